@@ -16,7 +16,8 @@ bool IsHttpAddress(std::string_view url) {
 std::optional<double> Positive(std::string_view text) {
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0)
+        return std::nullopt;
     return value;
 }
 
@@ -67,11 +68,13 @@ AppOptions::Parsed AppOptions::Parse(const std::vector<std::string_view>& args) 
                 return fail("--clock-speed needs a number above 0 and at most 16, not " + std::string(value));
             options.clockSpeed = *speed;
         } else if (arg == "--server") {
-            if (!IsHttpAddress(value)) return fail("--server needs an http:// or https:// address, not " + std::string(value));
+            if (!IsHttpAddress(value))
+                return fail("--server needs an http:// or https:// address, not " + std::string(value));
             options.server = value;
         } else {
             options.quitAfter = Positive(value);
-            if (!options.quitAfter) return fail("--quit-after needs a number of seconds above 0, not " + std::string(value));
+            if (!options.quitAfter)
+                return fail("--quit-after needs a number of seconds above 0, not " + std::string(value));
         }
     }
     return parsed;

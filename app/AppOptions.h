@@ -11,15 +11,15 @@
 struct AppOptions {
     static constexpr double kMaxClockSpeed = 16;
 
-    std::filesystem::path dataDir;      // empty: the per-user data folder
-    std::filesystem::path settingsDir;  // empty: content/settings/
-    std::string server;                 // the service-setting store; empty: the one in the settings
-    std::optional<double> quitAfter;    // seconds of running before the app quits by itself
+    std::filesystem::path dataDir;       // empty: the per-user data folder
+    std::filesystem::path settingsDir;   // empty: content/settings/
+    std::string server;                  // the service-setting store; empty: the one in the settings
+    std::optional<double> quitAfter;     // seconds of running before the app quits by itself
     std::filesystem::path commandsFile;  // empty: commands come from standard input
     std::optional<uint64_t> bingoSeed;   // the bingo games deal from a seeded source; none: the normal one
     double clockSpeed = 1;               // engine seconds per wall second
     bool timings = false;
-    bool progressInPlace = false;        // standard output is a terminal: progress redraws one line
+    bool progressInPlace = false;  // standard output is a terminal: progress redraws one line
     bool help = false;
     bool selfCheck = false;
 

@@ -16,7 +16,9 @@ struct AttributionHooks {
     }
 
     static std::string IsOrganic() { return Instance().isOrganic ? Instance().isOrganic() : std::string(); }
-    static std::string ConversionData() { return Instance().conversionData ? Instance().conversionData() : std::string(); }
+    static std::string ConversionData() {
+        return Instance().conversionData ? Instance().conversionData() : std::string();
+    }
     static void ResetTemp() {
         if (Instance().resetTemp) Instance().resetTemp();
     }

@@ -27,23 +27,44 @@ void BingoGameTempManager::SetBingoGameTakeWinTemp(int32_t value) {
     DebugEx::Log("<color=#0080FF>[UserdataTempManager]:Set BingoGameTakeWinTemp:", value, "</color>");
 }
 
-int32_t BingoGameTempManager::BingoGameBeforeCreditTemp() const { return PlayerPrefs::GetInt(BingoGameBeforeCreditTempKey, 0); }
-void BingoGameTempManager::SetBingoGameBeforeCreditTemp(int32_t value) { PlayerPrefs::SetInt(BingoGameBeforeCreditTempKey, value); }
-int32_t BingoGameTempManager::BingoGameAfterCreditTemp() const { return PlayerPrefs::GetInt(BingoGameAfterCreditTempKey, 0); }
-void BingoGameTempManager::SetBingoGameAfterCreditTemp(int32_t value) { PlayerPrefs::SetInt(BingoGameAfterCreditTempKey, value); }
-int32_t BingoGameTempManager::BingoGameWinCreditTemp() const { return PlayerPrefs::GetInt(BingoGameWinCreditTempKey, 0); }
-void BingoGameTempManager::SetBingoGameWinCreditTemp(int32_t value) { PlayerPrefs::SetInt(BingoGameWinCreditTempKey, value); }
+int32_t BingoGameTempManager::BingoGameBeforeCreditTemp() const {
+    return PlayerPrefs::GetInt(BingoGameBeforeCreditTempKey, 0);
+}
+void BingoGameTempManager::SetBingoGameBeforeCreditTemp(int32_t value) {
+    PlayerPrefs::SetInt(BingoGameBeforeCreditTempKey, value);
+}
+int32_t BingoGameTempManager::BingoGameAfterCreditTemp() const {
+    return PlayerPrefs::GetInt(BingoGameAfterCreditTempKey, 0);
+}
+void BingoGameTempManager::SetBingoGameAfterCreditTemp(int32_t value) {
+    PlayerPrefs::SetInt(BingoGameAfterCreditTempKey, value);
+}
+int32_t BingoGameTempManager::BingoGameWinCreditTemp() const {
+    return PlayerPrefs::GetInt(BingoGameWinCreditTempKey, 0);
+}
+void BingoGameTempManager::SetBingoGameWinCreditTemp(int32_t value) {
+    PlayerPrefs::SetInt(BingoGameWinCreditTempKey, value);
+}
 int32_t BingoGameTempManager::BingoGameTotalBetTemp() const { return PlayerPrefs::GetInt(BingoGameTotalBetTempKey, 0); }
-void BingoGameTempManager::SetBingoGameTotalBetTemp(int32_t value) { PlayerPrefs::SetInt(BingoGameTotalBetTempKey, value); }
+void BingoGameTempManager::SetBingoGameTotalBetTemp(int32_t value) {
+    PlayerPrefs::SetInt(BingoGameTotalBetTempKey, value);
+}
 int32_t BingoGameTempManager::BingoGameBetTemp() const { return PlayerPrefs::GetInt(BingoGameBetTempKey, 0); }
 void BingoGameTempManager::SetBingoGameBetTemp(int32_t value) { PlayerPrefs::SetInt(BingoGameBetTempKey, value); }
-std::string BingoGameTempManager::BingoGameGameNameTemp() const { return PlayerPrefs::GetString(BingoGameNameTempKey, ""); }
-void BingoGameTempManager::SetBingoGameGameNameTemp(const std::string& value) { PlayerPrefs::SetString(BingoGameNameTempKey, value); }
+std::string BingoGameTempManager::BingoGameGameNameTemp() const {
+    return PlayerPrefs::GetString(BingoGameNameTempKey, "");
+}
+void BingoGameTempManager::SetBingoGameGameNameTemp(const std::string& value) {
+    PlayerPrefs::SetString(BingoGameNameTempKey, value);
+}
 std::string BingoGameTempManager::BingoGameSNTemp() const { return PlayerPrefs::GetString(BingoGameSNTempKey, ""); }
-void BingoGameTempManager::SetBingoGameSNTemp(const std::string& value) { PlayerPrefs::SetString(BingoGameSNTempKey, value); }
+void BingoGameTempManager::SetBingoGameSNTemp(const std::string& value) {
+    PlayerPrefs::SetString(BingoGameSNTempKey, value);
+}
 
 std::vector<int32_t> BingoGameTempManager::BingoGameExtraBetsTemp() const {
-    const nlohmann::json stored = nlohmann::json::parse(PlayerPrefs::GetString(BingoGameExtraBetsTempKey, ""), nullptr, false);
+    const nlohmann::json stored =
+        nlohmann::json::parse(PlayerPrefs::GetString(BingoGameExtraBetsTempKey, ""), nullptr, false);
     std::vector<int32_t> prices;
     if (!stored.is_array()) return prices;
     for (const nlohmann::json& price : stored) {
@@ -177,15 +198,16 @@ engine::Coroutine BingoGameTempManager::UpdateBingoBetAmount(std::function<void(
         // A record the server answered and refused for what it holds would be refused again at
         // every start, each time ending in the forced logout: the server's credit stands and the
         // record goes. Unanswered uploads, maintenance and session failures keep it for the next try.
-        const bool sessionOrTransport = status < 0 || status == LobbyStatus::Maintenance || LobbyStatus::IsSessionEnded(status);
+        const bool sessionOrTransport =
+            status < 0 || status == LobbyStatus::Maintenance || LobbyStatus::IsSessionEnded(status);
         if (response.retstatus && !sessionOrTransport) forgetSent(sent, request.beforeCredit);
         if (MainControl* root = MainControl::Instance()) root->CommonResponseError(status, message);
         co_return;
     }
 
     DebugEx::Log("<color=\"red\">[OnBingoGameIdle]:玩家在:", request.gameName.value_or(""), "中的 Bet:", request.bet,
-                 " BetAmount:", request.totalBet, " WinCredit:", request.winCredit, " BeforeCredit:", request.beforeCredit,
-                 " AfterCredit:", request.afterCredit, "</color>");
+                 " BetAmount:", request.totalBet, " WinCredit:", request.winCredit,
+                 " BeforeCredit:", request.beforeCredit, " AfterCredit:", request.afterCredit, "</color>");
     // Stakes and wins taken in while the record was out are in the game's credit already.
     const int64_t since = forgetSent(sent, response.afterCredit);
     const int64_t afterCredit = std::max<int64_t>(0, response.afterCredit + since);

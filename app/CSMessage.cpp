@@ -14,7 +14,9 @@ std::string OrSystemString(const std::string& text, int32_t id) {
 
 }  // namespace
 
-void CSMessage::ExInitialize(engine::GameObject* sysParent) { MessageManager::Initialize(sysParent, "prefabs/Message/"); }
+void CSMessage::ExInitialize(engine::GameObject* sysParent) {
+    MessageManager::Initialize(sysParent, "prefabs/Message/");
+}
 
 void CSMessage::createOkUI(const std::string& msg, Callback callback, const std::string& title,
                            const std::string& enterBtnName) {
@@ -60,14 +62,14 @@ void CSMessage::ServerMaintainMsg(const Json& content, const std::string& txt) {
 }
 
 void CSMessage::UpdateClientMsg(const std::string& txt, const std::string& url, Callback cancel) {
-    createYesNoUI(txt, [url](const engine::ObjectArray&) { engine::Application::OpenURL(url); }, std::move(cancel));
+    createYesNoUI(
+        txt, [url](const engine::ObjectArray&) { engine::Application::OpenURL(url); }, std::move(cancel));
 }
 
 void CSMessage::CheckLogoutMsg(const std::string& msg) {
-    createYesNoUI(
-        msg,
-        [](const engine::ObjectArray&) {
-            if (MainControl* root = MainControl::Instance()) root->OnBackToLogin(false);
-        },
-        {});
+    createYesNoUI(msg,
+                  [](const engine::ObjectArray&) {
+                      if (MainControl* root = MainControl::Instance()) root->OnBackToLogin(false);
+                  },
+                  {});
 }

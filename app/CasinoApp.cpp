@@ -33,11 +33,11 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -231,7 +231,8 @@ struct CasinoApp::Timings {
     void Summary() {
         if (ReachedLobby()) return;
         out_ << "timings: the lobby was not reached; the start-up got as far as "
-             << (points_.empty() ? std::string("nothing") : points_.back().name) << "\n" << std::flush;
+             << (points_.empty() ? std::string("nothing") : points_.back().name) << "\n"
+             << std::flush;
     }
 
 private:
@@ -356,7 +357,8 @@ bool CasinoApp::Start() {
     // service setting on the server (the devserver stores what it gets).
     logConsole_ = std::make_unique<engine::LogConsole>();
     MainControl::logConsole = logConsole_.get();
-    engine::sdk::Platform::SetBugReporter(std::make_shared<engine::sdk::HttpBugReport>(Config::ServiceSettingHost() + "macros/exec"));
+    engine::sdk::Platform::SetBugReporter(
+        std::make_shared<engine::sdk::HttpBugReport>(Config::ServiceSettingHost() + "macros/exec"));
     presenter_ = std::make_unique<engine::ConsolePresenter>(out_);
     presenter_->SetProgressInPlace(options_.progressInPlace);
     if (!ReachServer()) return false;
@@ -369,7 +371,8 @@ bool CasinoApp::ReadSettings() {
     if (!options_.settingsDir.empty()) engine::Settings::SetDirectory(options_.settingsDir);
     const std::filesystem::path folder = engine::Settings::Directory();
     std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) return Fatal("cannot read the settings: there is no folder " + folder.string());
+    if (!std::filesystem::is_directory(folder, error))
+        return Fatal("cannot read the settings: there is no folder " + folder.string());
     try {
         for (const char* name : settingsFiles) engine::Settings::Get(name);
     } catch (const std::exception& e) {
@@ -400,8 +403,8 @@ bool CasinoApp::ReachServer() {
         lastError = request->error();
         request->Dispose();
     }
-    return Fatal("cannot reach the server at " + Config::ServiceSettingHost() + " after " + std::to_string(ServerTries) +
-                 " tries: " + lastError);
+    return Fatal("cannot reach the server at " + Config::ServiceSettingHost() + " after " +
+                 std::to_string(ServerTries) + " tries: " + lastError);
 }
 
 void CasinoApp::LoadLoginStage() {
@@ -425,8 +428,10 @@ void CasinoApp::Frame() {
             pump.Wait(2);
         } else {
             // Until the next frame is due the exchanges move on, instead of one step a frame.
-            const int32_t rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
-            const auto due = lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+            const int32_t rate =
+                engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+            const auto due =
+                lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - start).count();
             if (left > 0) pump.Advance(static_cast<int>(left));
         }
@@ -452,7 +457,8 @@ bool CasinoApp::RunFrames(const std::function<bool()>& done, double limitSeconds
             interrupted_ = true;
             return false;
         }
-        if (engine::Application::quitRequested() || engine::Time::realtimeSinceStartupAsDouble() - start >= limitSeconds)
+        if (engine::Application::quitRequested() ||
+            engine::Time::realtimeSinceStartupAsDouble() - start >= limitSeconds)
             return false;
         Frame();
     }
@@ -465,7 +471,8 @@ int CasinoApp::Run(int fd) {
         if (DeadlineReached()) {
             // Commands of a file left unrun mean the run did not go as written.
             if (!options_.commandsFile.empty() && reader.Next()) interrupted_ = true;
-            Say("casino: quitting after " + engine::NetFormat::ToString(*options_.quitAfter, "G") + " s (--quit-after)");
+            Say("casino: quitting after " + engine::NetFormat::ToString(*options_.quitAfter, "G") +
+                " s (--quit-after)");
             break;
         }
         if (std::optional<std::string> line = reader.Next()) {
@@ -489,7 +496,8 @@ bool CasinoApp::Execute(std::string_view line) {
     if (line.empty() || line.front() == '#') return true;
     const size_t space = line.find(' ');
     const std::string_view command = line.substr(0, space);
-    const std::string_view argument = space == std::string_view::npos ? std::string_view() : engine::Trim(line.substr(space + 1));
+    const std::string_view argument =
+        space == std::string_view::npos ? std::string_view() : engine::Trim(line.substr(space + 1));
     const std::string arg(argument);
 
     if (command == "quit") return false;
@@ -543,7 +551,8 @@ bool CasinoApp::Execute(std::string_view line) {
         }
         if (command == "home") {
             std::function<void()> atHome = [] {
-                if (engine::ConsolePresenter* presenter = engine::ConsolePresenter::Current()) presenter->Report("lobby", "home");
+                if (engine::ConsolePresenter* presenter = engine::ConsolePresenter::Current())
+                    presenter->Report("lobby", "home");
             };
             EventManager::LobbyEvent()->DispatchCallback(LobbyUpdate::Home, engine::ObjectArray{engine::Any(atHome)});
             return true;
@@ -581,7 +590,8 @@ bool CasinoApp::MoveServerClock(std::string_view argument) {
     int64_t seconds = -1;
     const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
     if (digits.empty() || parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size() || seconds < 0) {
-        Say("clock " + std::string(argument) + ": expected +SECS, a whole number of seconds to move the server's clock on");
+        Say("clock " + std::string(argument) +
+            ": expected +SECS, a whole number of seconds to move the server's clock on");
         return true;
     }
     if (server_.empty()) {
@@ -602,8 +612,8 @@ bool CasinoApp::MoveServerClock(std::string_view argument) {
         return true;
     }
     const std::string body = "{\"advanceSeconds\": " + std::to_string(seconds) + "}";
-    auto request = engine::WebRequest::Post(server_ + (server_.back() == '/' ? "" : "/") + "_devserver/Clock", std::string_view(body),
-                                            "application/json");
+    auto request = engine::WebRequest::Post(server_ + (server_.back() == '/' ? "" : "/") + "_devserver/Clock",
+                                            std::string_view(body), "application/json");
     request->SetRequestHeader("Authorization", std::move(token));
     request->SetTimeoutMilliseconds(Pellarine::Lobby::WebService::requestTimeoutMilliseconds());
     request->SendWebRequest();
@@ -639,7 +649,8 @@ void CasinoApp::Report(std::string_view text) {
     // The command logs how it went as its last word.
     const std::vector<engine::LogConsole::Line> after = logConsole_->lines();
     for (size_t i = after.size(); i > 0 && i > before; --i)
-        if (after[i - 1].condition.find("[回報錯誤") != std::string::npos) return Say("bug report: " + after[i - 1].condition);
+        if (after[i - 1].condition.find("[回報錯誤") != std::string::npos)
+            return Say("bug report: " + after[i - 1].condition);
     Say("bug report: no outcome");
 }
 

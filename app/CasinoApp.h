@@ -88,9 +88,9 @@ private:
     std::unique_ptr<Timings> timings_;
     std::unique_ptr<engine::LogConsole> logConsole_;  // the in-app log console, for problem reports
     engine::Delegate<void(engine::Scene, engine::LoadSceneMode)> sceneLoaded_;
-    std::string server_;              // the server, once it answered
-    std::optional<double> deadline_;  // realtimeSinceStartup at which --quit-after ends the run
+    std::string server_;                               // the server, once it answered
+    std::optional<double> deadline_;                   // realtimeSinceStartup at which --quit-after ends the run
     std::chrono::steady_clock::time_point lastFrame_;  // when the last frame ended
-    bool interrupted_ = false;        // --quit-after cut a command short
+    bool interrupted_ = false;                         // --quit-after cut a command short
     int exitStatus_ = 0;
 };

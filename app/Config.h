@@ -65,5 +65,7 @@ public:
     // settings/lobby.json, or the host set in its place (the program's --server).
     static std::string ServiceSettingHost();
     static void SetServiceSettingHost(std::string host);
-    static std::string ServiceSettingUrl(int64_t localSeconds) { return ServiceSettingHost() + ServiceSettingFile(localSeconds); }
+    static std::string ServiceSettingUrl(int64_t localSeconds) {
+        return ServiceSettingHost() + ServiceSettingFile(localSeconds);
+    }
 };

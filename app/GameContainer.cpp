@@ -42,7 +42,8 @@ void GameContainer::Awake() {
                                          Config::StoragePath() + "StreamingAssets/AssetBundles/Android/");
     StartCoroutine(Init());
     auto* lobby = EventManager::LobbyEvent();
-    LobbyViewSupport::AddOnce(lobby, LobbyUpdate::ChangeLanguage, EventCallback::Bind(this, &GameContainer::OnLanguageChange));
+    LobbyViewSupport::AddOnce(lobby, LobbyUpdate::ChangeLanguage,
+                              EventCallback::Bind(this, &GameContainer::OnLanguageChange));
     LobbyViewSupport::AddOnce(lobby, LobbyUpdate::OpenGame, EventCallback::Bind(this, &GameContainer::OnGameEnter));
     LobbyViewSupport::AddOnce(lobby, LobbyUpdate::Home, EventCallback::Bind(this, &GameContainer::OnBackHome));
 }
@@ -63,12 +64,15 @@ void GameContainer::PopUpMsg(int32_t index) { CSMessage::createPopMsg(LobbyViewS
 
 void GameContainer::OnDestroy() {
     auto* lobby = EventManager::LobbyEvent();
-    LobbyViewSupport::Remove(lobby, LobbyUpdate::ChangeLanguage, EventCallback::Bind(this, &GameContainer::OnLanguageChange));
+    LobbyViewSupport::Remove(lobby, LobbyUpdate::ChangeLanguage,
+                             EventCallback::Bind(this, &GameContainer::OnLanguageChange));
     LobbyViewSupport::Remove(lobby, LobbyUpdate::OpenGame, EventCallback::Bind(this, &GameContainer::OnGameEnter));
     LobbyViewSupport::Remove(lobby, LobbyUpdate::Home, EventCallback::Bind(this, &GameContainer::OnBackHome));
     if (TheInstance().Get() == this) TheInstance() = engine::Ref<GameContainer>();
 }
 
 ENGINE_TYPE(GameContainer, "GameContainer") {
-    type.Base<engine::Behaviour>().Field("UpBarMask", &GameContainer::UpBarMask).Field("HelpPanel", &GameContainer::HelpPanel);
+    type.Base<engine::Behaviour>()
+        .Field("UpBarMask", &GameContainer::UpBarMask)
+        .Field("HelpPanel", &GameContainer::HelpPanel);
 }

@@ -16,7 +16,8 @@ public:
     using Handler = std::function<void(const engine::ObjectArray&)>;
 
     GameContainer() = default;
-    GameContainer(const GameContainer& other) : Behaviour(other), UpBarMask(other.UpBarMask), HelpPanel(other.HelpPanel) {}
+    GameContainer(const GameContainer& other)
+        : Behaviour(other), UpBarMask(other.UpBarMask), HelpPanel(other.HelpPanel) {}
 
     engine::Ref<engine::GameObject> UpBarMask;
     engine::Ref<engine::GameObject> HelpPanel;

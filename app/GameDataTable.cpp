@@ -26,7 +26,8 @@ void GameDataTable::RegisterEvent() {
 
 void GameDataTable::RemoveEvent() {
     if (auto* channel = EventManager::BingoGameToLobbyEvent())
-        channel->RemoveCallback(BingoGameToLobbyUpdate::OnBingoGameIdle, EventCallback::Bind(this, &GameDataTable::OnBingoGameIdle));
+        channel->RemoveCallback(BingoGameToLobbyUpdate::OnBingoGameIdle,
+                                EventCallback::Bind(this, &GameDataTable::OnBingoGameIdle));
 }
 
 engine::Coroutine GameDataTable::UpdateBingoBetAmount(BingoService_UpdateBingoBetAmount_Request request) {

@@ -28,6 +28,7 @@ public:
     void RegisterEvent();
     void RemoveEvent();
     void OnBingoGameIdle(const Common::Event::EventParam&) {}
-    static engine::Coroutine UpdateBingoBetAmount(Pellarine::Lobby::DataStruct::BingoService_UpdateBingoBetAmount_Request request);
+    static engine::Coroutine UpdateBingoBetAmount(
+        Pellarine::Lobby::DataStruct::BingoService_UpdateBingoBetAmount_Request request);
     void OnBackToLobby();
 };

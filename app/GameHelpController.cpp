@@ -85,7 +85,8 @@ void GameHelpController::OnGameEnter(const engine::ObjectArray& obj) {
 }
 
 void GameHelpController::LoadCloseButton() {
-    auto request = std::make_shared<GameAssetBundleRequest>(_webpath, TitlePath(_gametype) + "buttonclose", "ButtonClose");
+    auto request =
+        std::make_shared<GameAssetBundleRequest>(_webpath, TitlePath(_gametype) + "buttonclose", "ButtonClose");
     request->IsBrokenPointDownload = true;
     request->LoadComplete = engine::WeakBind(this, &GameHelpController::OnCloseBtnLoaded);
     _request_closebtn = request;

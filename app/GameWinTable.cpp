@@ -9,7 +9,8 @@
 namespace {
 
 int64_t CurrentCredit() {
-    return GameDatasManager::Contains<Common::Data::UserData>() ? GameDatasManager::Get<Common::Data::UserData>().Credit : 0;
+    return GameDatasManager::Contains<Common::Data::UserData>() ? GameDatasManager::Get<Common::Data::UserData>().Credit
+                                                                : 0;
 }
 
 }  // namespace

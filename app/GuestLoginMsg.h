@@ -9,8 +9,8 @@
 // The login-method chooser of a new player: guest, social network or Apple.
 class GuestLoginMsg : public engine::Behaviour {
 public:
-    engine::Ref<engine::GameObject> Button_IOS;       // kept hidden
-    engine::Ref<engine::GameObject> Button_Andorid;   // the button group that is shown
+    engine::Ref<engine::GameObject> Button_IOS;      // kept hidden
+    engine::Ref<engine::GameObject> Button_Andorid;  // the button group that is shown
     std::function<void()> fbCallBack;
     std::function<void()> guestCallBack;
     std::function<void()> appleCallBack;

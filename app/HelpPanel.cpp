@@ -29,7 +29,10 @@ void HelpPanel::OpenPanel() {
 
 void HelpPanel::ChangeHelpTexture(int32_t index) {
     CurrentType = LanguageManager::GetLanguageType();
-    if (HelpView) HelpView->SetSprite(index >= 0 && static_cast<size_t>(index) < HelpImgs.size() ? HelpImgs[static_cast<size_t>(index)] : nullptr);
+    if (HelpView)
+        HelpView->SetSprite(index >= 0 && static_cast<size_t>(index) < HelpImgs.size()
+                                ? HelpImgs[static_cast<size_t>(index)]
+                                : nullptr);
     CurrentIndex = index;
 }
 

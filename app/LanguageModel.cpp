@@ -2,7 +2,9 @@
 
 #include <vector>
 
-void LanguageModel::AddSpecialParser(const std::string& s, Parser parser) { specialStringDic.emplace(s, std::move(parser)); }
+void LanguageModel::AddSpecialParser(const std::string& s, Parser parser) {
+    specialStringDic.emplace(s, std::move(parser));
+}
 
 namespace {
 

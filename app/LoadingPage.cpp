@@ -1,9 +1,9 @@
 #include "app/LoadingPage.h"
 
-#include "core/timer/ITimer.h"
-#include "core/timer/TimerEx.h"
 #include "app/bridge/GameSingleLoaderBase.h"
 #include "app/bridge/SlotGameUtility.h"
+#include "core/timer/ITimer.h"
+#include "core/timer/TimerEx.h"
 #include "core/utility/RandomEx.h"
 #include "data/GameDatasManager.h"
 #include "engine/object/GameObject.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/models/LobbyData.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "data/models/LobbyData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

@@ -13,7 +13,8 @@
 enum class LobbyGameUpdateType : int32_t { LevelUp = 0, GameIdle = 1, LevelComplete = 2, GameRewardComplete = 3 };
 
 struct LobbyGameUpdateData {
-    LobbyGameUpdateData(LobbyGameUpdateType type, engine::ObjectArray param = {}) : _type(type), _data(std::move(param)) {}
+    LobbyGameUpdateData(LobbyGameUpdateType type, engine::ObjectArray param = {})
+        : _type(type), _data(std::move(param)) {}
     LobbyGameUpdateType Type() const { return _type; }
     const engine::ObjectArray& Data() const { return _data; }
 

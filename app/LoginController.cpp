@@ -39,10 +39,10 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/runtime/Settings.h"
+#include "engine/sdk/ISocialNetwork.h"
 #include "engine/sdk/Platform.h"
 #include "engine/ui/Button.h"
 #include "net/DataStruct/LoginService.h"
-#include "engine/sdk/ISocialNetwork.h"
 #include "net/WebService.h"
 #include "ui/core/PanelManager.h"
 
@@ -152,7 +152,8 @@ void LoginController::BindDataLayer() {
     // What the stage reads from the first frame on, should the app root not have set it up yet.
     if (!GameDatasManager::Contains<LoginData>()) Common::Data::CSDatas::ExInitialize();
     if (!SystemString::StringSingleDatas()) SystemString::Init();
-    if (!SystemStringSource::Lookup()) SystemStringSource::Lookup() = [](int32_t id) { return SystemString::GetString(id); };
+    if (!SystemStringSource::Lookup())
+        SystemStringSource::Lookup() = [](int32_t id) { return SystemString::GetString(id); };
     LoaderManager::BindDataLoader();
     CommonSourceManager::BindBooks();
     LobbyAssetBundleManager::BindStrings();
@@ -183,7 +184,8 @@ engine::Coroutine LoginController::AwakeStage(engine::ObjectArray param) {
     } else if (entry == "clearAccount") {
         OnClearAccount();
     } else if (entry == "logoutforce") {
-        if (GameDatasManager::Contains<Common::Data::UserData>()) GameDatasManager::Get<Common::Data::UserData>().Clear();
+        if (GameDatasManager::Contains<Common::Data::UserData>())
+            GameDatasManager::Get<Common::Data::UserData>().Clear();
     }
 }
 
@@ -247,9 +249,8 @@ void LoginController::OnVersionCheckComplete() {
 namespace {
 
 std::string LoginEntry(const LoginController::StoredLogin& login) {
-    return nlohmann::json{{"account", login.account},
-                          {"password", login.password},
-                          {"platform", static_cast<int32_t>(login.platform)}}
+    return nlohmann::json{
+        {"account", login.account}, {"password", login.password}, {"platform", static_cast<int32_t>(login.platform)}}
         .dump();
 }
 
@@ -389,7 +390,8 @@ void LoginController::FinishInitData(bool hasAccount) {
 void LoginController::ReadyToCreateAccount() {
     if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::Empty, false, false);
     SetShown(CreateBtn_Android, true);
-    SetText(ConnectFBRewards, engine::NetFormat::ToString(Config::LobbyInitSetting ? Config::LobbyInitSetting->fbrewards : 0, "N0"));
+    SetText(ConnectFBRewards,
+            engine::NetFormat::ToString(Config::LobbyInitSetting ? Config::LobbyInitSetting->fbrewards : 0, "N0"));
 }
 
 engine::Coroutine LoginController::SetLoginTheme() {
@@ -412,13 +414,12 @@ void LoginController::CheckClearCache() {
 
 void LoginController::CleanCache() {
     engine::Ref<LoginController> self(this);
-    CSMessage::createYesNoUI(
-        Sys(9),
-        [self](const engine::ObjectArray&) {
-            engine::BundleCache::ClearCache();
-            if (LoginController* stage = self.Get()) stage->InitialAccount();
-        },
-        {});
+    CSMessage::createYesNoUI(Sys(9),
+                             [self](const engine::ObjectArray&) {
+                                 engine::BundleCache::ClearCache();
+                                 if (LoginController* stage = self.Get()) stage->InitialAccount();
+                             },
+                             {});
 }
 
 void LoginController::OnClearAccount() {
@@ -613,7 +614,8 @@ void LoginController::CreateFBAccount() {
     StartBound(OnCreateAccount(LoginPlatform::Facebook, SocialLoginHooks::CurrentAccessToken(), ""));
 }
 
-engine::Coroutine LoginController::OnCreateAccount(LoginPlatform platform, std::string fbToken, std::string appleToken) {
+engine::Coroutine LoginController::OnCreateAccount(LoginPlatform platform, std::string fbToken,
+                                                   std::string appleToken) {
     if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::Empty, false, false);
     LoginService_CreateAccount_Request request;
     request.platform = static_cast<int32_t>(Config::Platform);

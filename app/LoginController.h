@@ -21,11 +21,11 @@
 namespace Common::Data {
 class LoginData;
 class LoadingData;
-}
+}  // namespace Common::Data
 namespace engine::sdk {
 struct AppleSignInResult;
 struct SocialResult;
-}
+}  // namespace engine::sdk
 class LoadRequest;
 class LoginServerBtn;
 
@@ -81,7 +81,6 @@ public:
     // Start-up progress, 0 to 100.
     int32_t Progress = 0;
     static inline bool IsLocalPathFlag = false;
-
 
     static Common::Data::LoginData& UserLoginData();
     static std::string StoragePath() { return Config::StoragePath(); }

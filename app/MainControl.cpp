@@ -14,38 +14,38 @@
 #include "core/utility/ApplicationEx.h"
 #include "data/DatasManager.h"
 #include "data/GameDatasManager.h"
-#include "data/models/LoginData.h"
 #include "data/LobbyShellHooks.h"
 #include "data/UserData.h"
 #include "data/assets/WWWMgr.h"
 #include "data/bundles/CommonSourceManager.h"
 #include "data/models/CSDatas.h"
 #include "data/models/GameModuleManager.h"
+#include "data/models/LoginData.h"
 #include "data/models/ResourceManager.h"
 #include "data/tables/LanguageManager.h"
 #include "data/tables/SystemString.h"
-#include "engine/object/Ref.h"
 #include "engine/assets/Resources.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/object/WeakBind.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/tween/Tweens.h"
 #include "net/DataStruct/LoginService.h"
 #include "net/WebService.h"
-#include "engine/tween/Tweens.h"
 #include "ui/core/GlobalInputManager.h"
 #include "ui/core/GlobalMouseSpark.h"
 #include "ui/core/MessageManager.h"
 #include "ui/core/PanelManager.h"
 #include "ui/core/UIManager.h"
 
-using Pellarine::Lobby::WebService;
 using Common::Event::EventManager;
 using Common::Event::EventTable::LobbyUpdate;
+using Pellarine::Lobby::WebService;
 
 namespace {
 
@@ -131,8 +131,13 @@ void MainControl::Initial() {
     // The modules live for the whole run, so a root made again keeps them.
     if (GameModuleManager::IsEmpty()) GameModuleManager::ExInitialize();
     DatasManager::Initialize();
-    UIManager::Initialize([](bool shown) { if (MainControl* root = Instance()) root->SetMask(MaskType::DelayLoading, shown, false); },
-                          [](bool shown) { if (MainControl* root = Instance()) root->SetMask(MaskType::Empty, shown, false); });
+    UIManager::Initialize(
+        [](bool shown) {
+            if (MainControl* root = Instance()) root->SetMask(MaskType::DelayLoading, shown, false);
+        },
+        [](bool shown) {
+            if (MainControl* root = Instance()) root->SetMask(MaskType::Empty, shown, false);
+        });
     CSMessage::ExInitialize(SystemMsgLayer.Get());
     WWWMgr::Init();
     WWWMgr::onResourceFail = [](std::shared_ptr<Engine::Net::NetBaseControl::NetFailResult>) -> engine::Coroutine {
@@ -145,7 +150,8 @@ void MainControl::Initial() {
     LanguageManager::Initialize();
     SystemString::Init();
     // The built-in strings, unless a lookup of the data layer is already in place.
-    if (!SystemStringSource::Lookup()) SystemStringSource::Lookup() = [](int32_t id) { return SystemString::GetString(id); };
+    if (!SystemStringSource::Lookup())
+        SystemStringSource::Lookup() = [](int32_t id) { return SystemString::GetString(id); };
     IsDoForceLogout = false;
 }
 
@@ -362,7 +368,8 @@ void MainControl::LogoutForceMsgCallBack() {
 
 void MainControl::OnBackToLogin(bool isClear) {
     CoroutineV2::StartCoroutine(BackToLogin(isClear));
-    if (auto* lobby = EventManager::LobbyEvent()) lobby->DispatchCallback(LobbyUpdate::OnBackLogin, engine::ObjectArray{});
+    if (auto* lobby = EventManager::LobbyEvent())
+        lobby->DispatchCallback(LobbyUpdate::OnBackLogin, engine::ObjectArray{});
 }
 
 engine::Coroutine MainControl::BackToLogin(bool isClear) {

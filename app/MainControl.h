@@ -118,9 +118,9 @@ public:
     // The console the command reads, when the run has one.
     static inline engine::LogConsole* logConsole = nullptr;
     // The uploader (the social glue's bug report), which fills the outcome before it ends.
-    static inline std::function<engine::Coroutine(std::string name, std::string id, engine::LogConsole::Line selected,
-                                                  std::vector<engine::LogConsole::Line> logs, engine::LogConsole* console,
-                                                  std::shared_ptr<BugReportOutcome> outcome)>
+    static inline std::function<engine::Coroutine(
+        std::string name, std::string id, engine::LogConsole::Line selected, std::vector<engine::LogConsole::Line> logs,
+        engine::LogConsole* console, std::shared_ptr<BugReportOutcome> outcome)>
         bugReport;
 
     // Upgrades a social-network player's token to a long-lived one, then runs `callback` once;

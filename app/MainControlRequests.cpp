@@ -93,8 +93,8 @@ std::vector<engine::Coroutine> MainControl::LoadGameDatas(std::function<void()> 
 }
 
 engine::Coroutine MainControl::GetGameSettingsData(std::function<void()> onFail) {
-    auto call = LobbyCall<GameSettingService_GetGameSetting_Response>::Post("GameSettingService/GetGameSetting",
-                                                                           GameSettingService_GetGameSetting_Request{});
+    auto call = LobbyCall<GameSettingService_GetGameSetting_Response>::Post(
+        "GameSettingService/GetGameSetting", GameSettingService_GetGameSetting_Request{});
     while (!call->arrived) co_yield nullptr;
     if (!call->IsSucess()) {
         RequestFailed(call->status, onFail);
@@ -137,8 +137,8 @@ engine::Coroutine MainControl::UpdateAvatarIdToServer() {
 }
 
 engine::Coroutine MainControl::GetUserData(std::function<void()> onFail) {
-    auto call = LobbyCall<LoginService_GetAccountDetailInfo_Response>::Post("LoginService/GetAccountDetailInfo",
-                                                                           LoginService_GetAccountDetailInfo_Request{});
+    auto call = LobbyCall<LoginService_GetAccountDetailInfo_Response>::Post(
+        "LoginService/GetAccountDetailInfo", LoginService_GetAccountDetailInfo_Request{});
     while (!call->arrived) co_yield nullptr;
     if (!call->IsSucess()) {
         RequestFailed(call->status, onFail);
@@ -151,7 +151,7 @@ engine::Coroutine MainControl::GetUserData(std::function<void()> onFail) {
 
 engine::Coroutine MainControl::GetAccountInfo(std::function<void()> onFail) {
     auto call = LobbyCall<LoginService_GetAccountInfo_Response>::Post("LoginService/GetAccountInfo",
-                                                                     LoginService_GetAccountInfo_Request{});
+                                                                      LoginService_GetAccountInfo_Request{});
     while (!call->arrived) co_yield nullptr;
     if (!call->IsSucess()) {
         RequestFailed(call->status, onFail);
@@ -164,7 +164,8 @@ engine::Coroutine MainControl::GetAccountInfo(std::function<void()> onFail) {
 }
 
 engine::Coroutine MainControl::GetMailStatus(bool isInit, std::function<void()> onFail) {
-    auto call = LobbyCall<MailService_GetMailList_Response>::Post("MailService/GetMailList", MailService_GetMailList_Request{});
+    auto call =
+        LobbyCall<MailService_GetMailList_Response>::Post("MailService/GetMailList", MailService_GetMailList_Request{});
     while (!call->arrived) co_yield nullptr;
     if (!call->IsSucess()) {
         RequestFailed(call->status, isInit ? onFail : std::function<void()>());
@@ -189,7 +190,7 @@ engine::Coroutine MainControl::GetAvatorList(std::function<void()> onFail) {
 engine::Coroutine MainControl::CheckLvUpRewardsStatus(bool isInit, std::function<void()> onFail) {
     while (GameWaitsForItsServer()) co_yield nullptr;
     auto call = LobbyCall<RewardService_CheckLvReward_Response>::Post("RewardService/CheckLvReward",
-                                                                     RewardService_CheckLvReward_Request{});
+                                                                      RewardService_CheckLvReward_Request{});
     while (!call->arrived) co_yield nullptr;
     if (!call->IsSucess()) {
         RequestFailed(call->status, onFail);
@@ -197,7 +198,8 @@ engine::Coroutine MainControl::CheckLvUpRewardsStatus(bool isInit, std::function
     }
     GameDatasManager::Get<UserData>().LevelUpPopFlag = call->reply.status;
     if (call->reply.status && !isInit)
-        co_yield PanelManager::Instance().AddObject(PanelType::LevelUpPanel, engine::GameObject::FindWithTag("MainCanvas"), PopType::None,
+        co_yield PanelManager::Instance().AddObject(PanelType::LevelUpPanel,
+                                                    engine::GameObject::FindWithTag("MainCanvas"), PopType::None,
                                                     engine::ObjectArray{});
     GameDatasManager::Get<UserData>().IsLevelUpCheck = false;
 }

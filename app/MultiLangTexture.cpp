@@ -17,8 +17,7 @@ std::optional<MultiLanguageSpriteData> MultiLangTexture<T>::GetSpriteData(::Lang
     std::optional<MultiLanguageSpriteData> found;
     if (const MultiLanguageSpriteData* entry = LastLanguageEntry(SpriteDatas, type)) found = *entry;
     if (!found)
-        engine::Log::Error("MultiLangTexture",
-                           "[MultiLangTexture]:Language:" + LanguageTypeName(type) + " is NULL!!!");
+        engine::Log::Error("MultiLangTexture", "[MultiLangTexture]:Language:" + LanguageTypeName(type) + " is NULL!!!");
     return found;
 }
 

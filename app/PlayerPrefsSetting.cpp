@@ -8,7 +8,8 @@
 
 using engine::PlayerPrefs;
 
-ENGINE_ENUM(PlayerPrefsSetting::LanguageSelect, "PlayerPrefsSetting.LanguageSelect", {{0, "ENGLISH"}, {1, "CHINESE_TRADITIONAL"}});
+ENGINE_ENUM(PlayerPrefsSetting::LanguageSelect, "PlayerPrefsSetting.LanguageSelect",
+            {{0, "ENGLISH"}, {1, "CHINESE_TRADITIONAL"}});
 // A language's display name and the variant of the language-dependent bundles.
 ENGINE_ENUM_DESCRIPTIONS(PlayerPrefsSetting::LanguageSelect, {{0, "English_en"}, {1, "繁體中文_tw"}});
 

@@ -8,8 +8,15 @@
 class PlayerPrefsSetting {
 public:
     enum class SettingType {
-        BGM = 0, SoundFX = 1, Push = 2, Vibrate = 3, Language = 4, PowerMode = 5, RewardAnnounce = 6,
-        BigWinShare = 7, MAX = 8
+        BGM = 0,
+        SoundFX = 1,
+        Push = 2,
+        Vibrate = 3,
+        Language = 4,
+        PowerMode = 5,
+        RewardAnnounce = 6,
+        BigWinShare = 7,
+        MAX = 8
     };
     enum class LanguageSelect { ENGLISH = 0, CHINESE_TRADITIONAL = 1 };
 

@@ -74,7 +74,8 @@ std::string ConsoleLogger::BuildLine(std::string_view text, const Where& where) 
     // An absent pattern writes the message itself rather than an empty line.
     std::string line = filters && !filters->LogPattern().empty() ? filters->LogPattern() : std::string("%msg");
     if (line.find("%class") != std::string::npos) engine::ReplaceAll(line, "%class", Context());
-    if (line.find("%method") != std::string::npos) engine::ReplaceAll(line, "%method", MethodName(where.function_name()));
+    if (line.find("%method") != std::string::npos)
+        engine::ReplaceAll(line, "%method", MethodName(where.function_name()));
     auto now = std::chrono::system_clock::now();
     std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     char buffer[32];

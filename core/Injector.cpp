@@ -464,19 +464,14 @@ void Injector::InjectObject(engine::TypedObject target) {
                 continue;
             }
             switch (step.kind) {
-                case FieldStep::Kind::Value:
-                    InjectPrimitive(step, holder);
-                    break;
-                case FieldStep::Kind::ValueList:
-                    InjectPrimitiveArray(step, holder);
-                    break;
+                case FieldStep::Kind::Value: InjectPrimitive(step, holder); break;
+                case FieldStep::Kind::ValueList: InjectPrimitiveArray(step, holder); break;
                 case FieldStep::Kind::Object:
                     if (step.field->pointeeGet(holder)) break;
                     if (!step.objectType) throw std::runtime_error("the class " + step.typeName + " is not registered");
                     StoreObject(step, holder, target, NewObject(*step.objectType, {}));
                     break;
-                case FieldStep::Kind::Other:
-                    break;
+                case FieldStep::Kind::Other: break;
             }
         }
     });

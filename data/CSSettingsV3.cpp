@@ -17,18 +17,24 @@ const CSSettingsV3::Book<Tables::AvatarTable>& CSSettingsV3::Avatar() { return C
 const CSSettingsV3::Book<Tables::LoginRewardTable>& CSSettingsV3::LoginReward() {
     return CachedTable(_loginReward, "#login_reward");
 }
-const CSSettingsV3::Book<Tables::ResourceTable>& CSSettingsV3::Resource() { return CachedTable(_resource, "#resource"); }
+const CSSettingsV3::Book<Tables::ResourceTable>& CSSettingsV3::Resource() {
+    return CachedTable(_resource, "#resource");
+}
 const CSSettingsV3::Book<Tables::QuestsTable>& CSSettingsV3::Quests() { return CachedTable(_quests, "#quests"); }
 const CSSettingsV3::Book<Tables::ActivityRewardTable>& CSSettingsV3::ActivityReward() {
     return CachedTable(_activityReward, "#activity_reward");
 }
 const CSSettingsV3::Book<Tables::ShopTable>& CSSettingsV3::Shop() { return CachedTable(_shop, "#shop"); }
 const CSSettingsV3::Book<Tables::TipsTable>& CSSettingsV3::Tips() { return CachedTable(_tips, "#tips"); }
-const CSSettingsV3::Book<Tables::GamelangTable>& CSSettingsV3::Gamelang() { return CachedTable(_gamelang, "#gamelang"); }
+const CSSettingsV3::Book<Tables::GamelangTable>& CSSettingsV3::Gamelang() {
+    return CachedTable(_gamelang, "#gamelang");
+}
 const CSSettingsV3::Book<Tables::SystemStringTable>& CSSettingsV3::SystemString() {
     return CachedTable(_systemString, "#system_string");
 }
-const CSSettingsV3::Book<Tables::DeeplinkTable>& CSSettingsV3::Deeplink() { return CachedTable(_deeplink, "#deeplink"); }
+const CSSettingsV3::Book<Tables::DeeplinkTable>& CSSettingsV3::Deeplink() {
+    return CachedTable(_deeplink, "#deeplink");
+}
 
 void CSSettingsV3::Reset() {
     _string = nullptr;

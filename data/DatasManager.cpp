@@ -109,8 +109,7 @@ engine::Coroutine DatasManager::LoadBundleDataV2(std::shared_ptr<BundleDataReque
     if (request->ObjectKeys().empty()) co_return;
     const std::string path = request->DownloadPath();
     auto busy = [path] {
-        return _loadingPathQueue.contains(path) ||
-               _loadingPathQueue.size() > static_cast<size_t>(MAX_DOWNLOAD_COUNT);
+        return _loadingPathQueue.contains(path) || _loadingPathQueue.size() > static_cast<size_t>(MAX_DOWNLOAD_COUNT);
     };
     while (busy()) co_yield nullptr;
 

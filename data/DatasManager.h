@@ -37,13 +37,15 @@ public:
     static engine::Coroutine Load(std::shared_ptr<BundleDataRequest> request, std::function<void()> completeByLoadCache,
                                   std::function<void()> completeByLoadBundle);
     static engine::Coroutine Load(std::shared_ptr<BundleDataRequest> request, std::shared_ptr<DatasStorage> store,
-                                  std::function<void()> completeByLoadCache, std::function<void()> completeByLoadBundle);
+                                  std::function<void()> completeByLoadCache,
+                                  std::function<void()> completeByLoadBundle);
     static engine::Coroutine Preload(std::shared_ptr<BaseDataRequest> request);
     static engine::Coroutine Preload(std::shared_ptr<BaseDataRequest> request, std::shared_ptr<DatasStorage> store);
     static engine::Coroutine Preload(std::shared_ptr<BundleDataRequest> request);
     static engine::Coroutine Preload(std::shared_ptr<BundleDataRequest> request, std::shared_ptr<DatasStorage> store);
 
-    static engine::Coroutine LoadWebDataV2(std::shared_ptr<BaseDataRequest> request, std::shared_ptr<DatasStorage> store);
+    static engine::Coroutine LoadWebDataV2(std::shared_ptr<BaseDataRequest> request,
+                                           std::shared_ptr<DatasStorage> store);
     static engine::Coroutine LoadBundleDataV2(std::shared_ptr<BundleDataRequest> request,
                                               std::shared_ptr<DatasStorage> store);
 

@@ -3,11 +3,11 @@
 #include "data/models/IGameDatas.h"
 #include "engine/reflect/TypeNames.h"
 
-#include <functional>
 #include <algorithm>
+#include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>

@@ -6,9 +6,9 @@
 #include "data/tables/TableConfig.h"
 #include "data/tables/TableExtensions.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Log.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/ScopeExit.h"
 #include "net/json/JsonMapper.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/routine/IEnumeratorV2.h"
 #include "data/tables/BookClient.h"
-#include "data/tables/TableBase.h"
 #include "data/tables/GameSettings.h"
+#include "data/tables/TableBase.h"
 #include "engine/reflect/Delegate.h"
 
 #include <cstdint>

@@ -61,7 +61,8 @@ void UserData::SetFbProfilePic(std::shared_ptr<void> picture) {
 void UserData::SetMoneyAbsolute(int64_t absMoney, bool isNeedUpdateUI) {
     Credit = absMoney;
     if (!isNeedUpdateUI) return;
-    if (auto* channel = EventManager::UserEvent()) channel->DispatchCallback(UserUpdate::MONEY, Common::Event::EventParam());
+    if (auto* channel = EventManager::UserEvent())
+        channel->DispatchCallback(UserUpdate::MONEY, Common::Event::EventParam());
     RaiseLobby(LobbyUpdate::UpdateAbsoluteMoneyToGame);
 }
 
@@ -74,8 +75,8 @@ void UserData::AddMoney(int64_t money) {
 void UserData::SetGameRewardsValue(int32_t value) {
     const int32_t previous = gameRewardsValue_;
     gameRewardsValue_ = value >= CSGameConfig::TotalBetMax ? CSGameConfig::TotalBetMax : value;
-    RaiseUser(UserUpdate::GameRewards,
-              {engine::Any(static_cast<float>(gameRewardsValue_)), engine::Any(engine::wrapping::Sub(value, previous))});
+    RaiseUser(UserUpdate::GameRewards, {engine::Any(static_cast<float>(gameRewardsValue_)),
+                                        engine::Any(engine::wrapping::Sub(value, previous))});
 }
 
 bool UserData::IsGameRewardsFinish() const { return gameRewardsValue_ >= CSGameConfig::TotalBetMax; }
@@ -102,8 +103,7 @@ engine::Coroutine UserData::CheckLevelUp() {
     if (next && Exp >= next->Exp) {
         auto& hooks = LobbyShellHooks::Instance();
         // One key for the whole climb: a second level in the same gain does not suspend again.
-        if (!levelUpSuspendHeld_ && hooks.lobbyGameType && hooks.lobbyGameType() == kSlotGame &&
-            hooks.onLobbySuspend) {
+        if (!levelUpSuspendHeld_ && hooks.lobbyGameType && hooks.lobbyGameType() == kSlotGame && hooks.onLobbySuspend) {
             hooks.onLobbySuspend(LevelUpSuspendKey);
             levelUpSuspendHeld_ = true;
         }

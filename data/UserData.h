@@ -35,9 +35,9 @@ public:
     const std::shared_ptr<void>& FbProfilePic() const { return fbProfilePic_; }
     void SetFbProfilePic(std::shared_ptr<void> picture);  // raises FBHead
 
-    int32_t Gold = 0;     // no event
-    int64_t Credit = 0;   // no event
-    int64_t Exp = 0;      // no event
+    int32_t Gold = 0;    // no event
+    int64_t Credit = 0;  // no event
+    int64_t Exp = 0;     // no event
 
     // Credit = money; raises MONEY (no payload) then UpdateAbsoluteMoneyToGame when asked.
     void SetMoneyAbsolute(int64_t absMoney, bool isNeedUpdateUI);

@@ -40,12 +40,9 @@ void Take(const nlohmann::json& section, const char* key, T& into) {
 
 std::string CommonVariable::PlatformFolder() {
     switch (engine::Application::platform()) {
-        case engine::RuntimePlatform::IPhonePlayer:
-            return std::string(GameBundlePath::PlatformType_IOS);
-        case engine::RuntimePlatform::Android:
-            return std::string(GameBundlePath::PlatformType_Android);
-        default:
-            return std::string(GameBundlePath::PlatformType_Default);
+        case engine::RuntimePlatform::IPhonePlayer: return std::string(GameBundlePath::PlatformType_IOS);
+        case engine::RuntimePlatform::Android: return std::string(GameBundlePath::PlatformType_Android);
+        default: return std::string(GameBundlePath::PlatformType_Default);
     }
 }
 

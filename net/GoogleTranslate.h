@@ -14,7 +14,15 @@ namespace Molvek::Utils {
 // becomes `result`. One request at a time per instance.
 class GoogleTranslate {
 public:
-    enum class Lang { ChineseTraditional = 0, ChineseSimplified = 1, English = 2, Japanese = 3, Korean = 4, German = 5, French = 6 };
+    enum class Lang {
+        ChineseTraditional = 0,
+        ChineseSimplified = 1,
+        English = 2,
+        Japanese = 3,
+        Korean = 4,
+        German = 5,
+        French = 6
+    };
     static constexpr const char* LANG_STR[] = {"zh-TW", "zh-CN", "en", "ja", "ko", "de", "fr"};
     static constexpr const char* kPath = "/translate_a/t";
 

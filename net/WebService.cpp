@@ -1,6 +1,5 @@
 #include "net/WebService.h"
 
-#include "engine/reflect/TypeNames.h"
 #include "engine/device/Application.h"
 #include "engine/http/DownloadHandlerBuffer.h"
 #include "engine/http/WebRequest.h"
@@ -9,6 +8,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeNames.h"
 #include "engine/render/Texture2D.h"
 #include "net/CommonVariable.h"
 
@@ -122,9 +122,7 @@ void WebService::SetRequestTimeoutMilliseconds(int64_t milliseconds) { requestTi
 int64_t WebService::downloadTimeoutMilliseconds() { return downloadTimeoutMs; }
 void WebService::SetDownloadTimeoutMilliseconds(int64_t milliseconds) { downloadTimeoutMs = milliseconds; }
 
-std::string WebService::ShortTypeName(const std::type_info& type) {
-    return engine::UnqualifiedName(type);
-}
+std::string WebService::ShortTypeName(const std::type_info& type) { return engine::UnqualifiedName(type); }
 
 std::string WebService::JWT() {
     std::string token;
@@ -134,7 +132,9 @@ std::string WebService::JWT() {
 
 std::string WebService::fullURL() { return CommonVariable::IPConfig::Values().LobbyHost + std::string(POST_URL); }
 
-std::string WebService::fullLobbyURL() { return CommonVariable::IPConfig::Values().TokenGuide + std::string(POST_LOBBY_URL); }
+std::string WebService::fullLobbyURL() {
+    return CommonVariable::IPConfig::Values().TokenGuide + std::string(POST_LOBBY_URL);
+}
 
 void WebService::StoreToken(const DataStruct::JWTRefresh_Response& reply) {
     // Only a successful refresh with a token replaces the one held: a failed refresh must not log
@@ -183,8 +183,8 @@ void WebService::DropAll() {
 
 void WebService::Reset() {
     // Each exchange stopped here showed the empty mask once; hide it as often, and at least once.
-    const auto masked = std::count_if(exchanges_.begin(), exchanges_.end(),
-                                      [](const auto& request) { return request->showMask(); });
+    const auto masked =
+        std::count_if(exchanges_.begin(), exchanges_.end(), [](const auto& request) { return request->showMask(); });
     // A resend in flight holds the resource-loading mask too.
     const bool resending = !exchanges_.empty() && retryTimes_ >= 2;
     DropAll();
@@ -310,7 +310,8 @@ engine::Coroutine WebService::DoRequest(std::shared_ptr<IRequestObject> request)
 
     if (setupError.empty() && IsRedirect(*web)) {
         web->Dispose();
-        if (hooks().showOkMessage) RunGuarded("showOkMessage", [] { hooks().showOkMessage("COMMON_MOVE_TEMPORARILY"); });
+        if (hooks().showOkMessage)
+            RunGuarded("showOkMessage", [] { hooks().showOkMessage("COMMON_MOVE_TEMPORARILY"); });
         request->Fail(LobbyStatus::Redirected, "Moved Temporarily.");
         AdvanceQueue();
         co_return;
@@ -329,7 +330,8 @@ engine::Coroutine WebService::DoRequest(std::shared_ptr<IRequestObject> request)
             request->Fail(LobbyStatus::NoResponseRetried, "No Response.");
             AdvanceQueue();
         } else {
-            engine::Log::Info("WebService", "<color=red>[WebService] Retry:" + std::to_string(retryTimes_) + "</color>");
+            engine::Log::Info("WebService",
+                              "<color=red>[WebService] Retry:" + std::to_string(retryTimes_) + "</color>");
             SetMask(MASK_RESOURCE_LOADING, true, false);
             StartExchange(request);
         }
@@ -351,7 +353,8 @@ engine::Coroutine WebService::DownloadFile(std::string url, std::function<void(s
     web->SendWebRequest();
     co_yield engine::WaitUntil([exchange = web.get()] { return exchange->isDone(); });
     if (web->result() != engine::WebRequest::Result::Success) {
-        engine::Log::Warning("WebService", "<color=red>[WebService]:Path:" + url + " downloadError!</color> " + web->error());
+        engine::Log::Warning("WebService",
+                             "<color=red>[WebService]:Path:" + url + " downloadError!</color> " + web->error());
         web->Dispose();
         if (fail) RunGuarded("DownloadFile fail", fail);
         co_return;

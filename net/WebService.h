@@ -172,30 +172,29 @@ public:
     static void Post(std::string url, const R& json, std::function<void(T)> callback, bool retry = true,
                      eRequestLevel requestLevel = eRequestLevel::LOW, std::function<void()> OnSend = {},
                      bool showMask = true) {
-        Instance().RequestEnqueue(std::make_shared<RequestObject<T>>(std::move(url), Serialize(json), "POST", retry,
-                                                                     std::move(callback),
-                                                                     std::string(DestinationType::TYPE_LOBBY),
-                                                                     std::move(OnSend), showMask),
-                                  requestLevel);
+        Instance().RequestEnqueue(
+            std::make_shared<RequestObject<T>>(std::move(url), Serialize(json), "POST", retry, std::move(callback),
+                                               std::string(DestinationType::TYPE_LOBBY), std::move(OnSend), showMask),
+            requestLevel);
     }
 
     template <class T>
     static void Get(std::string url, std::function<void(T)> callback, bool retry = true,
                     eRequestLevel requestLevel = eRequestLevel::LOW,
-                    std::string destType = std::string(DestinationType::TYPE_LOBBY), std::function<void()> OnSend = {}) {
-        Instance().RequestEnqueue(std::make_shared<RequestObject<T>>(std::move(url), std::string(), "GET", retry,
-                                                                     std::move(callback), std::move(destType),
-                                                                     std::move(OnSend), true),
-                                  requestLevel);
+                    std::string destType = std::string(DestinationType::TYPE_LOBBY),
+                    std::function<void()> OnSend = {}) {
+        Instance().RequestEnqueue(
+            std::make_shared<RequestObject<T>>(std::move(url), std::string(), "GET", retry, std::move(callback),
+                                               std::move(destType), std::move(OnSend), true),
+            requestLevel);
     }
 
     template <class T>
     static void PostLobby(const IRequestLobby& request, std::function<void(T)> callback, bool retry = true,
                           eRequestLevel requestLevel = eRequestLevel::LOW, std::function<void()> OnSend = {}) {
-        Instance().RequestEnqueue(std::make_shared<RequestObject<T>>(fullLobbyURL(), request.GetRequestJson(), "POST",
-                                                                     retry, std::move(callback),
-                                                                     std::string(DestinationType::TYPE_LOBBY),
-                                                                     std::move(OnSend), true),
+        Instance().RequestEnqueue(std::make_shared<RequestObject<T>>(
+                                      fullLobbyURL(), request.GetRequestJson(), "POST", retry, std::move(callback),
+                                      std::string(DestinationType::TYPE_LOBBY), std::move(OnSend), true),
                                   requestLevel);
     }
 

@@ -21,10 +21,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 using benchsupport::allocations;
 
@@ -50,13 +50,16 @@ void BM_IdleLobbyFrame(benchmark::State& state) {
     Common::Event::EventManager::ExInitialize();
     Common::Data::CSDatas::ExInitialize();
     const std::filesystem::path books = engine::Settings::ContentDir() / "bundles";
-    for (const char* book : {"table_game/game.json", "table_adv/adv.json", "table_config/config.json", "table_level/level.json"})
+    for (const char* book :
+         {"table_game/game.json", "table_adv/adv.json", "table_config/config.json", "table_level/level.json"})
         TableManager::AddTable(ReadFile(books / book), true);
     Common::Data::CSGameConfig::SetOpenGameId();
     const auto bundle = folder / "AssetBundles" / "Android" / "lobbymain" / "prefabs" / "lobbymain";
     std::filesystem::create_directories(bundle.parent_path());
-    const std::vector<uint8_t> bytes = engine::BundleWriter::FromFolder(books / "lobby" / "lobbymain" / "prefabs" / "lobbymain").Build();
-    std::ofstream(bundle, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const std::vector<uint8_t> bytes =
+        engine::BundleWriter::FromFolder(books / "lobby" / "lobbymain" / "prefabs" / "lobbymain").Build();
+    std::ofstream(bundle, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     PathSetting::streamingAssetsPath = "file://" + folder.string();
     engine::GameObject::Create("MainCanvas")->AddComponent<MainControl>();
     engine::SceneManager::LoadScene("Lobby", engine::LoadSceneMode::Additive);

@@ -34,9 +34,9 @@ engine::Coroutine BingoGameLoader::LoadBundleToGame(std::function<void()> loadFa
         co_return;
     }
 
-    const std::shared_ptr<BundleDownload> request = BundleDownload::Create(
-        GameLoaderSupport::BustedAddress(_bingoGameSingleLoader->BundlePath),
-        _bingoGameSingleLoader->Hash.value_or(engine::Hash128{}), 0);
+    const std::shared_ptr<BundleDownload> request =
+        BundleDownload::Create(GameLoaderSupport::BustedAddress(_bingoGameSingleLoader->BundlePath),
+                               _bingoGameSingleLoader->Hash.value_or(engine::Hash128{}), 0);
     _request = request;
     request->Send();
     // The bar rises by 2 a step towards the download's progress, so a fast download still fills

@@ -12,7 +12,8 @@ struct BingoHostLink {
     // BingoDummyServer.SetGame: builds the title's game server for the player's level, credit (all
     // 64 bits of it) and game-reward progress. Throws when the title has no game server.
     std::function<void(int32_t type, int32_t level, int64_t credit, int64_t taskValue, int64_t taskMaxValue,
-                       ValueCallback updateMoney, ValueCallback updateGameRewardsValue, ValueCallback updateExpBetValue)>
+                       ValueCallback updateMoney, ValueCallback updateGameRewardsValue,
+                       ValueCallback updateExpBetValue)>
         setGame;
     std::function<void(int64_t money)> setMoney;
     std::function<void(int64_t money)> setMoneyAbsolute;

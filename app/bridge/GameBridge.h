@@ -22,8 +22,9 @@ public:
     GameBridge(const GameBridge& other) : SingletonBase(other) {}
 
     void RegisterJWT(std::function<std::string()> getJWT, std::function<void(const std::string&)> setJWT);
-    void RegisterGameToLobbyEvent(std::function<void(SlotGameToLobbyUpdate, const engine::ObjectArray&)> gameToLobbyEvent,
-                                  std::function<int64_t()> lobbyCredit);
+    void RegisterGameToLobbyEvent(
+        std::function<void(SlotGameToLobbyUpdate, const engine::ObjectArray&)> gameToLobbyEvent,
+        std::function<int64_t()> lobbyCredit);
     void RegisterForceLogOutCallBack(std::function<void(const std::string&)> forceLogoutCallBack);
     void RegisterGetMaxBetIdCallBack(std::function<int32_t()> maxBetCallBack);
     void RegisterCheckJWTRefreshCallBack(std::function<bool()> checkJWTCallBack);

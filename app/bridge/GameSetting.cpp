@@ -38,10 +38,10 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 GameSetting::GameTagEnum GameSetting::GameSettingTag() const {
     static constexpr std::pair<const char*, GameTagEnum> names[] = {{"NONE", GameTagEnum::NONE},
-                                                                     {"NEW", GameTagEnum::NEW},
-                                                                     {"HOT", GameTagEnum::HOT},
-                                                                     {"LIMIT", GameTagEnum::LIMIT},
-                                                                     {"ACTIVITY", GameTagEnum::ACTIVITY}};
+                                                                    {"NEW", GameTagEnum::NEW},
+                                                                    {"HOT", GameTagEnum::HOT},
+                                                                    {"LIMIT", GameTagEnum::LIMIT},
+                                                                    {"ACTIVITY", GameTagEnum::ACTIVITY}};
     for (const auto& [name, value] : names)
         if (EqualsIgnoreCase(gameTag, name)) return value;
     return GameTagEnum::NONE;

@@ -5,12 +5,12 @@
 #include "core/DebugEx.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
+#include "data/LobbyShellHooks.h"
 #include "data/bundles/BingoGameConfig.h"
 #include "data/bundles/BundleDownload.h"
 #include "data/bundles/GameObjectAssetBundleRequest.h"
 #include "data/bundles/LobbyAssetBundleManager.h"
 #include "data/bundles/PathSetting.h"
-#include "data/LobbyShellHooks.h"
 #include "data/bundles/SpriteAssetBundleRequest.h"
 
 using Common::Event::EventManager;
@@ -22,7 +22,9 @@ namespace {
 // a routine stopped midway releases it as its frame goes, so the gate never stays shut.
 class GateHold {
 public:
-    explicit GateHold(GameSingleLoaderBase& loader) : loader_(loader) { BingoGameConfig::SingleLoaderWaitingFlag = false; }
+    explicit GateHold(GameSingleLoaderBase& loader) : loader_(loader) {
+        BingoGameConfig::SingleLoaderWaitingFlag = false;
+    }
     ~GateHold() { Release(); }
     void Release() {
         if (released_) return;
@@ -39,16 +41,15 @@ private:
 }  // namespace
 
 void GameSingleLoaderBase::Raise(int32_t lobbyUpdate, engine::ObjectArray param) {
-    if (auto* lobby = EventManager::LobbyEvent()) lobby->DispatchCallback(static_cast<LobbyUpdate>(lobbyUpdate), std::move(param));
+    if (auto* lobby = EventManager::LobbyEvent())
+        lobby->DispatchCallback(static_cast<LobbyUpdate>(lobbyUpdate), std::move(param));
 }
 
 bool GameSingleLoaderBase::IsCache() const {
     return Hash && !BundlePath.empty() && BundleDownload::IsVersionCached(BundlePath, *Hash);
 }
 
-engine::Coroutine GameSingleLoaderBase::DownLoadBundle() {
-    co_yield nullptr;
-}
+engine::Coroutine GameSingleLoaderBase::DownLoadBundle() { co_yield nullptr; }
 
 engine::Coroutine GameSingleLoaderBase::DownLoadBundleFrom(std::string remotePath, std::string logName) {
     if (IsDownLoading) co_return;

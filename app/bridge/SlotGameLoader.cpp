@@ -34,7 +34,8 @@ engine::Coroutine SlotGameLoader::LoadSlotGame(int32_t type, std::function<void(
     if (*loaded) co_yield LoadUISkinBundle();
 }
 
-engine::Coroutine SlotGameLoader::LoadBundleToGame(std::function<void()> loadFailCallBack, std::shared_ptr<bool> loaded) {
+engine::Coroutine SlotGameLoader::LoadBundleToGame(std::function<void()> loadFailCallBack,
+                                                   std::shared_ptr<bool> loaded) {
     const std::shared_ptr<uint64_t> load = currentLoad_;
     const uint64_t mine = ++*load;
     if (loadFailCallBack) LoadFailCallBack = std::move(loadFailCallBack);
@@ -44,9 +45,9 @@ engine::Coroutine SlotGameLoader::LoadBundleToGame(std::function<void()> loadFai
         co_return;
     }
 
-    const std::shared_ptr<BundleDownload> request = BundleDownload::Create(
-        GameLoaderSupport::BustedAddress(_slotGameSingleLoader->BundlePath),
-        _slotGameSingleLoader->Hash.value_or(engine::Hash128{}), 0);
+    const std::shared_ptr<BundleDownload> request =
+        BundleDownload::Create(GameLoaderSupport::BustedAddress(_slotGameSingleLoader->BundlePath),
+                               _slotGameSingleLoader->Hash.value_or(engine::Hash128{}), 0);
     _request = request;
     request->Send();
     while (!request->isDone()) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/bridge/GameLoaderBase.h"
 #include "app/bridge/SlotGameSingleLoader.h"
 #include "core/BaseEvent.h"
-#include "app/bridge/GameLoaderBase.h"
 #include "data/bundles/GameObjectAssetBundleRequest.h"
 #include "engine/loop/Coroutine.h"
 

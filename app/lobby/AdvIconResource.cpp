@@ -25,7 +25,8 @@ engine::Coroutine AdvIconResource::LoadAdvIconResource(std::weak_ptr<AdvIconSing
     co_yield engine::WaitForSeconds(0.1f);
     std::shared_ptr<AdvIconSingleData> record = data.lock();
     if (!record) co_return;
-    auto request = std::make_shared<SpriteAssetBundleRequest>(PathSetting::Web(), Path(*record), LobbyViewSupport::LanguageName());
+    auto request =
+        std::make_shared<SpriteAssetBundleRequest>(PathSetting::Web(), Path(*record), LobbyViewSupport::LanguageName());
     request->IsShowMask = false;
     record.reset();  // not held across the load
     co_yield LobbyAssetBundleManager::Instance()->LoadAssetBundle(request);

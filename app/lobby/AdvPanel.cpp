@@ -77,7 +77,8 @@ engine::Coroutine AdvPanel::OnLoadAdvImage() {
     const auto* row = AdvRow(_advIndex);
     if (!row) co_return;
     const std::string path = "advcontent/" + BundleNameOf(*row) + "/" + LobbyViewSupport::LanguagePath();
-    request = std::make_shared<GameObjectAssetBundleRequest>(PathSetting::Web(), path, LobbyViewSupport::LanguageName());
+    request =
+        std::make_shared<GameObjectAssetBundleRequest>(PathSetting::Web(), path, LobbyViewSupport::LanguageName());
     request->IsShowMask = false;
     request->LoadFail = engine::WeakBind(this, &AdvPanel::OnClose);
     co_yield LobbyAssetBundleManager::Instance()->LoadAssetBundle(request);
@@ -105,8 +106,9 @@ void AdvPanel::sendEvent() const {
     // Attribution is best effort: nothing of the panel depends on it.
     engine::Contain([&] {
         const auto* row = AdvRow(_advIndex);
-        const int64_t credit =
-            GameDatasManager::Contains<Common::Data::UserData>() ? GameDatasManager::Get<Common::Data::UserData>().Credit : 0;
+        const int64_t credit = GameDatasManager::Contains<Common::Data::UserData>()
+                                   ? GameDatasManager::Get<Common::Data::UserData>().Credit
+                                   : 0;
         hooks.sendAttribution("af_viewpackage", {{"PackageKey", row ? row->BundleName.StringValue().value_or("") : ""},
                                                  {"PlayerCredit", std::to_string(credit)}});
     });
@@ -142,7 +144,8 @@ void AdvPanel::OnCountDown() {
 }
 
 void AdvPanel::OnAdvCountDown(float time) {
-    if (auto* lobby = EventManager::LobbyEvent()) lobby->DispatchCallback(LobbyUpdate::OnAdvCountDown, engine::ObjectArray{engine::Any(time)});
+    if (auto* lobby = EventManager::LobbyEvent())
+        lobby->DispatchCallback(LobbyUpdate::OnAdvCountDown, engine::ObjectArray{engine::Any(time)});
 }
 
 void AdvPanel::OnCountDownComplete(float) {
@@ -168,7 +171,8 @@ void AdvPanel::OnClose() {
     closed_ = true;
     if (Container) {
         engine::Transform* parent = Container->transform();
-        for (int32_t i = parent->childCount() - 1; i >= 0; --i) engine::Object::Destroy(parent->GetChild(i)->gameObject());
+        for (int32_t i = parent->childCount() - 1; i >= 0; --i)
+            engine::Object::Destroy(parent->GetChild(i)->gameObject());
     }
     if (request) request->UnloadAssetBundle();
     request.reset();

@@ -24,7 +24,8 @@ public:
     static constexpr const char* SuspendKey = "AdvPanel";
 
     AdvPanel() = default;
-    AdvPanel(const AdvPanel& other) : PanelBase(other), Container(other.Container), OnLoadingPanel(other.OnLoadingPanel) {}
+    AdvPanel(const AdvPanel& other)
+        : PanelBase(other), Container(other.Container), OnLoadingPanel(other.OnLoadingPanel) {}
 
     engine::Ref<engine::GameObject> Container;
     engine::Ref<engine::GameObject> OnLoadingPanel;

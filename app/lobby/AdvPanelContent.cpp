@@ -73,8 +73,8 @@ void AdvPanelContent::OnAdvCountDown(const Common::Event::EventParam& param) {
 std::string AdvPanelContent::FormatTime(int32_t time) {
     constexpr int32_t Day = 86400;
     if (time < Day)
-        return StringExtension::ExCombineString(LobbyViewSupport::Msg(91), TwoDigits(time / 3600), TwoDigits(time % 3600 / 60),
-                                                TwoDigits(time % 60));
+        return StringExtension::ExCombineString(LobbyViewSupport::Msg(91), TwoDigits(time / 3600),
+                                                TwoDigits(time % 3600 / 60), TwoDigits(time % 60));
     return StringExtension::ExCombineString(LobbyViewSupport::Msg(90), time / Day, TwoDigits(time % Day / 3600),
                                             TwoDigits(time % 3600 / 60), TwoDigits(time % 60));
 }

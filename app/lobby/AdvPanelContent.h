@@ -30,7 +30,8 @@ public:
     std::function<void()> CloseAction;
     int32_t panelIdx = 0;
 
-    void Init(int32_t panelIdx, std::function<void(int32_t)> clickAction, std::function<void()> closeAction, PopType popType);
+    void Init(int32_t panelIdx, std::function<void(int32_t)> clickAction, std::function<void()> closeAction,
+              PopType popType);
     void OnClickButton(int32_t idx);
     // The layouts' buttons pass their index as text.
     void OnClickButtonText(const std::string& idx);

@@ -17,5 +17,7 @@ void AdvPanelItem::OnClickPanel() {
 }
 
 ENGINE_TYPE(AdvPanelItem, "AdvPanelItem") {
-    type.Base<engine::Behaviour>().Field("PanelImg", &AdvPanelItem::PanelImg).Method("OnClickPanel", &AdvPanelItem::OnClickPanel);
+    type.Base<engine::Behaviour>()
+        .Field("PanelImg", &AdvPanelItem::PanelImg)
+        .Method("OnClickPanel", &AdvPanelItem::OnClickPanel);
 }

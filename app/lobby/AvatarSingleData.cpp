@@ -14,8 +14,9 @@ AvatarSingleData::AvatarSingleData(int32_t index) : Index(index) {
             UnLockLevel = row->Level;
             UnLockMoney = row->Money;
         }
-    const Common::Data::UserData* user =
-        GameDatasManager::Contains<Common::Data::UserData>() ? &GameDatasManager::Get<Common::Data::UserData>() : nullptr;
+    const Common::Data::UserData* user = GameDatasManager::Contains<Common::Data::UserData>()
+                                             ? &GameDatasManager::Get<Common::Data::UserData>()
+                                             : nullptr;
     const int32_t level = user ? user->Level() : 0;
     if (level >= UnLockLevel && UnLockMoney == 0) return;
     const auto& bought = user ? user->AvatarUnlockList : std::nullopt;

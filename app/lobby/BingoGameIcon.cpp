@@ -41,7 +41,10 @@ void NoConnectionDialog() { CSMessage::createOkUI(LanguageManager::GetString(kMe
 void Fade(engine::Graphic* graphic, engine::Color to, float seconds) {
     engine::Ref<engine::Graphic> target(graphic);
     engine::Tweens::To([target] { return target ? target->color() : engine::Color(); },
-                       [target](engine::Color value) { if (target) target->SetColor(value); }, to, seconds);
+                       [target](engine::Color value) {
+                           if (target) target->SetColor(value);
+                       },
+                       to, seconds);
 }
 
 }  // namespace
@@ -78,7 +81,8 @@ void BingoGameIcon::forEachRegistration(F&& apply) {
 void BingoGameIcon::OnDestroy() {
     auto* lobby = EventManager::LobbyEvent();
     if (!lobby) return;
-    forEachRegistration([lobby](LobbyUpdate type, const EventCallback& callback) { lobby->RemoveCallback(type, callback); });
+    forEachRegistration(
+        [lobby](LobbyUpdate type, const EventCallback& callback) { lobby->RemoveCallback(type, callback); });
 }
 
 GameSingleLoaderBase* BingoGameIcon::Loader() const {
@@ -86,7 +90,9 @@ GameSingleLoaderBase* BingoGameIcon::Loader() const {
 }
 bool BingoGameIcon::IsCache() const { return Loader() && Loader()->IsCache(); }
 bool BingoGameIcon::IsGameLoadingCache() const { return Loader() && Loader()->IsGameLoadingCache(); }
-bool BingoGameIcon::IsLevelLock() const { return _data && GameDatasManager::Get<UserData>().Level() < _data->UnLockLevel; }
+bool BingoGameIcon::IsLevelLock() const {
+    return _data && GameDatasManager::Get<UserData>().Level() < _data->UnLockLevel;
+}
 
 engine::Animator* BingoGameIcon::ArtAnimator() const {
     return GameIconContainer ? GameIconContainer->GetComponentInChildren<engine::Animator>() : nullptr;
@@ -118,9 +124,8 @@ void BingoGameIcon::SetItem(int32_t index) {
     if (DownLoadBar) DownLoadBar->SetFillAmount(0);
     SetDownLoadBarHeadValue(0);
     if (auto* lobby = EventManager::LobbyEvent())
-        forEachRegistration([lobby](LobbyUpdate type, const EventCallback& callback) {
-            lobby->AddCallbackOnce(type, callback);
-        });
+        forEachRegistration(
+            [lobby](LobbyUpdate type, const EventCallback& callback) { lobby->AddCallbackOnce(type, callback); });
 }
 
 void BingoGameIcon::SetButtonFace(size_t face) {
@@ -128,7 +133,8 @@ void BingoGameIcon::SetButtonFace(size_t face) {
     if (auto* view = gameObject()->GetComponent<engine::PresentedView>(); view && _data) {
         static constexpr const char* kFaceNames[] = {"play", "locked", "download"};
         const auto* row = CSSettingsV3::Game()->GameId()->Item(_data->GameId);
-        view->title = (row ? row->Name : std::string("game")) + " (" + std::to_string(_data->GameId) + "): " + kFaceNames[face];
+        view->title =
+            (row ? row->Name : std::string("game")) + " (" + std::to_string(_data->GameId) + "): " + kFaceNames[face];
     }
     if (!ButtonStatusImg || face >= ButtonStatusSprite.size()) return;
     ButtonStatusImg->SetSprite(ButtonStatusSprite[face]);
@@ -169,7 +175,8 @@ void BingoGameIcon::OnCilckBingo() {
     if (!_data) return;
     if (_data->GameStatus == GameStatus::ComingSoon) {
         const auto* row = CSSettingsV3::Game()->GameId()->Item(_data->GameId);
-        if (row && row->Advidx != -1) CoroutineV2::StartCoroutine(PanelManager::Instance().OpenAdvPanel(row->Advidx, PopType::None));
+        if (row && row->Advidx != -1)
+            CoroutineV2::StartCoroutine(PanelManager::Instance().OpenAdvPanel(row->Advidx, PopType::None));
         return;
     }
     if (IsLevelLock()) {
@@ -182,7 +189,8 @@ void BingoGameIcon::OnCilckBingo() {
         return;
     }
     if (IsGameLoadingCache()) {
-        if (auto* lobby = EventManager::LobbyEvent()) lobby->DispatchCallback(LobbyUpdate::OpenGame, engine::ObjectArray{engine::Any(_data->GameId)});
+        if (auto* lobby = EventManager::LobbyEvent())
+            lobby->DispatchCallback(LobbyUpdate::OpenGame, engine::ObjectArray{engine::Any(_data->GameId)});
         return;
     }
     if (GameSingleLoaderBase* loader = Loader()) CoroutineV2::StartCoroutine(loader->DownloadGameLoading());
@@ -252,7 +260,8 @@ engine::Coroutine BingoGameIcon::ShowUnLockLevel() {
     if (label) {
         label->SetColor(engine::Color(1, 1, 0, 0));
         std::string text = LanguageManager::GetString(kMessageUnlockLevel);
-        if (auto at = text.find("{1}"); at != std::string::npos) text.replace(at, 3, std::to_string(_data->UnLockLevel));
+        if (auto at = text.find("{1}"); at != std::string::npos)
+            text.replace(at, 3, std::to_string(_data->UnLockLevel));
         label->SetText(text);
     }
     UnLockLevelText->SetActive(true);

@@ -40,10 +40,12 @@ void BuyCheckPanel::OnCheckBuying() {
         CSMessage::createOkUI(Msg(1204));
         return;
     }
-    CoroutineV2::Single(UnLockAvatar(engine::Ref<BuyCheckPanel>(this), _buyIndax, BuyCompleteCallBack))->Start(&service);
+    CoroutineV2::Single(UnLockAvatar(engine::Ref<BuyCheckPanel>(this), _buyIndax, BuyCompleteCallBack))
+        ->Start(&service);
 }
 
-engine::Coroutine BuyCheckPanel::UnLockAvatar(engine::Ref<BuyCheckPanel> panel, int32_t index, std::function<void()> done) {
+engine::Coroutine BuyCheckPanel::UnLockAvatar(engine::Ref<BuyCheckPanel> panel, int32_t index,
+                                              std::function<void()> done) {
     auto reply = std::make_shared<std::optional<LoginService_UnLockAvatorld_Response>>();
     LoginService_UnLockAvatorld_Request request;
     request.Id = index;

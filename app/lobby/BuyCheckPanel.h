@@ -38,7 +38,8 @@ public:
 
 private:
     static engine::Coroutine UnLockAvatar(engine::Ref<BuyCheckPanel> panel, int32_t index, std::function<void()> done);
-    static void OnUnLocked(const Pellarine::Lobby::DataStruct::LoginService_UnLockAvatorld_Response& reply, int32_t index);
+    static void OnUnLocked(const Pellarine::Lobby::DataStruct::LoginService_UnLockAvatorld_Response& reply,
+                           int32_t index);
 
     int32_t _buyIndax = 0;
 };

@@ -66,8 +66,8 @@ void InstallFriendItem::Update() {
 void InstallFriendItem::DownloadFriendPhoto(const FriendSingleData& entry) {
     std::string account = entry.Id;
     std::string url = entry.PhotoUrl;
-    CoroutineV2::StartCoroutine(WebService::Instance().DownloadTexture(
-        url, false, [account, url](std::shared_ptr<engine::Texture2D> texture) {
+    CoroutineV2::StartCoroutine(
+        WebService::Instance().DownloadTexture(url, false, [account, url](std::shared_ptr<engine::Texture2D> texture) {
             if (!texture) {
                 engine::Log::Warning("FriendPhoto", "[FriendPhoto]:DownloadError:no picture from " + url);
                 return;
@@ -89,7 +89,8 @@ void InstallFriendItem::OnClickProfile() {
     CoroutineV2::Single(GetFriendUserInfo(engine::Ref<InstallFriendItem>(this), _index, _account))->Start(&service);
 }
 
-engine::Coroutine InstallFriendItem::GetFriendUserInfo(engine::Ref<InstallFriendItem> row, int32_t index, std::string account) {
+engine::Coroutine InstallFriendItem::GetFriendUserInfo(engine::Ref<InstallFriendItem> row, int32_t index,
+                                                       std::string account) {
     auto reply = std::make_shared<std::optional<FriendService_GetFriendUserInfo_Response>>();
     FriendService_GetFriendUserInfo_Request request;
     request.fbAccount = account;
@@ -112,8 +113,8 @@ engine::Coroutine InstallFriendItem::GetFriendUserInfo(engine::Ref<InstallFriend
     entry->AvatarId = response.avatarID;
     engine::ObjectArray args;
     if (const auto& friendProfile = LobbyPanelHooks::Instance().friendProfile) args.push_back(friendProfile(*entry));
-    engine::Coroutine opening = PanelManager::Instance().AddObject(PanelType::ProfilePanel, LobbyViewSupport::NowCanvas(),
-                                                                   PopType::None, std::move(args));
+    engine::Coroutine opening = PanelManager::Instance().AddObject(
+        PanelType::ProfilePanel, LobbyViewSupport::NowCanvas(), PopType::None, std::move(args));
     if (InstallFriendItem* live = row.Get())
         live->StartCoroutine(std::move(opening));
     else

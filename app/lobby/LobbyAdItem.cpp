@@ -94,5 +94,7 @@ void LobbyAdItem::OnDisable() {
 }
 
 ENGINE_TYPE(LobbyAdItem, "LobbyAdItem") {
-    type.Base<engine::Behaviour>().Field("AdvIconImg", &LobbyAdItem::AdvIconImg).Field("LoadingObj", &LobbyAdItem::LoadingObj);
+    type.Base<engine::Behaviour>()
+        .Field("AdvIconImg", &LobbyAdItem::AdvIconImg)
+        .Field("LoadingObj", &LobbyAdItem::LoadingObj);
 }

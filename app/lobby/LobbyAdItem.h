@@ -20,7 +20,8 @@ public:
     engine::Ref<engine::GameObject> LoadingObj;
 
     LobbyAdItem() = default;
-    LobbyAdItem(const LobbyAdItem& other) : Behaviour(other), AdvIconImg(other.AdvIconImg), LoadingObj(other.LoadingObj) {}
+    LobbyAdItem(const LobbyAdItem& other)
+        : Behaviour(other), AdvIconImg(other.AdvIconImg), LoadingObj(other.LoadingObj) {}
 
     // An index outside the advert list leaves the page empty.
     void SetItemIndex(int32_t index);

@@ -110,7 +110,8 @@ void LobbyController::Awake() {
     _slotGameLoader = std::make_shared<SlotGameLoader>();
     _bingoServer = Hooks().bingoServer ? Hooks().bingoServer() : nullptr;
     CSLocalNotification::Init();
-    LobbyGameUpdate::GameIdleUpdate().Add(LobbyGameUpdate::LevelUpHandler::Bind(this, &LobbyController::OnBingoGameIdle));
+    LobbyGameUpdate::GameIdleUpdate().Add(
+        LobbyGameUpdate::LevelUpHandler::Bind(this, &LobbyController::OnBingoGameIdle));
     LobbyGameUpdate::GameStateChangeUpdate().Add(
         engine::Delegate<void(LobbyGameUpdate::GameState)>::Bind(this, &LobbyController::OnBingoGameStateChange));
     // What the rest of the app asks of the lobby reads the class-wide flags.
@@ -131,7 +132,8 @@ void LobbyController::OnDestroy() {
 }
 
 void LobbyController::RemoveGameHooks() {
-    LobbyGameUpdate::GameIdleUpdate().Remove(LobbyGameUpdate::LevelUpHandler::Bind(this, &LobbyController::OnBingoGameIdle));
+    LobbyGameUpdate::GameIdleUpdate().Remove(
+        LobbyGameUpdate::LevelUpHandler::Bind(this, &LobbyController::OnBingoGameIdle));
     LobbyGameUpdate::GameStateChangeUpdate().Remove(
         engine::Delegate<void(LobbyGameUpdate::GameState)>::Bind(this, &LobbyController::OnBingoGameStateChange));
 }
@@ -163,7 +165,8 @@ void LobbyController::forEachRegistration(F&& apply) {
     apply(slot, SlotGameToLobbyUpdate::ON_ERROR_RESPONSE, bind(&Self::OnSlotGameResponseError));
     apply(slot, SlotGameToLobbyUpdate::ON_CREDIT_CHANGE, bind(&Self::SlotGameUpdateLobbyCredit));
     apply(slot, SlotGameToLobbyUpdate::ON_SPIN_DOWN, bind(&Self::OnSlotSpinDown));
-    apply(EventManager::BingoGameToLobbyEvent(), BingoGameToLobbyChannel::ON_CREDIT_NOT_ENOUGH, bind(&Self::OnCreditNotEnough));
+    apply(EventManager::BingoGameToLobbyEvent(), BingoGameToLobbyChannel::ON_CREDIT_NOT_ENOUGH,
+          bind(&Self::OnCreditNotEnough));
     apply(slot, SlotGameToLobbyUpdate::ON_CREDIT_NOT_ENOUGH, bind(&Self::OnCreditNotEnough));
     apply(slot, SlotGameToLobbyUpdate::ON_GAME_STATE_CHANGE, bind(&Self::OnSlotGameStateChange));
     apply(lobby, LobbyUpdate::UpdateAbsoluteMoneyToGame, bind(&Self::UpdateAbsoluteMoneyToGame));
@@ -195,7 +198,8 @@ bool LobbyController::CheckGameOpen(int32_t gameId) {
 }
 
 void LobbyController::Update() {
-    if (LobbyMode == LobbyType::GAME && LobbyGameType == ::LobbyGameType::BingoGame && _bingoServer) _bingoServer->DrainQueues();
+    if (LobbyMode == LobbyType::GAME && LobbyGameType == ::LobbyGameType::BingoGame && _bingoServer)
+        _bingoServer->DrainQueues();
 }
 
 void LobbyController::OnApplicationPause(bool paused) {
@@ -220,7 +224,8 @@ int32_t LobbyController::GetMaxBetID() {
     const auto* row = CSSettingsV3::Level()->Item(User().Level());
     const int32_t maxBetId = row ? row->SlotMaxBetId : 0;
     if (maxBetId >= 1) return maxBetId;
-    engine::Log::Warning("LobbyController", "level " + std::to_string(User().Level()) + " has no slot bet; the lowest bet is offered");
+    engine::Log::Warning("LobbyController",
+                         "level " + std::to_string(User().Level()) + " has no slot bet; the lowest bet is offered");
     return 1;
 }
 
@@ -239,11 +244,15 @@ void LobbyController::OnSlotSpinDown(const EventParam& obj) {
 }
 
 void LobbyController::OnBingoGameUpdateCredit(int64_t money) { User().SetMoneyAbsolute(money, false); }
-void LobbyController::OnBingoGameUpdateGameRewardsValue(int64_t value) { User().SetGameRewardsValue(static_cast<int32_t>(value)); }
+void LobbyController::OnBingoGameUpdateGameRewardsValue(int64_t value) {
+    User().SetGameRewardsValue(static_cast<int32_t>(value));
+}
 void LobbyController::OnBingoGameUpdateLevelExp(int64_t value) { User().SetExp(User().Exp + value, true); }
 
 void LobbyController::OnBingoGameUpdatTakeWinMoney() {
-    if (_bingoServer) BingoGameTempManager::Instance()->SetBingoGameTakeWinTemp(BingoGameTempManager::RecordCredit(_bingoServer->GetAllWinMoney()));
+    if (_bingoServer)
+        BingoGameTempManager::Instance()->SetBingoGameTakeWinTemp(
+            BingoGameTempManager::RecordCredit(_bingoServer->GetAllWinMoney()));
 }
 
 void LobbyController::UpdateMoneyToBingoGame(const EventParam&) {
@@ -264,7 +273,8 @@ void LobbyController::ResetGameTask(const EventParam&) {
 
 void LobbyController::OnSlotGameStateChange(const EventParam& obj) {
     if (IntegerArg(obj, 0) != kSlotGameStateIdle || IntegerArg(obj, 1) != kSlotGameSceneBase) return;
-    if (User().IsLevelUpCheck && Hooks().checkLvUpRewardsStatus) CoroutineV2::StartCoroutine(Hooks().checkLvUpRewardsStatus());
+    if (User().IsLevelUpCheck && Hooks().checkLvUpRewardsStatus)
+        CoroutineV2::StartCoroutine(Hooks().checkLvUpRewardsStatus());
     DailyBonusCheck();
 }
 
@@ -325,13 +335,16 @@ engine::Coroutine LobbyController::PopFlow() {
     constexpr int32_t kDeepLinkEntry = 117;
     std::vector<SinglePopData> list{{AdvType::System, kDeepLinkEntry}};
     if (const auto* layout = CSSettingsV3::Adv()->Layout()->Item(1)) {
-        for (int32_t i = 0; i < layout->Data.Count(); ++i) list.push_back({AdvType::System, layout->Data[i].IntValue()});
+        for (int32_t i = 0; i < layout->Data.Count(); ++i)
+            list.push_back({AdvType::System, layout->Data[i].IntValue()});
     } else {
         engine::Log::Warning("LobbyController", "the advert layout has no row 1; no system pop-ups at start-up");
     }
     const AdvData& adverts = GameDatasManager::Get<AdvData>();
-    for (const SinglePopData& entry : PopFlowManager::ToPopDataList(adverts.AdvPanelList, AdvType::Panel)) list.push_back(entry);
-    for (const SinglePopData& entry : PopFlowManager::ToPopDataList(adverts.ShopPopPackageList, AdvType::Panel)) list.push_back(entry);
+    for (const SinglePopData& entry : PopFlowManager::ToPopDataList(adverts.AdvPanelList, AdvType::Panel))
+        list.push_back(entry);
+    for (const SinglePopData& entry : PopFlowManager::ToPopDataList(adverts.ShopPopPackageList, AdvType::Panel))
+        list.push_back(entry);
     list.push_back({AdvType::System, kDeepLinkEntry});
     co_yield PopFlowManager::Instance()->InitPopPanel(std::move(list), PopType::Init);
 }
@@ -345,7 +358,8 @@ void LobbyController::OnOpenGame(const EventParam& obj) {
 engine::Coroutine LobbyController::StartOpenGame(int32_t GameId) {
     const auto& games = GameDatasManager::Get<LobbyData>().GameList;
     if (!games) co_return;
-    auto it = std::find_if(games->begin(), games->end(), [GameId](const auto& entry) { return entry->GameId == GameId; });
+    auto it =
+        std::find_if(games->begin(), games->end(), [GameId](const auto& entry) { return entry->GameId == GameId; });
     if (it == games->end()) {
         engine::Log::Warning("LobbyController", "game " + std::to_string(GameId) + " is not in the lobby's game list");
         co_return;
@@ -490,7 +504,9 @@ void LobbyController::Home(engine::ObjectArray obj) {
         }
     }
     if (LobbyGameType == ::LobbyGameType::BingoGame) {
-        if (_bingoServer) BingoGameTempManager::Instance()->SetBingoGameTakeWinTemp(BingoGameTempManager::RecordCredit(_bingoServer->GetAllWinMoney()));
+        if (_bingoServer)
+            BingoGameTempManager::Instance()->SetBingoGameTakeWinTemp(
+                BingoGameTempManager::RecordCredit(_bingoServer->GetAllWinMoney()));
         if (Hooks().updateBingoBetAmount) StartOnWebService(Hooks().updateBingoBetAmount({}));
         if (_bingoServer) _bingoServer->ClearGameWinMoney();
         LobbyGameUpdate::OnRelease();
@@ -513,7 +529,8 @@ engine::Coroutine LobbyController::HomeProcess(engine::ObjectArray obj) {
         while (!refresh->isDone()) co_yield nullptr;
     }
     if (Hooks().barsOnBackToLobby) Hooks().barsOnBackToLobby();
-    if (MainControl* root = MainControl::Instance()) co_yield root->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::LoadingTip);
+    if (MainControl* root = MainControl::Instance())
+        co_yield root->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::LoadingTip);
     co_yield gameUnLoad(true);
     homing_ = false;
     co_yield OnLoadProgress();
@@ -550,7 +567,8 @@ engine::Coroutine LobbyController::OnLoadProgress() {
 }
 
 void LobbyController::GameDisconnect() {
-    if (auto* lobby = EventManager::LobbyEvent()) lobby->DispatchCallback(LobbyUpdate::Home, engine::ObjectArray{engine::Any(std::string("disconnect"))});
+    if (auto* lobby = EventManager::LobbyEvent())
+        lobby->DispatchCallback(LobbyUpdate::Home, engine::ObjectArray{engine::Any(std::string("disconnect"))});
     if (_bingoServer) _bingoServer->DisConnect();
 }
 
@@ -571,10 +589,8 @@ engine::Coroutine LobbyController::SendCreditNotEnoughAnalysis() {
     auto status = std::make_shared<std::optional<int32_t>>();
     WebService::Post<LoginService_CreditNotEnough_Response>(
         Config::LobbyServerPath() + "LoginService/CreditNotEnough", request,
-        [status](LoginService_CreditNotEnough_Response reply) {
-            *status = reply.statusCode();
-        },
-        true, WebService::eRequestLevel::LOW, {}, true);
+        [status](LoginService_CreditNotEnough_Response reply) { *status = reply.statusCode(); }, true,
+        WebService::eRequestLevel::LOW, {}, true);
     while (!status->has_value()) co_yield nullptr;
     if (**status != LobbyStatus::Success) {
         if (MainControl* root = MainControl::Instance()) root->CommonResponseError(**status, "");

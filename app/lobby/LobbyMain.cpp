@@ -22,15 +22,15 @@
 
 using Common::Audio::CSAudio;
 using Common::Data::LobbyData;
-using Drevon::AudioV2::AudioKind;
-using Drevon::AudioV2::AudioManagerV2;
-using Pellarine::Lobby::Times::TimeManager;
 using Common::Event::EventCallback;
 using Common::Event::EventManager;
 using Common::Event::EventTable::LobbyUpdate;
 using Common::Event::EventTable::TimeRewardsUpdate;
 using Common::Event::EventTable::UserUpdate;
+using Drevon::AudioV2::AudioKind;
+using Drevon::AudioV2::AudioManagerV2;
 using Molvek::Timer::Core::TimerCallback;
+using Pellarine::Lobby::Times::TimeManager;
 
 namespace {
 
@@ -60,8 +60,9 @@ LobbyMain::LobbyMain(const LobbyMain& other)
 
 void LobbyMain::Awake() {
     // Templates carry no listeners: the lists' callbacks are bound here.
-    if (ScrollRectGameObj) ScrollRectGameObj->OnItemIndexChanged().AddListener(
-        ScrollRectV2::OnItemIndexChangedEvent::Listener::Bind(this, &LobbyMain::SetShrineItem));
+    if (ScrollRectGameObj)
+        ScrollRectGameObj->OnItemIndexChanged().AddListener(
+            ScrollRectV2::OnItemIndexChangedEvent::Listener::Bind(this, &LobbyMain::SetShrineItem));
     if (ScrollRectADObj) {
         ScrollRectADObj->OnItemIndexChanged().AddListener(
             ScrollRectV2::OnItemIndexChangedEvent::Listener::Bind(this, &LobbyMain::SetItemInfo));
@@ -71,7 +72,8 @@ void LobbyMain::Awake() {
 }
 
 engine::Coroutine LobbyMain::AddObject(engine::GameObject* parent) {
-    _request = std::make_shared<GameObjectAssetBundleRequest>(PathSetting::Streaming(), "lobbymain/prefabs/lobbymain", "LobbyMain");
+    _request = std::make_shared<GameObjectAssetBundleRequest>(PathSetting::Streaming(), "lobbymain/prefabs/lobbymain",
+                                                              "LobbyMain");
     std::shared_ptr<GameObjectAssetBundleRequest> request = _request;
     co_yield LobbyAssetBundleManager::Instance()->LoadAssetBundle(request);
     std::shared_ptr<engine::GameObject> view = request->GetGameObject();
@@ -119,7 +121,8 @@ void LobbyMain::GameScrollToItem(int32_t idx) {
 void LobbyMain::SetGameIcon(const EventParam&) {
     LobbyData& lobby = GameDatasManager::Get<LobbyData>();
     // The icons read the game list, which leaves out an open id that has no game row.
-    if (ScrollRectGameObj) ScrollRectGameObj->SetItemCount(lobby.GameList ? static_cast<int32_t>(lobby.GameList->size()) : 0);
+    if (ScrollRectGameObj)
+        ScrollRectGameObj->SetItemCount(lobby.GameList ? static_cast<int32_t>(lobby.GameList->size()) : 0);
     GameScrollToItem(lobby.UnlockGameDownloadIdx);
     lobby.ResetUnlockGameDownloadIdx();
 }
@@ -174,8 +177,10 @@ void LobbyMain::RemoveAdvIconSprite(const EventParam&) {
 template <class F>
 void LobbyMain::forEachRegistration(F&& apply) {
     apply(EventManager::UserEvent(), UserUpdate::LEVEL, EventCallback::Bind(this, &LobbyMain::SetGameIcon));
-    apply(EventManager::LobbyEvent(), LobbyUpdate::ChangeLanguage, EventCallback::Bind(this, &LobbyMain::RemoveAdvIconSprite));
-    apply(EventManager::TimeRewardsEvent(), TimeRewardsUpdate::OnLuckyGameEnd, EventCallback::Bind(this, &LobbyMain::OnLuckyGameEnd));
+    apply(EventManager::LobbyEvent(), LobbyUpdate::ChangeLanguage,
+          EventCallback::Bind(this, &LobbyMain::RemoveAdvIconSprite));
+    apply(EventManager::TimeRewardsEvent(), TimeRewardsUpdate::OnLuckyGameEnd,
+          EventCallback::Bind(this, &LobbyMain::OnLuckyGameEnd));
 }
 
 void LobbyMain::RemoveEvents() {

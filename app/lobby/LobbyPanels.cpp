@@ -59,8 +59,13 @@ void InstallDataHooks(PanelManagerHooks& hooks) {
     if (!hooks.yesNoDialog)
         hooks.yesNoDialog = [](const std::string& msg, std::function<void()> yes, std::function<void()> no) {
             CSMessage::createYesNoUI(
-                msg, [yes = std::move(yes)](const engine::ObjectArray&) { if (yes) yes(); },
-                [no = std::move(no)](const engine::ObjectArray&) { if (no) no(); });
+                msg,
+                [yes = std::move(yes)](const engine::ObjectArray&) {
+                    if (yes) yes();
+                },
+                [no = std::move(no)](const engine::ObjectArray&) {
+                    if (no) no();
+                });
         };
     if (!hooks.isDoForceLogout)
         hooks.isDoForceLogout = [] {
@@ -69,7 +74,8 @@ void InstallDataHooks(PanelManagerHooks& hooks) {
         };
     if (!hooks.setResourceLoadingMask)
         hooks.setResourceLoadingMask = [](bool isShow, bool isForceHide) {
-            if (MainControl* root = MainControl::Instance()) root->SetMask(MainControl::MaskType::ResourceLoading, isShow, isForceHide);
+            if (MainControl* root = MainControl::Instance())
+                root->SetMask(MainControl::MaskType::ResourceLoading, isShow, isForceHide);
         };
     if (!hooks.setMaskProgress)
         hooks.setMaskProgress = [](float progress, float seconds) {
@@ -88,7 +94,8 @@ void InstallDataHooks(PanelManagerHooks& hooks) {
         };
     if (!hooks.checkUnLockLevel)
         hooks.checkUnLockLevel = [](int32_t gameId) {
-            if (!TableManager::ContainsTable("#game#gameId") || !GameDatasManager::Contains<Common::Data::UserData>()) return true;
+            if (!TableManager::ContainsTable("#game#gameId") || !GameDatasManager::Contains<Common::Data::UserData>())
+                return true;
             const auto* row = CSSettingsV3::Game()->GameId()->Item(gameId);
             return !row || GameDatasManager::Get<Common::Data::UserData>().Level() >= row->UnlockLevel;
         };
@@ -110,7 +117,8 @@ void InstallDataHooks(PanelManagerHooks& hooks) {
         };
     if (!hooks.startPreloadGame)
         hooks.startPreloadGame = [loadersOf](int32_t gameId) {
-            for (GameSingleLoaderBase* loader : loadersOf(gameId)) CoroutineV2::StartCoroutine(loader->DownLoadBundle());
+            for (GameSingleLoaderBase* loader : loadersOf(gameId))
+                CoroutineV2::StartCoroutine(loader->DownLoadBundle());
         };
 }
 

@@ -55,7 +55,8 @@ struct LobbyStageHooks {
     std::function<std::string(int32_t gameId)> bingoGameName;
     // AdvIconSingleData.LoadAdvIconResource: loads the picture for the current language into the
     // entry, then calls back with the entry's AdvIndex.
-    std::function<engine::Coroutine(std::shared_ptr<AdvIconSingleData> data, std::function<void(int32_t advIndex)> done)>
+    std::function<engine::Coroutine(std::shared_ptr<AdvIconSingleData> data,
+                                    std::function<void(int32_t advIndex)> done)>
         loadAdvIconResource;
 
     static LobbyStageHooks& Instance() {

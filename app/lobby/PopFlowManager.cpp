@@ -30,7 +30,9 @@ std::function<int32_t()>& PopFlowManager::today() {
 }
 
 void PopFlowManager::OnSingletonAwake() {
-    PanelManager::Hooks().nextPopPanelStart = [](PopType popType) { PopFlowManager::Instance()->NextPopPanelStart(popType); };
+    PanelManager::Hooks().nextPopPanelStart = [](PopType popType) {
+        PopFlowManager::Instance()->NextPopPanelStart(popType);
+    };
 }
 
 void PopFlowManager::OnSingletonDestroy() {

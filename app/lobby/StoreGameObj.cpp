@@ -13,5 +13,7 @@ void StoreGameObj::SetItemIndex(int32_t type) {
 void StoreGameObj::OnClickGame() { PanelManager::Instance().OpenGame(_type); }
 
 ENGINE_TYPE(StoreGameObj, "StoreGameObj") {
-    type.Base<engine::Behaviour>().Field("GameImg", &StoreGameObj::GameImg).Method("OnClickGame", &StoreGameObj::OnClickGame);
+    type.Base<engine::Behaviour>()
+        .Field("GameImg", &StoreGameObj::GameImg)
+        .Method("OnClickGame", &StoreGameObj::OnClickGame);
 }

@@ -77,9 +77,11 @@ engine::Coroutine StoreInfoPanel::Init(::PopType popType, engine::ObjectArray ob
             for (const StoreRegionData& region : stores->RegionList()) names.push_back(region.Name);
         RegionDropDown->AddOptions(names);
         RegionDropDown->SetValueWithoutNotify(0);
-        if (engine::Text* caption = RegionDropDown->captionText()) caption->SetText(names.empty() ? std::string() : names[0]);
+        if (engine::Text* caption = RegionDropDown->captionText())
+            caption->SetText(names.empty() ? std::string() : names[0]);
     }
-    LobbyViewSupport::AddOnce(EventManager::LobbyEvent(), LobbyUpdate::CloseLobbyUI, EventCallback::Bind(this, &StoreInfoPanel::CloseUI));
+    LobbyViewSupport::AddOnce(EventManager::LobbyEvent(), LobbyUpdate::CloseLobbyUI,
+                              EventCallback::Bind(this, &StoreInfoPanel::CloseUI));
 
     const size_t tab = _nowType == StoreTabType::ACTIVI_STORE ? 1 : 0;
     if (tab < TabButtons.size() && TabButtons[tab]) {
@@ -109,8 +111,8 @@ void StoreInfoPanel::TabSwitch(TabButton* btn) {
     if (name.rfind(prefix, 0) == 0) name.erase(0, prefix.size());
     int32_t tab = 0;
     // A tab named otherwise than "Button<number>" keeps the current page.
-    if (!engine::NetParse::TryParse(name, tab) ||
-        (tab != static_cast<int32_t>(StoreTabType::ALLS_TORE) && tab != static_cast<int32_t>(StoreTabType::ACTIVI_STORE)))
+    if (!engine::NetParse::TryParse(name, tab) || (tab != static_cast<int32_t>(StoreTabType::ALLS_TORE) &&
+                                                   tab != static_cast<int32_t>(StoreTabType::ACTIVI_STORE)))
         return;
     ShowPage(static_cast<StoreTabType>(tab));
 }
@@ -137,7 +139,8 @@ std::vector<StoreSingleData> StoreInfoPanel::GetNowData() const {
     std::vector<StoreSingleData> list;
     for (const StoreSingleData& store : source)
         if (_regionId == 0 || store.Region == _regionId) list.push_back(store);
-    std::stable_sort(list.begin(), list.end(), [](const StoreSingleData& a, const StoreSingleData& b) { return a.Name < b.Name; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const StoreSingleData& a, const StoreSingleData& b) { return a.Name < b.Name; });
     if (_isFilterTessomar) std::erase_if(list, [](const StoreSingleData& store) { return !store.IsTessomar; });
     return list;
 }
@@ -154,7 +157,8 @@ void StoreInfoPanel::CloseUI(const Common::Event::EventParam&) { OnClose(); }
 void StoreInfoPanel::OnClose() { PanelBase::OnClose(); }
 
 void StoreInfoPanel::OnDestroy() {
-    LobbyViewSupport::Remove(EventManager::LobbyEvent(), LobbyUpdate::CloseLobbyUI, EventCallback::Bind(this, &StoreInfoPanel::CloseUI));
+    LobbyViewSupport::Remove(EventManager::LobbyEvent(), LobbyUpdate::CloseLobbyUI,
+                             EventCallback::Bind(this, &StoreInfoPanel::CloseUI));
 }
 
 ENGINE_TYPE(StoreInfoPanel, "StoreInfoPanel") {

@@ -21,7 +21,8 @@ void StoreRemindObj::Init() {
     SetText(ContentCoupon, Msg(606));
     SetText(ConnectFBtext, Msg(607));
     SetText(StoreBtnText, Msg(629));
-    SetText(BonusMoney, Msg(602) + NumberExtension::ExFormatNumberWithComma(Common::Data::CSGameConfig::GameRewardMoney));
+    SetText(BonusMoney,
+            Msg(602) + NumberExtension::ExFormatNumberWithComma(Common::Data::CSGameConfig::GameRewardMoney));
     SetRewardStatus(Common::Data::CSGameConfig::CouponType);
     gameObject()->SetActive(true);
 }

@@ -22,7 +22,8 @@ namespace {
 // Before the advert book and its data are in, there is no offer to show.
 bool HasPackage() {
     return TableManager::ContainsTable("#adv#advList") && GameDatasManager::Contains<Common::Data::AdvData>() &&
-           GameDatasManager::Contains<Common::Data::UserData>() && GameDatasManager::Get<Common::Data::UserData>().HasPackage();
+           GameDatasManager::Contains<Common::Data::UserData>() &&
+           GameDatasManager::Get<Common::Data::UserData>().HasPackage();
 }
 
 }  // namespace
@@ -64,8 +65,8 @@ void UpDownBar::OnEnterGame() {
 engine::Coroutine UpDownBar::OnBackToLobby() {
     if (CoinCollectObj) CoinCollectObj->BackToLobbyUpdate();
     if (UserCoinObj) UserCoinObj->BackToLobby();
-    for (LobbyBarWidget* widget : {RewardAds.Get(), DailyRewardView.Get(), UpBigWheelView.Get(), DownBigWheelView.Get(),
-                                   PiggyBankView.Get()})
+    for (LobbyBarWidget* widget :
+         {RewardAds.Get(), DailyRewardView.Get(), UpBigWheelView.Get(), DownBigWheelView.Get(), PiggyBankView.Get()})
         if (widget) widget->BackToLobbyUpdate();
     HomeBtnSwitch(false);
     SetDownBarStatus(true);
@@ -95,7 +96,8 @@ void UpDownBar::SetDownBarStatus(bool status) { LobbyViewSupport::SetActive(Down
 
 void UpDownBar::DailyRewardSwitch(bool isOpen) {
     const size_t index = isOpen ? 1 : 0;
-    if (DailyButtonArrow && index < DailyButtonArrowSprites.size()) DailyButtonArrow->SetSprite(DailyButtonArrowSprites[index]);
+    if (DailyButtonArrow && index < DailyButtonArrowSprites.size())
+        DailyButtonArrow->SetSprite(DailyButtonArrowSprites[index]);
 }
 
 void UpDownBar::OnDailyRewardSwitch(const Common::Event::EventParam& obj) {
@@ -119,9 +121,10 @@ void UpDownBar::UpdateMailIcon(const Common::Event::EventParam& obj) {
 }
 
 void UpDownBar::OnLanguageChange(const Common::Event::EventParam&) {
-    const std::pair<engine::Text*, int32_t> captions[] = {
-        {InboxText.Get(), 52},     {FriendText.Get(), 53},        {TimeRewardText.Get(), 54}, {StoreInfoText.Get(), 55},
-        {DailyIconText.Get(), 56}, {RewardAdsIconText.Get(), 57}, {BuyIconText.Get(), 58},    {WheelIconText.Get(), 64}};
+    const std::pair<engine::Text*, int32_t> captions[] = {{InboxText.Get(), 52},      {FriendText.Get(), 53},
+                                                          {TimeRewardText.Get(), 54}, {StoreInfoText.Get(), 55},
+                                                          {DailyIconText.Get(), 56},  {RewardAdsIconText.Get(), 57},
+                                                          {BuyIconText.Get(), 58},    {WheelIconText.Get(), 64}};
     for (const auto& [label, row] : captions)
         if (label) label->SetText(Msg(row));
 }
@@ -170,28 +173,36 @@ void UpDownBar::OnClickRankBtn() {
 
 void UpDownBar::OnClickMailBtn() {
     const LobbyPanelHooks& hooks = LobbyPanelHooks::Instance();
-    if (hooks.newMailFlag && hooks.newMailFlag() && hooks.updateMailNewFlag) CoroutineV2::StartCoroutine(hooks.updateMailNewFlag());
+    if (hooks.newMailFlag && hooks.newMailFlag() && hooks.updateMailNewFlag)
+        CoroutineV2::StartCoroutine(hooks.updateMailNewFlag());
     Open(PanelType::MailPanel, false);
 }
 
 void UpDownBar::OnEnable() {
     auto* lobby = EventManager::LobbyEvent();
     LobbyViewSupport::AddOnce(lobby, LobbyUpdate::NewMailEvent, EventCallback::Bind(this, &UpDownBar::UpdateMailIcon));
-    LobbyViewSupport::AddOnce(lobby, LobbyUpdate::ChangeLanguage, EventCallback::Bind(this, &UpDownBar::OnLanguageChange));
-    LobbyViewSupport::AddOnce(lobby, LobbyUpdate::OnDailyRewardSwitch, EventCallback::Bind(this, &UpDownBar::OnDailyRewardSwitch));
-    LobbyViewSupport::AddOnce(lobby, LobbyUpdate::OnBuyComplete, EventCallback::Bind(this, &UpDownBar::SetShopButtonState));
+    LobbyViewSupport::AddOnce(lobby, LobbyUpdate::ChangeLanguage,
+                              EventCallback::Bind(this, &UpDownBar::OnLanguageChange));
+    LobbyViewSupport::AddOnce(lobby, LobbyUpdate::OnDailyRewardSwitch,
+                              EventCallback::Bind(this, &UpDownBar::OnDailyRewardSwitch));
+    LobbyViewSupport::AddOnce(lobby, LobbyUpdate::OnBuyComplete,
+                              EventCallback::Bind(this, &UpDownBar::SetShopButtonState));
 }
 
 void UpDownBar::OnDisable() {
     auto* lobby = EventManager::LobbyEvent();
     LobbyViewSupport::Remove(lobby, LobbyUpdate::NewMailEvent, EventCallback::Bind(this, &UpDownBar::UpdateMailIcon));
-    LobbyViewSupport::Remove(lobby, LobbyUpdate::ChangeLanguage, EventCallback::Bind(this, &UpDownBar::OnLanguageChange));
-    LobbyViewSupport::Remove(lobby, LobbyUpdate::OnDailyRewardSwitch, EventCallback::Bind(this, &UpDownBar::OnDailyRewardSwitch));
-    LobbyViewSupport::Remove(lobby, LobbyUpdate::OnBuyComplete, EventCallback::Bind(this, &UpDownBar::SetShopButtonState));
+    LobbyViewSupport::Remove(lobby, LobbyUpdate::ChangeLanguage,
+                             EventCallback::Bind(this, &UpDownBar::OnLanguageChange));
+    LobbyViewSupport::Remove(lobby, LobbyUpdate::OnDailyRewardSwitch,
+                             EventCallback::Bind(this, &UpDownBar::OnDailyRewardSwitch));
+    LobbyViewSupport::Remove(lobby, LobbyUpdate::OnBuyComplete,
+                             EventCallback::Bind(this, &UpDownBar::SetShopButtonState));
 }
 
 void UpDownBar::OnDestroy() {
-    LobbyViewSupport::Remove(EventManager::LobbyEvent(), LobbyUpdate::ChangeLanguage, EventCallback::Bind(this, &UpDownBar::OnLanguageChange));
+    LobbyViewSupport::Remove(EventManager::LobbyEvent(), LobbyUpdate::ChangeLanguage,
+                             EventCallback::Bind(this, &UpDownBar::OnLanguageChange));
 }
 
 ENGINE_TYPE(UpDownBar, "UpDownBar") {

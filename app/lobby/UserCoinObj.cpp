@@ -15,13 +15,15 @@ using Common::Event::EventTable::UserUpdate;
 namespace {
 
 int64_t CurrentCredit() {
-    return GameDatasManager::Contains<Common::Data::UserData>() ? GameDatasManager::Get<Common::Data::UserData>().Credit : 0;
+    return GameDatasManager::Contains<Common::Data::UserData>() ? GameDatasManager::Get<Common::Data::UserData>().Credit
+                                                                : 0;
 }
 
 }  // namespace
 
 engine::Coroutine UserCoinObj::Init() {
-    LobbyViewSupport::AddOnce(EventManager::UserEvent(), UserUpdate::MONEY, Common::Event::EventCallback::Bind(this, &UserCoinObj::UpdateCoin));
+    LobbyViewSupport::AddOnce(EventManager::UserEvent(), UserUpdate::MONEY,
+                              Common::Event::EventCallback::Bind(this, &UserCoinObj::UpdateCoin));
     UpdateCoin(nullptr);
     co_return;
 }
@@ -51,9 +53,8 @@ void UserCoinObj::UpdateCoin(const Common::Event::EventParam& param) {
 
 void UserCoinObj::OnDestroy() {
     if (tween) tween.Kill(false);
-    LobbyViewSupport::Remove(EventManager::UserEvent(), UserUpdate::MONEY, Common::Event::EventCallback::Bind(this, &UserCoinObj::UpdateCoin));
+    LobbyViewSupport::Remove(EventManager::UserEvent(), UserUpdate::MONEY,
+                             Common::Event::EventCallback::Bind(this, &UserCoinObj::UpdateCoin));
 }
 
-ENGINE_TYPE(UserCoinObj, "UserCoinObj") {
-    type.Base<engine::Behaviour>().Field("UserMoney", &UserCoinObj::UserMoney);
-}
+ENGINE_TYPE(UserCoinObj, "UserCoinObj") { type.Base<engine::Behaviour>().Field("UserMoney", &UserCoinObj::UserMoney); }

@@ -39,9 +39,7 @@ namespace {
 constexpr int32_t MoneyResource = 2;
 constexpr int32_t SocialPictureAvatar = 99;
 
-UserData* User() {
-    return GameDatasManager::Contains<UserData>() ? &GameDatasManager::Get<UserData>() : nullptr;
-}
+UserData* User() { return GameDatasManager::Contains<UserData>() ? &GameDatasManager::Get<UserData>() : nullptr; }
 
 const Common::Settings::TablesV3::LevelTableRow* LevelRow(int32_t level) {
     if (!TableManager::ContainsTable("#level")) return nullptr;
@@ -77,10 +75,14 @@ int32_t UserInfoObj::UserLevel() const {
 engine::Coroutine UserInfoObj::Init() {
     LobbyViewSupport::SetActive(ExpTipObj, false);
     auto* users = EventManager::UserEvent();
-    LobbyViewSupport::AddOnce(users, UserUpdate::LEVEL, Common::Event::EventCallback::Bind(this, &UserInfoObj::LevelUpEvent));
-    LobbyViewSupport::AddOnce(users, UserUpdate::EXP, Common::Event::EventCallback::Bind(this, &UserInfoObj::UpdataExp));
-    LobbyViewSupport::AddOnce(users, UserUpdate::AvatarIndex, Common::Event::EventCallback::Bind(this, &UserInfoObj::SetAvatarPic));
-    LobbyViewSupport::AddOnce(EventManager::LobbyEvent(), LobbyUpdate::ChangeLanguage, Common::Event::EventCallback::Bind(this, &UserInfoObj::OnLanguageChange));
+    LobbyViewSupport::AddOnce(users, UserUpdate::LEVEL,
+                              Common::Event::EventCallback::Bind(this, &UserInfoObj::LevelUpEvent));
+    LobbyViewSupport::AddOnce(users, UserUpdate::EXP,
+                              Common::Event::EventCallback::Bind(this, &UserInfoObj::UpdataExp));
+    LobbyViewSupport::AddOnce(users, UserUpdate::AvatarIndex,
+                              Common::Event::EventCallback::Bind(this, &UserInfoObj::SetAvatarPic));
+    LobbyViewSupport::AddOnce(EventManager::LobbyEvent(), LobbyUpdate::ChangeLanguage,
+                              Common::Event::EventCallback::Bind(this, &UserInfoObj::OnLanguageChange));
     if (const UserData* user = User(); user && TextNickName) TextNickName->SetText(user->NickName.value_or(""));
     LevelUpEvent(nullptr);
     SetAvatarPic(nullptr);
@@ -95,7 +97,8 @@ engine::Coroutine UserInfoObj::Init() {
                 seconds <= std::numeric_limits<int16_t>::max())
                 _tipCloseTime = seconds;
             else
-                engine::Log::Warning("UserInfoObj", "[UserInfoObj]:Tip close time is not a 16-bit number: " + row->Value);
+                engine::Log::Warning("UserInfoObj",
+                                     "[UserInfoObj]:Tip close time is not a 16-bit number: " + row->Value);
         }
     }
     if (!worldTouch_) {
@@ -172,7 +175,8 @@ void UserInfoObj::SetAvatarPic(const Common::Event::EventParam&) {
         const bool social = GameDatasManager::Contains<Common::Data::LoginData>() &&
                             GameDatasManager::Get<Common::Data::LoginData>().LoginPlatform == LoginPlatform::Facebook;
         if (social && user->FbProfilePic()) {
-            HeadImage->SetSprite(engine::Sprite::Create(std::static_pointer_cast<engine::Texture2D>(user->FbProfilePic())));
+            HeadImage->SetSprite(
+                engine::Sprite::Create(std::static_pointer_cast<engine::Texture2D>(user->FbProfilePic())));
         } else {
             HeadImage->SetSprite(icon(1));
         }
@@ -222,16 +226,19 @@ void UserInfoObj::OnClickProfileBtn() {
     const auto& makeProfile = LobbyPanelHooks::Instance().playerProfile;
     engine::ObjectArray args;
     if (makeProfile) args.push_back(makeProfile());
-    StartCoroutine(PanelManager::Instance().AddObject(PanelType::ProfilePanel, LobbyViewSupport::NowCanvas(), PopType::None,
-                                                      std::move(args)));
+    StartCoroutine(PanelManager::Instance().AddObject(PanelType::ProfilePanel, LobbyViewSupport::NowCanvas(),
+                                                      PopType::None, std::move(args)));
 }
 
 void UserInfoObj::OnDisable() {
     auto* users = EventManager::UserEvent();
-    LobbyViewSupport::Remove(users, UserUpdate::LEVEL, Common::Event::EventCallback::Bind(this, &UserInfoObj::LevelUpEvent));
+    LobbyViewSupport::Remove(users, UserUpdate::LEVEL,
+                             Common::Event::EventCallback::Bind(this, &UserInfoObj::LevelUpEvent));
     LobbyViewSupport::Remove(users, UserUpdate::EXP, Common::Event::EventCallback::Bind(this, &UserInfoObj::UpdataExp));
-    LobbyViewSupport::Remove(users, UserUpdate::AvatarIndex, Common::Event::EventCallback::Bind(this, &UserInfoObj::SetAvatarPic));
-    LobbyViewSupport::Remove(EventManager::LobbyEvent(), LobbyUpdate::ChangeLanguage, Common::Event::EventCallback::Bind(this, &UserInfoObj::OnLanguageChange));
+    LobbyViewSupport::Remove(users, UserUpdate::AvatarIndex,
+                             Common::Event::EventCallback::Bind(this, &UserInfoObj::SetAvatarPic));
+    LobbyViewSupport::Remove(EventManager::LobbyEvent(), LobbyUpdate::ChangeLanguage,
+                             Common::Event::EventCallback::Bind(this, &UserInfoObj::OnLanguageChange));
     if (worldTouch_) GlobalInputManager::OnWorldMouseDown -= worldTouch_;
     worldTouch_ = {};
     StopAllCoroutines();

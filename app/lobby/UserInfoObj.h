@@ -2,9 +2,9 @@
 
 #include "core/BaseEvent.h"
 #include "engine/loop/Coroutine.h"
-#include "engine/runtime/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/runtime/Vector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

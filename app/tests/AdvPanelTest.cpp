@@ -37,11 +37,14 @@ protected:
         LobbyShellHooks::Instance().storagePath = [base = storage_.base()] { return base; };
         LoaderManager::BindDataLoader();
         PathSetting::storagePath = storage_.base();
-        const std::vector<uint8_t> bundle =
-            engine::BundleWriter("advcontent/summer/eng").AddAsset("ENG", "GameObject", "ENG.prefab.json", std::string(kContent)).Build();
+        const std::vector<uint8_t> bundle = engine::BundleWriter("advcontent/summer/eng")
+                                                .AddAsset("ENG", "GameObject", "ENG.prefab.json", std::string(kContent))
+                                                .Build();
         storage_.Put(Web("advcontent/summer/eng"), bundle);
-        storage_.Put(Web("config.json"), R"({"AssetBundles": [{"Name": "advcontent/summer/eng", "Hash": "00112233445566778899aabbccddeeff", "CRC": )" +
-                                             std::to_string(engine::Crc32(bundle)) + "}]}");
+        storage_.Put(
+            Web("config.json"),
+            R"({"AssetBundles": [{"Name": "advcontent/summer/eng", "Hash": "00112233445566778899aabbccddeeff", "CRC": )" +
+                std::to_string(engine::Crc32(bundle)) + "}]}");
         bool failed = false;
         LobbyAssetBundleManager* manager = LobbyAssetBundleManager::Instance();
         manager->SetIsLoaded(false);
@@ -60,9 +63,10 @@ protected:
         TableManager::AddTable(R"({"ClassName": "#shop", "Sheets": {"p": {"ClassName": "#package", "Rows": [
             {"Id": 5, "ProductType": 2}, {"Id": 6, "ProductType": 2}]}}})",
                                false);
-        TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 91, "Eng": "{1}:{2}:{3}"}, {"Id": 90, "Eng": "{1}d {2}:{3}:{4}"},
+        TableManager::AddTable(
+            R"({"ClassName": "#string", "Rows": [{"Id": 91, "Eng": "{1}:{2}:{3}"}, {"Id": 90, "Eng": "{1}d {2}:{3}:{4}"},
             {"Id": 608, "Eng": "Hide today"}, {"Id": 1304, "Eng": "Bought already"}]})",
-                               false);
+            false);
         PanelManager::Hooks().advSystemRow = [this](int32_t id) -> std::optional<AdvSystemRow> {
             opened_.push_back(id);
             return std::nullopt;

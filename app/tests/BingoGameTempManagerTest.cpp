@@ -22,7 +22,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-
 namespace {
 
 using Pellarine::Lobby::WebService;
@@ -127,12 +126,12 @@ TEST_F(BingoGameTempManagerTest, TheUploadCompletesTheTotalsOfAPlayThatSpent) {
         int64_t sentAfter, sentWin;
     };
     const Case cases[] = {
-        {1000, 300, 0, 0, 0, 700, 0},      // after and win filled in
-        {100, 300, 50, 0, 0, 0, 50},       // no credit below zero
-        {1000, 300, 80, 490, 90, 570, 170}, // a win left untaken counts in beside the credited ones
-        {1000, 300, 0, 790, 90, 790, 90},   // the host's own figures go out unchanged
-        {1000, 0, 80, 0, 0, 0, 0},          // nothing spent: the values as they stand
-        {1000, 300, -5, 0, 0, 700, 0},      // a negative take-win wins nothing
+        {1000, 300, 0, 0, 0, 700, 0},        // after and win filled in
+        {100, 300, 50, 0, 0, 0, 50},         // no credit below zero
+        {1000, 300, 80, 490, 90, 570, 170},  // a win left untaken counts in beside the credited ones
+        {1000, 300, 0, 790, 90, 790, 90},    // the host's own figures go out unchanged
+        {1000, 0, 80, 0, 0, 0, 0},           // nothing spent: the values as they stand
+        {1000, 300, -5, 0, 0, 700, 0},       // a negative take-win wins nothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before + c.totalBet + c.takeWin);
@@ -250,7 +249,8 @@ TEST_F(BingoGameTempManagerTest, WhatAPreviousRunLeftGoesOutWithTheStartUpUpload
 
     // The start-up list runs the upload with no completion action.
     CoroutineV2::StartCoroutine(Temp().UpdateBingoBetAmount({}));
-    ASSERT_TRUE(engine::Engine::RunUntil([this] { return user_->Credit == 5000000000; }, engine::RunLimit::Frames(400)));
+    ASSERT_TRUE(
+        engine::Engine::RunUntil([this] { return user_->Credit == 5000000000; }, engine::RunLimit::Frames(400)));
     const nlohmann::json body = Bodies().back();
     EXPECT_EQ(body["gameName"], "quenmoor");
     EXPECT_EQ(body["totalBet"], 120);

@@ -24,8 +24,8 @@
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <fstream>
@@ -94,8 +94,8 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadOnesWithOneReason) {
 TEST(AppOptionsTest, HelpListsEveryOptionAndCommand) {
     const std::string help = AppOptions::HelpText();
     for (const char* word : {"--data-dir DIR", "--settings DIR", "--server URL", "--quit-after SECS", "--commands FILE",
-                             "--bingo-seed N", "--timings", "--self-check", "--help", "tap PATH", "key NAME", "open GAMEID", "home",
-                             "wait SECS", "show", "expect TEXT", "quit"})
+                             "--bingo-seed N", "--timings", "--self-check", "--help", "tap PATH", "key NAME",
+                             "open GAMEID", "home", "wait SECS", "show", "expect TEXT", "quit"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
@@ -210,10 +210,17 @@ protected:
 
 TEST(LoopbackServerTest, OnlyServersOnThisMachineAreReached) {
     const std::pair<const char*, bool> cases[] = {
-        {"http://127.0.0.1:8080/", true},      {"http://127.3.4.5/", true},          {"http://localhost:1/", true},
-        {"http://[::1]:9/", true},             {"https://127.0.0.1", true},          {"http://128.0.0.1/", false},
-        {"http://127.0.0.1.example/", false},  {"http://127.0.0.256/", false},       {"http://[::1]x/", false},
-        {"http://user@127.0.0.1/", false},     {"http://storage.pellarine.example/", false},
+        {"http://127.0.0.1:8080/", true},
+        {"http://127.3.4.5/", true},
+        {"http://localhost:1/", true},
+        {"http://[::1]:9/", true},
+        {"https://127.0.0.1", true},
+        {"http://128.0.0.1/", false},
+        {"http://127.0.0.1.example/", false},
+        {"http://127.0.0.256/", false},
+        {"http://[::1]x/", false},
+        {"http://user@127.0.0.1/", false},
+        {"http://storage.pellarine.example/", false},
     };
     for (const auto& [url, loopback] : cases) EXPECT_EQ(CasinoApp::IsLoopbackServer(url), loopback) << url;
 }
@@ -245,7 +252,9 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
     EXPECT_EQ(Run(""), std::vector<std::string>{});
 
     const std::pair<const char*, const char*> bad[] = {
-        {"dance", "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, show, expect TEXT, link JSON, report TEXT, quit)"},
+        {"dance",
+         "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, show, expect TEXT, "
+         "link JSON, report TEXT, quit)"},
         {"tap", "tap needs an object path (show lists the buttons)"},
         {"tap Canvas/Nowhere", "tap Canvas/Nowhere: no such object"},
         {"key warp", "key warp: unknown key (escape or back, return, space, a letter, ...)"},
@@ -269,11 +278,11 @@ TEST_F(CasinoAppTest, OpenAndHomeRaiseTheLobbyRequestsOnceTheLobbyShows) {
     std::vector<int32_t> opened;
     std::function<void()> atHome;
     EventManager::LobbyEvent()->AddCallback(LobbyUpdate::OpenGame, EventCallback([&opened](const EventParam& param) {
-        opened.push_back(param->at(0).As<int32_t>());
-    }));
+                                                opened.push_back(param->at(0).As<int32_t>());
+                                            }));
     EventManager::LobbyEvent()->AddCallback(LobbyUpdate::Home, EventCallback([&atHome](const EventParam& param) {
-        atHome = param->at(0).As<std::function<void()>>();
-    }));
+                                                atHome = param->at(0).As<std::function<void()>>();
+                                            }));
     engine::SceneManager::LoadScene("Lobby");
     engine::Engine::RunFrames(1);
     EXPECT_EQ(Run("open 101"), std::vector<std::string>{});
@@ -313,7 +322,8 @@ TEST_F(CasinoAppTest, ExpectWaitsForItsTextAndEndsTheRunWithStatusOneWhenItNever
     const float before = engine::Time::realtimeSinceStartup();
     const std::vector<std::string> lines = Run("expect credit:", false);
     EXPECT_GE(engine::Time::realtimeSinceStartup() - before, CasinoApp::ExpectSeconds - 0.1);
-    EXPECT_EQ(Lines(err_.str()), std::vector<std::string>{"casino: expect failed: \"credit:\" is not on screen after 60 s"});
+    EXPECT_EQ(Lines(err_.str()),
+              std::vector<std::string>{"casino: expect failed: \"credit:\" is not on screen after 60 s"});
     EXPECT_EQ(lines.back(), "stage: LobbyController");  // what was on screen instead
     EXPECT_EQ(app.exitStatus(), 1);
 }
@@ -330,7 +340,8 @@ int Piped(CasinoApp& app, const std::string& commands) {
 }
 
 TEST_F(CasinoAppTest, ARunEndsAtQuitOrTheEndOfItsCommands) {
-    EXPECT_EQ(Piped(Started(), "tap Canvas/LoginController/Rules/OkBtn\nquit\ntap Canvas/LoginController/Rules/OkBtn\n"), 0);
+    EXPECT_EQ(
+        Piped(Started(), "tap Canvas/LoginController/Rules/OkBtn\nquit\ntap Canvas/LoginController/Rules/OkBtn\n"), 0);
     EXPECT_EQ(StageEvents().okTaps, 1);
     EXPECT_EQ(Piped(*app_, "tap Canvas/LoginController/Rules/OkBtn"), 0);  // a last line without its newline
     EXPECT_EQ(StageEvents().okTaps, 2);
@@ -356,7 +367,8 @@ TEST_F(CasinoAppTest, TimingsPrintOneLineThatSaysHowFarTheStartUpGot) {
     std::vector<std::string> timings;
     for (const std::string& line : Lines(out_.str()))
         if (line.starts_with("timings: ")) timings.push_back(line);
-    EXPECT_EQ(timings, std::vector<std::string>{"timings: the lobby was not reached; the start-up got as far as login stage"});
+    EXPECT_EQ(timings,
+              std::vector<std::string>{"timings: the lobby was not reached; the start-up got as far as login stage"});
 }
 
 TEST_F(CasinoAppTest, AFatalStartUpErrorIsOneLineAndStatusOne) {
@@ -381,10 +393,16 @@ TEST_F(CasinoAppTest, AFatalStartUpErrorIsOneLineAndStatusOne) {
          "casino: cannot read the settings: there is no folder " + missing.string()},
         {"settings file broken", [&](AppOptions& o) { o.settingsDir = broken; },
          "casino: cannot read the settings: settings file is not a JSON object: " + (broken / "net.json").string()},
-        {"server not on this machine", [&](AppOptions& o) { o.server.clear(); o.settingsDir = remote; },
-         "casino: the server https://storage.pellarine.example/ is not on this machine; give --server http://127.0.0.1:PORT/"},
+        {"server not on this machine",
+         [&](AppOptions& o) {
+             o.server.clear();
+             o.settingsDir = remote;
+         },
+         "casino: the server https://storage.pellarine.example/ is not on this machine; give --server "
+         "http://127.0.0.1:PORT/"},
         {"server behind a user name", [&](AppOptions& o) { o.server = "http://127.0.0.1@pellarine.example/"; },
-         "casino: the server http://127.0.0.1@pellarine.example/ is not on this machine; give --server http://127.0.0.1:PORT/"},
+         "casino: the server http://127.0.0.1@pellarine.example/ is not on this machine; give --server "
+         "http://127.0.0.1:PORT/"},
         {"data folder unusable", [&](AppOptions& o) { o.dataDir = "/proc/casino"; },
          "casino: cannot use the data folder /proc/casino: No such file or directory"},
         {"server unreachable", [&](AppOptions& o) { o.server = closed; },

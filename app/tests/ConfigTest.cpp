@@ -35,9 +35,12 @@ TEST_F(ConfigTest, EachEnvironmentChoosesItsAddresses) {
         const char *lobby, *slot, *storage;
     };
     const Case cases[] = {
-        {ServerType::Pro, "P/", "sp", "st/1.1.10/x/1.1.10"}, {ServerType::Develop, "D/", "sd", "sdev"},
-        {ServerType::SUBMIT, "D/", "sd", "ssub"},           {ServerType::QA, "D/", "sd", "sqa"},
-        {ServerType::None, "P/", "sp", "st/1.1.10/x/1.1.10"}, {static_cast<ServerType>(9), "P/", "sp", "st/1.1.10/x/1.1.10"},
+        {ServerType::Pro, "P/", "sp", "st/1.1.10/x/1.1.10"},
+        {ServerType::Develop, "D/", "sd", "sdev"},
+        {ServerType::SUBMIT, "D/", "sd", "ssub"},
+        {ServerType::QA, "D/", "sd", "sqa"},
+        {ServerType::None, "P/", "sp", "st/1.1.10/x/1.1.10"},
+        {static_cast<ServerType>(9), "P/", "sp", "st/1.1.10/x/1.1.10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));

@@ -71,7 +71,8 @@ TEST_F(FriendRowTest, ARowShowsAKnownPhotoAtOnceAndPicksUpADownloadOnTheNextFram
 }
 
 TEST_F(FriendRowTest, ATapFillsTheEntryFromItsReplyAndOpensTheProfile) {
-    Route("/FriendService/GetFriendUserInfo", R"({"retstatus": {"statuscode": 1000}, "lv": 12, "money": 3400000000, "avatarID": 4})");
+    Route("/FriendService/GetFriendUserInfo",
+          R"({"retstatus": {"statuscode": 1000}, "lv": 12, "money": 3400000000, "avatarID": 4})");
     Start();
     row_->SetItemIndex(0);
     row_->OnClickProfile();

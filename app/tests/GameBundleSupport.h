@@ -18,11 +18,10 @@ inline constexpr const char* kHash = "0123456789abcdef0123456789abcdef";
 
 // A bundle named `name` whose one scene, `scene`, holds a root object "<scene>Root".
 inline std::string Bundle(const std::string& name, const std::string& scene) {
-    const std::vector<uint8_t> bytes =
-        engine::BundleWriter(name)
-            .AddScene("assets/scenes/" + scene + ".unity", "scene.scene.json",
-                      R"({"objects": [{"name": ")" + scene + R"(Root"}]})")
-            .Build();
+    const std::vector<uint8_t> bytes = engine::BundleWriter(name)
+                                           .AddScene("assets/scenes/" + scene + ".unity", "scene.scene.json",
+                                                     R"({"objects": [{"name": ")" + scene + R"(Root"}]})")
+                                           .Build();
     return std::string(bytes.begin(), bytes.end());
 }
 

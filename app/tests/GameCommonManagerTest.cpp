@@ -15,9 +15,10 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         LobbyShellHooks::Instance().lobbyGameType = [this] { return gameType_; };
-        GameBridge::Instance()->RegisterLobbyToGameEvent([this](const std::string& evt, const engine::ObjectArray& obj) {
-            slot_.push_back(evt + ":" + obj.at(0).As<std::string>());
-        });
+        GameBridge::Instance()->RegisterLobbyToGameEvent(
+            [this](const std::string& evt, const engine::ObjectArray& obj) {
+                slot_.push_back(evt + ":" + obj.at(0).As<std::string>());
+            });
     }
     void TearDown() override {
         GameBridge::Instance()->OnRelease();
@@ -57,7 +58,8 @@ TEST_F(GameCommonManagerTest, WithASlotGameOpenOnlyTheBridgeHearsTheSuspend) {
     EXPECT_FALSE(LobbyGameUpdate::GameSuspend());
     EXPECT_TRUE(LobbyGameUpdate::GameSuspendKeys().empty());
     LobbyShellHooks::Instance().onLobbyUnSuspend(PanelManager::OpenGameSuspendKey);
-    EXPECT_EQ(slot_, (std::vector<std::string>{"ON_GAME_SUSPEND:OpenGameSuspendKey", "ON_GAME_UNSUSPEND:OpenGameSuspendKey"}));
+    EXPECT_EQ(slot_,
+              (std::vector<std::string>{"ON_GAME_SUSPEND:OpenGameSuspendKey", "ON_GAME_UNSUSPEND:OpenGameSuspendKey"}));
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include "app/bridge/GameLoadFailure.h"
 #include "app/bridge/SlotGameLoader.h"
 #include "app/bridge/SlotGameUtility.h"
-#include "bingo/base/PacketReader.h"
-#include "bingo/base/REDazedurBaseManager.h"
 #include "app/tests/GameBundleSupport.h"
 #include "app/tests/HostAccess.h"
+#include "bingo/base/PacketReader.h"
+#include "bingo/base/REDazedurBaseManager.h"
 #include "bingo/host/SceneRecorder.h"
 #include "bingo/net/KorvaneMessage.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
@@ -19,8 +19,8 @@
 #include "core/routine/CoroutineV2.h"
 #include "data/CSSettingsV3.h"
 #include "data/GameDatasManager.h"
-#include "data/TableManager.h"
 #include "data/LobbyShellHooks.h"
+#include "data/TableManager.h"
 #include "data/bundles/BingoGameConfig.h"
 #include "data/bundles/LobbyAssetBundleManager.h"
 #include "data/bundles/PathSetting.h"
@@ -49,8 +49,8 @@ namespace {
 
 using Common::Event::EventManager;
 using Common::Event::EventTable::LobbyUpdate;
-using Pellarine::Lobby::WebService;
 using gamebundles::Bundle;
+using Pellarine::Lobby::WebService;
 
 constexpr int32_t kQuenmoor = 5;
 constexpr int32_t kSlotGame = 101;
@@ -140,10 +140,8 @@ protected:
         EventManager::ExInitialize();  // after the app root, which makes fresh channels
         for (LobbyUpdate kind : {LobbyUpdate::OnWaiting, LobbyUpdate::OnDownLoading, LobbyUpdate::OnDownLoadProgress,
                                  LobbyUpdate::OnDownLoadComplete})
-            EventManager::LobbyEvent()->AddCallback(kind, Common::Event::EventCallback([this, kind](const auto& obj) {
-                                                        Record(kind, *obj);
-                                                    }));
-
+            EventManager::LobbyEvent()->AddCallback(
+                kind, Common::Event::EventCallback([this, kind](const auto& obj) { Record(kind, *obj); }));
     }
     void TearDown() override {
         client_.reset();
@@ -166,8 +164,8 @@ protected:
     }
 
     void Record(LobbyUpdate kind, const engine::ObjectArray& obj) {
-        std::string line = kind == LobbyUpdate::OnWaiting       ? "wait "
-                           : kind == LobbyUpdate::OnDownLoading ? "picture "
+        std::string line = kind == LobbyUpdate::OnWaiting            ? "wait "
+                           : kind == LobbyUpdate::OnDownLoading      ? "picture "
                            : kind == LobbyUpdate::OnDownLoadComplete ? "done "
                                                                      : "progress ";
         line += std::to_string(obj[0].As<int32_t>());
@@ -234,8 +232,8 @@ TEST_F(GameLoadingTest, ABingoTitleLoadsWithItsSmoothedProgressAndTheHostServesI
     BingoGameLoader loader;
     std::vector<int32_t> progress;
     int fails = 0;
-    CoroutineV2::StartCoroutine(
-        loader.LoadBingoGame(kQuenmoor, [&progress](int32_t p) { progress.push_back(p); }, [&fails] { ++fails; }));
+    CoroutineV2::StartCoroutine(loader.LoadBingoGame(
+        kQuenmoor, [&progress](int32_t p) { progress.push_back(p); }, [&fails] { ++fails; }));
     ASSERT_TRUE(RunUntil([&] { return !progress.empty() && progress.back() == 100; }));
     EXPECT_EQ(fails, 0);
     EXPECT_TRUE(loader.IsLoadGame);
@@ -295,8 +293,8 @@ TEST_F(GameLoadingTest, ADownloadThatBreaksOffEndsTheProgressAndUndoesTheOpening
 
     BingoGameLoader loader;
     std::vector<int32_t> progress;
-    CoroutineV2::StartCoroutine(loader.LoadBingoGame(kQuenmoor, [&progress](int32_t p) { progress.push_back(p); },
-                                                     [&undone] { undone.push_back("lobby"); }));
+    CoroutineV2::StartCoroutine(loader.LoadBingoGame(
+        kQuenmoor, [&progress](int32_t p) { progress.push_back(p); }, [&undone] { undone.push_back("lobby"); }));
     ASSERT_TRUE(RunUntil([&] { return !undone.empty(); }));
     engine::Engine::RunFrames(5);
     EXPECT_EQ(undone, (std::vector<std::string>{"bars", "analytics", "lobby"}));
@@ -331,8 +329,8 @@ TEST_F(GameLoadingTest, ABingoSceneThatCannotBeReadFailsTheLoadOnce) {
     GameLoadFailure::Hooks().closeGameAnalytics = [&undone] { undone.push_back("analytics"); };
     BingoGameLoader loader;
     std::vector<int32_t> progress;
-    CoroutineV2::StartCoroutine(loader.LoadBingoGame(kQuenmoor, [&progress](int32_t p) { progress.push_back(p); },
-                                                     [&undone] { undone.push_back("lobby"); }));
+    CoroutineV2::StartCoroutine(loader.LoadBingoGame(
+        kQuenmoor, [&progress](int32_t p) { progress.push_back(p); }, [&undone] { undone.push_back("lobby"); }));
     ASSERT_TRUE(RunUntil([&] { return !undone.empty(); }));
     engine::Engine::RunFrames(5);
     EXPECT_EQ(undone, (std::vector<std::string>{"bars", "analytics", "lobby"}));
@@ -348,8 +346,8 @@ TEST_F(GameLoadingTest, ALoadClearedMidwayNeverCallsItsCallerAgain) {
     BingoGameLoader loader;
     std::vector<int32_t> progress;
     int fails = 0;
-    CoroutineV2::StartCoroutine(
-        loader.LoadBingoGame(kQuenmoor, [&progress](int32_t p) { progress.push_back(p); }, [&fails] { ++fails; }));
+    CoroutineV2::StartCoroutine(loader.LoadBingoGame(
+        kQuenmoor, [&progress](int32_t p) { progress.push_back(p); }, [&fails] { ++fails; }));
     ASSERT_TRUE(RunUntil([&] { return progress.size() >= 3; }));
     loader.ClearWebRequestConnect();
     const size_t seen = progress.size();
@@ -389,7 +387,7 @@ TEST_F(GameLoadingTest, BackgroundDownloadsWaitForTheBingoConfigurationAndRunOne
     engine::Engine::RunFrames(30);
     EXPECT_EQ(events_, (std::vector<std::string>{"wait 101"}));
 
-    LoadConfig();  // opens the gate
+    LoadConfig();                  // opens the gate
     engine::Engine::RunFrames(1);  // the waiting download takes it
     MakeGameList();
     quenmoor = Loader(0);
@@ -398,7 +396,7 @@ TEST_F(GameLoadingTest, BackgroundDownloadsWaitForTheBingoConfigurationAndRunOne
     ASSERT_TRUE(RunUntil([&] { return !quenmoor->IsDownLoading && !slot->IsDownLoading; }, 2000));
     // Quenmoor waits from its start until the slot game's download has ended.
     EXPECT_EQ(events_, (std::vector<std::string>{"wait 101", "picture 101", "wait 5", "progress 101", "done 101",
-                                                  "picture 5", "progress 5", "done 5"}));
+                                                 "picture 5", "progress 5", "done 5"}));
     EXPECT_TRUE(slot->IsCache());
     EXPECT_TRUE(quenmoor->IsCache());
     EXPECT_TRUE(BingoGameConfig::SingleLoaderWaitingFlag);

@@ -7,9 +7,8 @@ namespace {
 
 TEST(GameSettingTest, TheVersionGateComparesPartByPart) {
     const std::pair<const char*, bool> cases[] = {
-        {"1.2.3", true},  {"1.2.4", false}, {"1.1.9", true}, {"1.10.0", false}, {"", false},
-        {"1.x.0", false}, {"1.2", true},    {"1", true},     {"2", false},      {"1.2.3.0", true},
-        {"1.2.3.1", false}, {"1..3", false}};
+        {"1.2.3", true}, {"1.2.4", false}, {"1.1.9", true}, {"1.10.0", false}, {"", false},        {"1.x.0", false},
+        {"1.2", true},   {"1", true},      {"2", false},    {"1.2.3.0", true}, {"1.2.3.1", false}, {"1..3", false}};
     for (const auto& [minimum, expected] : cases) {
         SCOPED_TRACE(minimum);
         EXPECT_EQ(GameSetting::MatchMinimumVersion("1.2.3", minimum), expected);

@@ -25,7 +25,8 @@ protected:
         user_ = std::make_shared<Common::Data::UserData>();
         GameDatasManager::Register(user_);
         TimerEx::SetServerTime(5000);
-        GameAnalyticsHooks::Instance().sendGameEvent = [this](const std::string& game, const std::string& kind, int64_t value) {
+        GameAnalyticsHooks::Instance().sendGameEvent = [this](const std::string& game, const std::string& kind,
+                                                              int64_t value) {
             events_.push_back(game + " " + kind + " " + std::to_string(value));
         };
         GameAnalyticsHooks::Instance().flush = [this] { ++flushes_; };
@@ -83,7 +84,8 @@ TEST_F(InGameServicesTest, HelpWaitsForItsPagesAndSlotGamesLoadNone) {
     GameHelpController::Handler langchange, gameenter, backhome;
     help->Init([&](auto a, auto b, auto c) { langchange = a, gameenter = b, backhome = c; },
                [&](int32_t id) { popups.push_back(id); }, "http://127.0.0.1:9/");
-    help->SetGame({}, [&] { ++opened; }, [&] { ++closed; });
+    help->SetGame(
+        {}, [&] { ++opened; }, [&] { ++closed; });
 
     gameenter({engine::Any(120)});  // a slot game
     EXPECT_EQ(help->gametype(), GameHelpController::ALL_GAME);

@@ -101,8 +101,8 @@ TEST_F(LanguageLabelsTest, PicturesFallBackToEnglishAndTheLastEntryOfALanguageWi
     object->SetActive(false);
     object->AddComponent<engine::Image>();
     auto* picture = object->AddComponent<MultiLangTexture_Image>();
-    picture->SpriteDatas = {{LanguageType::TCH, sprite("tch")}, {LanguageType::ENG, sprite("eng")},
-                            {LanguageType::TCH, sprite("tch-2")}};
+    picture->SpriteDatas = {
+        {LanguageType::TCH, sprite("tch")}, {LanguageType::ENG, sprite("eng")}, {LanguageType::TCH, sprite("tch-2")}};
     object->SetActive(true);
     EXPECT_EQ(picture->Image->sprite()->name, "eng");
     ChangeTo(LanguageType::SPA);
@@ -122,7 +122,8 @@ TEST_F(LanguageLabelsTest, TheControllerRelabelsOnlyWhenTheLanguageDiffers) {
     engine::GameObject* labelObject = engine::GameObject::Create("Label");
     auto* text = labelObject->AddComponent<engine::Text>();
     text->SetText("made with");
-    labelObject->AddComponent<LanguageButton>()->LanguageMessage = LanguageController::LanguageMessage::Quenmoor_ShowWin;
+    labelObject->AddComponent<LanguageButton>()->LanguageMessage =
+        LanguageController::LanguageMessage::Quenmoor_ShowWin;
     engine::GameObject* controllerObject = engine::GameObject::Create("Controller");
     controllerObject->SetActive(false);
     auto* controller = controllerObject->AddComponent<LanguageController>();

@@ -76,7 +76,8 @@ protected:
         ASSERT_TRUE(prefab);
         bar_ = engine::Object::Instantiate(*prefab, root())->GetComponent<UpDownBar>();
         ASSERT_TRUE(bar_);
-        for (auto [slot, name, frames] : {std::tuple{&bar_->UpBigWheelView, "up", 3}, {&bar_->DownBigWheelView, "down", 1},
+        for (auto [slot, name, frames] : {std::tuple{&bar_->UpBigWheelView, "up", 3},
+                                          {&bar_->DownBigWheelView, "down", 1},
                                           {&bar_->RewardAds, "ads", 0}}) {
             auto* widget = bar_->gameObject()->AddComponent<RecordingWidget>();
             widget->log = &log_;
@@ -115,7 +116,8 @@ protected:
 
 TEST_F(LobbyBarsTest, InitWaitsForTheViewsThenShowsTheLobbyMode) {
     // The parallel views start together and the plain ones only once those are ready.
-    EXPECT_EQ(log_, (std::vector<std::string>{"down init", "up init", "down ready", "up ready", "ads init", "ads ready"}));
+    EXPECT_EQ(log_,
+              (std::vector<std::string>{"down init", "up init", "down ready", "up ready", "ads init", "ads ready"}));
     EXPECT_EQ(bar_->InboxText->text(), "Inbox");
     EXPECT_EQ(bar_->WheelIconText->text(), "Wheel");
     EXPECT_EQ(bar_->StoreInfoText->text(), "");  // a row the book lacks
@@ -256,14 +258,16 @@ TEST_F(LobbyBarsTest, TheMailBadgeAndTheShopAndDealButtonsFollowTheirNotices) {
     TableManager::AddTable(R"({"ClassName": "#adv", "Sheets": {"l": {"ClassName": "#advList", "Rows": [
         {"Id": 3, "AdDisplayType": 1, "ClickList": [5], "PanelType": 1, "StartTimeStamp": 1000, "EndTimeStamp": 9000}]}}})",
                            false);
-    TableManager::AddTable(R"({"ClassName": "#shop", "Sheets": {"p": {"ClassName": "#package", "Rows": [{"Id": 5, "ProductType": 2}]}}})",
-                           false);
+    TableManager::AddTable(
+        R"({"ClassName": "#shop", "Sheets": {"p": {"ClassName": "#package", "Rows": [{"Id": 5, "ProductType": 2}]}}})",
+        false);
     auto adverts = std::make_shared<Common::Data::AdvData>();
     adverts->Init();
     GameDatasManager::Register(adverts);
     std::vector<std::string> flows;
     LobbyPanelHooks::Instance().initPopPanel = [&](const std::vector<int32_t>& ids, PopType type) {
-        flows.push_back(std::to_string(ids.size()) + ":" + std::to_string(ids.at(0)) + " " + std::string(PopTypeName(type)));
+        flows.push_back(std::to_string(ids.size()) + ":" + std::to_string(ids.at(0)) + " " +
+                        std::string(PopTypeName(type)));
     };
     EventManager::LobbyEvent()->DispatchCallback(LobbyUpdate::OnBuyComplete, engine::ObjectArray{});
     EXPECT_TRUE(bar_->ShopStates[1]->activeSelf());

@@ -24,9 +24,9 @@ class LobbyIconTest : public LobbyFixture {
 protected:
     void SetUp() override {
         LobbyFixture::SetUp();
-        Common::Event::EventManager::LobbyEvent()->AddCallback(LobbyUpdate::OpenGame, EventCallback([this](const EventParam& p) {
-            opened_.push_back((*p)[0].As<int32_t>());
-        }));
+        Common::Event::EventManager::LobbyEvent()->AddCallback(
+            LobbyUpdate::OpenGame,
+            EventCallback([this](const EventParam& p) { opened_.push_back((*p)[0].As<int32_t>()); }));
         icon_ = Make<BingoGameIcon>("prefabs/Lobby/BingoGameIcon");
         icon_->ButtonStatusSprite = {Named("play"), Named("locked"), Named("download")};
         icon_->GameStatusSprite = {Named("hot"), Named("new"), Named("soon")};
@@ -66,7 +66,8 @@ TEST_F(LobbyIconTest, ATapOpensTheGameOnlyThroughEveryGate) {
         bool opens, downloads, fetchesPicture, notice;
     };
     const Case cases[] = {
-        {"coming soon without an advert", GameStatus::ComingSoon, 1, true, true, true, "locked", false, false, false, false},
+        {"coming soon without an advert", GameStatus::ComingSoon, 1, true, true, true, "locked", false, false, false,
+         false},
         {"level locked though cached", GameStatus::Hot, 3, true, true, true, "locked", false, false, false, true},
         {"not in the open list", GameStatus::Hot, 1, false, true, true, "play", false, false, false, false},
         {"bundle not downloaded", GameStatus::New, 1, true, false, false, "download", false, true, false, false},
@@ -109,14 +110,17 @@ TEST_F(LobbyIconTest, TheUnlockNoticeLastsASecondAndAHalfAndASecondTapChangesNot
 TEST_F(LobbyIconTest, DownloadNoticesShowOnlyOnTheirOwnGamesIcon) {
     Show(GameStatus::Hot, 1, true, false, false);
     auto* lobby = Common::Event::EventManager::LobbyEvent();
-    lobby->DispatchCallback(LobbyUpdate::OnDownLoadProgress, engine::ObjectArray{engine::Any(int32_t{6}), engine::Any(int32_t{37})});
+    lobby->DispatchCallback(LobbyUpdate::OnDownLoadProgress,
+                            engine::ObjectArray{engine::Any(int32_t{6}), engine::Any(int32_t{37})});
     EXPECT_FALSE(icon_->DownLoadObj->activeSelf());
-    lobby->DispatchCallback(LobbyUpdate::OnDownLoadProgress, engine::ObjectArray{engine::Any(int32_t{5}), engine::Any(int32_t{37})});
+    lobby->DispatchCallback(LobbyUpdate::OnDownLoadProgress,
+                            engine::ObjectArray{engine::Any(int32_t{5}), engine::Any(int32_t{37})});
     EXPECT_TRUE(icon_->DownLoadObj->activeSelf());
     EXPECT_EQ(icon_->DownLoadProgress->text(), "37%");
     EXPECT_FLOAT_EQ(icon_->DownLoadBar->fillAmount(), 0.37f);
     EXPECT_NEAR(icon_->DownLoadBarHead->transform()->localEulerAngles().z, -133.2f, 1e-3f);
-    lobby->DispatchCallback(LobbyUpdate::OnDownLoadProgress, engine::ObjectArray{engine::Any(int32_t{5}), engine::Any(int32_t{100})});
+    lobby->DispatchCallback(LobbyUpdate::OnDownLoadProgress,
+                            engine::ObjectArray{engine::Any(int32_t{5}), engine::Any(int32_t{100})});
     EXPECT_FALSE(icon_->DownLoadBarHead->activeSelf());
 
     // The face after a download follows the cache, not the download's own result.

@@ -42,7 +42,8 @@ inline void ExpectPanelOpensFromItsTemplateAndCloses(PanelType type, engine::Gam
     PanelManager& manager = PanelManager::Instance();
     ASSERT_NE(manager.Entry(type), nullptr);
     CoroutineV2::StartCoroutine(manager.AddObject(type, parent, PopType::None, engine::ObjectArray{}));
-    ASSERT_TRUE(engine::Engine::RunUntil([&] { return manager.Entry(type)->IsLoadDone; }, engine::RunLimit::Frames(100)));
+    ASSERT_TRUE(
+        engine::Engine::RunUntil([&] { return manager.Entry(type)->IsLoadDone; }, engine::RunLimit::Frames(100)));
     engine::Engine::RunFrames(1);
 
     PanelBase* panel = manager.Entry(type)->Panel.Get();

@@ -4,7 +4,10 @@
 #include "app/Config.h"
 #include "app/MainControl.h"
 #include "app/SystemStringSource.h"
+#include "app/lobby/LobbyPanelHooks.h"
+#include "app/lobby/LobbyPanels.h"
 #include "core/EventManager.h"
+#include "core/routine/CoroutineV2.h"
 #include "data/CSSettingsV3.h"
 #include "data/GameDatasManager.h"
 #include "data/LobbyShellHooks.h"
@@ -24,9 +27,6 @@
 #include "ui/core/MessageNormal.h"
 #include "ui/core/PanelManager.h"
 #include "ui/core/ResourcePrefabs.h"
-#include "app/lobby/LobbyPanelHooks.h"
-#include "app/lobby/LobbyPanels.h"
-#include "core/routine/CoroutineV2.h"
 
 #include <gtest/gtest.h>
 

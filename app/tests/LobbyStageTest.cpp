@@ -1,30 +1,30 @@
-#include "app/lobby/UpDownBar.h"
-#include "app/BingoTitleNames.h"
 #include "app/BingoGameTempManager.h"
-#include "app/lobby/BingoGameIcon.h"
-#include "app/lobby/LobbyMain.h"
-#include "app/tests/GameBundleSupport.h"
-#include "app/tests/LobbyTestSupport.h"
+#include "app/BingoTitleNames.h"
+#include "app/LanguageController.h"
+#include "app/LoadingPage.h"
+#include "app/LobbyGameUpdate.h"
 #include "app/bridge/BingoHostLink.h"
 #include "app/bridge/GameLoadFailure.h"
+#include "app/lobby/BingoGameIcon.h"
+#include "app/lobby/LobbyMain.h"
+#include "app/lobby/UpDownBar.h"
+#include "app/tests/GameBundleSupport.h"
+#include "app/tests/LobbyTestSupport.h"
+#include "core/timer/TimerEx.h"
 #include "data/bundles/BingoGameConfig.h"
-#include "engine/assets/BundleCache.h"
 #include "data/bundles/LobbyAssetBundleManager.h"
 #include "data/bundles/PathSetting.h"
-#include "core/timer/TimerEx.h"
-#include "app/LanguageController.h"
-#include "app/LobbyGameUpdate.h"
-#include "app/LoadingPage.h"
+#include "engine/assets/BundleCache.h"
 #include "engine/device/Application.h"
 
 #include "engine/present/ConsolePresenter.h"
 #include "engine/tests/support/FixtureServer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <atomic>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -45,7 +45,8 @@ std::map<int32_t, BingoGameIcon*> BoundIcons(engine::GameObject* view) {
     for (int32_t i = 0; i < content->childCount(); ++i) {
         engine::GameObject* cell = content->GetChild(i)->gameObject();
         int32_t index = -1;
-        if (std::sscanf(cell->name().c_str(), "item [%d]", &index) == 1) icons[index] = cell->GetComponent<BingoGameIcon>();
+        if (std::sscanf(cell->name().c_str(), "item [%d]", &index) == 1)
+            icons[index] = cell->GetComponent<BingoGameIcon>();
     }
     return icons;
 }
@@ -95,7 +96,8 @@ TEST_F(LobbyStageTest, WakingShowsTheMainViewWithAnIconPerOpenGameFromTheBooks) 
     User().SetLevel(3);
     engine::Engine::Tick();
     EXPECT_EQ(MainView(), view);
-    EXPECT_EQ(BoundIcons(view).at(1)->gameObject()->GetComponent<engine::PresentedView>()->title, "Birrolet (6): download");
+    EXPECT_EQ(BoundIcons(view).at(1)->gameObject()->GetComponent<engine::PresentedView>()->title,
+              "Birrolet (6): download");
 }
 
 }  // namespace
@@ -109,7 +111,9 @@ public:
     std::string GameID() const override { return "slot"; }
     ::GameToLobbyData& GameToLobbyData() override { return toLobby_; }
     ::LobbyToGameData& LobbyToGameData() override { return toGame_; }
-    void Load(const Params* param) override { trace_->push_back(param ? "provider load with parameters" : "provider load"); }
+    void Load(const Params* param) override {
+        trace_->push_back(param ? "provider load with parameters" : "provider load");
+    }
     void Unload(const Params*) override { trace_->push_back("provider unload"); }
     void CallGameEvent(const std::string&, const engine::Any&) override {}
     void Dispose() override {
@@ -312,7 +316,8 @@ TEST_F(LobbyGameTest, ABingoGameGetsTheWhole64BitCreditAndGoingHomeRecordsItsTak
     EXPECT_EQ(host_.game.level, 4);
     EXPECT_EQ(host_.game.credit, 5'000'000'000);
     EXPECT_EQ(host_.trace, (std::vector<std::string>{"SetGame", "probe failed", "ResrartServer"}));
-    EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "analytics event Quenmoor OpenGame 1"), 1) << ::testing::PrintToString(trace_);
+    EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "analytics event Quenmoor OpenGame 1"), 1)
+        << ::testing::PrintToString(trace_);
     BingoTitleNames::Lookup() = kept;
 
     // The stage drains the host's queues each frame while the game is open; relays reach the player.
@@ -343,7 +348,8 @@ TEST_F(LobbyGameTest, ABingoGameGetsTheWhole64BitCreditAndGoingHomeRecordsItsTak
 
 TEST_F(LobbyGameTest, ALostBingoConnectionShowsItsMessageAndRunsNoCallback) {
     // Message 1208 comes from the string book, not from the games' text sheet.
-    TableManager::AddTable(lobbytest::ReadFile(engine::Settings::ContentDir() / "bundles" / "table_string" / "string.json"), true);
+    TableManager::AddTable(
+        lobbytest::ReadFile(engine::Settings::ContentDir() / "bundles" / "table_string" / "string.json"), true);
     LanguageManager::SetLanguageForTests(LanguageType::POR);
     Open(5);
     lobby_->GameDisconnect();
@@ -372,7 +378,8 @@ TEST_F(LobbyGameTest, AFailedLoadBringsTheLobbyBackAndUndoesTheOpeningOnce) {
         bingoMissing_ = game == kBingoGame;
         trace_.clear();
         Raise(LobbyUpdate::OpenGame, {engine::Any(game)});
-        ASSERT_TRUE(RunUntil([this] { return LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY && MainView(); }));
+        ASSERT_TRUE(
+            RunUntil([this] { return LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY && MainView(); }));
         engine::Engine::RunFrames(5);
         EXPECT_EQ(LobbyController::LobbyGameType, LobbyGameType::None);
         EXPECT_FALSE(page->activeSelf());
@@ -442,7 +449,8 @@ TEST_F(LobbyGameTest, SlotReportsReachThePlayerData) {
 TEST_F(LobbyGameTest, ALevelWithoutASlotBetStillOffersTheLowestBet) {
     CSSettingsV3::Reset();
     TableManager::AddTable(R"({"ClassName": "#level", "Rows": [{"Id": 7, "Exp": 0, "MaxBetId": 0, "SlotMaxBetId": 0},
-                                                              {"Id": 8, "Exp": 0, "MaxBetId": 3, "SlotMaxBetId": 3}]})", true);
+                                                              {"Id": 8, "Exp": 0, "MaxBetId": 3, "SlotMaxBetId": 3}]})",
+                           true);
     for (auto [level, maxBetId] : {std::pair{7, 1}, {8, 3}, {999, 1}}) {  // 999 has no row
         User().SetLevel(level);
         EXPECT_EQ(LobbyController::GetMaxBetID(), maxBetId) << level;
@@ -476,7 +484,8 @@ TEST_F(LobbyGameTest, WakingAgainRegistersEachHandlerOnce) {
     host_.trace.clear();
     Raise(LobbyUpdate::UpdateAbsoluteMoneyToGame, {});
     Raise(Common::Event::EventTable::LobbyUpdate::OnCouponDone, {});
-    EXPECT_EQ(host_.trace, (std::vector<std::string>{"SetMoneyAbsolute " + std::to_string(User().Credit), "ResetTaskValue"}));
+    EXPECT_EQ(host_.trace,
+              (std::vector<std::string>{"SetMoneyAbsolute " + std::to_string(User().Credit), "ResetTaskValue"}));
 }
 
 // An engine reset destroys the stage without its hooks: what it and a language controller left on
@@ -520,16 +529,18 @@ TEST_F(PopFlowTest, TheStartUpSeriesOpensDeepLinkLayoutAdvertsAndShopOffersThenT
     Adverts().ShopPopPackageList = {201};
     ASSERT_NE(Wake(), nullptr);
     ASSERT_TRUE(RunUntil([this] { return pops_.size() >= 7; }));
-    EXPECT_EQ(pops_, (std::vector<std::string>{"system 117", "system 1", "system 2", "panel 101", "panel 102", "panel 201",
-                                               "system 117"}));
+    EXPECT_EQ(pops_, (std::vector<std::string>{"system 117", "system 1", "system 2", "panel 101", "panel 102",
+                                               "panel 201", "system 117"}));
     EXPECT_FALSE(Flow()->IsProcess());  // no row answered, so the series ran out
     // Every entry shown is recorded under its id, the day it was started with.
-    EXPECT_EQ(Stored(), R"({"PopHideList":{"117":false,"1":false,"2":false,"101":false,"102":false,"201":false},"DateFlag":14})");
+    EXPECT_EQ(Stored(),
+              R"({"PopHideList":{"117":false,"1":false,"2":false,"101":false,"102":false,"201":false},"DateFlag":14})");
 }
 
 TEST_F(PopFlowTest, AnAdvertHiddenTodayIsSkippedInTheStartUpSeriesButNotInADeal) {
     PopFlowManager::today() = [] { return 14; };
-    engine::PlayerPrefs::SetString(PopFlowManager::PopPanelHideKey, R"({"PopHideList":{"101":true,"201":true},"DateFlag":14})");
+    engine::PlayerPrefs::SetString(PopFlowManager::PopPanelHideKey,
+                                   R"({"PopHideList":{"101":true,"201":true},"DateFlag":14})");
     Run({{AdvType::Panel, 101}, {AdvType::Panel, 102}}, PopType::Init);
     EXPECT_EQ(pops_, std::vector<std::string>{"panel 102"});
     EXPECT_EQ(Stored(), R"({"PopHideList":{"101":true,"201":true,"102":false},"DateFlag":14})");
@@ -547,9 +558,9 @@ TEST_F(PopFlowTest, TheRecordStartsAgainOnAnotherDayOfTheMonthAndSurvivesADamage
         std::vector<std::string> shown;
     };
     const Case cases[] = {
-        {R"({"PopHideList":{"101":true},"DateFlag":14})", 14, {}},              // the same day, even a month later
-        {R"({"PopHideList":{"101":true},"DateFlag":14})", 15, {"panel 101"}},   // another day clears it
-        {"{not json", 14, {"panel 101"}},                                        // damaged: an empty record
+        {R"({"PopHideList":{"101":true},"DateFlag":14})", 14, {}},             // the same day, even a month later
+        {R"({"PopHideList":{"101":true},"DateFlag":14})", 15, {"panel 101"}},  // another day clears it
+        {"{not json", 14, {"panel 101"}},                                      // damaged: an empty record
         {"", 3, {"panel 101"}},
     };
     for (const Case& c : cases) {
@@ -598,7 +609,8 @@ TEST_F(PopFlowTest, ACreditShortageQueuesEveryShopPackageThenEntry111AndReportsT
             std::lock_guard lock(mutex);
             bodies.push_back(req.body);
         }
-        res.set_content(R"({"retstatus":{"statuscode":)" + std::to_string(status.load()) + R"(,"statusMsg":""}})", "application/json");
+        res.set_content(R"({"retstatus":{"statuscode":)" + std::to_string(status.load()) + R"(,"statusMsg":""}})",
+                        "application/json");
     });
     const int port = testsupport::StartServer(server, thread);
     ServiceSetting setting;
@@ -610,7 +622,8 @@ TEST_F(PopFlowTest, ACreditShortageQueuesEveryShopPackageThenEntry111AndReportsT
     User().SetLevel(12);
     pops_.clear();
 
-    Common::Event::EventManager::SlotGameToLobbyEvent()->DispatchCallback(SlotGameToLobbyUpdate::ON_CREDIT_NOT_ENOUGH, engine::ObjectArray{});
+    Common::Event::EventManager::SlotGameToLobbyEvent()->DispatchCallback(SlotGameToLobbyUpdate::ON_CREDIT_NOT_ENOUGH,
+                                                                          engine::ObjectArray{});
     EXPECT_EQ(pops_, (std::vector<std::string>{"panel 3", "panel 4", "system 111"}));
     ASSERT_TRUE(RunUntil([&] {
         std::lock_guard lock(mutex);

@@ -61,8 +61,8 @@ public:
         int64_t credit = 0, taskValue = 0, taskMax = 0;
     };
 
-    void SetGame(int32_t type, int32_t level, int64_t ciredit, int64_t taskValue, int64_t taskMaxValue, ValueCallback money,
-                 ValueCallback rewards, ValueCallback exp) override {
+    void SetGame(int32_t type, int32_t level, int64_t ciredit, int64_t taskValue, int64_t taskMaxValue,
+                 ValueCallback money, ValueCallback rewards, ValueCallback exp) override {
         game = Game{type, level, ciredit, taskValue, taskMaxValue};
         updateMoney = std::move(money);
         updateRewards = std::move(rewards);
@@ -87,7 +87,9 @@ public:
     }
     void DrainQueues() override { ++drains; }
     void SetMoneyTempProcress(std::function<void()> hook) override { takeWin = std::move(hook); }
-    void SetReConnectCallBack(std::function<void(const engine::ObjectArray&)> hook) override { reconnect = std::move(hook); }
+    void SetReConnectCallBack(std::function<void(const engine::ObjectArray&)> hook) override {
+        reconnect = std::move(hook);
+    }
     bool ConnectProbe() override {
         trace.push_back(serverUp ? "probe ok" : "probe failed");
         return serverUp;
@@ -137,7 +139,8 @@ protected:
         Common::Event::EventManager::ExInitialize();
         Common::Data::CSDatas::ExInitialize();
         const std::filesystem::path books = engine::Settings::ContentDir() / "bundles";
-        for (const char* book : {"table_game/game.json", "table_adv/adv.json", "table_config/config.json", "table_level/level.json"})
+        for (const char* book :
+             {"table_game/game.json", "table_adv/adv.json", "table_config/config.json", "table_level/level.json"})
             TableManager::AddTable(ReadFile(books / book), true);
         Common::Data::CSGameConfig::SetOpenGameId();
         // The lobby view's bundle where the packaged bundles are.
@@ -145,7 +148,8 @@ protected:
         std::filesystem::create_directories(bundle.parent_path());
         const std::vector<uint8_t> bytes =
             engine::BundleWriter::FromFolder(books / "lobby" / "lobbymain" / "prefabs" / "lobbymain").Build();
-        std::ofstream(bundle, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(bundle, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         PathSetting::streamingAssetsPath = "file://" + folder_.string();
         SystemStringSource::Lookup() = [](int32_t id) { return "S" + std::to_string(id); };
         LobbyShellHooks::Instance().makeSingleLoader = [this](int32_t gameId, int32_t) -> std::shared_ptr<void> {

@@ -1,4 +1,3 @@
-#include "engine/runtime/BuildPaths.h"
 #include "app/CSMessage.h"
 #include "app/Config.h"
 #include "app/GuestLoginMsg.h"
@@ -28,6 +27,7 @@
 #include "engine/http/HttpPump.h"
 #include "engine/object/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/runtime/BuildPaths.h"
 #include "engine/runtime/Log.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedAppleSignIn.h"
@@ -130,8 +130,9 @@ protected:
     // The app's first scene, up to the account step.
     void StartApp() {
         engine::SceneManager::LoadScene("Login");
-        ASSERT_TRUE(RunUntil([] { return Stage() && (Active(Stage()->LoginBtn) || Active(Stage()->CreateBtn_Android)); }))
-            << LogText();
+        ASSERT_TRUE(RunUntil([] {
+            return Stage() && (Active(Stage()->LoginBtn) || Active(Stage()->CreateBtn_Android));
+        })) << LogText();
     }
     // A guest account made through the chooser and the rules dialog.
     void CreateGuest() {
@@ -157,8 +158,8 @@ protected:
             LoginController* stage = Stage();
             MainControl* root = MainControl::Instance();
             if (stage && root && root->FullLoadingMask && root->FullLoadingMask->LoadProgress)
-                frames.push_back({stage->Progress, root->FullLoadingMask->LoadProgress->text(), stage->LoadSingleAddValue(),
-                                  stage->LoadStepCount()});
+                frames.push_back({stage->Progress, root->FullLoadingMask->LoadProgress->text(),
+                                  stage->LoadSingleAddValue(), stage->LoadStepCount()});
             return LobbyStandIn::woken > 0 || Shown() != nullptr;
         });
         return frames;
@@ -171,7 +172,6 @@ protected:
     engine::LogLevel level_ = engine::LogLevel::Info;
 };
 
-
 TEST_F(LoginControllerTest, AGuestIsCreatedLogsInAndTheSerialLoadFillsTheBarBeforeTheLobbyIsRequested) {
     StartApp();
     LoginController* stage = Stage();
@@ -181,7 +181,8 @@ TEST_F(LoginControllerTest, AGuestIsCreatedLogsInAndTheSerialLoadFillsTheBarBefo
     EXPECT_EQ(stage->UIVersion->text(), "v1.1.10");
     EXPECT_EQ(stage->ConnectFBRewards->text(), "5,000");
     EXPECT_FALSE(Active(stage->LoginBtn));
-    EXPECT_EQ(engine::PlayerPrefs::GetString("PrivacyPolicy", ""), "Welcome to the casino. By playing you accept the rules.\n");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("PrivacyPolicy", ""),
+              "Welcome to the casino. By playing you accept the rules.\n");
 
     CreateGuest();
     const std::vector<Frame> frames = RecordUntilLobby();
@@ -219,10 +220,11 @@ TEST_F(LoginControllerTest, AGuestIsCreatedLogsInAndTheSerialLoadFillsTheBarBefo
 
     // The thirteen start-up requests went out in their order, after the login.
     const std::vector<std::string> expected = {
-        "LoginService/CreateAccount",       "LoginService/Login",           "GameSettingService/GetGameSetting",
-        "GameSettingService/GetServerTimeStamp", "BingoService/UpdateBingoBetAmount",
-        "LoginService/GetAccountDetailInfo", "LoginService/GetAccountInfo",
-        "MailService/GetMailList",          "LoginService/GetAvatorList",   "RewardService/CheckLvReward"};
+        "LoginService/CreateAccount",        "LoginService/Login",
+        "GameSettingService/GetGameSetting", "GameSettingService/GetServerTimeStamp",
+        "BingoService/UpdateBingoBetAmount", "LoginService/GetAccountDetailInfo",
+        "LoginService/GetAccountInfo",       "MailService/GetMailList",
+        "LoginService/GetAvatorList",        "RewardService/CheckLvReward"};
     std::vector<std::string> lobby;
     for (const std::string& route : server_.LobbyRequests())
         if (route != "jwtService/Refresh") lobby.push_back(route);
@@ -519,9 +521,11 @@ TEST_F(LoginControllerTest, TheDeveloperServerListOffersEveryEnvironmentButNone)
 }
 
 TEST(LoginProgressTest, TheServiceSettingFileTakesAVersionOfAnyNumberOfParts) {
-    const std::pair<const char*, const char*> versions[] = {
-        {"1.1.10", "service_setting_1-1-10.json"}, {"1.1", "service_setting_1-1.json"}, {"2", "service_setting_2.json"},
-        {"1.2.3.4", "service_setting_1-2-3-4.json"}, {"", "service_setting_.json"}};
+    const std::pair<const char*, const char*> versions[] = {{"1.1.10", "service_setting_1-1-10.json"},
+                                                            {"1.1", "service_setting_1-1.json"},
+                                                            {"2", "service_setting_2.json"},
+                                                            {"1.2.3.4", "service_setting_1-2-3-4.json"},
+                                                            {"", "service_setting_.json"}};
     for (const auto& [version, file] : versions)
         EXPECT_EQ(Config::ServiceSettingFile(5, version), std::string("ServiceSetting/") + file + "?v=5") << version;
 }
@@ -530,7 +534,7 @@ TEST(LoginProgressTest, TheShareAndTheLoadingTextFollowTheProgress) {
     EXPECT_EQ(LoginController::SingleAddValue(30), 3);
     EXPECT_EQ(LoginController::SingleAddValue(99), 1);
     EXPECT_EQ(LoginController::SingleAddValue(100), 0);
-    const std::pair<int32_t, int32_t> texts[] = {{0, 21},  {19, 21}, {20, 22}, {39, 22}, {40, 23}, {59, 23},
+    const std::pair<int32_t, int32_t> texts[] = {{0, 21},  {19, 21}, {20, 22}, {39, 22}, {40, 23},  {59, 23},
                                                  {60, 24}, {79, 24}, {80, 26}, {99, 26}, {100, 20}, {120, 20}};
     for (const auto& [progress, id] : texts) EXPECT_EQ(LoginController::LoadingMsgId(progress), id) << progress;
 }

@@ -5,9 +5,9 @@
 #include "app/StartupRequestHooks.h"
 #include "app/SystemStringSource.h"
 #include "data/CSSettingsV3.h"
-#include "data/assets/DataTransfer.h"
 #include "data/GameDatasManager.h"
 #include "data/LobbyShellHooks.h"
+#include "data/assets/DataTransfer.h"
 #include "data/bundles/BingoGameConfig.h"
 #include "data/bundles/CommonSourceManager.h"
 #include "data/bundles/LobbyAssetBundleManager.h"
@@ -83,14 +83,14 @@ public:
         server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { ServeFile(req, res); });
         server_.Post(".*", [this](const httplib::Request& req, httplib::Response& res) { ServeLobby(req, res); });
         // A doubled "?v=" query is refused by the server library after it has read the path.
-        server_.set_error_handler(httplib::Server::HandlerWithResponse([this](const httplib::Request& req,
-                                                                               httplib::Response& res) {
-            if (res.status != 400 || req.path.empty() || std::count(req.target.begin(), req.target.end(), '?') < 2)
-                return httplib::Server::HandlerResponse::Unhandled;
-            res.status = 200;
-            ServeFile(req, res);
-            return httplib::Server::HandlerResponse::Handled;
-        }));
+        server_.set_error_handler(
+            httplib::Server::HandlerWithResponse([this](const httplib::Request& req, httplib::Response& res) {
+                if (res.status != 400 || req.path.empty() || std::count(req.target.begin(), req.target.end(), '?') < 2)
+                    return httplib::Server::HandlerResponse::Unhandled;
+                res.status = 200;
+                ServeFile(req, res);
+                return httplib::Server::HandlerResponse::Handled;
+            }));
         port_ = testsupport::StartServer(server_, thread_);
     }
     ~LobbyFixture() { testsupport::StopServer(server_, thread_); }
@@ -102,11 +102,17 @@ public:
         engine::MutexLock lock(mutex_);
         const std::string b = base();
         serviceSetting_ = R"({"serviceSetting":{"clearcache":"1","fbrewards":5000,)"
-                          R"("serverpath":{"pro":")" + b + R"(","dev":")" + b + R"("},)"
-                          R"("storagepath":{"pro":")" + b + R"(","dev":")" + b + R"(","qa":")" + b +
-                          R"(","submit":")" + b + R"("},)"
-                          R"("slotgamepath":{"pro":")" + b + R"("},"bingogamebundlepath":")" + b + R"(bingogames/",)"
-                          R"("submit":")" + submit + R"(","isoldversion":)" + (isoldversion ? "true" : "false") +
+                          R"("serverpath":{"pro":")" +
+                          b + R"(","dev":")" + b +
+                          R"("},)"
+                          R"("storagepath":{"pro":")" +
+                          b + R"(","dev":")" + b + R"(","qa":")" + b + R"(","submit":")" + b +
+                          R"("},)"
+                          R"("slotgamepath":{"pro":")" +
+                          b + R"("},"bingogamebundlepath":")" + b +
+                          R"(bingogames/",)"
+                          R"("submit":")" +
+                          submit + R"(","isoldversion":)" + (isoldversion ? "true" : "false") +
                           R"(,"apppath":"https://store.pellarine.example/app"}})";
     }
     void SetServiceSettingBody(std::string body) {
@@ -142,14 +148,16 @@ private:
     };
 
     void SetDefaults() REQUIRES(mutex_) {
-        replies_["LoginService/CreateAccount"] = {1000, R"("account":"guest-7","password":"pw-7f3a","hasaccount":false,"ssid":7)"};
+        replies_["LoginService/CreateAccount"] = {
+            1000, R"("account":"guest-7","password":"pw-7f3a","hasaccount":false,"ssid":7)"};
         replies_["LoginService/Login"] = {1000, R"("account":"guest-7","jwt":"jwt-9c1d","fbtoken":"","ssid":7)"};
         replies_["GameSettingService/GetGameSetting"] = {1000, R"("gameSetting":{"timeupdate":1,"limitmaxlevel":300})"};
         replies_["GameSettingService/GetServerTimeStamp"] = {1000, R"("timestamp":1767225600)"};
         replies_["LoginService/UpdateAvatorId"] = {1000, ""};
         replies_["BingoService/UpdateBingoBetAmount"] = {1000, ""};
         replies_["LoginService/GetAccountDetailInfo"] = {
-            1000, R"("account":"guest-7","nickName":"Guest7","fbfirstreward":0,"exp":10,"lv":3,"avatarID":2,"iappackage":[])"};
+            1000,
+            R"("account":"guest-7","nickName":"Guest7","fbfirstreward":0,"exp":10,"lv":3,"avatarID":2,"iappackage":[])"};
         replies_["LoginService/GetAccountInfo"] = {1000, R"("userMoney":[[2,500],[1,30],[2,200]],"exp":10,"lv":3)"};
         replies_["MailService/GetMailList"] = {1000, R"("maillist":[[1,2]],"reFreshTimeStamp":60,"newMailFlag":true)"};
         replies_["LoginService/GetAvatorList"] = {1000, R"("avatorList":[1,2])"};
@@ -199,7 +207,7 @@ private:
         if (path.rfind(tablePrefix, 0) == 0 && path.size() > tablePrefix.size() + tableSuffix.size() &&
             path.ends_with(tableSuffix))
             file = Below(bundleDir_, "table_" + path.substr(tablePrefix.size(),
-                                                           path.size() - tablePrefix.size() - tableSuffix.size()));
+                                                            path.size() - tablePrefix.size() - tableSuffix.size()));
         if (!file) file = Below(engine::Settings::ContentDir() / "storage", path);
         if (!file) file = Below(bundleDir_, path);
         if (!file) file = Below(bundleDir_, path.substr(path.rfind('/') + 1));
@@ -213,7 +221,8 @@ private:
     }
 
     static std::optional<std::filesystem::path> Below(const std::filesystem::path& root, const std::string& relative) {
-        if (relative.empty() || relative.find("..") != std::string::npos || relative.front() == '/') return std::nullopt;
+        if (relative.empty() || relative.find("..") != std::string::npos || relative.front() == '/')
+            return std::nullopt;
         std::error_code error;
         std::filesystem::path file = root / relative;
         if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;

@@ -1,42 +1,42 @@
-#include "app/CSMessage.h"
-#include "net/json/Json.h"
 #include "app/BaseUIStage.h"
+#include "app/CSMessage.h"
 #include "app/CSStage.h"
 #include "app/Config.h"
-#include "data/LobbyShellHooks.h"
 #include "app/MainControl.h"
 #include "app/SystemStringSource.h"
 #include "app/bridge/GameBridge.h"
 #include "app/bridge/GameSingleLoaderBase.h"
 #include "app/bridge/SlotGameUtility.h"
 #include "core/EventManager.h"
+#include "core/routine/CoroutineV2.h"
 #include "data/GameDatasManager.h"
+#include "data/LobbyShellHooks.h"
+#include "data/UserData.h"
 #include "data/assets/WWWMgr.h"
 #include "data/bundles/CommonSourceManager.h"
-#include "engine/render/Sprite.h"
-#include "engine/ui/Image.h"
 #include "data/models/LobbyData.h"
 #include "data/tables/LanguageManager.h"
 #include "data/tables/SystemString.h"
-#include "engine/input/Input.h"
-#include "engine/present/ConsolePresenter.h"
-#include "engine/ui/Text.h"
-#include "ui/core/GlobalInputManager.h"
-#include "data/UserData.h"
 #include "engine/device/Application.h"
 #include "engine/http/HttpPump.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
-#include "core/routine/CoroutineV2.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/present/ConsolePresenter.h"
+#include "engine/render/Sprite.h"
 #include "engine/runtime/Log.h"
-#include "engine/tween/Tweens.h"
 #include "engine/runtime/Random.h"
 #include "engine/tests/TestFolders.h"
 #include "engine/tests/UiTestSupport.h"
 #include "engine/tests/support/FixtureServer.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "net/WebService.h"
+#include "net/json/Json.h"
+#include "ui/core/GlobalInputManager.h"
 #include "ui/core/MessageManager.h"
 #include "ui/core/MessageNormal.h"
 
@@ -119,7 +119,7 @@ TEST_F(MainControlTest, MasksCountTheirShowsOnTheirOwnObjects) {
         bool show, force;
         int32_t count;
     };
-    const Step steps[] = {{true, false, 1}, {true, false, 2}, {false, false, 1}, {true, false, 2},
+    const Step steps[] = {{true, false, 1}, {true, false, 2},  {false, false, 1}, {true, false, 2},
                           {false, true, 0}, {false, false, 0}, {true, false, 1}};
     engine::GameObject* mask = root_->transform()->Find("EmptyMask")->gameObject();
     for (const Step& step : steps) {
@@ -300,9 +300,9 @@ TEST_F(MainControlTest, ARejectedRefreshShowsTheForcedLogoutOnceAndStopsTheLoop)
 
 namespace {
 
+using Common::Event::EventCallback;
 using Common::Event::EventManager;
 using Common::Event::EventParam;
-using Common::Event::EventCallback;
 using Common::Event::EventTable::LobbyUpdate;
 
 TEST_F(MainControlTest, ConfirmingTheForcedLogoutInAGameGoesHomeFirstThenBackToLogin) {
@@ -311,8 +311,8 @@ TEST_F(MainControlTest, ConfirmingTheForcedLogoutInAGameGoesHomeFirstThenBackToL
     std::function<void()> afterHome;
     int backToLogin = 0;
     EventManager::LobbyEvent()->AddCallback(LobbyUpdate::Home, EventCallback([&afterHome](const EventParam& param) {
-        afterHome = param->at(0).As<std::function<void()>>();
-    }));
+                                                afterHome = param->at(0).As<std::function<void()>>();
+                                            }));
     EventManager::LobbyEvent()->AddCallback(LobbyUpdate::OnBackLogin,
                                             EventCallback([&backToLogin](const EventParam&) { ++backToLogin; }));
     root_->SetMask(Mask::ResourceLoading, true, false);
@@ -348,10 +348,11 @@ TEST_F(MainControlTest, AMaintenanceNoticeReturnsToLoginOnEitherButtonAndOpensOn
         bool confirm;
         std::vector<std::string> opened;
     };
-    const Case cases[] = {{R"(["Down for repairs","https://status.pellarine.example/"])", true, {"https://status.pellarine.example/"}},
-                          {R"(["Down for repairs","https://status.pellarine.example/"])", false, {}},
-                          {R"(["Down for repairs"])", true, {}},
-                          {R"("not an array")", true, {}}};
+    const Case cases[] = {
+        {R"(["Down for repairs","https://status.pellarine.example/"])", true, {"https://status.pellarine.example/"}},
+        {R"(["Down for repairs","https://status.pellarine.example/"])", false, {}},
+        {R"(["Down for repairs"])", true, {}},
+        {R"("not an array")", true, {}}};
     int expectedBacks = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content);
@@ -364,7 +365,8 @@ TEST_F(MainControlTest, AMaintenanceNoticeReturnsToLoginOnEitherButtonAndOpensOn
         EXPECT_EQ(Shown()->CancalText->text(), "S2");
         (c.confirm ? Shown()->EnterBtn : Shown()->CancalBtn)->onClick().Invoke();
         const auto& opened = engine::Application::openedURLs();
-        EXPECT_EQ(std::vector<std::string>(opened.begin() + static_cast<std::ptrdiff_t>(openedBefore), opened.end()), c.opened);
+        EXPECT_EQ(std::vector<std::string>(opened.begin() + static_cast<std::ptrdiff_t>(openedBefore), opened.end()),
+                  c.opened);
         EXPECT_EQ(backToLogin, ++expectedBacks);
     }
 }
@@ -443,7 +445,8 @@ TEST_F(StageChangeTest, CheckEndStageMarksItsParameterAtItsFirstStep) {
 }
 
 TEST_F(StageChangeTest, AStageChangeHoldsTheInputMaskUntilTheStageHasWoken) {
-    auto change = CoroutineV2::StartCoroutine(CSStage::ExChangeScene(SID::LoginController, {engine::Any(std::string("connectfb"))}));
+    auto change = CoroutineV2::StartCoroutine(
+        CSStage::ExChangeScene(SID::LoginController, {engine::Any(std::string("connectfb"))}));
     ASSERT_TRUE(RunUntil([&change] { return !change.IsRunning(); }));
     ASSERT_EQ(Visits().size(), 1u);
     EXPECT_EQ(Visits()[0].param, "connectfb");
@@ -553,7 +556,8 @@ TEST_F(LoadingPageOnRootTest, AGameLoadShowsTheGameBarAndAPlainLoadStartsNoTips)
 TEST_F(LoadingPageOnRootTest, AGameLoadShowsThatGamesArtAndTheMarkOfItsKind) {
     page_->GameLoadingPage = engine::GameObject::Create("GameLoadingPage")->AddComponent<engine::Image>();
     page_->LoadingIcon = {engine::GameObject::Create("BingoMark"), engine::GameObject::Create("SlotMark")};
-    if (!GameDatasManager::Contains<Common::Data::LobbyData>()) GameDatasManager::Register(std::make_shared<Common::Data::LobbyData>());
+    if (!GameDatasManager::Contains<Common::Data::LobbyData>())
+        GameDatasManager::Register(std::make_shared<Common::Data::LobbyData>());
     auto& games = GameDatasManager::Get<Common::Data::LobbyData>().GameList;
     games.emplace();
     const auto art = std::make_shared<engine::Sprite>();
@@ -570,10 +574,12 @@ TEST_F(LoadingPageOnRootTest, AGameLoadShowsThatGamesArtAndTheMarkOfItsKind) {
     struct Case {
         int32_t gameId;
         bool hasArt, bingoMark, slotMark;
-    } cases[] = {{5, true, true, false}, {200001, false, false, true}, {100, false, false, false}, {7, false, true, false}};
+    } cases[] = {
+        {5, true, true, false}, {200001, false, false, true}, {100, false, false, false}, {7, false, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gameId);
-        CoroutineV2::StartCoroutine(root_->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::GameLoading, c.gameId));
+        CoroutineV2::StartCoroutine(
+            root_->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::GameLoading, c.gameId));
         EXPECT_EQ(page_->GameLoadingPage->sprite() == art, c.hasArt);
         EXPECT_EQ(page_->LoadingIcon[0]->activeSelf(), c.bingoMark);
         EXPECT_EQ(page_->LoadingIcon[1]->activeSelf(), c.slotMark);

@@ -1,8 +1,8 @@
 #include "app/CSLocalNotification.h"
 #include "app/LocalNotificationManager.h"
-#include "app/PlayerPrefsName.h"
 #include "app/PlayerPrefsCleaner.h"
 #include "app/PlayerPrefsManager.h"
+#include "app/PlayerPrefsName.h"
 #include "app/PlayerPrefsSetting.h"
 
 #include "engine/device/LocalNotifications.h"
@@ -34,8 +34,8 @@ protected:
 };
 
 TEST_F(PreferencesTest, FlagsStartAsTheDefaultAndToggleOneBitEach) {
-    const std::pair<Setting, bool> fresh[] = {{Setting::BGM, true},     {Setting::SoundFX, true},
-                                              {Setting::Push, true},    {Setting::Vibrate, true},
+    const std::pair<Setting, bool> fresh[] = {{Setting::BGM, true},        {Setting::SoundFX, true},
+                                              {Setting::Push, true},       {Setting::Vibrate, true},
                                               {Setting::PowerMode, false}, {Setting::RewardAnnounce, true},
                                               {Setting::BigWinShare, true}};
     for (const auto& [type, on] : fresh) EXPECT_EQ(PlayerPrefsSetting::GetFlagSetting(type), on);

@@ -1,10 +1,10 @@
-#include "engine/runtime/BuildPaths.h"
 #include "app/AppOptions.h"
 #include "app/CasinoApp.h"
 #include "app/tests/LoginTestSupport.h"
 #include "data/bundles/PathSetting.h"
 #include "engine/device/Application.h"
 #include "engine/loop/Engine.h"
+#include "engine/runtime/BuildPaths.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/tests/TestFolders.h"
@@ -42,8 +42,8 @@ protected:
     // A fresh run of the devserver and the program: nothing of the last one is left in memory.
     void Run() {
         Quit();
-        devserver::DevServer::Options serverOptions{engine::Settings::ContentDir(), engine::BuildPaths::Bundles(), 0,
-                                                    folder_ / "devserver.sqlite", {}};
+        devserver::DevServer::Options serverOptions{
+            engine::Settings::ContentDir(), engine::BuildPaths::Bundles(), 0, folder_ / "devserver.sqlite", {}};
         serverOptions.keptRequests = 4096;
         server_.emplace(serverOptions);
         ASSERT_GT(server_->Start(), 0);
@@ -67,7 +67,8 @@ protected:
     // Runs the commands while each is met; the first one that is not fails the test.
     void Do(std::initializer_list<const char*> commands) {
         for (const char* command : commands)
-            ASSERT_TRUE(app_->Execute(command) && app_->exitStatus() == 0) << command << "\n" << err_.str() << out_.str();
+            ASSERT_TRUE(app_->Execute(command) && app_->exitStatus() == 0) << command << "\n"
+                                                                           << err_.str() << out_.str();
     }
     int Requests(const std::string& path) const {
         const std::vector<std::string> all = server_->Requests();
@@ -90,11 +91,10 @@ protected:
 
 TEST_F(ReturningPlayerTest, TheSecondRunLogsInWithTheStoredAccount) {
     ASSERT_NO_FATAL_FAILURE(Run());
-    ASSERT_NO_FATAL_FAILURE(Do({"expect button shown: Create account", "tap Canvas/LoginController/CreateBtn_Android",
-                                "expect panel shown: Choose a login",
-                                "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
-                                "expect dialog shown: Rules", "tap Canvas/LoginController/ObjRule/Confirm",
-                                "expect stage shown: Lobby"}));
+    ASSERT_NO_FATAL_FAILURE(
+        Do({"expect button shown: Create account", "tap Canvas/LoginController/CreateBtn_Android",
+            "expect panel shown: Choose a login", "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
+            "expect dialog shown: Rules", "tap Canvas/LoginController/ObjRule/Confirm", "expect stage shown: Lobby"}));
     EXPECT_EQ(Requests("/LoginService/CreateAccount"), 1);
     EXPECT_GT(BundleDownloads(), 20);
 
@@ -114,15 +114,17 @@ TEST_F(ReturningPlayerTest, ADamagedPreferencesFileStillLogsTheSameAccountIn) {
     };
     const Case cases[] = {
         {"truncated", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 100); }},
-        {"garbage", [](const std::filesystem::path& file) { std::ofstream(file, std::ios::trunc) << "not a database"; }},
+        {"garbage",
+         [](const std::filesystem::path& file) { std::ofstream(file, std::ios::trunc) << "not a database"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(folder_);
         ASSERT_NO_FATAL_FAILURE(Run());
-        ASSERT_NO_FATAL_FAILURE(Do({"expect button shown: Create account", "tap Canvas/LoginController/CreateBtn_Android",
-                                    "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
-                                    "tap Canvas/LoginController/ObjRule/Confirm", "expect stage shown: Lobby"}));
+        ASSERT_NO_FATAL_FAILURE(
+            Do({"expect button shown: Create account", "tap Canvas/LoginController/CreateBtn_Android",
+                "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
+                "tap Canvas/LoginController/ObjRule/Confirm", "expect stage shown: Lobby"}));
         Quit();
         const std::filesystem::path prefs = folder_ / "data" / "prefs.sqlite";
         for (const char* companion : {"-wal", "-shm"}) std::filesystem::remove(prefs.string() + companion);

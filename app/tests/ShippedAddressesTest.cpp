@@ -25,9 +25,12 @@ using Json = nlohmann::json;
 bool NamesThisMachine(std::string_view url) {
     if (!CasinoApp::IsLoopbackServer(url)) return false;
     const std::string_view rest = url.substr(url.find("://") + 3);
-    return std::ranges::any_of(std::initializer_list<std::string_view>{"127.0.0.1", "localhost"}, [&](std::string_view name) {
-        return rest.starts_with(name) && (rest.size() == name.size() || std::string_view(":/?#").find(rest[name.size()]) != std::string_view::npos);
-    });
+    return std::ranges::any_of(std::initializer_list<std::string_view>{"127.0.0.1", "localhost"},
+                               [&](std::string_view name) {
+                                   return rest.starts_with(name) &&
+                                          (rest.size() == name.size() ||
+                                           std::string_view(":/?#").find(rest[name.size()]) != std::string_view::npos);
+                               });
 }
 
 bool IsHostMember(std::string_view key) {
@@ -81,13 +84,19 @@ TEST(ShippedAddressesTest, TheCheckFindsEveryAddressOffThisMachine) {
     };
     const Case cases[] = {
         {R"({"a": "http://127.0.0.1/", "b": "https://localhost:8080/x?y=1", "c": "http://127.0.0.1:9944:"})", 3, {}},
-        {R"({"Store": {"Url": "https://play.store.example/app?id=1"}})", 1, {"f: Store.Url = https://play.store.example/app?id=1"}},
+        {R"({"Store": {"Url": "https://play.store.example/app?id=1"}})",
+         1,
+         {"f: Store.Url = https://play.store.example/app?id=1"}},
         {R"({"List": ["http://127.0.0.1/", "http://cdn.example/x"]})", 2, {"f: List[1] = http://cdn.example/x"}},
-        {R"({"a": "http://127.0.0.1@pellarine.example/", "b": "http://127.0.0.1.example/", "c": "http://127.0.0.2/"})", 3,
-         {"f: a = http://127.0.0.1@pellarine.example/", "f: b = http://127.0.0.1.example/", "f: c = http://127.0.0.2/"}},
-        {R"({"msg": "see http://127.0.0.1/ or ftp://files.example/x now"})", 2,
+        {R"({"a": "http://127.0.0.1@pellarine.example/", "b": "http://127.0.0.1.example/", "c": "http://127.0.0.2/"})",
+         3,
+         {"f: a = http://127.0.0.1@pellarine.example/", "f: b = http://127.0.0.1.example/",
+          "f: c = http://127.0.0.2/"}},
+        {R"({"msg": "see http://127.0.0.1/ or ftp://files.example/x now"})",
+         2,
          {"f: msg = see http://127.0.0.1/ or ftp://files.example/x now"}},
-        {R"({"LobbyHost": "127.0.0.1", "SFSHost": "localhost:9933", "BundleHost": "cdn.example", "OtherHost": ""})", 3,
+        {R"({"LobbyHost": "127.0.0.1", "SFSHost": "localhost:9933", "BundleHost": "cdn.example", "OtherHost": ""})",
+         3,
          {"f: BundleHost = cdn.example"}},
         {R"({"applicationIdentifier": "com.pellarine.casino", "version": "1.1.10", "n": 5})", 0, {}},
     };

@@ -57,7 +57,8 @@ TEST_F(ShippedAdvertsTest, EveryAdvertComesInEveryLanguage) {
         for (const auto& row : adverts) {
             const AdvIconSingleData record(row->Id, 0, row->AdDisplayType);
             SCOPED_TRACE(AdvIconResource::BundleName(record) + " in " + language);
-            auto content = LobbyBundle("advcontent/" + AdvIconResource::BundleName(record) + "/" + LobbyViewSupport::LanguagePath());
+            auto content = LobbyBundle("advcontent/" + AdvIconResource::BundleName(record) + "/" +
+                                       LobbyViewSupport::LanguagePath());
             ASSERT_NE(content, nullptr);
             std::shared_ptr<engine::GameObject> panel = content->LoadAsset<engine::GameObject>(language);
             ASSERT_NE(panel, nullptr);

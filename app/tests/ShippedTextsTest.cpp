@@ -110,7 +110,8 @@ std::string BodyOf(const std::string& text, const std::string& name) {
         size_t open = text.find(')', at);
         if (open == std::string::npos) return {};
         open = text.find_first_not_of(" \t\r\n", open + 1);
-        if (open != std::string::npos && text.compare(open, 5, "const") == 0) open = text.find_first_not_of(" \t\r\n", open + 5);
+        if (open != std::string::npos && text.compare(open, 5, "const") == 0)
+            open = text.find_first_not_of(" \t\r\n", open + 5);
         if (open == std::string::npos || text[open] != '{') continue;  // a declaration or a call
         size_t close = open + 1;
         for (int depth = 1; close < text.size() && depth > 0; ++close) {
@@ -163,7 +164,8 @@ Asked AskedBySources() {
         if (!fs::is_directory(root / folder)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
             const std::string path = entry.path().generic_string();
-            const bool notProgram = path.find("/tests/") != std::string::npos || path.find("/bench/") != std::string::npos ||
+            const bool notProgram = path.find("/tests/") != std::string::npos ||
+                                    path.find("/bench/") != std::string::npos ||
                                     path.find("/fuzz/") != std::string::npos;
             if (!entry.is_regular_file() || notProgram) continue;
             const std::string extension = entry.path().extension().string();
@@ -192,8 +194,8 @@ protected:
     void SetUp() override {
         CSSettingsV3::Reset();
         const fs::path books = engine::Settings::ContentDir() / "bundles";
-        for (const char* book : {"table_string/string.json", "table_gamelang/gamelang.json",
-                                 "table_system_string/system_string.json"})
+        for (const char* book :
+             {"table_string/string.json", "table_gamelang/gamelang.json", "table_system_string/system_string.json"})
             TableManager::AddTable(ReadText(books / book), true);
         SystemString::Init();
     }
@@ -240,16 +242,17 @@ TEST_F(ShippedTextsTest, TheScanFindsTheLookupsOfTheLoginStageAndTheLobby) {
 }
 
 TEST_F(ShippedTextsTest, EveryTextTheCodeAsksForExistsInEveryLanguage) {
-    const std::map<Source, const char*> sourceNames = {
-        {Source::SystemStrings, "system string"}, {Source::StringBook, "string-book row"}, {Source::GameTexts, "game text"}};
+    const std::map<Source, const char*> sourceNames = {{Source::SystemStrings, "system string"},
+                                                       {Source::StringBook, "string-book row"},
+                                                       {Source::GameTexts, "game text"}};
     std::string missing;
     for (const auto& [source, ids] : asked_.ids) {
         for (const auto& [id, where] : ids) {
             for (LanguageType language : kLanguages) {
                 LanguageManager::SetLanguageForTests(language);
                 if (Text(source, id).empty())
-                    missing += std::string(sourceNames.at(source)) + " " + std::to_string(id) + " in " + NameOf(language) +
-                               ", asked for by " + where + "\n";
+                    missing += std::string(sourceNames.at(source)) + " " + std::to_string(id) + " in " +
+                               NameOf(language) + ", asked for by " + where + "\n";
             }
         }
     }

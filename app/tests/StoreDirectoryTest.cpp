@@ -15,15 +15,17 @@ class StoreDirectoryTest : public lobbytest::LobbyPanelFixture {
 protected:
     void SetUp() override {
         LobbyPanelFixture::SetUp();
-        TableManager::AddTable(R"({"ClassName": "#store", "Rows": [{"Id": 1, "AllStore": [1, 2, 3, 4], "ActivityStore": [3, 4]}],
+        TableManager::AddTable(
+            R"({"ClassName": "#store", "Rows": [{"Id": 1, "AllStore": [1, 2, 3, 4], "ActivityStore": [3, 4]}],
             "Sheets": {"a": {"ClassName": "#allstroe", "Rows": [
                 {"Id": 1, "Name": "Delta", "Region": 1, "Tessomar": 1}, {"Id": 2, "Name": "Alpha", "Region": 2},
                 {"Id": 3, "Name": "Charlie", "Region": 1}, {"Id": 4, "Name": "Bravo", "Region": 1, "Tessomar": 1}]},
                        "r": {"ClassName": "#region", "Rows": [{"Id": 0, "Region": "All"}, {"Id": 1, "Region": "South"},
                                                                 {"Id": 2, "Region": "North"}]}}})",
-                               false);
-        TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 403, "Eng": "No stores"}, {"Id": 409, "Eng": "Stores"}]})",
-                               false);
+            false);
+        TableManager::AddTable(
+            R"({"ClassName": "#string", "Rows": [{"Id": 403, "Eng": "No stores"}, {"Id": 409, "Eng": "Stores"}]})",
+            false);
         GameDatasManager::Register(std::make_shared<Common::Data::StoreData>());
     }
 
@@ -45,7 +47,8 @@ protected:
         engine::Transform* content = panel.ScrollRectObj->itemContainer();
         for (int32_t i = 0; i < content->childCount(); ++i) {
             auto* row = content->GetChild(i)->gameObject()->GetComponent<StoreItemObj>();
-            byName[content->GetChild(i)->gameObject()->name()] = row->StoreTxt->text() + (row->ActivityObj->activeSelf() ? "*" : "");
+            byName[content->GetChild(i)->gameObject()->name()] =
+                row->StoreTxt->text() + (row->ActivityObj->activeSelf() ? "*" : "");
         }
         std::vector<std::string> rows;
         for (auto& [name, text] : byName) rows.push_back(text);
@@ -119,7 +122,8 @@ TEST_F(StoreDirectoryTest, ARowTapReportsTheStoreAndOpensItsDetailAndAGameIconAs
     LobbyPanelHooks::Instance().sendStoreInfo = [&](const std::string& store, const std::string& clickType) {
         seen.push_back(store + " " + clickType);
     };
-    LobbyPanelHooks::Instance().openSingleStore = [&](engine::GameObject* parent, const StoreSingleData& store) -> engine::Coroutine {
+    LobbyPanelHooks::Instance().openSingleStore = [&](engine::GameObject* parent,
+                                                      const StoreSingleData& store) -> engine::Coroutine {
         seen.push_back("open " + store.Name + (parent == canvasObject ? " on MainCanvas" : ""));
         co_return;
     };

@@ -18,14 +18,16 @@ protected:
             {"Id": 5, "Name": "Soon", "UnlockLevel": 10, "Status": 3}, {"Id": 7, "Name": "Seven", "UnlockLevel": 10, "Status": 1},
             {"Id": 8, "Name": "Eight", "UnlockLevel": 10, "Status": 2}, {"Id": 9, "Name": "Nine", "UnlockLevel": 12, "Status": 1}]}}})",
                                false);
-        TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 841, "Eng": "New game!"}, {"Id": 843, "Eng": "Play"},
+        TableManager::AddTable(
+            R"({"ClassName": "#string", "Rows": [{"Id": 841, "Eng": "New game!"}, {"Id": 843, "Eng": "Play"},
             {"Id": 864, "Eng": "Buy"}, {"Id": 1204, "Eng": "No network"}]})",
-                               false);
+            false);
         CSGameConfig::OpenGameIdList = {5, 9, 7, 8};
         auto lobby = std::make_shared<Common::Data::LobbyData>();
         lobby->GameList.emplace();
         for (int32_t id : {9, 8, 7})
-            lobby->GameList->push_back(std::make_shared<GameIconSingleData>(id, GameStatus::Hot, LobbyGameType::BingoGame, 1));
+            lobby->GameList->push_back(
+                std::make_shared<GameIconSingleData>(id, GameStatus::Hot, LobbyGameType::BingoGame, 1));
         GameDatasManager::Register(lobby);
         lobby_ = lobby.get();
         user_->SetLevel(10);
@@ -35,9 +37,8 @@ protected:
         PanelManager::Hooks().stringMsg = [](int32_t row) { return "M" + std::to_string(row); };
         // The games offered are downloaded already.
         PanelManager::Hooks().checkIsCache = [](int32_t) { return true; };
-        PanelManager::Hooks().yesNoDialog = [this](const std::string& msg, std::function<void()>, std::function<void()>) {
-            asked_.push_back(msg);
-        };
+        PanelManager::Hooks().yesNoDialog = [this](const std::string& msg, std::function<void()>,
+                                                   std::function<void()>) { asked_.push_back(msg); };
     }
     void TearDown() override {
         CSGameConfig::OpenGameIdList.clear();
@@ -98,7 +99,8 @@ TEST_F(UnlockAndAvatarTest, WithoutTheFlagOrAGameThePanelClosesUnseenAndLiftsThe
 }
 
 TEST_F(UnlockAndAvatarTest, ABoughtAvatarIsPaidFromTheReplyUnlockedAndTheCallbackRuns) {
-    Route("/LoginService/UnLockAvatorId", R"({"retstatus": {"statuscode": 1000}, "credit": [[2, 0, -1500]], "avatarList": [1, 3]})");
+    Route("/LoginService/UnLockAvatorId",
+          R"({"retstatus": {"statuscode": 1000}, "credit": [[2, 0, -1500]], "avatarList": [1, 3]})");
     StartServer();
     user_->Credit = 5000;
     BuyCheckPanel* panel = BuyPanel();

@@ -5,7 +5,15 @@
 namespace RIZori {
 
 // The point at which a game restored by a recovery resumes.
-enum class RecoverType : int32_t { None = -1, ExtraBall = 0, WildBall = 1, DealingBall = 2, GameEnd = 3, Normal = 4, BonusGame = 5 };
+enum class RecoverType : int32_t {
+    None = -1,
+    ExtraBall = 0,
+    WildBall = 1,
+    DealingBall = 2,
+    GameEnd = 3,
+    Normal = 4,
+    BonusGame = 5
+};
 
 }  // namespace RIZori
 

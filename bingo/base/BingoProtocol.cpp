@@ -5,14 +5,15 @@
 namespace BingoProtocol {
 namespace {
 constexpr std::array<std::string_view, 13> kNames = {
-    "ALL_GAME", "Tavrenna", "VideoBingo", "Tovenar",  "Pruvel",  "Quenmoor",   "Birrolet",
+    "ALL_GAME", "Tavrenna", "VideoBingo", "Tovenar",   "Pruvel",  "Quenmoor",    "Birrolet",
     "Halvane",  "Gastovin", "Fennick",    "Birrolet2", "Mirazel", "TOTAL_GAMES",
 };
 }  // namespace
 
 std::string GameTypeName(GameType type) {
     auto index = static_cast<int32_t>(type);
-    if (index >= 0 && index < static_cast<int32_t>(kNames.size())) return std::string(kNames[static_cast<size_t>(index)]);
+    if (index >= 0 && index < static_cast<int32_t>(kNames.size()))
+        return std::string(kNames[static_cast<size_t>(index)]);
     return std::to_string(index);
 }
 

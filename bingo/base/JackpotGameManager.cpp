@@ -75,7 +75,8 @@ void JackpotGameManager::ReceivePacket(const MessageDictionary& r_dic_Data) {
             const auto& ranks = m_clsData->RankingNumbers();
             if (m_iCurrentBallCount < 0 || static_cast<size_t>(m_iCurrentBallCount) >= ranks.size())
                 throw std::invalid_argument("jackpot dealing without a rank");
-            auto data = std::make_shared<JackpotBallData>(*ball, ranks[static_cast<size_t>(m_iCurrentBallCount)], *crucial);
+            auto data =
+                std::make_shared<JackpotBallData>(*ball, ranks[static_cast<size_t>(m_iCurrentBallCount)], *crucial);
             ++m_iCurrentBallCount;
             center.PostNotification(
                 Notification(this, BingoNotice::JackpotBallDealt, engine::Any(std::shared_ptr<IJackpotBalData>(data))));
@@ -90,8 +91,7 @@ void JackpotGameManager::ReceivePacket(const MessageDictionary& r_dic_Data) {
         case udeServerPacketHeader::GP_JackpotGameEnding:
             center.PostNotification(this, BingoNotice::JackpotGameEnded);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -12,10 +12,18 @@ struct PBBall {
     int32_t m_iType = -1;
     int32_t m_iSeq = -1;
 
-    void SetBallNumber(int32_t v) { if (v > 0) m_iBallNumber = v; }
-    void SetColumnID(int32_t v) { if (v >= 0) m_iColumnID = v; }
-    void SetType(int32_t v) { if (v >= 0) m_iType = v; }
-    void SetSeq(int32_t v) { if (v >= 0) m_iSeq = v; }
+    void SetBallNumber(int32_t v) {
+        if (v > 0) m_iBallNumber = v;
+    }
+    void SetColumnID(int32_t v) {
+        if (v >= 0) m_iColumnID = v;
+    }
+    void SetType(int32_t v) {
+        if (v >= 0) m_iType = v;
+    }
+    void SetSeq(int32_t v) {
+        if (v >= 0) m_iSeq = v;
+    }
     void Init() { *this = PBBall{}; }
 };
 

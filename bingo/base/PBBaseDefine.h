@@ -8,14 +8,12 @@
 class PBBaseDefine {
 public:
     // A fresh copy each time, so callers cannot change the table.
-    static std::vector<std::string> ary_sErrorMsg() {
-        return {m_ary_sErrorMsg.begin(), m_ary_sErrorMsg.end()};
-    }
+    static std::vector<std::string> ary_sErrorMsg() { return {m_ary_sErrorMsg.begin(), m_ary_sErrorMsg.end()}; }
 
 protected:
     static constexpr std::array<const char*, 7> m_ary_sErrorMsg = {
-        "Win Limit Reach Lock",      "Ticket Out Limit Reach Lock", "Ticket In Limit Reach Lock",
-        "Ticket Server Disconnect",  "Player Initial Error Lock",   "Jackpot out of range",
+        "Win Limit Reach Lock",     "Ticket Out Limit Reach Lock", "Ticket In Limit Reach Lock",
+        "Ticket Server Disconnect", "Player Initial Error Lock",   "Jackpot out of range",
         "Credit Limit Reach Lock",
     };
 };

@@ -40,9 +40,9 @@ void PBCard::vec_cPattern(const std::vector<PBPattern>& patterns) {
 // holds more than the pattern count: reserved once, the round's scans allocate nothing.
 void PBCard::ReservePatternLists() {
     const size_t n = m_vec_cPattern->size();
-    for (auto* list : {&m_vec_iCloneWPID, &m_vec_iClonePPID, &m_vec_iCheckCoverWPID, &m_vec_iWonPatternID,
-                       &m_vec_iPossiblePatternID, &m_vec_iPossiblePatternPos, &m_vec_iAllWPID, &m_vec_iAllPPID,
-                       &m_vec_iAllPPPos, &newWins_, &newPays_})
+    for (auto* list :
+         {&m_vec_iCloneWPID, &m_vec_iClonePPID, &m_vec_iCheckCoverWPID, &m_vec_iWonPatternID, &m_vec_iPossiblePatternID,
+          &m_vec_iPossiblePatternPos, &m_vec_iAllWPID, &m_vec_iAllPPID, &m_vec_iAllPPPos, &newWins_, &newPays_})
         list->reserve(n);
     for (size_t s = 0; s < kBalls; ++s) {
         m_ary2_iCandidateWPID[s].reserve(n);
@@ -69,9 +69,9 @@ void PBCard::ResetRound() {
     m_bIsBingo = false;
     m_iNextExtraBallCredit = m_iCandidateNumber = m_iCandidatePossible = 0;
     m_enumBingoType = BingoType::None;
-    for (auto* list : {&m_vec_iCloneWPID, &m_vec_iClonePPID, &m_vec_iCheckCoverWPID, &m_vec_iWonPatternID,
-                       &m_vec_iPossiblePatternID, &m_vec_iPossiblePatternPos, &m_vec_iAllWPID, &m_vec_iAllPPID,
-                       &m_vec_iAllPPPos})
+    for (auto* list :
+         {&m_vec_iCloneWPID, &m_vec_iClonePPID, &m_vec_iCheckCoverWPID, &m_vec_iWonPatternID, &m_vec_iPossiblePatternID,
+          &m_vec_iPossiblePatternPos, &m_vec_iAllWPID, &m_vec_iAllPPID, &m_vec_iAllPPPos})
         list->clear();
     m_ary_bMatchNumber.fill(false);
     m_ary_enumCellState.fill(CellState::None);
@@ -325,13 +325,15 @@ std::string PBCard::ToString() const {
             "\nTotal Possible:" + std::to_string(m_iTotalPossible) + "\nMatch Count:" + std::to_string(m_iMatchCount) +
             "\nFill Ball Count:" + std::to_string(m_iFillBallCheckCount) + "\n";
     text += "Decimal: " + std::to_string(m_iCode) + "\nMatch Pattern";
-    for (int32_t id : m_vec_iWonPatternID) text += "\n\t " + PatternOf(id).sName + " \t Won:" + std::to_string(PatternOf(id).iPrize);
+    for (int32_t id : m_vec_iWonPatternID)
+        text += "\n\t " + PatternOf(id).sName + " \t Won:" + std::to_string(PatternOf(id).iPrize);
     text += "\nPossible Pattern";
     for (int32_t id : m_vec_iPossiblePatternID)
         text += "\n\t " + PatternOf(id).sName + " \t Possible:" + std::to_string(PatternOf(id).iPrize);
     text += "\n";
     for (size_t cell = 0; cell < kCells; ++cell)
-        text += "Cell[" + std::to_string(cell) + "] Possible value:" + std::to_string(m_ary_iEachCellPossible[cell]) + "\n";
+        text +=
+            "Cell[" + std::to_string(cell) + "] Possible value:" + std::to_string(m_ary_iEachCellPossible[cell]) + "\n";
     return text + "-----------------------------------------------------\n";
 }
 

@@ -68,7 +68,9 @@ public:
     void CalculateExtraBallCredit();
 
     int32_t ID() const { return m_iID; }
-    void SetID(int32_t v) { if (v >= 0) m_iID = v; }
+    void SetID(int32_t v) {
+        if (v >= 0) m_iID = v;
+    }
     int32_t iTotalWon() const { return m_iTotalWon; }
     int32_t iTotalPossible() const { return m_iTotalPossible; }
     int32_t iMatchCount() const { return m_iMatchCount; }
@@ -91,14 +93,18 @@ public:
     const std::array<CellState, 15>& ary_enumCellState() const { return m_ary_enumCellState; }
     const std::array<std::vector<int32_t>, 42>& ary2_iCandidateWPID() const { return m_ary2_iCandidateWPID; }
     const std::array<std::vector<int32_t>, 42>& ary2_iCandidatePay() const { return m_ary2_iCandidatePay; }
-    const std::array<std::array<int32_t, 15>, 42>& ary2_iEachBallCellPossible() const { return m_ary2_iEachBallCellPossible; }
+    const std::array<std::array<int32_t, 15>, 42>& ary2_iEachBallCellPossible() const {
+        return m_ary2_iEachBallCellPossible;
+    }
     const std::vector<int32_t>& vec_iWonPatternID() const { return m_vec_iWonPatternID; }
     const std::vector<int32_t>& vec_iPossiblePatternID() const { return m_vec_iPossiblePatternID; }
     const std::vector<int32_t>& vec_iPossiblePatternPos() const { return m_vec_iPossiblePatternPos; }
     // The shared pattern list; a missing or empty list is ignored. It must outlive the card.
     void vec_cPattern(const std::vector<PBPattern>& patterns);
     const std::vector<PBPattern>& Patterns() const { return *m_vec_cPattern; }
-    void SetiCurrentExtraBallIdx(int32_t v) { if (v >= 0) m_iCurrentExtraBallIdx = v; }
+    void SetiCurrentExtraBallIdx(int32_t v) {
+        if (v >= 0) m_iCurrentExtraBallIdx = v;
+    }
 
 protected:
     // A title's own weight on the cells the wild-ball candidate is chosen from; none by default.

@@ -32,8 +32,7 @@ public:
     }
     template <class... Args>
     static void LogWarningF(fmt::format_string<Args...> format, Args&&... args) {
-        if (engine::Log::Enabled(engine::LogLevel::Warning))
-            LogWarning(Formatted(format, std::forward<Args>(args)...));
+        if (engine::Log::Enabled(engine::LogLevel::Warning)) LogWarning(Formatted(format, std::forward<Args>(args)...));
     }
     template <class... Args>
     static void LogErrorF(fmt::format_string<Args...> format, Args&&... args) {

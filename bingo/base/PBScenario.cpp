@@ -37,9 +37,11 @@ void PBScenario::Settlement(const std::vector<PBPattern>& patterns) {
 }
 
 std::string PBScenario::ToString() const {
-    std::string text = "Scenario Seq: " + std::to_string(m_iSeq) + "\nScenario Ball Number: " + std::to_string(m_iBallNumber) + "\n";
+    std::string text =
+        "Scenario Seq: " + std::to_string(m_iSeq) + "\nScenario Ball Number: " + std::to_string(m_iBallNumber) + "\n";
     for (size_t i = 0; i < m_vec_iPossiblePatternID.size(); ++i)
-        text += "Type:1 ID:" + std::to_string(m_vec_iPossiblePatternID[i]) + " Possible Pos:" + std::to_string(m_vec_iPossiblePos[i]) + "\n";
+        text += "Type:1 ID:" + std::to_string(m_vec_iPossiblePatternID[i]) +
+                " Possible Pos:" + std::to_string(m_vec_iPossiblePos[i]) + "\n";
     for (size_t cell = 0; cell < m_ary_iEachCellPossible.size(); ++cell)
         text += "\tCell[" + std::to_string(cell) + "] Possible:" + std::to_string(m_ary_iEachCellPossible[cell]) + "\n";
     return text;

@@ -25,9 +25,13 @@ public:
     std::string ToString() const;
 
     int32_t iSeq() const { return m_iSeq; }
-    void SetiSeq(int32_t v) { if (v >= 0) m_iSeq = v; }
+    void SetiSeq(int32_t v) {
+        if (v >= 0) m_iSeq = v;
+    }
     int32_t iBallNumber() const { return m_iBallNumber; }
-    void SetiBallNumber(int32_t v) { if (v > 0) m_iBallNumber = v; }
+    void SetiBallNumber(int32_t v) {
+        if (v > 0) m_iBallNumber = v;
+    }
     int32_t iWon() const { return m_iWon; }
     int32_t iPossible() const { return m_iPossible; }
     const std::vector<int32_t>& vec_iWonPatternInfo() const { return m_vec_iWonPatternID; }

@@ -27,7 +27,8 @@ void PBUtil::SeparateIndependentPattern(std::vector<int32_t>& vec_iPatternID, st
     Separate(vec_iPatternID, &vec_iPossiblePos, patterns);
 }
 
-void PBUtil::Separate(std::vector<int32_t>& ids, std::vector<int32_t>* positions, const std::vector<PBPattern>& patterns) {
+void PBUtil::Separate(std::vector<int32_t>& ids, std::vector<int32_t>* positions,
+                      const std::vector<PBPattern>& patterns) {
     std::reverse(ids.begin(), ids.end());
     if (positions) std::reverse(positions->begin(), positions->end());
     if (ids.empty()) return;

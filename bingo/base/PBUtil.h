@@ -15,7 +15,8 @@ public:
     // Reduces the ids to their independent patterns: the list is reversed, then each entry
     // removes every later entry whose code lies strictly within its own. Lists of fewer than two
     // entries are left as they are.
-    static void SeparateIndependentPattern(std::vector<int32_t>& vec_iPatternID, const std::vector<PBPattern>& patterns);
+    static void SeparateIndependentPattern(std::vector<int32_t>& vec_iPatternID,
+                                           const std::vector<PBPattern>& patterns);
     // The same with a parallel list of positions; this form always reverses.
     static void SeparateIndependentPattern(std::vector<int32_t>& vec_iPatternID, std::vector<int32_t>& vec_iPossiblePos,
                                            const std::vector<PBPattern>& patterns);
@@ -31,7 +32,8 @@ public:
     static int32_t PrizeOf(const std::vector<PBPattern>& patterns, int32_t id);
 
 private:
-    static void Separate(std::vector<int32_t>& ids, std::vector<int32_t>* positions, const std::vector<PBPattern>& patterns);
+    static void Separate(std::vector<int32_t>& ids, std::vector<int32_t>* positions,
+                         const std::vector<PBPattern>& patterns);
 };
 
 }  // namespace RIZori

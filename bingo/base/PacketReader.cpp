@@ -3,9 +3,7 @@
 #include <limits>
 
 namespace {
-const engine::Any* Find(const MessageDictionary& d, uint8_t key) {
-    return d.Find(key);
-}
+const engine::Any* Find(const MessageDictionary& d, uint8_t key) { return d.Find(key); }
 }  // namespace
 
 std::optional<int64_t> PacketReader::Integer(const MessageDictionary& d, uint8_t key) {

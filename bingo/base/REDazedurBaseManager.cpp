@@ -27,14 +27,17 @@ struct LockMessage {
     int32_t data;
 };
 constexpr std::array<LockMessage, 22> kLockMessages = {{
-    {BingoNotice::ErrorCode, -50001}, {BingoNotice::ErrorCode, -50002}, {BingoNotice::ErrorCode, -50003},
-    {BingoNotice::ErrorCode, -50004}, {BingoNotice::ErrorCode, -50000}, {BingoNotice::ErrorCode, -50005},
-    {BingoNotice::ErrorCode, -50006}, {BingoNotice::ErrorCode, -50007}, {BingoNotice::ErrorCode, -50008},
-    {BingoNotice::ErrorCode, -60000}, {BingoNotice::ErrorCode, -60001}, {BingoNotice::ErrorCode, -60002},
-    {BingoNotice::ErrorCode, -60003}, {BingoNotice::Warning, BingoNotice::StackerFull}, {BingoNotice::ErrorCode, -60005},
-    {BingoNotice::ErrorCode, -60006}, {BingoNotice::ErrorCode, -10003}, {BingoNotice::ErrorCode, -10004},
-    {BingoNotice::ErrorCode, -10006}, {BingoNotice::ErrorCode, -10005}, {BingoNotice::ErrorCode, -60007},
-    {BingoNotice::ErrorCode, -50009},
+    {BingoNotice::ErrorCode, -50001}, {BingoNotice::ErrorCode, -50002},
+    {BingoNotice::ErrorCode, -50003}, {BingoNotice::ErrorCode, -50004},
+    {BingoNotice::ErrorCode, -50000}, {BingoNotice::ErrorCode, -50005},
+    {BingoNotice::ErrorCode, -50006}, {BingoNotice::ErrorCode, -50007},
+    {BingoNotice::ErrorCode, -50008}, {BingoNotice::ErrorCode, -60000},
+    {BingoNotice::ErrorCode, -60001}, {BingoNotice::ErrorCode, -60002},
+    {BingoNotice::ErrorCode, -60003}, {BingoNotice::Warning, BingoNotice::StackerFull},
+    {BingoNotice::ErrorCode, -60005}, {BingoNotice::ErrorCode, -60006},
+    {BingoNotice::ErrorCode, -10003}, {BingoNotice::ErrorCode, -10004},
+    {BingoNotice::ErrorCode, -10006}, {BingoNotice::ErrorCode, -10005},
+    {BingoNotice::ErrorCode, -60007}, {BingoNotice::ErrorCode, -50009},
 }};
 
 [[noreturn]] void Malformed(const char* what) { throw std::invalid_argument(std::string("malformed packet: ") + what); }
@@ -185,7 +188,8 @@ bool REDazedurBaseManager::IsRequestRefused() const {
 void REDazedurBaseManager::SetGameEndInfo(const RIZori::TGameEndInfo& info) {
     auto copy = [](const auto& from, auto& to) {
         if (!from || !to) return;
-        for (size_t i = 0; i < RIZori::TGameEndInfo::kSize && i < from->size() && i < to->size(); ++i) (*to)[i] = (*from)[i];
+        for (size_t i = 0; i < RIZori::TGameEndInfo::kSize && i < from->size() && i < to->size(); ++i)
+            (*to)[i] = (*from)[i];
     };
     copy(info.ary_iNumbers, m_tGameEndInfo.ary_iNumbers);
     copy(info.ary_iPosition, m_tGameEndInfo.ary_iPosition);
@@ -243,7 +247,9 @@ void REDazedurBaseManager::LoginIn() {
     Send(KorvaneMessage::OpLogin, login);
 }
 
-void REDazedurBaseManager::IO_ButtonLedSet(int32_t buttonIds, bool pressed) { SendButtonLightSignal(buttonIds, pressed); }
+void REDazedurBaseManager::IO_ButtonLedSet(int32_t buttonIds, bool pressed) {
+    SendButtonLightSignal(buttonIds, pressed);
+}
 
 void REDazedurBaseManager::SendButtonLightSignal(int32_t buttonIds, bool pressed) {
     PBDebug::LogF("ButtonLight:{},{}", buttonIds, pressed ? "True" : "False");
@@ -286,9 +292,12 @@ void REDazedurBaseManager::SettingDenomIndex(const std::vector<bool>& flags) {
         m_ary_bDenomSetting[i] = flags[i];
         if (flags[i]) ++count;
     }
-    if (count == 1) m_enumSettingDenom = SettingDenom::Setting_1;
-    else if (count == 3) m_enumSettingDenom = SettingDenom::Setting_3;
-    else if (count == 5) m_enumSettingDenom = SettingDenom::Setting_5;
+    if (count == 1)
+        m_enumSettingDenom = SettingDenom::Setting_1;
+    else if (count == 3)
+        m_enumSettingDenom = SettingDenom::Setting_3;
+    else if (count == 5)
+        m_enumSettingDenom = SettingDenom::Setting_5;
 }
 
 bool REDazedurBaseManager::MayShowLockMessage() const {
@@ -306,14 +315,16 @@ void REDazedurBaseManager::MachineLock(eMachineLockPriority p) {
     auto index = static_cast<int32_t>(p);
     PBDebug::LogWarning("Machine Lock:" + std::to_string(index));
     m_bIsLock = true;
-    if (index >= 0 && index < static_cast<int32_t>(m_ary_bMachineLock.size())) m_ary_bMachineLock[static_cast<size_t>(index)] = true;
+    if (index >= 0 && index < static_cast<int32_t>(m_ary_bMachineLock.size()))
+        m_ary_bMachineLock[static_cast<size_t>(index)] = true;
     SelectPirority(p);
 }
 
 void REDazedurBaseManager::SelectPirority(eMachineLockPriority p) {
-    PBDebug::LogWarning("SelectPirority:" + std::to_string(static_cast<int32_t>(p)) + " ServerError:" +
-                        std::to_string(m_bIsServerError) + " Disconnect:" + std::to_string(m_bIsPlayerDisconnect.load()) +
-                        " ChangeShift:" + std::to_string(m_bIsChageShift) + " Inital:" + std::to_string(m_bIsServerInital.load()));
+    PBDebug::LogWarning("SelectPirority:" + std::to_string(static_cast<int32_t>(p)) +
+                        " ServerError:" + std::to_string(m_bIsServerError) +
+                        " Disconnect:" + std::to_string(m_bIsPlayerDisconnect.load()) + " ChangeShift:" +
+                        std::to_string(m_bIsChageShift) + " Inital:" + std::to_string(m_bIsServerInital.load()));
     if (MayShowLockMessage()) PostLockMessage(p);
 }
 
@@ -426,8 +437,10 @@ void REDazedurBaseManager::ServerPacketIn(const MessageDictionary& packet) {
         }
         case udeServerPacketHeader::GP_ExpressChangeShift: {
             int32_t state = Need(PacketReader::Int32(packet, ChangeShiftReply::State), "shift state");
-            if (state == 0 || state == 2) m_bIsChageShift = true;
-            else if (state == 1) m_bIsChageShift = false;
+            if (state == 0 || state == 2)
+                m_bIsChageShift = true;
+            else if (state == 1)
+                m_bIsChageShift = false;
             center.PostNotification(this, BingoNotice::ShiftChange, state);
             break;
         }
@@ -458,9 +471,7 @@ void REDazedurBaseManager::ServerPacketIn(const MessageDictionary& packet) {
         case udeServerPacketHeader::GP_JackpotScript:
         case udeServerPacketHeader::GP_JackpotDealing:
         case udeServerPacketHeader::GP_JackpotWinner:
-        case udeServerPacketHeader::GP_JackpotGameEnding:
-            m_clsJackpotGameManager->ReceivePacket(packet);
-            break;
+        case udeServerPacketHeader::GP_JackpotGameEnding: m_clsJackpotGameManager->ReceivePacket(packet); break;
         case udeServerPacketHeader::GP_BlackoutJackpotBrocast: {
             auto amount = PacketReader::Integer(packet, JackpotBroadcastReply::Amount);
             if (!amount || *amount < 0) Malformed("blackout broadcast");
@@ -488,8 +499,7 @@ void REDazedurBaseManager::ServerPacketIn(const MessageDictionary& packet) {
             m_bIsPromotion = Need(PacketReader::Bool(packet, PromotionReply::On), "promotion state");
             center.PostNotification(this, BingoNotice::PromotionState, m_bIsPromotion);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

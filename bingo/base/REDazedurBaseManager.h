@@ -157,7 +157,8 @@ protected:
     bool m_bTPReady = true;
     bool m_bBVReady = false;
     bool m_bMainDoorClose = true, m_bBvDoorClose = true, m_bBellyDoorClose = true;
-    bool m_bMainDooCloseMessageShowUI = false, m_bBellyDooCloseMessageShowUI = false, m_bBVDooCloseMessageShowUI = false;
+    bool m_bMainDooCloseMessageShowUI = false, m_bBellyDooCloseMessageShowUI = false,
+         m_bBVDooCloseMessageShowUI = false;
     bool m_bIsStartPrint = false;
     bool m_bIsBVInserting = false;
     bool m_bIsCleared = false;

@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 void REDazedurConfig::UpdateIdleToDemoTimeByGame(BingoProtocol::GameType gameType) {
-    std::filesystem::path path = std::filesystem::current_path() / DemoVidioBasePath /
-                                 BingoProtocol::GameTypeName(gameType) / FileName;
+    std::filesystem::path path =
+        std::filesystem::current_path() / DemoVidioBasePath / BingoProtocol::GameTypeName(gameType) / FileName;
     UpdateIdleToDemoTimeFromFile(path.string());
 }
 
@@ -31,8 +31,8 @@ void REDazedurConfig::UpdateIdleToDemoTimeFromFile(const std::string& path) {
         if (error != std::errc() || end != text.data() + text.size() || text.empty())
             throw std::invalid_argument("Input string was not in a correct format.");
         m_fIdleToDemo = static_cast<float>(seconds);
-        PBDebug::Log("IdleToDemo:" + std::to_string(seconds) + " cut:" + (cut ? "true" : "false") + " text:" +
-                     node.text().get());
+        PBDebug::Log("IdleToDemo:" + std::to_string(seconds) + " cut:" + (cut ? "true" : "false") +
+                     " text:" + node.text().get());
     } catch (const std::exception& e) {
         PBDebug::LogError("Trying to load demo video config fail. Path:" + path + ", message:" + e.what());
     }

@@ -11,7 +11,9 @@ using namespace engine;
 
 ENGINE_TYPE(Korvane::Bingo::Common::CustomTimmerMethodsWithLock, "Korvane.Bingo.Common.CustomTimmerMethodsWithLock") {
     using C = Korvane::Bingo::Common::CustomTimmerMethodsWithLock;
-    type.Base<Behaviour>().Field("m_CheckValue", static_cast<float C::*>(&C::m_CheckValue)).Field("m_Audio", &C::m_Audio);
+    type.Base<Behaviour>()
+        .Field("m_CheckValue", static_cast<float C::*>(&C::m_CheckValue))
+        .Field("m_Audio", &C::m_Audio);
 }
 
 namespace Korvane::Bingo::Common {
@@ -62,7 +64,8 @@ void CustomTimmerMethodsWithLock::Begin() {
     if (AudioSource* audio = m_Audio.Get()) {
         audio->Play();
         if (MachineLock::IsLocked()) audio->Pause();
-        MachineLock::OnMachineLockChanged.Add(Delegate<void(bool)>::Bind(this, &CustomTimmerMethodsWithLock::OnLockChange));
+        MachineLock::OnMachineLockChanged.Add(
+            Delegate<void(bool)>::Bind(this, &CustomTimmerMethodsWithLock::OnLockChange));
         subscribed_ = true;
     }
     m_CurrentTime = 0.0f;
@@ -107,7 +110,8 @@ void CustomTimmerMethodsWithLock::OnDestroy() { Unsubscribe(); }
 void CustomTimmerMethodsWithLock::Unsubscribe() {
     if (!subscribed_) return;
     subscribed_ = false;
-    MachineLock::OnMachineLockChanged.Remove(Delegate<void(bool)>::Bind(this, &CustomTimmerMethodsWithLock::OnLockChange));
+    MachineLock::OnMachineLockChanged.Remove(
+        Delegate<void(bool)>::Bind(this, &CustomTimmerMethodsWithLock::OnLockChange));
 }
 
 }  // namespace Korvane::Bingo::Common

@@ -99,9 +99,16 @@ protected:
     CustomTweenBase() = default;
     // Scene values are copied; callbacks belong to the original's callers.
     CustomTweenBase(const CustomTweenBase& other)
-        : Behaviour(other), repeatType(other.repeatType), m_UseCurve(other.m_UseCurve), m_Curve(other.m_Curve),
-          m_LimitTime(other.m_LimitTime), m_CurrentTime(other.m_CurrentTime), m_direction(other.m_direction),
-          m_OriginValue(other.m_OriginValue), m_TargetValue(other.m_TargetValue), m_IsLock(other.m_IsLock) {}
+        : Behaviour(other),
+          repeatType(other.repeatType),
+          m_UseCurve(other.m_UseCurve),
+          m_Curve(other.m_Curve),
+          m_LimitTime(other.m_LimitTime),
+          m_CurrentTime(other.m_CurrentTime),
+          m_direction(other.m_direction),
+          m_OriginValue(other.m_OriginValue),
+          m_TargetValue(other.m_TargetValue),
+          m_IsLock(other.m_IsLock) {}
 
     // Computes the value at eased progress t and applies it.
     virtual T SetTweenValue(float t) = 0;

@@ -13,8 +13,7 @@ ENGINE_ENUM(Korvane::Bingo::Common::CustomTween::ERepeatType, "Korvane.Bingo.Com
 
 ENGINE_TYPE(Korvane::Bingo::Common::CustomTweenColor, "Korvane.Bingo.Common.CustomTweenColor") {
     using C = Korvane::Bingo::Common::CustomTweenColor;
-    C::DescribeFields(type.Base<Behaviour>())
-        .Field("m_MaterialName", &C::m_MaterialName);
+    C::DescribeFields(type.Base<Behaviour>()).Field("m_MaterialName", &C::m_MaterialName);
 }
 
 namespace Korvane::Bingo::Common {

@@ -14,7 +14,8 @@ ENGINE_TYPE(Korvane::Bingo::Common::CustomTweenFloat, "Korvane.Bingo.Common.Cust
 namespace Korvane::Bingo::Common {
 
 CustomTweenFloat* CustomTweenFloat::CreateTweenFloat(float beginValue, float targetValue, float time,
-                                                     Delegate<void(float)> updateMethod, Delegate<void()> finishMethod) {
+                                                     Delegate<void(float)> updateMethod,
+                                                     Delegate<void()> finishMethod) {
     CustomTweenFloat* tween = CreateUnderTimmerStorage("CustomTweenFloat")->AddComponent<CustomTweenFloat>();
     tween->m_LimitTime = time;
     tween->m_OriginValue = beginValue;

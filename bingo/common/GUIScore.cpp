@@ -39,9 +39,9 @@ namespace Korvane::Bingo::Common {
 namespace {
 
 constexpr std::array<int32_t, 6> kLevelStep = {0, 400, 300, 200, 50, 10};
-constexpr std::array<uint64_t, 11> kPow10 = {1ULL,          10ULL,          100ULL,          1000ULL,
-                                             10000ULL,      100000ULL,      1000000ULL,      10000000ULL,
-                                             100000000ULL,  1000000000ULL,  10000000000ULL};
+constexpr std::array<uint64_t, 11> kPow10 = {1ULL,         10ULL,         100ULL,        1000ULL,
+                                             10000ULL,     100000ULL,     1000000ULL,    10000000ULL,
+                                             100000000ULL, 1000000000ULL, 10000000000ULL};
 
 int32_t StepOfLevel(int32_t level) { return kLevelStep[static_cast<size_t>(std::clamp(level, 1, 5))]; }
 
@@ -52,8 +52,12 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 }  // namespace
 
 GUIScore::GUIScore(const GUIScore& other)
-    : Behaviour(other), ImageNumber(other.ImageNumber), ImageDollar(other.ImageDollar), ImageDot(other.ImageDot),
-      ImageComma(other.ImageComma), m_bEnableScore(other.m_bEnableScore) {}
+    : Behaviour(other),
+      ImageNumber(other.ImageNumber),
+      ImageDollar(other.ImageDollar),
+      ImageDot(other.ImageDot),
+      ImageComma(other.ImageComma),
+      m_bEnableScore(other.m_bEnableScore) {}
 
 void GUIScore::Start() {
     m_Tween = GetComponent<CustomTweenScale>();
@@ -82,7 +86,8 @@ void GUIScore::ShowDigits(uint64_t Score) {
     m_ulGoalScore = Score;
     // Whole-number digits: single precision would misread the high wheels of large amounts.
     for (int32_t i = 0; i < MAX_JP_AMOUNT; ++i) {
-        const auto digit = static_cast<uint32_t>(Score % kPow10[static_cast<size_t>(10 - i)] / kPow10[static_cast<size_t>(9 - i)]);
+        const auto digit =
+            static_cast<uint32_t>(Score % kPow10[static_cast<size_t>(10 - i)] / kPow10[static_cast<size_t>(9 - i)]);
         m_uiStep[static_cast<size_t>(i)] = digit;
         m_uiSignalScore[static_cast<size_t>(i)] = digit;
         DrawWheel(i, 1.0f - 0.1f * static_cast<float>(digit));
@@ -117,11 +122,13 @@ void GUIScore::MoveIn() { PlayClip("BlackoutMoveIn"); }
 void GUIScore::Test() { PlayClip("BlackoutDown"); }
 
 void GUIScore::MoveOutDone() {
-    if (Transform* parent = transform()->parent()) parent->SendMessage("MoveOutDone", {}, SendMessageOptions::DontRequireReceiver);
+    if (Transform* parent = transform()->parent())
+        parent->SendMessage("MoveOutDone", {}, SendMessageOptions::DontRequireReceiver);
 }
 
 void GUIScore::MoveInDone() {
-    if (Transform* parent = transform()->parent()) parent->SendMessage("MoveInDone", {}, SendMessageOptions::DontRequireReceiver);
+    if (Transform* parent = transform()->parent())
+        parent->SendMessage("MoveInDone", {}, SendMessageOptions::DontRequireReceiver);
 }
 
 void GUIScore::UpdateVisibility() {
@@ -251,11 +258,16 @@ void GUIScore::FixedUpdate() {
 
     if (m_ulGoalScore != m_ulTempGoalScore || m_bLevelIdLock) {
         int32_t level = m_iLevelId;
-        if (D > 10000) level = 5;
-        else if (D > 2500) level = 4;
-        else if (D > 100) level = 3;
-        else if (D > 50) level = 2;
-        else if (D < 50) level = 1;
+        if (D > 10000)
+            level = 5;
+        else if (D > 2500)
+            level = 4;
+        else if (D > 100)
+            level = 3;
+        else if (D > 50)
+            level = 2;
+        else if (D < 50)
+            level = 1;
         m_iLevelId = level;
         m_iStep = StepOfLevel(level);
         if (m_itempLevelId != level || !m_bLevelIdLock) {

@@ -15,8 +15,9 @@ public:
     // Forgets the round's bonus games.
     virtual void InitAllResults() = 0;
     // One triggering card: its round wins (hundredths of a credit), its bonus balls and numbers.
-    virtual void SetBonusData(const std::vector<int32_t>& r_ary_iBonusGameWon, const std::vector<int32_t>& r_ary_iBonusGameBall,
-                              int32_t r_iCardID, const std::vector<int32_t>& r_ary_iCardNumber) = 0;
+    virtual void SetBonusData(const std::vector<int32_t>& r_ary_iBonusGameWon,
+                              const std::vector<int32_t>& r_ary_iBonusGameBall, int32_t r_iCardID,
+                              const std::vector<int32_t>& r_ary_iCardNumber) = 0;
     // The base round is over: the totals, and the replays of the cards not yet replayed.
     virtual void GameEndSetBonusGameData() = 0;
     virtual bool bHasBonusGame() const = 0;

@@ -29,35 +29,35 @@ using engine::Any;
 using engine::NetFormat;
 
 inline constexpr int32_t kCodes[] = {BingoNotice::StartDealing,
-                              BingoNotice::ChangeCards,
-                              BingoNotice::CardCountDown,
-                              BingoNotice::ToggleCard,
-                              BingoNotice::BetDown,
-                              BingoNotice::BetUp,
-                              BingoNotice::AllCards,
-                              BingoNotice::BuyExtraBall,
-                              BingoNotice::UseWinnings,
-                              BingoNotice::SetWildBall,
-                              BingoNotice::ChangeDenom,
-                              BingoNotice::Idle10012,
-                              BingoNotice::Idle10013,
-                              BingoNotice::Idle10014,
-                              BingoNotice::LedReady,
-                              BingoNotice::ClearCards,
-                              BingoNotice::OpenCard,
-                              BingoNotice::CloseCard,
-                              BingoNotice::GameEnd,
-                              BingoNotice::Play,
-                              BingoNotice::ShootingStarted,
-                              BingoNotice::EndBonusGame,
-                              BingoNotice::CashOut,
-                              BingoNotice::BonusRoundData,
-                              BingoNotice::BonusRecoverInit,
-                              BingoNotice::BonusRoundEnd,
-                              BingoNotice::SurroundSound,
-                              BingoNotice::StartDecreaseGageTable,
-                              BingoNotice::StopDecreaseGageTable,
-                              BingoNotice::CanAddJackpotCredit};
+                                     BingoNotice::ChangeCards,
+                                     BingoNotice::CardCountDown,
+                                     BingoNotice::ToggleCard,
+                                     BingoNotice::BetDown,
+                                     BingoNotice::BetUp,
+                                     BingoNotice::AllCards,
+                                     BingoNotice::BuyExtraBall,
+                                     BingoNotice::UseWinnings,
+                                     BingoNotice::SetWildBall,
+                                     BingoNotice::ChangeDenom,
+                                     BingoNotice::Idle10012,
+                                     BingoNotice::Idle10013,
+                                     BingoNotice::Idle10014,
+                                     BingoNotice::LedReady,
+                                     BingoNotice::ClearCards,
+                                     BingoNotice::OpenCard,
+                                     BingoNotice::CloseCard,
+                                     BingoNotice::GameEnd,
+                                     BingoNotice::Play,
+                                     BingoNotice::ShootingStarted,
+                                     BingoNotice::EndBonusGame,
+                                     BingoNotice::CashOut,
+                                     BingoNotice::BonusRoundData,
+                                     BingoNotice::BonusRecoverInit,
+                                     BingoNotice::BonusRoundEnd,
+                                     BingoNotice::SurroundSound,
+                                     BingoNotice::StartDecreaseGageTable,
+                                     BingoNotice::StopDecreaseGageTable,
+                                     BingoNotice::CanAddJackpotCredit};
 
 // A key the packet must carry with the stated type; a packet without it is not applied further.
 template <class T>
@@ -70,13 +70,15 @@ inline bool NeedBool(const MessageDictionary& d, uint8_t key) { return Need(Pack
 // Money, credit, a win or a price as any integer kind the sender boxes it in, never negative.
 inline int64_t NeedMoney(const MessageDictionary& d, uint8_t key) {
     const std::optional<int64_t> value = PacketReader::Integer(d, key);
-    if (value && *value < 0) throw std::invalid_argument("packet key " + std::to_string(key) + " negative: " + std::to_string(*value));
+    if (value && *value < 0)
+        throw std::invalid_argument("packet key " + std::to_string(key) + " negative: " + std::to_string(*value));
     return Need(value, key);
 }
 // A ball number of the board, 1 to 60.
 inline int32_t NeedBall(int32_t number, uint8_t key) {
     if (number < 1 || number > 60)
-        throw std::invalid_argument("packet key " + std::to_string(key) + " holds ball " + std::to_string(number) + ", not 1 to 60");
+        throw std::invalid_argument("packet key " + std::to_string(key) + " holds ball " + std::to_string(number) +
+                                    ", not 1 to 60");
     return number;
 }
 // The packet's own array: the packet outlives every read of it here.
@@ -95,15 +97,15 @@ inline const std::vector<uint8_t>& NeedBytes(const MessageDictionary& d, uint8_t
 }  // namespace patternmodel
 
 using patternmodel::Any;
-using patternmodel::NetFormat;
-using patternmodel::PacketKind;
-using patternmodel::udeServerPacketHeader;
 using patternmodel::NeedBall;
 using patternmodel::NeedBool;
 using patternmodel::NeedBytes;
 using patternmodel::NeedInt;
 using patternmodel::NeedInts;
 using patternmodel::NeedMoney;
+using patternmodel::NetFormat;
+using patternmodel::PacketKind;
+using patternmodel::udeServerPacketHeader;
 
 // ---- life ----
 
@@ -210,7 +212,8 @@ void PatternBingoModel::SetBonusGameCurrentIdx(int32_t v) {
 }
 
 int64_t PatternBingoModel::BonusGameWonAddBaseGameWon(int32_t r_iCardID) {
-    if (const IBonusBook* bonus = BonusBook()) m_iCurrentAccumulationWon += bonus->CalculateBonusGameWonCardID(r_iCardID);
+    if (const IBonusBook* bonus = BonusBook())
+        m_iCurrentAccumulationWon += bonus->CalculateBonusGameWonCardID(r_iCardID);
     return m_iCurrentAccumulationWon;
 }
 
@@ -246,8 +249,12 @@ void PatternBingoModel::Request(int32_t command, std::initializer_list<std::pair
 }
 
 void PatternBingoModel::Post(int32_t code) { PBNotificationCenter::Instance().PostNotification(this, code); }
-void PatternBingoModel::Post(int32_t code, int32_t data) { PBNotificationCenter::Instance().PostNotification(this, code, data); }
-void PatternBingoModel::Post(int32_t code, bool data) { PBNotificationCenter::Instance().PostNotification(this, code, data); }
+void PatternBingoModel::Post(int32_t code, int32_t data) {
+    PBNotificationCenter::Instance().PostNotification(this, code, data);
+}
+void PatternBingoModel::Post(int32_t code, bool data) {
+    PBNotificationCenter::Instance().PostNotification(this, code, data);
+}
 
 void PatternBingoModel::OnNotify(const Notification& notify) {
     PBDebug::LogF("PBManager recevie OnNotify event MsgCode:{}", notify.m_iMsgCode);
@@ -305,7 +312,8 @@ void PatternBingoModel::OnNotify(const Notification& notify) {
             if (m_bTriggerWildBall && !m_bIsSendSetWildBallPacketToServer) ChooseWildBall(notify.m_data);
             break;
         case BingoNotice::ChangeDenom:
-            if (const float* denom = notify.m_data.TryAs<float>(); denom && *denom != m_fCurrentDenom) ChangeDenomSendServer(*denom);
+            if (const float* denom = notify.m_data.TryAs<float>(); denom && *denom != m_fCurrentDenom)
+                ChangeDenomSendServer(*denom);
             break;
         case BingoNotice::ClearCards: ClearCardAndInit(); break;
         case BingoNotice::GameEnd:
@@ -330,7 +338,8 @@ void PatternBingoModel::OnNotify(const Notification& notify) {
             if (playPending || !intData || *intData < 0 || *intData > 3) break;
             if (notify.m_iMsgCode == BingoNotice::OpenCard)
                 OpenCard(*intData);
-            else CloseCard(*intData);
+            else
+                CloseCard(*intData);
             ClearCardAndInit();
             if (m_iCurrentCardCount >= 4 || m_iCurrentCardCount <= 1)
                 m_bNowIsCloseCardTime = notify.m_iMsgCode == BingoNotice::OpenCard;
@@ -352,7 +361,8 @@ void PatternBingoModel::OnNotify(const Notification& notify) {
         case BingoNotice::BonusRecoverInit: Request(BingoCommand::BonusRecoverInit); break;
         case BingoNotice::BonusRoundEnd:
             if (const IBonusBook* bonus = BonusBook())
-                Request(BingoCommand::BonusRoundEnd, {{BonusRoundEndRequest::CardIndex, Any(bonus->BonusCurrentIdx())}});
+                Request(BingoCommand::BonusRoundEnd,
+                        {{BonusRoundEndRequest::CardIndex, Any(bonus->BonusCurrentIdx())}});
             break;
         case BingoNotice::SurroundSound: break;  // surround sound: the host does not carry it to the game server
         case BingoNotice::StopDecreaseGageTable: Request(BingoCommand::StopDecreaseGageTable); break;
@@ -371,7 +381,8 @@ void PatternBingoModel::ChooseWildBall(const Any& data) {
             const char* begin = text->data();
             auto a = std::from_chars(begin, begin + split, card);
             auto b = std::from_chars(begin + split + 1, begin + text->size(), number);
-            parsed = a.ec == std::errc() && a.ptr == begin + split && b.ec == std::errc() && b.ptr == begin + text->size();
+            parsed =
+                a.ec == std::errc() && a.ptr == begin + split && b.ec == std::errc() && b.ptr == begin + text->size();
         }
     }
     if (!parsed || card < 0 || card > 3 || number < 1 || number > 60) {
@@ -554,7 +565,8 @@ void PatternBingoModel::Update() {
 // A play, wild-ball choice or cash-out whose answer was lost does not hold the round: after the
 // wait the flags are cleared and a warning lets the flow go on.
 void PatternBingoModel::WatchAnswers() {
-    const bool waiting = m_bIsSendPlayRequesetToServer || m_bIsSendSetWildBallPacketToServer || m_bIsSendCashOutRequestToServer;
+    const bool waiting =
+        m_bIsSendPlayRequesetToServer || m_bIsSendSetWildBallPacketToServer || m_bIsSendCashOutRequestToServer;
     if (!waiting) {
         answerFramesLeft_.reset();
         return;
@@ -647,7 +659,8 @@ void PatternBingoModel::ApplyPacket(const MessageDictionary& d) {
         case PacketKind(udeServerPacketHeader::GP_ExpressLoginDone):
             if (NeedBool(d, LoginDoneReply::Accepted))
                 Request(BingoCommand::Init);
-            else m_bIsPlayerDisconnect = true;
+            else
+                m_bIsPlayerDisconnect = true;
             RenewBonusBook();
             BonusBook()->InitAllResults();
             break;
@@ -678,7 +691,9 @@ void PatternBingoModel::ApplyPacket(const MessageDictionary& d) {
             if (notify) Post(BingoNotice::GageTableInfo, shown);
             break;
         }
-        case PacketKind(udeServerPacketHeader::GP_StopAccumulationGageTable): Post(BingoNotice::StopAccumulationGageTable); break;
+        case PacketKind(udeServerPacketHeader::GP_StopAccumulationGageTable):
+            Post(BingoNotice::StopAccumulationGageTable);
+            break;
         case PacketKind(udeServerPacketHeader::GP_ConfirmCandidate): Post(BingoNotice::MiniGameStart); break;
         case PacketKind(udeServerPacketHeader::GP_ZorbaneSoundScript):
             Post(BingoNotice::UI_ZorbaneSoundScript, NeedInt(d, SoundScriptReply::Delay));
@@ -719,8 +734,10 @@ void PatternBingoModel::OnBonusRecoverInitDone(const MessageDictionary& d) {
                         PacketReader::Bool(d, BonusRecoverReply::CanResume).value_or(false);
     if (resume) {
         if (IBonusBook* bonus = BonusBook()) {
-            bonus->SetBonusGameDataRound(PacketReader::Int32(d, BonusRecoverReply::Round).value_or(bonus->BonusGameDataRound()));
-            bonus->SetBonusCurrentIdx(PacketReader::Int32(d, BonusRecoverReply::CardIndex).value_or(bonus->BonusCurrentIdx()));
+            bonus->SetBonusGameDataRound(
+                PacketReader::Int32(d, BonusRecoverReply::Round).value_or(bonus->BonusGameDataRound()));
+            bonus->SetBonusCurrentIdx(
+                PacketReader::Int32(d, BonusRecoverReply::CardIndex).value_or(bonus->BonusCurrentIdx()));
             ReadBonusRecoverProgress(d);
         }
     }
@@ -798,8 +815,8 @@ void PatternBingoModel::OnInitFinish(const MessageDictionary& d) {
 }
 
 PatternBingoModel::BonusCards PatternBingoModel::ReadBonusCards(const MessageDictionary& d, uint8_t idsKey,
-                                                                               uint8_t winsKey, uint8_t ballsKey,
-                                                                               bool lastOnly) const {
+                                                                uint8_t winsKey, uint8_t ballsKey,
+                                                                bool lastOnly) const {
     const std::vector<int32_t>& ids = NeedInts(d, idsKey);
     const std::vector<int32_t>& wins = NeedInts(d, winsKey);
     const std::vector<int32_t>& balls = NeedInts(d, ballsKey);
@@ -824,7 +841,8 @@ PatternBingoModel::BonusCards PatternBingoModel::ReadBonusCards(const MessageDic
 }
 
 template <class Reply>
-PatternBingoModel::BonusCards PatternBingoModel::ReadTriggeredBonusCards(const MessageDictionary& d, bool lastOnly) const {
+PatternBingoModel::BonusCards PatternBingoModel::ReadTriggeredBonusCards(const MessageDictionary& d,
+                                                                         bool lastOnly) const {
     if (!PacketReader::Bool(d, Reply::HasBonusGame).value_or(false)) return {};
     return ReadBonusCards(d, Reply::BonusCardIds, Reply::BonusWins, Reply::BonusBalls, lastOnly);
 }
@@ -867,7 +885,8 @@ void PatternBingoModel::OnGamePlay(const MessageDictionary& d) {
     const WinTotals totals = ReadWinTotals(d, PlayReply::WinTotals);
     const uint64_t price = NeedMoney(d, PlayReply::ExtraBallPrice);
     const int32_t bestCard = NeedInt(d, PlayReply::BestCard);
-    if (bestCard < -1 || bestCard >= kCardCount) throw std::invalid_argument("best card " + std::to_string(bestCard) + " past the cards");
+    if (bestCard < -1 || bestCard >= kCardCount)
+        throw std::invalid_argument("best card " + std::to_string(bestCard) + " past the cards");
     const bool nextFree = NeedBool(d, PlayReply::NextExtraIsFree);
     const BonusCards bonusCards = ReadTriggeredBonusCards<PlayReply>(d, false);
 
@@ -933,7 +952,8 @@ void PatternBingoModel::ApplyDealtBalls() {
     m_vec_cNormalBalls.fill(PBBall{});
     m_vec_cExtraBalls.fill(PBBall{});
     for (int32_t i = 0; i < kDealtBalls; ++i) {
-        const int32_t number = i < static_cast<int32_t>(m_vec_iNormalBalls.size()) ? m_vec_iNormalBalls[static_cast<size_t>(i)] : 0;
+        const int32_t number =
+            i < static_cast<int32_t>(m_vec_iNormalBalls.size()) ? m_vec_iNormalBalls[static_cast<size_t>(i)] : 0;
         PBUtil::ClassifyBallNumber(number, 0, i, m_vec_cNormalBalls[static_cast<size_t>(i)]);
     }
     for (const PBBall& ball : m_vec_cNormalBalls) FillBallToCheckEachCard(ball);
@@ -1033,7 +1053,8 @@ void PatternBingoModel::ChoiceBestWonCardSeq(int32_t iStartBallIndex, int32_t iE
         m_iCurrentCompareIdx = b;
         // Two Blackout cards compare as "greater" both ways; the stable order keeps them in card order.
         const auto before = [&](int32_t x, int32_t y) {
-            const bool bx = m_vec_cCard[static_cast<size_t>(x)]->bIsBingo(), by = m_vec_cCard[static_cast<size_t>(y)]->bIsBingo();
+            const bool bx = m_vec_cCard[static_cast<size_t>(x)]->bIsBingo(),
+                       by = m_vec_cCard[static_cast<size_t>(y)]->bIsBingo();
             if (bx != by) return by;
             return !bx && CompareBestCardByBallWon(x, y) < 0;
         };
@@ -1067,7 +1088,8 @@ void PatternBingoModel::ChoiceBestWonCardSeq(int32_t iStartBallIndex, int32_t iE
             }
             if (e.prize == 40) forty = true;
         }
-        std::erase_if(entries, [&](const BestWonEntry& e) { return e.prize < m_iBallMaxPay || (big && forty && e.prize == 40); });
+        std::erase_if(
+            entries, [&](const BestWonEntry& e) { return e.prize < m_iBallMaxPay || (big && forty && e.prize == 40); });
         std::reverse(entries.begin(), entries.end());
         auto& cardSeq = m_ary2_iWonCardIDSeq[at];
         auto& patternSeq = m_ary2_iWonPatternIDSeq[at];
@@ -1228,7 +1250,8 @@ const std::array<int32_t, 3>* PatternBingoModel::QueryBestPossibleCardRank(int32
     return IsBallIndex(iBallIndex) ? &m_ary2_iBestPossibleCardRank[static_cast<size_t>(iBallIndex)] : nullptr;
 }
 uint32_t PatternBingoModel::QueryMultiplier(int32_t iExtraBallIdx) const {
-    return iExtraBallIdx >= 0 && iExtraBallIdx < kExtraBalls ? m_ary_uiMultiPier[static_cast<size_t>(iExtraBallIdx)] : 0;
+    return iExtraBallIdx >= 0 && iExtraBallIdx < kExtraBalls ? m_ary_uiMultiPier[static_cast<size_t>(iExtraBallIdx)]
+                                                             : 0;
 }
 
 void PatternBingoModel::OnBuyExtraBall(const MessageDictionary& d) {
@@ -1321,9 +1344,11 @@ void PatternBingoModel::OnSetWildBall(const MessageDictionary& d) {
     m_bIsSendSetWildBallPacketToServer = false;
     if (m_iCurrentBuyExtraBallResult == ExtraBallResult::LastBall)
         if (IBonusBook* bonus = BonusBook()) bonus->GameEndSetBonusGameData();
-    if (m_iCurrentBuyExtraBallResult == ExtraBallResult::MoreOffered || m_iCurrentBuyExtraBallResult == ExtraBallResult::LastBall)
+    if (m_iCurrentBuyExtraBallResult == ExtraBallResult::MoreOffered ||
+        m_iCurrentBuyExtraBallResult == ExtraBallResult::LastBall)
         Post(BingoNotice::WildBallSet, m_iWildBallNumber);
-    else PBDebug::Log("SYS_SetWildBall iMsgCode:" + std::to_string(m_iCurrentBuyExtraBallResult));
+    else
+        PBDebug::Log("SYS_SetWildBall iMsgCode:" + std::to_string(m_iCurrentBuyExtraBallResult));
 }
 
 void PatternBingoModel::OnGameEnd(const MessageDictionary& d) {
@@ -1357,7 +1382,9 @@ void PatternBingoModel::CloseRound(bool creditLimitReached) {
 // ---- recovery ----
 
 namespace patternmodel {
-inline std::vector<bool> NeedBools(const MessageDictionary& d, uint8_t key) { return Need(PacketReader::BoolArray(d, key), key); }
+inline std::vector<bool> NeedBools(const MessageDictionary& d, uint8_t key) {
+    return Need(PacketReader::BoolArray(d, key), key);
+}
 inline std::vector<std::string> NeedTexts(const MessageDictionary& d, uint8_t key) {
     const auto* texts = d.ContainsKey(key) ? d.At(key).template TryAs<std::vector<std::string>>() : nullptr;
     if (!texts) throw std::invalid_argument("packet key " + std::to_string(key) + " missing or mistyped");
@@ -1378,7 +1405,8 @@ inline std::vector<int32_t> SplitNumbers(const std::string& text) {
             int32_t value = 0;
             const auto [ptr, ec] = std::from_chars(text.data() + begin, text.data() + end, value);
             if (ec != std::errc() || ptr != text.data() + end)
-                throw std::invalid_argument("bonus text holds a part that is not a number: " + text.substr(begin, end - begin));
+                throw std::invalid_argument("bonus text holds a part that is not a number: " +
+                                            text.substr(begin, end - begin));
             values.push_back(value);
         }
         begin = end + 1;
@@ -1432,7 +1460,8 @@ void PatternBingoModel::RecoverDataUsingExpress(const MessageDictionary& d) {
     if (cards.size() < 60) throw std::invalid_argument("recovery card numbers shorter than 60");
     const auto positions = PacketReader::Int32Array(d, RecoverReply::ExtraBallPositions);
     const int32_t extraBalls = NeedInt(d, RecoverReply::ExtraBallCount);
-    if (extraBalls < 0 || extraBalls > kExtraBalls) throw std::invalid_argument("recovery extra-ball count " + std::to_string(extraBalls));
+    if (extraBalls < 0 || extraBalls > kExtraBalls)
+        throw std::invalid_argument("recovery extra-ball count " + std::to_string(extraBalls));
     const bool wildPending = NeedBool(d, RecoverReply::WildPending);
     const int32_t wildPosition = NeedInt(d, RecoverReply::WildPosition);
     const std::vector<int32_t> received = NeedInts(d, RecoverReply::DealtBalls);
@@ -1448,7 +1477,8 @@ void PatternBingoModel::RecoverDataUsingExpress(const MessageDictionary& d) {
     end.ary_bIsOpen = std::make_shared<std::vector<bool>>(NeedBools(d, RecoverReply::GameEndOpen));
     end.ary_bWild = std::make_shared<std::vector<bool>>(NeedBools(d, RecoverReply::GameEndWild));
     const int32_t bestCard = NeedInt(d, RecoverReply::BestCard);
-    if (bestCard < -1 || bestCard >= kCardCount) throw std::invalid_argument("best card " + std::to_string(bestCard) + " past the cards");
+    if (bestCard < -1 || bestCard >= kCardCount)
+        throw std::invalid_argument("best card " + std::to_string(bestCard) + " past the cards");
     const bool nextFree = NeedBool(d, RecoverReply::NextExtraIsFree);
     const std::vector<int32_t> multipliers = NeedInts(d, RecoverReply::Multipliers);
     const WinTotals totals = ReadWinTotals(d, RecoverReply::WinTotals);
@@ -1465,7 +1495,8 @@ void PatternBingoModel::RecoverDataUsingExpress(const MessageDictionary& d) {
             BonusCard bonus{static_cast<int32_t>(card), SplitNumbers(wins[card]), SplitNumbers(balls[card])};
             // Rounds the record leaves out count as lost; more than a bonus game holds is no record.
             if (bonus.wins.size() > kBonusRounds || bonus.balls.size() > static_cast<size_t>(title_.bonusBallsPerCard))
-                throw std::invalid_argument("recovered bonus game of card " + std::to_string(card) + " is longer than a bonus game");
+                throw std::invalid_argument("recovered bonus game of card " + std::to_string(card) +
+                                            " is longer than a bonus game");
             bonusCards.push_back(std::move(bonus));
         }
     }
@@ -1478,14 +1509,17 @@ void PatternBingoModel::RecoverDataUsingExpress(const MessageDictionary& d) {
     m_uiTotalCredit = credit;
     m_iLoan = loan;
     if (m_iLoan > 0) m_bFirstUseLoan = false;
-    if (denom >= 0 && denom < static_cast<int32_t>(title_.denomSet.size())) m_fCurrentDenom = title_.denomSet[static_cast<size_t>(denom)];
-    else PBDebug::LogWarning("RecoverData denom set index out of range. idx:" + std::to_string(denom));
+    if (denom >= 0 && denom < static_cast<int32_t>(title_.denomSet.size()))
+        m_fCurrentDenom = title_.denomSet[static_cast<size_t>(denom)];
+    else
+        PBDebug::LogWarning("RecoverData denom set index out of range. idx:" + std::to_string(denom));
     if (kind == static_cast<int32_t>(RecoverType::Normal) && static_cast<int64_t>(m_fCurrentDenom) > 0)
         m_uiTotalCredit = CreditOf(m_uiMoney);
     std::vector<uint32_t> numbers(60);
     for (size_t i = 0; i < 60; ++i) numbers[i] = static_cast<uint32_t>(cards[i]);
     if (positions) {
-        for (size_t i = 0; i < m_ary_iExtraBallPosition.size() && i < positions->size(); ++i) m_ary_iExtraBallPosition[i] = (*positions)[i];
+        for (size_t i = 0; i < m_ary_iExtraBallPosition.size() && i < positions->size(); ++i)
+            m_ary_iExtraBallPosition[i] = (*positions)[i];
     } else {
         PBDebug::LogError("Copy extra ball position exception:key 17 missing or mistyped");
     }
@@ -1503,7 +1537,8 @@ void PatternBingoModel::RecoverDataUsingExpress(const MessageDictionary& d) {
     m_iBestPossibleCardID = bestCard;
     m_bNextExtraTypeIsFree = nextFree;
     m_ary_uiMultiPier.fill(0);
-    for (size_t i = 0; i < m_ary_uiMultiPier.size() && i < multipliers.size(); ++i) m_ary_uiMultiPier[i] = static_cast<uint32_t>(multipliers[i]);
+    for (size_t i = 0; i < m_ary_uiMultiPier.size() && i < multipliers.size(); ++i)
+        m_ary_uiMultiPier[i] = static_cast<uint32_t>(multipliers[i]);
     SetWinTotals(totals);
 
     m_iRecoverType = DecideRecoverType(kind, extraBalls, m_bTriggerWildBall, m_iRecoverWildBallPos,
@@ -1532,8 +1567,8 @@ void PatternBingoModel::RecoverDataUsingExpress(const MessageDictionary& d) {
     }
 }
 
-RecoverType PatternBingoModel::DecideRecoverType(int32_t kind, int32_t extraBalls, bool wildPending, int32_t wildPosition,
-                                                    int32_t bonusTotal) {
+RecoverType PatternBingoModel::DecideRecoverType(int32_t kind, int32_t extraBalls, bool wildPending,
+                                                 int32_t wildPosition, int32_t bonusTotal) {
     if (kind == static_cast<int32_t>(RecoverType::Normal)) {
         m_bHasBeenTakeWin = false;
         return RecoverType::Normal;
@@ -1563,7 +1598,8 @@ void PatternBingoModel::ChangeCardUsingRecover(const std::vector<uint32_t>& ary_
     FillCards(m_ary_uiCardNumber);
 }
 
-void PatternBingoModel::SetRecoverBonusData(int32_t r_iCardID, const std::vector<int32_t>& balls, const std::vector<int32_t>& wins) {
+void PatternBingoModel::SetRecoverBonusData(int32_t r_iCardID, const std::vector<int32_t>& balls,
+                                            const std::vector<int32_t>& wins) {
     IBonusBook* bonus = BonusBook();
     if (!bonus || r_iCardID < 0 || r_iCardID >= kCardCount) return;
     const auto first = m_ary_uiCardNumber.begin() + r_iCardID * 15;
@@ -1577,7 +1613,8 @@ void PatternBingoModel::SpinUsingRecoverExpress(bool) {
         PBDebug::LogError("Get normal ball ex:" + std::to_string(m_vec_iDealingBall.size()) + " balls received");
     const int32_t drawn = std::clamp(m_iCurrentExtraBallIdx + 1, 0, kExtraBalls);
     if (m_vec_iDealingBall.size() >= static_cast<size_t>(kDealtBalls + drawn))
-        m_vec_iExtraBalls.assign(m_vec_iDealingBall.begin() + kDealtBalls, m_vec_iDealingBall.begin() + kDealtBalls + drawn);
+        m_vec_iExtraBalls.assign(m_vec_iDealingBall.begin() + kDealtBalls,
+                                 m_vec_iDealingBall.begin() + kDealtBalls + drawn);
     else
         PBDebug::LogError("Get extra ball ex:" + std::to_string(m_vec_iDealingBall.size()) + " balls received");
     ApplyDealtBalls();
@@ -1585,7 +1622,9 @@ void PatternBingoModel::SpinUsingRecoverExpress(bool) {
     OfferExtraBall(CheckRecoverStateCanPlayExtraBall());
     switch (m_iRecoverType) {
         case RecoverType::WildBall:
-        case RecoverType::GameEnd: m_iCurrentTotalBallIdx = m_vec_iDealingBall.size() == static_cast<size_t>(kDealtBalls) ? 29 : 30; break;
+        case RecoverType::GameEnd:
+            m_iCurrentTotalBallIdx = m_vec_iDealingBall.size() == static_cast<size_t>(kDealtBalls) ? 29 : 30;
+            break;
         case RecoverType::Normal: break;
         default: m_iCurrentTotalBallIdx = 29; break;
     }

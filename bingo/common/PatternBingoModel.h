@@ -146,10 +146,10 @@ public:
     int32_t iWildBestPossibleCardID() const { return m_iWildBestPossibleCardID; }
     // What the last bought extra ball came to (iCurrentBuyExtraBallResult).
     struct ExtraBallResult {
-        static constexpr int32_t NoneLeft = -10000;     // every extra ball was taken already
-        static constexpr int32_t MoreOffered = 10000;   // marked, and another ball may be bought
-        static constexpr int32_t LastBall = 10001;      // marked, and the extra-ball phase ends
-        static constexpr int32_t WildOffered = 10002;   // the ball is wild: the player picks its number
+        static constexpr int32_t NoneLeft = -10000;    // every extra ball was taken already
+        static constexpr int32_t MoreOffered = 10000;  // marked, and another ball may be bought
+        static constexpr int32_t LastBall = 10001;     // marked, and the extra-ball phase ends
+        static constexpr int32_t WildOffered = 10002;  // the ball is wild: the player picks its number
     };
     int32_t iCurrentBuyExtraBallResult() const { return m_iCurrentBuyExtraBallResult; }
     uint64_t uiMultiPay() const { return m_uiMultiPay; }
@@ -281,7 +281,8 @@ private:
     };
     // The bonus data of the packet's triggering cards (the last one only, for an extra ball),
     // checked whole before any is stored.
-    BonusCards ReadBonusCards(const MessageDictionary& d, uint8_t idsKey, uint8_t winsKey, uint8_t ballsKey, bool lastOnly) const;
+    BonusCards ReadBonusCards(const MessageDictionary& d, uint8_t idsKey, uint8_t winsKey, uint8_t ballsKey,
+                              bool lastOnly) const;
     // The same for an answer whose keys are Reply's, none when it says no bonus game was triggered.
     template <class Reply>
     BonusCards ReadTriggeredBonusCards(const MessageDictionary& d, bool lastOnly) const;
@@ -296,7 +297,8 @@ private:
     void ApplyDealtBalls();
     void OnRecover(const MessageDictionary& d);
     void RecoverDataUsingExpress(const MessageDictionary& r_ary_byData);
-    RecoverType DecideRecoverType(int32_t kind, int32_t extraBalls, bool wildPending, int32_t wildPosition, int32_t bonusTotal);
+    RecoverType DecideRecoverType(int32_t kind, int32_t extraBalls, bool wildPending, int32_t wildPosition,
+                                  int32_t bonusTotal);
     void SpinUsingRecoverExpress(bool bHasWildBall);
     void ChangeCardUsingRecover(const std::vector<uint32_t>& ary_uiCardNumber);
     void SetRecoverBonusData(int32_t r_iCardID, const std::vector<int32_t>& balls, const std::vector<int32_t>& wins);

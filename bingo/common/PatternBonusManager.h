@@ -46,13 +46,16 @@ public:
         }
         // Adds the round wins to the total and takes whole credits (the wins are hundredths).
         void CalculateTotalBonusGameWon() {
-            const int64_t sum = std::accumulate(ary_iBonusGameWon.begin(), ary_iBonusGameWon.end(), int64_t{iTotalBonusGameWon});
+            const int64_t sum =
+                std::accumulate(ary_iBonusGameWon.begin(), ary_iBonusGameWon.end(), int64_t{iTotalBonusGameWon});
             iTotalBonusGameWon = static_cast<int32_t>(sum / 100);
         }
     };
 
-    explicit PatternBonusManager(const std::vector<PBPattern>& r_vec_cPatterns) : m_clsBonusGameData(std::make_unique<TGameData>()) {
-        for (int32_t id = 0; id < kCards; ++id) m_ary_clsBonusResultSet.push_back(std::make_unique<TResultSet>(id, r_vec_cPatterns));
+    explicit PatternBonusManager(const std::vector<PBPattern>& r_vec_cPatterns)
+        : m_clsBonusGameData(std::make_unique<TGameData>()) {
+        for (int32_t id = 0; id < kCards; ++id)
+            m_ary_clsBonusResultSet.push_back(std::make_unique<TResultSet>(id, r_vec_cPatterns));
         for (auto& game : m_sttBonusGame) game.Init();
     }
 
@@ -80,7 +83,8 @@ public:
         CopyUpTo(r_ary_iBonusGameWon, game.ary_iBonusGameWon);
         CopyUpTo(r_ary_iCardNumber, game.ary_iCardNumber);
         m_ary_iBonusGameSeq[static_cast<size_t>(m_iBonusGameSeqIndex)] = r_iCardID;
-        PBDebug::LogError("BonusGameSeqIndex " + std::to_string(m_iBonusGameSeqIndex) + " r_iCardID" + std::to_string(r_iCardID));
+        PBDebug::LogError("BonusGameSeqIndex " + std::to_string(m_iBonusGameSeqIndex) + " r_iCardID" +
+                          std::to_string(r_iCardID));
         game.CalculateTotalBonusGameWon();
         ++m_iBonusGameSeqIndex;
     }
@@ -93,7 +97,8 @@ public:
             TBonusGame& game = m_sttBonusGame[static_cast<size_t>(id)];
             if (game.bIsSetBonusGameDataDone) continue;
             SetBonusCardNumbers(id, std::vector<int32_t>(game.ary_iCardNumber.begin(), game.ary_iCardNumber.end()));
-            SetAllBonusRoundBallNumbers(id, std::vector<int32_t>(game.ary_iBonusGameBall.begin(), game.ary_iBonusGameBall.end()));
+            SetAllBonusRoundBallNumbers(
+                id, std::vector<int32_t>(game.ary_iBonusGameBall.begin(), game.ary_iBonusGameBall.end()));
             game.bIsSetBonusGameDataDone = true;
         }
     }
@@ -104,7 +109,8 @@ public:
         PBDebug::LogErrorF("TotalBaonusGameWOn {}", m_iTotalBonusGameWon);
     }
     bool bHasBonusGame() const override {
-        return std::any_of(m_sttBonusGame.begin(), m_sttBonusGame.end(), [](const TBonusGame& g) { return g.bHasBonusGame; });
+        return std::any_of(m_sttBonusGame.begin(), m_sttBonusGame.end(),
+                           [](const TBonusGame& g) { return g.bHasBonusGame; });
     }
     // Whole credits: every recorded card's bonus win.
     int32_t iTotalBonusGameWon() const override { return m_iTotalBonusGameWon; }
@@ -127,14 +133,16 @@ public:
         return m_ary_clsBonusResultSet[static_cast<size_t>(r_iCardID)].get();
     }
     void SetBonusCardNumbers(int32_t r_iCardID, const std::vector<int32_t>& r_ary_CardNumbers) {
-        if (IsOverCardIDRange(r_iCardID) || IsIllegalCardNumberCount(static_cast<int32_t>(r_ary_CardNumbers.size()))) return;
+        if (IsOverCardIDRange(r_iCardID) || IsIllegalCardNumberCount(static_cast<int32_t>(r_ary_CardNumbers.size())))
+            return;
         m_ary_clsBonusResultSet[static_cast<size_t>(r_iCardID)]->SetBonusCardNumbers(r_ary_CardNumbers);
         m_vec_iBonusCardIDSequences.push_back(r_iCardID);
     }
     // Replays the card's rounds, each from its own balls; a title that carries balls from round
     // to round replays its own way.
     virtual void SetAllBonusRoundBallNumbers(int32_t r_iCardID, const std::vector<int32_t>& r_ary_iBallNumbers) {
-        if (IsOverCardIDRange(r_iCardID) || NotEqualBonusBallCount(static_cast<int32_t>(r_ary_iBallNumbers.size()))) return;
+        if (IsOverCardIDRange(r_iCardID) || NotEqualBonusBallCount(static_cast<int32_t>(r_ary_iBallNumbers.size())))
+            return;
         TResultSet& set = ResultSet(r_iCardID);
         for (int32_t round = 0; round < kRounds; ++round) {
             const auto first = r_ary_iBallNumbers.begin() + static_cast<std::ptrdiff_t>(kBallsPerRound) * round;

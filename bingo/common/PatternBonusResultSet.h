@@ -63,7 +63,9 @@ public:
     }
     // Replays round 0 to 7 from its numbers; any other round or count is ignored.
     void SetBonusRoundNumbers(int32_t r_iRoundIdx, const std::vector<int32_t>& r_ary_iBallNumbers) {
-        if (IsOverBonusRoundRaange(r_iRoundIdx) || NotEqualBonusBallCount(static_cast<int32_t>(r_ary_iBallNumbers.size()))) return;
+        if (IsOverBonusRoundRaange(r_iRoundIdx) ||
+            NotEqualBonusBallCount(static_cast<int32_t>(r_ary_iBallNumbers.size())))
+            return;
         auto& numbers = m_ary2_iEachRoundBallNumbers[static_cast<size_t>(r_iRoundIdx)];
         std::copy(r_ary_iBallNumbers.begin(), r_ary_iBallNumbers.end(), numbers.begin());
         TBonusCard& card = *m_ary_clsBonusCards[static_cast<size_t>(r_iRoundIdx)];

@@ -36,8 +36,9 @@ namespace {
 bool KeepsMenu(ButtonMessage m) {
     const auto v = static_cast<int32_t>(m);
     return m == ButtonMessage::Volume1 || m == ButtonMessage::Volume2 || m == ButtonMessage::Speed1 ||
-           m == ButtonMessage::Speed2 || (v >= static_cast<int32_t>(ButtonMessage::SubButton1) &&
-                                          v <= static_cast<int32_t>(ButtonMessage::SubButton5));
+           m == ButtonMessage::Speed2 ||
+           (v >= static_cast<int32_t>(ButtonMessage::SubButton1) &&
+            v <= static_cast<int32_t>(ButtonMessage::SubButton5));
 }
 
 void SetFaceOf(GameObject* object, const std::shared_ptr<Texture2D>& face) {

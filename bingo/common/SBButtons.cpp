@@ -7,15 +7,20 @@
 using namespace engine;
 using namespace Korvane::Bingo::Common;
 
-ENGINE_ENUM(Korvane::Bingo::Common::ChangeAmountType, "Korvane.Bingo.Common.ChangeAmountType", {{0, "Increase"}, {1, "Decrease"}});
+ENGINE_ENUM(Korvane::Bingo::Common::ChangeAmountType, "Korvane.Bingo.Common.ChangeAmountType",
+            {{0, "Increase"}, {1, "Decrease"}});
 ENGINE_TYPE(Korvane::Bingo::Common::SBChangeBetCount, "Korvane.Bingo.Common.SBChangeBetCount") {
     type.Base<SymbolButton>().Field("iChangeType", &SBChangeBetCount::iChangeType);
 }
 ENGINE_TYPE(Korvane::Bingo::Common::SBChangeCardCount, "Korvane.Bingo.Common.SBChangeCardCount") {
     type.Base<SymbolButton>().Field("iChangeType", &SBChangeCardCount::iChangeType);
 }
-ENGINE_TYPE(Korvane::Bingo::Common::SBChangeNumber, "Korvane.Bingo.Common.SBChangeNumber") { type.Base<SymbolButton>(); }
-ENGINE_TYPE(Korvane::Bingo::Common::SBShowAllCards, "Korvane.Bingo.Common.SBShowAllCards") { type.Base<SymbolButton>(); }
+ENGINE_TYPE(Korvane::Bingo::Common::SBChangeNumber, "Korvane.Bingo.Common.SBChangeNumber") {
+    type.Base<SymbolButton>();
+}
+ENGINE_TYPE(Korvane::Bingo::Common::SBShowAllCards, "Korvane.Bingo.Common.SBShowAllCards") {
+    type.Base<SymbolButton>();
+}
 
 namespace Korvane::Bingo::Common {
 

@@ -40,10 +40,17 @@ ENGINE_TYPE(Korvane::Bingo::Common::SymbolButton, "Korvane.Bingo.Common.SymbolBu
 namespace Korvane::Bingo::Common {
 
 SymbolButton::SymbolButton(const SymbolButton& other)
-    : Behaviour(other), normalPos(other.normalPos), mouseDownPos(other.mouseDownPos), message(other.message),
-      buttonController(other.buttonController), selfPlayAudio(other.selfPlayAudio),
-      downTriggerButton(other.downTriggerButton), IsUsingLongPress(other.IsUsingLongPress),
-      ButtonAutoPlay(other.ButtonAutoPlay), ButtonStop(other.ButtonStop), PressTime(other.PressTime) {}
+    : Behaviour(other),
+      normalPos(other.normalPos),
+      mouseDownPos(other.mouseDownPos),
+      message(other.message),
+      buttonController(other.buttonController),
+      selfPlayAudio(other.selfPlayAudio),
+      downTriggerButton(other.downTriggerButton),
+      IsUsingLongPress(other.IsUsingLongPress),
+      ButtonAutoPlay(other.ButtonAutoPlay),
+      ButtonStop(other.ButtonStop),
+      PressTime(other.PressTime) {}
 
 void SymbolButton::SetUp() {
     if (GetComponent<Renderer>()) normalPos = Vector2(0, 0);
@@ -197,7 +204,8 @@ void SymbolButton::SetStopButton() {
     } else if (gameObject()->name() == "Button_End") {
         if (GameObject* controller = ControllerObject())
             if (Transform* autoPlay = controller->transform()->Find("Button_AutoPlay"))
-                if (SymbolButton* button = autoPlay->GetComponent<SymbolButton>()) button->SetFace(button->ButtonAutoPlay);
+                if (SymbolButton* button = autoPlay->GetComponent<SymbolButton>())
+                    button->SetFace(button->ButtonAutoPlay);
     }
 }
 

@@ -16,7 +16,8 @@ void PlaceUnderTimmerStorage(engine::GameObject& holder) {
     engine::Transform* parent = storage ? storage->transform() : nullptr;
     if (holder.transform()->parent() != parent) holder.transform()->SetParent(parent);
     if (!storage)
-        engine::Log::Error("TimmerStorage", "no scene object \"TimmerStorage\"; " + holder.name() + " is placed at the root");
+        engine::Log::Error("TimmerStorage",
+                           "no scene object \"TimmerStorage\"; " + holder.name() + " is placed at the root");
 }
 
 }  // namespace Korvane::Bingo::Common

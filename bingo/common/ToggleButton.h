@@ -16,7 +16,8 @@ public:
     std::shared_ptr<ToggleButtonMessageStruct> msg;
 
     ToggleButton() = default;
-    ToggleButton(const ToggleButton& other) : SymbolButton(other), groupID(other.groupID), mouseDownMat(other.mouseDownMat) {}
+    ToggleButton(const ToggleButton& other)
+        : SymbolButton(other), groupID(other.groupID), mouseDownMat(other.mouseDownMat) {}
 
     void OnMouseDown() override {}
     void OnMouseExit() override {}

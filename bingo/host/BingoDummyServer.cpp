@@ -144,8 +144,10 @@ void BingoDummyServer::Awake() {
     }
     InitGameMissionSystem();
     restoreRecoverRecord();
-    if (withServer([](KorvaneServer* server) { return server != nullptr; })) SubscribeListener();
-    else InitServerSocket();
+    if (withServer([](KorvaneServer* server) { return server != nullptr; }))
+        SubscribeListener();
+    else
+        InitServerSocket();
 }
 
 void BingoDummyServer::Update() { DrainQueues(); }
@@ -416,8 +418,10 @@ void BingoDummyServer::DrainQueues() {
 }
 
 void BingoDummyServer::UpdataLobbyData() {
-    if (auto v = m_queuTempUpdateCreditData.TryDequeue(); v && *v >= 0 && _updateMoneyCallBack) _updateMoneyCallBack(*v);
-    if (auto v = m_queuTempUpdateBetData.TryDequeue(); v && *v >= 1 && _updateGameRewardsCallBack) _updateGameRewardsCallBack(*v);
+    if (auto v = m_queuTempUpdateCreditData.TryDequeue(); v && *v >= 0 && _updateMoneyCallBack)
+        _updateMoneyCallBack(*v);
+    if (auto v = m_queuTempUpdateBetData.TryDequeue(); v && *v >= 1 && _updateGameRewardsCallBack)
+        _updateGameRewardsCallBack(*v);
     if (auto v = m_queuTempExpBetData.TryDequeue(); v && *v >= 0 && _updateExpBetCallBack) _updateExpBetCallBack(*v);
 }
 
@@ -556,8 +560,7 @@ void BingoDummyServer::ReceiveMessageEventFromGame(const HandlerPtr& handler, co
             DummyCore::PBDebug::Debug("PH_WorkFlow");
             Trace("recv op 25 work flow");
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -570,7 +573,8 @@ void BingoDummyServer::sendDataToClientLocked(TormelisGameBase* sender, SendData
     if (sender != m_clsGame.get()) return;
     if (e.dic_Paramater().ContainsKey(MoneyEventKey::Code))
         HandleMoneyRequest(e);
-    else HandleClientPacket(e);
+    else
+        HandleClientPacket(e);
 }
 
 void BingoDummyServer::setCreditLocked(int64_t credit) {
@@ -579,7 +583,8 @@ void BingoDummyServer::setCreditLocked(int64_t credit) {
 }
 
 void BingoDummyServer::OnBet(int64_t betvalue) {
-    m_iGameRewardsValue = BingoMoney::RewardsAfterBet(m_iGameRewardsValue, m_iGameRewardsMaxValue, betvalue, m_iGameRewardsDenom);
+    m_iGameRewardsValue =
+        BingoMoney::RewardsAfterBet(m_iGameRewardsValue, m_iGameRewardsMaxValue, betvalue, m_iGameRewardsDenom);
 }
 
 void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
@@ -595,7 +600,8 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
             bool refused = debit.result == BingoMoney::StakeResult::Refused;
             if (refused) engine::Log::Warning(kSource, "refused a stake that is missing or negative");
             Trace("money kind " + std::to_string(kind) + (refused ? " stake refused" : " stake ") +
-                  (refused ? "" : std::to_string(m_iBuyMoney) + " insufficient") + " credit " + std::to_string(m_iTotalCiredit));
+                  (refused ? "" : std::to_string(m_iBuyMoney) + " insufficient") + " credit " +
+                  std::to_string(m_iTotalCiredit));
             m_clsGame->CheckMoneyOver(-1, 0, d);
         } else {
             gameRecordQueue_.Enqueue(
@@ -660,8 +666,7 @@ int64_t BingoDummyServer::GetBonusWon(const MessageDictionary& d) const {
                 return *won;
             }
             return 0;
-        default:
-            return 0;
+        default: return 0;
     }
 }
 
@@ -674,7 +679,8 @@ void BingoDummyServer::keepRecoverRecordLocked(const MessageDictionary& record) 
     bool bonusOwed = false;
     if (const auto* games = record.Find(RecoveryRecord::BonusGames))
         if (const auto* list = games->TryAs<std::vector<Tormelis::TBonusGame>>())
-            bonusOwed = std::any_of(list->begin(), list->end(), [](const Tormelis::TBonusGame& g) { return g.CardSeqNo > 0; });
+            bonusOwed =
+                std::any_of(list->begin(), list->end(), [](const Tormelis::TBonusGame& g) { return g.CardSeqNo > 0; });
     m_bIsNeedRecover = stage == RecoverType::ExtraBall || stage == RecoverType::WildBall ||
                        stage == RecoverType::DealingBall || stage == RecoverType::BonusGame || bonusOwed;
     recoverRecord_.Clear();
@@ -757,8 +763,7 @@ void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {
                 m_iAllWon = PacketReader::Integer(d, SetWildBallReply::WinTotals.allWon).value_or(m_iAllWon);
                 addBonus();
                 break;
-            default:
-                break;
+            default: break;
         }
     } else if (d.ContainsKey(BonusRecord::Marker)) {
         keepBonusRecordLocked(d);

@@ -66,14 +66,15 @@ public:
     // The lobby's hooks, called from the per-frame drain: a round's take-win was credited, and the
     // player's connection was lost (with the one argument "disconnect").
     void SetMoneyTempProcress(std::function<void()> hook) { MoneyTempProcress = std::move(hook); }
-    void SetReConnectCallBack(std::function<void(const engine::ObjectArray&)> hook) { ReConnectCallBack = std::move(hook); }
+    void SetReConnectCallBack(std::function<void(const engine::ObjectArray&)> hook) {
+        ReConnectCallBack = std::move(hook);
+    }
 
     // Prepares the host for a title. Throws NotSupportedException ("未知的遊戲類型 : <name>") when
     // the title has no game server, leaving no server at all; std::invalid_argument for a negative
     // credit, changing nothing.
-    void SetGame(BingoProtocol::GameType type, int32_t level, int64_t ciredit, int64_t taskValue,
-                 int64_t taskMaxValue, ValueCallback updateMoney, ValueCallback updateGGameRewardsValue,
-                 ValueCallback updateExpBetValue);
+    void SetGame(BingoProtocol::GameType type, int32_t level, int64_t ciredit, int64_t taskValue, int64_t taskMaxValue,
+                 ValueCallback updateMoney, ValueCallback updateGGameRewardsValue, ValueCallback updateExpBetValue);
     void SetMoney(int64_t money);
     void SetMoneyAbsolute(int64_t money);
     int64_t GetAllWinMoney() const;

@@ -76,8 +76,7 @@ void BingoFixtureGame::ReceiveData(const MessageDictionary& request) {
             Raise(std::move(echo));
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

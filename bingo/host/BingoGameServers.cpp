@@ -17,8 +17,10 @@ Registry& TheRegistry() {
 void BingoGameServers::Register(BingoProtocol::GameType type, Factory factory) {
     auto& r = TheRegistry();
     std::lock_guard lock(r.mutex);
-    if (factory) r.factories[type] = std::move(factory);
-    else r.factories.erase(type);
+    if (factory)
+        r.factories[type] = std::move(factory);
+    else
+        r.factories.erase(type);
 }
 
 void BingoGameServers::Unregister(BingoProtocol::GameType type) { Register(type, nullptr); }
@@ -30,7 +32,7 @@ bool BingoGameServers::Has(BingoProtocol::GameType type) {
 }
 
 std::unique_ptr<Tormelis::TormelisGameBase> BingoGameServers::Create(BingoProtocol::GameType type,
-                                                                      const GameServerParams& params) {
+                                                                     const GameServerParams& params) {
     Factory factory;
     {
         auto& r = TheRegistry();

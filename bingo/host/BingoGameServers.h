@@ -32,6 +32,7 @@ public:
     static void Unregister(BingoProtocol::GameType type);
     static bool Has(BingoProtocol::GameType type);
     // Null when the title has no factory.
-    static std::unique_ptr<Tormelis::TormelisGameBase> Create(BingoProtocol::GameType type, const GameServerParams& params);
+    static std::unique_ptr<Tormelis::TormelisGameBase> Create(BingoProtocol::GameType type,
+                                                              const GameServerParams& params);
     static std::vector<BingoProtocol::GameType> Registered();
 };

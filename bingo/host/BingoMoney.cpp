@@ -28,7 +28,8 @@ int64_t BingoMoney::RewardsAfterBet(int64_t value, int64_t maxValue, int64_t sta
             share = maxValue - value;
         }
     } else {
-        double exact = std::ceil(static_cast<double>(static_cast<float>(stake) * (static_cast<float>(percent) / 100.0f)));
+        double exact =
+            std::ceil(static_cast<double>(static_cast<float>(stake) * (static_cast<float>(percent) / 100.0f)));
         share = exact >= static_cast<double>(maxValue - value) ? maxValue - value : static_cast<int64_t>(exact);
     }
     if (share > std::numeric_limits<int64_t>::max() - value) return maxValue;

@@ -44,8 +44,8 @@ BingoReturnRates BingoReturnRates::For(BingoProtocol::GameType type, int32_t lev
     double extra = 0;
     const bool newbie = level <= Common::Data::CSGameConfig::NewBieLuckyLevel;
     if (parts.size() < 3 || !Parse(parts[0], base) || !Parse(newbie ? parts[1] : parts[2], extra)) {
-        engine::Log::Warning("BingoReturnRates", "malformed return-rate entry for " + BingoProtocol::GameTypeName(type) +
-                                                     ": \"" + *entry + "\"");
+        engine::Log::Warning("BingoReturnRates", "malformed return-rate entry for " +
+                                                     BingoProtocol::GameTypeName(type) + ": \"" + *entry + "\"");
         return rates;
     }
     rates.baseRate = base;

@@ -64,7 +64,9 @@ void LobbyHostBinding::ResetTaskValue() { Host().ResetTaskValue(); }
 void LobbyHostBinding::DisConnect() { Host().DisConnect(); }
 void LobbyHostBinding::ResrartServer() { Host().ResrartServer(); }
 void LobbyHostBinding::DrainQueues() { Host().DrainQueues(); }
-void LobbyHostBinding::SetMoneyTempProcress(std::function<void()> hook) { Host().SetMoneyTempProcress(std::move(hook)); }
+void LobbyHostBinding::SetMoneyTempProcress(std::function<void()> hook) {
+    Host().SetMoneyTempProcress(std::move(hook));
+}
 void LobbyHostBinding::SetReConnectCallBack(std::function<void(const engine::ObjectArray&)> hook) {
     Host().SetReConnectCallBack(std::move(hook));
 }

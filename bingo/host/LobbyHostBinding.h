@@ -12,7 +12,8 @@ public:
     static void Install();
 
     void SetGame(int32_t type, int32_t level, int64_t ciredit, int64_t taskValue, int64_t taskMaxValue,
-                 ValueCallback updateMoney, ValueCallback updateGGameRewardsValue, ValueCallback updateExpBetValue) override;
+                 ValueCallback updateMoney, ValueCallback updateGGameRewardsValue,
+                 ValueCallback updateExpBetValue) override;
     void SetMoney(int64_t money) override;
     void SetMoneyAbsolute(int64_t money) override;
     int64_t GetAllWinMoney() const override;

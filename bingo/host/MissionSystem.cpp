@@ -2,10 +2,10 @@
 
 namespace Tormelis {
 
-#define MISSION_EVENT(name)              \
+#define MISSION_EVENT(name)                       \
     MissionSystem::Event& MissionSystem::name() { \
-        static Event event;               \
-        return event;                     \
+        static Event event;                       \
+        return event;                             \
     }
 MISSION_EVENT(_getZazUdiz)
 MISSION_EVENT(_buyExtra)

@@ -34,8 +34,7 @@ void ProcessPacket::ProcessData(Tormelis::SendDataEventArgs& e) {
         case PacketKind(udeServerPacketHeader::GP_TakeWinOver):
             d.Set(TakeWinOverReply::CreditLimitReached, engine::Any(false));
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -35,9 +35,18 @@ constexpr int kMaxJsonDepth = 6 + 2 * RecoverRecordStore::kMaxObjectListNesting;
 
 // The members a record's objects are read by (the root's, an entry's, a bonus game's). The parser
 // keeps only these: any other member, however large, is passed over.
-constexpr std::array<std::string_view, 12> kRecordMembers{
-    "format", "version", "game", "entries", "bonus", "key", "type", "value",
-    "ary_iBonusGameBall", "ary_iBonusGameWon", "CardSeqNo", "m_RoundCount"};
+constexpr std::array<std::string_view, 12> kRecordMembers{"format",
+                                                          "version",
+                                                          "game",
+                                                          "entries",
+                                                          "bonus",
+                                                          "key",
+                                                          "type",
+                                                          "value",
+                                                          "ary_iBonusGameBall",
+                                                          "ary_iBonusGameWon",
+                                                          "CardSeqNo",
+                                                          "m_RoundCount"};
 
 [[noreturn]] void Malformed(const std::string& what) { throw std::invalid_argument(what); }
 
@@ -137,7 +146,8 @@ private:
         Add(typeid(std::vector<T>), {name + "[]",
                                      [](const Any& v, int) {
                                          Json list = Json::array();
-                                         for (const T& e : v.As<std::vector<T>>()) list.push_back(ScalarJson(static_cast<T>(e)));
+                                         for (const T& e : v.As<std::vector<T>>())
+                                             list.push_back(ScalarJson(static_cast<T>(e)));
                                          return list;
                                      },
                                      [](const Json& j, int) {
@@ -163,7 +173,9 @@ int ObjectListEntryNesting(int nesting) {
 
 Json WriteValue(const Any& value, int nesting) {
     std::optional<Codec> codec = value.HasValue() ? Codecs::Instance().For(value.Type()) : std::nullopt;
-    if (!codec) Malformed(std::string("a value of type ") + (value.HasValue() ? value.Type().name() : "none") + " cannot be kept");
+    if (!codec)
+        Malformed(std::string("a value of type ") + (value.HasValue() ? value.Type().name() : "none") +
+                  " cannot be kept");
     return Json{{"type", codec->name}, {"value", codec->write(value, nesting)}};
 }
 
@@ -394,8 +406,7 @@ RecoverRecordStore::Record RecoverRecordStore::Parse(std::string_view text) {
     }
     if (!parsed) Malformed(sax.error.empty() ? std::string("no JSON") : sax.error);
     const Json& root = sax.root;
-    if (!root.is_object() || root.value("format", Json()) != Json(kFormat))
-        Malformed("of another format");
+    if (!root.is_object() || root.value("format", Json()) != Json(kFormat)) Malformed("of another format");
     if (root.value("version", Json()) != Json(kVersion))
         Malformed("of another version: " + ShownValue(root.value("version", Json())));
     if (!root.contains("game") || !root.contains("entries")) Malformed("without its game or entries");
@@ -452,7 +463,8 @@ std::optional<RecoverRecordStore::Record> RecoverRecordStore::Load() {
         text.append(piece.data(), static_cast<size_t>(in.gcount()));
     }
     if (!in.is_open() || in.bad()) {
-        engine::Log::Error(kSource, "the round's record " + file_.string() + " cannot be read; the round starts afresh");
+        engine::Log::Error(kSource,
+                           "the round's record " + file_.string() + " cannot be read; the round starts afresh");
         return std::nullopt;
     }
     if (text.size() > kMaxFileBytes) return ignored("larger than " + std::to_string(kMaxFileBytes) + " bytes");

@@ -4,12 +4,12 @@
 #include "engine/runtime/ScopeExit.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
 #include <netinet/in.h>
-#include <stdexcept>
 #include <sys/socket.h>
-#include <system_error>
 #include <unistd.h>
+#include <cerrno>
+#include <stdexcept>
+#include <system_error>
 
 AbstractSocketClient::~AbstractSocketClient() { AbstractSocketClient::Dispose(); }
 
@@ -41,8 +41,10 @@ void AbstractSocketClient::Connect(const IPEndPoint& endPoint) {
     }
 
     HandlerPtr made = GetHandler(std::make_unique<TcpSocket>(fd));
-    made->ReceiveMessageEvent.Add(ReceiveMessageDelegate::Bind(this, &AbstractSocketClient::handler_ReceiveMessageEvent));
-    made->CloseConnectionEvent.Add(SocketConnectionDelegate::Bind(this, &AbstractSocketClient::handler_CloseConnectionEvent));
+    made->ReceiveMessageEvent.Add(
+        ReceiveMessageDelegate::Bind(this, &AbstractSocketClient::handler_ReceiveMessageEvent));
+    made->CloseConnectionEvent.Add(
+        SocketConnectionDelegate::Bind(this, &AbstractSocketClient::handler_CloseConnectionEvent));
     made->InReceivingEvent.Add(SocketConnectionDelegate::Bind(this, &AbstractSocketClient::handler_InReceivingEvent));
     {
         engine::MutexLock lock(mutex_);
@@ -86,10 +88,12 @@ void AbstractSocketClient::Dispose() {
 }
 
 void AbstractSocketClient::Unsubscribe(const HandlerPtr& current) {
-    current->ReceiveMessageEvent.Remove(ReceiveMessageDelegate::Bind(this, &AbstractSocketClient::handler_ReceiveMessageEvent));
+    current->ReceiveMessageEvent.Remove(
+        ReceiveMessageDelegate::Bind(this, &AbstractSocketClient::handler_ReceiveMessageEvent));
     current->CloseConnectionEvent.Remove(
         SocketConnectionDelegate::Bind(this, &AbstractSocketClient::handler_CloseConnectionEvent));
-    current->InReceivingEvent.Remove(SocketConnectionDelegate::Bind(this, &AbstractSocketClient::handler_InReceivingEvent));
+    current->InReceivingEvent.Remove(
+        SocketConnectionDelegate::Bind(this, &AbstractSocketClient::handler_InReceivingEvent));
 }
 
 bool AbstractSocketClient::KeepAlive() const {

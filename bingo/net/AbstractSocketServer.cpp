@@ -5,14 +5,14 @@
 #include "engine/runtime/Log.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
-#include <system_error>
 #include <unistd.h>
+#include <cerrno>
+#include <system_error>
 
 AbstractSocketServer::AbstractSocketServer() {
     wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);

@@ -116,23 +116,17 @@ void AbstractTcpSocketClientHandler::RaiseReceiveMessageEvent(const ReceiveMessa
 
 void AbstractTcpSocketClientHandler::OnReceivingMessage(const HandlerPtr& handler) { InReceivingEvent.Raise(handler); }
 
-void AbstractTcpSocketClientHandler::SendAsync(const AbstractMessage& message) {
-    SendEnvelope(message.GetEnvelope());
-}
+void AbstractTcpSocketClientHandler::SendAsync(const AbstractMessage& message) { SendEnvelope(message.GetEnvelope()); }
 
 void AbstractTcpSocketClientHandler::SendEnvelope(std::span<const uint8_t> envelope) {
     if (!Connected()) throw std::runtime_error(ToString() + ": cannot send on a closed connection");
     switch (sender_.Send(*socket, envelope)) {
         case SocketSender::Result::Sent:
-        case SocketSender::Result::Queued:
-            return;
-        case SocketSender::Result::Failed:
-            shutSocket();
-            return;
+        case SocketSender::Result::Queued: return;
+        case SocketSender::Result::Failed: shutSocket(); return;
         case SocketSender::Result::Closed:
             throw std::runtime_error(ToString() + ": cannot send on a closed connection");
-        case SocketSender::Result::Full:
-            break;
+        case SocketSender::Result::Full: break;
     }
     engine::Log::Warning(ClassName(), ToString() + ": the peer is not reading; more than " +
                                           std::to_string(SocketSender::kMaxMessages) + " messages or " +

@@ -7,7 +7,8 @@ AsyncSocketClientHandlerReceiveQueue::AsyncSocketClientHandlerReceiveQueue(std::
 
 std::shared_ptr<AsyncSocketClientHandlerReceiveQueue> AsyncSocketClientHandlerReceiveQueue::Create(
     std::unique_ptr<TcpSocket> socket_) {
-    std::shared_ptr<AsyncSocketClientHandlerReceiveQueue> handler(new AsyncSocketClientHandlerReceiveQueue(std::move(socket_)));
+    std::shared_ptr<AsyncSocketClientHandlerReceiveQueue> handler(
+        new AsyncSocketClientHandlerReceiveQueue(std::move(socket_)));
     handler->StartSender();
     return handler;
 }

@@ -25,8 +25,9 @@ void ClientInfoList::RemoveClient(const std::shared_ptr<ClientInfo>& client) {
 
 std::shared_ptr<ClientInfo> ClientInfoList::operator[](const HandlerPtr& handler) const {
     engine::MutexLock lock(mutex_);
-    auto it = std::find_if(clientList.begin(), clientList.end(),
-                           [&](const std::shared_ptr<ClientInfo>& entry) { return entry->TcpSocketClientHandler() == handler; });
+    auto it = std::find_if(clientList.begin(), clientList.end(), [&](const std::shared_ptr<ClientInfo>& entry) {
+        return entry->TcpSocketClientHandler() == handler;
+    });
     return it == clientList.end() ? nullptr : *it;
 }
 

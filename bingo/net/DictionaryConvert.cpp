@@ -20,31 +20,48 @@ using GridKinds = TypeList<uint8_t, uint32_t, int64_t>;
 
 template <class T>
 constexpr std::string_view ScalarTag() {
-    if constexpr (std::is_same_v<T, int32_t>) return "System.Int32";
-    else if constexpr (std::is_same_v<T, uint8_t>) return "System.Byte";
-    else if constexpr (std::is_same_v<T, uint32_t>) return "System.UInt32";
-    else if constexpr (std::is_same_v<T, int64_t>) return "System.Int64";
-    else if constexpr (std::is_same_v<T, uint64_t>) return "System.UInt64";
-    else if constexpr (std::is_same_v<T, std::string>) return "System.String";
-    else return "System.Boolean";
+    if constexpr (std::is_same_v<T, int32_t>)
+        return "System.Int32";
+    else if constexpr (std::is_same_v<T, uint8_t>)
+        return "System.Byte";
+    else if constexpr (std::is_same_v<T, uint32_t>)
+        return "System.UInt32";
+    else if constexpr (std::is_same_v<T, int64_t>)
+        return "System.Int64";
+    else if constexpr (std::is_same_v<T, uint64_t>)
+        return "System.UInt64";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "System.String";
+    else
+        return "System.Boolean";
 }
 
 template <class T>
 constexpr std::string_view ArrayTag() {
-    if constexpr (std::is_same_v<T, int32_t>) return "System.Int32[]";
-    else if constexpr (std::is_same_v<T, uint8_t>) return "System.Byte[]";
-    else if constexpr (std::is_same_v<T, uint32_t>) return "System.UInt32[]";
-    else if constexpr (std::is_same_v<T, int64_t>) return "System.Int64[]";
-    else if constexpr (std::is_same_v<T, uint64_t>) return "System.UInt64[]";
-    else if constexpr (std::is_same_v<T, std::string>) return "System.String[]";
-    else return "System.Boolean[]";
+    if constexpr (std::is_same_v<T, int32_t>)
+        return "System.Int32[]";
+    else if constexpr (std::is_same_v<T, uint8_t>)
+        return "System.Byte[]";
+    else if constexpr (std::is_same_v<T, uint32_t>)
+        return "System.UInt32[]";
+    else if constexpr (std::is_same_v<T, int64_t>)
+        return "System.Int64[]";
+    else if constexpr (std::is_same_v<T, uint64_t>)
+        return "System.UInt64[]";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "System.String[]";
+    else
+        return "System.Boolean[]";
 }
 
 template <class T>
 constexpr std::string_view GridTag() {
-    if constexpr (std::is_same_v<T, uint8_t>) return "System.Byte[,]";
-    else if constexpr (std::is_same_v<T, uint32_t>) return "System.UInt32[,]";
-    else return "System.Int64[,]";
+    if constexpr (std::is_same_v<T, uint8_t>)
+        return "System.Byte[,]";
+    else if constexpr (std::is_same_v<T, uint32_t>)
+        return "System.UInt32[,]";
+    else
+        return "System.Int64[,]";
 }
 
 // Calls f(value-as-T) for the kind of the list that the value holds; false when none. The type_info
@@ -149,10 +166,12 @@ T ParseNumber(std::string_view text, std::string_view kind) {
     if (ReadMagnitude(digits, magnitude)) {
         if constexpr (std::is_signed_v<T>) {
             const uint64_t max = uint64_t(std::numeric_limits<T>::max());
-            if (magnitude <= max) return static_cast<T>(negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude));
+            if (magnitude <= max)
+                return static_cast<T>(negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude));
             if (negative && magnitude == max + 1) return std::numeric_limits<T>::min();
         } else {
-            if ((!negative || magnitude == 0) && magnitude <= std::numeric_limits<T>::max()) return static_cast<T>(magnitude);
+            if ((!negative || magnitude == 0) && magnitude <= std::numeric_limits<T>::max())
+                return static_cast<T>(magnitude);
         }
     }
     throw std::invalid_argument("\"" + std::string(text) + "\" is not a valid " + std::string(kind));
@@ -160,9 +179,12 @@ T ParseNumber(std::string_view text, std::string_view kind) {
 
 template <class T>
 T ParseElement(std::string_view text) {
-    if constexpr (std::is_same_v<T, std::string>) return std::string(text);
-    else if constexpr (std::is_same_v<T, bool>) return text.find("True") != std::string_view::npos;
-    else return ParseNumber<T>(text, ScalarTag<T>());
+    if constexpr (std::is_same_v<T, std::string>)
+        return std::string(text);
+    else if constexpr (std::is_same_v<T, bool>)
+        return text.find("True") != std::string_view::npos;
+    else
+        return ParseNumber<T>(text, ScalarTag<T>());
 }
 
 // The pieces of a text between separators, the one after the last separator included, read one at a
@@ -252,24 +274,23 @@ void DictionaryConvert::SerialString(const MessageDictionary& dictionary, std::s
         AppendNumber(out, static_cast<unsigned>(key));
         out += '^';
         // Tag and value in one look at the value's kind.
-        bool known =
-            VisitKinds<Plain>(ScalarKinds{}, value,
-                              [&]<class T>(const T& v) {
-                                  out += ScalarTag<T>();
-                                  out += '^';
-                                  AppendValue<T>(out, v, false);
-                              }) ||
-            VisitKinds<Vector>(ScalarKinds{}, value,
-                               [&]<class T>(const std::vector<T>& values) {
-                                   out += ArrayTag<T>();
-                                   out += '^';
-                                   AppendArray(out, values);
-                               }) ||
-            VisitKinds<Grid>(GridKinds{}, value, [&]<class T>(const engine::Array2D<T>& grid) {
-                out += GridTag<T>();
-                out += '^';
-                AppendGrid(out, grid);
-            });
+        bool known = VisitKinds<Plain>(ScalarKinds{}, value,
+                                       [&]<class T>(const T& v) {
+                                           out += ScalarTag<T>();
+                                           out += '^';
+                                           AppendValue<T>(out, v, false);
+                                       }) ||
+                     VisitKinds<Vector>(ScalarKinds{}, value,
+                                        [&]<class T>(const std::vector<T>& values) {
+                                            out += ArrayTag<T>();
+                                            out += '^';
+                                            AppendArray(out, values);
+                                        }) ||
+                     VisitKinds<Grid>(GridKinds{}, value, [&]<class T>(const engine::Array2D<T>& grid) {
+                         out += GridTag<T>();
+                         out += '^';
+                         AppendGrid(out, grid);
+                     });
         if (!known) {
             throw std::invalid_argument("dictionary value of key " + std::to_string(key) +
                                         " is of a kind the message cannot carry");

@@ -35,8 +35,8 @@ void KorvaneClient::sendKeepAlive() {
     if (ticks_ != KeepAliveTicks::Timer) return;
     try {
         engine::MutexLock lock(timerMutex_);
-        m_timer = std::make_unique<SocketTimer>(std::chrono::milliseconds(1000), [this] { keepAlive(); },
-                                                   "KorvaneClient-t");
+        m_timer = std::make_unique<SocketTimer>(
+            std::chrono::milliseconds(1000), [this] { keepAlive(); }, "KorvaneClient-t");
         m_timer->Start();
     } catch (const std::exception& e) {
         // The connection then runs without keep-alive.
@@ -92,8 +92,8 @@ void KorvaneClient::OnReceiveMessage(const HandlerPtr& handler, const MessagePtr
     try {
         korvane->ReceiveData();
     } catch (const std::exception& e) {
-        engine::Log::Warning("KorvaneClient", "dropped a message of op " + std::to_string(korvane->OP_Code()) + ": " +
-                                                  e.what());
+        engine::Log::Warning("KorvaneClient",
+                             "dropped a message of op " + std::to_string(korvane->OP_Code()) + ": " + e.what());
         return;
     }
     AbstractSocketClient::OnReceiveMessage(handler, message);

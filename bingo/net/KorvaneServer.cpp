@@ -26,8 +26,8 @@ KorvaneServer::~KorvaneServer() {
 void KorvaneServer::StartUp() {
     AbstractSocketServer::StartUp();
     if (ticks_ == KeepAliveTicks::Timer && !timer) {
-        timer = std::make_unique<SocketTimer>(std::chrono::milliseconds(1000), [this] { timer_check_timeout(); },
-                                                 "KorvaneServer-t");
+        timer = std::make_unique<SocketTimer>(
+            std::chrono::milliseconds(1000), [this] { timer_check_timeout(); }, "KorvaneServer-t");
         timer->Start();
     }
 }

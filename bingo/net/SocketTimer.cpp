@@ -4,8 +4,8 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/ThreadAnnotations.h"
 
-#include <condition_variable>
 #include <pthread.h>
+#include <condition_variable>
 
 struct SocketTimer::State {
     std::chrono::milliseconds interval;

@@ -1,12 +1,12 @@
 #include "bingo/net/TcpSocket.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
 
 TcpSocket::TcpSocket(int fd) : fd_(fd) {
     int one = 1;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
-#include <sys/types.h>
 
 // A connected TCP socket: receives block, sends never do. Close shuts both directions down, which
 // releases a receive or a wait for writing on another thread; the descriptor itself is released by

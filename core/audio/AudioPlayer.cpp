@@ -59,7 +59,9 @@ AudioPlayer::~AudioPlayer() = default;
 
 bool AudioPlayer::IsIdle(const AudioSource& source) { return !source.isPlaying() && source.time() == 0; }
 
-bool AudioPlayer::mute() const { return type == AudioKind::Music ? !AudioManagerV2::MusicOn() : !AudioManagerV2::SoundOn(); }
+bool AudioPlayer::mute() const {
+    return type == AudioKind::Music ? !AudioManagerV2::MusicOn() : !AudioManagerV2::SoundOn();
+}
 
 void AudioPlayer::SetMute(bool value) {
     for (const auto& ref : _sources) {
@@ -207,7 +209,8 @@ engine::Coroutine AudioPlayer::LoadAudioClip(std::string key, int32_t version, b
         std::string assetName = slash == std::string::npos ? key : key.substr(slash + 1);
         auto mainData = std::make_shared<engine::Any>();
         engine::CoroutineHandle load =
-            CoroutineV2::Single(AudioDataHooks::LoadBundle(key, version, {std::move(assetName)}, mainData))->Start(this);
+            CoroutineV2::Single(AudioDataHooks::LoadBundle(key, version, {std::move(assetName)}, mainData))
+                ->Start(this);
         if (!load.IsEmpty()) co_yield load;
         clip = AsClip(*mainData);
     }

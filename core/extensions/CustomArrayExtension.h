@@ -17,7 +17,8 @@ public:
     // the millisecond tick count. Main thread only.
     static engine::Random& rng() {
         static engine::Random generator(static_cast<uint32_t>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count()));
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count()));
         return generator;
     }
 
@@ -75,7 +76,8 @@ public:
         if (input.empty()) throw std::out_of_range("Convert2DArray needs at least one row");
         size_t columns = input[0].size();
         for (const auto& row : input)
-            if (row.size() < columns) throw std::out_of_range("Convert2DArray needs rows at least as long as the first");
+            if (row.size() < columns)
+                throw std::out_of_range("Convert2DArray needs rows at least as long as the first");
         std::vector<std::vector<T>> result(columns, std::vector<T>(input.size()));
         for (size_t i = 0; i < columns; ++i)
             for (size_t j = 0; j < input.size(); ++j) result[i][j] = input[j][i];

@@ -70,7 +70,9 @@ std::string CustomStringExtension::ToCent(int64_t val) { return ToCent(static_ca
 std::string CustomStringExtension::ToCent(double val) {
     return NetFormat::ToString(val / 100, kCentFormat, FloatFormatting::Legacy);
 }
-std::string CustomStringExtension::ToCent(const Decimal& val) { return NetFormat::ToString(val / Decimal(100), kCentFormat); }
+std::string CustomStringExtension::ToCent(const Decimal& val) {
+    return NetFormat::ToString(val / Decimal(100), kCentFormat);
+}
 
 std::string CustomStringExtension::CentToCredit(int64_t val) { return ToCredit(static_cast<int64_t>(val / 100)); }
 
@@ -101,8 +103,12 @@ std::string CustomStringExtension::ToLimitItemCount(int32_t val, int32_t limit) 
     return "x" + NetFormat::ToString(val);
 }
 
-std::string CustomStringExtension::ToShorter(int32_t val, bool shortest) { return Shorter(Decimal(val), shortest, kShortFormat); }
-std::string CustomStringExtension::ToShorter(int64_t val, bool shortest) { return Shorter(Decimal(val), shortest, kShortFormat); }
+std::string CustomStringExtension::ToShorter(int32_t val, bool shortest) {
+    return Shorter(Decimal(val), shortest, kShortFormat);
+}
+std::string CustomStringExtension::ToShorter(int64_t val, bool shortest) {
+    return Shorter(Decimal(val), shortest, kShortFormat);
+}
 std::string CustomStringExtension::ToShorter(float val, bool shortest) {
     return Shorter(Decimal::FromFloat(val), shortest, kShortFormat);
 }

@@ -42,7 +42,9 @@ public:
     // std::out_of_range for a negative maxLength.
     static std::string CutString(const std::optional<std::string>& val, int32_t maxLength);
     static std::string CutString(std::string_view val, int32_t maxLength);
-    static std::string CutString(const std::string& val, int32_t maxLength) { return CutString(std::string_view(val), maxLength); }
+    static std::string CutString(const std::string& val, int32_t maxLength) {
+        return CutString(std::string_view(val), maxLength);
+    }
     static std::string CutString(const char* val, int32_t maxLength) {
         return val ? CutString(std::string_view(val), maxLength) : std::string();
     }
@@ -57,7 +59,9 @@ public:
     // Text read as a 32-bit integer: FormatException / OverflowException on a bad text;
     // the quotients of the shortest-false form are truncated whole numbers.
     static std::string ToShorter(std::string_view val, bool shortest);
-    static std::string ToShorter(const std::string& val, bool shortest) { return ToShorter(std::string_view(val), shortest); }
+    static std::string ToShorter(const std::string& val, bool shortest) {
+        return ToShorter(std::string_view(val), shortest);
+    }
     static std::string ToShorter(const char* val, bool shortest);
     // With shortest true the pattern allows 2 x decimalPoint - 1 decimals ("#,0.###" for 2).
     static std::string ToShorter(int64_t val, bool shortest, int32_t decimalPoint);

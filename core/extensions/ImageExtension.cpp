@@ -1,6 +1,7 @@
 #include "core/extensions/ImageExtension.h"
 
-void ImageExtension::ExSetSprite(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite, bool isNativeSize) {
+void ImageExtension::ExSetSprite(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite,
+                                 bool isNativeSize) {
     if (!image) return;
     if (!sprite) {
         image->SetEnabled(false);

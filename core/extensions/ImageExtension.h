@@ -11,5 +11,6 @@ public:
     // Nothing for a null image. A null sprite hides the image and keeps its previous sprite;
     // otherwise the sprite is set, the image sized to the sprite's pixels when isNativeSize, and
     // the image shown.
-    static void ExSetSprite(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite, bool isNativeSize = false);
+    static void ExSetSprite(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite,
+                            bool isNativeSize = false);
 };

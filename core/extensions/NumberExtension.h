@@ -13,8 +13,10 @@ public:
     static constexpr int32_t MONEY_1K = 1000;
     static constexpr int32_t MONEY_10K = 10000;
     static constexpr int32_t MONEY_100M = 100000000;
-    static constexpr std::array<std::string_view, 9> ChineseNumber = {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
-    static constexpr std::array<std::string_view, 9> ChineseUnit = {"十", "百", "千", "萬", "十萬", "百萬", "千萬", "億", "十億"};
+    static constexpr std::array<std::string_view, 9> ChineseNumber = {"一", "二", "三", "四", "五",
+                                                                      "六", "七", "八", "九"};
+    static constexpr std::array<std::string_view, 9> ChineseUnit = {"十",   "百",   "千", "萬",  "十萬",
+                                                                    "百萬", "千萬", "億", "十億"};
 
     // "#,0".
     static std::string ExFormatNumberWithComma(int32_t number);

@@ -55,8 +55,8 @@ std::string StringExtension::ExGetYYYYMMDD(std::string_view date) {
 
 bool StringExtension::ExIncludeSpecialSymbol(std::string_view str) {
     const pcre2_code* code = SpecialSymbolPattern();
-    std::unique_ptr<pcre2_match_data, void (*)(pcre2_match_data*)> match(pcre2_match_data_create_from_pattern(code, nullptr),
-                                                                         pcre2_match_data_free);
+    std::unique_ptr<pcre2_match_data, void (*)(pcre2_match_data*)> match(
+        pcre2_match_data_create_from_pattern(code, nullptr), pcre2_match_data_free);
     int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(str.data()), str.size(), 0, 0, match.get(), nullptr);
     return rc > 0;
 }
@@ -80,7 +80,8 @@ std::vector<int32_t> StringExtension::ExAnalyticsStringNum(std::string_view strT
     size_t start = 0;
     while (true) {
         size_t comma = strToEncrypt.find(',', start);
-        std::string_view piece = strToEncrypt.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        std::string_view piece =
+            strToEncrypt.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
         size_t dash = piece.find('-');
         if (dash != std::string_view::npos) {
             std::string_view first = piece.substr(0, dash);

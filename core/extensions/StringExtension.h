@@ -16,7 +16,9 @@ public:
     static bool ExIsNullOrEmpty(std::string_view str) { return str.empty() || str == "null"; }
     static bool ExIsNullOrEmpty(const std::string& str) { return ExIsNullOrEmpty(std::string_view(str)); }
     static bool ExIsNullOrEmpty(const char* str) { return str == nullptr || ExIsNullOrEmpty(std::string_view(str)); }
-    static bool ExIsNullOrEmpty(const std::optional<std::string>& str) { return !str || ExIsNullOrEmpty(std::string_view(*str)); }
+    static bool ExIsNullOrEmpty(const std::optional<std::string>& str) {
+        return !str || ExIsNullOrEmpty(std::string_view(*str));
+    }
 
     // str when it is neither null nor empty ("null" counts as a text here), otherwise replace.
     static std::optional<std::string> ExIfNullOrEmptyThen(const std::optional<std::string>& str,
@@ -40,7 +42,9 @@ public:
     static std::string ExGetYYYYMMDD(const std::optional<std::string>& date);
     static std::string ExGetYYYYMMDD(std::string_view date);
     static std::string ExGetYYYYMMDD(const std::string& date) { return ExGetYYYYMMDD(std::string_view(date)); }
-    static std::string ExGetYYYYMMDD(const char* date) { return date ? ExGetYYYYMMDD(std::string_view(date)) : std::string(); }
+    static std::string ExGetYYYYMMDD(const char* date) {
+        return date ? ExGetYYYYMMDD(std::string_view(date)) : std::string();
+    }
 
     // True when str holds a character that is not a letter, a non-spacing mark, a decimal digit
     // or connector punctuation, or holds an underscore (the pattern "[\W_]+").

@@ -64,7 +64,7 @@ void CoroutineExecutor::Awake() {
 }
 
 engine::CoroutineHandle CoroutineExecutor::StartCoroutineAdv(const void* target,
-                                                           const std::shared_ptr<IEnumeratorV2>& routine) {
+                                                             const std::shared_ptr<IEnumeratorV2>& routine) {
     if (!routine) return {};
     Registry& registry = TheRegistry();
     if (auto found = registry._r2c.find(routine.get()); found != registry._r2c.end()) {

@@ -31,12 +31,14 @@ void ResettableContainer::Remove(IResettable* resettable) {
 
 void ResettableContainer::Reset() {
     auto& list = List();
-    engine::Log::Warning("ResettableContainer", "[ResettableContainer] Before reset count " + std::to_string(list.size()));
+    engine::Log::Warning("ResettableContainer",
+                         "[ResettableContainer] Before reset count " + std::to_string(list.size()));
     for (size_t i = list.size(); i-- > 0;) {
         if (i >= list.size()) continue;  // an earlier reset took more than itself
         list[i]->Reset();
     }
-    engine::Log::Warning("ResettableContainer", "[ResettableContainer] After reset count " + std::to_string(list.size()));
+    engine::Log::Warning("ResettableContainer",
+                         "[ResettableContainer] After reset count " + std::to_string(list.size()));
 }
 
 const std::vector<IResettable*>& ResettableContainer::allResettable() { return List(); }

@@ -23,8 +23,8 @@ std::string FullName() {
 template <class T>
 void WarnOnLateCreation(const char* base) {
     if (!engine::Engine::inDisableOrDestroy()) return;
-    engine::Log::Warning(base, std::string("<color=red>[") + base + "] Check your instance timing!!!! : " +
-                                   FullName<T>() + "</color>");
+    engine::Log::Warning(
+        base, std::string("<color=red>[") + base + "] Check your instance timing!!!! : " + FullName<T>() + "</color>");
 }
 
 }  // namespace detail_singleton
@@ -59,7 +59,8 @@ public:
 
 protected:
     SingletonBase() = default;
-    SingletonBase(const SingletonBase& other) : engine::Behaviour(other), IResettable(other), isPersistent(other.isPersistent) {}
+    SingletonBase(const SingletonBase& other)
+        : engine::Behaviour(other), IResettable(other), isPersistent(other.isPersistent) {}
 
     void Awake() override {
         T* self = static_cast<T*>(this);

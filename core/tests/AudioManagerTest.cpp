@@ -347,8 +347,12 @@ class CSAudioTest : public AudioManagerTest {
 protected:
     void SetUp() override {
         AudioManagerTest::SetUp();
-        rows_ = {{1001, {"Sound/click.mp3", 1.0f}}, {2, {"Music/lobby", 2.7f}},  {1002, {"null", 1.0f}},
-                 {1003, {"", 1.0f}},               {1004, {"Sound/click", 3.0f}}, {1005, {std::nullopt, 1.0f}},
+        rows_ = {{1001, {"Sound/click.mp3", 1.0f}},
+                 {2, {"Music/lobby", 2.7f}},
+                 {1002, {"null", 1.0f}},
+                 {1003, {"", 1.0f}},
+                 {1004, {"Sound/click", 3.0f}},
+                 {1005, {std::nullopt, 1.0f}},
                  {1006, {"Sound/click", NAN}}};
         CSAudioHooks::GetSoundRow = [this](int32_t id) -> std::optional<CSAudioHooks::SoundRow> {
             auto it = rows_.find(id);

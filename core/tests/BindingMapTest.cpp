@@ -61,9 +61,9 @@ TEST(XmlMap, RejectsBrokenTextWrongRootsAndMissingLists) {
                              "<InjectMap><BindMaps/><PrimitiveMaps/></InjectMap>", ""})
         EXPECT_THROW(Parse(text), std::runtime_error) << text;
     // One root element and nothing but comments and white space beside it.
-    for (const std::string& text : {MapText("") + MapText(""), MapText("") + "<!-- note --><Other/>",
-                                    MapText("") + "trailing", MapText("") + "\n<!-- note -->\ntrailing\n",
-                                    "leading" + MapText(""), MapText("") + "<![CDATA[x]]>"})
+    for (const std::string& text :
+         {MapText("") + MapText(""), MapText("") + "<!-- note --><Other/>", MapText("") + "trailing",
+          MapText("") + "\n<!-- note -->\ntrailing\n", "leading" + MapText(""), MapText("") + "<![CDATA[x]]>"})
         EXPECT_THROW(Parse(text), std::runtime_error) << text;
     EXPECT_TRUE(Parse("<!-- head -->\n" + MapText("") + "\n<!-- tail -->\n"));
     XMLParser parser;

@@ -5,13 +5,13 @@
 #include "core/extensions/ObjectExtension.h"
 #include "core/extensions/TExtension.h"
 #include "core/extensions/TypeExtension.h"
-#include "engine/object/GameObject.h"
-#include "engine/object/Ref.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "core/utility/ColorEx.h"
 #include "core/utility/MathUtil.h"
 #include "core/utility/RandomEx.h"
 #include "core/utility/SetMethodAttribute.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/reflect/TypeBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,10 @@ TEST(ArrayExtension, IterationTestsAndJoins) {
 
     EXPECT_FALSE(ArrayExtension::TrueForAll(std::vector<int>{}, [](int) { return true; }));
     calls = 0;
-    EXPECT_FALSE(ArrayExtension::TrueForAll(std::vector<int>{1, -1, 2}, [&](int v) { ++calls; return v > 0; }));
+    EXPECT_FALSE(ArrayExtension::TrueForAll(std::vector<int>{1, -1, 2}, [&](int v) {
+        ++calls;
+        return v > 0;
+    }));
     EXPECT_EQ(calls, 2);  // stops at the first false
     EXPECT_TRUE(ArrayExtension::TrueForAll(std::vector<int>{1, 2}, [](int v) { return v > 0; }));
 
@@ -116,12 +119,16 @@ TEST(MathUtil, InterpolationWithCSharpRounding) {
         int32_t expected;
     };
     const IntCase ints[] = {
-        {0, 5, 0.5f, 2},  {0, 7, 0.5f, 4}, {0, -5, 0.5f, -2}, {10, 20, 0.25f, 12},
+        {0, 5, 0.5f, 2},
+        {0, 7, 0.5f, 4},
+        {0, -5, 0.5f, -2},
+        {10, 20, 0.25f, 12},
         {0, INT32_MAX, 2.0f, INT32_MAX},
         {INT32_MIN, INT32_MAX, 2.0f, INT32_MIN},  // b - a wraps to -1
         {INT32_MAX, INT32_MIN, 1.0f, INT32_MAX},  // b - a wraps to 1
     };
-    for (const IntCase& c : ints) EXPECT_EQ(MathUtil::LinearInt(c.a, c.b, c.t), c.expected) << c.a << " " << c.b << " " << c.t;
+    for (const IntCase& c : ints)
+        EXPECT_EQ(MathUtil::LinearInt(c.a, c.b, c.t), c.expected) << c.a << " " << c.b << " " << c.t;
     EXPECT_EQ(MathUtil::LinearLong(0, 1000000000, 0.1f), 100000000);
     EXPECT_EQ(MathUtil::LinearLong(0, 10, 0.25f), 2);
     EXPECT_EQ(MathUtil::LinearLong(0, 10, 0.35f), 4);
@@ -231,8 +238,8 @@ TEST(ObjectExtension, DestroyedEngineObjectCountsAsNull) {
 }
 
 TEST(ArrayExtension, JoinsBoxedValuesAsTheLogFrontEndDoes) {
-    const engine::ObjectArray args{engine::Any(7), engine::Any("text"), engine::Any(), engine::Any(true), engine::Any(1.5f),
-                                   engine::Any(CoreExtensionTypes::Circle())};
+    const engine::ObjectArray args{engine::Any(7),    engine::Any("text"), engine::Any(),
+                                   engine::Any(true), engine::Any(1.5f),   engine::Any(CoreExtensionTypes::Circle())};
     EXPECT_EQ(ArrayExtension::ExJoin(args, std::string(" ")), "7 text null True 1.5 CoreExtensionTypes.Circle");
     EXPECT_EQ(CustomArrayExtension::ParseToString(args, ","), "7,text,,True,1.5,CoreExtensionTypes.Circle");
 }

@@ -87,7 +87,8 @@ TEST_F(CoroutineV2Test, GroupsOfOneAreSingleHandles) {
     int steps = 0;
     auto one = CoroutineV2::Serial(RoutineList{Molvek::CoroutineV2Core::ToRoutine(Forever(&steps))});
     EXPECT_NE(std::dynamic_pointer_cast<SingleEnumerator>(one), nullptr);
-    auto fromFactory = CoroutineV2::Parallel(RoutineFactoryList{[&] { return Molvek::CoroutineV2Core::ToRoutine(Forever(&steps)); }});
+    auto fromFactory =
+        CoroutineV2::Parallel(RoutineFactoryList{[&] { return Molvek::CoroutineV2Core::ToRoutine(Forever(&steps)); }});
     EXPECT_NE(std::dynamic_pointer_cast<SingleEnumerator>(fromFactory), nullptr);
     EXPECT_EQ(steps, 0);  // factories run at the first step
     EXPECT_FALSE(fromFactory->Start(nullptr).IsEmpty());
@@ -97,7 +98,8 @@ TEST_F(CoroutineV2Test, GroupsOfOneAreSingleHandles) {
 
 TEST_F(CoroutineV2Test, SerialChildrenThatEndAtOnceAllRunInTheStartingStep) {
     int steps = 0;
-    auto serial = CoroutineV2::Serial(RoutineList{Molvek::CoroutineV2Core::ToRoutine(Once(&steps)), Molvek::CoroutineV2Core::ToRoutine(Once(&steps)),
+    auto serial = CoroutineV2::Serial(RoutineList{Molvek::CoroutineV2Core::ToRoutine(Once(&steps)),
+                                                  Molvek::CoroutineV2Core::ToRoutine(Once(&steps)),
                                                   Molvek::CoroutineV2Core::ToRoutine(Once(&steps))});
     EXPECT_TRUE(serial->Start(&owner).IsEmpty());
     EXPECT_EQ(steps, 3);

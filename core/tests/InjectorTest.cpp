@@ -383,18 +383,29 @@ TEST_F(Container, NarrowIntegerValuesTakeTheirWholeRangeAndNothingBeyond) {
         const char* text;
         V sbyte, byte, int16, uint16;
     } cases[] = {
-        {"-32769", {}, {}, {}, {}},       {"-32768", {}, {}, -32768, {}}, {"-129", {}, {}, -129, {}},
-        {"-128", -128, {}, -128, {}},     {"-5", -5, {}, -5, {}},         {"-1", -1, {}, -1, {}},
-        {"0", 0, 0, 0, 0},                {"127", 127, 127, 127, 127},    {"128", {}, 128, 128, 128},
-        {"255", {}, 255, 255, 255},       {"256", {}, {}, 256, 256},      {"32767", {}, {}, 32767, 32767},
-        {"32768", {}, {}, {}, 32768},     {"65535", {}, {}, {}, 65535},   {"65536", {}, {}, {}, {}},
+        {"-32769", {}, {}, {}, {}},
+        {"-32768", {}, {}, -32768, {}},
+        {"-129", {}, {}, -129, {}},
+        {"-128", -128, {}, -128, {}},
+        {"-5", -5, {}, -5, {}},
+        {"-1", -1, {}, -1, {}},
+        {"0", 0, 0, 0, 0},
+        {"127", 127, 127, 127, 127},
+        {"128", {}, 128, 128, 128},
+        {"255", {}, 255, 255, 255},
+        {"256", {}, {}, 256, 256},
+        {"32767", {}, {}, 32767, 32767},
+        {"32768", {}, {}, {}, 32768},
+        {"65535", {}, {}, {}, 65535},
+        {"65536", {}, {}, {}, {}},
     };
     std::string values;
     for (size_t i = 0; i < std::size(cases); ++i)
         values += "<PrimitiveMap><fieldPath>IocFixture.Bounds.v" + std::to_string(i) + "</fieldPath><fieldValue>" +
                   cases[i].text + "</fieldValue></PrimitiveMap>";
-    holder.setting = {ParseMap(("<InjectMap><BindMaps/><PrimitiveMaps>" + values +
-                                "</PrimitiveMaps><PrimitiveArrayMaps/></InjectMap>").c_str())};
+    holder.setting = {ParseMap(
+        ("<InjectMap><BindMaps/><PrimitiveMaps>" + values + "</PrimitiveMaps><PrimitiveArrayMaps/></InjectMap>")
+            .c_str())};
     struct Bounds {};
     const engine::TypeInfo fake("IocFixture.Bounds", typeid(Bounds));
     const auto check = [&]<class I>(I, const std::string& field, const V& expected) {

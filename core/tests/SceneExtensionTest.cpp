@@ -66,7 +66,7 @@ TEST_F(SceneExtensionTest, PlacingOverAndUnderAnObjectLandsBesideIt) {
     for (const Case& c : {
              Case{true, 1, 3, false, 3, "023145"},
              Case{true, 5, 3, false, 4, "012354"},
-             Case{true, 5, 3, true, 4, "012354"},  // just added as the last child
+             Case{true, 5, 3, true, 4, "012354"},   // just added as the last child
              Case{true, 3, 3, false, 3, "012345"},  // after itself: stays
              Case{false, 1, 3, false, 2, "021345"},
              Case{false, 5, 3, false, 3, "012534"},
@@ -121,7 +121,8 @@ TEST_F(SceneExtensionTest, BindingFindsDescendantsByNameOrPath) {
     EXPECT_EQ(TransformExtension::ExBindGameObject(parent, "missing"), nullptr);
 
     auto* own = parent->gameObject()->GetComponent<MarkerComponent>();
-    for (const char* self : {"", "null"}) EXPECT_EQ(TransformExtension::ExBindComponent<MarkerComponent>(parent, self), own) << self;
+    for (const char* self : {"", "null"})
+        EXPECT_EQ(TransformExtension::ExBindComponent<MarkerComponent>(parent, self), own) << self;
     EXPECT_EQ(TransformExtension::ExBindComponent<MarkerComponent>(parent, "ScrollPanel/Content"),
               content->gameObject()->GetComponent<MarkerComponent>());
     EXPECT_EQ(TransformExtension::ExBindComponent<MarkerComponent>(parent, "ScrollPanel"), nullptr);  // no component
@@ -243,10 +244,10 @@ TEST_F(SceneExtensionTest, DragThresholdFollowsTheScreenDensity) {
     };
     for (const Case& c : {
              Case{420, 6, 210, 12},
-             Case{160, 6, 210, 4},  // 4.57 truncated
+             Case{160, 6, 210, 4},      // 4.57 truncated
              Case{420.9f, 6, 210, 12},  // density truncated first
-             Case{0, 6, 210, 6},  // unknown density: the reference threshold, not 0
-             Case{300, 6, 0, 6},  // no reference density
+             Case{0, 6, 210, 6},        // unknown density: the reference threshold, not 0
+             Case{300, 6, 0, 6},        // no reference density
              Case{std::nanf(""), 6, 210, 6},
          }) {
         EXPECT_EQ(DragThresholdCorrector::Compute(c.dpi, c.baseTH, c.basePPI), c.expected) << c.dpi << " " << c.basePPI;
@@ -265,7 +266,7 @@ TEST_F(SceneExtensionTest, DragThresholdFollowsTheScreenDensity) {
     Engine::RunFrames(1);
     EXPECT_EQ(eventSystem->pixelDragThreshold(), 12);
 
-    for (const char* name : {"Drevon.YorrikUtils.Components.DragThresholdCorrector",
-                             "Drevon.YorrikUtils.Components.EditorMouseCorrector"})
+    for (const char* name :
+         {"Drevon.YorrikUtils.Components.DragThresholdCorrector", "Drevon.YorrikUtils.Components.EditorMouseCorrector"})
         EXPECT_NE(TypeRegistry::Find(name), nullptr) << name;
 }

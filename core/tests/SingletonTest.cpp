@@ -158,8 +158,8 @@ TEST_F(SingletonTest, ALateFirstUseIsWarnedAboutOnce) {
     asker->AddComponent<Asker>();
     Object::DestroyImmediate(asker);
     ASSERT_NE(Asker::seen, nullptr);
-    EXPECT_TRUE(log.Contains("[SingletonBase] Check your instance timing!!!! : Pellarine.Lobby.Manager",
-                             LogLevel::Warning));
+    EXPECT_TRUE(
+        log.Contains("[SingletonBase] Check your instance timing!!!! : Pellarine.Lobby.Manager", LogLevel::Warning));
     log.Clear();
     GameObject* again = GameObject::Create("Again");
     again->AddComponent<Asker>();

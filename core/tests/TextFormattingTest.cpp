@@ -95,7 +95,9 @@ TEST(CustomStringExtension, ShortForms) {
 }
 
 TEST(CustomStringExtension, CuttingAndSmallTexts) {
-    const std::string emoji = "a\xF0\x9F\x98\x80" "b";
+    const std::string emoji =
+        "a\xF0\x9F\x98\x80"
+        "b";
     ExpectAll({
         {CSE::CutString(std::optional<std::string>(), 3), ""},
         {CSE::CutString("", 3), ""},
@@ -134,7 +136,8 @@ TEST(StringExtension, EmptinessAndCombining) {
         {SE::ExCombineString("{1}-{10}", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j"), "a-j"},
         {SE::ExCombineString("{10}", "a"), "{10}"},
         {SE::ExCombineString("{1}:{1}", int64_t{-7}), "-7:-7"},
-        {SE::ExCombineString("[SystemString]:{1} string is Null", std::string("key")), "[SystemString]:key string is Null"},
+        {SE::ExCombineString("[SystemString]:{1} string is Null", std::string("key")),
+         "[SystemString]:key string is Null"},
         {SE::ExCombineString("{1}", 0.5), "0.5"},
         {SE::ExRemoveExtension("dir.old/file"), "dir"},
         {SE::ExRemoveExtension("a.b.c"), "a.b"},
@@ -156,8 +159,10 @@ TEST(StringExtension, SpecialSymbolsFollowDotNetWordClass) {
     const Case cases[] = {
         {"abc123", false},
         {"\xE4\xB8\xAD\xE6\x96\x87", false},  // CJK letters
-        {"e\xCC\x81", false},                   // e + combining acute (non-spacing mark)
-        {"a\xE2\x80\xBF" "b", false},           // connector punctuation U+203F
+        {"e\xCC\x81", false},                 // e + combining acute (non-spacing mark)
+        {"a\xE2\x80\xBF"
+         "b",
+         false},  // connector punctuation U+203F
         {"ab_c", true},
         {"ab c", true},
         {"a!b", true},
@@ -234,8 +239,10 @@ TEST(NumberExtension, SinglePrecisionRatesAndPercentages) {
     struct Case {
         int32_t num, percent, expected;
     };
-    const Case cases[] = {{100, 15, 16}, {200, 15, 31}, {1000, 15, 150}, {200, 10, 20}, {3, 10, 1}, {0, 50, 0}, {-3, 50, -1}};
-    for (const Case& c : cases) EXPECT_EQ(NE::ExMultipliedByPercent(c.num, c.percent), c.expected) << c.num << "," << c.percent;
+    const Case cases[] = {{100, 15, 16}, {200, 15, 31}, {1000, 15, 150}, {200, 10, 20},
+                          {3, 10, 1},    {0, 50, 0},    {-3, 50, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(NE::ExMultipliedByPercent(c.num, c.percent), c.expected) << c.num << "," << c.percent;
     EXPECT_EQ(NE::ExPercentToRate(15), 0.15f);
     EXPECT_EQ(NE::ExToDivide(1, 0), 0.0f);
     EXPECT_EQ(NE::ExToDivide(1, 4), 0.25f);

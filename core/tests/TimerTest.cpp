@@ -48,7 +48,7 @@ TEST_F(TimerTest, ACountdownReportsEachSecondAndItsEnd) {
     Engine::RunFrames(1);
     EXPECT_EQ(trace, (std::vector<std::string>{"b:10"}));  // the start report, unrounded
     Engine::RunUntil([&] { return timer->isStopped(); }, RunLimit::Seconds(11));
-    const std::vector<std::string> expected = {"b:10", "b:9", "b:8", "b:7", "b:6", "b:5",
+    const std::vector<std::string> expected = {"b:10", "b:9", "b:8", "b:7", "b:6",  "b:5",
                                                "b:4",  "b:3", "b:2", "b:1", "a:10", "b:0"};
     EXPECT_EQ(trace, expected);
     EXPECT_EQ(Time::frameCount(), 640);  // removed in the frame that reached 10 s
@@ -91,7 +91,7 @@ TEST_F(TimerTest, ReportsAreRoundedAtTheirIntervalsScale) {
     Engine::UseManualClock(0.375f);
     std::vector<float> tenths, seconds;
     TimerEx::Countdown(20)->OnInterval(10, Collect(&tenths))->On1Second(Collect(&seconds))->Start(0);
-    Engine::RunFrames(27);  // 10.125 s
+    Engine::RunFrames(27);                              // 10.125 s
     EXPECT_EQ(tenths, (std::vector<float>{20, 9.9f}));  // 9.875 to tenths
     ASSERT_GE(seconds.size(), 2u);
     EXPECT_EQ(seconds[1], 19);  // 18.875 at 1.125 s, to whole seconds

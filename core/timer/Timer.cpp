@@ -147,21 +147,15 @@ void Timer::StartTimer() {
 void Timer::Report(Counter& counter) {
     float value = 0;
     switch (counter.Type) {
-        case CounterType::Interval:
-            value = counter.Round(IntervalValue());
-            break;
-        case CounterType::CircleInterval:
-            value = counter.Round(CircleIntervalValue());
-            break;
+        case CounterType::Interval: value = counter.Round(IntervalValue()); break;
+        case CounterType::CircleInterval: value = counter.Round(CircleIntervalValue()); break;
         case CounterType::CircleComplete: {
             const float circles = std::trunc(_circlePass / _circleSec);
             value = std::min(circles, static_cast<float>(_maxCircleCount) - _circleCount);
             _circleCount += value;
             break;
         }
-        case CounterType::Complete:
-            value = counter.Round(_totalPass);
-            break;
+        case CounterType::Complete: value = counter.Round(_totalPass); break;
     }
     TimerCallback callback = counter.callback;
     Invoke(callback, value);

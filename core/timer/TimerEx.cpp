@@ -38,7 +38,9 @@ std::shared_ptr<ITimerCircle> Make(const void* hook, float totalSec) {
 
 std::shared_ptr<ITimerCircle> TimerEx::Count(float totalSec) { return Count(nullptr, totalSec); }
 
-std::shared_ptr<ITimerCircle> TimerEx::Count(const void* hook, float totalSec) { return Make<CountTimer>(hook, totalSec); }
+std::shared_ptr<ITimerCircle> TimerEx::Count(const void* hook, float totalSec) {
+    return Make<CountTimer>(hook, totalSec);
+}
 
 std::shared_ptr<ITimerCircle> TimerEx::Countdown(float totalSec) { return Countdown(nullptr, totalSec); }
 

@@ -12,7 +12,8 @@ uint64_t ParseHex(std::string_view text, size_t maxDigits) {
     for (char c : text)
         if (c != '#') digits += c;
     uint64_t value = 0;
-    if (!engine::NetParse::TryParseHex(digits, value)) throw engine::FormatException("Could not find any recognizable digits.");
+    if (!engine::NetParse::TryParseHex(digits, value))
+        throw engine::FormatException("Could not find any recognizable digits.");
     size_t first = digits.find_first_not_of(" \t\r\n");
     size_t last = digits.find_last_not_of(" \t\r\n");
     std::string core = digits.substr(first, last - first + 1);

@@ -16,7 +16,9 @@ public:
     static engine::Color GetColorFromHex32(std::string_view hexColor);
     static engine::Color GetColorFromHex32(int64_t hexColor);
     // Each channel divided by 255, no clamping.
-    static engine::Color GetColorFromRGB(float r, float g, float b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
+    static engine::Color GetColorFromRGB(float r, float g, float b) {
+        return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
+    }
     static engine::Color GetColorFromRGB(float r, float g, float b, float a) {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }

@@ -10,9 +10,13 @@
 #include <cmath>
 #include <string>
 
-ENGINE_TYPE(Drevon::YorrikUtils::Components::DragThresholdCorrector, "Drevon.YorrikUtils.Components.DragThresholdCorrector") {
+ENGINE_TYPE(Drevon::YorrikUtils::Components::DragThresholdCorrector,
+            "Drevon.YorrikUtils.Components.DragThresholdCorrector") {
     using D = Drevon::YorrikUtils::Components::DragThresholdCorrector;
-    type.Base<engine::Behaviour>().Field("baseTH", &D::baseTH).Field("basePPI", &D::basePPI).Field("dragTH", &D::dragTH);
+    type.Base<engine::Behaviour>()
+        .Field("baseTH", &D::baseTH)
+        .Field("basePPI", &D::basePPI)
+        .Field("dragTH", &D::dragTH);
 }
 
 namespace Drevon::YorrikUtils::Components {
@@ -29,7 +33,8 @@ int32_t DragThresholdCorrector::Compute(float dpi, int32_t baseTH, int32_t baseP
 
 void DragThresholdCorrector::Start() {
     if (basePPI <= 0)
-        engine::Log::Warning("DragThresholdCorrector", "basePPI " + std::to_string(basePPI) + " is not a density; keeping baseTH");
+        engine::Log::Warning("DragThresholdCorrector",
+                             "basePPI " + std::to_string(basePPI) + " is not a density; keeping baseTH");
     dragTH = Compute(engine::Screen::dpi(), baseTH, basePPI);
     if (auto* eventSystem = GetComponent<engine::EventSystem>()) eventSystem->SetPixelDragThreshold(dragTH);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 
-ENGINE_TYPE(Drevon::YorrikUtils::Components::EditorMouseCorrector, "Drevon.YorrikUtils.Components.EditorMouseCorrector") {
+ENGINE_TYPE(Drevon::YorrikUtils::Components::EditorMouseCorrector,
+            "Drevon.YorrikUtils.Components.EditorMouseCorrector") {
     type.Base<engine::Behaviour>();
 }

@@ -48,7 +48,8 @@ public:
         std::vector<T> result;
         if (items.empty() || num <= 0) return result;
         result.reserve(static_cast<size_t>(num));
-        for (int32_t i = 0; i < num; ++i) result.push_back(items[static_cast<size_t>(GetInt(0, static_cast<int32_t>(items.size())))]);
+        for (int32_t i = 0; i < num; ++i)
+            result.push_back(items[static_cast<size_t>(GetInt(0, static_cast<int32_t>(items.size())))]);
         return result;
     }
 

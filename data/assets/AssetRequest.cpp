@@ -6,8 +6,13 @@
 
 AssetRequest::AssetRequest(std::string url, std::string name, int32_t version, std::type_index type,
                            std::shared_ptr<void> asset)
-    : url_(std::move(url)), name_(std::move(name)), version_(version), type_(type), asset_(std::move(asset)),
-      isDone_(true), progress_(1) {}
+    : url_(std::move(url)),
+      name_(std::move(name)),
+      version_(version),
+      type_(type),
+      asset_(std::move(asset)),
+      isDone_(true),
+      progress_(1) {}
 
 AssetRequest::AssetRequest(std::string name, std::type_index type, std::shared_ptr<IAssetCollection> collection)
     : url_(collection->url()), name_(std::move(name)), version_(collection->version()), type_(type) {

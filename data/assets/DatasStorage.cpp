@@ -3,7 +3,9 @@
 #include "core/DebugEx.h"
 
 DatasStorage::DataStruct::DataStruct(const DataObject& data, int32_t ver, ::StorageType type)
-    : Ver(ver), StorageType(type), _data(type == ::StorageType::StrongSave ? data : data.WithPtr(nullptr)),
+    : Ver(ver),
+      StorageType(type),
+      _data(type == ::StorageType::StrongSave ? data : data.WithPtr(nullptr)),
       weak_(data.ptr()) {}
 
 DataObject DatasStorage::DataStruct::Data() const {

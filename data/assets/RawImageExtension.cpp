@@ -1,7 +1,7 @@
 #include "data/assets/RawImageExtension.h"
 
-#include "core/routine/CoroutineV2.h"
 #include "core/extensions/StringExtension.h"
+#include "core/routine/CoroutineV2.h"
 #include "data/DatasManager.h"
 #include "data/assets/TextureDataRequest.h"
 #include "data/assets/TextureStorage.h"
@@ -48,14 +48,15 @@ void RawImageExtension::Run(engine::RawImage* rawImage, std::shared_ptr<BaseData
     rawImage->SetEnabled(false);
     CoroutineV2::StopCoroutinesBy(rawImage, true);
     engine::Ref<engine::RawImage> image(rawImage);
-    auto fromStorage = [image, request, onSuccess, onFail] { OnComplete(image, request->MainData(), onSuccess, onFail); };
+    auto fromStorage = [image, request, onSuccess, onFail] {
+        OnComplete(image, request->MainData(), onSuccess, onFail);
+    };
     auto fromWeb = [image, request, onSuccess, onFail] {
         OnCompleteWithFade(image, request->MainData(), onSuccess, onFail);
     };
-    engine::Coroutine load =
-        isBundle ? DatasManager::Load(std::static_pointer_cast<BundleDataRequest>(request), textureStorage(),
-                                      fromStorage, fromWeb)
-                 : DatasManager::Load(request, textureStorage(), fromStorage, fromWeb);
+    engine::Coroutine load = isBundle ? DatasManager::Load(std::static_pointer_cast<BundleDataRequest>(request),
+                                                           textureStorage(), fromStorage, fromWeb)
+                                      : DatasManager::Load(request, textureStorage(), fromStorage, fromWeb);
     CoroutineV2::Single(std::move(load))->Start(rawImage);
 }
 
@@ -101,15 +102,14 @@ void RawImageExtension::OnCompleteWithFade(const engine::Ref<engine::RawImage>& 
                                            const Callback& onSuccess, const Callback& onFail) {
     if (!rawImage || !Show(*rawImage, data, true, onSuccess, onFail)) return;
     engine::Ref<engine::RawImage> image = rawImage;
-    engine::Tweens::To(
-        [image] { return image ? image->color().a : 1.0f; },
-        [image](const float& alpha) {
-            if (!image) return;
-            engine::Color faded = image->color();
-            faded.a = alpha;
-            image->SetColor(faded);
-        },
-        1.0f, 0.15f);
+    engine::Tweens::To([image] { return image ? image->color().a : 1.0f; },
+                       [image](const float& alpha) {
+                           if (!image) return;
+                           engine::Color faded = image->color();
+                           faded.a = alpha;
+                           image->SetColor(faded);
+                       },
+                       1.0f, 0.15f);
 }
 
 void RawImageExtension::PrintStorage() { textureStorage()->Print(); }

@@ -19,7 +19,9 @@ int64_t SecondsSinceEpoch2016() {
 }  // namespace
 
 WWWEx::WWWEx(std::string url, int32_t version, bool cacheOrDownload)
-    : creationTime(engine::Time::realtimeSinceStartup()), url_(std::move(url)), version_(version),
+    : creationTime(engine::Time::realtimeSinceStartup()),
+      url_(std::move(url)),
+      version_(version),
       _cacheOrDownload(cacheOrDownload) {}
 
 WWWEx::~WWWEx() { ReleaseTransfer(); }
@@ -134,9 +136,7 @@ std::vector<uint8_t> WWWEx::bytes() const {
     return {};
 }
 
-int32_t WWWEx::bytesDownloaded() const {
-    return request_ ? static_cast<int32_t>(request_->downloadedBytes()) : 0;
-}
+int32_t WWWEx::bytesDownloaded() const { return request_ ? static_cast<int32_t>(request_->downloadedBytes()) : 0; }
 
 std::map<std::string, std::string> WWWEx::responseHeaders() const {
     std::map<std::string, std::string> headers;

@@ -37,8 +37,10 @@ std::shared_ptr<IWWW> WWWMgr::LoadFromUrl(const std::string& url, int32_t versio
 std::shared_ptr<IWWW> WWWMgr::LoadFromUrl(const std::string& url, int32_t version, bool cacheOrDownload) {
     const std::string key = url + "?v=" + std::to_string(version);
     std::shared_ptr<WWWEx> record;
-    if (auto it = _wwwCaches.find(key); it != _wwwCaches.end()) record = it->second;
-    else if (auto waiting = _wwwWaitings.find(key); waiting != _wwwWaitings.end()) record = waiting->second;
+    if (auto it = _wwwCaches.find(key); it != _wwwCaches.end())
+        record = it->second;
+    else if (auto waiting = _wwwWaitings.find(key); waiting != _wwwWaitings.end())
+        record = waiting->second;
     if (!record) {
         record = std::make_shared<WWWEx>(url, version, cacheOrDownload);
         FilingOrder()[record.get()] = ++FilingCount();
@@ -54,8 +56,8 @@ std::shared_ptr<IWWW> WWWMgr::LoadFromUrl(const std::string& url, int32_t versio
 }
 
 bool WWWMgr::CheckDownloadsIsReachMax() {
-    const auto running = std::count_if(_wwwCaches.begin(), _wwwCaches.end(),
-                                       [](const auto& entry) { return !entry.second->isDone(); });
+    const auto running =
+        std::count_if(_wwwCaches.begin(), _wwwCaches.end(), [](const auto& entry) { return !entry.second->isDone(); });
     return running > DMV2Settings::WWWMaxDownload - 1;
 }
 
@@ -115,6 +117,7 @@ void WWWMgr::RemoveDownloading(const std::string& key) {
 }
 
 std::shared_ptr<WWWEx> WWWMgr::Find(const WWWEx* record) {
-    if (auto it = _wwwCaches.find(record->key()); it != _wwwCaches.end() && it->second.get() == record) return it->second;
+    if (auto it = _wwwCaches.find(record->key()); it != _wwwCaches.end() && it->second.get() == record)
+        return it->second;
     return nullptr;
 }

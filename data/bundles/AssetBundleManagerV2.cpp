@@ -25,7 +25,10 @@ std::string Text(const char* format, const Values&... values) {
 class LoadGuard {
 public:
     LoadGuard(AssetBundleManagerV2& manager, std::shared_ptr<AssetBundleRequestBase> request, Entry entry)
-        : manager_(&manager), request_(std::move(request)), entry_(std::move(entry)), exceptions_(std::uncaught_exceptions()) {}
+        : manager_(&manager),
+          request_(std::move(request)),
+          entry_(std::move(entry)),
+          exceptions_(std::uncaught_exceptions()) {}
     ~LoadGuard() {
         if (answered_) return;
         // Runs while the routine unwinds: nothing it calls may throw out of here.
@@ -43,7 +46,8 @@ public:
             }
             if (std::uncaught_exceptions() > exceptions_ && request_->LoadFail) request_->LoadFail();
         });
-        if (failure) DebugEx::LogError("[AssetBundleManagerV2]: cleanup of ", request_->RelativePath, " failed: ", *failure);
+        if (failure)
+            DebugEx::LogError("[AssetBundleManagerV2]: cleanup of ", request_->RelativePath, " failed: ", *failure);
     }
     void Answered() { answered_ = true; }
 
@@ -92,7 +96,8 @@ engine::Coroutine AssetBundleManagerV2::LoadAssetBundle(std::shared_ptr<AssetBun
     AssetBundleCacheData[request->AbsolutePath] = entry;
     const engine::Hash128 hash = GetHash(request->RelativePath);
     const bool isBundleCache = BundleDownload::IsVersionCached(request->AbsolutePath, hash);
-    DebugEx::Log(Text("[AssetBundleManagerV2]:{1}:Loading IsCache:{2}", request->RelativePath, isBundleCache ? "True" : "False"));
+    DebugEx::Log(Text("[AssetBundleManagerV2]:{1}:Loading IsCache:{2}", request->RelativePath,
+                      isBundleCache ? "True" : "False"));
     co_yield Download(request, entry, hash, isBundleCache);
 }
 
@@ -126,12 +131,14 @@ engine::Coroutine AssetBundleManagerV2::Download(std::shared_ptr<AssetBundleRequ
     // An HTTP error status, a body that is not a bundle or a CRC mismatch fails the download,
     // whether or not the caller wants the content.
     if (!entry->request->error().empty()) {
-        DebugEx::LogWarning(Text("[AssetBundleManagerV2]:{1}:Loading Error:{2}", request->RelativePath, entry->request->error()));
+        DebugEx::LogWarning(
+            Text("[AssetBundleManagerV2]:{1}:Loading Error:{2}", request->RelativePath, entry->request->error()));
         Fail(*request, entry);
         co_return;
     }
     if (request->IsLoadBundle && !entry->GetAssetBundle()) {
-        DebugEx::LogWarning(Text("[AssetBundleManagerV2]:{1}:Loading Fail:AssetBundle is null Path:{2}", request->RelativePath, request->AbsolutePath));
+        DebugEx::LogWarning(Text("[AssetBundleManagerV2]:{1}:Loading Fail:AssetBundle is null Path:{2}",
+                                 request->RelativePath, request->AbsolutePath));
         Fail(*request, entry);
         co_return;
     }
@@ -153,7 +160,8 @@ void AssetBundleManagerV2::Fail(AssetBundleRequestBase& request, const Entry& en
 std::shared_ptr<engine::AssetBundle> AssetBundleManagerV2::LoadedBundle(const std::string& absolutePath) const {
     auto it = AssetBundleCacheData.find(absolutePath);
     if (it == AssetBundleCacheData.end()) {
-        DebugEx::LogWarning(Text("[AssetBundleManagerV2]:{1} is not download correct(AssetBundleCacheData not have it)", absolutePath));
+        DebugEx::LogWarning(
+            Text("[AssetBundleManagerV2]:{1} is not download correct(AssetBundleCacheData not have it)", absolutePath));
         return nullptr;
     }
     if (!it->second->IsDone) {

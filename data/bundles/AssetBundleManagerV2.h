@@ -44,7 +44,8 @@ public:
 
 private:
     engine::Coroutine Download(std::shared_ptr<AssetBundleRequestBase> request,
-                               std::shared_ptr<class AssetBundleCacheData> entry, engine::Hash128 hash, bool isBundleCache);
+                               std::shared_ptr<class AssetBundleCacheData> entry, engine::Hash128 hash,
+                               bool isBundleCache);
     void Fail(AssetBundleRequestBase& request, const std::shared_ptr<class AssetBundleCacheData>& entry);
     std::shared_ptr<engine::AssetBundle> LoadedBundle(const std::string& absolutePath) const;
 };

@@ -11,7 +11,8 @@ class AssetBundleManagerV2;
 class AssetBundleRequestBase {
 public:
     AssetBundleRequestBase(const std::string& remotePath, std::string relativePath, std::string assetsName)
-        : AssetsName(std::move(assetsName)), AbsolutePath(remotePath + relativePath),
+        : AssetsName(std::move(assetsName)),
+          AbsolutePath(remotePath + relativePath),
           RelativePath(std::move(relativePath)) {}
     virtual ~AssetBundleRequestBase() = default;
 

@@ -85,8 +85,8 @@ engine::Coroutine BingoAssetBundleManager::LoadGameAssetBundle(std::shared_ptr<B
 void BingoAssetBundleManager::ForceLoadCallBack(std::shared_ptr<BundleRequestBaseV2> info,
                                                 std::function<void()> LoadComplete, std::function<void()> LoadFail,
                                                 bool ForceLoad) {
-    CoroutineV2::StartCoroutine(LoadGameAssetBundle(std::move(info), std::move(LoadComplete), std::move(LoadFail),
-                                                    ForceLoad, true));
+    CoroutineV2::StartCoroutine(
+        LoadGameAssetBundle(std::move(info), std::move(LoadComplete), std::move(LoadFail), ForceLoad, true));
 }
 
 engine::Coroutine BingoAssetBundleManager::LoadSceneAsync(std::shared_ptr<SceneBundleRequestV2> info) {

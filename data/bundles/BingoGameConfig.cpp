@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cctype>
 
-std::string BingoGameConfig::ConfigUrl() { return PathSetting::bingoGameBundlePath + "Android" + "/bingogameconfig.txt"; }
+std::string BingoGameConfig::ConfigUrl() {
+    return PathSetting::bingoGameBundlePath + "Android" + "/bingogameconfig.txt";
+}
 
 engine::Coroutine BingoGameConfig::LoadSetting(std::function<void()> onFail) {
     auto text = std::make_shared<std::optional<std::string>>();

@@ -2,12 +2,12 @@
 
 #include "core/extensions/StringExtension.h"
 #include "core/routine/CoroutineV2.h"
+#include "data/CSSettingsV3.h"
 #include "data/bundles/BundleDownload.h"
 #include "data/bundles/GameObjectAssetBundleRequest.h"
 #include "data/bundles/LobbyAssetBundleManager.h"
 #include "data/bundles/PathSetting.h"
 #include "data/bundles/VariantsBundleTempData.h"
-#include "data/CSSettingsV3.h"
 #include "data/models/CSGameConfig.h"
 #include "engine/loop/Engine.h"
 
@@ -61,8 +61,8 @@ void CommonSourceManager::Initialize(std::function<void()> onFail) {
     GameSmallIcon = std::make_unique<GameSmallIconSetting>(tables.gameIds ? tables.gameIds() : std::vector<int32_t>{});
     GameIcon = std::make_unique<GameIconSetting>(tables.lobbyGameList ? tables.lobbyGameList() : std::string("[]"));
     AvatarIcon = std::make_unique<AvatarIconSetting>(tables.avatarCount ? tables.avatarCount() : 0);
-    ResourceItems =
-        std::make_unique<CommonResourceItemSetting>(tables.resourceKeys ? tables.resourceKeys() : std::vector<int32_t>{});
+    ResourceItems = std::make_unique<CommonResourceItemSetting>(tables.resourceKeys ? tables.resourceKeys()
+                                                                                    : std::vector<int32_t>{});
     GameSmallIcon->LoadFailCallBack = onFail;
     GameIcon->LoadFailCallBack = onFail;
     AvatarIcon->LoadFailCallBack = onFail;
@@ -101,8 +101,8 @@ engine::Coroutine CommonSourceManager::LoadLoginVariantsResource(std::function<v
         co_return;
     }
     if (LoginThemeRes) co_return;
-    auto request = ThemeRequest(PathSetting::Web(), "variantscommonresource/login_" + theme, "login_" + theme,
-                                std::move(onFail));
+    auto request =
+        ThemeRequest(PathSetting::Web(), "variantscommonresource/login_" + theme, "login_" + theme, std::move(onFail));
     LobbyAssetBundleManager* manager = LobbyAssetBundleManager::Instance();
     store(VariantsBundleTempData{theme, request->AbsolutePath, manager->GetHash(request->RelativePath).ToString()});
     co_yield manager->LoadAssetBundle(request);

@@ -31,8 +31,8 @@ engine::Coroutine GameAssetbundleManager::LoadSetting() {
                                      ? std::string("Android")
                                      : PathSetting::Utility::GetPlatformName();
     auto text = std::make_shared<std::optional<std::string>>();
-    co_yield LoadStorageText("StreamingAssets/AssetBundles/" + platform + "/config.json" + "?v=" +
-                                 std::to_string(LoaderManager::NowSeconds()),
+    co_yield LoadStorageText("StreamingAssets/AssetBundles/" + platform + "/config.json" +
+                                 "?v=" + std::to_string(LoaderManager::NowSeconds()),
                              text);
     isLoaded_ = *text && LobbyAssetBundleManager::ReadManifest(**text, AssetBundleDatas);
     DebugEx::Log("[BingoLobbyAssetBundleManager]:Load Config,IsComplete:", isLoaded_);

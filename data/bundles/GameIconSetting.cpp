@@ -8,8 +8,10 @@ GameIconSetting::GameIconSetting(const std::string& gameList) {
     const nlohmann::json ids = nlohmann::json::parse(gameList, nullptr, false);
     if (!ids.is_array()) return;
     for (const nlohmann::json& id : ids) {
-        if (id.is_number_integer()) names_.push_back(std::to_string(id.get<int64_t>()));
-        else if (id.is_string()) names_.push_back(id.get<std::string>());
+        if (id.is_number_integer())
+            names_.push_back(std::to_string(id.get<int64_t>()));
+        else if (id.is_string())
+            names_.push_back(id.get<std::string>());
     }
 }
 

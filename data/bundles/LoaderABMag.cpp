@@ -8,8 +8,13 @@
 #include "engine/reflect/TypeBuilder.h"
 
 LoaderABMag::LoaderABMag(const LoaderABMag& other)
-    : Behaviour(other), isCaching(other.isCaching), isDirectoryPath(other.isDirectoryPath),
-      DirectoryPath(other.DirectoryPath), isWebURL(other.isWebURL), WebURL(other.WebURL), isMobile(other.isMobile),
+    : Behaviour(other),
+      isCaching(other.isCaching),
+      isDirectoryPath(other.isDirectoryPath),
+      DirectoryPath(other.DirectoryPath),
+      isWebURL(other.isWebURL),
+      WebURL(other.WebURL),
+      isMobile(other.isMobile),
       m_mobileURL(other.m_mobileURL) {}
 
 void LoaderABMag::Start() { StartCoroutine(Initialize()); }
@@ -19,7 +24,8 @@ engine::Coroutine LoaderABMag::Initialize() {
     if (isCaching) engine::BundleCache::ClearCache();
     if (isDirectoryPath) SampleBundleManager::SetSourceAssetBundleDirectory(DirectoryPath);
     if (isWebURL) SampleBundleManager::SetSourceAssetBundleURL(WebURL);
-    if (isMobile) SampleBundleManager::SetSourceAssetBundleURL(PathSetting::streamingAssetsPath + "/" + m_mobileURL + "/");
+    if (isMobile)
+        SampleBundleManager::SetSourceAssetBundleURL(PathSetting::streamingAssetsPath + "/" + m_mobileURL + "/");
     co_yield SampleBundleManager::Initialize();
 }
 
@@ -29,7 +35,8 @@ void LoaderABMag::Load(const std::string& assetsBundleName, const std::string& a
 }
 
 engine::Coroutine LoaderABMag::InstantiateGameObjectAsync(
-    std::string assetBundleName, std::string assetName, std::function<void(std::shared_ptr<engine::GameObject>)> result) {
+    std::string assetBundleName, std::string assetName,
+    std::function<void(std::shared_ptr<engine::GameObject>)> result) {
     const float start = engine::Time::realtimeSinceStartup();
     auto operation = SampleBundleManager::LoadAssetAsync(assetBundleName, assetName, typeid(engine::GameObject));
     while (operation->MoveNext()) co_yield nullptr;

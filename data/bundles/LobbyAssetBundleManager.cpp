@@ -34,8 +34,8 @@ engine::Coroutine LobbyAssetBundleManager::Initialize(std::function<void()> onFa
 }
 
 std::string LobbyAssetBundleManager::ConfigPath() {
-    return "StreamingAssets/AssetBundles/" + std::string("Android") + "/config.json" + "?v=" +
-           std::to_string(LoaderManager::NowSeconds());
+    return "StreamingAssets/AssetBundles/" + std::string("Android") + "/config.json" +
+           "?v=" + std::to_string(LoaderManager::NowSeconds());
 }
 
 namespace {
@@ -64,8 +64,9 @@ bool LobbyAssetBundleManager::ReadManifest(const std::string& text, std::map<std
         if (!entry.is_object() || !entry.contains("Name") || !entry["Name"].is_string() || !entry.contains("Hash") ||
             !entry["Hash"].is_string() || !engine::Hash128::Parse(entry["Hash"].get<std::string>()))
             return false;
-        read.emplace_back(entry["Name"].get<std::string>(),
-                          AssetBundleDate(entry["Hash"].get<std::string>(), entry.contains("CRC") ? CrcOf(entry["CRC"]) : 0));
+        read.emplace_back(
+            entry["Name"].get<std::string>(),
+            AssetBundleDate(entry["Hash"].get<std::string>(), entry.contains("CRC") ? CrcOf(entry["CRC"]) : 0));
     }
     for (auto& [name, date] : read) table.insert_or_assign(name, date);  // a later entry of a name wins
     return true;

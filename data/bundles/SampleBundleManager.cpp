@@ -45,8 +45,8 @@ std::shared_ptr<BundleDownload> SampleBundleManager::Fetch(const std::string& bu
 }
 
 std::shared_ptr<SampleBundleManager::LoadOperation> SampleBundleManager::LoadAssetAsync(const std::string& bundleName,
-                                                                                       const std::string& assetName,
-                                                                                       std::type_index type) {
+                                                                                        const std::string& assetName,
+                                                                                        std::type_index type) {
     auto operation = std::make_shared<LoadOperation>();
     operation->download_ = Fetch(bundleName);
     operation->assetName_ = assetName;
@@ -55,8 +55,8 @@ std::shared_ptr<SampleBundleManager::LoadOperation> SampleBundleManager::LoadAss
 }
 
 std::shared_ptr<SampleBundleManager::LoadOperation> SampleBundleManager::LoadLevelAsync(const std::string& bundleName,
-                                                                                       const std::string& levelName,
-                                                                                       bool isAdditive) {
+                                                                                        const std::string& levelName,
+                                                                                        bool isAdditive) {
     auto operation = std::make_shared<LoadOperation>();
     operation->download_ = Fetch(bundleName);
     operation->assetName_ = levelName;

@@ -12,7 +12,8 @@ engine::Coroutine SourceLoader::LoadSpriteSource(
     const nlohmann::json names = nlohmann::json::parse(sourceArray, nullptr, false);
     std::vector<std::string> list;
     if (names.is_array()) {
-        for (const nlohmann::json& name : names) list.push_back(name.is_string() ? name.get<std::string>() : name.dump());
+        for (const nlohmann::json& name : names)
+            list.push_back(name.is_string() ? name.get<std::string>() : name.dump());
     }
     SpriteList.assign(list.size(), nullptr);
     for (size_t i = 0; i < list.size(); ++i) co_yield LoadSourceBundle(assetBundlePath, list[i], i);

@@ -25,7 +25,11 @@ public:
 
     loader() = default;
     loader(const loader& other)
-        : Behaviour(other), path(other.path), QuenmoorPath(other.QuenmoorPath), path1(other.path1), scene(other.scene) {}
+        : Behaviour(other),
+          path(other.path),
+          QuenmoorPath(other.QuenmoorPath),
+          path1(other.path1),
+          scene(other.scene) {}
 
 protected:
     void Awake() override;

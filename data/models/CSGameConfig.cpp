@@ -29,8 +29,8 @@ std::optional<int32_t> ParseKey(std::string_view key) {
 }  // namespace
 
 void CSGameConfig::SetData(const Pellarine::Lobby::DataStruct::GameSettingService_GetGameSetting_Response& reply) {
-    const Pellarine::Lobby::DataStruct::GameSetting setting = reply.gameSetting.value_or(
-        Pellarine::Lobby::DataStruct::GameSetting{});
+    const Pellarine::Lobby::DataStruct::GameSetting setting =
+        reply.gameSetting.value_or(Pellarine::Lobby::DataStruct::GameSetting{});
     FBFirstRewards = setting.fbrewards;
     FixedTimeRewardsGap = setting.timerewardsgap;
     InviteFriendLimit = setting.friendsmax;

@@ -37,9 +37,8 @@ LobbyData::GameIconList LobbyData::SetGameIconData() const {
             engine::Log::Warning("LobbyData", "open game " + std::to_string(gameId) + " has no #game#gameId row");
             continue;
         }
-        list.push_back(std::make_shared<GameIconSingleData>(gameId, static_cast<GameStatus>(row->Status),
-                                                            static_cast<LobbyGameType>(row->Gametype),
-                                                            row->UnlockLevel));
+        list.push_back(std::make_shared<GameIconSingleData>(
+            gameId, static_cast<GameStatus>(row->Status), static_cast<LobbyGameType>(row->Gametype), row->UnlockLevel));
     }
     return list;
 }

@@ -1,9 +1,9 @@
 #include "data/models/MailData.h"
 
 #include "core/EventManager.h"
-#include "core/utility/RandomEx.h"
 #include "core/routine/CoroutineV2.h"
 #include "core/timer/TimerEx.h"
+#include "core/utility/RandomEx.h"
 #include "data/CSSettingsV3.h"
 #include "data/TableManager.h"
 
@@ -53,7 +53,8 @@ void MailData::SetData(std::vector<std::vector<int32_t>> mailList, int32_t reFre
         _mailList.emplace_back(mail[0], mail[1], std::to_string(mail[2]));
     }
     _newFlag = newMailFlag;
-    if (auto* lobby = EventManager::LobbyEvent()) lobby->DispatchCallback(LobbyUpdate::NewMailEvent, engine::ObjectArray{engine::Any(_newFlag)});
+    if (auto* lobby = EventManager::LobbyEvent())
+        lobby->DispatchCallback(LobbyUpdate::NewMailEvent, engine::ObjectArray{engine::Any(_newFlag)});
     _updateTime = reFreshTimeStamp;
     SetUpdateTimer(reFreshTimeStamp);
 }
@@ -61,7 +62,8 @@ void MailData::SetData(std::vector<std::vector<int32_t>> mailList, int32_t reFre
 void MailData::SetUpdateTimer(int32_t time) {
     ClearUpdateTimer();
     const float seconds = static_cast<float>(time + RandomEx::GetInt(1, 3));
-    _updateTimer = TimerEx::Countdown(this, seconds)->OnCompleted(TimerEx::TimerCallback::Bind(this, &MailData::OnCountDownComplete));
+    _updateTimer = TimerEx::Countdown(this, seconds)
+                       ->OnCompleted(TimerEx::TimerCallback::Bind(this, &MailData::OnCountDownComplete));
     _updateTimer->Start(0);
 }
 
@@ -87,7 +89,8 @@ void MailData::ClearMailLists(const MailItemData* info) {
         _mailList.clear();
         return;
     }
-    const auto mail = std::find_if(_mailList.begin(), _mailList.end(), [info](const MailItemData& m) { return m.KEY == info->KEY; });
+    const auto mail =
+        std::find_if(_mailList.begin(), _mailList.end(), [info](const MailItemData& m) { return m.KEY == info->KEY; });
     if (mail != _mailList.end()) _mailList.erase(mail);
 }
 

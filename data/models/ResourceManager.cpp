@@ -100,7 +100,8 @@ void ResourceManager::AddResourceItems(const std::vector<std::shared_ptr<IResour
     for (const auto& item : items) item->AddToResource();
 }
 
-void ResourceManager::ExAddResourceItems(const std::vector<std::shared_ptr<IResourceItem>>& items, bool /*showEffect*/) {
+void ResourceManager::ExAddResourceItems(const std::vector<std::shared_ptr<IResourceItem>>& items,
+                                         bool /*showEffect*/) {
     AddResourceItems(items);
 }
 
@@ -115,7 +116,8 @@ void CSResource::ExInitialize() {
     AddResourceMap(ResourceItemType::EXP, CtorOf<ResourceItem::ExpItem>(), CtorOf<ResourceItem::ExpItem>());
 }
 
-std::shared_ptr<IResourceItem> CSResource::GetResoureItemFromPackage(int32_t itemType, int32_t itemId, int64_t quantity) {
+std::shared_ptr<IResourceItem> CSResource::GetResoureItemFromPackage(int32_t itemType, int32_t itemId,
+                                                                     int64_t quantity) {
     const auto kind = static_cast<ResourceItemType>(itemType);
     const ClassCtor* ctor = Find(kind);
     if (!ctor || !ctor->ForPackageClass)
@@ -163,7 +165,9 @@ int64_t BGUtility::GetResourceValue(const Json& res, int32_t type) {
         std::vector<int64_t> values;
         for (const Json& value : Elements(element)) {
             const std::optional<int64_t> number = value.ExactLongValue();
-            if (!number) throw std::invalid_argument("reward entry " + element.ToString() + " holds a value that is no whole number");
+            if (!number)
+                throw std::invalid_argument("reward entry " + element.ToString() +
+                                            " holds a value that is no whole number");
             values.push_back(*number);
         }
         arrays.push_back(std::move(values));

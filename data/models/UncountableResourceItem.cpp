@@ -21,7 +21,8 @@ void UncountableResourceItem::ShowTip(engine::Transform* /*parent*/) { NotImplem
 std::string UncountableResourceItem::UsingTypeName() const { NotImplemented(); }
 
 engine::GameObject* UncountableResourceItem::Missing(const char* what) const {
-    engine::Log::Error("UncountableResourceItem", "[" + ResourceItemTypeName(ResourceType()) + "]資源沒有對應的" + what + "!");
+    engine::Log::Error("UncountableResourceItem",
+                       "[" + ResourceItemTypeName(ResourceType()) + "]資源沒有對應的" + what + "!");
     return nullptr;
 }
 

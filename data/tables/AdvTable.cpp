@@ -9,11 +9,17 @@ namespace Common::Settings::TablesV3 {
 
 const std::shared_ptr<AdvTable::LayoutTable>& AdvTable::Layout() const { return CachedTable(_layout, "#adv#layout"); }
 
-const std::shared_ptr<AdvTable::AdvListTable>& AdvTable::AdvList() const { return CachedTable(_advList, "#adv#advList"); }
+const std::shared_ptr<AdvTable::AdvListTable>& AdvTable::AdvList() const {
+    return CachedTable(_advList, "#adv#advList");
+}
 
-const std::shared_ptr<AdvTable::AdvsystemListTable>& AdvTable::AdvsystemList() const { return CachedTable(_advsystemList, "#adv#advsystemList"); }
+const std::shared_ptr<AdvTable::AdvsystemListTable>& AdvTable::AdvsystemList() const {
+    return CachedTable(_advsystemList, "#adv#advsystemList");
+}
 
-const std::shared_ptr<AdvTable::UrlListTable>& AdvTable::UrlList() const { return CachedTable(_urlList, "#adv#urlList"); }
+const std::shared_ptr<AdvTable::UrlListTable>& AdvTable::UrlList() const {
+    return CachedTable(_urlList, "#adv#urlList");
+}
 
 }  // namespace Common::Settings::TablesV3
 
@@ -40,7 +46,9 @@ ENGINE_TYPE(AdvTable::AdvListTable::Row, "Common.Settings.TablesV3.AdvTable+AdvL
     JsonMapper::Field(type, "EndTimeStamp", &AdvTable::AdvListTable::Row::EndTimeStamp);
 }
 
-ENGINE_TYPE(AdvTable::AdvsystemListTable, "Common.Settings.TablesV3.AdvTable+AdvsystemListTable") { type.Implements<ITable>(); }
+ENGINE_TYPE(AdvTable::AdvsystemListTable, "Common.Settings.TablesV3.AdvTable+AdvsystemListTable") {
+    type.Implements<ITable>();
+}
 ENGINE_TYPE(AdvTable::AdvsystemListTable::Row, "Common.Settings.TablesV3.AdvTable+AdvsystemListTable+Row") {
     type.Base<TableRowBase>();
     JsonMapper::Field(type, "SystemType", &AdvTable::AdvsystemListTable::Row::SystemType);

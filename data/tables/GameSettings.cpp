@@ -20,7 +20,8 @@ LoadType ParseLoadType(const Json& node) {
 
 std::shared_ptr<GameSettings> GameSettings::FromJson(std::string_view text) {
     const Json root = Json::Parse(text);
-    if (root.IsArray() || (!root.IsObject() && !JsonMapper::HasNoValue(root))) throw std::invalid_argument("the game-settings list is not a JSON object");
+    if (root.IsArray() || (!root.IsObject() && !JsonMapper::HasNoValue(root)))
+        throw std::invalid_argument("the game-settings list is not a JSON object");
     auto settings = std::make_shared<GameSettings>();
     settings->Preload = root["Preload"];
     const Json tables = root["Tables"];

@@ -7,9 +7,13 @@
 
 namespace Common::Settings::TablesV3 {
 
-const std::shared_ptr<GameTable::LayoutTable>& GameTable::Layout() const { return CachedTable(_layout, "#game#layout"); }
+const std::shared_ptr<GameTable::LayoutTable>& GameTable::Layout() const {
+    return CachedTable(_layout, "#game#layout");
+}
 
-const std::shared_ptr<GameTable::GameIdTable>& GameTable::GameId() const { return CachedTable(_gameId, "#game#gameId"); }
+const std::shared_ptr<GameTable::GameIdTable>& GameTable::GameId() const {
+    return CachedTable(_gameId, "#game#gameId");
+}
 
 const std::vector<std::string>& GameTable::GameIdTable::GameKyes() const {
     if (!_keys) {

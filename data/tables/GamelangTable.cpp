@@ -9,7 +9,9 @@ namespace Common::Settings::TablesV3 {
 
 const std::shared_ptr<GamelangTable::UiTable>& GamelangTable::Ui() const { return CachedTable(_ui, "#gamelang#Ui"); }
 
-const std::shared_ptr<GamelangTable::HelpTable>& GamelangTable::Help() const { return CachedTable(_help, "#gamelang#help"); }
+const std::shared_ptr<GamelangTable::HelpTable>& GamelangTable::Help() const {
+    return CachedTable(_help, "#gamelang#help");
+}
 
 }  // namespace Common::Settings::TablesV3
 

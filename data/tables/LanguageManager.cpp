@@ -41,8 +41,8 @@ void LanguageManager::Initialize() {
         SetPlayerLanguage(static_cast<int32_t>(_languageType));
     }
     if (hooks.setLanguageControllerType) hooks.setLanguageControllerType(static_cast<int32_t>(_languageType));
-    DebugEx::Log("[LanguageManager]:UserLanguage" + LanguageTypeName(_languageType) + ",SystemLanguage:" +
-                 std::string(engine::SystemLanguageName(engine::DeviceInfo::systemLanguage())));
+    DebugEx::Log("[LanguageManager]:UserLanguage" + LanguageTypeName(_languageType) +
+                 ",SystemLanguage:" + std::string(engine::SystemLanguageName(engine::DeviceInfo::systemLanguage())));
 }
 
 void LanguageManager::SetLanguage(LanguageType type) {

@@ -7,7 +7,9 @@
 
 namespace Common::Settings::TablesV3 {
 
-const std::shared_ptr<LevelTable::BetlevelTable>& LevelTable::Betlevel() const { return CachedTable(_betlevel, "#level#betlevel"); }
+const std::shared_ptr<LevelTable::BetlevelTable>& LevelTable::Betlevel() const {
+    return CachedTable(_betlevel, "#level#betlevel");
+}
 
 const std::vector<int32_t>& LevelTable::BetlevelTable::BetKyes() const {
     if (!_keys) {
@@ -36,7 +38,9 @@ ENGINE_TYPE(LevelTable::Row, "Common.Settings.TablesV3.LevelTable+Row") {
     JsonMapper::Field(type, "SlotMaxBetId", &LevelTable::Row::SlotMaxBetId);
 }
 
-ENGINE_TYPE(LevelTable::BetlevelTable, "Common.Settings.TablesV3.LevelTable+BetlevelTable") { type.Implements<ITable>(); }
+ENGINE_TYPE(LevelTable::BetlevelTable, "Common.Settings.TablesV3.LevelTable+BetlevelTable") {
+    type.Implements<ITable>();
+}
 ENGINE_TYPE(LevelTable::BetlevelTable::Row, "Common.Settings.TablesV3.LevelTable+BetlevelTable+Row") {
     type.Base<TableRowBase>();
     JsonMapper::Field(type, "Bet", &LevelTable::BetlevelTable::Row::Bet);

@@ -20,7 +20,7 @@ public:
         : EvtType(std::move(evtType)), FileName(std::move(fileName)), Param(std::move(param)) {}
 
     std::string EvtType;
-    std::string FileName;  // the full address of the request
+    std::string FileName;                        // the full address of the request
     std::shared_ptr<engine::ObjectArray> Param;  // one float progress for a progress notice; null otherwise
 
     static void AddCallback(const Listener& listener) { _callback() += listener; }

@@ -5,9 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "net/json/JsonMapper.h"
 
-namespace Common::Settings::TablesV3 {
-
-}  // namespace Common::Settings::TablesV3
+namespace Common::Settings::TablesV3 {}  // namespace Common::Settings::TablesV3
 
 using namespace Common::Settings::TablesV3;
 

@@ -7,13 +7,21 @@
 
 namespace Common::Settings::TablesV3 {
 
-const std::shared_ptr<ShopTable::LayoutTable>& ShopTable::Layout() const { return CachedTable(_layout, "#shop#layout"); }
+const std::shared_ptr<ShopTable::LayoutTable>& ShopTable::Layout() const {
+    return CachedTable(_layout, "#shop#layout");
+}
 
-const std::shared_ptr<ShopTable::ProductTable>& ShopTable::Product() const { return CachedTable(_product, "#shop#product"); }
+const std::shared_ptr<ShopTable::ProductTable>& ShopTable::Product() const {
+    return CachedTable(_product, "#shop#product");
+}
 
-const std::shared_ptr<ShopTable::PackageTable>& ShopTable::Package() const { return CachedTable(_package, "#shop#package"); }
+const std::shared_ptr<ShopTable::PackageTable>& ShopTable::Package() const {
+    return CachedTable(_package, "#shop#package");
+}
 
-const std::shared_ptr<ShopTable::SystemTable>& ShopTable::System() const { return CachedTable(_system, "#shop#system"); }
+const std::shared_ptr<ShopTable::SystemTable>& ShopTable::System() const {
+    return CachedTable(_system, "#shop#system");
+}
 
 const std::shared_ptr<ShopTable::TagTable>& ShopTable::Tag() const { return CachedTable(_tag, "#shop#tag"); }
 

@@ -7,9 +7,13 @@
 
 namespace Common::Settings::TablesV3 {
 
-const std::shared_ptr<StoreTable::AllstroeTable>& StoreTable::Allstroe() const { return CachedTable(_allstroe, "#store#allstroe"); }
+const std::shared_ptr<StoreTable::AllstroeTable>& StoreTable::Allstroe() const {
+    return CachedTable(_allstroe, "#store#allstroe");
+}
 
-const std::shared_ptr<StoreTable::RegionTable>& StoreTable::Region() const { return CachedTable(_region, "#store#region"); }
+const std::shared_ptr<StoreTable::RegionTable>& StoreTable::Region() const {
+    return CachedTable(_region, "#store#region");
+}
 
 }  // namespace Common::Settings::TablesV3
 
@@ -22,7 +26,9 @@ ENGINE_TYPE(StoreTable::Row, "Common.Settings.TablesV3.StoreTable+Row") {
     JsonMapper::Field(type, "ActivityStore", &StoreTable::Row::ActivityStore);
 }
 
-ENGINE_TYPE(StoreTable::AllstroeTable, "Common.Settings.TablesV3.StoreTable+AllstroeTable") { type.Implements<ITable>(); }
+ENGINE_TYPE(StoreTable::AllstroeTable, "Common.Settings.TablesV3.StoreTable+AllstroeTable") {
+    type.Implements<ITable>();
+}
 ENGINE_TYPE(StoreTable::AllstroeTable::Row, "Common.Settings.TablesV3.StoreTable+AllstroeTable+Row") {
     type.Base<TableRowBase>();
     JsonMapper::Field(type, "Name", &StoreTable::AllstroeTable::Row::Name);

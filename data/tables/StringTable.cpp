@@ -5,13 +5,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "net/json/JsonMapper.h"
 
-namespace Common::Settings::TablesV3 {
-
-}  // namespace Common::Settings::TablesV3
+namespace Common::Settings::TablesV3 {}  // namespace Common::Settings::TablesV3
 
 using namespace Common::Settings::TablesV3;
 
 ENGINE_TYPE(StringTable, "Common.Settings.TablesV3.StringTable") { type.Implements<ITable>(); }
-ENGINE_TYPE(StringTable::Row, "Common.Settings.TablesV3.StringTable+Row") {
-    type.Base<LanguageTextRow>();
-}
+ENGINE_TYPE(StringTable::Row, "Common.Settings.TablesV3.StringTable+Row") { type.Base<LanguageTextRow>(); }

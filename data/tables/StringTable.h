@@ -12,8 +12,7 @@
 
 namespace Common::Settings::TablesV3 {
 
-struct StringTableRow : LanguageTextRow {
-};
+struct StringTableRow : LanguageTextRow {};
 
 // "#string": the lobby's texts by id.
 class StringTable : public TableBase<StringTableRow> {

@@ -7,14 +7,18 @@
 
 namespace Common::Settings::TablesV3 {
 
-const std::shared_ptr<SystemStringTable::StringTable>& SystemStringTable::String() const { return CachedTable(_string, "#system_string#string"); }
+const std::shared_ptr<SystemStringTable::StringTable>& SystemStringTable::String() const {
+    return CachedTable(_string, "#system_string#string");
+}
 
 }  // namespace Common::Settings::TablesV3
 
 using namespace Common::Settings::TablesV3;
 
 ENGINE_TYPE(SystemStringTable, "Common.Settings.TablesV3.SystemStringTable") { type.Implements<ITable>(); }
-ENGINE_TYPE(SystemStringTable::StringTable, "Common.Settings.TablesV3.SystemStringTable+StringTable") { type.Implements<ITable>(); }
+ENGINE_TYPE(SystemStringTable::StringTable, "Common.Settings.TablesV3.SystemStringTable+StringTable") {
+    type.Implements<ITable>();
+}
 ENGINE_TYPE(SystemStringTable::StringTable::Row, "Common.Settings.TablesV3.SystemStringTable+StringTable+Row") {
     type.Base<LanguageColumns>();
 }

@@ -12,8 +12,7 @@
 
 namespace Common::Settings::TablesV3 {
 
-struct SystemStringTableStringTableRow : LanguageColumns {
-};
+struct SystemStringTableStringTableRow : LanguageColumns {};
 
 // "#system_string": system texts (the lobby reads its built-in copy).
 class SystemStringTable : public CompositeTable {

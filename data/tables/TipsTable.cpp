@@ -7,7 +7,9 @@
 
 namespace Common::Settings::TablesV3 {
 
-const std::shared_ptr<TipsTable::LoadingTable>& TipsTable::Loading() const { return CachedTable(_loading, "#tips#loading"); }
+const std::shared_ptr<TipsTable::LoadingTable>& TipsTable::Loading() const {
+    return CachedTable(_loading, "#tips#loading");
+}
 
 const std::shared_ptr<TipsTable::GameTable>& TipsTable::Game() const { return CachedTable(_game, "#tips#Game"); }
 

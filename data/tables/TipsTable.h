@@ -12,11 +12,9 @@
 
 namespace Common::Settings::TablesV3 {
 
-struct TipsTableLoadingTableRow : LanguageTextRow {
-};
+struct TipsTableLoadingTableRow : LanguageTextRow {};
 
-struct TipsTableGameTableRow : LanguageTextRow {
-};
+struct TipsTableGameTableRow : LanguageTextRow {};
 
 // "#tips": loading tips.
 class TipsTable : public CompositeTable {

@@ -29,10 +29,10 @@ namespace {
 class MemoryBundle : public DataTransfer {
 public:
     std::shared_ptr<AssetBundle> assetBundle() const override {
-        return AssetBundle::LoadFromMemory(BundleWriter("jackpot")
-                                               .AddAsset("jackpot", "AudioClip", "jackpot.clip.json",
-                                                         std::string(R"({"length": 2})"))
-                                               .Build());
+        return AssetBundle::LoadFromMemory(
+            BundleWriter("jackpot")
+                .AddAsset("jackpot", "AudioClip", "jackpot.clip.json", std::string(R"({"length": 2})"))
+                .Build());
     }
 };
 
@@ -90,18 +90,18 @@ TEST_F(AudioDataTest, ClipsComeFromTheStorageCacheOrABundleThatIsNotKept) {
     AudioManagerV2::Play("Sound/missing", 3, AudioKind::Sound);
     Engine::RunFrames(3);
     EXPECT_EQ(played_, (std::vector<std::string>{"cached", "jackpot"}));
-    EXPECT_EQ(requested_, (std::vector<std::string>{"Sound/jackpot_Android.vexpak v1", "Sound/missing_Android.vexpak v3"}));
+    EXPECT_EQ(requested_,
+              (std::vector<std::string>{"Sound/jackpot_Android.vexpak v1", "Sound/missing_Android.vexpak v3"}));
     EXPECT_FALSE(DatasManager::GetFromDataStorage("Sound/jackpot/jackpot", 1).HasValue());
 }
 
 TEST_F(AudioDataTest, ALoadKeepsWhatItsStorageTypeAsksForAndTakesItFromTheCacheNextTime) {
     std::vector<std::string> completions;
     auto load = [&](StorageType type) {
-        auto request = std::make_shared<BundleDataRequest>("Sound/jackpot", 1,
-                                                           std::vector<std::string>{"jackpot"});
+        auto request = std::make_shared<BundleDataRequest>("Sound/jackpot", 1, std::vector<std::string>{"jackpot"});
         request->storageType = type;
-        CoroutineV2::StartCoroutine(DatasManager::Load(request, [&] { completions.push_back("cache"); },
-                                                       [&] { completions.push_back("bundle"); }));
+        CoroutineV2::StartCoroutine(DatasManager::Load(
+            request, [&] { completions.push_back("cache"); }, [&] { completions.push_back("bundle"); }));
         Engine::RunFrames(3);
         return request;
     };
@@ -114,8 +114,8 @@ TEST_F(AudioDataTest, ALoadKeepsWhatItsStorageTypeAsksForAndTakesItFromTheCacheN
     EXPECT_EQ(requested_.size(), 2u);
 
     auto missing = std::make_shared<BundleDataRequest>("Sound/none", 1, std::vector<std::string>{"none"});
-    CoroutineV2::StartCoroutine(DatasManager::Load(missing, [&] { completions.push_back("cache"); },
-                                                   [&] { completions.push_back("bundle"); }));
+    CoroutineV2::StartCoroutine(DatasManager::Load(
+        missing, [&] { completions.push_back("cache"); }, [&] { completions.push_back("bundle"); }));
     Engine::RunFrames(3);
     EXPECT_FALSE(missing->MainData().HasValue());
     EXPECT_EQ(completions, (std::vector<std::string>{"bundle", "bundle", "cache", "bundle"}));
@@ -135,7 +135,6 @@ TEST_F(AudioDataTest, TheLobbyFacadeReadsTheSoundTable) {
     Common::Audio::CSAudio::Play(Common::Audio::AudioID::CLICK);
     Engine::RunFrames(3);
     EXPECT_EQ(played_, (std::vector<std::string>{"jackpot"}));
-
 }
 
 }  // namespace

@@ -88,22 +88,18 @@ TEST_F(BookMappingTest, BooksAndSheetsRegisterUnderTheirKeysWithTypedRows) {
 }
 
 TEST_F(BookMappingTest, BooksWithBrokenRowsOrRowIdsAreRefusedAndNothingOfThemRegisters) {
-    for (const char* book : {
-             R"({"ClassName": "#level", "Rows": {"a": {"Id": 1}}})",   // rows as an object
-             R"({"ClassName": "#level", "Rows": {}})",
-             R"({"ClassName": "#level", "Rows": 5})",
-             R"({"ClassName": "#level", "Rows": ""})",
-             R"({"ClassName": "#level", "Rows": [{"Id": 1}, 7]})",     // a row that is no object
-             R"({"ClassName": "#level", "Rows": [{"Id": 1}, {}]})",
-             R"({"ClassName": "#level", "Rows": [{"Id": 4294967297}]})",  // ids a row cannot hold
-             R"({"ClassName": "#level", "Rows": [{"Id": -2147483649}]})",
-             R"({"ClassName": "#level", "Rows": [{"Id": 1.5}]})",
-             R"({"ClassName": "#level", "Rows": [{"Id": "one"}]})",
-             R"({"ClassName": "#level", "Rows": [{"Id": true}]})",
-             R"({"ClassName": "#level", "Rows": [{"Exp": 5}]})",
-             R"({"ClassName": "#game", "Sheets": {"l": {"ClassName": "#layout", "Rows": 3}}})",
-             R"({"ClassName": "#game", "Sheets": {"l": 3}})",
-             "", "5", "[]", "{}"}) {
+    for (const char* book :
+         {R"({"ClassName": "#level", "Rows": {"a": {"Id": 1}}})",  // rows as an object
+          R"({"ClassName": "#level", "Rows": {}})", R"({"ClassName": "#level", "Rows": 5})",
+          R"({"ClassName": "#level", "Rows": ""})",
+          R"({"ClassName": "#level", "Rows": [{"Id": 1}, 7]})",  // a row that is no object
+          R"({"ClassName": "#level", "Rows": [{"Id": 1}, {}]})",
+          R"({"ClassName": "#level", "Rows": [{"Id": 4294967297}]})",  // ids a row cannot hold
+          R"({"ClassName": "#level", "Rows": [{"Id": -2147483649}]})",
+          R"({"ClassName": "#level", "Rows": [{"Id": 1.5}]})", R"({"ClassName": "#level", "Rows": [{"Id": "one"}]})",
+          R"({"ClassName": "#level", "Rows": [{"Id": true}]})", R"({"ClassName": "#level", "Rows": [{"Exp": 5}]})",
+          R"({"ClassName": "#game", "Sheets": {"l": {"ClassName": "#layout", "Rows": 3}}})",
+          R"({"ClassName": "#game", "Sheets": {"l": 3}})", "", "5", "[]", "{}"}) {
         SCOPED_TRACE(book);
         EXPECT_THROW(TableManager::AddTable(std::string(book), true), std::invalid_argument);
         EXPECT_FALSE(TableManager::ContainsTable("#level"));
@@ -161,8 +157,8 @@ TEST_F(BookMappingTest, TextRowsAnswerInTheCurrentLanguageWithoutFallback) {
         const char* uiText;
     };
     // The language only changes through the language manager; its value is read at every call.
-    for (const Case& c : {Case{0, "Collect", "Spin"}, Case{2, "Recoger", ""}, Case{3, "Coletar", ""},
-                          Case{4, "P", ""}, Case{5, "", "旋轉"}, Case{6, "Collect", "Spin"}}) {
+    for (const Case& c : {Case{0, "Collect", "Spin"}, Case{2, "Recoger", ""}, Case{3, "Coletar", ""}, Case{4, "P", ""},
+                          Case{5, "", "旋轉"}, Case{6, "Collect", "Spin"}}) {
         SCOPED_TRACE(c.language);
         LanguageManager::SetLanguageForTests(static_cast<LanguageType>(c.language));
         EXPECT_EQ(row.Msg(), c.text);

@@ -40,7 +40,8 @@ TEST(BundleScramblerTest, ScramblingChangesTheFirst128BytesOnlyAndRestoresEveryL
 }
 
 TEST(BundleScramblerTest, AScrambledBundleOpensOnlyOnceRestored) {
-    std::vector<uint8_t> bytes = BundleWriter("slot").AddAsset("reel", "TextAsset", "reel.txt", std::string("r")).Build();
+    std::vector<uint8_t> bytes =
+        BundleWriter("slot").AddAsset("reel", "TextAsset", "reel.txt", std::string("r")).Build();
     BundleEncryptKeyCode::EncryptData(bytes);
     EXPECT_THROW(AssetBundle::LoadFromMemory(bytes), AssetBundleError);
     auto bundle = AssetBundle::LoadFromMemory(BundleEncryptKeyCode::DecryptData(bytes));

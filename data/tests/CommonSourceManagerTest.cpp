@@ -11,8 +11,8 @@ using datatest::HttpFixture;
 
 namespace {
 
-const std::vector<uint8_t> kPng = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                   0,    0,   0,   3,   0,    0,    0,    2,    8, 6, 0, 0,  0,   0,   0,   0, 0};
+const std::vector<uint8_t> kPng = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
+                                   0,    0,   3,   0,   0,    0,    2,    8,    6, 0, 0, 0,  0,   0,   0,   0};
 constexpr const char* kHash = "0123456789abcdef0123456789abcdef";
 
 std::vector<uint8_t> Sprites(const std::vector<std::string>& names) {
@@ -29,8 +29,12 @@ protected:
         PathSetting::streamingAssetsPath = "file://" + (folder_ / "packaged").string();
         CommonSourceManager::tables = CommonSourceTables{
             [] { return 5; },
-            [] { return std::vector<int32_t>{1, 2, 70000}; },
-            [] { return std::vector<int32_t>{1001, 1002}; },
+            [] {
+                return std::vector<int32_t>{1, 2, 70000};
+            },
+            [] {
+                return std::vector<int32_t>{1001, 1002};
+            },
             [] { return std::string("[1001, 1002]"); },
             [this] { return theme_; },
             [this] { return record_; },
@@ -50,8 +54,8 @@ protected:
     void Package(const std::string& relative, const std::vector<uint8_t>& bytes) {
         const auto file = folder_ / "packaged" / "AssetBundles" / "Android" / relative;
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     static std::string Web(const std::string& relative) { return "StreamingAssets/AssetBundles/Android/" + relative; }
     void RunAll(std::vector<Coroutine> routines) {
@@ -72,7 +76,8 @@ TEST_F(CommonSourceManagerTest, IconSetsTakeTheirNamesFromTheBooksAndShareOneDow
     server_.Put(Web("gamesmallicon/prefabs/gamesmallicon"), Sprites({"1001"}));
     for (const std::string id : {"1001", "1002"}) {
         const std::string prefab = R"({"root": {"name": "Icon)" + id + R"("}})";
-        server_.Put(Web("gameicon/prefabs/" + id), BundleWriter(id).AddAsset(id, "GameObject", id + ".prefab.json", prefab).Build());
+        server_.Put(Web("gameicon/prefabs/" + id),
+                    BundleWriter(id).AddAsset(id, "GameObject", id + ".prefab.json", prefab).Build());
     }
     Package("commonresource/items", Sprites({"item1", "item2", "item4464"}));  // 70000 read as 16 bits
     RunAll(manager_->LoadCommonResourceItems());

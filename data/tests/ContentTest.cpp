@@ -46,7 +46,8 @@ TEST(ContentTest, TheLobbyBundlesHoldTheAssetsTheirRequestsName) {
 }
 
 TEST(ContentTest, TheGameListsRead) {
-    for (const char* file : {"storage/slotgames/Android/slotgameconfig.txt", "storage/bingogames/Android/bingogameconfig.txt"}) {
+    for (const char* file :
+         {"storage/slotgames/Android/slotgameconfig.txt", "storage/bingogames/Android/bingogameconfig.txt"}) {
         SCOPED_TRACE(file);
         std::ifstream in(kContent / file);
         std::map<std::string, AssetBundleDate> table;

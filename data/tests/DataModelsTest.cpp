@@ -54,13 +54,18 @@ protected:
         LobbyShellHooks::Instance() = {};
         EventManager::ExInitialize();
         Common::Data::CSDatas::ExInitialize();
-        for (auto [type, name] : {std::pair{UserUpdate::MONEY, "MONEY"}, {UserUpdate::FBHead, "FBHead"},
-                                  {UserUpdate::GameRewards, "GameRewards"}, {UserUpdate::EXP, "EXP"},
-                                  {UserUpdate::LEVEL, "LEVEL"}, {UserUpdate::AvatarIndex, "AvatarIndex"}})
-            EventManager::UserEvent()->AddCallback(type, [this, name](const EventParam& p) { events_.push_back(Describe(name, p)); });
+        for (auto [type, name] : {std::pair{UserUpdate::MONEY, "MONEY"},
+                                  {UserUpdate::FBHead, "FBHead"},
+                                  {UserUpdate::GameRewards, "GameRewards"},
+                                  {UserUpdate::EXP, "EXP"},
+                                  {UserUpdate::LEVEL, "LEVEL"},
+                                  {UserUpdate::AvatarIndex, "AvatarIndex"}})
+            EventManager::UserEvent()->AddCallback(
+                type, [this, name](const EventParam& p) { events_.push_back(Describe(name, p)); });
         for (auto [type, name] : {std::pair{LobbyUpdate::UpdateMoneyToGame, "ToGame"},
                                   {LobbyUpdate::UpdateAbsoluteMoneyToGame, "AbsoluteToGame"}})
-            EventManager::LobbyEvent()->AddCallback(type, [this, name](const EventParam& p) { events_.push_back(Describe(name, p)); });
+            EventManager::LobbyEvent()->AddCallback(
+                type, [this, name](const EventParam& p) { events_.push_back(Describe(name, p)); });
         auto& hooks = LobbyShellHooks::Instance();
         hooks.setMask = [this](int32_t, bool show, bool) { masks_ += show ? 1 : -1; };
         hooks.onLobbySuspend = [this](const std::string& key) { shell_.push_back("suspend " + key); };
@@ -104,8 +109,8 @@ TEST_F(DataModelsTest, OneExperienceGainClimbsSeveralLevelsWithItsEvents) {
     User().SetExp(950, true);
     EXPECT_EQ(User().Level(), 3);
     EXPECT_EQ(User().Exp, 450);
-    EXPECT_EQ(events_, (std::vector<std::string>{"EXP 950,950f", "LEVEL 2,1", "EXP 850,-100f", "LEVEL 3,1",
-                                                 "EXP 450,-400f"}));
+    EXPECT_EQ(events_,
+              (std::vector<std::string>{"EXP 950,950f", "LEVEL 2,1", "EXP 850,-100f", "LEVEL 3,1", "EXP 450,-400f"}));
     EXPECT_TRUE(User().IsLevelUpCheck);
     EXPECT_EQ(masks_, 0);  // every check hid its mask
     // The climb holds one suspend key for the slot game, released once.
@@ -139,7 +144,8 @@ TEST_F(DataModelsTest, ALevelUpOutsideASlotGameHoldsNoKeyAndLogoutReleasesAHeldO
     EXPECT_TRUE(User().HoldsLevelUpSuspend());
     GameDatasManager::Clear();  // logout
     EXPECT_FALSE(User().HoldsLevelUpSuspend());
-    EXPECT_EQ(shell_, (std::vector<std::string>{"suspend CheckLevelUpSuspendGameKey", "unsuspend CheckLevelUpSuspendGameKey"}));
+    EXPECT_EQ(shell_,
+              (std::vector<std::string>{"suspend CheckLevelUpSuspendGameKey", "unsuspend CheckLevelUpSuspendGameKey"}));
     EXPECT_EQ(User().Level(), 3);  // Clear keeps level and experience
 }
 
@@ -176,7 +182,9 @@ TEST_F(DataModelsTest, TheRegistryChecksItsTypesAndClearsInPlace) {
                               Mismatch{GameDatasManager::TypeEntry::Of<NotData>(), "]必須實作[IGameDatas]介面"},
                               Mismatch{GameDatasManager::TypeEntry::Of<NoDefault>(), "]必須有建構式"}}) {
         try {
-            GameDatasManager::Initialize({GameDatasManager::TypeEntry::Of<UserData>(), {}, c.entry,
+            GameDatasManager::Initialize({GameDatasManager::TypeEntry::Of<UserData>(),
+                                          {},
+                                          c.entry,
                                           GameDatasManager::TypeEntry::Of<Common::Data::AdvData>()});
             ADD_FAILURE() << "no error";
         } catch (const GameDatasManager::InvalidOperationError& error) {
@@ -246,9 +254,10 @@ TEST_F(DataModelsTest, AGameLayoutWithoutItsListIsReportedAndListsNoGames) {
                           Case{R"([{"Id": 1, "Data": 5}])", "Data 5 is no list of game ids"},
                           Case{R"([{"Id": 1}])", "Data null is no list of game ids"}}) {
         SCOPED_TRACE(c.layoutRows);
-        TableManager::AddTable(std::string(R"({"ClassName": "#game", "Sheets": {"l": {"ClassName": "#layout", "Rows": )") +
-                                   c.layoutRows + "}}}",
-                               true);
+        TableManager::AddTable(
+            std::string(R"({"ClassName": "#game", "Sheets": {"l": {"ClassName": "#layout", "Rows": )") + c.layoutRows +
+                "}}}",
+            true);
         Common::Data::CSGameConfig::OpenGameIdList = {5};
         engine::LogCapture log;
         Common::Data::CSGameConfig::SetOpenGameId();
@@ -260,8 +269,9 @@ TEST_F(DataModelsTest, AGameLayoutWithoutItsListIsReportedAndListsNoGames) {
 }
 
 TEST_F(DataModelsTest, GameSettingsSkipAnUnknownTitleAndKeepTheRest) {
-    TableManager::AddTable(R"({"ClassName": "#game", "Sheets": {"l": {"ClassName": "#layout", "Rows": [{"Id": 1, "Data": [5, 12]}]}}})",
-                           false);
+    TableManager::AddTable(
+        R"({"ClassName": "#game", "Sheets": {"l": {"ClassName": "#layout", "Rows": [{"Id": 1, "Data": [5, 12]}]}}})",
+        false);
     Common::Data::CSGameConfig::ParseGameType = [](std::string_view key) -> std::optional<int32_t> {
         if (key == "Quenmoor" || key == "5") return 5;
         if (key == "Mirazel") return 11;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/CSSettingsV3.h"
 #include "core/routine/CoroutineV2.h"
+#include "data/CSSettingsV3.h"
 #include "data/LobbyShellHooks.h"
 #include "data/tables/GameSettings.h"
 #include "data/tables/LanguageManager.h"

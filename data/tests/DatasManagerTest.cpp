@@ -20,8 +20,8 @@ class DatasManagerTest : public HttpFixture {
 protected:
     // Starts a load of the bundle's objects; the completions are recorded by name.
     std::shared_ptr<BundleDataRequest> StartLoad(std::shared_ptr<BundleDataRequest> request) {
-        CoroutineV2::StartCoroutine(DatasManager::Load(request, [this] { completions_.push_back("cache"); },
-                                                       [this] { completions_.push_back("bundle"); }));
+        CoroutineV2::StartCoroutine(DatasManager::Load(
+            request, [this] { completions_.push_back("cache"); }, [this] { completions_.push_back("bundle"); }));
         return request;
     }
     std::shared_ptr<BundleDataRequest> StartLoad(const std::string& bundle, int32_t ver,
@@ -60,8 +60,8 @@ TEST_F(DatasManagerTest, AFailedOrUnreadableBundleFreesItsSlotAndIsFetchedAgain)
         EXPECT_EQ(request->Count(), 0u);
         EXPECT_EQ(DatasManager::loadingPathCount(), 0u);
         EXPECT_EQ(DatasManager::loadingBundleCount(), 0);
-        EXPECT_FALSE(BundleCache::IsVersionCached(server_.base() + bundle + "_Android.vexpak",
-                                                  BundleDownload::VersionHash(3)));
+        EXPECT_FALSE(
+            BundleCache::IsVersionCached(server_.base() + bundle + "_Android.vexpak", BundleDownload::VersionHash(3)));
     }
     server_.Put("bad_Android.vexpak", datatest::TextBundle("bad", {"a"}));
     completions_.clear();
@@ -75,7 +75,9 @@ TEST_F(DatasManagerTest, AStalledBundleDownloadTimesOutFreesItsSlotAndALaterOneR
     server_.Put("slow_Android.vexpak", datatest::TextBundle("slow", {"a"}));
     server_.Hold("slow_Android.vexpak");
     std::vector<std::string> events;
-    LoadEvent::Listener listener = [&](const LoadEvent& event) { events.push_back(event.EvtType + " " + event.FileName); };
+    LoadEvent::Listener listener = [&](const LoadEvent& event) {
+        events.push_back(event.EvtType + " " + event.FileName);
+    };
     LoadEvent::AddCallback(listener);
     Time::SetTimeScale(0);  // the stall clock is unscaled
     const float start = Time::unscaledTime();
@@ -95,7 +97,8 @@ TEST_F(DatasManagerTest, AStalledBundleDownloadTimesOutFreesItsSlotAndALaterOneR
     ASSERT_TRUE(RunUntil([&] { return !completions_.empty(); }));
     LoadEvent::RemoveCallback(listener);
     EXPECT_EQ(TextOf(mended->MainData()), "text of a");
-    EXPECT_EQ(events, (std::vector<std::string>{"event_type_load_complete " + server_.base() + "slow_Android.vexpak?v=4"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"event_type_load_complete " + server_.base() + "slow_Android.vexpak?v=4"}));
 }
 
 // A request whose object loading throws.
@@ -129,8 +132,8 @@ TEST_F(DatasManagerTest, EmptyKeyListsEndAtOnceAndBuiltinsServeVersionOneOnly) {
     std::vector<std::string> ends;
     for (int32_t ver : {1, 2}) {
         auto request = std::make_shared<TextureDataRequest>("textures/logo.png", ver);
-        CoroutineV2::StartCoroutine(DatasManager::Load(request, nullptr, [&] { ends.push_back("cache"); },
-                                                       [&] { ends.push_back("web"); }));
+        CoroutineV2::StartCoroutine(DatasManager::Load(
+            request, nullptr, [&] { ends.push_back("cache"); }, [&] { ends.push_back("web"); }));
         ASSERT_TRUE(RunUntil([&] { return ends.size() == static_cast<size_t>(ver); }));
         EXPECT_EQ(request->Count(), ver == 1 ? 1u : 0u);
     }

@@ -41,8 +41,8 @@ protected:
     }
     void Run(std::shared_ptr<BundleRequestBaseV2> info, bool force) {
         CoroutineHandle running = CoroutineV2::StartCoroutine(BingoAssetBundleManager::LoadGameAssetBundle(
-            std::move(info), [this] { outcomes_.push_back("complete"); }, [this] { outcomes_.push_back("fail"); }, force,
-            true));
+            std::move(info), [this] { outcomes_.push_back("complete"); }, [this] { outcomes_.push_back("fail"); },
+            force, true));
         ASSERT_TRUE(RunUntil([&] { return !running.IsRunning(); }));
     }
     int masks_ = 0;

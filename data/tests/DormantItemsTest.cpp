@@ -68,7 +68,8 @@ TEST_F(DormantItemsTest, ItemSettingsReadTheShippedAssetAndRefuseBrokenOnes) {
         {"[]", "ResourceItems is not a list"},
         {R"({"ResourceItems": {}})", "ResourceItems is not a list"},
         {R"({"ResourceItems": [7]})", "ResourceItems[0].Name"},
-        {R"({"ResourceItems": [{"Name": "A", "Type": "T", "ServerClassName": "S"}]})", "ResourceItems[0].PackageClassName"},
+        {R"({"ResourceItems": [{"Name": "A", "Type": "T", "ServerClassName": "S"}]})",
+         "ResourceItems[0].PackageClassName"},
         {R"({"ResourceItems": [{"Name": "A", "Type": ["T"], "ServerClassName": "S", "PackageClassName": "P"}]})",
          "ResourceItems[0].Type"},
     };

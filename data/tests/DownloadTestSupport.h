@@ -44,18 +44,19 @@ class FixtureServer {
 public:
     FixtureServer() {
         server_.set_keep_alive_max_count(1);
-        server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); });
+        server_.Get(".*",
+                    [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); });
         // A doubled "?v=" query (the manifest and the game lists): the server library answers 400
         // after reading the path, so the request is served from here as with one query.
-        server_.set_error_handler(httplib::Server::HandlerWithResponse([this](const httplib::Request& request,
-                                                                               httplib::Response& response) {
-            if (response.status != 400 || request.path.empty() ||
-                std::count(request.target.begin(), request.target.end(), '?') < 2)
-                return httplib::Server::HandlerResponse::Unhandled;
-            response.status = 200;
-            Serve(request, response);
-            return httplib::Server::HandlerResponse::Handled;
-        }));
+        server_.set_error_handler(
+            httplib::Server::HandlerWithResponse([this](const httplib::Request& request, httplib::Response& response) {
+                if (response.status != 400 || request.path.empty() ||
+                    std::count(request.target.begin(), request.target.end(), '?') < 2)
+                    return httplib::Server::HandlerResponse::Unhandled;
+                response.status = 200;
+                Serve(request, response);
+                return httplib::Server::HandlerResponse::Handled;
+            }));
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         for (int i = 0; i < 100000 && !server_.is_running(); ++i) std::this_thread::yield();
@@ -108,8 +109,10 @@ private:
             engine::MutexLock lock(mutex_);
             if (request.method == "HEAD") {  // the length only; not counted
                 auto it = files_.find(request.path);
-                if (it == files_.end()) response.status = 404;
-                else response.set_content(std::string(it->second.begin(), it->second.end()), "application/octet-stream");
+                if (it == files_.end())
+                    response.status = 404;
+                else
+                    response.set_content(std::string(it->second.begin(), it->second.end()), "application/octet-stream");
                 return;
             }
             ++hits_[request.path];
@@ -136,13 +139,12 @@ private:
         }
         // Promise the whole body, send a part, then end the connection.
         auto shared = std::make_shared<std::vector<uint8_t>>(std::move(part));
-        response.set_content_provider(shared->size(), "application/octet-stream",
-                                      [shared, cutAt](size_t at, size_t, httplib::DataSink& sink) {
-                                          if (at >= cutAt) return false;
-                                          sink.write(reinterpret_cast<const char*>(shared->data()) + at,
-                                                     std::min(cutAt, shared->size()) - at);
-                                          return true;
-                                      });
+        response.set_content_provider(
+            shared->size(), "application/octet-stream", [shared, cutAt](size_t at, size_t, httplib::DataSink& sink) {
+                if (at >= cutAt) return false;
+                sink.write(reinterpret_cast<const char*>(shared->data()) + at, std::min(cutAt, shared->size()) - at);
+                return true;
+            });
     }
 
     httplib::Server server_;

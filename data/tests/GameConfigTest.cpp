@@ -32,13 +32,16 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return !running.IsRunning(); }));
         return !*failed;
     }
-    const std::map<std::string, AssetBundleDate>& Table() { return LobbyAssetBundleManager::Instance()->AssetBundleDatas; }
+    const std::map<std::string, AssetBundleDate>& Table() {
+        return LobbyAssetBundleManager::Instance()->AssetBundleDatas;
+    }
 };
 
 TEST_F(GameConfigTest, BothGameListsFillTheLobbyVersionTable) {
-    server_.Put("slotgames/Android/slotgameconfig.txt",
-                std::string(R"({"1001": {"hash": ")") + kHash + R"(", "crc": 42}, "1002": {"hash": ")" + kHash + R"("}})");
-    server_.Put("bingo/Android/bingogameconfig.txt", std::string(R"({"quenmoor": {"hash": ")") + kHash + R"(", "crc": 7}})");
+    server_.Put("slotgames/Android/slotgameconfig.txt", std::string(R"({"1001": {"hash": ")") + kHash +
+                                                            R"(", "crc": 42}, "1002": {"hash": ")" + kHash + R"("}})");
+    server_.Put("bingo/Android/bingogameconfig.txt",
+                std::string(R"({"quenmoor": {"hash": ")") + kHash + R"(", "crc": 7}})");
     bool failed = false;
     EXPECT_TRUE(Run(SlotGameConfig::LoadSetting([&] { failed = true; }), &failed));
     EXPECT_TRUE(Run(BingoGameConfig::LoadSetting([&] { failed = true; }), &failed));

@@ -49,15 +49,14 @@ TEST_F(LanguageTest, TheStoredChoiceWinsElseTheDeviceLanguageDecidesAndIsStored)
         SystemLanguage device;
         LanguageType expected;
     };
-    for (const Case& c : {Case{0, SystemLanguage::Spanish, LanguageType::SPA},
-                          Case{0, SystemLanguage::ChineseTraditional, LanguageType::TCH},
-                          Case{0, SystemLanguage::ChineseSimplified, LanguageType::ENG},
-                          Case{0, SystemLanguage::Chinese, LanguageType::ENG},
-                          Case{0, SystemLanguage::Portuguese, LanguageType::POR},
-                          Case{0, SystemLanguage::Unknown, LanguageType::ENG},
-                          Case{0, SystemLanguage::German, LanguageType::ENG},
-                          Case{4, SystemLanguage::Spanish, LanguageType::PLI},
-                          Case{9, SystemLanguage::Portuguese, LanguageType::POR}}) {
+    for (const Case& c :
+         {Case{0, SystemLanguage::Spanish, LanguageType::SPA},
+          Case{0, SystemLanguage::ChineseTraditional, LanguageType::TCH},
+          Case{0, SystemLanguage::ChineseSimplified, LanguageType::ENG},
+          Case{0, SystemLanguage::Chinese, LanguageType::ENG}, Case{0, SystemLanguage::Portuguese, LanguageType::POR},
+          Case{0, SystemLanguage::Unknown, LanguageType::ENG}, Case{0, SystemLanguage::German, LanguageType::ENG},
+          Case{4, SystemLanguage::Spanish, LanguageType::PLI},
+          Case{9, SystemLanguage::Portuguese, LanguageType::POR}}) {
         SCOPED_TRACE(static_cast<int>(c.device) * 100 + c.stored);
         engine::PlayerPrefs::DeleteAll();
         if (c.stored != 0) engine::PlayerPrefs::SetInt("PlayerLanguage", c.stored);
@@ -75,7 +74,9 @@ TEST_F(LanguageTest, ASwitchTellsTheLobbyThenTheGameHookThenTheControllerThenThe
     std::vector<std::string> order;
     auto& hooks = LobbyShellHooks::Instance();
     hooks.languageControllerOnChange = [&](int32_t language) { order.push_back("hook " + std::to_string(language)); };
-    hooks.setLanguageControllerType = [&](int32_t language) { order.push_back("controller " + std::to_string(language)); };
+    hooks.setLanguageControllerType = [&](int32_t language) {
+        order.push_back("controller " + std::to_string(language));
+    };
     hooks.bridgeOnLanguageChange = [&](int32_t language) { order.push_back("bridge " + std::to_string(language)); };
     std::function<std::string(int32_t)> getString;
     hooks.setGetStringDelegate = [&](std::function<std::string(int32_t)> getter) { getString = std::move(getter); };

@@ -31,7 +31,9 @@ public:
                 return true;
             });
         });
-        server_.Get("/ok.txt", [](const httplib::Request&, httplib::Response& response) { response.set_content("fine", "text/plain"); });
+        server_.Get("/ok.txt", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("fine", "text/plain");
+        });
         server_.Get("/gone.txt", [](const httplib::Request&, httplib::Response& response) {
             response.status = 500;
             response.set_content("null", "text/plain");
@@ -100,7 +102,9 @@ TEST_F(LoaderTest, ATransferWithoutProgressTimesOutAfterThirtySecondsEvenWhenThe
 
 TEST_F(LoaderTest, AnErrorStatusFailsWhateverItsBodySaysAndASuccessLeavesTheTransfer) {
     std::vector<std::string> events;
-    LoadEvent::Listener listener = [&](const LoadEvent& event) { events.push_back(event.EvtType + " " + event.FileName); };
+    LoadEvent::Listener listener = [&](const LoadEvent& event) {
+        events.push_back(event.EvtType + " " + event.FileName);
+    };
     LoadEvent::AddCallback(listener);
     EXPECT_EQ(Load(LoadType::Download, "gone.txt", 2)->Data, nullptr);
     auto ok = Load(LoadType::Download, "ok.txt", 2);

@@ -38,7 +38,7 @@ protected:
     static std::string Web(const std::string& relative) { return "StreamingAssets/AssetBundles/Android/" + relative; }
     void PutManifest(const std::string& hash, uint32_t crc) {
         server_.Put(Web("config.json"), R"({"AssetBundles": [{"Name": "lobby/panel", "Hash": ")" + hash +
-                                             R"(", "CRC": )" + std::to_string(crc) + "}]}");
+                                            R"(", "CRC": )" + std::to_string(crc) + "}]}");
     }
     bool ReadManifest() {
         bool failed = false;
@@ -48,7 +48,8 @@ protected:
         return !failed;
     }
     // Starts a load of the panel bundle; its outcome is recorded as "<name>:complete" or ":fail".
-    std::shared_ptr<GameObjectAssetBundleRequest> Load(const std::string& name, const std::string& relative = "lobby/panel") {
+    std::shared_ptr<GameObjectAssetBundleRequest> Load(const std::string& name,
+                                                       const std::string& relative = "lobby/panel") {
         auto request = std::make_shared<GameObjectAssetBundleRequest>(PathSetting::Web(), relative, "PanelMain");
         request->LoadComplete = [this, name] { outcomes_.push_back(name + ":complete"); };
         request->LoadFail = [this, name] { outcomes_.push_back(name + ":fail"); };
@@ -112,7 +113,8 @@ TEST_F(LobbyAssetBundleManagerTest, AFailedLoadFailsItsWaiterTooAndNothingEnters
     const std::string file = Web("lobby/panel");
     const std::vector<Case> cases = {
         {"http error", [&](datatest::FixtureServer& s) { s.Put(file + "-gone", std::string()); }, 0, true},
-        {"not a bundle, content not wanted", [&](datatest::FixtureServer& s) { s.Put(file, "<html>busy</html>"); }, 0, false},
+        {"not a bundle, content not wanted", [&](datatest::FixtureServer& s) { s.Put(file, "<html>busy</html>"); }, 0,
+         false},
         {"crc mismatch", [&](datatest::FixtureServer& s) { s.Put(file, panel_); }, 12345, true},
     };
     for (const Case& c : cases) {
@@ -160,11 +162,13 @@ TEST_F(LobbyAssetBundleManagerTest, ProgressClimbsToNinetyNineAndTheGetterNeverW
 
 TEST_F(LobbyAssetBundleManagerTest, TheManifestReaderRefusesWhatIsNotAManifest) {
     std::map<std::string, AssetBundleDate> table;
-    EXPECT_TRUE(LobbyAssetBundleManager::ReadManifest(
-        std::string(R"({"AssetBundles": [{"Name": "a", "Hash": ")") + kHash1 + R"(", "CRC": 7},
-                                         {"Name": "b", "Hash": ")" + kHash1 + R"(", "CRC": "x"},
-                                         {"Name": "a", "Hash": ")" + kHash2 + R"("}]})",
-        table));
+    EXPECT_TRUE(LobbyAssetBundleManager::ReadManifest(std::string(R"({"AssetBundles": [{"Name": "a", "Hash": ")") +
+                                                          kHash1 + R"(", "CRC": 7},
+                                         {"Name": "b", "Hash": ")" +
+                                                          kHash1 + R"(", "CRC": "x"},
+                                         {"Name": "a", "Hash": ")" +
+                                                          kHash2 + R"("}]})",
+                                                      table));
     EXPECT_EQ(table.at("a").Hash.ToString(), kHash2);
     EXPECT_EQ(table.at("a").Crc, 0u);
     EXPECT_EQ(table.at("b").Crc, 0u);

@@ -9,8 +9,8 @@ namespace {
 
 // PNG headers of a 3x2 and a 5x4 picture: all the texture reader needs.
 std::vector<uint8_t> Png(uint8_t width, uint8_t height) {
-    return {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-            0,    0,   0,   width, 0, 0, 0, height, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+    return {0x89, 'P', 'N',   'G', 0x0D, 0x0A, 0x1A,   0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
+            0,    0,   width, 0,   0,    0,    height, 8,    6, 0, 0, 0,  0,   0,   0,   0};
 }
 
 class RawImageExtensionTest : public HttpFixture {
@@ -60,15 +60,17 @@ TEST_F(RawImageExtensionTest, ABundleTextureIsNamedByThePathsLastPartAndAMissing
     server_.Put("art/frames/gold_Android.vexpak",
                 BundleWriter("gold").AddAsset("gold", "Texture2D", "gold.png", Png(3, 2)).Build());
     std::vector<std::string> outcomes;
-    RawImageExtension::ExSetTextureFromBundle(image_, "art/frames/gold.prefab", 3, StorageType::WeakSave,
-                                              [&] { outcomes.push_back("ok"); }, [&] { outcomes.push_back("fail"); });
+    RawImageExtension::ExSetTextureFromBundle(
+        image_, "art/frames/gold.prefab", 3, StorageType::WeakSave, [&] { outcomes.push_back("ok"); },
+        [&] { outcomes.push_back("fail"); });
     ASSERT_TRUE(RunUntil([&] { return !outcomes.empty(); }));
     EXPECT_EQ(outcomes, (std::vector<std::string>{"ok"}));
     EXPECT_EQ(server_.Queries().back(), "/art/frames/gold_Android.vexpak?v=3");
     ASSERT_TRUE(image_->texture());
 
-    RawImageExtension::ExSetTextureFromBundle(image_, "art/frames/none.prefab", 3, StorageType::WeakSave,
-                                              [&] { outcomes.push_back("ok"); }, [&] { outcomes.push_back("fail"); });
+    RawImageExtension::ExSetTextureFromBundle(
+        image_, "art/frames/none.prefab", 3, StorageType::WeakSave, [&] { outcomes.push_back("ok"); },
+        [&] { outcomes.push_back("fail"); });
     ASSERT_TRUE(RunUntil([&] { return outcomes.size() == 2; }));
     EXPECT_EQ(outcomes.back(), "fail");
     EXPECT_FALSE(image_->enabled());

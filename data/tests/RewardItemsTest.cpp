@@ -75,25 +75,28 @@ TEST_F(RewardItemsTest, AnUnknownKindCreditsNothingOfItsEntryAndABrokenEntryNoth
     EXPECT_EQ(items.size(), 2u);
     EXPECT_EQ(User().Credit, 100);
     EXPECT_EQ(User().Gold, 2);
-    EXPECT_THROW(ResourceManager::GetResoureItemFromServer(Rewards("[4, 0, 9]")), ResourceManager::InvalidOperationError);
+    EXPECT_THROW(ResourceManager::GetResoureItemFromServer(Rewards("[4, 0, 9]")),
+                 ResourceManager::InvalidOperationError);
 
     // A known kind that cannot be built (here a money item whose class throws) stops the whole list.
     ResourceManager::Initialize();
     ResourceManager::AddResourceMap(ResourceItemType::GOLD, ResourceManager::CtorOf<ResourceItem::GoldItem>(), nullptr);
-    ResourceManager::AddResourceMap(ResourceItemType::MONEY,
-                                    [](const Json&) -> std::shared_ptr<IResourceItem> { throw std::runtime_error("bad"); },
-                                    nullptr);
+    ResourceManager::AddResourceMap(
+        ResourceItemType::MONEY, [](const Json&) -> std::shared_ptr<IResourceItem> { throw std::runtime_error("bad"); },
+        nullptr);
     EXPECT_TRUE(ResourceManager::AddResourceItemsFromServer(Rewards("[[1, 0, 5], [2, 0, 100]]")).empty());
     EXPECT_EQ(User().Gold, 2);
     EXPECT_EQ(User().Credit, 100);
 }
 
 TEST_F(RewardItemsTest, AnEntryWithoutAWholeCountCreditsNothingOfItsList) {
-    for (const char* entry : {R"([2, 0, "abc"])", "[2, 0]", "[2, 0, 1.5]", "[2, 0, 1e30]", "[2, 0, 9223372036854775808]",
-                              "[2, 0, null]", "[2, 0, []]", "[1, 0, true]", "[3, 0, {}]"}) {
+    for (const char* entry :
+         {R"([2, 0, "abc"])", "[2, 0]", "[2, 0, 1.5]", "[2, 0, 1e30]", "[2, 0, 9223372036854775808]", "[2, 0, null]",
+          "[2, 0, []]", "[1, 0, true]", "[3, 0, {}]"}) {
         SCOPED_TRACE(entry);
         engine::LogCapture log;
-        EXPECT_TRUE(ResourceManager::AddResourceItemsFromServer(Rewards(std::string("[[1, 0, 5], ") + entry + "]")).empty());
+        EXPECT_TRUE(
+            ResourceManager::AddResourceItemsFromServer(Rewards(std::string("[[1, 0, 5], ") + entry + "]")).empty());
         EXPECT_TRUE(log.Contains("has no whole count", engine::LogLevel::Error));
         EXPECT_THROW(ResourceManager::GetResoureItemFromServer(Rewards(entry)), std::invalid_argument);
     }
@@ -101,7 +104,8 @@ TEST_F(RewardItemsTest, AnEntryWithoutAWholeCountCreditsNothingOfItsList) {
     EXPECT_EQ(User().Credit, 0);
     EXPECT_EQ(moneyEvents_, 0);
     // Whole counts in any form the reader takes still credit.
-    EXPECT_EQ(ResourceManager::AddResourceItemsFromServer(Rewards(R"([[2, 0, 7.0], [2, 0, "8"], [1, 0, -2]])")).size(), 3u);
+    EXPECT_EQ(ResourceManager::AddResourceItemsFromServer(Rewards(R"([[2, 0, 7.0], [2, 0, "8"], [1, 0, -2]])")).size(),
+              3u);
     EXPECT_EQ(User().Credit, 15);
     EXPECT_EQ(User().Gold, -2);
 }
@@ -111,11 +115,12 @@ TEST_F(RewardItemsTest, RewardSumsBeyond64BitsAndBrokenValuesAreRefused) {
     constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
     EXPECT_EQ(BGUtility::GetResourceValue(std::vector<std::vector<int64_t>>{{2, 0, kMax}, {1, 0, 1}}, 2), kMax);
     EXPECT_EQ(BGUtility::GetResourceValue(std::vector<std::vector<int64_t>>{{2, 0, kMax}, {2, 0, kMin}}, 2), -1);
-    for (const std::vector<std::vector<int64_t>>& rewards :
-         {std::vector<std::vector<int64_t>>{{2, 0, kMax}, {2, 0, 1}}, {{2, 0, kMin}, {2, 0, -1}},
-          {{2, 0, kMax / 2 + 1}, {2, 0, kMax / 2 + 1}}})
+    for (const std::vector<std::vector<int64_t>>& rewards : {std::vector<std::vector<int64_t>>{{2, 0, kMax}, {2, 0, 1}},
+                                                             {{2, 0, kMin}, {2, 0, -1}},
+                                                             {{2, 0, kMax / 2 + 1}, {2, 0, kMax / 2 + 1}}})
         EXPECT_THROW(BGUtility::GetResourceValue(rewards, 2), std::overflow_error);
-    EXPECT_THROW(BGUtility::GetResourceValue(Rewards("[[2, 0, 9223372036854775807], [2, 1, 1]]"), 2), std::overflow_error);
+    EXPECT_THROW(BGUtility::GetResourceValue(Rewards("[[2, 0, 9223372036854775807], [2, 1, 1]]"), 2),
+                 std::overflow_error);
     for (const char* rewards : {R"([[2, 0, "x"]])", "[[2, 0, 1.5]]", "[[2, 0, 1e30]]", "[[2, 0, 5], [1, 0, null]]"})
         EXPECT_THROW(BGUtility::GetResourceValue(Rewards(rewards), 2), std::invalid_argument) << rewards;
 }

@@ -13,8 +13,8 @@ protected:
     void SetUp() override {
         HttpFixture::SetUp();
         WWWMgr::Init();
-        WWWMgr::onResourceFail = [this](std::shared_ptr<::Engine::Net::NetBaseControl::NetFailResult> result)
-            -> Coroutine {
+        WWWMgr::onResourceFail =
+            [this](std::shared_ptr<::Engine::Net::NetBaseControl::NetFailResult> result) -> Coroutine {
             ++prompts_;
             co_yield WaitForSecondsRealtime(5);  // the player reads the prompt
             result->IsResend = resend_;
@@ -57,7 +57,8 @@ TEST_F(WWWMgrTest, AStalledTransferRestartsOnRealTimeAndTheUserCanResendIt) {
 
 TEST_F(WWWMgrTest, EightRunTwoWaitAndDeclinedRecordsFailAndFreeTheirSlots) {
     int connectErrors = 0;
-    ::Engine::Net::NetConnectErrorEvent::AddCallback([&](const ::Engine::Net::NetConnectErrorEvent&) { ++connectErrors; });
+    ::Engine::Net::NetConnectErrorEvent::AddCallback(
+        [&](const ::Engine::Net::NetConnectErrorEvent&) { ++connectErrors; });
     std::vector<std::shared_ptr<IWWW>> records;
     for (int i = 0; i < 10; ++i) records.push_back(WWWMgr::LoadFromUrl(server_.base() + "gone" + std::to_string(i), 1));
     EXPECT_EQ(WWWMgr::runningCount(), 8u);

@@ -19,7 +19,9 @@ constexpr size_t kMaxEventsPerStep = 4096;
 }
 
 AnimationState::AnimationState(std::string stateName, std::shared_ptr<AnimationClip> stateClip)
-    : wrapMode(stateClip ? stateClip->wrapMode : WrapMode::Clamp), name_(std::move(stateName)), clip_(std::move(stateClip)) {}
+    : wrapMode(stateClip ? stateClip->wrapMode : WrapMode::Clamp),
+      name_(std::move(stateName)),
+      clip_(std::move(stateClip)) {}
 
 Animation::Animation(const Animation& other)
     : Behaviour(other),
@@ -127,7 +129,8 @@ bool Animation::Play(PlayMode mode) {
 bool Animation::Play(std::string_view name, PlayMode mode) {
     AnimationState* state = (*this)[name];
     if (!state) {
-        Log::Warning("Animation", "The animation state " + std::string(name) + " could not be played because it couldn't be found!");
+        Log::Warning("Animation",
+                     "The animation state " + std::string(name) + " could not be played because it couldn't be found!");
         return false;
     }
     StopOthers(*state, mode);
@@ -215,7 +218,8 @@ bool Animation::Advance(AnimationState& state, float deltaTime) {
         for (const AnimationEvent& event : events) {
             if (once || length <= 0) {
                 // The end of a clip played once counts: an event at its last instant fires.
-                if (event.time >= from && (event.time < to || (ends && event.time <= length))) due.Add(event.time, &event);
+                if (event.time >= from && (event.time < to || (ends && event.time <= length)))
+                    due.Add(event.time, &event);
                 continue;
             }
             const auto firstCycle = static_cast<int64_t>(std::floor(from / length));
@@ -262,8 +266,10 @@ void Animation::Step(float deltaTime) {
     size_t count = 0;
     for (const auto& state : states_) {
         if (!state->enabled) continue;
-        if (count < kInline) few[count] = state;
-        else many.push_back(state);
+        if (count < kInline)
+            few[count] = state;
+        else
+            many.push_back(state);
         ++count;
     }
     for (size_t i = 0; i < count; ++i) {

@@ -47,7 +47,7 @@ public:
     Animation() = default;
     Animation(const Animation& other);
 
-    std::shared_ptr<AnimationClip> clip;              // the default clip
+    std::shared_ptr<AnimationClip> clip;                // the default clip
     std::vector<std::shared_ptr<AnimationClip>> clips;  // the clips it starts with
     bool playAutomatically = true;
     bool animatePhysics = false;

@@ -61,7 +61,8 @@ float JsonFields::RequireNumber(std::string_view member) const {
     const nlohmann::json& value = Value(member);
     if (!value.is_number()) Fail(member, "must be a number");
     const double number = value.get<double>();
-    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) Fail(member, "is out of range");
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
+        Fail(member, "is out of range");
     return static_cast<float>(number);
 }
 

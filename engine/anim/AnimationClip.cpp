@@ -91,8 +91,10 @@ void Write(const AnimationCurveBinding& binding, GameObject& target, float value
     Component* component = FindComponent(target, *binding.typeInfo);
     if (!component) return;
     if (binding.target == Target::Enabled) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviour->SetEnabled(value >= 0.5f);
-        else if (auto* renderer = dynamic_cast<Renderer*>(component)) renderer->SetEnabled(value >= 0.5f);
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component))
+            behaviour->SetEnabled(value >= 0.5f);
+        else if (auto* renderer = dynamic_cast<Renderer*>(component))
+            renderer->SetEnabled(value >= 0.5f);
         return;
     }
     auto* renderer = dynamic_cast<Renderer*>(component);
@@ -103,7 +105,10 @@ void Write(const AnimationCurveBinding& binding, GameObject& target, float value
         return;
     }
     Color color = material->GetColor(binding.materialProperty);
-    (binding.channel == 0 ? color.r : binding.channel == 1 ? color.g : binding.channel == 2 ? color.b : color.a) = value;
+    (binding.channel == 0   ? color.r
+     : binding.channel == 1 ? color.g
+     : binding.channel == 2 ? color.b
+                            : color.a) = value;
     material->SetColor(binding.materialProperty, color);
 }
 
@@ -127,7 +132,8 @@ float WrapTime(float time, float length, WrapMode mode) {
 AnimationCurve CurveFromJson(const detail::JsonFields& fields) {
     std::vector<Keyframe> keys;
     for (const detail::JsonFields& key : fields.Objects("keys"))
-        keys.emplace_back(key.RequireNumber("time"), key.RequireNumber("value"), key.Number("inTangent", 0), key.Number("outTangent", 0));
+        keys.emplace_back(key.RequireNumber("time"), key.RequireNumber("value"), key.Number("inTangent", 0),
+                          key.Number("outTangent", 0));
     if (keys.empty()) fields.Fail("keys", "must hold at least one key");
     std::sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     const std::string interpolation = fields.String("interpolation", "smooth");
@@ -179,7 +185,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text, co
     return clip;
 }
 
-bool AnimationClip::SetCurve(std::string relativePath, std::string type, std::string propertyName, AnimationCurve curve) {
+bool AnimationClip::SetCurve(std::string relativePath, std::string type, std::string propertyName,
+                             AnimationCurve curve) {
     AnimationCurveBinding binding;
     binding.path = std::move(relativePath);
     binding.type = std::move(type);
@@ -187,7 +194,8 @@ bool AnimationClip::SetCurve(std::string relativePath, std::string type, std::st
     binding.curve = std::move(curve);
     if (!Resolve(binding)) return false;
     for (AnimationCurveBinding& existing : curves_)
-        if (existing.path == binding.path && existing.type == binding.type && existing.propertyName == binding.propertyName) {
+        if (existing.path == binding.path && existing.type == binding.type &&
+            existing.propertyName == binding.propertyName) {
             existing = std::move(binding);
             return true;
         }

@@ -9,8 +9,7 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { set_keys(std::move(
 
 void AnimationCurve::set_keys(std::vector<Keyframe> keys) {
     keys_ = std::move(keys);
-    std::stable_sort(keys_.begin(), keys_.end(),
-                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
@@ -29,8 +28,8 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
-    auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
-                               [](const Keyframe& k, float t) { return k.time < t; });
+    auto at =
+        std::lower_bound(keys_.begin(), keys_.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
     if (at != keys_.end() && at->time == key.time) return -1;
     auto inserted = keys_.insert(at, key);
     return static_cast<int>(inserted - keys_.begin());
@@ -45,8 +44,7 @@ float AnimationCurve::Wrap(float time) const {
     float last = keys_.back().time;
     float span = last - first;
     WrapMode mode = time < first ? preWrapMode : postWrapMode;
-    if (span <= 0 || (time >= first && time <= last) || mode == WrapMode::Clamp)
-        return std::clamp(time, first, last);
+    if (span <= 0 || (time >= first && time <= last) || mode == WrapMode::Clamp) return std::clamp(time, first, last);
     float offset = std::fmod(time - first, span);
     if (offset < 0) offset += span;
     if (mode == WrapMode::Loop) return first + offset;
@@ -64,8 +62,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
 
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                 [](float t, const Keyframe& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& k1 = *next;
     const Keyframe& k0 = *(next - 1);
     float dt = k1.time - k0.time;

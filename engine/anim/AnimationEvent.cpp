@@ -10,10 +10,12 @@ const Any& AnimationEvent::Argument() const {
     // The fields are public, so the boxed value is checked against them before it is reused.
     switch (parameter) {
         case AnimationEventParameter::Int:
-            if (const int32_t* kept = argument_.TryAs<int32_t>(); !kept || *kept != intParameter) argument_ = Any(intParameter);
+            if (const int32_t* kept = argument_.TryAs<int32_t>(); !kept || *kept != intParameter)
+                argument_ = Any(intParameter);
             break;
         case AnimationEventParameter::Float:
-            if (const float* kept = argument_.TryAs<float>(); !kept || std::bit_cast<uint32_t>(*kept) != std::bit_cast<uint32_t>(floatParameter))
+            if (const float* kept = argument_.TryAs<float>();
+                !kept || std::bit_cast<uint32_t>(*kept) != std::bit_cast<uint32_t>(floatParameter))
                 argument_ = Any(floatParameter);
             break;
         case AnimationEventParameter::String:

@@ -30,7 +30,8 @@ const char* TypeName(AnimatorControllerParameterType type) {
 
 bool TypeFits(AnimatorControllerParameterType actual, AnimatorControllerParameterType wanted) {
     // Triggers are bools that transitions reset.
-    if (wanted == AnimatorControllerParameterType::Bool) return actual == wanted || actual == AnimatorControllerParameterType::Trigger;
+    if (wanted == AnimatorControllerParameterType::Bool)
+        return actual == wanted || actual == AnimatorControllerParameterType::Trigger;
     return actual == wanted;
 }
 
@@ -47,7 +48,9 @@ bool AnimatorStateInfo::IsName(std::string_view stateName) const {
     return !name.empty() && (hash == shortNameHash || hash == fullPathHash);
 }
 
-bool AnimatorStateInfo::IsTag(std::string_view tag) const { return !name.empty() && Animator::StringToHash(tag) == tagHash; }
+bool AnimatorStateInfo::IsTag(std::string_view tag) const {
+    return !name.empty() && Animator::StringToHash(tag) == tagHash;
+}
 
 Animator::Animator(const Animator& other)
     : Behaviour(other),
@@ -80,11 +83,13 @@ void Animator::Rebind() {
     for (const AnimatorControllerParameter& parameter : controller_->parameters)
         parameters_.push_back({parameter.defaultFloat, parameter.defaultInt, parameter.defaultBool});
     if (!controller_->states.empty())
-        current_.state = std::clamp<int32_t>(controller_->defaultState, 0, static_cast<int32_t>(controller_->states.size()) - 1);
+        current_.state =
+            std::clamp<int32_t>(controller_->defaultState, 0, static_cast<int32_t>(controller_->states.size()) - 1);
 }
 
 const AnimatorStateData* Animator::StateOf(const Playback& playback) const {
-    if (!controller_ || playback.state < 0 || static_cast<size_t>(playback.state) >= controller_->states.size()) return nullptr;
+    if (!controller_ || playback.state < 0 || static_cast<size_t>(playback.state) >= controller_->states.size())
+        return nullptr;
     return &controller_->states[static_cast<size_t>(playback.state)];
 }
 
@@ -216,7 +221,8 @@ void Animator::CrossFade(std::string_view stateName, float normalizedTransitionD
 
 // ---- parameters ----
 
-int32_t Animator::ParameterIndex(std::string_view name, AnimatorControllerParameterType type, const char* operation) const {
+int32_t Animator::ParameterIndex(std::string_view name, AnimatorControllerParameterType type,
+                                 const char* operation) const {
     if (!controller_) {
         Log::Warning("Animator", std::string(operation) + ": the animator has no controller");
         return -1;
@@ -227,7 +233,8 @@ int32_t Animator::ParameterIndex(std::string_view name, AnimatorControllerParame
         return -1;
     }
     if (!TypeFits(controller_->parameters[static_cast<size_t>(index)].type, type)) {
-        Log::Warning("Animator", std::string(operation) + ": parameter '" + std::string(name) + "' is not a " + TypeName(type));
+        Log::Warning("Animator",
+                     std::string(operation) + ": parameter '" + std::string(name) + "' is not a " + TypeName(type));
         return -1;
     }
     return index;
@@ -242,15 +249,15 @@ int32_t Animator::ParameterIndex(int32_t id, AnimatorControllerParameterType typ
     return ParameterIndex(controller_->parameters[static_cast<size_t>(index)].name, type, operation);
 }
 
-#define ENGINE_ANIMATOR_SETTER(Name, Key, Type, Member, Value)                                                  \
-    void Animator::Name(Key key, Value value) {                                                                  \
-        const int32_t index = ParameterIndex(key, AnimatorControllerParameterType::Type, #Name);                \
-        if (index >= 0) parameters_[static_cast<size_t>(index)].Member = value;                                  \
+#define ENGINE_ANIMATOR_SETTER(Name, Key, Type, Member, Value)                                   \
+    void Animator::Name(Key key, Value value) {                                                  \
+        const int32_t index = ParameterIndex(key, AnimatorControllerParameterType::Type, #Name); \
+        if (index >= 0) parameters_[static_cast<size_t>(index)].Member = value;                  \
     }
-#define ENGINE_ANIMATOR_GETTER(Name, Key, Type, Member, Value)                                                  \
-    Value Animator::Name(Key key) const {                                                                        \
-        const int32_t index = ParameterIndex(key, AnimatorControllerParameterType::Type, #Name);                \
-        return index >= 0 ? parameters_[static_cast<size_t>(index)].Member : Value{};                            \
+#define ENGINE_ANIMATOR_GETTER(Name, Key, Type, Member, Value)                                   \
+    Value Animator::Name(Key key) const {                                                        \
+        const int32_t index = ParameterIndex(key, AnimatorControllerParameterType::Type, #Name); \
+        return index >= 0 ? parameters_[static_cast<size_t>(index)].Member : Value{};            \
     }
 
 ENGINE_ANIMATOR_SETTER(SetBool, std::string_view, Bool, b, bool)
@@ -357,7 +364,8 @@ bool Animator::ExitTimeReached(const AnimatorStateTransition& transition, float 
 
 void Animator::Take(const AnimatorStateTransition& transition) {
     for (const AnimatorCondition& condition : transition.conditions)
-        if (controller_->parameters[static_cast<size_t>(condition.parameter)].type == AnimatorControllerParameterType::Trigger)
+        if (controller_->parameters[static_cast<size_t>(condition.parameter)].type ==
+            AnimatorControllerParameterType::Trigger)
             parameters_[static_cast<size_t>(condition.parameter)].b = false;
     const float offset = transition.offset * controller_->states[static_cast<size_t>(transition.to)].length;
     if (transition.duration <= 0) {
@@ -422,12 +430,14 @@ void Animator::OnDisable() {
 
 using engine::Animator;
 
-ENGINE_ENUM(engine::AnimatorUpdateMode, "engine.AnimatorUpdateMode", {{0, "Normal"}, {1, "AnimatePhysics"}, {2, "UnscaledTime"}});
+ENGINE_ENUM(engine::AnimatorUpdateMode, "engine.AnimatorUpdateMode",
+            {{0, "Normal"}, {1, "AnimatePhysics"}, {2, "UnscaledTime"}});
 ENGINE_ENUM(engine::AnimatorCullingMode, "engine.AnimatorCullingMode",
             {{0, "AlwaysAnimate"}, {1, "CullUpdateTransforms"}, {2, "CullCompletely"}});
 ENGINE_TYPE(engine::Animator, "engine.Animator") {
     type.Base<engine::Behaviour>()
-        .Property("runtimeAnimatorController", &Animator::runtimeAnimatorController, &Animator::SetRuntimeAnimatorController)
+        .Property("runtimeAnimatorController", &Animator::runtimeAnimatorController,
+                  &Animator::SetRuntimeAnimatorController)
         .Property("speed", &Animator::speed, &Animator::SetSpeed)
         .Field("updateMode", &Animator::updateMode)
         .Field("cullingMode", &Animator::cullingMode)

@@ -79,7 +79,8 @@ void ReadStates(const JsonFields& root, RuntimeAnimatorController& controller) {
         AnimatorStateData state;
         state.name = fields.RequireString("name");
         if (state.name.empty()) fields.Fail("name", "must not be empty");
-        if (controller.FindState(state.name) >= 0) fields.Fail("name", "\"" + state.name + "\" is used by an earlier state");
+        if (controller.FindState(state.name) >= 0)
+            fields.Fail("name", "\"" + state.name + "\" is used by an earlier state");
         state.nameHash = Animator::StringToHash(state.name);
         state.fullPathHash = Animator::StringToHash(controller.layerName + "." + state.name);
         state.length = fields.RequireNumber("length");
@@ -109,7 +110,7 @@ void ReadTransitions(const JsonFields& root, RuntimeAnimatorController& controll
     for (const JsonFields& fields : root.Objects("transitions")) {
         AnimatorStateTransition transition;
         transition.from = fields.RequireString("from") == "Any State" ? AnimatorStateTransition::kAnyState
-                                                                       : StateNamed(fields, "from", controller);
+                                                                      : StateNamed(fields, "from", controller);
         transition.to = StateNamed(fields, "to", controller);
         for (const JsonFields& condition : fields.Objects("conditions")) {
             AnimatorCondition read;
@@ -129,7 +130,8 @@ void ReadTransitions(const JsonFields& root, RuntimeAnimatorController& controll
         if (transition.duration < 0) fields.Fail("duration", "must not be negative");
         transition.offset = fields.Number("offset", 0);
         transition.canTransitionToSelf = fields.Bool("canTransitionToSelf", true);
-        if (transition.conditions.empty() && (!transition.hasExitTime || transition.from == AnimatorStateTransition::kAnyState))
+        if (transition.conditions.empty() &&
+            (!transition.hasExitTime || transition.from == AnimatorStateTransition::kAnyState))
             fields.FailHere("has neither conditions nor an exit time");
         (transition.from == AnimatorStateTransition::kAnyState ? fromAny : fromStates).push_back(std::move(transition));
     }
@@ -210,6 +212,4 @@ const bool kControllerLoader = [] {
 ENGINE_TYPE(engine::RuntimeAnimatorController, "engine.RuntimeAnimatorController") {
     type.Field("name", &engine::RuntimeAnimatorController::name);
 }
-ENGINE_TYPE(engine::AnimatorController, "engine.AnimatorController") {
-    type.Base<engine::RuntimeAnimatorController>();
-}
+ENGINE_TYPE(engine::AnimatorController, "engine.AnimatorController") { type.Base<engine::RuntimeAnimatorController>(); }

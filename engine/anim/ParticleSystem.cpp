@@ -9,7 +9,8 @@
 
 namespace engine {
 
-ParticleSystem::ParticleSystem(const ParticleSystem& other) : Behaviour(other), main(other.main), emission(other.emission) {}
+ParticleSystem::ParticleSystem(const ParticleSystem& other)
+    : Behaviour(other), main(other.main), emission(other.emission) {}
 
 template <class Action>
 void ParticleSystem::ForTree(bool withChildren, Action action) {
@@ -46,7 +47,9 @@ void ParticleSystem::StopOne(ParticleSystemStopBehavior stopBehavior) {
     state_ = particles_.empty() ? State::Stopped : State::Stopping;
 }
 
-void ParticleSystem::Play(bool withChildren) { ForTree(withChildren, [](ParticleSystem& s) { s.PlayOne(); }); }
+void ParticleSystem::Play(bool withChildren) {
+    ForTree(withChildren, [](ParticleSystem& s) { s.PlayOne(); });
+}
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior stopBehavior) {
     ForTree(withChildren, [stopBehavior](ParticleSystem& s) { s.StopOne(stopBehavior); });
@@ -192,9 +195,7 @@ void ParticleSystem::OnDisable() {
     state_ = State::Stopped;
 }
 
-void ParticleSystem::Update() {
-    Step(main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
-}
+void ParticleSystem::Update() { Step(main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 }  // namespace engine
 
@@ -207,7 +208,8 @@ ENGINE_ENUM(engine::ParticleSystemStopBehavior, "engine.ParticleSystemStopBehavi
             {{0, "StopEmittingAndClear"}, {1, "StopEmitting"}});
 ENGINE_ENUM(engine::ParticleSystemStopAction, "engine.ParticleSystemStopAction",
             {{0, "None"}, {1, "Disable"}, {2, "Destroy"}, {3, "Callback"}});
-ENGINE_ENUM(engine::ParticleSystemSimulationSpace, "engine.ParticleSystemSimulationSpace", {{0, "Local"}, {1, "World"}});
+ENGINE_ENUM(engine::ParticleSystemSimulationSpace, "engine.ParticleSystemSimulationSpace",
+            {{0, "Local"}, {1, "World"}});
 ENGINE_TYPE(engine::ParticleBurst, "engine.ParticleBurst") {
     type.Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
 }

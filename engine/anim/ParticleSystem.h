@@ -66,7 +66,8 @@ public:
     ParticleEmissionModule emission;
 
     void Play(bool withChildren = true);
-    void Stop(bool withChildren = true, ParticleSystemStopBehavior stopBehavior = ParticleSystemStopBehavior::StopEmitting);
+    void Stop(bool withChildren = true,
+              ParticleSystemStopBehavior stopBehavior = ParticleSystemStopBehavior::StopEmitting);
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
     // Adds particles now (up to maxParticles).
@@ -112,8 +113,8 @@ private:
     bool emitting_ = false;
     float delayLeft_ = 0;
     float time_ = 0;
-    double clock_ = 0;        // simulated seconds since the first play
-    double emitCarry_ = 0;    // fraction of a particle owed by the rate
+    double clock_ = 0;      // simulated seconds since the first play
+    double emitCarry_ = 0;  // fraction of a particle owed by the rate
     struct Living {
         double born;  // on clock_
         Vector3 position;

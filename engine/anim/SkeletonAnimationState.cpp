@@ -28,8 +28,9 @@ float TrackEntry::AnimationTime() const {
 const skeleton::Animation* AnimationState::Find(std::string_view animationName) const {
     const skeleton::Animation* animation = data_ ? data_->FindAnimation(animationName) : nullptr;
     if (!animation)
-        Log::Error("skeleton.AnimationState", "Animation not found: " + std::string(animationName) +
-                                               (data_ ? " (skeleton \"" + data_->Name + "\")" : " (no skeleton data)"));
+        Log::Error("skeleton.AnimationState",
+                   "Animation not found: " + std::string(animationName) +
+                       (data_ ? " (skeleton \"" + data_->Name + "\")" : " (no skeleton data)"));
     return animation;
 }
 
@@ -44,7 +45,8 @@ std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int32_t trackIndex) const
     return tracks_[static_cast<size_t>(trackIndex)];
 }
 
-std::shared_ptr<TrackEntry> AnimationState::NewEntry(int32_t trackIndex, const skeleton::Animation& animation, bool loop) {
+std::shared_ptr<TrackEntry> AnimationState::NewEntry(int32_t trackIndex, const skeleton::Animation& animation,
+                                                     bool loop) {
     auto entry = std::make_shared<TrackEntry>();
     entry->animation_ = &animation;
     entry->trackIndex_ = trackIndex;
@@ -66,11 +68,26 @@ void AnimationState::Drain() {
         TrackEntry& entry = *item.entry;
         if (entry.disposed_) continue;
         switch (item.kind) {
-            case Kind::Start: Fire(entry.Start, "Start", entry); if (*alive) Fire(Start, "Start", entry); break;
-            case Kind::Interrupt: Fire(entry.Interrupt, "Interrupt", entry); if (*alive) Fire(Interrupt, "Interrupt", entry); break;
-            case Kind::End: Fire(entry.End, "End", entry); if (*alive) Fire(End, "End", entry); break;
-            case Kind::Complete: Fire(entry.Complete, "Complete", entry); if (*alive) Fire(Complete, "Complete", entry); break;
-            case Kind::Event: Fire(entry.Event, "Event", entry, item.event); if (*alive) Fire(Event, "Event", entry, item.event); break;
+            case Kind::Start:
+                Fire(entry.Start, "Start", entry);
+                if (*alive) Fire(Start, "Start", entry);
+                break;
+            case Kind::Interrupt:
+                Fire(entry.Interrupt, "Interrupt", entry);
+                if (*alive) Fire(Interrupt, "Interrupt", entry);
+                break;
+            case Kind::End:
+                Fire(entry.End, "End", entry);
+                if (*alive) Fire(End, "End", entry);
+                break;
+            case Kind::Complete:
+                Fire(entry.Complete, "Complete", entry);
+                if (*alive) Fire(Complete, "Complete", entry);
+                break;
+            case Kind::Event:
+                Fire(entry.Event, "Event", entry, item.event);
+                if (*alive) Fire(Event, "Event", entry, item.event);
+                break;
             case Kind::Dispose:
                 Fire(entry.Dispose, "Dispose", entry);
                 if (*alive) Fire(Dispose, "Dispose", entry);
@@ -99,7 +116,8 @@ void AnimationState::SetCurrent(int32_t trackIndex, const std::shared_ptr<TrackE
     }
 }
 
-std::shared_ptr<TrackEntry> AnimationState::SetWith(int32_t trackIndex, const skeleton::Animation& animation, bool loop) {
+std::shared_ptr<TrackEntry> AnimationState::SetWith(int32_t trackIndex, const skeleton::Animation& animation,
+                                                    bool loop) {
     std::shared_ptr<TrackEntry>* slot = Slot(trackIndex);
     if (!slot) {
         Log::Error("skeleton.AnimationState", "trackIndex must be >= 0");
@@ -131,7 +149,8 @@ std::shared_ptr<TrackEntry> AnimationState::AddWith(int32_t trackIndex, const sk
     if (delay <= 0) {
         const float duration = last->Animation().Duration;
         if (duration > 0) {
-            delay += last->Loop ? duration * (1 + std::floor(last->TrackTime / duration)) : std::max(duration, last->TrackTime);
+            delay += last->Loop ? duration * (1 + std::floor(last->TrackTime / duration))
+                                : std::max(duration, last->TrackTime);
         } else {
             delay = last->TrackTime;
         }
@@ -142,7 +161,8 @@ std::shared_ptr<TrackEntry> AnimationState::AddWith(int32_t trackIndex, const sk
     return entry;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int32_t trackIndex, std::string_view animationName, bool loop) {
+std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int32_t trackIndex, std::string_view animationName,
+                                                         bool loop) {
     const skeleton::Animation* animation = Find(animationName);
     return animation ? SetWith(trackIndex, *animation, loop) : nullptr;
 }
@@ -224,9 +244,8 @@ void AnimationState::QueueTimeline(const std::shared_ptr<TrackEntry>& entry, flo
             if (within(base + duration)) due.push_back({base + duration, 1, nullptr});
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
-        return a.at != b.at ? a.at < b.at : a.order < b.order;
-    });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Due& a, const Due& b) { return a.at != b.at ? a.at < b.at : a.order < b.order; });
     for (const Due& item : due) {
         if (!item.event) {
             Push(Kind::Complete, entry);

@@ -74,7 +74,8 @@ public:
     // Null (logged) when the skeleton has no such animation.
     std::shared_ptr<TrackEntry> SetAnimation(int32_t trackIndex, std::string_view animationName, bool loop);
     // delay <= 0: after the last entry of the track has played through, plus delay.
-    std::shared_ptr<TrackEntry> AddAnimation(int32_t trackIndex, std::string_view animationName, bool loop, float delay);
+    std::shared_ptr<TrackEntry> AddAnimation(int32_t trackIndex, std::string_view animationName, bool loop,
+                                             float delay);
     std::shared_ptr<TrackEntry> SetEmptyAnimation(int32_t trackIndex, float mixDuration);
     std::shared_ptr<TrackEntry> AddEmptyAnimation(int32_t trackIndex, float mixDuration, float delay);
     void SetEmptyAnimations(float mixDuration);
@@ -104,7 +105,8 @@ private:
 
     std::shared_ptr<TrackEntry> NewEntry(int32_t trackIndex, const skeleton::Animation& animation, bool loop);
     std::shared_ptr<TrackEntry> SetWith(int32_t trackIndex, const skeleton::Animation& animation, bool loop);
-    std::shared_ptr<TrackEntry> AddWith(int32_t trackIndex, const skeleton::Animation& animation, bool loop, float delay);
+    std::shared_ptr<TrackEntry> AddWith(int32_t trackIndex, const skeleton::Animation& animation, bool loop,
+                                        float delay);
     const skeleton::Animation* Find(std::string_view animationName) const;
     void SetCurrent(int32_t trackIndex, const std::shared_ptr<TrackEntry>& entry);
     void DisposeNext(TrackEntry& entry);
@@ -118,7 +120,8 @@ private:
     std::vector<std::shared_ptr<TrackEntry>> tracks_;
     std::deque<Queued> queue_;
     bool draining_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // false once destroyed, for a callback that destroys us
+    std::shared_ptr<bool> alive_ =
+        std::make_shared<bool>(true);  // false once destroyed, for a callback that destroys us
 };
 
 }  // namespace engine::skeleton

@@ -26,7 +26,8 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(std::string_view text, cons
         Animation animation;
         animation.Name = fields.RequireString("name");
         if (animation.Name.empty()) fields.Fail("name", "must not be empty");
-        if (data->FindAnimation(animation.Name)) fields.Fail("name", "\"" + animation.Name + "\" is used by an earlier animation");
+        if (data->FindAnimation(animation.Name))
+            fields.Fail("name", "\"" + animation.Name + "\" is used by an earlier animation");
         animation.Duration = fields.RequireNumber("duration");
         if (animation.Duration < 0) fields.Fail("duration", "must not be negative");
         for (const detail::JsonFields& key : fields.Objects("events")) {
@@ -72,4 +73,6 @@ const bool kSkeletonLoader = [] {
 
 }  // namespace engine::skeleton
 
-ENGINE_TYPE(engine::skeleton::SkeletonData, "engine.skeleton.SkeletonData") { type.Field("Name", &engine::skeleton::SkeletonData::Name); }
+ENGINE_TYPE(engine::skeleton::SkeletonData, "engine.skeleton.SkeletonData") {
+    type.Field("Name", &engine::skeleton::SkeletonData::Name);
+}

@@ -80,7 +80,8 @@ bool SpriteSheetAnimation::Enter(int64_t absoluteFrame) {
     Ref<SpriteSheetAnimation> self(this);
     const uint64_t run = run_;
     for (const AnimationEvent& event : events) {
-        if (GameObject* owner = gameObject()) owner->SendMessage(event.functionName, event.Argument(), SendMessageOptions::RequireReceiver);
+        if (GameObject* owner = gameObject())
+            owner->SendMessage(event.functionName, event.Argument(), SendMessageOptions::RequireReceiver);
         if (!self || run_ != run) return false;
     }
     return true;

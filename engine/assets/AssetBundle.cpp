@@ -181,7 +181,8 @@ void AssetBundle::ReadIndex() {
     auto bytes = ReadEntry("index.json");
     if (!bytes) throw AssetBundleError(label_ + ": index.json is missing");
     nlohmann::json index = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (index.is_discarded() || !index.is_object()) throw AssetBundleError(label_ + ": index.json is not a JSON object");
+    if (index.is_discarded() || !index.is_object())
+        throw AssetBundleError(label_ + ": index.json is not a JSON object");
 
     auto text = [&](const nlohmann::json& node, const char* key, const std::string& where) -> std::string {
         auto it = node.find(key);
@@ -202,7 +203,8 @@ void AssetBundle::ReadIndex() {
             if (!node.is_object()) throw AssetBundleError(label_ + ": index.json " + where + " must be an object");
             AssetEntry entry{text(node, "name", where), text(node, "type", where), text(node, "entry", where)};
             if (zip_name_locate(archive_->zip, entry.entry.c_str(), 0) < 0) {
-                throw AssetBundleError(label_ + ": index.json " + where + ": entry \"" + entry.entry + "\" is not in the archive");
+                throw AssetBundleError(label_ + ": index.json " + where + ": entry \"" + entry.entry +
+                                       "\" is not in the archive");
             }
             assets.push_back(std::move(entry));
         }
@@ -215,7 +217,8 @@ void AssetBundle::ReadIndex() {
             if (!node.is_object()) throw AssetBundleError(label_ + ": index.json " + where + " must be an object");
             SceneEntry entry{text(node, "path", where), text(node, "entry", where)};
             if (zip_name_locate(archive_->zip, entry.entry.c_str(), 0) < 0) {
-                throw AssetBundleError(label_ + ": index.json " + where + ": entry \"" + entry.entry + "\" is not in the archive");
+                throw AssetBundleError(label_ + ": index.json " + where + ": entry \"" + entry.entry +
+                                       "\" is not in the archive");
             }
             scenes.push_back(std::move(entry));
         }
@@ -264,7 +267,8 @@ std::optional<std::vector<uint8_t>> AssetBundle::ReadEntry(std::string_view entr
     if (index < 0) return std::nullopt;
     const std::string where = label_ + ": entry \"" + name + "\"";
     zip_stat_t stat;
-    if (zip_stat_index(archive_->zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+    if (zip_stat_index(archive_->zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
+        !(stat.valid & ZIP_STAT_SIZE)) {
         throw AssetBundleError(where + " has no size");
     }
     // The size is the archive's own claim: checked before anything is allocated for it.

@@ -75,8 +75,10 @@ bool Hash128::isValid() const {
 }
 
 void BundleCache::SetRoot(fs::path root) {
-    if (root.empty()) RootOverride().reset();
-    else RootOverride() = std::move(root);
+    if (root.empty())
+        RootOverride().reset();
+    else
+        RootOverride() = std::move(root);
 }
 
 fs::path BundleCache::Root() {
@@ -137,7 +139,8 @@ uint64_t BundleCache::MaxBytes() {
     try {
         return Settings::Value<uint64_t>("bundles", "cacheMaxBytes", kDefaultMaxBytes);
     } catch (const std::exception& error) {
-        Log::Warning("BundleCache", std::string("no cache bound in the settings (") + error.what() + "); using the default");
+        Log::Warning("BundleCache",
+                     std::string("no cache bound in the settings (") + error.what() + "); using the default");
         return kDefaultMaxBytes;
     }
 }

@@ -2,8 +2,8 @@
 
 #include "engine/runtime/ScopeExit.h"
 
-#include <nlohmann/json.hpp>
 #include <zip.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>
@@ -37,7 +37,8 @@ BundleWriter& BundleWriter::AddAsset(std::string assetName, std::string type, st
 
 BundleWriter& BundleWriter::AddAsset(std::string assetName, std::string type, std::string entry,
                                      const std::string& text) {
-    return AddAsset(std::move(assetName), std::move(type), std::move(entry), std::vector<uint8_t>(text.begin(), text.end()));
+    return AddAsset(std::move(assetName), std::move(type), std::move(entry),
+                    std::vector<uint8_t>(text.begin(), text.end()));
 }
 
 BundleWriter& BundleWriter::AddScene(std::string path, std::string entry, const std::string& text) {
@@ -157,12 +158,18 @@ BundleWriter BundleWriter::FromFolder(const fs::path& folder) {
             continue;
         }
         static const std::pair<const char*, const char*> kTypes[] = {
-            {".prefab.json", "GameObject"},     {".sprite.png", "Sprite"},
-            {".sprite.jpg", "Sprite"},          {".png", "Texture2D"},
-            {".jpg", "Texture2D"},              {".jpeg", "Texture2D"},
-            {".clip.json", "AudioClip"},        {".mixer.json", "AudioMixer"},
-            {".controller.json", "AnimatorController"}, {".anim.json", "AnimationClip"},
-            {".skeleton.json", "SkeletonData"}, {".material.json", "Material"},
+            {".prefab.json", "GameObject"},
+            {".sprite.png", "Sprite"},
+            {".sprite.jpg", "Sprite"},
+            {".png", "Texture2D"},
+            {".jpg", "Texture2D"},
+            {".jpeg", "Texture2D"},
+            {".clip.json", "AudioClip"},
+            {".mixer.json", "AudioMixer"},
+            {".controller.json", "AnimatorController"},
+            {".anim.json", "AnimationClip"},
+            {".skeleton.json", "SkeletonData"},
+            {".material.json", "Material"},
             {".font.json", "Font"},
         };
         std::string type = "TextAsset";

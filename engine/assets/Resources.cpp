@@ -52,7 +52,8 @@ std::string Printable(std::string_view text) {
 }
 
 // `file` with every symbolic link on its way followed, when that lies below `root` (itself resolved).
-std::optional<std::filesystem::path> RealPathInside(const std::filesystem::path& file, const std::filesystem::path& root) {
+std::optional<std::filesystem::path> RealPathInside(const std::filesystem::path& file,
+                                                    const std::filesystem::path& root) {
     std::error_code error;
     std::filesystem::path realFile = std::filesystem::canonical(file, error);
     if (error) return std::nullopt;
@@ -66,7 +67,8 @@ std::optional<std::filesystem::path> RealPathInside(const std::filesystem::path&
 // The file the resource name resolves to, if any.
 std::optional<std::filesystem::path> Locate(std::string_view path, std::span<const std::string_view> extensions) {
     if (!IsSafe(path)) {
-        Log::Error("Resources", "refused resource path \"" + Printable(path) + "\": it must be a non-empty path inside the resources folder");
+        Log::Error("Resources", "refused resource path \"" + Printable(path) +
+                                    "\": it must be a non-empty path inside the resources folder");
         return std::nullopt;
     }
     const std::filesystem::path root = Resources::Root();

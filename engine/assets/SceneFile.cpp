@@ -87,9 +87,9 @@ public:
         // its top objects.
         if (!instances_.empty()) {
             const Instance& instance = instances_.back();
-            if (path == instance.rootName ||
-                (path.size() > instance.rootName.size() && path.compare(0, instance.rootName.size(), instance.rootName) == 0 &&
-                 path[instance.rootName.size()] == '/'))
+            if (path == instance.rootName || (path.size() > instance.rootName.size() &&
+                                              path.compare(0, instance.rootName.size(), instance.rootName) == 0 &&
+                                              path[instance.rootName.size()] == '/'))
                 path = instance.fullPath + path.substr(instance.rootName.size());
         }
         pending_.push_back({std::move(path), std::move(component), target, std::move(place), plan_->refs.size()});
@@ -118,7 +118,8 @@ public:
         } catch (const nlohmann::json::exception& e) {
             std::string what = e.what();
             size_t bracket = what.find("] ");
-            throw SceneFileError(plan_->fileName + ": " + (bracket == std::string::npos ? what : what.substr(bracket + 2)));
+            throw SceneFileError(plan_->fileName + ": " +
+                                 (bracket == std::string::npos ? what : what.substr(bracket + 2)));
         }
         ValueReader root(document, *this);
         if (prefab) {
@@ -173,7 +174,8 @@ private:
             for (const auto& loaded : AssetBundle::GetAllLoadedAssetBundles())
                 if (loaded->name() == bundleName) bundle = loaded;
             if (!bundle) prefab.Fail("no loaded bundle is named " + Quoted(bundleName));
-            if (std::optional<std::string> failure = Contain([&] { bytes = bundle->ReadAsset(assetName, "GameObject"); }))
+            if (std::optional<std::string> failure =
+                    Contain([&] { bytes = bundle->ReadAsset(assetName, "GameObject"); }))
                 prefab.Fail("prefab " + Quoted(text) + " cannot be read: " + *failure);
             if (!bytes) prefab.Fail("bundle " + Quoted(bundleName) + " has no prefab " + Quoted(assetName));
             fileName = bundleName + ":" + assetName;
@@ -300,7 +302,8 @@ private:
         size_t start = 0;
         while (true) {
             size_t slash = path.find('/', start);
-            std::string_view name = std::string_view(path).substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            std::string_view name =
+                std::string_view(path).substr(start, slash == std::string::npos ? std::string::npos : slash - start);
             if (name.empty()) Fail(pending, "bad reference path " + Quoted(path));
             found = -1;
             for (int32_t candidate : *level) {
@@ -326,7 +329,9 @@ private:
             Fail(pending, "a GameObject reference takes no \"component\"");
         }
         const TypeInfo* target = TypeRegistry::Of(pending.target);
-        if (!target) Fail(pending, "references to " + DescribeType(pending.target) + " cannot be read (the class is not registered)");
+        if (!target)
+            Fail(pending,
+                 "references to " + DescribeType(pending.target) + " cannot be read (the class is not registered)");
         const TypeInfo* wanted = pending.component.empty() ? target : TypeRegistry::Find(pending.component);
         if (!wanted) Fail(pending, "unknown type " + Quoted(pending.component));
         if (!wanted->IsA(*target)) Fail(pending, wanted->FullName() + " is not a " + target->FullName());
@@ -426,7 +431,8 @@ std::vector<GameObject*> SceneFile::Make(bool asTemplate) const {
         for (objectAt = 0; objectAt < plan.objects.size(); ++objectAt) {
             const PlannedObject& planned = plan.objects[objectAt];
             const bool top = planned.parent < 0;
-            GameObject* object = top && asTemplate ? GameObject::CreateTemplate(planned.name) : GameObject::Create(planned.name);
+            GameObject* object =
+                top && asTemplate ? GameObject::CreateTemplate(planned.name) : GameObject::Create(planned.name);
             if (top)
                 tops.emplace_back(object);
             else
@@ -503,7 +509,8 @@ std::optional<SceneFileSource::Text> SceneFileSource::Read(std::string_view name
     for (const auto& bundle : AssetBundle::GetAllLoadedAssetBundles()) {
         if (!bundle->ContainsScene(name)) continue;
         if (auto bytes = bundle->ReadScene(name))
-            return Text{std::string(bytes->begin(), bytes->end()), bundle->name() + ":" + std::string(name), bundle->name()};
+            return Text{std::string(bytes->begin(), bytes->end()), bundle->name() + ":" + std::string(name),
+                        bundle->name()};
     }
     const std::string path = "scenes/" + std::string(name) + ".scene.json";
     if (auto text = Resources::LoadText(path)) return Text{std::move(*text), "resources/" + path, std::string()};
@@ -530,7 +537,8 @@ namespace {
 const bool kRegistered = [] {
     AssetLoaders::Register<GameObject>("GameObject", [](const AssetSource& source) {
         std::string_view text(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size());
-        std::string fileName = source.bundleName.empty() ? source.assetName : source.bundleName + ":" + source.assetName;
+        std::string fileName =
+            source.bundleName.empty() ? source.assetName : source.bundleName + ":" + source.assetName;
         return PrefabFile::Load(text, std::move(fileName), source.bundleName);
     });
     SceneManager::SetSceneFileSource(std::make_shared<SceneFileSource>());

@@ -10,7 +10,6 @@
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Vector.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -60,7 +59,8 @@ std::array<float, N> Floats(const ValueReader& reader) {
 std::array<uint8_t, 4> HexColor(const ValueReader& reader) {
     const std::string& text = reader.String();
     std::array<uint8_t, 4> bytes{0, 0, 0, 255};
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') reader.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
+        reader.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
     for (size_t i = 0; i + 1 < text.size(); i += 2) {
         int high = HexDigit(text[i + 1]);
         int low = HexDigit(text[i + 2]);
@@ -124,11 +124,10 @@ const bool kBuiltIns = [] {
         return Color(c[0], c[1], c[2], c[3]);
     });
     ValueConverters::Register<Color32>([](const ValueReader& reader) {
-        auto c = reader.json().is_string()
-                     ? HexColor(reader)
-                     : Channels<uint8_t>(reader, 255, [](const ValueReader& item) {
-                           return static_cast<uint8_t>(item.Integer(0, 255));
-                       });
+        auto c =
+            reader.json().is_string() ? HexColor(reader) : Channels<uint8_t>(reader, 255, [](const ValueReader& item) {
+                return static_cast<uint8_t>(item.Integer(0, 255));
+            });
         return Color32(c[0], c[1], c[2], c[3]);
     });
     return true;
@@ -201,9 +200,7 @@ void ValueReader::AllowKeys(std::initializer_list<std::string_view> known) const
     }
 }
 
-bool ValueReader::Has(std::string_view key) const {
-    return value_->is_object() && value_->find(key) != value_->end();
-}
+bool ValueReader::Has(std::string_view key) const { return value_->is_object() && value_->find(key) != value_->end(); }
 
 ValueReader ValueReader::Member(std::string_view key) const {
     ExpectObject();
@@ -222,9 +219,7 @@ bool ValueReader::Bool() const {
 }
 
 int64_t ValueReader::Integer(int64_t min, int64_t max) const {
-    auto outOfRange = [&] {
-        Fail("expected an integer from " + std::to_string(min) + " to " + std::to_string(max));
-    };
+    auto outOfRange = [&] { Fail("expected an integer from " + std::to_string(min) + " to " + std::to_string(max)); };
     if (value_->is_number_unsigned()) {
         uint64_t value = value_->get<uint64_t>();
         if (value > static_cast<uint64_t>(INT64_MAX) || static_cast<int64_t>(value) > max) outOfRange();
@@ -261,7 +256,8 @@ double ValueReader::Number() const {
 
 float ValueReader::Float() const {
     double value = Number();
-    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) Fail("the number is too large for a float");
+    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        Fail("the number is too large for a float");
     return static_cast<float>(value);
 }
 
@@ -279,7 +275,8 @@ FieldValue ValueReader::Read(std::type_index type) const {
             Fail(*failure);
         return std::move(*read);
     }
-    if (const EnumInfo* info = TypeRegistry::EnumOf(type); info && info->CanBox()) return info->Box(ReadEnum(*this, *info));
+    if (const EnumInfo* info = TypeRegistry::EnumOf(type); info && info->CanBox())
+        return info->Box(ReadEnum(*this, *info));
     if (const EnumInfo* info = TypeRegistry::EnumOfList(type); info && info->CanBox()) {
         ExpectArray();
         std::vector<int64_t> values;
@@ -321,7 +318,8 @@ std::vector<FieldRead> ReadFields(const ValueReader& reader, const TypeInfo& typ
             read.isRef = true;
             if (field->refList) {
                 value.ExpectArray();
-                for (size_t i = 0; i < value.size(); ++i) read.refs.push_back(value.Element(i).ReadRef(*field->refTarget));
+                for (size_t i = 0; i < value.size(); ++i)
+                    read.refs.push_back(value.Element(i).ReadRef(*field->refTarget));
             } else {
                 read.refs.push_back(value.ReadRef(*field->refTarget));
             }
@@ -331,7 +329,8 @@ std::vector<FieldRead> ReadFields(const ValueReader& reader, const TypeInfo& typ
         fields.push_back(std::move(read));
     }
     // Declaration order (FindField points into AllFields), as setters may depend on earlier fields.
-    std::stable_sort(fields.begin(), fields.end(), [](const FieldRead& a, const FieldRead& b) { return a.field < b.field; });
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const FieldRead& a, const FieldRead& b) { return a.field < b.field; });
     return fields;
 }
 
@@ -350,8 +349,8 @@ FieldValue ValueConverters::ReadRecord(const ValueReader& reader, const TypeInfo
     }
     if (!late) return FieldValue(box(prototype.get()));
     std::erase_if(fields, [](const FieldRead& field) { return !field.IsLate(); });
-    return FieldValue::Late([prototype, fields = std::move(fields), copy = std::move(copy), box = std::move(box)](
-                                const BuiltObjects& objects) {
+    return FieldValue::Late([prototype, fields = std::move(fields), copy = std::move(copy),
+                             box = std::move(box)](const BuiltObjects& objects) {
         std::shared_ptr<void> value = copy(prototype.get());
         for (const FieldRead& field : fields) field.Apply(value.get(), &objects);
         return box(value.get());
@@ -409,7 +408,9 @@ std::shared_ptr<void> ValueReader::ReadAsset(std::type_index assetType) const {
         if (bundles.empty()) name.Fail("no loaded bundle is named " + Quoted(bundleName));
         std::shared_ptr<void> asset;
         for (size_t i = 0; i < bundles.size() && !asset; ++i) asset = bundles[i]->LoadAsset(assetName, assetType);
-        if (!asset) name.Fail("bundle " + Quoted(bundleName) + " has no " + typeName + " asset " + Quoted(assetName) + " that loads");
+        if (!asset)
+            name.Fail("bundle " + Quoted(bundleName) + " has no " + typeName + " asset " + Quoted(assetName) +
+                      " that loads");
         return asset;
     }
     ValueReader path = Member("resource");

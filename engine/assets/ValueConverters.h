@@ -21,7 +21,6 @@ namespace engine {
 
 class Object;
 
-
 // A scene or prefab file that cannot be read: "<file>: <place>: <reason>".
 class SceneFileError : public std::runtime_error {
 public:
@@ -181,7 +180,9 @@ public:
             if (!type) reader.Fail(DescribeType(typeid(T)) + " is not registered");
             return ReadRecord(
                 reader, *type, [] { return std::static_pointer_cast<void>(std::make_shared<T>()); },
-                [](const void* object) { return std::static_pointer_cast<void>(std::make_shared<T>(*static_cast<const T*>(object))); },
+                [](const void* object) {
+                    return std::static_pointer_cast<void>(std::make_shared<T>(*static_cast<const T*>(object)));
+                },
                 [](const void* object) { return Any(*static_cast<const T*>(object)); });
         });
     }
@@ -215,6 +216,5 @@ private:
         return FieldValue::Late([collect](const BuiltObjects& objects) { return collect(&objects); });
     }
 };
-
 
 }  // namespace engine

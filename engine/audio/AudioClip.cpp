@@ -57,7 +57,9 @@ int32_t ReadCount(const nlohmann::json& object, const char* key, int32_t fallbac
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int32_t samples, int32_t channels, int32_t frequency)
-    : name_(std::move(name)), samples_(samples < 0 ? 0 : samples), channels_(channels < 1 ? 1 : channels),
+    : name_(std::move(name)),
+      samples_(samples < 0 ? 0 : samples),
+      channels_(channels < 1 ? 1 : channels),
       frequency_(frequency < 1 ? 1 : frequency) {}
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int32_t lengthSamples, int32_t channels,

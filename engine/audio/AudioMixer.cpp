@@ -57,9 +57,7 @@ float DecibelsToGain(float decibels) {
 
 std::shared_ptr<AudioMixer> AudioMixerGroup::audioMixer() const { return mixer_->shared_from_this(); }
 
-std::string AudioMixerGroup::path() const {
-    return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string AudioMixerGroup::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 float AudioMixerGroup::gain() const {
     float gain = 1.0f;
@@ -78,12 +76,14 @@ std::shared_ptr<AudioMixer> AudioMixer::Create(std::string name, const std::vect
     for (size_t i = 0; i < groups.size(); ++i) {
         const GroupSpec& spec = groups[i];
         if (spec.name.empty()) Invalid(Place("groups", i, "name"), "missing");
-        if (findGroup(spec.name)) Invalid(Place("groups", i, "name"), "a group named \"" + spec.name + "\" is listed already");
+        if (findGroup(spec.name))
+            Invalid(Place("groups", i, "name"), "a group named \"" + spec.name + "\" is listed already");
         if (!std::isfinite(spec.volume)) Invalid(Place("groups", i, "volume"), "expected a finite number");
         const AudioMixerGroup* parent = nullptr;
         if (!spec.parent.empty()) {
             parent = findGroup(spec.parent);
-            if (!parent) Invalid(Place("groups", i, "parent"), "no group named \"" + spec.parent + "\" is listed before it");
+            if (!parent)
+                Invalid(Place("groups", i, "parent"), "no group named \"" + spec.parent + "\" is listed before it");
         }
         const float volume = std::clamp(spec.volume, kMinimumDecibels, kMaximumDecibels);
         mixer->groups_.push_back(
@@ -100,7 +100,8 @@ std::shared_ptr<AudioMixer> AudioMixer::Create(std::string name, const std::vect
             if (!group) Invalid(Place("exposed", i, "group"), "no group named \"" + spec.group + "\"");
             for (const Parameter& other : mixer->parameters_)
                 if (other.group == group)
-                    Invalid(Place("exposed", i, "group"), "the group's volume is exposed already as \"" + other.name + "\"");
+                    Invalid(Place("exposed", i, "group"),
+                            "the group's volume is exposed already as \"" + other.name + "\"");
         }
         float value = spec.defaultValue.value_or(group ? group->volume_ : 0.0f);
         if (!std::isfinite(value)) Invalid(Place("exposed", i, "default"), "expected a finite number");

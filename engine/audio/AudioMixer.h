@@ -54,7 +54,7 @@ public:
     };
     struct ExposedSpec {
         std::string name;
-        std::string group;  // empty: drives nothing
+        std::string group;                  // empty: drives nothing
         std::optional<float> defaultValue;  // none: the group's own volume, else 0
     };
 

@@ -19,7 +19,8 @@ const bool kMixerGroupValues = [] {
             const ValueReader groupValue = reader.Member("group");
             const std::string& path = groupValue.String();
             auto groups = mixer->FindMatchingGroups(path);
-            if (groups.empty()) groupValue.Fail("mixer \"" + mixer->name() + "\" has no group matching \"" + path + "\"");
+            if (groups.empty())
+                groupValue.Fail("mixer \"" + mixer->name() + "\" has no group matching \"" + path + "\"");
             return groups.front();
         });
     return true;

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <memory_resource>
-#include <cmath>
 
 namespace engine {
 
@@ -170,9 +170,8 @@ AudioSource* AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip
     source->SetClip(clip);
     source->SetSpatialBlend(1.0f);
     source->SetVolume(volume);
-    source->onClipEnded.AddListener([](AudioSource& ended, const std::shared_ptr<AudioClip>&) {
-        Object::Destroy(ended.gameObject());
-    });
+    source->onClipEnded.AddListener(
+        [](AudioSource& ended, const std::shared_ptr<AudioClip>&) { Object::Destroy(ended.gameObject()); });
     source->Play();
     if (!source->isPlaying()) Object::Destroy(holder);
     return source;
@@ -209,7 +208,8 @@ void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Notify(AudioEventKind kind, const std::shared_ptr<AudioClip>& clip, bool oneShot) {
     if (AudioSystem::Observed())
-        AudioSystem::Notify(AudioEvent{kind, Ref<AudioSource>(this), clip, clip ? clip->name() : std::string(), oneShot});
+        AudioSystem::Notify(
+            AudioEvent{kind, Ref<AudioSource>(this), clip, clip ? clip->name() : std::string(), oneShot});
 }
 
 bool AudioSource::AdvanceMain(double deltaTime) {

@@ -129,7 +129,7 @@ private:
     bool paused_ = false;   // the main clip is paused
     double time_ = 0;
     double delay_ = 0;
-    bool timeSet_ = false;  // a position was set since the last Play
+    bool timeSet_ = false;     // a position was set since the last Play
     int32_t startFrame_ = -1;  // the frame Play was called in: the clock starts with the next
     std::vector<OneShot> oneShots_;
     bool listed_ = false;  // in the backend's list of sources to advance

@@ -8,10 +8,10 @@
 #include "engine/sdk/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/GUI.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -75,7 +75,8 @@ void BM_FrameWithTimerRoutines(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Waiter* host = GameObject::Create("Waiters")->AddComponent<Waiter>();
     Random random(7);
-    for (int i = 0; i < count; ++i) host->StartCoroutine(host->Wait(0.05f + 0.95f * static_cast<float>(random.NextDouble())));
+    for (int i = 0; i < count; ++i)
+        host->StartCoroutine(host->Wait(0.05f + 0.95f * static_cast<float>(random.NextDouble())));
     MeasureFrames(state, count, "time_per_routine");
     state.counters["wakes_per_frame"] = static_cast<double>(host->wakes) / static_cast<double>(state.iterations() + 30);
     Engine::Reset();
@@ -131,7 +132,9 @@ public:
 }  // namespace framebench
 
 ENGINE_TYPE(framebench::Receiver, "FrameBench.Receiver") {
-    type.Base<engine::Behaviour>().Method("Hit", &framebench::Receiver::Hit).Method("Hit", &framebench::Receiver::HitInt);
+    type.Base<engine::Behaviour>()
+        .Method("Hit", &framebench::Receiver::Hit)
+        .Method("Hit", &framebench::Receiver::HitInt);
     for (const char* name : {"Open", "Close", "Show", "Hide", "Spin", "Stop", "Win", "Lose"})
         type.Method(name, &framebench::Receiver::Other);
 }

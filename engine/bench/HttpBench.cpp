@@ -26,7 +26,8 @@ private:
     PingServer() {
         server_.set_keep_alive_max_count(1'000'000);
         server_.set_tcp_nodelay(true);  // headers and body go out as separate writes
-        server_.Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
+        server_.Get("/ping",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
         const int port = server_.bind_to_any_port("127.0.0.1");
         if (port <= 0) throw std::runtime_error("cannot bind the bench server");
         url_ = "http://127.0.0.1:" + std::to_string(port) + "/ping";

@@ -61,4 +61,3 @@ void BM_GetInt(benchmark::State& state) {
 BENCHMARK(BM_GetInt);
 
 }  // namespace
-

@@ -68,8 +68,8 @@ void SetUpEngine() {
 }
 
 void PerObject(benchmark::State& state) {
-    state.counters["per_object"] =
-        benchmark::Counter(kObjects * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_object"] = benchmark::Counter(kObjects * static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The JSON parse alone, for scale.

@@ -66,7 +66,8 @@ std::filesystem::path HomeDir() {
 std::filesystem::path DefaultDataPath() {
     if (const char* dir = std::getenv("CASINO_DATA_DIR"); dir && *dir) return dir;
     // The base-directory rules ignore a relative XDG_DATA_HOME.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "casino";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return std::filesystem::path(xdg) / "casino";
     std::filesystem::path home = HomeDir();
     if (home.empty()) return std::filesystem::temp_directory_path() / "casino";
     return home / ".local" / "share" / "casino";
@@ -192,9 +193,15 @@ void Application::OpenURL(std::string url) { gState.openedURLs.push_back(std::mo
 
 const std::vector<std::string>& Application::openedURLs() { return gState.openedURLs; }
 
-int Application::AddPauseListener(std::function<void(bool)> listener) { return Add(gState.pauseListeners, std::move(listener)); }
-int Application::AddFocusListener(std::function<void(bool)> listener) { return Add(gState.focusListeners, std::move(listener)); }
-int Application::AddQuitListener(std::function<void()> listener) { return Add(gState.quitListeners, std::move(listener)); }
+int Application::AddPauseListener(std::function<void(bool)> listener) {
+    return Add(gState.pauseListeners, std::move(listener));
+}
+int Application::AddFocusListener(std::function<void(bool)> listener) {
+    return Add(gState.focusListeners, std::move(listener));
+}
+int Application::AddQuitListener(std::function<void()> listener) {
+    return Add(gState.quitListeners, std::move(listener));
+}
 
 void Application::RemoveListener(int id) {
     Remove(gState.pauseListeners, id);
@@ -213,7 +220,9 @@ void Application::RequestUserAuthorization(UserAuthorization mode) {
 
 bool Application::HasUserAuthorization(UserAuthorization mode) { return gState.authorized.count(mode) > 0; }
 
-void Application::SetUserAuthorizationAnswer(UserAuthorization mode, bool allowed) { gState.authorizationAnswers[mode] = allowed; }
+void Application::SetUserAuthorizationAnswer(UserAuthorization mode, bool allowed) {
+    gState.authorizationAnswers[mode] = allowed;
+}
 
 int Application::userAuthorizationRequests() { return gState.authorizationRequests; }
 

@@ -41,13 +41,13 @@ private:
 
     std::filesystem::path path_;
     bool append_;
-    uint64_t offset_ = 0;     // file length when the request was sent (append only)
-    bool resumed_ = false;    // the response continues the file
-    bool discard_ = false;    // the response is not content (an error or a redirect)
+    uint64_t offset_ = 0;   // file length when the request was sent (append only)
+    bool resumed_ = false;  // the response continues the file
+    bool discard_ = false;  // the response is not content (an error or a redirect)
     bool opened_ = false;
     std::FILE* file_ = nullptr;
     uint64_t written_ = 0;
-    int64_t expected_ = -1;   // length of this response's body, when announced
+    int64_t expected_ = -1;  // length of this response's body, when announced
 };
 
 }  // namespace engine

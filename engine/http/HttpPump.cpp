@@ -81,7 +81,8 @@ void HttpPump::Poll() {
         performing_ = true;
         const CURLMcode status = curl_multi_perform(multi_, &running);
         performing_ = false;
-        if (status != CURLM_OK) Log::Error("HttpPump", std::string("curl_multi_perform: ") + curl_multi_strerror(status));
+        if (status != CURLM_OK)
+            Log::Error("HttpPump", std::string("curl_multi_perform: ") + curl_multi_strerror(status));
 
         int left = 0;
         while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
@@ -114,7 +115,8 @@ void HttpPump::Advance(int milliseconds) {
     if (performing_ || transfers_.empty() || !queued_.empty()) return;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     while (true) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
         if (left <= 0) return;
         curl_multi_poll(multi_, nullptr, 0, static_cast<int>(left), nullptr);
         int running = 0;

@@ -161,7 +161,8 @@ std::string_view WebRequest::ResultName(Result result) {
 
 std::string WebRequest::EscapeURL(std::string_view text) { return WebForm::Escape(text); }
 
-WebRequest::WebRequest(Passkey, std::string url, std::string method) : url_(std::move(url)), method_(std::move(method)) {}
+WebRequest::WebRequest(Passkey, std::string url, std::string method)
+    : url_(std::move(url)), method_(std::move(method)) {}
 
 WebRequest::~WebRequest() { Dispose(); }
 
@@ -263,7 +264,8 @@ bool WebRequest::Configure(CURL* easy) {
     }
     // Raw bytes unless the caller said otherwise (libcurl would call them a form).
     const bool sendsBody = method_ == "POST" || !body_.empty();
-    if (sendsBody && !GetRequestHeader("Content-Type")) headers.emplace_back("Content-Type", "application/octet-stream");
+    if (sendsBody && !GetRequestHeader("Content-Type"))
+        headers.emplace_back("Content-Type", "application/octet-stream");
     // No "Expect: 100-continue" round trip before a body.
     headers.emplace_back("Expect", "");
     for (const auto& [name, value] : headers) {
@@ -279,7 +281,9 @@ bool WebRequest::Configure(CURL* easy) {
 
     errorBuffer_.assign(CURL_ERROR_SIZE, '\0');
     bool ok = true;
-    const auto set = [&](CURLoption option, auto value) { ok = curl_easy_setopt(easy, option, value) == CURLE_OK && ok; };
+    const auto set = [&](CURLoption option, auto value) {
+        ok = curl_easy_setopt(easy, option, value) == CURLE_OK && ok;
+    };
     set(CURLOPT_URL, url_.c_str());
     set(CURLOPT_ERRORBUFFER, errorBuffer_.data());
     set(CURLOPT_NOSIGNAL, 1L);
@@ -386,7 +390,8 @@ void WebRequest::FinishTransfer(int curlCode) {
     curl_off_t uploaded = 0;
     if (curl_easy_getinfo(easy_, CURLINFO_SIZE_UPLOAD_T, &uploaded) == CURLE_OK && uploaded > 0)
         uploadedBytes_ = static_cast<uint64_t>(uploaded);
-    const std::string detail = errorBuffer_.empty() || errorBuffer_[0] == '\0' ? curl_easy_strerror(code) : errorBuffer_.data();
+    const std::string detail =
+        errorBuffer_.empty() || errorBuffer_[0] == '\0' ? curl_easy_strerror(code) : errorBuffer_.data();
     ReleaseTransfer();
 
     if (!handlerError_.empty()) {
@@ -485,8 +490,8 @@ float WebRequest::downloadProgress() const {
 float WebRequest::uploadProgress() const {
     if (isDone()) return 1.0f;
     if (uploadTotal_ <= 0) return 0.0f;
-    return std::clamp(
-        static_cast<float>(static_cast<double>(uploadedBytes_) / static_cast<double>(uploadTotal_)), 0.0f, 1.0f);
+    return std::clamp(static_cast<float>(static_cast<double>(uploadedBytes_) / static_cast<double>(uploadTotal_)), 0.0f,
+                      1.0f);
 }
 
 std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {

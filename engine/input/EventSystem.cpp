@@ -55,7 +55,8 @@ bool FiltersAllow(const GameObject* object, Vector2 point) {
                 stopGroups = stopGroups || group->ignoreParentGroups();
             } else if (auto* filter = dynamic_cast<ICanvasRaycastFilter*>(component)) {
                 auto* behaviour = dynamic_cast<Behaviour*>(component);
-                if ((!behaviour || behaviour->isActiveAndEnabled()) && !filter->IsRaycastLocationValid(point)) return false;
+                if ((!behaviour || behaviour->isActiveAndEnabled()) && !filter->IsRaycastLocationValid(point))
+                    return false;
             } else if (auto* canvas = dynamic_cast<Canvas*>(component)) {
                 // A canvas with its own sorting is clipped by nothing above it.
                 stopHere = stopHere || (canvas->enabled() && canvas->overrideSorting());
@@ -134,7 +135,8 @@ struct EventSystem::Routing {
         if (!newEnter || !data.pointerEnter()) {
             std::vector<Ref<GameObject>> hovered = data.hovered();
             for (const Ref<GameObject>& h : hovered)
-                ExecuteEvents::Execute<IPointerExitHandler>(h.Get(), [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+                ExecuteEvents::Execute<IPointerExitHandler>(h.Get(),
+                                                            [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
             data.hovered().clear();
             if (!newEnter) {
                 data.SetPointerEnter(nullptr);
@@ -190,11 +192,13 @@ struct EventSystem::Routing {
     // Returns the object that took a click, if any.
     GameObject* Release(PointerEventData& data, GameObject* currentOverGo, bool leaves) const {
         GameObject* clicked = nullptr;
-        ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress(),
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         GameObject* upHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
         if (data.pointerPress() && data.pointerPress() == upHandler && data.eligibleForClick()) {
             clicked = data.pointerPress();
-            ExecuteEvents::Execute<IPointerClickHandler>(clicked, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+            ExecuteEvents::Execute<IPointerClickHandler>(clicked,
+                                                         [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
         } else if (data.pointerDrag() && data.dragging()) {
             ExecuteEvents::ExecuteHierarchy<IDropHandler>(currentOverGo, [&](IDropHandler& h) { h.OnDrop(data); });
         }
@@ -218,13 +222,15 @@ struct EventSystem::Routing {
             const Vector2 moved = data.pressPosition() - data.position();
             const float threshold = static_cast<float>(system ? system->pixelDragThreshold() : 10);
             if (!data.useDragThreshold() || moved.x * moved.x + moved.y * moved.y >= threshold * threshold) {
-                ExecuteEvents::Execute<IBeginDragHandler>(data.pointerDrag(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+                ExecuteEvents::Execute<IBeginDragHandler>(data.pointerDrag(),
+                                                          [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
                 data.SetDragging(true);
             }
         }
         if (!data.dragging()) return;
         if (data.pointerPress() != data.pointerDrag()) {
-            ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress(),
+                                                      [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
             data.SetEligibleForClick(false);
             data.SetPointerPress(nullptr);
             data.SetRawPointerPress(nullptr);
@@ -310,7 +316,8 @@ const PointerEventData* EventSystem::GetPointerData(int32_t pointerId) const {
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
     std::vector<Hit> hits;
     int32_t depth = 0;
-    for (Canvas* canvas : Canvas::RootCanvases()) CollectHits(canvas->transform(), canvas, *canvas, screenPosition, depth, hits);
+    for (Canvas* canvas : Canvas::RootCanvases())
+        CollectHits(canvas->transform(), canvas, *canvas, screenPosition, depth, hits);
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
         if (a.layer != b.layer) return a.layer > b.layer;
         if (a.order != b.order) return a.order > b.order;
@@ -360,8 +367,9 @@ GameObject* EventSystem::TapAt(Vector2 screenPosition) {
     routing.Raycast(data);
     GameObject* clicked = routing.Release(data, data.pointerCurrentRaycast().gameObject.Get(), true);
     if (!clicked)
-        Log::Warning("EventSystem", "Tap at (" + std::to_string(screenPosition.x) + ", " + std::to_string(screenPosition.y) +
-                                        ") reached no click handler" + (over ? " (hit '" + over->name() + "')" : ""));
+        Log::Warning("EventSystem", "Tap at (" + std::to_string(screenPosition.x) + ", " +
+                                        std::to_string(screenPosition.y) + ") reached no click handler" +
+                                        (over ? " (hit '" + over->name() + "')" : ""));
     return clicked;
 }
 
@@ -380,7 +388,8 @@ void EventSystem::SendUpdateToSelected(bool& used) {
     GameObject* selected = selected_.Get();
     if (!selected) return;
     BaseEventData data(this);
-    ExecuteEvents::Execute<IUpdateSelectedHandler>(selected, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(selected,
+                                                   [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
     used = data.used();
 }
 

@@ -78,7 +78,7 @@ private:
     int32_t pixelDragThreshold_ = 10;
     bool sendNavigationEvents_ = true;
     bool alreadySelecting_ = false;
-    bool processing_ = false;       // a handler may disable the system while it routes
+    bool processing_ = false;  // a handler may disable the system while it routes
     bool releaseWhenDone_ = false;
 };
 

@@ -20,7 +20,21 @@ void EventTrigger::Raise(EventTriggerType id, BaseEventData& data) {
 }  // namespace engine
 
 ENGINE_ENUM(engine::EventTriggerType, "engine.EventTriggerType",
-            {{0, "PointerEnter"}, {1, "PointerExit"}, {2, "PointerDown"}, {3, "PointerUp"}, {4, "PointerClick"}, {5, "Drag"},
-             {6, "Drop"}, {7, "Scroll"}, {8, "UpdateSelected"}, {9, "Select"}, {10, "Deselect"}, {11, "Move"},
-             {12, "InitializePotentialDrag"}, {13, "BeginDrag"}, {14, "EndDrag"}, {15, "Submit"}, {16, "Cancel"}});
+            {{0, "PointerEnter"},
+             {1, "PointerExit"},
+             {2, "PointerDown"},
+             {3, "PointerUp"},
+             {4, "PointerClick"},
+             {5, "Drag"},
+             {6, "Drop"},
+             {7, "Scroll"},
+             {8, "UpdateSelected"},
+             {9, "Select"},
+             {10, "Deselect"},
+             {11, "Move"},
+             {12, "InitializePotentialDrag"},
+             {13, "BeginDrag"},
+             {14, "EndDrag"},
+             {15, "Submit"},
+             {16, "Cancel"}});
 ENGINE_TYPE(engine::EventTrigger, "engine.EventTrigger") { type.Base<engine::UIBehaviour>(); }

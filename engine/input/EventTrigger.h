@@ -9,9 +9,23 @@
 namespace engine {
 
 enum class EventTriggerType {
-    PointerEnter = 0, PointerExit = 1, PointerDown = 2, PointerUp = 3, PointerClick = 4, Drag = 5, Drop = 6,
-    Scroll = 7, UpdateSelected = 8, Select = 9, Deselect = 10, Move = 11, InitializePotentialDrag = 12,
-    BeginDrag = 13, EndDrag = 14, Submit = 15, Cancel = 16,
+    PointerEnter = 0,
+    PointerExit = 1,
+    PointerDown = 2,
+    PointerUp = 3,
+    PointerClick = 4,
+    Drag = 5,
+    Drop = 6,
+    Scroll = 7,
+    UpdateSelected = 8,
+    Select = 9,
+    Deselect = 10,
+    Move = 11,
+    InitializePotentialDrag = 12,
+    BeginDrag = 13,
+    EndDrag = 14,
+    Submit = 15,
+    Cancel = 16,
 };
 
 // Raises the events of its entries for the pointer and selection events its object receives.
@@ -49,7 +63,9 @@ public:
     void OnPointerDown(PointerEventData& e) override { Raise(EventTriggerType::PointerDown, e); }
     void OnPointerUp(PointerEventData& e) override { Raise(EventTriggerType::PointerUp, e); }
     void OnPointerClick(PointerEventData& e) override { Raise(EventTriggerType::PointerClick, e); }
-    void OnInitializePotentialDrag(PointerEventData& e) override { Raise(EventTriggerType::InitializePotentialDrag, e); }
+    void OnInitializePotentialDrag(PointerEventData& e) override {
+        Raise(EventTriggerType::InitializePotentialDrag, e);
+    }
     void OnBeginDrag(PointerEventData& e) override { Raise(EventTriggerType::BeginDrag, e); }
     void OnDrag(PointerEventData& e) override { Raise(EventTriggerType::Drag, e); }
     void OnEndDrag(PointerEventData& e) override { Raise(EventTriggerType::EndDrag, e); }

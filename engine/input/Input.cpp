@@ -29,7 +29,7 @@ struct ButtonState {
 
 struct TouchState {
     Touch touch;
-    int64_t stamp = 0;       // of the last change
+    int64_t stamp = 0;  // of the last change
     int64_t beganStamp = 0;
     bool simulated = false;  // drives the mouse
 };
@@ -343,9 +343,15 @@ bool AnyKey(std::string_view name, Read read) {
 }  // namespace
 
 bool Input::HasButton(std::string_view name) { return Keys(name) != nullptr; }
-bool Input::GetButton(std::string_view name) { return AnyKey(name, [](KeyCode k) { return GetKey(k); }); }
-bool Input::GetButtonDown(std::string_view name) { return AnyKey(name, [](KeyCode k) { return GetKeyDown(k); }); }
-bool Input::GetButtonUp(std::string_view name) { return AnyKey(name, [](KeyCode k) { return GetKeyUp(k); }); }
+bool Input::GetButton(std::string_view name) {
+    return AnyKey(name, [](KeyCode k) { return GetKey(k); });
+}
+bool Input::GetButtonDown(std::string_view name) {
+    return AnyKey(name, [](KeyCode k) { return GetKeyDown(k); });
+}
+bool Input::GetButtonUp(std::string_view name) {
+    return AnyKey(name, [](KeyCode k) { return GetKeyUp(k); });
+}
 
 std::vector<KeyCode> Input::ButtonKeys(std::string_view name) {
     const std::vector<KeyCode>* keys = Keys(name);
@@ -369,26 +375,54 @@ namespace {
 
 const std::vector<std::pair<KeyCode, std::string>>& NamedKeys() {
     static const auto* table = [] {
-        auto* t = new std::vector<std::pair<KeyCode, std::string>>{
-            {KeyCode::Backspace, "backspace"}, {KeyCode::Tab, "tab"}, {KeyCode::Clear, "clear"},
-            {KeyCode::Return, "return"}, {KeyCode::Pause, "pause"}, {KeyCode::Escape, "escape"},
-            {KeyCode::Space, "space"}, {KeyCode::Quote, "'"}, {KeyCode::Comma, ","}, {KeyCode::Minus, "-"},
-            {KeyCode::Period, "."}, {KeyCode::Slash, "/"}, {KeyCode::Semicolon, ";"}, {KeyCode::Equals, "="},
-            {KeyCode::LeftBracket, "["}, {KeyCode::Backslash, "\\"}, {KeyCode::RightBracket, "]"},
-            {KeyCode::BackQuote, "`"}, {KeyCode::Delete, "delete"}, {KeyCode::KeypadPeriod, "[.]"},
-            {KeyCode::KeypadDivide, "[/]"}, {KeyCode::KeypadMultiply, "[*]"}, {KeyCode::KeypadMinus, "[-]"},
-            {KeyCode::KeypadPlus, "[+]"}, {KeyCode::KeypadEnter, "enter"}, {KeyCode::KeypadEquals, "equals"},
-            {KeyCode::UpArrow, "up"}, {KeyCode::DownArrow, "down"}, {KeyCode::RightArrow, "right"},
-            {KeyCode::LeftArrow, "left"}, {KeyCode::Insert, "insert"}, {KeyCode::Home, "home"},
-            {KeyCode::End, "end"}, {KeyCode::PageUp, "page up"}, {KeyCode::PageDown, "page down"},
-            {KeyCode::RightShift, "right shift"}, {KeyCode::LeftShift, "left shift"},
-            {KeyCode::RightControl, "right ctrl"}, {KeyCode::LeftControl, "left ctrl"},
-            {KeyCode::RightAlt, "right alt"}, {KeyCode::LeftAlt, "left alt"}, {KeyCode::Menu, "menu"}};
+        auto* t = new std::vector<std::pair<KeyCode, std::string>>{{KeyCode::Backspace, "backspace"},
+                                                                   {KeyCode::Tab, "tab"},
+                                                                   {KeyCode::Clear, "clear"},
+                                                                   {KeyCode::Return, "return"},
+                                                                   {KeyCode::Pause, "pause"},
+                                                                   {KeyCode::Escape, "escape"},
+                                                                   {KeyCode::Space, "space"},
+                                                                   {KeyCode::Quote, "'"},
+                                                                   {KeyCode::Comma, ","},
+                                                                   {KeyCode::Minus, "-"},
+                                                                   {KeyCode::Period, "."},
+                                                                   {KeyCode::Slash, "/"},
+                                                                   {KeyCode::Semicolon, ";"},
+                                                                   {KeyCode::Equals, "="},
+                                                                   {KeyCode::LeftBracket, "["},
+                                                                   {KeyCode::Backslash, "\\"},
+                                                                   {KeyCode::RightBracket, "]"},
+                                                                   {KeyCode::BackQuote, "`"},
+                                                                   {KeyCode::Delete, "delete"},
+                                                                   {KeyCode::KeypadPeriod, "[.]"},
+                                                                   {KeyCode::KeypadDivide, "[/]"},
+                                                                   {KeyCode::KeypadMultiply, "[*]"},
+                                                                   {KeyCode::KeypadMinus, "[-]"},
+                                                                   {KeyCode::KeypadPlus, "[+]"},
+                                                                   {KeyCode::KeypadEnter, "enter"},
+                                                                   {KeyCode::KeypadEquals, "equals"},
+                                                                   {KeyCode::UpArrow, "up"},
+                                                                   {KeyCode::DownArrow, "down"},
+                                                                   {KeyCode::RightArrow, "right"},
+                                                                   {KeyCode::LeftArrow, "left"},
+                                                                   {KeyCode::Insert, "insert"},
+                                                                   {KeyCode::Home, "home"},
+                                                                   {KeyCode::End, "end"},
+                                                                   {KeyCode::PageUp, "page up"},
+                                                                   {KeyCode::PageDown, "page down"},
+                                                                   {KeyCode::RightShift, "right shift"},
+                                                                   {KeyCode::LeftShift, "left shift"},
+                                                                   {KeyCode::RightControl, "right ctrl"},
+                                                                   {KeyCode::LeftControl, "left ctrl"},
+                                                                   {KeyCode::RightAlt, "right alt"},
+                                                                   {KeyCode::LeftAlt, "left alt"},
+                                                                   {KeyCode::Menu, "menu"}};
         for (int i = 0; i <= 9; ++i) {
             t->push_back({static_cast<KeyCode>(48 + i), std::to_string(i)});
             t->push_back({static_cast<KeyCode>(256 + i), "[" + std::to_string(i) + "]"});
         }
-        for (int i = 0; i < 26; ++i) t->push_back({static_cast<KeyCode>(97 + i), std::string(1, static_cast<char>('a' + i))});
+        for (int i = 0; i < 26; ++i)
+            t->push_back({static_cast<KeyCode>(97 + i), std::string(1, static_cast<char>('a' + i))});
         for (int i = 0; i < 12; ++i) t->push_back({static_cast<KeyCode>(282 + i), "f" + std::to_string(i + 1)});
         for (int i = 0; i <= 6; ++i) t->push_back({static_cast<KeyCode>(323 + i), "mouse " + std::to_string(i)});
         return t;

@@ -7,12 +7,12 @@ namespace engine {
 
 // Points in a frame where other engine parts run their own per-frame work.
 enum class FramePhase {
-    Input,             // first, before scene loads and fixed steps
-    BeforeUpdate,      // after the fixed steps
-    AfterUpdate,       // after Update, routines and delayed calls
+    Input,         // first, before scene loads and fixed steps
+    BeforeUpdate,  // after the fixed steps
+    AfterUpdate,   // after Update, routines and delayed calls
     BeforeLateUpdate = AfterUpdate,
     AfterLateUpdate,
-    EndOfFrame,        // after end-of-frame routine waits, before deferred destroys
+    EndOfFrame,  // after end-of-frame routine waits, before deferred destroys
 };
 
 enum class ClockMode {

@@ -124,9 +124,7 @@ void RoutineRunner::Schedule(uint32_t index) {
     switch (current->kind()) {
         case YieldInstruction::Kind::NextFrame:
         case YieldInstruction::Kind::Until:
-        case YieldInstruction::Kind::While:
-            pending_.push_back(entry);
-            break;
+        case YieldInstruction::Kind::While: pending_.push_back(entry); break;
         case YieldInstruction::Kind::Seconds:
             scaled_.push_back({time.time + current->seconds(), order_++, time.frameCount, entry});
             std::push_heap(scaled_.begin(), scaled_.end(), Later<Timed, Timed>);
@@ -135,12 +133,8 @@ void RoutineRunner::Schedule(uint32_t index) {
             realtime_.push_back({time.realtime + current->seconds(), order_++, time.frameCount, entry});
             std::push_heap(realtime_.begin(), realtime_.end(), Later<Timed, Timed>);
             break;
-        case YieldInstruction::Kind::EndOfFrame:
-            endOfFrame_.push_back(entry);
-            break;
-        case YieldInstruction::Kind::FixedUpdate:
-            fixed_.push_back(entry);
-            break;
+        case YieldInstruction::Kind::EndOfFrame: endOfFrame_.push_back(entry); break;
+        case YieldInstruction::Kind::FixedUpdate: fixed_.push_back(entry); break;
         case YieldInstruction::Kind::Routine: {
             CoroutineHandle awaited = current->routine();
             if (awaited.slot_ != index && IsRunning(awaited)) {

@@ -67,8 +67,8 @@ namespace {
 bool CanStart(const Behaviour& behaviour) {
     const GameObject* owner = behaviour.gameObject();
     if (owner && owner->activeInHierarchy()) return true;
-    Log::Error("Behaviour", "Coroutine couldn't be started because the game object '" + behaviour.name() +
-                                "' is inactive");
+    Log::Error("Behaviour",
+               "Coroutine couldn't be started because the game object '" + behaviour.name() + "' is inactive");
     return false;
 }
 
@@ -108,8 +108,8 @@ void Schedule(Behaviour& behaviour, std::string_view methodName, float time, flo
     }
     const detail::TimeState& clock = detail::TheTime();
     double delay = time > 0 ? static_cast<double>(time) : 0.0;
-    World::Get().invokes.push_back({Ref<Behaviour>(&behaviour), &behaviour, method->name, method,
-                                    clock.time + delay, static_cast<double>(repeatRate), clock.frameCount, false});
+    World::Get().invokes.push_back({Ref<Behaviour>(&behaviour), &behaviour, method->name, method, clock.time + delay,
+                                    static_cast<double>(repeatRate), clock.frameCount, false});
 }
 
 }  // namespace

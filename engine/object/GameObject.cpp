@@ -167,7 +167,8 @@ bool Deliver(GameObject& target, std::string_view methodName, const Any* value) 
         if (!method) continue;
         received = true;
         const Any* argument = value && value->HasValue() && method->argumentType ? value : nullptr;
-        if (std::optional<std::string> failure = Contain([&] { method->Invoke(dynamic_cast<void*>(component), argument); }))
+        if (std::optional<std::string> failure =
+                Contain([&] { method->Invoke(dynamic_cast<void*>(component), argument); }))
             Log::Error(detail::SourceName(component, methodName), *failure);
     }
     return received;
@@ -184,7 +185,8 @@ void Broadcast(GameObject& object, std::string_view methodName, const Any* value
     Transform* transform = object.transform();
     for (int32_t i = 0; i < transform->childCount(); ++i) children.Add(transform->GetChild(i)->gameObject());
     for (const Ref<GameObject>& child : children.list())
-        if (GameObject* live = child.Get(); live && live->activeInHierarchy()) Broadcast(*live, methodName, value, received);
+        if (GameObject* live = child.Get(); live && live->activeInHierarchy())
+            Broadcast(*live, methodName, value, received);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "engine/object/Lifecycle.h"
 
-#include "engine/reflect/TypeNames.h"
 #include "engine/loop/RoutineRunner.h"
 #include "engine/loop/Time.h"
+#include "engine/reflect/TypeNames.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
@@ -23,9 +23,7 @@ World& World::Get() {
     return *world;
 }
 
-std::string TypeName(const Object& object) {
-    return DescribeType(typeid(object));
-}
+std::string TypeName(const Object& object) { return DescribeType(typeid(object)); }
 
 std::string SourceName(const Object* object, std::string_view hook) {
     std::string name = object ? TypeName(*object) : std::string("engine");
@@ -131,8 +129,7 @@ void Lifecycle::Activate(Behaviour& behaviour) {
         Call(behaviour, &Behaviour::Awake, "Awake");
     }
     GameObject* owner = behaviour.gameObject_;
-    if (owner && !behaviour.destroying_ && behaviour.enabled_ && !behaviour.enabledCalled_ &&
-        owner->activeInHierarchy_)
+    if (owner && !behaviour.destroying_ && behaviour.enabled_ && !behaviour.enabledCalled_ && owner->activeInHierarchy_)
         Enable(behaviour);
 }
 
@@ -207,8 +204,7 @@ void Lifecycle::DestroyComponentNow(Component& component) {
     GameObject* owner = component.gameObject_;
     if (component.destroying_ || !owner) return;
     if (owner->transform_ == &component) {
-        Log::Error("Object", "Can't destroy the Transform of '" + owner->name() +
-                                 "'; destroy the GameObject instead.");
+        Log::Error("Object", "Can't destroy the Transform of '" + owner->name() + "'; destroy the GameObject instead.");
         return;
     }
     component.destroying_ = true;
@@ -356,15 +352,13 @@ void Lifecycle::RunFixedUpdate() {
 }
 
 void Lifecycle::NotifyPause(bool paused) {
-    ForEachStarted([paused](Behaviour& b) {
-        Guarded(&b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); });
-    });
+    ForEachStarted(
+        [paused](Behaviour& b) { Guarded(&b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
 }
 
 void Lifecycle::NotifyFocus(bool focused) {
-    ForEachStarted([focused](Behaviour& b) {
-        Guarded(&b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focused); });
-    });
+    ForEachStarted(
+        [focused](Behaviour& b) { Guarded(&b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focused); }); });
 }
 
 void Lifecycle::NotifyQuit() {

@@ -236,8 +236,8 @@ void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { LoadSc
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     if (!CanLoad(name)) {
-        Log::Error("SceneManager", "Scene '" + std::string(name) +
-                                       "' couldn't be loaded: no builder or scene source knows it");
+        Log::Error("SceneManager",
+                   "Scene '" + std::string(name) + "' couldn't be loaded: no builder or scene source knows it");
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
@@ -256,8 +256,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
-    TheScenes().pending.push_back({true, data->name, LoadSceneMode::Single, data->handle,
-                                   detail::TheTime().frameCount, operation});
+    TheScenes().pending.push_back(
+        {true, data->name, LoadSceneMode::Single, data->handle, detail::TheTime().frameCount, operation});
     return operation;
 }
 

@@ -38,7 +38,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject* owner = gameObject();
     if (!owner || parent == parent_) return;
     if (owner->destroying_ || (parent && parent->gameObject()->destroying_)) {
-        Log::Error("Transform", "cannot change the parent of '" + owner->name() + "' while it or its new parent is being destroyed");
+        Log::Error("Transform",
+                   "cannot change the parent of '" + owner->name() + "' while it or its new parent is being destroyed");
         return;
     }
     if (parent && parent->IsChildOf(this)) {

@@ -17,7 +17,7 @@ public:
     WeakBound(T* target, F call) : target_(target), call_(std::move(call)) {}
 
     template <class... Args>
-    requires std::is_invocable_v<const F&, T&, Args...> || std::is_invocable_v<const F&, T*, Args...>
+        requires std::is_invocable_v<const F&, T&, Args...> || std::is_invocable_v<const F&, T*, Args...>
     void operator()(Args&&... args) const {
         T* live = target_.Get();
         if (!live) return;

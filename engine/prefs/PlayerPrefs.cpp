@@ -42,7 +42,8 @@ private:
 
 // A null pointer would bind SQL NULL, so an empty text binds a real empty string.
 int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
 }
 
 class Store {
@@ -139,7 +140,8 @@ public:
     void Checkpoint() {
         if (!db_) return;
         int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        if (rc != SQLITE_OK && rc != SQLITE_BUSY) Log::Warning(kSource, std::string("checkpoint failed: ") + sqlite3_errmsg(db_));
+        if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+            Log::Warning(kSource, std::string("checkpoint failed: ") + sqlite3_errmsg(db_));
     }
 
 private:
@@ -186,7 +188,8 @@ private:
             if (int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); code != SQLITE_OK) return fail(code);
         }
         if (OpenResult check = QuickCheck(error); check != OpenResult::Ok) return check;
-        const char* schema = "CREATE TABLE IF NOT EXISTS prefs (key TEXT NOT NULL PRIMARY KEY, type INTEGER NOT NULL, value)";
+        const char* schema =
+            "CREATE TABLE IF NOT EXISTS prefs (key TEXT NOT NULL PRIMARY KEY, type INTEGER NOT NULL, value)";
         if (int code = sqlite3_exec(db_, schema, nullptr, nullptr, nullptr); code != SQLITE_OK) return fail(code);
         constexpr std::array<const char*, 4> sql = {
             "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)",
@@ -199,7 +202,8 @@ private:
                 code != SQLITE_OK) {
                 // A table of another shape is as unusable as a damaged file.
                 error = sqlite3_errmsg(db_);
-                return (code & 0xff) == SQLITE_ERROR || IsUnreadable(code) ? OpenResult::Unreadable : OpenResult::Failed;
+                return (code & 0xff) == SQLITE_ERROR || IsUnreadable(code) ? OpenResult::Unreadable
+                                                                           : OpenResult::Failed;
             }
         }
         return OpenResult::Ok;
@@ -273,13 +277,15 @@ Store& OpenStore() REQUIRES(gMutex) {
 
 bool PlayerPrefs::SetInt(std::string_view key, int32_t value) {
     MutexLock lock(gMutex);
-    return OpenStore().Put(key, ValueType::Int, [value](sqlite3_stmt* s, int i) { return sqlite3_bind_int64(s, i, value); });
+    return OpenStore().Put(key, ValueType::Int,
+                           [value](sqlite3_stmt* s, int i) { return sqlite3_bind_int64(s, i, value); });
 }
 
 bool PlayerPrefs::SetFloat(std::string_view key, float value) {
     MutexLock lock(gMutex);
     // SQLite stores NaN as NULL; GetFloat turns it back.
-    return OpenStore().Put(key, ValueType::Float, [value](sqlite3_stmt* s, int i) { return sqlite3_bind_double(s, i, value); });
+    return OpenStore().Put(key, ValueType::Float,
+                           [value](sqlite3_stmt* s, int i) { return sqlite3_bind_double(s, i, value); });
 }
 
 bool PlayerPrefs::SetString(std::string_view key, std::string_view value) {
@@ -290,9 +296,8 @@ bool PlayerPrefs::SetString(std::string_view key, std::string_view value) {
 int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
     MutexLock lock(gMutex);
     int32_t result = defaultValue;
-    OpenStore().Get(key, ValueType::Int, [&](sqlite3_stmt* s, int i) {
-        result = static_cast<int32_t>(sqlite3_column_int64(s, i));
-    });
+    OpenStore().Get(key, ValueType::Int,
+                    [&](sqlite3_stmt* s, int i) { result = static_cast<int32_t>(sqlite3_column_int64(s, i)); });
     return result;
 }
 

@@ -36,7 +36,8 @@ void LogConsole::Add(Line line) {
     engine::MutexLock lock(mutex_);
     line.sampleId = nextSampleId_++;
     lines_.push_back(std::move(line));
-    if (lines_.size() > kMaxLines) lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(lines_.size() - kMaxLines));
+    if (lines_.size() > kMaxLines)
+        lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(lines_.size() - kMaxLines));
 }
 
 std::vector<LogConsole::Line> LogConsole::lines() const {
@@ -47,7 +48,8 @@ std::vector<LogConsole::Line> LogConsole::lines() const {
 std::optional<LogConsole::Line> LogConsole::selectedLine() const {
     engine::MutexLock lock(mutex_);
     if (!selectedId_) return std::nullopt;
-    const auto it = std::find_if(lines_.begin(), lines_.end(), [this](const Line& line) REQUIRES(mutex_) { return line.sampleId == *selectedId_; });
+    const auto it = std::find_if(lines_.begin(), lines_.end(),
+                                 [this](const Line& line) REQUIRES(mutex_) { return line.sampleId == *selectedId_; });
     if (it == lines_.end()) return std::nullopt;
     return *it;
 }

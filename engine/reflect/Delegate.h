@@ -2,8 +2,8 @@
 
 #include <array>
 #include <atomic>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -41,8 +41,8 @@ public:
     }
 
     template <class F, class D = std::decay_t<F>,
-              std::enable_if_t<!std::is_same_v<D, Delegate> && !std::is_pointer_v<D> && std::is_invocable_r_v<R, D&, A...>,
-                               int> = 0>
+              std::enable_if_t<
+                  !std::is_same_v<D, Delegate> && !std::is_pointer_v<D> && std::is_invocable_r_v<R, D&, A...>, int> = 0>
     Delegate(F&& functor) {
         kind_ = Kind::Functor;
         id_ = detail::NextDelegateId();
@@ -113,20 +113,20 @@ private:
     template <class F>
     static const Ops* OpsFor() {
         if constexpr (kFitsInline<F>) {
-            static const Ops ops{
-                [](const void* s, A&&... args) -> R {
-                    return (*const_cast<F*>(static_cast<const F*>(s)))(std::forward<A>(args)...);
-                },
-                [](void* d, const void* s) { new (d) F(*static_cast<const F*>(s)); },
-                [](void* s) { static_cast<F*>(s)->~F(); }};
+            static const Ops ops{[](const void* s, A&&... args) -> R {
+                                     return (*const_cast<F*>(static_cast<const F*>(s)))(std::forward<A>(args)...);
+                                 },
+                                 [](void* d, const void* s) { new (d) F(*static_cast<const F*>(s)); },
+                                 [](void* s) { static_cast<F*>(s)->~F(); }};
             return &ops;
         } else {
             // Large callables live on the heap, shared between copies of the delegate.
             using Shared = std::shared_ptr<F>;
-            static const Ops ops{
-                [](const void* s, A&&... args) -> R { return (**static_cast<const Shared*>(s))(std::forward<A>(args)...); },
-                [](void* d, const void* s) { new (d) Shared(*static_cast<const Shared*>(s)); },
-                [](void* s) { static_cast<Shared*>(s)->~Shared(); }};
+            static const Ops ops{[](const void* s, A&&... args) -> R {
+                                     return (**static_cast<const Shared*>(s))(std::forward<A>(args)...);
+                                 },
+                                 [](void* d, const void* s) { new (d) Shared(*static_cast<const Shared*>(s)); },
+                                 [](void* s) { static_cast<Shared*>(s)->~Shared(); }};
             return &ops;
         }
     }

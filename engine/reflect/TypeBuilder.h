@@ -185,7 +185,9 @@ public:
             };
         }
         if constexpr (std::is_move_assignable_v<M>) {
-            field.moveIn = [member](void* o, void* value) { static_cast<T*>(o)->*member = std::move(*static_cast<M*>(value)); };
+            field.moveIn = [member](void* o, void* value) {
+                static_cast<T*>(o)->*member = std::move(*static_cast<M*>(value));
+            };
         }
         using E = typename detail::SharedPointee<M>::type;
         if constexpr (!std::is_void_v<E>) {
@@ -217,7 +219,9 @@ public:
         field.tags = tags;
         field.getter = [getter](const void* o) { return Any(D((static_cast<const T*>(o)->*getter)())); };
         field.setter = [setter](void* o, const Any& value) { (static_cast<T*>(o)->*setter)(value.As<D>()); };
-        field.moveIn = [setter](void* o, void* value) { (static_cast<T*>(o)->*setter)(std::move(*static_cast<D*>(value))); };
+        field.moveIn = [setter](void* o, void* value) {
+            (static_cast<T*>(o)->*setter)(std::move(*static_cast<D*>(value)));
+        };
         info_.fields_.push_back(std::move(field));
         last_ = Last::Field;
         return *this;
@@ -229,7 +233,9 @@ public:
             return (self->*method)(std::forward<decltype(args)>(args)...);
         });
         if constexpr (std::is_void_v<R> && sizeof...(Args) == 0) {
-            info_.methods_.back().bindAction = [method](void* o) { return Delegate<void()>::Bind(static_cast<T*>(o), method); };
+            info_.methods_.back().bindAction = [method](void* o) {
+                return Delegate<void()>::Bind(static_cast<T*>(o), method);
+            };
         }
         return *this;
     }
@@ -347,23 +353,23 @@ struct EnumBuilder {
 // ENGINE_TYPE(Ns::Class, "Ns.Class") { type.Base<B>().Field("x", &Ns::Class::x); }
 // Put it in the class's source file, at namespace scope.
 #define ENGINE_TYPE(Class, FullName) ENGINE_TYPE_IMPL(Class, FullName, __COUNTER__)
-#define ENGINE_TYPE_IMPL(Class, FullName, N)                                                              \
-    static void ENGINE_REFLECT_CAT(engine_describe_, N)(::engine::TypeBuilder<Class> & type);             \
-    [[maybe_unused]] static const bool ENGINE_REFLECT_CAT(engine_registered_, N) = [] {                  \
-        ::engine::TypeBuilder<Class> builder(FullName);                                                   \
-        ENGINE_REFLECT_CAT(engine_describe_, N)(builder);                                                 \
-        return true;                                                                                      \
-    }();                                                                                                  \
+#define ENGINE_TYPE_IMPL(Class, FullName, N)                                                  \
+    static void ENGINE_REFLECT_CAT(engine_describe_, N)(::engine::TypeBuilder<Class> & type); \
+    [[maybe_unused]] static const bool ENGINE_REFLECT_CAT(engine_registered_, N) = [] {       \
+        ::engine::TypeBuilder<Class> builder(FullName);                                       \
+        ENGINE_REFLECT_CAT(engine_describe_, N)(builder);                                     \
+        return true;                                                                          \
+    }();                                                                                      \
     static void ENGINE_REFLECT_CAT(engine_describe_, N)([[maybe_unused]] ::engine::TypeBuilder<Class> & type)
 
 // ENGINE_ENUM(Ns::Kind, "Ns.Kind", {{0, "A"}, {1, "B"}});
-#define ENGINE_ENUM(Enum, FullName, ...)                                                                  \
-    [[maybe_unused]] static const ::engine::EnumBuilder ENGINE_REFLECT_CAT(engine_enum_, __COUNTER__)(    \
+#define ENGINE_ENUM(Enum, FullName, ...)                                                               \
+    [[maybe_unused]] static const ::engine::EnumBuilder ENGINE_REFLECT_CAT(engine_enum_, __COUNTER__)( \
         FullName, std::type_identity<Enum>{}, std::vector<std::pair<int64_t, std::string>> __VA_ARGS__)
 
 // ENGINE_ENUM_DESCRIPTIONS(Ns::Kind, {{0, "First kind"}}); after the enum's ENGINE_ENUM, in the same file.
-#define ENGINE_ENUM_DESCRIPTIONS(Enum, ...)                                                               \
-    [[maybe_unused]] static const bool ENGINE_REFLECT_CAT(engine_enum_descriptions_, __COUNTER__) = [] {  \
+#define ENGINE_ENUM_DESCRIPTIONS(Enum, ...)                                                                           \
+    [[maybe_unused]] static const bool ENGINE_REFLECT_CAT(engine_enum_descriptions_, __COUNTER__) = [] {              \
         ::engine::TypeRegistry::DescribeEnum(typeid(Enum), std::vector<std::pair<int64_t, std::string>> __VA_ARGS__); \
-        return true;                                                                                      \
+        return true;                                                                                                  \
     }()

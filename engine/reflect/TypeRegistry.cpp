@@ -3,8 +3,8 @@
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <map>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace engine {
@@ -41,9 +41,7 @@ bool MethodInfo::Accepts(const Any* argument) const {
     return argument && std::type_index(argument->Type()) == *argumentType;
 }
 
-const TypeInfo* TypeInfo::Base() const {
-    return primaryBase_ ? TypeRegistry::Of(*primaryBase_) : nullptr;
-}
+const TypeInfo* TypeInfo::Base() const { return primaryBase_ ? TypeRegistry::Of(*primaryBase_) : nullptr; }
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
     if (&other == this) return true;
@@ -90,12 +88,11 @@ void TypeInfo::Resolve() const {
                         return get(upcast(const_cast<void*>(o)));
                     };
                     field.pointeeSet = [upcast, set = inherited.pointeeSet](void* o, const std::shared_ptr<void>& owner,
-                                                                             void* p) { set(upcast(o), owner, p); };
+                                                                            void* p) { set(upcast(o), owner, p); };
                 }
                 if (inherited.refAssign) {
-                    field.refAssign = [upcast, assign = inherited.refAssign](void* o, const std::vector<Object*>& targets) {
-                        assign(upcast(o), targets);
-                    };
+                    field.refAssign = [upcast, assign = inherited.refAssign](
+                                          void* o, const std::vector<Object*>& targets) { assign(upcast(o), targets); };
                 }
                 allFields_.push_back(std::move(field));
             }
@@ -109,7 +106,9 @@ void TypeInfo::Resolve() const {
             auto upcast = link.upcast;
             for (const MethodInfo& inherited : base->AllMethods()) {
                 MethodInfo method = inherited;
-                method.invoker = [upcast, call = inherited.invoker](void* o, const Any* a) { return call(upcast(o), a); };
+                method.invoker = [upcast, call = inherited.invoker](void* o, const Any* a) {
+                    return call(upcast(o), a);
+                };
                 if (inherited.bindAction) {
                     method.bindAction = [upcast, bind = inherited.bindAction](void* o) { return bind(upcast(o)); };
                 }
@@ -232,7 +231,8 @@ void TypeRegistry::AddEnum(std::string fullName, std::type_index type,
 void TypeRegistry::DescribeEnum(std::type_index type, std::vector<std::pair<int64_t, std::string>> descriptions) {
     auto found = TheTables().enumsByType.find(type);
     if (found == TheTables().enumsByType.end())
-        throw std::logic_error("descriptions for an enum that is not registered (ENGINE_ENUM_DESCRIPTIONS before ENGINE_ENUM?)");
+        throw std::logic_error(
+            "descriptions for an enum that is not registered (ENGINE_ENUM_DESCRIPTIONS before ENGINE_ENUM?)");
     found->second->descriptions_ = std::move(descriptions);
 }
 

@@ -1,9 +1,9 @@
 #include "engine/render/Camera.h"
 
 #include "engine/device/Screen.h"
-#include "engine/render/ImageEffect.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/ImageEffect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +21,8 @@ std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cameras;
     for (Camera* camera : FindObjectsOfType<Camera>())
         if (camera->isActiveAndEnabled()) cameras.push_back(camera);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
 
@@ -48,9 +49,8 @@ Vector3 Camera::Position() const {
 }
 
 Vector2 Camera::HalfExtents(float distance) const {
-    const float halfHeight = orthographic
-                                 ? orthographicSize
-                                 : distance * std::tan(fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f);
+    const float halfHeight =
+        orthographic ? orthographicSize : distance * std::tan(fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f);
     return {halfHeight * aspect(), halfHeight};
 }
 
@@ -64,7 +64,8 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     const Vector2 half = HalfExtents(viewport.z);
     const Vector3 origin = Position();
-    return {origin.x + (viewport.x - 0.5f) * 2 * half.x, origin.y + (viewport.y - 0.5f) * 2 * half.y, origin.z + viewport.z};
+    return {origin.x + (viewport.x - 0.5f) * 2 * half.x, origin.y + (viewport.y - 0.5f) * 2 * half.y,
+            origin.z + viewport.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
@@ -78,8 +79,12 @@ Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
     return {(screen.x - pixels.x) / pixels.width, (screen.y - pixels.y) / pixels.height, screen.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
-Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
     if (orthographic) return {ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane}), {0, 0, 1}};

@@ -11,7 +11,8 @@ namespace engine {
 class Font {
 public:
     Font() = default;
-    Font(std::string fontName, int32_t size, float height) : name(std::move(fontName)), fontSize(size), lineHeight(height) {}
+    Font(std::string fontName, int32_t size, float height)
+        : name(std::move(fontName)), fontSize(size), lineHeight(height) {}
 
     // {"name": "Roboto", "fontSize": 24, "lineHeight": 28}; lineHeight defaults to 1.2 × fontSize.
     // Throws AnimationAssetError naming the file and the place.

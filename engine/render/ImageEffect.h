@@ -19,7 +19,8 @@ public:
     std::shared_ptr<Shader> shader;
 
     // Draws what `source` holds, changed, into `destination`.
-    virtual void OnRenderImage(const std::shared_ptr<RenderTexture>& source, const std::shared_ptr<RenderTexture>& destination) = 0;
+    virtual void OnRenderImage(const std::shared_ptr<RenderTexture>& source,
+                               const std::shared_ptr<RenderTexture>& destination) = 0;
 
     const std::shared_ptr<Material>& effectMaterial() const { return material_; }
 

@@ -17,12 +17,13 @@ struct ShaderTable {
     std::vector<std::string> names;
 
     ShaderTable() {
-        const std::map<std::string, ShaderPropertyValue, std::less<>> sprite{
-            {"_Color", Color::white()}, {"_MainTex", TextureProperty{}}};
+        const std::map<std::string, ShaderPropertyValue, std::less<>> sprite{{"_Color", Color::white()},
+                                                                             {"_MainTex", TextureProperty{}}};
         Add("Sprites/Default", sprite, 3000);
         Add("UI/Default", sprite, 3000);
         Add("Unlit/Texture", {{"_MainTex", TextureProperty{}}}, 2000);
-        Add("Particles/Additive", {{"_TintColor", Color(0.5f, 0.5f, 0.5f, 0.5f)}, {"_MainTex", TextureProperty{}}}, 3000);
+        Add("Particles/Additive", {{"_TintColor", Color(0.5f, 0.5f, 0.5f, 0.5f)}, {"_MainTex", TextureProperty{}}},
+            3000);
     }
     std::shared_ptr<Shader> Add(std::string name, std::map<std::string, ShaderPropertyValue, std::less<>> defaults,
                                 int32_t queue) {
@@ -50,7 +51,8 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name) {
     return shader;
 }
 
-std::shared_ptr<Shader> Shader::Register(std::string name, std::map<std::string, ShaderPropertyValue, std::less<>> defaults,
+std::shared_ptr<Shader> Shader::Register(std::string name,
+                                         std::map<std::string, ShaderPropertyValue, std::less<>> defaults,
                                          int32_t renderQueue) {
     return Shaders().Add(std::move(name), std::move(defaults), renderQueue);
 }
@@ -101,14 +103,18 @@ float Material::GetFloat(std::string_view property) const {
     if (const int32_t* value = Find<int32_t>(property)) return static_cast<float>(*value);
     return 0;
 }
-void Material::SetFloat(std::string_view property, float value) { values_.insert_or_assign(std::string(property), value); }
+void Material::SetFloat(std::string_view property, float value) {
+    values_.insert_or_assign(std::string(property), value);
+}
 
 int32_t Material::GetInt(std::string_view property) const {
     if (const int32_t* value = Find<int32_t>(property)) return *value;
     if (const float* value = Find<float>(property)) return static_cast<int32_t>(*value);
     return 0;
 }
-void Material::SetInt(std::string_view property, int32_t value) { values_.insert_or_assign(std::string(property), value); }
+void Material::SetInt(std::string_view property, int32_t value) {
+    values_.insert_or_assign(std::string(property), value);
+}
 
 Color Material::GetColor(std::string_view property) const {
     if (const Color* value = Find<Color>(property)) return *value;
@@ -148,7 +154,9 @@ Vector2 Material::GetTextureOffset(std::string_view property) const {
     const TextureProperty* slot = Find<TextureProperty>(property);
     return slot ? slot->offset : Vector2{0, 0};
 }
-void Material::SetTextureOffset(std::string_view property, const Vector2& offset) { TextureSlot(property).offset = offset; }
+void Material::SetTextureOffset(std::string_view property, const Vector2& offset) {
+    TextureSlot(property).offset = offset;
+}
 Vector2 Material::GetTextureScale(std::string_view property) const {
     const TextureProperty* slot = Find<TextureProperty>(property);
     return slot ? slot->scale : Vector2{1, 1};
@@ -176,7 +184,8 @@ namespace {
 std::vector<float> Numbers(const detail::JsonFields& fields, const std::string& member, const std::string& key,
                            const nlohmann::json& value, size_t size) {
     const std::string place = member + "." + key;
-    if (!value.is_array() || value.size() != size) fields.Fail(place, "must be an array of " + std::to_string(size) + " numbers");
+    if (!value.is_array() || value.size() != size)
+        fields.Fail(place, "must be an array of " + std::to_string(size) + " numbers");
     std::vector<float> numbers;
     for (const nlohmann::json& item : value) {
         if (!item.is_number()) fields.Fail(place, "must be an array of " + std::to_string(size) + " numbers");

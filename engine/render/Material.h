@@ -34,7 +34,8 @@ public:
     // The same object for the same name, for the whole run.
     static std::shared_ptr<Shader> Find(std::string_view name);
     // Declares (or re-declares) a shader's properties and their defaults.
-    static std::shared_ptr<Shader> Register(std::string name, std::map<std::string, ShaderPropertyValue, std::less<>> defaults,
+    static std::shared_ptr<Shader> Register(std::string name,
+                                            std::map<std::string, ShaderPropertyValue, std::less<>> defaults,
                                             int32_t renderQueue = 2000);
     // A stable id per property name, shared by every material.
     static int32_t PropertyToID(std::string_view name);

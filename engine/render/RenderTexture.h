@@ -37,7 +37,8 @@ private:
 struct Graphics {
     // Draws `source` into `destination`, through `material` when given, which then reads the
     // source as its "_MainTex".
-    static void Blit(const std::shared_ptr<Texture2D>& source, RenderTexture& destination, Material* material = nullptr);
+    static void Blit(const std::shared_ptr<Texture2D>& source, RenderTexture& destination,
+                     Material* material = nullptr);
 };
 
 }  // namespace engine

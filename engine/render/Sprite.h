@@ -23,7 +23,10 @@ public:
     Sprite() = default;
     Sprite(std::string spriteName, std::shared_ptr<Texture2D> spriteTexture, Rect spriteRect,
            Vector2 spritePivot = {0.5f, 0.5f}, float spritePixelsPerUnit = 100.0f)
-        : name(std::move(spriteName)), texture(std::move(spriteTexture)), rect(spriteRect), pivot(spritePivot),
+        : name(std::move(spriteName)),
+          texture(std::move(spriteTexture)),
+          rect(spriteRect),
+          pivot(spritePivot),
           pixelsPerUnit(spritePixelsPerUnit) {}
 
     // A sprite over a whole texture.

@@ -76,7 +76,8 @@ bool Texture2D::LoadImage(std::vector<uint8_t> encoded) {
 }
 
 bool Texture2D::SetPixels(std::vector<Color> pixels) {
-    if (width_ <= 0 || height_ <= 0 || pixels.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) return false;
+    if (width_ <= 0 || height_ <= 0 || pixels.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_))
+        return false;
     pixels_ = std::move(pixels);
     return true;
 }

@@ -15,7 +15,8 @@ class WebCamTexture : public Texture2D {
 public:
     using FrameHandler = std::function<void(std::vector<uint8_t> frame)>;
 
-    WebCamTexture(int32_t width, int32_t height) : Texture2D(width, height), requestedWidth_(width), requestedHeight_(height) {}
+    WebCamTexture(int32_t width, int32_t height)
+        : Texture2D(width, height), requestedWidth_(width), requestedHeight_(height) {}
     ~WebCamTexture();
     WebCamTexture(const WebCamTexture&) = delete;
     WebCamTexture& operator=(const WebCamTexture&) = delete;

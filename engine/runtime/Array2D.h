@@ -11,7 +11,8 @@ template <class T>
 class Array2D {
 public:
     Array2D() = default;
-    Array2D(size_t rows, size_t columns, const T& fill = T()) : rows_(rows), columns_(columns), data_(rows * columns, fill) {}
+    Array2D(size_t rows, size_t columns, const T& fill = T())
+        : rows_(rows), columns_(columns), data_(rows * columns, fill) {}
 
     size_t GetLength(int dimension) const {
         if (dimension == 0) return rows_;

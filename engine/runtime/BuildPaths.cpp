@@ -40,8 +40,8 @@ std::filesystem::path Lookup(const char* variable, const char* key) {
     if (const char* value = std::getenv(variable); value && *value) return value;
     const auto& entries = FileEntries();
     if (auto it = entries.find(key); it != entries.end() && !it->second.empty()) return it->second;
-    throw std::runtime_error(std::string("no ") + key + " folder: set " + variable + " or run a program of the build (" +
-                             kFileName + " names it)");
+    throw std::runtime_error(std::string("no ") + key + " folder: set " + variable +
+                             " or run a program of the build (" + kFileName + " names it)");
 }
 
 }  // namespace

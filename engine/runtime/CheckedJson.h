@@ -37,8 +37,10 @@ struct IsTextMap<engine::OrderedMap<std::string, V>> : std::true_type {
 
 template <class Json>
 [[noreturn]] void WrongNumber(const Json& j, const char* wanted) {
-    throw Json::type_error::create(302, std::string("type must be ") + wanted + ", but is " +
-                                            (j.is_number() ? "the number " + j.dump() : std::string(j.type_name())), &j);
+    throw Json::type_error::create(302,
+                                   std::string("type must be ") + wanted + ", but is " +
+                                       (j.is_number() ? "the number " + j.dump() : std::string(j.type_name())),
+                                   &j);
 }
 
 template <class I, class Json>
@@ -92,7 +94,8 @@ void ReadValue(const Json& j, M& member) {
             member = std::move(value);
         }
     } else if constexpr (detail::IsVector<M>::value) {
-        if (!j.is_array()) throw Json::type_error::create(302, "type must be array, but is " + std::string(j.type_name()), &j);
+        if (!j.is_array())
+            throw Json::type_error::create(302, "type must be array, but is " + std::string(j.type_name()), &j);
         M values;
         values.reserve(j.size());
         for (const Json& item : j) {

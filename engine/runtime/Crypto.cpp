@@ -97,12 +97,11 @@ std::array<uint8_t, 20> Sha1(std::span<const uint8_t> data) {
     return out;
 }
 
-Bytes Pbkdf2HmacSha1(std::span<const uint8_t> password, std::span<const uint8_t> salt, int iterations,
-                     size_t length) {
+Bytes Pbkdf2HmacSha1(std::span<const uint8_t> password, std::span<const uint8_t> salt, int iterations, size_t length) {
     Bytes out(length);
     if (PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(password.data()), static_cast<int>(password.size()),
-                          salt.data(), static_cast<int>(salt.size()), iterations, EVP_sha1(),
-                          static_cast<int>(length), out.data()) != 1) {
+                          salt.data(), static_cast<int>(salt.size()), iterations, EVP_sha1(), static_cast<int>(length),
+                          out.data()) != 1) {
         throw std::runtime_error("PBKDF2 failed");
     }
     return out;

@@ -34,8 +34,7 @@ std::array<uint8_t, 16> Md5(std::span<const uint8_t> data);
 std::array<uint8_t, 20> Sha1(std::span<const uint8_t> data);
 
 // RFC 2898 key derivation with HMAC-SHA1.
-Bytes Pbkdf2HmacSha1(std::span<const uint8_t> password, std::span<const uint8_t> salt, int iterations,
-                     size_t length);
+Bytes Pbkdf2HmacSha1(std::span<const uint8_t> password, std::span<const uint8_t> salt, int iterations, size_t length);
 
 std::string Base64Encode(std::span<const uint8_t> data);
 // Standard alphabet with padding; white space is ignored. Empty optional on any other character.

@@ -16,9 +16,11 @@ constexpr const char* kMonthNames[] = {"January", "February", "March",     "Apri
                                        "July",    "August",   "September", "October", "November", "December"};
 
 int64_t DateToTicks(int year, int month, int day) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12) throw std::out_of_range("Year, Month, and Day parameters describe an un-representable DateTime.");
+    if (year < 1 || year > 9999 || month < 1 || month > 12)
+        throw std::out_of_range("Year, Month, and Day parameters describe an un-representable DateTime.");
     const int* days = DateTime::IsLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
-    if (day < 1 || day > days[month] - days[month - 1]) throw std::out_of_range("Year, Month, and Day parameters describe an un-representable DateTime.");
+    if (day < 1 || day > days[month] - days[month - 1])
+        throw std::out_of_range("Year, Month, and Day parameters describe an un-representable DateTime.");
     int64_t y = year - 1;
     int64_t n = y * 365 + y / 4 - y / 100 + y / 400 + days[month - 1] + day - 1;
     return n * DateTime::TicksPerDay;
@@ -62,7 +64,8 @@ std::string Pad(int64_t value, int width) {
 }  // namespace
 
 DateTime::DateTime(int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_(kind) {
-    if (ticks < 0 || ticks > MaxTicks) throw std::out_of_range("Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
+    if (ticks < 0 || ticks > MaxTicks)
+        throw std::out_of_range("Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
@@ -113,13 +116,15 @@ int DateTime::DayOfYear() const {
 int DateTime::DayOfWeek() const { return static_cast<int>((ticks_ / TicksPerDay + 1) % 7); }
 
 DateTime DateTime::AddTicks(int64_t ticks) const {
-    if (ticks > MaxTicks - ticks_ || ticks < -ticks_) throw std::out_of_range("The added or subtracted value results in an un-representable DateTime.");
+    if (ticks > MaxTicks - ticks_ || ticks < -ticks_)
+        throw std::out_of_range("The added or subtracted value results in an un-representable DateTime.");
     return DateTime(ticks_ + ticks, kind_);
 }
 
 DateTime DateTime::AddScaled(double value, int scale) const {
     double millis = value * scale + (value >= 0 ? 0.5 : -0.5);
-    if (!(millis > -315537897600000.0 && millis < 315537897600000.0)) throw std::out_of_range("Value to add was out of range.");
+    if (!(millis > -315537897600000.0 && millis < 315537897600000.0))
+        throw std::out_of_range("Value to add was out of range.");
     return AddTicks(static_cast<int64_t>(millis) * TicksPerMillisecond);
 }
 
@@ -156,13 +161,16 @@ std::string DateTime::ToString(std::string_view format) const {
             case 'F': return ToString("dddd, dd MMMM yyyy HH:mm:ss");
             case 'g': return ToString("MM/dd/yyyy HH:mm");
             case 'G': return ToString("MM/dd/yyyy HH:mm:ss");
-            case 'M': case 'm': return ToString("MMMM dd");
-            case 'o': case 'O': return ToString("yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK");
+            case 'M':
+            case 'm': return ToString("MMMM dd");
+            case 'o':
+            case 'O': return ToString("yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK");
             case 's': return ToString("yyyy'-'MM'-'dd'T'HH':'mm':'ss");
             case 't': return ToString("HH:mm");
             case 'T': return ToString("HH:mm:ss");
             case 'u': return ToString("yyyy'-'MM'-'dd HH':'mm':'ss'Z'");
-            case 'y': case 'Y': return ToString("yyyy MMMM");
+            case 'y':
+            case 'Y': return ToString("yyyy MMMM");
             default: throw std::invalid_argument("Input string was not in a correct format.");
         }
     }
@@ -179,15 +187,19 @@ std::string DateTime::ToString(std::string_view format) const {
                 out += run <= 2 ? Pad(year % 100, static_cast<int>(run)) : Pad(year, static_cast<int>(run));
                 break;
             case 'M':
-                out += run >= 4 ? kMonthNames[month - 1]
+                out += run >= 4   ? kMonthNames[month - 1]
                        : run == 3 ? std::string(kMonthNames[month - 1], 3)
                                   : Pad(month, static_cast<int>(run));
                 break;
             case 'd':
-                out += run >= 4 ? kDayNames[DayOfWeek()] : run == 3 ? std::string(kDayNames[DayOfWeek()], 3) : Pad(day, static_cast<int>(run));
+                out += run >= 4   ? kDayNames[DayOfWeek()]
+                       : run == 3 ? std::string(kDayNames[DayOfWeek()], 3)
+                                  : Pad(day, static_cast<int>(run));
                 break;
             case 'H': out += Pad(Hour(), static_cast<int>(std::min<size_t>(run, 2))); break;
-            case 'h': out += Pad(Hour() % 12 == 0 ? 12 : Hour() % 12, static_cast<int>(std::min<size_t>(run, 2))); break;
+            case 'h':
+                out += Pad(Hour() % 12 == 0 ? 12 : Hour() % 12, static_cast<int>(std::min<size_t>(run, 2)));
+                break;
             case 'm': out += Pad(Minute(), static_cast<int>(std::min<size_t>(run, 2))); break;
             case 's': out += Pad(Second(), static_cast<int>(std::min<size_t>(run, 2))); break;
             case 'f':
@@ -217,7 +229,8 @@ std::string DateTime::ToString(std::string_view format) const {
             case '\'':
             case '"': {
                 size_t end = format.find(c, i + 1);
-                if (end == std::string_view::npos) throw std::invalid_argument("Cannot find a matching quote character.");
+                if (end == std::string_view::npos)
+                    throw std::invalid_argument("Cannot find a matching quote character.");
                 out.append(format.substr(i + 1, end - i - 1));
                 run = end - i + 1;
                 break;

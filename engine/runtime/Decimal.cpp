@@ -122,8 +122,10 @@ struct Big {
     bool ShiftRight(int bits) {
         bool lost = false;
         const int words = bits / 32, shift = bits % 32;
-        for (int i = 0; i < std::min(words, static_cast<int>(limb.size())); ++i) lost = lost || limb[static_cast<size_t>(i)] != 0;
-        if (shift && words < static_cast<int>(limb.size())) lost = lost || (limb[static_cast<size_t>(words)] << (32 - shift)) != 0;
+        for (int i = 0; i < std::min(words, static_cast<int>(limb.size())); ++i)
+            lost = lost || limb[static_cast<size_t>(i)] != 0;
+        if (shift && words < static_cast<int>(limb.size()))
+            lost = lost || (limb[static_cast<size_t>(words)] << (32 - shift)) != 0;
         for (size_t i = 0; i < limb.size(); ++i) {
             const size_t from = i + static_cast<size_t>(words);
             const uint32_t low = from < limb.size() ? limb[from] : 0;
@@ -180,9 +182,7 @@ F Nearest(u128 coefficient, int scale, bool negative) {
 }  // namespace
 
 struct DecimalAccess {
-    static u128 Coefficient(const Decimal& d) {
-        return (u128{d.hi_} << 64) | (u128{d.mid_} << 32) | d.lo_;
-    }
+    static u128 Coefficient(const Decimal& d) { return (u128{d.hi_} << 64) | (u128{d.mid_} << 32) | d.lo_; }
     static Decimal Make(u128 coefficient, int scale, bool negative) {
         Decimal d;
         d.lo_ = static_cast<uint32_t>(coefficient);
@@ -227,7 +227,8 @@ Decimal::Decimal(int64_t value) {
 Decimal::Decimal(uint64_t value) { *this = A::Make(value, 0, false); }
 
 Decimal::Decimal(uint32_t lo, uint32_t mid, uint32_t hi, bool isNegative, int scale) {
-    if (scale < 0 || scale > MaxScale) throw std::out_of_range("Decimal's scale value must be between 0 and 28, inclusive.");
+    if (scale < 0 || scale > MaxScale)
+        throw std::out_of_range("Decimal's scale value must be between 0 and 28, inclusive.");
     *this = A::Make((u128{hi} << 64) | (u128{mid} << 32) | lo, scale, isNegative);
 }
 
@@ -344,7 +345,8 @@ float Decimal::ToFloat() const { return Nearest<float>(A::Coefficient(*this), sc
 
 uint64_t Decimal::ToUInt64() const {
     u128 c = A::Coefficient(Truncate(*this));
-    if (c > UINT64_MAX || (negative_ && c != 0)) throw OverflowException("Value was either too large or too small for a UInt64.");
+    if (c > UINT64_MAX || (negative_ && c != 0))
+        throw OverflowException("Value was either too large or too small for a UInt64.");
     return static_cast<uint64_t>(c);
 }
 
@@ -365,7 +367,8 @@ int32_t Decimal::ToInt32() const {
     } catch (const OverflowException&) {
         throw OverflowException("Value was either too large or too small for an Int32.");
     }
-    if (v < INT32_MIN || v > INT32_MAX) throw OverflowException("Value was either too large or too small for an Int32.");
+    if (v < INT32_MIN || v > INT32_MAX)
+        throw OverflowException("Value was either too large or too small for an Int32.");
     return static_cast<int32_t>(v);
 }
 
@@ -475,7 +478,8 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
     u128 r = dividend - q * divisor;
     if (scale < 0) {
         const int whole = -scale;
-        if (q > (kTwo96 - 1) / Pow10(whole)) throw OverflowException("Value was either too large or too small for a Decimal.");
+        if (q > (kTwo96 - 1) / Pow10(whole))
+            throw OverflowException("Value was either too large or too small for a Decimal.");
         // Whole-number digits: zeros too, once the remainder is zero.
         int taken = whole;
         q = AppendDigits(q, r, divisor, taken);
@@ -540,7 +544,8 @@ int Decimal::Compare(const Decimal& a, const Decimal& b) {
 }
 
 Decimal Decimal::Round(const Decimal& d, int decimals, MidpointRounding mode) {
-    if (decimals < 0 || decimals > MaxScale) throw std::out_of_range("Rounding digits must be between 0 and 28, inclusive.");
+    if (decimals < 0 || decimals > MaxScale)
+        throw std::out_of_range("Rounding digits must be between 0 and 28, inclusive.");
     if (d.scale_ <= decimals) return d;
     u128 divisor = Pow10(d.scale_ - decimals);
     u128 c = A::Coefficient(d);

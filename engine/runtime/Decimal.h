@@ -3,8 +3,8 @@
 #include "engine/runtime/Exceptions.h"
 
 #include <compare>
-#include <iosfwd>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 

@@ -29,7 +29,9 @@ public:
     static void Write(LogLevel level, std::string_view source, std::string_view message);
     static void Debug(std::string_view source, std::string_view message) { Write(LogLevel::Debug, source, message); }
     static void Info(std::string_view source, std::string_view message) { Write(LogLevel::Info, source, message); }
-    static void Warning(std::string_view source, std::string_view message) { Write(LogLevel::Warning, source, message); }
+    static void Warning(std::string_view source, std::string_view message) {
+        Write(LogLevel::Warning, source, message);
+    }
     static void Error(std::string_view source, std::string_view message) { Write(LogLevel::Error, source, message); }
 
     // Returns an id for RemoveSink.

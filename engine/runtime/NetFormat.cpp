@@ -35,8 +35,8 @@ struct Number {
     int scale = 0;
     bool negative = false;
     bool isDecimal = false;
-    bool keepNegativeZero = false;   // the current runtime's floating point
-    bool correctlyRounded = false;   // digits already rounded where the standard format needs them
+    bool keepNegativeZero = false;  // the current runtime's floating point
+    bool correctlyRounded = false;  // digits already rounded where the standard format needs them
 
     char Dig(size_t i) const { return i < digits.size() ? digits[i] : '\0'; }
     // Appends the digit at `at` and steps past it, or a '0' once the digits have run out.
@@ -232,8 +232,7 @@ void NumberToString(std::string& sb, Number& number, char format, int nMaxDigits
             sb += ' ';
             sb += kPercentSymbol;
             break;
-        default:
-            BadFormat();
+        default: BadFormat();
     }
 }
 
@@ -263,16 +262,15 @@ size_t FindSection(std::string_view format, int section) {
                 if (--section != 0) break;
                 if (src < format.size() && format[src] != 0 && format[src] != ';') return src;
                 return 0;
-            case '\0':
-                return 0;
-            default:
-                SkipLiteral(format, src, ch);
-                break;
+            case '\0': return 0;
+            default: SkipLiteral(format, src, ch); break;
         }
     }
 }
 
-bool IsPerMille(std::string_view format, size_t at) { return format.substr(at, kPerMilleSymbol.size()) == kPerMilleSymbol; }
+bool IsPerMille(std::string_view format, size_t at) {
+    return format.substr(at, kPerMilleSymbol.size()) == kPerMilleSymbol;
+}
 
 // Length of the UTF-8 character starting at `at` (1 for a malformed byte).
 size_t CharLength(std::string_view s, size_t at) {
@@ -332,7 +330,8 @@ void NumberToStringFormat(std::string& sb, Number& number, std::string_view form
                 case 'E':
                 case 'e':
                     if ((src < format.size() && format[src] == '0') ||
-                        (src + 1 < format.size() && (format[src] == '+' || format[src] == '-') && format[src + 1] == '0')) {
+                        (src + 1 < format.size() && (format[src] == '+' || format[src] == '-') &&
+                         format[src + 1] == '0')) {
                         while (++src < format.size() && format[src] == '0') {
                         }
                         scientific = true;
@@ -595,10 +594,15 @@ std::string FormatFloating(F value, std::string_view format, FloatFormatting mod
                 if (precision > digits) digits = isFloat ? 9 : 17;
                 break;
             case '\0':
-            case 'C': case 'c': case 'F': case 'f': case 'N': case 'n': case 'P': case 'p':
-                break;
-            default:
-                BadFormat();
+            case 'C':
+            case 'c':
+            case 'F':
+            case 'f':
+            case 'N':
+            case 'n':
+            case 'P':
+            case 'p': break;
+            default: BadFormat();
         }
         number.negative = value < 0;
         if (value != 0) SignificantDigits(magnitude, digits, number);
@@ -618,31 +622,36 @@ std::string FormatFloating(F value, std::string_view format, FloatFormatting mod
     bool significant = true;
     switch (fmt) {
         case '\0': break;
-        case 'C': case 'c':
+        case 'C':
+        case 'c':
             if (precision == -1) precision = kCurrencyDecimalDigits;
             significant = false;
             break;
-        case 'E': case 'e':
+        case 'E':
+        case 'e':
             if (precision == -1) precision = 6;
             precision++;
             break;
-        case 'F': case 'f': case 'N': case 'n':
+        case 'F':
+        case 'f':
+        case 'N':
+        case 'n':
             if (precision == -1) precision = kNumberDecimalDigits;
             significant = false;
             break;
-        case 'G': case 'g':
+        case 'G':
+        case 'g':
             if (precision == 0) precision = -1;
             break;
-        case 'P': case 'p':
+        case 'P':
+        case 'p':
             if (precision == -1) precision = kPercentDecimalDigits;
             precision += 2;
             significant = false;
             break;
-        case 'R': case 'r':
-            precision = -1;
-            break;
-        default:
-            BadFormat();
+        case 'R':
+        case 'r': precision = -1; break;
+        default: BadFormat();
     }
     if (value != 0) {
         if (precision == -1) {
@@ -758,9 +767,7 @@ std::string FormatArg::Format(std::string_view format, FloatFormatting mode) con
         case Kind::Float: return NetFormat::ToString(f_, format, mode);
         case Kind::Decimal: return NetFormat::ToString(m_, format);
         case Kind::Bool: return i_ ? "True" : "False";
-        case Kind::Date:
-            try {
-                return date_.ToString(format);
+        case Kind::Date: try { return date_.ToString(format);
             } catch (const std::invalid_argument& e) {
                 throw FormatException(e.what());
             }
@@ -853,7 +860,9 @@ std::string NetFormat::FormatList(std::string_view format, std::span<const Forma
         if (i >= n || format[i] != '}') fail();
         ++i;
         if (index >= args.size()) {
-            throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
+            throw FormatException(
+                "Index (zero based) must be greater than or equal to zero and less than the size of the argument "
+                "list.");
         }
         std::string text = args[index].Format(itemFormat, mode);
         size_t width = utf16::Length(text);

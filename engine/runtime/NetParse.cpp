@@ -63,7 +63,8 @@ T ParseOrThrow(std::string_view text) {
     T value{};
     switch (ParseInteger(text, value)) {
         case IntResult::Ok: return value;
-        case IntResult::Overflow: throw OverflowException("Value was either too large or too small for the integer type.");
+        case IntResult::Overflow:
+            throw OverflowException("Value was either too large or too small for the integer type.");
         case IntResult::Format: break;
     }
     throw FormatException();

@@ -18,7 +18,8 @@ Random::Random(uint32_t seed) { SetSeed(seed); }
 void Random::SetSeed(uint32_t seed) {
     // Knuth's multiplicative spread keeps the state non-zero for every seed.
     state_[0] = seed;
-    for (int i = 1; i < 4; ++i) state_[i] = 1812433253u * (state_[i - 1] ^ (state_[i - 1] >> 30)) + static_cast<uint32_t>(i);
+    for (int i = 1; i < 4; ++i)
+        state_[i] = 1812433253u * (state_[i - 1] ^ (state_[i - 1] >> 30)) + static_cast<uint32_t>(i);
 }
 
 uint32_t Random::NextUInt32() {

@@ -39,8 +39,8 @@ public:
         try {
             return checkedjson::Read<T>(*it);
         } catch (const nlohmann::json::exception& error) {
-            throw std::runtime_error("settings " + std::string(name) + ".json: \"" + std::string(key) + "\": " +
-                                     error.what());
+            throw std::runtime_error("settings " + std::string(name) + ".json: \"" + std::string(key) +
+                                     "\": " + error.what());
         }
     }
     // Puts `value` in place of a top-level member of a settings file for the rest of the run, as a

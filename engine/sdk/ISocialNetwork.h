@@ -77,7 +77,8 @@ public:
     // signs a query made without a login; it travels in the request's authorisation header, never
     // in the address, where proxies and logs would keep it.
     virtual void API(std::string query, HttpMethod method, SocialCallback callback,
-                     std::optional<FormData> formData = std::nullopt, std::optional<std::string> accessToken = std::nullopt) = 0;
+                     std::optional<FormData> formData = std::nullopt,
+                     std::optional<std::string> accessToken = std::nullopt) = 0;
     virtual void FeedShare(FeedShareContent content, SocialCallback callback) = 0;
     // The raw result of a sent request holds "request" (its id) and "to" (the ids, comma-separated).
     virtual void AppRequest(AppRequestContent content, SocialCallback callback) = 0;

@@ -88,9 +88,7 @@ void Platform::SetPush(std::shared_ptr<IPushNotifications> s) {
 void Platform::SetQrDecoder(std::shared_ptr<IQrDecoder> s) {
     Install<IQrDecoder, ScriptedQrDecoder>(State().qrDecoder, std::move(s));
 }
-void Platform::SetCamera(std::shared_ptr<ICamera> s) {
-    Install<ICamera, ScriptedCamera>(State().camera, std::move(s));
-}
+void Platform::SetCamera(std::shared_ptr<ICamera> s) { Install<ICamera, ScriptedCamera>(State().camera, std::move(s)); }
 void Platform::SetBugReporter(std::shared_ptr<IBugReport> s) {
     Install<IBugReport, ScriptedBugReport>(State().bugReporter, std::move(s));
 }
@@ -115,10 +113,9 @@ VideoClipCatalog& Platform::VideoClips() { return *State().videoClips; }
 void Platform::Pump(float unscaledDeltaSeconds) {
     Registry& state = State();
     // Held for the pump, so that a callback that installs another service cannot free this one.
-    const std::array<std::shared_ptr<IService>, 10> services{state.social, state.appleSignIn, state.billing,
-                                                             state.ads,    state.analytics,   state.attribution,
-                                                             state.push,   state.camera,      state.qrDecoder,
-                                                             state.bugReporter};
+    const std::array<std::shared_ptr<IService>, 10> services{
+        state.social,      state.appleSignIn, state.billing, state.ads,       state.analytics,
+        state.attribution, state.push,        state.camera,  state.qrDecoder, state.bugReporter};
     for (const auto& service : services) service->Pump();
 
     if (state.videoPlayers.empty()) return;
@@ -144,8 +141,8 @@ namespace engine::sdk {
 
 // Platform callbacks arrive once a frame on the main thread, as the real services deliver them.
 [[maybe_unused]] static const bool kPlatformModule = [] {
-    Engine::AddModule({"Platform", FramePhase::Input, [] { Platform::Pump(Time::unscaledDeltaTime()); },
-                       [] { Platform::Reset(); }});
+    Engine::AddModule(
+        {"Platform", FramePhase::Input, [] { Platform::Pump(Time::unscaledDeltaTime()); }, [] { Platform::Reset(); }});
     return true;
 }();
 

@@ -110,7 +110,8 @@ void ScriptedVideoPlayer::Prepare() {
     const ImageSize size = catalog_->FrameSizeOf(url_);
     frame_ = std::make_shared<Texture2D>(size.width, size.height);
     frame_->name = url_;
-    frame_->SetPixels(std::vector<Color>(static_cast<size_t>(size.width) * static_cast<size_t>(size.height), Color::black()));
+    frame_->SetPixels(
+        std::vector<Color>(static_cast<size_t>(size.width) * static_cast<size_t>(size.height), Color::black()));
     paintedRow_ = -1;
     PaintFrame();
     state_ = autoPlay_ || playRequested_ ? MediaPlayerState::PLAYING : MediaPlayerState::READY;

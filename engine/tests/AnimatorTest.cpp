@@ -21,7 +21,9 @@ namespace AnimatorTestTypes {
 
 class AnimReceiver : public Behaviour {
 public:
-    void OnBeat(int32_t value) { Record("OnBeat " + std::to_string(value) + " @" + std::to_string(Time::frameCount())); }
+    void OnBeat(int32_t value) {
+        Record("OnBeat " + std::to_string(value) + " @" + std::to_string(Time::frameCount()));
+    }
     void OnDone() { Record("OnDone @" + std::to_string(Time::frameCount())); }
     void OnFrame(const std::string& text) { Record("OnFrame " + text + " @" + std::to_string(Time::frameCount())); }
     void SwitchToB() {
@@ -160,7 +162,7 @@ TEST_F(AnimatorTest, LoopExitTimeWaitsForItsConditionsAndCrossFadeOverlaps) {
       "states": [{"name": "Spin", "length": 1, "loop": true}, {"name": "Stop", "length": 2}],
       "transitions": [{"from": "Spin", "to": "Stop", "hasExitTime": true, "exitTime": 0.5,
                        "conditions": [{"mode": "If", "parameter": "Ready"}]}]})",
-                                                                              "spin.json"));
+                                                                               "spin.json"));
     Engine::RunFrames(3);
     animator->SetBool("Ready", true);  // at 0.75: past this pass's exit time
     Engine::RunFrames(2);
@@ -184,7 +186,7 @@ TEST_F(AnimatorTest, EventThatPlaysAnotherStateStopsTheOldStatesLaterEvents) {
       "states": [{"name": "A", "length": 1, "loop": true}, {"name": "B", "length": 1, "loop": true}],
       "events": [{"state": "A", "time": 0.1, "function": "SwitchToB"},
                  {"state": "A", "time": 0.2, "function": "OnBeat", "int": 2}]})",
-                                                                              "ab.json"));
+                                                                               "ab.json"));
     std::vector<std::string> entered;
     animator->onStateEnter += [&entered](Animator&, const AnimatorStateInfo& info) { entered.push_back(info.name); };
     animator->Update(0.5f);
@@ -305,7 +307,8 @@ TEST_F(AnimatorTest, LoopedEventsOfOneStepFireInTimeOrderWithTheirCurrentParamet
         ASSERT_TRUE(animation->Play("Tick"));
         Engine::RunFrames(1);  // 16/64 s: two passes
         std::vector<std::string> expected;
-        for (const std::string& text : c.fired) expected.push_back("OnFrame " + text + " @" + std::to_string(Time::frameCount()));
+        for (const std::string& text : c.fired)
+            expected.push_back("OnFrame " + text + " @" + std::to_string(Time::frameCount()));
         EXPECT_EQ(Trace(), expected);
 
         clip->events.front().stringParameter = "changed";
@@ -365,9 +368,10 @@ TEST_F(SkeletonTest, QueuedEntryStartsAfterItsDelayAndLoopsCompleteEachPass) {
     ASSERT_NE(walk, nullptr);
     EXPECT_FLOAT_EQ(walk->Delay, 0.75f);
     Advance(11);
-    EXPECT_THAT(Trace(), ElementsAre("Start jump", "t1", "t2", "Complete jump", "t3", "Interrupt jump", "Start walk",
-                                     "End jump", "Dispose jump", "t4", "t5", "Event walk step left", "t6", "t7",
-                                     "Complete walk", "t8", "t9", "Event walk step left", "t10", "t11", "Complete walk"));
+    EXPECT_THAT(Trace(),
+                ElementsAre("Start jump", "t1", "t2", "Complete jump", "t3", "Interrupt jump", "Start walk", "End jump",
+                            "Dispose jump", "t4", "t5", "Event walk step left", "t6", "t7", "Complete walk", "t8", "t9",
+                            "Event walk step left", "t10", "t11", "Complete walk"));
     EXPECT_EQ(state->GetCurrent(0), walk);
     EXPECT_FLOAT_EQ(walk->TrackTime, 2.0f);
 
@@ -439,7 +443,8 @@ TEST_F(AnimatorTest, SpriteSheetShowsFramesAtItsRateAndCompletes) {
     auto* sheet = object->AddComponent<SpriteSheetAnimation>();
     SpriteSheetClip clip;
     clip.name = "coin";
-    for (int i = 0; i < 4; ++i) clip.frames.push_back(std::make_shared<Sprite>("coin_" + std::to_string(i), nullptr, Rect{}));
+    for (int i = 0; i < 4; ++i)
+        clip.frames.push_back(std::make_shared<Sprite>("coin_" + std::to_string(i), nullptr, Rect{}));
     clip.fps = 4;
     clip.loop = false;
     AnimationEvent atTwo;
@@ -463,7 +468,8 @@ TEST_F(AnimatorTest, SpriteSheetShowsFramesAtItsRateAndCompletes) {
         const char* sprite;
         bool playing;
     };
-    const Row rows[] = {{1, "coin_1", true}, {2, "coin_2", true}, {3, "coin_3", true}, {4, "coin_3", false}, {5, "coin_3", false}};
+    const Row rows[] = {
+        {1, "coin_1", true}, {2, "coin_2", true}, {3, "coin_3", true}, {4, "coin_3", false}, {5, "coin_3", false}};
     for (const Row& row : rows) {
         Engine::RunFrames(1);
         EXPECT_EQ(renderer->sprite()->name, row.sprite) << "frame " << row.frame;
@@ -519,8 +525,9 @@ TEST_F(AnimatorTest, SampledClipWritesItsCurvesOntoTheObjectsAtTheirPaths) {
         bool spark;
     };
     // 1.5 and 2.25 wrap to 0.5 and 0.25: the clip loops.
-    const Case cases[] = {{0, false, 0, 1, true}, {0.25f, true, 2.5f, 0.75f, true}, {0.5f, true, 5, 0.5f, false},
-                          {0.8f, false, 8, 0.2f, false}, {1.5f, true, 5, 0.5f, false}, {2.25f, true, 2.5f, 0.75f, true}};
+    const Case cases[] = {{0, false, 0, 1, true},       {0.25f, true, 2.5f, 0.75f, true},
+                          {0.5f, true, 5, 0.5f, false}, {0.8f, false, 8, 0.2f, false},
+                          {1.5f, true, 5, 0.5f, false}, {2.25f, true, 2.5f, 0.75f, true}};
     for (const Case& c : cases) {
         clip->SampleAnimation(*root, c.time);
         EXPECT_EQ(renderer->enabled(), c.lit) << c.time;
@@ -555,7 +562,8 @@ TEST(AnimationClipFile, CurvesThatCannotBeAnimatedNameTheFileAndThePlace) {
          "Glow.anim.json: curves[0].property \"m_LocalPosition.w\" of engine.Transform cannot be animated"},
         {R"({"type": "No.Such.Type", "property": "m_Enabled", "keys": [{"time": 0, "value": 1}]})",
          "Glow.anim.json: curves[0].property \"m_Enabled\" of No.Such.Type cannot be animated"},
-        {R"({"type": "engine.MeshRenderer", "property": "m_Enabled", "keys": []})", "Glow.anim.json: curves[0].keys must hold at least one key"},
+        {R"({"type": "engine.MeshRenderer", "property": "m_Enabled", "keys": []})",
+         "Glow.anim.json: curves[0].keys must hold at least one key"},
         {R"({"type": "engine.MeshRenderer", "property": "m_Enabled", "interpolation": "cubic", "keys": [{"time": 0, "value": 1}]})",
          "Glow.anim.json: curves[0].interpolation must be smooth, linear or constant (not \"cubic\")"},
     };

@@ -27,10 +27,16 @@ class ScopedEnv {
 public:
     ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value->c_str(), 1); else unsetenv(name);
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1); else unsetenv(name_);
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
 
 private:
@@ -51,7 +57,10 @@ protected:
 
 TEST_F(ApplicationTest, DataPathComesFromOverrideThenEnvironmentAndIsCreated) {
     const std::string d = dir_.string();
-    struct Case { std::optional<std::string> casinoDir, xdg, home; std::string overridePath, expected; };
+    struct Case {
+        std::optional<std::string> casinoDir, xdg, home;
+        std::string overridePath, expected;
+    };
     for (const Case& c : {
              Case{d + "/casino-dir", d + "/xdg", d + "/home", "", d + "/casino-dir"},
              Case{std::nullopt, d + "/xdg", d + "/home", "", d + "/xdg/casino"},
@@ -72,7 +81,8 @@ TEST_F(ApplicationTest, VersionComesFromTheResourceUntilSet) {
     EXPECT_EQ(Application::version(), "1.0.0");  // the built-in content
 
     Resources::SetRoot(dir_);
-    std::ofstream(dir_ / "version.txt") << "\xEF\xBB\xBF" "2.3.4\r\n";
+    std::ofstream(dir_ / "version.txt") << "\xEF\xBB\xBF"
+                                           "2.3.4\r\n";
     EXPECT_EQ(Application::version(), "2.3.4");
     Application::SetVersion("9.9");
     EXPECT_EQ(Application::version(), "9.9");
@@ -84,10 +94,14 @@ TEST_F(ApplicationTest, VersionComesFromTheResourceUntilSet) {
 
 TEST_F(ApplicationTest, PlatformDecidesEditorAndMobile) {
     EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
-    struct Case { RuntimePlatform platform; bool editor, mobile; };
-    for (const Case& c : {Case{RuntimePlatform::LinuxPlayer, false, false}, Case{RuntimePlatform::Android, false, true},
-                          Case{RuntimePlatform::IPhonePlayer, false, true}, Case{RuntimePlatform::WindowsEditor, true, false},
-                          Case{RuntimePlatform::OSXEditor, true, false}}) {
+    struct Case {
+        RuntimePlatform platform;
+        bool editor, mobile;
+    };
+    for (const Case& c :
+         {Case{RuntimePlatform::LinuxPlayer, false, false}, Case{RuntimePlatform::Android, false, true},
+          Case{RuntimePlatform::IPhonePlayer, false, true}, Case{RuntimePlatform::WindowsEditor, true, false},
+          Case{RuntimePlatform::OSXEditor, true, false}}) {
         Application::SetPlatform(c.platform);
         EXPECT_EQ(Application::isEditor(), c.editor) << static_cast<int>(c.platform);
         EXPECT_EQ(Application::isMobilePlatform(), c.mobile) << static_cast<int>(c.platform);
@@ -97,7 +111,8 @@ TEST_F(ApplicationTest, PlatformDecidesEditorAndMobile) {
 TEST_F(ApplicationTest, PauseAndFocusNoticesFireOnChangeUntilRemoved) {
     std::vector<std::string> heard;
     int pause = Application::AddPauseListener([&](bool paused) { heard.push_back(paused ? "paused" : "resumed"); });
-    int focus = Application::AddFocusListener([&](bool focused) { heard.push_back(focused ? "focused" : "unfocused"); });
+    int focus =
+        Application::AddFocusListener([&](bool focused) { heard.push_back(focused ? "focused" : "unfocused"); });
 
     Application::SetPaused(true);
     Application::SetPaused(true);  // no change, no notice

@@ -94,9 +94,8 @@ std::vector<uint8_t> Flip(std::vector<uint8_t> bytes, const std::string& stored)
     return bytes;
 }
 
-const std::string kTextIndex =
-    R"({"name":"lobby","assets":[{"name":"big","type":"TextAsset","entry":"big.txt"},)"
-    R"({"name":"small","type":"TextAsset","entry":"small.txt"}]})";
+const std::string kTextIndex = R"({"name":"lobby","assets":[{"name":"big","type":"TextAsset","entry":"big.txt"},)"
+                               R"({"name":"small","type":"TextAsset","entry":"small.txt"}]})";
 
 }  // namespace
 
@@ -274,8 +273,8 @@ TEST(BundleDownloadCache, HashTextRoundTrip) {
 
 TEST(AssetBundleFile, ImagesLoadAsTexturesAndSprites) {
     // A 3x2 PNG header is all the texture reader needs.
-    const std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                      0, 0, 0, 3, 0, 0, 0, 2, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
+                                      0,    0,   3,   0,   0,    0,    2,    8,    6, 0, 0, 0,  0,   0,   0,   0};
     auto bundle = AssetBundle::LoadFromMemory(BundleWriter("art")
                                                   .AddAsset("icons/coin", "Texture2D", "coin.png", png)
                                                   .AddAsset("icons/star", "Sprite", "star.sprite.png", png)
@@ -328,7 +327,8 @@ TEST(AssetBundleFile, AnEntryWhoseBytesDoNotMatchItsCrcIsRefused) {
         AssetBundle::LoadFromMemory(Flip(archive, "lobby\""), "flipped.bundle");
         ADD_FAILURE() << "a damaged index opened";
     } catch (const AssetBundleError& e) {
-        EXPECT_NE(std::string(e.what()).find("flipped.bundle: entry \"index.json\" fails its CRC check"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("flipped.bundle: entry \"index.json\" fails its CRC check"),
+                  std::string::npos)
             << e.what();
     }
 

@@ -200,9 +200,9 @@ TEST_F(AudioTest, PauseKeepsThePositionAndPlayRestartsOrResumes) {
     source->Play();
     Engine::Tick();
     EXPECT_EQ(endings.back(), "song@23");
-    EXPECT_EQ(events, (std::vector<std::string>{"Play:song", "Pause:song", "UnPause:song", "Pause:song",
-                                                 "UnPause:song", "Ended:song", "Play:song", "Play:song", "Play:song",
-                                                 "Stop:song", "Play:song", "Ended:song"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"Play:song", "Pause:song", "UnPause:song", "Pause:song", "UnPause:song",
+                                                "Ended:song", "Play:song", "Play:song", "Play:song", "Stop:song",
+                                                "Play:song", "Ended:song"}));
 }
 
 TEST_F(AudioTest, ListenerPauseHoldsAllButTheSourcesThatIgnoreIt) {
@@ -308,9 +308,8 @@ TEST_F(AudioTest, SourcesAreRegisteredAndCopiedWithTheirSettings) {
 TEST_F(AudioTest, CallbacksRunInErrorBoundariesAndMayDestroyTheirSource) {
     engine::LogCapture log;
     AudioSource* source = MakeSource(Clip("boom", 0.25));
-    source->onClipEnded.AddListener([](AudioSource&, const std::shared_ptr<AudioClip>&) {
-        throw std::runtime_error("listener failed");
-    });
+    source->onClipEnded.AddListener(
+        [](AudioSource&, const std::shared_ptr<AudioClip>&) { throw std::runtime_error("listener failed"); });
     int later = 0;
     source->onClipEnded.AddListener([&later](AudioSource&, const std::shared_ptr<AudioClip>&) { ++later; });
     AudioSystem::AddObserver([](const AudioEvent&) { throw std::runtime_error("observer failed"); });
@@ -323,11 +322,11 @@ TEST_F(AudioTest, CallbacksRunInErrorBoundariesAndMayDestroyTheirSource) {
 
     // A listener that destroys the source at once: later listeners of that source are skipped.
     AudioSource* doomed = MakeSource(Clip("last", 0.25), "Doomed");
-    doomed->onClipEnded.AddListener([](AudioSource& ended, const std::shared_ptr<AudioClip>&) {
-        Object::DestroyImmediate(ended.gameObject());
-    });
+    doomed->onClipEnded.AddListener(
+        [](AudioSource& ended, const std::shared_ptr<AudioClip>&) { Object::DestroyImmediate(ended.gameObject()); });
     int afterDestroy = 0;
-    doomed->onClipEnded.AddListener([&afterDestroy](AudioSource&, const std::shared_ptr<AudioClip>&) { ++afterDestroy; });
+    doomed->onClipEnded.AddListener(
+        [&afterDestroy](AudioSource&, const std::shared_ptr<AudioClip>&) { ++afterDestroy; });
     doomed->Play();
     doomed->PlayOneShot(Clip("tail", 0.25));
     Engine::RunFrames(3);
@@ -366,7 +365,8 @@ std::shared_ptr<AssetBundle> AudioBundle() {
         BundleWriter("sounds")
             .AddAsset("assets/sfx/Click.wav", "AudioClip", "sfx/click.clip.json",
                       std::string(R"({"length": 2.5, "frequency": 22050, "channels": 1})"))
-            .AddAsset("assets/sfx/Broken.wav", "AudioClip", "sfx/broken.clip.json", std::string(R"({"length": "long"})"))
+            .AddAsset("assets/sfx/Broken.wav", "AudioClip", "sfx/broken.clip.json",
+                      std::string(R"({"length": "long"})"))
             .AddAsset("assets/mixers/Game.mixer", "AudioMixer", "mixers/game.mixer.json", std::string(kMixerJson))
             .AddAsset("assets/mixers/Bad.mixer", "AudioMixer", "mixers/bad.mixer.json",
                       std::string(R"({"groups": [{"name": "Master"}, {"name": "FX", "parent": "Nope"}]})"))
@@ -470,7 +470,7 @@ TEST_F(AudioTest, EffectiveVolumeMultipliesVolumeListenerAndGroupChain) {
         {-20, 0, "BGM", 1, 1, false, 0.1f * 0.501187f},  // BGM's own default is -6 dB
         {0, -20, "UI", 1, 1, false, 0.01f},              // UI -20 dB under Effets -20 dB
         {20, 0, "Effets", 0.5f, 1, false, 5},
-        {-80, 0, "Effets", 1, 1, false, 0},              // -80 dB is off
+        {-80, 0, "Effets", 1, 1, false, 0},  // -80 dB is off
         {0, 0, "Effets", 1, 0.5f, true, 0},
     };
     for (const GainRow& row : rows) {

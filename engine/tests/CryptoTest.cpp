@@ -14,9 +14,11 @@ TEST(Crypto, DigestsMatchKnownVectors) {
 }
 
 TEST(Crypto, Base64RoundTripAndRejectsJunk) {
-    struct Case { std::string plain, encoded; };
-    for (const Case& c : {Case{"", ""}, Case{"f", "Zg=="}, Case{"fo", "Zm8="}, Case{"foo", "Zm9v"},
-                          Case{"foobar", "Zm9vYmFy"}}) {
+    struct Case {
+        std::string plain, encoded;
+    };
+    for (const Case& c :
+         {Case{"", ""}, Case{"f", "Zg=="}, Case{"fo", "Zm8="}, Case{"foo", "Zm9v"}, Case{"foobar", "Zm9vYmFy"}}) {
         EXPECT_EQ(Base64Encode(AsBytes(c.plain)), c.encoded);
         auto decoded = Base64Decode(c.encoded);
         ASSERT_TRUE(decoded);
@@ -51,7 +53,8 @@ TEST(Crypto, AesCbcGivesTheKnownBlockWhateverTheThreadCipheredBefore) {
     // NIST SP 800-38A F.2.1, first block.
     auto hex = [](std::string_view text) {
         Bytes out;
-        for (size_t i = 0; i < text.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(std::string(text.substr(i, 2)), nullptr, 16)));
+        for (size_t i = 0; i < text.size(); i += 2)
+            out.push_back(static_cast<uint8_t>(std::stoi(std::string(text.substr(i, 2)), nullptr, 16)));
         return out;
     };
     const Bytes key = hex("2b7e151628aed2a6abf7158809cf4f3c"), iv = hex("000102030405060708090a0b0c0d0e0f");

@@ -162,7 +162,8 @@ namespace {
 __extension__ typedef unsigned __int128 U128;
 
 Decimal FromCoefficient(U128 c, int scale, bool negative = false) {
-    return Decimal(static_cast<uint32_t>(c), static_cast<uint32_t>(c >> 32), static_cast<uint32_t>(c >> 64), negative, scale);
+    return Decimal(static_cast<uint32_t>(c), static_cast<uint32_t>(c >> 32), static_cast<uint32_t>(c >> 64), negative,
+                   scale);
 }
 
 // Long division one digit at a time, the plain way the result is defined: as many digits as fit
@@ -259,7 +260,8 @@ TEST(Decimal, BinaryConversionIsTheNearestValueToItsText) {
     EXPECT_EQ(D("-0.000").ToDouble(), 0.0);
     Operands operands;
     for (int i = 0; i < 200000; ++i) {
-        const Decimal d = FromCoefficient(operands.Coefficient(), static_cast<int>(operands.Next() % 29), operands.Next() & 1);
+        const Decimal d =
+            FromCoefficient(operands.Coefficient(), static_cast<int>(operands.Next() % 29), operands.Next() & 1);
         const std::string text = d.ToString();
         double asDouble = 0;
         float asFloat = 0;
@@ -275,7 +277,8 @@ namespace {
 // and its trailing zeros dropped.
 std::string ViaText(double value, int digits) {
     char buf[64];
-    const auto printed = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, digits - 1);
+    const auto printed =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, digits - 1);
     const std::string text(buf, printed.ptr);
     const size_t e = text.find('e');
     std::string mantissa;

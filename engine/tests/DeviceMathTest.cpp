@@ -26,7 +26,8 @@ TEST(QuaternionTest, EulerAnglesComeBackAsTheyWentInAppliedAboutZThenXThenY) {
         ExpectAngles(Quaternion::Euler(angles).eulerAngles(), angles);
     }
     // z first, then x, then y.
-    const Quaternion composed = Quaternion::Euler({0, 20, 0}) * Quaternion::Euler({10, 0, 0}) * Quaternion::Euler({0, 0, 30});
+    const Quaternion composed =
+        Quaternion::Euler({0, 20, 0}) * Quaternion::Euler({10, 0, 0}) * Quaternion::Euler({0, 0, 30});
     EXPECT_NEAR(Quaternion::Angle(composed, Quaternion::Euler({10, 20, 30})), 0, 1e-3f);
     // Looking straight down folds the roll into the yaw.
     ExpectAngles(Quaternion::Euler({90, 0, 0}).eulerAngles(), {90, 0, 0});

@@ -155,7 +155,8 @@ TEST_F(ErrorBoundaryTest, ANonStandardExceptionFromACallbackStaysInsideTheEngine
         const char* source;
     };
     const std::vector<Case> cases = {
-        {"frame hook", [](Host&) { Engine::AddFrameHook(FramePhase::AfterUpdate, [] { throw 42; }); }, "Engine.FrameHook"},
+        {"frame hook", [](Host&) { Engine::AddFrameHook(FramePhase::AfterUpdate, [] { throw 42; }); },
+         "Engine.FrameHook"},
         {"routine step", [](Host& host) { host.StartCoroutine(std::make_shared<Throwing>(false)); }, "Host.routine"},
         {"routine's wait", [](Host& host) { host.StartCoroutine(std::make_shared<Throwing>(true)); }, "Host.routine"},
         {"wait predicate", [](Host& host) { host.StartCoroutine(WaitsOnAThrowingPredicate()); }, "Host.routine"},

@@ -177,7 +177,8 @@ TEST_F(EventSystemTest, MasksClipWhatTheirChildrenReceive) {
     clip->SetPadding({0, 0, 0, 40});
     EXPECT_EQ(EventSystem::TapAt({400, 520}), nullptr) << "inside the rectangle, outside the padded clip";
     mask->SetEnabled(false);
-    EXPECT_EQ(EventSystem::TapAt({470, 300}), GameObject::Find("Canvas/Viewport/Inner")) << "a disabled mask clips nothing";
+    EXPECT_EQ(EventSystem::TapAt({470, 300}), GameObject::Find("Canvas/Viewport/Inner"))
+        << "a disabled mask clips nothing";
 }
 
 TEST_F(EventSystemTest, AClickNeedsPressAndReleaseOnTheSameHandler) {
@@ -252,10 +253,12 @@ TEST_F(EventSystemTest, EventTriggerRaisesItsEntries) {
     RectTransform* area = Place("Area", root(), {0, 0}, {100, 100});
     area->gameObject()->AddComponent<Image>();
     auto* trigger = area->gameObject()->AddComponent<EventTrigger>();
-    for (EventTriggerType type : {EventTriggerType::PointerDown, EventTriggerType::PointerUp, EventTriggerType::PointerClick}) {
+    for (EventTriggerType type :
+         {EventTriggerType::PointerDown, EventTriggerType::PointerUp, EventTriggerType::PointerClick}) {
         trigger->On(type).AddListener([type](BaseEventData& data) {
             const auto* pointer = dynamic_cast<PointerEventData*>(&data);
-            Record(std::to_string(static_cast<int>(type)) + (pointer ? " at " + std::to_string(static_cast<int>(pointer->position().x)) : ""));
+            Record(std::to_string(static_cast<int>(type)) +
+                   (pointer ? " at " + std::to_string(static_cast<int>(pointer->position().x)) : ""));
         });
     }
     EXPECT_EQ(EventSystem::Tap(area->gameObject()), area->gameObject());

@@ -28,8 +28,8 @@ TEST_F(FrameLoopTest, AFrameRunsItsPhasesAndHooksInOrder) {
     }
     Trace().clear();
     Engine::Tick();
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"hook 0", "FixedUpdate", "hook 1", "Update", "hook 2",
-                                                 "LateUpdate", "hook 3", "hook 4"}));
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"hook 0", "FixedUpdate", "hook 1", "Update", "hook 2", "LateUpdate",
+                                                 "hook 3", "hook 4"}));
 }
 
 TEST_F(FrameLoopTest, HooksAddedOrRemovedDuringAFrameCountFromTheNext) {

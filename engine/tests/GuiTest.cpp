@@ -39,7 +39,8 @@ TEST_F(GuiTest, EnabledBehavioursOnActiveObjectsDrawOncePerFrameAfterLateUpdate)
     hidden->AddComponent<Painter>();
     hiddenParent->SetActive(false);
     int32_t frameHookSaw = -1;
-    Engine::AddFrameHook(FramePhase::AfterLateUpdate, [&] { frameHookSaw = static_cast<int32_t>(GUI::draws().size()); });
+    Engine::AddFrameHook(FramePhase::AfterLateUpdate,
+                         [&] { frameHookSaw = static_cast<int32_t>(GUI::draws().size()); });
 
     Engine::Tick();
     // Depth starts each pass at 0; a behaviour's change carries to the next one in the pass.
@@ -48,7 +49,8 @@ TEST_F(GuiTest, EnabledBehavioursOnActiveObjectsDrawOncePerFrameAfterLateUpdate)
     Trace().clear();
     Engine::Tick();
 
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"A.LateUpdate", "B.LateUpdate", "A.OnGUI depth 0", "B.OnGUI depth 5"}));
+    EXPECT_EQ(Trace(),
+              (std::vector<std::string>{"A.LateUpdate", "B.LateUpdate", "A.OnGUI depth 0", "B.OnGUI depth 5"}));
     ASSERT_EQ(GUI::draws().size(), 2u) << "the list holds this pass only";
     EXPECT_EQ(frameHookSaw, 2);
     const GUIDraw& draw = GUI::draws()[0];

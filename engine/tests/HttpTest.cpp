@@ -55,10 +55,47 @@ std::vector<uint8_t> PngHeader(uint32_t width, uint32_t height) {
 }
 
 std::vector<uint8_t> JpegHeader(uint16_t width, uint16_t height) {
-    return {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0,
-            0xFF, 0xC0, 0x00, 0x11, 0x08, static_cast<uint8_t>(height >> 8), static_cast<uint8_t>(height),
-            static_cast<uint8_t>(width >> 8), static_cast<uint8_t>(width), 0x03, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11,
-            1, 0xFF, 0xD9};
+    return {0xFF,
+            0xD8,
+            0xFF,
+            0xE0,
+            0x00,
+            0x10,
+            'J',
+            'F',
+            'I',
+            'F',
+            0,
+            1,
+            1,
+            0,
+            0,
+            1,
+            0,
+            1,
+            0,
+            0,
+            0xFF,
+            0xC0,
+            0x00,
+            0x11,
+            0x08,
+            static_cast<uint8_t>(height >> 8),
+            static_cast<uint8_t>(height),
+            static_cast<uint8_t>(width >> 8),
+            static_cast<uint8_t>(width),
+            0x03,
+            1,
+            0x22,
+            0,
+            2,
+            0x11,
+            1,
+            3,
+            0x11,
+            1,
+            0xFF,
+            0xD9};
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -72,8 +109,8 @@ std::string ReadFile(const std::filesystem::path& path) {
     if (actual == expected) return ::testing::AssertionSuccess();
     size_t at = 0;
     while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
-    return ::testing::AssertionFailure() << path << " holds " << actual.size() << " bytes, expected "
-                                         << expected.size() << "; first difference at " << at;
+    return ::testing::AssertionFailure() << path << " holds " << actual.size() << " bytes, expected " << expected.size()
+                                         << "; first difference at " << at;
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view text) {
@@ -499,7 +536,7 @@ TEST_F(HttpTest, FileWriteFailureIsAProcessingError) {
     };
     const Case cases[] = {
         {folder_, "Cannot open " + folder_.string()},  // a folder cannot be opened as a file
-        {"/dev/full", "Cannot write /dev/full"},        // every write fails: no space left
+        {"/dev/full", "Cannot write /dev/full"},       // every write fails: no space left
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -117,7 +117,8 @@ TEST_F(LifecycleTest, HooksRunInTheOriginalOrder) {
          {"A.Awake", "A.OnEnable", "--", "A.Start"}},
         {"a single scene load tears the old scene down before the new one wakes",
          [] {
-             SceneManager::RegisterBuilder("Next", [](Scene&) { WithTracer("N")->GetComponent<Tracer>()->tracksFrames = false; });
+             SceneManager::RegisterBuilder(
+                 "Next", [](Scene&) { WithTracer("N")->GetComponent<Tracer>()->tracksFrames = false; });
              WithTracer("Old")->GetComponent<Tracer>()->tracksFrames = false;
              GameObject* kept = WithTracer("Kept");
              kept->GetComponent<Tracer>()->tracksFrames = false;
@@ -175,8 +176,9 @@ TEST_F(LifecycleTest, ChangesMadeDuringUpdateTakeEffectAtOnceAndSafely) {
     m->sleeper = WithTracer("Sleeper")->GetComponent<Tracer>();
     Trace().clear();
     Engine::Tick();
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"Victim.Start", "Sleeper.Start", "Meddler.Update", "Victim.OnDisable", "Victim.OnDestroy",
-                                                 "Sleeper.OnDisable", "Late.Awake", "Late.OnEnable"}));
+    EXPECT_EQ(Trace(),
+              (std::vector<std::string>{"Victim.Start", "Sleeper.Start", "Meddler.Update", "Victim.OnDisable",
+                                        "Victim.OnDestroy", "Sleeper.OnDisable", "Late.Awake", "Late.OnEnable"}));
     Trace().clear();
     Engine::Tick();
     EXPECT_EQ(Trace(), (std::vector<std::string>{"Late.Start", "Late.Update", "Late.LateUpdate"}));

@@ -70,8 +70,12 @@ TEST(NetFormat, DoublesFollowTheCurrentRuntime) {
         {-0.000123, "E2", "-1.23E-004"},
         {0.5, "P", "50.00 %"},
         {-0.1234, "P1", "-12.3 %"},
-        {1234.567, "C", "\xC2\xA4" "1,234.57"},
-        {-1234.567, "C", "(\xC2\xA4" "1,234.57)"},
+        {1234.567, "C",
+         "\xC2\xA4"
+         "1,234.57"},
+        {-1234.567, "C",
+         "(\xC2\xA4"
+         "1,234.57)"},
         // Custom formats take 15 significant digits, then round half away from zero.
         {1234.5, "#,0", "1,235"},
         {-2.5, "#,0", "-3"},
@@ -98,7 +102,8 @@ TEST(NetFormat, DoublesFollowTheCurrentRuntime) {
         {-std::numeric_limits<double>::infinity(), "#,0", "-Infinity"},
     };
     for (const DoubleCase& c : cases) {
-        EXPECT_EQ(NetFormat::ToString(c.value, c.format, FloatFormatting::Current), c.expected) << c.value << " " << c.format;
+        EXPECT_EQ(NetFormat::ToString(c.value, c.format, FloatFormatting::Current), c.expected)
+            << c.value << " " << c.format;
     }
 }
 
@@ -107,7 +112,8 @@ TEST(NetFormat, FloatsUseSinglePrecisionDigits) {
     EXPECT_EQ(NetFormat::ToString(3.14159274f, "", FloatFormatting::Current), "3.1415927");
     EXPECT_EQ(NetFormat::ToString(1e9f, "", FloatFormatting::Current), "1E+09");
     EXPECT_EQ(NetFormat::ToString(16777216.0f, "F0", FloatFormatting::Current), "16777216");
-    EXPECT_EQ(NetFormat::ToString(16777216.0f, "0", FloatFormatting::Current), "16777220");  // custom: 7 significant digits
+    EXPECT_EQ(NetFormat::ToString(16777216.0f, "0", FloatFormatting::Current),
+              "16777220");  // custom: 7 significant digits
     EXPECT_EQ(NetFormat::ToString(1.999999f, "#,0.######", FloatFormatting::Current), "1.999999");
     EXPECT_EQ(NetFormat::ToString(2.5f, "N0", FloatFormatting::Current), "2");
 }
@@ -127,7 +133,8 @@ TEST(NetFormat, LegacyModeStartsFromFifteenDigits) {
         {-0.001, "#,0.00", "0.00"},
     };
     for (const DoubleCase& c : cases) {
-        EXPECT_EQ(NetFormat::ToString(c.value, c.format, FloatFormatting::Legacy), c.expected) << c.value << " " << c.format;
+        EXPECT_EQ(NetFormat::ToString(c.value, c.format, FloatFormatting::Legacy), c.expected)
+            << c.value << " " << c.format;
     }
     EXPECT_EQ(NetFormat::ToString(0.1f, "", FloatFormatting::Legacy), "0.1");
     EXPECT_EQ(NetFormat::ToString(1234.5f, "N0", FloatFormatting::Legacy), "1,235");
@@ -170,7 +177,8 @@ TEST(NetFormat, Integers) {
         {1000, "N2", "1,000.00"},
         {123456789, "N0", "123,456,789"},
     };
-    for (const IntCase& c : cases) EXPECT_EQ(NetFormat::ToString(c.value, c.format), c.expected) << c.value << " " << c.format;
+    for (const IntCase& c : cases)
+        EXPECT_EQ(NetFormat::ToString(c.value, c.format), c.expected) << c.value << " " << c.format;
     EXPECT_EQ(NetFormat::ToString(int32_t{-1}, "X"), "FFFFFFFF");
     EXPECT_EQ(NetFormat::ToString(int64_t{-1}, "X"), "FFFFFFFFFFFFFFFF");
     EXPECT_EQ(NetFormat::ToString(int16_t{-1}, "X"), "FFFF");
@@ -220,7 +228,8 @@ TEST(NetFormat, PrecisionGoesUpToNinetyNine) {
     EXPECT_EQ(NetFormat::ToString(7, "D99"), zeros.substr(1) + "7");
     EXPECT_EQ(NetFormat::ToString(Decimal(1), "F99"), "1." + zeros);
     EXPECT_EQ(NetFormat::ToString(2.5, "E99"), "2.5" + zeros.substr(1) + "E+000");
-    for (const char* format : {"F100", "D100", "N100", "E100", "G100", "X100", "F300000000", "E300000000", "N999999999"}) {
+    for (const char* format :
+         {"F100", "D100", "N100", "E100", "G100", "X100", "F300000000", "E300000000", "N999999999"}) {
         SCOPED_TRACE(format);
         EXPECT_THROW(NetFormat::ToString(uint8_t{0}, format), engine::FormatException);
         EXPECT_THROW(NetFormat::ToString(int64_t{-1}, format), engine::FormatException);
@@ -238,7 +247,8 @@ TEST(NetFormat, CompositeFormatting) {
     EXPECT_EQ(NetFormat::Format("{{{0}}}", 7), "{7}");
     EXPECT_EQ(NetFormat::Format("{0:#,0.00}", 1234.5), "1,234.50");
     EXPECT_EQ(NetFormat::Format("{0} {1} {2}", true, 'c', Decimal::Parse("1.10")), "True c 1.10");
-    EXPECT_EQ(NetFormat::Format("<color={0}>{1}</color>", "#fff", std::optional<std::string>()), "<color=#fff></color>");
+    EXPECT_EQ(NetFormat::Format("<color={0}>{1}</color>", "#fff", std::optional<std::string>()),
+              "<color=#fff></color>");
     EXPECT_EQ(NetFormat::Format("{0}", 0.1 + 0.2), "0.3");
     EXPECT_EQ(NetFormat::Format("{0:yyyy/MM/dd HH:mm}", engine::DateTime(2019, 3, 15, 14, 5)), "2019/03/15 14:05");
     EXPECT_THROW(NetFormat::Format("{1}", 1), engine::FormatException);

@@ -13,11 +13,20 @@ TEST(NetParse, IntegersAllowBlanksAndOneSignOnly) {
         int32_t value;
     };
     const Case cases[] = {
-        {"1234", true, 1234},      {" 1234 ", true, 1234},    {"-5", true, -5},
-        {"+7", true, 7},           {"2147483647", true, 2147483647}, {"-2147483648", true, INT32_MIN},
-        {"2147483648", false, 0},  {"1,234", false, 0},       {"12a", false, 0},
-        {"", false, 0},            {"-", false, 0},           {"1.0", false, 0},
-        {"0x10", false, 0},        {"- 5", false, 0},
+        {"1234", true, 1234},
+        {" 1234 ", true, 1234},
+        {"-5", true, -5},
+        {"+7", true, 7},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, INT32_MIN},
+        {"2147483648", false, 0},
+        {"1,234", false, 0},
+        {"12a", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {"1.0", false, 0},
+        {"0x10", false, 0},
+        {"- 5", false, 0},
     };
     for (const Case& c : cases) {
         int32_t v = 99;
@@ -41,12 +50,24 @@ TEST(NetParse, FloatingPointStyle) {
         double value;
     };
     const Case cases[] = {
-        {"1.5", true, 1.5},           {" -2.25e2 ", true, -225},   {"1,234.5", true, 1234.5},
-        {".5", true, 0.5},            {"5.", true, 5},             {"1e400", true, INFINITY},
-        {"-1.5e400", true, -INFINITY}, {"1e-400", true, 0},        {"0.0001e-320", true, 0},
+        {"1.5", true, 1.5},
+        {" -2.25e2 ", true, -225},
+        {"1,234.5", true, 1234.5},
+        {".5", true, 0.5},
+        {"5.", true, 5},
+        {"1e400", true, INFINITY},
+        {"-1.5e400", true, -INFINITY},
+        {"1e-400", true, 0},
+        {"0.0001e-320", true, 0},
         {"1e-310", true, 1e-310},
-        {"-Infinity", true, -INFINITY}, {"1e", false, 0},          {"abc", false, 0},
-        {"1.2.3", false, 0},          {",5", false, 0},            {"1,,2", true, 12},          {"0x1p3", false, 0},         {"", false, 0},
+        {"-Infinity", true, -INFINITY},
+        {"1e", false, 0},
+        {"abc", false, 0},
+        {"1.2.3", false, 0},
+        {",5", false, 0},
+        {"1,,2", true, 12},
+        {"0x1p3", false, 0},
+        {"", false, 0},
     };
     for (const Case& c : cases) {
         double v = 99;

@@ -297,8 +297,8 @@ TEST_F(ObjectTest, AMessageGoesToTheComponentsItFoundEvenWhenAReceiverSendsOneIt
     root->SendMessage("Hit");
     // The inner message reaches all three; the outer one then skips the destroyed receiver and
     // never sees the one added meanwhile.
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"Root: Hit()", "Relay", "Root: Hit(int 7)", "Relay",
-                                                 "Root: Hit(int 7)"}));
+    EXPECT_EQ(Trace(),
+              (std::vector<std::string>{"Root: Hit()", "Relay", "Root: Hit(int 7)", "Relay", "Root: Hit(int 7)"}));
     EXPECT_FALSE(relay->victim);
     Trace().clear();
     root->SendMessage("Hit");
@@ -316,7 +316,7 @@ TEST_F(ObjectTest, InvokeCallsByNameAfterTheDelayAndCanBeCancelled) {
 
     Trace().clear();
     receiver->InvokeRepeating("Ping", 0.25f, 0.5f);  // frame 3, time 0.75: due at 1.0, 1.5, 2.0
-    Engine::RunFrames(5);                        // frames 4 .. 8
+    Engine::RunFrames(5);                            // frames 4 .. 8
     EXPECT_EQ(Trace(), (std::vector<std::string>{"Ping 4", "Ping 6", "Ping 8"}));
     receiver->CancelInvoke("Ping");
     EXPECT_FALSE(receiver->IsInvoking("Ping"));

@@ -32,7 +32,7 @@ TEST_F(ParticleTest, SystemPlayedOnceStopsAfterDurationPlusLifetime) {
         bool playing;
     };
     // Quarter-second frames at 10 a second: 2, 3, 2, 3 born; each lives half a second.
-    const Row rows[] = {{1, 2, true, true},  {2, 5, true, true},   {3, 5, true, true},
+    const Row rows[] = {{1, 2, true, true},  {2, 5, true, true},  {3, 5, true, true},
                         {4, 5, false, true}, {5, 3, false, true}, {6, 0, false, false}};
     for (const Row& row : rows) {
         Engine::RunFrames(1);

@@ -62,21 +62,29 @@ protected:
 };
 
 TEST_F(PlayerPrefsTest, ValuesOfEveryTypeSurviveReopening) {
-    const std::vector<int32_t> ints = {0, -1, 42, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
-    const std::vector<float> floats = {0.5f, -0.0f, 3.14159274f, std::numeric_limits<float>::denorm_min(),
-                                       std::numeric_limits<float>::max(), -std::numeric_limits<float>::infinity(),
+    const std::vector<int32_t> ints = {0, -1, 42, std::numeric_limits<int32_t>::min(),
+                                       std::numeric_limits<int32_t>::max()};
+    const std::vector<float> floats = {0.5f,
+                                       -0.0f,
+                                       3.14159274f,
+                                       std::numeric_limits<float>::denorm_min(),
+                                       std::numeric_limits<float>::max(),
+                                       -std::numeric_limits<float>::infinity(),
                                        std::numeric_limits<float>::quiet_NaN()};
     const std::vector<std::string> strings = {"", "plain", "h\xC3\xA9llo \xE2\x9C\x93", std::string("a\0b", 3),
                                               std::string(1 << 20, 'z')};
     for (size_t i = 0; i < ints.size(); ++i) ASSERT_TRUE(PlayerPrefs::SetInt("int" + std::to_string(i), ints[i]));
-    for (size_t i = 0; i < floats.size(); ++i) ASSERT_TRUE(PlayerPrefs::SetFloat("float" + std::to_string(i), floats[i]));
-    for (size_t i = 0; i < strings.size(); ++i) ASSERT_TRUE(PlayerPrefs::SetString("string" + std::to_string(i), strings[i]));
+    for (size_t i = 0; i < floats.size(); ++i)
+        ASSERT_TRUE(PlayerPrefs::SetFloat("float" + std::to_string(i), floats[i]));
+    for (size_t i = 0; i < strings.size(); ++i)
+        ASSERT_TRUE(PlayerPrefs::SetString("string" + std::to_string(i), strings[i]));
     ASSERT_TRUE(PlayerPrefs::SetString("", "empty key"));
     ASSERT_TRUE(PlayerPrefs::SetInt("cl\xC3\xA9", 7));
 
     Reopen();
 
-    for (size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(PlayerPrefs::GetInt("int" + std::to_string(i), 99), ints[i]) << i;
+    for (size_t i = 0; i < ints.size(); ++i)
+        EXPECT_EQ(PlayerPrefs::GetInt("int" + std::to_string(i), 99), ints[i]) << i;
     for (size_t i = 0; i < floats.size(); ++i) {
         float back = PlayerPrefs::GetFloat("float" + std::to_string(i), 99.0f);
         if (std::isnan(floats[i])) {
@@ -85,7 +93,8 @@ TEST_F(PlayerPrefsTest, ValuesOfEveryTypeSurviveReopening) {
             EXPECT_EQ(std::bit_cast<uint32_t>(back), std::bit_cast<uint32_t>(floats[i])) << i;
         }
     }
-    for (size_t i = 0; i < strings.size(); ++i) EXPECT_EQ(PlayerPrefs::GetString("string" + std::to_string(i), "x"), strings[i]) << i;
+    for (size_t i = 0; i < strings.size(); ++i)
+        EXPECT_EQ(PlayerPrefs::GetString("string" + std::to_string(i), "x"), strings[i]) << i;
     EXPECT_EQ(PlayerPrefs::GetString(""), "empty key");
     EXPECT_EQ(PlayerPrefs::GetInt("cl\xC3\xA9"), 7);
 }
@@ -95,7 +104,13 @@ TEST_F(PlayerPrefsTest, MissingKeysAndReadsOfAnotherTypeGiveTheDefault) {
     PlayerPrefs::SetFloat("f", 2.5f);
     PlayerPrefs::SetString("s", "text");
 
-    struct Case { const char* key; int32_t asInt; float asFloat; std::string asString; bool has; };
+    struct Case {
+        const char* key;
+        int32_t asInt;
+        float asFloat;
+        std::string asString;
+        bool has;
+    };
     for (const Case& c : {Case{"i", 5, -1.0f, "default", true}, Case{"f", -1, 2.5f, "default", true},
                           Case{"s", -1, -1.0f, "text", true}, Case{"absent", -1, -1.0f, "default", false}}) {
         EXPECT_EQ(PlayerPrefs::GetInt(c.key, -1), c.asInt) << c.key;
@@ -145,7 +160,10 @@ TEST_F(PlayerPrefsTest, DeletingAllButSomeKeysKeepsThemWithTheirTypes) {
 }
 
 TEST_F(PlayerPrefsTest, UnreadableFileIsMovedAsideAndReplacedByAnEmptyStore) {
-    struct Case { const char* name; bool damagePages; };
+    struct Case {
+        const char* name;
+        bool damagePages;
+    };
     for (const Case& c : {Case{"not a database", false}, Case{"damaged table page", true}}) {
         SCOPED_TRACE(c.name);
         PlayerPrefs::Close();
@@ -229,7 +247,8 @@ TEST_F(PlayerPrefsTest, WriteThatReturnedSurvivesTheProcessBeingKilled) {
     close(ready[1]);
     char byte = 0;
     ssize_t got;
-    do got = read(ready[0], &byte, 1); while (got < 0 && errno == EINTR);
+    do got = read(ready[0], &byte, 1);
+    while (got < 0 && errno == EINTR);
     kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

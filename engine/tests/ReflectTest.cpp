@@ -45,7 +45,9 @@ enum class Suit { Hearts = 0, Spades = 3 };
 
 using ReflectFixture::Record;
 
-ENGINE_TYPE(ReflectFixture::BaseRecord, "Fixture.BaseRecord") { type.Field("baseCount", &ReflectFixture::BaseRecord::baseCount); }
+ENGINE_TYPE(ReflectFixture::BaseRecord, "Fixture.BaseRecord") {
+    type.Field("baseCount", &ReflectFixture::BaseRecord::baseCount);
+}
 ENGINE_TYPE(ReflectFixture::IGreeter, "Fixture.IGreeter") {}
 ENGINE_TYPE(ReflectFixture::Record, "Fixture.Record") {
     type.Base<ReflectFixture::BaseRecord>()
@@ -232,7 +234,8 @@ TEST(BoxedRecord, EverySendSeesItsOwnValueAlsoWhenAReceiverSendsAgain) {
         box.Send({3}, [&](const engine::Any& inner) { seen.push_back(inner.As<std::vector<int>>()); });
         seen.push_back(outer.As<std::vector<int>>());
     });
-    EXPECT_THROW(box.Send({4}, [](const engine::Any&) { throw std::runtime_error("receiver failed"); }), std::runtime_error);
+    EXPECT_THROW(box.Send({4}, [](const engine::Any&) { throw std::runtime_error("receiver failed"); }),
+                 std::runtime_error);
     box.Send({5}, [&](const engine::Any& again) {
         box.Send({6}, [&](const engine::Any& inner) { seen.push_back(inner.As<std::vector<int>>()); });
         seen.push_back(again.As<std::vector<int>>());

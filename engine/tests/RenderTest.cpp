@@ -1,11 +1,11 @@
+#include "engine/device/Screen.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/device/Screen.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/tests/EngineTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -44,7 +44,7 @@ TEST_F(RenderTest, CameraConvertsBetweenScreenViewportAndWorld) {
 
     GameObject* deep = GameObject::Create("deep");
     auto* perspective = deep->AddComponent<Camera>();
-    perspective->fieldOfView = 90;  // at distance d: 2d high
+    perspective->fieldOfView = 90;           // at distance d: 2d high
     perspective->rect = {0.5f, 0, 0.5f, 1};  // the right half: 960 x 1080
 
     struct Case {
@@ -62,10 +62,12 @@ TEST_F(RenderTest, CameraConvertsBetweenScreenViewportAndWorld) {
         {perspective, {-2 * 960.0f / 1080.0f, -1, 2}, {960, 270, 2}},
     };
     for (const Case& c : cases) {
-        const std::string label = c.camera->name() + " (" + std::to_string(c.world.x) + ", " + std::to_string(c.world.y) + ")";
+        const std::string label =
+            c.camera->name() + " (" + std::to_string(c.world.x) + ", " + std::to_string(c.world.y) + ")";
         ExpectNear(c.camera->WorldToScreenPoint(c.world), c.screen, label);
         ExpectNear(c.camera->ScreenToWorldPoint(c.screen), c.world, label + " back");
-        ExpectNear(c.camera->ViewportToWorldPoint(c.camera->ScreenToViewportPoint(c.screen)), c.world, label + " viewport");
+        ExpectNear(c.camera->ViewportToWorldPoint(c.camera->ScreenToViewportPoint(c.screen)), c.world,
+                   label + " viewport");
     }
     EXPECT_FLOAT_EQ(perspective->aspect(), 960.0f / 1080.0f);
     const Ray ray = perspective->ScreenPointToRay({1440, 540, 0});
@@ -184,8 +186,8 @@ TEST_F(RenderTest, SpriteAndLineRenderersHoldWhatTheyDraw) {
     GameObject* object = GameObject::Create("coin");
     object->transform()->SetPosition({1, 1, 0});
     auto* renderer = object->AddComponent<SpriteRenderer>();
-    renderer->SetSprite(std::make_shared<Sprite>("coin", std::make_shared<Texture2D>(200, 100), Rect{0, 0, 200, 100},
-                                                 Vector2{0, 0}));
+    renderer->SetSprite(
+        std::make_shared<Sprite>("coin", std::make_shared<Texture2D>(200, 100), Rect{0, 0, 200, 100}, Vector2{0, 0}));
     EXPECT_EQ(renderer->size(), Vector2(2, 1));
     EXPECT_EQ(renderer->bounds(), Bounds({2, 1.5f, 0}, {2, 1, 0}));
     renderer->flipX = true;
@@ -204,10 +206,10 @@ TEST_F(RenderTest, SpriteAndLineRenderersHoldWhatTheyDraw) {
 }
 
 TEST(RenderTypes, ComponentsAndAssetsAreRegisteredAndCopyable) {
-    for (const char* name : {"engine.SpriteRenderer", "engine.LineRenderer", "engine.MeshRenderer",
-                             "engine.ParticleSystemRenderer", "engine.Camera", "engine.Animator", "engine.Animation",
-                             "engine.SkeletonAnimation", "engine.SkeletonGraphic", "engine.SpriteSheetAnimation",
-                             "engine.ParticleSystem"}) {
+    for (const char* name :
+         {"engine.SpriteRenderer", "engine.LineRenderer", "engine.MeshRenderer", "engine.ParticleSystemRenderer",
+          "engine.Camera", "engine.Animator", "engine.Animation", "engine.SkeletonAnimation", "engine.SkeletonGraphic",
+          "engine.SpriteSheetAnimation", "engine.ParticleSystem"}) {
         const TypeInfo* type = TypeRegistry::Find(name);
         ASSERT_NE(type, nullptr) << name;
         EXPECT_TRUE(type->IsComponent()) << name;

@@ -51,19 +51,24 @@ protected:
 };
 
 TEST_F(ResourcesTest, FindsTextByNameWithOrWithoutExtension) {
-    struct Case { const char* path; std::optional<std::string> text; };
-    for (const Case& c : {Case{"notes", "notes"}, Case{"notes.txt", "notes"}, Case{"MiniGame/Table", "{\"a\":1}"},
-                          Case{"MiniGame/Table.json", "{\"a\":1}"}, Case{"blob", std::string("\0\1\2", 3)},
-                          Case{"README", "no extension"}, Case{"both", "txt wins"}, Case{"./notes", "notes"},
-                          Case{"missing", std::nullopt}, Case{"Folder", std::nullopt}, Case{"minigame/table", std::nullopt}}) {
+    struct Case {
+        const char* path;
+        std::optional<std::string> text;
+    };
+    for (const Case& c :
+         {Case{"notes", "notes"}, Case{"notes.txt", "notes"}, Case{"MiniGame/Table", "{\"a\":1}"},
+          Case{"MiniGame/Table.json", "{\"a\":1}"}, Case{"blob", std::string("\0\1\2", 3)},
+          Case{"README", "no extension"}, Case{"both", "txt wins"}, Case{"./notes", "notes"},
+          Case{"missing", std::nullopt}, Case{"Folder", std::nullopt}, Case{"minigame/table", std::nullopt}}) {
         EXPECT_EQ(Resources::LoadText(c.path), c.text) << c.path;
         EXPECT_EQ(Resources::Exists(c.path), c.text.has_value()) << c.path;
     }
 }
 
 TEST_F(ResourcesTest, RefusesPathsThatLeaveTheRoot) {
-    for (const std::string& path : std::vector<std::string>{"../secret", "../secret.txt", "MiniGame/../../secret", "..\\secret", "/etc/hostname",
-                                   (dir_ / "secret.txt").string(), "C:/secret", "", std::string("notes\0x", 7)}) {
+    for (const std::string& path :
+         std::vector<std::string>{"../secret", "../secret.txt", "MiniGame/../../secret", "..\\secret", "/etc/hostname",
+                                  (dir_ / "secret.txt").string(), "C:/secret", "", std::string("notes\0x", 7)}) {
         LogCapture log;
         EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
         EXPECT_FALSE(Resources::Exists(path)) << path;

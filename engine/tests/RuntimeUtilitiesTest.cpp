@@ -36,7 +36,9 @@ TEST(Wrapping, WrapsLikeUncheckedArithmetic) {
 }
 
 TEST(Utf16, CountsAndCutsInUtf16Units) {
-    const std::string text = "a\xF0\x9F\x98\x80" "b\xE4\xB8\x80";  // a, U+1F600, b, U+4E00
+    const std::string text =
+        "a\xF0\x9F\x98\x80"
+        "b\xE4\xB8\x80";  // a, U+1F600, b, U+4E00
     EXPECT_EQ(engine::utf16::Length(text), 5u);
     EXPECT_EQ(engine::utf16::Substring(text, 0, 2), "a");  // the pair is cut: left out
     EXPECT_EQ(engine::utf16::Substring(text, 1, 2), "\xF0\x9F\x98\x80");

@@ -67,8 +67,8 @@ protected:
 
 using scenefiletest::Frame;
 using scenefiletest::Marker;
-using scenefiletest::Prize;
 using scenefiletest::Mode;
+using scenefiletest::Prize;
 using scenefiletest::Spinner;
 
 ENGINE_ENUM(scenefiletest::Mode, "Fixture.Mode", {{0, "Once"}, {1, "Loop"}, {2, "PingPong"}});
@@ -119,7 +119,8 @@ constexpr const char* kPanel = R"({"root": {"name": "Panel", "tag": "UI", "layer
       {"name": "Icon", "components": [{"type": "Fixture.Spinner", "enabled": false,
                                        "fields": {"tint": [0.25, 0.5, 1], "target": {"ref": "Panel"}}}]}]}]}})";
 
-constexpr const char* kCoin = R"({"root": {"name": "Coin", "components": [{"type": "Fixture.Marker", "fields": {"id": 7}}]}})";
+constexpr const char* kCoin =
+    R"({"root": {"name": "Coin", "components": [{"type": "Fixture.Marker", "fields": {"id": 7}}]}})";
 
 constexpr const char* kLevel = R"({"objects": [
   {"name": "World", "components": [{"type": "Fixture.Spinner", "fields": {"target": {"ref": "Hero/Hand"},
@@ -135,13 +136,14 @@ protected:
     }
 
     static std::shared_ptr<AssetBundle> UiBundle() {
-        return AssetBundle::LoadFromMemory(BundleWriter("ui")
-                                               .AddAsset("assets/ui/Panel.prefab", "GameObject", "panel.prefab.json", std::string(kPanel))
-                                               .AddAsset("assets/ui/Coin.prefab", "GameObject", "coin.prefab.json", std::string(kCoin))
-                                               .AddAsset("assets/texts/Note.txt", "TextAsset", "note.txt", std::string("hello"))
-                                               .AddAsset("assets/ui/Broken.prefab", "GameObject", "broken.prefab.json",
-                                                         std::string(R"({"root": {"name": "B", "layer": "UI"}})"))
-                                               .Build());
+        return AssetBundle::LoadFromMemory(
+            BundleWriter("ui")
+                .AddAsset("assets/ui/Panel.prefab", "GameObject", "panel.prefab.json", std::string(kPanel))
+                .AddAsset("assets/ui/Coin.prefab", "GameObject", "coin.prefab.json", std::string(kCoin))
+                .AddAsset("assets/texts/Note.txt", "TextAsset", "note.txt", std::string("hello"))
+                .AddAsset("assets/ui/Broken.prefab", "GameObject", "broken.prefab.json",
+                          std::string(R"({"root": {"name": "B", "layer": "UI"}})"))
+                .Build());
     }
 
     static size_t ObjectCount() { return detail::World::Get().gameObjects.size(); }
@@ -238,11 +240,11 @@ TEST_F(SceneFileTest, APrefabFromABundleLoadsAsATemplateAndInstantiatesWithItsRe
 }
 
 TEST_F(SceneFileTest, SceneFilesLoadByNameFromBundlesAndResourcesSingleAndAdditive) {
-    auto levels = AssetBundle::LoadFromMemory(BundleWriter("levels")
-                                                  .AddScene("assets/scenes/Level.unity", "level.scene.json", kLevel)
-                                                  .AddScene("assets/scenes/Hud.unity", "hud.scene.json",
-                                                            R"({"objects": [{"name": "Hud"}]})")
-                                                  .Build());
+    auto levels = AssetBundle::LoadFromMemory(
+        BundleWriter("levels")
+            .AddScene("assets/scenes/Level.unity", "level.scene.json", kLevel)
+            .AddScene("assets/scenes/Hud.unity", "hud.scene.json", R"({"objects": [{"name": "Hud"}]})")
+            .Build());
     auto folder = engine::testing::FreshFolder("scenefile");
     std::filesystem::create_directories(folder / "scenes");
     std::filesystem::create_directories(folder / "texts");
@@ -290,9 +292,8 @@ TEST_F(SceneFileTest, SceneFilesLoadByNameFromBundlesAndResourcesSingleAndAdditi
 // Bundles of different folders may share a name (a game's own and its icon's): an asset named by
 // that name is found in whichever of them holds it, loaded first or last.
 TEST_F(SceneFileTest, AnAssetIsFoundInTheBundleThatHoldsItAmongBundlesOfTheSameName) {
-    auto icon = AssetBundle::LoadFromMemory(BundleWriter("game")
-                                                .AddAsset("assets/texts/Other.txt", "TextAsset", "other.txt", std::string("icon"))
-                                                .Build());
+    auto icon = AssetBundle::LoadFromMemory(
+        BundleWriter("game").AddAsset("assets/texts/Other.txt", "TextAsset", "other.txt", std::string("icon")).Build());
     auto game = AssetBundle::LoadFromMemory(
         BundleWriter("game")
             .AddAsset("assets/texts/Note.txt", "TextAsset", "note.txt", std::string("the game's"))
@@ -330,7 +331,8 @@ TEST_F(SceneFileTest, AScenePlacesAPrefabOfTheBuiltInResources) {
 
     const size_t before = ObjectCount();
     const std::pair<const char*, const char*> refused[] = {
-        {R"({"objects": [{"prefab": {"resource": "prefabs/Bars/None"}}]})", "no built-in resource \"prefabs/Bars/None\""},
+        {R"({"objects": [{"prefab": {"resource": "prefabs/Bars/None"}}]})",
+         "no built-in resource \"prefabs/Bars/None\""},
         {R"({"objects": [{"prefab": {"resource": "prefabs/Bars/Bar", "asset": "x"}}]})", "asset"},
     };
     for (const auto& [text, reason] : refused) {
@@ -349,8 +351,9 @@ TEST_F(SceneFileTest, AMalformedSceneChangesNothingAndItsOperationStillCompletes
     auto levels = AssetBundle::LoadFromMemory(
         BundleWriter("levels")
             .AddScene("assets/scenes/Level.unity", "level.scene.json", kLevel)
-            .AddScene("assets/scenes/Broken.unity", "broken.scene.json",
-                      R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "Fixture.Spinner", "fields": {"sped": 1}}]}]})")
+            .AddScene(
+                "assets/scenes/Broken.unity", "broken.scene.json",
+                R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "Fixture.Spinner", "fields": {"sped": 1}}]}]})")
             .Build());
     SceneManager::LoadScene("Level");
     Engine::Tick();
@@ -361,8 +364,8 @@ TEST_F(SceneFileTest, AMalformedSceneChangesNothingAndItsOperationStillCompletes
     ASSERT_NE(broken, nullptr);
     Engine::Tick();
     EXPECT_TRUE(broken->isDone());
-    EXPECT_TRUE(log.Contains("levels:Broken: objects[1].components[0].fields.sped: Fixture.Spinner has no field \"sped\"",
-                             LogLevel::Error));
+    EXPECT_TRUE(log.Contains(
+        "levels:Broken: objects[1].components[0].fields.sped: Fixture.Spinner has no field \"sped\"", LogLevel::Error));
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level");
     EXPECT_EQ(SceneManager::sceneCount(), 1);
     EXPECT_EQ(ObjectCount(), objects);
@@ -381,9 +384,10 @@ TEST_F(SceneFileTest, PrefabChainsThatLoopOrNestTooDeepAreRefusedWithTheirNames)
         for (int i = 0; i < count; ++i) {
             std::string next = i + 1 < count ? "p" + std::to_string(i + 1) : last;
             std::string spawn = next.empty() ? "null" : R"({"asset": ")" + next + R"("})";
-            writer.AddAsset("p" + std::to_string(i), "GameObject", "p" + std::to_string(i) + ".prefab.json",
-                            R"({"root": {"name": "P", "components": [{"type": "Fixture.Spinner", "fields": {"spawn": )" +
-                                spawn + "}}]}}");
+            writer.AddAsset(
+                "p" + std::to_string(i), "GameObject", "p" + std::to_string(i) + ".prefab.json",
+                R"({"root": {"name": "P", "components": [{"type": "Fixture.Spinner", "fields": {"spawn": )" + spawn +
+                    "}}]}}");
         }
         return AssetBundle::LoadFromMemory(writer.Build());
     };
@@ -398,7 +402,8 @@ TEST_F(SceneFileTest, PrefabChainsThatLoopOrNestTooDeepAreRefusedWithTheirNames)
         {"a chain of 64", 64, "", true, ""},
         {"a chain of 3000", 3000, "", false,
          "prefabs nest deeper than 64 levels: chain:p0 -> chain:p1 -> chain:p2 -> "},
-        {"a loop of three", 3, "p0", false, "chain:p0: the prefab refers to itself: chain:p0 -> chain:p1 -> chain:p2 -> chain:p0"},
+        {"a loop of three", 3, "p0", false,
+         "chain:p0: the prefab refers to itself: chain:p0 -> chain:p1 -> chain:p2 -> chain:p0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -427,7 +432,8 @@ TEST_F(SceneFileTest, MalformedFilesNameTheFileAndThePlaceAndCreateNothing) {
         {"bad JSON", R"({"root": {"name": "A",}})", "bad.prefab: parse error at line 1, column 23"},
         {"not an object file", R"({"objects": []})", "bad.prefab: objects: unknown key"},
         {"missing name", R"({"root": {"children": []}})", "bad.prefab: root: missing \"name\""},
-        {"unknown type", R"({"root": {"name": "A", "children": [{"name": "B", "components": [{"type": "Fixture.Nope"}]}]}})",
+        {"unknown type",
+         R"({"root": {"name": "A", "children": [{"name": "B", "components": [{"type": "Fixture.Nope"}]}]}})",
          "bad.prefab: root.children[0].components[0].type: unknown type \"Fixture.Nope\""},
         {"not a component", R"({"root": {"name": "A", "components": [{"type": "engine.GameObject"}]}})",
          "bad.prefab: root.components[0].type: \"engine.GameObject\" is not a component that can be added"},
@@ -440,10 +446,12 @@ TEST_F(SceneFileTest, MalformedFilesNameTheFileAndThePlaceAndCreateNothing) {
         {"bad list item", withSpinner(R"({"steps": [1, 2.5]})"),
          "bad.prefab: root.components[0].fields.steps[1]: expected an integer from -2147483648 to 2147483647"},
         {"unknown enum name", withSpinner(R"({"mode": "Sideways"})"),
-         "bad.prefab: root.components[0].fields.mode: \"Sideways\" is not a value of Fixture.Mode (Once, Loop, PingPong)"},
+         "bad.prefab: root.components[0].fields.mode: \"Sideways\" is not a value of Fixture.Mode (Once, Loop, "
+         "PingPong)"},
         {"unknown record field", withSpinner(R"({"prizes": [{"amount": 1, "colour": 2}]})"),
          "bad.prefab: root.components[0].fields.prizes[0].colour: Fixture.Prize has no field \"colour\""},
-        {"two transforms", R"({"root": {"name": "A", "components": [{"type": "Fixture.Frame"}, {"type": "Fixture.Frame"}]}})",
+        {"two transforms",
+         R"({"root": {"name": "A", "components": [{"type": "Fixture.Frame"}, {"type": "Fixture.Frame"}]}})",
          "bad.prefab: root.components[1].type: an object has one transform"},
         {"bad colour", withSpinner(R"({"tint": "#12345"})"),
          "bad.prefab: root.components[0].fields.tint: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\""},
@@ -454,15 +462,18 @@ TEST_F(SceneFileTest, MalformedFilesNameTheFileAndThePlaceAndCreateNothing) {
         {"ref of the wrong shape", withSpinner(R"({"target": "A/B"})"),
          "bad.prefab: root.components[0].fields.target: expected {\"ref\": \"Path/From/Top\"}"},
         {"missing asset", withSpinner(R"({"note": {"asset": "ui:Missing"}})"),
-         "bad.prefab: root.components[0].fields.note.asset: bundle \"ui\" has no TextAsset asset \"Missing\" that loads"},
+         "bad.prefab: root.components[0].fields.note.asset: bundle \"ui\" has no TextAsset asset \"Missing\" that "
+         "loads"},
         {"unknown bundle", withSpinner(R"({"note": {"asset": "gone:Note"}})"),
          "bad.prefab: root.components[0].fields.note.asset: no loaded bundle is named \"gone\""},
         {"asset without a bundle", withSpinner(R"({"note": {"asset": "Note"}})"),
          "bad.prefab: root.components[0].fields.note.asset: name the bundle: \"bundle:Note\""},
         {"missing resource", withSpinner(R"({"note": {"resource": "texts/none"}})"),
          "bad.prefab: root.components[0].fields.note.resource: no built-in resource \"texts/none\""},
-        {"text after a NUL byte", std::string(R"({"root": {"name": "A"}})") + '\0' + "trailing", "bad.prefab: a NUL byte at offset 23"},
-        {"a NUL byte at the end", std::string(R"({"root": {"name": "A"}})") + '\0', "bad.prefab: a NUL byte at offset 23"},
+        {"text after a NUL byte", std::string(R"({"root": {"name": "A"}})") + '\0' + "trailing",
+         "bad.prefab: a NUL byte at offset 23"},
+        {"a NUL byte at the end", std::string(R"({"root": {"name": "A"}})") + '\0',
+         "bad.prefab: a NUL byte at offset 23"},
     };
     const size_t objects = ObjectCount();
     for (const Case& c : cases) {

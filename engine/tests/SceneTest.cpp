@@ -41,8 +41,8 @@ TEST_F(SceneTest, ASingleLoadReplacesEveryScenesObjectsButThePersistentOnes) {
     SceneManager::LoadScene("Menu");
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Untitled");  // takes effect next frame
     Engine::Tick();
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"unloaded Untitled", "build Menu loading", "active  -> Menu",
-                                                 "loaded Menu"}));
+    EXPECT_EQ(Trace(),
+              (std::vector<std::string>{"unloaded Untitled", "build Menu loading", "active  -> Menu", "loaded Menu"}));
     EXPECT_FALSE(loose);
     EXPECT_TRUE(kept);
     EXPECT_EQ(SceneManager::sceneCount(), 1);

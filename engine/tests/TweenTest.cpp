@@ -9,8 +9,8 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
-#include "engine/runtime/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenPath.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -219,10 +219,10 @@ TEST_F(TweenTest, KillLeavesTheValueCompleteJumpsToTheEnd) {
         Tweens::Clear();
         value = 0;
         events.clear();
-        Tween tween = FloatTo(100, 1)
-                          .SetEase(Ease::Linear)
-                          .OnComplete([&] { events.push_back("complete"); })
-                          .OnKill([&] { events.push_back("kill"); });
+        Tween tween =
+            FloatTo(100, 1).SetEase(Ease::Linear).OnComplete([&] { events.push_back("complete"); }).OnKill([&] {
+                events.push_back("kill");
+            });
         Step(0.5f);
         c.act(tween);
         EXPECT_EQ(value, c.value);
@@ -288,7 +288,8 @@ TEST_F(TweenTest, UnscaledTweensRunWhileTimeScaleIsZero) {
     FloatTo(1, 1).SetUpdate(true).SetEase(Ease::Linear);
     bool called = false, scaledCalled = false;
     Tweens::DelayedCall(0.5f, [&] { called = true; });
-    Tweens::DelayedCall(0.5f, [&] { scaledCalled = true; }, false);
+    Tweens::DelayedCall(
+        0.5f, [&] { scaledCalled = true; }, false);
 
     Tweens::Update(0, 0.5f);
     EXPECT_EQ(scaled, 0);
@@ -332,8 +333,8 @@ TEST_F(TweenTest, SequenceTimelineOrdersTweensIntervalsAndCallbacks) {
     for (step = 1; step <= 9; ++step) Step(0.25f);
     // A and B start at 0.25 (step 1); the inserted callback sits at 0.5; B ends at 0.75, A at 1.25;
     // the appended callback and C start at 1.75; C and the sequence end at 2.25.
-    EXPECT_EQ(events, (std::vector<std::string>{"1:A+", "1:B+", "2:inserted", "3:B", "5:A", "7:callback", "7:C+",
-                                                 "9:C", "9:sequence"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"1:A+", "1:B+", "2:inserted", "3:B", "5:A", "7:callback", "7:C+", "9:C",
+                                                "9:sequence"}));
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 1);
     EXPECT_EQ(c, 1);
@@ -363,9 +364,8 @@ TEST_F(TweenTest, SequenceChainsStartValuesAndReplaysEachLoop) {
 
 TEST_F(TweenTest, PrependAndNestedSequencesShiftTheTimeline) {
     float a = 0, b = 0;
-    Sequence inner = Tweens::Sequence()
-                         .AppendInterval(0.25f)
-                         .Append(Tweens::To([&b] { return b; }, [&b](float x) { b = x; }, 1.0f, 0.5f).SetEase(Ease::Linear));
+    Sequence inner = Tweens::Sequence().AppendInterval(0.25f).Append(
+        Tweens::To([&b] { return b; }, [&b](float x) { b = x; }, 1.0f, 0.5f).SetEase(Ease::Linear));
     Sequence outer = Tweens::Sequence()
                          .Append(FloatTo(1, 1).SetEase(Ease::Linear))
                          .Prepend(Tweens::To([&a] { return a; }, [&a](float x) { a = x; }, 1.0f, 0.5f).SetDelay(0.25f))
@@ -414,10 +414,8 @@ TEST_F(TweenTest, CompletingASequenceFiresItsCallbacksOnlyWhenAsked) {
         Tweens::Clear();
         value = 0;
         int callbacks = 0;
-        Sequence sequence = Tweens::Sequence()
-                                .Append(FloatTo(10, 1))
-                                .AppendCallback([&] { ++callbacks; })
-                                .Append(FloatTo(20, 1));
+        Sequence sequence =
+            Tweens::Sequence().Append(FloatTo(10, 1)).AppendCallback([&] { ++callbacks; }).Append(FloatTo(20, 1));
         sequence.Complete(withCallbacks);
         EXPECT_EQ(value, 20);
         EXPECT_EQ(callbacks, withCallbacks ? 1 : 0);
@@ -507,7 +505,7 @@ TEST_F(TweenTest, ValueTypes) {
 
     Step(0.5f);
     EXPECT_EQ(credits, big / 2);  // 61728394506172.5 rounds to even
-    EXPECT_EQ(count, 2);               // 2.5 rounds to even
+    EXPECT_EQ(count, 2);          // 2.5 rounds to even
     EXPECT_EQ(position, Vector3(2, 2, 2));
     EXPECT_EQ(color, Color(0.5f, 0.5f, 0.5f, 0.5f));
     EXPECT_EQ(text, "He");  // 2.5 characters round to even
@@ -521,7 +519,9 @@ TEST_F(TweenTest, TextTweenReplacesTheStartTextCharacterByCharacter) {
     std::string text = "abcdef";
     Tweens::To([&] { return text; }, [&](const std::string& s) { text = s; }, "\xC3\xA9Z", 1).SetEase(Ease::Linear);
     Step(0.5f);
-    EXPECT_EQ(text, "\xC3\xA9" "bcd");  // one of two new characters; half the old ones are gone
+    EXPECT_EQ(text,
+              "\xC3\xA9"
+              "bcd");  // one of two new characters; half the old ones are gone
     Step(0.5f);
     EXPECT_EQ(text, "\xC3\xA9Z");
 }
@@ -694,7 +694,9 @@ TEST(TransformTweenTest, LocalPathTweensWalkTheTransformAndEndWithIt) {
     Transform* doomed = GameObject::Create("Doomed")->transform();
     walker->SetLocalPosition(Vector3(0, 0, 5));
     bool walked = false;
-    TweenLocalPath(walker, {Vector3(10, 0, 5), Vector3(10, 10, 5)}, 1).SetEase(Ease::Linear).OnComplete([&] { walked = true; });
+    TweenLocalPath(walker, {Vector3(10, 0, 5), Vector3(10, 10, 5)}, 1).SetEase(Ease::Linear).OnComplete([&] {
+        walked = true;
+    });
     bool doomedDone = false;
     TweenLocalPath(doomed, {Vector3(10, 0, 0)}, 1, PathType::CatmullRom).OnComplete([&] { doomedDone = true; });
     Tweens::Update(0.25f, 0.25f);

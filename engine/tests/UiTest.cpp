@@ -41,15 +41,19 @@ class UiTest : public enginetest::UiFixture {};
 
 class RebuildRecorder : public UIBehaviour, public ICanvasElement {
 public:
-    void Rebuild(CanvasUpdate executing) override { enginetest::Record(name() + "." + std::to_string(static_cast<int>(executing))); }
+    void Rebuild(CanvasUpdate executing) override {
+        enginetest::Record(name() + "." + std::to_string(static_cast<int>(executing)));
+    }
     Transform* transform() const override { return Component::transform(); }
     void LayoutComplete() override { enginetest::Record(name() + ".layout done"); }
     void GraphicUpdateComplete() override { enginetest::Record(name() + ".graphic done"); }
 };
 
 ::testing::AssertionResult Near(Vector2 actual, Vector2 expected) {
-    if (std::fabs(actual.x - expected.x) < 1e-3f && std::fabs(actual.y - expected.y) < 1e-3f) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") != (" << expected.x << ", " << expected.y << ")";
+    if (std::fabs(actual.x - expected.x) < 1e-3f && std::fabs(actual.y - expected.y) < 1e-3f)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") != (" << expected.x << ", "
+                                         << expected.y << ")";
 }
 
 // A child's rectangle as left, top, width, height from its parent's top-left corner.
@@ -64,8 +68,8 @@ Rect Placed(const RectTransform* child) {
     if (std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f && std::fabs(a.width - b.width) < 1e-3f &&
         std::fabs(a.height - b.height) < 1e-3f)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "{" << a.x << ", " << a.y << ", " << a.width << ", " << a.height << "} != {" << b.x
-                                         << ", " << b.y << ", " << b.width << ", " << b.height << "}";
+    return ::testing::AssertionFailure() << "{" << a.x << ", " << a.y << ", " << a.width << ", " << a.height << "} != {"
+                                         << b.x << ", " << b.y << ", " << b.width << ", " << b.height << "}";
 }
 
 TEST_F(UiTest, RectFollowsAnchorsPivotAndSize) {
@@ -215,7 +219,8 @@ TEST_F(UiTest, RootCanvasFitsTheScreenThroughItsScaler) {
     for (const Case& c : cases) {
         scaler->SetScreenMatchMode(c.mode);
         scaler->SetMatchWidthOrHeight(c.match);
-        EXPECT_NEAR(scaler->ComputeScaleFactor(c.screen, 160), c.expected, 1e-4) << static_cast<int>(c.mode) << " " << c.match;
+        EXPECT_NEAR(scaler->ComputeScaleFactor(c.screen, 160), c.expected, 1e-4)
+            << static_cast<int>(c.mode) << " " << c.match;
     }
 }
 
@@ -254,32 +259,54 @@ TEST_F(UiTest, LayoutGroupsPlaceTheirChildren) {
         };
     };
     const std::vector<LayoutCase> cases = {
-        {"row: equal shares by force-expand", {300, 100}, horizontal(0, {}, true, TextAnchor::UpperLeft),
-         {{}, {}, {}}, {{0, 0, 100, 100}, {100, 0, 100, 100}, {200, 0, 100, 100}}},
-        {"row: preferred widths, padding and spacing, upper left", {300, 100},
-         horizontal(10, {5, 5, 0, 0}, false, TextAnchor::UpperLeft), {{50, 40}, {60, 40}, {70, 40}},
+        {"row: equal shares by force-expand",
+         {300, 100},
+         horizontal(0, {}, true, TextAnchor::UpperLeft),
+         {{}, {}, {}},
+         {{0, 0, 100, 100}, {100, 0, 100, 100}, {200, 0, 100, 100}}},
+        {"row: preferred widths, padding and spacing, upper left",
+         {300, 100},
+         horizontal(10, {5, 5, 0, 0}, false, TextAnchor::UpperLeft),
+         {{50, 40}, {60, 40}, {70, 40}},
          {{5, 0, 50, 40}, {65, 0, 60, 40}, {135, 0, 70, 40}}},
-        {"row: the same, middle centre", {300, 100}, horizontal(10, {5, 5, 0, 0}, false, TextAnchor::MiddleCenter),
-         {{50, 40}, {60, 40}, {70, 40}}, {{50, 30, 50, 40}, {110, 30, 60, 40}, {180, 30, 70, 40}}},
-        {"row: surplus shared by flexible widths", {300, 100}, horizontal(0, {}, false, TextAnchor::UpperLeft),
-         {{50, 100, 0}, {50, 100, 1}, {50, 100, 2}}, {{0, 0, 50, 100}, {50, 0, 100, 100}, {150, 0, 150, 100}}},
-        {"row: an ignoring child is left out", {300, 100}, horizontal(0, {}, true, TextAnchor::UpperLeft),
-         {{}, {-1, -1, -1, true}, {}}, {{0, 0, 150, 100}, {150, 0, 150, 100}}},
-        {"column: preferred heights and spacing", {100, 300},
+        {"row: the same, middle centre",
+         {300, 100},
+         horizontal(10, {5, 5, 0, 0}, false, TextAnchor::MiddleCenter),
+         {{50, 40}, {60, 40}, {70, 40}},
+         {{50, 30, 50, 40}, {110, 30, 60, 40}, {180, 30, 70, 40}}},
+        {"row: surplus shared by flexible widths",
+         {300, 100},
+         horizontal(0, {}, false, TextAnchor::UpperLeft),
+         {{50, 100, 0}, {50, 100, 1}, {50, 100, 2}},
+         {{0, 0, 50, 100}, {50, 0, 100, 100}, {150, 0, 150, 100}}},
+        {"row: an ignoring child is left out",
+         {300, 100},
+         horizontal(0, {}, true, TextAnchor::UpperLeft),
+         {{}, {-1, -1, -1, true}, {}},
+         {{0, 0, 150, 100}, {150, 0, 150, 100}}},
+        {"column: preferred heights and spacing",
+         {100, 300},
          [](GameObject* parent) {
              auto* group = parent->AddComponent<VerticalLayoutGroup>();
              group->SetSpacing(5);
              group->SetChildForceExpandHeight(false);
          },
-         {{-1, 40}, {-1, 60}}, {{0, 0, 100, 40}, {0, 45, 100, 60}}},
-        {"grid: as many columns as fit", {250, 400}, grid(GridLayoutGroup::Constraint::Flexible, 2, GridLayoutGroup::Corner::UpperLeft),
+         {{-1, 40}, {-1, 60}},
+         {{0, 0, 100, 40}, {0, 45, 100, 60}}},
+        {"grid: as many columns as fit",
+         {250, 400},
+         grid(GridLayoutGroup::Constraint::Flexible, 2, GridLayoutGroup::Corner::UpperLeft),
          {{}, {}, {}, {}, {}},
          {{0, 0, 100, 100}, {110, 0, 100, 100}, {0, 110, 100, 100}, {110, 110, 100, 100}, {0, 220, 100, 100}}},
-        {"grid: three fixed columns", {400, 400},
-         grid(GridLayoutGroup::Constraint::FixedColumnCount, 3, GridLayoutGroup::Corner::UpperLeft), {{}, {}, {}, {}},
+        {"grid: three fixed columns",
+         {400, 400},
+         grid(GridLayoutGroup::Constraint::FixedColumnCount, 3, GridLayoutGroup::Corner::UpperLeft),
+         {{}, {}, {}, {}},
          {{0, 0, 100, 100}, {110, 0, 100, 100}, {220, 0, 100, 100}, {0, 110, 100, 100}}},
-        {"grid: from the lower right", {210, 210},
-         grid(GridLayoutGroup::Constraint::FixedColumnCount, 2, GridLayoutGroup::Corner::LowerRight), {{}, {}, {}},
+        {"grid: from the lower right",
+         {210, 210},
+         grid(GridLayoutGroup::Constraint::FixedColumnCount, 2, GridLayoutGroup::Corner::LowerRight),
+         {{}, {}, {}},
          {{110, 110, 100, 100}, {0, 110, 100, 100}, {110, 0, 100, 100}}},
     };
     for (const LayoutCase& c : cases) {
@@ -298,7 +325,8 @@ TEST_F(UiTest, LayoutGroupsPlaceTheirChildren) {
         }
         LayoutRebuilder::ForceRebuildLayoutImmediate(parent);
         ASSERT_EQ(laidOut.size(), c.expected.size());
-        for (size_t i = 0; i < laidOut.size(); ++i) EXPECT_TRUE(SameRect(Placed(laidOut[i]), c.expected[i])) << "child " << i;
+        for (size_t i = 0; i < laidOut.size(); ++i)
+            EXPECT_TRUE(SameRect(Placed(laidOut[i]), c.expected[i])) << "child " << i;
         parent->gameObject()->SetActive(false);
     }
 }
@@ -329,9 +357,9 @@ TEST_F(UiTest, RegisteredElementsAreRebuiltOnceInTheUpdatePass) {
     Object::DestroyImmediate(gone->gameObject());
     Engine::Tick();
     Engine::Tick();
-    EXPECT_EQ(enginetest::Trace(), (std::vector<std::string>{"Parent.0", "Child.0", "Parent.1", "Child.1", "Parent.2", "Child.2",
-                                                            "Parent.layout done", "Child.layout done", "Child.3", "Child.4",
-                                                            "Child.graphic done"}));
+    EXPECT_EQ(enginetest::Trace(), (std::vector<std::string>{"Parent.0", "Child.0", "Parent.1", "Child.1", "Parent.2",
+                                                             "Child.2", "Parent.layout done", "Child.layout done",
+                                                             "Child.3", "Child.4", "Child.graphic done"}));
 }
 
 TEST_F(UiTest, ToggleGroupKeepsOneToggleOn) {
@@ -339,9 +367,11 @@ TEST_F(UiTest, ToggleGroupKeepsOneToggleOn) {
     std::vector<Toggle*> toggles;
     std::vector<std::string> events;
     for (int i = 0; i < 3; ++i) {
-        auto* toggle = PlaceWith<Toggle>("Toggle", group->transform(), {static_cast<float>(i * 100 - 100), 0}, {90, 90});
+        auto* toggle =
+            PlaceWith<Toggle>("Toggle", group->transform(), {static_cast<float>(i * 100 - 100), 0}, {90, 90});
         toggle->SetGroup(group);
-        toggle->onValueChanged().AddListener([&events, i](bool on) { events.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        toggle->onValueChanged().AddListener(
+            [&events, i](bool on) { events.push_back(std::to_string(i) + (on ? "+" : "-")); });
         toggles.push_back(toggle);
     }
     group->EnsureValidState();
@@ -381,8 +411,8 @@ TEST_F(UiTest, SliderClampsRoundsAndReportsChanges) {
         float input, expected;
     };
     const std::vector<Case> cases = {
-        {false, 15, 10}, {false, -3, 0}, {false, 2.5f, 2.5f}, {false, std::numeric_limits<float>::quiet_NaN(), 0},
-        {true, 2.5f, 2},  {true, 3.5f, 4},  {true, 3.4f, 3},     {true, 9.6f, 10},
+        {false, 15, 10}, {false, -3, 0},  {false, 2.5f, 2.5f}, {false, std::numeric_limits<float>::quiet_NaN(), 0},
+        {true, 2.5f, 2}, {true, 3.5f, 4}, {true, 3.4f, 3},     {true, 9.6f, 10},
     };
     for (const Case& c : cases) {
         slider->SetWholeNumbers(c.wholeNumbers);
@@ -439,16 +469,17 @@ template <class... T>
 constexpr bool AllCopyable() {
     return (std::is_copy_constructible_v<T> && ...);
 }
-static_assert(AllCopyable<RectTransform, Canvas, CanvasScaler, CanvasGroup, Image, RawImage, Text, Button, Toggle, ToggleGroup,
-                          Slider, Scrollbar, ScrollRect, InputField, Dropdown, HorizontalLayoutGroup, VerticalLayoutGroup,
-                          GridLayoutGroup, LayoutElement, ContentSizeFitter, Mask, RectMask2D, EventSystem, EventTrigger, Shadow,
-                          Outline>(),
+static_assert(AllCopyable<RectTransform, Canvas, CanvasScaler, CanvasGroup, Image, RawImage, Text, Button, Toggle,
+                          ToggleGroup, Slider, Scrollbar, ScrollRect, InputField, Dropdown, HorizontalLayoutGroup,
+                          VerticalLayoutGroup, GridLayoutGroup, LayoutElement, ContentSizeFitter, Mask, RectMask2D,
+                          EventSystem, EventTrigger, Shadow, Outline>(),
               "Instantiate copies components with their copy constructors");
 
 TEST_F(UiTest, ComponentsAreCreatedByNameAndCopiedWithTheirReferences) {
     GameObject* object = GameObject::Create("ByName");
-    for (const char* name : {"engine.RectTransform", "engine.Image", "engine.Button", "engine.ScrollRect", "engine.LayoutElement",
-                             "engine.VerticalLayoutGroup", "engine.Mask", "engine.CanvasGroup", "engine.InputField"})
+    for (const char* name :
+         {"engine.RectTransform", "engine.Image", "engine.Button", "engine.ScrollRect", "engine.LayoutElement",
+          "engine.VerticalLayoutGroup", "engine.Mask", "engine.CanvasGroup", "engine.InputField"})
         EXPECT_NE(object->AddComponent(name), nullptr) << name;
     EXPECT_NE(dynamic_cast<RectTransform*>(object->transform()), nullptr);
 
@@ -512,7 +543,8 @@ TEST_F(UiTest, InputAgesWithTheFrames) {
         if (Input::GetKeyDown(KeyCode::Space)) seen += "down ";
         if (Input::GetKey("space")) seen += "held ";
         if (Input::GetKeyUp(KeyCode::Space)) seen += "up ";
-        for (const Touch& t : Input::touches()) seen += std::to_string(t.fingerId) + ":" + std::to_string(static_cast<int>(t.phase)) + " ";
+        for (const Touch& t : Input::touches())
+            seen += std::to_string(t.fingerId) + ":" + std::to_string(static_cast<int>(t.phase)) + " ";
         if (Input::GetMouseButtonDown(0)) seen += "mouse-down ";
         if (Input::GetMouseButtonUp(0)) seen += "mouse-up ";
         frames.push_back(seen);
@@ -536,7 +568,8 @@ TEST_F(UiTest, InputAgesWithTheFrames) {
     Input::InjectTouch(3, {20, 15}, TouchPhase::Ended);
     Input::InjectTouch(4, {50, 50}, TouchPhase::Canceled);
     Engine::RunFrames(2);
-    EXPECT_EQ(frames, (std::vector<std::string>{"3:0 4:0 mouse-down ", "3:2 4:2 ", "3:1 4:2 ", "3:3 4:4 mouse-up ", ""}));
+    EXPECT_EQ(frames,
+              (std::vector<std::string>{"3:0 4:0 mouse-down ", "3:2 4:2 ", "3:1 4:2 ", "3:3 4:4 mouse-up ", ""}));
     EXPECT_FALSE(Input::mousePresent()) << "touches move the mouse without making one present";
     Input::InjectMousePosition({1, 1});
     EXPECT_TRUE(Input::mousePresent());

@@ -43,8 +43,7 @@ inline Tween TweenMoveAxis(Transform* transform, Axis axis, float end, float dur
 inline Tween TweenLocalMoveAxis(Transform* transform, Axis axis, float end, float duration) {
     Ref<Transform> ref(transform);
     return TweenAxis([ref] { return detail::LiveTransform(ref).localPosition(); },
-                     [ref](const Vector3& v) { detail::LiveTransform(ref).SetLocalPosition(v); }, axis, end,
-                     duration)
+                     [ref](const Vector3& v) { detail::LiveTransform(ref).SetLocalPosition(v); }, axis, end, duration)
         .SetTarget(transform);
 }
 
@@ -81,8 +80,8 @@ inline Tween TweenRotate(Transform* transform, const Vector3& endAngles, float d
 inline Tween TweenLocalRotate(Transform* transform, const Vector3& endAngles, float duration) {
     Ref<Transform> ref(transform);
     return TweenEulerAngles([ref] { return detail::LiveTransform(ref).localEulerAngles(); },
-                            [ref](const Vector3& v) { detail::LiveTransform(ref).SetLocalEulerAngles(v); },
-                            endAngles, duration)
+                            [ref](const Vector3& v) { detail::LiveTransform(ref).SetLocalEulerAngles(v); }, endAngles,
+                            duration)
         .SetTarget(transform);
 }
 

@@ -195,11 +195,11 @@ Self& TweenControl<Self>::From(bool relative) {
     return self();
 }
 
-#define ENGINE_TWEEN_CALLBACK_SETTER(Name, field)                   \
-    template <class Self>                                           \
-    Self& TweenControl<Self>::Name(Callback callback) {             \
+#define ENGINE_TWEEN_CALLBACK_SETTER(Name, field)                        \
+    template <class Self>                                                \
+    Self& TweenControl<Self>::Name(Callback callback) {                  \
         if (TweenCore* core = Live()) core->field = std::move(callback); \
-        return self();                                              \
+        return self();                                                   \
     }
 ENGINE_TWEEN_CALLBACK_SETTER(OnStart, onStart)
 ENGINE_TWEEN_CALLBACK_SETTER(OnUpdate, onUpdate)

@@ -21,17 +21,28 @@ inline constexpr int kDefaultSequenceCapacity = 50;
 
 template <class C>
 inline constexpr int kPoolIndex = -1;
-template <> inline constexpr int kPoolIndex<Tweener<float>> = 0;
-template <> inline constexpr int kPoolIndex<Tweener<double>> = 1;
-template <> inline constexpr int kPoolIndex<Tweener<int32_t>> = 2;
-template <> inline constexpr int kPoolIndex<Tweener<int64_t>> = 3;
-template <> inline constexpr int kPoolIndex<Tweener<Vector2>> = 4;
-template <> inline constexpr int kPoolIndex<Tweener<Vector3>> = 5;
-template <> inline constexpr int kPoolIndex<Tweener<Vector4>> = 6;
-template <> inline constexpr int kPoolIndex<Tweener<Color>> = 7;
-template <> inline constexpr int kPoolIndex<Tweener<std::string>> = 8;
-template <> inline constexpr int kPoolIndex<TimerCore> = 9;
-template <> inline constexpr int kPoolIndex<SequenceCore> = 10;
+template <>
+inline constexpr int kPoolIndex<Tweener<float>> = 0;
+template <>
+inline constexpr int kPoolIndex<Tweener<double>> = 1;
+template <>
+inline constexpr int kPoolIndex<Tweener<int32_t>> = 2;
+template <>
+inline constexpr int kPoolIndex<Tweener<int64_t>> = 3;
+template <>
+inline constexpr int kPoolIndex<Tweener<Vector2>> = 4;
+template <>
+inline constexpr int kPoolIndex<Tweener<Vector3>> = 5;
+template <>
+inline constexpr int kPoolIndex<Tweener<Vector4>> = 6;
+template <>
+inline constexpr int kPoolIndex<Tweener<Color>> = 7;
+template <>
+inline constexpr int kPoolIndex<Tweener<std::string>> = 8;
+template <>
+inline constexpr int kPoolIndex<TimerCore> = 9;
+template <>
+inline constexpr int kPoolIndex<SequenceCore> = 10;
 inline constexpr int kPoolCount = 11;
 
 class TweenManager {
@@ -107,8 +118,7 @@ public:
     void Rewind(TweenCore* core, bool includeDelay, bool fireOnRewind);
     void Play(TweenCore* core) {
         if (core->isPlaying) return;
-        if ((!core->isBackwards && !core->isComplete) || (core->isBackwards && core->total > 0))
-            core->isPlaying = true;
+        if ((!core->isBackwards && !core->isComplete) || (core->isBackwards && core->total > 0)) core->isPlaying = true;
     }
 
     void Update(float deltaTime, float unscaledDeltaTime);
@@ -165,7 +175,6 @@ private:
         active.reserve(room);
         dead_.reserve(room);
     }
-
 
     void CountUp(int& live, int& capacity, const char* what) {
         if (++live <= capacity) return;

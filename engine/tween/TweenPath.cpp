@@ -12,8 +12,7 @@ namespace {
 float Distance(const Vector3& a, const Vector3& b) { return (b - a).magnitude(); }
 }  // namespace
 
-void TweenPathShape::Build(const Vector3& start, const std::vector<Vector3>& waypoints, PathType type,
-                           int resolution) {
+void TweenPathShape::Build(const Vector3& start, const std::vector<Vector3>& waypoints, PathType type, int resolution) {
     type_ = type;
     points_.clear();
     points_.push_back(start);

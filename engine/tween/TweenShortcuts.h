@@ -84,8 +84,7 @@ Tween TweenEulerAngles(Getter getter, Setter setter, Vector3 endAngles, float du
                                    detail::ShortestTurn(turn->start.z, endAngles.z));
             return 0.0f;
         },
-        [setter, turn](float progress) mutable { setter(turn->start + turn->change * progress); }, 1.0f,
-        duration);
+        [setter, turn](float progress) mutable { setter(turn->start + turn->change * progress); }, 1.0f, duration);
 }
 
 }  // namespace engine

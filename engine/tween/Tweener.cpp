@@ -53,7 +53,8 @@ Color Round(const Color& c) { return {std::round(c.r), std::round(c.g), std::rou
 void TextAt(const std::string& start, const std::string& end, float eased, std::string& out) {
     const long startLength = static_cast<long>(utf16::Length(start));
     const long endLength = static_cast<long>(utf16::Length(end));
-    long shownOfEnd = std::clamp(static_cast<long>(std::nearbyint(static_cast<double>(endLength) * eased)), 0L, endLength);
+    long shownOfEnd =
+        std::clamp(static_cast<long>(std::nearbyint(static_cast<double>(endLength) * eased)), 0L, endLength);
     long keptOfStart;
     if (endLength == 0)
         keptOfStart = startLength - static_cast<long>(static_cast<float>(startLength) * std::clamp(eased, 0.0f, 1.0f));

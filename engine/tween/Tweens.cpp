@@ -34,7 +34,7 @@ Tween MakeTween(std::function<T()> getter, std::function<void(const T&)> setter,
     return TweenManager::HandleOf<Tween>(core);
 }
 
-#define ENGINE_TWEEN_INSTANTIATE(T)                                                                              \
+#define ENGINE_TWEEN_INSTANTIATE(T) \
     template Tween MakeTween<T>(std::function<T()>, std::function<void(const T&)>, const T*, const T&, float);
 ENGINE_TWEEN_INSTANTIATE(float)
 ENGINE_TWEEN_INSTANTIATE(double)
@@ -62,7 +62,9 @@ Tween Tweens::DelayedCall(float seconds, Callback callback, bool ignoreTimeScale
     return TweenManager::HandleOf<Tween>(core);
 }
 
-void Tweens::Update(float deltaTime, float unscaledDeltaTime) { TweenManager::Get().Update(deltaTime, unscaledDeltaTime); }
+void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
+    TweenManager::Get().Update(deltaTime, unscaledDeltaTime);
+}
 
 int Tweens::Kill(const TweenKey& key, bool complete) {
     auto& m = TweenManager::Get();

@@ -37,8 +37,8 @@ public:
         using T = std::remove_cvref_t<std::invoke_result_t<Getter&>>;
         static_assert(TweenValue<T>, "no tween for this value type");
         return detail::MakeTween<T>(std::function<T()>(std::forward<Getter>(getter)),
-                                    std::function<void(const T&)>(std::forward<Setter>(setter)), nullptr,
-                                    T(endValue), duration);
+                                    std::function<void(const T&)>(std::forward<Setter>(setter)), nullptr, T(endValue),
+                                    duration);
     }
 
     // From fromValue (set at once) to the current value.
@@ -50,8 +50,8 @@ public:
     // A tween between two given values that only reports them: onUpdate gets each value.
     template <TweenValue T, class Setter>
     static Tween Value(const T& from, const std::type_identity_t<T>& to, float duration, Setter&& onUpdate) {
-        return detail::MakeTween<T>(nullptr, std::function<void(const T&)>(std::forward<Setter>(onUpdate)), &from,
-                                    to, duration);
+        return detail::MakeTween<T>(nullptr, std::function<void(const T&)>(std::forward<Setter>(onUpdate)), &from, to,
+                                    duration);
     }
 
     static engine::Sequence Sequence();

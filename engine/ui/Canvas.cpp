@@ -53,21 +53,24 @@ const Canvas* Canvas::sortingCanvas() const {
     const Canvas* at = this;
     while (!at->overrideSorting_ && !at->isRootCanvas()) {
         const Canvas* next = nullptr;
-        for (Transform* up = at->transform()->parent(); up && !next; up = up->parent()) next = EnabledCanvasOn(up->gameObject());
+        for (Transform* up = at->transform()->parent(); up && !next; up = up->parent())
+            next = EnabledCanvasOn(up->gameObject());
         if (!next) break;
         at = next;
     }
     return at;
 }
 
-int32_t Canvas::sortingLayerValue() const { return SortingLayer::GetLayerValueFromID(sortingCanvas()->sortingLayerID_); }
+int32_t Canvas::sortingLayerValue() const {
+    return SortingLayer::GetLayerValueFromID(sortingCanvas()->sortingLayerID_);
+}
 
 float Canvas::scaleFactor() const {
     if (!isRootCanvas()) return rootCanvas()->scaleFactor();
     if (renderMode_ != RenderMode::WorldSpace) {
         if (const auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
-            return scaler->ComputeScaleFactor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
-                                              Screen::dpi());
+            return scaler->ComputeScaleFactor(
+                {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}, Screen::dpi());
     }
     return scaleFactor_;
 }
@@ -138,7 +141,8 @@ void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
 
 }  // namespace engine
 
-ENGINE_ENUM(engine::RenderMode, "engine.RenderMode", {{0, "ScreenSpaceOverlay"}, {1, "ScreenSpaceCamera"}, {2, "WorldSpace"}});
+ENGINE_ENUM(engine::RenderMode, "engine.RenderMode",
+            {{0, "ScreenSpaceOverlay"}, {1, "ScreenSpaceCamera"}, {2, "WorldSpace"}});
 
 ENGINE_TYPE(engine::Canvas, "engine.Canvas") {
     using C = engine::Canvas;

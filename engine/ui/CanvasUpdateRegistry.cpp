@@ -90,7 +90,8 @@ void CanvasUpdateRegistry::PerformUpdate() {
     std::vector<Entry> layout = std::move(s.layout);
     s.layout.clear();
     std::erase_if(layout, [](const Entry& e) { return e.Gone(); });
-    std::stable_sort(layout.begin(), layout.end(), [](const Entry& a, const Entry& b) { return Depth(a.element) < Depth(b.element); });
+    std::stable_sort(layout.begin(), layout.end(),
+                     [](const Entry& a, const Entry& b) { return Depth(a.element) < Depth(b.element); });
     s.rebuildingLayout = true;
     for (int phase = 0; phase <= static_cast<int>(CanvasUpdate::PostLayout); ++phase)
         for (const Entry& e : layout)
@@ -102,7 +103,8 @@ void CanvasUpdateRegistry::PerformUpdate() {
     std::vector<Entry> graphic = std::move(s.graphic);
     s.graphic.clear();
     s.rebuildingGraphics = true;
-    for (int phase = static_cast<int>(CanvasUpdate::PreRender); phase < static_cast<int>(CanvasUpdate::MaxUpdateValue); ++phase)
+    for (int phase = static_cast<int>(CanvasUpdate::PreRender); phase < static_cast<int>(CanvasUpdate::MaxUpdateValue);
+         ++phase)
         for (const Entry& e : graphic)
             if (!e.Gone()) Guarded([&] { e.element->Rebuild(static_cast<CanvasUpdate>(phase)); });
     for (const Entry& e : graphic)

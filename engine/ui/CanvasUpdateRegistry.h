@@ -6,7 +6,14 @@ namespace engine {
 
 class Transform;
 
-enum class CanvasUpdate { Prelayout = 0, Layout = 1, PostLayout = 2, PreRender = 3, LatePreRender = 4, MaxUpdateValue = 5 };
+enum class CanvasUpdate {
+    Prelayout = 0,
+    Layout = 1,
+    PostLayout = 2,
+    PreRender = 3,
+    LatePreRender = 4,
+    MaxUpdateValue = 5
+};
 
 // Something rebuilt in the UI update pass, once for each registration.
 class ICanvasElement {

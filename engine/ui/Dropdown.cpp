@@ -93,7 +93,8 @@ void Dropdown::ClearOptions() {
 
 void Dropdown::RefreshShownValue() {
     OptionData shown;
-    if (!options_.empty()) shown = options_[static_cast<size_t>(std::clamp(value_, 0, static_cast<int>(options_.size()) - 1))];
+    if (!options_.empty())
+        shown = options_[static_cast<size_t>(std::clamp(value_, 0, static_cast<int>(options_.size()) - 1))];
     if (Text* caption = captionText_.Get()) caption->SetText(shown.text);
     if (Image* image = captionImage_.Get()) {
         image->SetSprite(shown.image);
@@ -110,7 +111,8 @@ void Dropdown::Show() {
     }
     Toggle* itemToggle = tmpl->gameObject()->GetComponentInChildren<Toggle>(true);
     if (!itemToggle) {
-        Log::Error("Dropdown", "The dropdown template is not valid: it needs a child with a Toggle serving as the item.");
+        Log::Error("Dropdown",
+                   "The dropdown template is not valid: it needs a child with a Toggle serving as the item.");
         return;
     }
     const std::optional<std::string> itemPath = PathBelow(tmpl, itemToggle->transform());

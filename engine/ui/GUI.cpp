@@ -54,8 +54,9 @@ void RunPass() {
 }
 
 Rect Scaled(const GUIState& state, const Rect& r) {
-    return Rect{state.pivot.x + (r.x - state.pivot.x) * state.scale.x, state.pivot.y + (r.y - state.pivot.y) * state.scale.y,
-                r.width * state.scale.x, r.height * state.scale.y};
+    return Rect{state.pivot.x + (r.x - state.pivot.x) * state.scale.x,
+                state.pivot.y + (r.y - state.pivot.y) * state.scale.y, r.width * state.scale.x,
+                r.height * state.scale.y};
 }
 
 // Records the control; null outside the pass.
@@ -65,7 +66,8 @@ GUIControl* Add(GUIControl::Kind kind, const Rect& position, std::string_view te
         Log::Error("GUI", "a control drawn outside the GUI pass");
         return nullptr;
     }
-    state.controls.push_back(GUIControl{kind, Scaled(state, position), std::string(text), std::string(style), 0, state.enabled, state.depth});
+    state.controls.push_back(GUIControl{kind, Scaled(state, position), std::string(text), std::string(style), 0,
+                                        state.enabled, state.depth});
     return &state.controls.back();
 }
 

@@ -24,7 +24,6 @@ int CellsThatFit(float space, int padding, float cell, float spacing) {
 
 }  // namespace
 
-
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     const int count = static_cast<int>(rectChildren_.size());
@@ -33,7 +32,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     if (constraint_ == Constraint::FixedColumnCount) {
         minColumns = preferredColumns = constraintCount_;
     } else if (constraint_ == Constraint::FixedRowCount) {
-        minColumns = preferredColumns = CeilToInt(static_cast<float>(count) / static_cast<float>(constraintCount_) - 0.001f);
+        minColumns = preferredColumns =
+            CeilToInt(static_cast<float>(count) / static_cast<float>(constraintCount_) - 0.001f);
     } else {
         minColumns = 1;
         preferredColumns = CeilToInt(std::sqrt(static_cast<float>(count)));
@@ -54,7 +54,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         const int columns = std::max(1, CellsThatFit(ownSize(0), padding().horizontal(), cellSize_.x, spacing_.x));
         minRows = CeilToInt(static_cast<float>(count) / static_cast<float>(columns));
     }
-    const float minSpace = static_cast<float>(padding().vertical()) + (cellSize_.y + spacing_.y) * static_cast<float>(minRows) - spacing_.y;
+    const float minSpace = static_cast<float>(padding().vertical()) +
+                           (cellSize_.y + spacing_.y) * static_cast<float>(minRows) - spacing_.y;
     SetLayoutInputForAxis(minSpace, minSpace, -1, 1);
 }
 
@@ -88,11 +89,13 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (startAxis_ == Axis::Horizontal) {
         cellsPerMainAxis = cellCountX;
         actualX = std::clamp(cellCountX, 1, count);
-        actualY = std::clamp(cellCountY, 1, CeilToInt(static_cast<float>(count) / static_cast<float>(cellsPerMainAxis)));
+        actualY =
+            std::clamp(cellCountY, 1, CeilToInt(static_cast<float>(count) / static_cast<float>(cellsPerMainAxis)));
     } else {
         cellsPerMainAxis = cellCountY;
         actualY = std::clamp(cellCountY, 1, count);
-        actualX = std::clamp(cellCountX, 1, CeilToInt(static_cast<float>(count) / static_cast<float>(cellsPerMainAxis)));
+        actualX =
+            std::clamp(cellCountX, 1, CeilToInt(static_cast<float>(count) / static_cast<float>(cellsPerMainAxis)));
     }
     const Vector2 required{static_cast<float>(actualX) * cellSize_.x + static_cast<float>(actualX - 1) * spacing_.x,
                            static_cast<float>(actualY) * cellSize_.y + static_cast<float>(actualY - 1) * spacing_.y};

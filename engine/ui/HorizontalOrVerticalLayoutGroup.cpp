@@ -29,9 +29,9 @@ float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f,
 
 }  // namespace
 
-
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform* child, int axis, bool controlSize, bool forceExpand,
-                                                    float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform* child, int axis, bool controlSize,
+                                                    bool forceExpand, float& min, float& preferred,
+                                                    float& flexible) const {
     if (!controlSize) {
         min = Get(child->sizeDelta(), axis);
         preferred = min;
@@ -113,7 +113,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     float minMaxLerp = 0;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-        minMaxLerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)), 0.0f, 1.0f);
+        minMaxLerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
+                                0.0f, 1.0f);
     for (RectTransform* child : children) {
         float min = 0, preferred = 0, flexible = 0;
         GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
@@ -150,5 +151,9 @@ ENGINE_TYPE(engine::HorizontalOrVerticalLayoutGroup, "engine.HorizontalOrVertica
         .Property("childControlHeight", &L::childControlHeight, &L::SetChildControlHeight)
         .Property("reverseArrangement", &L::reverseArrangement, &L::SetReverseArrangement);
 }
-ENGINE_TYPE(engine::HorizontalLayoutGroup, "engine.HorizontalLayoutGroup") { type.Base<engine::HorizontalOrVerticalLayoutGroup>(); }
-ENGINE_TYPE(engine::VerticalLayoutGroup, "engine.VerticalLayoutGroup") { type.Base<engine::HorizontalOrVerticalLayoutGroup>(); }
+ENGINE_TYPE(engine::HorizontalLayoutGroup, "engine.HorizontalLayoutGroup") {
+    type.Base<engine::HorizontalOrVerticalLayoutGroup>();
+}
+ENGINE_TYPE(engine::VerticalLayoutGroup, "engine.VerticalLayoutGroup") {
+    type.Base<engine::HorizontalOrVerticalLayoutGroup>();
+}

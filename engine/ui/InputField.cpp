@@ -49,7 +49,9 @@ void InputField::SetTextInternal(const std::string& value, bool sendCallback) {
             if (c != 0) next += c;
         }
     } else {
-        next = characterLimit_ > 0 && input.size() > static_cast<size_t>(characterLimit_) ? input.substr(0, static_cast<size_t>(characterLimit_)) : input;
+        next = characterLimit_ > 0 && input.size() > static_cast<size_t>(characterLimit_)
+                   ? input.substr(0, static_cast<size_t>(characterLimit_))
+                   : input;
     }
     if (next == text_) return;
     text_ = std::move(next);
@@ -136,7 +138,8 @@ void InputField::SetContentType(ContentType value) {
 
 void InputField::SetLineType(LineType value) {
     lineType_ = value;
-    if (contentType_ != ContentType::Standard && contentType_ != ContentType::Autocorrected) contentType_ = ContentType::Custom;
+    if (contentType_ != ContentType::Standard && contentType_ != ContentType::Autocorrected)
+        contentType_ = ContentType::Custom;
 }
 
 void InputField::SetInputType(InputType value) {
@@ -167,7 +170,9 @@ char16_t InputField::Validate(const std::u16string& text, int pos, char16_t ch) 
             if (cursorBeforeDash) return 0;
             if (IsDigit(ch)) return ch;
             if (ch == u'-' && at == 0) return ch;
-            if (ch == u'.' && characterValidation_ == CharacterValidation::Decimal && text.find(u'.') == std::u16string::npos) return ch;
+            if (ch == u'.' && characterValidation_ == CharacterValidation::Decimal &&
+                text.find(u'.') == std::u16string::npos)
+                return ch;
             return 0;
         }
         case CharacterValidation::Alphanumeric: return IsAsciiLetter(ch) || IsDigit(ch) ? ch : 0;
@@ -208,7 +213,8 @@ void InputField::Insert(char16_t ch) {
 void InputField::Backspace() {
     if (readOnly_ || caret_ <= 0) return;
     int from = caret_ - 1;
-    if (from > 0 && text_[static_cast<size_t>(from)] >= 0xDC00 && text_[static_cast<size_t>(from)] <= 0xDFFF) --from;  // whole pair
+    if (from > 0 && text_[static_cast<size_t>(from)] >= 0xDC00 && text_[static_cast<size_t>(from)] <= 0xDFFF)
+        --from;  // whole pair
     text_.erase(static_cast<size_t>(from), static_cast<size_t>(caret_ - from));
     caret_ = from;
     UpdateLabel();
@@ -341,9 +347,18 @@ void DescribeFields(TypeBuilder<InputField>& type) {
 }  // namespace engine
 
 ENGINE_ENUM(engine::InputField::ContentType, "engine.InputField.ContentType",
-            {{0, "Standard"}, {1, "Autocorrected"}, {2, "IntegerNumber"}, {3, "DecimalNumber"}, {4, "Alphanumeric"},
-             {5, "Name"}, {6, "EmailAddress"}, {7, "Password"}, {8, "Pin"}, {9, "Custom"}});
-ENGINE_ENUM(engine::InputField::InputType, "engine.InputField.InputType", {{0, "Standard"}, {1, "AutoCorrect"}, {2, "Password"}});
+            {{0, "Standard"},
+             {1, "Autocorrected"},
+             {2, "IntegerNumber"},
+             {3, "DecimalNumber"},
+             {4, "Alphanumeric"},
+             {5, "Name"},
+             {6, "EmailAddress"},
+             {7, "Password"},
+             {8, "Pin"},
+             {9, "Custom"}});
+ENGINE_ENUM(engine::InputField::InputType, "engine.InputField.InputType",
+            {{0, "Standard"}, {1, "AutoCorrect"}, {2, "Password"}});
 ENGINE_ENUM(engine::InputField::LineType, "engine.InputField.LineType",
             {{0, "SingleLine"}, {1, "MultiLineSubmit"}, {2, "MultiLineNewline"}});
 ENGINE_ENUM(engine::InputField::CharacterValidation, "engine.InputField.CharacterValidation",

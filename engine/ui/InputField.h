@@ -10,16 +10,26 @@
 
 namespace engine {
 
-
 // An editable text. It edits while focused (selected, clicked or submitted): printable characters
 // come from Input::inputString(); Backspace, Delete, the arrows, Home and End, Return (ends the edit
 // on single-line fields) and Escape (ends it and restores the text it started with) from key
 // presses. Lengths and the caret count UTF-16 units, the unit of the character limits set on fields.
-class InputField : public Selectable, public IUpdateSelectedHandler, public IPointerClickHandler, public ISubmitHandler {
+class InputField : public Selectable,
+                   public IUpdateSelectedHandler,
+                   public IPointerClickHandler,
+                   public ISubmitHandler {
 public:
     enum class ContentType {
-        Standard = 0, Autocorrected = 1, IntegerNumber = 2, DecimalNumber = 3, Alphanumeric = 4,
-        Name = 5, EmailAddress = 6, Password = 7, Pin = 8, Custom = 9,
+        Standard = 0,
+        Autocorrected = 1,
+        IntegerNumber = 2,
+        DecimalNumber = 3,
+        Alphanumeric = 4,
+        Name = 5,
+        EmailAddress = 6,
+        Password = 7,
+        Pin = 8,
+        Custom = 9,
     };
     enum class InputType { Standard = 0, AutoCorrect = 1, Password = 2 };
     enum class LineType { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };

@@ -29,7 +29,6 @@ bool IgnoresLayout(const GameObject* owner) {
 
 }  // namespace
 
-
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     const RectTransform* rect = rectTransform();
@@ -58,7 +57,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+    const float required =
+        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
     const float surplus = ownSize(axis) - required;
     return static_cast<float>(axis == 0 ? padding_.left : padding_.top) + surplus * GetAlignmentOnAxis(axis);
 }
@@ -100,4 +100,3 @@ ENGINE_TYPE(engine::LayoutGroup, "engine.LayoutGroup") {
         .Property("padding", &L::padding, &L::SetPadding)
         .Property("childAlignment", &L::childAlignment, &L::SetChildAlignment);
 }
-

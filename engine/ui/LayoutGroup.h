@@ -40,7 +40,8 @@ public:
 
 protected:
     LayoutGroup() = default;
-    LayoutGroup(const LayoutGroup& other) : UIBehaviour(other), padding_(other.padding_), childAlignment_(other.childAlignment_) {}
+    LayoutGroup(const LayoutGroup& other)
+        : UIBehaviour(other), padding_(other.padding_), childAlignment_(other.childAlignment_) {}
 
     float GetTotalMinSize(int axis) const { return totalMin_[axis]; }
     float GetTotalPreferredSize(int axis) const { return totalPreferred_[axis]; }

@@ -88,7 +88,8 @@ void LayoutRebuilder::RebuildBelow(RectTransform* root) {
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) { RebuildBelow(layoutRoot); }
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-    return LayoutProperty(rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.minWidth() : e.minHeight(); }, 0);
+    return LayoutProperty(
+        rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.minWidth() : e.minHeight(); }, 0);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
@@ -99,7 +100,8 @@ float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-    return LayoutProperty(rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.flexibleWidth() : e.flexibleHeight(); }, 0);
+    return LayoutProperty(
+        rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.flexibleWidth() : e.flexibleHeight(); }, 0);
 }
 
 }  // namespace engine

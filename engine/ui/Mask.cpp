@@ -20,5 +20,6 @@ bool Mask::IsRaycastLocationValid(Vector2 point) const {
 }  // namespace engine
 
 ENGINE_TYPE(engine::Mask, "engine.Mask") {
-    type.Base<engine::UIBehaviour>().Property("showMaskGraphic", &engine::Mask::showMaskGraphic, &engine::Mask::SetShowMaskGraphic);
+    type.Base<engine::UIBehaviour>().Property("showMaskGraphic", &engine::Mask::showMaskGraphic,
+                                              &engine::Mask::SetShowMaskGraphic);
 }

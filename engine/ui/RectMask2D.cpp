@@ -27,5 +27,7 @@ bool RectMask2D::IsRaycastLocationValid(Vector2 point) const {
 
 ENGINE_TYPE(engine::RectMask2D, "engine.RectMask2D") {
     using R = engine::RectMask2D;
-    type.Base<engine::UIBehaviour>().Property("padding", &R::padding, &R::SetPadding).Property("softness", &R::softness, &R::SetSoftness);
+    type.Base<engine::UIBehaviour>()
+        .Property("padding", &R::padding, &R::SetPadding)
+        .Property("softness", &R::softness, &R::SetSoftness);
 }

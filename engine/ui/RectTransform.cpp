@@ -221,7 +221,8 @@ void RectTransform::OnAfterParentChange(bool worldPositionStays) {
 
 }  // namespace engine
 
-ENGINE_ENUM(engine::RectTransform::Edge, "engine.RectTransform.Edge", {{0, "Left"}, {1, "Right"}, {2, "Top"}, {3, "Bottom"}});
+ENGINE_ENUM(engine::RectTransform::Edge, "engine.RectTransform.Edge",
+            {{0, "Left"}, {1, "Right"}, {2, "Top"}, {3, "Bottom"}});
 ENGINE_ENUM(engine::RectTransform::Axis, "engine.RectTransform.Axis", {{0, "Horizontal"}, {1, "Vertical"}});
 
 ENGINE_TYPE(engine::RectTransform, "engine.RectTransform") {

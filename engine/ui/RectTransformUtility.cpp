@@ -18,13 +18,15 @@ Vector3 ScreenToWorld(const Camera* camera, Vector2 screen, float z) {
 
 }  // namespace
 
-std::optional<Vector2> RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+std::optional<Vector2> RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
+                                                                                Vector2 screenPoint,
                                                                                 const Camera* camera) {
     const Vector3 local = rect.InverseTransformPoint(ScreenToWorld(camera, screenPoint, rect.position().z));
     return Vector2{local.x, local.y};
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
+                                                        const Camera* camera) {
     const std::optional<Vector2> local = ScreenPointToLocalPointInRectangle(rect, screenPoint, camera);
     return local && rect.rect().Contains(*local);
 }

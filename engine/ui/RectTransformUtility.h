@@ -15,7 +15,8 @@ class RectTransform;
 struct RectTransformUtility {
     static std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                                      const Camera* camera = nullptr);
-    static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera = nullptr);
+    static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
+                                             const Camera* camera = nullptr);
     static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);
     // The camera through which a component's root canvas is seen: null for screen-space canvases.
     static Camera* EventCameraFor(const Component& component);

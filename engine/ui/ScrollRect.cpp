@@ -2,11 +2,11 @@
 
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Mathf.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Scrollbar.h"
-#include "engine/runtime/Mathf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +57,8 @@ void ScrollRect::SetVerticalScrollbar(Scrollbar* value) {
 
 void ScrollRect::HookScrollbars() {
     if (Scrollbar* h = horizontalScrollbar_.Get()) {
-        h->onValueChanged().AddListener(Delegate<void(float)>::Bind(this, &ScrollRect::SetHorizontalNormalizedPosition));
+        h->onValueChanged().AddListener(
+            Delegate<void(float)>::Bind(this, &ScrollRect::SetHorizontalNormalizedPosition));
         hookedHorizontal_ = h;
     }
     if (Scrollbar* v = verticalScrollbar_.Get()) {
@@ -68,9 +69,11 @@ void ScrollRect::HookScrollbars() {
 
 void ScrollRect::UnhookScrollbars() {
     if (Scrollbar* h = hookedHorizontal_.Get())
-        h->onValueChanged().RemoveListener(Delegate<void(float)>::Bind(this, &ScrollRect::SetHorizontalNormalizedPosition));
+        h->onValueChanged().RemoveListener(
+            Delegate<void(float)>::Bind(this, &ScrollRect::SetHorizontalNormalizedPosition));
     if (Scrollbar* v = hookedVertical_.Get())
-        v->onValueChanged().RemoveListener(Delegate<void(float)>::Bind(this, &ScrollRect::SetVerticalNormalizedPosition));
+        v->onValueChanged().RemoveListener(
+            Delegate<void(float)>::Bind(this, &ScrollRect::SetVerticalNormalizedPosition));
     hookedHorizontal_ = nullptr;
     hookedVertical_ = nullptr;
 }
@@ -225,8 +228,9 @@ void ScrollRect::UpdateMovement(float deltaTime) {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType_ == MovementType::Elastic && Get(offset, axis) != 0) {
                 float speed = Get(velocity_, axis);
-                At(position, axis) = engine::Mathf::SmoothDamp(Get(c->anchoredPosition(), axis), Get(c->anchoredPosition(), axis) + Get(offset, axis),
-                                                speed, elasticity_, deltaTime);
+                At(position, axis) = engine::Mathf::SmoothDamp(Get(c->anchoredPosition(), axis),
+                                                               Get(c->anchoredPosition(), axis) + Get(offset, axis),
+                                                               speed, elasticity_, deltaTime);
                 if (std::fabs(speed) < 1) speed = 0;
                 At(velocity_, axis) = speed;
             } else if (inertia_) {
@@ -263,16 +267,18 @@ void ScrollRect::UpdatePrevData() {
 
 void ScrollRect::UpdateScrollbars(Vector2 offset) {
     if (Scrollbar* h = horizontalScrollbar_.Get()) {
-        const float size = contentBounds_.size().x > 0
-                               ? std::clamp((viewBounds_.size().x - std::fabs(offset.x)) / contentBounds_.size().x, 0.0f, 1.0f)
-                               : 1.0f;
+        const float size =
+            contentBounds_.size().x > 0
+                ? std::clamp((viewBounds_.size().x - std::fabs(offset.x)) / contentBounds_.size().x, 0.0f, 1.0f)
+                : 1.0f;
         h->SetSize(size);
         h->SetValueWithoutNotify(horizontalNormalizedPosition());
     }
     if (Scrollbar* v = verticalScrollbar_.Get()) {
-        const float size = contentBounds_.size().y > 0
-                               ? std::clamp((viewBounds_.size().y - std::fabs(offset.y)) / contentBounds_.size().y, 0.0f, 1.0f)
-                               : 1.0f;
+        const float size =
+            contentBounds_.size().y > 0
+                ? std::clamp((viewBounds_.size().y - std::fabs(offset.y)) / contentBounds_.size().y, 0.0f, 1.0f)
+                : 1.0f;
         v->SetSize(size);
         v->SetValueWithoutNotify(verticalNormalizedPosition());
     }

@@ -26,7 +26,8 @@ Scrollbar::Scrollbar(const Scrollbar& other)
 
 float Scrollbar::value() const {
     float v = value_;
-    if (numberOfSteps_ > 1) v = std::nearbyint(v * static_cast<float>(numberOfSteps_ - 1)) / static_cast<float>(numberOfSteps_ - 1);
+    if (numberOfSteps_ > 1)
+        v = std::nearbyint(v * static_cast<float>(numberOfSteps_ - 1)) / static_cast<float>(numberOfSteps_ - 1);
     return v;
 }
 
@@ -102,7 +103,8 @@ void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
 }
 
 void Scrollbar::OnBeginDrag(PointerEventData& eventData) {
-    if (eventData.button() != PointerEventData::InputButton::Left || !IsActive() || !IsInteractable() || !handleRect_) return;
+    if (eventData.button() != PointerEventData::InputButton::Left || !IsActive() || !IsInteractable() || !handleRect_)
+        return;
     offset_ = {};
     if (RectTransformUtility::RectangleContainsScreenPoint(*handleRect_, eventData.position()))
         if (auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*handleRect_, eventData.position()))

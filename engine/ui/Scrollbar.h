@@ -7,10 +7,12 @@
 
 namespace engine {
 
-
 // A handle of relative `size` placed along its container at `value` (0 .. 1), dragged by the
 // pointer; numberOfSteps above 1 snaps the value.
-class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler, public IInitializePotentialDragHandler {
+class Scrollbar : public Selectable,
+                  public IBeginDragHandler,
+                  public IDragHandler,
+                  public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
     using ScrollEvent = Event<float>;

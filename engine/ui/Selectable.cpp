@@ -77,7 +77,8 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
         case Transition::None: break;
         case Transition::ColorTint:
             if (Graphic* graphic = targetGraphic())
-                graphic->CrossFadeColor(tint * colors_.colorMultiplier, instant ? 0.0f : colors_.fadeDuration, true, true);
+                graphic->CrossFadeColor(tint * colors_.colorMultiplier, instant ? 0.0f : colors_.fadeDuration, true,
+                                        true);
             break;
         case Transition::SpriteSwap:
             if (Image* target = image()) target->SetOverrideSprite(sprite);

@@ -84,7 +84,9 @@ void Slider::SetHandleRect(RectTransform* value) {
     UpdateVisuals();
 }
 
-float Slider::normalizedValue() const { return minValue_ == maxValue_ ? 0.0f : InverseLerp(minValue_, maxValue_, value()); }
+float Slider::normalizedValue() const {
+    return minValue_ == maxValue_ ? 0.0f : InverseLerp(minValue_, maxValue_, value());
+}
 
 void Slider::SetNormalizedValue(float value) {
     const float t = std::clamp(value, 0.0f, 1.0f);
@@ -135,7 +137,8 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     const Rect r = container->rect();
     const float size = axis() == 0 ? r.width : r.height;
     if (size <= 0) return;
-    auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*container, eventData.position(), EventCamera(*this));
+    auto local =
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(*container, eventData.position(), EventCamera(*this));
     if (!local) return;
     Vector2 point = *local - Vector2{r.x, r.y} - offset_;
     const float t = std::clamp(At(point, axis()) / size, 0.0f, 1.0f);
@@ -146,9 +149,10 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
     if (!MayDrag(eventData)) return;
     Selectable::OnPointerDown(eventData);
     offset_ = {};
-    if (RectTransform* handle = handleRect_.Get();
-        handle && RectTransformUtility::RectangleContainsScreenPoint(*handle, eventData.position(), EventCamera(*this))) {
-        if (auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, eventData.position(), EventCamera(*this)))
+    if (RectTransform* handle = handleRect_.Get(); handle && RectTransformUtility::RectangleContainsScreenPoint(
+                                                                 *handle, eventData.position(), EventCamera(*this))) {
+        if (auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, eventData.position(),
+                                                                                  EventCamera(*this)))
             offset_ = *local;
     } else {
         UpdateDrag(eventData);

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-
 // A value between minValue and maxValue (rounded to whole numbers when asked), shown by a fill
 // rectangle and a handle, set by dragging along its direction.
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {

@@ -39,14 +39,16 @@ bool ReadTag(std::string_view rest, Segment& segment) {
     if (!IsPairedTag(name)) return false;
     if (segment.closing && equals != std::string_view::npos) return false;
     if (!segment.closing && (name == "b" || name == "i") && equals != std::string_view::npos) return false;
-    if (!segment.closing && name != "b" && name != "i" && (equals == std::string_view::npos || equals + 1 == inside.size()))
+    if (!segment.closing && name != "b" && name != "i" &&
+        (equals == std::string_view::npos || equals + 1 == inside.size()))
         return false;
     segment.tag = name;
     return true;
 }
 
 size_t CodePoints(std::string_view s) {
-    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 }  // namespace
@@ -112,8 +114,12 @@ void Text::LayOut() const {
         if (info.isVisible) {
             const Vector2 low{left, info.baseLine};
             const Vector2 high{left + width, info.baseLine + height};
-            textInfo_.boundsMin = anyVisible ? Vector2{std::min(textInfo_.boundsMin.x, low.x), std::min(textInfo_.boundsMin.y, low.y)} : low;
-            textInfo_.boundsMax = anyVisible ? Vector2{std::max(textInfo_.boundsMax.x, high.x), std::max(textInfo_.boundsMax.y, high.y)} : high;
+            textInfo_.boundsMin =
+                anyVisible ? Vector2{std::min(textInfo_.boundsMin.x, low.x), std::min(textInfo_.boundsMin.y, low.y)}
+                           : low;
+            textInfo_.boundsMax =
+                anyVisible ? Vector2{std::max(textInfo_.boundsMax.x, high.x), std::max(textInfo_.boundsMax.y, high.y)}
+                           : high;
             anyVisible = true;
         }
         textInfo_.characterInfo.push_back(info);
@@ -147,7 +153,8 @@ float Text::preferredHeight() const {
     if (shown.empty()) return 0;
     const float lines = static_cast<float>(std::count(shown.begin(), shown.end(), '\n') + 1);
     float lineHeight = static_cast<float>(fontSize_);
-    if (font_ && font_->fontSize > 0) lineHeight = font_->lineHeight * static_cast<float>(fontSize_) / static_cast<float>(font_->fontSize);
+    if (font_ && font_->fontSize > 0)
+        lineHeight = font_->lineHeight * static_cast<float>(fontSize_) / static_cast<float>(font_->fontSize);
     return lines * lineHeight * lineSpacing_;
 }
 
@@ -157,8 +164,15 @@ ENGINE_ENUM(engine::FontStyle, "engine.FontStyle", {{0, "Normal"}, {1, "Bold"}, 
 ENGINE_ENUM(engine::HorizontalWrapMode, "engine.HorizontalWrapMode", {{0, "Wrap"}, {1, "Overflow"}});
 ENGINE_ENUM(engine::VerticalWrapMode, "engine.VerticalWrapMode", {{0, "Truncate"}, {1, "Overflow"}});
 ENGINE_ENUM(engine::TextAnchor, "engine.TextAnchor",
-            {{0, "UpperLeft"}, {1, "UpperCenter"}, {2, "UpperRight"}, {3, "MiddleLeft"}, {4, "MiddleCenter"},
-             {5, "MiddleRight"}, {6, "LowerLeft"}, {7, "LowerCenter"}, {8, "LowerRight"}});
+            {{0, "UpperLeft"},
+             {1, "UpperCenter"},
+             {2, "UpperRight"},
+             {3, "MiddleLeft"},
+             {4, "MiddleCenter"},
+             {5, "MiddleRight"},
+             {6, "LowerLeft"},
+             {7, "LowerCenter"},
+             {8, "LowerRight"}});
 
 ENGINE_TYPE(engine::Text, "engine.Text") {
     using T = engine::Text;

@@ -159,5 +159,5 @@ ENGINE_ENUM(engine::Toggle::ToggleTransition, "engine.Toggle.ToggleTransition", 
 ENGINE_TYPE(engine::Toggle, "engine.Toggle") { engine::DescribeFields(type); }
 ENGINE_TYPE(engine::ToggleGroup, "engine.ToggleGroup") {
     type.Base<engine::UIBehaviour>().Property("allowSwitchOff", &engine::ToggleGroup::allowSwitchOff,
-                                               &engine::ToggleGroup::SetAllowSwitchOff);
+                                              &engine::ToggleGroup::SetAllowSwitchOff);
 }

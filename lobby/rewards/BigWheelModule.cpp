@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <memory>
 
-using engine::PlayerPrefs;
 using Common::Event::EventManager;
 using Common::Event::EventTable::BigWheelUpdate;
+using engine::PlayerPrefs;
 namespace DS = Pellarine::Lobby::DataStruct;
 
 namespace {
@@ -33,7 +33,9 @@ int32_t BigWheelModule::BigWheelUnlockGrade() { return ConfigNumber(51); }
 
 int32_t BigWheelModule::SlotGameLastGameIdTemp() { return PlayerPrefs::GetInt(SlotGameLastGameIdTempKey, 0); }
 
-void BigWheelModule::SetSlotGameLastGameIdTemp(int32_t gameId) { PlayerPrefs::SetInt(SlotGameLastGameIdTempKey, gameId); }
+void BigWheelModule::SetSlotGameLastGameIdTemp(int32_t gameId) {
+    PlayerPrefs::SetInt(SlotGameLastGameIdTempKey, gameId);
+}
 
 engine::Coroutine BigWheelModule::GetBigWheelState() { return Request("Bigwheel/GetStatus", {}, Raise::State); }
 
@@ -43,7 +45,8 @@ engine::Coroutine BigWheelModule::UpdateBigWheelState(DS::RewardService_UpdateBi
     return Request("Bigwheel/Command", std::move(req), Raise::Command);
 }
 
-engine::Coroutine BigWheelModule::Request(const char* path, DS::RewardService_UpdateBigWheelState_Request req, Raise raise) {
+engine::Coroutine BigWheelModule::Request(const char* path, DS::RewardService_UpdateBigWheelState_Request req,
+                                          Raise raise) {
     auto reply = std::make_shared<std::optional<DS::RewardService_UpdateBigWheelState_Response>>();
     if (raise == Raise::Command)
         co_yield RewardRequest::Post(path, std::move(req), reply);
@@ -75,10 +78,12 @@ bool BigWheelModule::IsUsable(const DS::RewardService_UpdateBigWheelState_Respon
     if (multiples <= TopMultipleIndex || targets <= TopMultipleIndex || wheel.state < 0) return false;
     if (wheel.multipleIndex < -1 || wheel.multipleIndex > TopMultipleIndex) return false;
     if (wheel.state >= 2 && wheel.multipleIndex < 0) return false;
-    if ((wheel.state == 4 || wheel.state == 6) && (wheel.scoreIndex < 0 || static_cast<size_t>(wheel.scoreIndex) >= segments))
+    if ((wheel.state == 4 || wheel.state == 6) &&
+        (wheel.scoreIndex < 0 || static_cast<size_t>(wheel.scoreIndex) >= segments))
         return false;
     // The fill divides by the step being filled.
-    return wheel.multipleIndex == TopMultipleIndex || (*wheel.targetBetAmount)[static_cast<size_t>(wheel.multipleIndex + 1)] > 0;
+    return wheel.multipleIndex == TopMultipleIndex ||
+           (*wheel.targetBetAmount)[static_cast<size_t>(wheel.multipleIndex + 1)] > 0;
 }
 
 void BigWheelModule::SetResultData(std::shared_ptr<const DS::RewardService_UpdateBigWheelState_Response> reply) {
@@ -95,7 +100,9 @@ void BigWheelModule::SetSubBetAmount(int32_t multipleIndex) {
     const auto& targets = *resultData_->bigWheelState->targetBetAmount;
     subBetAmount = 0;
     if (multipleIndex < 0 || multipleIndex > 3) return;
-    for (int32_t k = 0; k <= multipleIndex; ++k) subBetAmount = static_cast<int64_t>(static_cast<uint64_t>(subBetAmount) + static_cast<uint64_t>(targets.at(static_cast<size_t>(k))));
+    for (int32_t k = 0; k <= multipleIndex; ++k)
+        subBetAmount = static_cast<int64_t>(static_cast<uint64_t>(subBetAmount) +
+                                            static_cast<uint64_t>(targets.at(static_cast<size_t>(k))));
 }
 
 void BigWheelModule::CalculateBetPercentage(int32_t multipleIndex) {

@@ -23,7 +23,9 @@ public:
     float TempBetPercentage = 0;
 
     // The last successful reply; none until the first.
-    const std::shared_ptr<const RewardRecords::RewardService_UpdateBigWheelState_Response>& ResultData() const { return resultData_; }
+    const std::shared_ptr<const RewardRecords::RewardService_UpdateBigWheelState_Response>& ResultData() const {
+        return resultData_;
+    }
     float BetPercentage() const { return betPercentage_; }
     int64_t NextTargetBetAmount() const { return nextTargetBetAmount_; }
     int64_t CurrentBetAmount() const { return currentBetAmount_; }
@@ -58,7 +60,8 @@ public:
 
 private:
     enum class Raise { State, Icon, Command };
-    engine::Coroutine Request(const char* path, RewardRecords::RewardService_UpdateBigWheelState_Request req, Raise raise);
+    engine::Coroutine Request(const char* path, RewardRecords::RewardService_UpdateBigWheelState_Request req,
+                              Raise raise);
 
     std::shared_ptr<const RewardRecords::RewardService_UpdateBigWheelState_Response> resultData_;
     float betPercentage_ = 0;

@@ -13,9 +13,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "lobby/rewards/BigWheelModule.h"
 #include "lobby/rewards/RewardFx.h"
+#include "lobby/rewards/RewardRequest.h"
 #include "lobby/rewards/RewardVideos.h"
 #include "lobby/rewards/RewardViews.h"
-#include "lobby/rewards/RewardRequest.h"
 #include "net/WebService.h"
 #include "ui/core/PanelManager.h"
 
@@ -66,19 +66,33 @@ constexpr float kSectionDistance[5] = {0.13f, 0.23f, 0.24f, 0.23f, 0.17f};
 }  // namespace
 
 BigWheelPanel::BigWheelPanel(const BigWheelPanel& other)
-    : PanelBase(other), wheelObj(other.wheelObj), collectionObj(other.collectionObj), resultBoardObj(other.resultBoardObj),
-      wheelStates(other.wheelStates), scoreTexts(other.scoreTexts), centerMultiple(other.centerMultiple),
-      multipleTexts(other.multipleTexts), slider(other.slider), wheelBonusText(other.wheelBonusText), multipleText(other.multipleText),
-      totalBonusText(other.totalBonusText), closeButton(other.closeButton), skipButton(other.skipButton),
-      playWheelButton(other.playWheelButton), collectButton(other.collectButton), watchAdsButton(other.watchAdsButton),
-      playSlotButton(other.playSlotButton), rewardsPos(other.rewardsPos) {}
+    : PanelBase(other),
+      wheelObj(other.wheelObj),
+      collectionObj(other.collectionObj),
+      resultBoardObj(other.resultBoardObj),
+      wheelStates(other.wheelStates),
+      scoreTexts(other.scoreTexts),
+      centerMultiple(other.centerMultiple),
+      multipleTexts(other.multipleTexts),
+      slider(other.slider),
+      wheelBonusText(other.wheelBonusText),
+      multipleText(other.multipleText),
+      totalBonusText(other.totalBonusText),
+      closeButton(other.closeButton),
+      skipButton(other.skipButton),
+      playWheelButton(other.playWheelButton),
+      collectButton(other.collectButton),
+      watchAdsButton(other.watchAdsButton),
+      playSlotButton(other.playSlotButton),
+      rewardsPos(other.rewardsPos) {}
 
 engine::Coroutine BigWheelPanel::Init(::PopType popType, engine::ObjectArray) {
     engine::Ref<BigWheelPanel> self(this);
     PopType = popType;
     Hide();
     if (auto* channel = EventManager::BigWheelEvent())
-        channel->AddCallbackOnce(BigWheelUpdate::OnBigWheelStateResponse, EventCallback::Bind(this, &BigWheelPanel::OnBigWheelStateResponse));
+        channel->AddCallbackOnce(BigWheelUpdate::OnBigWheelStateResponse,
+                                 EventCallback::Bind(this, &BigWheelPanel::OnBigWheelStateResponse));
     BigWheelModule* module = RewardViews::Module<BigWheelModule>();
     if (!module) {
         OnClose();
@@ -88,7 +102,9 @@ engine::Coroutine BigWheelPanel::Init(::PopType popType, engine::ObjectArray) {
     const auto before = module->ResultData();
     const int32_t state = before ? before->bigWheelState->state : 0;
     const int32_t multipleIndex = before ? before->bigWheelState->multipleIndex : -1;
-    const int32_t level = GameDatasManager::Contains<Common::Data::UserData>() ? GameDatasManager::Get<Common::Data::UserData>().Level() : 0;
+    const int32_t level = GameDatasManager::Contains<Common::Data::UserData>()
+                              ? GameDatasManager::Get<Common::Data::UserData>().Level()
+                              : 0;
     if (popType != ::PopType::None && state != 4) {
         if (multipleIndex != BigWheelModule::TopMultipleIndex) {
             OnClose();
@@ -138,11 +154,14 @@ void BigWheelPanel::InitStateLayout(const Wheel& wheel, BigWheelClientState stat
     for (size_t i = 0; i < scoreTexts.size() && i < scores.size(); ++i)
         SetText(scoreTexts[i], std::to_string(scores[i] / 1000) + "<size=80%>K");
     const auto& multiples = wheel.wheelMultiple.value_or(std::vector<int32_t>{});
-    for (size_t i = 0; i < multipleTexts.size() && i < multiples.size(); ++i) SetText(multipleTexts[i], MultipleText(multiples[i]));
+    for (size_t i = 0; i < multipleTexts.size() && i < multiples.size(); ++i)
+        SetText(multipleTexts[i], MultipleText(multiples[i]));
     // The bar: how far the bets stand between the multipliers already reached and the next.
     const int32_t index = state == BigWheelClientState::UnderLevel ? -1 : wheel.multipleIndex;
     const BigWheelModule* module = RewardViews::Module<BigWheelModule>();
-    const float fill = !module ? 0 : index == -1 && wheel.state != 0 ? module->TempBetPercentage : module->BetPercentage();
+    const float fill = !module                           ? 0
+                       : index == -1 && wheel.state != 0 ? module->TempBetPercentage
+                                                         : module->BetPercentage();
     float start = 0, length = kSectionDistance[0];
     if (index >= 0 && index <= 3) {
         start = kSectionTarget[index];
@@ -165,7 +184,8 @@ void BigWheelPanel::InitState03(const Response& data, bool isPlayFlow) {
     SetText(centerMultiple, MultipleText(multiple));
     scorePos = wheel.scoreIndex;
     multiplePos = wheel.multipleIndex;
-    SetText(wheelBonusText, NumberExtension::ExFormatNumberWithComma((*wheel.wheelScore)[static_cast<size_t>(wheel.scoreIndex)]));
+    SetText(wheelBonusText,
+            NumberExtension::ExFormatNumberWithComma((*wheel.wheelScore)[static_cast<size_t>(wheel.scoreIndex)]));
     SetText(multipleText, std::to_string(multiple));
     tempTotalBonus = RewardFx::MoneyOf(wheel.rewards.value_or(RewardFx::Rows{}));
     SetText(totalBonusText, NumberExtension::ExFormatNumberWithComma(tempTotalBonus));
@@ -231,9 +251,11 @@ void BigWheelPanel::OnPlayCompleteClickCollect() {
 void BigWheelPanel::OnClickWatchAds() {
     if (CurrentState != BigWheelClientState::Played) return;
     engine::Ref<BigWheelPanel> self(this);
-    RewardVideos::Play(RewardVideos::AdsType::BigWheel, [self] {
-        if (BigWheelPanel* live = self.Get()) live->GetRewards(true);
-    }, {});
+    RewardVideos::Play(RewardVideos::AdsType::BigWheel,
+                       [self] {
+                           if (BigWheelPanel* live = self.Get()) live->GetRewards(true);
+                       },
+                       {});
 }
 
 void BigWheelPanel::OnClickPlaySlot() {
@@ -268,15 +290,16 @@ void BigWheelPanel::SendCommand(int32_t state, bool watchAds) {
 
 void BigWheelPanel::ShowResultBoard(float delay, bool hideButtons) {
     if (_callBackCorountine) StopCoroutine(_callBackCorountine);
-    _callBackCorountine = StartCoroutine([](engine::Ref<BigWheelPanel> panel, float wait, bool hide) -> engine::Coroutine {
-        co_yield engine::WaitForSeconds(wait);
-        BigWheelPanel* live = panel.Get();
-        if (!live) co_return;
-        if (hide) live->SetButtonsActive(false, false, false);
-        live->SetObjActive(false, false, true);
-        SetActive(live->collectButton, live->CurrentState == BigWheelClientState::Played);
-        SetActive(live->watchAdsButton, live->CurrentState == BigWheelClientState::Played);
-    }(engine::Ref<BigWheelPanel>(this), delay, hideButtons));
+    _callBackCorountine =
+        StartCoroutine([](engine::Ref<BigWheelPanel> panel, float wait, bool hide) -> engine::Coroutine {
+            co_yield engine::WaitForSeconds(wait);
+            BigWheelPanel* live = panel.Get();
+            if (!live) co_return;
+            if (hide) live->SetButtonsActive(false, false, false);
+            live->SetObjActive(false, false, true);
+            SetActive(live->collectButton, live->CurrentState == BigWheelClientState::Played);
+            SetActive(live->watchAdsButton, live->CurrentState == BigWheelClientState::Played);
+        }(engine::Ref<BigWheelPanel>(this), delay, hideButtons));
 }
 
 void BigWheelPanel::SwitchWheelState(int32_t index) {
@@ -318,5 +341,6 @@ void BigWheelPanel::OnDestroy() {
 
 void BigWheelPanel::RemoveEvent() {
     if (auto* channel = EventManager::BigWheelEvent())
-        channel->RemoveCallback(BigWheelUpdate::OnBigWheelStateResponse, EventCallback::Bind(this, &BigWheelPanel::OnBigWheelStateResponse));
+        channel->RemoveCallback(BigWheelUpdate::OnBigWheelStateResponse,
+                                EventCallback::Bind(this, &BigWheelPanel::OnBigWheelStateResponse));
 }

@@ -5,8 +5,8 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "net/DataStruct/RewardService.h"
 #include "lobby/rewards/RewardViews.h"
+#include "net/DataStruct/RewardService.h"
 #include "ui/core/PanelBase.h"
 
 #include <cstdint>
@@ -35,7 +35,8 @@ public:
     engine::Ref<engine::Slider> slider;
     // The result board.
     engine::Ref<engine::Text> wheelBonusText, multipleText, totalBonusText;
-    engine::Ref<engine::GameObject> closeButton, skipButton, playWheelButton, collectButton, watchAdsButton, playSlotButton;
+    engine::Ref<engine::GameObject> closeButton, skipButton, playWheelButton, collectButton, watchAdsButton,
+        playSlotButton;
     engine::Ref<engine::Transform> rewardsPos;
     bool _isNeedRefreshState = false;
     bool isPressedSkip = false;
@@ -50,7 +51,8 @@ public:
     PanelType Type() const override { return PanelType::BigWheelPanel; }
     engine::Coroutine Init(::PopType popType, engine::ObjectArray objs) override;
     void OnBigWheelStateResponse(const Common::Event::EventParam& obj);
-    void SetUpState(const Pellarine::Lobby::DataStruct::RewardService_UpdateBigWheelState_Response& data, bool isPlayFlow);
+    void SetUpState(const Pellarine::Lobby::DataStruct::RewardService_UpdateBigWheelState_Response& data,
+                    bool isPlayFlow);
     void OnClickPlayWheel();
     void OnClickSkip();
     void OnPlayCompleteClickCollect();
@@ -66,7 +68,8 @@ protected:
 private:
     using Wheel = Pellarine::Lobby::DataStruct::BigWheelState;
     void InitStateLayout(const Wheel& wheel, BigWheelClientState state, int32_t look);
-    void InitState03(const Pellarine::Lobby::DataStruct::RewardService_UpdateBigWheelState_Response& data, bool isPlayFlow);
+    void InitState03(const Pellarine::Lobby::DataStruct::RewardService_UpdateBigWheelState_Response& data,
+                     bool isPlayFlow);
     void InitState04(const Pellarine::Lobby::DataStruct::RewardService_UpdateBigWheelState_Response& data);
     void SwitchWheelState(int32_t index);
     void SetButtonsActive(bool closebtn, bool skipbtn, bool playwheelbtn);

@@ -7,8 +7,8 @@
 #include "data/models/GameModuleManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "lobby/rewards/BigWheelModule.h"
-#include "lobby/rewards/RewardViews.h"
 #include "lobby/rewards/RewardRequest.h"
+#include "lobby/rewards/RewardViews.h"
 #include "net/WebService.h"
 #include "ui/core/PanelManager.h"
 
@@ -76,7 +76,8 @@ void BigWheelView::SwitchBigWheelStates() {
     multipleIndex = wheel.multipleIndex;
     isMultipleChange = lastMultipleIndex != -2 && lastMultipleIndex != multipleIndex;
     if (state < 2) {
-        if (static_cast<size_t>(state) < bigWheelStates.size()) SetActive(bigWheelStates[static_cast<size_t>(state)], true);
+        if (static_cast<size_t>(state) < bigWheelStates.size())
+            SetActive(bigWheelStates[static_cast<size_t>(state)], true);
         if (state == 1)
             SetIconSliderValue();
         else
@@ -88,10 +89,12 @@ void BigWheelView::SwitchBigWheelStates() {
     }
     if (isMultipleChange) {
         SetMultipleAnim(multipleIndex);
-        if (multipleIndex == BigWheelModule::TopMultipleIndex && !GameModuleManager::Get<BigWheelModule>().manualClosePanel)
-            CoroutineV2::StartCoroutine(
-                PanelManager::Instance().AddObject(PanelType::BigWheelPanel, LobbyViewSupport::NowCanvas(), PopType::None, {}));
-        if (multipleIndex < BigWheelModule::TopMultipleIndex) GameModuleManager::Get<BigWheelModule>().manualClosePanel = false;
+        if (multipleIndex == BigWheelModule::TopMultipleIndex &&
+            !GameModuleManager::Get<BigWheelModule>().manualClosePanel)
+            CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(
+                PanelType::BigWheelPanel, LobbyViewSupport::NowCanvas(), PopType::None, {}));
+        if (multipleIndex < BigWheelModule::TopMultipleIndex)
+            GameModuleManager::Get<BigWheelModule>().manualClosePanel = false;
     } else if (multipleIndex == BigWheelModule::TopMultipleIndex) {
         SetMultipleAnim(BigWheelModule::TopMultipleIndex);
     }
@@ -140,16 +143,20 @@ void BigWheelView::OnSlotSpinDown(const Common::Event::EventParam& obj) {
 
 void BigWheelView::AddHandlers() {
     if (auto* channel = EventManager::BigWheelEvent())
-        channel->AddCallbackOnce(BigWheelUpdate::OnBigWheelIconStateResponse, EventCallback::Bind(this, &BigWheelView::OnBigWheelIconStateResponse));
+        channel->AddCallbackOnce(BigWheelUpdate::OnBigWheelIconStateResponse,
+                                 EventCallback::Bind(this, &BigWheelView::OnBigWheelIconStateResponse));
     if (auto* channel = EventManager::SlotGameToLobbyEvent())
-        channel->AddCallbackOnce(SlotGameToLobbyUpdate::ON_SPIN_DOWN, EventCallback::Bind(this, &BigWheelView::OnSlotSpinDown));
+        channel->AddCallbackOnce(SlotGameToLobbyUpdate::ON_SPIN_DOWN,
+                                 EventCallback::Bind(this, &BigWheelView::OnSlotSpinDown));
 }
 
 void BigWheelView::RemoveHandlers() {
     if (auto* channel = EventManager::BigWheelEvent())
-        channel->RemoveCallback(BigWheelUpdate::OnBigWheelIconStateResponse, EventCallback::Bind(this, &BigWheelView::OnBigWheelIconStateResponse));
+        channel->RemoveCallback(BigWheelUpdate::OnBigWheelIconStateResponse,
+                                EventCallback::Bind(this, &BigWheelView::OnBigWheelIconStateResponse));
     if (auto* channel = EventManager::SlotGameToLobbyEvent())
-        channel->RemoveCallback(SlotGameToLobbyUpdate::ON_SPIN_DOWN, EventCallback::Bind(this, &BigWheelView::OnSlotSpinDown));
+        channel->RemoveCallback(SlotGameToLobbyUpdate::ON_SPIN_DOWN,
+                                EventCallback::Bind(this, &BigWheelView::OnSlotSpinDown));
 }
 
 void BigWheelView::OnDestroy() { RemoveHandlers(); }

@@ -34,8 +34,13 @@ public:
 
     BigWheelView() = default;
     BigWheelView(const BigWheelView& other)
-        : LobbyBarWidget(other), root(other.root), bigWheelStates(other.bigWheelStates), wheelMultipleText(other.wheelMultipleText),
-          isDownBarUIObj(other.isDownBarUIObj), iconBar(other.iconBar), iconSlider(other.iconSlider) {}
+        : LobbyBarWidget(other),
+          root(other.root),
+          bigWheelStates(other.bigWheelStates),
+          wheelMultipleText(other.wheelMultipleText),
+          isDownBarUIObj(other.isDownBarUIObj),
+          iconBar(other.iconBar),
+          iconSlider(other.iconSlider) {}
 
     engine::Coroutine Init() override;
     void Show();

@@ -37,9 +37,16 @@ public:
 
     CollectCoin() = default;
     CollectCoin(const CollectCoin& other)
-        : Behaviour(other), m_collectPos(other.m_collectPos), m_startPos(other.m_startPos), m_rect(other.m_rect),
-          m_duration(other.m_duration), m_easeType(other.m_easeType), m_pathType(other.m_pathType), m_doid(other.m_doid),
-          controller(other.controller), controllerEndFX(other.controllerEndFX) {}
+        : Behaviour(other),
+          m_collectPos(other.m_collectPos),
+          m_startPos(other.m_startPos),
+          m_rect(other.m_rect),
+          m_duration(other.m_duration),
+          m_easeType(other.m_easeType),
+          m_pathType(other.m_pathType),
+          m_doid(other.m_doid),
+          controller(other.controller),
+          controllerEndFX(other.controllerEndFX) {}
 
     void Init();
     void Move();

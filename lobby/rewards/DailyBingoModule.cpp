@@ -17,7 +17,8 @@ constexpr int32_t kSettled = 6;
 constexpr int32_t kLastState = 7;
 
 void RaiseLobby(LobbyUpdate update, engine::ObjectArray payload) {
-    if (auto* lobby = EventManager::LobbyEvent()) lobby->DispatchCallback(update, std::make_shared<engine::ObjectArray>(std::move(payload)));
+    if (auto* lobby = EventManager::LobbyEvent())
+        lobby->DispatchCallback(update, std::make_shared<engine::ObjectArray>(std::move(payload)));
 }
 
 }  // namespace
@@ -41,7 +42,8 @@ bool DailyBingoModule::Store(const Response& reply) {
 }
 
 engine::Coroutine DailyBingoModule::GetDailyBingoState() {
-    auto call = LobbyCall<Response>::Post("RewardService/GetDailyBingoState", RewardRecords::RewardService_GetDailyBingoState_Request{});
+    auto call = LobbyCall<Response>::Post("RewardService/GetDailyBingoState",
+                                          RewardRecords::RewardService_GetDailyBingoState_Request{});
     while (!call->arrived) co_yield nullptr;
     if (!RewardRequests::Succeeded(call) || !Store(call->reply)) co_return;
     RaiseLobby(LobbyUpdate::OnDailyBingoStateResponse, {engine::Any(ResultData), engine::Any(false)});
@@ -90,12 +92,16 @@ void DailyBingoModule::AskAgainSoon() {
     const float wait = static_cast<float>(1 << quickAsks_);
     ++quickAsks_;
     StopTimer();
-    timer_ = TimerEx::Countdown(this, wait)->OnCompleted(TimerCallback::Bind(this, &DailyBingoModule::CountDownEnd))->Start(0);
+    timer_ = TimerEx::Countdown(this, wait)
+                 ->OnCompleted(TimerCallback::Bind(this, &DailyBingoModule::CountDownEnd))
+                 ->Start(0);
 }
 
 void DailyBingoModule::CountDownEnd(float) { CoroutineV2::StartCoroutine(GetDailyBingoState()); }
 
-void DailyBingoModule::SetCountText(float remaining) { RaiseLobby(LobbyUpdate::OnDailyBingoCountDown, {engine::Any(remaining)}); }
+void DailyBingoModule::SetCountText(float remaining) {
+    RaiseLobby(LobbyUpdate::OnDailyBingoCountDown, {engine::Any(remaining)});
+}
 
 void DailyBingoModule::StopTimer() {
     if (!timer_) return;

@@ -10,11 +10,11 @@
 #include "data/models/GameModuleManager.h"
 #include "data/models/ResourceManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "lobby/rewards/RewardGates.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/NetFormat.h"
 #include "lobby/rewards/FeatureProducts.h"
 #include "lobby/rewards/RewardFlyIn.h"
+#include "lobby/rewards/RewardGates.h"
 #include "net/WebService.h"
 
 #include <string>
@@ -70,7 +70,8 @@ engine::Coroutine DailyBingoPanel::Init(::PopType popType, engine::ObjectArray) 
     SwitchRemindPanel(false);
     AddEvent();
     if (DailyBingoModule* module = Module()) {
-        engine::CoroutineHandle asking = CoroutineV2::Single(module->GetDailyBingoState())->Start(&Pellarine::Lobby::WebService::Instance());
+        engine::CoroutineHandle asking =
+            CoroutineV2::Single(module->GetDailyBingoState())->Start(&Pellarine::Lobby::WebService::Instance());
         while (asking.IsRunning()) co_yield nullptr;
     }
     Show();
@@ -143,7 +144,8 @@ void DailyBingoPanel::InitState01(const DailyBingoModule::Response& data, bool i
 void DailyBingoPanel::InitState03(const DailyBingoModule::Response& data, bool isPlayflow) {
     CurrentState = Purchase;
     const std::optional<float> price = FeatureProducts::Price(FeatureProducts::DailyBingoLayoutRow);
-    const std::string buy = StringExtension::ExCombineString(Msg(1510), price ? engine::NetFormat::ToString(*price, "G") : "");
+    const std::string buy =
+        StringExtension::ExCombineString(Msg(1510), price ? engine::NetFormat::ToString(*price, "G") : "");
     if (BuyButton) BuyButton->SetText(buy);
     if (RemindBuyButton) RemindBuyButton->SetText(buy);
     const auto& values = data.dailyBingoState->weightPara;
@@ -214,7 +216,8 @@ void DailyBingoPanel::Move(DailyBingoModule::Request request, bool isCloseRemind
     DailyBingoModule* module = Module();
     if (!module || moving_) return;
     moving_ = true;
-    CoroutineV2::Single(Moving(engine::Ref<DailyBingoPanel>(this), module->UpdateDailyBingoState(std::move(request), isCloseRemind)))
+    CoroutineV2::Single(
+        Moving(engine::Ref<DailyBingoPanel>(this), module->UpdateDailyBingoState(std::move(request), isCloseRemind)))
         ->Start(&Pellarine::Lobby::WebService::Instance());
 }
 
@@ -245,7 +248,8 @@ void DailyBingoPanel::OnClickRemindPanelClose() {
     OnClose();
 }
 
-void DailyBingoPanel::SendPurchase(const std::string& receipt, const std::string& signature, int32_t productIndex, int32_t productType) {
+void DailyBingoPanel::SendPurchase(const std::string& receipt, const std::string& signature, int32_t productIndex,
+                                   int32_t productType) {
     DailyBingoModule::Request request = MoveTo(kBought);
     request.receipt = receipt;
     request.signature = signature;
@@ -263,8 +267,8 @@ void DailyBingoPanel::OnDailyBingoPurchasesComplete(const EventParam& obj) {
 }
 
 void DailyBingoPanel::OnDailyBingoTempReceiptPurchases() {
-    SendPurchase(CSGameConfig::DailyBingoReceiptTemp(), CSGameConfig::DailyBingoSignatureTemp(), CSGameConfig::DailyBingoProductIndexTemp(),
-                 CSGameConfig::DailyBingoProductTypeTemp());
+    SendPurchase(CSGameConfig::DailyBingoReceiptTemp(), CSGameConfig::DailyBingoSignatureTemp(),
+                 CSGameConfig::DailyBingoProductIndexTemp(), CSGameConfig::DailyBingoProductTypeTemp());
 }
 
 void DailyBingoPanel::OnPurchasesCompleteClickCollect() {
@@ -289,16 +293,19 @@ void DailyBingoPanel::OnDailyBingoCountDown(const EventParam& obj) {
     const float* remaining = LobbyViewSupport::Arg<float>(obj, 0);
     if (!CountDownText || !remaining) return;
     CountDownText->gameObject()->SetActive(true);
-    CountDownText->SetText(StringExtension::ExCombineString(Msg(1507), NumberExtension::ExFormatTimeHHMMSS(static_cast<int64_t>(*remaining))));
+    CountDownText->SetText(StringExtension::ExCombineString(
+        Msg(1507), NumberExtension::ExFormatTimeHHMMSS(static_cast<int64_t>(*remaining))));
 }
 
 void DailyBingoPanel::SwitchState(int32_t id) {
-    for (size_t i = 0; i < StataPanels.size(); ++i) LobbyViewSupport::SetActive(StataPanels[i], static_cast<int32_t>(i) == id);
+    for (size_t i = 0; i < StataPanels.size(); ++i)
+        LobbyViewSupport::SetActive(StataPanels[i], static_cast<int32_t>(i) == id);
 }
 
 void DailyBingoPanel::SetBallsInfo(int32_t num, int32_t bgType) {
-    const std::shared_ptr<engine::Sprite> sprite =
-        bgType >= 0 && static_cast<size_t>(bgType) < Balls_Bg_Sprites.size() ? Balls_Bg_Sprites[static_cast<size_t>(bgType)] : nullptr;
+    const std::shared_ptr<engine::Sprite> sprite = bgType >= 0 && static_cast<size_t>(bgType) < Balls_Bg_Sprites.size()
+                                                       ? Balls_Bg_Sprites[static_cast<size_t>(bgType)]
+                                                       : nullptr;
     for (const auto& image : Balls_Bg)
         if (image && sprite) image->SetSprite(sprite);
     for (const auto& text : Balls_Nums)
@@ -320,16 +327,20 @@ void DailyBingoPanel::SetTotalBonusText(int64_t value) {
 
 void DailyBingoPanel::AddEvent() {
     auto* lobby = EventManager::LobbyEvent();
-    LobbyViewSupport::AddOnce(lobby, LobbyUpdate::OnDailyBingoStateResponse, EventCallback::Bind(this, &DailyBingoPanel::OnDailyBingoStateResponse));
-    LobbyViewSupport::AddOnce(lobby, LobbyUpdate::OnDailyBingoCountDown, EventCallback::Bind(this, &DailyBingoPanel::OnDailyBingoCountDown));
+    LobbyViewSupport::AddOnce(lobby, LobbyUpdate::OnDailyBingoStateResponse,
+                              EventCallback::Bind(this, &DailyBingoPanel::OnDailyBingoStateResponse));
+    LobbyViewSupport::AddOnce(lobby, LobbyUpdate::OnDailyBingoCountDown,
+                              EventCallback::Bind(this, &DailyBingoPanel::OnDailyBingoCountDown));
     LobbyViewSupport::AddOnce(lobby, LobbyUpdate::OnDailyBingoPurchasesComplete,
                               EventCallback::Bind(this, &DailyBingoPanel::OnDailyBingoPurchasesComplete));
 }
 
 void DailyBingoPanel::RemoveEvent() {
     auto* lobby = EventManager::LobbyEvent();
-    LobbyViewSupport::Remove(lobby, LobbyUpdate::OnDailyBingoStateResponse, EventCallback::Bind(this, &DailyBingoPanel::OnDailyBingoStateResponse));
-    LobbyViewSupport::Remove(lobby, LobbyUpdate::OnDailyBingoCountDown, EventCallback::Bind(this, &DailyBingoPanel::OnDailyBingoCountDown));
+    LobbyViewSupport::Remove(lobby, LobbyUpdate::OnDailyBingoStateResponse,
+                             EventCallback::Bind(this, &DailyBingoPanel::OnDailyBingoStateResponse));
+    LobbyViewSupport::Remove(lobby, LobbyUpdate::OnDailyBingoCountDown,
+                             EventCallback::Bind(this, &DailyBingoPanel::OnDailyBingoCountDown));
     LobbyViewSupport::Remove(lobby, LobbyUpdate::OnDailyBingoPurchasesComplete,
                              EventCallback::Bind(this, &DailyBingoPanel::OnDailyBingoPurchasesComplete));
 }
@@ -337,7 +348,8 @@ void DailyBingoPanel::RemoveEvent() {
 void DailyBingoPanel::OnClose() {
     RemoveEvent();
     StopAllCoroutines();
-    if (DailyBingoModule* module = Module()) CoroutineV2::Single(module->GetDailyBingoState())->Start(&Pellarine::Lobby::WebService::Instance());
+    if (DailyBingoModule* module = Module())
+        CoroutineV2::Single(module->GetDailyBingoState())->Start(&Pellarine::Lobby::WebService::Instance());
     PanelBase::OnClose();
 }
 

@@ -21,7 +21,14 @@
 // closing it cancels the ones still waiting.
 class DailyBingoPanel : public PanelBase {
 public:
-    enum DailyBingoClientState : int32_t { Begin = 0, Played = 1, Wait = 2, Purchase = 3, Purchasing = 4, PurchaseDone = 5 };
+    enum DailyBingoClientState : int32_t {
+        Begin = 0,
+        Played = 1,
+        Wait = 2,
+        Purchase = 3,
+        Purchasing = 4,
+        PurchaseDone = 5
+    };
 
     static constexpr const char* START = "Start";
     static constexpr const char* PLAYSHOW = "PlayShow";
@@ -81,7 +88,8 @@ private:
     void InitState04(const DailyBingoModule::Response& data, bool isPlayflow);
     void GetRewards(bool isWatchAds);
     void OnDailyBingoTempReceiptPurchases();
-    void SendPurchase(const std::string& receipt, const std::string& signature, int32_t productIndex, int32_t productType);
+    void SendPurchase(const std::string& receipt, const std::string& signature, int32_t productIndex,
+                      int32_t productType);
     // Sends one move; another is refused until its reply is in.
     void Move(DailyBingoModule::Request request, bool isCloseRemind = false);
     void SetBallsInfo(int32_t num, int32_t bgType);

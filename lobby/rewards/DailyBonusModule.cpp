@@ -18,7 +18,8 @@ using Molvek::Timer::Core::TimerCallback;
 namespace {
 
 void RaiseLobby(LobbyUpdate update, engine::ObjectArray payload) {
-    if (auto* lobby = EventManager::LobbyEvent()) lobby->DispatchCallback(update, std::make_shared<engine::ObjectArray>(std::move(payload)));
+    if (auto* lobby = EventManager::LobbyEvent())
+        lobby->DispatchCallback(update, std::make_shared<engine::ObjectArray>(std::move(payload)));
 }
 
 }  // namespace
@@ -64,11 +65,14 @@ void DailyBonusModule::StopTimer() {
     dailyBounsTimer_.reset();
 }
 
-void DailyBonusModule::SetCountText(float remaining) { RaiseLobby(LobbyUpdate::OnDailyBonusCountDown, {engine::Any(remaining)}); }
+void DailyBonusModule::SetCountText(float remaining) {
+    RaiseLobby(LobbyUpdate::OnDailyBonusCountDown, {engine::Any(remaining)});
+}
 
 void DailyBonusModule::OnCountDownComplete(float) {
     StopTimer();
-    if (LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY && Common::Data::CSGameConfig::DailyBounsPopFlag()) {
+    if (LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY &&
+        Common::Data::CSGameConfig::DailyBounsPopFlag()) {
         RaiseLobby(LobbyUpdate::OnDailyBonusCountDownComplete, {});
         return;
     }

@@ -79,7 +79,8 @@ void DailyBonusPanel::DailyBounsStatus() {
     LobbyViewSupport::ShowOnly(DaySelectSet, _nowDay - 1);
     LobbyViewSupport::ShowOnly(BtnStatus, collected ? 1 : 0);
     const int32_t marked = _nowDay - 1 + (collected ? 1 : 0);
-    for (size_t i = 0; i < GetRewardsSet.size(); ++i) LobbyViewSupport::SetActive(GetRewardsSet[i], static_cast<int32_t>(i) < marked);
+    for (size_t i = 0; i < GetRewardsSet.size(); ++i)
+        LobbyViewSupport::SetActive(GetRewardsSet[i], static_cast<int32_t>(i) < marked);
 }
 
 void DailyBonusPanel::OnDailyBonusCountDown(const EventParam& obj) {
@@ -142,14 +143,16 @@ void DailyBonusPanel::OnClaimed(engine::Ref<DailyBonusPanel> panel, RewardFlyIn:
 
 void DailyBonusPanel::AddEvent() {
     auto* lobby = EventManager::LobbyEvent();
-    LobbyViewSupport::AddOnce(lobby, LobbyUpdate::OnDailyBonusCountDown, EventCallback::Bind(this, &DailyBonusPanel::OnDailyBonusCountDown));
+    LobbyViewSupport::AddOnce(lobby, LobbyUpdate::OnDailyBonusCountDown,
+                              EventCallback::Bind(this, &DailyBonusPanel::OnDailyBonusCountDown));
     LobbyViewSupport::AddOnce(lobby, LobbyUpdate::OnDailyBonusCountDownComplete,
                               EventCallback::Bind(this, &DailyBonusPanel::OnDailyBonusCountDownComplete));
 }
 
 void DailyBonusPanel::RemoveEvent() {
     auto* lobby = EventManager::LobbyEvent();
-    LobbyViewSupport::Remove(lobby, LobbyUpdate::OnDailyBonusCountDown, EventCallback::Bind(this, &DailyBonusPanel::OnDailyBonusCountDown));
+    LobbyViewSupport::Remove(lobby, LobbyUpdate::OnDailyBonusCountDown,
+                             EventCallback::Bind(this, &DailyBonusPanel::OnDailyBonusCountDown));
     LobbyViewSupport::Remove(lobby, LobbyUpdate::OnDailyBonusCountDownComplete,
                              EventCallback::Bind(this, &DailyBonusPanel::OnDailyBonusCountDownComplete));
 }

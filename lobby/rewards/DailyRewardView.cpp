@@ -25,11 +25,13 @@ void SetTime(const engine::Ref<engine::Text>& text, const EventParam& obj) {
 
 void RaiseSwitch(bool isOpen) {
     if (auto* lobby = EventManager::LobbyEvent())
-        lobby->DispatchCallback(LobbyUpdate::OnDailyRewardSwitch, std::make_shared<engine::ObjectArray>(engine::ObjectArray{engine::Any(isOpen)}));
+        lobby->DispatchCallback(LobbyUpdate::OnDailyRewardSwitch,
+                                std::make_shared<engine::ObjectArray>(engine::ObjectArray{engine::Any(isOpen)}));
 }
 
 engine::Coroutine AskDailyBingoState() {
-    if (GameModuleManager::Contains<DailyBingoModule>()) co_yield GameModuleManager::Get<DailyBingoModule>().GetDailyBingoState();
+    if (GameModuleManager::Contains<DailyBingoModule>())
+        co_yield GameModuleManager::Get<DailyBingoModule>().GetDailyBingoState();
 }
 
 }  // namespace
@@ -69,14 +71,17 @@ void DailyRewardView::SwitchDailyBingoState() {
     LobbyViewSupport::ShowOnly(dailyBingoStates, available ? 1 : 0);
 }
 
-void DailyRewardView::SwitchDailyBonusState() { LobbyViewSupport::ShowOnly(dailyBonusStates, Common::Data::CSGameConfig::DailyBounsPopFlag() ? 1 : 0); }
+void DailyRewardView::SwitchDailyBonusState() {
+    LobbyViewSupport::ShowOnly(dailyBonusStates, Common::Data::CSGameConfig::DailyBounsPopFlag() ? 1 : 0);
+}
 
 void DailyRewardView::OnDailyBingoCountDown(const EventParam& obj) { SetTime(dailyBingoTimerText, obj); }
 void DailyRewardView::OnDailyBonusCountDown(const EventParam& obj) { SetTime(dailyBonusTimerText, obj); }
 void DailyRewardView::OnDailyBingoStateResponse(const EventParam&) { SwitchDailyBingoState(); }
 
 void DailyRewardView::Open(PanelType type) {
-    CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(type, LobbyViewSupport::NowCanvas(), PopType::None, engine::ObjectArray{}));
+    CoroutineV2::StartCoroutine(
+        PanelManager::Instance().AddObject(type, LobbyViewSupport::NowCanvas(), PopType::None, engine::ObjectArray{}));
     Close();
 }
 
@@ -85,16 +90,20 @@ void DailyRewardView::OnClickDailyBonusCollect() { Open(PanelType::DailyBounsPan
 
 void DailyRewardView::AddEvent() {
     auto* lobby = EventManager::LobbyEvent();
-    LobbyViewSupport::AddOnce(lobby, LobbyUpdate::OnDailyBingoCountDown, EventCallback::Bind(this, &DailyRewardView::OnDailyBingoCountDown));
-    LobbyViewSupport::AddOnce(lobby, LobbyUpdate::OnDailyBonusCountDown, EventCallback::Bind(this, &DailyRewardView::OnDailyBonusCountDown));
+    LobbyViewSupport::AddOnce(lobby, LobbyUpdate::OnDailyBingoCountDown,
+                              EventCallback::Bind(this, &DailyRewardView::OnDailyBingoCountDown));
+    LobbyViewSupport::AddOnce(lobby, LobbyUpdate::OnDailyBonusCountDown,
+                              EventCallback::Bind(this, &DailyRewardView::OnDailyBonusCountDown));
     LobbyViewSupport::AddOnce(lobby, LobbyUpdate::OnDailyBingoStateResponse,
                               EventCallback::Bind(this, &DailyRewardView::OnDailyBingoStateResponse));
 }
 
 void DailyRewardView::RemoveEvent() {
     auto* lobby = EventManager::LobbyEvent();
-    LobbyViewSupport::Remove(lobby, LobbyUpdate::OnDailyBingoCountDown, EventCallback::Bind(this, &DailyRewardView::OnDailyBingoCountDown));
-    LobbyViewSupport::Remove(lobby, LobbyUpdate::OnDailyBonusCountDown, EventCallback::Bind(this, &DailyRewardView::OnDailyBonusCountDown));
+    LobbyViewSupport::Remove(lobby, LobbyUpdate::OnDailyBingoCountDown,
+                             EventCallback::Bind(this, &DailyRewardView::OnDailyBingoCountDown));
+    LobbyViewSupport::Remove(lobby, LobbyUpdate::OnDailyBonusCountDown,
+                             EventCallback::Bind(this, &DailyRewardView::OnDailyBonusCountDown));
     LobbyViewSupport::Remove(lobby, LobbyUpdate::OnDailyBingoStateResponse,
                              EventCallback::Bind(this, &DailyRewardView::OnDailyBingoStateResponse));
 }

@@ -38,7 +38,8 @@ void DeepLinkModule::StartCheckDeepLinkReward() {
         Raise(DeepLinkUpdate::OnDeepLinkDirectClose, {});
         return;
     }
-    RewardRequest::StartBound(CheckDeepLinkReward(DeepLinkManager::DeeplinkRewardIdTemp(), DeepLinkManager::DeeplinkDataTemp()));
+    RewardRequest::StartBound(
+        CheckDeepLinkReward(DeepLinkManager::DeeplinkRewardIdTemp(), DeepLinkManager::DeeplinkDataTemp()));
 }
 
 engine::Coroutine DeepLinkModule::CheckDeepLinkReward(std::string rewardId, std::string data) {
@@ -52,13 +53,15 @@ engine::Coroutine DeepLinkModule::CheckDeepLinkReward(std::string rewardId, std:
     const auto verdict = static_cast<DeepLinkRewardType>((*reply)->rewardStatus);
     switch (verdict) {
         case DeepLinkRewardType::Success:
-            Raise(DeepLinkUpdate::OnDeepLinkCollect, {engine::Any(verdict), engine::Any((*reply)->rewards.value_or(std::vector<std::vector<int64_t>>{}))});
+            Raise(DeepLinkUpdate::OnDeepLinkCollect,
+                  {engine::Any(verdict), engine::Any((*reply)->rewards.value_or(std::vector<std::vector<int64_t>>{}))});
             break;
         case DeepLinkRewardType::Already:
         case DeepLinkRewardType::Expired:
         case DeepLinkRewardType::NoData: Raise(DeepLinkUpdate::OnDeepLinkClose, {engine::Any(verdict)}); break;
         default:
-            engine::Log::Warning("DeepLinkModule", "a deep-link verdict the client does not know: " + std::to_string((*reply)->rewardStatus));
+            engine::Log::Warning("DeepLinkModule", "a deep-link verdict the client does not know: " +
+                                                       std::to_string((*reply)->rewardStatus));
             Raise(DeepLinkUpdate::OnDeepLinkDirectClose, {});
             break;
     }

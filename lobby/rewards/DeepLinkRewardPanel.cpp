@@ -38,8 +38,10 @@ engine::Coroutine DeepLinkRewardPanel::Init(::PopType popType, engine::ObjectArr
     SetActive(SuccessGrp, false);
     Hide();
     if (auto* channel = EventManager::DeepLinkEvent()) {
-        channel->AddCallbackOnce(DeepLinkUpdate::OnDeepLinkCollect, EventCallback::Bind(this, &DeepLinkRewardPanel::OnGetReward));
-        channel->AddCallbackOnce(DeepLinkUpdate::OnDeepLinkClose, EventCallback::Bind(this, &DeepLinkRewardPanel::OnNoReward));
+        channel->AddCallbackOnce(DeepLinkUpdate::OnDeepLinkCollect,
+                                 EventCallback::Bind(this, &DeepLinkRewardPanel::OnGetReward));
+        channel->AddCallbackOnce(DeepLinkUpdate::OnDeepLinkClose,
+                                 EventCallback::Bind(this, &DeepLinkRewardPanel::OnNoReward));
         channel->AddCallbackOnce(DeepLinkUpdate::OnDeepLinkDirectClose,
                                  EventCallback::Bind(this, &DeepLinkRewardPanel::OnDeepLinkDirectClose));
     }
@@ -92,11 +94,12 @@ void DeepLinkRewardPanel::OnCollectReward() {
     collecting_ = true;
     const std::vector<std::vector<int64_t>> paid = rewards;
     engine::Ref<DeepLinkRewardPanel> self(this);
-    RewardFx::OnReward(LobbyViewSupport::NowCanvas(), RewardFx::MoneyOf(paid), RewardFXType::Mission,
-                       [paid] { ResourceManager::AddResourceItemsFromServer(paid); },
-                       [self] {
-                           if (DeepLinkRewardPanel* live = self.Get()) live->OnClose();
-                       });
+    RewardFx::OnReward(
+        LobbyViewSupport::NowCanvas(), RewardFx::MoneyOf(paid), RewardFXType::Mission,
+        [paid] { ResourceManager::AddResourceItemsFromServer(paid); },
+        [self] {
+            if (DeepLinkRewardPanel* live = self.Get()) live->OnClose();
+        });
 }
 
 void DeepLinkRewardPanel::OnClickConfrim() { OnClose(); }
@@ -115,7 +118,10 @@ void DeepLinkRewardPanel::OnDestroy() {
 void DeepLinkRewardPanel::RemoveEvent() {
     auto* channel = EventManager::DeepLinkEvent();
     if (!channel) return;
-    channel->RemoveCallback(DeepLinkUpdate::OnDeepLinkCollect, EventCallback::Bind(this, &DeepLinkRewardPanel::OnGetReward));
-    channel->RemoveCallback(DeepLinkUpdate::OnDeepLinkClose, EventCallback::Bind(this, &DeepLinkRewardPanel::OnNoReward));
-    channel->RemoveCallback(DeepLinkUpdate::OnDeepLinkDirectClose, EventCallback::Bind(this, &DeepLinkRewardPanel::OnDeepLinkDirectClose));
+    channel->RemoveCallback(DeepLinkUpdate::OnDeepLinkCollect,
+                            EventCallback::Bind(this, &DeepLinkRewardPanel::OnGetReward));
+    channel->RemoveCallback(DeepLinkUpdate::OnDeepLinkClose,
+                            EventCallback::Bind(this, &DeepLinkRewardPanel::OnNoReward));
+    channel->RemoveCallback(DeepLinkUpdate::OnDeepLinkDirectClose,
+                            EventCallback::Bind(this, &DeepLinkRewardPanel::OnDeepLinkDirectClose));
 }

@@ -31,8 +31,13 @@ public:
 
     DeepLinkRewardPanel() = default;
     DeepLinkRewardPanel(const DeepLinkRewardPanel& other)
-        : PanelBase(other), SuccessGrp(other.SuccessGrp), CreditText(other.CreditText), CollectBtnText(other.CollectBtnText),
-          FailGrp(other.FailGrp), Content(other.Content), ComfirmBtnText(other.ComfirmBtnText) {}
+        : PanelBase(other),
+          SuccessGrp(other.SuccessGrp),
+          CreditText(other.CreditText),
+          CollectBtnText(other.CollectBtnText),
+          FailGrp(other.FailGrp),
+          Content(other.Content),
+          ComfirmBtnText(other.ComfirmBtnText) {}
 
     PanelType Type() const override { return PanelType::DeepLinkRewardPanel; }
     engine::Coroutine Init(::PopType popType, engine::ObjectArray objs) override;

@@ -29,7 +29,8 @@ ENGINE_TYPE(FbRewardsPanel, "FbRewardsPanel") {
 engine::Coroutine FbRewardsPanel::Init(::PopType popType, engine::ObjectArray) {
     PopType = popType;
     Hide();
-    if (InviteCoin) InviteCoin->SetText(NumberExtension::ExFormatNumberWithComma(Common::Data::CSGameConfig::FBFirstRewards));
+    if (InviteCoin)
+        InviteCoin->SetText(NumberExtension::ExFormatNumberWithComma(Common::Data::CSGameConfig::FBFirstRewards));
     if (Title) Title->SetText(Msg(306));
     if (Receive) Receive->SetText(Msg(307));
     if (CollectFBBtnText) CollectFBBtnText->SetText(Msg(1203));

@@ -16,7 +16,10 @@ public:
 
     FbRewardsPanel() = default;
     FbRewardsPanel(const FbRewardsPanel& other)
-        : PanelBase(other), InviteCoin(other.InviteCoin), Title(other.Title), Receive(other.Receive),
+        : PanelBase(other),
+          InviteCoin(other.InviteCoin),
+          Title(other.Title),
+          Receive(other.Receive),
           CollectFBBtnText(other.CollectFBBtnText) {}
 
     PanelType Type() const override { return PanelType::FbRewardsPanel; }

@@ -28,7 +28,8 @@ ENGINE_TYPE(GameRewardPanel, "GameRewardPanel") {
 engine::Coroutine GameRewardPanel::Init(::PopType popType, engine::ObjectArray) {
     PopType = popType;
     Hide();
-    if (RewardMoney) RewardMoney->SetText(NumberExtension::ExFormatNumberWithComma(Common::Data::CSGameConfig::GameRewardMoney));
+    if (RewardMoney)
+        RewardMoney->SetText(NumberExtension::ExFormatNumberWithComma(Common::Data::CSGameConfig::GameRewardMoney));
     if (OneOnceTip) OneOnceTip->SetText(Msg(620));
     if (CollectBtnText) CollectBtnText->SetText(Msg(62));
     if (engine::GameObject* store = StoreRewardsObj.Get()) store->SetActive(false);
@@ -42,9 +43,11 @@ void GameRewardPanel::OnClickMoneyCollect() { Collect(false); }
 
 void GameRewardPanel::OnClickWatchAdMoneyCollect() {
     engine::Ref<GameRewardPanel> self(this);
-    RewardVideos::Play(RewardVideos::AdsType::GameRewardFinisd, [self] {
-        if (GameRewardPanel* live = self.Get()) live->Collect(true);
-    }, {});
+    RewardVideos::Play(RewardVideos::AdsType::GameRewardFinisd,
+                       [self] {
+                           if (GameRewardPanel* live = self.Get()) live->Collect(true);
+                       },
+                       {});
 }
 
 void GameRewardPanel::Collect(bool isWatchAds) {
@@ -62,6 +65,4 @@ void GameRewardPanel::OnClose() {
     PanelBase::OnClose();
 }
 
-void GameRewardPanel::OnDestroy() {
-    suspend_.Release();
-}
+void GameRewardPanel::OnDestroy() { suspend_.Release(); }

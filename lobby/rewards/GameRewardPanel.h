@@ -16,7 +16,10 @@ public:
 
     GameRewardPanel() = default;
     GameRewardPanel(const GameRewardPanel& other)
-        : PanelBase(other), StoreRewardsObj(other.StoreRewardsObj), RewardMoney(other.RewardMoney), OneOnceTip(other.OneOnceTip),
+        : PanelBase(other),
+          StoreRewardsObj(other.StoreRewardsObj),
+          RewardMoney(other.RewardMoney),
+          OneOnceTip(other.OneOnceTip),
           CollectBtnText(other.CollectBtnText) {}
 
     PanelType Type() const override { return PanelType::GameRewardsPanel; }

@@ -1,8 +1,8 @@
 #include "lobby/rewards/GameRewardRedeemImmediately.h"
 
 #include "app/GameCommonManager.h"
-#include "app/lobby/LobbyViewSupport.h"
 #include "app/SystemStringSource.h"
+#include "app/lobby/LobbyViewSupport.h"
 #include "core/audio/CSAudio.h"
 #include "core/extensions/NumberExtension.h"
 #include "core/routine/CoroutineV2.h"
@@ -42,17 +42,25 @@ ENGINE_TYPE(GameRewardRedeemImmediately, "GameRewardRedeemImmediately") {
 }
 
 GameRewardRedeemImmediately::GameRewardRedeemImmediately(const GameRewardRedeemImmediately& other)
-    : PanelBase(other), GRValueBar(other.GRValueBar), GRPercentage(other.GRPercentage),
-      MoneyImmediatelyRedeemObj(other.MoneyImmediatelyRedeemObj), MoneyRemindObj(other.MoneyRemindObj), PopHideGrp(other.PopHideGrp),
+    : PanelBase(other),
+      GRValueBar(other.GRValueBar),
+      GRPercentage(other.GRPercentage),
+      MoneyImmediatelyRedeemObj(other.MoneyImmediatelyRedeemObj),
+      MoneyRemindObj(other.MoneyRemindObj),
+      PopHideGrp(other.PopHideGrp),
       RewardImmediatelyValuesText(other.RewardImmediatelyValuesText),
-      RewardImmediatelyValuesContentText(other.RewardImmediatelyValuesContentText), RemindTip(other.RemindTip),
-      BonusMoney(other.BonusMoney), ConnectFBtext(other.ConnectFBtext), ConfrimBtnText(other.ConfrimBtnText) {}
+      RewardImmediatelyValuesContentText(other.RewardImmediatelyValuesContentText),
+      RemindTip(other.RemindTip),
+      BonusMoney(other.BonusMoney),
+      ConnectFBtext(other.ConnectFBtext),
+      ConfrimBtnText(other.ConfrimBtnText) {}
 
 engine::Coroutine GameRewardRedeemImmediately::Init(::PopType popType, engine::ObjectArray) {
     PopType = popType;
     Hide();
-    const int32_t value =
-        GameDatasManager::Contains<Common::Data::UserData>() ? GameDatasManager::Get<Common::Data::UserData>().GameRewardsValue() : 0;
+    const int32_t value = GameDatasManager::Contains<Common::Data::UserData>()
+                              ? GameDatasManager::Get<Common::Data::UserData>().GameRewardsValue()
+                              : 0;
     const float percentage = GameRewardsManager::Percentage(value, CSGameConfig::TotalBetMax);
     if (engine::Slider* bar = GRValueBar.Get()) bar->SetValue(percentage / 100.0f);
     SetText(GRPercentage, GameRewardsManager::PercentageText(percentage));
@@ -62,7 +70,8 @@ engine::Coroutine GameRewardRedeemImmediately::Init(::PopType popType, engine::O
     SetActive(PopHideGrp, false);
     if (percentage > 0) {
         SetText(RewardImmediatelyValuesText, NumberExtension::ExFormatNumberWithComma(RewardImmediatelyValue));
-        SetText(RewardImmediatelyValuesContentText, NumberExtension::ExFormatNumberWithComma(CSGameConfig::GameRewardMoney));
+        SetText(RewardImmediatelyValuesContentText,
+                NumberExtension::ExFormatNumberWithComma(CSGameConfig::GameRewardMoney));
         SetActive(MoneyImmediatelyRedeemObj, true);
         SetActive(MoneyRemindObj, false);
     } else {
@@ -81,15 +90,18 @@ engine::Coroutine GameRewardRedeemImmediately::Init(::PopType popType, engine::O
 
 void GameRewardRedeemImmediately::OnClickWatchAdToCollectBtn() {
     engine::Ref<GameRewardRedeemImmediately> self(this);
-    RewardVideos::Play(RewardVideos::AdsType::GameRewardImmediately, [self] {
-        if (!self) return;
-        CoroutineV2::Single(GameRewardsManager::Instance()->OnRewardCollect(
-                                [self] {
-                                    if (GameRewardRedeemImmediately* live = self.Get()) live->OnClose();
-                                },
-                                true))
-            ->Start(&Pellarine::Lobby::WebService::Instance());
-    }, {});
+    RewardVideos::Play(RewardVideos::AdsType::GameRewardImmediately,
+                       [self] {
+                           if (!self) return;
+                           CoroutineV2::Single(GameRewardsManager::Instance()->OnRewardCollect(
+                                                   [self] {
+                                                       if (GameRewardRedeemImmediately* live = self.Get())
+                                                           live->OnClose();
+                                                   },
+                                                   true))
+                               ->Start(&Pellarine::Lobby::WebService::Instance());
+                       },
+                       {});
 }
 
 void GameRewardRedeemImmediately::OnClose() {
@@ -97,6 +109,4 @@ void GameRewardRedeemImmediately::OnClose() {
     PanelBase::OnClose();
 }
 
-void GameRewardRedeemImmediately::OnDestroy() {
-    suspend_.Release();
-}
+void GameRewardRedeemImmediately::OnDestroy() { suspend_.Release(); }

@@ -29,7 +29,8 @@ namespace Lobby::GameReward {
 namespace {
 
 Common::Data::UserData* User() {
-    return GameDatasManager::Contains<Common::Data::UserData>() ? &GameDatasManager::Get<Common::Data::UserData>() : nullptr;
+    return GameDatasManager::Contains<Common::Data::UserData>() ? &GameDatasManager::Get<Common::Data::UserData>()
+                                                                : nullptr;
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ engine::Coroutine GameRewardsManager::Init(std::function<void()> onFail) {
 
 engine::Coroutine GameRewardsManager::GetGameRewardData(std::function<void()> onFail) {
     auto reply = std::make_shared<std::optional<DS::AchievementService_GetTotalBetAmout_Response>>();
-    co_yield RewardRequest::Post("AchievementService/GetTotalBetAmout", DS::AchievementService_GetTotalBetAmout_Request{}, reply);
+    co_yield RewardRequest::Post("AchievementService/GetTotalBetAmout",
+                                 DS::AchievementService_GetTotalBetAmout_Request{}, reply);
     if (!RewardRequest::Succeeded(**reply)) {
         if (onFail) onFail();
         co_return;
@@ -58,8 +60,8 @@ engine::Coroutine GameRewardsManager::GetGameRewardData(std::function<void()> on
 void GameRewardsManager::GameRewards(const Common::Event::EventParam&) {
     const Common::Data::UserData* user = User();
     if (!user || !user->IsGameRewardsFinish() || IsGameRewardsFinishSendFlag) return;
-    RewardRequest::StartBound(PanelManager::Instance().AddObject(PanelType::GameRewardsPanel, LobbyViewSupport::NowCanvas(), PopType::None,
-                                                           engine::ObjectArray{}));
+    RewardRequest::StartBound(PanelManager::Instance().AddObject(
+        PanelType::GameRewardsPanel, LobbyViewSupport::NowCanvas(), PopType::None, engine::ObjectArray{}));
     IsGameRewardsFinishSendFlag = true;
     Common::Audio::CSAudio::Play(Common::Audio::AudioID::STORE_BOUNS_FULL);
 }
@@ -81,7 +83,8 @@ engine::Coroutine GameRewardsManager::OnRewardCollect(std::function<void()> Call
     const RewardFx::Rows rewards = (*reply)->rewards.value_or(RewardFx::Rows{});
     RewardFx::OnReward(LobbyViewSupport::NowCanvas(), RewardFx::MoneyOf(rewards), RewardFXType::Mission,
                        [rewards] { ResourceManager::AddResourceItemsFromServer(rewards); });
-    if (auto* channel = EventManager::LobbyEvent()) channel->DispatchCallback(LobbyUpdate::OnCouponDone, engine::ObjectArray{});
+    if (auto* channel = EventManager::LobbyEvent())
+        channel->DispatchCallback(LobbyUpdate::OnCouponDone, engine::ObjectArray{});
     IsGameRewardsFinishSendFlag = false;
     if (CallBack) CallBack();
 }
@@ -91,6 +94,8 @@ float GameRewardsManager::Percentage(int32_t value, int32_t totalBetMax) {
     return std::floor(static_cast<float>(value) / static_cast<float>(totalBetMax) * 10000.0f) / 100.0f;
 }
 
-std::string GameRewardsManager::PercentageText(float percentage) { return engine::NetFormat::ToString(percentage, "G") + "%"; }
+std::string GameRewardsManager::PercentageText(float percentage) {
+    return engine::NetFormat::ToString(percentage, "G") + "%";
+}
 
 }  // namespace Lobby::GameReward

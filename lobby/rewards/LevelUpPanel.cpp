@@ -37,7 +37,9 @@ const Common::Settings::TablesV3::LevelTableRow* LevelRow(int32_t level) {
 }  // namespace
 
 int32_t LevelUpPanel::Level() {
-    return GameDatasManager::Contains<Common::Data::UserData>() ? GameDatasManager::Get<Common::Data::UserData>().Level() : 0;
+    return GameDatasManager::Contains<Common::Data::UserData>()
+               ? GameDatasManager::Get<Common::Data::UserData>().Level()
+               : 0;
 }
 
 int64_t LevelUpPanel::Rewards() const {
@@ -57,7 +59,9 @@ int32_t LevelUpPanel::MaxBetChange() const {
     const auto* now = LevelRow(Level());
     const auto* before = LevelRow(Level() - 1);
     if (!now || !before || now->SlotMaxBetId == before->SlotMaxBetId) return 0;
-    const auto* bet = TableManager::ContainsTable("#level#betlevel") ? CSSettingsV3::Level()->Betlevel()->Item(now->SlotMaxBetId) : nullptr;
+    const auto* bet = TableManager::ContainsTable("#level#betlevel")
+                          ? CSSettingsV3::Level()->Betlevel()->Item(now->SlotMaxBetId)
+                          : nullptr;
     return bet ? bet->SlotBet : 0;
 }
 
@@ -100,7 +104,8 @@ engine::Coroutine LevelUpPanel::Init(::PopType popType, engine::ObjectArray) {
 
 void LevelUpPanel::sendEvent() {
     try {
-        if (const auto& send = LobbyPanelHooks::Instance().sendAttribution) send("af_levelup", {{"Level", std::to_string(Level())}});
+        if (const auto& send = LobbyPanelHooks::Instance().sendAttribution)
+            send("af_levelup", {{"Level", std::to_string(Level())}});
     } catch (const std::exception&) {
         // The attribution report is best effort.
     }
@@ -177,10 +182,12 @@ void LevelUpPanel::PlayRewardFx() {
         scroll();
         done();
     } else {
-        LuncherCoin::AddObject(LobbyViewSupport::NowCanvas(), RewardFXType::LevelUp, std::move(scroll), std::move(done));
+        LuncherCoin::AddObject(LobbyViewSupport::NowCanvas(), RewardFXType::LevelUp, std::move(scroll),
+                               std::move(done));
     }
     _watchAdFlag = false;
-    if (GameDatasManager::Contains<Common::Data::UserData>()) GameDatasManager::Get<Common::Data::UserData>().LevelUpPopFlag = false;
+    if (GameDatasManager::Contains<Common::Data::UserData>())
+        GameDatasManager::Get<Common::Data::UserData>().LevelUpPopFlag = false;
 }
 
 void LevelUpPanel::ScrollMoney() { ResourceManager::AddResourceItemsFromServer(_serverRewards); }
@@ -189,11 +196,13 @@ void LevelUpPanel::NotifyLevelUpComplete() { GameCommonManager::Instance()->OnLo
 
 void LevelUpPanel::CheckGameUnlock() {
     Common::Data::CSGameConfig::SetUnLockGamePopFlag(true);
-    CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(PanelType::UnLoackGamePanel, LobbyViewSupport::NowCanvas(),
-                                                                   PopType::None, engine::ObjectArray{}));
+    CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(
+        PanelType::UnLoackGamePanel, LobbyViewSupport::NowCanvas(), PopType::None, engine::ObjectArray{}));
 }
 
-void LevelUpPanel::BindHooks() { LobbyPanelHooks::Instance().notifyLevelUpComplete = &LevelUpPanel::NotifyLevelUpComplete; }
+void LevelUpPanel::BindHooks() {
+    LobbyPanelHooks::Instance().notifyLevelUpComplete = &LevelUpPanel::NotifyLevelUpComplete;
+}
 
 ENGINE_TYPE(LevelUpPanel, "LevelUpPanel") {
     type.Base<PanelBase>()

@@ -7,9 +7,9 @@
 #include "engine/loop/Coroutine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "lobby/rewards/RewardGates.h"
 #include "engine/runtime/Log.h"
 #include "lobby/rewards/FeatureProducts.h"
+#include "lobby/rewards/RewardGates.h"
 #include "lobby/rewards/TimeRewardsModule.h"
 
 #include <nlohmann/json.hpp>
@@ -78,7 +78,8 @@ void LuckyBonusGamePanel::Init() {
         };
     };
     if (LuckyGameRemindView)
-        LuckyGameRemindView->Init(on(&LuckyBonusGamePanel::OnLuckyGameRemindViewClickBuy), on(&LuckyBonusGamePanel::OnLuckyGameRemindViewClickClose));
+        LuckyGameRemindView->Init(on(&LuckyBonusGamePanel::OnLuckyGameRemindViewClickBuy),
+                                  on(&LuckyBonusGamePanel::OnLuckyGameRemindViewClickClose));
     if (LuckyGamePurchaseView)
         LuckyGamePurchaseView->Init(on(&LuckyBonusGamePanel::OnLuckyGamePurchaseViewClickBuy),
                                     on(&LuckyBonusGamePanel::OnLuckyGamePurchaseViewClickClose));
@@ -111,7 +112,8 @@ void LuckyBonusGamePanel::RunOnBoard(engine::Coroutine routine) {
     StartCoroutine(std::move(routine));
 }
 
-engine::Coroutine LuckyBonusGamePanel::Delayed(engine::Ref<LuckyBonusGamePanel> board, float seconds, void (LuckyBonusGamePanel::*step)()) {
+engine::Coroutine LuckyBonusGamePanel::Delayed(engine::Ref<LuckyBonusGamePanel> board, float seconds,
+                                               void (LuckyBonusGamePanel::*step)()) {
     co_yield engine::WaitForSeconds(seconds);
     if (LuckyBonusGamePanel* live = board.Get()) (live->*step)();
 }
@@ -217,7 +219,8 @@ void LuckyBonusGamePanel::OnClickCollect() {
 
 std::vector<SingleLuckyGameData> LuckyBonusGamePanel::RecoveryData() {
     std::vector<SingleLuckyGameData> picks;
-    const nlohmann::json list = nlohmann::json::parse(engine::PlayerPrefs::GetString(LuckyGameDatasTempKey, ""), nullptr, false);
+    const nlohmann::json list =
+        nlohmann::json::parse(engine::PlayerPrefs::GetString(LuckyGameDatasTempKey, ""), nullptr, false);
     if (!list.is_array()) return picks;
     for (const auto& entry : list) {
         if (!entry.is_object()) continue;
@@ -308,7 +311,8 @@ void LuckyBonusGamePanel::OnLuckyGameWithPurchaseStart(bool isPlayflow) {
     isGameEnd = false;
 }
 
-void LuckyBonusGamePanel::SendPurchase(const std::string& receipt, const std::string& signature, int32_t productIndex, int32_t productType) {
+void LuckyBonusGamePanel::SendPurchase(const std::string& receipt, const std::string& signature, int32_t productIndex,
+                                       int32_t productType) {
     TimeRewardsModule* module = Module();
     if (!module) return;
     RewardRecords::RewardService_LuckyBonusPlayWithAddValue_Request request;
@@ -327,7 +331,8 @@ void LuckyBonusGamePanel::OnLuckyGamePurchasesComplete(const EventParam& obj) {
 
 void LuckyBonusGamePanel::OnLuckyGameUnfinishedPurchase() {
     SendPurchase(TimeRewardsModule::LuckyBonusGameReceiptTemp(), TimeRewardsModule::LuckyBonusGameSignatureTemp(),
-                 TimeRewardsModule::LuckyBonusGameProductIndexTemp(), TimeRewardsModule::LuckyBonusGameProductTypeTemp());
+                 TimeRewardsModule::LuckyBonusGameProductIndexTemp(),
+                 TimeRewardsModule::LuckyBonusGameProductTypeTemp());
 }
 
 void LuckyBonusGamePanel::OnClickBuy() {

@@ -95,8 +95,10 @@ private:
     static void SaveRecoveryData(const std::vector<SingleLuckyGameData>& picks);
     void RunOnBoard(engine::Coroutine routine);
     void After(float seconds, void (LuckyBonusGamePanel::*step)());
-    static engine::Coroutine Delayed(engine::Ref<LuckyBonusGamePanel> board, float seconds, void (LuckyBonusGamePanel::*step)());
-    void SendPurchase(const std::string& receipt, const std::string& signature, int32_t productIndex, int32_t productType);
+    static engine::Coroutine Delayed(engine::Ref<LuckyBonusGamePanel> board, float seconds,
+                                     void (LuckyBonusGamePanel::*step)());
+    void SendPurchase(const std::string& receipt, const std::string& signature, int32_t productIndex,
+                      int32_t productType);
     void Fire(const char* trigger);
 
     int32_t _currentIdx = 0;

@@ -18,7 +18,9 @@ using Common::Event::EventTable::TimeRewardsUpdate;
 namespace {
 
 const RewardRecords::BingoTimelyState* State() {
-    return GameModuleManager::Contains<TimeRewardsModule>() ? GameModuleManager::Get<TimeRewardsModule>().BingoTimelyState.get() : nullptr;
+    return GameModuleManager::Contains<TimeRewardsModule>()
+               ? GameModuleManager::Get<TimeRewardsModule>().BingoTimelyState.get()
+               : nullptr;
 }
 
 engine::Coroutine RefreshLater(engine::Ref<LuckyBonusView> view) {
@@ -48,7 +50,8 @@ void LuckyBonusView::RefreshTreasures() {
         if (Treasures[i] && sprite < TreasureImg.size()) Treasures[i]->SetSprite(TreasureImg[sprite]);
     }
     if (treasureCountText && state && state->luckyBonus)
-        treasureCountText->SetText(std::to_string(collected) + "/" + std::to_string(state->luckyBonus->tootalTreasures));
+        treasureCountText->SetText(std::to_string(collected) + "/" +
+                                   std::to_string(state->luckyBonus->tootalTreasures));
     if (state && state->status == TimeRewardsModule::CanPlayLuckyGame)
         if (auto* channel = EventManager::TimeRewardsEvent())
             channel->DispatchCallback(TimeRewardsUpdate::OnStateChange, std::make_shared<engine::ObjectArray>());

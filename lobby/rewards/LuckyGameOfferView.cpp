@@ -5,8 +5,8 @@
 #include "core/extensions/StringExtension.h"
 #include "data/models/GameModuleManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "lobby/rewards/FeatureProducts.h"
 #include "engine/runtime/NetFormat.h"
+#include "lobby/rewards/FeatureProducts.h"
 #include "lobby/rewards/TimeRewardsModule.h"
 
 #include <utility>
@@ -17,7 +17,8 @@ void LuckyGameOfferView::Init(std::function<void()> buy, std::function<void()> c
     closeEvent = std::move(close);
     const std::optional<float> price = FeatureProducts::Price(FeatureProducts::LuckyBonusLayoutRow);
     if (BuyButtonText)
-        BuyButtonText->SetText(StringExtension::ExCombineString(LobbyViewSupport::Msg(1510), price ? engine::NetFormat::ToString(*price, "G") : ""));
+        BuyButtonText->SetText(StringExtension::ExCombineString(LobbyViewSupport::Msg(1510),
+                                                                price ? engine::NetFormat::ToString(*price, "G") : ""));
 }
 
 void LuckyGameOfferView::Show() {

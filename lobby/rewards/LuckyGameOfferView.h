@@ -19,12 +19,14 @@ public:
 
     LuckyGameOfferView() = default;
     LuckyGameOfferView(const LuckyGameOfferView& other)
-        : Behaviour(other), WinCredit(other.WinCredit), BuyButtonText(other.BuyButtonText), CloseButton(other.CloseButton) {}
+        : Behaviour(other),
+          WinCredit(other.WinCredit),
+          BuyButtonText(other.BuyButtonText),
+          CloseButton(other.CloseButton) {}
 
     void Init(std::function<void()> buy, std::function<void()> close);
     virtual void Show();
     void Hide() { gameObject()->SetActive(false); }
     void OnClickBuy();
     void OnClickClose();
-
 };

@@ -9,7 +9,9 @@
 #include <string>
 
 void LuckyGamePurchaseView::Show() {
-    const auto* state = GameModuleManager::Contains<TimeRewardsModule>() ? GameModuleManager::Get<TimeRewardsModule>().BingoTimelyState.get() : nullptr;
+    const auto* state = GameModuleManager::Contains<TimeRewardsModule>()
+                            ? GameModuleManager::Get<TimeRewardsModule>().BingoTimelyState.get()
+                            : nullptr;
     if (!state || !state->luckyBonus || !state->luckyBonusWithAddValue || state->luckyBonus->grand <= 0) {
         RewardRequests::DataError();
         return;

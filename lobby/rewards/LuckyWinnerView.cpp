@@ -22,8 +22,10 @@ Round CurrentRound() {
     const auto& state = module.BingoTimelyState;
     if (!state) return {};
     if (module.GetCurState() == TimeRewardsModule::LuckyGameWithPurchserPlaying && state->luckyBonusWithAddValue)
-        return {state->luckyBonusWithAddValue->GetWinType(), state->luckyBonusWithAddValue->rewards.value_or(RewardFlyIn::Rows{})};
-    if (state->luckyBonus) return {state->luckyBonus->GetWinType(), state->luckyBonus->rewards.value_or(RewardFlyIn::Rows{})};
+        return {state->luckyBonusWithAddValue->GetWinType(),
+                state->luckyBonusWithAddValue->rewards.value_or(RewardFlyIn::Rows{})};
+    if (state->luckyBonus)
+        return {state->luckyBonus->GetWinType(), state->luckyBonus->rewards.value_or(RewardFlyIn::Rows{})};
     return {};
 }
 

@@ -16,7 +16,8 @@ public:
     std::function<void()> collectEvent;
 
     LuckyWinnerView() = default;
-    LuckyWinnerView(const LuckyWinnerView& other) : Behaviour(other), JackpotTitles(other.JackpotTitles), WinCredit(other.WinCredit) {}
+    LuckyWinnerView(const LuckyWinnerView& other)
+        : Behaviour(other), JackpotTitles(other.JackpotTitles), WinCredit(other.WinCredit) {}
 
     void ShowWin();
     void Show() { gameObject()->SetActive(true); }

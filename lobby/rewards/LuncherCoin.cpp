@@ -30,14 +30,15 @@ GameObject* LuncherCoin::AddObject(GameObject* parent, RewardFXType rewardFX, Ca
     return AddObject(parent, rewardFX, nullptr, nullptr, Vector2(), std::move(scrollMoney), std::move(callback));
 }
 
-GameObject* LuncherCoin::AddObject(GameObject* parent, RewardFXType rewardFX, Transform* startPos, Transform* endPos, Vector2 turnDir,
-                                   Callback scrollMoney, Callback callback) {
+GameObject* LuncherCoin::AddObject(GameObject* parent, RewardFXType rewardFX, Transform* startPos, Transform* endPos,
+                                   Vector2 turnDir, Callback scrollMoney, Callback callback) {
     std::shared_ptr<GameObject> prefab = ResourcePrefabs::Load(TemplatePath);
     GameObject* copy = prefab ? GameObjectExtension::ExAddChild(parent, prefab.get()) : nullptr;
     Transform* node = copy ? copy->transform()->Find(ControllerName) : nullptr;
     LuncherCoin* launcher = node ? node->gameObject()->GetComponent<LuncherCoin>() : nullptr;
     if (!launcher) {
-        Log::Error("LuncherCoin", std::string("no coin launcher on \"") + ControllerName + "\" of \"" + TemplatePath + "\"");
+        Log::Error("LuncherCoin",
+                   std::string("no coin launcher on \"") + ControllerName + "\" of \"" + TemplatePath + "\"");
         if (copy) Object::Destroy(copy);
         // The caller credits the reward and goes on from these; without coins it still must.
         if (scrollMoney) scrollMoney();
@@ -49,17 +50,18 @@ GameObject* LuncherCoin::AddObject(GameObject* parent, RewardFXType rewardFX, Tr
 }
 
 void LuncherCoin::BindHooks() {
-    BonusTextAnimMag::SetCoinLauncher([](Transform* parent, int32_t rewardFX, Transform* start, Transform* end, Vector2 turnDir,
-                                         Callback scrollMoney, Callback finished) {
-        AddObject(parent ? parent->gameObject() : nullptr, static_cast<RewardFXType>(rewardFX), start, end, turnDir, std::move(scrollMoney),
-                  std::move(finished));
+    BonusTextAnimMag::SetCoinLauncher([](Transform* parent, int32_t rewardFX, Transform* start, Transform* end,
+                                         Vector2 turnDir, Callback scrollMoney, Callback finished) {
+        AddObject(parent ? parent->gameObject() : nullptr, static_cast<RewardFXType>(rewardFX), start, end, turnDir,
+                  std::move(scrollMoney), std::move(finished));
     });
-    BonusTextAnimMag::SetLightPositionOf(
-        [](int32_t rewardFX) { return CoinRewardPositionMag().GetPositionData(static_cast<RewardFXType>(rewardFX)).lightFXPos; });
+    BonusTextAnimMag::SetLightPositionOf([](int32_t rewardFX) {
+        return CoinRewardPositionMag().GetPositionData(static_cast<RewardFXType>(rewardFX)).lightFXPos;
+    });
 }
 
-void LuncherCoin::Init(RewardFXType rewardFX, Transform* startPos, Transform* endPos, Vector2 turnDir, Callback scrollMoney,
-                       Callback callback) {
+void LuncherCoin::Init(RewardFXType rewardFX, Transform* startPos, Transform* endPos, Vector2 turnDir,
+                       Callback scrollMoney, Callback callback) {
     _scrollMoney = std::move(scrollMoney);
     _motionFinishedCallback = std::move(callback);
     const CoinRewardData data = CoinRewardPositionMag().GetPositionData(rewardFX);

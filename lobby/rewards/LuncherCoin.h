@@ -33,15 +33,20 @@ public:
 
     LuncherCoin() = default;
     LuncherCoin(const LuncherCoin& other)
-        : Behaviour(other), m_startPos(other.m_startPos), m_endPos(other.m_endPos), m_startPosRange(other.m_startPosRange),
+        : Behaviour(other),
+          m_startPos(other.m_startPos),
+          m_endPos(other.m_endPos),
+          m_startPosRange(other.m_startPosRange),
           m_allCount(other.m_allCount) {}
 
     // A fly-in under `parent` with the type's geometry; returns the launcher's node, or null when
     // the template cannot be made (both callbacks have then run, so no caller waits for them).
-    static engine::GameObject* AddObject(engine::GameObject* parent, RewardFXType rewardFX, Callback scrollMoney, Callback callback);
+    static engine::GameObject* AddObject(engine::GameObject* parent, RewardFXType rewardFX, Callback scrollMoney,
+                                         Callback callback);
     // The same from the caller's start node to its end node (which may be none) with its bend.
     static engine::GameObject* AddObject(engine::GameObject* parent, RewardFXType rewardFX, engine::Transform* startPos,
-                                         engine::Transform* endPos, engine::Vector2 turnDir, Callback scrollMoney, Callback callback);
+                                         engine::Transform* endPos, engine::Vector2 turnDir, Callback scrollMoney,
+                                         Callback callback);
     // Gives the bonus text its coin launch and light positions.
     static void BindHooks();
 

@@ -17,7 +17,8 @@ public:
     int32_t m_allCount = 0;
 
     LuncherGetCoinFX() = default;
-    LuncherGetCoinFX(const LuncherGetCoinFX& other) : Behaviour(other), m_endPos(other.m_endPos), m_allCount(other.m_allCount) {}
+    LuncherGetCoinFX(const LuncherGetCoinFX& other)
+        : Behaviour(other), m_endPos(other.m_endPos), m_allCount(other.m_allCount) {}
 
     void PlayFX();
 

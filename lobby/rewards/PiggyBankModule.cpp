@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <string>
 
-using engine::PlayerPrefs;
 using Common::Event::EventManager;
 using Common::Event::EventTable::PiggyBankUpdate;
+using engine::PlayerPrefs;
 using TimerCallback = TimerEx::TimerCallback;
 namespace DS = Pellarine::Lobby::DataStruct;
 
@@ -45,9 +45,11 @@ engine::Coroutine PiggyBankModule::ResetPiggyBankRewards(DS::RewardService_Updat
 engine::Coroutine PiggyBankModule::Request(Path path, DS::RewardService_UpdatePiggyBankState_Request req) {
     auto reply = std::make_shared<std::optional<DS::RewardService_UpdatePiggyBankState_Response>>();
     if (path == Path::GetStatus)
-        co_yield RewardRequest::Post("Piggybank/GetStatus", DS::RewardService_GetPiggyBankState_Request{}, reply, false);
+        co_yield RewardRequest::Post("Piggybank/GetStatus", DS::RewardService_GetPiggyBankState_Request{}, reply,
+                                     false);
     else
-        co_yield RewardRequest::Post(path == Path::Command ? "Piggybank/Command" : "Piggybank/ResetStatus", std::move(req), reply);
+        co_yield RewardRequest::Post(path == Path::Command ? "Piggybank/Command" : "Piggybank/ResetStatus",
+                                     std::move(req), reply);
     if (!RewardRequest::Succeeded(**reply)) co_return;
     if (!(*reply)->piggyBankState) {
         RewardRequest::DataError();
@@ -82,7 +84,8 @@ void PiggyBankModule::SetUpPiggyState() {
             CountDown(endTime, silver);
         }
     };
-    setUp(state.silverPigCoin, state.silverPigMin, state.silverPigMax, state.silverPigTimeStamp, curSilverPigState, true);
+    setUp(state.silverPigCoin, state.silverPigMin, state.silverPigMax, state.silverPigTimeStamp, curSilverPigState,
+          true);
     setUp(state.goldPigCoin, state.goldPigMin, state.goldPigMax, state.goldPigTimeStamp, curGoldPigState, false);
     ResetRewards();
 }
@@ -90,9 +93,11 @@ void PiggyBankModule::SetUpPiggyState() {
 void PiggyBankModule::SetPiggyBankFeedback() {
     const DS::PiggyBankState& state = *ResultData->piggyBankState;
     if (state.silverPigFeedback_unit != 0)
-        silverPigFeedback = static_cast<float>(state.silverPigFeedback_rate) / static_cast<float>(state.silverPigFeedback_unit);
+        silverPigFeedback =
+            static_cast<float>(state.silverPigFeedback_rate) / static_cast<float>(state.silverPigFeedback_unit);
     if (state.goldPigFeedback_unit != 0)
-        goldPigFeedback = static_cast<float>(state.goldPigFeedback_rate) / static_cast<float>(state.goldPigFeedback_unit);
+        goldPigFeedback =
+            static_cast<float>(state.goldPigFeedback_rate) / static_cast<float>(state.goldPigFeedback_unit);
 }
 
 void PiggyBankModule::ResetRewards() {

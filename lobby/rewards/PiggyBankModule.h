@@ -62,7 +62,8 @@ public:
 
     // A store purchase of a pig whose receipt the server has not taken yet.
     bool CheckUnfinishedPurchase() const;
-    void SavePurchaseTemp(const std::string& Receipt, const std::string& Signature, int32_t ProductIndex, int32_t ProductType);
+    void SavePurchaseTemp(const std::string& Receipt, const std::string& Signature, int32_t ProductIndex,
+                          int32_t ProductType);
     void ClearPiggyBankPurchaseTemp();
     static std::string PiggyBankReceiptTemp();
     static std::string PiggyBankSignatureTemp();

@@ -17,8 +17,8 @@
 #include "engine/runtime/NetFormat.h"
 #include "lobby/rewards/PiggyBankModule.h"
 #include "lobby/rewards/RewardFx.h"
-#include "lobby/rewards/RewardViews.h"
 #include "lobby/rewards/RewardRequest.h"
+#include "lobby/rewards/RewardViews.h"
 #include "net/WebService.h"
 #include "ui/core/PanelManager.h"
 
@@ -53,24 +53,34 @@ ENGINE_TYPE(PiggyBankPanel, "PiggyBankPanel") {
 }
 
 PiggyBankPanel::PiggyBankPanel(const PiggyBankPanel& other)
-    : PanelBase(other), CloseButton(other.CloseButton), RewardsPos(other.RewardsPos), PiggySalesView(other.PiggySalesView),
-      PiggyBrokenView(other.PiggyBrokenView), silverMoneyText(other.silverMoneyText), silverCostText(other.silverCostText),
-      silverTimeText(other.silverTimeText), goldMoneyText(other.goldMoneyText), goldCostText(other.goldCostText),
-      goldTimeText(other.goldTimeText), resultMoneyText(other.resultMoneyText) {}
+    : PanelBase(other),
+      CloseButton(other.CloseButton),
+      RewardsPos(other.RewardsPos),
+      PiggySalesView(other.PiggySalesView),
+      PiggyBrokenView(other.PiggyBrokenView),
+      silverMoneyText(other.silverMoneyText),
+      silverCostText(other.silverCostText),
+      silverTimeText(other.silverTimeText),
+      goldMoneyText(other.goldMoneyText),
+      goldCostText(other.goldCostText),
+      goldTimeText(other.goldTimeText),
+      resultMoneyText(other.resultMoneyText) {}
 
 std::string PiggyBankPanel::TimeText(const std::string& time, bool lessADay) {
     return StringExtension::ExCombineString(Msg(lessADay ? 1565 : 1564), time);
 }
 
 std::optional<SystemSingleData> PiggyBankPanel::PigProduct(int32_t pig) {
-    if (!TableManager::ContainsTable("#shop#layout") || !TableManager::ContainsTable("#shop#system")) return std::nullopt;
+    if (!TableManager::ContainsTable("#shop#layout") || !TableManager::ContainsTable("#shop#system"))
+        return std::nullopt;
     const auto* layout = CSSettingsV3::Shop()->Layout()->Item(pig == GoldPig ? 5 : 4);
     const std::optional<int32_t> number = layout ? layout->Data.ExactIntValue() : std::nullopt;
     if (!number) return std::nullopt;
     const int32_t position = *number;
     if (GameDatasManager::Contains<Common::Data::ShopData>()) {
         const auto& list = GameDatasManager::Get<Common::Data::ShopData>().SystemList;
-        if (position >= 1 && static_cast<size_t>(position) <= list.size()) return list[static_cast<size_t>(position - 1)];
+        if (position >= 1 && static_cast<size_t>(position) <= list.size())
+            return list[static_cast<size_t>(position - 1)];
     }
     if (!CSSettingsV3::Shop()->System()->Item(position)) return std::nullopt;
     return SystemSingleData(position);
@@ -87,7 +97,8 @@ engine::Coroutine PiggyBankPanel::Init(::PopType popType, engine::ObjectArray) {
         OnClose();
         co_return;
     }
-    if (popType != ::PopType::None && module->curGoldPigState != 2 && module->curSilverPigState != 2 && !module->CheckUnfinishedPurchase()) {
+    if (popType != ::PopType::None && module->curGoldPigState != 2 && module->curSilverPigState != 2 &&
+        !module->CheckUnfinishedPurchase()) {
         OnClose();
         co_return;
     }
@@ -115,7 +126,8 @@ void PiggyBankPanel::SetupState(const Response& data) {
         case 1:
             _price_unit = data.price_unit;
             SetActive(CloseButton, false);
-            if (RewardViews::Module<PiggyBankModule>() && RewardViews::Module<PiggyBankModule>()->CheckUnfinishedPurchase()) {
+            if (RewardViews::Module<PiggyBankModule>() &&
+                RewardViews::Module<PiggyBankModule>()->CheckUnfinishedPurchase()) {
                 CurrentState = PiggyBankClientState::Purchasing;
                 SetActive(PiggySalesView, false);
                 SetActive(PiggyBrokenView, true);
@@ -131,7 +143,8 @@ void PiggyBankPanel::SetupState(const Response& data) {
             CurrentState = PiggyBankClientState::PurchaseDone;
             SetActive(CloseButton, false);
             SetActive(PiggySalesView, false);
-            SetText(resultMoneyText, NumberExtension::ExFormatNumberWithComma(RewardFx::MoneyOf(state.rewards.value_or(RewardFx::Rows{}))));
+            SetText(resultMoneyText, NumberExtension::ExFormatNumberWithComma(
+                                         RewardFx::MoneyOf(state.rewards.value_or(RewardFx::Rows{}))));
             SetActive(PiggyBrokenView, true);
             StartCoroutine([](engine::Ref<PiggyBankPanel> panel) -> engine::Coroutine {
                 co_yield engine::WaitForSeconds(BrokenPigDelay);
@@ -198,7 +211,8 @@ void PiggyBankPanel::OnPiggyBankUnfinishedPurchase() {
                  PiggyBankModule::PiggyBankProductIndexTemp(), PiggyBankModule::PiggyBankProductTypeTemp());
 }
 
-void PiggyBankPanel::SendPurchase(std::string receipt, std::string signature, int32_t productIndex, int32_t productType) {
+void PiggyBankPanel::SendPurchase(std::string receipt, std::string signature, int32_t productIndex,
+                                  int32_t productType) {
     PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();
     if (!module) return;
     DS::RewardService_UpdatePiggyBankState_Request request;
@@ -218,11 +232,13 @@ void PiggyBankPanel::SendPurchase(std::string receipt, std::string signature, in
 }
 
 void PiggyBankPanel::OnSilverPigCountDown(const Common::Event::EventParam& obj) {
-    if (const auto countDown = RewardViews::CountDown(obj)) SetText(silverTimeText, TimeText(countDown->first, countDown->second));
+    if (const auto countDown = RewardViews::CountDown(obj))
+        SetText(silverTimeText, TimeText(countDown->first, countDown->second));
 }
 
 void PiggyBankPanel::OnGoldPigCountDown(const Common::Event::EventParam& obj) {
-    if (const auto countDown = RewardViews::CountDown(obj)) SetText(goldTimeText, TimeText(countDown->first, countDown->second));
+    if (const auto countDown = RewardViews::CountDown(obj))
+        SetText(goldTimeText, TimeText(countDown->first, countDown->second));
 }
 
 void PiggyBankPanel::OnClose() {
@@ -232,7 +248,8 @@ void PiggyBankPanel::OnClose() {
     suspend_.Release();
     PanelBase::OnClose();
     if (done)
-        if (PiggyBankModule* module = RewardViews::Module<PiggyBankModule>()) RewardRequest::StartBound(module->GetPiggyBankState());
+        if (PiggyBankModule* module = RewardViews::Module<PiggyBankModule>())
+            RewardRequest::StartBound(module->GetPiggyBankState());
 }
 
 void PiggyBankPanel::OnDestroy() {
@@ -243,19 +260,25 @@ void PiggyBankPanel::OnDestroy() {
 void PiggyBankPanel::AddEvent() {
     auto* channel = EventManager::PiggyBankEvent();
     if (!channel) return;
-    channel->AddCallbackOnce(PiggyBankUpdate::OnPiggyBankStateResponse, EventCallback::Bind(this, &PiggyBankPanel::OnPiggyBankStateResponse));
+    channel->AddCallbackOnce(PiggyBankUpdate::OnPiggyBankStateResponse,
+                             EventCallback::Bind(this, &PiggyBankPanel::OnPiggyBankStateResponse));
     channel->AddCallbackOnce(PiggyBankUpdate::OnPiggyBankPurchasesComplete,
                              EventCallback::Bind(this, &PiggyBankPanel::OnPiggyBankPurchasesComplete));
-    channel->AddCallbackOnce(PiggyBankUpdate::OnSilverPigCountDown, EventCallback::Bind(this, &PiggyBankPanel::OnSilverPigCountDown));
-    channel->AddCallbackOnce(PiggyBankUpdate::OnGoldPigCountDown, EventCallback::Bind(this, &PiggyBankPanel::OnGoldPigCountDown));
+    channel->AddCallbackOnce(PiggyBankUpdate::OnSilverPigCountDown,
+                             EventCallback::Bind(this, &PiggyBankPanel::OnSilverPigCountDown));
+    channel->AddCallbackOnce(PiggyBankUpdate::OnGoldPigCountDown,
+                             EventCallback::Bind(this, &PiggyBankPanel::OnGoldPigCountDown));
 }
 
 void PiggyBankPanel::RemoveEvent() {
     auto* channel = EventManager::PiggyBankEvent();
     if (!channel) return;
-    channel->RemoveCallback(PiggyBankUpdate::OnPiggyBankStateResponse, EventCallback::Bind(this, &PiggyBankPanel::OnPiggyBankStateResponse));
+    channel->RemoveCallback(PiggyBankUpdate::OnPiggyBankStateResponse,
+                            EventCallback::Bind(this, &PiggyBankPanel::OnPiggyBankStateResponse));
     channel->RemoveCallback(PiggyBankUpdate::OnPiggyBankPurchasesComplete,
                             EventCallback::Bind(this, &PiggyBankPanel::OnPiggyBankPurchasesComplete));
-    channel->RemoveCallback(PiggyBankUpdate::OnSilverPigCountDown, EventCallback::Bind(this, &PiggyBankPanel::OnSilverPigCountDown));
-    channel->RemoveCallback(PiggyBankUpdate::OnGoldPigCountDown, EventCallback::Bind(this, &PiggyBankPanel::OnGoldPigCountDown));
+    channel->RemoveCallback(PiggyBankUpdate::OnSilverPigCountDown,
+                            EventCallback::Bind(this, &PiggyBankPanel::OnSilverPigCountDown));
+    channel->RemoveCallback(PiggyBankUpdate::OnGoldPigCountDown,
+                            EventCallback::Bind(this, &PiggyBankPanel::OnGoldPigCountDown));
 }

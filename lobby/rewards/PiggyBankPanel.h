@@ -4,8 +4,8 @@
 #include "data/models/SystemSingleData.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
-#include "net/DataStruct/RewardService.h"
 #include "lobby/rewards/RewardViews.h"
+#include "net/DataStruct/RewardService.h"
 #include "ui/core/PanelBase.h"
 
 #include <cstdint>

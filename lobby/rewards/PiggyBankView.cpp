@@ -11,8 +11,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "lobby/rewards/PiggyBankModule.h"
 #include "lobby/rewards/PiggyBankPanel.h"
-#include "lobby/rewards/RewardViews.h"
 #include "lobby/rewards/RewardRequest.h"
+#include "lobby/rewards/RewardViews.h"
 #include "net/WebService.h"
 
 using Common::Event::EventCallback;
@@ -47,7 +47,8 @@ void PiggyBankView::SwitchPiggyIconStates() {
         return;
     }
     UnlockPiggy(true);
-    piggyIconState = module->curSilverPigState < module->curGoldPigState ? module->curGoldPigState : module->curSilverPigState;
+    piggyIconState =
+        module->curSilverPigState < module->curGoldPigState ? module->curGoldPigState : module->curSilverPigState;
     SetActive(maxLab, piggyIconState == 2);
     lastTrigger = "Idle";
 }
@@ -64,7 +65,8 @@ void PiggyBankView::AddTempPiggyBankValue(int32_t betAmount) {
     PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();
     if (!module || !module->ResultData) return;
     const auto& state = *module->ResultData->piggyBankState;
-    const auto predict = [betAmount](int32_t pigState, int32_t coin, int32_t max, float feedback, float& add, float& temp, int32_t& next) {
+    const auto predict = [betAmount](int32_t pigState, int32_t coin, int32_t max, float feedback, float& add,
+                                     float& temp, int32_t& next) {
         if (pigState == 2) {
             add = 0;
             temp = static_cast<float>(max);
@@ -75,10 +77,10 @@ void PiggyBankView::AddTempPiggyBankValue(int32_t betAmount) {
         temp = static_cast<float>(coin) + add;
         next = temp >= static_cast<float>(max) ? 2 : 1;
     };
-    predict(module->curSilverPigState, state.silverPigCoin, state.silverPigMax, module->silverPigFeedback, tempAddSilverPigCoin,
-            tempSilverPigCoin, nextSilverPigState);
-    predict(module->curGoldPigState, state.goldPigCoin, state.goldPigMax, module->goldPigFeedback, tempAddGoldPigCoin, tempGoldPigCoin,
-            nextGoldPigState);
+    predict(module->curSilverPigState, state.silverPigCoin, state.silverPigMax, module->silverPigFeedback,
+            tempAddSilverPigCoin, tempSilverPigCoin, nextSilverPigState);
+    predict(module->curGoldPigState, state.goldPigCoin, state.goldPigMax, module->goldPigFeedback, tempAddGoldPigCoin,
+            tempGoldPigCoin, nextGoldPigState);
     if (piggyIconState != 2) lastTrigger = "Coin";
     if (nextSilverPigState == module->curSilverPigState && nextGoldPigState == module->curGoldPigState) return;
     isStateChange = true;
@@ -121,11 +123,13 @@ void PiggyBankView::OnSlotSpinDown(const Common::Event::EventParam& obj) {
 }
 
 void PiggyBankView::OnSilverPigCountDown(const Common::Event::EventParam& obj) {
-    if (const auto countDown = RewardViews::CountDown(obj)) SetText(silverPigTimeText, PiggyBankPanel::TimeText(countDown->first, countDown->second));
+    if (const auto countDown = RewardViews::CountDown(obj))
+        SetText(silverPigTimeText, PiggyBankPanel::TimeText(countDown->first, countDown->second));
 }
 
 void PiggyBankView::OnGoldPigCountDown(const Common::Event::EventParam& obj) {
-    if (const auto countDown = RewardViews::CountDown(obj)) SetText(goldPigTimeText, PiggyBankPanel::TimeText(countDown->first, countDown->second));
+    if (const auto countDown = RewardViews::CountDown(obj))
+        SetText(goldPigTimeText, PiggyBankPanel::TimeText(countDown->first, countDown->second));
 }
 
 void PiggyBankView::RequestState() {
@@ -135,26 +139,36 @@ void PiggyBankView::RequestState() {
 
 void PiggyBankView::AddEvent() {
     if (auto* channel = EventManager::PiggyBankEvent()) {
-        channel->AddCallbackOnce(PiggyBankUpdate::OnPiggyBankIconStateResponse, EventCallback::Bind(this, &PiggyBankView::OnIconState));
-        channel->AddCallbackOnce(PiggyBankUpdate::OnSilverPigCountDown, EventCallback::Bind(this, &PiggyBankView::OnSilverPigCountDown));
-        channel->AddCallbackOnce(PiggyBankUpdate::OnGoldPigCountDown, EventCallback::Bind(this, &PiggyBankView::OnGoldPigCountDown));
-        channel->AddCallbackOnce(PiggyBankUpdate::OnResetTempAddValue, EventCallback::Bind(this, &PiggyBankView::OnResetTempAddValue));
+        channel->AddCallbackOnce(PiggyBankUpdate::OnPiggyBankIconStateResponse,
+                                 EventCallback::Bind(this, &PiggyBankView::OnIconState));
+        channel->AddCallbackOnce(PiggyBankUpdate::OnSilverPigCountDown,
+                                 EventCallback::Bind(this, &PiggyBankView::OnSilverPigCountDown));
+        channel->AddCallbackOnce(PiggyBankUpdate::OnGoldPigCountDown,
+                                 EventCallback::Bind(this, &PiggyBankView::OnGoldPigCountDown));
+        channel->AddCallbackOnce(PiggyBankUpdate::OnResetTempAddValue,
+                                 EventCallback::Bind(this, &PiggyBankView::OnResetTempAddValue));
     }
     if (auto* channel = EventManager::SlotGameToLobbyEvent())
-        channel->AddCallbackOnce(SlotGameToLobbyUpdate::ON_SPIN_DOWN, EventCallback::Bind(this, &PiggyBankView::OnSlotSpinDown));
+        channel->AddCallbackOnce(SlotGameToLobbyUpdate::ON_SPIN_DOWN,
+                                 EventCallback::Bind(this, &PiggyBankView::OnSlotSpinDown));
     if (auto* channel = EventManager::UserEvent())
         channel->AddCallbackOnce(UserUpdate::LEVEL, EventCallback::Bind(this, &PiggyBankView::SetUnlockState));
 }
 
 void PiggyBankView::RemoveEvent() {
     if (auto* channel = EventManager::PiggyBankEvent()) {
-        channel->RemoveCallback(PiggyBankUpdate::OnPiggyBankIconStateResponse, EventCallback::Bind(this, &PiggyBankView::OnIconState));
-        channel->RemoveCallback(PiggyBankUpdate::OnSilverPigCountDown, EventCallback::Bind(this, &PiggyBankView::OnSilverPigCountDown));
-        channel->RemoveCallback(PiggyBankUpdate::OnGoldPigCountDown, EventCallback::Bind(this, &PiggyBankView::OnGoldPigCountDown));
-        channel->RemoveCallback(PiggyBankUpdate::OnResetTempAddValue, EventCallback::Bind(this, &PiggyBankView::OnResetTempAddValue));
+        channel->RemoveCallback(PiggyBankUpdate::OnPiggyBankIconStateResponse,
+                                EventCallback::Bind(this, &PiggyBankView::OnIconState));
+        channel->RemoveCallback(PiggyBankUpdate::OnSilverPigCountDown,
+                                EventCallback::Bind(this, &PiggyBankView::OnSilverPigCountDown));
+        channel->RemoveCallback(PiggyBankUpdate::OnGoldPigCountDown,
+                                EventCallback::Bind(this, &PiggyBankView::OnGoldPigCountDown));
+        channel->RemoveCallback(PiggyBankUpdate::OnResetTempAddValue,
+                                EventCallback::Bind(this, &PiggyBankView::OnResetTempAddValue));
     }
     if (auto* channel = EventManager::SlotGameToLobbyEvent())
-        channel->RemoveCallback(SlotGameToLobbyUpdate::ON_SPIN_DOWN, EventCallback::Bind(this, &PiggyBankView::OnSlotSpinDown));
+        channel->RemoveCallback(SlotGameToLobbyUpdate::ON_SPIN_DOWN,
+                                EventCallback::Bind(this, &PiggyBankView::OnSlotSpinDown));
     if (auto* channel = EventManager::UserEvent())
         channel->RemoveCallback(UserUpdate::LEVEL, EventCallback::Bind(this, &PiggyBankView::SetUnlockState));
 }

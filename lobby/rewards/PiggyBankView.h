@@ -31,8 +31,12 @@ public:
 
     PiggyBankView() = default;
     PiggyBankView(const PiggyBankView& other)
-        : LobbyBarWidget(other), lockedState(other.lockedState), underLevelObj(other.underLevelObj),
-          gradeUnlockText(other.gradeUnlockText), maxLab(other.maxLab), goldPigTimeText(other.goldPigTimeText),
+        : LobbyBarWidget(other),
+          lockedState(other.lockedState),
+          underLevelObj(other.underLevelObj),
+          gradeUnlockText(other.gradeUnlockText),
+          maxLab(other.maxLab),
+          goldPigTimeText(other.goldPigTimeText),
           silverPigTimeText(other.silverPigTimeText) {}
 
     engine::Coroutine Init() override;

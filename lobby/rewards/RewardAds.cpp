@@ -37,11 +37,14 @@ engine::Coroutine RewardAds::Init() {
     if (TableManager::ContainsTable("#config"))
         if (const auto* row = CSSettingsV3::Config()->Item(11)) {
             int32_t shown = 1;
-            if (engine::NetParse::TryParse(row->Value, shown) && static_cast<int16_t>(shown) == 0) gameObject()->SetActive(false);
+            if (engine::NetParse::TryParse(row->Value, shown) && static_cast<int16_t>(shown) == 0)
+                gameObject()->SetActive(false);
         }
     if (auto* channel = EventManager::LobbyEvent()) {
-        channel->AddCallbackOnce(LobbyUpdate::OnRewardAdsCountDown, EventCallback::Bind(this, &RewardAds::OnRewardAdsCountDown));
-        channel->AddCallbackOnce(LobbyUpdate::OnRewardAdsStatusChange, EventCallback::Bind(this, &RewardAds::OnRewardAdsStatusChange));
+        channel->AddCallbackOnce(LobbyUpdate::OnRewardAdsCountDown,
+                                 EventCallback::Bind(this, &RewardAds::OnRewardAdsCountDown));
+        channel->AddCallbackOnce(LobbyUpdate::OnRewardAdsStatusChange,
+                                 EventCallback::Bind(this, &RewardAds::OnRewardAdsStatusChange));
     }
     SetAdsStatus();
     if (engine::Text* label = AdsCountTimeText.Get())
@@ -60,7 +63,8 @@ void RewardAds::SetAdsStatus() {
 
 void RewardAds::OnRewardAdsCountDown(const Common::Event::EventParam& obj) {
     const auto* seconds = obj && !obj->empty() ? (*obj)[0].TryAs<float>() : nullptr;
-    if (seconds && AdsCountTimeText) AdsCountTimeText->SetText(NumberExtension::ExFormatTimeHHMMSS(static_cast<int64_t>(*seconds)));
+    if (seconds && AdsCountTimeText)
+        AdsCountTimeText->SetText(NumberExtension::ExFormatTimeHHMMSS(static_cast<int64_t>(*seconds)));
 }
 
 void RewardAds::OnPlayAds() {
@@ -70,9 +74,11 @@ void RewardAds::OnPlayAds() {
         return;
     }
     engine::Ref<RewardAds> self(this);
-    RewardVideos::Play(RewardVideos::AdsType::ADBonus, [self] {
-        if (RewardAds* live = self.Get()) live->OnAdFinished();
-    }, {});
+    RewardVideos::Play(RewardVideos::AdsType::ADBonus,
+                       [self] {
+                           if (RewardAds* live = self.Get()) live->OnAdFinished();
+                       },
+                       {});
 }
 
 void RewardAds::OnAdFinished() {
@@ -82,6 +88,8 @@ void RewardAds::OnAdFinished() {
 void RewardAds::RemoveEvent() {
     auto* channel = EventManager::LobbyEvent();
     if (!channel) return;
-    channel->RemoveCallback(LobbyUpdate::OnRewardAdsCountDown, EventCallback::Bind(this, &RewardAds::OnRewardAdsCountDown));
-    channel->RemoveCallback(LobbyUpdate::OnRewardAdsStatusChange, EventCallback::Bind(this, &RewardAds::OnRewardAdsStatusChange));
+    channel->RemoveCallback(LobbyUpdate::OnRewardAdsCountDown,
+                            EventCallback::Bind(this, &RewardAds::OnRewardAdsCountDown));
+    channel->RemoveCallback(LobbyUpdate::OnRewardAdsStatusChange,
+                            EventCallback::Bind(this, &RewardAds::OnRewardAdsStatusChange));
 }

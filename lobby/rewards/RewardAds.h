@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "lobby/rewards/RewardAdsHandler.h"
 
-
 // The rewarded-advert button of the bottom bar: the play button while the server allows a video,
 // else the countdown to the next one.
 class RewardAds : public LobbyBarWidget {
@@ -20,7 +19,9 @@ public:
 
     RewardAds() = default;
     RewardAds(const RewardAds& other)
-        : LobbyBarWidget(other), AdsPlayButton(other.AdsPlayButton), AdsCountTimeText(other.AdsCountTimeText),
+        : LobbyBarWidget(other),
+          AdsPlayButton(other.AdsPlayButton),
+          AdsCountTimeText(other.AdsCountTimeText),
           AdsFreeCoinText(other.AdsFreeCoinText) {}
 
     engine::Coroutine Init() override;

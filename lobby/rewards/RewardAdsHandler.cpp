@@ -17,9 +17,9 @@
 
 #include <memory>
 
-using engine::PlayerPrefs;
 using Common::Event::EventManager;
 using Common::Event::EventTable::LobbyUpdate;
+using engine::PlayerPrefs;
 using Pellarine::Lobby::WebService;
 using TimerCallback = TimerEx::TimerCallback;
 namespace DS = Pellarine::Lobby::DataStruct;
@@ -57,7 +57,8 @@ engine::Coroutine RewardAdsHandler::CheckRewardAdsStatus() {
         co_return;
     }
     auto reply = std::make_shared<std::optional<DS::RewardService_CheckUnityAdsReward_Response>>();
-    co_yield RewardRequest::Post("RewardService/CheckUnityAdsReward", DS::RewardService_CheckUnityAdsReward_Request{}, reply);
+    co_yield RewardRequest::Post("RewardService/CheckUnityAdsReward", DS::RewardService_CheckUnityAdsReward_Request{},
+                                 reply);
     if (RewardRequest::Succeeded(**reply)) SetNextTime(ServerNow() + (*reply)->timestamp);
     SetCountDown();
 }
@@ -126,7 +127,8 @@ engine::Coroutine RewardAdsHandler::GetAdsRewards() {
     }
     claiming_ = true;
     auto reply = std::make_shared<std::optional<DS::RewardService_GetUnityAdsReward_Response>>();
-    co_yield RewardRequest::Post("RewardService/GetUnityAdsReward", DS::RewardService_GetUnityAdsReward_Request{}, reply);
+    co_yield RewardRequest::Post("RewardService/GetUnityAdsReward", DS::RewardService_GetUnityAdsReward_Request{},
+                                 reply);
     claiming_ = false;
     const int32_t code = (*reply)->statusCode();
     if (!RewardRequest::Succeeded(**reply)) {

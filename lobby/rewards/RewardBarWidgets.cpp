@@ -47,8 +47,8 @@ void AttachTimeRewardCoin(UpDownBar& bar, engine::GameObject* down) {
 }
 
 // One side of the drawer: its countdown while it waits, or the button that opens its panel.
-void BindDrawerSide(engine::GameObject* drawer, const std::string& side, std::vector<engine::Ref<engine::GameObject>>& states,
-                    engine::Ref<engine::Text>& timer) {
+void BindDrawerSide(engine::GameObject* drawer, const std::string& side,
+                    std::vector<engine::Ref<engine::GameObject>>& states, engine::Ref<engine::Text>& timer) {
     const std::string waiting = "Drawer/" + side + "/Waiting";
     const std::string available = "Drawer/" + side + "/Available";
     states.clear();

@@ -24,6 +24,6 @@ void RewardFlyIn::Play(const Rows& rewards, engine::Transform* start, std::funct
         if (scrollMoney) scrollMoney();
         return;
     }
-    LuncherCoin::AddObject(LobbyViewSupport::NowCanvas(), RewardFXType::CustomStartPos, start, nullptr, engine::Vector2{0, 0},
-                           std::move(scrollMoney), {});
+    LuncherCoin::AddObject(LobbyViewSupport::NowCanvas(), RewardFXType::CustomStartPos, start, nullptr,
+                           engine::Vector2{0, 0}, std::move(scrollMoney), {});
 }

@@ -28,23 +28,26 @@ void RunNow(const RewardFx::Callback& scrollMoney, const RewardFx::Callback& cal
 
 }  // namespace
 
-void RewardFx::OnReward(GameObject* parent, int64_t money, RewardFXType rewardFX, Callback scrollMoney, Callback callback) {
+void RewardFx::OnReward(GameObject* parent, int64_t money, RewardFXType rewardFX, Callback scrollMoney,
+                        Callback callback) {
     Play(parent, money, rewardFX, nullptr, nullptr, Vector2(), std::move(scrollMoney), std::move(callback));
 }
 
-void RewardFx::OnReward(GameObject* parent, int64_t money, RewardFXType rewardFX, Transform* rewardFXStartPos, Callback scrollMoney,
-                        Callback callback) {
+void RewardFx::OnReward(GameObject* parent, int64_t money, RewardFXType rewardFX, Transform* rewardFXStartPos,
+                        Callback scrollMoney, Callback callback) {
     Play(parent, money, rewardFX, rewardFXStartPos, nullptr, Vector2(), std::move(scrollMoney), std::move(callback));
 }
 
 void RewardFx::OnReward(GameObject* parent, const Rows& resource, RewardFXType rewardFX, Transform* rewardFXStartPos,
                         Callback scrollMoney, Callback callback) {
-    Play(parent, MoneyOf(resource), rewardFX, rewardFXStartPos, nullptr, Vector2(), std::move(scrollMoney), std::move(callback));
+    Play(parent, MoneyOf(resource), rewardFX, rewardFXStartPos, nullptr, Vector2(), std::move(scrollMoney),
+         std::move(callback));
 }
 
-void RewardFx::OnReward(GameObject* parent, int32_t money, RewardFXType rewardFX, Transform* rewardFXStartPos, Transform* rewardFXEndPos,
-                        Vector2 turnDir, Callback scrollMoney, Callback callback) {
-    Play(parent, money, rewardFX, rewardFXStartPos, rewardFXEndPos, turnDir, std::move(scrollMoney), std::move(callback));
+void RewardFx::OnReward(GameObject* parent, int32_t money, RewardFXType rewardFX, Transform* rewardFXStartPos,
+                        Transform* rewardFXEndPos, Vector2 turnDir, Callback scrollMoney, Callback callback) {
+    Play(parent, money, rewardFX, rewardFXStartPos, rewardFXEndPos, turnDir, std::move(scrollMoney),
+         std::move(callback));
 }
 
 int64_t RewardFx::MoneyOf(const Rows& resource) {
@@ -56,8 +59,8 @@ int64_t RewardFx::MoneyOf(const Rows& resource) {
     }
 }
 
-void RewardFx::Play(GameObject* parent, int64_t money, RewardFXType rewardFX, Transform* start, Transform* end, Vector2 turnDir,
-                    Callback scrollMoney, Callback callback) {
+void RewardFx::Play(GameObject* parent, int64_t money, RewardFXType rewardFX, Transform* start, Transform* end,
+                    Vector2 turnDir, Callback scrollMoney, Callback callback) {
     if (money <= 0) {
         RunNow(scrollMoney, callback);
         return;
@@ -89,7 +92,9 @@ void RewardFx::ShowReward(int64_t money, RewardFXType rewardFX, Transform* rewar
     mag->ScrollMoney = std::move(scrollMoney);
     mag->rewardFX = static_cast<int32_t>(rewardFX);
     switch (rewardFX) {
-        case RewardFXType::CustomStartEndPos: mag->SetLightFXPos(rewardFXStartPos, rewardFXEndPos, rewardFXTurnDir); break;
+        case RewardFXType::CustomStartEndPos:
+            mag->SetLightFXPos(rewardFXStartPos, rewardFXEndPos, rewardFXTurnDir);
+            break;
         case RewardFXType::CustomStartPos: mag->SetLightFXPos(rewardFXStartPos); break;
         default: mag->SetLightFXPos(); break;
     }

@@ -31,22 +31,24 @@ public:
 
     static void OnReward(engine::GameObject* parent, int64_t money, RewardFXType rewardFX, Callback scrollMoney = {},
                          Callback callback = {});
-    static void OnReward(engine::GameObject* parent, int64_t money, RewardFXType rewardFX, engine::Transform* rewardFXStartPos,
-                         Callback scrollMoney, Callback callback);
+    static void OnReward(engine::GameObject* parent, int64_t money, RewardFXType rewardFX,
+                         engine::Transform* rewardFXStartPos, Callback scrollMoney, Callback callback);
     // The money entries of `resource` ([type, id, amount] rows) summed.
-    static void OnReward(engine::GameObject* parent, const Rows& resource, RewardFXType rewardFX, engine::Transform* rewardFXStartPos,
-                         Callback scrollMoney, Callback callback);
-    static void OnReward(engine::GameObject* parent, int32_t money, RewardFXType rewardFX, engine::Transform* rewardFXStartPos,
-                         engine::Transform* rewardFXEndPos, engine::Vector2 turnDir, Callback scrollMoney, Callback callback);
+    static void OnReward(engine::GameObject* parent, const Rows& resource, RewardFXType rewardFX,
+                         engine::Transform* rewardFXStartPos, Callback scrollMoney, Callback callback);
+    static void OnReward(engine::GameObject* parent, int32_t money, RewardFXType rewardFX,
+                         engine::Transform* rewardFXStartPos, engine::Transform* rewardFXEndPos,
+                         engine::Vector2 turnDir, Callback scrollMoney, Callback callback);
 
     // The credit a reward list pays: the amounts of its money entries; 0 for an empty list or one
     // whose money entries do not read as amounts (logged).
     static int64_t MoneyOf(const Rows& resource);
 
-    void ShowReward(int64_t money, RewardFXType rewardFX, engine::Transform* rewardFXStartPos, engine::Transform* rewardFXEndPos,
-                    engine::Vector2 rewardFXTurnDir, Callback scrollMoney, Callback callback);
+    void ShowReward(int64_t money, RewardFXType rewardFX, engine::Transform* rewardFXStartPos,
+                    engine::Transform* rewardFXEndPos, engine::Vector2 rewardFXTurnDir, Callback scrollMoney,
+                    Callback callback);
 
 private:
-    static void Play(engine::GameObject* parent, int64_t money, RewardFXType rewardFX, engine::Transform* start, engine::Transform* end,
-                     engine::Vector2 turnDir, Callback scrollMoney, Callback callback);
+    static void Play(engine::GameObject* parent, int64_t money, RewardFXType rewardFX, engine::Transform* start,
+                     engine::Transform* end, engine::Vector2 turnDir, Callback scrollMoney, Callback callback);
 };

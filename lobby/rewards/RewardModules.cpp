@@ -1,17 +1,17 @@
 #include "lobby/rewards/RewardModules.h"
 
-#include "app/lobby/AdvPanelSetting.h"
 #include "app/StartupRequestHooks.h"
+#include "app/lobby/AdvPanelSetting.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "app/lobby/UpDownBar.h"
 #include "data/models/GameModuleManager.h"
+#include "engine/sdk/IAttribution.h"
 #include "lobby/rewards/BigWheelModule.h"
 #include "lobby/rewards/DailyBingoModule.h"
 #include "lobby/rewards/DailyBonusModule.h"
 #include "lobby/rewards/DeepLinkManager.h"
 #include "lobby/rewards/DeepLinkModule.h"
 #include "lobby/rewards/GameRewardsManager.h"
-#include "engine/sdk/IAttribution.h"
 #include "lobby/rewards/LuncherCoin.h"
 #include "lobby/rewards/PiggyBankModule.h"
 #include "lobby/rewards/RewardBarWidgets.h"
@@ -33,7 +33,9 @@ void RewardModules::BindHooks() {
         if (GameModuleManager::Contains<DeepLinkModule>()) GameModuleManager::Get<DeepLinkModule>().OnDeepLinkTrigger();
     };
     lobby.setSlotGameLastGameId = &BigWheelModule::SetSlotGameLastGameIdTemp;
-    lobby.deepLinkOpened = [](const std::string& data) { DeepLinkManager::SetConversionData(engine::sdk::CallbackStringToDictionary(data)); };
+    lobby.deepLinkOpened = [](const std::string& data) {
+        DeepLinkManager::SetConversionData(engine::sdk::CallbackStringToDictionary(data));
+    };
     lobby.attachBarWidgets = &RewardBarWidgets::Attach;
     lobby.getGameRewardData = [] { return Lobby::GameReward::GameRewardsManager::Instance()->GetGameRewardData({}); };
     StartupRequestHooks::Instance().gameRewardsInit = [](std::function<void()> onFail) {

@@ -24,8 +24,9 @@ using Reply = std::shared_ptr<std::optional<T>>;
 template <class T, class R>
 engine::Coroutine Post(std::string path, R request, Reply<T> reply, bool showMask = true) {
     using Pellarine::Lobby::WebService;
-    WebService::Post<T>(Config::LobbyServerPath() + path, request, [reply](T response) { *reply = std::move(response); }, true,
-                        WebService::eRequestLevel::LOW, {}, showMask);
+    WebService::Post<T>(
+        Config::LobbyServerPath() + path, request, [reply](T response) { *reply = std::move(response); }, true,
+        WebService::eRequestLevel::LOW, {}, showMask);
     while (!reply->has_value()) co_yield nullptr;
 }
 
@@ -38,7 +39,8 @@ inline void StartBound(engine::Coroutine routine) {
 inline bool Succeeded(const ServerCommonData& reply) {
     if (reply.retstatus && reply.retstatus->IsSucess()) return true;
     if (MainControl* root = MainControl::Instance())
-        root->CommonResponseError(reply.statusCode(), reply.retstatus ? reply.retstatus->statusMsg.value_or("") : std::string());
+        root->CommonResponseError(reply.statusCode(),
+                                  reply.retstatus ? reply.retstatus->statusMsg.value_or("") : std::string());
     return false;
 }
 

@@ -71,7 +71,8 @@ TreasuryBonusHandler::TreasuryBonusHandler(const TimelyStateHolder& state, std::
 
 VaultBonusHandler::VaultBonusHandler(const TimelyStateHolder& state, std::function<void()> refresh)
     : TimeBonusHandler(
-          state, std::move(refresh), [](const DataStruct::BingoTimelyState& s) { return s.vaultBonus ? s.vaultBonus->remainTime : 1; },
+          state, std::move(refresh),
+          [](const DataStruct::BingoTimelyState& s) { return s.vaultBonus ? s.vaultBonus->remainTime : 1; },
           TimeRewardsUpdate::OnVaultRewardsCountDown, TimeRewardsUpdate::OnVaultRewardStatusChange) {}
 
 }  // namespace Pellarine::Lobby::TimeRewards

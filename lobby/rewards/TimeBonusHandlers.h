@@ -34,7 +34,8 @@ public:
 protected:
     using RemainTime = int32_t (*)(const DataStruct::BingoTimelyState&);
     TimeBonusHandler(const TimelyStateHolder& state, std::function<void()> refresh, RemainTime remainTime,
-                     Common::Event::EventTable::TimeRewardsUpdate tick, Common::Event::EventTable::TimeRewardsUpdate statusChange);
+                     Common::Event::EventTable::TimeRewardsUpdate tick,
+                     Common::Event::EventTable::TimeRewardsUpdate statusChange);
     // Re-arms the countdown from the bonus's new record, then tells the views.
     void Check(int32_t remainTime);
 

@@ -8,8 +8,8 @@
 #include "data/models/GameModuleManager.h"
 #include "data/models/ResourceManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "lobby/rewards/RewardGates.h"
 #include "lobby/rewards/RewardFlyIn.h"
+#include "lobby/rewards/RewardGates.h"
 #include "lobby/rewards/TimeRewardsModule.h"
 #include "net/WebService.h"
 
@@ -54,7 +54,8 @@ void TimeBonusView::ApplyStatus(const EventParam&) {
 void TimeBonusView::OnCountDown(const EventParam& obj) {
     const float* remaining = LobbyViewSupport::Arg<float>(obj, 0);
     if (!CountdownText || !remaining) return;
-    CountdownText->SetText(StringExtension::ExCombineString(Msg(1521), NumberExtension::ExFormatTimeHHMMSS(static_cast<int64_t>(*remaining))));
+    CountdownText->SetText(StringExtension::ExCombineString(
+        Msg(1521), NumberExtension::ExFormatTimeHHMMSS(static_cast<int64_t>(*remaining))));
     CountdownText->gameObject()->SetActive(true);
 }
 
@@ -63,7 +64,8 @@ void TimeBonusView::OnRewardCollect(const EventParam& obj) {
     if (module) PlayCollect(*module);
     const auto* rows = LobbyViewSupport::Arg<RewardFlyIn::Rows>(obj, 0);
     RewardFlyIn::Rows rewards = rows ? *rows : RewardFlyIn::Rows{};
-    RewardFlyIn::Play(rewards, FXPos ? FXPos->transform() : nullptr, [rewards] { ResourceManager::AddResourceItemsFromServer(rewards); });
+    RewardFlyIn::Play(rewards, FXPos ? FXPos->transform() : nullptr,
+                      [rewards] { ResourceManager::AddResourceItemsFromServer(rewards); });
 }
 
 void TimeBonusView::Collect(bool isWatchAds) {
@@ -71,7 +73,8 @@ void TimeBonusView::Collect(bool isWatchAds) {
     if (!module || collecting_ || !Acts(*module)) return;
     collecting_ = true;
     engine::Coroutine request = IsCanCollect(*module) ? Request(*module, isWatchAds) : module->CheckTimeRewards(false);
-    CoroutineV2::Single(Sending(engine::Ref<TimeBonusView>(this), std::move(request)))->Start(&Pellarine::Lobby::WebService::Instance());
+    CoroutineV2::Single(Sending(engine::Ref<TimeBonusView>(this), std::move(request)))
+        ->Start(&Pellarine::Lobby::WebService::Instance());
 }
 
 engine::Coroutine TimeBonusView::Sending(engine::Ref<TimeBonusView> view, engine::Coroutine request) {

@@ -40,7 +40,8 @@ bool TimeRewardsModule::IsUsable(const RewardRecords::BingoTimelyState& state) {
     if (!state.treasureBonus || !state.vaultBonus || !state.luckyBonus) return false;
     if (state.status == LuckyGamePlaying && !IsPlayable(state.luckyBonus->winPattern)) return false;
     if (state.status >= GetLuckyGameRewards && !state.luckyBonusWithAddValue) return false;
-    if (state.status == LuckyGameWithPurchserPlaying && !IsPlayable(state.luckyBonusWithAddValue->winPattern)) return false;
+    if (state.status == LuckyGameWithPurchserPlaying && !IsPlayable(state.luckyBonusWithAddValue->winPattern))
+        return false;
     return true;
 }
 
@@ -68,12 +69,14 @@ void TimeRewardsModule::Apply(const RewardRecords::BingoTimelyState& state, Afte
             Raise(TimeRewardsUpdate::RefreshNotifly);
             break;
         case After::Treasury:
-            Raise(TimeRewardsUpdate::OnTreasuryRewardCollect, {engine::Any(state.treasureBonus->rewards.value_or(ResourceRows::value_type{}))});
+            Raise(TimeRewardsUpdate::OnTreasuryRewardCollect,
+                  {engine::Any(state.treasureBonus->rewards.value_or(ResourceRows::value_type{}))});
             TreasuryBonusHandler.CheckTreasuryBonus(*state.treasureBonus);
             Raise(TimeRewardsUpdate::RefreshNotifly);
             break;
         case After::Vault:
-            Raise(TimeRewardsUpdate::OnVaultRewardCollect, {engine::Any(state.vaultBonus->rewards.value_or(ResourceRows::value_type{}))});
+            Raise(TimeRewardsUpdate::OnVaultRewardCollect,
+                  {engine::Any(state.vaultBonus->rewards.value_or(ResourceRows::value_type{}))});
             VaultBonusHandler.CheckVaultBonus(*state.vaultBonus);
             Raise(TimeRewardsUpdate::RefreshNotifly);
             break;
@@ -87,9 +90,9 @@ void TimeRewardsModule::Apply(const RewardRecords::BingoTimelyState& state, Afte
 }
 
 engine::Coroutine TimeRewardsModule::CheckTimeRewards(bool isNeedStateChange) {
-    return Send<RewardService_CheckBingoTimelyReward_Response>("RewardService/CheckBingoTimelyReward",
-                                                               RewardService_CheckBingoTimelyReward_Request{},
-                                                               isNeedStateChange ? After::CheckWithState : After::Check);
+    return Send<RewardService_CheckBingoTimelyReward_Response>(
+        "RewardService/CheckBingoTimelyReward", RewardService_CheckBingoTimelyReward_Request{},
+        isNeedStateChange ? After::CheckWithState : After::Check);
 }
 
 engine::Coroutine TimeRewardsModule::GetTreasureBonus(bool isWatchAds) {
@@ -105,28 +108,30 @@ engine::Coroutine TimeRewardsModule::GetVaultBonus(bool isWatchAds) {
 }
 
 engine::Coroutine TimeRewardsModule::OnPlayLuckuBonus() {
-    return Send<RewardService_LuckyBonusPlayRequest_Response>("RewardService/LuckyBonusPlayRequest",
-                                                              RewardService_LuckyBonusPlayRequest_Request{}, After::Lucky);
+    return Send<RewardService_LuckyBonusPlayRequest_Response>(
+        "RewardService/LuckyBonusPlayRequest", RewardService_LuckyBonusPlayRequest_Request{}, After::Lucky);
 }
 
 engine::Coroutine TimeRewardsModule::OnGetLuckyBonusRewards() {
-    return Send<RewardService_GetLuckyBonusRewards_Response>("RewardService/GetLuckyBonusRewards",
-                                                             RewardService_GetLuckyBonusRewards_Request{}, After::Lucky);
+    return Send<RewardService_GetLuckyBonusRewards_Response>(
+        "RewardService/GetLuckyBonusRewards", RewardService_GetLuckyBonusRewards_Request{}, After::Lucky);
 }
 
-engine::Coroutine TimeRewardsModule::OnPlayLuckuBonusWithPurchase(RewardService_LuckyBonusPlayWithAddValue_Request req) {
-    return Send<RewardService_LuckyBonusPlayWithAddValue_Response>("RewardService/LuckyBonusPlayWithAddValue", std::move(req),
-                                                                   After::LuckyPurchase);
+engine::Coroutine TimeRewardsModule::OnPlayLuckuBonusWithPurchase(
+    RewardService_LuckyBonusPlayWithAddValue_Request req) {
+    return Send<RewardService_LuckyBonusPlayWithAddValue_Response>("RewardService/LuckyBonusPlayWithAddValue",
+                                                                   std::move(req), After::LuckyPurchase);
 }
 
 engine::Coroutine TimeRewardsModule::OnGetLuckyBonusWithAddValueRewards() {
     return Send<RewardService_GetLuckyBonusWithAddValueRewards_Response>(
-        "RewardService/GetLuckyBonusWithAddValueRewards", RewardService_GetLuckyBonusWithAddValueRewards_Request{}, After::Lucky);
+        "RewardService/GetLuckyBonusWithAddValueRewards", RewardService_GetLuckyBonusWithAddValueRewards_Request{},
+        After::Lucky);
 }
 
 engine::Coroutine TimeRewardsModule::OnEndLuckuBonus() {
-    return Send<RewardService_EndingLuckyBonusRequest_Response>("RewardService/EndingLuckyBonusRequest",
-                                                                RewardService_EndingLuckyBonusRequest_Request{}, After::End);
+    return Send<RewardService_EndingLuckyBonusRequest_Response>(
+        "RewardService/EndingLuckyBonusRequest", RewardService_EndingLuckyBonusRequest_Request{}, After::End);
 }
 
 void TimeRewardsModule::SavePurchaseTemp(const std::string& Receipt, const std::string& Signature, int32_t ProductIndex,
@@ -139,7 +144,15 @@ void TimeRewardsModule::SavePurchaseTemp(const std::string& Receipt, const std::
 
 void TimeRewardsModule::ClearPurchaseTemp() { SavePurchaseTemp("", "", 0, 0); }
 
-std::string TimeRewardsModule::LuckyBonusGameReceiptTemp() { return engine::PlayerPrefs::GetString(LuckyBonusGameReceipt, ""); }
-std::string TimeRewardsModule::LuckyBonusGameSignatureTemp() { return engine::PlayerPrefs::GetString(LuckyBonusGameSignature, ""); }
-int32_t TimeRewardsModule::LuckyBonusGameProductIndexTemp() { return engine::PlayerPrefs::GetInt(LuckyBonusGameProductIndex, 0); }
-int32_t TimeRewardsModule::LuckyBonusGameProductTypeTemp() { return engine::PlayerPrefs::GetInt(LuckyBonusGameProductType, 0); }
+std::string TimeRewardsModule::LuckyBonusGameReceiptTemp() {
+    return engine::PlayerPrefs::GetString(LuckyBonusGameReceipt, "");
+}
+std::string TimeRewardsModule::LuckyBonusGameSignatureTemp() {
+    return engine::PlayerPrefs::GetString(LuckyBonusGameSignature, "");
+}
+int32_t TimeRewardsModule::LuckyBonusGameProductIndexTemp() {
+    return engine::PlayerPrefs::GetInt(LuckyBonusGameProductIndex, 0);
+}
+int32_t TimeRewardsModule::LuckyBonusGameProductTypeTemp() {
+    return engine::PlayerPrefs::GetInt(LuckyBonusGameProductType, 0);
+}

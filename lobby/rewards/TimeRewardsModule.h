@@ -49,7 +49,8 @@ public:
 
     int32_t GetCurState() const { return BingoTimelyState ? BingoTimelyState->status : Idle; }
 
-    void SavePurchaseTemp(const std::string& Receipt, const std::string& Signature, int32_t ProductIndex, int32_t ProductType);
+    void SavePurchaseTemp(const std::string& Receipt, const std::string& Signature, int32_t ProductIndex,
+                          int32_t ProductType);
     void ClearPurchaseTemp();
     static std::string LuckyBonusGameReceiptTemp();
     static std::string LuckyBonusGameSignatureTemp();

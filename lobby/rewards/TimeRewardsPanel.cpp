@@ -25,13 +25,15 @@ engine::Coroutine TimeRewardsPanel::Init(::PopType popType, engine::ObjectArray)
     PopType = popType;
     Hide();
     auto* channel = EventManager::TimeRewardsEvent();
-    LobbyViewSupport::AddOnce(channel, TimeRewardsUpdate::OnStateChange, EventCallback::Bind(this, &TimeRewardsPanel::OnStateChange));
+    LobbyViewSupport::AddOnce(channel, TimeRewardsUpdate::OnStateChange,
+                              EventCallback::Bind(this, &TimeRewardsPanel::OnStateChange));
     LobbyViewSupport::AddOnce(channel, TimeRewardsUpdate::OnPlayerCloseRemindPanel,
                               EventCallback::Bind(this, &TimeRewardsPanel::OnPlayerCloseRemindPanel));
     if (luckyBonusGamePanel) luckyBonusGamePanel->Init();
     TimeRewardsModule* module = Module();
     if (!module) co_return;
-    engine::CoroutineHandle checking = CoroutineV2::Single(module->CheckTimeRewards(true))->Start(&Pellarine::Lobby::WebService::Instance());
+    engine::CoroutineHandle checking =
+        CoroutineV2::Single(module->CheckTimeRewards(true))->Start(&Pellarine::Lobby::WebService::Instance());
     while (checking.IsRunning()) co_yield nullptr;
 }
 
@@ -43,7 +45,8 @@ void TimeRewardsPanel::PlayLuckyBonusOnce() {
 
 engine::Coroutine TimeRewardsPanel::LeadIn(engine::Ref<TimeRewardsPanel> panel) {
     co_yield engine::WaitForSeconds(LuckyLeadIn);
-    if (TimeRewardsPanel* live = panel.Get(); live && live->luckyBonusGamePanel) live->luckyBonusGamePanel->OnLuckyGameStart(true);
+    if (TimeRewardsPanel* live = panel.Get(); live && live->luckyBonusGamePanel)
+        live->luckyBonusGamePanel->OnLuckyGameStart(true);
 }
 
 void TimeRewardsPanel::OnStateChange(const EventParam& obj) {
@@ -103,7 +106,8 @@ void TimeRewardsPanel::OnStateChange(const EventParam& obj) {
 
 void TimeRewardsPanel::RemoveEvent() {
     auto* channel = EventManager::TimeRewardsEvent();
-    LobbyViewSupport::Remove(channel, TimeRewardsUpdate::OnStateChange, EventCallback::Bind(this, &TimeRewardsPanel::OnStateChange));
+    LobbyViewSupport::Remove(channel, TimeRewardsUpdate::OnStateChange,
+                             EventCallback::Bind(this, &TimeRewardsPanel::OnStateChange));
     LobbyViewSupport::Remove(channel, TimeRewardsUpdate::OnPlayerCloseRemindPanel,
                              EventCallback::Bind(this, &TimeRewardsPanel::OnPlayerCloseRemindPanel));
 }

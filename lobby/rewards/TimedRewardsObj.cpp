@@ -36,12 +36,13 @@ void TimedRewardsObj::ApplyStatus() {
 void TimedRewardsObj::CheckNotiflyState(const Common::Event::EventParam&) {
     const bool hasModule = GameModuleManager::Contains<TimeRewardsModule>();
     const TimeRewardsModule* module = hasModule ? &GameModuleManager::Get<TimeRewardsModule>() : nullptr;
-    LobbyViewSupport::SetActive(NotiflyObj, module && (module->VaultBonusHandler.IsCanCollect() || module->TreasuryBonusHandler.IsCanCollect()));
+    LobbyViewSupport::SetActive(NotiflyObj, module && (module->VaultBonusHandler.IsCanCollect() ||
+                                                       module->TreasuryBonusHandler.IsCanCollect()));
 }
 
 void TimedRewardsObj::OnClickCollectBtn() {
-    CoroutineV2::Single(PanelManager::Instance().AddObject(PanelType::TimeRewardsPanel, LobbyViewSupport::NowCanvas(), PopType::None,
-                                                           engine::ObjectArray{}))
+    CoroutineV2::Single(PanelManager::Instance().AddObject(PanelType::TimeRewardsPanel, LobbyViewSupport::NowCanvas(),
+                                                           PopType::None, engine::ObjectArray{}))
         ->Start(&Pellarine::Lobby::WebService::Instance());
 }
 

@@ -6,16 +6,23 @@
 using Common::Event::EventTable::TimeRewardsUpdate;
 
 TimeBonusView::Events TreasuryBonusView::BonusEvents() const {
-    return {TimeRewardsUpdate::OnTreasuryRewardCollect, TimeRewardsUpdate::OnTreasuryRewardStatusChange, TimeRewardsUpdate::OnTreasuryRewardsCountDown};
+    return {TimeRewardsUpdate::OnTreasuryRewardCollect, TimeRewardsUpdate::OnTreasuryRewardStatusChange,
+            TimeRewardsUpdate::OnTreasuryRewardsCountDown};
 }
 
 int64_t TreasuryBonusView::BaseRewards(const TimeRewardsModule& module) const {
-    return module.BingoTimelyState && module.BingoTimelyState->treasureBonus ? module.BingoTimelyState->treasureBonus->baseRewards : 0;
+    return module.BingoTimelyState && module.BingoTimelyState->treasureBonus
+               ? module.BingoTimelyState->treasureBonus->baseRewards
+               : 0;
 }
 
-bool TreasuryBonusView::IsCanCollect(const TimeRewardsModule& module) const { return module.TreasuryBonusHandler.IsCanCollect(); }
+bool TreasuryBonusView::IsCanCollect(const TimeRewardsModule& module) const {
+    return module.TreasuryBonusHandler.IsCanCollect();
+}
 
-engine::Coroutine TreasuryBonusView::Request(TimeRewardsModule& module, bool isWatchAds) { return module.GetTreasureBonus(isWatchAds); }
+engine::Coroutine TreasuryBonusView::Request(TimeRewardsModule& module, bool isWatchAds) {
+    return module.GetTreasureBonus(isWatchAds);
+}
 
 void TreasuryBonusView::PlayCollect(const TimeRewardsModule& module) {
     if (!Anim_Treasure) return;

@@ -2,7 +2,8 @@
 
 #include "lobby/rewards/TimeBonusView.h"
 
-// The treasury bonus of the time rewards panel: collectable every countdown; each collection also counts a treasure toward the lucky bonus.
+// The treasury bonus of the time rewards panel: collectable every countdown; each collection also counts a treasure
+// toward the lucky bonus.
 class TreasuryBonusView : public TimeBonusView {
 public:
     static constexpr const char* COUNT = "CollectCount";

@@ -2,7 +2,8 @@
 
 #include "lobby/rewards/TimeBonusView.h"
 
-// The vault bonus of the time rewards panel: a larger bonus on a longer countdown, collected only while no lucky bonus is under way.
+// The vault bonus of the time rewards panel: a larger bonus on a longer countdown, collected only while no lucky bonus
+// is under way.
 class VaultBonusView : public TimeBonusView {
 public:
     static constexpr const char* COLLECT = "Play_VaultBonus";

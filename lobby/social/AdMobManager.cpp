@@ -35,7 +35,9 @@ void AdMobManager::Initialize() {
             events.OnAdStarted = [] { OnManager([](AdMobManager& m) { m.VideoStarted(); }); };
             events.OnAdLeftApplication = [] { OnManager([](AdMobManager& m) { m.VideoLeftApplication(); }); };
             events.OnAdCompleted = [] { OnManager([](AdMobManager& m) { m.VideoCompleted(); }); };
-            events.OnAdRewarded = [](const engine::sdk::AdReward&) { OnManager([](AdMobManager& m) { m.VideoRewarded(); }); };
+            events.OnAdRewarded = [](const engine::sdk::AdReward&) {
+                OnManager([](AdMobManager& m) { m.VideoRewarded(); });
+            };
             engine::sdk::Platform::Ads().SetRewardedEvents(std::move(events));
             manager.initialized_ = true;
             manager.RequestRewardVideo();

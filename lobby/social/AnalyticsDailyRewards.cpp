@@ -4,4 +4,6 @@
 #include "lobby/social/AnalyticsCount.h"
 
 std::string AnalyticsDailyRewards::EventName() const { return "[DailyRewards]"; }
-AnalyticsData AnalyticsDailyRewards::EventData() const { return AnalyticsCount(StringExtension::ExCombineString("Day{1}", Day)); }
+AnalyticsData AnalyticsDailyRewards::EventData() const {
+    return AnalyticsCount(StringExtension::ExCombineString("Day{1}", Day));
+}

@@ -1,6 +1,5 @@
 #include "lobby/social/AnalyticsInviteFriend.h"
 
-
 std::string AnalyticsInviteFriend::EventName() const { return "[InviteFriend]"; }
 AnalyticsData AnalyticsInviteFriend::EventData() const {
     AnalyticsData data;

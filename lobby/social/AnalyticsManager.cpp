@@ -35,8 +35,8 @@ void AnalyticsManager::SendGameEvent(const IAnalyticsGame& analyticsGame) {
 void AnalyticsManager::SendCustomEvent(const std::string& EventName, const AnalyticsData& Data) {
     engine::sdk::Platform::Analytics().CustomEvent(EventName, Data);
     for (const auto& [key, value] : Data)
-        engine::Log::Debug("AnalyticsManager",
-                           "[AnalyticsManager]:Send [EventName]:" + EventName + " [Data]:" + key + "," + engine::sdk::ToText(value));
+        engine::Log::Debug("AnalyticsManager", "[AnalyticsManager]:Send [EventName]:" + EventName + " [Data]:" + key +
+                                                   "," + engine::sdk::ToText(value));
 }
 
 const std::string& AnalyticsManager::TimeOfHour(int hour) {
@@ -50,7 +50,9 @@ void AnalyticsManager::BindHooks() {
     auto game = [](const std::string& name, const std::string& kind, int64_t value) {
         SendGameEvent(AnalyticsGame(name, kind, value));
     };
-    StartupRequestHooks::Instance().sendLoginEvent = [](LoginPlatform platform) { SendEvent(AnalyticsLogin(platform)); };
+    StartupRequestHooks::Instance().sendLoginEvent = [](LoginPlatform platform) {
+        SendEvent(AnalyticsLogin(platform));
+    };
     LobbyStageHooks::Instance().sendGameEvent = game;
     GameAnalyticsHooks::Instance().sendGameEvent = game;
     GameAnalyticsHooks::Instance().flush = [] { engine::sdk::Platform::Analytics().FlushEvents(); };

@@ -24,7 +24,8 @@ void AppsFlyerHandler::SendEvent(const std::string& eventName, const engine::sdk
     engine::sdk::Platform::Attribution().SendEvent(eventName, eventValues);
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
     for (const auto& [key, value] : eventValues) values[key] = value;
-    engine::Log::Debug("AppsFlyerHandler", "[AppsFlyerHandler]:Send Event Key:" + eventName + " Value:" + values.dump());
+    engine::Log::Debug("AppsFlyerHandler",
+                       "[AppsFlyerHandler]:Send Event Key:" + eventName + " Value:" + values.dump());
 }
 
 std::string AppsFlyerHandler::appsflyerConversionDataTemp() {
@@ -129,7 +130,8 @@ void AppsFlyerHandler::BindHooks() {
     attribution.conversionData = &appsflyerConversionDataTemp;
     attribution.resetTemp = &ResetTemp;
     LobbyStageHooks::Instance().sendAttributionEvent = [](const std::string& name) { SendEvent(name); };
-    LobbyPanelHooks::Instance().sendAttribution = [](const std::string& name, const std::map<std::string, std::string>& values) {
+    LobbyPanelHooks::Instance().sendAttribution = [](const std::string& name,
+                                                     const std::map<std::string, std::string>& values) {
         engine::sdk::AttributionValues sent;
         for (const auto& [key, value] : values) sent.Set(key, value);
         SendEvent(name, sent);

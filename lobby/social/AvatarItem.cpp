@@ -32,7 +32,8 @@ void AvatarItem::SetItemIndex(int32_t index) {
         if (_data.Index != AvatarSingleData::SocialPictureAvatar)
             Avatar->SetSprite(Icon(_data.Index));
         else if (user && user->FbProfilePic())
-            Avatar->SetSprite(engine::Sprite::Create(std::static_pointer_cast<engine::Texture2D>(user->FbProfilePic())));
+            Avatar->SetSprite(
+                engine::Sprite::Create(std::static_pointer_cast<engine::Texture2D>(user->FbProfilePic())));
         else
             Avatar->SetSprite(Icon(1));
     }

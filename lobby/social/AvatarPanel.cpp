@@ -67,7 +67,8 @@ std::vector<AvatarSingleData> AvatarPanel::SetAvatarList() {
 }
 
 void AvatarPanel::Awake() {
-    if (AvatarScrollRect) AvatarScrollRect->OnItemIndexChanged().AddListener(engine::WeakBind(this, &AvatarPanel::SetItemInfo));
+    if (AvatarScrollRect)
+        AvatarScrollRect->OnItemIndexChanged().AddListener(engine::WeakBind(this, &AvatarPanel::SetItemInfo));
 }
 
 engine::Coroutine AvatarPanel::InitPanel() {
@@ -91,13 +92,15 @@ engine::Coroutine AvatarPanel::InitPanel() {
     if (user) user->AvatarList = std::make_shared<std::vector<AvatarSingleData>>(std::move(list));
     if (AvatarScrollRect) AvatarScrollRect->SetItemCount(AvatarList() ? static_cast<int32_t>(AvatarList()->size()) : 0);
 
-    LobbyViewSupport::AddOnce(EventManager::LobbyEvent(), LobbyUpdate::OnSelectAvatar, EventCallback::Bind(this, &AvatarPanel::OnSelectAvatar));
+    LobbyViewSupport::AddOnce(EventManager::LobbyEvent(), LobbyUpdate::OnSelectAvatar,
+                              EventCallback::Bind(this, &AvatarPanel::OnSelectAvatar));
     SetActive(UnLock, false);
     SetActive(LockLevel, false);
     SetActive(LockMoney, false);
     SetMaskStatus(1);
     ClearSelect();
-    OnSelectAvatar(std::make_shared<engine::ObjectArray>(engine::ObjectArray{engine::Any(user ? user->AvatarId() : 0)}));
+    OnSelectAvatar(
+        std::make_shared<engine::ObjectArray>(engine::ObjectArray{engine::Any(user ? user->AvatarId() : 0)}));
     ResourceLoadingMask(false);
     co_return;
 }
@@ -124,7 +127,8 @@ void AvatarPanel::SetInfoStatus(const AvatarSingleData& data) {
     SetActive(UnLock, !data.IsLock);
     SetActive(LockMoney, data.IsLock && data.UnLockType == 1);
     SetActive(LockLevel, data.IsLock && data.UnLockType != 1);
-    if (data.IsLock && data.UnLockType == 1) SetText(LockMoneyValue, NumberExtension::ExFormatNumberWithComma(data.UnLockMoney));
+    if (data.IsLock && data.UnLockType == 1)
+        SetText(LockMoneyValue, NumberExtension::ExFormatNumberWithComma(data.UnLockMoney));
     if (data.IsLock && data.UnLockType != 1) SetText(LockLevelValue, std::to_string(data.UnLockLevel));
 }
 
@@ -178,11 +182,13 @@ void AvatarPanel::ClearSelect() {
 void AvatarPanel::OnClose() {
     gameObject()->SetActive(false);
     SetMaskStatus(0);
-    LobbyViewSupport::Remove(EventManager::LobbyEvent(), LobbyUpdate::OnSelectAvatar, EventCallback::Bind(this, &AvatarPanel::OnSelectAvatar));
+    LobbyViewSupport::Remove(EventManager::LobbyEvent(), LobbyUpdate::OnSelectAvatar,
+                             EventCallback::Bind(this, &AvatarPanel::OnSelectAvatar));
 }
 
 void AvatarPanel::OnDestroy() {
-    LobbyViewSupport::Remove(EventManager::LobbyEvent(), LobbyUpdate::OnSelectAvatar, EventCallback::Bind(this, &AvatarPanel::OnSelectAvatar));
+    LobbyViewSupport::Remove(EventManager::LobbyEvent(), LobbyUpdate::OnSelectAvatar,
+                             EventCallback::Bind(this, &AvatarPanel::OnSelectAvatar));
 }
 
 ENGINE_TYPE(AvatarPanel, "AvatarPanel") {

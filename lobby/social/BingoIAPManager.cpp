@@ -135,12 +135,14 @@ bool BingoIAPManager::OnProcessPurchase(const std::string& payload, const std::s
         if (asked) SetResourceLoadingMask(false);
         return true;
     }
-    const bool kept = Route(*item, decoded["json"].get<std::string>(), decoded["signature"].get<std::string>(), transactionID);
+    const bool kept =
+        Route(*item, decoded["json"].get<std::string>(), decoded["signature"].get<std::string>(), transactionID);
     if (asked) SetResourceLoadingMask(false);
     return kept;
 }
 
-void BingoIAPManager::AfterPurchase(std::string Receipt, std::string Signature, int32_t ProductIndex, int32_t ProductType) {
+void BingoIAPManager::AfterPurchase(std::string Receipt, std::string Signature, int32_t ProductIndex,
+                                    int32_t ProductType) {
     if (!buyingProductData) return;
     BaseProductSingleData item = *buyingProductData;
     item.Index = ProductIndex;
@@ -154,20 +156,23 @@ bool BingoIAPManager::Route(const BaseProductSingleData& item, std::string Recei
         case ::BuyingType::Shop: {
             if (std::find(confirming_.begin(), confirming_.end(), Receipt) != confirming_.end()) return true;
             if (!PendingPurchases::Add({Receipt, Signature, item.Index, item.ProductType, transactionID})) {
-                engine::Log::Error(kLog, "the receipt of " + item.ProductId + " could not be kept; the store keeps it open");
+                engine::Log::Error(kLog,
+                                   "the receipt of " + item.ProductId + " could not be kept; the store keeps it open");
                 return false;
             }
             // Bound to the web service, so it outlives the panels; it shows and hides its own mask.
-            CoroutineV2::Single(PurchaseComplete(std::move(Receipt), std::move(Signature), item.Index, item.ProductType))
+            CoroutineV2::Single(
+                PurchaseComplete(std::move(Receipt), std::move(Signature), item.Index, item.ProductType))
                 ->Start(&WebService::Instance());
             return true;
         }
         case ::BuyingType::DailyBonus:
             SetDailyBingoPurchaseTemp(Receipt, Signature, item.Index, item.ProductType);
             if (auto* lobby = Common::Event::EventManager::LobbyEvent())
-                lobby->DispatchCallback(Common::Event::EventTable::LobbyUpdate::OnDailyBingoPurchasesComplete,
-                                        engine::ObjectArray{engine::Any(std::move(Receipt)), engine::Any(std::move(Signature)),
-                                                            engine::Any(item.Index), engine::Any(item.ProductType)});
+                lobby->DispatchCallback(
+                    Common::Event::EventTable::LobbyUpdate::OnDailyBingoPurchasesComplete,
+                    engine::ObjectArray{engine::Any(std::move(Receipt)), engine::Any(std::move(Signature)),
+                                        engine::Any(item.Index), engine::Any(item.ProductType)});
             return true;
         case ::BuyingType::LuckyBonusGame:
         case ::BuyingType::PiggyBank:
@@ -211,7 +216,8 @@ engine::Coroutine BingoIAPManager::CheckUnfinishedPurchase() {
         std::vector<std::string> receipts;
         for (const PendingPurchases::Entry& entry : PendingPurchases::All()) receipts.push_back(entry.Receipt);
         // Bound to the web service, so it outlives every panel.
-        CoroutineV2::Single(BingoIAPManager::Instance()->ConfirmEach(std::move(receipts)))->Start(&WebService::Instance());
+        CoroutineV2::Single(BingoIAPManager::Instance()->ConfirmEach(std::move(receipts)))
+            ->Start(&WebService::Instance());
     });
 }
 
@@ -243,7 +249,8 @@ engine::Coroutine BingoIAPManager::PurchaseComplete(std::string Receipt, std::st
     if (call->IsSucess()) {
         // Forgotten first: a restart from here on must not offer an accepted receipt again.
         PendingPurchases::Remove(Receipt);
-        const std::vector<std::vector<int64_t>> rewards = call->reply.rewards.value_or(std::vector<std::vector<int64_t>>{});
+        const std::vector<std::vector<int64_t>> rewards =
+            call->reply.rewards.value_or(std::vector<std::vector<int64_t>>{});
         if (rewards.empty()) {
             // Credited before (its answer went missing): the server's credit already holds it.
             co_yield MainControl::GetAccountInfo({});
@@ -263,8 +270,8 @@ engine::Coroutine BingoIAPManager::PurchaseComplete(std::string Receipt, std::st
     } else if (ReceiptRefusedForGood(call->status)) {
         // Kept, it would be offered and refused at every start; the store finished it already.
         PendingPurchases::Remove(Receipt);
-        engine::Log::Warning(kLog, "the server refused a receipt for good (" + std::to_string(call->status) +
-                                       "); it is not sent again");
+        engine::Log::Warning(
+            kLog, "the server refused a receipt for good (" + std::to_string(call->status) + "); it is not sent again");
         CSMessage::createOkUI(LobbyViewSupport::Msg(1310));
     } else if (MainControl* root = MainControl::Instance()) {
         // The receipt stays for the next start. No game is held for it: no panel would lift the hold.
@@ -276,7 +283,9 @@ engine::Coroutine BingoIAPManager::PurchaseComplete(std::string Receipt, std::st
 
 void BingoIAPManager::BindHooks() {
     StartupRequestHooks::Instance().purchaseManagerInit = [] { BingoIAPManager::Instance()->Init(); };
-    LobbyStageHooks::Instance().checkUnfinishedPurchases = [] { return BingoIAPManager::Instance()->CheckUnfinishedPurchase(); };
+    LobbyStageHooks::Instance().checkUnfinishedPurchases = [] {
+        return BingoIAPManager::Instance()->CheckUnfinishedPurchase();
+    };
     PanelManager::Hooks().buyPackage = [](int32_t packageId) {
         if (!GameDatasManager::Contains<Common::Data::ShopData>()) return;
         const auto& packages = GameDatasManager::Get<Common::Data::ShopData>().PackageList;

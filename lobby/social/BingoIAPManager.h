@@ -39,8 +39,8 @@ public:
     void OnInitializeFailed(const std::string& error);
     static void SetIAPPurchaseTemp(const std::string& Receipt, const std::string& Signature, int32_t ProductIndex,
                                    int32_t ProductType);
-    static void SetDailyBingoPurchaseTemp(const std::string& Receipt, const std::string& Signature, int32_t ProductIndex,
-                                          int32_t ProductType);
+    static void SetDailyBingoPurchaseTemp(const std::string& Receipt, const std::string& Signature,
+                                          int32_t ProductIndex, int32_t ProductType);
     // Ends at once without a kept receipt; otherwise says so (string 1305) and, on OK, sends each
     // again. Does not wait for the player.
     engine::Coroutine CheckUnfinishedPurchase();

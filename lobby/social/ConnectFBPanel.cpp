@@ -22,12 +22,14 @@ using LobbyViewSupport::Msg;
 engine::Coroutine ConnectFBPanel::Init(::PopType popType, engine::ObjectArray args) {
     PopType = popType;
     Hide();
-    _clickCallBack = !args.empty() && args[0].Is<std::function<void(bool)>>() ? args[0].As<std::function<void(bool)>>() : nullptr;
+    _clickCallBack =
+        !args.empty() && args[0].Is<std::function<void(bool)>>() ? args[0].As<std::function<void(bool)>>() : nullptr;
     engine::Log::Info("ConnectFBPanel", "ConnectFBPanel  Init");
     if (TitleTxt) TitleTxt->SetText(Msg(301));
     if (ContentTxt) ContentTxt->SetText(Msg(302));
     if (Row1Txt)
-        Row1Txt->SetText(StringExtension::ExCombineString(Msg(303), engine::NetFormat::ToString(Common::Data::CSGameConfig::FBFirstRewards, "N0")));
+        Row1Txt->SetText(StringExtension::ExCombineString(
+            Msg(303), engine::NetFormat::ToString(Common::Data::CSGameConfig::FBFirstRewards, "N0")));
     if (Row2Txt) Row2Txt->SetText(Msg(304));
     if (FbBtnConnectText) FbBtnConnectText->SetText(Msg(305));
     if (ConnectFBBtnText) ConnectFBBtnText->SetText(SystemStringSource::Get(7));
@@ -42,7 +44,8 @@ void ConnectFBPanel::OnClickConnectFB() {
     if (LobbyController::LobbyMode == LobbyController::LobbyType::GAME) {
         // Back from the game first; the lobby then runs the change.
         std::function<void()> gotoLogin = engine::WeakBind(this, &ConnectFBPanel::GotoLogin);
-        if (auto* lobby = EventManager::LobbyEvent()) lobby->DispatchCallback(LobbyUpdate::Home, engine::ObjectArray{engine::Any(gotoLogin)});
+        if (auto* lobby = EventManager::LobbyEvent())
+            lobby->DispatchCallback(LobbyUpdate::Home, engine::ObjectArray{engine::Any(gotoLogin)});
         return;
     }
     GotoLogin();
@@ -50,8 +53,10 @@ void ConnectFBPanel::OnClickConnectFB() {
 
 void ConnectFBPanel::GotoLogin() {
     ConnectFbClickCallback(true);
-    CoroutineV2::StartCoroutine(CSStage::ExChangeScene(SID::LoginController, engine::ObjectArray{engine::Any(std::string("connectfb"))}));
-    if (auto* lobby = EventManager::LobbyEvent()) lobby->DispatchCallback(LobbyUpdate::OnBackLogin, engine::ObjectArray{});
+    CoroutineV2::StartCoroutine(
+        CSStage::ExChangeScene(SID::LoginController, engine::ObjectArray{engine::Any(std::string("connectfb"))}));
+    if (auto* lobby = EventManager::LobbyEvent())
+        lobby->DispatchCallback(LobbyUpdate::OnBackLogin, engine::ObjectArray{});
 }
 
 void ConnectFBPanel::ConnectFbClickCallback(bool status) {

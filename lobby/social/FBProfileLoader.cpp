@@ -30,7 +30,8 @@ constexpr const char* kLog = "FBProfileLoader";
 }  // namespace
 
 void FBProfileLoader::Open(engine::GameObject* parent) {
-    const std::shared_ptr<engine::GameObject> prefab = ResourcePrefabs::Load("prefabs/LobbyPanels/RankActivity.FBProfileLoader");
+    const std::shared_ptr<engine::GameObject> prefab =
+        ResourcePrefabs::Load("prefabs/LobbyPanels/RankActivity.FBProfileLoader");
     if (!prefab || !parent) {
         engine::Log::Error(kLog, "the ranking board's template did not load");
         return;
@@ -50,19 +51,22 @@ void FBProfileLoader::Start() {
 void FBProfileLoader::Init() { CoroutineV2::Single(LoadRanking(engine::Ref<FBProfileLoader>(this)))->Start(this); }
 
 engine::Coroutine FBProfileLoader::LoadRanking(engine::Ref<FBProfileLoader> board) {
-    auto call = LobbyCall<RankService_GetRankList_Response>::Post("RankService/GetRankList", RankService_GetRankList_Request{});
+    auto call =
+        LobbyCall<RankService_GetRankList_Response>::Post("RankService/GetRankList", RankService_GetRankList_Request{});
     while (!call->arrived) co_yield nullptr;
     const RankService_GetRankList_Response& response = call->reply;
     if (!response.retstatus || !response.retstatus->IsSucess()) {
         if (MainControl* root = MainControl::Instance())
-            root->CommonResponseError(response.statusCode(), response.retstatus ? response.retstatus->statusMsg.value_or("") : "");
+            root->CommonResponseError(response.statusCode(),
+                                      response.retstatus ? response.retstatus->statusMsg.value_or("") : "");
         co_return;
     }
     FBProfileLoader* live = board.Get();
     if (!live) co_return;
     live->SingleUserDatas.clear();
     for (const RankUser& user : response.rankList.value_or(std::vector<RankUser>{}))
-        live->SingleUserDatas.push_back({user.rank, user.avatarid, user.name.value_or(""), user.coinin, user.fbid.value_or(""), user.rankdiff});
+        live->SingleUserDatas.push_back(
+            {user.rank, user.avatarid, user.name.value_or(""), user.coinin, user.fbid.value_or(""), user.rankdiff});
     live->BuildRows();
 }
 

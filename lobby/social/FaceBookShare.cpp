@@ -22,7 +22,8 @@ void FaceBookShare::Share(const ShareData& data, std::function<void(bool)> callb
     std::string link;
     if (data.DataShareType == ShareType::LEVEL) {
         const int32_t level = GameDatasManager::Contains<::Common::Data::UserData>()
-                                  ? GameDatasManager::Get<::Common::Data::UserData>().Level() : 0;
+                                  ? GameDatasManager::Get<::Common::Data::UserData>().Level()
+                                  : 0;
         link = StringExtension::ExCombineString(Msg(951), level);
     } else if (data.DataShareType == ShareType::UNLOCK) {
         link = StringExtension::ExCombineString(Msg(952), data.GameName);
@@ -39,7 +40,8 @@ void FaceBookShare::ShareCallBack(const engine::sdk::SocialResult& result) {
     if (result.Cancelled) {
         CSMessage::createOkUI(Msg(901), [done](const engine::ObjectArray&) { done(false); });
     } else if (result.Error && !result.Error->empty()) {
-        CSMessage::createOkUI(StringExtension::ExCombineString(Msg(902), *result.Error), [done](const engine::ObjectArray&) { done(false); });
+        CSMessage::createOkUI(StringExtension::ExCombineString(Msg(902), *result.Error),
+                              [done](const engine::ObjectArray&) { done(false); });
     } else if (!result.RawResult.empty()) {
         done(true);
     } else {

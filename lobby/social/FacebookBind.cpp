@@ -52,7 +52,8 @@ void FacebookBind::OnLoginSuccessful(bool isSuccess) {
 void FacebookBind::UpdateFacebookName(const engine::sdk::SocialResult& result) {
     const nlohmann::ordered_json dictionary = result.ResultDictionary();
     // The reply holds the player's e-mail and name: only whether it came is logged.
-    engine::Log::Info(kLog, std::string("the graph's name reply ") + (dictionary.contains("id") ? "names the player" : "names no one"));
+    engine::Log::Info(kLog, std::string("the graph's name reply ") +
+                                (dictionary.contains("id") ? "names the player" : "names no one"));
     if (!dictionary.contains("id")) {
         if (FacebookManager::IsLogined()) FacebookManager::Logout();
         SetLoadingMaskDisable();
@@ -68,7 +69,8 @@ void FacebookBind::UpdateFacebookName(const engine::sdk::SocialResult& result) {
         return;
     }
     CSMessage::createYesNoUI(
-        StringExtension::ExCombineString(SystemStringSource::Get(18), email.empty() ? name : email), [](const engine::ObjectArray&) { Bind(); },
+        StringExtension::ExCombineString(SystemStringSource::Get(18), email.empty() ? name : email),
+        [](const engine::ObjectArray&) { Bind(); },
         [](const engine::ObjectArray&) {
             FacebookManager::Logout();
             SetLoadingMaskDisable();
@@ -109,13 +111,15 @@ engine::Coroutine FacebookBind::BindFacebookAccount(LoginPlatform loginPlatform,
     LoginController::StoreAccount(account, password, loginPlatform);
     login.SetLoginData(loginPlatform, account, password);
     if (response.fbtoken && !response.fbtoken->empty()) FacebookManager::SetLongLivedToken(*response.fbtoken);
-    const std::string shown = FacebookManager::UserData.Email.empty() ? FacebookManager::UserData.Name : FacebookManager::UserData.Email;
+    const std::string shown =
+        FacebookManager::UserData.Email.empty() ? FacebookManager::UserData.Name : FacebookManager::UserData.Email;
     if (!shown.empty()) CSMessage::createOkUI(StringExtension::ExCombineString(Msg(16021), shown), {}, Msg(16020));
     BindFinish.Invoke(true);
 }
 
 void FacebookBind::SetLoadingMaskDisable() {
-    if (MainControl* root = MainControl::Instance()) root->SetMask(MainControl::MaskType::ResourceLoading, false, false);
+    if (MainControl* root = MainControl::Instance())
+        root->SetMask(MainControl::MaskType::ResourceLoading, false, false);
 }
 
 }  // namespace Assets::Common::Scripts::Facebook

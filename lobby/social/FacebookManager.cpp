@@ -92,8 +92,8 @@ std::string FacebookManager::CurrentAccessToken() {
     return token ? token->TokenString : std::string();
 }
 
-void FacebookManager::API(const std::string& query, engine::sdk::HttpMethod method, engine::sdk::SocialCallback callback,
-                          std::optional<engine::sdk::FormData> formData) {
+void FacebookManager::API(const std::string& query, engine::sdk::HttpMethod method,
+                          engine::sdk::SocialCallback callback, std::optional<engine::sdk::FormData> formData) {
     // Without a login of its own the long-lived token signs the query, beside it and never in it.
     std::optional<std::string> token;
     if (!_loginFB && !UserData.LongLivedToken.empty()) token = UserData.LongLivedToken;
@@ -104,7 +104,8 @@ void FacebookManager::API(const std::string& query, engine::sdk::HttpMethod meth
 void FacebookManager::Share(const std::string& url, engine::sdk::SocialCallback callback) {
     engine::sdk::FeedShareContent content;
     content.link = url;
-    Sdk().FeedShare(std::move(content), callback ? std::move(callback) : engine::sdk::SocialCallback(&FacebookManager::ShareCallback));
+    Sdk().FeedShare(std::move(content),
+                    callback ? std::move(callback) : engine::sdk::SocialCallback(&FacebookManager::ShareCallback));
 }
 
 void FacebookManager::ShareCallback(const engine::sdk::SocialResult& result) {

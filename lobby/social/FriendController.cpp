@@ -43,7 +43,8 @@ FriendData& Data() {
 }
 
 void RaiseListComplete() {
-    if (auto* lobby = EventManager::LobbyEvent()) lobby->DispatchCallback(LobbyUpdate::OnGetFriendListComplete, engine::ObjectArray{});
+    if (auto* lobby = EventManager::LobbyEvent())
+        lobby->DispatchCallback(LobbyUpdate::OnGetFriendListComplete, engine::ObjectArray{});
 }
 
 }  // namespace
@@ -65,7 +66,8 @@ int32_t FriendController::FriendListCount() const {
 
 std::string FriendController::InviteLimitText() const {
     const auto& sent = Data().SendFriendList;
-    return StringExtension::ExCombineString(Msg(803), static_cast<int32_t>(sent ? sent->size() : 0), CSGameConfig::InviteFriendLimit);
+    return StringExtension::ExCombineString(Msg(803), static_cast<int32_t>(sent ? sent->size() : 0),
+                                            CSGameConfig::InviteFriendLimit);
 }
 
 void FriendController::GetInstallList() {
@@ -74,10 +76,10 @@ void FriendController::GetInstallList() {
         const bool apple = GameDatasManager::Contains<Common::Data::LoginData>() &&
                            GameDatasManager::Get<Common::Data::LoginData>().LoginPlatform == LoginPlatform::Apple;
         if (!apple) {
-            Engine::Facebook::FacebookManager::API(
-                kFriendsQuery, engine::sdk::HttpMethod::GET, [this, alive = alive_](const engine::sdk::SocialResult& result) {
-                    if (*alive) GraphResultCallBack(result);
-                });
+            Engine::Facebook::FacebookManager::API(kFriendsQuery, engine::sdk::HttpMethod::GET,
+                                                   [this, alive = alive_](const engine::sdk::SocialResult& result) {
+                                                       if (*alive) GraphResultCallBack(result);
+                                                   });
             return;
         }
         data.FBInstallFriendList.emplace();
@@ -102,9 +104,10 @@ std::vector<FriendSingleData> FriendController::CreatFriendSingleDataList(const 
 void FriendController::SendInvite() {
     engine::sdk::AppRequestContent request;
     request.message = Msg(802);
-    engine::sdk::Platform::Social().AppRequest(std::move(request), [this, alive = alive_](const engine::sdk::SocialResult& result) {
-        if (*alive) SendInviteComplete(result);
-    });
+    engine::sdk::Platform::Social().AppRequest(std::move(request),
+                                               [this, alive = alive_](const engine::sdk::SocialResult& result) {
+                                                   if (*alive) SendInviteComplete(result);
+                                               });
 }
 
 void FriendController::SendInviteComplete(const engine::sdk::SocialResult& result) {
@@ -115,7 +118,8 @@ void FriendController::SendInviteComplete(const engine::sdk::SocialResult& resul
     }
     if (result.RawResult.empty()) return;
     const Json reply = Json::Parse(std::optional<std::string_view>(result.RawResult));
-    const std::string to = reply != nullptr && reply.IsObject() ? reply["to"].StringValue().value_or("") : std::string();
+    const std::string to =
+        reply != nullptr && reply.IsObject() ? reply["to"].StringValue().value_or("") : std::string();
     if (to.empty()) return;
     // The ids alone: a count is logged, never the ids.
     std::vector<std::string> ids;
@@ -129,7 +133,8 @@ void FriendController::SendInviteComplete(const engine::sdk::SocialResult& resul
     std::vector<std::string> sent = data.SendFriendList.value_or(std::vector<std::string>{});
     std::vector<std::string> fresh;
     for (const std::string& id : ids)
-        if (std::find(sent.begin(), sent.end(), id) == sent.end() && std::find(fresh.begin(), fresh.end(), id) == fresh.end())
+        if (std::find(sent.begin(), sent.end(), id) == sent.end() &&
+            std::find(fresh.begin(), fresh.end(), id) == fresh.end())
             fresh.push_back(id);
     if (fresh.empty()) {
         CSMessage::createPopMsg(Msg(808));
@@ -156,7 +161,8 @@ engine::Coroutine FriendController::SendListToServer(std::vector<std::string> id
         if (response.statusCode() == LobbyStatus::RequestRefused) {
             CSMessage::createPopMsg(Msg(808));
         } else if (MainControl* root = MainControl::Instance()) {
-            root->CommonResponseError(response.statusCode(), response.retstatus ? response.retstatus->statusMsg.value_or("") : "");
+            root->CommonResponseError(response.statusCode(),
+                                      response.retstatus ? response.retstatus->statusMsg.value_or("") : "");
         }
         co_return;
     }

@@ -37,7 +37,8 @@ bool FriendFeatureOn() {
 
 void FriendPanel::Awake() {
     if (InstallPanelScrollRect)
-        InstallPanelScrollRect->OnItemIndexChanged().AddListener(engine::WeakBind(this, &FriendPanel::SetInstallItemInfo));
+        InstallPanelScrollRect->OnItemIndexChanged().AddListener(
+            engine::WeakBind(this, &FriendPanel::SetInstallItemInfo));
 }
 
 engine::Coroutine FriendPanel::Init(::PopType popType, engine::ObjectArray) {
@@ -51,8 +52,8 @@ engine::Coroutine FriendPanel::Init(::PopType popType, engine::ObjectArray) {
     const bool guest = !GameDatasManager::Contains<Common::Data::LoginData>() ||
                        GameDatasManager::Get<Common::Data::LoginData>().LoginPlatform == LoginPlatform::Guest;
     if (guest) {
-        CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(PanelType::ConnectFBPanel, LobbyViewSupport::NowCanvas(),
-                                                                       ::PopType::None, engine::ObjectArray{}));
+        CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(
+            PanelType::ConnectFBPanel, LobbyViewSupport::NowCanvas(), ::PopType::None, engine::ObjectArray{}));
         PanelBase::OnClose();
         co_return;
     }

@@ -9,7 +9,8 @@ std::shared_ptr<engine::Sprite> IProfile::PhotoOf(int32_t id, const std::shared_
         return icons ? icons->GetSprite(index) : nullptr;
     };
     if (id == SocialPictureAvatar)
-        return socialPicture ? engine::Sprite::Create(std::static_pointer_cast<engine::Texture2D>(socialPicture)) : icon(1);
+        return socialPicture ? engine::Sprite::Create(std::static_pointer_cast<engine::Texture2D>(socialPicture))
+                             : icon(1);
     const bool inSet = icons && id >= 0 && static_cast<size_t>(id) < icons->SourceIcon.size();
     return icon(inSet ? static_cast<size_t>(id) : 1);
 }

@@ -12,7 +12,8 @@ namespace {
 
 void RemoveChildren(engine::Transform* parent) {
     if (!parent) return;
-    for (int32_t i = parent->childCount() - 1; i >= 0; --i) engine::Object::DestroyImmediate(parent->GetChild(i)->gameObject());
+    for (int32_t i = parent->childCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(parent->GetChild(i)->gameObject());
 }
 
 }  // namespace
@@ -40,15 +41,18 @@ void MailItemObj::UpdateUI() {
         const std::string& text = _data->Date();
         std::from_chars(text.data(), text.data() + text.size(), seconds);
         const engine::DateTime date = CustomTimeExtension::ToDateTimeV2(seconds);
-        DateTxt->SetText(std::to_string(date.Year()) + "/" + std::to_string(date.Month()) + "/" + std::to_string(date.Day()));
+        DateTxt->SetText(std::to_string(date.Year()) + "/" + std::to_string(date.Month()) + "/" +
+                         std::to_string(date.Day()));
     }
 }
 
 void MailItemObj::OnClickCollect() {
     if (!_data || !_collectCallback) return;
     _collectCallback(*_data, [row = engine::Ref<MailItemObj>(this)](const RewardRows& rewards, bool isCollectAll) {
-        if (MailItemObj* live = row.Get()) live->CollectFx(rewards, isCollectAll);
-        else ResourceManager::AddResourceItemsFromServer(rewards);  // the row went; the credit still lands
+        if (MailItemObj* live = row.Get())
+            live->CollectFx(rewards, isCollectAll);
+        else
+            ResourceManager::AddResourceItemsFromServer(rewards);  // the row went; the credit still lands
     });
 }
 

@@ -33,8 +33,9 @@ constexpr const char* kLog = "MailPanel";
 constexpr float kRecountDelay = 2.0f;
 
 MailData* Box() {
-    return GameDatasManager::Contains<Common::Data::LobbyData>() ? &GameDatasManager::Get<Common::Data::LobbyData>().MailAllDatas()
-                                                               : nullptr;
+    return GameDatasManager::Contains<Common::Data::LobbyData>()
+               ? &GameDatasManager::Get<Common::Data::LobbyData>().MailAllDatas()
+               : nullptr;
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ engine::Coroutine MailPanel::UpdateMailNewFlag() {
     if (status && status->IsSucess())
         engine::Log::Info(kLog, "[MailPanel]:Update Mail Flag Complete.");
     else
-        engine::Log::Warning(kLog, "[MailPanel]:Update Mail Flag Fail:" + std::to_string(status ? status->statuscode : -3));
+        engine::Log::Warning(kLog,
+                             "[MailPanel]:Update Mail Flag Fail:" + std::to_string(status ? status->statuscode : -3));
 }
 
 void MailPanel::Awake() {
@@ -61,7 +63,8 @@ engine::Coroutine MailPanel::Init(::PopType popType, engine::ObjectArray) {
     PopType = popType;
     Hide();
     // The bar's new-mail icon goes out; the box's own flag stays until the next fetch.
-    if (auto* lobby = EventManager::LobbyEvent()) lobby->DispatchCallback(LobbyUpdate::NewMailEvent, engine::ObjectArray{engine::Any(false)});
+    if (auto* lobby = EventManager::LobbyEvent())
+        lobby->DispatchCallback(LobbyUpdate::NewMailEvent, engine::ObjectArray{engine::Any(false)});
     UpdateUI();
     if (PanelTitleText) PanelTitleText->SetText(LobbyViewSupport::Msg(63));
     if (CollectAllBtnText) CollectAllBtnText->SetText(LobbyViewSupport::Msg(81));
@@ -87,10 +90,11 @@ void MailPanel::SetItemInfo(int32_t index, engine::GameObject* go) {
     const MailData* box = Box();
     MailItemObj* row = go ? go->GetComponent<MailItemObj>() : nullptr;
     if (!row || !box || index < 0 || static_cast<size_t>(index) >= box->MailList().size()) return;
-    row->SetItemIndex(box->MailList()[static_cast<size_t>(index)],
-                      [panel = engine::Ref<MailPanel>(this)](const MailItemData& mail, MailItemObj::CollectFxAction fx) {
-                          if (MailPanel* live = panel.Get()) live->ClickCollect(mail, std::move(fx));
-                      });
+    row->SetItemIndex(
+        box->MailList()[static_cast<size_t>(index)],
+        [panel = engine::Ref<MailPanel>(this)](const MailItemData& mail, MailItemObj::CollectFxAction fx) {
+            if (MailPanel* live = panel.Get()) live->ClickCollect(mail, std::move(fx));
+        });
 }
 
 void MailPanel::OnClickCollectAll() {
@@ -98,7 +102,8 @@ void MailPanel::OnClickCollectAll() {
 }
 
 void MailPanel::ClickCollect(const MailItemData& data, MailItemObj::CollectFxAction callback) {
-    CoroutineV2::Single(MailCollect(engine::Ref<MailPanel>(this), data, std::move(callback)))->Start(&WebService::Instance());
+    CoroutineV2::Single(MailCollect(engine::Ref<MailPanel>(this), data, std::move(callback)))
+        ->Start(&WebService::Instance());
 }
 
 engine::Coroutine MailPanel::MailCollect(engine::Ref<MailPanel> panel, std::optional<MailItemData> info,
@@ -127,8 +132,8 @@ engine::Coroutine MailPanel::MailCollect(engine::Ref<MailPanel> panel, std::opti
 
 void MailPanel::OnClickGoToFriendPanel() {
     PanelBase::OnClose();
-    CoroutineV2::StartCoroutine(
-        PanelManager::Instance().AddObject(PanelType::FriendPanel, LobbyViewSupport::NowCanvas(), ::PopType::None, engine::ObjectArray{}));
+    CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(
+        PanelType::FriendPanel, LobbyViewSupport::NowCanvas(), ::PopType::None, engine::ObjectArray{}));
 }
 
 void MailPanel::OnCloseUI() { OnClose(); }

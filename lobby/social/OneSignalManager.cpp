@@ -34,8 +34,8 @@ void OneSignalManager::Initialize() {
 }
 
 void OneSignalManager::HandleNotificationReceived(const engine::sdk::PushNotification& notification) {
-    engine::Log::Debug(kLog, "[OneSignalManager]:Received:" + notification.body + " displayType:" +
-                                 std::to_string(static_cast<int>(notification.displayType)));
+    engine::Log::Debug(kLog, "[OneSignalManager]:Received:" + notification.body +
+                                 " displayType:" + std::to_string(static_cast<int>(notification.displayType)));
     if (notification.additionalData.empty()) engine::Log::Debug(kLog, "[OneSignalManager]:no additional data");
 }
 

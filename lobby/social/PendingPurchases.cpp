@@ -57,8 +57,11 @@ bool PendingPurchases::Store(const std::vector<Entry>& list) {
 std::vector<PendingPurchases::Entry> PendingPurchases::All() {
     std::vector<Entry> all;
     if (!CSGameConfig::IAPReceiptTemp().empty())
-        all.push_back({CSGameConfig::IAPReceiptTemp(), CSGameConfig::IAPSignatureTemp(), CSGameConfig::IAPProductIndexTemp(),
-                       CSGameConfig::IAPProductTypeTemp(), {}});
+        all.push_back({CSGameConfig::IAPReceiptTemp(),
+                       CSGameConfig::IAPSignatureTemp(),
+                       CSGameConfig::IAPProductIndexTemp(),
+                       CSGameConfig::IAPProductTypeTemp(),
+                       {}});
     for (Entry& entry : List()) all.push_back(std::move(entry));
     return all;
 }
@@ -72,7 +75,8 @@ bool PendingPurchases::Contains(const std::string& transactionID) {
 bool PendingPurchases::Add(const Entry& entry) {
     std::vector<Entry> list = List();
     for (const Entry& kept : list)
-        if ((!entry.TransactionID.empty() && kept.TransactionID == entry.TransactionID) || kept.Receipt == entry.Receipt)
+        if ((!entry.TransactionID.empty() && kept.TransactionID == entry.TransactionID) ||
+            kept.Receipt == entry.Receipt)
             return true;
     if (CSGameConfig::IAPReceiptTemp() == entry.Receipt) return true;
     list.push_back(entry);

@@ -33,7 +33,9 @@ std::string PlayerProfile::Level() const { return std::to_string(User() ? User()
 
 std::string PlayerProfile::Name() const { return User() ? User()->NickName.value_or("") : std::string(); }
 
-std::string PlayerProfile::Credit() const { return engine::NetFormat::ToString(User() ? User()->Credit : int64_t{0}, "N0"); }
+std::string PlayerProfile::Credit() const {
+    return engine::NetFormat::ToString(User() ? User()->Credit : int64_t{0}, "N0");
+}
 
 std::string PlayerProfile::Exp() const {
     const UserData* user = User();

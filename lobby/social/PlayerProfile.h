@@ -24,6 +24,10 @@ public:
     engine::Coroutine Init() override;
     void OnClose() override;
 
-    void UpdateMoney(const Common::Event::EventParam&) { if (SetMoney) SetMoney(); }
-    void UpdateAvatarPhoto(const Common::Event::EventParam&) { if (SetAvatarPhoto) SetAvatarPhoto(); }
+    void UpdateMoney(const Common::Event::EventParam&) {
+        if (SetMoney) SetMoney();
+    }
+    void UpdateAvatarPhoto(const Common::Event::EventParam&) {
+        if (SetAvatarPhoto) SetAvatarPhoto();
+    }
 };

@@ -16,7 +16,8 @@ namespace {
 
 template <class T>
 void SetSpriteAt(engine::Image* image, const std::vector<std::shared_ptr<T>>& sprites, int32_t index) {
-    if (image && index >= 0 && static_cast<size_t>(index) < sprites.size()) image->SetSprite(sprites[static_cast<size_t>(index)]);
+    if (image && index >= 0 && static_cast<size_t>(index) < sprites.size())
+        image->SetSprite(sprites[static_cast<size_t>(index)]);
 }
 
 std::string TagText(int32_t tag) {
@@ -58,7 +59,8 @@ void ProductItem::SetCredit(const ProductSingleData& data) {
     if (BaseCredit) {
         BaseCredit->SetActive(data.BaseValue != 0);
         if (engine::Text* struck = BaseCredit->GetComponentInChildren<engine::Text>(true))
-            struck->SetText(StringExtension::ExCombineString("<s>{1}</s>", NumberExtension::ExFormatNumberWithComma(data.BaseValue)));
+            struck->SetText(StringExtension::ExCombineString("<s>{1}</s>",
+                                                             NumberExtension::ExFormatNumberWithComma(data.BaseValue)));
     }
     if (BuyBtnText) BuyBtnText->SetText(LobbyViewSupport::Msg(1309));
     SetSpriteAt(IconCoin.Get(), IconCoinTextures, data.IconType);

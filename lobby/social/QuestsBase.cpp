@@ -42,7 +42,8 @@ void QuestsBase::WriteQuestsValue(int32_t value) {
     if (!status->IsCollect) status->IsChange = true;
     if (reached) QuestsManager::Instance().CheckNotification();
     QuestsManager::Instance().SetQuestsTemp();
-    if (auto* lobby = EventManager::LobbyEvent()) lobby->DispatchCallback(LobbyUpdate::UpdateQuestsPanel, engine::ObjectArray{});
+    if (auto* lobby = EventManager::LobbyEvent())
+        lobby->DispatchCallback(LobbyUpdate::UpdateQuestsPanel, engine::ObjectArray{});
 }
 
 bool QuestsBase::IsCollect() const {
@@ -54,7 +55,8 @@ void QuestsBase::SetIsCollect(bool value) {
     if (QuestsStatusSingleData* status = QestsStatusSingleData()) status->IsCollect = value;
 }
 
-void QuestsBase::Init(int32_t index, int32_t questsIndex, int32_t questsId, Json param, Json rewards, ::QuestsType type) {
+void QuestsBase::Init(int32_t index, int32_t questsIndex, int32_t questsId, Json param, Json rewards,
+                      ::QuestsType type) {
     Index = index;
     QuestsIndex = questsIndex;
     _questsId = questsId;

@@ -15,8 +15,9 @@ namespace {
 
 // The bingo titles by their number, as the quests name a game.
 std::string GameName(int32_t game) {
-    static const char* const names[] = {"ALL_GAME", "Tavrenna", "VideoBingo", "Tovenar", "Pruvel",    "Quenmoor", "Birrolet",
-                                        "Halvane",  "Gastovin", "Fennick",    "Birrolet2", "Mirazel",  "TOTAL_GAMES"};
+    static const char* const names[] = {"ALL_GAME",  "Tavrenna", "VideoBingo", "Tovenar",  "Pruvel",
+                                        "Quenmoor",  "Birrolet", "Halvane",    "Gastovin", "Fennick",
+                                        "Birrolet2", "Mirazel",  "TOTAL_GAMES"};
     if (game == 0) return "Any Games";
     return game > 0 && game < 13 ? names[game] : std::to_string(game);
 }
@@ -28,7 +29,8 @@ std::string ContentRow(int32_t kind) {
 }
 
 void OpenPanel(PanelType type, engine::ObjectArray args) {
-    CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(type, LobbyViewSupport::NowCanvas(), PopType::None, std::move(args)));
+    CoroutineV2::StartCoroutine(
+        PanelManager::Instance().AddObject(type, LobbyViewSupport::NowCanvas(), PopType::None, std::move(args)));
 }
 
 }  // namespace
@@ -50,7 +52,8 @@ std::string QuestsOfKind<Kind>::Content() const {
         return msg;
     } else if constexpr (IsGameKind) {
         const int32_t shown = Kind == QuestsUnlockType::GameWinCreditOnce ? 2 : 1;
-        const std::string value = Param != nullptr && Param.IsArray() && shown < Param.Count() ? Param[shown].ToString() : "";
+        const std::string value =
+            Param != nullptr && Param.IsArray() && shown < Param.Count() ? Param[shown].ToString() : "";
         return StringExtension::ExCombineString(msg, value, GameName(ParamAt(0)));
     } else {
         return StringExtension::ExCombineString(msg, CompleteValue());
@@ -62,7 +65,8 @@ std::shared_ptr<engine::Sprite> QuestsOfKind<Kind>::SetSprite() const {
     if constexpr (IsGameKind) {
         const int32_t game = ParamAt(0);
         const GameSmallIconSetting* icons = CommonSourceManager::Instance()->GameSmallIcon.get();
-        if (game != 0 && icons && static_cast<size_t>(game - 1) < icons->SourceIcon.size()) return icons->SourceIcon[static_cast<size_t>(game - 1)];
+        if (game != 0 && icons && static_cast<size_t>(game - 1) < icons->SourceIcon.size())
+            return icons->SourceIcon[static_cast<size_t>(game - 1)];
     }
     return nullptr;
 }
@@ -99,21 +103,21 @@ template class QuestsOfKind<QuestsUnlockType::AppOpinion>;
 
 std::shared_ptr<QuestsBase> MakeQuests(int32_t kind) {
     switch (static_cast<QuestsUnlockType>(kind)) {
-    case QuestsUnlockType::GameWinCredit: return std::make_shared<Quests1>();
-    case QuestsUnlockType::GameSpendCredit: return std::make_shared<Quests2>();
-    case QuestsUnlockType::BingoTimes: return std::make_shared<Quests3>();
-    case QuestsUnlockType::GameWinCreditOnce: return std::make_shared<Quests4>();
-    case QuestsUnlockType::GameWinBetOnce: return std::make_shared<Quests5>();
-    case QuestsUnlockType::BuyExtraBallTimes: return std::make_shared<Quests6>();
-    case QuestsUnlockType::BonusGameWinCredit: return std::make_shared<Quests7>();
-    case QuestsUnlockType::SpinTimes: return std::make_shared<Quests8>();
-    case QuestsUnlockType::GetTaiChiCount: return std::make_shared<Quests9>();
-    case QuestsUnlockType::MaxBetSpinTimes: return std::make_shared<Quests10>();
-    case QuestsUnlockType::WatchAds: return std::make_shared<Quests101>();
-    case QuestsUnlockType::InviteFriends: return std::make_shared<Quests102>();
-    case QuestsUnlockType::ChangeAvatar: return std::make_shared<Quests103>();
-    case QuestsUnlockType::CollectCoin: return std::make_shared<Quests104>();
-    case QuestsUnlockType::AppOpinion: return std::make_shared<Quests105>();
-    default: throw std::invalid_argument("沒有此成就類型! 條件 id=" + std::to_string(kind));
+        case QuestsUnlockType::GameWinCredit: return std::make_shared<Quests1>();
+        case QuestsUnlockType::GameSpendCredit: return std::make_shared<Quests2>();
+        case QuestsUnlockType::BingoTimes: return std::make_shared<Quests3>();
+        case QuestsUnlockType::GameWinCreditOnce: return std::make_shared<Quests4>();
+        case QuestsUnlockType::GameWinBetOnce: return std::make_shared<Quests5>();
+        case QuestsUnlockType::BuyExtraBallTimes: return std::make_shared<Quests6>();
+        case QuestsUnlockType::BonusGameWinCredit: return std::make_shared<Quests7>();
+        case QuestsUnlockType::SpinTimes: return std::make_shared<Quests8>();
+        case QuestsUnlockType::GetTaiChiCount: return std::make_shared<Quests9>();
+        case QuestsUnlockType::MaxBetSpinTimes: return std::make_shared<Quests10>();
+        case QuestsUnlockType::WatchAds: return std::make_shared<Quests101>();
+        case QuestsUnlockType::InviteFriends: return std::make_shared<Quests102>();
+        case QuestsUnlockType::ChangeAvatar: return std::make_shared<Quests103>();
+        case QuestsUnlockType::CollectCoin: return std::make_shared<Quests104>();
+        case QuestsUnlockType::AppOpinion: return std::make_shared<Quests105>();
+        default: throw std::invalid_argument("沒有此成就類型! 條件 id=" + std::to_string(kind));
     }
 }

@@ -82,7 +82,8 @@ engine::Coroutine QuestsManager::Init() {
 }
 
 engine::Coroutine QuestsManager::GetQuestsStatus() {
-    auto call = LobbyCall<QuestService_GetQuestsStatus_Response>::Post("QuestService/GetQuestsStatus", QuestService_GetQuestsStatus_Request{});
+    auto call = LobbyCall<QuestService_GetQuestsStatus_Response>::Post("QuestService/GetQuestsStatus",
+                                                                       QuestService_GetQuestsStatus_Request{});
     while (!call->arrived) co_yield nullptr;
     if (Failed(call->reply)) co_return;
     try {
@@ -93,12 +94,14 @@ engine::Coroutine QuestsManager::GetQuestsStatus() {
 }
 
 engine::Coroutine QuestsManager::GetQuestsList() {
-    auto call = LobbyCall<QuestService_GetQuestsList_Response>::Post("QuestService/GetQuestsList", QuestService_GetQuestsList_Request{});
+    auto call = LobbyCall<QuestService_GetQuestsList_Response>::Post("QuestService/GetQuestsList",
+                                                                     QuestService_GetQuestsList_Request{});
     while (!call->arrived) co_yield nullptr;
     const QuestService_GetQuestsList_Response& response = call->reply;
     if (response.statusCode() < 0) {
         // Nothing came: a retry offer, which fetches everything again.
-        CSMessage::createOkUI(Msg(1204), [](const engine::ObjectArray&) { QuestsManager::Instance().GetQuestsDataFromServer(0); });
+        CSMessage::createOkUI(Msg(1204),
+                              [](const engine::ObjectArray&) { QuestsManager::Instance().GetQuestsDataFromServer(0); });
         co_return;
     }
     if (Failed(response)) co_return;
@@ -158,7 +161,8 @@ void QuestsManager::AddNextAchieve(int32_t questsIndex) {
     int32_t index = 0;
     for (const auto& quest : List())
         if (quest->QuestsType == ::QuestsType::Achieve) ++index;
-    data.QuestsList.push_back(CreateSingleQuests(index, questsIndex, row->QuestsId, row->Reward, ::QuestsType::Achieve));
+    data.QuestsList.push_back(
+        CreateSingleQuests(index, questsIndex, row->QuestsId, row->Reward, ::QuestsType::Achieve));
 }
 
 std::vector<std::shared_ptr<QuestsBase>> QuestsManager::CreateQuestsList(const Json& questsList) const {
@@ -186,8 +190,8 @@ std::vector<std::shared_ptr<QuestsBase>> QuestsManager::CreateQuestsList(const J
     return list;
 }
 
-std::shared_ptr<QuestsBase> QuestsManager::CreateSingleQuests(int32_t index, int32_t questsIndex, int32_t questsId, Json rewards,
-                                                              ::QuestsType queststype) const {
+std::shared_ptr<QuestsBase> QuestsManager::CreateSingleQuests(int32_t index, int32_t questsIndex, int32_t questsId,
+                                                              Json rewards, ::QuestsType queststype) const {
     const auto* row = TableManager::ContainsTable("#quests") ? CSSettingsV3::Quests()->Item(questsId) : nullptr;
     if (!row) throw std::invalid_argument("no quest " + std::to_string(questsId));
     std::shared_ptr<QuestsBase> quest = GetQuestsInstance(static_cast<QuestsUnlockType>(row->Unlock));
@@ -261,7 +265,9 @@ QuestsGameController::QuestsGameController(int32_t gameType) : _gameType(gameTyp
     for (const auto& quest : QuestsManager::List()) {
         if (quest->Index == 0 || quest->QuestsIndex == 0) continue;
         const int32_t kind = static_cast<int32_t>(quest->UnlockType());
-        const int32_t game = quest->Param != nullptr && quest->Param.IsArray() && quest->Param.Count() > 0 ? quest->Param[0].IntValue() : -1;
+        const int32_t game = quest->Param != nullptr && quest->Param.IsArray() && quest->Param.Count() > 0
+                                 ? quest->Param[0].IntValue()
+                                 : -1;
         if (kind < 101 && (game == gameType || game == 0)) QuestsGameList.push_back(quest);
     }
 }

@@ -42,13 +42,15 @@ engine::Coroutine QuestsPanel::AfterLoadAssest(engine::Ref<engine::GameObject> r
 
 void QuestsPanel::Awake() {
     if (DailyQuestsScrollRect)
-        DailyQuestsScrollRect->OnItemIndexChanged().AddListener(engine::WeakBind(this, &QuestsPanel::SetQuestsItemInfo));
+        DailyQuestsScrollRect->OnItemIndexChanged().AddListener(
+            engine::WeakBind(this, &QuestsPanel::SetQuestsItemInfo));
 }
 
 engine::Coroutine QuestsPanel::Init() {
     LobbyViewSupport::AddOnce(EventManager::LobbyEvent(), LobbyUpdate::UpdateQuestsPanel,
                               EventCallback::Bind(this, &QuestsPanel::SetScrollRectlItemCount));
-    LobbyViewSupport::AddOnce(EventManager::LobbyEvent(), LobbyUpdate::CloseLobbyUI, EventCallback::Bind(this, &QuestsPanel::CloseUI));
+    LobbyViewSupport::AddOnce(EventManager::LobbyEvent(), LobbyUpdate::CloseLobbyUI,
+                              EventCallback::Bind(this, &QuestsPanel::CloseUI));
     _dropDownType = DropDownType::All;
     SetScrollRectlItemCount();
     QuestsManager::Instance().SetIsShowNotification(false);
@@ -67,27 +69,33 @@ void QuestsPanel::SetScrollRectlItemCount(const Common::Event::EventParam&) {
 void QuestsPanel::SetQuestsItemInfo(int32_t index, engine::GameObject* go) {
     const std::vector<std::shared_ptr<QuestsBase>> shown = FilterLists();
     QuestsItem* row = go ? go->GetComponent<QuestsItem>() : nullptr;
-    if (row && index >= 0 && static_cast<size_t>(index) < shown.size()) row->SetItemIndex(shown[static_cast<size_t>(index)]);
+    if (row && index >= 0 && static_cast<size_t>(index) < shown.size())
+        row->SetItemIndex(shown[static_cast<size_t>(index)]);
 }
 
 bool QuestsPanel::FilterAchieveIsCollect(const QuestsBase& data) {
     return !(data.QuestsType == QuestsType::Achieve && data.QuestsIndex != 0 && data.IsCollect());
 }
 
-bool QuestsPanel::FilterIsCollect(const QuestsBase& data) { return data.QuestsIndex != 0 && !data.IsCollect() && data.IsFinish(); }
+bool QuestsPanel::FilterIsCollect(const QuestsBase& data) {
+    return data.QuestsIndex != 0 && !data.IsCollect() && data.IsFinish();
+}
 
 std::vector<std::shared_ptr<QuestsBase>> QuestsPanel::FilterLists() const {
     std::vector<std::shared_ptr<QuestsBase>> shown;
     for (const auto& quest : QuestsManager::List()) {
         if (!FilterAchieveIsCollect(*quest)) continue;
-        const bool keep = _dropDownType == DropDownType::All ||
-                          (_dropDownType == DropDownType::GameRewards && quest->QuestsType == QuestsType::GameRewards) ||
-                          (_dropDownType == DropDownType::DailyQuests && quest->QuestsType == QuestsType::Daily) ||
-                          (_dropDownType == DropDownType::Achievement && quest->QuestsType == QuestsType::Achieve);
+        const bool keep =
+            _dropDownType == DropDownType::All ||
+            (_dropDownType == DropDownType::GameRewards && quest->QuestsType == QuestsType::GameRewards) ||
+            (_dropDownType == DropDownType::DailyQuests && quest->QuestsType == QuestsType::Daily) ||
+            (_dropDownType == DropDownType::Achievement && quest->QuestsType == QuestsType::Achieve);
         if (keep) shown.push_back(quest);
     }
     // The bar, then each section: its title, the collectable quests, the others; ties keep the list's order.
-    const auto order = [](QuestsType type) { return type == QuestsType::GameRewards ? 0 : type == QuestsType::Daily ? 1 : 2; };
+    const auto order = [](QuestsType type) {
+        return type == QuestsType::GameRewards ? 0 : type == QuestsType::Daily ? 1 : 2;
+    };
     std::stable_sort(shown.begin(), shown.end(), [&](const auto& a, const auto& b) {
         if (order(a->QuestsType) != order(b->QuestsType)) return order(a->QuestsType) < order(b->QuestsType);
         if ((a->QuestsIndex == 0) != (b->QuestsIndex == 0)) return a->QuestsIndex == 0;
@@ -103,7 +111,8 @@ void QuestsPanel::OnClose() { engine::Object::Destroy(gameObject()); }
 void QuestsPanel::OnDestroy() {
     LobbyViewSupport::Remove(EventManager::LobbyEvent(), LobbyUpdate::UpdateQuestsPanel,
                              EventCallback::Bind(this, &QuestsPanel::SetScrollRectlItemCount));
-    LobbyViewSupport::Remove(EventManager::LobbyEvent(), LobbyUpdate::CloseLobbyUI, EventCallback::Bind(this, &QuestsPanel::CloseUI));
+    LobbyViewSupport::Remove(EventManager::LobbyEvent(), LobbyUpdate::CloseLobbyUI,
+                             EventCallback::Bind(this, &QuestsPanel::CloseUI));
 }
 
 ENGINE_TYPE(QuestsPanel, "QuestsPanel") {

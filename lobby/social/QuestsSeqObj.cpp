@@ -7,7 +7,8 @@ void QuestsSeqObj::Init(std::shared_ptr<QuestsBase> data) {
     _data = std::move(data);
     if (!_data) return;
     if (Content) Content->SetText(_data->Content());
-    if (QuestsStatusText) QuestsStatusText->SetText(std::to_string(_data->QuestsValue()) + "/" + std::to_string(_data->CompleteValue()));
+    if (QuestsStatusText)
+        QuestsStatusText->SetText(std::to_string(_data->QuestsValue()) + "/" + std::to_string(_data->CompleteValue()));
     if (Icon) {
         const auto sprite = _data->SetSprite();
         Icon->SetSprite(sprite ? sprite : IconSprite);

@@ -18,12 +18,15 @@ void QuestsTitleObj::Init(const QuestsBase& data) {
 
 void QuestsTitleObj::Update() {
     if (!daily_ || !CountdownText || !GameDatasManager::Contains<Common::Data::QuestsData>()) return;
-    const int32_t left = std::max(0, TimerEx::CeilDiff(GameDatasManager::Get<Common::Data::QuestsData>().DailyTimeStamp));
+    const int32_t left =
+        std::max(0, TimerEx::CeilDiff(GameDatasManager::Get<Common::Data::QuestsData>().DailyTimeStamp));
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", left / 3600, left / 60 % 60, left % 60);
     CountdownText->SetText(text);
 }
 
 ENGINE_TYPE(QuestsTitleObj, "QuestsTitleObj") {
-    type.Base<engine::Behaviour>().Field("TitleText", &QuestsTitleObj::TitleText).Field("CountdownText", &QuestsTitleObj::CountdownText);
+    type.Base<engine::Behaviour>()
+        .Field("TitleText", &QuestsTitleObj::TitleText)
+        .Field("CountdownText", &QuestsTitleObj::CountdownText);
 }

@@ -25,8 +25,8 @@ public:
     Mask(const char* pattern, const char* replacement, bool caseless) : replacement_(replacement) {
         int error = 0;
         PCRE2_SIZE offset = 0;
-        code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), PCRE2_ZERO_TERMINATED, caseless ? PCRE2_CASELESS : 0,
-                              &error, &offset, nullptr);
+        code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), PCRE2_ZERO_TERMINATED,
+                              caseless ? PCRE2_CASELESS : 0, &error, &offset, nullptr);
     }
     ~Mask() { pcre2_code_free(code_); }
     Mask(const Mask&) = delete;
@@ -38,8 +38,8 @@ public:
         for (int attempt = 0; attempt < 2; ++attempt) {
             PCRE2_SIZE length = out.size();
             const int rc = pcre2_substitute(code_, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0,
-                                            PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, nullptr, nullptr,
-                                            reinterpret_cast<PCRE2_SPTR>(replacement_), PCRE2_ZERO_TERMINATED,
+                                            PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, nullptr,
+                                            nullptr, reinterpret_cast<PCRE2_SPTR>(replacement_), PCRE2_ZERO_TERMINATED,
                                             reinterpret_cast<PCRE2_UCHAR*>(out.data()), &length);
             if (rc >= 0) {
                 out.resize(length);
@@ -86,10 +86,12 @@ engine::Coroutine QuillexBugReport::SendBug(Project project, std::string name, s
     report.fields.Set("st", ScrubSecrets(selectedLog.stacktrace));
     report.fields.Set("dl", "0");
     auto answer = std::make_shared<std::optional<engine::sdk::BugReportResult>>();
-    engine::sdk::Platform::BugReporter().Send(std::move(report), [answer](const engine::sdk::BugReportResult& result) { *answer = result; });
+    engine::sdk::Platform::BugReporter().Send(
+        std::move(report), [answer](const engine::sdk::BugReportResult& result) { *answer = result; });
     if (console) console->show = true;
     while (!answer->has_value()) co_yield nullptr;
-    LastSendError = (*answer)->success ? std::string() : ((*answer)->error.empty() ? std::string("not stored") : (*answer)->error);
+    LastSendError =
+        (*answer)->success ? std::string() : ((*answer)->error.empty() ? std::string("not stored") : (*answer)->error);
     LastSuccessId = (*answer)->success ? (*answer)->reportId : 0;
 }
 

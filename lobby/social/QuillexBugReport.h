@@ -20,8 +20,9 @@ public:
     // Hides the console's window for the frame in which the report is made, sends the report and
     // waits for the service's answer, which sets the outcome. `logs` is the console's whole list;
     // it is not sent. The selected line goes with its secrets masked.
-    static engine::Coroutine SendBug(Project project, std::string name, std::string id, engine::LogConsole::Line selectedLog,
-                                     std::vector<engine::LogConsole::Line> logs, engine::LogConsole* console);
+    static engine::Coroutine SendBug(Project project, std::string name, std::string id,
+                                     engine::LogConsole::Line selectedLog, std::vector<engine::LogConsole::Line> logs,
+                                     engine::LogConsole* console);
     static const char* ProjectName(Project project);
     // The line with what must never leave the device masked: tokens (JWTs, bearer and named
     // token, password and key values) and e-mail addresses.

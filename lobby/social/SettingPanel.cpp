@@ -37,10 +37,14 @@ namespace {
 constexpr const char* kLog = "SettingPanel";
 constexpr int32_t kReportUrlRow = 4;
 
-EventCallback LanguageCallback(SettingPanel* panel) { return EventCallback::Bind(panel, &SettingPanel::OnLanguageChange); }
+EventCallback LanguageCallback(SettingPanel* panel) {
+    return EventCallback::Bind(panel, &SettingPanel::OnLanguageChange);
+}
 
 LoginPlatform Platform() {
-    return GameDatasManager::Contains<Common::Data::LoginData>() ? GameDatasManager::Get<Common::Data::LoginData>().LoginPlatform : LoginPlatform::Guest;
+    return GameDatasManager::Contains<Common::Data::LoginData>()
+               ? GameDatasManager::Get<Common::Data::LoginData>().LoginPlatform
+               : LoginPlatform::Guest;
 }
 
 void SetShown(engine::GameObject* object, bool shown) {
@@ -113,8 +117,12 @@ void SettingPanel::ChangePushToggleButton(engine::GameObject* go) {
     SetShown(PushOnObj.Get(), offShown);
 }
 
-void SettingPanel::ChangeSoundToggleButtonAt(const std::string& offIndicator) { ChangeSoundToggleButton(Below(offIndicator)); }
-void SettingPanel::ChangePushToggleButtonAt(const std::string& offIndicator) { ChangePushToggleButton(Below(offIndicator)); }
+void SettingPanel::ChangeSoundToggleButtonAt(const std::string& offIndicator) {
+    ChangeSoundToggleButton(Below(offIndicator));
+}
+void SettingPanel::ChangePushToggleButtonAt(const std::string& offIndicator) {
+    ChangePushToggleButton(Below(offIndicator));
+}
 
 void SettingPanel::CreateDropdown() {
     const auto current = static_cast<int32_t>(LanguageManager::GetLanguageType()) - 1;
@@ -165,8 +173,8 @@ void SettingPanel::OnClickFbBtn() {
 }
 
 void SettingPanel::OpenConeectFBPanel() {
-    CoroutineV2::StartCoroutine(
-        PanelManager::Instance().AddObject(PanelType::ConnectFBPanel, LobbyViewSupport::NowCanvas(), ::PopType::None, {}));
+    CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(PanelType::ConnectFBPanel,
+                                                                   LobbyViewSupport::NowCanvas(), ::PopType::None, {}));
 }
 
 void SettingPanel::OnClickAppleBtn() {
@@ -179,8 +187,10 @@ void SettingPanel::OnClickAppleBtn() {
 }
 
 void SettingPanel::GotoAppleLogin() {
-    CoroutineV2::StartCoroutine(CSStage::ExChangeScene(SID::LoginController, engine::ObjectArray{engine::Any(std::string("connectapple"))}));
-    if (auto* lobby = EventManager::LobbyEvent()) lobby->DispatchCallback(LobbyUpdate::OnBackLogin, engine::ObjectArray{});
+    CoroutineV2::StartCoroutine(
+        CSStage::ExChangeScene(SID::LoginController, engine::ObjectArray{engine::Any(std::string("connectapple"))}));
+    if (auto* lobby = EventManager::LobbyEvent())
+        lobby->DispatchCallback(LobbyUpdate::OnBackLogin, engine::ObjectArray{});
 }
 
 void SettingPanel::LogOut() {
@@ -201,8 +211,9 @@ void SettingPanel::GoToLoginPage() {
 }
 
 void SettingPanel::OnClickReport() {
-    CSMessage::createYesNoUI(LobbyViewSupport::Msg(510), [](const engine::ObjectArray&) { OpenReportUrl(); }, {},
-                             LobbyViewSupport::Msg(509));
+    CSMessage::createYesNoUI(
+        LobbyViewSupport::Msg(510), [](const engine::ObjectArray&) { OpenReportUrl(); }, {},
+        LobbyViewSupport::Msg(509));
 }
 
 void SettingPanel::OpenReportUrl() {

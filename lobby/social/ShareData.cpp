@@ -15,7 +15,8 @@ const std::string& ShareData::Path() {
 std::string ShareData::ImgUrl() const { return Path() + _folderName + FileName; }
 
 std::string ShareData::GetParamStr() const {
-    return StringExtension::ExCombineString(SharParamStr, ImgUrl(), Title, Description, ClickUrl, ::LobbyViewSupport::Msg(904));
+    return StringExtension::ExCombineString(SharParamStr, ImgUrl(), Title, Description, ClickUrl,
+                                            ::LobbyViewSupport::Msg(904));
 }
 
 }  // namespace Assets::Common::Scripts::Facebook

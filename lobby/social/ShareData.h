@@ -10,7 +10,8 @@ enum class ShareType { LEVEL = 1, UNLOCK = 2 };
 // folder under the service setting's storage path.
 class ShareData {
 public:
-    explicit ShareData(ShareType type) : DataShareType(type), _folderName(type == ShareType::LEVEL ? "Level/" : "Unlock/") {}
+    explicit ShareData(ShareType type)
+        : DataShareType(type), _folderName(type == ShareType::LEVEL ? "Level/" : "Unlock/") {}
 
     ShareType DataShareType;
     std::string GameName;

@@ -26,7 +26,8 @@ EventCallback CloseUICallback(ShopPanel* panel) { return EventCallback::Bind(pan
 }  // namespace
 
 void ShopPanel::Awake() {
-    if (ShopScrollRect) ShopScrollRect->OnItemIndexChanged().AddListener(engine::WeakBind(this, &ShopPanel::SetShopItem));
+    if (ShopScrollRect)
+        ShopScrollRect->OnItemIndexChanged().AddListener(engine::WeakBind(this, &ShopPanel::SetShopItem));
 }
 
 engine::Coroutine ShopPanel::Init(::PopType popType, engine::ObjectArray) {
@@ -56,8 +57,9 @@ void ShopPanel::SetShopItem(int32_t index, engine::GameObject* go) {
 }
 
 void ShopPanel::SendEvent() {
-    const int64_t credit =
-        GameDatasManager::Contains<Common::Data::UserData>() ? GameDatasManager::Get<Common::Data::UserData>().Credit : 0;
+    const int64_t credit = GameDatasManager::Contains<Common::Data::UserData>()
+                               ? GameDatasManager::Get<Common::Data::UserData>().Credit
+                               : 0;
     engine::sdk::AttributionValues values;
     values.Set("PlayerCredit", std::to_string(credit));
     AppsFlyerHandler::SendEvent("af_viewstore", values);

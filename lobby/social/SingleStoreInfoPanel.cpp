@@ -26,7 +26,8 @@ std::vector<int32_t> GameIdsOf(const StoreSingleData& data) {
     std::vector<int32_t> ids;
     if (data.GameLists == nullptr) return ids;
     if (!data.GameLists.IsArray()) {
-        engine::Log::Warning(kLog, "the game list of store " + data.Name + " is not a list: " + data.GameLists.ToString());
+        engine::Log::Warning(kLog,
+                             "the game list of store " + data.Name + " is not a list: " + data.GameLists.ToString());
         return ids;
     }
     for (int32_t i = 0; i < data.GameLists.Count(); ++i) {

@@ -2,8 +2,8 @@
 
 #include "app/MainControl.h"
 #include "app/lobby/LobbyPanelHooks.h"
+#include "core/routine/CoroutineV2.h"
 #include "data/models/MailData.h"
-#include "net/WebService.h"
 #include "lobby/social/AdManager.h"
 #include "lobby/social/AnalyticsManager.h"
 #include "lobby/social/AppsFlyerHandler.h"
@@ -15,9 +15,9 @@
 #include "lobby/social/PlayerProfile.h"
 #include "lobby/social/QuestsObj.h"
 #include "lobby/social/QuestsPanel.h"
-#include "core/routine/CoroutineV2.h"
 #include "lobby/social/QuillexBugReport.h"
 #include "lobby/social/SingleStoreInfoPanel.h"
+#include "net/WebService.h"
 
 void SocialPanels::BindHooks() {
     LobbyPanelHooks& panels = LobbyPanelHooks::Instance();
@@ -39,7 +39,8 @@ void SocialPanels::BindHooks() {
     panels.initQuestsButton = [](engine::GameObject* button) {
         if (button->GetComponent<QuestsObj>()) return;
         auto* badge = button->AddComponent<QuestsObj>();
-        if (engine::Transform* notify = button->transform()->Find("Notify")) badge->Notify = engine::Ref<engine::GameObject>(notify->gameObject());
+        if (engine::Transform* notify = button->transform()->Find("Notify"))
+            badge->Notify = engine::Ref<engine::GameObject>(notify->gameObject());
         badge->Init();
     };
     panels.openRanking = [](engine::GameObject* parent) { RankActivity::FBProfileLoader::Open(parent); };

@@ -59,14 +59,16 @@ bool StoreIAPManager::BuyProductID(const std::string& productId) {
 
 engine::sdk::PurchaseProcessingResult StoreIAPManager::ProcessPurchase(const engine::sdk::Product& purchase) {
     const auto receipt = nlohmann::ordered_json::parse(purchase.receipt, nullptr, false);
-    if (receipt.is_discarded() || !receipt.is_object() || !receipt.contains("Payload") || !receipt["Payload"].is_string()) {
+    if (receipt.is_discarded() || !receipt.is_object() || !receipt.contains("Payload") ||
+        !receipt["Payload"].is_string()) {
         // Nothing could ever confirm it, so it is not kept open.
         engine::Log::Error(kLog, "a delivered purchase of " + purchase.definition.id + " carries no readable receipt");
         return engine::sdk::PurchaseProcessingResult::Complete;
     }
-    if (processPurchaseCallBack_ &&
-        !processPurchaseCallBack_(receipt["Payload"].get<std::string>(), purchase.definition.id, purchase.transactionID)) {
-        engine::Log::Warning(kLog, "a purchase of " + purchase.definition.id + " stays open at the store until it can be kept");
+    if (processPurchaseCallBack_ && !processPurchaseCallBack_(receipt["Payload"].get<std::string>(),
+                                                              purchase.definition.id, purchase.transactionID)) {
+        engine::Log::Warning(
+            kLog, "a purchase of " + purchase.definition.id + " stays open at the store until it can be kept");
         return engine::sdk::PurchaseProcessingResult::Pending;
     }
     engine::ContainLogged(kLog, "the purchase report: ", [&] { AppsFlyerSendInAppPurchase(purchase); });
@@ -88,7 +90,8 @@ void StoreIAPManager::AppsFlyerSendInAppPurchase(const engine::sdk::Product& pur
     engine::sdk::Platform::Attribution().ValidateAndSendInAppPurchase(
         google_public_key(), payload.at("signature").get<std::string>(), payload.at("json").get<std::string>(), price,
         currency, std::nullopt, [](bool valid, const std::string& message) {
-            engine::Log::Debug(kLog, std::string("[StoreIAPManager]:purchase report ") + (valid ? "valid: " : "refused: ") + message);
+            engine::Log::Debug(
+                kLog, std::string("[StoreIAPManager]:purchase report ") + (valid ? "valid: " : "refused: ") + message);
         });
 }
 

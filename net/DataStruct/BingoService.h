@@ -14,8 +14,8 @@ struct BingoService_UpdateBingoBetAmount_Request {
     int64_t beforeCredit = 0;
     int64_t afterCredit = 0;
 };
-LOBBY_RECORD(BingoService_UpdateBingoBetAmount_Request, seq, gameName, totalBet, bet, extraBalls, winCredit, beforeCredit,
-             afterCredit)
+LOBBY_RECORD(BingoService_UpdateBingoBetAmount_Request, seq, gameName, totalBet, bet, extraBalls, winCredit,
+             beforeCredit, afterCredit)
 
 struct BingoService_UpdateBingoBetAmount_Response : ServerCommonData {
     Text gameName;

@@ -15,12 +15,12 @@ enum Code : int32_t {
     Redirected = -5,         // the server answered with a redirect
 
     Success = 1000,
-    BadRequest = 1001,       // a body that is no request of its method
-    RequestRefused = 1002,   // a record that does not match the player's state
-    ClientTooOld = 1203,     // a login from a version below the minimum
+    BadRequest = 1001,      // a body that is no request of its method
+    RequestRefused = 1002,  // a record that does not match the player's state
+    ClientTooOld = 1203,    // a login from a version below the minimum
     Maintenance = 1204,
-    TokenRefused = 1700,     // no token, an unknown one, or one a refresh replaced
-    LoginRefused = 1701,     // an account and password that do not match
+    TokenRefused = 1700,       // no token, an unknown one, or one a refresh replaced
+    LoginRefused = 1701,       // an account and password that do not match
     SignedInElsewhere = 1703,  // a token that a newer login of its account replaced
     SessionEndedLast = 1710,
 };

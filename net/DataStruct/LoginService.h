@@ -78,8 +78,8 @@ struct LoginService_GetAccountDetailInfo_Response : ServerCommonData {
     int32_t avatarID = 0;
     IntArray iappackage;
 };
-LOBBY_DERIVED_RECORD(LoginService_GetAccountDetailInfo_Response, ServerCommonData, account, nickName, fbfirstreward, exp,
-                     lv, avatarID, iappackage)
+LOBBY_DERIVED_RECORD(LoginService_GetAccountDetailInfo_Response, ServerCommonData, account, nickName, fbfirstreward,
+                     exp, lv, avatarID, iappackage)
 
 struct LoginService_GetAvatorList_Request {};
 LOBBY_EMPTY_RECORD(LoginService_GetAvatorList_Request)

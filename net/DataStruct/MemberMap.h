@@ -19,7 +19,8 @@ namespace lobbyrecord {
 // (so a record's members go out in declaration order), with a hash index over the names once an
 // object has more than a few, so that parsing or reading an object of n members takes time in
 // proportion to n. The platform's own ordered map searches every member for each new one.
-template <class Key, class T, class IgnoredLess = std::less<Key>, class Allocator = std::allocator<std::pair<const Key, T>>>
+template <class Key, class T, class IgnoredLess = std::less<Key>,
+          class Allocator = std::allocator<std::pair<const Key, T>>>
 class MemberMap {
 public:
     using key_type = Key;
@@ -118,8 +119,8 @@ public:
     }
     std::pair<iterator, bool> insert(const value_type& value) { return emplace(value.first, value.second); }
     std::pair<iterator, bool> insert(value_type&& value) { return emplace(value.first, std::move(value.second)); }
-    template <class It, class = std::enable_if_t<std::is_convertible_v<typename std::iterator_traits<It>::iterator_category,
-                                                                          std::input_iterator_tag>>>
+    template <class It, class = std::enable_if_t<std::is_convertible_v<
+                            typename std::iterator_traits<It>::iterator_category, std::input_iterator_tag>>>
     void insert(It first, It last) {
         for (; first != last; ++first) insert(*first);
     }

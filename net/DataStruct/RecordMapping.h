@@ -116,36 +116,36 @@ private:
 #define LOBBY_RECORD_FROM(m) read(#m, v.m);
 
 // Mapping of a record that derives from nothing.
-#define LOBBY_RECORD(Type, ...)                                                           \
-    inline void to_json(::lobbyrecord::Json& j, const Type& v) {                          \
-        j = ::lobbyrecord::Json::object();                                                \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LOBBY_RECORD_TO, __VA_ARGS__))           \
-    }                                                                                     \
-    inline void from_json(const ::lobbyrecord::Json& j, Type& v) {                        \
-        ::lobbyrecord::Reader read(j);                                                    \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LOBBY_RECORD_FROM, __VA_ARGS__))         \
+#define LOBBY_RECORD(Type, ...)                                                   \
+    inline void to_json(::lobbyrecord::Json& j, const Type& v) {                  \
+        j = ::lobbyrecord::Json::object();                                        \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LOBBY_RECORD_TO, __VA_ARGS__))   \
+    }                                                                             \
+    inline void from_json(const ::lobbyrecord::Json& j, Type& v) {                \
+        ::lobbyrecord::Reader read(j);                                            \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LOBBY_RECORD_FROM, __VA_ARGS__)) \
     }
 
 // Mapping of a record without members: "{}" out, any object in.
-#define LOBBY_EMPTY_RECORD(Type)                                                          \
+#define LOBBY_EMPTY_RECORD(Type)                                                                    \
     inline void to_json(::lobbyrecord::Json& j, const Type&) { j = ::lobbyrecord::Json::object(); } \
-    inline void from_json(const ::lobbyrecord::Json& j, Type&) {                          \
-        if (!j.is_object()) ::lobbyrecord::NotAnObject(j);                               \
+    inline void from_json(const ::lobbyrecord::Json& j, Type&) {                                    \
+        if (!j.is_object()) ::lobbyrecord::NotAnObject(j);                                          \
     }
 
 // Mapping of a record with a base: the base's members first, then its own.
-#define LOBBY_DERIVED_RECORD(Type, Base, ...)                                             \
-    inline void to_json(::lobbyrecord::Json& j, const Type& v) {                          \
-        to_json(j, static_cast<const Base&>(v));                                          \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LOBBY_RECORD_TO, __VA_ARGS__))           \
-    }                                                                                     \
-    inline void from_json(const ::lobbyrecord::Json& j, Type& v) {                        \
-        from_json(j, static_cast<Base&>(v));                                              \
-        ::lobbyrecord::Reader read(j);                                                    \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LOBBY_RECORD_FROM, __VA_ARGS__))         \
+#define LOBBY_DERIVED_RECORD(Type, Base, ...)                                     \
+    inline void to_json(::lobbyrecord::Json& j, const Type& v) {                  \
+        to_json(j, static_cast<const Base&>(v));                                  \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LOBBY_RECORD_TO, __VA_ARGS__))   \
+    }                                                                             \
+    inline void from_json(const ::lobbyrecord::Json& j, Type& v) {                \
+        from_json(j, static_cast<Base&>(v));                                      \
+        ::lobbyrecord::Reader read(j);                                            \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LOBBY_RECORD_FROM, __VA_ARGS__)) \
     }
 
 // Mapping of a record with a base and no members of its own.
-#define LOBBY_DERIVED_EMPTY_RECORD(Type, Base)                                            \
+#define LOBBY_DERIVED_EMPTY_RECORD(Type, Base)                                                              \
     inline void to_json(::lobbyrecord::Json& j, const Type& v) { to_json(j, static_cast<const Base&>(v)); } \
     inline void from_json(const ::lobbyrecord::Json& j, Type& v) { from_json(j, static_cast<Base&>(v)); }

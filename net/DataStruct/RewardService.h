@@ -39,7 +39,8 @@ struct RewardService_CheckDailyReward_Response : ServerCommonData {
     bool rewardStatus = false;
     int32_t rewardInterval = 0;
 };
-LOBBY_DERIVED_RECORD(RewardService_CheckDailyReward_Response, ServerCommonData, currentDay, rewardStatus, rewardInterval)
+LOBBY_DERIVED_RECORD(RewardService_CheckDailyReward_Response, ServerCommonData, currentDay, rewardStatus,
+                     rewardInterval)
 
 struct RewardService_GetDailyReward_Request {
     Text account;
@@ -218,8 +219,8 @@ struct BingoTimelyStateResponse : ServerCommonData {
 };
 LOBBY_DERIVED_RECORD(BingoTimelyStateResponse, ServerCommonData, bingoTimelyState)
 
-#define LOBBY_TIMELY_RESPONSE(Type)              \
-    struct Type : BingoTimelyStateResponse {};   \
+#define LOBBY_TIMELY_RESPONSE(Type)            \
+    struct Type : BingoTimelyStateResponse {}; \
     LOBBY_DERIVED_EMPTY_RECORD(Type, BingoTimelyStateResponse)
 LOBBY_TIMELY_RESPONSE(RewardService_CheckBingoTimelyReward_Response)
 LOBBY_TIMELY_RESPONSE(RewardService_GetTreasureBonus_Response)

@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <nlohmann/json.hpp>
 #include <rapidjson/document.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <atomic>

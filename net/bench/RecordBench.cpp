@@ -30,8 +30,8 @@ const std::vector<RewardService_GetTreasureBonus_Response>& Replies() {
             lucky.winPattern = std::vector<int32_t>{0, 1, 2, 1, 0, 1};
             lucky.rewards = std::vector<std::vector<int64_t>>{{1, amount(random)}, {2, amount(random)}};
             state.luckyBonus = lucky;
-            state.treasureBonus = TreasureBonus{amount(random), std::vector<std::vector<int64_t>>{{2, amount(random)}},
-                                                1766700000, 3600};
+            state.treasureBonus =
+                TreasureBonus{amount(random), std::vector<std::vector<int64_t>>{{2, amount(random)}}, 1766700000, 3600};
             state.vaultBonus = VaultBonus{amount(random), std::nullopt, 1766703600, 7200};
             reply.bingoTimelyState = state;
         }
@@ -81,7 +81,8 @@ BENCHMARK(BM_RecordsFromJson)->Unit(benchmark::kMillisecond);
 // A game-setting reply whose return-rate table names 80,000 titles: one object of 80,000 members.
 const std::string& WideText() {
     static const std::string text = [] {
-        std::string body = R"({"retstatus":{"statuscode":1000,"statusMsg":"success"},"gameSetting":{"version":"1.0","gamertp":{)";
+        std::string body =
+            R"({"retstatus":{"statuscode":1000,"statusMsg":"success"},"gameSetting":{"version":"1.0","gamertp":{)";
         for (int i = 0; i < 80000; ++i) body += (i ? ",\"title" : "\"title") + std::to_string(i) + "\":\"90,92,94\"";
         return body + "}}}";
     }();

@@ -23,7 +23,8 @@ struct Defaults {
 };
 
 const Defaults& Builtin() {
-    static const Defaults defaults{CipherSettingBytes("salt"), CipherSettingBytes("initVector"), CipherSettingBytes("key")};
+    static const Defaults defaults{CipherSettingBytes("salt"), CipherSettingBytes("initVector"),
+                                   CipherSettingBytes("key")};
     return defaults;
 }
 

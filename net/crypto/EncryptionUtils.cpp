@@ -21,8 +21,8 @@ std::array<uint8_t, 8> EncryptionUtils::GarbleOf(const nlohmann::json& cipher) {
         try {
             bytes[i] = engine::checkedjson::Read<uint8_t>((*it)[i]);
         } catch (const nlohmann::json::exception& error) {
-            throw std::runtime_error("net settings: cipher.garble[" + std::to_string(i) + "] must be a byte, 0 to 255: " +
-                                     error.what());
+            throw std::runtime_error("net settings: cipher.garble[" + std::to_string(i) +
+                                     "] must be a byte, 0 to 255: " + error.what());
         }
     }
     return bytes;

@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const std::exception&) {
         return 0;  // refused with the reader's error
     }
-    for (auto format : {Json::FormatType::Tight, Json::FormatType::Indent, Json::FormatType::Simplify,
-                        Json::FormatType::Escape}) {
+    for (auto format :
+         {Json::FormatType::Tight, Json::FormatType::Indent, Json::FormatType::Simplify, Json::FormatType::Escape}) {
         (void)node.ToString(format);
     }
     const std::string tight = node.ToString();

@@ -15,8 +15,8 @@ ZentIoC::TypedInstance JSONParser::Parse(const engine::TypeInfo& type, std::stri
 
 std::string JSONParser::ToRawString(engine::TypedObject data) {
     const Json node = JsonMapper::RecordToJson(data);
-    const nlohmann::ordered_json document =
-        nlohmann::ordered_json::parse(node.ToString(Json::FormatType::Tight | Json::FormatType::Escape), nullptr, false);
+    const nlohmann::ordered_json document = nlohmann::ordered_json::parse(
+        node.ToString(Json::FormatType::Tight | Json::FormatType::Escape), nullptr, false);
     return document.is_discarded() ? std::string("null") : document.dump();
 }
 

@@ -162,8 +162,7 @@ ScalarRead ReadScalar(const JsonNode* n, std::string& scratch) {
 // A parsed number in plain form, the common case, is read without the general scalar path.
 template <class T>
 bool ReadPlainNumber(const JsonNode* n, T& out) {
-    return n && n->kind == JsonNode::Kind::Number && !n->IsContainer() &&
-           JsonNumberScanner::ReadPlain(n->Text(), out);
+    return n && n->kind == JsonNode::Kind::Number && !n->IsContainer() && JsonNumberScanner::ReadPlain(n->Text(), out);
 }
 
 // A node's value as the number type T: plain number texts directly, booleans as 1 or 0, a value

@@ -35,9 +35,9 @@ T JsonMapperConvert(const Json& node);
 template <class T>
 Json JsonMapperParse(const T& value);
 template <class T>
-inline constexpr bool JsonIsTextLike = std::is_convertible_v<const T&, std::string_view> ||
-                                       std::is_same_v<T, std::optional<std::string>> ||
-                                       std::is_same_v<T, std::optional<std::string_view>>;
+inline constexpr bool JsonIsTextLike =
+    std::is_convertible_v<const T&, std::string_view> || std::is_same_v<T, std::optional<std::string>> ||
+    std::is_same_v<T, std::optional<std::string_view>>;
 // Native collections that convert to a node implicitly (as Json::Parse of the value).
 template <class C>
 struct JsonIsNativeCollection : std::false_type {};
@@ -282,5 +282,5 @@ T Json::To() const {
 }
 
 #include "net/json/JsonIterator.h"
-#include "net/json/JsonNode.h"
 #include "net/json/JsonMapper.h"
+#include "net/json/JsonNode.h"

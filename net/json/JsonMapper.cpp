@@ -45,7 +45,8 @@ const engine::Tag* TagOf(const engine::FieldInfo& field, const char* name) { ret
 
 bool TagIsTrue(const engine::Tag* tag) { return tag && tag->value != "false"; }
 
-std::optional<Json::ClassProperty> GetClassProperty(const engine::TypeInfo& parentType, const engine::FieldInfo& field) {
+std::optional<Json::ClassProperty> GetClassProperty(const engine::TypeInfo& parentType,
+                                                    const engine::FieldInfo& field) {
     if (TagIsTrue(TagOf(field, JsonIgnoreAttribute::kTag))) return std::nullopt;
     Json::ClassProperty property;
     const engine::Tag* name = TagOf(field, JsonNameAttribute::kTag);
@@ -186,11 +187,9 @@ void JsonMapper::FillRecord(engine::TypedObject record, const Json& node) {
         if (!property.MappingTypeName.empty()) {
             // Only a registered type derived from the member's own pointee is ever created.
             const engine::TypeInfo* mapping = property.MappingType;
-            if (!mapping || !mapping->CanCreate())
-                Unsupported("Json無法轉型為" + property.MappingTypeName + "型別");
+            if (!mapping || !mapping->CanCreate()) Unsupported("Json無法轉型為" + property.MappingTypeName + "型別");
             const engine::TypeInfo* pointee = field.pointee ? engine::TypeRegistry::Of(*field.pointee) : nullptr;
-            if (!pointee || !mapping->IsA(*pointee))
-                Unsupported("Json無法轉型為" + property.MappingTypeName + "型別");
+            if (!pointee || !mapping->IsA(*pointee)) Unsupported("Json無法轉型為" + property.MappingTypeName + "型別");
             if (child == nullptr) {
                 field.pointeeSet(record.object, nullptr, nullptr);
                 continue;
@@ -215,9 +214,7 @@ void JsonMapper::Unsupported(const std::string& message) { throw Json::NotSuppor
 
 void JsonMapper::CannotConvertTo(const std::string& typeName) { Unsupported("Json無法轉型為" + typeName + "型別"); }
 
-std::string JsonMapper::TypeName(std::type_index type) {
-    return engine::DescribeType(type);
-}
+std::string JsonMapper::TypeName(std::type_index type) { return engine::DescribeType(type); }
 
 bool JsonMapper::HasNoValue(const Json& node) {
     if (node == nullptr) return true;

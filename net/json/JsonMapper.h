@@ -72,9 +72,9 @@ struct JsonIsNativeCollection<std::vector<E, A>>
                          std::is_same_v<E, engine::Any>> {};
 template <class K, class V>
 struct JsonIsNativeCollection<engine::OrderedMap<K, V>>
-    : std::bool_constant<(std::is_same_v<K, std::string> || std::is_same_v<K, int32_t>) &&
-                         (jsonmapper_detail::IsScalar<V> || std::is_same_v<V, Json> ||
-                          std::is_same_v<V, std::string> || std::is_same_v<V, engine::Any>)> {};
+    : std::bool_constant<(std::is_same_v<K, std::string> || std::is_same_v<K, int32_t>)&&(
+          jsonmapper_detail::IsScalar<V> || std::is_same_v<V, Json> || std::is_same_v<V, std::string> ||
+          std::is_same_v<V, engine::Any>)> {};
 
 // The reflection mapper between nodes and values. Record types are read from the type registry
 // only (fields with their json-* tags); a value is made only as the type the code asks for (or
@@ -139,7 +139,7 @@ K JsonMapper::ReadKey(const std::string& key) {
 
 template <class T>
 const JsonCodec& JsonMapper::Declare() {
-    static const JsonCodec& codec = [] () -> const JsonCodec& {
+    static const JsonCodec& codec = []() -> const JsonCodec& {
         if (const JsonCodec* known = FindCodec(typeid(T))) return *known;
         return AddCodec(typeid(T), MakeCodec<T>());
     }();
@@ -233,7 +233,8 @@ JsonCodec JsonMapper::MakeCodec() {
                     const Json child = node[i];
                     E item{};
                     if (child == nullptr) {
-                        if (!element.holdsAbsent) throw Json::InvalidCastError("Null object cannot be converted to a value type.");
+                        if (!element.holdsAbsent)
+                            throw Json::InvalidCastError("Null object cannot be converted to a value type.");
                     } else {
                         element.read(child, &item);
                     }
@@ -270,12 +271,14 @@ JsonCodec JsonMapper::MakeCodec() {
                 for (const JsonEntry& entry : node) {
                     V item{};
                     if (entry.value == nullptr) {
-                        if (!value.holdsAbsent) throw Json::InvalidCastError("Null object cannot be converted to a value type.");
+                        if (!value.holdsAbsent)
+                            throw Json::InvalidCastError("Null object cannot be converted to a value type.");
                     } else {
                         value.read(entry.value, &item);
                     }
                     const K key = ReadKey<K>(entry.key);
-                    if (map.ContainsKey(key)) throw Json::DuplicateKeyError("An item with the same key has already been added.");
+                    if (map.ContainsKey(key))
+                        throw Json::DuplicateKeyError("An item with the same key has already been added.");
                     map.Add(key, std::move(item));
                 }
             } else if (HasNoValue(node)) {

@@ -86,9 +86,7 @@ JsonNode* JsonNode::MakeHeap() {
     return node;
 }
 
-void JsonNode::DestroyHeap(JsonNode* node) {
-    delete static_cast<HeapNode*>(node);
-}
+void JsonNode::DestroyHeap(JsonNode* node) { delete static_cast<HeapNode*>(node); }
 
 JsonNode JsonNode::Literal(Kind kind) {
     JsonNode node{};

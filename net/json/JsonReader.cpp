@@ -314,7 +314,8 @@ JsonNode Json::JsonReader::ReadObject(int depth) {
         if (index.empty()) {
             for (size_t k = 0; k < members; ++k) {
                 const JsonParsedContainer::Text& seen = keys_[keyBase + k];
-                if (seen.size == key.size && (key.size == 0 || seen.data[0] == key.data[0]) && seen.View() == key.View()) {
+                if (seen.size == key.size && (key.size == 0 || seen.data[0] == key.data[0]) &&
+                    seen.View() == key.View()) {
                     same = k;
                     break;
                 }

@@ -149,12 +149,12 @@ void JsonWriter::WriteNode(std::string& builder, JsonNode* n, Json::FormatType f
         return;
     }
     const JsonEntryList& entries = map->entries;
-    WriteMembers(builder, format, depth, entries.size(), [&](size_t i) -> std::string_view { return entries[i].key; },
-                 [&](size_t i) { WriteNode(builder, entries[i].value.node_, format, depth + 1, false); });
+    WriteMembers(
+        builder, format, depth, entries.size(), [&](size_t i) -> std::string_view { return entries[i].key; },
+        [&](size_t i) { WriteNode(builder, entries[i].value.node_, format, depth + 1, false); });
 }
 
-void JsonWriter::WriteParsed(std::string& builder, JsonParsedContainer& container, Json::FormatType format,
-                             int depth) {
+void JsonWriter::WriteParsed(std::string& builder, JsonParsedContainer& container, Json::FormatType format, int depth) {
     JsonNode* values = container.Values();
     if (container.IsArray()) {
         builder += '[';
@@ -166,8 +166,9 @@ void JsonWriter::WriteParsed(std::string& builder, JsonParsedContainer& containe
         return;
     }
     const JsonParsedContainer::Text* keys = container.Keys();
-    WriteMembers(builder, format, depth, container.Count(), [&](size_t i) { return keys[i].View(); },
-                 [&](size_t i) { WriteNode(builder, values + i, format, depth + 1, false); });
+    WriteMembers(
+        builder, format, depth, container.Count(), [&](size_t i) { return keys[i].View(); },
+        [&](size_t i) { WriteNode(builder, values + i, format, depth + 1, false); });
 }
 
 void JsonWriter::WriteNumber(std::string& builder, std::string_view text) {

@@ -1,5 +1,5 @@
-#include "net/json/Json.h"
 #include "net/json/JSONParser.h"
+#include "net/json/Json.h"
 
 #include "engine/reflect/TypeBuilder.h"
 
@@ -117,8 +117,8 @@ TEST(JsonMapper, RowsReadMembersByPosition) {
     };
     const Case cases[] = {
         {"[5,\"ab\",1.5]", 5, "ab", 1.5f},
-        {"[5,,2]", 5, "", 2.0f},       // an empty slot is the zero value
-        {"[7]", 7, "kept", 9.0f},      // a shorter row leaves the rest as they were
+        {"[5,,2]", 5, "", 2.0f},   // an empty slot is the zero value
+        {"[7]", 7, "kept", 9.0f},  // a shorter row leaves the rest as they were
     };
     for (const Case& c : cases) {
         auto existing = std::make_shared<Row>();
@@ -153,9 +153,10 @@ TEST(JsonMapper, RecordRoundTripKeepsIgnoredMembers) {
     record.extra = Json::Parse("{\"x\":[1]}");
     record.anything = engine::Any(int64_t{7});
     record.text = "t";
-    EXPECT_EQ(Json::Parse(record).ToString(),
-              "{\"lv\":3,\"flag\":1,\"kind\":1,\"list\":[1,2],\"map\":{\"a\":1},\"rows\":[{\"0\":3,\"1\":\"r\",\"2\":0.5}],"
-              "\"extra\":{\"x\":[1]},\"anything\":7,\"text\":\"t\",\"shape\":null,\"score\":0}");
+    EXPECT_EQ(
+        Json::Parse(record).ToString(),
+        "{\"lv\":3,\"flag\":1,\"kind\":1,\"list\":[1,2],\"map\":{\"a\":1},\"rows\":[{\"0\":3,\"1\":\"r\",\"2\":0.5}],"
+        "\"extra\":{\"x\":[1]},\"anything\":7,\"text\":\"t\",\"shape\":null,\"score\":0}");
 
     auto target = std::make_shared<Record>();
     target->Rid = 77;

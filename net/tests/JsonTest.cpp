@@ -537,13 +537,34 @@ TEST(JsonEdit, FirstTouchOfAParsedTreeSeesEveryMember) {
     const Case cases[] = {
         {"[1,[2,3],{\"a\":4}]", [](Json& t) { return std::to_string(t.Count()); }, "3"},
         {"[1,[2,3],{\"a\":4}]", [](Json& t) { return t[1].ToString() + t[2]["a"].ToString(); }, "[2,3]4"},
-        {"[1,[2,3]]", [](Json& t) { t.AddItem(5); return t.ToString(); }, "[1,[2,3],5]"},
-        {"[1,[2,3]]", [](Json& t) { t[1].Remove(0); return t.ToString(); }, "[1,[null,3]]"},
+        {"[1,[2,3]]",
+         [](Json& t) {
+             t.AddItem(5);
+             return t.ToString();
+         },
+         "[1,[2,3],5]"},
+        {"[1,[2,3]]",
+         [](Json& t) {
+             t[1].Remove(0);
+             return t.ToString();
+         },
+         "[1,[null,3]]"},
         {"{\"a\":1,\"b\":[]}", [](Json& t) { return std::to_string(t.Count()) + t["b"].ToString(); }, "2[]"},
         {"{\"a\":1,\"a\":2}", [](Json& t) { return std::to_string(t.Count()) + t.ToString(); }, "1{\"a\":2}"},
-        {"{\"1\":5,\"0\":4}", [](Json& t) { t.SetIsArray(true); return std::to_string(t.Count()) + t.ToString(); }, "2[4,5]"},
+        {"{\"1\":5,\"0\":4}",
+         [](Json& t) {
+             t.SetIsArray(true);
+             return std::to_string(t.Count()) + t.ToString();
+         },
+         "2[4,5]"},
         {"[[1],[2]]", [](Json& t) { return Json::IndexOf(t, t[1]) == 1 && t[0] == t[0] ? "same" : "other"; }, "same"},
-        {"{\"k\":{\"v\":[7]}}", [](Json& t) { Json v = t["k"]["v"]; t = Json(); return v.ToString(); }, "[7]"},
+        {"{\"k\":{\"v\":[7]}}",
+         [](Json& t) {
+             Json v = t["k"]["v"];
+             t = Json();
+             return v.ToString();
+         },
+         "[7]"},
     };
     for (const Case& c : cases) {
         Json tree = Json::Parse(c.text);

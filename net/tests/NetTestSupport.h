@@ -18,8 +18,7 @@ namespace nettest {
 
 // The public JSON parsing corpus beside the repository (../shared/testdata/json-test-suite).
 inline std::filesystem::path CorpusDir() {
-    return engine::Settings::ContentDir().parent_path().parent_path() / "shared" / "testdata" /
-           "json-test-suite";
+    return engine::Settings::ContentDir().parent_path().parent_path() / "shared" / "testdata" / "json-test-suite";
 }
 
 inline std::string ReadFile(const std::filesystem::path& path) {

@@ -1,14 +1,14 @@
 #include "net/DataStruct/LobbyRecords.h"
 #include "net/IRequest.h"
-#include "net/IResponse.h"
 #include "net/IRequestLobby.h"
+#include "net/IResponse.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <iterator>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -88,8 +88,7 @@ std::vector<RoundTripCase> RoundTripCases() {
     bet.winCredit = -5;
 
     return {
-        Case("login request", login,
-             R"({"platform":1,"account":"guest_77","password":"p\"w","version":"1.0.12"})"),
+        Case("login request", login, R"({"platform":1,"account":"guest_77","password":"p\"w","version":"1.0.12"})"),
         Case("unset members are written as null", LoginService_CreateAccount_Request{},
              R"({"platform":0,"accountType":0,"fbToken":null,"appleToken":null,"ssid":0,"imeiCode":null,)"
              R"("mail":null,"advertisingId":null,"organic":null,"appsflyerConversionData":null,)"
@@ -125,8 +124,7 @@ std::vector<RoundTripCase> RoundTripCases() {
              R"("luckyBonus":{"tootalTreasures":0,"currentTreasures":0,"grand":0,"major":0,"minor":0,)"
              R"("winPattern":[0,1],"rewards":null},"luckyBonusWithAddValue":null,"treasureBonus":)"
              R"({"baseRewards":10,"rewards":[[1,5]],"timeStamp":99,"remainTime":60},"vaultBonus":null}})"),
-        Case("empty reply carries only its status", LoginService_UpdateAvatorId_Response{},
-             R"({"retstatus":null})"),
+        Case("empty reply carries only its status", LoginService_UpdateAvatorId_Response{}, R"({"retstatus":null})"),
     };
 }
 
@@ -190,10 +188,12 @@ TEST(RecordsTest, EveryOperationHasItsRequestAndReplyRecords) {
         Check<RewardService_LuckyBonusPlayRequest_Request, RewardService_LuckyBonusPlayRequest_Response>(),
         Check<RewardService_LuckyBonusPlayWithAddValue_Request, RewardService_LuckyBonusPlayWithAddValue_Response>(),
         Check<RewardService_GetLuckyBonusRewards_Request, RewardService_GetLuckyBonusRewards_Response>(),
-        Check<RewardService_GetLuckyBonusWithAddValueRewards_Request, RewardService_GetLuckyBonusWithAddValueRewards_Response>(),
+        Check<RewardService_GetLuckyBonusWithAddValueRewards_Request,
+              RewardService_GetLuckyBonusWithAddValueRewards_Response>(),
         Check<RewardService_EndingLuckyBonusRequest_Request, RewardService_EndingLuckyBonusRequest_Response>(),
         Check<AchievementService_GetTotalBetAmout_Request, AchievementService_GetTotalBetAmout_Response>(),
-        Check<AchievementService_GetTotalBetAmountReward_Request, AchievementService_GetTotalBetAmountReward_Response>(),
+        Check<AchievementService_GetTotalBetAmountReward_Request,
+              AchievementService_GetTotalBetAmountReward_Response>(),
         Check<AchievementService_UpdateTotalBetAmount_Request, AchievementService_UpdateTotalBetAmount_Response>(),
         Check<BingoService_UpdateBingoBetAmount_Request, BingoService_UpdateBingoBetAmount_Response>(),
         Check<BingoService_UpdateBingoTakeWinCredit_Request, BingoService_UpdateBingoTakeWinCredit_Response>(),
@@ -235,10 +235,25 @@ TEST(RecordsTest, MembersOfTheWrongKindFailToMap) {
 TEST(RecordsTest, IntegerMembersTakeOnlyIntegersTheirTypeHolds) {
     // A member's JSON text and the value read, or nullopt where reading throws.
     const std::pair<const char*, std::optional<int64_t>> lv[] = {
-        {"7", 7},           {"-2147483648", INT32_MIN}, {"2147483647", INT32_MAX}, {"7.0", 7},     {"1e3", 1000},
-        {"-0.0", 0},        {"2147483648", {}},         {"-2147483649", {}},       {"4294967297", {}},
-        {"1e30", {}},       {"-1e30", {}},              {"2.9", {}},               {"-0.5", {}},    {"true", {}},
-        {"false", {}},      {"\"3\"", {}},              {"null", {}},              {"[]", {}},      {"{}", {}},
+        {"7", 7},
+        {"-2147483648", INT32_MIN},
+        {"2147483647", INT32_MAX},
+        {"7.0", 7},
+        {"1e3", 1000},
+        {"-0.0", 0},
+        {"2147483648", {}},
+        {"-2147483649", {}},
+        {"4294967297", {}},
+        {"1e30", {}},
+        {"-1e30", {}},
+        {"2.9", {}},
+        {"-0.5", {}},
+        {"true", {}},
+        {"false", {}},
+        {"\"3\"", {}},
+        {"null", {}},
+        {"[]", {}},
+        {"{}", {}},
     };
     for (const auto& [text, expected] : lv) {
         SCOPED_TRACE(text);
@@ -249,9 +264,14 @@ TEST(RecordsTest, IntegerMembersTakeOnlyIntegersTheirTypeHolds) {
             EXPECT_THROW(Read<LoginService_GetAccountInfo_Response>(json), nlohmann::json::type_error);
     }
     const std::pair<const char*, std::optional<int64_t>> exp[] = {
-        {"9223372036854775807", INT64_MAX}, {"-9223372036854775808", INT64_MIN}, {"4294967297", 4294967297},
-        {"9223372036854775808", {}},        {"18446744073709551615", {}},       {"9.3e18", {}},
-        {"-9.3e18", {}},                    {"0.5", {}},
+        {"9223372036854775807", INT64_MAX},
+        {"-9223372036854775808", INT64_MIN},
+        {"4294967297", 4294967297},
+        {"9223372036854775808", {}},
+        {"18446744073709551615", {}},
+        {"9.3e18", {}},
+        {"-9.3e18", {}},
+        {"0.5", {}},
     };
     for (const auto& [text, expected] : exp) {
         SCOPED_TRACE(text);
@@ -271,7 +291,7 @@ TEST(RecordsTest, IntegerMembersTakeOnlyIntegersTheirTypeHolds) {
 }
 
 TEST(RecordsTest, OnlyTheSuccessCodeIsSuccess) {
-    const std::pair<int32_t, bool> cases[] = {{1000, true}, {-1, false}, {-2, false}, {-3, false},
+    const std::pair<int32_t, bool> cases[] = {{1000, true}, {-1, false},   {-2, false},  {-3, false},
                                               {0, false},   {1203, false}, {1001, false}};
     for (const auto& [code, success] : cases) EXPECT_EQ((RetStatus{code, std::nullopt}.IsSucess()), success) << code;
 }
@@ -322,9 +342,11 @@ TEST(RecordsTest, WideObjectsKeepTheirOrderAndFindEveryMember) {
     // A return-rate table of 20,000 titles in no sorted order, one name given twice: the later
     // value wins in the place of the first, as the platform's JSON has always read it.
     std::string table;
-    for (int i = 20000; i > 0; --i) table += "\"t" + std::to_string(i * 7919 % 20011) + "\":\"" + std::to_string(i) + "\",";
+    for (int i = 20000; i > 0; --i)
+        table += "\"t" + std::to_string(i * 7919 % 20011) + "\":\"" + std::to_string(i) + "\",";
     table += "\"t" + std::to_string(20000 * 7919 % 20011) + "\":\"again\"";
-    const std::string text = R"({"gameSetting":{"version":"2","gamertp":{)" + table + R"(}},"retstatus":{"statuscode":1000}})";
+    const std::string text =
+        R"({"gameSetting":{"version":"2","gamertp":{)" + table + R"(}},"retstatus":{"statuscode":1000}})";
     const auto reply = Read<GameSettingService_GetGameSetting_Response>(text);
     ASSERT_TRUE(reply.gameSetting && reply.gameSetting->gamertp);
     const auto& rates = *reply.gameSetting->gamertp;

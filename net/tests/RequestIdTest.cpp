@@ -315,8 +315,9 @@ TEST_F(RequestIdTest, ObjectProtocolAppliesNoEntryWhenSomeAreMissing) {
 
     const std::vector<Seen> seen = SeenRequests();
     ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0].cmd, "{\"cmds\":[{\"rid\":1,\"data\":10},{\"rid\":2,\"data\":20},{\"rid\":3,\"data\":30}],"
-                           "\"ssid\":\"ss\",\"seq\":1}");
+    EXPECT_EQ(seen[0].cmd,
+              "{\"cmds\":[{\"rid\":1,\"data\":10},{\"rid\":2,\"data\":20},{\"rid\":3,\"data\":30}],"
+              "\"ssid\":\"ss\",\"seq\":1}");
     EXPECT_EQ(seen[0].cookie, "PHPSESSID=sess");
     EXPECT_EQ(seen[1].cmd, "{\"cmds\":[{\"rid\":1,\"data\":10}],\"ssid\":\"ss\",\"seq\":2}");
     EXPECT_EQ(seen[1].cookie, "");  // login batches carry no headers
@@ -337,7 +338,8 @@ TEST(RequestIdRecords, PacketsAndReplyEntries) {
         {std::make_shared<RID2Request>(LoginPlatform::Facebook, "tk"), "[2,[1,\"tk\"]]"},
         {std::make_shared<RID10Request>(engine::ObjectArray{engine::Any(1), engine::Any(std::string("a"))}),
          "[10,[1,\"a\"]]"},
-        {LoginRequest::Register(GamePlatform::Google, "acc", "pw"), "{\"rid\":0,\"data\":[\"register\",[1,\"acc\",\"pw\"]]}"},
+        {LoginRequest::Register(GamePlatform::Google, "acc", "pw"),
+         "{\"rid\":0,\"data\":[\"register\",[1,\"acc\",\"pw\"]]}"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.request->GetRequestPacketProtocol().ToString(), c.packet);
 

@@ -132,7 +132,8 @@ protected:
     void ConnectToPeer() {
         channel_->Connect("127.0.0.1", peer_.port);
         ASSERT_TRUE(peer_.Accept());
-        ASSERT_TRUE(engine::Engine::RunUntil([this] { return channel_->IsConnected(); }, engine::RunLimit::Frames(200000)));
+        ASSERT_TRUE(
+            engine::Engine::RunUntil([this] { return channel_->IsConnected(); }, engine::RunLimit::Frames(200000)));
     }
     bool RunUntilCall(const std::string& fn) {
         return engine::Engine::RunUntil(
@@ -143,7 +144,9 @@ protected:
             },
             engine::RunLimit::Frames(2000));
     }
-    int Count(const std::string& event) const { return static_cast<int>(std::count(events_.begin(), events_.end(), event)); }
+    int Count(const std::string& event) const {
+        return static_cast<int>(std::count(events_.begin(), events_.end(), event));
+    }
 
     Peer peer_;
     RPCComponent* channel_ = nullptr;

@@ -45,8 +45,8 @@ protected:
             std::lock_guard lock(mutex_);
             reply_ = std::move(reply);
         }
-        const engine::CoroutineHandle wait = client.Translate("hi there", GoogleTranslate::Lang::English,
-                                                              GoogleTranslate::Lang::Japanese);
+        const engine::CoroutineHandle wait =
+            client.Translate("hi there", GoogleTranslate::Lang::English, GoogleTranslate::Lang::Japanese);
         ASSERT_TRUE(engine::Engine::RunUntil([&] { return !wait.IsRunning(); }, engine::RunLimit::Frames(5000)));
     }
 

@@ -86,7 +86,8 @@ protected:
             Record(req);
             res.set_chunked_content_provider("application/json", [this](size_t offset, httplib::DataSink& sink) {
                 std::unique_lock lock(mutex_);
-                if (offset >= 12 || changed_.wait_for(lock, std::chrono::milliseconds(60), [this] { return stopping_; })) {
+                if (offset >= 12 ||
+                    changed_.wait_for(lock, std::chrono::milliseconds(60), [this] { return stopping_; })) {
                     sink.done();
                     return true;
                 }
@@ -178,8 +179,9 @@ protected:
     // Posts a reply-counting request; its answers land in `answers`.
     template <class T = LoginService_GetAccountInfo_Response>
     void PostTo(const std::string& url, std::vector<T>& answers, bool retry = true, Level level = Level::LOW) {
-        WebService::Post<T>(url, LoginService_GetAccountInfo_Request{}, [&answers](T reply) { answers.push_back(reply); },
-                            retry, level);
+        WebService::Post<T>(
+            url, LoginService_GetAccountInfo_Request{}, [&answers](T reply) { answers.push_back(reply); }, retry,
+            level);
     }
 
     httplib::Server server_;
@@ -275,9 +277,8 @@ TEST_F(WebServiceTest, EveryExchangeIsAnsweredOnceAndTheQueueGoesOn) {
         EXPECT_EQ(masks_[WebService::MASK_RESOURCE_LOADING], 0);
         EXPECT_EQ(shows_[WebService::MASK_RESOURCE_LOADING], c.attempts - 1);
         EXPECT_EQ(shows_[WebService::MASK_EMPTY], c.attempts + 1);
-        EXPECT_EQ(messages_, c.status == LobbyStatus::Redirected
-                                 ? std::vector<std::string>{"COMMON_MOVE_TEMPORARILY"}
-                                 : std::vector<std::string>{});
+        EXPECT_EQ(messages_, c.status == LobbyStatus::Redirected ? std::vector<std::string>{"COMMON_MOVE_TEMPORARILY"}
+                                                                 : std::vector<std::string>{});
         EXPECT_TRUE(WebService::Instance().senderIdle());
     }
 }
@@ -348,9 +349,9 @@ TEST_F(WebServiceTest, TokenRefreshStoresOnlyASuccessfulNonEmptyToken) {
         SCOPED_TRACE(path);
         storedTokens_.clear();
         bool done = false;
-        WebService::Post<JWTRefresh_Response>(Url(path), JWTRefresh_Request{},
-                                              [&](JWTRefresh_Response) { done = true; }, true, Level::HIGH,
-                                              nullptr, false);
+        WebService::Post<JWTRefresh_Response>(
+            Url(path), JWTRefresh_Request{}, [&](JWTRefresh_Response) { done = true; }, true, Level::HIGH, nullptr,
+            false);
         ASSERT_TRUE(PumpUntil([&] { return done; }));
         EXPECT_EQ(storedTokens_, stored);
     }

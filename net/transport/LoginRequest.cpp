@@ -14,7 +14,8 @@ Json Platform(GamePlatform platform) { return Json(static_cast<int32_t>(platform
 
 std::shared_ptr<LoginRequest> LoginRequest::Create(GamePlatform gamePlatform, LoginPlatform loginPlatform,
                                                    const std::string& token) {
-    return Command("create", JsonArrayOf({Platform(gamePlatform), Json(static_cast<int32_t>(loginPlatform)), Json(token)}));
+    return Command("create",
+                   JsonArrayOf({Platform(gamePlatform), Json(static_cast<int32_t>(loginPlatform)), Json(token)}));
 }
 
 std::shared_ptr<LoginRequest> LoginRequest::Logintoken(const std::string& account, const std::string& password,

@@ -2,8 +2,8 @@
 
 #include "core/routine/CoroutineV2.h"
 #include "engine/http/WebRequest.h"
-#include "net/json/JsonMapper.h"
 #include "engine/runtime/ErrorBoundary.h"
+#include "net/json/JsonMapper.h"
 
 #include <vector>
 

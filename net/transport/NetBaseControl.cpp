@@ -23,7 +23,8 @@ bool NetBaseControl::IsReadyToSend() { return _netConnectStatus == NetStatus::RE
 
 bool NetBaseControl::IsConnect() { return !StringExtension::ExIsNullOrEmpty(_ssid); }
 
-void NetBaseControl::OnLoginSuccess(const std::string& ssid, const std::string& session, const std::string& requestKey) {
+void NetBaseControl::OnLoginSuccess(const std::string& ssid, const std::string& session,
+                                    const std::string& requestKey) {
     _ssid = ssid;
     _key = requestKey;
     _header = Header{{"Cookie", "PHPSESSID=" + session}};
@@ -55,7 +56,8 @@ std::shared_ptr<engine::WebRequest> NetBaseControl::MakeBytesPost(const std::vec
     return request;
 }
 
-engine::Coroutine NetBaseControl::Post(std::shared_ptr<engine::WebRequest> request, std::shared_ptr<PostResult> result) {
+engine::Coroutine NetBaseControl::Post(std::shared_ptr<engine::WebRequest> request,
+                                       std::shared_ptr<PostResult> result) {
     using Clock = std::chrono::steady_clock;
     request->SendWebRequest();
     Clock::time_point lastChange = Clock::now();

@@ -22,7 +22,8 @@ std::optional<engine::WebForm> NetControlV1::PushRequest(const RequestBuf& buffe
         Json packets = Json::New();
         packets.SetIsArray(true);
         for (const auto& item : buffer.queue) packets.AddItem(item.second->Request->GetRequestPacketProtocol());
-        text = Json::Parse(ProtocolSend{packets, _ssid, _sequence}).ToString(Json::FormatType::Tight | Json::FormatType::Escape);
+        text = Json::Parse(ProtocolSend{packets, _ssid, _sequence})
+                   .ToString(Json::FormatType::Tight | Json::FormatType::Escape);
     } catch (const std::exception& error) {
         RaiseError(NetConnectErrorType::ERROR_TYPE_STRINGIFY, {engine::Any(std::string(error.what()))});
         return std::nullopt;

@@ -30,7 +30,8 @@ public:
     static void ReceiveData(RequestBuf& buffer, const std::optional<Json>& entries);
 
 private:
-    static engine::Coroutine Exchange(std::shared_ptr<NetControlV1> self, std::shared_ptr<RequestBuf> buffer, bool login);
+    static engine::Coroutine Exchange(std::shared_ptr<NetControlV1> self, std::shared_ptr<RequestBuf> buffer,
+                                      bool login);
 };
 
 }  // namespace Engine::Net

@@ -21,7 +21,8 @@ public:
     static std::optional<Json> ParseResultData(const std::string& text);
 
 private:
-    static engine::Coroutine Exchange(std::shared_ptr<NetControlV2> self, std::shared_ptr<RequestBuf> buffer, bool login);
+    static engine::Coroutine Exchange(std::shared_ptr<NetControlV2> self, std::shared_ptr<RequestBuf> buffer,
+                                      bool login);
 };
 
 }  // namespace Engine::Net

@@ -26,12 +26,8 @@ State& S() {
 void NetManager::Initialize(const std::string& path, NetMode netMode, NetBaseControl::NetFailDelegate onNetFail) {
     S().currentNetMode = netMode;
     switch (netMode) {
-        case NetMode::Version:
-            S().netControl = std::make_shared<NetControlV2>(path, std::move(onNetFail));
-            break;
-        case NetMode::Debug:
-            S().netControl = std::make_shared<NetDebugControl>(path);
-            break;
+        case NetMode::Version: S().netControl = std::make_shared<NetControlV2>(path, std::move(onNetFail)); break;
+        case NetMode::Debug: S().netControl = std::make_shared<NetDebugControl>(path); break;
     }
 }
 
@@ -118,7 +114,8 @@ engine::Coroutine NetManager::DelaySend() {
     DebugEx::Log("RequestBuf Complete!!");
 }
 
-engine::Coroutine NetManager::LoginRoutine(std::shared_ptr<NetBaseControl> control, std::shared_ptr<INetRequest> request) {
+engine::Coroutine NetManager::LoginRoutine(std::shared_ptr<NetBaseControl> control,
+                                           std::shared_ptr<INetRequest> request) {
     if (IsConnectToServer()) {
         DebugEx::LogWarning("SendLogin is Connect");
         co_return;

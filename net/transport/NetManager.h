@@ -39,7 +39,8 @@ public:
 
 private:
     static engine::Coroutine SendRoutine(std::shared_ptr<INetRequest> request, bool showMask);
-    static engine::Coroutine LoginRoutine(std::shared_ptr<NetBaseControl> control, std::shared_ptr<INetRequest> request);
+    static engine::Coroutine LoginRoutine(std::shared_ptr<NetBaseControl> control,
+                                          std::shared_ptr<INetRequest> request);
 };
 
 }  // namespace Engine::Net

@@ -204,7 +204,8 @@ void RPCComponent::Close() {
     OnDisconnect.Invoke();
 }
 
-std::optional<std::vector<uint8_t>> RPCComponent::BuildCallPacket(const std::string& fn, const engine::ObjectArray& args) {
+std::optional<std::vector<uint8_t>> RPCComponent::BuildCallPacket(const std::string& fn,
+                                                                  const engine::ObjectArray& args) {
     Json body = Json::New();
     body.Set("func", Json(fn));
     body.Set("args", Json(args));

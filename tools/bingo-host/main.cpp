@@ -94,9 +94,8 @@ int main(int argc, char** argv) {
     // The fixture stands in under the id that no title uses.
     BingoProtocol::GameType type = BingoProtocol::GameType::ALL_GAME;
     if (title == "fixture") {
-        BingoGameServers::Register(type, [](const GameServerParams& params) {
-            return std::make_unique<Tormelis::BingoFixtureGame>(params);
-        });
+        BingoGameServers::Register(
+            type, [](const GameServerParams& params) { return std::make_unique<Tormelis::BingoFixtureGame>(params); });
     } else {
         auto known = BingoProtocol::GameTypeFromName(title);
         if (!known) {
@@ -115,13 +114,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        host->SetGame(type, 1, credit, 0, Common::Data::CSGameConfig::TotalBetMax,
-                      [](int64_t v) { Print("lobby credit " + std::to_string(v)); },
-                      [](int64_t v) { Print("lobby rewards " + std::to_string(v)); },
-                      [](int64_t v) { Print("lobby exp " + std::to_string(v)); });
+        host->SetGame(
+            type, 1, credit, 0, Common::Data::CSGameConfig::TotalBetMax,
+            [](int64_t v) { Print("lobby credit " + std::to_string(v)); },
+            [](int64_t v) { Print("lobby rewards " + std::to_string(v)); },
+            [](int64_t v) { Print("lobby exp " + std::to_string(v)); });
     } catch (const std::exception& e) {
-        std::cerr << "bingo-host: title \"" << title << "\" cannot be opened: " << e.what() << " (known: " << KnownTitles()
-                  << ")\n";
+        std::cerr << "bingo-host: title \"" << title << "\" cannot be opened: " << e.what()
+                  << " (known: " << KnownTitles() << ")\n";
         host->DisConnect();
         return 2;
     }

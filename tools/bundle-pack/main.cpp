@@ -60,8 +60,9 @@ void PackTree(const fs::path& source, const fs::path& output) {
 int main(int argc, char** argv) {
     const bool tree = argc == 4 && std::string(argv[1]) == "--tree";
     if (argc != 3 && !tree) {
-        std::fprintf(stderr, "usage: bundle-pack SOURCE_FOLDER OUTPUT_FILE\n"
-                             "       bundle-pack --tree SOURCE_ROOT OUTPUT_ROOT\n");
+        std::fprintf(stderr,
+                     "usage: bundle-pack SOURCE_FOLDER OUTPUT_FILE\n"
+                     "       bundle-pack --tree SOURCE_ROOT OUTPUT_ROOT\n");
         return 2;
     }
     try {

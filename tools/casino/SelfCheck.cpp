@@ -117,4 +117,3 @@ int SelfCheck() {
 }
 
 ENGINE_TYPE(Probe, "SelfCheck.Probe") { type.Base<Behaviour>().Method("Ping", &Probe::Ping); }
-

@@ -1,9 +1,9 @@
 // casino: the app on the console (casino --help lists its options and commands).
-#include "engine/runtime/BuildPaths.h"
 #include "app/CasinoApp.h"
 #include "bingo/birrolet/server/Birrolet.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "data/bundles/PathSetting.h"
+#include "engine/runtime/BuildPaths.h"
 #include "tools/ProgramParts.h"
 #include "tools/casino/SelfCheck.h"
 

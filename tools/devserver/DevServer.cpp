@@ -1,8 +1,8 @@
 #include "tools/devserver/DevServer.h"
 
+#include "tools/devserver/services/BugReportService.h"
 #include "tools/devserver/services/DailyTimeRewards.h"
 #include "tools/devserver/services/RewardFeatures.h"
-#include "tools/devserver/services/BugReportService.h"
 #include "tools/devserver/services/SocialService.h"
 
 #include <algorithm>
@@ -39,7 +39,8 @@ DevServer::DevServer(Options options)
     : options_(std::move(options)),
       lobby_(options_.contentDir, options_.dbFile),
       slot_(options_.contentDir, lobby_, options_.slotSeed, options_.gameSlotSeeds),
-      server_({options_.readTimeout, options_.idleTimeout, options_.maxConnections, options_.maxBodyBytes + kHeadBytes}) {
+      server_(
+          {options_.readTimeout, options_.idleTimeout, options_.maxConnections, options_.maxBodyBytes + kHeadBytes}) {
     AddDailyTimeRewardMethods(lobby_, options_.contentDir, options_.slotSeed);
     AddRewardFeatureMethods(lobby_, options_.contentDir, options_.slotSeed);
     // Services beside the lobby's own, each from its file in services/.
@@ -49,19 +50,22 @@ DevServer::DevServer(Options options)
     AddLobbyRoutes();
     AddStorageRoutes();
     server_.set_payload_max_length(options_.maxBodyBytes);
-    server_.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) { Dispatch(request, response); });
-    server_.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) { Dispatch(request, response); });
+    server_.Get(R"(/.*)",
+                [this](const httplib::Request& request, httplib::Response& response) { Dispatch(request, response); });
+    server_.Post(R"(/.*)",
+                 [this](const httplib::Request& request, httplib::Response& response) { Dispatch(request, response); });
     // The client asks for some files with a doubled "?v=" query ("config.json?v=1?v=1"). The HTTP
     // library refuses a second "?" while parsing (400) but has read the method and path by then,
     // so such a request is routed here as it would be with one query.
-    server_.set_error_handler(httplib::Server::HandlerWithResponse([this](const httplib::Request& request,
-                                                                           httplib::Response& response) {
-        if (response.status != 400 || request.path.empty() || std::count(request.target.begin(), request.target.end(), '?') < 2)
-            return httplib::Server::HandlerResponse::Unhandled;
-        response.status = 200;
-        Dispatch(request, response);
-        return httplib::Server::HandlerResponse::Handled;
-    }));
+    server_.set_error_handler(
+        httplib::Server::HandlerWithResponse([this](const httplib::Request& request, httplib::Response& response) {
+            if (response.status != 400 || request.path.empty() ||
+                std::count(request.target.begin(), request.target.end(), '?') < 2)
+                return httplib::Server::HandlerResponse::Unhandled;
+            response.status = 200;
+            Dispatch(request, response);
+            return httplib::Server::HandlerResponse::Handled;
+        }));
 }
 
 DevServer::~DevServer() { Stop(); }
@@ -92,98 +96,107 @@ std::string DevServer::RewriteServiceSetting(const std::string& text, const std:
 void DevServer::AddSlotRoutes() {
     // The slot game server, under whatever base path the game's server address holds; before the
     // lobby's methods, whose route would take it for one.
-    AddRoute("POST", R"(.*/ServerService/postMessage)", [this](const httplib::Request& request, httplib::Response& response,
-                                                               const std::smatch&) {
-        const LobbyReply reply = slot_.Handle(request.get_header_value("Authorization"), request.body);
-        response.status = reply.httpStatus;
-        response.set_header(kLobbyStatusHeader, std::to_string(reply.statuscode));
-        response.set_content(reply.body, "application/json");
-    });
+    AddRoute("POST", R"(.*/ServerService/postMessage)",
+             [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
+                 const LobbyReply reply = slot_.Handle(request.get_header_value("Authorization"), request.body);
+                 response.status = reply.httpStatus;
+                 response.set_header(kLobbyStatusHeader, std::to_string(reply.statuscode));
+                 response.set_content(reply.body, "application/json");
+             });
     // The developer service: the member id, the machine and the next round's numbers as JSON text,
     // all in the path.
-    AddRoute("GET", R"(.*/DeveloperSerivce/setOnceRng/([^/]+)/([^/]+)/(.+))", [this](const httplib::Request&, httplib::Response& response,
-                                                                                  const std::smatch& match) {
-        if (!options_.developerService) {
-            response.status = 403;
-            response.set_content(R"json({"result":"refused","message":"the developer service is off (devserver --developer)"})json",
-                                 "application/json");
-            return;
-        }
-        const SlotService::DeveloperReply reply = slot_.SetOnceRng(match[1].str(), match[2].str(), match[3].str());
-        response.status = reply.httpStatus;
-        response.set_content(reply.body, "application/json");
-    });
+    AddRoute(
+        "GET", R"(.*/DeveloperSerivce/setOnceRng/([^/]+)/([^/]+)/(.+))",
+        [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
+            if (!options_.developerService) {
+                response.status = 403;
+                response.set_content(
+                    R"json({"result":"refused","message":"the developer service is off (devserver --developer)"})json",
+                    "application/json");
+                return;
+            }
+            const SlotService::DeveloperReply reply = slot_.SetOnceRng(match[1].str(), match[2].str(), match[3].str());
+            response.status = reply.httpStatus;
+            response.set_content(reply.body, "application/json");
+        });
 }
 
 void DevServer::AddLobbyRoutes() {
     // Test control: {"method": "LoginService/Login", "statuscode": 1203, "times": 1} makes the next
     // replies of that method carry the status (-1 and -2 fail the exchange, -3 answers no JSON).
-    AddRoute("POST", R"(/_devserver/ProvokeStatus)", [this](const httplib::Request& request, httplib::Response& response,
-                                                           const std::smatch&) {
-        const auto order = LobbyService::ParseRequestJson(request.body);
-        if (!order.is_object() || !order.contains("method") || !order["method"].is_string() ||
-            !order.contains("statuscode") || !order["statuscode"].is_number_integer() ||
-            (order.contains("times") && !order["times"].is_number_integer())) {
-            response.status = 400;
-            response.set_content("expected {\"method\": \"<Service>/<Method>\", \"statuscode\": <int>, \"times\": <int>}\n", "text/plain");
-            return;
-        }
-        const int64_t times = order.value("times", int64_t{1});
-        const int64_t code = order["statuscode"].get<int64_t>();
-        if (times < 1 || times > 1000 || code < INT32_MIN || code > INT32_MAX) {
-            response.status = 400;
-            response.set_content("times must be 1 to 1000 and statuscode a 32-bit integer\n", "text/plain");
-            return;
-        }
-        lobby_.ProvokeStatus(order["method"].get<std::string>(), static_cast<int32_t>(code), static_cast<int>(times));
-        response.set_content("{}", "application/json");
-    });
+    AddRoute("POST", R"(/_devserver/ProvokeStatus)",
+             [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
+                 const auto order = LobbyService::ParseRequestJson(request.body);
+                 if (!order.is_object() || !order.contains("method") || !order["method"].is_string() ||
+                     !order.contains("statuscode") || !order["statuscode"].is_number_integer() ||
+                     (order.contains("times") && !order["times"].is_number_integer())) {
+                     response.status = 400;
+                     response.set_content(
+                         "expected {\"method\": \"<Service>/<Method>\", \"statuscode\": <int>, \"times\": <int>}\n",
+                         "text/plain");
+                     return;
+                 }
+                 const int64_t times = order.value("times", int64_t{1});
+                 const int64_t code = order["statuscode"].get<int64_t>();
+                 if (times < 1 || times > 1000 || code < INT32_MIN || code > INT32_MAX) {
+                     response.status = 400;
+                     response.set_content("times must be 1 to 1000 and statuscode a 32-bit integer\n", "text/plain");
+                     return;
+                 }
+                 lobby_.ProvokeStatus(order["method"].get<std::string>(), static_cast<int32_t>(code),
+                                      static_cast<int>(times));
+                 response.set_content("{}", "application/json");
+             });
     // Test control: {"advanceSeconds": 86400} moves the server's clock on for the player whose
     // token the request carries (an "ssid", if given, must be that player's), so daily and timed
     // features can be played through. Only in-process tests move everyone's (LobbyService).
-    AddRoute("POST", R"(/_devserver/Clock)", [this](const httplib::Request& request, httplib::Response& response,
-                                                   const std::smatch&) {
-        const auto order = LobbyService::ParseRequestJson(request.body);
-        constexpr int64_t kMostSeconds = int64_t{100} * 366 * 86400;
-        const bool valid = order.is_object() && order.contains("advanceSeconds") && order["advanceSeconds"].is_number_integer() &&
-                           (!order.contains("ssid") || order["ssid"].is_number_integer());
-        const int64_t seconds = valid ? order["advanceSeconds"].get<int64_t>() : 0;
-        if (!valid || seconds < 0 || seconds > kMostSeconds) {
-            response.status = 400;
-            response.set_content("expected {\"advanceSeconds\": <0 to 100 years>, \"ssid\": <the token's player, optional>}\n",
-                                 "text/plain");
-            return;
-        }
-        int64_t ssid = 0;
-        lobby_.WithPlayer(request.get_header_value("Authorization"),
-                          [&](PlayerStore&, const PlayerAccount& account) { ssid = account.ssid; });
-        if (ssid == 0) {
-            response.status = 401;
-            response.set_content("the clock moves only for a signed-in player: send its token (Authorization)\n", "text/plain");
-            return;
-        }
-        if (order.value("ssid", ssid) != ssid) {
-            response.status = 403;
-            response.set_content("the token is not that player's\n", "text/plain");
-            return;
-        }
-        lobby_.AdvanceClock(ssid, seconds);
-        response.set_content(nlohmann::json{{"serverTime", lobby_.ServerNow(ssid)}}.dump(), "application/json");
-    });
+    AddRoute(
+        "POST", R"(/_devserver/Clock)",
+        [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
+            const auto order = LobbyService::ParseRequestJson(request.body);
+            constexpr int64_t kMostSeconds = int64_t{100} * 366 * 86400;
+            const bool valid = order.is_object() && order.contains("advanceSeconds") &&
+                               order["advanceSeconds"].is_number_integer() &&
+                               (!order.contains("ssid") || order["ssid"].is_number_integer());
+            const int64_t seconds = valid ? order["advanceSeconds"].get<int64_t>() : 0;
+            if (!valid || seconds < 0 || seconds > kMostSeconds) {
+                response.status = 400;
+                response.set_content(
+                    "expected {\"advanceSeconds\": <0 to 100 years>, \"ssid\": <the token's player, optional>}\n",
+                    "text/plain");
+                return;
+            }
+            int64_t ssid = 0;
+            lobby_.WithPlayer(request.get_header_value("Authorization"),
+                              [&](PlayerStore&, const PlayerAccount& account) { ssid = account.ssid; });
+            if (ssid == 0) {
+                response.status = 401;
+                response.set_content("the clock moves only for a signed-in player: send its token (Authorization)\n",
+                                     "text/plain");
+                return;
+            }
+            if (order.value("ssid", ssid) != ssid) {
+                response.status = 403;
+                response.set_content("the token is not that player's\n", "text/plain");
+                return;
+            }
+            lobby_.AdvanceClock(ssid, seconds);
+            response.set_content(nlohmann::json{{"serverTime", lobby_.ServerNow(ssid)}}.dump(), "application/json");
+        });
     // Test control: the members given replace the service setting's own until the next order.
-    AddRoute("POST", R"(/_devserver/ServiceSetting)", [this](const httplib::Request& request, httplib::Response& response,
-                                                            const std::smatch&) {
-        auto members = LobbyService::ParseRequestJson(request.body);
-        if (!members.is_object()) {
-            response.status = 400;
-            response.set_content("expected a JSON object of service-setting members, nested at most " +
-                                     std::to_string(LobbyService::kMaxJsonDepth) + " deep\n",
-                                 "text/plain");
-            return;
-        }
-        OverrideServiceSetting(std::move(members));
-        response.set_content("{}", "application/json");
-    });
+    AddRoute("POST", R"(/_devserver/ServiceSetting)",
+             [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
+                 auto members = LobbyService::ParseRequestJson(request.body);
+                 if (!members.is_object()) {
+                     response.status = 400;
+                     response.set_content("expected a JSON object of service-setting members, nested at most " +
+                                              std::to_string(LobbyService::kMaxJsonDepth) + " deep\n",
+                                          "text/plain");
+                     return;
+                 }
+                 OverrideServiceSetting(std::move(members));
+                 response.set_content("{}", "application/json");
+             });
     // The service setting of an app version, with every server address pointing here.
     AddRoute("GET", R"(/+ServiceSetting/(service_setting_[0-9A-Za-z\-]+\.json))",
              [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
@@ -204,13 +217,15 @@ void DevServer::AddLobbyRoutes() {
                      response.set_content(RewriteServiceSetting(text, BaseUrl(), overrides), "application/json");
                  } catch (const nlohmann::json::exception& e) {
                      response.status = 500;
-                     response.set_content(file->filename().string() + " is no service setting: " + e.what() + "\n", "text/plain");
+                     response.set_content(file->filename().string() + " is no service setting: " + e.what() + "\n",
+                                          "text/plain");
                  }
              });
     // A lobby method: the last two path segments name it, whatever base path the client uses.
     AddRoute("POST", R"(.*/([A-Za-z0-9_]+/[A-Za-z0-9_]+))",
              [this](const httplib::Request& request, httplib::Response& response, const std::smatch& match) {
-                 const LobbyReply reply = lobby_.Handle(match[1].str(), request.get_header_value("Authorization"), request.body);
+                 const LobbyReply reply =
+                     lobby_.Handle(match[1].str(), request.get_header_value("Authorization"), request.body);
                  response.status = reply.httpStatus;
                  response.set_header(kLobbyStatusHeader, std::to_string(reply.statuscode));
                  if (!reply.body.empty()) response.set_content(reply.body, "application/json");
@@ -257,8 +272,8 @@ void DevServer::Dispatch(const httplib::Request& request, httplib::Response& res
     // The file system and the C strings behind header values end a text at a NUL, so a value
     // holding one would stand for its shorter prefix.
     const auto hasNul = [](const std::string& text) { return text.find('\0') != std::string::npos; };
-    if (hasNul(request.path) ||
-        std::any_of(request.headers.begin(), request.headers.end(), [&](const auto& h) { return hasNul(h.first) || hasNul(h.second); })) {
+    if (hasNul(request.path) || std::any_of(request.headers.begin(), request.headers.end(),
+                                            [&](const auto& h) { return hasNul(h.first) || hasNul(h.second); })) {
         response.status = 400;
         response.set_content("a NUL in the path or a header\n", "text/plain");
     } else if (std::none_of(routes_.begin(), routes_.end(), [&](const Route& r) {
@@ -278,7 +293,8 @@ void DevServer::Dispatch(const httplib::Request& request, httplib::Response& res
     options_.log(line);
 }
 
-std::optional<std::filesystem::path> DevServer::FileBelow(const std::filesystem::path& root, std::string_view relative) {
+std::optional<std::filesystem::path> DevServer::FileBelow(const std::filesystem::path& root,
+                                                          std::string_view relative) {
     const std::filesystem::path path(relative);
     if (relative.empty() || path.is_absolute()) return std::nullopt;
     for (const auto& part : path)
@@ -298,7 +314,8 @@ bool DevServer::SendFile(const std::filesystem::path& file, httplib::Response& r
 }
 
 int DevServer::Start() {
-    port_ = options_.port == 0 ? server_.bind_to_any_port("127.0.0.1") : (server_.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
+    port_ = options_.port == 0 ? server_.bind_to_any_port("127.0.0.1")
+                               : (server_.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
     if (port_ < 0) return -1;
     server_.WidenBacklog();
     thread_ = std::thread([this] { server_.listen_after_bind(); });

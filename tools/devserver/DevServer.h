@@ -36,10 +36,10 @@ public:
         // Receives one line per request (method, path, HTTP status, lobby status); none: silent.
         std::function<void(const std::string&)> log;
         // What a client may take of the server (tests set them short):
-        std::chrono::milliseconds readTimeout{10000};  // a whole request, from connecting to its body's end
-        std::chrono::milliseconds idleTimeout{5000};   // a stall before the first byte, between bytes, in the answer
-        size_t maxConnections = 64;                    // served at once; the ones beyond are answered 503
-        size_t maxBodyBytes = size_t{1} << 20;         // a longer body is answered 413
+        std::chrono::milliseconds readTimeout{10000};     // a whole request, from connecting to its body's end
+        std::chrono::milliseconds idleTimeout{5000};      // a stall before the first byte, between bytes, in the answer
+        size_t maxConnections = 64;                       // served at once; the ones beyond are answered 503
+        size_t maxBodyBytes = size_t{1} << 20;            // a longer body is answered 413
         std::optional<uint64_t> slotSeed = std::nullopt;  // the slot rounds' draws repeat; none: the secure source
         // Games whose draws come from a repeatable stream of their own, seeded so, by machine type.
         std::map<std::string, uint64_t> gameSlotSeeds = {};

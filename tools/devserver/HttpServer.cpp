@@ -9,11 +9,11 @@
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
-#include <thread>
-#include <vector>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace devserver {
 
@@ -118,7 +118,9 @@ public:
     DeadlineStream(socket_t sock, const Limits& limits)
         : sock_(sock), limits_(limits), requestDeadline_(Clock::now() + limits.readTimeout) {}
 
-    bool is_readable() const override { return Wait(POLLIN, std::min(requestDeadline_, Clock::now() + limits_.idleTimeout)); }
+    bool is_readable() const override {
+        return Wait(POLLIN, std::min(requestDeadline_, Clock::now() + limits_.idleTimeout));
+    }
     bool is_writable() const override { return Wait(POLLOUT, Clock::now() + limits_.idleTimeout); }
 
     ssize_t read(char* ptr, size_t size) override {

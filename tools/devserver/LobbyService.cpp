@@ -154,18 +154,15 @@ LobbyReply LobbyService::HandleLocked(const std::string& method, const std::stri
         // The client makes the negative codes itself when an exchange fails: provoking one fails the
         // exchange in that way.
         switch (code) {
-        case LobbyStatus::NoResponseRetried:
-        case LobbyStatus::NoResponse:
-            return {503, "", code};
-        case LobbyStatus::DataError:
-            return {200, "<html>not a reply</html>", code};
-        case LobbyStatus::ClientTooOld: {
-            DS::LoginService_Login_Response reply;
-            reply.newVersion = settings_.value("newVersionUrl", "");
-            return Reply(std::move(reply), code, "provoked");
-        }
-        default:
-            return Refuse(code, "provoked");
+            case LobbyStatus::NoResponseRetried:
+            case LobbyStatus::NoResponse: return {503, "", code};
+            case LobbyStatus::DataError: return {200, "<html>not a reply</html>", code};
+            case LobbyStatus::ClientTooOld: {
+                DS::LoginService_Login_Response reply;
+                reply.newVersion = settings_.value("newVersionUrl", "");
+                return Reply(std::move(reply), code, "provoked");
+            }
+            default: return Refuse(code, "provoked");
         }
     }
 
@@ -189,7 +186,8 @@ LobbyReply LobbyService::HandleLocked(const std::string& method, const std::stri
     if (replyFile || served || known->second.needsLogin) {
         int32_t refusal = LobbyStatus::Success;
         ssid = SessionLocked(token, refusal);
-        if (ssid == 0) return Refuse(refusal, refusal == LobbyStatus::SignedInElsewhere ? "signed in elsewhere" : "token refused");
+        if (ssid == 0)
+            return Refuse(refusal, refusal == LobbyStatus::SignedInElsewhere ? "signed in elsewhere" : "token refused");
     }
     if (replyFile) {
         Json reply = Json::object();
@@ -210,7 +208,8 @@ LobbyReply LobbyService::HandleLocked(const std::string& method, const std::stri
     }
 }
 
-int32_t LobbyService::WithPlayer(const std::string& token, const std::function<void(PlayerStore&, const PlayerAccount&)>& work) {
+int32_t LobbyService::WithPlayer(const std::string& token,
+                                 const std::function<void(PlayerStore&, const PlayerAccount&)>& work) {
     engine::MutexLock lock(mutex_);
     int32_t refusal = LobbyStatus::Success;
     const int64_t ssid = SessionLocked(token, refusal);
@@ -302,7 +301,8 @@ std::optional<LobbyService::Json> LobbyService::ReplyFile(const std::string& met
     // Only "<Service>/<Method>" of plain names can name a file.
     const size_t slash = method.find('/');
     const auto plain = [](std::string_view part) {
-        return !part.empty() && std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+        return !part.empty() &&
+               std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
     };
     if (slash == std::string::npos || !plain(std::string_view(method).substr(0, slash)) ||
         !plain(std::string_view(method).substr(slash + 1)))
@@ -325,19 +325,23 @@ LobbyReply LobbyService::CreateAccount(const Request& request) {
     const auto record = Read<DS::LoginService_CreateAccount_Request>(request.body);
     std::string identity;
     switch (record.accountType) {
-    case 0:  // a guest is its device
-        if (record.imeiCode && !record.imeiCode->empty()) identity = "guest:" + *record.imeiCode;
-        break;
-    case 1:
-        if (!record.fbToken || record.fbToken->empty()) return Refuse(LobbyStatus::RequestRefused, "no social-network token");
-        identity = "fb:" + *record.fbToken;
-        break;
-    case 2:
-        if (!record.appleToken || record.appleToken->empty()) return Refuse(LobbyStatus::RequestRefused, "no Apple token");
-        identity = "apple:" + *record.appleToken;
-        break;
-    default:
-        return Refuse(LobbyStatus::BadRequest, "LoginService/CreateAccount: unknown account type " + std::to_string(record.accountType), 400);
+        case 0:  // a guest is its device
+            if (record.imeiCode && !record.imeiCode->empty()) identity = "guest:" + *record.imeiCode;
+            break;
+        case 1:
+            if (!record.fbToken || record.fbToken->empty())
+                return Refuse(LobbyStatus::RequestRefused, "no social-network token");
+            identity = "fb:" + *record.fbToken;
+            break;
+        case 2:
+            if (!record.appleToken || record.appleToken->empty())
+                return Refuse(LobbyStatus::RequestRefused, "no Apple token");
+            identity = "apple:" + *record.appleToken;
+            break;
+        default:
+            return Refuse(LobbyStatus::BadRequest,
+                          "LoginService/CreateAccount: unknown account type " + std::to_string(record.accountType),
+                          400);
     }
 
     // Each creation hands out a fresh password; the one given before stops working.
@@ -385,7 +389,8 @@ LobbyReply LobbyService::Login(const Request& request) {
     // A password replaced while its key was checked counts as not matching: the login comes after
     // the replacement.
     const std::optional<PasswordKey> key = store_.PasswordKeyOf(name);
-    if (!key || !DeriveUnlocked([&] { return PlayerStore::Matches(*key, password); }) || store_.PasswordKeyOf(name) != key)
+    if (!key || !DeriveUnlocked([&] { return PlayerStore::Matches(*key, password); }) ||
+        store_.PasswordKeyOf(name) != key)
         return Refuse(LobbyStatus::LoginRefused, "account or password does not match");
     const std::optional<PlayerAccount> found = store_.FindByAccount(name);
     if (!found) return Refuse(LobbyStatus::LoginRefused, "account or password does not match");
@@ -403,7 +408,8 @@ LobbyReply LobbyService::Login(const Request& request) {
 LobbyReply LobbyService::Refresh(const Request& request) {
     const auto record = Read<DS::JWTRefresh_Request>(request.body);
     const PlayerAccount account = AccountLocked(request.ssid);
-    if (record.account.value_or("") != account.account) return Refuse(LobbyStatus::TokenRefused, "the token is not this account's");
+    if (record.account.value_or("") != account.account)
+        return Refuse(LobbyStatus::TokenRefused, "the token is not this account's");
     DS::JWTRefresh_Response reply;
     reply.account = account.account;
     reply.jwt = NewSessionLocked(account.ssid, LobbyStatus::TokenRefused);
@@ -463,14 +469,16 @@ LobbyReply LobbyService::UpdateAvatorId(const Request& request) {
 LobbyReply LobbyService::UnLockAvatorId(const Request& request) {
     const auto record = Read<DS::LoginService_UnLockAvatorld_Request>(request.body);
     const Json& rows = avatarTable_.at("Rows");
-    const auto row = std::find_if(rows.begin(), rows.end(), [&](const Json& r) { return r.value("Id", 0) == record.Id; });
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&](const Json& r) { return r.value("Id", 0) == record.Id; });
     if (row == rows.end()) return Refuse(LobbyStatus::RequestRefused, "no avatar " + std::to_string(record.Id));
     const PlayerAccount account = AccountLocked(request.ssid);
     const std::vector<int32_t> avatars = store_.Avatars(request.ssid);
     const int64_t price = row->value("Money", int64_t{0});
     if (std::find(avatars.begin(), avatars.end(), record.Id) != avatars.end())
         return Refuse(LobbyStatus::RequestRefused, "avatar " + std::to_string(record.Id) + " is unlocked already");
-    if (account.lv < row->value("Level", 0)) return Refuse(LobbyStatus::RequestRefused, "the player's level is too low");
+    if (account.lv < row->value("Level", 0))
+        return Refuse(LobbyStatus::RequestRefused, "the player's level is too low");
     if (price < 0 || account.credit < price) return Refuse(LobbyStatus::RequestRefused, "not enough credit");
     if (!store_.UnlockAvatar(request.ssid, record.Id, price))
         return Refuse(LobbyStatus::RequestRefused, "avatar " + std::to_string(record.Id) + " is unlocked already");
@@ -528,7 +536,8 @@ LobbyReply LobbyService::UpdateBingoBetAmount(const Request& request) {
         return Refuse(LobbyStatus::RequestRefused, "the bingo record's win takes the credit beyond its range");
     expected = std::max<int64_t>(0, expected);
     if (record.afterCredit != expected)
-        return Refuse(LobbyStatus::RequestRefused, "the bingo record's after-credit is not its before-credit less bets plus wins");
+        return Refuse(LobbyStatus::RequestRefused,
+                      "the bingo record's after-credit is not its before-credit less bets plus wins");
 
     store_.ApplyBingoRecord(request.ssid, play);
     NotePlay(store_, {request.ssid, play.gameName, record.totalBet, record.winCredit});
@@ -554,7 +563,8 @@ LobbyReply LobbyService::Purchase(const Request& request) {
     const std::string receipt = record.Receipt.value_or("");
     // The store signs its purchase data; the stand-in store's signature is the data's SHA-1 in
     // Base64. Product type 2 is a package sold once a player.
-    if (record.Signature.value_or("") != engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt))))
+    if (record.Signature.value_or("") !=
+        engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt))))
         return Refuse(LobbyStatus::RequestRefused, "the receipt's signature does not match");
     const Json data = ParseRequestJson(receipt);
     if (!data.is_object() || !data.contains("orderId") || !data["orderId"].is_string() || !data.contains("productId") ||
@@ -572,25 +582,29 @@ LobbyReply LobbyService::Purchase(const Request& request) {
                 sheet = name;
             }
     }
-    if (!row) return Refuse(LobbyStatus::RequestRefused, "the receipt is not for shop item " + std::to_string(record.ProductIndex));
+    if (!row)
+        return Refuse(LobbyStatus::RequestRefused,
+                      "the receipt is not for shop item " + std::to_string(record.ProductIndex));
     std::vector<std::vector<int64_t>> rewards;
     int64_t credit = 0;
     for (const Json& reward : row->value("ItemValue", Json::array())) {
         if (!reward.is_array() || reward.size() < 3 || !reward[0].is_number_integer() || !reward[2].is_number_integer())
-            throw std::runtime_error(std::string("the shop book's ") + sheet + " " + std::to_string(record.ProductIndex) +
+            throw std::runtime_error(std::string("the shop book's ") + sheet + " " +
+                                     std::to_string(record.ProductIndex) +
                                      " has a reward that is no [type, id, amount]");
         rewards.push_back({reward[0].get<int64_t>(), reward[1].is_number_integer() ? reward[1].get<int64_t>() : 0,
                            reward[2].get<int64_t>()});
         if (rewards.back()[0] == kMoney && __builtin_add_overflow(credit, rewards.back()[2], &credit))
-            throw std::runtime_error(std::string("the shop book's ") + sheet + " " + std::to_string(record.ProductIndex) +
+            throw std::runtime_error(std::string("the shop book's ") + sheet + " " +
+                                     std::to_string(record.ProductIndex) +
                                      " rewards more credit than a 64-bit count holds");
     }
     // The same purchase sent again (its answer went missing, or the app restarted before it came)
     // is accepted once more and credits nothing: a receipt is credited once, ever.
     const std::string orderId = data["orderId"].get<std::string>();
-    if (const auto bought = store_.FindPurchase(orderId);
-        bought && bought->ssid == request.ssid && bought->productType == record.ProductType &&
-        bought->productIndex == record.ProductIndex) {
+    if (const auto bought = store_.FindPurchase(orderId); bought && bought->ssid == request.ssid &&
+                                                          bought->productType == record.ProductType &&
+                                                          bought->productIndex == record.ProductIndex) {
         DS::ShopService_Purchase_Response again;
         again.rewards = std::vector<std::vector<int64_t>>{};
         return Reply(std::move(again));

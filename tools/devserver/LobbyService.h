@@ -135,16 +135,16 @@ private:
     int64_t StartCredit() const;
 
     const std::filesystem::path contentDir_;
-    const Json settings_;      // content/devserver/server.json
-    const Json avatarTable_;   // the avatar book: id, level, price
-    const Json shopTable_;     // the shop book: products and packages with their rewards
+    const Json settings_;     // content/devserver/server.json
+    const Json avatarTable_;  // the avatar book: id, level, price
+    const Json shopTable_;    // the shop book: products and packages with their rewards
 
     mutable engine::Mutex mutex_;
     PlayerStore store_ GUARDED_BY(mutex_);
-    std::unordered_map<std::string, int64_t> sessions_ GUARDED_BY(mutex_);  // token -> ssid
+    std::unordered_map<std::string, int64_t> sessions_ GUARDED_BY(mutex_);      // token -> ssid
     std::unordered_map<int64_t, std::string> currentToken_ GUARDED_BY(mutex_);  // ssid -> token
-    std::unordered_map<std::string, int32_t> retired_ GUARDED_BY(mutex_);  // token -> refusal
-    std::deque<std::string> retiredOrder_ GUARDED_BY(mutex_);  // oldest first
+    std::unordered_map<std::string, int32_t> retired_ GUARDED_BY(mutex_);       // token -> refusal
+    std::deque<std::string> retiredOrder_ GUARDED_BY(mutex_);                   // oldest first
     std::map<std::string, std::deque<int32_t>, std::less<>> provoked_ GUARDED_BY(mutex_);
     std::function<void()> keyDerivationObserver_ GUARDED_BY(mutex_);
     std::map<std::string, ServiceMethod, std::less<>> serviceMethods_ GUARDED_BY(mutex_);

@@ -29,7 +29,8 @@ public:
     void Bind(int index, int64_t value) { sqlite3_bind_int64(statement_, index, value); }
     // A null pointer would bind SQL NULL, so an empty text binds a real empty string.
     void Bind(int index, std::string_view text) {
-        sqlite3_bind_text64(statement_, index, text.empty() ? "" : text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        sqlite3_bind_text64(statement_, index, text.empty() ? "" : text.data(), text.size(), SQLITE_TRANSIENT,
+                            SQLITE_UTF8);
     }
     void Bind(int index, const engine::crypto::Bytes& bytes) {
         sqlite3_bind_blob64(statement_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
@@ -40,7 +41,8 @@ public:
     }
     engine::crypto::Bytes Blob(int column) const {
         const auto* data = static_cast<const uint8_t*>(sqlite3_column_blob(statement_, column));
-        return data ? engine::crypto::Bytes(data, data + sqlite3_column_bytes(statement_, column)) : engine::crypto::Bytes();
+        return data ? engine::crypto::Bytes(data, data + sqlite3_column_bytes(statement_, column))
+                    : engine::crypto::Bytes();
     }
 
 private:
@@ -82,7 +84,8 @@ void BindPlay(Statement& statement, int64_t ssid, const BingoPlayRecord& record)
     statement.Bind(9, record.afterCredit);
 }
 
-constexpr const char* kAccountColumns = "SELECT ssid, account, platform, nick_name, credit, exp, lv, avatar_id FROM accounts ";
+constexpr const char* kAccountColumns =
+    "SELECT ssid, account, platform, nick_name, credit, exp, lv, avatar_id FROM accounts ";
 
 }  // namespace
 
@@ -92,7 +95,8 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
         std::error_code ignored;
         std::filesystem::create_directories(file.parent_path(), ignored);
     }
-    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
         const std::string error = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -105,55 +109,64 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
             db_ = nullptr;
         });
         Exec("PRAGMA journal_mode=WAL");
-        Exec("CREATE TABLE IF NOT EXISTS accounts ("
-             " ssid INTEGER PRIMARY KEY AUTOINCREMENT,"
-             " account TEXT UNIQUE,"
-             " identity TEXT UNIQUE,"
-             " platform INTEGER NOT NULL,"
-             " nick_name TEXT NOT NULL DEFAULT '',"
-             " password_salt BLOB,"
-             " password_digest BLOB,"
-             " credit INTEGER NOT NULL DEFAULT 0 CHECK (credit >= 0),"
-             " exp INTEGER NOT NULL DEFAULT 0,"
-             " lv INTEGER NOT NULL DEFAULT 1,"
-             " avatar_id INTEGER NOT NULL DEFAULT 0)");
-        Exec("CREATE TABLE IF NOT EXISTS avatars ("
-             " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
-             " avatar_id INTEGER NOT NULL,"
-             " PRIMARY KEY (ssid, avatar_id))");
-        Exec("CREATE TABLE IF NOT EXISTS purchases ("
-             " order_id TEXT PRIMARY KEY,"
-             " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
-             " product_type INTEGER NOT NULL, product_index INTEGER NOT NULL)");
-        Exec("CREATE TABLE IF NOT EXISTS bingo_records ("
-             " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-             " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
-             " seq TEXT NOT NULL, game_name TEXT NOT NULL,"
-             " total_bet INTEGER NOT NULL, bet INTEGER NOT NULL, extra_balls TEXT NOT NULL,"
-             " win_credit INTEGER NOT NULL, before_credit INTEGER NOT NULL, after_credit INTEGER NOT NULL)");
+        Exec(
+            "CREATE TABLE IF NOT EXISTS accounts ("
+            " ssid INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " account TEXT UNIQUE,"
+            " identity TEXT UNIQUE,"
+            " platform INTEGER NOT NULL,"
+            " nick_name TEXT NOT NULL DEFAULT '',"
+            " password_salt BLOB,"
+            " password_digest BLOB,"
+            " credit INTEGER NOT NULL DEFAULT 0 CHECK (credit >= 0),"
+            " exp INTEGER NOT NULL DEFAULT 0,"
+            " lv INTEGER NOT NULL DEFAULT 1,"
+            " avatar_id INTEGER NOT NULL DEFAULT 0)");
+        Exec(
+            "CREATE TABLE IF NOT EXISTS avatars ("
+            " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
+            " avatar_id INTEGER NOT NULL,"
+            " PRIMARY KEY (ssid, avatar_id))");
+        Exec(
+            "CREATE TABLE IF NOT EXISTS purchases ("
+            " order_id TEXT PRIMARY KEY,"
+            " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
+            " product_type INTEGER NOT NULL, product_index INTEGER NOT NULL)");
+        Exec(
+            "CREATE TABLE IF NOT EXISTS bingo_records ("
+            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
+            " seq TEXT NOT NULL, game_name TEXT NOT NULL,"
+            " total_bet INTEGER NOT NULL, bet INTEGER NOT NULL, extra_balls TEXT NOT NULL,"
+            " win_credit INTEGER NOT NULL, before_credit INTEGER NOT NULL, after_credit INTEGER NOT NULL)");
         // A resend is looked up among every record of its serial.
         Exec("CREATE INDEX IF NOT EXISTS bingo_records_seq ON bingo_records (ssid, seq)");
-        Exec("CREATE TABLE IF NOT EXISTS slot_rounds ("
-             " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-             " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
-             " game_seq TEXT NOT NULL UNIQUE, machine_type TEXT NOT NULL, request_sn TEXT NOT NULL, kind TEXT NOT NULL,"
-             " bet_level INTEGER NOT NULL, total_bet INTEGER NOT NULL,"
-             " before_credit INTEGER NOT NULL, after_credit INTEGER NOT NULL, reply TEXT NOT NULL, state TEXT NOT NULL)");
+        Exec(
+            "CREATE TABLE IF NOT EXISTS slot_rounds ("
+            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
+            " game_seq TEXT NOT NULL UNIQUE, machine_type TEXT NOT NULL, request_sn TEXT NOT NULL, kind TEXT NOT NULL,"
+            " bet_level INTEGER NOT NULL, total_bet INTEGER NOT NULL,"
+            " before_credit INTEGER NOT NULL, after_credit INTEGER NOT NULL, reply TEXT NOT NULL, state TEXT NOT "
+            "NULL)");
         // One round per request serial: a resend finds the round it played.
-        Exec("CREATE UNIQUE INDEX IF NOT EXISTS slot_rounds_request ON slot_rounds (ssid, machine_type, request_sn)"
-             " WHERE request_sn <> ''");
+        Exec(
+            "CREATE UNIQUE INDEX IF NOT EXISTS slot_rounds_request ON slot_rounds (ssid, machine_type, request_sn)"
+            " WHERE request_sn <> ''");
         // A spin's look-up of the player's latest round reads the newest entry of one index, on its
         // machine or on any: neither grows with the stored rounds.
         Exec("CREATE INDEX IF NOT EXISTS slot_rounds_last_machine ON slot_rounds (ssid, machine_type, id)");
         Exec("CREATE INDEX IF NOT EXISTS slot_rounds_last ON slot_rounds (ssid, id)");
-        Exec("CREATE TABLE IF NOT EXISTS feature_states ("
-             " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
-             " feature TEXT NOT NULL, state TEXT NOT NULL,"
-             " PRIMARY KEY (ssid, feature))");
-        Exec("CREATE TABLE IF NOT EXISTS claims ("
-             " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
-             " claim_id TEXT NOT NULL, feature TEXT NOT NULL, credit INTEGER NOT NULL,"
-             " PRIMARY KEY (ssid, claim_id))");
+        Exec(
+            "CREATE TABLE IF NOT EXISTS feature_states ("
+            " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
+            " feature TEXT NOT NULL, state TEXT NOT NULL,"
+            " PRIMARY KEY (ssid, feature))");
+        Exec(
+            "CREATE TABLE IF NOT EXISTS claims ("
+            " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
+            " claim_id TEXT NOT NULL, feature TEXT NOT NULL, credit INTEGER NOT NULL,"
+            " PRIMARY KEY (ssid, claim_id))");
         // Every paid feature's orders, whichever delivered them. Stores written before it keep them
         // as shop purchases and as claims of the paid features: those stay delivered.
         bool ordersExisted = false;
@@ -162,25 +175,28 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
             ordersExisted = sqlite3_step(*known) == SQLITE_ROW;
         }
         if (!ordersExisted)
-            Exec("BEGIN IMMEDIATE;"
-                 "CREATE TABLE IF NOT EXISTS orders ("
-                 " order_id TEXT PRIMARY KEY,"
-                 " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
-                 " feature TEXT NOT NULL, product TEXT NOT NULL);"
-                 "INSERT OR IGNORE INTO orders SELECT order_id, ssid, 'shop', '' FROM purchases;"
-                 "INSERT OR IGNORE INTO orders SELECT substr(claim_id, 18), ssid, 'dailybingo', '' FROM claims"
-                 " WHERE claim_id LIKE 'dailybingo:order:%';"
-                 "INSERT OR IGNORE INTO orders SELECT substr(claim_id, 13), ssid, 'timerewards', '' FROM claims"
-                 " WHERE claim_id LIKE 'lucky:order:%';"
-                 "INSERT OR IGNORE INTO orders SELECT substr(claim_id, 11), ssid, 'piggybank', '' FROM claims"
-                 " WHERE feature = 'piggybank' AND claim_id LIKE 'piggybank:%';"
-                 "COMMIT");
+            Exec(
+                "BEGIN IMMEDIATE;"
+                "CREATE TABLE IF NOT EXISTS orders ("
+                " order_id TEXT PRIMARY KEY,"
+                " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
+                " feature TEXT NOT NULL, product TEXT NOT NULL);"
+                "INSERT OR IGNORE INTO orders SELECT order_id, ssid, 'shop', '' FROM purchases;"
+                "INSERT OR IGNORE INTO orders SELECT substr(claim_id, 18), ssid, 'dailybingo', '' FROM claims"
+                " WHERE claim_id LIKE 'dailybingo:order:%';"
+                "INSERT OR IGNORE INTO orders SELECT substr(claim_id, 13), ssid, 'timerewards', '' FROM claims"
+                " WHERE claim_id LIKE 'lucky:order:%';"
+                "INSERT OR IGNORE INTO orders SELECT substr(claim_id, 11), ssid, 'piggybank', '' FROM claims"
+                " WHERE feature = 'piggybank' AND claim_id LIKE 'piggybank:%';"
+                "COMMIT");
     }
 }
 
 PlayerStore::~PlayerStore() { sqlite3_close_v2(db_); }
 
-void PlayerStore::Fail(const std::string& what) { throw StoreError("player store: " + what + ": " + sqlite3_errmsg(db_)); }
+void PlayerStore::Fail(const std::string& what) {
+    throw StoreError("player store: " + what + ": " + sqlite3_errmsg(db_));
+}
 
 sqlite3_stmt* PlayerStore::Prepare(const char* sql) {
     sqlite3_stmt* statement = nullptr;
@@ -235,7 +251,8 @@ std::optional<PlayerAccount> PlayerStore::FindBySsid(int64_t ssid) { return Find
 PlayerAccount PlayerStore::Create(const std::string& identity, int32_t platform, int64_t credit,
                                   const std::vector<int32_t>& freeAvatars, const std::string& nickNameFormat) {
     return Transaction([&] {
-        Statement insert(Prepare("INSERT INTO accounts (identity, platform, credit, avatar_id) VALUES (?1, ?2, ?3, ?4)"));
+        Statement insert(
+            Prepare("INSERT INTO accounts (identity, platform, credit, avatar_id) VALUES (?1, ?2, ?3, ?4)"));
         if (identity.empty())
             sqlite3_bind_null(*insert, 1);
         else
@@ -248,7 +265,8 @@ PlayerAccount PlayerStore::Create(const std::string& identity, int32_t platform,
 
         // The account name and the nickname derive from the ssid; "{0}" in the format stands for it.
         std::string nickName = nickNameFormat;
-        if (const size_t at = nickName.find("{0}"); at != std::string::npos) nickName.replace(at, 3, std::to_string(ssid));
+        if (const size_t at = nickName.find("{0}"); at != std::string::npos)
+            nickName.replace(at, 3, std::to_string(ssid));
         Statement name(Prepare("UPDATE accounts SET account = ?1, nick_name = ?2 WHERE ssid = ?3"));
         name.Bind(1, std::string_view("P" + std::to_string(10000000 + ssid)));
         name.Bind(2, std::string_view(nickName));
@@ -338,18 +356,21 @@ bool PlayerStore::UnlockAvatar(int64_t ssid, int32_t avatarId, int64_t price) {
         insert.Bind(2, avatarId);
         if (sqlite3_step(*insert) != SQLITE_DONE) Fail("unlock avatar");
         if (sqlite3_changes(db_) == 0) return false;
-        Statement charge(Prepare("UPDATE accounts SET credit = credit - ?1 WHERE ssid = ?2 AND ?1 >= 0 AND credit >= ?1"));
+        Statement charge(
+            Prepare("UPDATE accounts SET credit = credit - ?1 WHERE ssid = ?2 AND ?1 >= 0 AND credit >= ?1"));
         charge.Bind(1, price);
         charge.Bind(2, ssid);
         if (sqlite3_step(*charge) != SQLITE_DONE) Fail("charge avatar");
         // Nothing may stay of a charge that failed: the avatar goes with the transaction.
-        if (sqlite3_changes(db_) == 0) throw StoreError("player store: the credit does not cover avatar " + std::to_string(avatarId));
+        if (sqlite3_changes(db_) == 0)
+            throw StoreError("player store: the credit does not cover avatar " + std::to_string(avatarId));
         return true;
     });
 }
 
 bool PlayerStore::RecordOrder(int64_t ssid, const PaidOrder& order) {
-    Statement insert(Prepare("INSERT OR IGNORE INTO orders (order_id, ssid, feature, product) VALUES (?1, ?2, ?3, ?4)"));
+    Statement insert(
+        Prepare("INSERT OR IGNORE INTO orders (order_id, ssid, feature, product) VALUES (?1, ?2, ?3, ?4)"));
     insert.Bind(1, std::string_view(order.orderId));
     insert.Bind(2, ssid);
     insert.Bind(3, std::string_view(order.feature));
@@ -358,35 +379,38 @@ bool PlayerStore::RecordOrder(int64_t ssid, const PaidOrder& order) {
     return sqlite3_changes(db_) != 0;
 }
 
-bool PlayerStore::ApplyPurchase(int64_t ssid, const std::string& orderId, const std::string& productId, int32_t productType,
-                                int32_t productIndex, bool oncePerPlayer, int64_t credit) {
+bool PlayerStore::ApplyPurchase(int64_t ssid, const std::string& orderId, const std::string& productId,
+                                int32_t productType, int32_t productIndex, bool oncePerPlayer, int64_t credit) {
     struct OrderUsedError {};
     try {
-    return Transaction([&] {
-        if (oncePerPlayer) {
-            Statement bought(Prepare("SELECT 1 FROM purchases WHERE ssid = ?1 AND product_type = ?2 AND product_index = ?3"));
-            bought.Bind(1, ssid);
-            bought.Bind(2, static_cast<int64_t>(productType));
-            bought.Bind(3, static_cast<int64_t>(productIndex));
-            if (sqlite3_step(*bought) == SQLITE_ROW) return false;
-        }
-        Statement insert(Prepare("INSERT OR IGNORE INTO purchases (order_id, ssid, product_type, product_index)"
-                                 " VALUES (?1, ?2, ?3, ?4)"));
-        insert.Bind(1, std::string_view(orderId));
-        insert.Bind(2, ssid);
-        insert.Bind(3, static_cast<int64_t>(productType));
-        insert.Bind(4, static_cast<int64_t>(productIndex));
-        if (sqlite3_step(*insert) != SQLITE_DONE) Fail("store purchase");
-        if (sqlite3_changes(db_) == 0) return false;
-        // An order another feature delivered must not stay recorded as a purchase: undone with the transaction.
-        if (!RecordOrder(ssid, {orderId, "shop", productId})) throw OrderUsedError();
-        const std::optional<PlayerAccount> account = FindBySsid(ssid);
-        if (!account) Fail("purchase for an unknown account");
-        int64_t after = 0;
-        if (__builtin_add_overflow(account->credit, credit, &after)) throw CreditRangeError("the purchase takes the credit beyond its range");
-        SetCredit(ssid, after);
-        return true;
-    });
+        return Transaction([&] {
+            if (oncePerPlayer) {
+                Statement bought(
+                    Prepare("SELECT 1 FROM purchases WHERE ssid = ?1 AND product_type = ?2 AND product_index = ?3"));
+                bought.Bind(1, ssid);
+                bought.Bind(2, static_cast<int64_t>(productType));
+                bought.Bind(3, static_cast<int64_t>(productIndex));
+                if (sqlite3_step(*bought) == SQLITE_ROW) return false;
+            }
+            Statement insert(
+                Prepare("INSERT OR IGNORE INTO purchases (order_id, ssid, product_type, product_index)"
+                        " VALUES (?1, ?2, ?3, ?4)"));
+            insert.Bind(1, std::string_view(orderId));
+            insert.Bind(2, ssid);
+            insert.Bind(3, static_cast<int64_t>(productType));
+            insert.Bind(4, static_cast<int64_t>(productIndex));
+            if (sqlite3_step(*insert) != SQLITE_DONE) Fail("store purchase");
+            if (sqlite3_changes(db_) == 0) return false;
+            // An order another feature delivered must not stay recorded as a purchase: undone with the transaction.
+            if (!RecordOrder(ssid, {orderId, "shop", productId})) throw OrderUsedError();
+            const std::optional<PlayerAccount> account = FindBySsid(ssid);
+            if (!account) Fail("purchase for an unknown account");
+            int64_t after = 0;
+            if (__builtin_add_overflow(account->credit, credit, &after))
+                throw CreditRangeError("the purchase takes the credit beyond its range");
+            SetCredit(ssid, after);
+            return true;
+        });
     } catch (const OrderUsedError&) {
         return false;
     }
@@ -398,13 +422,15 @@ std::optional<PlayerStore::PurchaseRecord> PlayerStore::FindPurchase(const std::
     const int rc = sqlite3_step(*query);
     if (rc == SQLITE_DONE) return std::nullopt;
     if (rc != SQLITE_ROW) Fail("find purchase");
-    return PurchaseRecord{sqlite3_column_int64(*query, 0), sqlite3_column_int(*query, 1), sqlite3_column_int(*query, 2)};
+    return PurchaseRecord{sqlite3_column_int64(*query, 0), sqlite3_column_int(*query, 1),
+                          sqlite3_column_int(*query, 2)};
 }
 
 void PlayerStore::ApplyBingoRecord(int64_t ssid, const BingoPlayRecord& record) {
     Transaction([&] {
-        Statement insert(Prepare("INSERT INTO bingo_records (ssid, seq, game_name, total_bet, bet, extra_balls, win_credit,"
-                                 " before_credit, after_credit) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"));
+        Statement insert(
+            Prepare("INSERT INTO bingo_records (ssid, seq, game_name, total_bet, bet, extra_balls, win_credit,"
+                    " before_credit, after_credit) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"));
         BindPlay(insert, ssid, record);
         if (sqlite3_step(*insert) != SQLITE_DONE) Fail("store bingo record");
         SetCredit(ssid, record.afterCredit);
@@ -412,8 +438,9 @@ void PlayerStore::ApplyBingoRecord(int64_t ssid, const BingoPlayRecord& record) 
 }
 
 bool PlayerStore::HasBingoRecord(int64_t ssid, const BingoPlayRecord& record) {
-    Statement query(Prepare("SELECT 1 FROM bingo_records WHERE ssid = ?1 AND seq = ?2 AND game_name = ?3 AND total_bet = ?4"
-                            " AND bet = ?5 AND extra_balls = ?6 AND win_credit = ?7 AND before_credit = ?8 AND after_credit = ?9"));
+    Statement query(
+        Prepare("SELECT 1 FROM bingo_records WHERE ssid = ?1 AND seq = ?2 AND game_name = ?3 AND total_bet = ?4"
+                " AND bet = ?5 AND extra_balls = ?6 AND win_credit = ?7 AND before_credit = ?8 AND after_credit = ?9"));
     BindPlay(query, ssid, record);
     const int rc = sqlite3_step(*query);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail("find bingo record");
@@ -447,9 +474,10 @@ std::string PlayerStore::NextSlotSeq() {
 
 bool PlayerStore::ApplySlotRound(int64_t ssid, const SlotRound& round, const std::function<void()>& applied) {
     return Transaction([&] {
-        Statement insert(Prepare("INSERT OR IGNORE INTO slot_rounds (ssid, game_seq, machine_type, request_sn, kind, bet_level,"
-                                 " total_bet, before_credit, after_credit, reply, state)"
-                                 " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)"));
+        Statement insert(
+            Prepare("INSERT OR IGNORE INTO slot_rounds (ssid, game_seq, machine_type, request_sn, kind, bet_level,"
+                    " total_bet, before_credit, after_credit, reply, state)"
+                    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)"));
         insert.Bind(1, ssid);
         insert.Bind(2, std::string_view(round.gameSeq));
         insert.Bind(3, std::string_view(round.machineType));
@@ -469,7 +497,8 @@ bool PlayerStore::ApplySlotRound(int64_t ssid, const SlotRound& round, const std
         move.Bind(3, round.beforeCredit);
         if (sqlite3_step(*move) != SQLITE_DONE) Fail("move slot credit");
         // The round goes with the transaction when the credit moved under it.
-        if (sqlite3_changes(db_) == 0) throw StoreError("player store: the credit is not the slot round's before-credit");
+        if (sqlite3_changes(db_) == 0)
+            throw StoreError("player store: the credit is not the slot round's before-credit");
         if (applied) applied();
         return true;
     });
@@ -485,7 +514,8 @@ std::optional<SlotRound> PlayerStore::FindSlotRoundWhere(const char* sql, Bind b
     return std::nullopt;
 }
 
-std::optional<SlotRound> PlayerStore::FindSlotRound(int64_t ssid, const std::string& machineType, const std::string& requestSN) {
+std::optional<SlotRound> PlayerStore::FindSlotRound(int64_t ssid, const std::string& machineType,
+                                                    const std::string& requestSN) {
     if (requestSN.empty()) return std::nullopt;
     return FindSlotRoundWhere(kSlotRoundByRequestSql, [&](Statement& query) {
         query.Bind(1, ssid);
@@ -502,10 +532,11 @@ std::optional<SlotRound> PlayerStore::SlotRoundBySeq(int64_t ssid, const std::st
 }
 
 std::optional<SlotRound> PlayerStore::LastSlotRound(int64_t ssid, const std::string& machineType) {
-    return FindSlotRoundWhere(machineType.empty() ? kLastSlotRoundSql : kLastSlotRoundOnMachineSql, [&](Statement& query) {
-        query.Bind(1, ssid);
-        if (!machineType.empty()) query.Bind(2, std::string_view(machineType));
-    });
+    return FindSlotRoundWhere(machineType.empty() ? kLastSlotRoundSql : kLastSlotRoundOnMachineSql,
+                              [&](Statement& query) {
+                                  query.Bind(1, ssid);
+                                  if (!machineType.empty()) query.Bind(2, std::string_view(machineType));
+                              });
 }
 
 std::string PlayerStore::FeatureState(int64_t ssid, const std::string& feature) {
@@ -519,8 +550,9 @@ std::string PlayerStore::FeatureState(int64_t ssid, const std::string& feature) 
 }
 
 void PlayerStore::SetFeatureState(int64_t ssid, const std::string& feature, const std::string& state) {
-    Statement upsert(Prepare("INSERT INTO feature_states (ssid, feature, state) VALUES (?1, ?2, ?3)"
-                             " ON CONFLICT (ssid, feature) DO UPDATE SET state = excluded.state"));
+    Statement upsert(
+        Prepare("INSERT INTO feature_states (ssid, feature, state) VALUES (?1, ?2, ?3)"
+                " ON CONFLICT (ssid, feature) DO UPDATE SET state = excluded.state"));
     upsert.Bind(1, ssid);
     upsert.Bind(2, std::string_view(feature));
     upsert.Bind(3, std::string_view(state));

@@ -45,21 +45,21 @@ struct BingoPlayRecord {
 // request serial on the same machine) is answered from `reply`, and `state` holds what the round
 // leaves open (a lucky draw waiting for its pick, a win that may be gambled) as JSON.
 struct SlotRound {
-    std::string gameSeq;      // the server's sequence number, unique
+    std::string gameSeq;  // the server's sequence number, unique
     std::string machineType;
-    std::string requestSN;    // empty for a gamble, whose request carries none
-    std::string kind;         // "spin", "pick" or "gamble"
+    std::string requestSN;  // empty for a gamble, whose request carries none
+    std::string kind;       // "spin", "pick" or "gamble"
     int32_t betLevel = 0;
     int64_t totalBet = 0;
     int64_t beforeCredit = 0;
     int64_t afterCredit = 0;
-    std::string reply;        // the reply entity, JSON text
+    std::string reply;  // the reply entity, JSON text
     std::string state;
 };
 
 // The statements that find a slot round, named so their query plans can be checked: a spin runs
 // the first and the last, and neither may read more than one index entry.
-#define DEVSERVER_SLOT_ROUND_COLUMNS                                                                                      \
+#define DEVSERVER_SLOT_ROUND_COLUMNS                                                                                   \
     "SELECT game_seq, machine_type, request_sn, kind, bet_level, total_bet, before_credit, after_credit, reply, state" \
     " FROM slot_rounds "
 // `request_sn <> ''` repeats the unique index's own condition, without which SQLite cannot use it.
@@ -68,7 +68,8 @@ inline constexpr const char* kSlotRoundByRequestSql =
 inline constexpr const char* kSlotRoundBySeqSql = DEVSERVER_SLOT_ROUND_COLUMNS "WHERE ssid = ?1 AND game_seq = ?2";
 inline constexpr const char* kLastSlotRoundOnMachineSql =
     DEVSERVER_SLOT_ROUND_COLUMNS "WHERE ssid = ?1 AND machine_type = ?2 ORDER BY id DESC LIMIT 1";
-inline constexpr const char* kLastSlotRoundSql = DEVSERVER_SLOT_ROUND_COLUMNS "WHERE ssid = ?1 ORDER BY id DESC LIMIT 1";
+inline constexpr const char* kLastSlotRoundSql =
+    DEVSERVER_SLOT_ROUND_COLUMNS "WHERE ssid = ?1 ORDER BY id DESC LIMIT 1";
 #undef DEVSERVER_SLOT_ROUND_COLUMNS
 
 // What the store keeps of a password: a salt and the PBKDF2 digest made with it.
@@ -82,10 +83,10 @@ struct PasswordKey {
 // A reward, sale or collection a service pays out once: its feature's new state, the credit it
 // moves and the id that makes a second claim of it refused.
 struct FeatureClaim {
-    std::string feature;              // the service's name for its state ("dailybonus", "piggybank")
-    std::string claimId;              // unique per player for one reward; empty: no once-only check
+    std::string feature;               // the service's name for its state ("dailybonus", "piggybank")
+    std::string claimId;               // unique per player for one reward; empty: no once-only check
     std::optional<std::string> state;  // the feature's state afterwards; none: unchanged
-    int64_t credit = 0;               // added to the credit (negative: a price taken)
+    int64_t credit = 0;                // added to the credit (negative: a price taken)
 };
 
 // A store order a feature delivers: an order id is delivered once, ever, by one feature, for the

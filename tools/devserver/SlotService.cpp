@@ -27,7 +27,8 @@ struct Malformed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-LobbyReply Envelope(int httpStatus, int32_t statuscode, const std::string& message, const std::string& code, const Json& entity) {
+LobbyReply Envelope(int httpStatus, int32_t statuscode, const std::string& message, const std::string& code,
+                    const Json& entity) {
     Json reply = Json::object();
     reply["retstatus"] = {{"statuscode", statuscode}, {"statusMsg", message}};
     reply["code"] = code;
@@ -36,7 +37,8 @@ LobbyReply Envelope(int httpStatus, int32_t statuscode, const std::string& messa
 }
 
 LobbyReply Error(int httpStatus, int32_t statuscode, const std::string& code, const std::string& message) {
-    return Envelope(httpStatus, statuscode, message, SlotCode::ErrorResponse, Json{{"code", code}, {"message", message}});
+    return Envelope(httpStatus, statuscode, message, SlotCode::ErrorResponse,
+                    Json{{"code", code}, {"message", message}});
 }
 
 // A member that is there and not null, or none.
@@ -62,7 +64,7 @@ int32_t Int(const RequestJson& object, const char* key, int32_t fallback, const 
 
 // What a round leaves open, as its record keeps it.
 struct OpenState {
-    bool pick = false;  // a lucky draw waits for its choice
+    bool pick = false;    // a lucky draw waits for its choice
     bool gamble = false;  // the win may be gambled
     slotmath::Stake stake;
     int64_t win = 0;
@@ -81,7 +83,9 @@ struct OpenState {
         return state;
     }
     std::string Text() const {
-        return Json{{"pick", pick}, {"gamble", gamble}, {"bet", stake.bet}, {"denom", stake.denom}, {"win", win}, {"gambles", gambles}}.dump();
+        return Json{{"pick", pick},         {"gamble", gamble}, {"bet", stake.bet},
+                    {"denom", stake.denom}, {"win", win},       {"gambles", gambles}}
+            .dump();
     }
 };
 
@@ -102,7 +106,8 @@ int64_t Add(int64_t credit, int64_t amount) {
 }
 
 Json RecoveryData(const SlotRound& round) {
-    return wire::GameRecoveryData(round.betLevel, round.totalBet, round.beforeCredit, round.afterCredit, Json::parse(round.reply));
+    return wire::GameRecoveryData(round.betLevel, round.totalBet, round.beforeCredit, round.afterCredit,
+                                  Json::parse(round.reply));
 }
 
 }  // namespace
@@ -128,20 +133,23 @@ LobbyReply SlotService::Handle(const std::string& token, const std::string& body
     std::string code;
     try {
         std::optional<LobbyReply> reply;
-        const int32_t status = lobby_.WithPlayer(token, [&](PlayerStore& store, const PlayerAccount& account) REQUIRES(mutex_) {
-            // The parser's messages would quote the body: none is passed on.
-            const RequestJson request = body.empty() ? RequestJson() : LobbyService::ParseRequestJson(body);
-            if (!request.is_object() || !request.contains("code") || !request["code"].is_string() ||
-                (Present(request, "entity") && !request["entity"].is_string()))
-                throw Malformed("the body is no request envelope {\"code\": <string>, \"entity\": <JSON text>}");
-            code = request["code"].get<std::string>();
-            const std::string entityText = Text(request, "entity", "request");
-            const RequestJson entity = entityText.empty() ? RequestJson::object() : LobbyService::ParseRequestJson(entityText);
-            if (!entity.is_object()) throw Malformed(code + ": the entity is no JSON object");
-            reply = AnswerLocked(code, {store, account, entity});
-        });
+        const int32_t status =
+            lobby_.WithPlayer(token, [&](PlayerStore& store, const PlayerAccount& account) REQUIRES(mutex_) {
+                // The parser's messages would quote the body: none is passed on.
+                const RequestJson request = body.empty() ? RequestJson() : LobbyService::ParseRequestJson(body);
+                if (!request.is_object() || !request.contains("code") || !request["code"].is_string() ||
+                    (Present(request, "entity") && !request["entity"].is_string()))
+                    throw Malformed("the body is no request envelope {\"code\": <string>, \"entity\": <JSON text>}");
+                code = request["code"].get<std::string>();
+                const std::string entityText = Text(request, "entity", "request");
+                const RequestJson entity =
+                    entityText.empty() ? RequestJson::object() : LobbyService::ParseRequestJson(entityText);
+                if (!entity.is_object()) throw Malformed(code + ": the entity is no JSON object");
+                reply = AnswerLocked(code, {store, account, entity});
+            });
         if (status != LobbyStatus::Success)
-            return Error(200, status, code, status == LobbyStatus::SignedInElsewhere ? "signed in elsewhere" : "token refused");
+            return Error(200, status, code,
+                         status == LobbyStatus::SignedInElsewhere ? "signed in elsewhere" : "token refused");
         return *reply;
     } catch (const Malformed& e) {
         return Error(400, LobbyStatus::BadRequest, code, e.what());
@@ -156,11 +164,14 @@ LobbyReply SlotService::Handle(const std::string& token, const std::string& body
 }
 
 LobbyReply SlotService::AnswerLocked(const std::string& code, const Exchange& exchange) {
-    if (code == SlotCode::InitRequest) return Envelope(200, LobbyStatus::Success, "Success", SlotCode::InitResponse, InitLocked(exchange));
-    if (code == SlotCode::SpinRequest) return Envelope(200, LobbyStatus::Success, "Success", SlotCode::SpinResponse, SpinLocked(exchange));
+    if (code == SlotCode::InitRequest)
+        return Envelope(200, LobbyStatus::Success, "Success", SlotCode::InitResponse, InitLocked(exchange));
+    if (code == SlotCode::SpinRequest)
+        return Envelope(200, LobbyStatus::Success, "Success", SlotCode::SpinResponse, SpinLocked(exchange));
     if (code == SlotCode::GambleRequest)
         return Envelope(200, LobbyStatus::Success, "Success", SlotCode::GambleResponse, GambleLocked(exchange));
-    if (code == SlotCode::LoginRequest) return Envelope(200, LobbyStatus::Success, "Success", SlotCode::LoginResponse, nullptr);
+    if (code == SlotCode::LoginRequest)
+        return Envelope(200, LobbyStatus::Success, "Success", SlotCode::LoginResponse, nullptr);
     throw Malformed("unknown request code " + code);
 }
 
@@ -197,7 +208,8 @@ SlotService::Json SlotService::InitLocked(const Exchange& exchange) {
         const Json reply = Json::parse(last->reply);
         if (reply.contains("spinResult")) lastResult = reply["spinResult"].dump();
     }
-    return wire::InitResponseEntity(game.Math(), exchange.account.credit, exchange.account.lv, std::move(recoveryDatas), lastResult);
+    return wire::InitResponseEntity(game.Math(), exchange.account.credit, exchange.account.lv, std::move(recoveryDatas),
+                                    lastResult);
 }
 
 SlotService::Json SlotService::SpinLocked(const Exchange& exchange) {
@@ -206,7 +218,8 @@ SlotService::Json SlotService::SpinLocked(const Exchange& exchange) {
     const std::string requestSN = Text(exchange.entity, "requestSN", "slot.spin");
     if (requestSN.empty()) throw Malformed("slot.spin needs a requestSN");
     // A resend of a request played before gets the reply it got then.
-    if (const auto played = exchange.store.FindSlotRound(exchange.account.ssid, machineType, requestSN)) return Json::parse(played->reply);
+    if (const auto played = exchange.store.FindSlotRound(exchange.account.ssid, machineType, requestSN))
+        return Json::parse(played->reply);
     const RequestJson* spinRequest = Present(exchange.entity, "spinRequest");
     if (!spinRequest || !spinRequest->is_object()) throw Malformed("slot.spin needs a spinRequest record");
     std::string operation = Text(*spinRequest, "operation", "slot.spin.spinRequest");
@@ -215,7 +228,8 @@ SlotService::Json SlotService::SpinLocked(const Exchange& exchange) {
     return PlayPickLocked(exchange, game, requestSN, operation);
 }
 
-SlotService::Json SlotService::PlayBaseLocked(const Exchange& exchange, const slotmath::SlotGame& game, const std::string& requestSN) {
+SlotService::Json SlotService::PlayBaseLocked(const Exchange& exchange, const slotmath::SlotGame& game,
+                                              const std::string& requestSN) {
     const slotmath::SlotMath& math = game.Math();
     const RequestJson& request = exchange.entity["spinRequest"];
     const std::string where = "slot.spin.spinRequest";
@@ -224,9 +238,11 @@ SlotService::Json SlotService::PlayBaseLocked(const Exchange& exchange, const sl
     stake.bet = Int(request, ways ? "waysBet" : "lineBet", 0, where);
     const int32_t lineWays = Int(request, ways ? "wayGameBetColumn" : "betLine", 0, where);
     stake.denom = Int(request, "denom", 1, where);
-    if (lineWays != math.lineWays) throw Refusal(math.machineType + " plays " + std::to_string(math.lineWays) + (ways ? " ways" : " lines"));
+    if (lineWays != math.lineWays)
+        throw Refusal(math.machineType + " plays " + std::to_string(math.lineWays) + (ways ? " ways" : " lines"));
     const int32_t level = math.LevelOf(stake.bet);
-    if (level == 0) throw Refusal("a bet of " + std::to_string(stake.bet) + " is none of " + math.machineType + "'s bet levels");
+    if (level == 0)
+        throw Refusal("a bet of " + std::to_string(stake.bet) + " is none of " + math.machineType + "'s bet levels");
     if (std::find(math.denoms.begin(), math.denoms.end(), stake.denom) == math.denoms.end())
         throw Refusal("a denomination of " + std::to_string(stake.denom) + " is none of " + math.machineType + "'s");
 
@@ -234,7 +250,8 @@ SlotService::Json SlotService::PlayBaseLocked(const Exchange& exchange, const sl
     // A lucky draw left waiting (its pick never came, the game was closed) is not lost: the first
     // choice is played for the player before the new spin.
     const auto last = exchange.store.LastSlotRound(exchange.account.ssid, math.machineType);
-    if (const OpenState open = OpenState::Of(last); open.pick) PlayLuckyDrawLocked(exchange, game, *last, 0, {}, before);
+    if (const OpenState open = OpenState::Of(last); open.pick)
+        PlayLuckyDrawLocked(exchange, game, *last, 0, {}, before);
 
     const int64_t totalBet = game.TotalBet(stake);
     if (before < totalBet) throw Refusal("the credit does not cover a total bet of " + std::to_string(totalBet));
@@ -247,10 +264,11 @@ SlotService::Json SlotService::PlayBaseLocked(const Exchange& exchange, const sl
     const int64_t win = outcome.TotalWin();
     const int64_t after = Add(before - totalBet, win);
 
-    SlotRound round{exchange.store.NextSlotSeq(), math.machineType, requestSN, kSpinKind, level, totalBet, before, after, {}, {}};
+    SlotRound round{
+        exchange.store.NextSlotSeq(), math.machineType, requestSN, kSpinKind, level, totalBet, before, after, {}, {}};
     Json free = wire::FeatureGameResult(game, outcome);
-    Json entity = wire::SpinResponseEntity(wire::SpinResult(win, wire::BaseGameResult(game, outcome), std::move(free)), round.gameSeq,
-                                           after, before, win);
+    Json entity = wire::SpinResponseEntity(wire::SpinResult(win, wire::BaseGameResult(game, outcome), std::move(free)),
+                                           round.gameSeq, after, before, win);
     OpenState state = GambleOf(stake, win, 0);
     if (outcome.waitingForPick) {
         state = OpenState();
@@ -260,8 +278,9 @@ SlotService::Json SlotService::PlayBaseLocked(const Exchange& exchange, const sl
     round.reply = entity.dump();
     round.state = state.Text();
     // The round's progress in every feature lands with it or not at all.
-    exchange.store.ApplySlotRound(exchange.account.ssid, round,
-                                  [&] { lobby_.NotePlay(exchange.store, {exchange.account.ssid, math.machineType, totalBet, win}); });
+    exchange.store.ApplySlotRound(exchange.account.ssid, round, [&] {
+        lobby_.NotePlay(exchange.store, {exchange.account.ssid, math.machineType, totalBet, win});
+    });
     return entity;
 }
 
@@ -278,7 +297,8 @@ std::optional<std::vector<int32_t>> SlotService::TakeOnceStopsLocked(int64_t ssi
     return stops;
 }
 
-SlotService::DeveloperReply SlotService::SetOnceRng(const std::string& memberId, const std::string& gameId, const std::string& rngJson) {
+SlotService::DeveloperReply SlotService::SetOnceRng(const std::string& memberId, const std::string& gameId,
+                                                    const std::string& rngJson) {
     const auto refuse = [](int status, const std::string& message) {
         return DeveloperReply{status, Json{{"result", "refused"}, {"message", message}}.dump()};
     };
@@ -295,14 +315,16 @@ SlotService::DeveloperReply SlotService::SetOnceRng(const std::string& memberId,
     const RequestJson* numbers = request.is_object() ? Present(request, "rngData") : nullptr;
     if (!numbers || !numbers->is_array()) return refuse(400, "expected {\"rngData\": [<one number per reel>]}");
     if (numbers->size() != static_cast<size_t>(math.reels))
-        return refuse(400, gameId + " has " + std::to_string(math.reels) + " reels, not " + std::to_string(numbers->size()) + " numbers");
+        return refuse(400, gameId + " has " + std::to_string(math.reels) + " reels, not " +
+                               std::to_string(numbers->size()) + " numbers");
     const auto& strips = math.base.tables.front();
     std::vector<int32_t> stops;
     for (size_t reel = 0; reel < numbers->size(); ++reel) {
         const RequestJson& value = (*numbers)[reel];
         const int64_t length = static_cast<int64_t>(strips[reel].size());
         if (!value.is_number_integer() || value.get<int64_t>() < 1 || value.get<int64_t>() > length)
-            return refuse(400, "reel " + std::to_string(reel + 1) + " takes a number from 1 to " + std::to_string(length));
+            return refuse(400,
+                          "reel " + std::to_string(reel + 1) + " takes a number from 1 to " + std::to_string(length));
         stops.push_back(static_cast<int32_t>(slotmath::wire::TopRowOf(value.get<int64_t>(), length)));
     }
     engine::MutexLock lock(mutex_);
@@ -310,8 +332,8 @@ SlotService::DeveloperReply SlotService::SetOnceRng(const std::string& memberId,
     return {200, Json{{"result", "set"}, {"memberID", memberId}, {"gameID", gameId}, {"rngData", *numbers}}.dump()};
 }
 
-SlotService::Json SlotService::PlayPickLocked(const Exchange& exchange, const slotmath::SlotGame& game, const std::string& requestSN,
-                                        const std::string& operation) {
+SlotService::Json SlotService::PlayPickLocked(const Exchange& exchange, const slotmath::SlotGame& game,
+                                              const std::string& requestSN, const std::string& operation) {
     const slotmath::SlotMath& math = game.Math();
     const auto trigger = exchange.store.LastSlotRound(exchange.account.ssid, math.machineType);
     if (!OpenState::Of(trigger).pick) throw Refusal("no lucky draw of " + math.machineType + " waits for a pick");
@@ -321,8 +343,9 @@ SlotService::Json SlotService::PlayPickLocked(const Exchange& exchange, const sl
     return PlayLuckyDrawLocked(exchange, game, *trigger, choice, requestSN, credit);
 }
 
-SlotService::Json SlotService::PlayLuckyDrawLocked(const Exchange& exchange, const slotmath::SlotGame& game, const SlotRound& trigger,
-                                             int32_t choice, const std::string& requestSN, int64_t& credit) {
+SlotService::Json SlotService::PlayLuckyDrawLocked(const Exchange& exchange, const slotmath::SlotGame& game,
+                                                   const SlotRound& trigger, int32_t choice,
+                                                   const std::string& requestSN, int64_t& credit) {
     const OpenState open = OpenState::Of(trigger);
     slotmath::FreeGame free;
     game.PlayFree(RandomOfLocked(trigger.machineType), open.stake, choice, free);
@@ -332,13 +355,24 @@ SlotService::Json SlotService::PlayLuckyDrawLocked(const Exchange& exchange, con
     const int64_t baseWin = base.value("baseGameTotalWin", int64_t{0});
     const int64_t before = credit;
     const int64_t after = Add(before, free.total);
-    SlotRound round{exchange.store.NextSlotSeq(), trigger.machineType, requestSN, kPickKind, trigger.betLevel, 0, before, after, {}, {}};
-    Json entity = wire::SpinResponseEntity(wire::SpinResult(free.total, std::move(base), wire::FreeGameResult(game, free, baseWin)),
-                                           round.gameSeq, after, before, baseWin + free.total);
+    SlotRound round{exchange.store.NextSlotSeq(),
+                    trigger.machineType,
+                    requestSN,
+                    kPickKind,
+                    trigger.betLevel,
+                    0,
+                    before,
+                    after,
+                    {},
+                    {}};
+    Json entity = wire::SpinResponseEntity(
+        wire::SpinResult(free.total, std::move(base), wire::FreeGameResult(game, free, baseWin)), round.gameSeq, after,
+        before, baseWin + free.total);
     round.reply = entity.dump();
     round.state = GambleOf(open.stake, free.total, 0).Text();
-    exchange.store.ApplySlotRound(exchange.account.ssid, round,
-                                  [&] { lobby_.NotePlay(exchange.store, {exchange.account.ssid, trigger.machineType, 0, free.total}); });
+    exchange.store.ApplySlotRound(exchange.account.ssid, round, [&] {
+        lobby_.NotePlay(exchange.store, {exchange.account.ssid, trigger.machineType, 0, free.total});
+    });
     credit = after;
     return entity;
 }
@@ -358,11 +392,20 @@ SlotService::Json SlotService::GambleLocked(const Exchange& exchange) {
 
     const slotmath::GambleDeal deal = slotmath::SlotGame::Gamble(random_);
     const int64_t playerWin = deal.outcome == slotmath::GambleDeal::Outcome::PlayerWin ? 2 * open.win
-                              : deal.outcome == slotmath::GambleDeal::Outcome::Tie   ? open.win
-                                                                                      : 0;
+                              : deal.outcome == slotmath::GambleDeal::Outcome::Tie     ? open.win
+                                                                                       : 0;
     const int64_t after = Add(before - open.win, playerWin);
     const int32_t count = open.gambles + 1;
-    SlotRound round{exchange.store.NextSlotSeq(), last->machineType, {}, kGambleKind, last->betLevel, open.win, before, after, {}, {}};
+    SlotRound round{exchange.store.NextSlotSeq(),
+                    last->machineType,
+                    {},
+                    kGambleKind,
+                    last->betLevel,
+                    open.win,
+                    before,
+                    after,
+                    {},
+                    {}};
     Json entity = wire::GambleResultEntity(deal, static_cast<int32_t>(playerWin), count);
     round.reply = entity.dump();
     round.state = GambleOf(open.stake, playerWin, count).Text();

@@ -71,18 +71,20 @@ private:
     LobbyReply AnswerLocked(const std::string& code, const Exchange& exchange) REQUIRES(mutex_);
     Json InitLocked(const Exchange& exchange) REQUIRES(mutex_);
     Json SpinLocked(const Exchange& exchange) REQUIRES(mutex_);
-    Json PlayBaseLocked(const Exchange& exchange, const slotmath::SlotGame& game, const std::string& requestSN) REQUIRES(mutex_);
+    Json PlayBaseLocked(const Exchange& exchange, const slotmath::SlotGame& game, const std::string& requestSN)
+        REQUIRES(mutex_);
     Json PlayPickLocked(const Exchange& exchange, const slotmath::SlotGame& game, const std::string& requestSN,
                         const std::string& operation) REQUIRES(mutex_);
     // Plays and stores the free game of `choice` for the lucky draw `trigger` left open, with
     // `credit` as its before-credit; `credit` becomes its after-credit.
-    Json PlayLuckyDrawLocked(const Exchange& exchange, const slotmath::SlotGame& game, const SlotRound& trigger, int32_t choice,
-                             const std::string& requestSN, int64_t& credit) REQUIRES(mutex_);
+    Json PlayLuckyDrawLocked(const Exchange& exchange, const slotmath::SlotGame& game, const SlotRound& trigger,
+                             int32_t choice, const std::string& requestSN, int64_t& credit) REQUIRES(mutex_);
     Json GambleLocked(const Exchange& exchange) REQUIRES(mutex_);
     const slotmath::SlotGame& Game(const std::string& machineType) const;
 
     // The stops of the next base spin, if set: one value per reel, from 0.
-    std::optional<std::vector<int32_t>> TakeOnceStopsLocked(int64_t ssid, const std::string& machineType) REQUIRES(mutex_);
+    std::optional<std::vector<int32_t>> TakeOnceStopsLocked(int64_t ssid, const std::string& machineType)
+        REQUIRES(mutex_);
     // The stream a game's rounds draw from; the reference is for use under the same lock only.
     slotmath::SpinRandom& RandomOfLocked(const std::string& machineType) REQUIRES(mutex_);
 
@@ -91,7 +93,8 @@ private:
     engine::Mutex mutex_;
     slotmath::SpinRandom random_ GUARDED_BY(mutex_);
     std::map<std::string, slotmath::SpinRandom, std::less<>> gameRandom_ GUARDED_BY(mutex_);  // by machine type
-    std::map<std::pair<int64_t, std::string>, std::vector<int32_t>> onceStops_ GUARDED_BY(mutex_);  // by ssid and machine
+    std::map<std::pair<int64_t, std::string>, std::vector<int32_t>> onceStops_
+        GUARDED_BY(mutex_);  // by ssid and machine
 };
 
 }  // namespace devserver

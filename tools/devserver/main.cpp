@@ -4,12 +4,12 @@
 #include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/DevServer.h"
 
-#include <csignal>
 #include <unistd.h>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +19,8 @@ volatile std::sig_atomic_t stopRequested = 0;
 void RequestStop(int) { stopRequested = 1; }
 
 constexpr const char* kUsage =
-    "usage: devserver [--port P] [--content DIR] [--bundles DIR] [--data-dir DIR] [--db FILE] [--slot-seed N] [--developer]\n"
+    "usage: devserver [--port P] [--content DIR] [--bundles DIR] [--data-dir DIR] [--db FILE] [--slot-seed N] "
+    "[--developer]\n"
     "  --port P        port on 127.0.0.1 (0, the default: a free one)\n"
     "  --content DIR   the content folder (storage files, lobby data)\n"
     "  --bundles DIR   the packed bundles\n"

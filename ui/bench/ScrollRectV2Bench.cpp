@@ -56,7 +56,8 @@ void BM_FlingRecyclingList(benchmark::State& state) {
     cell->AddComponent<Image>();
     cell->AddComponent<CellProbe>();
     int64_t bindings = 0;
-    view->OnItemIndexChanged().AddListener(Delegate<void(int32_t, GameObject*)>([&bindings](int32_t, GameObject*) { ++bindings; }));
+    view->OnItemIndexChanged().AddListener(
+        Delegate<void(int32_t, GameObject*)>([&bindings](int32_t, GameObject*) { ++bindings; }));
     view->SetConstraint(ScrollRectV2::ConstraintEnum::FixedColumnCount);
     view->SetItemSize({400, 100});
     view->SetItemPrefab(cell);

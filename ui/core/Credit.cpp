@@ -16,7 +16,10 @@ ENGINE_TYPE(Credit, "Credit") {
 
 // A copy has its own lock and empty maps, as a new component would.
 Credit::Credit(const Credit& other)
-    : Behaviour(other), creditForTimeout(other.creditForTimeout), reconnected(other.reconnected), _credit(other._credit) {}
+    : Behaviour(other),
+      creditForTimeout(other.creditForTimeout),
+      reconnected(other.reconnected),
+      _credit(other._credit) {}
 
 void Credit::SetTotalBet(uint64_t /*ignored*/) {
     uint64_t sum = 0;
@@ -32,7 +35,8 @@ void Credit::ChangeCredit(uint64_t value) {
 void Credit::OnCreditUpdate(const uint64_t& value) {
     engine::Log::Error("Credit", "OnCreditUpdate is " + std::to_string(value));
     if (engine::Transform* parent = transform()->parent())
-        parent->gameObject()->SendMessage("SynchronizeCredit", engine::Any(value), engine::SendMessageOptions::DontRequireReceiver);
+        parent->gameObject()->SendMessage("SynchronizeCredit", engine::Any(value),
+                                          engine::SendMessageOptions::DontRequireReceiver);
 }
 
 void Credit::TimeoutOperation() {

@@ -30,7 +30,9 @@ void GlobalInputManager::Initialize() {
 }
 
 void GlobalInputManager::GlobalInputManagerExecutor::Update() {
-    if (Input::GetMouseButtonDown(0) && OnWorldMouseDown.HasHandlers()) OnWorldMouseDown.Raise(WorldOf(Input::mousePosition()));
-    if (Input::GetMouseButtonUp(0) && OnWorldMouseUp.HasHandlers()) OnWorldMouseUp.Raise(WorldOf(Input::mousePosition()));
+    if (Input::GetMouseButtonDown(0) && OnWorldMouseDown.HasHandlers())
+        OnWorldMouseDown.Raise(WorldOf(Input::mousePosition()));
+    if (Input::GetMouseButtonUp(0) && OnWorldMouseUp.HasHandlers())
+        OnWorldMouseUp.Raise(WorldOf(Input::mousePosition()));
     if (Input::GetKeyDown(KeyCode::Escape) && OnEscPressed.HasHandlers()) OnEscPressed.Raise();
 }

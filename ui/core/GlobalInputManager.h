@@ -5,7 +5,6 @@
 #include "engine/runtime/ThreadAnnotations.h"
 #include "engine/runtime/Vector.h"
 
-
 // App-wide pointer and back-key events from a hidden executor object that survives scene loads.
 // Handlers may be added and removed from any thread.
 class GlobalInputManager {

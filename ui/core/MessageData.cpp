@@ -28,7 +28,8 @@ std::string MessageData::ContentOrEmpty(const std::string& content) {
     return StringExtension::ExIsNullOrEmpty(content) ? std::string() : content;
 }
 
-MessageNormalData::MessageNormalData(const std::string& content, Callback yesCallback, Callback noCallback, bool isShowCancel)
+MessageNormalData::MessageNormalData(const std::string& content, Callback yesCallback, Callback noCallback,
+                                     bool isShowCancel)
     : MainContent(ContentOrEmpty(content)), IsShowCancel(isShowCancel) {
     AddCallback(MessageEventType::ENTER, std::move(yesCallback));
     AddCallback(MessageEventType::CANCEL, std::move(noCallback));
@@ -38,7 +39,8 @@ std::shared_ptr<MessageNormalData> MessageNormalData::CreateYes(const std::strin
     return std::make_shared<MessageNormalData>(msg, callback, callback, false);
 }
 
-std::shared_ptr<MessageNormalData> MessageNormalData::CreateYesNo(const std::string& msg, Callback yesCallback, Callback noCallback) {
+std::shared_ptr<MessageNormalData> MessageNormalData::CreateYesNo(const std::string& msg, Callback yesCallback,
+                                                                  Callback noCallback) {
     return std::make_shared<MessageNormalData>(msg, std::move(yesCallback), std::move(noCallback), true);
 }
 

@@ -41,7 +41,8 @@ public:
     MessageNormalData(const std::string& content, Callback yesCallback, Callback noCallback, bool isShowCancel);
     // Both the OK button and a cancel path run `callback`.
     static std::shared_ptr<MessageNormalData> CreateYes(const std::string& msg, Callback callback);
-    static std::shared_ptr<MessageNormalData> CreateYesNo(const std::string& msg, Callback yesCallback, Callback noCallback);
+    static std::shared_ptr<MessageNormalData> CreateYesNo(const std::string& msg, Callback yesCallback,
+                                                          Callback noCallback);
 
     std::string ResName() const override { return "MessageNormal"; }
 

@@ -16,8 +16,10 @@ ENGINE_TYPE(MessageNormal, "MessageNormal") {
 
 // The buttons' bindings live with the dialog: templates carry no listeners.
 void MessageNormal::Awake() {
-    if (Button* enter = EnterBtn.Get()) enter->onClick().AddListener(Delegate<void()>::Bind(static_cast<BaseMessage*>(this), &BaseMessage::OnEnter));
-    if (Button* cancel = CancalBtn.Get()) cancel->onClick().AddListener(Delegate<void()>::Bind(static_cast<BaseMessage*>(this), &BaseMessage::OnCancel));
+    if (Button* enter = EnterBtn.Get())
+        enter->onClick().AddListener(Delegate<void()>::Bind(static_cast<BaseMessage*>(this), &BaseMessage::OnEnter));
+    if (Button* cancel = CancalBtn.Get())
+        cancel->onClick().AddListener(Delegate<void()>::Bind(static_cast<BaseMessage*>(this), &BaseMessage::OnCancel));
 }
 
 void MessageNormal::Initial(const ObjectArray& initData) {

@@ -6,15 +6,34 @@
 
 ENGINE_TYPE(PanelBase, "PanelBase") { type.Base<engine::Behaviour>(); }
 ENGINE_ENUM(PanelType, "PanelType",
-            {{0, "ConnectFBPanel"}, {1, "FbRewardsPanel"}, {2, "GameRewardRedeemImmediately"}, {3, "GameRewardsPanel"},
-             {4, "FriendPanel"}, {5, "StorePanel"}, {6, "LevelUpPanel"}, {7, "UnLoackGamePanel"}, {8, "StorePanelTessomar"},
-             {9, "RedeemPanel"}, {10, "ProfilePanel"}, {11, "QRcodePanel"}, {12, "DailyBounsPanel"}, {13, "ShopPanel"},
-             {14, "SettingPanel"}, {15, "DailyBingoPanel"}, {16, "MailPanel"}, {17, "TimeRewardsPanel"},
-             {18, "PurchaseCompletePanel"}, {19, "BigWheelPanel"}, {20, "PiggyBankPanel"}, {21, "DeepLinkRewardPanel"},
-             {99, "AdvPanel"}, {100, "Streaming"}});
+            {{0, "ConnectFBPanel"},
+             {1, "FbRewardsPanel"},
+             {2, "GameRewardRedeemImmediately"},
+             {3, "GameRewardsPanel"},
+             {4, "FriendPanel"},
+             {5, "StorePanel"},
+             {6, "LevelUpPanel"},
+             {7, "UnLoackGamePanel"},
+             {8, "StorePanelTessomar"},
+             {9, "RedeemPanel"},
+             {10, "ProfilePanel"},
+             {11, "QRcodePanel"},
+             {12, "DailyBounsPanel"},
+             {13, "ShopPanel"},
+             {14, "SettingPanel"},
+             {15, "DailyBingoPanel"},
+             {16, "MailPanel"},
+             {17, "TimeRewardsPanel"},
+             {18, "PurchaseCompletePanel"},
+             {19, "BigWheelPanel"},
+             {20, "PiggyBankPanel"},
+             {21, "DeepLinkRewardPanel"},
+             {99, "AdvPanel"},
+             {100, "Streaming"}});
 ENGINE_ENUM(PopType, "PopType", {{0, "None"}, {1, "Init"}, {2, "Deal"}});
-ENGINE_ENUM(SystemType, "SystemType",
-            {{0, "AdvPanel"}, {1, "WebUrl"}, {2, "Game"}, {3, "LobbySystem"}, {4, "ShopPackage"}, {5, "VedioStreaming"}});
+ENGINE_ENUM(
+    SystemType, "SystemType",
+    {{0, "AdvPanel"}, {1, "WebUrl"}, {2, "Game"}, {3, "LobbySystem"}, {4, "ShopPackage"}, {5, "VedioStreaming"}});
 
 std::string_view PanelTypeName(PanelType type) {
     const engine::EnumInfo* info = engine::TypeRegistry::EnumOf(typeid(PanelType));
@@ -47,5 +66,6 @@ void PanelBase::OnClose() {
     const PanelType type = Type();
     engine::Object::Destroy(gameObject());
     PanelManager::Instance().RemovePanel(type);
-    if (flow != ::PopType::None && PanelManager::Hooks().nextPopPanelStart) PanelManager::Hooks().nextPopPanelStart(flow);
+    if (flow != ::PopType::None && PanelManager::Hooks().nextPopPanelStart)
+        PanelManager::Hooks().nextPopPanelStart(flow);
 }

@@ -20,9 +20,7 @@ std::string Named(std::string_view text, std::string_view name) {
     return StringExtension::ExCombineString(text, std::string(name));
 }
 
-std::string Numbered(std::string_view text, int32_t value) {
-    return StringExtension::ExCombineString(text, value);
-}
+std::string Numbered(std::string_view text, int32_t value) { return StringExtension::ExCombineString(text, value); }
 
 class OpenGate : public PanelSettingBase {
 public:
@@ -61,7 +59,8 @@ void PanelManager::ExInitialize() {
         {PanelType::ShopPanel, R::Streaming, "shoppanel/prefabs/shoppanel", "ShopPanel"},
         {PanelType::ProfilePanel, R::Streaming, "profilepanel/prefabs/profilepanel", "ProfilePanel"},
         {PanelType::LevelUpPanel, R::Streaming, "levelup/prefabs/leveluppanel", "LevelUpPanel"},
-        {PanelType::GameRewardRedeemImmediately, R::Web, "gamereward/prefabs/gamerewardredeemimmediately", "GameRewardRedeemImmediately"},
+        {PanelType::GameRewardRedeemImmediately, R::Web, "gamereward/prefabs/gamerewardredeemimmediately",
+         "GameRewardRedeemImmediately"},
         {PanelType::GameRewardsPanel, R::Web, "gamereward/prefabs/gamerewardpanel", "GameRewardPanel"},
         {PanelType::FriendPanel, R::Streaming, "friend/prefabs/friendpanel", "FriendPanel"},
         {PanelType::FbRewardsPanel, R::Streaming, "lobbymain/prefabs/fbrewardspanel", "FbRewardsPanel"},
@@ -69,11 +68,13 @@ void PanelManager::ExInitialize() {
         {PanelType::SettingPanel, R::Streaming, "setting/prefabs/settingpanel", "SettingPanel"},
         {PanelType::DailyBingoPanel, R::Streaming, "dailybingo/prefabs/dailybingopanel", "DailyBingoPanel"},
         {PanelType::MailPanel, R::Streaming, "mail/prefabs/mailpanel", "MailPanel"},
-        {PanelType::PurchaseCompletePanel, R::Streaming, "shoppanel/prefabs/purchasecompletepanel", "PurchaseCompletePanel"},
+        {PanelType::PurchaseCompletePanel, R::Streaming, "shoppanel/prefabs/purchasecompletepanel",
+         "PurchaseCompletePanel"},
         {PanelType::TimeRewardsPanel, R::Web, "timerewards/prefabs/timerewardspanel", "TimeRewardsPanel"},
         {PanelType::BigWheelPanel, R::Web, "bigwheel/prefabs/bigwheelpanel", "BigWheelPanel"},
         {PanelType::PiggyBankPanel, R::Web, "piggybank/prefabs/piggybankpanel", "PiggyBankPanel"},
-        {PanelType::DeepLinkRewardPanel, R::Streaming, "deeplinkpanel/prefabs/deeplinkrewardpanel", "DeepLinkRewardPanel"},
+        {PanelType::DeepLinkRewardPanel, R::Streaming, "deeplinkpanel/prefabs/deeplinkrewardpanel",
+         "DeepLinkRewardPanel"},
     };
     PanelsLoader.clear();
     for (const Row& row : rows) {
@@ -106,7 +107,8 @@ GameObject* PanelManager::NowCanvas() { return GameObject::FindWithTag("MainCanv
 Coroutine PanelManager::AddObject(PanelType panelType, GameObject* parent, PopType popType, ObjectArray objs) {
     curPopType_ = popType;
     if (Hooks().isDoForceLogout && Hooks().isDoForceLogout()) co_return;
-    CoroutineHandle opening = CoroutineV2::StartCoroutine(OpenPanel(panelType, Ref<GameObject>(parent), std::move(objs)));
+    CoroutineHandle opening =
+        CoroutineV2::StartCoroutine(OpenPanel(panelType, Ref<GameObject>(parent), std::move(objs)));
     addObjectCorotine = opening;
     if (opening.IsRunning()) co_yield opening;
     if (addObjectCorotine == opening) addObjectCorotine = CoroutineHandle();
@@ -147,7 +149,8 @@ Coroutine PanelManager::OpenPanel(PanelType panelType, Ref<GameObject> parent, O
     entry = Entry(panelType);
     if (!entry) co_return;
     if (Hooks().setMaskProgress) Hooks().setMaskProgress(100, 0);
-    GameObject* made = GameObjectExtension::ExAddChild(parent.Get(), entry->Request.GetGameObject(), std::string(), true);
+    GameObject* made =
+        GameObjectExtension::ExAddChild(parent.Get(), entry->Request.GetGameObject(), std::string(), true);
     if (!made) co_return;
     entry->Panel = made->GetComponent<PanelBase>();
     if (PanelBase* panel = entry->Panel.Get()) co_yield panel->Init(curPopType_, objs);
@@ -175,7 +178,8 @@ void PanelManager::RemoveAllPanel() {
 void PanelManager::OnPanelClickClose() {
     DebugEx::Log(Named("<color=red>[PanelManager]:{1} is Load Close!</color>", PopTypeName(curPopType_)));
     if (addObjectCorotine) {
-        if (auto* executor = Molvek::CoroutineV2Core::CoroutineExecutor::instance()) executor->StopCoroutine(addObjectCorotine);
+        if (auto* executor = Molvek::CoroutineV2Core::CoroutineExecutor::instance())
+            executor->StopCoroutine(addObjectCorotine);
         addObjectCorotine = CoroutineHandle();
     }
     if (curPopType_ != PopType::None) NextPopPanelStart(curPopType_);
@@ -240,7 +244,9 @@ Coroutine PanelManager::SwitchSystem(SystemType type, int32_t index, GameObject*
             if (Hooks().buyPackage) Hooks().buyPackage(index);
             break;
         }
-        case SystemType::VedioStreaming: co_yield AddObject(PanelType::Streaming, parentRef.Get(), popType, objs); break;
+        case SystemType::VedioStreaming:
+            co_yield AddObject(PanelType::Streaming, parentRef.Get(), popType, objs);
+            break;
     }
 }
 
@@ -254,7 +260,9 @@ void PanelManager::OpenUrl(int32_t urlIndex) {
     if (url) Application::OpenURL(*url);
 }
 
-bool PanelManager::CheckUnLockLevel(int32_t gameId) const { return !Hooks().checkUnLockLevel || Hooks().checkUnLockLevel(gameId); }
+bool PanelManager::CheckUnLockLevel(int32_t gameId) const {
+    return !Hooks().checkUnLockLevel || Hooks().checkUnLockLevel(gameId);
+}
 
 bool PanelManager::CheckIsCache(int32_t gameId) const { return !Hooks().checkIsCache || Hooks().checkIsCache(gameId); }
 
@@ -292,7 +300,8 @@ void PanelManager::OpenGame(int32_t gameId, PopType popType) {
             return;
         }
         MessageManager::AddMessage(MessageNormalData::CreateYesNo(
-            text, [yes = std::move(yes)](const ObjectArray&) { yes(); }, [no = std::move(no)](const ObjectArray&) { no(); }));
+            text, [yes = std::move(yes)](const ObjectArray&) { yes(); },
+            [no = std::move(no)](const ObjectArray&) { no(); }));
     };
     if (Hooks().checkGameOpen && !Hooks().checkGameOpen(gameId)) {
         ok(msg(402), answered({}));
@@ -308,16 +317,14 @@ void PanelManager::OpenGame(int32_t gameId, PopType popType) {
     }
     if (Hooks().onLobbySuspend) Hooks().onLobbySuspend(OpenGameSuspendKey);
     // Either answer ends the wait, so either releases the key.
-    yesNo(
-        msg(1202),
-        answered([this] {
-            ReleaseSuspendKey();
-            if (Hooks().isGameShowing && Hooks().isGameShowing())
-                BackToLobbyDownloadGame({});
-            else
-                CloseUItoDownloadGame({});
-        }),
-        answered([this] { ReleaseSuspendKey(); }));
+    yesNo(msg(1202), answered([this] {
+              ReleaseSuspendKey();
+              if (Hooks().isGameShowing && Hooks().isGameShowing())
+                  BackToLobbyDownloadGame({});
+              else
+                  CloseUItoDownloadGame({});
+          }),
+          answered([this] { ReleaseSuspendKey(); }));
 }
 
 void PanelManager::CloseUItoDownloadGame(const ObjectArray&) {

@@ -34,7 +34,8 @@ public:
     static PanelManagerHooks& Hooks();
 
     void ExInitialize();
-    engine::Coroutine AddObject(PanelType panelType, engine::GameObject* parent, PopType popType, engine::ObjectArray objs);
+    engine::Coroutine AddObject(PanelType panelType, engine::GameObject* parent, PopType popType,
+                                engine::ObjectArray objs);
     void RemovePanel(PanelType panelType);
     void RemoveAllPanel();
     void OnPanelClickClose();

@@ -36,7 +36,14 @@ enum class PanelType : int32_t {
 enum class PopType : int32_t { None = 0, Init = 1, Deal = 2 };
 
 // What an advert entry opens.
-enum class SystemType : int32_t { AdvPanel = 0, WebUrl = 1, Game = 2, LobbySystem = 3, ShopPackage = 4, VedioStreaming = 5 };
+enum class SystemType : int32_t {
+    AdvPanel = 0,
+    WebUrl = 1,
+    Game = 2,
+    LobbySystem = 3,
+    ShopPackage = 4,
+    VedioStreaming = 5
+};
 
 std::string_view PanelTypeName(PanelType type);
 std::string_view PopTypeName(PopType type);

@@ -20,7 +20,9 @@ void TimerPool::Timer::Cancel() {
     if (OnRecycle) OnRecycle(this);
 }
 
-float TimerPool::Timer::DeltaTime() const { return IgnoreTimeScale ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime(); }
+float TimerPool::Timer::DeltaTime() const {
+    return IgnoreTimeScale ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
+}
 
 TimerPool::TimerPool(int32_t preCreate) {
     for (int32_t i = 0; i < preCreate; ++i) NewTimer(true);

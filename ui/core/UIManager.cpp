@@ -62,7 +62,8 @@ Coroutine UIManager::Create(GameObject* parent, std::string path, ObjectArray in
     return Create(parent, std::move(path), std::move(initData), {}, std::move(onComplete));
 }
 
-Coroutine UIManager::Create(GameObject* parent, std::string path, ObjectArray initData, ObjectArray showData, Completion onComplete) {
+Coroutine UIManager::Create(GameObject* parent, std::string path, ObjectArray initData, ObjectArray showData,
+                            Completion onComplete) {
     OnLoadUIMask(true);
     std::shared_ptr<GameObject> prefab = ResourcePrefabs::Load(path);
     if (!prefab) {
@@ -159,8 +160,8 @@ Coroutine UIManager::RemoveRegistered(std::type_index type, ObjectArray uiData) 
     OnShowOrHideUIMask(false);
 }
 
-Coroutine UIManager::Waiting(GameObject* parent, std::string path, ObjectArray initData, ObjectArray showData, ObjectArray hideData,
-                             Completion onComplete) {
+Coroutine UIManager::Waiting(GameObject* parent, std::string path, ObjectArray initData, ObjectArray showData,
+                             ObjectArray hideData, Completion onComplete) {
     Ref<UIPanel> made;
     Completion remember = [&made, onComplete](UIPanel* panel) {
         if (onComplete) onComplete(panel);

@@ -25,14 +25,16 @@ public:
     static engine::Transform* HiddenUIContainer();
 
     static engine::Coroutine Create(engine::GameObject* parent, std::string path, Completion onComplete);
-    static engine::Coroutine Create(engine::GameObject* parent, std::string path, engine::ObjectArray initData, Completion onComplete);
+    static engine::Coroutine Create(engine::GameObject* parent, std::string path, engine::ObjectArray initData,
+                                    Completion onComplete);
     static engine::Coroutine Create(engine::GameObject* parent, std::string path, engine::ObjectArray initData,
                                     engine::ObjectArray showData, Completion onComplete);
     static engine::Coroutine Show(UIPanel* ui, engine::ObjectArray showData);
     static engine::Coroutine Hide(UIPanel* ui, engine::ObjectArray hideData);
 
     template <class T>
-    static engine::Coroutine Show(engine::GameObject* parent, engine::ObjectArray initData = {}, engine::ObjectArray showData = {}) {
+    static engine::Coroutine Show(engine::GameObject* parent, engine::ObjectArray initData = {},
+                                  engine::ObjectArray showData = {}) {
         return ShowRegistered(typeid(T), SimpleName<T>(), parent, std::move(initData), std::move(showData));
     }
     template <class T>

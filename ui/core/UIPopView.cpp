@@ -46,8 +46,8 @@ void UIPopView::TweenBackground(float from, float to, float duration) {
 }
 
 // Stage k moves the items from index `first` on, together, from where item `first` stands to `target`.
-void UIPopView::RunStages(std::vector<std::pair<int32_t, float>> stages, size_t at, float stageTime, std::function<void()> onComplete,
-                          bool showing) {
+void UIPopView::RunStages(std::vector<std::pair<int32_t, float>> stages, size_t at, float stageTime,
+                          std::function<void()> onComplete, bool showing) {
     if (at >= stages.size()) {
         if (onComplete) onComplete();
         return;
@@ -71,9 +71,11 @@ void UIPopView::RunStages(std::vector<std::pair<int32_t, float>> stages, size_t 
             item->SetLocalPosition(p);
         }
     });
-    itemTween.OnComplete([self, stages = std::move(stages), at, stageTime, onComplete = std::move(onComplete), showing]() mutable {
-        if (UIPopView* live = self.Get()) live->RunStages(std::move(stages), at + 1, stageTime, std::move(onComplete), showing);
-    });
+    itemTween.OnComplete(
+        [self, stages = std::move(stages), at, stageTime, onComplete = std::move(onComplete), showing]() mutable {
+            if (UIPopView* live = self.Get())
+                live->RunStages(std::move(stages), at + 1, stageTime, std::move(onComplete), showing);
+        });
 }
 
 void UIPopView::PlayShowItemTween(float duration, std::function<void()> onComplete) {

@@ -25,8 +25,13 @@ public:
 
     UIPopView() = default;
     UIPopView(const UIPopView& other)
-        : Behaviour(other), direction(other.direction), backGround(other.backGround), menuItems(other.menuItems),
-          backgroundStartSize(other.backgroundStartSize), firstItemOffset(other.firstItemOffset), itemStep(other.itemStep),
+        : Behaviour(other),
+          direction(other.direction),
+          backGround(other.backGround),
+          menuItems(other.menuItems),
+          backgroundStartSize(other.backgroundStartSize),
+          firstItemOffset(other.firstItemOffset),
+          itemStep(other.itemStep),
           itemStartPosition(other.itemStartPosition) {}
 
     void PlayShowItemTween(float duration, std::function<void()> onComplete);
@@ -41,8 +46,8 @@ private:
     float Slot(int32_t i) const { return firstItemOffset + static_cast<float>(i) * itemStep; }
     void TweenBackground(float from, float to, float duration);
     // Moves items [first, n) together from `from` (a local position) to `to` on the axis, stage by stage.
-    void RunStages(std::vector<std::pair<int32_t, float>> stages, size_t at, float stageTime, std::function<void()> onComplete,
-                   bool showing);
+    void RunStages(std::vector<std::pair<int32_t, float>> stages, size_t at, float stageTime,
+                   std::function<void()> onComplete, bool showing);
 
     engine::Tween bgTween;
     engine::Tween itemTween;

@@ -4,4 +4,6 @@
 
 using namespace engine;
 
-ENGINE_TYPE(WaitingPage, "WaitingPage") { type.Base<Behaviour>().Method("Show", &WaitingPage::Show).Method("Hide", &WaitingPage::Hide); }
+ENGINE_TYPE(WaitingPage, "WaitingPage") {
+    type.Base<Behaviour>().Method("Show", &WaitingPage::Show).Method("Hide", &WaitingPage::Hide);
+}

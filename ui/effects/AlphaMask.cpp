@@ -55,7 +55,8 @@ bool AlphaMask::IsRaycastLocationValid(Vector2 screenPoint) const {
     }
     const Texture2D& texture = *sprite->texture;
     if (!texture.isReadable()) {
-        Log::Error("AlphaMask", "Texture not readable, set your sprite to Texture Type 'Advanced' and check 'Read/Write Enabled'");
+        Log::Error("AlphaMask",
+                   "Texture not readable, set your sprite to Texture Type 'Advanced' and check 'Read/Write Enabled'");
         // Destroying is deferred to the end of the frame, so the raycast walking the filters is safe.
         Object::Destroy(const_cast<AlphaMask*>(this));
         return false;

@@ -14,7 +14,8 @@ namespace ColorGroupTweens {
 // `get` and `set` read and write a member's colour.
 template <class T, class Get, class Set>
 engine::Sequence Run(engine::Sequence& running, const std::vector<engine::Ref<T>>& members, Get get, Set set,
-                     std::function<engine::Color(engine::Color)> endFor, float duration, std::function<void()> callback) {
+                     std::function<engine::Color(engine::Color)> endFor, float duration,
+                     std::function<void()> callback) {
     if (running) running.Kill(false);
     running = engine::Tweens::Sequence();
     for (const engine::Ref<T>& member : members) {

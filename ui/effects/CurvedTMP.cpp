@@ -18,7 +18,9 @@ ENGINE_TYPE(CurvedTMP, "CurvedTMP") {
         .Field("ConstCurveScale", &CurvedTMP::ConstCurveScale);
 }
 
-float CurvedTMP::watchedKey(const AnimationCurve& curve) { return curve.keys().size() > 1 ? curve.keys()[1].value : 0.0f; }
+float CurvedTMP::watchedKey(const AnimationCurve& curve) {
+    return curve.keys().size() > 1 ? curve.keys()[1].value : 0.0f;
+}
 
 void CurvedTMP::OnEnable() {
     m_TextComponent = GetComponent<Text>();
@@ -37,7 +39,8 @@ Coroutine CurvedTMP::WarpText() {
     for (;;) {
         Text* label = m_TextComponent.Get();
         if (!label) co_return;
-        if (!label->havePropertiesChanged() && oldCurveScale == CurveScale && watchedKey(oldCurve) == watchedKey(VertexCurve)) {
+        if (!label->havePropertiesChanged() && oldCurveScale == CurveScale &&
+            watchedKey(oldCurve) == watchedKey(VertexCurve)) {
             co_yield nullptr;
             continue;
         }
@@ -60,14 +63,17 @@ Coroutine CurvedTMP::WarpText() {
             const float y1 = VertexCurve.Evaluate(x1) * CurveScale;
             const Vector2 tangent{minX + x1 * width - mid.x, y1 - y0};
             const float length = std::sqrt(tangent.x * tangent.x + tangent.y * tangent.y);
-            float angle = length > 0 ? std::acos(std::clamp(tangent.x / length, -1.0f, 1.0f)) * 180.0f / std::numbers::pi_v<float> : 0.0f;
+            float angle =
+                length > 0 ? std::acos(std::clamp(tangent.x / length, -1.0f, 1.0f)) * 180.0f / std::numbers::pi_v<float>
+                           : 0.0f;
             if (!(tangent.y > 0)) angle = 360.0f - angle;
             const float radians = angle * std::numbers::pi_v<float> / 180.0f;
             const float cosine = std::cos(radians);
             const float sine = std::sin(radians);
             for (Vector3& vertex : character.vertices) {
                 const Vector3 local = vertex - mid;
-                vertex = Vector3{local.x * cosine - local.y * sine, local.x * sine + local.y * cosine + y0, local.z} + mid;
+                vertex =
+                    Vector3{local.x * cosine - local.y * sine, local.x * sine + local.y * cosine + y0, local.z} + mid;
             }
         }
         label->UpdateVertexData();

@@ -19,10 +19,16 @@ public:
 
     CurvedTMP() = default;
     CurvedTMP(const CurvedTMP& other)
-        : Behaviour(other), VertexCurve(other.VertexCurve), AngleMultiplier(other.AngleMultiplier),
-          SpeedMultiplier(other.SpeedMultiplier), CurveScale(other.CurveScale), ConstCurveScale(other.ConstCurveScale) {}
+        : Behaviour(other),
+          VertexCurve(other.VertexCurve),
+          AngleMultiplier(other.AngleMultiplier),
+          SpeedMultiplier(other.SpeedMultiplier),
+          CurveScale(other.CurveScale),
+          ConstCurveScale(other.ConstCurveScale) {}
 
-    static engine::AnimationCurve CopyAnimationCurve(const engine::AnimationCurve& curve) { return engine::AnimationCurve(curve.keys()); }
+    static engine::AnimationCurve CopyAnimationCurve(const engine::AnimationCurve& curve) {
+        return engine::AnimationCurve(curve.keys());
+    }
 
 protected:
     void OnEnable() override;

@@ -24,8 +24,11 @@ public:
 
     DeviceCameraController() = default;
     DeviceCameraController(const DeviceCameraController& other)
-        : Behaviour(other), WebCamTextureObj(other.WebCamTextureObj), isCorrected(other.isCorrected),
-          screenVideoRatio(other.screenVideoRatio), baseRotation(other.baseRotation) {}
+        : Behaviour(other),
+          WebCamTextureObj(other.WebCamTextureObj),
+          isCorrected(other.isCorrected),
+          screenVideoRatio(other.screenVideoRatio),
+          baseRotation(other.baseRotation) {}
 
     bool isPlaying() const { return isPlay; }
     // Asks for the camera and starts it; when refused, or without a camera, tells the player and

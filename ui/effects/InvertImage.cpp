@@ -55,7 +55,8 @@ std::shared_ptr<Material> InvertImage::materialForRendering() const {
     if (depth < 1 || HasActiveMask(*gameObject())) return material();
     if (!stencilMaterial_ || stencilDepth_ != depth) {
         // A new one replaces (and so releases) the one made for the previous depth.
-        auto stencil = material() ? std::make_shared<Material>(*material()) : std::make_shared<Material>(Shader::Find("UI/Default"));
+        auto stencil = material() ? std::make_shared<Material>(*material())
+                                  : std::make_shared<Material>(Shader::Find("UI/Default"));
         const int32_t bits = depth >= 8 ? 255 : (1 << depth) - 1;
         stencil->SetInt("_Stencil", bits);
         stencil->SetInt("_StencilReadMask", bits);

@@ -54,7 +54,8 @@ void LightSweep::Set(int32_t infoIndex) {
         if (!particles) continue;
         particles->main.startSize = Random::Global().Range(info.pSizeMin, info.pSizeMax);
         if (Renderer* renderer = particles->GetComponent<Renderer>())
-            if (std::shared_ptr<Material> material = renderer->material()) material->SetColor("_TintColor", info.pColor);
+            if (std::shared_ptr<Material> material = renderer->material())
+                material->SetColor("_TintColor", info.pColor);
     }
 }
 

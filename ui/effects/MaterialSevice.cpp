@@ -5,8 +5,8 @@
 
 ENGINE_TYPE(MaterialSevice, "MaterialSevice") {}
 
-std::shared_ptr<engine::Material> MaterialSevice::GetTMPSharedMaterial(const std::string& name,
-                                                                      const std::shared_ptr<engine::Material>& material) {
+std::shared_ptr<engine::Material> MaterialSevice::GetTMPSharedMaterial(
+    const std::string& name, const std::shared_ptr<engine::Material>& material) {
     if (auto it = instanceMaterials.find(name); it != instanceMaterials.end()) return it->second;
     if (!material) return nullptr;
     auto copy = std::make_shared<engine::Material>(*material);
@@ -15,7 +15,8 @@ std::shared_ptr<engine::Material> MaterialSevice::GetTMPSharedMaterial(const std
     return copy;
 }
 
-std::shared_ptr<engine::Material> MaterialSevice::GetMeshMaterial(const std::string& name, const std::shared_ptr<engine::Material>& material) {
+std::shared_ptr<engine::Material> MaterialSevice::GetMeshMaterial(const std::string& name,
+                                                                  const std::shared_ptr<engine::Material>& material) {
     if (auto it = instanceMaterials.find(name); it != instanceMaterials.end()) {
         engine::Log::Info("MaterialSevice", "Return Shared material");
         return it->second;

@@ -9,7 +9,9 @@
 using namespace engine;
 
 ENGINE_TYPE(MotionBlurBingo, "MotionBlurBingo") {
-    type.Base<ImageEffect>().Field("blurAmount", &MotionBlurBingo::blurAmount).Field("extraBlur", &MotionBlurBingo::extraBlur);
+    type.Base<ImageEffect>()
+        .Field("blurAmount", &MotionBlurBingo::blurAmount)
+        .Field("extraBlur", &MotionBlurBingo::extraBlur);
 }
 
 MotionBlurBingo::MotionBlurBingo() { shader = Shader::Find("Hidden/MotionBlurBingo"); }
@@ -32,14 +34,16 @@ void MotionBlurBingo::OnDisable() {
     accumTexture.reset();
 }
 
-void MotionBlurBingo::OnRenderImage(const std::shared_ptr<RenderTexture>& source, const std::shared_ptr<RenderTexture>& destination) {
+void MotionBlurBingo::OnRenderImage(const std::shared_ptr<RenderTexture>& source,
+                                    const std::shared_ptr<RenderTexture>& destination) {
     if (!accumTexture || accumTexture->width() != source->width() || accumTexture->height() != source->height()) {
         accumTexture = std::make_shared<RenderTexture>(source->width(), source->height(), 0);
         accumTexture->hiddenAndNotSaved = true;
         Graphics::Blit(source, *accumTexture);
     }
     if (extraBlur) {
-        std::shared_ptr<RenderTexture> blurred = RenderTexture::GetTemporary(source->width() / 4, source->height() / 4, 0);
+        std::shared_ptr<RenderTexture> blurred =
+            RenderTexture::GetTemporary(source->width() / 4, source->height() / 4, 0);
         Graphics::Blit(accumTexture, *blurred);
         Graphics::Blit(blurred, *accumTexture);
         RenderTexture::ReleaseTemporary(blurred);

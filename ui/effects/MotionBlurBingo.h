@@ -14,7 +14,8 @@ public:
     std::shared_ptr<engine::RenderTexture> accumTexture;
 
     MotionBlurBingo();
-    MotionBlurBingo(const MotionBlurBingo& other) : ImageEffect(other), blurAmount(other.blurAmount), extraBlur(other.extraBlur) {}
+    MotionBlurBingo(const MotionBlurBingo& other)
+        : ImageEffect(other), blurAmount(other.blurAmount), extraBlur(other.extraBlur) {}
 
     // Switches the effect and the camera on its object on or off together.
     void SetEnabled(bool value);

@@ -7,4 +7,6 @@ ENGINE_TYPE(MovieController, "MovieController") {
     type.Base<engine::Behaviour>().Method("OnPlayerConnected", &MovieController::OnPlayerConnected);
 }
 
-void MovieController::OnPlayerConnected(const engine::NetworkPlayer& /*player*/) { engine::Log::Info("MovieController", "GG"); }
+void MovieController::OnPlayerConnected(const engine::NetworkPlayer& /*player*/) {
+    engine::Log::Info("MovieController", "GG");
+}

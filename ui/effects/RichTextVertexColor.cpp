@@ -44,7 +44,8 @@ Coroutine RichTextVertexColor::AnimateVertexColors() {
         TextCharacterInfo& current = info.characterInfo[static_cast<size_t>(currentCharacter)];
         if (current.isVisible) {
             current.colors = phases[static_cast<size_t>((step + 1) % 3)];
-            if (currentCharacter > 0) info.characterInfo[static_cast<size_t>(currentCharacter - 1)].colors = {c1, c2, c3, c4};
+            if (currentCharacter > 0)
+                info.characterInfo[static_cast<size_t>(currentCharacter - 1)].colors = {c1, c2, c3, c4};
             label->UpdateVertexData();
         }
         ++step;

@@ -25,7 +25,9 @@ ENGINE_TYPE(SC::SpriteAnimBundle, "SequenceController.SpriteAnimBundle") {
         .Field("autoHide", &SC::SpriteAnimBundle::autoHide);
 }
 ENGINE_TYPE(SC::AudioBundle, "SequenceController.AudioBundle") {
-    type.Field("source", &SC::AudioBundle::source).Field("isFade", &SC::AudioBundle::isFade).Field("isLoop", &SC::AudioBundle::isLoop);
+    type.Field("source", &SC::AudioBundle::source)
+        .Field("isFade", &SC::AudioBundle::isFade)
+        .Field("isLoop", &SC::AudioBundle::isLoop);
 }
 ENGINE_TYPE(SC::GameObjectBundle, "SequenceController.GameObjectBundle") {
     type.Field("source", &SC::GameObjectBundle::source).Field("defaultIsClose", &SC::GameObjectBundle::defaultIsClose);
@@ -77,7 +79,8 @@ template <class T>
 std::vector<T*> ActiveUnder(GameObject* root) {
     std::vector<T*> found;
     for (T* component : root->GetComponentsInChildren<T>(false))
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component); !behaviour || behaviour->isActiveAndEnabled()) found.push_back(component);
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component); !behaviour || behaviour->isActiveAndEnabled())
+            found.push_back(component);
     return found;
 }
 
@@ -110,8 +113,8 @@ void SequenceController::Awake() {
     Transform* own = transform();
     for (int32_t i = 0; i < own->childCount(); ++i) {
         Transform* child = own->GetChild(i);
-        _InitData.push_back({Ref<Transform>(child), child->localPosition(), child->localScale(), child->localEulerAngles(),
-                             child->gameObject()->activeSelf()});
+        _InitData.push_back({Ref<Transform>(child), child->localPosition(), child->localScale(),
+                             child->localEulerAngles(), child->gameObject()->activeSelf()});
     }
 }
 
@@ -308,11 +311,13 @@ void SequenceController::RemoveAudioFromList() {
 }
 
 void SequenceController::Art_ActiveObj(int32_t index) {
-    if (GameObjectBundle* bundle = At(_GameObjectBundle, index); bundle && bundle->source) bundle->source->SetActive(true);
+    if (GameObjectBundle* bundle = At(_GameObjectBundle, index); bundle && bundle->source)
+        bundle->source->SetActive(true);
 }
 
 void SequenceController::Art_InactiveObj(int32_t index) {
-    if (GameObjectBundle* bundle = At(_GameObjectBundle, index); bundle && bundle->source) bundle->source->SetActive(false);
+    if (GameObjectBundle* bundle = At(_GameObjectBundle, index); bundle && bundle->source)
+        bundle->source->SetActive(false);
 }
 
 std::string SequenceController::DefaultClip(const SpriteSheetAnimation& sprite) {

@@ -26,7 +26,8 @@ namespace {
 // A material's name without the " (Instance)" a renderer's own copy carries.
 std::string SharedName(std::string name) {
     static constexpr std::string_view instance = " (Instance)";
-    for (size_t at = name.find(instance); at != std::string::npos; at = name.find(instance)) name.erase(at, instance.size());
+    for (size_t at = name.find(instance); at != std::string::npos; at = name.find(instance))
+        name.erase(at, instance.size());
     return name;
 }
 

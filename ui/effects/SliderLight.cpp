@@ -58,7 +58,8 @@ void SliderLight::Play(int32_t infoIndex) {
     material->SetTextureOffset("_MainTex", StartOffSet);
     Ref<SliderLight> self(this);
     Tweens::To([material] { return material->GetTextureOffset("_MainTex"); },
-               [material](const Vector2& offset) { material->SetTextureOffset("_MainTex", offset); }, TargetOffSet, Duration)
+               [material](const Vector2& offset) { material->SetTextureOffset("_MainTex", offset); }, TargetOffSet,
+               Duration)
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Restart)
         .SetDelay(1)

@@ -22,8 +22,12 @@ public:
 
     StreamVideoPlayer() = default;
     StreamVideoPlayer(const StreamVideoPlayer& other)
-        : Behaviour(other), videoContainer(other.videoContainer), skipPanel(other.skipPanel), hangAfterPlayEnd(other.hangAfterPlayEnd),
-          playerSize(other.playerSize), StreamingPanel(other.StreamingPanel) {}
+        : Behaviour(other),
+          videoContainer(other.videoContainer),
+          skipPanel(other.skipPanel),
+          hangAfterPlayEnd(other.hangAfterPlayEnd),
+          playerSize(other.playerSize),
+          StreamingPanel(other.StreamingPanel) {}
 
     void Play(const std::string& streamUrl, bool isLoop, std::function<void()> playEndCallBack = {});
     void StopAndUnload();

@@ -27,5 +27,7 @@ void TMPTextState::Start() {
 
 void TMPTextState::Update() {
     TextFollowing::followShown(_theMeshRender.Get(), _textMeshRender.Get());
-    if (isButton) TextFollowing::followPressed(_theMat.get(), _tmpText.Get(), _textMeshRender.Get(), {normalColor, _normalMat}, {pressColor, _pressMat});
+    if (isButton)
+        TextFollowing::followPressed(_theMat.get(), _tmpText.Get(), _textMeshRender.Get(), {normalColor, _normalMat},
+                                     {pressColor, _pressMat});
 }

@@ -23,8 +23,13 @@ public:
 
     TMPTextState() = default;
     TMPTextState(const TMPTextState& other)
-        : Behaviour(other), followTextState(other.followTextState), isButton(other.isButton), normalColor(other.normalColor),
-          pressColor(other.pressColor), _normalMat(other._normalMat), _pressMat(other._pressMat) {}
+        : Behaviour(other),
+          followTextState(other.followTextState),
+          isButton(other.isButton),
+          normalColor(other.normalColor),
+          pressColor(other.pressColor),
+          _normalMat(other._normalMat),
+          _pressMat(other._pressMat) {}
 
 protected:
     void Start() override;

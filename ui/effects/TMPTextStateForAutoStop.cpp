@@ -24,10 +24,18 @@ ENGINE_TYPE(TMPTextStateForAutoStop, "TMPTextStateForAutoStop") {
 }
 
 TMPTextStateForAutoStop::TMPTextStateForAutoStop(const TMPTextStateForAutoStop& other)
-    : Behaviour(other), followTextState1(other.followTextState1), followTextState2(other.followTextState2),
-      isButton(other.isButton), normalColor1(other.normalColor1), pressColor1(other.pressColor1), _normalMat1(other._normalMat1),
-      _pressMat1(other._pressMat1), normalColor2(other.normalColor2), pressColor2(other.pressColor2),
-      _normalMat2(other._normalMat2), _pressMat2(other._pressMat2) {}
+    : Behaviour(other),
+      followTextState1(other.followTextState1),
+      followTextState2(other.followTextState2),
+      isButton(other.isButton),
+      normalColor1(other.normalColor1),
+      pressColor1(other.pressColor1),
+      _normalMat1(other._normalMat1),
+      _pressMat1(other._pressMat1),
+      normalColor2(other.normalColor2),
+      pressColor2(other.pressColor2),
+      _normalMat2(other._normalMat2),
+      _pressMat2(other._pressMat2) {}
 
 void TMPTextStateForAutoStop::Start() {
     _theMeshRender = GetComponent<Renderer>();
@@ -60,9 +68,9 @@ void TMPTextStateForAutoStop::Update() {
     if (GameObject* label = followTextState1.Get()) label->SetActive(autoShown);
     if (GameObject* label = followTextState2.Get()) label->SetActive(!autoShown);
     if (autoShown)
-        TextFollowing::followPressed(_theMat.get(), _tmpText1.Get(), _textMeshRender1.Get(), {normalColor1, _normalMat1},
-                                     {pressColor1, _pressMat1});
+        TextFollowing::followPressed(_theMat.get(), _tmpText1.Get(), _textMeshRender1.Get(),
+                                     {normalColor1, _normalMat1}, {pressColor1, _pressMat1});
     else
-        TextFollowing::followPressed(_theMat.get(), _tmpText2.Get(), _textMeshRender2.Get(), {normalColor2, _normalMat2},
-                                     {pressColor2, _pressMat2});
+        TextFollowing::followPressed(_theMat.get(), _tmpText2.Get(), _textMeshRender2.Get(),
+                                     {normalColor2, _normalMat2}, {pressColor2, _pressMat2});
 }

@@ -18,7 +18,7 @@ struct Look {
 // The label's renderer takes the button renderer's enabled flag.
 void followShown(const engine::Renderer* button, engine::Renderer* label);
 // The normal look while the button's sheet sits at offset (0, 0), else the pressed one.
-void followPressed(const engine::Material* button, engine::TextMesh* label, engine::Renderer* labelRenderer, const Look& normal,
-                   const Look& pressed);
+void followPressed(const engine::Material* button, engine::TextMesh* label, engine::Renderer* labelRenderer,
+                   const Look& normal, const Look& pressed);
 
 }  // namespace TextFollowing

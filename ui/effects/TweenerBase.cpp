@@ -11,7 +11,9 @@ ENGINE_TYPE(TweenerBase, "TweenerBase") {
         .Property("_ignoreTimeScale", &TweenerBase::IgnoreTimeScale, &TweenerBase::SetIgnoreTimeScale);
 }
 
-float TweenerBase::DeltaTime() const { return _ignoreTimeScale ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime(); }
+float TweenerBase::DeltaTime() const {
+    return _ignoreTimeScale ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
+}
 
 void TweenerBase::PlayForward() {
     if (isPlaying_) return;
@@ -29,7 +31,8 @@ bool TweenerBase::WaitDelay() {
 }
 
 float TweenerBase::Round(float value) {
-    return static_cast<float>(engine::Decimal::Round(engine::Decimal::FromFloat(value), 3, engine::MidpointRounding::ToEven));
+    return static_cast<float>(
+        engine::Decimal::Round(engine::Decimal::FromFloat(value), 3, engine::MidpointRounding::ToEven));
 }
 
 void TweenerBase::OnEvaluate(float time) { OnTweenUpdate(_curve.Evaluate(time)); }

@@ -12,7 +12,11 @@ class TweenerBase : public engine::Behaviour {
 public:
     TweenerBase() = default;
     TweenerBase(const TweenerBase& other)
-        : Behaviour(other), _delay(other._delay), _duration(other._duration), _curve(other._curve), _ignoreTimeScale(other._ignoreTimeScale) {}
+        : Behaviour(other),
+          _delay(other._delay),
+          _duration(other._duration),
+          _curve(other._curve),
+          _ignoreTimeScale(other._ignoreTimeScale) {}
 
     float Delay() const { return _delay; }
     void SetDelay(float value) { _delay = value < 0 ? 0 : value; }

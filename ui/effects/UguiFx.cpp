@@ -54,7 +54,8 @@ UguiFxSettings UguiFxSettings::Load() {
             fx.name = entry.value("name", std::string());
             fx.script = entry.value("script", std::string());
             fx.material = LoadResource<Material>(entry, "material", Material::FromJson);
-            fx.animator = LoadResource<RuntimeAnimatorController>(entry, "animator", RuntimeAnimatorController::FromJson);
+            fx.animator =
+                LoadResource<RuntimeAnimatorController>(entry, "animator", RuntimeAnimatorController::FromJson);
             settings.FxList.push_back(std::move(fx));
         }
     } catch (const std::exception& e) {
@@ -89,7 +90,8 @@ Coroutine UguiFx::ChangeFx(UguiFxName newFx, UguiFxName oldFx) {
             if (old) {
                 if (!old->script.empty())
                     for (Component* component : graphic->GetComponents<Component>())
-                        if (const TypeInfo* type = TypeRegistry::Of(typeid(*component)); type && type->FullName() == old->script) {
+                        if (const TypeInfo* type = TypeRegistry::Of(typeid(*component));
+                            type && type->FullName() == old->script) {
                             Object::Destroy(component);
                             break;
                         }
@@ -108,8 +110,10 @@ Coroutine UguiFx::ChangeFx(UguiFxName newFx, UguiFxName oldFx) {
     for (Ref<Graphic>& ref : graphics) {
         Graphic* graphic = ref.Get();
         if (!graphic) continue;
-        if (!entry->script.empty() && TypeRegistry::Find(entry->script)) graphic->gameObject()->AddComponent(entry->script);
+        if (!entry->script.empty() && TypeRegistry::Find(entry->script))
+            graphic->gameObject()->AddComponent(entry->script);
         if (entry->material) graphic->SetMaterial(entry->material);
-        if (entry->animator) graphic->gameObject()->AddComponent<Animator>()->SetRuntimeAnimatorController(entry->animator);
+        if (entry->animator)
+            graphic->gameObject()->AddComponent<Animator>()->SetRuntimeAnimatorController(entry->animator);
     }
 }

@@ -26,7 +26,9 @@ void VideoPlayback::SetLoop(bool loop) {
     if (player_) player_->SetLoop(loop);
 }
 
-MediaPlayerState VideoPlayback::GetCurrentState() const { return player_ ? player_->state() : MediaPlayerState::NOT_READY; }
+MediaPlayerState VideoPlayback::GetCurrentState() const {
+    return player_ ? player_->state() : MediaPlayerState::NOT_READY;
+}
 
 void VideoPlayback::Stop() {
     if (player_) player_->Stop();

@@ -18,7 +18,10 @@ public:
 
     VideoPlayback() = default;
     VideoPlayback(const VideoPlayback& other)
-        : Behaviour(other), m_TargetMaterial(other.m_TargetMaterial), m_bAutoPlay(other.m_bAutoPlay), m_bLoop(other.m_bLoop) {}
+        : Behaviour(other),
+          m_TargetMaterial(other.m_TargetMaterial),
+          m_bAutoPlay(other.m_bAutoPlay),
+          m_bLoop(other.m_bLoop) {}
 
     const std::string& m_strFileName() const { return fileName_; }
     void SetFileName(const std::string& fileName);

@@ -37,7 +37,9 @@ protected:
         listener = object->AddComponent<Tools::AnimationEventListener>();
         listener->RegistAnimationEventListener(object->AddComponent<Receiver>());
         listener->_events.resize(2);
-        for (int i = 0; i < 2; ++i) listener->_events[static_cast<size_t>(i)].AddListener(Delegate<void()>([i] { Calls().push_back("list " + std::to_string(i)); }));
+        for (int i = 0; i < 2; ++i)
+            listener->_events[static_cast<size_t>(i)].AddListener(
+                Delegate<void()>([i] { Calls().push_back("list " + std::to_string(i)); }));
     }
     Tools::AnimationEventListener* listener = nullptr;
 };

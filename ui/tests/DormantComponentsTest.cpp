@@ -37,7 +37,9 @@ ENGINE_TYPE(dormanttest::CabinetProbe, "DormantTest.CabinetProbe") {
 namespace {
 
 bool Near(Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f; }
-bool Near(Vector3 a, Vector3 b) { return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f && std::fabs(a.z - b.z) < 1e-3f; }
+bool Near(Vector3 a, Vector3 b) {
+    return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f && std::fabs(a.z - b.z) < 1e-3f;
+}
 
 using DormantComponentsTest = enginetest::EngineFixture;
 

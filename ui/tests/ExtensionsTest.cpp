@@ -34,7 +34,7 @@ TEST(EnumDescriptionTest, DescriptionsSplitIntoDisplayNameAndBundleVariant) {
         {TestLanguage::English, "English_en", "English", "en"},
         {TestLanguage::Chinese, "繁體中文_tw_extra", "繁體中文", "tw"},
         {TestLanguage::Plain, "Plain", "Plain", "Plain"},  // no description: the member's name
-        {TestLanguage::Odd, "Lonely", "Lonely", ""},        // no '_': no variant, instead of failing
+        {TestLanguage::Odd, "Lonely", "Lonely", ""},       // no '_': no variant, instead of failing
         {static_cast<TestLanguage>(7), "7", "7", "7"},
     };
     for (const Case& c : cases) {

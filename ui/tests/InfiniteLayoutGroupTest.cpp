@@ -24,7 +24,8 @@ protected:
         grid->SetConstraint(InfiniteLayoutGroup::ConstraintEnum::FixedColumnCount);
         grid->SetChildSize({100, 50});
         grid->SetChildCount(count);
-        grid->OnChildIndexChanged.AddListener(Delegate<void(int32_t, GameObject*)>([this](int32_t index, GameObject*) { announced.insert(index); }));
+        grid->OnChildIndexChanged.AddListener(
+            Delegate<void(int32_t, GameObject*)>([this](int32_t index, GameObject*) { announced.insert(index); }));
         content->gameObject()->SetActive(true);
         return grid;
     }

@@ -19,7 +19,8 @@ protected:
         auto* scroll = content->gameObject()->AddComponent<InfiniteScroll>();
         scroll->m_ItemBase = item;
         content->gameObject()->SetActive(true);
-        scroll->onUpdateItem.AddListener(Delegate<void(int32_t, GameObject*)>([this](int32_t index, GameObject*) { announced.push_back(index); }));
+        scroll->onUpdateItem.AddListener(
+            Delegate<void(int32_t, GameObject*)>([this](int32_t index, GameObject*) { announced.push_back(index); }));
         return scroll;
     }
     std::vector<int32_t> announced;

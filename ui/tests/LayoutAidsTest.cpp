@@ -11,7 +11,8 @@ class LayoutAidsTest : public enginetest::UiFixture {};
 TEST_F(LayoutAidsTest, ChildrenLineUpOneSpacingApartAndCopiesFollowTheLine) {
     auto* group = GameObject::Create("Row")->AddComponent<LayoutGroup_Transform>();
     group->spaceing = 10;
-    for (int i = 0; i < 4; ++i) GameObject::Create("C" + std::to_string(i))->transform()->SetParent(group->transform(), false);
+    for (int i = 0; i < 4; ++i)
+        GameObject::Create("C" + std::to_string(i))->transform()->SetParent(group->transform(), false);
     group->transform()->GetChild(2)->gameObject()->SetActive(false);
     group->ForceUpdate();
     Engine::Tick();

@@ -64,7 +64,8 @@ TEST_F(MaskComponentsTest, AlphaMaskOverAnUnreadableTextureRefusesAndRemovesItse
     // A rectangle of no width maps nothing.
     image->SetSprite(Sprite::Create(LeftHalfOpaque()));
     image->rectTransform()->SetSizeDelta({0, 40});
-    EXPECT_FALSE(image->gameObject()->AddComponent<AlphaMask>()->IsRaycastLocationValid(At(*image->rectTransform(), 0, 0.5f)));
+    EXPECT_FALSE(
+        image->gameObject()->AddComponent<AlphaMask>()->IsRaycastLocationValid(At(*image->rectTransform(), 0, 0.5f)));
 }
 
 TEST_F(MaskComponentsTest, InvertImageDrawsWithAStencilOfItsMaskDepth) {

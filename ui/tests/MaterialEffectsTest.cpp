@@ -143,7 +143,6 @@ TEST_F(MaterialEffectsTest, SweepsWriteOnlyTheirSharedCopy) {
 
 }  // namespace
 
-
 namespace {
 
 TEST_F(MaterialEffectsTest, EffectSwitchPutsTheNamedMaterialOnAndTakesItOffAgain) {

@@ -26,7 +26,8 @@ protected:
         UiFixture::SetUp();
         layer = Place("SystemMsgLayer", root(), {0, 0}, {800, 600})->gameObject();
         layer->SetActive(false);
-        UIManager::Initialize([this](bool on) { loadMasks += on ? 1 : -1; }, [this](bool on) { showMasks += on ? 1 : -1; });
+        UIManager::Initialize([this](bool on) { loadMasks += on ? 1 : -1; },
+                              [this](bool on) { showMasks += on ? 1 : -1; });
         MessageManager::Initialize(layer, "prefabs/Message/");
         MessageManager::ClearAllMessage();
     }
@@ -42,7 +43,9 @@ protected:
         if (auto* pop = dynamic_cast<MessagePopText*>(shown)) return pop->Content->text();
         return "<none>";
     }
-    static void PressOk() { dynamic_cast<MessageNormal*>(MessageManager::CurrentMessage())->EnterBtn->onClick().Invoke(); }
+    static void PressOk() {
+        dynamic_cast<MessageNormal*>(MessageManager::CurrentMessage())->EnterBtn->onClick().Invoke();
+    }
 
     GameObject* layer = nullptr;
     int loadMasks = 0;
@@ -72,7 +75,8 @@ TEST_F(MessageManagerTest, DialogsQueuedInOneFrameShowOneAtATimeInOrder) {
     Engine::RunFrames(2);
     PressOk();
     Engine::Tick();
-    EXPECT_EQ(calls, (std::vector<std::string>{"one while showing one", "two while showing two", "three while showing three"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"one while showing one", "two while showing two",
+                                               "three while showing three"}));
     EXPECT_FALSE(MessageManager::HasMessage());
     EXPECT_FALSE(layer->activeSelf());
     EXPECT_EQ(layer->transform()->childCount(), 0);
@@ -83,7 +87,8 @@ TEST_F(MessageManagerTest, DialogsQueuedInOneFrameShowOneAtATimeInOrder) {
 TEST_F(MessageManagerTest, YesNoDialogsRunTheAnswerGivenAndOkDialogsRunOneCallbackEitherWay) {
     std::vector<std::string> calls;
     auto yesNo = MessageNormalData::CreateYesNo(
-        "null", [&](const ObjectArray&) { calls.push_back("yes"); }, [&](const ObjectArray&) { calls.push_back("no"); });
+        "null", [&](const ObjectArray&) { calls.push_back("yes"); },
+        [&](const ObjectArray&) { calls.push_back("no"); });
     MessageManager::AddMessage(yesNo);
     auto* dialog = dynamic_cast<MessageNormal*>(MessageManager::CurrentMessage());
     ASSERT_NE(dialog, nullptr);
@@ -132,7 +137,8 @@ TEST_F(MessageManagerTest, ABrokenTemplateIsDroppedAndTheQueueGoesOn) {
 
 TEST_F(MessageManagerTest, ClearAllDropsWaitingRecords) {
     bool shown = false;
-    MessageManager::AddMessage(MessageNormalData::CreateYes("logout", [](const ObjectArray&) { MessageManager::ClearAllMessage(); }));
+    MessageManager::AddMessage(
+        MessageNormalData::CreateYes("logout", [](const ObjectArray&) { MessageManager::ClearAllMessage(); }));
     MessageManager::AddMessage(MessageNormalData::CreateYes("never", [&](const ObjectArray&) { shown = true; }));
     MessageManager::AddMessage(MessageNormalData::CreateYes("never", [&](const ObjectArray&) { shown = true; }));
     PressOk();
@@ -153,7 +159,8 @@ TEST_F(MessageManagerTest, TheConsoleShowsTheDialogAndTakesATapOnItsButton) {
     MessageManager::AddMessage(data);
     Engine::Tick();
     const std::string shown = out.str();
-    EXPECT_NE(shown.find("dialog shown: MessageNormal: Notice: Leave the game?: Leave: Stay"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("dialog shown: MessageNormal: Notice: Leave the game?: Leave: Stay"), std::string::npos)
+        << shown;
     EXPECT_NE(shown.find("tap Canvas/SystemMsgLayer/MessageNormal/EnterBtn"), std::string::npos) << shown;
 
     presenter.Execute("tap Canvas/SystemMsgLayer/MessageNormal/EnterBtn");
@@ -166,7 +173,8 @@ TEST_F(MessageManagerTest, TheConsoleShowsTheDialogAndTakesATapOnItsButton) {
 TEST_F(MessageManagerTest, TheNextDialogComesOnlyOnceTheAnsweredOneIsGone) {
     std::ostringstream out;
     ConsolePresenter presenter(out);
-    for (const char* text : {"Download this game now?", "Welcome"}) MessageManager::AddMessage(MessageNormalData::CreateYes(text, {}));
+    for (const char* text : {"Download this game now?", "Welcome"})
+        MessageManager::AddMessage(MessageNormalData::CreateYes(text, {}));
     Engine::Tick();
     presenter.Execute("tap Canvas/SystemMsgLayer/MessageNormal/EnterBtn");
     EXPECT_LE(layer->transform()->childCount(), 1) << "as answered";

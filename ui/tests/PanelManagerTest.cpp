@@ -83,7 +83,8 @@ protected:
         });
     }
     CoroutineHandle Open(PanelType type, PopType flow) {
-        return CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(type, root()->gameObject(), flow, {Any(int32_t{1})}));
+        return CoroutineV2::StartCoroutine(
+            PanelManager::Instance().AddObject(type, root()->gameObject(), flow, {Any(int32_t{1})}));
     }
 
     std::vector<std::string> masks;
@@ -183,14 +184,20 @@ TEST_F(PanelManagerTest, OpenGameAsksAsTheTableSaysAndAlwaysReleasesTheSuspendKe
         hooks.checkUnLockLevel = [&c](int32_t) { return c.unlocked; };
         hooks.checkIsCache = [&c](int32_t) { return c.cached; };
         hooks.isGameShowing = [&c] { return c.gameShowing; };
-        hooks.onLobbySuspend = [&effects](const std::string& key) { effects.push_back(key == "OpenGameSuspendKey" ? "suspend" : key); };
-        hooks.onLobbyUnSuspend = [&effects](const std::string& key) { effects.push_back(key == "OpenGameSuspendKey" ? "release" : key); };
+        hooks.onLobbySuspend = [&effects](const std::string& key) {
+            effects.push_back(key == "OpenGameSuspendKey" ? "suspend" : key);
+        };
+        hooks.onLobbyUnSuspend = [&effects](const std::string& key) {
+            effects.push_back(key == "OpenGameSuspendKey" ? "release" : key);
+        };
         hooks.startPreloadGame = [&effects](int32_t id) { effects.push_back("preload " + std::to_string(id)); };
         auto* lobby = Common::Event::EventManager::LobbyEvent();
         using Common::Event::EventTable::LobbyUpdate;
         lobby->RemoveAllCallbacks();
-        lobby->AddCallback(LobbyUpdate::CloseLobbyUI, [&effects](const Common::Event::EventParam&) { effects.push_back("close ui"); });
-        lobby->AddCallback(LobbyUpdate::Home, [&effects](const Common::Event::EventParam&) { effects.push_back("home"); });
+        lobby->AddCallback(LobbyUpdate::CloseLobbyUI,
+                           [&effects](const Common::Event::EventParam&) { effects.push_back("close ui"); });
+        lobby->AddCallback(LobbyUpdate::Home,
+                           [&effects](const Common::Event::EventParam&) { effects.push_back("home"); });
         lobby->AddCallback(LobbyUpdate::OpenGame, [&effects](const Common::Event::EventParam& p) {
             effects.push_back("open " + std::to_string((*p)[0].As<int32_t>()));
         });
@@ -217,7 +224,7 @@ TEST_F(PanelManagerTest, AGameOfferedByASeriesMovesTheSeriesOnOnceAnswered) {
         int32_t dialogRow;
     };
     const Case cases[] = {
-        {false, true, true, true, 402}, {true, false, true, true, 1201}, {true, true, true, false, 401},
+        {false, true, true, true, 402},  {true, false, true, true, 1201},  {true, true, true, false, 401},
         {true, true, false, true, 1202}, {true, true, false, false, 1202},
     };
     Common::Event::EventManager::ExInitialize();
@@ -239,7 +246,8 @@ TEST_F(PanelManagerTest, AGameOfferedByASeriesMovesTheSeriesOnOnceAnswered) {
             else
                 dialog->OnCancel();
             const std::vector<int> expected = flow == PopType::None ? std::vector<int>{} : std::vector<int>{1};
-            EXPECT_EQ(flows, expected) << c.dialogRow << (c.answerYes ? " yes" : " no") << ", flow " << static_cast<int>(flow);
+            EXPECT_EQ(flows, expected) << c.dialogRow << (c.answerYes ? " yes" : " no") << ", flow "
+                                       << static_cast<int>(flow);
             Engine::RunFrames(2);
         }
     }
@@ -250,8 +258,10 @@ TEST_F(PanelManagerTest, PackagesOutsideTheShopListBuyNothing) {
     PanelManager::Hooks().packageCount = [] { return 3; };
     PanelManager::Hooks().buyPackage = [&bought](int32_t id) { bought.push_back(id); };
     for (int32_t id : {0, 4, -2, 2}) CoroutineV2::StartCoroutine(PanelManager::Instance().BuyPackage(id));
-    CoroutineV2::StartCoroutine(PanelManager::Instance().SwitchSystem(SystemType::ShopPackage, 9, nullptr, PopType::None));
-    CoroutineV2::StartCoroutine(PanelManager::Instance().SwitchSystem(SystemType::VedioStreaming, 1, nullptr, PopType::None));
+    CoroutineV2::StartCoroutine(
+        PanelManager::Instance().SwitchSystem(SystemType::ShopPackage, 9, nullptr, PopType::None));
+    CoroutineV2::StartCoroutine(
+        PanelManager::Instance().SwitchSystem(SystemType::VedioStreaming, 1, nullptr, PopType::None));
     Engine::Tick();
     EXPECT_EQ(bought, (std::vector<int32_t>{2}));
 }

@@ -21,7 +21,8 @@ TEST_F(PoolAndColorTest, PoolHandsOutFromTheTopAndNeverGrows) {
     EXPECT_FALSE(pool->m_inGOs[0]->activeSelf());
     std::vector<GameObject*> taken;
     for (int i = 0; i < 3; ++i) taken.push_back(pool->CreatGOs());
-    EXPECT_EQ(taken, (std::vector<GameObject*>{pool->m_inGOs[2].Get(), pool->m_inGOs[1].Get(), pool->m_inGOs[0].Get()}));
+    EXPECT_EQ(taken,
+              (std::vector<GameObject*>{pool->m_inGOs[2].Get(), pool->m_inGOs[1].Get(), pool->m_inGOs[0].Get()}));
     EXPECT_EQ(pool->m_count, 0);
     EXPECT_EQ(pool->CreatGOs(), nullptr);
     EXPECT_FALSE(pool->m_inGOs[2]->activeSelf());  // shown only after the wait

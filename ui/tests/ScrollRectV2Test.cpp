@@ -24,10 +24,11 @@ protected:
         cellTemplate = GameObject::CreateTemplate("Cell");
         cellTemplate->AddComponent<RectTransform>();
         cellTemplate->AddComponent<Image>();
-        view->OnItemIndexChanged().AddListener(Delegate<void(int32_t, GameObject*)>([this](int32_t index, GameObject* cell) {
-            bound[cell->GetInstanceID()] = index;
-            ++bindings;
-        }));
+        view->OnItemIndexChanged().AddListener(
+            Delegate<void(int32_t, GameObject*)>([this](int32_t index, GameObject* cell) {
+                bound[cell->GetInstanceID()] = index;
+                ++bindings;
+            }));
         view->OnItemHidden().AddListener(Delegate<void(GameObject*)>([this](GameObject*) { ++hidden; }));
     }
     void TearDown() override {

@@ -44,7 +44,8 @@ protected:
         GameObject* live = Object::Instantiate(*root);
         Object::DestroyImmediate(root);
         seq = live->GetComponent<SequenceController>();
-        seq->HandleOnSequenceComplete.Add([this](const std::string& name) { completions.push_back(name + "@" + std::to_string(Time::time())); });
+        seq->HandleOnSequenceComplete.Add(
+            [this](const std::string& name) { completions.push_back(name + "@" + std::to_string(Time::time())); });
         liveStar = live->transform()->Find("Star")->gameObject();
         return seq;
     }
@@ -67,7 +68,9 @@ TEST_F(SequenceControllerTest, EventsDriveTheSequenceOnTheClock) {
     Engine::RunFor(0.25);
     EXPECT_TRUE(liveStar->activeSelf());
     Engine::RunFor(0.5);
-    GameObject* cue = seq->transform()->Find("SequenceTempAudio_0") ? seq->transform()->Find("SequenceTempAudio_0")->gameObject() : nullptr;
+    GameObject* cue = seq->transform()->Find("SequenceTempAudio_0")
+                          ? seq->transform()->Find("SequenceTempAudio_0")->gameObject()
+                          : nullptr;
     ASSERT_NE(cue, nullptr);
     EXPECT_TRUE(cue->GetComponent<AudioSource>()->isPlaying());
     EXPECT_TRUE(completions.empty());

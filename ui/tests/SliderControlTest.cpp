@@ -51,7 +51,8 @@ TEST_F(SliderControlTest, ASwipeMustPassFivePercentOfAPageToTurnIt) {
         float released;
         int32_t to;
     };
-    for (const Case& c : {Case{1, -50, 0.02f, 1}, Case{1, -50, 0.03f, 2}, Case{2, 50, 0.49f, 2}, Case{2, 50, 0.47f, 1}}) {
+    for (const Case& c :
+         {Case{1, -50, 0.02f, 1}, Case{1, -50, 0.03f, 2}, Case{2, 50, 0.49f, 2}, Case{2, 50, 0.47f, 1}}) {
         SliderControl* slider = Build();
         slider->SetCurrentPageImmediately(c.from);
         Swipe(slider, c.dx, c.released);

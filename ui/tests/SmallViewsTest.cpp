@@ -1,8 +1,8 @@
 #include "ui/BaseUI.h"
 #include "ui/core/CameraFit.h"
+#include "ui/core/FPS.h"
 #include "ui/core/Mathd.h"
 #include "ui/core/UIPopView.h"
-#include "ui/core/FPS.h"
 #include "ui/core/UITopController.h"
 
 #include "engine/render/Camera.h"
@@ -72,7 +72,8 @@ TEST_F(SmallViewsTest, DynamicFitWidensForAScreenNarrowerThanTheMainArea) {
 
 TEST_F(SmallViewsTest, PopViewUnfoldsItemsIntoTheirSlotsAndFoldsThemBack) {
     auto* menu = Place("Menu", root(), {0, 0}, {100, 100})->gameObject()->AddComponent<UIPopView>();
-    for (int i = 0; i < 3; ++i) menu->menuItems.emplace_back(Place(("Item" + std::to_string(i)).c_str(), menu->transform(), {0, 0}, {20, 20}));
+    for (int i = 0; i < 3; ++i)
+        menu->menuItems.emplace_back(Place(("Item" + std::to_string(i)).c_str(), menu->transform(), {0, 0}, {20, 20}));
     menu->backGround = PlaceWith<Image>("Bg", menu->transform(), {0, 0}, {100, 40});
     menu->backgroundStartSize = 40;
     menu->firstItemOffset = -50;
@@ -81,7 +82,8 @@ TEST_F(SmallViewsTest, PopViewUnfoldsItemsIntoTheirSlotsAndFoldsThemBack) {
     menu->PlayShowItemTween(0.9f, [&shown] { shown = true; });
     Engine::RunFor(3);
     EXPECT_TRUE(shown);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(menu->menuItems[static_cast<size_t>(i)]->localPosition().y, -50 - 40 * i, 1e-3f) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(menu->menuItems[static_cast<size_t>(i)]->localPosition().y, -50 - 40 * i, 1e-3f) << i;
     EXPECT_NEAR(menu->backGround->rectTransform()->sizeDelta().y, 160, 1e-3f);
     menu->PlayHideitemTween(0.9f, [&hidden] { hidden = true; });
     Engine::RunFor(3);

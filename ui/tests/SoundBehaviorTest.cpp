@@ -42,7 +42,8 @@ TEST_F(SoundBehaviorTest, LoopCountsDecideHowOftenTheClipPlays) {
         bool setLoop;
         double seconds;  // until completion; -1 for never
     };
-    for (const Case& c : {Case{0, false, 1.0}, Case{1, true, 1.0}, Case{3, true, 3.0}, Case{0, true, -1}, Case{-5, true, -1}}) {
+    for (const Case& c :
+         {Case{0, false, 1.0}, Case{1, true, 1.0}, Case{3, true, 3.0}, Case{0, true, -1}, Case{-5, true, -1}}) {
         SoundBehavior sound(host);
         if (c.setLoop) sound.SetLoop(c.loop);
         sound.Play(clip);
@@ -75,7 +76,9 @@ TEST_F(SoundBehaviorTest, NaturalEndFiresCompleteKillFinalizeAndResets) {
 
     calls.clear();
     SoundBehavior idle(host);
-    idle.OnKill([&](SoundBehavior&) { calls.push_back("kill"); }).OnFinalize([&](SoundBehavior&) { calls.push_back("finalize"); });
+    idle.OnKill([&](SoundBehavior&) { calls.push_back("kill"); }).OnFinalize([&](SoundBehavior&) {
+        calls.push_back("finalize");
+    });
     idle.Play(nullptr).Stop();
     EXPECT_EQ(calls, (std::vector<std::string>{"kill", "finalize"}));
 }

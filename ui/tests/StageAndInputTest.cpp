@@ -54,7 +54,8 @@ protected:
 TEST_F(StageManagerTest, ChangesThroughTheLoadingSceneAndWakesTheStage) {
     GameObject* oldStage = GameObject::Create("OldStage");
     Ref<GameObject> old(oldStage);
-    CoroutineHandle change = CoroutineV2::StartCoroutine(StageManager::ChangeScene(SID::LobbyController, {Any(std::string("hello"))}));
+    CoroutineHandle change =
+        CoroutineV2::StartCoroutine(StageManager::ChangeScene(SID::LobbyController, {Any(std::string("hello"))}));
     Engine::RunUntil([&change] { return !change.IsRunning(); }, RunLimit::Frames(20));
     EXPECT_EQ(Woken(), (std::vector<std::string>{"lobby hello"}));
     EXPECT_FALSE(old);
@@ -86,7 +87,8 @@ protected:
 TEST_F(GlobalInputTest, PointerAndBackKeyReachTheirListenersWithZeroDepth) {
     GlobalInputManager::Initialize();
     std::vector<std::string> seen;
-    GlobalInputManager::OnWorldMouseDown += Delegate<void(Vector3)>([&seen](Vector3 p) { seen.push_back("down z" + std::to_string(p.z)); });
+    GlobalInputManager::OnWorldMouseDown +=
+        Delegate<void(Vector3)>([&seen](Vector3 p) { seen.push_back("down z" + std::to_string(p.z)); });
     GlobalInputManager::OnWorldMouseUp += Delegate<void(Vector3)>([&seen](Vector3) { seen.push_back("up"); });
     GlobalInputManager::OnEscPressed += Delegate<void()>([&seen] { seen.push_back("back"); });
     Input::InjectMousePosition({100, 100});

@@ -1,5 +1,5 @@
-#include "ui/StructUI.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "ui/StructUI.h"
 
 #include <string>
 #include <vector>

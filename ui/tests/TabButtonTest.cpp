@@ -26,16 +26,21 @@ protected:
         });
         group = Place("Tabs", root(), {0, 0}, {300, 50})->gameObject()->AddComponent<TabButtonGroup>();
         group->soundUrl.formName = "group";
-        group->OnTabButtonChecked.AddListener(Delegate<void(TabButton*)>([this](TabButton* tab) { log.push_back("checked " + tab->name()); }));
+        group->OnTabButtonChecked.AddListener(
+            Delegate<void(TabButton*)>([this](TabButton* tab) { log.push_back("checked " + tab->name()); }));
         for (int i = 0; i < 3; ++i) {
-            GameObject* object = Place(("Tab" + std::to_string(i)).c_str(), group->transform(), {i * 100.0f, 0}, {100, 50})->gameObject();
+            GameObject* object =
+                Place(("Tab" + std::to_string(i)).c_str(), group->transform(), {i * 100.0f, 0}, {100, 50})
+                    ->gameObject();
             object->SetActive(false);
             auto* tab = object->AddComponent<TabButton>();
             tab->NormalButton = PlaceWith<Button>("Normal", object->transform(), {0, 0}, {100, 50});
             tab->CheckedButton = PlaceWith<Button>("Checked", object->transform(), {0, 0}, {100, 50});
-            tab->CheckedShowObjects = {Ref<GameObject>(Place("Mark", object->transform(), {0, 0}, {10, 10})->gameObject())};
+            tab->CheckedShowObjects = {
+                Ref<GameObject>(Place("Mark", object->transform(), {0, 0}, {10, 10})->gameObject())};
             tab->soundUrl.formName = "tab" + std::to_string(i);
-            tab->OnValueChanged.AddListener(Delegate<void(bool)>([this, i](bool on) { log.push_back("tab" + std::to_string(i) + (on ? " on" : " off")); }));
+            tab->OnValueChanged.AddListener(Delegate<void(bool)>(
+                [this, i](bool on) { log.push_back("tab" + std::to_string(i) + (on ? " on" : " off")); }));
             tab->SetGroup(group);
             object->SetActive(true);
             tabs.push_back(tab);
@@ -128,7 +133,6 @@ TEST_F(TabButtonTest, ButtonExDropsASecondClickWithinItsGuard) {
 }
 
 }  // namespace
-
 
 namespace {
 

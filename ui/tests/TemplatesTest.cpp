@@ -28,7 +28,8 @@ TEST_F(TemplatesTest, BuiltInTemplatesLoadWithTheirNamedParts) {
     for (const Case& c : cases) {
         std::shared_ptr<GameObject> prefab = ResourcePrefabs::Load(c.path);
         ASSERT_TRUE(prefab) << c.path;
-        for (const std::string& part : c.parts) EXPECT_NE(prefab->transform()->Find(part), nullptr) << c.path << ": " << part;
+        for (const std::string& part : c.parts)
+            EXPECT_NE(prefab->transform()->Find(part), nullptr) << c.path << ": " << part;
     }
 }
 

@@ -143,11 +143,10 @@ TEST_F(TextEffectsTest, TheVertexSweepLightsEachCharacterInThreeStepsAndWraps) {
     Engine::Tick();
     ASSERT_EQ(colors(0), (Quad{w, c2, c3, c4}));
     const Quad expected[][2] = {
-        {{c1, w, w, c4}, {w, w, w, w}},    // A, second step
-        {{c1, c2, w, w}, {w, w, w, w}},    // A, third step
+        {{c1, w, w, c4}, {w, w, w, w}},       // A, second step
+        {{c1, c2, w, w}, {w, w, w, w}},       // A, third step
         {{c1, c2, c3, c4}, {w, c2, c3, c4}},  // on to B; A rests
-        {{c1, c2, c3, c4}, {c1, w, w, c4}},
-        {{c1, c2, c3, c4}, {c1, c2, w, w}},
+        {{c1, c2, c3, c4}, {c1, w, w, c4}},  {{c1, c2, c3, c4}, {c1, c2, w, w}},
         {{w, c2, c3, c4}, {c1, c2, w, w}},  // wrapped to A; B keeps its last step
     };
     for (const auto& step : expected) {

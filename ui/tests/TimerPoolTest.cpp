@@ -40,7 +40,8 @@ TEST_F(TimerPoolTest, DelaysFireOnTheClockAndCancelsHoldOnce) {
 
 TEST_F(TimerPoolTest, PausedGameTimeAdvancesOnlyRealTimeTimers) {
     TimeManager::WaitForSeconds(0.5f, [this] { fired.push_back("game"); });
-    TimeManager::WaitForSeconds(0.5f, [this] { fired.push_back("real"); }, true);
+    TimeManager::WaitForSeconds(
+        0.5f, [this] { fired.push_back("real"); }, true);
     TimeManager::Pause();
     EXPECT_TRUE(TimeManager::IsPause());
     Engine::RunFrames(4);
@@ -53,12 +54,17 @@ TEST_F(TimerPoolTest, PausedGameTimeAdvancesOnlyRealTimeTimers) {
 TEST_F(TimerPoolTest, CallbacksMayStartAndCancelTimersDuringTheStep) {
     TimerPool pool(2);
     int32_t victim = 0;
-    pool.TimeStart(0, [&] {
-        fired.push_back("first");
-        pool.CancelTime(victim);
-        pool.TimeStart(0, [&] { fired.push_back("started inside"); }, false);
-    }, false);
-    victim = pool.TimeStart(0, [&] { fired.push_back("cancelled"); }, false);
+    pool.TimeStart(
+        0,
+        [&] {
+            fired.push_back("first");
+            pool.CancelTime(victim);
+            pool.TimeStart(
+                0, [&] { fired.push_back("started inside"); }, false);
+        },
+        false);
+    victim = pool.TimeStart(
+        0, [&] { fired.push_back("cancelled"); }, false);
     pool.Update();
     EXPECT_EQ(fired, (std::vector<std::string>{"first"}));
     pool.Update();
@@ -71,12 +77,16 @@ TEST_F(TimerPoolTest, CallbacksMayStartAndCancelTimersDuringTheStep) {
 TEST_F(TimerPoolTest, TheHundredAndFirstTimerIsMadeAndKept) {
     TimerPool pool(100);
     int32_t last = 0;
-    for (int i = 0; i < 101; ++i) last = pool.TimeStart(1, [] {}, false);
+    for (int i = 0; i < 101; ++i)
+        last = pool.TimeStart(
+            1, [] {}, false);
     EXPECT_EQ(last, 101);
     pool.CancelTime(last);
     pool.Update();
     EXPECT_EQ(pool.idleCount(), 1u);
-    EXPECT_EQ(pool.TimeStart(1, [] {}, false), 101);
+    EXPECT_EQ(pool.TimeStart(
+                  1, [] {}, false),
+              101);
 }
 
 // Holds measured on 0.05 s frames, so each tenth-of-a-second tick lands on a frame.

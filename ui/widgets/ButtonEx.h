@@ -17,7 +17,10 @@ public:
 
     ButtonEx() = default;
     ButtonEx(const ButtonEx& other)
-        : Button(other), clickSound(other.clickSound), soundUrl(other.soundUrl), soundVersion(other.soundVersion),
+        : Button(other),
+          clickSound(other.clickSound),
+          soundUrl(other.soundUrl),
+          soundVersion(other.soundVersion),
           clickDelayTime(other.clickDelayTime) {}
 
     void OnPointerDown(engine::PointerEventData& eventData) override;

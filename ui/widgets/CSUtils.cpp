@@ -30,6 +30,10 @@ void CSUtils::ClearBit(int64_t& target, const std::vector<int32_t>& positions) {
 bool CSUtils::IsBit(uint8_t target, int32_t position) { return (target & Mask32(position)) != 0; }
 
 // Tested against zero, not for a positive value, so the sign bit reads as set when it is.
-bool CSUtils::IsBit(int32_t target, int32_t position) { return (static_cast<uint32_t>(target) & Mask32(position)) != 0; }
+bool CSUtils::IsBit(int32_t target, int32_t position) {
+    return (static_cast<uint32_t>(target) & Mask32(position)) != 0;
+}
 
-bool CSUtils::isBit(int64_t target, int32_t position) { return (static_cast<uint64_t>(target) & Mask64(position)) != 0; }
+bool CSUtils::isBit(int64_t target, int32_t position) {
+    return (static_cast<uint64_t>(target) & Mask64(position)) != 0;
+}

@@ -26,7 +26,8 @@ public:
     // The member's description; its name when it has none.
     template <class E>
     static std::string GetEnumDescription(E value) {
-        return DescriptionOr(typeid(E), static_cast<int64_t>(value)).value_or(NameOf(typeid(E), static_cast<int64_t>(value)));
+        return DescriptionOr(typeid(E), static_cast<int64_t>(value))
+            .value_or(NameOf(typeid(E), static_cast<int64_t>(value)));
     }
     // A language's description is its display name and its bundle variant joined by '_'.
     template <class E>

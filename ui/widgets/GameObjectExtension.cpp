@@ -28,14 +28,16 @@ void Rename(GameObject* object, const std::string& name) {
 
 void GameObjectExtension::SetDelayLoadingMask(std::function<void(bool)> mask) { DelayLoadingMask() = std::move(mask); }
 
-GameObject* GameObjectExtension::ExAddNewObj(GameObject* obj, const std::string& name, const std::vector<std::string>& components) {
+GameObject* GameObjectExtension::ExAddNewObj(GameObject* obj, const std::string& name,
+                                             const std::vector<std::string>& components) {
     GameObject* made = GameObject::Create(name);
     for (const std::string& component : components) made->AddComponent(component);
     if (obj) made->transform()->SetParent(obj->transform(), false);
     return made;
 }
 
-GameObject* GameObjectExtension::ExAddChild(GameObject* obj, GameObject* childObj, const std::string& name, bool childActive) {
+GameObject* GameObjectExtension::ExAddChild(GameObject* obj, GameObject* childObj, const std::string& name,
+                                            bool childActive) {
     if (!childObj) {
         DebugEx::Log("ExAddChild : 找不到要新增的對象");
         return nullptr;
@@ -53,15 +55,15 @@ GameObject* GameObjectExtension::ExAddChild(GameObject* obj, GameObject* childOb
     return copy;
 }
 
-GameObject* GameObjectExtension::ExAddChildAOverThenB(GameObject* obj, GameObject* childA, GameObject* childB, const std::string& name,
-                                                      bool childActive) {
+GameObject* GameObjectExtension::ExAddChildAOverThenB(GameObject* obj, GameObject* childA, GameObject* childB,
+                                                      const std::string& name, bool childActive) {
     GameObject* copy = ExAddChild(obj, childA, name, childActive);
     if (copy && childB) copy->transform()->SetSiblingIndex(childB->transform()->GetSiblingIndex() + 1);
     return copy;
 }
 
-GameObject* GameObjectExtension::ExAddChildAUnderThenB(GameObject* obj, GameObject* childA, GameObject* childB, const std::string& name,
-                                                       bool childActive) {
+GameObject* GameObjectExtension::ExAddChildAUnderThenB(GameObject* obj, GameObject* childA, GameObject* childB,
+                                                       const std::string& name, bool childActive) {
     GameObject* copy = ExAddChild(obj, childA, name, childActive);
     if (copy && childB) copy->transform()->SetSiblingIndex(childB->transform()->GetSiblingIndex());
     return copy;
@@ -83,7 +85,8 @@ Coroutine GameObjectExtension::ExAddChildAsync(GameObject* parent, GameObject* c
     return ExAddChildAsync(parent, childPrefab, std::string(), std::move(cb));
 }
 
-Coroutine GameObjectExtension::ExAddChildAsync(GameObject* parent, GameObject* childPrefab, std::string name, Callback cb) {
+Coroutine GameObjectExtension::ExAddChildAsync(GameObject* parent, GameObject* childPrefab, std::string name,
+                                               Callback cb) {
     if (!childPrefab) {
         DebugEx::Log("ExAddChild : 找不到要新增的對象");
         co_return;
@@ -99,8 +102,8 @@ Coroutine GameObjectExtension::ExAddChildAsync(GameObject* parent, GameObject* c
     SetParentAsync(parentRef.Get(), copy.Get(), name, ownActive, cb);
 }
 
-Coroutine GameObjectExtension::PreloadBodyAsync(GameObject* parent, GameObject* child, IPreloadImages* preload, std::string name, bool active,
-                                                Callback cb) {
+Coroutine GameObjectExtension::PreloadBodyAsync(GameObject* parent, GameObject* child, IPreloadImages* preload,
+                                                std::string name, bool active, Callback cb) {
     Ref<GameObject> parentRef(parent);
     Ref<GameObject> childRef(child);
     if (DelayLoadingMask()) DelayLoadingMask()(true);
@@ -109,7 +112,8 @@ Coroutine GameObjectExtension::PreloadBodyAsync(GameObject* parent, GameObject* 
     if (childRef) SetParentAsync(parentRef.Get(), childRef.Get(), name, active, cb);
 }
 
-void GameObjectExtension::SetParentAsync(GameObject* parent, GameObject* child, const std::string& name, bool active, const Callback& cb) {
+void GameObjectExtension::SetParentAsync(GameObject* parent, GameObject* child, const std::string& name, bool active,
+                                         const Callback& cb) {
     if (!child) {
         DebugEx::Log("ExAddChild : Transform is not find");
         return;

@@ -18,20 +18,25 @@ public:
     // A new object named `name` with the components of the given registered type names.
     static engine::GameObject* ExAddNewObj(engine::GameObject* obj, const std::string& name,
                                            const std::vector<std::string>& components = {});
-    static engine::GameObject* ExAddChild(engine::GameObject* obj, engine::GameObject* childObj, const std::string& name = {},
-                                          bool childActive = true);
-    static engine::GameObject* ExAddChildAOverThenB(engine::GameObject* obj, engine::GameObject* childA, engine::GameObject* childB,
-                                                    const std::string& name = {}, bool childActive = true);
-    static engine::GameObject* ExAddChildAUnderThenB(engine::GameObject* obj, engine::GameObject* childA, engine::GameObject* childB,
-                                                     const std::string& name = {}, bool childActive = true);
-    static engine::GameObject* ExAddChildHighestOrder(engine::GameObject* obj, engine::GameObject* child, const std::string& name = {});
-    static engine::GameObject* ExAddChildLowestOrder(engine::GameObject* obj, engine::GameObject* child, const std::string& name = {});
+    static engine::GameObject* ExAddChild(engine::GameObject* obj, engine::GameObject* childObj,
+                                          const std::string& name = {}, bool childActive = true);
+    static engine::GameObject* ExAddChildAOverThenB(engine::GameObject* obj, engine::GameObject* childA,
+                                                    engine::GameObject* childB, const std::string& name = {},
+                                                    bool childActive = true);
+    static engine::GameObject* ExAddChildAUnderThenB(engine::GameObject* obj, engine::GameObject* childA,
+                                                     engine::GameObject* childB, const std::string& name = {},
+                                                     bool childActive = true);
+    static engine::GameObject* ExAddChildHighestOrder(engine::GameObject* obj, engine::GameObject* child,
+                                                      const std::string& name = {});
+    static engine::GameObject* ExAddChildLowestOrder(engine::GameObject* obj, engine::GameObject* child,
+                                                     const std::string& name = {});
     static engine::Coroutine ExAddChildAsync(engine::GameObject* parent, engine::GameObject* childPrefab, Callback cb);
-    static engine::Coroutine ExAddChildAsync(engine::GameObject* parent, engine::GameObject* childPrefab, std::string name, Callback cb);
-    static engine::Coroutine PreloadBodyAsync(engine::GameObject* parent, engine::GameObject* child, IPreloadImages* preload,
-                                              std::string name, bool active, Callback cb);
-    static void SetParentAsync(engine::GameObject* parent, engine::GameObject* child, const std::string& name, bool active,
-                               const Callback& cb);
+    static engine::Coroutine ExAddChildAsync(engine::GameObject* parent, engine::GameObject* childPrefab,
+                                             std::string name, Callback cb);
+    static engine::Coroutine PreloadBodyAsync(engine::GameObject* parent, engine::GameObject* child,
+                                              IPreloadImages* preload, std::string name, bool active, Callback cb);
+    static void SetParentAsync(engine::GameObject* parent, engine::GameObject* child, const std::string& name,
+                               bool active, const Callback& cb);
     static void ExRemoveAllChildren(engine::GameObject* parent);
 
     // The delayed-loading mask around a preload; the lobby shell installs it.

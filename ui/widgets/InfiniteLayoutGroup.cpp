@@ -45,10 +45,17 @@ bool Overlaps(Rect a, Rect b) {
 }  // namespace
 
 ILG::InfiniteLayoutGroup(const InfiniteLayoutGroup& other)
-    : LayoutGroup(other), MinSizeAsParent(other.MinSizeAsParent), ChildPerfab(other.ChildPerfab),
-      ShowAfterUpdateData(other.ShowAfterUpdateData), _childSize(other._childSize), _childCount(other._childCount),
-      _spacing(other._spacing), _constraint(other._constraint), _constraintCount(other._constraintCount),
-      _startCorner(other._startCorner), _startAxis(other._startAxis) {}
+    : LayoutGroup(other),
+      MinSizeAsParent(other.MinSizeAsParent),
+      ChildPerfab(other.ChildPerfab),
+      ShowAfterUpdateData(other.ShowAfterUpdateData),
+      _childSize(other._childSize),
+      _childCount(other._childCount),
+      _spacing(other._spacing),
+      _constraint(other._constraint),
+      _constraintCount(other._constraintCount),
+      _startCorner(other._startCorner),
+      _startAxis(other._startAxis) {}
 
 void ILG::Shape(int32_t& H, int32_t& V) const {
     const int32_t n = ChildCount(), c = ConstraintCount();
@@ -95,22 +102,28 @@ void ILG::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     if (!gameObject()->activeInHierarchy()) return;
     const int32_t n = ChildCount(), c = ConstraintCount();
-    const int32_t H = _constraint == ConstraintEnum::FixedColumnCount ? std::min(c, n)
-                                                                       : static_cast<int32_t>(std::ceil(static_cast<float>(n) / static_cast<float>(c) - 0.001f));
-    float width = static_cast<float>(padding().horizontal()) + static_cast<float>(H) * (_childSize.x + _spacing.x) - _spacing.x;
+    const int32_t H = _constraint == ConstraintEnum::FixedColumnCount
+                          ? std::min(c, n)
+                          : static_cast<int32_t>(std::ceil(static_cast<float>(n) / static_cast<float>(c) - 0.001f));
+    float width =
+        static_cast<float>(padding().horizontal()) + static_cast<float>(H) * (_childSize.x + _spacing.x) - _spacing.x;
     if (MinSizeAsParent)
-        if (auto* parent = dynamic_cast<RectTransform*>(transform()->parent())) width = std::max(width, std::fabs(parent->rect().width));
+        if (auto* parent = dynamic_cast<RectTransform*>(transform()->parent()))
+            width = std::max(width, std::fabs(parent->rect().width));
     SetLayoutInputForAxis(width, width, -1, 0);
 }
 
 void ILG::CalculateLayoutInputVertical() {
     if (!gameObject()->activeInHierarchy()) return;
     const int32_t n = ChildCount(), c = ConstraintCount();
-    const int32_t V = _constraint == ConstraintEnum::FixedRowCount ? std::min(c, n)
-                                                                    : static_cast<int32_t>(std::ceil(static_cast<float>(n) / static_cast<float>(c) - 0.001f));
-    float height = static_cast<float>(padding().vertical()) + static_cast<float>(V) * (_childSize.y + _spacing.y) - _spacing.y;
+    const int32_t V = _constraint == ConstraintEnum::FixedRowCount
+                          ? std::min(c, n)
+                          : static_cast<int32_t>(std::ceil(static_cast<float>(n) / static_cast<float>(c) - 0.001f));
+    float height =
+        static_cast<float>(padding().vertical()) + static_cast<float>(V) * (_childSize.y + _spacing.y) - _spacing.y;
     if (MinSizeAsParent)
-        if (auto* parent = dynamic_cast<RectTransform*>(transform()->parent())) height = std::max(height, std::fabs(parent->rect().height));
+        if (auto* parent = dynamic_cast<RectTransform*>(transform()->parent()))
+            height = std::max(height, std::fabs(parent->rect().height));
     SetLayoutInputForAxis(height, height, -1, 1);
 }
 
@@ -121,8 +134,10 @@ Vector2 ILG::Origin(const Rect& r, int32_t H, int32_t V) const {
     const float contentW = static_cast<float>(H) * step.x + static_cast<float>(pad.horizontal()) - _spacing.x;
     const float contentH = static_cast<float>(V) * step.y + static_cast<float>(pad.vertical()) - _spacing.y;
     const int alignment = static_cast<int>(childAlignment());
-    return {r.x + (std::fabs(r.width) - contentW) * (static_cast<float>(alignment % 3) * 0.5f) + static_cast<float>(pad.left),
-            r.y + (std::fabs(r.height) - contentH) * (static_cast<float>(alignment / 3) * -0.5f) - static_cast<float>(pad.top)};
+    return {r.x + (std::fabs(r.width) - contentW) * (static_cast<float>(alignment % 3) * 0.5f) +
+                static_cast<float>(pad.left),
+            r.y + (std::fabs(r.height) - contentH) * (static_cast<float>(alignment / 3) * -0.5f) -
+                static_cast<float>(pad.top)};
 }
 
 void ILG::Forget(const RectTransform* child) {
@@ -152,7 +167,8 @@ void ILG::SetLayoutVertical() {
     const Rect r = GetWorldRect(own);
     const Vector2 o = Origin(r, H, V);
     auto cellRect = [&](int32_t column, int32_t row) {
-        return Rect{o.x + static_cast<float>(column) * step.x, o.y - static_cast<float>(row) * step.y, _childSize.x, -_childSize.y};
+        return Rect{o.x + static_cast<float>(column) * step.x, o.y - static_cast<float>(row) * step.y, _childSize.x,
+                    -_childSize.y};
     };
 
     if (!_scrollRect) _scrollRect = GetComponentInParent<ScrollRect>();
@@ -243,8 +259,9 @@ void ILG::SetLayoutVertical() {
     for (size_t k = 0; k < _outChildren.size(); ++k) {
         RectTransform* child = _outChildren[k].Get();
         if (!child) continue;
-        const Vector3 p = own->InverseTransformPoint(Vector3(o.x + static_cast<float>(INVISIBLE_OFFSET + V + static_cast<int32_t>(k)) * step.x,
-                                                             o.y - static_cast<float>(INVISIBLE_OFFSET + H) * step.y, 0));
+        const Vector3 p = own->InverseTransformPoint(
+            Vector3(o.x + static_cast<float>(INVISIBLE_OFFSET + V + static_cast<int32_t>(k)) * step.x,
+                    o.y - static_cast<float>(INVISIBLE_OFFSET + H) * step.y, 0));
         Place(child, p.x, -p.y);
     }
 }
@@ -280,6 +297,7 @@ void ILG::OnEnable() {
 
 void ILG::OnDisable() {
     LayoutGroup::OnDisable();
-    if (ScrollRect* scroll = hooked_.Get()) scroll->onValueChanged().RemoveListener(Delegate<void(Vector2)>::Bind(this, &ILG::OnScrollRectValueChanged));
+    if (ScrollRect* scroll = hooked_.Get())
+        scroll->onValueChanged().RemoveListener(Delegate<void(Vector2)>::Bind(this, &ILG::OnScrollRectValueChanged));
     hooked_ = nullptr;
 }

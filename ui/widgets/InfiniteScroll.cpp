@@ -30,9 +30,13 @@ float InfiniteScroll::ItemScale() {
     return m_itemScale;
 }
 
-float InfiniteScroll::ToLastItemScale() { return -2 * ItemScale() * static_cast<float>(delayUpdate ? delayUpdateCount : 1); }
+float InfiniteScroll::ToLastItemScale() {
+    return -2 * ItemScale() * static_cast<float>(delayUpdate ? delayUpdateCount : 1);
+}
 
-float InfiniteScroll::ToFirstItemScale() { return delayUpdate ? -ItemScale() * static_cast<float>(delayUpdateCount) : 0.0f; }
+float InfiniteScroll::ToFirstItemScale() {
+    return delayUpdate ? -ItemScale() * static_cast<float>(delayUpdateCount) : 0.0f;
+}
 
 float InfiniteScroll::AnchoredPosition() const {
     RectTransform* own = rectTransform();

@@ -32,8 +32,12 @@ public:
 
     InfiniteScroll() = default;
     InfiniteScroll(const InfiniteScroll& other)
-        : UIBehaviour(other), m_ItemBase(other.m_ItemBase), m_instantateItemCount(other.m_instantateItemCount),
-          delayUpdate(other.delayUpdate), delayUpdateCount(other.delayUpdateCount), direction(other.direction) {}
+        : UIBehaviour(other),
+          m_ItemBase(other.m_ItemBase),
+          m_instantateItemCount(other.m_instantateItemCount),
+          delayUpdate(other.delayUpdate),
+          delayUpdateCount(other.delayUpdateCount),
+          direction(other.direction) {}
 
     void InitScrollView();
     void ResetView(engine::GameObject* firstItem);

@@ -11,7 +11,8 @@
 
 using namespace engine;
 
-ENGINE_ENUM(LayoutGroup_Transform::LayoutOption, "LayoutGroup_Transform.LayoutOption", {{0, "Horizontal"}, {1, "Vertical"}});
+ENGINE_ENUM(LayoutGroup_Transform::LayoutOption, "LayoutGroup_Transform.LayoutOption",
+            {{0, "Horizontal"}, {1, "Vertical"}});
 ENGINE_TYPE(LayoutGroup_Transform, "LayoutGroup_Transform") {
     type.Base<Behaviour>()
         .Field("option", &LayoutGroup_Transform::option)
@@ -58,7 +59,8 @@ void LayoutGroup_Transform::UpdateSorting() {
         Transform* child = groupObjects[i].Get();
         if (!child) continue;
         const float step = static_cast<float>(i + 1) * spaceing;
-        child->SetLocalPosition(option == LayoutOption::Horizontal ? Vector3(offSet.x + step, offSet.y, 0) : Vector3(offSet.x, offSet.y + step, 0));
+        child->SetLocalPosition(option == LayoutOption::Horizontal ? Vector3(offSet.x + step, offSet.y, 0)
+                                                                   : Vector3(offSet.x, offSet.y + step, 0));
     }
 }
 
@@ -103,8 +105,8 @@ Vector3 LayoutGroup_Transform_Line::LerpByDistance(Vector3 A, Vector3 B, float x
 }
 
 std::string AnchorPosition::ToString() const {
-    return "{ Left: " + NetFormat::ToString(Left) + ", Right: " + NetFormat::ToString(Right) + ", Top: " + NetFormat::ToString(Top) +
-           ", Bottom: " + NetFormat::ToString(Bottom) + " }";
+    return "{ Left: " + NetFormat::ToString(Left) + ", Right: " + NetFormat::ToString(Right) +
+           ", Top: " + NetFormat::ToString(Top) + ", Bottom: " + NetFormat::ToString(Bottom) + " }";
 }
 
 void RectTransformExtension::ExSetAnchorPosition(RectTransform* trans, const AnchorPosition& pos) {
@@ -121,26 +123,32 @@ AnchorPosition RectTransformExtension::ExGetAnchorPosition(const RectTransform* 
 }
 
 Vector3 BasicExtents::GetMaxMarkPosition(Vector3 reference, const List& list) {
-    return Fold(reference, list, [](Transform& t) { return t.position(); }, Larger);
+    return Fold(
+        reference, list, [](Transform& t) { return t.position(); }, Larger);
 }
 Vector3 BasicExtents::GetMinMarkPosition(Vector3 reference, const List& list) {
-    return Fold(reference, list, [](Transform& t) { return t.position(); }, Smaller);
+    return Fold(
+        reference, list, [](Transform& t) { return t.position(); }, Smaller);
 }
 Vector3 BasicExtents::GetMaxMarkRotation(const List& list) {
     if (list.empty() || !list.front()) return {};
-    return Fold(list.front()->eulerAngles(), list, [](Transform& t) { return t.eulerAngles(); }, Larger);
+    return Fold(
+        list.front()->eulerAngles(), list, [](Transform& t) { return t.eulerAngles(); }, Larger);
 }
 Vector3 BasicExtents::GetMinMarkRotation(const List& list) {
     if (list.empty() || !list.front()) return {};
-    return Fold(list.front()->eulerAngles(), list, [](Transform& t) { return t.eulerAngles(); }, Smaller);
+    return Fold(
+        list.front()->eulerAngles(), list, [](Transform& t) { return t.eulerAngles(); }, Smaller);
 }
 Vector3 BasicExtents::GetMaxMarkScale(const List& list) {
     if (list.empty() || !list.front()) return {};
-    return Fold(list.front()->localScale(), list, [](Transform& t) { return t.localScale(); }, Larger);
+    return Fold(
+        list.front()->localScale(), list, [](Transform& t) { return t.localScale(); }, Larger);
 }
 Vector3 BasicExtents::GetMinMarkScale(const List& list) {
     if (list.empty() || !list.front()) return {};
-    return Fold(list.front()->localScale(), list, [](Transform& t) { return t.localScale(); }, Smaller);
+    return Fold(
+        list.front()->localScale(), list, [](Transform& t) { return t.localScale(); }, Smaller);
 }
 
 namespace {
@@ -159,11 +167,13 @@ Bounds Enclose(const Bounds& a, const Bounds& b) {
 }  // namespace
 
 Vector3 RendererExtents::GetMinMarkPosition(Vector3 reference, const List& list) {
-    return Fold(reference, list, [](Transform& t) { return t.position() - ExtentsOf(t); }, Smaller);
+    return Fold(
+        reference, list, [](Transform& t) { return t.position() - ExtentsOf(t); }, Smaller);
 }
 
 Vector3 RendererExtents::GetMaxMarkPosition(Vector3 reference, const List& list) {
-    return Fold(reference, list, [](Transform& t) { return t.position() + ExtentsOf(t); }, Larger);
+    return Fold(
+        reference, list, [](Transform& t) { return t.position() + ExtentsOf(t); }, Larger);
 }
 
 Bounds RendererExtents::GetHierarchyBounds(GameObject* activeGO) {

@@ -55,7 +55,8 @@ public:
 struct AnchorPosition {
     float Left = 0, Right = 0, Top = 0, Bottom = 0;
     AnchorPosition() = default;
-    AnchorPosition(float left, float right, float top, float bottom) : Left(left), Right(right), Top(top), Bottom(bottom) {}
+    AnchorPosition(float left, float right, float top, float bottom)
+        : Left(left), Right(right), Top(top), Bottom(bottom) {}
     std::string ToString() const;
 };
 

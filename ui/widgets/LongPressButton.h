@@ -25,7 +25,9 @@ public:
 
     LongPressButton() = default;
     LongPressButton(const LongPressButton& other)
-        : Behaviour(other), LongPressTime(other.LongPressTime), OnClickSound(other.OnClickSound),
+        : Behaviour(other),
+          LongPressTime(other.LongPressTime),
+          OnClickSound(other.OnClickSound),
           OnLongPressDownSound(other.OnLongPressDownSound) {}
 
     void OnPointerDown(engine::PointerEventData& eventData) override;

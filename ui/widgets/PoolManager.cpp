@@ -48,7 +48,9 @@ void PoolManager::ResetGOs() {
     }
 }
 
-void PoolManager::GOsShowHide(GameObject* obj, bool isActive, float waitTime) { StartCoroutine(ShowHide(Ref<GameObject>(obj), isActive, waitTime)); }
+void PoolManager::GOsShowHide(GameObject* obj, bool isActive, float waitTime) {
+    StartCoroutine(ShowHide(Ref<GameObject>(obj), isActive, waitTime));
+}
 
 void PoolManager::StopCoroution(const std::string&) { StopAllCoroutines(); }
 

@@ -8,7 +8,9 @@
 using namespace engine;
 
 ENGINE_TYPE(ScrollPointV2, "ScrollPointV2") {
-    type.Base<Behaviour>().Field("normalPoint", &ScrollPointV2::normalPoint).Field("selectedPoint", &ScrollPointV2::selectedPoint);
+    type.Base<Behaviour>()
+        .Field("normalPoint", &ScrollPointV2::normalPoint)
+        .Field("selectedPoint", &ScrollPointV2::selectedPoint);
 }
 
 void ScrollPointV2::SetPageCount(int32_t value) {

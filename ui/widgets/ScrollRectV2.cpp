@@ -4,10 +4,10 @@
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Mathf.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Scrollbar.h"
-#include "engine/runtime/Mathf.h"
 #include "ui/core/ResourcePrefabs.h"
 #include "ui/widgets/ScrollPointV2.h"
 
@@ -20,7 +20,8 @@ using namespace engine;
 
 using SR = ScrollRectV2;
 
-ENGINE_ENUM(SR::Corner, "ScrollRectV2.Corner", {{0, "UpperLeft"}, {1, "UpperRight"}, {2, "LowerLeft"}, {3, "LowerRight"}});
+ENGINE_ENUM(SR::Corner, "ScrollRectV2.Corner",
+            {{0, "UpperLeft"}, {1, "UpperRight"}, {2, "LowerLeft"}, {3, "LowerRight"}});
 ENGINE_ENUM(SR::Axis, "ScrollRectV2.Axis", {{0, "Horizontal"}, {1, "Vertical"}});
 ENGINE_ENUM(SR::ConstraintEnum, "ScrollRectV2.ConstraintEnum", {{0, "FixedColumnCount"}, {1, "FixedRowCount"}});
 ENGINE_ENUM(SR::Movement, "ScrollRectV2.Movement",
@@ -193,8 +194,10 @@ void ScrollRectV2::UnhookIndicatorAndButtons() {
     if (hookedPoint_)
         _onPageIndexChanged.RemoveListener(
             Delegate<void(int32_t, GameObject*)>::Bind(this, &ScrollRectV2::OnPageIndexChangedToScrollPointV2));
-    if (Button* next = hookedNext_.Get()) next->onClick().RemoveListener(Delegate<void()>::Bind(this, &ScrollRectV2::ScrollToNextItem));
-    if (Button* prev = hookedPrev_.Get()) prev->onClick().RemoveListener(Delegate<void()>::Bind(this, &ScrollRectV2::ScrollToPrevItem));
+    if (Button* next = hookedNext_.Get())
+        next->onClick().RemoveListener(Delegate<void()>::Bind(this, &ScrollRectV2::ScrollToNextItem));
+    if (Button* prev = hookedPrev_.Get())
+        prev->onClick().RemoveListener(Delegate<void()>::Bind(this, &ScrollRectV2::ScrollToPrevItem));
     hookedPoint_ = nullptr;
     hookedNext_ = nullptr;
     hookedPrev_ = nullptr;
@@ -213,7 +216,8 @@ void ScrollRectV2::ApplyPageButtons() {
 }
 
 Transform* ScrollRectV2::hiddenContainer() {
-    if (!_hiddenContainer) _hiddenContainer = GameObject::Create(gameObject()->name() + "HiddenItemContainer")->transform();
+    if (!_hiddenContainer)
+        _hiddenContainer = GameObject::Create(gameObject()->name() + "HiddenItemContainer")->transform();
     return _hiddenContainer.Get();
 }
 
@@ -221,14 +225,15 @@ Vector2 ScrollRectV2::containerPositionFromZeroIndex() const {
     RectTransform* container = _itemContainer.Get();
     if (!container) return {};
     Vector2 p = container->anchoredPosition();
-    return {p.x - _xFactor * _itemStartIndex.x * _itemTotalSize.x, p.y + _yFactor * _itemStartIndex.y * _itemTotalSize.y};
+    return {p.x - _xFactor * _itemStartIndex.x * _itemTotalSize.x,
+            p.y + _yFactor * _itemStartIndex.y * _itemTotalSize.y};
 }
 
 void ScrollRectV2::SetContainerPositionFromZeroIndex(Vector2 value) {
     RectTransform* container = _itemContainer.Get();
     if (!container) return;
-    container->SetAnchoredPosition(
-        {value.x + _xFactor * _itemStartIndex.x * _itemTotalSize.x, value.y - _yFactor * _itemStartIndex.y * _itemTotalSize.y});
+    container->SetAnchoredPosition({value.x + _xFactor * _itemStartIndex.x * _itemTotalSize.x,
+                                    value.y - _yFactor * _itemStartIndex.y * _itemTotalSize.y});
 }
 
 int32_t ScrollRectV2::GetItemIndex(int32_t x, int32_t y, bool absolute) const {
@@ -237,7 +242,8 @@ int32_t ScrollRectV2::GetItemIndex(int32_t x, int32_t y, bool absolute) const {
     const int64_t columns = static_cast<int64_t>(_itemAxisTotalCount.x);
     int64_t linear = _arranging == Axis::Vertical ? int64_t{x} * rows + y : int64_t{y} * columns + x;
     if (!absolute) return static_cast<int32_t>(linear + _itemIndexOffset);
-    if (!_loopMode && (linear < 0 || linear >= _itemCount)) return static_cast<int32_t>(std::clamp<int64_t>(linear, INT32_MIN, INT32_MAX));
+    if (!_loopMode && (linear < 0 || linear >= _itemCount))
+        return static_cast<int32_t>(std::clamp<int64_t>(linear, INT32_MIN, INT32_MAX));
     return Mod(linear + _itemIndexOffset, _itemCount);
 }
 
@@ -251,7 +257,9 @@ int32_t ScrollRectV2::currentPageIndex() const {
     return Mod(_itemIndexOffset, _itemCount);
 }
 
-GameObject* ScrollRectV2::currentPageObject() const { return FindCell(CellInt(_currentPageIndex.x), CellInt(_currentPageIndex.y)); }
+GameObject* ScrollRectV2::currentPageObject() const {
+    return FindCell(CellInt(_currentPageIndex.x), CellInt(_currentPageIndex.y));
+}
 
 GameObject* ScrollRectV2::FindCell(int32_t x, int32_t y) const {
     for (const BoundCell& cell : _indexToItems)
@@ -274,9 +282,7 @@ void ScrollRectV2::ScrollToNextItem() { ScrollToItem(currentPageIndex() + 1, tru
 void ScrollRectV2::ScrollToPrevItem() { ScrollToItem(currentPageIndex() - 1, true); }
 void ScrollRectV2::StopMovement() { _velocity = {}; }
 
-void ScrollRectV2::ParkCell(GameObject* object) {
-    object->transform()->SetParent(hiddenContainer(), true);
-}
+void ScrollRectV2::ParkCell(GameObject* object) { object->transform()->SetParent(hiddenContainer(), true); }
 
 void ScrollRectV2::RemoveAllChindren(bool fireEvent) {
     RectTransform* container = _itemContainer.Get();
@@ -302,7 +308,9 @@ void ScrollRectV2::OnPageIndexChangedToScrollPointV2(int32_t index, GameObject*)
     if (ScrollPointV2* point = _scrollPoint.Get()) point->SetCurrentPage(index);
 }
 
-bool ScrollRectV2::LoopsOn(int axis) const { return _loopMode && (axis == 0 ? _scrolling.horizontal : _scrolling.vertical); }
+bool ScrollRectV2::LoopsOn(int axis) const {
+    return _loopMode && (axis == 0 ? _scrolling.horizontal : _scrolling.vertical);
+}
 
 void ScrollRectV2::Rebuild(CanvasUpdate executing) {
     if (executing != CanvasUpdate::PostLayout) return;
@@ -314,7 +322,8 @@ void ScrollRectV2::Rebuild(CanvasUpdate executing) {
 
     const float longCount = std::ceil(static_cast<float>(_itemCount) / static_cast<float>(_constraintCount) - 0.001f);
     const float shortCount = static_cast<float>(std::min(_constraintCount, _itemCount));
-    _itemAxisTotalCount = _constraint == ConstraintEnum::FixedRowCount ? Vector2{longCount, shortCount} : Vector2{shortCount, longCount};
+    _itemAxisTotalCount =
+        _constraint == ConstraintEnum::FixedRowCount ? Vector2{longCount, shortCount} : Vector2{shortCount, longCount};
     _itemTotalSize = _itemSize + _spacing;
     Rect own = rectTransform()->rect();
     _viewSize = {std::fabs(own.width), std::fabs(own.height)};
@@ -383,7 +392,8 @@ void ScrollRectV2::Rebuild(CanvasUpdate executing) {
 }
 
 bool ScrollRectV2::SetContainerPosition(Vector2 current, Vector2 next, bool forceUpdate) {
-    if (!forceUpdate && std::fabs(next.x - current.x) <= 0.005f && std::fabs(next.y - current.y) <= 0.005f) return false;
+    if (!forceUpdate && std::fabs(next.x - current.x) <= 0.005f && std::fabs(next.y - current.y) <= 0.005f)
+        return false;
     Vector2 value{_scrolling.horizontal ? next.x : current.x, _scrolling.vertical ? next.y : current.y};
     if (_itemCount < 1 || !_laidOut) {
         ShowButton(_scrollPrevButton.Get(), false);
@@ -458,8 +468,10 @@ void ScrollRectV2::RepaintItems(Vector2 page, Vector2 start, Vector2 end, bool f
             rect->SetLocalScale(Vector3::one());
             Vector3 local = rect->localPosition();
             rect->SetLocalPosition({local.x, local.y, 0});
-            rect->SetInsetAndSizeFromParentEdge(_itemEdge[0], _itemEdgePadding.x + (cell.x - sx) * _itemTotalSize.x, _itemSize.x);
-            rect->SetInsetAndSizeFromParentEdge(_itemEdge[1], _itemEdgePadding.y + (cell.y - sy) * _itemTotalSize.y, _itemSize.y);
+            rect->SetInsetAndSizeFromParentEdge(_itemEdge[0], _itemEdgePadding.x + (cell.x - sx) * _itemTotalSize.x,
+                                                _itemSize.x);
+            rect->SetInsetAndSizeFromParentEdge(_itemEdge[1], _itemEdgePadding.y + (cell.y - sy) * _itemTotalSize.y,
+                                                _itemSize.y);
         }
     }
     const int32_t newPage = currentPageIndex();
@@ -490,7 +502,8 @@ void ScrollRectV2::UpdateScrollbars(Vector2 position) {
             bar->SetValue(1);
             bar->SetSize(1);
         } else {
-            float t = axis == 0 ? Clamp01((value - upper) / (lower - upper)) : Clamp01((value - lower) / (upper - lower));
+            float t =
+                axis == 0 ? Clamp01((value - upper) / (lower - upper)) : Clamp01((value - lower) / (upper - lower));
             bar->SetValue(startMode ? t : 1 - t);
             bar->SetSize(Clamp01(view / total));
         }
@@ -507,21 +520,25 @@ void ScrollRectV2::CalculateAlignPos() {
     Vector2 cell;
     if (!_loopMode) {
         const float i = static_cast<float>(Mod(int64_t{align.targetIndex} - _itemIndexOffset, _itemCount));
-        cell = vertical ? Vector2{std::floor(i / rows), std::fmod(i, rows)} : Vector2{std::fmod(i, columns), std::floor(i / columns)};
+        cell = vertical ? Vector2{std::floor(i / rows), std::fmod(i, rows)}
+                        : Vector2{std::fmod(i, columns), std::floor(i / columns)};
     } else {
         const float t = static_cast<float>(align.targetIndex % _itemCount);
         const Vector2 pageCell = _currentPageIndex;
         const float c = static_cast<float>(GetItemIndex(CellInt(pageCell.x), CellInt(pageCell.y), false));
         const float f = t + std::floor(c / count) * count - c;
         const float g = t + std::ceil(c / count) * count - c;
-        Vector2 a = vertical ? Vector2{std::ceil(f / rows), std::fmod(f, rows)} : Vector2{std::fmod(f, columns), std::ceil(f / columns)};
-        Vector2 b = vertical ? Vector2{std::floor(g / rows), std::fmod(g, rows)} : Vector2{std::fmod(g, columns), std::floor(g / columns)};
+        Vector2 a = vertical ? Vector2{std::ceil(f / rows), std::fmod(f, rows)}
+                             : Vector2{std::fmod(f, columns), std::ceil(f / columns)};
+        Vector2 b = vertical ? Vector2{std::floor(g / rows), std::fmod(g, rows)}
+                             : Vector2{std::fmod(g, columns), std::floor(g / columns)};
         const float la = a.magnitude(), lb = b.magnitude();
         bool takeB = lb < la;
         if (la == lb) takeB = (_scrolling.horizontal && _leftMode) || (_scrolling.vertical && _upperMode);
         cell = pageCell + (takeB ? b : a);
     }
-    align.alignPos = {_itemTotalSize.x * cell.x * -static_cast<float>(_xFactor), _itemTotalSize.y * cell.y * static_cast<float>(_yFactor)};
+    align.alignPos = {_itemTotalSize.x * cell.x * -static_cast<float>(_xFactor),
+                      _itemTotalSize.y * cell.y * static_cast<float>(_yFactor)};
     if (!_loopMode) align.alignPos = ClampToBounds(align.alignPos);
     align.isCalculated = true;
 }
@@ -551,18 +568,21 @@ Vector2 ScrollRectV2::CalculateNearestPageBounds(Vector2 p) const {
     const float u = _xFactor * (_itemEdgePadding.x - p.x) / _itemTotalSize.x - 1;
     const float v = _yFactor * (p.y - _itemEdgePadding.y) / _itemTotalSize.y - 1;
     auto nearest = [](float w) { return (std::ceil(w) - w) < (w - std::floor(w)) ? std::ceil(w) : std::floor(w); };
-    return {_itemTotalSize.x * (nearest(u) + 1) * -static_cast<float>(_xFactor), _itemTotalSize.y * (nearest(v) + 1) * static_cast<float>(_yFactor)};
+    return {_itemTotalSize.x * (nearest(u) + 1) * -static_cast<float>(_xFactor),
+            _itemTotalSize.y * (nearest(v) + 1) * static_cast<float>(_yFactor)};
 }
 
 Vector2 ScrollRectV2::ClampToBounds(Vector2 p) const {
-    return {Clamp(p.x, _containerRightBounds.x, _containerLeftBounds.x), Clamp(p.y, _containerRightBounds.y, _containerLeftBounds.y)};
+    return {Clamp(p.x, _containerRightBounds.x, _containerLeftBounds.x),
+            Clamp(p.y, _containerRightBounds.y, _containerLeftBounds.y)};
 }
 
 Vector2 ScrollRectV2::CalculateClampedBounds(Vector2 p) const { return ClampToBounds(p); }
 
 Vector2 ScrollRectV2::CalculateElasticBounds(Vector2 p) const {
     const float e = static_cast<float>(_elasticBounds);
-    return {Clamp(p.x, _containerRightBounds.x - e, _containerLeftBounds.x + e), Clamp(p.y, _containerRightBounds.y - e, _containerLeftBounds.y + e)};
+    return {Clamp(p.x, _containerRightBounds.x - e, _containerLeftBounds.x + e),
+            Clamp(p.y, _containerRightBounds.y - e, _containerLeftBounds.y + e)};
 }
 
 float ScrollRectV2::RubberDelta(float overStretching, float viewSize) {
@@ -643,10 +663,12 @@ void ScrollRectV2::Update() {
                     _onExceedFlag = true;
                     _onExceedBoundsAndRebound.Invoke(over);
                 }
-                Comp(next, axis) = engine::Mathf::SmoothDamp(Comp(cur, axis), Comp(cur, axis) - Comp(over, axis), Comp(_velocity, axis),
-                                              _speed.rebound, Time::unscaledDeltaTime());
+                Comp(next, axis) =
+                    engine::Mathf::SmoothDamp(Comp(cur, axis), Comp(cur, axis) - Comp(over, axis),
+                                              Comp(_velocity, axis), _speed.rebound, Time::unscaledDeltaTime());
             } else {
-                if (_movementType == Movement::PageElastic && std::fabs(Comp(_velocity, axis)) < _speed.flipStartVelocity)
+                if (_movementType == Movement::PageElastic &&
+                    std::fabs(Comp(_velocity, axis)) < _speed.flipStartVelocity)
                     Comp(next, axis) = Comp(Lerp(cur, nearest, dt * _speed.flip), axis);
                 else
                     Comp(next, axis) = Comp(cur, axis) + Comp(_velocity, axis);

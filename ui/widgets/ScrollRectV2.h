@@ -12,12 +12,11 @@
 #include "ui/widgets/ScrollPointV2.h"
 
 #include <array>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
 
 // A recycling list: cells laid out in a grid from a start corner, scene objects kept only for the
 // cells that can be visible (plus one on each side), the rest parked in a hidden pool and reused.
@@ -34,10 +33,15 @@ public:
     enum class Movement { Clamped = 0, Elastic = 1, Loop = 2, PageClamped = 3, PageElastic = 4, PageLoop = 5 };
 
     struct SpeedStruct {
-        float acceleration = 1.5f, deceleration = 0.92f, rebound = 0.1f, flip = 10, scrollTo = 30, flipStartVelocity = 2;
+        float acceleration = 1.5f, deceleration = 0.92f, rebound = 0.1f, flip = 10, scrollTo = 30,
+              flipStartVelocity = 2;
         SpeedStruct() = default;
         SpeedStruct(float acceleration_, float deceleration_, float rebound_, float flip_, float scrollTo_)
-            : acceleration(acceleration_), deceleration(deceleration_), rebound(rebound_), flip(flip_), scrollTo(scrollTo_),
+            : acceleration(acceleration_),
+              deceleration(deceleration_),
+              rebound(rebound_),
+              flip(flip_),
+              scrollTo(scrollTo_),
               flipStartVelocity(scrollTo_ * 0.2f) {}
     };
     struct AxisSturct {
@@ -49,7 +53,8 @@ public:
     struct PaddingStruct {
         float left = 0, right = 0, top = 0, bottom = 0;
         PaddingStruct() = default;
-        PaddingStruct(float left_, float right_, float top_, float bottom_) : left(left_), right(right_), top(top_), bottom(bottom_) {}
+        PaddingStruct(float left_, float right_, float top_, float bottom_)
+            : left(left_), right(right_), top(top_), bottom(bottom_) {}
         float horizontal() const { return left + right; }
         float vertical() const { return top + bottom; }
         bool operator==(const PaddingStruct&) const = default;
@@ -225,7 +230,8 @@ private:
     engine::Vector2 _itemAxisShowCount;
     engine::Vector2 _itemStartIndex;
     engine::Vector2 _itemEndIndex;
-    std::array<engine::RectTransform::Edge, 2> _itemEdge{engine::RectTransform::Edge::Left, engine::RectTransform::Edge::Top};
+    std::array<engine::RectTransform::Edge, 2> _itemEdge{engine::RectTransform::Edge::Left,
+                                                         engine::RectTransform::Edge::Top};
     engine::Vector2 _itemEdgePadding;
     engine::Vector2 _itemTotalSize;
     engine::Vector2 _dragStartCursor;

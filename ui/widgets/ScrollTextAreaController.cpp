@@ -26,7 +26,10 @@ ENGINE_TYPE(ScrollTextAreaController, "ScrollTextAreaController") {
 }
 ENGINE_TYPE(ScrollTextAreaPreviewController, "ScrollTextAreaPreviewController") {
     using P = ScrollTextAreaPreviewController;
-    type.Base<Behaviour>().Field("CanvasGroup", &P::CanvasGroup).Field("PreviewText", &P::PreviewText).Field("PreivewTime", &P::PreivewTime);
+    type.Base<Behaviour>()
+        .Field("CanvasGroup", &P::CanvasGroup)
+        .Field("PreviewText", &P::PreviewText)
+        .Field("PreivewTime", &P::PreivewTime);
 }
 
 namespace {
@@ -48,7 +51,10 @@ void STA::InstanceLink::VisitRefs(const std::function<void(RefBase&)>& visit) {
 }
 
 ScrollTextAreaController::ScrollTextAreaController(const ScrollTextAreaController& other)
-    : Behaviour(other), Link(other.Link), MaxTextCount(other.MaxTextCount), AutoScrollToBottom(other.AutoScrollToBottom),
+    : Behaviour(other),
+      Link(other.Link),
+      MaxTextCount(other.MaxTextCount),
+      AutoScrollToBottom(other.AutoScrollToBottom),
       ShowPreview(other.ShowPreview) {}
 
 void ScrollTextAreaController::Awake() {

@@ -64,7 +64,10 @@ public:
 
     ScrollTextAreaPreviewController() = default;
     ScrollTextAreaPreviewController(const ScrollTextAreaPreviewController& other)
-        : Behaviour(other), CanvasGroup(other.CanvasGroup), PreviewText(other.PreviewText), PreivewTime(other.PreivewTime) {}
+        : Behaviour(other),
+          CanvasGroup(other.CanvasGroup),
+          PreviewText(other.PreviewText),
+          PreivewTime(other.PreivewTime) {}
 
     void ShowPreview(const std::string& text);
     void HidePreview();

@@ -11,10 +11,13 @@
 
 using namespace engine;
 
-ENGINE_ENUM(ScrollViewPageState, "ScrollViewPageState", {{0, "GoAssignPage"}, {1, "GoLastPage"}, {2, "GoNextPage"}, {3, "STOP"}});
+ENGINE_ENUM(ScrollViewPageState, "ScrollViewPageState",
+            {{0, "GoAssignPage"}, {1, "GoLastPage"}, {2, "GoNextPage"}, {3, "STOP"}});
 
 ENGINE_TYPE(ScrollViewPagePoint, "ScrollViewPagePoint") {
-    type.Base<Behaviour>().Field("_mainPoint", &ScrollViewPagePoint::_mainPoint).Field("_subPoints", &ScrollViewPagePoint::_subPoints);
+    type.Base<Behaviour>()
+        .Field("_mainPoint", &ScrollViewPagePoint::_mainPoint)
+        .Field("_subPoints", &ScrollViewPagePoint::_subPoints);
 }
 ENGINE_TYPE(ScrollViewPage_SomeItem, "ScrollViewPage_SomeItem") {
     using P = ScrollViewPage_SomeItem;
@@ -66,7 +69,8 @@ void ScrollViewPagePoint::OnScrollEvent(const ScrollViewPageEvent& event) {
 Coroutine ScrollViewPagePoint::DelaySetMainPointPos(int32_t pos) {
     co_yield nullptr;
     GameObject* main = _mainPoint.Get();
-    if (!main || pos < 0 || pos >= static_cast<int32_t>(_subPoints.size()) || !_subPoints[static_cast<size_t>(pos)]) co_return;
+    if (!main || pos < 0 || pos >= static_cast<int32_t>(_subPoints.size()) || !_subPoints[static_cast<size_t>(pos)])
+        co_return;
     main->transform()->SetLocalPosition(_subPoints[static_cast<size_t>(pos)]->transform()->localPosition());
 }
 
@@ -112,7 +116,8 @@ void ScrollViewPage_SomeItem::Initialize(int32_t MaxPage) {
         scroll->SetHorizontalScrollbar(nullptr);
         scroll->SetVerticalScrollbar(nullptr);
     }
-    if (auto* own = dynamic_cast<RectTransform*>(transform())) scrollRectRange = {own->rect().width, own->rect().height};
+    if (auto* own = dynamic_cast<RectTransform*>(transform()))
+        scrollRectRange = {own->rect().width, own->rect().height};
     RectTransform* content = Content();
     GameObject* first = scrollItem.Get();
     _scrollItems = {};
@@ -226,7 +231,8 @@ void ScrollViewPage_SomeItem::OnLastPage() {
     if (GameObject* panel = first.Panel.Get()) {
         const float middle = _scrollItems[1].Panel ? _scrollItems[1].Panel->transform()->localPosition().x : 0;
         const bool parked = !isLoop && _currentPage == 0;
-        panel->transform()->SetLocalPosition({middle - Width(), parked ? static_cast<float>(StageHeight) : scrollPos.y, 0});
+        panel->transform()->SetLocalPosition(
+            {middle - Width(), parked ? static_cast<float>(StageHeight) : scrollPos.y, 0});
     }
     if (_offsetCount < 0)
         AddScrollRange();
@@ -257,7 +263,8 @@ void ScrollViewPage_SomeItem::OnNextPage() {
     if (GameObject* panel = last.Panel.Get()) {
         const float middle = _scrollItems[1].Panel ? _scrollItems[1].Panel->transform()->localPosition().x : 0;
         const bool parked = !isLoop && _currentPage == pageNum - 1;
-        panel->transform()->SetLocalPosition({middle + Width(), parked ? static_cast<float>(StageHeight) : scrollPos.y, 0});
+        panel->transform()->SetLocalPosition(
+            {middle + Width(), parked ? static_cast<float>(StageHeight) : scrollPos.y, 0});
     }
     if (_offsetCount < 0)
         SubtractScrollRange();
@@ -274,7 +281,9 @@ void ScrollViewPage_SomeItem::SetContentWidth(float width) {
     if (RectTransform* content = Content()) content->SetSizeDelta({width, scrollRectRange.y});
 }
 
-void ScrollViewPage_SomeItem::SetScrollRange(int32_t num) { SetContentWidth(Width() * static_cast<float>(2 * num + 3)); }
+void ScrollViewPage_SomeItem::SetScrollRange(int32_t num) {
+    SetContentWidth(Width() * static_cast<float>(2 * num + 3));
+}
 
 void ScrollViewPage_SomeItem::AddScrollRange() {
     if (RectTransform* content = Content()) SetContentWidth(content->sizeDelta().x + 2 * Width());
@@ -287,7 +296,8 @@ void ScrollViewPage_SomeItem::SubtractScrollRange() {
 void ScrollViewPage_SomeItem::UpdateBtnStatus() {
     if (GameObject* left = LeftBtn.Get()) left->SetActive(isLoop || _currentPage != 0);
     if (GameObject* right = RightBtn.Get()) right->SetActive(isLoop || _currentPage != pageNum - 1);
-    if (ScrollViewPagePoint* point = scrollPoint.Get()) point->StartCoroutine(point->DelaySetMainPointPos(_currentPage));
+    if (ScrollViewPagePoint* point = scrollPoint.Get())
+        point->StartCoroutine(point->DelaySetMainPointPos(_currentPage));
 }
 
 void ScrollViewPage_SomeItem::DispatchEvent(const ScrollViewPageEvent& event) { _callback.Invoke(event); }

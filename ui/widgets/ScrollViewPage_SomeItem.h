@@ -44,7 +44,9 @@ public:
 
 // A horizontal pager over any number of pages with three panels (previous, current, next); it
 // sits beside the standard scroll view that moves the content while the finger drags.
-class ScrollViewPage_SomeItem : public engine::Behaviour, public engine::IBeginDragHandler, public engine::IEndDragHandler {
+class ScrollViewPage_SomeItem : public engine::Behaviour,
+                                public engine::IBeginDragHandler,
+                                public engine::IEndDragHandler {
 public:
     using Listener = engine::Delegate<void(const ScrollViewPageEvent&)>;
 

@@ -28,5 +28,8 @@ struct ScrollingData {
 
     ScrollingData() = default;
     ScrollingData(float multiple_, bool saveToHonorWall_, WinScrollType winScrollType_, WinEmitterType winEmitterType_)
-        : multiple(multiple_), winScrollType(winScrollType_), winEmitterType(winEmitterType_), saveToHonorWall(saveToHonorWall_) {}
+        : multiple(multiple_),
+          winScrollType(winScrollType_),
+          winEmitterType(winEmitterType_),
+          saveToHonorWall(saveToHonorWall_) {}
 };

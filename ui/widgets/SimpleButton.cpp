@@ -46,7 +46,8 @@ void SimpleButton::ReBind() {
     for (Shadow* shadow : groups->gameObject()->GetComponentsInChildren<Shadow>(true)) _shadows.emplace_back(shadow);
 }
 
-void SimpleButton::Look(const std::shared_ptr<Material>& image, const std::shared_ptr<Material>& text, bool shadows, float scale) {
+void SimpleButton::Look(const std::shared_ptr<Material>& image, const std::shared_ptr<Material>& text, bool shadows,
+                        float scale) {
     Transform* groups = _groups.Get();
     if (!groups) return;
     for (Ref<Graphic>& g : _graphics)

@@ -33,7 +33,8 @@ protected:
     void DoStateTransition(SelectionState state, bool instant) override;
 
 private:
-    void Look(const std::shared_ptr<engine::Material>& image, const std::shared_ptr<engine::Material>& text, bool shadows, float scale);
+    void Look(const std::shared_ptr<engine::Material>& image, const std::shared_ptr<engine::Material>& text,
+              bool shadows, float scale);
 
     engine::Ref<engine::Transform> _groups;
     std::vector<engine::Ref<engine::Graphic>> _graphics;

@@ -5,8 +5,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/runtime/NetFormat.h"
 #include "engine/runtime/Mathf.h"
+#include "engine/runtime/NetFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,9 +54,10 @@ void SliderControl::MakeToggles(bool switchOn) {
         Toggle* toggle = Object::Instantiate(*prefab, group->transform(), false);
         toggle->gameObject()->SetName(NetFormat::Format("Toggle{0}", i + 1));
         toggle->SetGroup(group);
-        toggle->onValueChanged().AddListener(Delegate<void(bool)>([self = Ref<SliderControl>(this), ref = Ref<Toggle>(toggle)](bool) {
-            if (SliderControl* live = self.Get()) live->OnTogglePageChange(ref.Get());
-        }));
+        toggle->onValueChanged().AddListener(
+            Delegate<void(bool)>([self = Ref<SliderControl>(this), ref = Ref<Toggle>(toggle)](bool) {
+                if (SliderControl* live = self.Get()) live->OnTogglePageChange(ref.Get());
+            }));
         toggle->SetIsOnWithoutNotify(false);
         if (switchOn) toggle->gameObject()->SetActive(true);
         _toggles.emplace_back(toggle);
@@ -140,7 +141,8 @@ void SliderControl::NextPage() {
 
 void SliderControl::OnTogglePageChange(Toggle* toggle) {
     if (!toggle || !toggle->isOn()) return;
-    auto it = std::find_if(_toggles.begin(), _toggles.end(), [toggle](const Ref<Toggle>& t) { return t.Get() == toggle; });
+    auto it =
+        std::find_if(_toggles.begin(), _toggles.end(), [toggle](const Ref<Toggle>& t) { return t.Get() == toggle; });
     if (it == _toggles.end()) return;
     const int32_t page = static_cast<int32_t>(it - _toggles.begin()) + 1;
     if (page == _currentPageID || page < 1 || page > _pageCount) return;
@@ -205,7 +207,8 @@ void SliderControl::OnPointerUp() {
     }
     const int32_t index = static_cast<int32_t>(std::lround(target / step));
     if (index >= 0 && index < static_cast<int32_t>(_toggles.size()))
-        if (Toggle* toggle = _toggles[static_cast<size_t>(index)].Get(); toggle && toggle->gameObject()->activeInHierarchy()) {
+        if (Toggle* toggle = _toggles[static_cast<size_t>(index)].Get();
+            toggle && toggle->gameObject()->activeInHierarchy()) {
             toggle->SetIsOn(true);
             if (ToggleGroup* group = toggle->group()) group->NotifyToggleOn(toggle);
         }

@@ -26,7 +26,10 @@ public:
 
     SliderControl() = default;
     SliderControl(const SliderControl& other)
-        : Behaviour(other), _scrollRect(other._scrollRect), _toggleGroup(other._toggleGroup), _togglePrefab(other._togglePrefab),
+        : Behaviour(other),
+          _scrollRect(other._scrollRect),
+          _toggleGroup(other._toggleGroup),
+          _togglePrefab(other._togglePrefab),
           _pageCount(other._pageCount) {}
 
     engine::ScrollRect* scrollRect() const { return _scrollRect.Get(); }

@@ -96,15 +96,19 @@ void TabButton::RefreshUI() {
 void TabButton::OnEnable() {
     UIBehaviour::OnEnable();
     if (TabButtonGroup* group = _group.Get()) group->AddTabButton(this, true);
-    if (Button* normal = NormalButton.Get()) normal->onClick().AddListener(Delegate<void()>::Bind(this, &TabButton::SetOn));
-    if (Button* checked = CheckedButton.Get()) checked->onClick().AddListener(Delegate<void()>::Bind(this, &TabButton::SetOff));
+    if (Button* normal = NormalButton.Get())
+        normal->onClick().AddListener(Delegate<void()>::Bind(this, &TabButton::SetOn));
+    if (Button* checked = CheckedButton.Get())
+        checked->onClick().AddListener(Delegate<void()>::Bind(this, &TabButton::SetOff));
     StartCoroutine(RefreshNextFrame());
 }
 
 void TabButton::OnDisable() {
     if (TabButtonGroup* group = _group.Get()) group->RemoveTabButton(this);
-    if (Button* normal = NormalButton.Get()) normal->onClick().RemoveListener(Delegate<void()>::Bind(this, &TabButton::SetOn));
-    if (Button* checked = CheckedButton.Get()) checked->onClick().RemoveListener(Delegate<void()>::Bind(this, &TabButton::SetOff));
+    if (Button* normal = NormalButton.Get())
+        normal->onClick().RemoveListener(Delegate<void()>::Bind(this, &TabButton::SetOn));
+    if (Button* checked = CheckedButton.Get())
+        checked->onClick().RemoveListener(Delegate<void()>::Bind(this, &TabButton::SetOff));
     UIBehaviour::OnDisable();
 }
 

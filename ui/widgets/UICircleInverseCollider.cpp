@@ -24,7 +24,8 @@ void UICircleInverseCollider::Awake() {
     std::vector<engine::Vector2> points(static_cast<size_t>(NumEdges) + 1);
     for (int32_t i = 0; i < NumEdges; ++i) {
         const double a = 2 * std::numbers::pi * i / NumEdges;
-        points[static_cast<size_t>(i)] = {Radius * static_cast<float>(std::cos(a)), Radius * static_cast<float>(std::sin(a))};
+        points[static_cast<size_t>(i)] = {Radius * static_cast<float>(std::cos(a)),
+                                          Radius * static_cast<float>(std::sin(a))};
     }
     points.back() = points.front();
     gameObject()->AddComponent<engine::EdgeCollider2D>()->points = std::move(points);

@@ -43,11 +43,12 @@ class GenericFiniteStateMachineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
-        for (auto [state, name] : {std::pair{TestState::Init, "Init"}, {TestState::Idle, "Idle"},
-                                   {TestState::RoundStart, "RoundStart"}}) {
+        for (auto [state, name] :
+             {std::pair{TestState::Init, "Init"}, {TestState::Idle, "Idle"}, {TestState::RoundStart, "RoundStart"}}) {
             auto object = std::make_shared<JournalState>(name, journal);
             states[state] = object;
-            fsm.AddState(state, StateData<TestState>(state, {TestState::None}, {TestState::Idle}, TestState::None, object));
+            fsm.AddState(state,
+                         StateData<TestState>(state, {TestState::None}, {TestState::Idle}, TestState::None, object));
         }
     }
     void TearDown() override { engine::Log::SetConsoleEnabled(true); }
@@ -109,7 +110,8 @@ TEST_F(GenericFiniteStateMachineTest, ANestedChangeFromEnterWins) {
     fsm.ChangeCurrentStateTo(TestState::Idle);
     EXPECT_EQ(fsm.CurrentState(), TestState::RoundStart);
     EXPECT_EQ(fsm.PreviousState(), TestState::Idle);
-    EXPECT_EQ(journal, (std::vector<std::string>{"enter Init", "exit Init", "enter Idle", "exit Idle", "enter RoundStart"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"enter Init", "exit Init", "enter Idle", "exit Idle", "enter RoundStart"}));
 }
 
 TEST_F(GenericFiniteStateMachineTest, ANullInstanceWarnsAndFailsOnEnter) {

@@ -71,10 +71,12 @@ TEST(JackpotGameManagerTest, PacketsBecomeNotificationsWithRanksFromTheScript) {
 TEST(JackpotGameManagerTest, MalformedPacketsAndDealingsWithoutARankAreRejected) {
     JackpotGameManager manager(std::make_shared<LockedQueue<MessageDictionary>>());
     Observer seen{21003, 21004};
-    EXPECT_THROW(manager.ReceivePacket(Packet(42, {{11, int32_t{7}}, {12, false}})), std::invalid_argument);  // no script
+    EXPECT_THROW(manager.ReceivePacket(Packet(42, {{11, int32_t{7}}, {12, false}})),
+                 std::invalid_argument);  // no script
     manager.ReceivePacket(Script({}, 1, 10));
     manager.ReceivePacket(Packet(42, {{11, int32_t{7}}, {12, false}}));
-    EXPECT_THROW(manager.ReceivePacket(Packet(42, {{11, int32_t{8}}, {12, false}})), std::invalid_argument);  // past the ranks
+    EXPECT_THROW(manager.ReceivePacket(Packet(42, {{11, int32_t{8}}, {12, false}})),
+                 std::invalid_argument);  // past the ranks
     EXPECT_THROW(manager.ReceivePacket(Packet(43, {{11, std::string("500")}})), std::invalid_argument);
     EXPECT_THROW(manager.ReceivePacket(MessageDictionary()), std::invalid_argument);
     EXPECT_EQ(seen.Codes(), (std::vector<int32_t>{21003}));

@@ -13,7 +13,8 @@ constexpr int32_t kOther = 10018;
 // Records what it receives; a hook may act inside OnNotify.
 class Receiver : public INotification {
 public:
-    explicit Receiver(std::vector<std::string>* journal = nullptr, std::string name = "") : journal_(journal), name_(name) {}
+    explicit Receiver(std::vector<std::string>* journal = nullptr, std::string name = "")
+        : journal_(journal), name_(name) {}
     void OnNotify(const Notification& notify) override {
         received.push_back(notify);
         if (journal_) journal_->push_back(name_);

@@ -81,7 +81,8 @@ void BonusPlayState::UpdateState() {
         case eChildPlayState::NORMAL:
             if (manager_->IsAllBallReached()) {
                 m_fCurrentTime = 0;
-                Go(manager_->CurrentRound() == BonusGameManager::kRounds ? eChildPlayState::TOFINISH : eChildPlayState::OVERROUND);
+                Go(manager_->CurrentRound() == BonusGameManager::kRounds ? eChildPlayState::TOFINISH
+                                                                         : eChildPlayState::OVERROUND);
                 if (manager_->CurrentRound() == BonusGameManager::kRounds) manager_->SwitchBGM(false);
                 return;
             }

@@ -44,7 +44,14 @@ private:
 // The eight rounds through the child steps.
 class BonusPlayState : public BonusStateBase {
 public:
-    enum class eChildPlayState : int32_t { BEGIN = 0, NORMAL = 1, PLAYCENTER = 2, OVERROUND = 3, TOFINISH = 4, FINISH = 5 };
+    enum class eChildPlayState : int32_t {
+        BEGIN = 0,
+        NORMAL = 1,
+        PLAYCENTER = 2,
+        OVERROUND = 3,
+        TOFINISH = 4,
+        FINISH = 5
+    };
     static constexpr float kBufferTime = 1.0f;
     static constexpr float kRoundIntervalTime = 2.5f;
 

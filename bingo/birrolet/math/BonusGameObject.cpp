@@ -4,7 +4,8 @@
 
 namespace MathDLL_QLV004 {
 
-BonusGameObject::BonusGameObject(const Data::SpinResultData& r_clsSpinResultData, BingoMath::IRngGenerator& rngGeneraotr,
+BonusGameObject::BonusGameObject(const Data::SpinResultData& r_clsSpinResultData,
+                                 BingoMath::IRngGenerator& rngGeneraotr,
                                  const BingoMath::DynamicDistributionWeighting& r_dynamicRTP,
                                  const BingoMath::PayTable& payTable)
     : m_cBonusCard(r_clsSpinResultData, r_dynamicRTP, payTable), m_Rng(&rngGeneraotr) {

@@ -14,7 +14,9 @@ using engine::Decimal;
 using MissionType = Tormelis::MissionSystem::MissionType;
 
 namespace {
-void Mission(MissionType type) { Tormelis::MissionSystem::MissionEventManager(type, BingoProtocol::GameType::Birrolet); }
+void Mission(MissionType type) {
+    Tormelis::MissionSystem::MissionEventManager(type, BingoProtocol::GameType::Birrolet);
+}
 }  // namespace
 
 MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator,
@@ -52,7 +54,9 @@ void MathBaseObject::SetWildRange(int32_t lower, int32_t higher) {
     HigherWild = higher;
 }
 
-int32_t MathBaseObject::DrawWildInterval() { return static_cast<int32_t>(m_Rng->GenRanNumRange2(LowerWild, HigherWild)); }
+int32_t MathBaseObject::DrawWildInterval() {
+    return static_cast<int32_t>(m_Rng->GenRanNumRange2(LowerWild, HigherWild));
+}
 
 void MathBaseObject::HandCardNumbersToCards(const std::vector<uint32_t>& numbers) {
     if (numbers.size() < static_cast<size_t>(kCards * 15)) return;
@@ -67,9 +71,10 @@ void MathBaseObject::HandCardNumbersToCards(const std::vector<uint32_t>& numbers
     }
     for (size_t n = 0; n < laneBit_.size(); ++n) {
         const int32_t k = holder_[n];
-        laneBit_[n] = k < 0 ? 0
-                            : static_cast<uint64_t>(m_vec_cCard[static_cast<size_t>(k)].MarkBitOf(static_cast<int32_t>(n)))
-                                  << (16 * k);
+        laneBit_[n] =
+            k < 0 ? 0
+                  : static_cast<uint64_t>(m_vec_cCard[static_cast<size_t>(k)].MarkBitOf(static_cast<int32_t>(n)))
+                        << (16 * k);
     }
 }
 
@@ -208,8 +213,9 @@ void MathBaseObject::ResolvePrice() {
 
 uint32_t MathBaseObject::ChargedPrice(int64_t netPossible, int32_t bonusCards, int32_t rtp, int32_t n, uint32_t bet) {
     // q x bet = numerator / denominator.
-    const int64_t base = bonusCards > 0 ? netPossible - static_cast<int64_t>(MathGameFeature_QLV004::iUnitBonusAvgPay()) * bonusCards
-                                        : netPossible;
+    const int64_t base =
+        bonusCards > 0 ? netPossible - static_cast<int64_t>(MathGameFeature_QLV004::iUnitBonusAvgPay()) * bonusCards
+                       : netPossible;
     const int64_t numerator = base * 100 * static_cast<int64_t>(bet);
     const int64_t denominator = static_cast<int64_t>(rtp) * (31 - n);
     if (numerator <= 0 || denominator <= 0) return 0;
@@ -270,7 +276,8 @@ bool MathBaseObject::PickExtraBall() {
     possible.clear();
     others.clear();
     for (int32_t ball : m_vec_iExtraBalls)
-        (ball >= 1 && ball <= 60 && m_ary_iAllPossible[static_cast<size_t>(ball - 1)] != 0 ? possible : others).push_back(ball);
+        (ball >= 1 && ball <= 60 && m_ary_iAllPossible[static_cast<size_t>(ball - 1)] != 0 ? possible : others)
+            .push_back(ball);
     const auto p = static_cast<float>(possible.size());
     const auto n = static_cast<float>(others.size());
     // Single precision: the ratio lowers the chance of a paying ball by the price ratio.
@@ -289,7 +296,8 @@ bool MathBaseObject::PickExtraBall() {
             wild = true;
         } else {
             ++m_iHowManyBallsNotWild;
-            if (RoundToBonus != -1 && m_iHowManyGameNotEnterBonus >= RoundToBonus && !isTriggerBonus && PoolIndexOf(best) >= 0)
+            if (RoundToBonus != -1 && m_iHowManyGameNotEnterBonus >= RoundToBonus && !isTriggerBonus &&
+                PoolIndexOf(best) >= 0)
                 idx = PoolIndexOf(best);
             if (IsHitBestPossibleNumber() && PoolIndexOf(best) >= 0) idx = PoolIndexOf(best);
         }

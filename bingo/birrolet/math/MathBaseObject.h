@@ -9,8 +9,8 @@
 #include "engine/runtime/Decimal.h"
 
 #include <array>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace MathDLL_QLV004 {
@@ -29,8 +29,9 @@ public:
     static constexpr int32_t kDefaultHigherWild = 200;
 
     // A wild range whose higher bound is not above the lower is replaced by 100 to 200.
-    MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator, const BingoMath::DynamicDistributionWeighting& r_dynamicRTP,
-                   double r_dAPPRTP, int32_t BonusRound, int32_t PlayerLevel, int32_t WildLower, int32_t WildHigh);
+    MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator,
+                   const BingoMath::DynamicDistributionWeighting& r_dynamicRTP, double r_dAPPRTP, int32_t BonusRound,
+                   int32_t PlayerLevel, int32_t WildLower, int32_t WildHigh);
     MathBaseObject(const MathBaseObject&) = delete;
     MathBaseObject& operator=(const MathBaseObject&) = delete;
 
@@ -60,7 +61,7 @@ public:
         uint32_t uiExtraballCredit;  // hundredths, rounded up to a whole credit per bet unit times the bet
         double dExtraballCreditTrue;
         double dRemainMoney;
-        bool hasRatio;               // the draw's ratio is set from this price
+        bool hasRatio;  // the draw's ratio is set from this price
         float diffPB;
     };
     static Price GamePrice(int64_t netPossible, int32_t bonusCards, int32_t rtp, int32_t n, uint32_t bet);

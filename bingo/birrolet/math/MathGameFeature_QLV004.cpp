@@ -26,9 +26,11 @@ BingoMath::PayTable BuildTable() {
         {"BingoBingo", 1500, "111111111111111"},
     };
     int32_t id = 0;
-    for (const auto& row : rows) table.patterns.push_back(BingoMath::PBPattern{id++, row.name, row.prize, 0, true, row.mask, 0});
+    for (const auto& row : rows)
+        table.patterns.push_back(BingoMath::PBPattern{id++, row.name, row.prize, 0, true, row.mask, 0});
     BingoMath::PBPattern::CalculatePatternCode(table.patterns);
-    table.triggerBonusPatterns = {static_cast<int32_t>(PatternID::SuperSquare), static_cast<int32_t>(PatternID::BingoBingo)};
+    table.triggerBonusPatterns = {static_cast<int32_t>(PatternID::SuperSquare),
+                                  static_cast<int32_t>(PatternID::BingoBingo)};
     table.unitBonusAvgPay = MathGameFeature_QLV004::iUnitBonusAvgPay();
     table.bingoPattern = static_cast<int32_t>(PatternID::BingoBingo);
     table.gameType = BingoProtocol::GameType::Birrolet;

@@ -12,7 +12,8 @@ std::unique_ptr<IMathBase> MathObjectFactory::Create(int64_t, BingoMath::IRngGen
     MathGameFeature_QLV004::Init(&rng);
     MathGameFeature_QLV004::InitPattern();
     MathGameFeature_QLV004::SettingVersion();
-    return std::make_unique<MathBaseObject>(rng, r_dynamicRTP, r_dAPP_RTP, bonusRound, PlayerLevel, WildLower, WildHigher);
+    return std::make_unique<MathBaseObject>(rng, r_dynamicRTP, r_dAPP_RTP, bonusRound, PlayerLevel, WildLower,
+                                            WildHigher);
 }
 
 }  // namespace MathDLL_QLV004::Core

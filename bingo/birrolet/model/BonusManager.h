@@ -12,7 +12,8 @@ namespace RIZori::Birrolet {
 // round wins and 8 x 35 balls, each round replayed on its own expanding card.
 class BonusManager : public RIZori::PatternBonusManager<BonusResultSet, BonusGameData> {
 public:
-    explicit BonusManager(const std::vector<RIZori::PBPattern>& r_vec_cPatterns) : PatternBonusManager(r_vec_cPatterns) {}
+    explicit BonusManager(const std::vector<RIZori::PBPattern>& r_vec_cPatterns)
+        : PatternBonusManager(r_vec_cPatterns) {}
 };
 
 }  // namespace RIZori::Birrolet

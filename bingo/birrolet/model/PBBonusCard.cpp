@@ -21,7 +21,8 @@ void PBBonusCard::Init() {
 
 void PBBonusCard::SetCardNumber(const std::vector<int32_t>& r_ary_uiCardNumbers) {
     if (r_ary_uiCardNumbers.size() < kCells) return;
-    for (size_t cell = 0; cell < kCells; ++cell) m_ary_tBingoCols[cell / 3].ary_iBalls[cell % 3] = r_ary_uiCardNumbers[cell];
+    for (size_t cell = 0; cell < kCells; ++cell)
+        m_ary_tBingoCols[cell / 3].ary_iBalls[cell % 3] = r_ary_uiCardNumbers[cell];
     PBCard::SetCardNumber();
 }
 
@@ -34,7 +35,8 @@ void PBBonusCard::FillBallToCheck(const PBBall& cBall) {
         for (int32_t r = 0; r < 3; ++r) {
             const size_t cell = At(c * 3 + r);
             if (m_ary_tBingoCols[At(c)].ary_iBalls[At(r)] != cBall.m_iBallNumber) continue;
-            if (m_ary2_enumCellState[At(s)][cell] != CellState::HitPattern) m_ary2_enumCellState[At(s)][cell] = CellState::HitNumber;
+            if (m_ary2_enumCellState[At(s)][cell] != CellState::HitPattern)
+                m_ary2_enumCellState[At(s)][cell] = CellState::HitNumber;
             if (!m_ary_bMatchNumber[cell]) {
                 m_ary_bMatchNumber[cell] = true;
                 ++m_iMatchCount;

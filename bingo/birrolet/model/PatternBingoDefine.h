@@ -16,7 +16,8 @@ public:
     // A card in play one ball from at least this many bets allows the first extra ball.
     static constexpr int32_t POSSIBLE_THRESHOLD = 8;
     // The patterns whose one-away cell is shown squeezed.
-    static constexpr std::array<EnumPatternID, 2> ARY_SqueezePattern{EnumPatternID::Blackout, EnumPatternID::SuperSquare};
+    static constexpr std::array<EnumPatternID, 2> ARY_SqueezePattern{EnumPatternID::Blackout,
+                                                                     EnumPatternID::SuperSquare};
     static constexpr std::array<float, 7> ary_fDenomSet{1, 1, 1, 1, 1, 1, 1};
 
     static constexpr bool IsSqueezePattern(int32_t id) {

@@ -9,7 +9,7 @@ namespace RIZori::Birrolet {
 
 namespace {
 const PatternBingoModel::Title kBirrolet{BingoProtocol::GameType::Birrolet, &PBPattern::patterns(),
-                                                      BonusManager::kBalls, PatternBingoDefine::ary_fDenomSet};
+                                         BonusManager::kBalls, PatternBingoDefine::ary_fDenomSet};
 }  // namespace
 
 std::unique_ptr<PatternBingoManager>& PatternBingoManager::Slot() {
@@ -32,10 +32,11 @@ bool PatternBingoManager::HasInstance() { return Slot() != nullptr; }
 namespace {
 // The game scene makes the title's model by its game type.
 [[maybe_unused]] const bool kRegistered = PatternBingoModel::RegisterTitle(
-    BingoProtocol::GameType::Birrolet, [] () -> PatternBingoModel& { return PatternBingoManager::Instance(); });
+    BingoProtocol::GameType::Birrolet, []() -> PatternBingoModel& { return PatternBingoManager::Instance(); });
 }  // namespace
 
-PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks) : PatternBingoModel(port, ticks, kBirrolet) {
+PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
+    : PatternBingoModel(port, ticks, kBirrolet) {
     std::vector<RIZori::PBCard*> cards;
     for (int32_t id = 0; id < kCardCount; ++id) {
         m_vec_cBirroletCards.push_back(std::make_unique<PBCard>());
@@ -52,7 +53,9 @@ void PatternBingoManager::Free() {
     if (Slot().get() == this) Slot().reset();
 }
 
-void PatternBingoManager::RenewBonusBook() { m_clsBonusManager = std::make_unique<BonusManager>(PBPattern::patterns()); }
+void PatternBingoManager::RenewBonusBook() {
+    m_clsBonusManager = std::make_unique<BonusManager>(PBPattern::patterns());
+}
 
 // The game server reads only the round, the index and the card; the positions and the win go as
 // zeros.
@@ -69,11 +72,12 @@ void PatternBingoManager::BonusGameRecordDataSendServer() {
                                                {BonusRoundDataRequest::Won, engine::Any(int32_t{0})}});
         return;
     }
-    Request(BingoCommand::BonusRoundData, {{BonusRoundDataRequest::BallPositions, positions},
-                                           {BonusRoundDataRequest::Round, engine::Any(bonus.BonusGameDataRound())},
-                                           {BonusRoundDataRequest::CardIndex, engine::Any(at)},
-                                           {BonusRoundDataRequest::Won, engine::Any(int32_t{0})},
-                                           {BonusRoundDataRequest::CardId, engine::Any(sequence[static_cast<size_t>(at)])}});
+    Request(BingoCommand::BonusRoundData,
+            {{BonusRoundDataRequest::BallPositions, positions},
+             {BonusRoundDataRequest::Round, engine::Any(bonus.BonusGameDataRound())},
+             {BonusRoundDataRequest::CardIndex, engine::Any(at)},
+             {BonusRoundDataRequest::Won, engine::Any(int32_t{0})},
+             {BonusRoundDataRequest::CardId, engine::Any(sequence[static_cast<size_t>(at)])}});
 }
 
 }  // namespace RIZori::Birrolet

@@ -29,7 +29,9 @@ public:
 
     // The four cards, ids 0 to 3.
     const std::vector<std::unique_ptr<PBCard>>& vec_cCards() const { return m_vec_cBirroletCards; }
-    const PBCard* cBestPossibleCard() const { return static_cast<const PBCard*>(PatternBingoModel::cBestPossibleCard()); }
+    const PBCard* cBestPossibleCard() const {
+        return static_cast<const PBCard*>(PatternBingoModel::cBestPossibleCard());
+    }
     const BonusManager* Bonus() const { return m_clsBonusManager.get(); }
     // The replay of a bonus card; null before the login is confirmed or for an id out of range.
     const IBonusResultSet* GetBonusResultSetByCardID(int32_t r_iCardID) const {

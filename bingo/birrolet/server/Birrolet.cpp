@@ -21,8 +21,8 @@ Birrolet::Parts MakeParts(int64_t r_lEGMID, int32_t r_iRTP, double RTP, int32_t 
     Birrolet::Parts parts;
     parts.rng = rng ? std::move(rng) : std::make_unique<MathDLL_QLV004::Rng::BzRng>();
     auto setting = std::make_unique<MathDLL_QLV004::DynamicDistributionWeighting>(r_iRTP);
-    parts.math = MathDLL_QLV004::Core::MathObjectFactory::Create(r_lEGMID, *parts.rng, *setting, RTP, bonusRound, PlayerLevel,
-                                                                 WildLower, WildHighter);
+    parts.math = MathDLL_QLV004::Core::MathObjectFactory::Create(r_lEGMID, *parts.rng, *setting, RTP, bonusRound,
+                                                                 PlayerLevel, WildLower, WildHighter);
     parts.bonus = std::make_unique<MathDLL_QLV004::BonusGameObject>(parts.math->SpinResult(), *parts.rng, *setting,
                                                                     MathDLL_QLV004::MathGameFeature_QLV004::Table());
     parts.rtp = std::move(setting);
@@ -38,14 +38,16 @@ void Birrolet::Register() {
     BingoGameServers::Register(BingoProtocol::GameType::Birrolet, [](const GameServerParams& p) {
         std::unique_ptr<BingoMath::IRngGenerator> rng;
         if (DealingSeed()) rng = std::make_unique<MathDLL_QLV004::Rng::SeededRng>(*DealingSeed());
-        return std::make_unique<Birrolet>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound, p.playerLevel,
-                                          p.wildLow, p.wildHigh, std::move(rng));
+        return std::make_unique<Birrolet>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound,
+                                          p.playerLevel, p.wildLow, p.wildHigh, std::move(rng));
     });
 }
 
 Birrolet::Birrolet(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, double RTP, int32_t bonusRound,
-                   int32_t PlayerLevel, int32_t WildLower, int32_t WildHighter, std::unique_ptr<BingoMath::IRngGenerator> rng)
-    : PatternBingoServer(r_lEGMID, r_iDenomIndex,
-                         MakeParts(r_lEGMID, r_iRTP, RTP, bonusRound, PlayerLevel, WildLower, WildHighter, std::move(rng))) {}
+                   int32_t PlayerLevel, int32_t WildLower, int32_t WildHighter,
+                   std::unique_ptr<BingoMath::IRngGenerator> rng)
+    : PatternBingoServer(
+          r_lEGMID, r_iDenomIndex,
+          MakeParts(r_lEGMID, r_iRTP, RTP, bonusRound, PlayerLevel, WildLower, WildHighter, std::move(rng))) {}
 
 }  // namespace Tormelis::Birrolet

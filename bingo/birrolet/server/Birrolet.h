@@ -34,8 +34,9 @@ struct BirroletRules {
 class Birrolet : public PatternBingoServer<BirroletRules> {
 public:
     // A wild range whose higher bound is not above the lower is refused: the math keeps 100 to 200.
-    Birrolet(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, double RTP, int32_t bonusRound, int32_t PlayerLevel,
-             int32_t WildLower, int32_t WildHighter, std::unique_ptr<BingoMath::IRngGenerator> rng = nullptr);
+    Birrolet(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, double RTP, int32_t bonusRound,
+             int32_t PlayerLevel, int32_t WildLower, int32_t WildHighter,
+             std::unique_ptr<BingoMath::IRngGenerator> rng = nullptr);
 
     // Games the host builds from now on deal from a seeded source (each from the same seed), so a
     // scripted run plays the same rounds; none restores the live source.

@@ -1,7 +1,7 @@
 #include "bingo/common/client/AutoPlayManager.h"
 
-#include "bingo/common/client/PBController.h"
 #include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/client/PBController.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -63,7 +63,8 @@ void AutoPlayManager::AutoProcessStart() {
         SetLeftRounds(LeftRounds() - 1);
         SettingLeftRoundText();
         CloseMenu();
-        if (AutoPlayButton) AutoPlayButton->SendMessage("SetStopButton", engine::SendMessageOptions::DontRequireReceiver);
+        if (AutoPlayButton)
+            AutoPlayButton->SendMessage("SetStopButton", engine::SendMessageOptions::DontRequireReceiver);
     } else {
         CloseMenu();
     }
@@ -86,8 +87,10 @@ void AutoPlayManager::SettingAutoRound() {
     isUnlimited = false;
     ShowAutoProcess();
     // A toggle without a round count of its own plays without limit rather than read past the list.
-    if (first - 1 < AutoRoundSeeting.size()) _leftRounds = AutoRoundSeeting[first - 1];
-    else isUnlimited = true;
+    if (first - 1 < AutoRoundSeeting.size())
+        _leftRounds = AutoRoundSeeting[first - 1];
+    else
+        isUnlimited = true;
 }
 
 void AutoPlayManager::SettingExtraBallType() {

@@ -10,7 +10,7 @@
 namespace engine {
 class Text;
 class Toggle;
-}
+}  // namespace engine
 
 namespace Korvane::Bingo::Client {
 

@@ -1,16 +1,16 @@
 #include "bingo/common/client/BingoConsole.h"
 
 #include "app/CasinoApp.h"
+#include "bingo/base/StateData.h"
+#include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/SymbolButton.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/CreditController.h"
-#include "bingo/base/StateData.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/IBonusGameManager.h"
-#include "bingo/common/PatternBingoModel.h"
 #include "engine/input/Collider.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -90,13 +90,15 @@ void DialogLines(const engine::GameObject& gui, std::vector<std::string>& lines)
         if (!dialog.activeInHierarchy()) continue;
         bool shown = true;
         for (size_t k = 0; k < dialog.componentCount(); ++k)
-            if (auto* behaviour = dynamic_cast<engine::Behaviour*>(dialog.GetComponentAt(k)); behaviour && !behaviour->enabled())
+            if (auto* behaviour = dynamic_cast<engine::Behaviour*>(dialog.GetComponentAt(k));
+                behaviour && !behaviour->enabled())
                 shown = false;
         if (!shown) continue;
         std::string line = "dialog: " + dialog.name();
         std::vector<std::string> texts;
         // The wild-ball question shows its ball as a picture: name the number instead.
-        if (const auto* wild = dialog.GetComponent<NonBestNumberDialogController>(); wild && wild->CurrentShowNumber() > 0)
+        if (const auto* wild = dialog.GetComponent<NonBestNumberDialogController>();
+            wild && wild->CurrentShowNumber() > 0)
             texts.push_back("ball " + std::to_string(wild->CurrentShowNumber()) + " of card " +
                             std::to_string(wild->CurrentCardID() + 1) + " is not its best number");
         for (const std::string& text : engine::ConsolePresenter::VisibleTexts(dialog))
@@ -115,8 +117,8 @@ std::string ToggleChoices(const std::vector<engine::Ref<engine::Toggle>>& toggle
     std::string line;
     for (const auto& toggle : toggles) {
         if (!toggle || !toggle->isActiveAndEnabled()) continue;
-        line += (line.empty() ? "[" : " | [") + toggle->gameObject()->name() + "]" + (toggle->isOn() ? " (chosen)" : "") +
-                " tap " + engine::ConsolePresenter::PathOf(*toggle->gameObject());
+        line += (line.empty() ? "[" : " | [") + toggle->gameObject()->name() + "]" +
+                (toggle->isOn() ? " (chosen)" : "") + " tap " + engine::ConsolePresenter::PathOf(*toggle->gameObject());
     }
     return line;
 }
@@ -130,7 +132,8 @@ void AutoPlayLines(const engine::GameObject& gui, std::vector<std::string>& line
                            ToggleChoices(menu->ExtraBallTypetoggle);
         for (const engine::Button* start : menu->gameObject()->GetComponentsInChildren<engine::Button>())
             if (start->isActiveAndEnabled())
-                line += "; [" + start->gameObject()->name() + "] tap " + engine::ConsolePresenter::PathOf(*start->gameObject());
+                line += "; [" + start->gameObject()->name() + "] tap " +
+                        engine::ConsolePresenter::PathOf(*start->gameObject());
         lines.push_back(line);
     }
     if (menu->AutoState()) {
@@ -153,8 +156,8 @@ std::vector<std::string> BingoConsole::Lines() {
     PBController* controller = engine::Object::FindObjectOfType<PBController>();
     if (!controller || !controller->isActiveAndEnabled()) return lines;
     const PatternBingoModel* live = PatternBingoModel::Current();
-    const std::string title =
-        BingoProtocol::GameTypeName(live ? live->TitleGameType() : static_cast<BingoProtocol::GameType>(controller->Title));
+    const std::string title = BingoProtocol::GameTypeName(
+        live ? live->TitleGameType() : static_cast<BingoProtocol::GameType>(controller->Title));
     std::string state = "game: " + title + ", state: " + StateText(controller->CurrentState());
     if (controller->CurrentState() == GameState::Idle && controller->Idle() && controller->Idle()->bIsArmed())
         state += " (buttons armed)";
@@ -189,7 +192,8 @@ std::vector<std::string> BingoConsole::Lines() {
     std::string prizes;
     for (const auto& pattern : model.Patterns()) {
         if (pattern.iPrize <= 0) continue;
-        prizes += (prizes.empty() ? "" : ", ") + pattern.sName + " " + Grouped(static_cast<int64_t>(pattern.iPrize) * model.iBet());
+        prizes += (prizes.empty() ? "" : ", ") + pattern.sName + " " +
+                  Grouped(static_cast<int64_t>(pattern.iPrize) * model.iBet());
     }
     if (!prizes.empty()) lines.push_back("patterns: " + prizes);
 

@@ -3,8 +3,8 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
-#include "bingo/common/client/PBController.h"
 #include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/client/PBController.h"
 #include "engine/object/GameObject.h"
 
 #include <string>
@@ -31,11 +31,13 @@ IBonusGameManager* BonusEnter::Manager() const {
 bool BonusEnter::HasBonusGame() const { return !Model().GetBonusCardIDsSequence().empty(); }
 
 bool BonusEnter::NotOverBonusIdx() const {
-    return m_iCurrentBonusIdx >= 0 && static_cast<size_t>(m_iCurrentBonusIdx) < Model().GetBonusCardIDsSequence().size();
+    return m_iCurrentBonusIdx >= 0 &&
+           static_cast<size_t>(m_iCurrentBonusIdx) < Model().GetBonusCardIDsSequence().size();
 }
 
 int32_t BonusEnter::CurrentBonusCardID() const {
-    if (m_iCurrentBonusIdx < 0 || static_cast<size_t>(m_iCurrentBonusIdx) >= m_ary_iPlayBonusCardIDSequence.size()) return -1;
+    if (m_iCurrentBonusIdx < 0 || static_cast<size_t>(m_iCurrentBonusIdx) >= m_ary_iPlayBonusCardIDSequence.size())
+        return -1;
     return m_ary_iPlayBonusCardIDSequence[static_cast<size_t>(m_iCurrentBonusIdx)];
 }
 
@@ -57,7 +59,8 @@ void BonusEnter::Enter() {
     if (!subscribed_) {
         if (m_cCardModuleController)
             m_cCardModuleController->ShowCardBonusEffectFinish.Add(
-                ICardModuleController::BonusEffectEvent::Handler::Bind(this, &BonusEnter::ShowCardBonusEffectFinishHandler));
+                ICardModuleController::BonusEffectEvent::Handler::Bind(this,
+                                                                       &BonusEnter::ShowCardBonusEffectFinishHandler));
         if (m_cPBController)
             m_cPBController->FinishChangeScene.Add(
                 PBController::SceneEvent::Handler::Bind(this, &BonusEnter::FinishChangeSceneEventHandler));
@@ -73,14 +76,16 @@ void BonusEnter::Enter() {
 
 BonusEnter::~BonusEnter() {
     Unsubscribe();
-    if (auto* manager = dynamic_cast<IBonusGameManager*>(m_cBonusGameManager.Get())) manager->m_FinishBonusGameCB = nullptr;
+    if (auto* manager = dynamic_cast<IBonusGameManager*>(m_cBonusGameManager.Get()))
+        manager->m_FinishBonusGameCB = nullptr;
 }
 
 void BonusEnter::Unsubscribe() {
     if (!subscribed_) return;
     if (m_cCardModuleController)
         m_cCardModuleController->ShowCardBonusEffectFinish.Remove(
-            ICardModuleController::BonusEffectEvent::Handler::Bind(this, &BonusEnter::ShowCardBonusEffectFinishHandler));
+            ICardModuleController::BonusEffectEvent::Handler::Bind(this,
+                                                                   &BonusEnter::ShowCardBonusEffectFinishHandler));
     if (m_cPBController)
         m_cPBController->FinishChangeScene.Remove(
             PBController::SceneEvent::Handler::Bind(this, &BonusEnter::FinishChangeSceneEventHandler));
@@ -99,8 +104,10 @@ void BonusEnter::OnNotify(const Notification& notify) {
     switch (notify.m_iMsgCode) {
         case BingoNotice::BonusRecoverAnswer: {
             const bool* resume = notify.m_data.TryAs<bool>();
-            if (resume && *resume) Resume();
-            else StartFresh();
+            if (resume && *resume)
+                Resume();
+            else
+                StartFresh();
             break;
         }
         case BingoNotice::BonusGameFinished: ChangeState(GameState::Settlement); break;

@@ -4,12 +4,12 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/StateData.h"
+#include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/AutoPlayManager.h"
+#include "bingo/common/client/Model1.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/host/SceneRecorder.h"
 #include "core/EventManager.h"
-#include "bingo/common/client/Model1.h"
-#include "bingo/common/PatternBingoModel.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Application.h"
@@ -18,11 +18,11 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Color.h"
 #include "engine/runtime/NetFormat.h"
 
@@ -99,7 +99,8 @@ void SetOwnOffset(engine::GameObject* button, float x) {
 }
 
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 }  // namespace
@@ -107,14 +108,16 @@ std::string Lower(std::string text) {
 void ButtonController::Awake() {
     Model1::Instance().Load(*this);
     if (engine::GameObject* popup = Child("Button_Info/Info")) m_pbInfo = popup->GetComponent<Common::PopupButton>();
-    if (engine::GameObject* popup = Child("Button_Denom/Denom")) m_pbDenom = popup->GetComponent<Common::PopupButtonForDenomUse>();
+    if (engine::GameObject* popup = Child("Button_Denom/Denom"))
+        m_pbDenom = popup->GetComponent<Common::PopupButtonForDenomUse>();
     m_bIsLEDServicelight = false;
     m_fSpeed = 0.8f;
 }
 
 void ButtonController::Start() {
     if (!parent) parent = transform()->parent();
-    PBDebug::Log("ButtonController Start AduioListener Volume:" + engine::NetFormat::ToString(engine::AudioListener::volume()));
+    PBDebug::Log("ButtonController Start AduioListener Volume:" +
+                 engine::NetFormat::ToString(engine::AudioListener::volume()));
     Lights(2, false);
 }
 
@@ -130,7 +133,8 @@ void ButtonController::SetActive(std::string_view path, bool active) const {
 }
 
 void ButtonController::SendToParent(std::string_view message, const Any& value) {
-    if (engine::Transform* target = parent.Get()) target->gameObject()->SendMessage(message, value, SendMessageOptions::DontRequireReceiver);
+    if (engine::Transform* target = parent.Get())
+        target->gameObject()->SendMessage(message, value, SendMessageOptions::DontRequireReceiver);
 }
 
 void ButtonController::SendSpinToParent() { SendToParent("Spin"); }
@@ -141,10 +145,13 @@ engine::GameObject* ButtonController::BallSet() const {
 }
 
 void ButtonController::SendToBallSet(std::string_view message, const Any& value) {
-    if (engine::GameObject* balls = BallSet()) balls->SendMessage(message, value, SendMessageOptions::DontRequireReceiver);
+    if (engine::GameObject* balls = BallSet())
+        balls->SendMessage(message, value, SendMessageOptions::DontRequireReceiver);
 }
 
-bool ButtonController::InBaseScene() { return SceneRecorder::SceneRecorder::GetCurrentScene().find("Base") != std::string::npos; }
+bool ButtonController::InBaseScene() {
+    return SceneRecorder::SceneRecorder::GetCurrentScene().find("Base") != std::string::npos;
+}
 
 void ButtonController::ButtonClicked(ButtonMessage message) {
     switch (message) {
@@ -190,7 +197,8 @@ void ButtonController::ButtonClicked(const Common::PopupButtonMessageStruct& msg
             if (speed && choice) {
                 auto* from = choice->GetComponent<engine::Renderer>();
                 auto* to = speed->GetComponent<engine::Renderer>();
-                if (from && to && from->sharedMaterial() && to->sharedMaterial()) to->material()->SetMainTexture(from->sharedMaterial()->mainTexture());
+                if (from && to && from->sharedMaterial() && to->sharedMaterial())
+                    to->material()->SetMainTexture(from->sharedMaterial()->mainTexture());
             }
             SendToBallSet("ChangeSpeed", Any(step));
             break;
@@ -220,12 +228,24 @@ void ButtonController::ButtonClicked(const Common::PopupButtonMessageStruct& msg
 // The ladder runs 1.0, 0.5, 0.3, 0; a volume off the ladder stays as it is.
 void ButtonController::StepVolume(bool up) {
     const float v = engine::AudioListener::volume();
-    const auto bar = [&](const char* name, bool shown) { SetActive(std::string("Button_Info/Root/Volume/") + name, shown); };
+    const auto bar = [&](const char* name, bool shown) {
+        SetActive(std::string("Button_Info/Root/Volume/") + name, shown);
+    };
     float next = v;
     if (!up) {
         switch (Tenths(v)) {
-            case 10: next = 0.5f; bar("Value2", false); ShowVolumeSprite("Button_Sound"); g_bIsMute = false; break;
-            case 5: next = 0.3f; bar("Value1", false); ShowVolumeSprite("Button_Sound"); g_bIsMute = false; break;
+            case 10:
+                next = 0.5f;
+                bar("Value2", false);
+                ShowVolumeSprite("Button_Sound");
+                g_bIsMute = false;
+                break;
+            case 5:
+                next = 0.3f;
+                bar("Value1", false);
+                ShowVolumeSprite("Button_Sound");
+                g_bIsMute = false;
+                break;
             case 3:
                 next = 0;
                 bar("Value0", false);
@@ -238,8 +258,16 @@ void ButtonController::StepVolume(bool up) {
     } else {
         g_bIsMute = false;
         switch (Tenths(v)) {
-            case 5: next = 1.0f; bar("Value2", true); ShowVolumeSprite("Button_Sound"); break;
-            case 3: next = 0.5f; bar("Value1", true); ShowVolumeSprite("Button_Sound"); break;
+            case 5:
+                next = 1.0f;
+                bar("Value2", true);
+                ShowVolumeSprite("Button_Sound");
+                break;
+            case 3:
+                next = 0.5f;
+                bar("Value1", true);
+                ShowVolumeSprite("Button_Sound");
+                break;
             case 0:
                 next = 0.3f;
                 bar("Value0", true);
@@ -285,11 +313,15 @@ void ButtonController::ChangeBallSpeedStep(bool faster) {
     const int32_t now = Tenths(BallSpeed());
     float next = 0;
     if (faster) {
-        if (now == 4) next = 0.8f;
-        else if (now == 8) next = 1.5f;
+        if (now == 4)
+            next = 0.8f;
+        else if (now == 8)
+            next = 1.5f;
     } else {
-        if (now == 8) next = 0.4f;
-        else if (now == 15) next = 0.8f;
+        if (now == 8)
+            next = 0.4f;
+        else if (now == 15)
+            next = 0.8f;
     }
     if (next == 0) return;
     SendToBallSet("ChangeSpeed", Any(next));
@@ -300,7 +332,8 @@ void ButtonController::GreyDenomChoices() {
     for (const char* root : {"Button_Denom/Root", "Button_Denom/Root2"})
         if (engine::Transform* choices = transform()->Find(root))
             for (int32_t i = 0; i < choices->childCount(); ++i)
-                if (engine::Transform* child = choices->GetChild(i); child->gameObject()->name().find("SubButton") != std::string::npos)
+                if (engine::Transform* child = choices->GetChild(i);
+                    child->gameObject()->name().find("SubButton") != std::string::npos)
                     TintOwn(child->gameObject(), true);
 }
 
@@ -311,7 +344,8 @@ void ButtonController::MarkDenomChoice(const std::string& path) {
     engine::GameObject* face = Child("Button_Denom/Denom");
     auto* from = choice->GetComponent<engine::Renderer>();
     auto* to = face ? face->GetComponent<engine::Renderer>() : nullptr;
-    if (from && to && from->sharedMaterial() && to->sharedMaterial()) to->material()->SetMainTexture(from->sharedMaterial()->mainTexture());
+    if (from && to && from->sharedMaterial() && to->sharedMaterial())
+        to->material()->SetMainTexture(from->sharedMaterial()->mainTexture());
 }
 
 void ButtonController::ChooseDenom(ButtonMessage sub) {
@@ -324,7 +358,8 @@ void ButtonController::ChooseDenom(ButtonMessage sub) {
     if (root) {
         MarkDenomChoice(std::string(root) + "/SubButton" + std::to_string(n));
         if (engine::GameObject* choice = Child(std::string(root) + "/" + Common::ButtonMessageName(sub)))
-            if (auto* entry = choice->GetComponent<Common::SymbolPopupSubButtonForDenom>()) value = entry->SetDenomValue();
+            if (auto* entry = choice->GetComponent<Common::SymbolPopupSubButtonForDenom>())
+                value = entry->SetDenomValue();
     }
     SendToParent("SetDenomForDenomValue", Any(value));
 }
@@ -396,7 +431,8 @@ void ButtonController::MuteControl(bool r_bIsBlackMiniGame) {
 void ButtonController::RecoverData() {
     PatternBingoModel* m = Model();
     if (!m) return;
-    const char* root = m->eumSettingDenom() == REDazedurBaseManager::SettingDenom::Setting_5 ? "Button_Denom/Root2" : "Button_Denom/Root";
+    const char* root = m->eumSettingDenom() == REDazedurBaseManager::SettingDenom::Setting_5 ? "Button_Denom/Root2"
+                                                                                             : "Button_Denom/Root";
     GreyDenomChoices();
     engine::Transform* choices = transform()->Find(root);
     if (!choices) return;
@@ -404,7 +440,8 @@ void ButtonController::RecoverData() {
         engine::GameObject* child = choices->GetChild(i)->gameObject();
         if (child->name().find("SubButton") == std::string::npos) continue;
         auto* entry = child->GetComponent<Common::SymbolPopupSubButtonForDenom>();
-        if (entry && entry->SetDenomValue() == m->fCurrentDenom()) MarkDenomChoice(std::string(root) + "/" + child->name());
+        if (entry && entry->SetDenomValue() == m->fCurrentDenom())
+            MarkDenomChoice(std::string(root) + "/" + child->name());
     }
 }
 
@@ -520,12 +557,15 @@ void ButtonController::DimOne(bool dim, std::string_view path) {
     SetDimmed(path, dim);
     Tint(button, dim);
     // The help button has a greyed half in its texture.
-    if (path.find("Help", 1) != std::string_view::npos) SetOwnOffset(button, dim ? m_vOffestButton.x : m_vNormalButton.x);
+    if (path.find("Help", 1) != std::string_view::npos)
+        SetOwnOffset(button, dim ? m_vOffestButton.x : m_vNormalButton.x);
 }
 
 void ButtonController::SetDimmed(std::string_view path, bool dim) {
-    if (const auto it = dimmed_.find(path); it != dimmed_.end()) it->second = dim;
-    else if (dim) dimmed_.emplace(std::string(path), true);
+    if (const auto it = dimmed_.find(path); it != dimmed_.end())
+        it->second = dim;
+    else if (dim)
+        dimmed_.emplace(std::string(path), true);
 }
 
 void ButtonController::ToggleButton(const std::vector<std::string>& names) {
@@ -545,7 +585,9 @@ void ButtonController::BringButton(bool up, const std::vector<std::string>& name
 
 void ButtonController::SwitchButtons(bool enable) {
     for (const std::string& name : SwitchButtonNames) {
-        const std::string_view path = name == "Info" ? "PopupButton/Info" : name == "Denom" ? "Button_Denom/Denom" : std::string_view(name);
+        const std::string_view path = name == "Info"    ? "PopupButton/Info"
+                                      : name == "Denom" ? "Button_Denom/Denom"
+                                                        : std::string_view(name);
         DimOne(!enable, path);
     }
     if (PatternBingoModel::Current())
@@ -577,7 +619,8 @@ void ButtonController::ControllerExtraBallAndCancelButton(bool r_bIsExtraBallSta
     if (policy == AutoPlayManager::ExtraBallType::BuyAll) {
         normalSet();
         if (engine::GameObject* play = Child("Button_Play")) {
-            play->SendMessage("SetButtonMessage", Any(ButtonMessage::BuyExtraBall), SendMessageOptions::DontRequireReceiver);
+            play->SendMessage("SetButtonMessage", Any(ButtonMessage::BuyExtraBall),
+                              SendMessageOptions::DontRequireReceiver);
             SetDimmed("Button_Play", false);
             if (auto* collider = play->GetComponent<engine::Collider>()) collider->SetEnabled(true);
         }

@@ -2,15 +2,15 @@
 
 #include "bingo/common/PopupButton.h"
 #include "bingo/common/PopupButtonForDenomUse.h"
-#include "bingo/net/DictionaryConvert.h"
 #include "bingo/common/client/ButtonMessage.h"
+#include "bingo/net/DictionaryConvert.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Vector.h"
 
-#include <memory>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +18,7 @@
 namespace engine {
 class AudioClip;
 class Sprite;
-}
+}  // namespace engine
 
 namespace Korvane::Bingo::Client {
 

@@ -11,9 +11,21 @@ using ButtonMessage = Common::ButtonMessage;
 
 // A cabinet key action.
 enum class InputAction : int32_t {
-    CashOut = 0, Service = 1, Play = 2, ExtraBall = 3, OpenCard = 4, ChangeNumber = 5, Mute = 6, Bet = 7,
-    BallyDoorSensor = 8, AcceptorDoorSensor = 9, StackerDoorSensor = 10, AddCredit = 11,
-    HistoryRequest = 12, BuyExtraBall = 13, CancelExtraBall = 14,
+    CashOut = 0,
+    Service = 1,
+    Play = 2,
+    ExtraBall = 3,
+    OpenCard = 4,
+    ChangeNumber = 5,
+    Mute = 6,
+    Bet = 7,
+    BallyDoorSensor = 8,
+    AcceptorDoorSensor = 9,
+    StackerDoorSensor = 10,
+    AddCredit = 11,
+    HistoryRequest = 12,
+    BuyExtraBall = 13,
+    CancelExtraBall = 14,
 };
 
 }  // namespace Korvane::Bingo::Client

@@ -3,14 +3,14 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/PBUtil.h"
 #include "bingo/base/ProtocolFields.h"
+#include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/Model1.h"
+#include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/IBallController.h"
 #include "bingo/common/client/views/ViewRef.h"
-#include "bingo/base/PBUtil.h"
-#include "bingo/common/client/PBController.h"
-#include "bingo/common/PatternBingoModel.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Time.h"
@@ -72,8 +72,10 @@ ENGINE_TYPE(CreditController, "Korvane.Bingo.Client.CreditController") {
         .Method("StandBy", &CreditController::StandBy)
         .Method("UpdateCashBet", &CreditController::UpdateCashBet)
         .Method("SetDenomForDenomValue", &CreditController::SetDenomForDenomValue)
-        .Method("PlayInsertBillSound", static_cast<void (CreditController::*)()>(&CreditController::PlayInsertBillSound))
-        .Method("PlayInsertBillSound", static_cast<void (CreditController::*)(float)>(&CreditController::PlayInsertBillSound))
+        .Method("PlayInsertBillSound",
+                static_cast<void (CreditController::*)()>(&CreditController::PlayInsertBillSound))
+        .Method("PlayInsertBillSound",
+                static_cast<void (CreditController::*)(float)>(&CreditController::PlayInsertBillSound))
         .Method("RoundStart", &CreditController::RoundStart)
         .Method("FinishDrawBall", &CreditController::FinishDrawBall)
         .Method("OpenMaskScreen", &CreditController::OpenMaskScreen)
@@ -137,8 +139,8 @@ uint64_t CreditController::TargetOr(uint64_t add, int64_t loanTerm, const char* 
     const std::string line = std::string("CreditController Over flow at ") + where + " method";
     PBDebug::LogError(line);
     PBDebug::WriteLog(line);
-    PBDebug::WriteLog("_credit:" + std::to_string(_credit) + " \t add:" + std::to_string(add) + " \t _loan:" +
-                      std::to_string(loanTerm));
+    PBDebug::WriteLog("_credit:" + std::to_string(_credit) + " \t add:" + std::to_string(add) +
+                      " \t _loan:" + std::to_string(loanTerm));
     PatternBingoModel* m = Model();
     return m ? m->TotalCredit() : _credit;
 }
@@ -189,7 +191,8 @@ void CreditController::OnMachineLock(bool locked) {
 }
 
 void CreditController::ApplyRecord(const MessageDictionary& data, bool forJackpot) {
-    if (auto value = Number(data, ProtocolFields::uiCredit); value && *value >= 0) _credit = _creditTarget = static_cast<uint64_t>(*value);
+    if (auto value = Number(data, ProtocolFields::uiCredit); value && *value >= 0)
+        _credit = _creditTarget = static_cast<uint64_t>(*value);
     if (const Any* value = data.Find(ProtocolFields::uiBet)) {
         _bet = static_cast<uint64_t>(static_cast<int64_t>(value->As<int32_t>()));
         SetText(bet, std::to_string(_bet));
@@ -266,9 +269,7 @@ void CreditController::StopSound() {
     if (auto* source = GetComponent<engine::AudioSource>()) source->Stop();
 }
 
-void CreditController::ShowCredit(bool rolling) {
-    SetText(credit, rolling ? Rolling(_credit) : Whole(_credit));
-}
+void CreditController::ShowCredit(bool rolling) { SetText(credit, rolling ? Rolling(_credit) : Whole(_credit)); }
 
 void CreditController::TakeWin() {
     if (m_bIsLockTakeWin) {
@@ -368,13 +369,15 @@ void CreditController::Update() {
 void CreditController::SpinToCore() {
     m_AudioIsPaused = false;
     StopSound();
-    if (auto* source = GetComponent<engine::AudioSource>(); source && ScoringEndSound) source->PlayOneShot(ScoringEndSound);
+    if (auto* source = GetComponent<engine::AudioSource>(); source && ScoringEndSound)
+        source->PlayOneShot(ScoringEndSound);
     if (m_bIsJackpot) {
         m_bIsJackpot = false;
         if (JackpotWin) JackpotWin->SetEnabled(false);
         if (engine::Transform* parent = transform()->parent())
             if (engine::Transform* board = parent->Find("JackpotWinnerBoard"))
-                board->gameObject()->SendMessage("TakeWinOverCloseJackpot", engine::SendMessageOptions::DontRequireReceiver);
+                board->gameObject()->SendMessage("TakeWinOverCloseJackpot",
+                                                 engine::SendMessageOptions::DontRequireReceiver);
     }
     transform()->root()->gameObject()->SendMessage("TakeWinOver", engine::SendMessageOptions::DontRequireReceiver);
 }
@@ -547,7 +550,8 @@ void CreditController::Initial(const MessageDictionary& data) {
 namespace {
 void Colour(const engine::Ref<engine::Text>& label, const engine::Color& colour) {
     if (engine::Text* t = label.Get())
-        if (auto* renderer = t->GetComponent<engine::Renderer>(); renderer && renderer->sharedMaterial()) renderer->material()->SetColor(colour);
+        if (auto* renderer = t->GetComponent<engine::Renderer>(); renderer && renderer->sharedMaterial())
+            renderer->material()->SetColor(colour);
 }
 constexpr engine::Color kPromotion{238 / 255.0f, 174 / 255.0f, 238 / 255.0f, 1};
 }  // namespace
@@ -563,7 +567,8 @@ void CreditController::ChangeCreditToNoPromotion() {
 }
 
 void CreditController::PlayInsertBillSound() {
-    if (auto* source = GetComponent<engine::AudioSource>(); source && InsertBillSound) source->PlayOneShot(InsertBillSound);
+    if (auto* source = GetComponent<engine::AudioSource>(); source && InsertBillSound)
+        source->PlayOneShot(InsertBillSound);
 }
 
 }  // namespace Korvane::Bingo::Client

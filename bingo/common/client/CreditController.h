@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bingo/base/BingoDefines.h"
-#include "bingo/net/DictionaryConvert.h"
 #include "bingo/common/client/views/ICreditController.h"
+#include "bingo/net/DictionaryConvert.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -17,7 +17,7 @@
 namespace engine {
 class AudioClip;
 class Text;
-}
+}  // namespace engine
 
 namespace Korvane::Bingo::Client {
 
@@ -38,7 +38,8 @@ public:
     int32_t _loan = 0;
     std::string _dollarSign;
     bool _creditForm = false;
-    engine::Ref<engine::Text> dollarSign, credit, money, moneyWin, bet, Cash_bet, win, loan, winDoubleUp, denom, JackpotWin;
+    engine::Ref<engine::Text> dollarSign, credit, money, moneyWin, bet, Cash_bet, win, loan, winDoubleUp, denom,
+        JackpotWin;
     engine::Ref<engine::GameObject> LoanBackground;
     int32_t rollingSpeed = 1;
     std::shared_ptr<engine::AudioClip> ScoringSound, ScoringEndSound, InsertBillSound;

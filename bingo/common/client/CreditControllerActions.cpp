@@ -1,10 +1,10 @@
 // The credit controller's denomination requests, round-start moves, mask screen and dialogs.
-#include "bingo/base/PBDebug.h"
 #include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
-#include "bingo/common/client/CreditController.h"
 #include "bingo/base/PBUtil.h"
 #include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/client/CreditController.h"
 #include "engine/anim/Animation.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -22,8 +22,10 @@ void Lights(int32_t mask, bool on) {
     if (PatternBingoModel* m = Model(); m && m->cSettings().bHasIOButton()) m->IO_ButtonLedSet(mask, on);
 }
 void Post(const void* sender, int32_t code, const Any& data) {
-    if (const bool* flag = data.TryAs<bool>()) PBNotificationCenter::Instance().PostNotification(sender, code, *flag);
-    else if (const std::string* text = data.TryAs<std::string>()) PBNotificationCenter::Instance().PostNotification(sender, code, *text);
+    if (const bool* flag = data.TryAs<bool>())
+        PBNotificationCenter::Instance().PostNotification(sender, code, *flag);
+    else if (const std::string* text = data.TryAs<std::string>())
+        PBNotificationCenter::Instance().PostNotification(sender, code, *text);
 }
 // Boxed once: a message argument is copied into its box, and these go out every round.
 const Any kRoundButtons(std::vector<std::string>{"Button_Play", "Button_AutoPlay", "Button_Stop"});
@@ -92,10 +94,12 @@ void CreditController::UseWinning(uint32_t amount) {
     SendToBoardUnder("DimButton", kOfferButtons);
     if (m_CreditState == CreditState::Win) {
         _win = _winTarget;
-        if (engine::Text* label = win.Get()) label->SetText(engine::NetFormat::ToString(static_cast<float>(_win), "#,##0"));
+        if (engine::Text* label = win.Get())
+            label->SetText(engine::NetFormat::ToString(static_cast<float>(_win), "#,##0"));
     }
     m_uiUseWinningAmount = amount;
-    if (useWinnings) useWinnings->SendMessage("UseWinning", Any(amount), engine::SendMessageOptions::DontRequireReceiver);
+    if (useWinnings)
+        useWinnings->SendMessage("UseWinning", Any(amount), engine::SendMessageOptions::DontRequireReceiver);
     SetMaskScreen(true);
 }
 

@@ -2,9 +2,9 @@
 
 #include "app/LobbyGameUpdate.h"
 #include "bingo/base/BingoNotice.h"
+#include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/IPopupButton.h"
-#include "bingo/common/PatternBingoModel.h"
 #include "engine/object/Transform.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "bingo/common/client/DemoState.h"
 
 #include "bingo/base/BingoNotice.h"
-#include "bingo/common/client/PBController.h"
 #include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/client/PBController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"

@@ -1,7 +1,7 @@
 #include "bingo/common/client/FinishDealingBallState.h"
 
-#include "bingo/common/client/PBController.h"
 #include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/client/PBController.h"
 #include "engine/loop/Time.h"
 
 namespace Korvane::Bingo::Client {

@@ -39,8 +39,10 @@ void GameStateBase::SendToGui(std::string_view childPath, std::string_view messa
 }
 
 void GameStateBase::SendRecord(const MessageDictionary& record) {
-    if (recordArgument_.Is<MessageDictionary>()) recordArgument_.As<MessageDictionary>() = record;
-    else recordArgument_ = engine::Any(record);
+    if (recordArgument_.Is<MessageDictionary>())
+        recordArgument_.As<MessageDictionary>() = record;
+    else
+        recordArgument_ = engine::Any(record);
     Send(goGui, "HU_Number", recordArgument_);
 }
 
@@ -67,7 +69,8 @@ void GameStateBase::ButtonClicked(ButtonMessage message) {
 
 void GameStateBase::SwitchButtonLight(bool bSwitch) {
     PBDebug::WriteLog(bSwitch ? "SwtichButtonLight True" : "SwtichButtonLight False");
-    if (m_iButtonLightOption != 0 && Model().cSettings().bHasIOButton()) Model().IO_ButtonLedSet(m_iButtonLightOption, bSwitch);
+    if (m_iButtonLightOption != 0 && Model().cSettings().bHasIOButton())
+        Model().IO_ButtonLedSet(m_iButtonLightOption, bSwitch);
 }
 
 }  // namespace Korvane::Bingo::Client

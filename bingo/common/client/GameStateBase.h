@@ -2,7 +2,6 @@
 
 #include "bingo/base/GenericFiniteStateMachine.h"
 #include "bingo/base/IState.h"
-#include "bingo/net/DictionaryConvert.h"
 #include "bingo/common/client/GameState.h"
 #include "bingo/common/client/IGameState.h"
 #include "bingo/common/client/views/IBallController.h"
@@ -10,6 +9,7 @@
 #include "bingo/common/client/views/ICreditController.h"
 #include "bingo/common/client/views/IPatternIconController.h"
 #include "bingo/common/client/views/ViewRef.h"
+#include "bingo/net/DictionaryConvert.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Any.h"
 
@@ -62,7 +62,8 @@ protected:
     // Whether a UI_Lock notice locks for the credit limit; its lock type comes as text or as a number.
     static bool IsCreditLock(const Notification& notify);
     // A named message to a scene object; a missing object or receiver is ignored.
-    static void Send(const engine::Ref<engine::GameObject>& target, std::string_view message, const engine::Any& value = {});
+    static void Send(const engine::Ref<engine::GameObject>& target, std::string_view message,
+                     const engine::Any& value = {});
     // The same to a child of the GUI root by path.
     void SendToGui(std::string_view childPath, std::string_view message, const engine::Any& value = {}) const;
     // The meters' record (HU_Number) to the GUI root. Its argument is kept between sends, so a

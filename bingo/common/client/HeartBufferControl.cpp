@@ -37,7 +37,8 @@ std::optional<float> GaugeValue() {
 
 void HeartBufferControl::Start() {
     if (!m_HeartFullMaterial && m_HeartFullObj)
-        if (auto* renderer = m_HeartFullObj->GetComponent<engine::Renderer>()) m_HeartFullMaterial = renderer->material();
+        if (auto* renderer = m_HeartFullObj->GetComponent<engine::Renderer>())
+            m_HeartFullMaterial = renderer->material();
     if (!m_HeartFullMaterial || !m_BufferText) PBDebug::LogError("Not Set Material Please Check Prefab");
     if (auto value = GaugeValue()) SetHeartBufferValue(*value);
 }
@@ -58,8 +59,10 @@ void HeartBufferControl::SetHeartBufferValue(float value) {
 
 void HeartBufferControl::ActionUpdateBufferValue(float v) {
     const float limit = changeHeartColorLimit;
-    if (v >= limit && limit > m_CurrentBufferValue) TweenColor(kRed, kWhite);
-    else if (v < limit && limit <= m_CurrentBufferValue) TweenColor(kWhite, kRed);
+    if (v >= limit && limit > m_CurrentBufferValue)
+        TweenColor(kRed, kWhite);
+    else if (v < limit && limit <= m_CurrentBufferValue)
+        TweenColor(kWhite, kRed);
     m_CurrentBufferValue = v;
     if (m_BufferText) m_BufferText->SetText(std::to_string(static_cast<int32_t>(std::floor(v))) + "%");
     if (m_HeartFullMaterial) m_HeartFullMaterial->SetFloat("_MaskValue", v);
@@ -67,8 +70,10 @@ void HeartBufferControl::ActionUpdateBufferValue(float v) {
 
 void HeartBufferControl::SetChangeHeartColorLimit(float limit) {
     changeHeartColorLimit = limit;
-    if (limit <= m_CurrentBufferValue) TweenColor(kRed, kWhite);
-    else TweenColor(kWhite, kRed);
+    if (limit <= m_CurrentBufferValue)
+        TweenColor(kRed, kWhite);
+    else
+        TweenColor(kWhite, kRed);
 }
 
 void HeartBufferControl::TweenColor(const engine::Color& from, const engine::Color& to) {

@@ -10,7 +10,7 @@
 namespace engine {
 class Material;
 class Text;
-}
+}  // namespace engine
 
 namespace Korvane::Bingo::Client {
 

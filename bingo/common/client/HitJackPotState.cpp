@@ -5,8 +5,8 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/ProtocolFields.h"
-#include "bingo/common/client/PBController.h"
 #include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/client/PBController.h"
 #include "engine/object/Transform.h"
 
 namespace Korvane::Bingo::Client {
@@ -93,8 +93,7 @@ void HitJackPotState::ShowJackPot() {
 void HitJackPotState::TakeWinOver() {
     PBDebug::Log("Settlement TakeWinOver");
     auto& m = Model();
-    m_dic_CreditInfo.Set(ProtocolFields::uiCredit,
-                         Any(BingoCredit::CreditOf(m.Money(), m.fCurrentDenom())));
+    m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(BingoCredit::CreditOf(m.Money(), m.fCurrentDenom())));
     m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
     m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(m.iAllPossible()));
     m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));

@@ -6,15 +6,15 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/ProtocolFields.h"
+#include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/UIDefine.h"
 #include "bingo/common/client/views/IAutoPlayManager.h"
-#include "bingo/common/PatternBingoModel.h"
 #include "core/routine/CoroutineV2.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
-#include "engine/object/Transform.h"
 #include "engine/loop/Time.h"
+#include "engine/object/Transform.h"
 #include "engine/runtime/NetFormat.h"
 #include "net/WebService.h"
 
@@ -164,7 +164,8 @@ void IdleState::AfterEnter() {
         }
     }
     if (goCardModule)
-        if (auto* source = goCardModule->GetComponent<engine::AudioSource>(); source && source->isPlaying()) source->Stop();
+        if (auto* source = goCardModule->GetComponent<engine::AudioSource>(); source && source->isPlaying())
+            source->Stop();
     if (m_cCardModuleController) {
         m_cCardModuleController->ActiveCards();
         m_cCardModuleController->CloseAudio();
@@ -411,7 +412,8 @@ void IdleState::OnNotify(const Notification& notify) {
             if (m.Money() != 0) {
                 SendToGui("UI_BoardUnder", "UnDimButton", Any(kBetButtons));
             } else {
-                SendToGui("UI_BoardUnder", "DimButton", Any(std::vector<std::string>{"Button_AutoPlay", "Button_Play"}));
+                SendToGui("UI_BoardUnder", "DimButton",
+                          Any(std::vector<std::string>{"Button_AutoPlay", "Button_Play"}));
                 if (m.cSettings().bHasIOButton()) {
                     SwitchButtonLight(false);
                     m.IO_ButtonLedSet(1, false);
@@ -436,7 +438,8 @@ void IdleState::OnNotify(const Notification& notify) {
                     ControlCashOutButtonLight();
                 }
             } else {
-                SendToGui("UI_BoardUnder", "DimButton", Any(std::vector<std::string>{"Button_AutoPlay", "Button_Play"}));
+                SendToGui("UI_BoardUnder", "DimButton",
+                          Any(std::vector<std::string>{"Button_AutoPlay", "Button_Play"}));
                 if (m.cSettings().bHasIOButton()) SwitchButtonLight(false);
             }
             break;
@@ -448,7 +451,9 @@ void IdleState::OnNotify(const Notification& notify) {
         case BingoNotice::TicketOutAccepted:
             AllStandBy();
             Send(goGui, "SetGameInfoMessage",
-                 Any("Cash out:" + engine::NetFormat::ToString(engine::Decimal(int64_t{data ? *data : 0}) / engine::Decimal(int64_t{100}), "N2")));
+                 Any("Cash out:" +
+                     engine::NetFormat::ToString(
+                         engine::Decimal(int64_t{data ? *data : 0}) / engine::Decimal(int64_t{100}), "N2")));
             break;
         default: break;
     }

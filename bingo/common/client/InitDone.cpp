@@ -71,8 +71,8 @@ void InitDone::Login(const std::vector<std::string>& t) {
         PBDebug::LogError("Login ticket has " + std::to_string(t.size()) + " parts");
         return;
     }
-    ServerAddress = t[5] + "_" + t[6] + "_" + ServerApplication + "_" + t[3] + "_3_" + t[2] + "_" + t[4] + "_" + t[0] +
-                    "_" + t[1];
+    ServerAddress =
+        t[5] + "_" + t[6] + "_" + ServerApplication + "_" + t[3] + "_3_" + t[2] + "_" + t[4] + "_" + t[0] + "_" + t[1];
 }
 
 }  // namespace Korvane::Bingo::Client

@@ -4,8 +4,8 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/ProtocolFields.h"
-#include "bingo/common/client/PBController.h"
 #include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/client/PBController.h"
 #include "engine/loop/Time.h"
 #include "engine/runtime/Log.h"
 
@@ -82,7 +82,8 @@ void InitState::OnInitFinish(bool recovered) {
     if (recovered && !known) {
         // A recovery of no kind this flow knows would hold the game in Init for good: it is
         // started as a fresh game instead.
-        PBDebug::LogError("recovery of unknown kind " + std::to_string(static_cast<int32_t>(kind)) + " starts a fresh game");
+        PBDebug::LogError("recovery of unknown kind " + std::to_string(static_cast<int32_t>(kind)) +
+                          " starts a fresh game");
     }
     if (!recovered || !known) {
         if (m_cCreditController) m_cCreditController->RecoverData();
@@ -150,7 +151,8 @@ void InitState::PlaceBoughtExtraBalls() {
     const auto& positions = m.ary_iExtraBallPosition();
     for (size_t i = 0; i < 12; ++i) {
         const int32_t p = positions[i];
-        if (p != 0 && p > 0 && p < 42 && 30 + i < balls.size()) m_ary_iBallNumber[static_cast<size_t>(p)] = balls[30 + i];
+        if (p != 0 && p > 0 && p < 42 && 30 + i < balls.size())
+            m_ary_iBallNumber[static_cast<size_t>(p)] = balls[30 + i];
     }
 }
 
@@ -162,8 +164,10 @@ void InitState::PostCardsAndBet() {
 
 void InitState::ExtraBallPrice() {
     const int64_t price = Model().iNextExtraBallCredit();
-    if (price < 0) Send(goBallSet, "CleanBigBallArea");
-    else Send(goBallSet, "SetExtraBallCredit", Any(static_cast<uint32_t>(price)));
+    if (price < 0)
+        Send(goBallSet, "CleanBigBallArea");
+    else
+        Send(goBallSet, "SetExtraBallCredit", Any(static_cast<uint32_t>(price)));
 }
 
 namespace {
@@ -213,7 +217,8 @@ void InitState::RecoverToWildBall() {
     if (m_cCreditController) m_cCreditController->RecoverData();
     if (m_cCardModuleController) m_cCardModuleController->SetBet(m.iBet());
     Send(goBallSet, "RecoverWildBallStateSqueezeBonusDecorator");
-    if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateExit(GameState::WaitingForChooseWildBall);
+    if (m_cPBController && m_cPBController->m_UnderUI)
+        m_cPBController->m_UnderUI->StateExit(GameState::WaitingForChooseWildBall);
     if (m_cCardModuleController) m_cCardModuleController->DeactiveCard();
     ChangeState(GameState::WaitingForChooseWildBall);
     if (m_cCardModuleController) m_cCardModuleController->TryToPlayOneToBingo(ball);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bingo/net/DictionaryConvert.h"
 #include "bingo/common/client/GameStateBase.h"
+#include "bingo/net/DictionaryConvert.h"
 
 #include <vector>
 

@@ -53,7 +53,8 @@ std::string JavascriptClient::TestTicket() const {
 }
 
 void JavascriptClient::Awake() {
-    sceneLoaded_ = engine::Delegate<void(engine::Scene, engine::LoadSceneMode)>::Bind(this, &JavascriptClient::OnSceneLoaded);
+    sceneLoaded_ =
+        engine::Delegate<void(engine::Scene, engine::LoadSceneMode)>::Bind(this, &JavascriptClient::OnSceneLoaded);
     engine::SceneManager::sceneLoaded().Add(sceneLoaded_);
 }
 
@@ -65,14 +66,16 @@ void JavascriptClient::OnSceneLoaded(engine::Scene, engine::LoadSceneMode) {
 }
 
 void JavascriptClient::Start() {
-    if (SceneRecorder::SceneRecorder::GetCurrentScene().find("Init") != std::string::npos) SetApplicationTicket(TestTicket());
+    if (SceneRecorder::SceneRecorder::GetCurrentScene().find("Init") != std::string::npos)
+        SetApplicationTicket(TestTicket());
     engine::Object::DontDestroyOnLoad(gameObject());
 }
 
 void JavascriptClient::SetApplicationTicket(const std::string& ticket) {
     PBDebug::LogError("SetApplicationTicket");
     guid = ticket;
-    gameObject()->SendMessage("Login", engine::Any(Split(ticket, ';')), engine::SendMessageOptions::DontRequireReceiver);
+    gameObject()->SendMessage("Login", engine::Any(Split(ticket, ';')),
+                              engine::SendMessageOptions::DontRequireReceiver);
 }
 
 void JavascriptClient::ProcessEvent() {

@@ -3,8 +3,8 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
-#include "bingo/common/client/UIDefine.h"
 #include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/client/UIDefine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -63,14 +63,14 @@ void LinkModuleController::OnNotify(const Notification& notify) {
             if (rank.empty()) break;
             AllOff();
             for (int32_t card : rank)
-                if (IsCard(card) && m_ary_goLink[static_cast<size_t>(card)]) m_ary_goLink[static_cast<size_t>(card)]->SetActive(true);
+                if (IsCard(card) && m_ary_goLink[static_cast<size_t>(card)])
+                    m_ary_goLink[static_cast<size_t>(card)]->SetActive(true);
             m_iFirstMainCardID = m_iCurrentCardID = rank.front();
             break;
         }
         case BingoNotice::CardsInPlayChanged: {
-            const int32_t count = RIZori::PatternBingoModel::Current()
-                                      ? RIZori::PatternBingoModel::Current()->iCardCount()
-                                      : 4;
+            const int32_t count =
+                RIZori::PatternBingoModel::Current() ? RIZori::PatternBingoModel::Current()->iCardCount() : 4;
             if (count < 5) {
                 AllOff();
                 if (mainCardFrame) mainCardFrame->SetActive(false);
@@ -101,9 +101,7 @@ void LinkModuleController::StandBy() {
 
 void LinkModuleController::StandByRemainMainCard() {
     StandBy();
-    const int32_t count = RIZori::PatternBingoModel::Current()
-                              ? RIZori::PatternBingoModel::Current()->iCardCount()
-                              : 4;
+    const int32_t count = RIZori::PatternBingoModel::Current() ? RIZori::PatternBingoModel::Current()->iCardCount() : 4;
     if (count >= 5 && IsCard(m_iFirstMainCardID) && m_ary_goLink[static_cast<size_t>(m_iFirstMainCardID)])
         m_ary_goLink[static_cast<size_t>(m_iFirstMainCardID)]->SetActive(true);
 }

@@ -65,7 +65,8 @@ void MainClient::RespBuyIn() { BuyIn(msg); }
 void MainClient::BuyIn(const MessageDictionary& d) { BuyIn(Read<uint64_t>(d, TableMessage::BuyIn)); }
 
 void MainClient::BuyIn(uint64_t a) {
-    if (gameController) gameController->BroadcastMessage("BuyIn", Any(a), engine::SendMessageOptions::DontRequireReceiver);
+    if (gameController)
+        gameController->BroadcastMessage("BuyIn", Any(a), engine::SendMessageOptions::DontRequireReceiver);
 }
 
 MessageDictionary MainClient::UH_AddNewBet(const MessageDictionary& d) {

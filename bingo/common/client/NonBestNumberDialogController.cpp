@@ -64,14 +64,16 @@ void NonBestNumberDialogController::ChangeBallSpriteByNumber(int32_t iBallNumber
 
 void NonBestNumberDialogController::ButtonClicked(ButtonMessage message) {
     for (int32_t i = 0; i < transform()->childCount(); ++i)
-        transform()->GetChild(i)->gameObject()->SendMessage("OnMouseUp", engine::SendMessageOptions::DontRequireReceiver);
+        transform()->GetChild(i)->gameObject()->SendMessage("OnMouseUp",
+                                                            engine::SendMessageOptions::DontRequireReceiver);
     if (engine::GameObject* receiver = MessageReceiver.Get()) {
         if (message == ButtonMessage::No) {
             receiver->SendMessage("ChooseNonBestNumberNo", engine::SendMessageOptions::DontRequireReceiver);
         } else if (message == ButtonMessage::Yes) {
-            receiver->SendMessage("ChooseNonBestNumberYes",
-                                  engine::Any(std::vector<int32_t>(m_ary_iCurrentData.begin(), m_ary_iCurrentData.end())),
-                                  engine::SendMessageOptions::DontRequireReceiver);
+            receiver->SendMessage(
+                "ChooseNonBestNumberYes",
+                engine::Any(std::vector<int32_t>(m_ary_iCurrentData.begin(), m_ary_iCurrentData.end())),
+                engine::SendMessageOptions::DontRequireReceiver);
         }
     }
     SetEnabled(false);

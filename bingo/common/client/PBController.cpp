@@ -4,6 +4,7 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/ProtocolFields.h"
+#include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/SymbolButton.h"
 #include "bingo/common/client/BonusEnter.h"
 #include "bingo/common/client/DealingBallState.h"
@@ -23,7 +24,6 @@
 #include "bingo/common/client/WaitForChooseWildBallState.h"
 #include "bingo/common/client/views/ISceneDoor.h"
 #include "bingo/common/client/views/TextureManager.h"
-#include "bingo/common/PatternBingoModel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -94,7 +94,9 @@ constexpr float kBonusOffsetX = 1600.0f;
 
 const std::vector<PBController::StateLinks>& PBController::StateTable() {
     static const std::vector<StateLinks> table{
-        {GS::Init, {GS::None}, {GS::Idle, GS::PlayExtraBall, GS::WaitingForChooseWildBall, GS::DealingBall, GS::BonusEnter}},
+        {GS::Init,
+         {GS::None},
+         {GS::Idle, GS::PlayExtraBall, GS::WaitingForChooseWildBall, GS::DealingBall, GS::BonusEnter}},
         {GS::Idle,
          {GS::Init, GS::RoundEnd, GS::SelectDenom, GS::Demo, GS::StartDealingBall, GS::PlayExtraBall,
           GS::WaitingForChooseWildBall, GS::Idle, GS::HitJackPot},
@@ -177,9 +179,11 @@ void PBController::Awake() {
 
     // A scene file names the bars by where they stand; a builder may have set them already.
     if (!m_UnderUI && gui)
-        if (engine::Transform* under = gui->transform()->Find("UI_BoardUnder")) m_UnderUI = ViewRef<IUIBarController>::On(under->gameObject());
+        if (engine::Transform* under = gui->transform()->Find("UI_BoardUnder"))
+            m_UnderUI = ViewRef<IUIBarController>::On(under->gameObject());
     if (!m_TopUI && gui)
-        if (engine::Transform* top = gui->transform()->Find("UI_BoardTop")) m_TopUI = ViewRef<IUIBarController>::On(top->gameObject());
+        if (engine::Transform* top = gui->transform()->Find("UI_BoardTop"))
+            m_TopUI = ViewRef<IUIBarController>::On(top->gameObject());
     m_cBallController = ViewRef<IBallController>::On(BallSet.Get());
     if (!m_cBallController) PBDebug::LogError("BallController doesn't setup");
     if (!PatternIcon) PBDebug::LogError("PBController doen't setup Pattern Icon Game Object yet");
@@ -209,10 +213,10 @@ void PBController::Awake() {
     m_tGameEndInfo.Init();
     InitGameState();
     if (m_cCardModuleController) {
-        m_cCardModuleController->BeginShowCardBonusEffect.Add(
-            ICardModuleController::BonusEffectEvent::Handler::Bind(this, &PBController::BeginShowCardBonusEffectEventHandler));
-        m_cCardModuleController->ShowCardBonusEffectFinish.Add(
-            ICardModuleController::BonusEffectEvent::Handler::Bind(this, &PBController::ShowCardBonusEffectFinishEventHandler));
+        m_cCardModuleController->BeginShowCardBonusEffect.Add(ICardModuleController::BonusEffectEvent::Handler::Bind(
+            this, &PBController::BeginShowCardBonusEffectEventHandler));
+        m_cCardModuleController->ShowCardBonusEffectFinish.Add(ICardModuleController::BonusEffectEvent::Handler::Bind(
+            this, &PBController::ShowCardBonusEffectFinishEventHandler));
     }
 }
 
@@ -343,13 +347,15 @@ ISceneDoor* PBController::Door() const { return dynamic_cast<ISceneDoor*>(m_Door
 
 // The door works unseen and silent when the change goes to or comes from the mini game.
 void PBController::ChangeGameScene(SCENE_ID eSceneID) {
-    if (ISceneDoor* door = Door()) door->SwitchShowExtraBall(eSceneID != SCENE_ID::MINI && m_eCurrentScene != SCENE_ID::MINI);
+    if (ISceneDoor* door = Door())
+        door->SwitchShowExtraBall(eSceneID != SCENE_ID::MINI && m_eCurrentScene != SCENE_ID::MINI);
     m_eNextScene = eSceneID;
 }
 
 void PBController::PlaceDoor(float offsetX) {
     if (engine::Behaviour* door = m_DoorControl.Get(); door && m_bHasOriDoorPosition)
-        door->transform()->SetPosition(Vector3(m_OriDoorPosition.x + offsetX, m_OriDoorPosition.y, m_OriDoorPosition.z));
+        door->transform()->SetPosition(
+            Vector3(m_OriDoorPosition.x + offsetX, m_OriDoorPosition.y, m_OriDoorPosition.z));
 }
 
 // Moves the cover's alpha and writes it to the cover's material when it has one.
@@ -371,8 +377,10 @@ bool PBController::CheckChangeScene() {
     switch (m_eChangeStep) {
         case CHANGE_STEP::BEGIN:
             if (ISceneDoor* door = Door()) {
-                if (!door->IsDoorMoving()) door->EnableDoor();
-                else if (door->IsSkipping()) m_eChangeStep = CHANGE_STEP::CHANGING;
+                if (!door->IsDoorMoving())
+                    door->EnableDoor();
+                else if (door->IsSkipping())
+                    m_eChangeStep = CHANGE_STEP::CHANGING;
                 return true;
             }
             if (m_BGSplash && !m_BGSplash->activeSelf()) m_BGSplash->SetActive(true);

@@ -4,13 +4,13 @@
 #include "bingo/base/INotification.h"
 #include "bingo/base/TGameEndInfo.h"
 #include "bingo/common/MachineLock.h"
-#include "bingo/common/minigame/IMiniGameSceneFlow.h"
-#include "bingo/net/DictionaryConvert.h"
 #include "bingo/common/client/ChangeSceneArg.h"
 #include "bingo/common/client/GameStateBase.h"
 #include "bingo/common/client/views/BallEnterData.h"
 #include "bingo/common/client/views/IMessageBoardController.h"
 #include "bingo/common/client/views/IUIBarController.h"
+#include "bingo/common/minigame/IMiniGameSceneFlow.h"
+#include "bingo/net/DictionaryConvert.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/BoxedRecord.h"
@@ -85,7 +85,9 @@ public:
     // The machine lock is the one the shared views hear (their lock-aware timers, buttons).
     static bool MachineLock() { return Common::MachineLock::IsLocked(); }
     static void SetMachineLock(bool value) { Common::MachineLock::SetLocked(value); }
-    static engine::MulticastDelegate<void(bool)>& OnMachineLockChanged() { return Common::MachineLock::OnMachineLockChanged; }
+    static engine::MulticastDelegate<void(bool)>& OnMachineLockChanged() {
+        return Common::MachineLock::OnMachineLockChanged;
+    }
     CHANGE_STEP iChangeStep() const { return m_eChangeStep; }
     bool AutoState() const { return IsAuto; }
     bool IsStartMiniGame() const { return m_IsStartMiniGame; }

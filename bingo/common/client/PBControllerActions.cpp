@@ -1,12 +1,12 @@
 // The round actions the states and views call on the controller, most of them by message name.
-#include "bingo/base/PBDebug.h"
 #include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBDebug.h"
 #include "bingo/base/ProtocolFields.h"
+#include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/HitJackPotState.h"
 #include "bingo/common/client/IRoundStates.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/BallEnterData.h"
-#include "bingo/common/PatternBingoModel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/Transform.h"
@@ -86,8 +86,11 @@ void PBController::ShowNextExtraBallCredit() {
     PatternBingoModel& m = Model();
     const int64_t price = m.iNextExtraBallCredit();
     if (BallSet) {
-        if (price < 0) BallSet->SendMessage("CleanBigBallArea", engine::SendMessageOptions::DontRequireReceiver);
-        else BallSet->SendMessage("SetExtraBallCredit", Any(static_cast<uint32_t>(price)), engine::SendMessageOptions::DontRequireReceiver);
+        if (price < 0)
+            BallSet->SendMessage("CleanBigBallArea", engine::SendMessageOptions::DontRequireReceiver);
+        else
+            BallSet->SendMessage("SetExtraBallCredit", Any(static_cast<uint32_t>(price)),
+                                 engine::SendMessageOptions::DontRequireReceiver);
     }
     if (m.bCanPlayExtraBall()) {
         m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
@@ -138,7 +141,8 @@ void PBController::ShowExtraBall(int32_t iBallNumber, int32_t iMsgCode) {
     ball.slow->extraSqueeze = m.QueryExtraSqueeze(index);
     ball.scatter = m.QueryMultiplier(index - 30) != 0;
     ball.uiMultiplier = m.uiMultiPay();
-    if (auto* extra = dynamic_cast<IExtraBallState*>(StateOf(GS::PlayExtraBall))) extra->SetbIsSqueeze(ball.slow->extraSqueeze);
+    if (auto* extra = dynamic_cast<IExtraBallState*>(StateOf(GS::PlayExtraBall)))
+        extra->SetbIsSqueeze(ball.slow->extraSqueeze);
     if (!BallSet) return;
     const auto sendToBallSet = [&](std::string_view message) {
         extraBallRecord_.Send(ball, [&](const Any& record) {
@@ -152,7 +156,8 @@ void PBController::ShowExtraBall(int32_t iBallNumber, int32_t iMsgCode) {
         if (gui)
             if (engine::Transform* dialog = gui->transform()->Find("Dialog/NonBestNumberDialog"))
                 dialog->gameObject()->SetActive(false);
-        if (CardModule) CardModule->SendMessage("ShowWildBallSettlement", engine::SendMessageOptions::DontRequireReceiver);
+        if (CardModule)
+            CardModule->SendMessage("ShowWildBallSettlement", engine::SendMessageOptions::DontRequireReceiver);
     }
 }
 
@@ -169,7 +174,8 @@ void PBController::DisplayRemainExtraBall(const std::vector<BallEnterData>& ary_
     if (BallSet) {
         if (m.bCanPlayExtraBall() && !ary_tRemainData.empty())
             remainExtraBallsBox_.Send(ary_tRemainData, [&](const Any& records) {
-                BallSet->SendMessage("DisplayRemainExtraBall", records, engine::SendMessageOptions::DontRequireReceiver);
+                BallSet->SendMessage("DisplayRemainExtraBall", records,
+                                     engine::SendMessageOptions::DontRequireReceiver);
             });
         BallSet->SendMessage("CleanBigBallArea", engine::SendMessageOptions::DontRequireReceiver);
     }
@@ -177,13 +183,15 @@ void PBController::DisplayRemainExtraBall(const std::vector<BallEnterData>& ary_
 }
 
 void PBController::UseWinningNo() {
-    if (BallSet) BallSet->SendMessage("EnableBall", Any(m_iExtraBallPosIdx), engine::SendMessageOptions::DontRequireReceiver);
+    if (BallSet)
+        BallSet->SendMessage("EnableBall", Any(m_iExtraBallPosIdx), engine::SendMessageOptions::DontRequireReceiver);
     if (CurrentState() == GS::PlayExtraBall)
         if (auto* state = dynamic_cast<IExtraBallState*>(StateOf(GS::PlayExtraBall))) state->UseWinningNo();
 }
 
 void PBController::RechargeOK() {
-    if (BallSet) BallSet->SendMessage("EnableBall", Any(m_iExtraBallPosIdx), engine::SendMessageOptions::DontRequireReceiver);
+    if (BallSet)
+        BallSet->SendMessage("EnableBall", Any(m_iExtraBallPosIdx), engine::SendMessageOptions::DontRequireReceiver);
 }
 
 // ---- credit record ----
@@ -257,8 +265,8 @@ void PBController::BonusAdded() {
 }
 
 void PBController::CashOut() {
-    for (const auto& [target, message] : {std::pair{BallSet, "BallStandBy"}, std::pair{CardModule, "StandBy"},
-                                          std::pair{PatternIcon, "StandBy"}})
+    for (const auto& [target, message] :
+         {std::pair{BallSet, "BallStandBy"}, std::pair{CardModule, "StandBy"}, std::pair{PatternIcon, "StandBy"}})
         if (target) target->SendMessage(message, engine::SendMessageOptions::DontRequireReceiver);
 }
 
@@ -284,7 +292,8 @@ void PBController::RecoverData() {
     m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(Model().iAllCardWon() + Model().iAllJackpotWon()));
 }
 
-void PBController::RecoverData(const std::vector<int32_t>& ary_iExtraBallPos, const std::vector<int32_t>& ary_iDealingBall) {
+void PBController::RecoverData(const std::vector<int32_t>& ary_iExtraBallPos,
+                               const std::vector<int32_t>& ary_iDealingBall) {
     m_vec_iRemainExtraBallPosIdx.clear();
     for (int32_t p = 30; p < 42; ++p) m_vec_iRemainExtraBallPosIdx.push_back(p);
     for (size_t i = 0; i < ary_iExtraBallPos.size() && i < RIZori::TGameEndInfo::kSize; ++i) {
@@ -304,8 +313,8 @@ void PBController::RecoverData(const std::vector<int32_t>& ary_iExtraBallPos, co
     PBDebug::Log(trace);
 }
 
-void PBController::RecoverData(const std::vector<int32_t>& ary_iExtraBallPos, const std::vector<int32_t>& ary_iDealingBall,
-                               int32_t iWildBallPos) {
+void PBController::RecoverData(const std::vector<int32_t>& ary_iExtraBallPos,
+                               const std::vector<int32_t>& ary_iDealingBall, int32_t iWildBallPos) {
     RecoverData(ary_iExtraBallPos, ary_iDealingBall);
     m_iExtraBallPosIdx = iWildBallPos;
 }

@@ -1,13 +1,13 @@
 // The controller's own part of each notification, before the current state gets it.
-#include "bingo/base/PBBaseDefine.h"
 #include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBBaseDefine.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/ProtocolFields.h"
+#include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/BallEnterData.h"
-#include "bingo/common/PatternBingoModel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Log.h"
@@ -47,18 +47,30 @@ struct LockText {
 constexpr const char* kDisconnect = nullptr;
 // Error codes of 20000 that lock the machine with a board message, or end the game (no title).
 constexpr LockText kErrorCodes[] = {
-    {-50009, "Machine Lock", "TP System Error"}, {-50008, "Machine Lock", "TP Door Open"},
-    {-50007, "Machine Lock", "TP Print Time Out"}, {-50006, "Machine Lock", "TP Com Error"},
-    {-50005, kDisconnect, ""}, {-50004, "Machine Lock", "TP Paper Wrong"},
-    {-50003, "Machine Lock", "TP Head Open"}, {-50002, "Machine Lock", "TP Paper Jam"},
-    {-50001, "Machine Lock", "Tp Cutter Error"}, {-50000, "Machine Lock", "TP Paper Out"},
-    {-60007, "Machine Lock", "BV System Error"}, {-60006, "Machine Lock", "Bill Jam"},
-    {-60005, kDisconnect, ""}, {-60004, "Machine Lock", "BV Stacker Full"},
-    {-60003, "Machine Lock", "BV Stacker Opened"}, {-60002, "Machine Lock", "BV No Device"},
-    {-60001, "Machine Lock", "BV Com Error"}, {-60000, "Machine Lock", "BV No Stacker"},
-    {-10007, "System Lock", "Code:1001"}, {-10006, "Machine Lock", "Belly Door Open"},
-    {-10005, "TK server offline", "Please Call Attendant"}, {-10004, "Machine Lock", "Stacker Door Open"},
-    {-10003, "Machine Lock", "Main Door Open"}, {-10002, kDisconnect, ""},
+    {-50009, "Machine Lock", "TP System Error"},
+    {-50008, "Machine Lock", "TP Door Open"},
+    {-50007, "Machine Lock", "TP Print Time Out"},
+    {-50006, "Machine Lock", "TP Com Error"},
+    {-50005, kDisconnect, ""},
+    {-50004, "Machine Lock", "TP Paper Wrong"},
+    {-50003, "Machine Lock", "TP Head Open"},
+    {-50002, "Machine Lock", "TP Paper Jam"},
+    {-50001, "Machine Lock", "Tp Cutter Error"},
+    {-50000, "Machine Lock", "TP Paper Out"},
+    {-60007, "Machine Lock", "BV System Error"},
+    {-60006, "Machine Lock", "Bill Jam"},
+    {-60005, kDisconnect, ""},
+    {-60004, "Machine Lock", "BV Stacker Full"},
+    {-60003, "Machine Lock", "BV Stacker Opened"},
+    {-60002, "Machine Lock", "BV No Device"},
+    {-60001, "Machine Lock", "BV Com Error"},
+    {-60000, "Machine Lock", "BV No Stacker"},
+    {-10007, "System Lock", "Code:1001"},
+    {-10006, "Machine Lock", "Belly Door Open"},
+    {-10005, "TK server offline", "Please Call Attendant"},
+    {-10004, "Machine Lock", "Stacker Door Open"},
+    {-10003, "Machine Lock", "Main Door Open"},
+    {-10002, kDisconnect, ""},
     {REDazedurBaseManager::kMessageDisconnect, kDisconnect, ""},
 };
 
@@ -161,8 +173,10 @@ void PBController::BoardMessage(const std::string& title, const std::string& con
         ConnectError();
         return;
     }
-    if (seconds > 0) m_cMessageBoardController->ShowFor(title, content, seconds);
-    else m_cMessageBoardController->Show(title, content);
+    if (seconds > 0)
+        m_cMessageBoardController->ShowFor(title, content, seconds);
+    else
+        m_cMessageBoardController->Show(title, content);
 }
 
 void PBController::RefreshRecord() {
@@ -262,7 +276,8 @@ bool PBController::OnPanelNotice(const Notification& notify) {
         case BingoNotice::Warning: {
             if (const int32_t* value = notify.m_data.TryAs<int32_t>()) {
                 PBDebug::LogWarning("WarningMsg type:int data:" + std::to_string(*value));
-                if (*value == BingoNotice::StackerFull) SendToGuiRoot("SetWarningMessage", Any(std::string("BV StackerFull")));
+                if (*value == BingoNotice::StackerFull)
+                    SendToGuiRoot("SetWarningMessage", Any(std::string("BV StackerFull")));
             } else if (const std::string* text = notify.m_data.TryAs<std::string>()) {
                 PBDebug::LogWarning("WarningMsg type:string data:" + *text);
                 if (ParseInt(std::string_view(*text).substr(0, text->find('_'))) == BingoNotice::StackerFull)
@@ -332,7 +347,8 @@ void PBController::OnRoundNotice(const Notification& notify) {
         case BingoNotice::UI_GP_Init_Finish:
             SetGameSeqNo();
             if (m_HeartBuffer)
-                m_HeartBuffer->SendMessage("SetChangeHeartColorLimit", Any(static_cast<float>(m.iGageTableQualifyValue())),
+                m_HeartBuffer->SendMessage("SetChangeHeartColorLimit",
+                                           Any(static_cast<float>(m.iGageTableQualifyValue())),
                                            engine::SendMessageOptions::DontRequireReceiver);
             SendToGuiRoot("UpdateCashBet");
             SetInitSettingDenom();

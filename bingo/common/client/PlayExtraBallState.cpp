@@ -4,11 +4,11 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/ProtocolFields.h"
+#include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/UIDefine.h"
 #include "bingo/common/client/views/BallEnterData.h"
-#include "bingo/common/PatternBingoModel.h"
 
 #include <string>
 #include <vector>
@@ -265,7 +265,8 @@ void PlayExtraBallState::OnNotify(const Notification& notify) {
             if (*data == PatternBingoModel::kWarningInsufficientCredit) {
                 Send(goGui, "ShowMessage", Any(std::string(UIDefine::MSG_InsufficientCredit)));
                 ReleasePurchase(*data);
-            } else if (*data == PatternBingoModel::kWarningRequestRefused || *data == PatternBingoModel::kWarningNoAnswer) {
+            } else if (*data == PatternBingoModel::kWarningRequestRefused ||
+                       *data == PatternBingoModel::kWarningNoAnswer) {
                 ReleasePurchase(*data);
             }
             break;

@@ -2,10 +2,10 @@
 
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
-#include "bingo/base/ProtocolFields.h"
-#include "bingo/common/client/PBController.h"
 #include "bingo/base/PBUtil.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/client/PBController.h"
 #include "engine/object/Transform.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bingo/net/DictionaryConvert.h"
 #include "bingo/common/client/GameStateBase.h"
 #include "bingo/common/client/views/IPopupButton.h"
+#include "bingo/net/DictionaryConvert.h"
 
 namespace Korvane::Bingo::Client {
 

@@ -5,10 +5,10 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/ProtocolFields.h"
+#include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/PBController.h"
-#include "bingo/common/PatternBingoModel.h"
 
 #include <algorithm>
 #include <string>
@@ -20,7 +20,7 @@ using engine::Any;
 
 namespace {
 AutoPlayManager* Menu() { return AutoPlayManager::Instance(); }
-}
+}  // namespace
 
 SettlementState::SettlementState(GameState iState) : GameStateBase(iState) {
     for (uint8_t key : {ProtocolFields::uiCredit, ProtocolFields::uiBet, ProtocolFields::uiPossible,
@@ -50,7 +50,8 @@ void SettlementState::Enter() {
 
 void SettlementState::Exit() {
     isAuto = false;
-    if (AutoPlayManager* menu = Menu(); menu && menu->LeftRounds() < 1 && !menu->IsUnlimited()) menu->SetAutoState(false);
+    if (AutoPlayManager* menu = Menu(); menu && menu->LeftRounds() < 1 && !menu->IsUnlimited())
+        menu->SetAutoState(false);
     GameStateBase::Exit();
 }
 
@@ -101,7 +102,8 @@ void SettlementState::BonusAdded() {
         PBDebug::LogErrorF("Credit {}", m.TotalCredit());
         PBDebug::LogErrorF("iAllWon {}", m.iAllWon());
         PBDebug::LogErrorF("iLoan {}", m.iLoan());
-        const uint64_t credit = static_cast<uint64_t>(std::max<int64_t>(static_cast<int64_t>(m.TotalCredit()) - won + loan, 0));
+        const uint64_t credit =
+            static_cast<uint64_t>(std::max<int64_t>(static_cast<int64_t>(m.TotalCredit()) - won + loan, 0));
         PBDebug::LogWarningF("SettlementState BonusAdded uiValue:{}", credit);
         const float denom = m.fCurrentDenom();
         const int64_t money = static_cast<int64_t>(m.Money()) - static_cast<int64_t>(BingoCredit::MoneyOf(won, denom)) +

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "bingo/net/DictionaryConvert.h"
 #include "bingo/common/client/GameStateBase.h"
 #include "bingo/common/client/IRoundStates.h"
 #include "bingo/common/client/StateDelayedCall.h"
+#include "bingo/net/DictionaryConvert.h"
 
 namespace Korvane::Bingo::Client {
 

@@ -1,8 +1,8 @@
 #include "bingo/common/client/SymbolButtonHost.h"
 
 #include "app/GameHelpController.h"
-#include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/client/AutoPlayManager.h"
 
 namespace Korvane::Bingo::Client {
 

@@ -3,10 +3,10 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/PBController.h"
-#include "bingo/common/PatternBingoModel.h"
 #include "engine/loop/Time.h"
 #include "engine/object/Transform.h"
 
@@ -89,7 +89,8 @@ void WaitForChooseWildBallState::ButtonClicked(ButtonMessage message) {
 }
 
 void WaitForChooseWildBallState::Action(InputAction action) {
-    if (action != InputAction::ExtraBall && action != InputAction::BuyExtraBall && action != InputAction::CancelExtraBall)
+    if (action != InputAction::ExtraBall && action != InputAction::BuyExtraBall &&
+        action != InputAction::CancelExtraBall)
         return;
     if (ChoiceOpen()) ChooseBestNumber();
 }
@@ -152,7 +153,8 @@ void WaitForChooseWildBallState::OnNotify(const Notification& notify) {
             break;
         case BingoNotice::ErrorCode:
             // The choice was refused or went unanswered: the player may choose again.
-            if (data && (*data == PatternBingoModel::kWarningNoAnswer || *data == PatternBingoModel::kWarningRequestRefused))
+            if (data &&
+                (*data == PatternBingoModel::kWarningNoAnswer || *data == PatternBingoModel::kWarningRequestRefused))
                 choiceSent_ = false;
             break;
         default: break;

@@ -28,7 +28,8 @@ DistributionWeightingAlgorithm::DistributionWeightingAlgorithm(IRngGenerator& rn
 }
 
 void DistributionWeightingAlgorithm::SetGameBalls() {
-    for (int32_t i = 0; i < TotalBallCount; ++i) m_ary_uiTotalBalls[static_cast<size_t>(i)] = static_cast<uint32_t>(i + 1);
+    for (int32_t i = 0; i < TotalBallCount; ++i)
+        m_ary_uiTotalBalls[static_cast<size_t>(i)] = static_cast<uint32_t>(i + 1);
     GameUsedBalls_.assign(m_ary_uiTotalBalls.begin(), m_ary_uiTotalBalls.begin() + GameUsedBallCount);
     GameNotUsedBalls_.assign(m_ary_uiTotalBalls.begin() + GameUsedBallCount, m_ary_uiTotalBalls.end());
 }
@@ -41,7 +42,8 @@ void DistributionWeightingAlgorithm::RandomBalls() {
     for (int32_t i = 0; i < ReelX; ++i) {
         m_Rng->GenShuffleArray(perm_, PreRowBallCount);
         for (int32_t k = 0; k < PreRowBallCount; ++k) {
-            const uint32_t ball = GameUsedBalls_[static_cast<size_t>(i * PreRowBallCount) + perm_[static_cast<size_t>(k)]];
+            const uint32_t ball =
+                GameUsedBalls_[static_cast<size_t>(i * PreRowBallCount) + perm_[static_cast<size_t>(k)]];
             (k < 12 ? m_vec_uiBallToRandom : m_vec_uiBallNotToRandom).push_back(ball);
         }
     }
@@ -58,7 +60,8 @@ void DistributionWeightingAlgorithm::RandomCards() {
     for (int32_t a = 0; a < TotalCardCount; ++a) {
         auto begin = CardNumbers_.begin() + a * TotalCardCell;
         for (int32_t c = 0; c < ReelX; ++c)
-            for (int32_t r = 0; r < ReelY; ++r) begin[c * ReelY + r] = slots[static_cast<size_t>(c)][static_cast<size_t>(a * 3 + r)];
+            for (int32_t r = 0; r < ReelY; ++r)
+                begin[c * ReelY + r] = slots[static_cast<size_t>(c)][static_cast<size_t>(a * 3 + r)];
         std::sort(begin, begin + TotalCardCell);
     }
     KeepCardCells();
@@ -66,7 +69,8 @@ void DistributionWeightingAlgorithm::RandomCards() {
 
 void DistributionWeightingAlgorithm::KeepCardCells() {
     for (size_t i = 0; i < cardCells_.size(); ++i)
-        for (size_t k = 0; k < cardCells_[i].size(); ++k) cardCells_[i][k] = static_cast<int32_t>(CardNumbers_[i * TotalCardCell + k]);
+        for (size_t k = 0; k < cardCells_[i].size(); ++k)
+            cardCells_[i][k] = static_cast<int32_t>(CardNumbers_[i * TotalCardCell + k]);
 }
 
 const std::vector<uint32_t>& DistributionWeightingAlgorithm::ShuffleCardNumbers() {
@@ -81,7 +85,9 @@ int32_t DistributionWeightingAlgorithm::RowOf(int32_t draw) const {
     // (an empty row's High equals the row before it).
     auto it = std::lower_bound(m_ary_WeightSetting.begin(), m_ary_WeightSetting.end(), draw,
                                [](const WeightSetting& w, int32_t x) { return w.High < x; });
-    return it != m_ary_WeightSetting.end() && it->IsInRange(draw) ? static_cast<int32_t>(it - m_ary_WeightSetting.begin()) : 0;
+    return it != m_ary_WeightSetting.end() && it->IsInRange(draw)
+               ? static_cast<int32_t>(it - m_ary_WeightSetting.begin())
+               : 0;
 }
 
 // Every shuffle reorders the values themselves with the draws a permutation of their count takes.

@@ -17,7 +17,8 @@ PatternBingoCard::PatternBingoCard(const uint32_t* bet, const DynamicDistributio
     cellOf_.fill(-1);
     markCell_.fill(-1);
     for (const PBPattern& row : payTable.patterns)
-        if (row.bFlag) scored_.push_back(Row{row.iPatternCode, row.iID, row.iPrize, payTable.IsTriggerPattern(row.iID)});
+        if (row.bFlag)
+            scored_.push_back(Row{row.iPatternCode, row.iID, row.iPrize, payTable.IsTriggerPattern(row.iID)});
     if (scored_.size() > kMaxRows) throw std::invalid_argument("a pay table scores at most 32 patterns");
     for (size_t r = 0; r < scored_.size(); ++r) {
         Row& row = scored_[r];
@@ -39,8 +40,10 @@ PatternBingoCard::PatternBingoCard(const uint32_t* bet, const DynamicDistributio
         HalfRows rows;
         for (size_t r = 0; r < scored_.size(); ++r) {
             const auto miss = static_cast<uint32_t>((scored_[r].code >> shift) & ((1 << bits) - 1) & ~mask);
-            if (miss == 0) rows.complete |= Rows{1} << r;
-            else if ((miss & (miss - 1)) == 0) rows.oneShort |= Rows{1} << r;
+            if (miss == 0)
+                rows.complete |= Rows{1} << r;
+            else if ((miss & (miss - 1)) == 0)
+                rows.oneShort |= Rows{1} << r;
         }
         return rows;
     };
@@ -99,7 +102,8 @@ void PatternBingoCard::ClearMark() {
     m_vec_iPossiblePatternPos.clear();
     wonRows_ = possibleRows_ = 0;
     m_ary_iCellPossible = {};
-    for (uint64_t b = gainNumbers_; b != 0; b &= b - 1) m_arr_iBallPossible[static_cast<size_t>(std::countr_zero(b))] = 0;
+    for (uint64_t b = gainNumbers_; b != 0; b &= b - 1)
+        m_arr_iBallPossible[static_cast<size_t>(std::countr_zero(b))] = 0;
     gainNumbers_ = 0;
     HasBeenTriggerBonus_ = false;
 }
@@ -211,7 +215,8 @@ void PatternBingoCard::AddBallGainsTo(std::array<int32_t, 60>& all) const {
 }
 
 int32_t PatternBingoCard::CheckBonusValue() const {
-    if ((possibleRows_ & triggerRows_) != 0 && !HasBeenTriggerBonus_) return static_cast<int32_t>(Money(payTable_->unitBonusAvgPay));
+    if ((possibleRows_ & triggerRows_) != 0 && !HasBeenTriggerBonus_)
+        return static_cast<int32_t>(Money(payTable_->unitBonusAvgPay));
     return 0;
 }
 
@@ -259,7 +264,8 @@ engine::Decimal PatternBingoCard::CreditOf(int64_t perBet, int32_t rtp, int32_t 
     }
     const bool negative = thousandths < 0;
     const auto magnitude = static_cast<uint64_t>(negative ? -thousandths : thousandths);
-    return engine::Decimal(static_cast<uint32_t>(magnitude), static_cast<uint32_t>(magnitude >> 32), 0, negative, scale);
+    return engine::Decimal(static_cast<uint32_t>(magnitude), static_cast<uint32_t>(magnitude >> 32), 0, negative,
+                           scale);
 }
 
 }  // namespace BingoMath

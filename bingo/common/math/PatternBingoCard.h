@@ -31,14 +31,18 @@ public:
     PatternBingoCard(const uint32_t* bet, const DynamicDistributionWeighting& r_dynamicRTP, const PayTable& payTable);
 
     int32_t ID() const { return m_iID; }
-    void SetID(int32_t id) { if (id >= 0) m_iID = id; }
+    void SetID(int32_t id) {
+        if (id >= 0) m_iID = id;
+    }
     bool HasBeenTriggerBonus() const { return HasBeenTriggerBonus_; }
     const std::array<int32_t, 15>& ary_iCardNumber() const { return m_ary_iCardNumber; }
     const std::vector<int32_t>& vec_iPossiblePatternID() const { return m_vec_iPossiblePatternID; }
     const std::vector<int32_t>& vec_iPossiblePatternPos() const { return m_vec_iPossiblePatternPos; }
     const std::vector<int32_t>& vec_iWonPatternID() const { return m_vec_iWonPatternID; }
     BingoType iBingoType() const { return m_iBingoType; }
-    void SetiBingoType(BingoType type) { if (static_cast<int32_t>(type) >= 0) m_iBingoType = type; }
+    void SetiBingoType(BingoType type) {
+        if (static_cast<int32_t>(type) >= 0) m_iBingoType = type;
+    }
     // Worked out in Decimal when first read after a scoring, as most deals never read it.
     const engine::Decimal& dExtraBallCredit() const;
     int32_t iTotalPossible() const { return m_iTotalPossible; }
@@ -58,7 +62,8 @@ public:
     void ClearMark();
     // Marks the ball's cell when its number is on the card in the ball's column.
     void FillBallToCheck(const PBBall& cBall) {
-        if (cBall.m_iBallNumber <= 0 || cBall.m_iBallNumber > kBalls || cBall.m_iColumnID < 0 || cBall.m_iColumnID > 4) return;
+        if (cBall.m_iBallNumber <= 0 || cBall.m_iBallNumber > kBalls || cBall.m_iColumnID < 0 || cBall.m_iColumnID > 4)
+            return;
         const int32_t cell = cellOf_[static_cast<size_t>(cBall.m_iBallNumber)];
         if (cell < 0 || cell / 3 != cBall.m_iColumnID) return;
         m_iCode |= 1 << (14 - cell);
@@ -158,9 +163,9 @@ private:
     // The pay table's scored rows in table order, with what each row's scoring needs.
     struct Row {
         int32_t code = 0, id = 0, prize = 0;
-        bool trigger = false;      // completes the bonus game
-        Rows strictSubsets = 0;    // the earlier rows whose cells this row strictly contains
-        Rows covered = 0;          // the rows whose cells this row contains, itself too
+        bool trigger = false;    // completes the bonus game
+        Rows strictSubsets = 0;  // the earlier rows whose cells this row strictly contains
+        Rows covered = 0;        // the rows whose cells this row contains, itself too
     };
     std::vector<Row> scored_;
     Rows triggerRows_ = 0, bingoRows_ = 0;

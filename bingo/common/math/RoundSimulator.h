@@ -65,7 +65,8 @@ public:
         const Spin& r = math_->SpinResult();
         int64_t win = 0;
         for (const auto& card : r.ary_clsCardResult) win += card.uiWon;
-        for (int32_t id : r.m_vec_TriggerBonusCardIDs) win += bonus_->GetBonusResult(math_->vec_cCards()[static_cast<size_t>(id)]);
+        for (int32_t id : r.m_vec_TriggerBonusCardIDs)
+            win += bonus_->GetBonusResult(math_->vec_cCards()[static_cast<size_t>(id)]);
         return win;
     }
     // Buys the extra balls offered and ends the game; returns what they cost.
@@ -77,8 +78,9 @@ public:
             if (math_->PickExtraBall()) {
                 const std::vector<int32_t> pool = math_->GetRemainBall();
                 r.HasWild = true;
-                r.WildBallNumber = std::find(pool.begin(), pool.end(), r.PossibleCandidate) != pool.end() ? r.PossibleCandidate
-                                                                                                          : pool.front();
+                r.WildBallNumber = std::find(pool.begin(), pool.end(), r.PossibleCandidate) != pool.end()
+                                       ? r.PossibleCandidate
+                                       : pool.front();
             } else {
                 r.HasWild = false;
             }

@@ -42,7 +42,8 @@ void BaseRoundsBench(benchmark::State& state) {
         benchmark::DoNotOptimize(table.math->SpinResult().ary_clsCardResult[0].uiWon);
     }
     const uint64_t allocations = gAllocations.load(std::memory_order_relaxed) - before;
-    state.counters["base_rounds_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["base_rounds_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["allocs_per_round"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 

@@ -92,6 +92,8 @@ bool SeededRng::GenShuffleArray(std::vector<uint32_t>& r_ary_uiShuffle, int32_t 
     return true;
 }
 
-void SeededRng::ShuffleInPlace(std::span<int32_t> values) { Swaps(values.data(), static_cast<uint32_t>(values.size())); }
+void SeededRng::ShuffleInPlace(std::span<int32_t> values) {
+    Swaps(values.data(), static_cast<uint32_t>(values.size()));
+}
 
 }  // namespace BingoMath

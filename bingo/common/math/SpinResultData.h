@@ -23,7 +23,8 @@ public:
     }
     engine::Decimal Value() const {
         if (!quotient_) return value_;
-        return engine::Decimal(quotient_->numerator) / engine::Decimal(quotient_->denominator) * engine::Decimal(quotient_->bet);
+        return engine::Decimal(quotient_->numerator) / engine::Decimal(quotient_->denominator) *
+               engine::Decimal(quotient_->bet);
     }
 
 private:
@@ -43,7 +44,10 @@ class SpinResultDataT {
 public:
     using CardResult = udcCardResultT<ExtraWon>;
 
-    SpinResultDataT() { m_vec_TriggerBonusCardIDs.reserve(4); vec_iDealingBall.reserve(42); }
+    SpinResultDataT() {
+        m_vec_TriggerBonusCardIDs.reserve(4);
+        vec_iDealingBall.reserve(42);
+    }
 
     std::array<bool, 4> arr_bPickCard{};
     std::vector<int32_t> m_vec_TriggerBonusCardIDs;
@@ -86,7 +90,9 @@ public:
         if (a.size() < 4) return;
         for (size_t i = 0; i < 4; ++i) ary_PickCards[i] = a[i];
     }
-    void AddDealingBalls(const std::vector<int32_t>& a) { vec_iDealingBall.insert(vec_iDealingBall.end(), a.begin(), a.end()); }
+    void AddDealingBalls(const std::vector<int32_t>& a) {
+        vec_iDealingBall.insert(vec_iDealingBall.end(), a.begin(), a.end());
+    }
     // Ids outside 0..3 and repeats are ignored.
     void AddBonusCardID(int32_t id) {
         if (!Accepts(id)) return;

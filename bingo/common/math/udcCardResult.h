@@ -29,8 +29,8 @@ private:
     const PatternBingoCard* card_ = nullptr;
 };
 
-// The result of one card, with ExtraWon extra-win entries (the title's count). The pattern lists are the card's own lists (the card-result step points
-// them there), so they are read through the pointers and cleared with the card.
+// The result of one card, with ExtraWon extra-win entries (the title's count). The pattern lists are the card's own
+// lists (the card-result step points them there), so they are read through the pointers and cleared with the card.
 template <size_t ExtraWon>
 struct udcCardResultT {
     int32_t m_iID = 0;

@@ -10,8 +10,9 @@
 
 using namespace engine;
 
-ENGINE_ENUM(Korvane::Bingo::Common::EAngelAnimationType, "Korvane.Bingo.Common.EAngelAnimationType",
-            {{0, "None"}, {1, "Into"}, {2, "NormalShoot"}, {3, "SqueezeShoot"}, {4, "Cheer"}, {5, "Winner"}, {6, "Loser"}});
+ENGINE_ENUM(
+    Korvane::Bingo::Common::EAngelAnimationType, "Korvane.Bingo.Common.EAngelAnimationType",
+    {{0, "None"}, {1, "Into"}, {2, "NormalShoot"}, {3, "SqueezeShoot"}, {4, "Cheer"}, {5, "Winner"}, {6, "Loser"}});
 
 ENGINE_TYPE(Korvane::Bingo::Common::MiniGameAngelController, "Korvane.Bingo.Common.MiniGameAngelController") {
     using C = Korvane::Bingo::Common::MiniGameAngelController;
@@ -29,9 +30,15 @@ ENGINE_TYPE(Korvane::Bingo::Common::MiniGameAngelController, "Korvane.Bingo.Comm
 namespace Korvane::Bingo::Common {
 
 MiniGameAngelController::MiniGameAngelController(const MiniGameAngelController& other)
-    : Behaviour(other), m_View(other.m_View), tweenMove(other.tweenMove), m_SpritePlayRate(other.m_SpritePlayRate),
-      m_FlyTexs(other.m_FlyTexs), m_ShootNormalTexs(other.m_ShootNormalTexs), m_ShootSqueeze(other.m_ShootSqueeze),
-      m_Cheer(other.m_Cheer), m_Dance(other.m_Dance) {}
+    : Behaviour(other),
+      m_View(other.m_View),
+      tweenMove(other.tweenMove),
+      m_SpritePlayRate(other.m_SpritePlayRate),
+      m_FlyTexs(other.m_FlyTexs),
+      m_ShootNormalTexs(other.m_ShootNormalTexs),
+      m_ShootSqueeze(other.m_ShootSqueeze),
+      m_Cheer(other.m_Cheer),
+      m_Dance(other.m_Dance) {}
 
 std::string MiniGameAngelController::NameOf(EAngelAnimationType type) {
     static const char* const names[] = {"None", "Into", "NormalShoot", "SqueezeShoot", "Cheer", "Winner", "Loser"};
@@ -62,8 +69,12 @@ void MiniGameAngelController::IntoPlay() {
     StartAnimation(EAngelAnimationType::Into, m_FlyTexs, false);
     if (CustomTweenPositionMove* move = tweenMove.Get()) move->Play(false);
 }
-void MiniGameAngelController::PlayNormalShoot() { StartAnimation(EAngelAnimationType::NormalShoot, m_ShootNormalTexs, false); }
-void MiniGameAngelController::PlaySqueezeShoot() { StartAnimation(EAngelAnimationType::SqueezeShoot, m_ShootSqueeze, false); }
+void MiniGameAngelController::PlayNormalShoot() {
+    StartAnimation(EAngelAnimationType::NormalShoot, m_ShootNormalTexs, false);
+}
+void MiniGameAngelController::PlaySqueezeShoot() {
+    StartAnimation(EAngelAnimationType::SqueezeShoot, m_ShootSqueeze, false);
+}
 void MiniGameAngelController::PlayCheer() { StartAnimation(EAngelAnimationType::Cheer, m_Cheer, false); }
 void MiniGameAngelController::PlayWinner() { StartAnimation(EAngelAnimationType::Winner, m_Dance, true); }
 
@@ -92,9 +103,7 @@ void MiniGameAngelController::Reset() {
     m_CurrentSprite = 0;
 }
 
-void MiniGameAngelController::ReleaseTexture(Frames& list) {
-    list.clear();
-}
+void MiniGameAngelController::ReleaseTexture(Frames& list) { list.clear(); }
 
 void MiniGameAngelController::Update() {
     if (!m_IsPlay) return;

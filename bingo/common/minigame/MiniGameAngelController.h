@@ -12,7 +12,15 @@
 namespace Korvane::Bingo::Common {
 
 // Stored in scene files; do not renumber. The names are what OnAnimationComplete reports.
-enum class EAngelAnimationType { None = 0, Into = 1, NormalShoot = 2, SqueezeShoot = 3, Cheer = 4, Winner = 5, Loser = 6 };
+enum class EAngelAnimationType {
+    None = 0,
+    Into = 1,
+    NormalShoot = 2,
+    SqueezeShoot = 3,
+    Cheer = 4,
+    Winner = 5,
+    Loser = 6
+};
 
 // The archer: frame-by-frame animations on real time, releasing an arrow at a fixed frame of each
 // shooting animation.

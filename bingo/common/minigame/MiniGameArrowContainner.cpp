@@ -9,7 +9,8 @@
 using namespace engine;
 
 ENGINE_TYPE(Korvane::Bingo::Common::MiniGameArrowContainner, "Korvane.Bingo.Common.MiniGameArrowContainner") {
-    type.Base<Behaviour>().Field("m_ArrowPoolArray", &Korvane::Bingo::Common::MiniGameArrowContainner::m_ArrowPoolArray);
+    type.Base<Behaviour>().Field("m_ArrowPoolArray",
+                                 &Korvane::Bingo::Common::MiniGameArrowContainner::m_ArrowPoolArray);
 }
 
 namespace Korvane::Bingo::Common {

@@ -24,8 +24,12 @@ ENGINE_TYPE(Korvane::Bingo::Common::MiniGameArrowController, "Korvane.Bingo.Comm
 namespace Korvane::Bingo::Common {
 
 MiniGameArrowController::MiniGameArrowController(const MiniGameArrowController& other)
-    : Behaviour(other), m_TweenMove(other.m_TweenMove), m_TweenFloat(other.m_TweenFloat),
-      m_TrailEffect(other.m_TrailEffect), m_HittedEffect(other.m_HittedEffect), m_ArrowPic(other.m_ArrowPic),
+    : Behaviour(other),
+      m_TweenMove(other.m_TweenMove),
+      m_TweenFloat(other.m_TweenFloat),
+      m_TrailEffect(other.m_TrailEffect),
+      m_HittedEffect(other.m_HittedEffect),
+      m_ArrowPic(other.m_ArrowPic),
       m_ArrowPointPic(other.m_ArrowPointPic) {}
 
 void MiniGameArrowController::Awake() {

@@ -29,7 +29,8 @@ void MiniGameCardGridContainner::GetGrids() {
         }
         grids.emplace_back(cell);
     }
-    if (grids.empty()) Log::Error("MiniGameCardGridContainner", "no cell \"Num_00\" under \"" + gameObject()->name() + "\"");
+    if (grids.empty())
+        Log::Error("MiniGameCardGridContainner", "no cell \"Num_00\" under \"" + gameObject()->name() + "\"");
 }
 
 void MiniGameCardGridContainner::Reset() {

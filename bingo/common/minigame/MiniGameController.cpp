@@ -52,12 +52,23 @@ MiniGameController::MiniGameController() {
 
 // Scene references only; hooks and the model belong to whoever set them on the original.
 MiniGameController::MiniGameController(const MiniGameController& other)
-    : Behaviour(other), INotification(other), m_CardGrid(other.m_CardGrid), m_Angel(other.m_Angel),
-      m_ArrowContainner(other.m_ArrowContainner), m_WinnerBoard(other.m_WinnerBoard), m_Audio(other.m_Audio),
-      m_Ranking(other.m_Ranking), m_PoolNumber(other.m_PoolNumber), m_NormalBackground(other.m_NormalBackground),
-      m_SqueezeBackground(other.m_SqueezeBackground), m_WinBackground(other.m_WinBackground),
-      m_WinBackgroundAnimation(other.m_WinBackgroundAnimation), m_WinBackgroundClip(other.m_WinBackgroundClip),
-      m_ForceBalck(other.m_ForceBalck), m_ScoreText(other.m_ScoreText), m_CreditText(other.m_CreditText),
+    : Behaviour(other),
+      INotification(other),
+      m_CardGrid(other.m_CardGrid),
+      m_Angel(other.m_Angel),
+      m_ArrowContainner(other.m_ArrowContainner),
+      m_WinnerBoard(other.m_WinnerBoard),
+      m_Audio(other.m_Audio),
+      m_Ranking(other.m_Ranking),
+      m_PoolNumber(other.m_PoolNumber),
+      m_NormalBackground(other.m_NormalBackground),
+      m_SqueezeBackground(other.m_SqueezeBackground),
+      m_WinBackground(other.m_WinBackground),
+      m_WinBackgroundAnimation(other.m_WinBackgroundAnimation),
+      m_WinBackgroundClip(other.m_WinBackgroundClip),
+      m_ForceBalck(other.m_ForceBalck),
+      m_ScoreText(other.m_ScoreText),
+      m_CreditText(other.m_CreditText),
       m_StateIntoFunctions(other.m_StateIntoFunctions) {}
 
 void MiniGameController::OnEnable() {
@@ -108,7 +119,8 @@ void MiniGameController::OnNotify(const Notification& notify) {
                 return;
             }
             SetInSqueezeShoot((*ball)->IsCrucial());
-            if (MiniGameRankingController* ranking = m_Ranking.Get(); ranking && (*ball)->Ranking() != ranking->m_CurrentRanking)
+            if (MiniGameRankingController* ranking = m_Ranking.Get();
+                ranking && (*ball)->Ranking() != ranking->m_CurrentRanking)
                 ranking->SetRanking((*ball)->Ranking());
             StartShoot((*ball)->BallNumber());
             break;
@@ -120,7 +132,8 @@ void MiniGameController::OnNotify(const Notification& notify) {
                 return;
             }
             m_currentWinnerMoney = *money;
-            if (m_State != EMiniGameState::Winner && m_State != EMiniGameState::Lose) ChangeState(EMiniGameState::Winner);
+            if (m_State != EMiniGameState::Winner && m_State != EMiniGameState::Lose)
+                ChangeState(EMiniGameState::Winner);
             break;
         }
         case BingoNotice::JackpotGameEnded:
@@ -179,7 +192,9 @@ std::string MiniGameController::FloatToMoneyStringForN2(float value) {
     return value == 0.0f ? "0" : NetFormat::ToString(value, FORMAT_CreditMoneyFormat);
 }
 
-std::string MiniGameController::IntToMoneyString(int64_t value) { return value == 0 ? "0" : NetFormat::ToString(value, "#,#"); }
+std::string MiniGameController::IntToMoneyString(int64_t value) {
+    return value == 0 ? "0" : NetFormat::ToString(value, "#,#");
+}
 
 int32_t MiniGameController::MonveyToCreditForDenom(const Decimal& value) const {
     const std::shared_ptr<IMiniGameModel> model = model_.lock();
@@ -208,8 +223,7 @@ void MiniGameController::IntoAction() {
 
 void MiniGameController::OnAngelIntoAnimationComplect(const std::string& name) {
     if (name != MiniGameAngelController::NameOf(EAngelAnimationType::Into)) return;
-    if (MiniGameAngelController* angel = m_Angel.Get())
-        angel->OnAnimationComplete.Remove(IntoCompleteHandler());
+    if (MiniGameAngelController* angel = m_Angel.Get()) angel->OnAnimationComplete.Remove(IntoCompleteHandler());
     ChangeState(EMiniGameState::Shooting);
 }
 

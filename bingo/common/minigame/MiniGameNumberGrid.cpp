@@ -22,9 +22,14 @@ ENGINE_TYPE(Korvane::Bingo::Common::MiniGameNumberGrid, "Korvane.Bingo.Common.Mi
 namespace Korvane::Bingo::Common {
 
 MiniGameNumberGrid::MiniGameNumberGrid(const MiniGameNumberGrid& other)
-    : Behaviour(other), m_TweenMove(other.m_TweenMove), m_HittedTweenScale(other.m_HittedTweenScale),
-      cardNumber(other.cardNumber), m_HitCount(other.m_HitCount), m_StartLocalPosition(other.m_StartLocalPosition),
-      m_NumText(other.m_NumText), m_hittedTip(other.m_hittedTip) {}
+    : Behaviour(other),
+      m_TweenMove(other.m_TweenMove),
+      m_HittedTweenScale(other.m_HittedTweenScale),
+      cardNumber(other.cardNumber),
+      m_HitCount(other.m_HitCount),
+      m_StartLocalPosition(other.m_StartLocalPosition),
+      m_NumText(other.m_NumText),
+      m_hittedTip(other.m_hittedTip) {}
 
 void MiniGameNumberGrid::Setm_CardNumber(int32_t value) {
     cardNumber = value;

@@ -19,8 +19,11 @@ public:
 
     MiniGameRankingController() = default;
     MiniGameRankingController(const MiniGameRankingController& other)
-        : Behaviour(other), m_RankingObjects(other.m_RankingObjects), m_TweenScaleAnimation(other.m_TweenScaleAnimation),
-          m_CurrentRanking(other.m_CurrentRanking), m_NextRanking(other.m_NextRanking) {}
+        : Behaviour(other),
+          m_RankingObjects(other.m_RankingObjects),
+          m_TweenScaleAnimation(other.m_TweenScaleAnimation),
+          m_CurrentRanking(other.m_CurrentRanking),
+          m_NextRanking(other.m_NextRanking) {}
 
     void SetRanking(int32_t ranking);
     void StartShowRanking();

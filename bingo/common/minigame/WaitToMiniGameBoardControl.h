@@ -27,7 +27,10 @@ public:
 
     WaitToMiniGameBoardControl() = default;
     WaitToMiniGameBoardControl(const WaitToMiniGameBoardControl& other)
-        : Behaviour(other), m_SecondText(other.m_SecondText), m_AniSprite(other.m_AniSprite), m_PBcontrol(other.m_PBcontrol) {}
+        : Behaviour(other),
+          m_SecondText(other.m_SecondText),
+          m_AniSprite(other.m_AniSprite),
+          m_PBcontrol(other.m_PBcontrol) {}
 
     void SetBoardSecondText(int32_t second);
     void OnIntoMiniGame();

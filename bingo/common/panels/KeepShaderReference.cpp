@@ -6,7 +6,10 @@ using namespace engine;
 
 ENGINE_TYPE(Korvane::Bingo::Common::KeepShaderReference, "Korvane.Bingo.Common.KeepShaderReference") {
     using C = Korvane::Bingo::Common::KeepShaderReference;
-    type.Base<Behaviour>().Field("folder", &C::folder).Field("paths", &C::paths).Field("keepMaterials", &C::keepMaterials);
+    type.Base<Behaviour>()
+        .Field("folder", &C::folder)
+        .Field("paths", &C::paths)
+        .Field("keepMaterials", &C::keepMaterials);
 }
 
 namespace Korvane::Bingo::Common {

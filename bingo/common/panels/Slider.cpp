@@ -32,7 +32,8 @@ namespace Korvane::Bingo::Common {
 namespace {
 
 void SendTo(const char* object, std::string_view message, const Any& value = {}) {
-    if (GameObject* target = GameObject::Find(object)) target->SendMessage(message, value, SendMessageOptions::DontRequireReceiver);
+    if (GameObject* target = GameObject::Find(object))
+        target->SendMessage(message, value, SendMessageOptions::DontRequireReceiver);
 }
 
 }  // namespace
@@ -56,8 +57,10 @@ void Slider::Show(bool shown) {
 
 void Slider::Particles(bool play) {
     if (auto* particles = GetComponent<ParticleSystem>()) {
-        if (play) particles->Play();
-        else particles->Stop();
+        if (play)
+            particles->Play();
+        else
+            particles->Stop();
     }
 }
 
@@ -124,7 +127,8 @@ void Slider::Close() {
     Particles(false);
     Show(false);
     if (GameObject* controller = GameObject::FindWithTag("GameController"))
-        controller->BroadcastMessage("ToggleButton", Any(std::vector<std::string>{"Mute"}), SendMessageOptions::DontRequireReceiver);
+        controller->BroadcastMessage("ToggleButton", Any(std::vector<std::string>{"Mute"}),
+                                     SendMessageOptions::DontRequireReceiver);
 }
 
 }  // namespace Korvane::Bingo::Common

@@ -18,7 +18,7 @@ public:
     bool dispInsuff = false;
     uint64_t maxAmount = 555000;  // hundredths
     int32_t amount = 1000;
-    int32_t slideLevel = 0;       // percent
+    int32_t slideLevel = 0;  // percent
     float guiSize = 1;
     engine::Rect offsetRect{354, 354, 582, 60};
     bool waitMaxAmount = true;
@@ -29,7 +29,7 @@ public:
         bool shown = false;
         float left = 0, top = 0;  // before scaling by guiSize around pivot
         std::string prompt;
-        std::string amountText;   // "#,##0.00"
+        std::string amountText;  // "#,##0.00"
     };
 
     Slider() = default;

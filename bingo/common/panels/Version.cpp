@@ -16,8 +16,10 @@ namespace Korvane::Bingo::Common {
 
 void Version::Start() {
     const std::string shown = version ? version->text() : std::string();
-    if (auto* label = GetComponent<Text>()) label->SetText(shown);
-    else if (auto* mesh = GetComponent<TextMesh>()) mesh->text = shown;
+    if (auto* label = GetComponent<Text>())
+        label->SetText(shown);
+    else if (auto* mesh = GetComponent<TextMesh>())
+        mesh->text = shown;
     Object::Destroy(this);
 }
 

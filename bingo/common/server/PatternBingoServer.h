@@ -48,8 +48,6 @@ inline int64_t WholeCredits(int64_t hundredths) { return hundredths > 0 ? hundre
 // A 64-bit sum of money or credit, never below 0.
 inline uint64_t NotBelowZero(int64_t value) { return value > 0 ? static_cast<uint64_t>(value) : 0; }
 
-
-
 // How the reader treats an entry: a record without it is refused, it is taken when present, or it
 // is written for the record's readers elsewhere and not read back here.
 enum class Entry { Required, Optional, WriteOnly };
@@ -267,7 +265,6 @@ private:
         int32_t bonusTotalWon = 0;
     };
 
-
     void HandleCommand(int32_t command, const MessageDictionary& d) REQUIRES(mutex_);
     void Refuse(int32_t command, Refusal reason) REQUIRES(mutex_);
     // Raises with the lock given up, so that the host may answer inside the raising.
@@ -436,7 +433,7 @@ void PatternBingoServer<Rules>::RaiseMoney(int32_t code, uint64_t amount, int32_
 template <class Rules>
 void PatternBingoServer<Rules>::Refuse(int32_t command, Refusal reason) {
     engine::Log::Warning(Rules::kSource, "refused command " + std::to_string(command) + " (reason " +
-                                      std::to_string(static_cast<int32_t>(reason)) + ")");
+                                             std::to_string(static_cast<int32_t>(reason)) + ")");
     MessageDictionary d;
     d.Set(PacketKey::Kind, Any(kRequestRefused));
     d.Set(RefusedReply::Command, Any(command));
@@ -452,7 +449,9 @@ uint64_t PatternBingoServer<Rules>::ToMoney(int64_t credits) const {
 }
 
 template <class Rules>
-void PatternBingoServer<Rules>::SetCreditFromMoney(int64_t money) { updateCreditLocked(money); }
+void PatternBingoServer<Rules>::SetCreditFromMoney(int64_t money) {
+    updateCreditLocked(money);
+}
 
 template <class Rules>
 void PatternBingoServer<Rules>::InitCreditFromDB(int64_t r_iMoney) {
@@ -525,8 +524,6 @@ void PatternBingoServer<Rules>::RecoverReadFile(const MessageDictionary& r_dic_d
     }
 }
 
-
-
 // The bonus record is checked whole before it changes anything; a refused one leaves the bonus
 // game to start again from its first card, its results and win being in the round's record.
 template <class Rules>
@@ -537,11 +534,16 @@ void PatternBingoServer<Rules>::RecoverReadFileBonusGame(const MessageDictionary
     const auto won = PacketReader::Int32(r_dic_data, BonusRecord::Won);
     const auto positions = PacketReader::Int32Array(r_dic_data, BonusRecord::BallPositions);
     std::string fault;
-    if (!m_bCanRecover || !BonusPending()) fault = "no bonus game is owed in the round restored";
-    else if (!round || *round < 0 || *round > kBonusRounds) fault = "round missing or out of range";
-    else if (!index || *index < 0 || *index >= kCardCount) fault = "card index missing or out of range";
-    else if (!won || *won < 0) fault = "won missing or negative";
-    else if (!positions || positions->size() < Rules::kPickedBallPositions) fault = "ball positions missing or short";
+    if (!m_bCanRecover || !BonusPending())
+        fault = "no bonus game is owed in the round restored";
+    else if (!round || *round < 0 || *round > kBonusRounds)
+        fault = "round missing or out of range";
+    else if (!index || *index < 0 || *index >= kCardCount)
+        fault = "card index missing or out of range";
+    else if (!won || *won < 0)
+        fault = "won missing or negative";
+    else if (!positions || positions->size() < Rules::kPickedBallPositions)
+        fault = "ball positions missing or short";
     if (!fault.empty()) {
         engine::Log::Error(Rules::kSource, "bonus record refused: " + fault);
         return;
@@ -620,7 +622,8 @@ void PatternBingoServer<Rules>::ReadRecord(const MessageDictionary& d) {
         result.m_uiPossible = results[k].possible;
         result.dExtraBallCredit = results[k].credit;
         result.ary_uiExtraWon.fill(0);
-        std::copy_n(results[k].extraWon.begin(), std::min(results[k].extraWon.size(), result.ary_uiExtraWon.size()), result.ary_uiExtraWon.begin());
+        std::copy_n(results[k].extraWon.begin(), std::min(results[k].extraWon.size(), result.ary_uiExtraWon.size()),
+                    result.ary_uiExtraWon.begin());
         result.m_iBingoType = results[k].type;
         // The restored card scored its balls again: its lists are the round's.
         result.m_vec_iWonPattern = &m_clsMath->vec_cCards()[k].vec_iWonPatternID();
@@ -628,7 +631,8 @@ void PatternBingoServer<Rules>::ReadRecord(const MessageDictionary& d) {
     }
     for (size_t i = 0; i < static_cast<size_t>(kCardNumbers); ++i)
         m_ary_byNeedRecordCard[i] = static_cast<uint8_t>(f.cards[i]);
-    round_ = over ? Round::Ended : (info.GameState == BingoMath::GameNowState::GameWild ? Round::WaitingWild : Round::Dealt);
+    round_ =
+        over ? Round::Ended : (info.GameState == BingoMath::GameNowState::GameWild ? Round::WaitingWild : Round::Dealt);
     // A ball bought means the play offered them; the flag alone may have dropped since.
     extraOffered_ = !over && (f.extraCount > 0 || f.offered) && !CardsInPlayComplete();
     // A bonus game still owed keeps the round's win unpaid: its end pays both.
@@ -643,8 +647,10 @@ BingoMath::udcGameInfo PatternBingoServer<Rules>::RestoreRound(RecordFields& f) 
     info.ary_iCardNumbers.assign(f.cards.begin(), f.cards.begin() + kCardNumbers);
     // The selected balls go to the math in a new order, as a fresh deal would draw them.
     std::vector<uint32_t>& selected = f.selected;
-    engine::Random shuffle(static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                     std::chrono::system_clock::now().time_since_epoch()).count() % 1000));
+    engine::Random shuffle(static_cast<uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count() %
+        1000));
     for (size_t i = 0; i < selected.size(); ++i)
         std::swap(selected[i], selected[static_cast<size_t>(shuffle.Next(0, static_cast<int32_t>(selected.size())))]);
     info.ary_uiSelectedBalls.assign(selected.begin(), selected.begin() + 60);
@@ -734,7 +740,8 @@ void PatternBingoServer<Rules>::SendRecoverAnswer() {
     const auto denom = std::find(m_ary_fDenomSet.begin(), m_ary_fDenomSet.end(), m_fCurrentDenom);
     reply.Set(RecoverReply::DenomIndex, Any(static_cast<int32_t>(denom - m_ary_fDenomSet.begin())));
     std::vector<int32_t> cards(m_ary_uiCardNumber.begin(), m_ary_uiCardNumber.end());
-    for (size_t i = 0; i < cards.size() && i < m_ary_byNeedRecordCard.size(); ++i) m_ary_byNeedRecordCard[i] = static_cast<uint8_t>(cards[i]);
+    for (size_t i = 0; i < cards.size() && i < m_ary_byNeedRecordCard.size(); ++i)
+        m_ary_byNeedRecordCard[i] = static_cast<uint8_t>(cards[i]);
     reply.Set(RecoverReply::Cards, Any(std::move(cards)));
     reply.Set(RecoverReply::ExtraBallPositions, Any(m_ary_iTempExtraBallPosIdx));
     reply.Set(RecoverReply::GameEndNumbers, Any(*m_tGameEndInfo.ary_iNumbers));
@@ -919,7 +926,8 @@ void PatternBingoServer<Rules>::InitRound() {
     std::fill(m_ary_iTempExtraBallPosIdx.begin(), m_ary_iTempExtraBallPosIdx.end(), 0);
     for (auto& bonus : m_sttBonusGame) bonus.Clear();
     m_iBonusGameCurrentRound = 0;
-    std::fill_n(m_ary_iBonusGameBallPos.begin(), std::min<size_t>(Rules::kPickedBallPositions, m_ary_iBonusGameBallPos.size()), -1);
+    std::fill_n(m_ary_iBonusGameBallPos.begin(),
+                std::min<size_t>(Rules::kPickedBallPositions, m_ary_iBonusGameBallPos.size()), -1);
     m_iBonusGameCurrentIdx = 0;
     m_iBonusGameCurrentWon = 0;
     m_iCurrentExtraBallIdx = 0;
@@ -986,8 +994,7 @@ bool PatternBingoServer<Rules>::CardsInPlayComplete() const {
     for (size_t i = 0; i < kCardCount; ++i) {
         if (!r.ary_PickCards[i]) continue;
         const auto& won = m_clsMath->vec_cCards()[i].vec_iWonPatternID();
-        if (std::find(won.begin(), won.end(), Rules::kBingoPattern) == won.end())
-            return false;
+        if (std::find(won.begin(), won.end(), Rules::kBingoPattern) == won.end()) return false;
     }
     return true;
 }
@@ -1047,8 +1054,7 @@ void PatternBingoServer<Rules>::CommandPlay(const MessageDictionary& d) {
     const auto picks = PacketReader::BoolArray(d, PlayRequest::Picks);
     // The charge is bet x cards, so the cards named in play must be exactly that many.
     if (!bet || !cards || !picks || *bet < 1 || *bet > kMaxBet || *cards < 1 || *cards > kCardCount ||
-        picks->size() != static_cast<size_t>(kCardCount) ||
-        std::count(picks->begin(), picks->end(), true) != *cards) {
+        picks->size() != static_cast<size_t>(kCardCount) || std::count(picks->begin(), picks->end(), true) != *cards) {
         Refuse(BingoCommand::Play, Refusal::BadRequest);
         return;
     }
@@ -1064,7 +1070,8 @@ void PatternBingoServer<Rules>::CommandPlay(const MessageDictionary& d) {
 }
 
 template <class Rules>
-void PatternBingoServer<Rules>::CheckMoneyOver(int64_t r_iMoneyFormDB, int32_t r_iLoan, const MessageDictionary& r_dic_Data) {
+void PatternBingoServer<Rules>::CheckMoneyOver(int64_t r_iMoneyFormDB, int32_t r_iLoan,
+                                               const MessageDictionary& r_dic_Data) {
     engine::MutexLock lock(mutex_);
     if (r_iMoneyFormDB < 0) {
         Send(Packet(udeServerPacketHeader::GP_Insufficient_credit), 3);
@@ -1137,7 +1144,8 @@ int32_t PatternBingoServer<Rules>::BonusResultOf(int32_t cardId) {
     const auto& card = m_clsMath->vec_cCards()[static_cast<size_t>(cardId)];
     // A replay plays the recorded bonus balls of a card that has them.
     const std::vector<int32_t>* recorded = RecordedBonusBalls(cardId);
-    const int32_t result = recorded ? m_clsBonusGameObject->GetBonusResult(card, *recorded) : m_clsBonusGameObject->GetBonusResult(card);
+    const int32_t result =
+        recorded ? m_clsBonusGameObject->GetBonusResult(card, *recorded) : m_clsBonusGameObject->GetBonusResult(card);
     TBonusGame& entry = m_sttBonusGame[static_cast<size_t>(cardId)];
     entry.ary_iBonusGameBall.clear();
     for (size_t round = 0; round < static_cast<size_t>(kBonusRounds); ++round) {
@@ -1161,8 +1169,8 @@ int32_t PatternBingoServer<Rules>::CalculateTotalBonusGameWon() const {
 
 template <class Rules>
 bool PatternBingoServer<Rules>::BonusPending() const {
-    return bHasBonusGameLocked() ||
-           std::any_of(m_sttBonusGame.begin(), m_sttBonusGame.end(), [](const TBonusGame& g) { return g.CardSeqNo > 0; });
+    return bHasBonusGameLocked() || std::any_of(m_sttBonusGame.begin(), m_sttBonusGame.end(),
+                                                [](const TBonusGame& g) { return g.CardSeqNo > 0; });
 }
 
 template <class Rules>
@@ -1394,7 +1402,8 @@ void PatternBingoServer<Rules>::CommandGameEnd() {
     }
     const std::vector<int32_t> remain = m_clsMath->GetRemainBall();
     std::vector<int32_t> balls;
-    for (size_t i = static_cast<size_t>(m_iCurrentExtraBallIdx); i < static_cast<size_t>(kExtraBalls) && i < remain.size(); ++i)
+    for (size_t i = static_cast<size_t>(m_iCurrentExtraBallIdx);
+         i < static_cast<size_t>(kExtraBalls) && i < remain.size(); ++i)
         balls.push_back(remain[i]);
     const std::vector<int32_t> positions = m_vec_iRemainExtraBallPosIdx;
     const auto n = static_cast<int32_t>(balls.size());
@@ -1402,7 +1411,8 @@ void PatternBingoServer<Rules>::CommandGameEnd() {
         const auto slot = static_cast<size_t>(m_iCurrentExtraBallIdx + i);
         if (slot >= TGameEndInfo::kSize) break;
         (*m_tGameEndInfo.ary_iNumbers)[slot] = balls[static_cast<size_t>(i)];
-        (*m_tGameEndInfo.ary_iPosition)[slot] = i < static_cast<int32_t>(positions.size()) ? positions[static_cast<size_t>(i)] : 0;
+        (*m_tGameEndInfo.ary_iPosition)[slot] =
+            i < static_cast<int32_t>(positions.size()) ? positions[static_cast<size_t>(i)] : 0;
         (*m_tGameEndInfo.ary_bIsOpen)[slot] = true;
         (*m_tGameEndInfo.ary_bWild)[slot] = false;
     }
@@ -1456,7 +1466,8 @@ void PatternBingoServer<Rules>::CommandBonusRoundData(const MessageDictionary& d
     const auto round = PacketReader::Int32(d, BonusRoundDataRequest::Round);
     const auto index = PacketReader::Int32(d, BonusRoundDataRequest::CardIndex);
     const auto won = PacketReader::Int32(d, BonusRoundDataRequest::Won);
-    if (!positions || positions->size() < Rules::kPickedBallPositions || !round || !index || !won || *index < 0 || *index >= kCardCount) {
+    if (!positions || positions->size() < Rules::kPickedBallPositions || !round || !index || !won || *index < 0 ||
+        *index >= kCardCount) {
         Refuse(BingoCommand::BonusRoundData, Refusal::BadRequest);
         return;
     }
@@ -1474,7 +1485,8 @@ void PatternBingoServer<Rules>::CommandBonusRoundEnd(const MessageDictionary& d)
         Refuse(BingoCommand::BonusRoundEnd, Refusal::BadRequest);
         return;
     }
-    std::fill_n(m_ary_iBonusGameBallPos.begin(), std::min<size_t>(Rules::kPickedBallPositions, m_ary_iBonusGameBallPos.size()), -1);
+    std::fill_n(m_ary_iBonusGameBallPos.begin(),
+                std::min<size_t>(Rules::kPickedBallPositions, m_ary_iBonusGameBallPos.size()), -1);
     m_iBonusGameCurrentRound = 0;
     m_iBonusGameCurrentWon = 0;
     m_iBonusGameCurrentIdx = *index;
@@ -1496,10 +1508,12 @@ void PatternBingoServer<Rules>::CommandEnterBonusGame() {
 // is resumed from that record; anything else starts afresh.
 template <class Rules>
 void PatternBingoServer<Rules>::CommandBonusRecoverInit() {
-    const bool started = m_iBonusGameCurrentRound > 0 || m_iBonusGameCurrentIdx > 0 ||
-                         std::any_of(m_ary_iBonusGameBallPos.begin(),
-                                     m_ary_iBonusGameBallPos.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(Rules::kPickedBallPositions, m_ary_iBonusGameBallPos.size())),
-                                     [](int32_t p) { return p >= 0; });
+    const bool started =
+        m_iBonusGameCurrentRound > 0 || m_iBonusGameCurrentIdx > 0 ||
+        std::any_of(m_ary_iBonusGameBallPos.begin(),
+                    m_ary_iBonusGameBallPos.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(
+                                                          Rules::kPickedBallPositions, m_ary_iBonusGameBallPos.size())),
+                    [](int32_t p) { return p >= 0; });
     const bool resume = bHasBonusGameLocked() && started;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_BonusGameRecoverInitDone);
     reply.Set(BonusRecoverReply::CanResume, Any(resume));
@@ -1530,6 +1544,5 @@ void PatternBingoServer<Rules>::CommandEndBonusGame() {
     reply.Set(TakeWinOverReply::CreditLimitReached, Any(false));
     Send(std::move(reply), 3);
 }
-
 
 }  // namespace Tormelis

@@ -20,7 +20,9 @@ public:
 
 }  // namespace
 
-ENGINE_TYPE(HubProbe, "Tests.HubProbe") { type.Base<engine::Behaviour>().Method("ButtonClickedUpward", &HubProbe::ButtonClickedUpward); }
+ENGINE_TYPE(HubProbe, "Tests.HubProbe") {
+    type.Base<engine::Behaviour>().Method("ButtonClickedUpward", &HubProbe::ButtonClickedUpward);
+}
 
 namespace {
 

@@ -6,16 +6,16 @@
 #include "bingo/common/client/InitDone.h"
 #include "bingo/common/client/JavascriptClient.h"
 #include "bingo/common/client/LinkModuleController.h"
-#include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/Model1.h"
+#include "bingo/common/client/NonBestNumberDialogController.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
-#include "engine/render/Material.h"
-#include "engine/ui/Text.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Material.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,9 @@ ENGINE_TYPE(AnswerProbe, "Tests.AnswerProbe") {
         .Method("ChooseNonBestNumberYes", &AnswerProbe::ChooseNonBestNumberYes)
         .Method("ChooseNonBestNumberNo", &AnswerProbe::ChooseNonBestNumberNo);
 }
-ENGINE_TYPE(RootProbe, "Tests.RootProbe") { type.Base<engine::Behaviour>().Method("TakeWinOver", &RootProbe::TakeWinOver); }
+ENGINE_TYPE(RootProbe, "Tests.RootProbe") {
+    type.Base<engine::Behaviour>().Method("TakeWinOver", &RootProbe::TakeWinOver);
+}
 ENGINE_TYPE(UnsavedProbe, "Tests.UnsavedProbe") { type.Base<engine::Behaviour>().Field("_kept", &UnsavedProbe::_kept); }
 ENGINE_TYPE(EmptyProbe, "Tests.EmptyProbe") { type.Base<engine::Behaviour>().Field("value", &EmptyProbe::value); }
 
@@ -153,7 +155,8 @@ TEST_F(ClientPieces, BestNumberDialogAnswersOnlyYesOrNoAndShowsOnlyAWholeChoice)
 TEST_F(ClientPieces, LinkMarkersFollowTheRankingAndTheSelectedCard) {
     auto* module = engine::GameObject::Create("CardModule");
     module->SetActive(false);
-    for (int k = 0; k < 4; ++k) engine::GameObject::Create("Link_" + std::to_string(k))->transform()->SetParent(module->transform());
+    for (int k = 0; k < 4; ++k)
+        engine::GameObject::Create("Link_" + std::to_string(k))->transform()->SetParent(module->transform());
     auto* links = module->AddComponent<LinkModuleController>();
     links->rankSource = [](int32_t ball) { return ball == 5 ? std::vector<int32_t>{2, 0, 3} : std::vector<int32_t>{}; };
     module->SetActive(true);
@@ -187,7 +190,8 @@ TEST_F(ClientPieces, TheEmbeddedBuildsTestTicketComesFromTheSettingsAndIsReadAsA
     EXPECT_EQ(start->ServerAddress, "127.0.0.1_5055_BingoGameServer_998_3_tester_turnvale_1_1");
     std::vector<std::string> calls;
     JavascriptClient::HostPage() = [&](const std::string& fn, const std::vector<std::string>&) { calls.push_back(fn); };
-    for (ButtonMessage m : {ButtonMessage::OnlineHelp, ButtonMessage::ScreenChange, ButtonMessage::ExitGame}) page->OnlineButtonEvent(m);
+    for (ButtonMessage m : {ButtonMessage::OnlineHelp, ButtonMessage::ScreenChange, ButtonMessage::ExitGame})
+        page->OnlineButtonEvent(m);
     JavascriptClient::HostPage() = nullptr;
     EXPECT_EQ(calls, (std::vector<std::string>{"OnHelp", "OnClose"}));
 }
@@ -199,15 +203,13 @@ TEST_F(ClientPieces, TargetCreditIsCheckedAgainstOverflowAndALoanBelowZero) {
         std::optional<uint64_t> target;
     };
     const Case cases[] = {
-        {5000, 1000, 300, 5700},
-        {5000, 0, 0, 5000},
-        {UINT64_MAX, 1, 0, std::nullopt},
-        {UINT64_MAX - 1, 2, 1, std::nullopt},
-        {10, 5, 20, std::nullopt},
-        {10, 5, -5, 20},
+        {5000, 1000, 300, 5700},          {5000, 0, 0, 5000},
+        {UINT64_MAX, 1, 0, std::nullopt}, {UINT64_MAX - 1, 2, 1, std::nullopt},
+        {10, 5, 20, std::nullopt},        {10, 5, -5, 20},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CreditController::CheckedTarget(c.credit, c.add, c.loan), c.target) << c.credit << " " << c.add << " " << c.loan;
+        EXPECT_EQ(CreditController::CheckedTarget(c.credit, c.add, c.loan), c.target)
+            << c.credit << " " << c.add << " " << c.loan;
 }
 
 TEST_F(ClientPieces, TheWinCountsIntoTheCreditAndReportsTheEndOnce) {

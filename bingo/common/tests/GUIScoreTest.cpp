@@ -38,13 +38,15 @@ protected:
     std::string Visible() const {
         std::string mask;
         for (const auto& wheel : score->ImageNumber) mask += wheel->activeSelf() ? '1' : '0';
-        return mask + " " + (score->ImageComma[0]->activeSelf() ? '1' : '0') + (score->ImageComma[1]->activeSelf() ? '1' : '0');
+        return mask + " " + (score->ImageComma[0]->activeSelf() ? '1' : '0') +
+               (score->ImageComma[1]->activeSelf() ? '1' : '0');
     }
     // The digits the wheels stand still on, read back from their texture offsets.
     std::string Drawn() const {
         std::string digits;
         for (int i = 0; i < 10; ++i) {
-            const float wheel = score->ImageNumber[static_cast<size_t>(i)]->GetComponent<Renderer>()->material()->mainTextureOffset().y;
+            const float wheel =
+                score->ImageNumber[static_cast<size_t>(i)]->GetComponent<Renderer>()->material()->mainTextureOffset().y;
             const float digit = (1.0f - wheel) / 0.1f;
             EXPECT_NEAR(digit, std::round(digit), 1e-3) << "wheel " << i << " stands between digits";
             digits += static_cast<char>('0' + static_cast<int>(std::lround(digit)) % 10);

@@ -40,7 +40,8 @@ protected:
         Random::Global().SetSeed(16);
         bundle = AssetBundle::LoadFromMemory(
             BundleWriter::FromFolder(Settings::ContentDir() / "bundles" / "bingocommon").Build(), "bingocommon");
-        controller = Object::Instantiate(*bundle->LoadAsset<GameObject>("MiniGame"))->GetComponent<MiniGameController>();
+        controller =
+            Object::Instantiate(*bundle->LoadAsset<GameObject>("MiniGame"))->GetComponent<MiniGameController>();
         controller->gameObject()->SetName("MiniGame");
         controller->SetModel(model);
         controller->OnPlayOver = [this] { ++playOvers; };
@@ -54,8 +55,9 @@ protected:
     }
     MiniGameNumberGrid* Cell(size_t i) const { return controller->m_CardGrid->grids[i].Get(); }
     void Deal(int32_t number, int32_t rank, bool crucial) {
-        PBNotificationCenter::Instance().PostNotification(
-            Notification(this, 21003, Any(std::shared_ptr<IJackpotBalData>(std::make_shared<JackpotBallData>(number, rank, crucial)))));
+        PBNotificationCenter::Instance().PostNotification(Notification(
+            this, 21003,
+            Any(std::shared_ptr<IJackpotBalData>(std::make_shared<JackpotBallData>(number, rank, crucial)))));
     }
     static std::string Text(const Ref<TextMesh>& label) { return label->text; }
     int32_t ShownRank() const {
@@ -87,13 +89,13 @@ TEST_F(MiniGameTest, TargetCellRule) {
         int expected;
     };
     const Case cases[] = {
-        {{}, 21, 4},                                          // on the card: its own cell, struck or not
+        {{}, 21, 4},  // on the card: its own cell, struck or not
         {{0, 0, 0, 0, 9}, 21, 4},
-        {{}, 99, 12},                                         // nothing struck: the first empty cell
-        {{0, 0, 0, 2, 0, 0, 0, 1}, 99, 7},                    // the struck cell with the fewest hits
-        {{0, 0, 0, 1, 0, 0, 0, 1}, 99, 3},                    // a tie goes to the earlier cell
-        {{0, 0, 0, 4, 0, 0, 0, 2}, 99, 7},                    // four hits take no more strays
-        {{0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 2, 1}, 99, 13}, // an empty cell counts as struck once hit
+        {{}, 99, 12},                                          // nothing struck: the first empty cell
+        {{0, 0, 0, 2, 0, 0, 0, 1}, 99, 7},                     // the struck cell with the fewest hits
+        {{0, 0, 0, 1, 0, 0, 0, 1}, 99, 3},                     // a tie goes to the earlier cell
+        {{0, 0, 0, 4, 0, 0, 0, 2}, 99, 7},                     // four hits take no more strays
+        {{0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 2, 1}, 99, 13},  // an empty cell counts as struck once hit
         {{0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 4, 5, 0}, 99, 14},
         {{0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 4, 5, 4}, 99, -1},
     };
@@ -126,7 +128,8 @@ TEST_F(MiniGameTest, WinningShowShootsRanksRollsAndWaitsForTheLock) {
     EXPECT_EQ(controller->m_Audio->GetComponent<AudioSource>()->clip(), controller->m_Audio->sound_MiniGameNormalBGM);
     Engine::RunFor(0.9);
     EXPECT_EQ(controller->m_State, EMiniGameState::Into);
-    ASSERT_TRUE(Engine::RunUntil([&] { return controller->m_State == EMiniGameState::Shooting; }, RunLimit::Seconds(0.3)));
+    ASSERT_TRUE(
+        Engine::RunUntil([&] { return controller->m_State == EMiniGameState::Shooting; }, RunLimit::Seconds(0.3)));
     EXPECT_EQ(shooting.Codes(), (std::vector<int32_t>{11000}));
 
     // The arrow leaves just after 26 frames of the draw; the rank shows when it strikes.

@@ -35,7 +35,9 @@ public:
 }  // namespace
 
 ENGINE_TYPE(MeterHolder, "MeterHolderForTests") {
-    type.Base<Behaviour>().Method("MoveOutDone", &MeterHolder::MoveOutDone).Method("MoveInDone", &MeterHolder::MoveInDone);
+    type.Base<Behaviour>()
+        .Method("MoveOutDone", &MeterHolder::MoveOutDone)
+        .Method("MoveInDone", &MeterHolder::MoveInDone);
 }
 
 namespace {
@@ -130,8 +132,8 @@ TEST_F(PrefabTest, MissingObjectsAndClipsGiveOneErrorNamingThem) {
     EXPECT_NE(errors[2].find("m_Angel"), std::string::npos) << errors[2];
     controller->ChangeState(EMiniGameState::Into);
     controller->ChangeState(EMiniGameState::Shooting);
-    PBNotificationCenter::Instance().PostNotification(
-        Notification(this, 21003, Any(std::shared_ptr<IJackpotBalData>(std::make_shared<JackpotBallData>(7, 1, false)))));
+    PBNotificationCenter::Instance().PostNotification(Notification(
+        this, 21003, Any(std::shared_ptr<IJackpotBalData>(std::make_shared<JackpotBallData>(7, 1, false)))));
     PBNotificationCenter::Instance().PostNotification(this, 21018);
     Engine::RunFor(6);
     EXPECT_EQ(errors.size(), 3u);
@@ -152,8 +154,8 @@ TEST_F(PrefabTest, MiniGameSceneLoadsOnTopAndIgnoresTheBusOnceUnloaded) {
     SceneManager::UnloadSceneAsync("Zorbane");
     Engine::RunFrames(2);
     EXPECT_EQ(destroyed, 1);
-    PBNotificationCenter::Instance().PostNotification(
-        Notification(this, 21003, Any(std::shared_ptr<IJackpotBalData>(std::make_shared<JackpotBallData>(3, 1, false)))));
+    PBNotificationCenter::Instance().PostNotification(Notification(
+        this, 21003, Any(std::shared_ptr<IJackpotBalData>(std::make_shared<JackpotBallData>(3, 1, false)))));
     PBNotificationCenter::Instance().PostNotification(this, 21004, int32_t(10));
     Engine::RunFrames(2);
     EXPECT_TRUE(errors.empty());

@@ -1,12 +1,12 @@
 #include "bingo/base/tests/BingoBaseSupport.h"
 #include "bingo/common/PopupButton.h"
 #include "bingo/common/PopupButtonForDenomUse.h"
-#include "engine/anim/AnimationClip.h"
 #include "bingo/common/SBButtons.h"
 #include "bingo/common/SymbolButton.h"
 #include "bingo/common/SymbolButtonReconnect.h"
 #include "bingo/common/ToggleButton.h"
 #include "bingo/common/tests/CommonTestSupport.h"
+#include "engine/anim/AnimationClip.h"
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
@@ -321,9 +321,11 @@ TEST_F(SymbolButtonTest, DenominationMenuOpensThePresetsRootAndFillsItsEntries) 
         auto* animation = root->AddComponent<Animation>();
         const std::string suffix = std::string(rootName) == "Root" ? "" : "2";
         animation->AddClip(std::make_shared<AnimationClip>("SubButtonsOpen" + suffix, 0.5f), "SubButtonsOpen" + suffix);
-        animation->AddClip(std::make_shared<AnimationClip>("SubButtonsClose" + suffix, 0.5f), "SubButtonsClose" + suffix);
+        animation->AddClip(std::make_shared<AnimationClip>("SubButtonsClose" + suffix, 0.5f),
+                           "SubButtonsClose" + suffix);
         (suffix.empty() ? denom->subButtonsRoot : denom->sunButtonsRoot2) = animation;
-        for (int n = 1; n <= 5; ++n) Plain<SymbolPopupSubButtonForDenom>(("SubButton" + std::to_string(n)).c_str(), root->transform());
+        for (int n = 1; n <= 5; ++n)
+            Plain<SymbolPopupSubButtonForDenom>(("SubButton" + std::to_string(n)).c_str(), root->transform());
     }
     Engine::RunFrames(1);
 
@@ -352,11 +354,18 @@ TEST_F(SymbolButtonTest, DenominationMenuOpensThePresetsRootAndFillsItsEntries) 
     EXPECT_EQ(denom->GetComponent<Renderer>()->material()->mainTexture(), faces[1]);
     const float expected[] = {10, 50, 100, 500, 1000};
     for (int n = 1; n <= 5; ++n) {
-        auto* entry = holder->transform()->Find("Root2/SubButton" + std::to_string(n))->GetComponent<SymbolPopupSubButtonForDenom>();
+        auto* entry = holder->transform()
+                          ->Find("Root2/SubButton" + std::to_string(n))
+                          ->GetComponent<SymbolPopupSubButtonForDenom>();
         EXPECT_EQ(entry->SetDenomValue(), expected[n - 1]) << n;
-        EXPECT_EQ(holder->transform()->Find("Root/SubButton" + std::to_string(n))->GetComponent<SymbolPopupSubButtonForDenom>()->SetDenomValue(), 0.0f);
+        EXPECT_EQ(holder->transform()
+                      ->Find("Root/SubButton" + std::to_string(n))
+                      ->GetComponent<SymbolPopupSubButtonForDenom>()
+                      ->SetDenomValue(),
+                  0.0f);
     }
-    EXPECT_EQ(holder->transform()->Find("Root2/SubButton2")->GetComponent<Renderer>()->material()->mainTexture(), faces[2]);
+    EXPECT_EQ(holder->transform()->Find("Root2/SubButton2")->GetComponent<Renderer>()->material()->mainTexture(),
+              faces[2]);
 }
 
 // The information and denomination buttons share their menu half, but neither kind is the other:
@@ -379,7 +388,8 @@ TEST_F(SymbolButtonTest, PopupButtonKindsStayApartInSearchesAndShareTheirMenuMes
     EXPECT_EQ(names(under->GetComponentsInChildren<PopupButtonForDenomUse>(true)), (Names{"Denom"}));
     EXPECT_EQ(names(under->GetComponentsInChildren<SymbolPopupSubButton>(true)), (Names{"InfoEntry"}));
     EXPECT_EQ(names(under->GetComponentsInChildren<SymbolPopupSubButtonForDenom>(true)), (Names{"DenomEntry"}));
-    EXPECT_EQ(names(under->GetComponentsInChildren<SymbolButton>(true)), (Names{"Info", "InfoEntry", "Denom", "DenomEntry"}));
+    EXPECT_EQ(names(under->GetComponentsInChildren<SymbolButton>(true)),
+              (Names{"Info", "InfoEntry", "Denom", "DenomEntry"}));
 
     for (GameObject* button : {info->gameObject(), denom->gameObject()}) {
         button->SendMessage("Opened");
@@ -410,7 +420,8 @@ TEST_F(SymbolButtonTest, TheInputNamedAfterTheMessagePressesTheButtonUnlessAColl
     };
     SymbolButton* play = keyed("Button_Play", ButtonMessage::Play, static_cast<SymbolButton*>(nullptr));
     SymbolButton* bet = keyed("Button_Bet", ButtonMessage::BetAdd, static_cast<SymbolButton*>(nullptr));
-    SBChangeNumber* number = keyed("Button_ChangeNumber", ButtonMessage::ChangeNumber, static_cast<SBChangeNumber*>(nullptr));
+    SBChangeNumber* number =
+        keyed("Button_ChangeNumber", ButtonMessage::ChangeNumber, static_cast<SBChangeNumber*>(nullptr));
     EXPECT_EQ(play->buttonName, "Play");
     EXPECT_EQ(bet->buttonName, "") << "no input of that name";
     EXPECT_EQ(number->buttonName, "") << "a button without the set-up has no key";

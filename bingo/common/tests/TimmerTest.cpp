@@ -21,7 +21,8 @@ TEST_F(TimmerTest, LockAwareCountdownStandsStillWhileLockedAndItsSoundFollows) {
     MachineLock::SetLocked(true);
     auto* audio = GameObject::Create("Tick")->AddComponent<AudioSource>();
     audio->SetClip(AudioClip::Create("tick", 44100 * 10, 1, 44100));
-    CustomTimmerMethodsWithLock* timer = CustomTimmerMethodsWithLock::CreaterTimmer(0.5f, [this] { ++fired; }, audio);
+    CustomTimmerMethodsWithLock* timer = CustomTimmerMethodsWithLock::CreaterTimmer(
+        0.5f, [this] { ++fired; }, audio);
     Ref<GameObject> holder = timer->gameObject();
     EXPECT_EQ(holder->transform()->parent(), storage->transform());
     Engine::RunFrames(8);
@@ -65,7 +66,8 @@ TEST_F(TimmerTest, ASpentTimerIsHandedOutAgainAndNoEarlierHolderReachesIt) {
 
     auto* audio = GameObject::Create("Tick")->AddComponent<AudioSource>();
     audio->SetClip(AudioClip::Create("tick", 44100 * 10, 1, 44100));
-    CustomTimmerMethodsWithLock* again = CustomTimmerMethodsWithLock::CreaterTimmer(0.5f, [&second] { ++second; }, audio);
+    CustomTimmerMethodsWithLock* again = CustomTimmerMethodsWithLock::CreaterTimmer(
+        0.5f, [&second] { ++second; }, audio);
     EXPECT_EQ(again, first);
     EXPECT_TRUE(again->gameObject()->activeInHierarchy());
     EXPECT_EQ(again->transform()->parent(), storage->transform());

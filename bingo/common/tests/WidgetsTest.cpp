@@ -22,7 +22,9 @@ public:
 
 }  // namespace
 
-ENGINE_TYPE(EffectOwner, "Tests.EffectOwner") { type.Base<Behaviour>().Method("PieceReached", &EffectOwner::PieceReached); }
+ENGINE_TYPE(EffectOwner, "Tests.EffectOwner") {
+    type.Base<Behaviour>().Method("PieceReached", &EffectOwner::PieceReached);
+}
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/BingoTitleNames.h"
 #include "bingo/base/PacketReader.h"
-#include "bingo/host/BingoReturnRates.h"
 #include "bingo/host/BingoMoney.h"
+#include "bingo/host/BingoReturnRates.h"
 #include "bingo/host/KorvaneBingoAudioManger.h"
 #include "bingo/host/MissionSystem.h"
 #include "bingo/host/ProcessPacket.h"
@@ -58,7 +58,8 @@ TEST(BingoMoneyTest, WinsAreCreditedUnlessNegativeOrOverflowing) {
         {kInt64Max - 1, 1, kInt64Max},
         {kInt64Max, 1, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(BingoMoney::CreditWin(c.credit, c.win), c.after) << c.credit << " + " << c.win;
+    for (const Case& c : cases)
+        EXPECT_EQ(BingoMoney::CreditWin(c.credit, c.win), c.after) << c.credit << " + " << c.win;
 }
 
 TEST(BingoMoneyTest, RewardsMeterGrowsByTheStakeShareUntilTheMaximum) {
@@ -67,14 +68,14 @@ TEST(BingoMoneyTest, RewardsMeterGrowsByTheStakeShareUntilTheMaximum) {
         int32_t percent;
         int64_t after;
     } cases[] = {
-        {95, 100, 100, 10, 105},  // not clamped on the way past the maximum
+        {95, 100, 100, 10, 105},   // not clamped on the way past the maximum
         {105, 100, 100, 10, 100},  // the next stake sets it to the maximum
         {0, 1000, 100, 15, 16},    // rounded up
-        {0, 1000, 0, 15, 0},
-        {0, kInt64Max, 4294967295LL, 100, 4294967296LL},
+        {0, 1000, 0, 15, 0},      {0, kInt64Max, 4294967295LL, 100, 4294967296LL},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BingoMoney::RewardsAfterBet(c.value, c.max, c.stake, c.percent), c.after) << c.value << " " << c.stake;
+        EXPECT_EQ(BingoMoney::RewardsAfterBet(c.value, c.max, c.stake, c.percent), c.after)
+            << c.value << " " << c.stake;
 }
 
 TEST(BingoReturnRatesTest, RatesFollowTheNewbieLevelAndFallBackTo90) {
@@ -107,17 +108,21 @@ TEST(BingoReturnRatesTest, RatesFollowTheNewbieLevelAndFallBackTo90) {
 TEST(MissionSystemTest, EachTypeRaisesItsOwnEventAndOthersNothing) {
     using Tormelis::MissionSystem;
     std::vector<std::pair<int, GameType>> raised;
-    MissionSystem::Event* events[] = {&MissionSystem::_getZazUdiz(), &MissionSystem::_buyExtra(), &MissionSystem::_spin(),
-                                      &MissionSystem::_bingo(),      &MissionSystem::_maxBet(),   &MissionSystem::_rariz200()};
+    MissionSystem::Event* events[] = {&MissionSystem::_getZazUdiz(), &MissionSystem::_buyExtra(),
+                                      &MissionSystem::_spin(),       &MissionSystem::_bingo(),
+                                      &MissionSystem::_maxBet(),     &MissionSystem::_rariz200()};
     std::vector<MissionSystem::Event::Handler> handlers;
     for (int i = 0; i < 6; ++i) {
         handlers.emplace_back([&raised, i](GameType type) { raised.emplace_back(i, type); });
         events[i]->Add(handlers.back());
     }
     for (int type = -1; type <= 6; ++type) MissionSystem::MissionEventManager(type, GameType::Mirazel);
-    EXPECT_EQ(raised, (std::vector<std::pair<int, GameType>>{{0, GameType::Mirazel}, {1, GameType::Mirazel},
-                                                             {2, GameType::Mirazel}, {3, GameType::Mirazel},
-                                                             {4, GameType::Mirazel}, {5, GameType::Mirazel}}));
+    EXPECT_EQ(raised, (std::vector<std::pair<int, GameType>>{{0, GameType::Mirazel},
+                                                             {1, GameType::Mirazel},
+                                                             {2, GameType::Mirazel},
+                                                             {3, GameType::Mirazel},
+                                                             {4, GameType::Mirazel},
+                                                             {5, GameType::Mirazel}}));
 
     // Nothing is stored for later subscribers.
     for (int i = 0; i < 6; ++i) events[i]->Remove(handlers[static_cast<size_t>(i)]);

@@ -246,15 +246,16 @@ public:
 }  // namespace
 
 TEST_F(HostFixture, NegativeOrMissingAmountsAreRefusedNeverCredited) {
-    BingoGameServers::Register(GameType::Birrolet, [](const GameServerParams&) { return std::make_unique<RawMoneyServer>(); });
+    BingoGameServers::Register(GameType::Birrolet,
+                               [](const GameServerParams&) { return std::make_unique<RawMoneyServer>(); });
     host->SetGame(GameType::Birrolet, 1, 100, 0, 1000, nullptr, nullptr, nullptr);
     model = std::make_unique<TitleModel>(port);
     ASSERT_TRUE(FramesUntil([&] { return model->Last(31) != nullptr; }));
 
-    model->Command(50, {{12, int32_t{-40}}, {13, int32_t{1}}});  // negative stake: refused, kind 13
+    model->Command(50, {{12, int32_t{-40}}, {13, int32_t{1}}});       // negative stake: refused, kind 13
     model->Command(50, {{12, std::string("30")}, {13, int32_t{3}}});  // unreadable stake: refused
-    model->Command(50, {{12, int32_t{-40}}, {13, int32_t{4}}});  // negative win: not credited
-    model->Command(50, {{12, int64_t{25}}, {13, int32_t{4}}});   // a good win
+    model->Command(50, {{12, int32_t{-40}}, {13, int32_t{4}}});       // negative win: not credited
+    model->Command(50, {{12, int64_t{25}}, {13, int32_t{4}}});        // a good win
     ASSERT_TRUE(FramesUntil([&] { return host->TotalCredit() == 125; }));
     ASSERT_TRUE(FramesUntil([&] { return model->Kinds().size() == 3; }));
     EXPECT_EQ(model->Kinds(), (std::vector<int32_t>{31, 13, 13}));
@@ -350,8 +351,10 @@ private:
 
     std::shared_ptr<std::atomic<int>> relayed_;
     nettest::RawConnection connection_;
-    const KorvaneMessage echo_{KorvaneMessage::TypeClientToHost, KorvaneMessage::OpGameRequest,
-                               {{104, engine::Any(int32_t{5})}, {7, engine::Any(int32_t{99})},
+    const KorvaneMessage echo_{KorvaneMessage::TypeClientToHost,
+                               KorvaneMessage::OpGameRequest,
+                               {{104, engine::Any(int32_t{5})},
+                                {7, engine::Any(int32_t{99})},
                                 {20, engine::Any(std::string(size_t{1} << 19, 'x'))}}};
 };
 }  // namespace

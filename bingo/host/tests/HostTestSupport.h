@@ -12,8 +12,8 @@
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/tests/TestFolders.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "engine/tests/TestFolders.h"
 
 #include <chrono>
 #include <functional>
@@ -30,13 +30,13 @@ class GameSettingsScope {
 public:
     using Config = Common::Data::CSGameConfig;
     GameSettingsScope()
-        : rtp_(Config::GameRtp), values_{Config::NewBieLuckyLevel, Config::NewBieLuckyBouns, Config::LuclyWildStart,
-                                         Config::LuclyWildEnd, Config::NormalWildStart, Config::NormalWildEnd,
-                                         Config::CouponMultiple} {}
+        : rtp_(Config::GameRtp),
+          values_{Config::NewBieLuckyLevel, Config::NewBieLuckyBouns, Config::LuclyWildStart, Config::LuclyWildEnd,
+                  Config::NormalWildStart,  Config::NormalWildEnd,    Config::CouponMultiple} {}
     ~GameSettingsScope() {
         Config::GameRtp = rtp_;
         int32_t* fields[] = {&Config::NewBieLuckyLevel, &Config::NewBieLuckyBouns, &Config::LuclyWildStart,
-                             &Config::LuclyWildEnd, &Config::NormalWildStart, &Config::NormalWildEnd,
+                             &Config::LuclyWildEnd,     &Config::NormalWildStart,  &Config::NormalWildEnd,
                              &Config::CouponMultiple};
         for (size_t i = 0; i < std::size(fields); ++i) *fields[i] = values_[i];
     }
@@ -70,8 +70,10 @@ public:
         REDazedurBaseManager::ServerPacketIn(packet);
         handled.push_back({packet, frame});
         if (PacketReader::Int32(packet, 10) == 31) {
-            if (PacketReader::Bool(packet, 11).value_or(false)) Command(0);
-            else m_bIsPlayerDisconnect = true;
+            if (PacketReader::Bool(packet, 11).value_or(false))
+                Command(0);
+            else
+                m_bIsPlayerDisconnect = true;
         }
     }
     void Command(int32_t command, std::initializer_list<std::pair<uint8_t, engine::Any>> args = {}) {
@@ -128,8 +130,12 @@ protected:
     }
 
     void OpenGame(int64_t credit) {
-        host->SetGame(GameType::Quenmoor, 1, credit, 0, 1000, [this](int64_t v) { credits.push_back({v, frames}); },
-                      [this](int64_t v) { rewards.push_back(v); }, [this](int64_t v) { exp.push_back(v); });
+        host->SetGame(
+            GameType::Quenmoor, 1, credit, 0, 1000,
+            [this](int64_t v) {
+                credits.push_back({v, frames});
+            },
+            [this](int64_t v) { rewards.push_back(v); }, [this](int64_t v) { exp.push_back(v); });
     }
 
     // One frame: the engine (the host's drain) and the model's step.

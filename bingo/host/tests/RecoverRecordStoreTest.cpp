@@ -14,8 +14,8 @@
 #include <limits>
 #include <sstream>
 
-using engine::Any;
 using BingoProtocol::GameType;
+using engine::Any;
 
 namespace {
 
@@ -27,7 +27,9 @@ std::string Read(const std::filesystem::path& file) {
     text << in.rdbuf();
     return text.str();
 }
-void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+void Write(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
 
 // A record holding one value of every type a round's record holds, at the edges of their ranges.
 RecoverRecordStore::Record EveryValueType() {

@@ -13,6 +13,11 @@
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -20,12 +25,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -38,7 +38,9 @@ rusage Usage() {
 }
 
 double CpuSeconds(const rusage& usage) {
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -64,7 +66,10 @@ private:
 };
 
 MessageDictionary PlayRequest() {
-    return {{104, Any(int32_t{5})}, {7, Any(int32_t{2})}, {8, Any(int32_t{100})}, {9, Any(int32_t{4})},
+    return {{104, Any(int32_t{5})},
+            {7, Any(int32_t{2})},
+            {8, Any(int32_t{100})},
+            {9, Any(int32_t{4})},
             {10, Any(std::vector<int32_t>{0, 1, 2, 3})}};
 }
 
@@ -74,8 +79,8 @@ MessageDictionary PlayReply() {
         balls[i] = (i * 37) % 75 + 1;
         cards[i] = (i * 11) % 75 + 1;
     }
-    return {{10, Any(int32_t{2})}, {11, Any(balls)}, {12, Any(cards)}, {16, Any(int32_t{1234})},
-            {27, Any(false)}, {31, Any(std::vector<int32_t>{0, 0, 0, 0})}};
+    return {{10, Any(int32_t{2})},    {11, Any(balls)}, {12, Any(cards)},
+            {16, Any(int32_t{1234})}, {27, Any(false)}, {31, Any(std::vector<int32_t>{0, 0, 0, 0})}};
 }
 
 // Decodes every request and answers it with `reply`, on the connection's receive thread.
@@ -119,7 +124,8 @@ void BM_KorvaneRequestReply(benchmark::State& state) {
         arrived.wait(lock, [&] { return replies == expected; });
     }
     cost.reset();
-    size_t bytes = KorvaneMessage(2, 14, request).GetEnvelope().size() + KorvaneMessage(1, 20, reply).GetEnvelope().size();
+    size_t bytes =
+        KorvaneMessage(2, 14, request).GetEnvelope().size() + KorvaneMessage(1, 20, reply).GetEnvelope().size();
     state.counters["bytes"] = static_cast<double>(bytes);
     client.Dispose();
     server.Dispose();
@@ -235,9 +241,8 @@ BENCHMARK(BM_KorvaneEncodeDecode);
 // whole process uses while the link is idle, as a share of one core over the wait.
 void BM_IdleLinkCpu(benchmark::State& state) {
     KorvaneServer server;
-    server.ReceiveMessageEvent.Add([](const HandlerPtr& handler, const MessagePtr&) {
-        handler->SendAsync(KorvaneMessage(1, 20, PlayReply()));
-    });
+    server.ReceiveMessageEvent.Add(
+        [](const HandlerPtr& handler, const MessagePtr&) { handler->SendAsync(KorvaneMessage(1, 20, PlayReply())); });
     server.Init({"127.0.0.1", 0});
     server.StartUp();
     KorvaneClient client;

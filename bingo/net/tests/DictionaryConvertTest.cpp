@@ -31,10 +31,12 @@ TEST(DictionaryConvertTest, WritesTheDocumentedForms) {
         {"array", {{10, Any(std::vector<int32_t>{3, 0, 12})}}, "10^System.Int32[]^3^3`0`12`\t"},
         {"empty array", {{10, Any(std::vector<int32_t>{})}}, "10^System.Int32[]^0^\t"},
         {"grid", {{31, Any(Grid<uint8_t>(2, 3, {1, 2, 3, 4, 5, 6}))}}, "31^System.Byte[,]^2^3^1`2`3`4`5`6`\t"},
-        {"booleans", {{1, Any(true)}, {2, Any(std::vector<bool>{false, true})}},
+        {"booleans",
+         {{1, Any(true)}, {2, Any(std::vector<bool>{false, true})}},
          "1^System.Boolean^True\t2^System.Boolean[]^2^False`True`\t"},
         {"byte key and value", {{255, Any(uint8_t{200})}}, "255^System.Byte^200\t"},
-        {"insertion order", {{9, Any(std::string("b"))}, {3, Any(int64_t{-1})}},
+        {"insertion order",
+         {{9, Any(std::string("b"))}, {3, Any(int64_t{-1})}},
          "9^System.String^b\t3^System.Int64^-1\t"},
         {"empty", {}, ""},
     };
@@ -153,10 +155,14 @@ TEST(DictionaryConvertTest, RefusesToWriteWhatWouldNotReadBack) {
 }
 
 TEST(DictionaryConvertTest, MalformedUtf8BecomesReplacementCharacters) {
-    std::string text = "1^System.String^a\xFF" "b\t";
+    std::string text =
+        "1^System.String^a\xFF"
+        "b\t";
     MessageDictionary read = BingoDictionaryConvert::BytearrayToDictionary(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-    EXPECT_EQ(read.At(1).As<std::string>(), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(read.At(1).As<std::string>(),
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
-#include <memory>
-#include <mutex>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -314,12 +314,15 @@ TEST(SocketTimerTest, TicksUntilStoppedEvenFromInsideATick) {
     Recorder<int> ticks;
     SocketTimer* self = nullptr;
     int counter = 0;
-    auto timer = std::make_unique<SocketTimer>(std::chrono::milliseconds(1), [&] {
-        int n = ++counter;
-        if (n == 3) self->Stop();
-        ticks.Add(n);
-        if (n == 1) throw std::runtime_error("tick fault");  // logged; the rhythm goes on
-    }, "test-timer");
+    auto timer = std::make_unique<SocketTimer>(
+        std::chrono::milliseconds(1),
+        [&] {
+            int n = ++counter;
+            if (n == 3) self->Stop();
+            ticks.Add(n);
+            if (n == 1) throw std::runtime_error("tick fault");  // logged; the rhythm goes on
+        },
+        "test-timer");
     self = timer.get();
     timer->Start();
     ASSERT_TRUE(ticks.WaitFor(3));

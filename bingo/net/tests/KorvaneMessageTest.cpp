@@ -23,7 +23,8 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes FromHex(std::string_view hex) {
     Bytes out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
     return out;
 }
 
@@ -50,7 +51,8 @@ std::vector<Bytes> Split(const Bytes& bytes, std::vector<size_t> cuts) {
     size_t start = 0;
     cuts.push_back(bytes.size());
     for (size_t cut : cuts) {
-        chunks.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+        chunks.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                            bytes.begin() + static_cast<std::ptrdiff_t>(cut));
         start = cut;
     }
     return chunks;
@@ -134,7 +136,8 @@ TEST(KorvaneMessageTest, APortThatIsNoWholeNumberInRangeIsRefused) {
     const std::filesystem::path shipped = engine::Settings::Directory();
     engine::Settings::SetDirectory(folder);
     for (const char* port : {"1e30", "-1e30", "4294967297", "65536", "-1", "3.5", "\"7788\"", "true"}) {
-        std::ofstream(folder / "bingo.json") << R"({"port": )" << port << R"(, "cipherKeyPrefix": "k", "cipherIvSource": "i"})";
+        std::ofstream(folder / "bingo.json")
+            << R"({"port": )" << port << R"(, "cipherKeyPrefix": "k", "cipherIvSource": "i"})";
         engine::Settings::Reload();
         EXPECT_THROW(KorvaneSettings::Port(), std::runtime_error) << port;
     }
@@ -305,7 +308,8 @@ TEST(FramingTest, AssemblesABodyLongerThanTheReceiveBuffer) {
     MessageDictionary datas{{1, Any(std::string(20000, 'q'))}};
     Bytes envelope = KorvaneMessage(1, 20, datas, 0).GetEnvelope();
     std::vector<size_t> cuts;
-    for (size_t at = SocketStateObject::BufferSize; at < envelope.size(); at += SocketStateObject::BufferSize) cuts.push_back(at);
+    for (size_t at = SocketStateObject::BufferSize; at < envelope.size(); at += SocketStateObject::BufferSize)
+        cuts.push_back(at);
     SocketStateObject state;
     auto got = Feed(state, Split(envelope, cuts));
     ASSERT_EQ(got.size(), 1u);

@@ -9,11 +9,11 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <random>
-#include <utility>
 #include <sys/socket.h>
-#include <system_error>
 #include <unistd.h>
+#include <random>
+#include <system_error>
+#include <utility>
 
 namespace {
 
@@ -129,7 +129,8 @@ TEST_F(SocketTest, AFloodingPeerIsReadNoFasterThanItsMessagesAreHandled) {
     EXPECT_EQ(consumer->reads.load(), 1);
 
     closedGate.unlock();
-    ASSERT_TRUE(flooder.Write(std::vector<uint8_t>(flood.begin() + static_cast<std::ptrdiff_t>(accepted), flood.end())));
+    ASSERT_TRUE(
+        flooder.Write(std::vector<uint8_t>(flood.begin() + static_cast<std::ptrdiff_t>(accepted), flood.end())));
     ASSERT_TRUE(received.WaitFor(kFrames, std::chrono::seconds(60)));
     std::vector<Received> items = received.Items();
     for (int32_t seq = 0; seq < kFrames; ++seq) ASSERT_EQ(items[seq].datas.At(2).As<int32_t>(), seq);
@@ -138,8 +139,12 @@ TEST_F(SocketTest, AFloodingPeerIsReadNoFasterThanItsMessagesAreHandled) {
 TEST_F(SocketTest, ConcurrentSendersPassTheGateWhole) {
     auto client = Connect();
     constexpr int kPerSender = 200;
-    std::thread a([&] { for (int i = 0; i < kPerSender; ++i) client->SendAsync(KorvaneMessage(2, 14, Numbered(1, i))); });
-    std::thread b([&] { for (int i = 0; i < kPerSender; ++i) client->SendAsync(KorvaneMessage(2, 14, Numbered(2, i))); });
+    std::thread a([&] {
+        for (int i = 0; i < kPerSender; ++i) client->SendAsync(KorvaneMessage(2, 14, Numbered(1, i)));
+    });
+    std::thread b([&] {
+        for (int i = 0; i < kPerSender; ++i) client->SendAsync(KorvaneMessage(2, 14, Numbered(2, i)));
+    });
     a.join();
     b.join();
     ASSERT_TRUE(received.WaitFor(2 * kPerSender));
@@ -159,8 +164,9 @@ TEST_F(SocketTest, RepliesReachTheClientAndKeepAlivesStayInside) {
     });
     Recorder<MessageDictionary> replies;
     auto client = Connect();
-    client->ReceiveMessageEvent.Add(
-        [&](const HandlerPtr&, const MessagePtr& m) { replies.Add(dynamic_cast<const KorvaneMessage&>(*m).ReceiveData()); });
+    client->ReceiveMessageEvent.Add([&](const HandlerPtr&, const MessagePtr& m) {
+        replies.Add(dynamic_cast<const KorvaneMessage&>(*m).ReceiveData());
+    });
     client->keepAlive();
     client->SendAsync(KorvaneMessage(2, 14, Numbered(0, 41)));
     ASSERT_TRUE(replies.WaitFor(1));
@@ -303,8 +309,8 @@ TEST_F(SocketTest, GarbageFromOneClientLeavesTheOthersServed) {
         for (int i = 0; i < kGarbageFrames; ++i) {
             // A sound header over a body that does not decipher (or, rarely, does not decode).
             size_t bodyLength = 16 * (1 + random() % 4);
-            std::vector<uint8_t> frame = {0x5A, 0x51, 0, static_cast<uint8_t>(random() % 255), 2, 14, 0, 0, 0, 0,
-                                          static_cast<uint8_t>(bodyLength), 0, 0, 0};
+            std::vector<uint8_t> frame = {0x5A, 0x51, 0, static_cast<uint8_t>(random() % 255), 2, 14, 0,
+                                          0,    0,    0, static_cast<uint8_t>(bodyLength),     0, 0,  0};
             for (size_t b = 0; b < bodyLength; ++b) frame.push_back(static_cast<uint8_t>(random()));
             batch.insert(batch.end(), frame.begin(), frame.end());
             if (batch.size() > 4000) {

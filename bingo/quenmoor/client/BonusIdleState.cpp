@@ -1,7 +1,7 @@
 #include "bingo/quenmoor/client/BonusIdleState.h"
 
-#include "bingo/common/client/views/IBonusGameManager.h"
 #include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/client/views/IBonusGameManager.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 
@@ -20,8 +20,7 @@ void BonusIdleState::Enter() {
         manager->ShowBonusButtons(true, false);
         manager->RoundStartOnClick.Add(roundStart_);
     }
-    if (RIZori::PatternBingoModel::Current() && Model().cSettings().bHasIOButton())
-        Model().IO_ButtonLedSet(4, true);
+    if (RIZori::PatternBingoModel::Current() && Model().cSettings().bHasIOButton()) Model().IO_ButtonLedSet(4, true);
 }
 
 void BonusIdleState::UpdateState() {

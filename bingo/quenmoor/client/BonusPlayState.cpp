@@ -3,6 +3,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/StateData.h"
 #include "bingo/quenmoor/client/views/BonusBaseButton.h"
 #include "bingo/quenmoor/client/views/BonusCardCell.h"
 #include "bingo/quenmoor/client/views/BonusExtraBall.h"
@@ -12,7 +13,6 @@
 #include "engine/input/Collider.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
-#include "bingo/base/StateData.h"
 
 #include <string>
 
@@ -251,7 +251,8 @@ void BonusPlayState::SaveBonusGameDataAndSendServer(BonusExtraBall* ball) {
     const int32_t round = manager->CurrentRound();
     const int32_t picks = manager->GetCurrentClickBallIndex();
     const int32_t entry = (round - 1) * LOCK_BALL_COUNT + (picks - 1);
-    if (ball && entry >= 0 && entry < EXTRA_INFO_BALL_RECORD) m_RecoverArray[static_cast<size_t>(entry)] = ball->m_ExtraBallIndex;
+    if (ball && entry >= 0 && entry < EXTRA_INFO_BALL_RECORD)
+        m_RecoverArray[static_cast<size_t>(entry)] = ball->m_ExtraBallIndex;
     auto& m = Model();
     m.SetBonusGameRound(round);
     int32_t won = manager->CurrentWinNumber();

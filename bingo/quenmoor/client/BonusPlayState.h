@@ -23,9 +23,22 @@ class BonusGameManager;
 class BonusPlayState : public GameStateBase {
 public:
     enum class eChildPlayState : int32_t {
-        BEGIN = 0, NORMAL = 1, PLAY_LOCK = 2, PLAY_BEGIN_HIT = 3, TO_FINISH = 4, FINISH = 5, WaitToPlay = 6, WaitLockCell = 7,
+        BEGIN = 0,
+        NORMAL = 1,
+        PLAY_LOCK = 2,
+        PLAY_BEGIN_HIT = 3,
+        TO_FINISH = 4,
+        FINISH = 5,
+        WaitToPlay = 6,
+        WaitLockCell = 7,
     };
-    enum class eLockStep : int32_t { WAIT_TO_SELECT = 0, LOCK_CELL = 1, MOVE_BALL = 2, MOVE_TO_CELL = 3, WAIT_TO_CELLANIMATION = 4 };
+    enum class eLockStep : int32_t {
+        WAIT_TO_SELECT = 0,
+        LOCK_CELL = 1,
+        MOVE_BALL = 2,
+        MOVE_TO_CELL = 3,
+        WAIT_TO_CELLANIMATION = 4
+    };
     using PerformState = void (BonusPlayState::*)();
 
     static constexpr int32_t TOTAL_BONUS_GAME_ROUNDS = 8;

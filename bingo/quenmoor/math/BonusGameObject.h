@@ -36,10 +36,12 @@ public:
     static constexpr int32_t BONUS_DRAWN_BALL_NUM = 30;
     static constexpr int32_t BONUS_EACH_ROUND_LOCK_COUNT = 3;
     static constexpr int32_t BONUS_TOTAL_DRAWN_BALLS = BONUS_ROUNDS * BONUS_DRAWN_BALL_NUM;
-    static constexpr int32_t BONUS_REDUCE_BALL_COUNT_LIMIT = BONUS_EACH_ROUND_LOCK_COUNT * (BONUS_MAX_ROUND - BONUS_ROUNDS);
+    static constexpr int32_t BONUS_REDUCE_BALL_COUNT_LIMIT =
+        BONUS_EACH_ROUND_LOCK_COUNT * (BONUS_MAX_ROUND - BONUS_ROUNDS);
 
     BonusGameObject(const Data::SpinResultData& r_clsSpinResultData, Rng::IRngGenerator& rngGeneraotr,
-                    const DynamicDistributionWeighting& r_dynamicRTP, const PayTable& payTable, int32_t reduceDrawBallCount);
+                    const DynamicDistributionWeighting& r_dynamicRTP, const PayTable& payTable,
+                    int32_t reduceDrawBallCount);
 
     const std::array<Data::BonusResult, 8>& ary_EachRoundBonusResult() const { return m_ary_udcGetBounsResult; }
     // Draws the 240 balls; returns the sum of the eight round wins.

@@ -11,8 +11,9 @@ constexpr double kEmulatorAppRtp = 2.5;  // the plain math's factor the replay i
 constexpr size_t kFlags = 12;
 }  // namespace
 
-EmulatorMathObject::EmulatorMathObject(std::unique_ptr<EmulatorProvider::JsonDataProvider> provider, Rng::IRngGenerator& rng,
-                                       const DynamicDistributionWeighting& r_dynamicRTP, const PayTable& payTable)
+EmulatorMathObject::EmulatorMathObject(std::unique_ptr<EmulatorProvider::JsonDataProvider> provider,
+                                       Rng::IRngGenerator& rng, const DynamicDistributionWeighting& r_dynamicRTP,
+                                       const PayTable& payTable)
     : MathBaseObject(rng, r_dynamicRTP, kEmulatorAppRtp, payTable), m_DataProvider(std::move(provider)) {
     DataCount_ = static_cast<int32_t>(m_DataProvider->Datas().size());
     CurrentDataIndex_ = m_DataProvider->CurrentDataIndex();

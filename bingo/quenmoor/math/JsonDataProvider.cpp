@@ -29,7 +29,8 @@ void Take(const json& object, const char* key, T& into) {
 }
 
 template <class Set, class Id, class Array>
-std::vector<Set> Sets(const json& object, const char* key, Id Set::*id, const char* idKey, Array Set::*array, const char* arrayKey) {
+std::vector<Set> Sets(const json& object, const char* key, Id Set::*id, const char* idKey, Array Set::*array,
+                      const char* arrayKey) {
     std::vector<Set> sets;
     auto it = object.find(key);
     if (it == object.end() || it->is_null()) return sets;
@@ -54,16 +55,23 @@ Data ParseData(const json& j) {
             Take(e, "WildBallSetID", round.WildBallSetID);
             Take(e, "FreeBallSetID", round.FreeBallSetID);
             if (auto b = e.find("BonusDataSetIDs"); b != e.end() && !b->is_null())
-                for (const auto& [card, set] : b->items()) round.BonusDataSetIDs.emplace_back(std::stoi(card), set.get<int32_t>());
+                for (const auto& [card, set] : b->items())
+                    round.BonusDataSetIDs.emplace_back(std::stoi(card), set.get<int32_t>());
             d.EmulatorDatas.push_back(std::move(round));
         }
     }
-    d.CardNumberSet = Sets(j, "CardNumberSet", &JsonCardNumberSet::CardNumberID, "CardNumberID", &JsonCardNumberSet::CardNumbers, "CardNumbers");
-    d.NormalBallSet = Sets(j, "NormalBallSet", &JsonNormalBallSet::NormalBallSetID, "NormalBallSetID", &JsonNormalBallSet::NormalBalls, "NormalBalls");
-    d.ExtraBallSet = Sets(j, "ExtraBallSet", &JsonExtraBallSet::ExtraBallSetID, "ExtraBallSetID", &JsonExtraBallSet::ExtraBalls, "ExtraBalls");
-    d.WildBallSet = Sets(j, "WildBallSet", &JsonWildBallSet::WildBallSetID, "WildBallSetID", &JsonWildBallSet::WildBalls, "WildBalls");
-    d.FreeBallSet = Sets(j, "FreeBallSet", &JsonFreeBallSet::FreeBallSetID, "FreeBallSetID", &JsonFreeBallSet::FreeBalls, "FreeBalls");
-    d.BonusDataSet = Sets(j, "BonusDataSet", &JsonBonusDataSet::BonusDataSetID, "BonusDataSetID", &JsonBonusDataSet::BonusDatas, "BonusDatas");
+    d.CardNumberSet = Sets(j, "CardNumberSet", &JsonCardNumberSet::CardNumberID, "CardNumberID",
+                           &JsonCardNumberSet::CardNumbers, "CardNumbers");
+    d.NormalBallSet = Sets(j, "NormalBallSet", &JsonNormalBallSet::NormalBallSetID, "NormalBallSetID",
+                           &JsonNormalBallSet::NormalBalls, "NormalBalls");
+    d.ExtraBallSet = Sets(j, "ExtraBallSet", &JsonExtraBallSet::ExtraBallSetID, "ExtraBallSetID",
+                          &JsonExtraBallSet::ExtraBalls, "ExtraBalls");
+    d.WildBallSet = Sets(j, "WildBallSet", &JsonWildBallSet::WildBallSetID, "WildBallSetID",
+                         &JsonWildBallSet::WildBalls, "WildBalls");
+    d.FreeBallSet = Sets(j, "FreeBallSet", &JsonFreeBallSet::FreeBallSetID, "FreeBallSetID",
+                         &JsonFreeBallSet::FreeBalls, "FreeBalls");
+    d.BonusDataSet = Sets(j, "BonusDataSet", &JsonBonusDataSet::BonusDataSetID, "BonusDataSetID",
+                          &JsonBonusDataSet::BonusDatas, "BonusDatas");
     return d;
 }
 
@@ -84,7 +92,8 @@ auto Parse(const std::filesystem::path& path, const char* what, F&& convert) {
 template <class Set, class Id>
 void Index(const std::vector<Set>& sets, Id Set::*id, std::map<int32_t, const Set*>& table) {
     for (const Set& set : sets)
-        if (!table.emplace(set.*id, &set).second) throw std::invalid_argument("replay data defines set id " + std::to_string(set.*id) + " twice");
+        if (!table.emplace(set.*id, &set).second)
+            throw std::invalid_argument("replay data defines set id " + std::to_string(set.*id) + " twice");
 }
 }  // namespace
 

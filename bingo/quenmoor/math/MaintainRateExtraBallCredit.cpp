@@ -77,8 +77,7 @@ void MaintainRateExtraBallCredit::Classify() const {
         }
     }
     // Whether B and A are both empty is known now; the ExtraBallIdx pick reads it.
-    m_bIsBothNull_VectorB_and_VectorA =
-        m_iTotalPossible == 0 || (m_vec_i_B_Vector.empty() && m_vec_i_A_Vector.empty());
+    m_bIsBothNull_VectorB_and_VectorA = m_iTotalPossible == 0 || (m_vec_i_B_Vector.empty() && m_vec_i_A_Vector.empty());
 }
 
 namespace {
@@ -117,7 +116,8 @@ void MaintainRateExtraBallCredit::CalculateWAndPrice() const {
 int32_t MaintainRateExtraBallCredit::ExtraBallIdx() {
     Classify();
     if (m_bIsBothNull_VectorB_and_VectorA || m_vec_i_C_Vector.empty())
-        return static_cast<int32_t>(m_Rng->GenRanNumRange(static_cast<int32_t>(std::max<size_t>(m_vec_iExtraBalls.size(), 1))));
+        return static_cast<int32_t>(
+            m_Rng->GenRanNumRange(static_cast<int32_t>(std::max<size_t>(m_vec_iExtraBalls.size(), 1))));
     const double u = m_Rng->GenRanNumUniform();
     const int32_t remain = std::max(RemainBalls(), 1);
     if (!(u < 1.0 / remain)) {
@@ -131,7 +131,8 @@ int32_t MaintainRateExtraBallCredit::ExtraBallIdx() {
     const uint32_t h = m_Rng->GenRanNumRange(100);
     const int32_t prob = MathGameFeature_QLV003::iShowWildBallProb();
     if (prob < 0 || static_cast<int32_t>(h) >= prob)
-        return IndexInPool(m_vec_i_C_Vector[m_Rng->GenRanNumRange2(0, static_cast<int32_t>(m_vec_i_C_Vector.size()) - 1)]);
+        return IndexInPool(
+            m_vec_i_C_Vector[m_Rng->GenRanNumRange2(0, static_cast<int32_t>(m_vec_i_C_Vector.size()) - 1)]);
     return IndexInPool(m_iTopPossibleBallNumber);
 }
 

@@ -35,13 +35,31 @@ public:
 
     // W and the price are worked out from the last classification when first read, as a play
     // that buys no extra ball never needs them.
-    const engine::Decimal& W() const { Settle(); return m_d_W_Value; }
-    const engine::Decimal& ExtraBallCredit() const { Settle(); return m_dExtraBallCredit; }
-    bool BothNull() const { Classify(); return m_bIsBothNull_VectorB_and_VectorA; }
+    const engine::Decimal& W() const {
+        Settle();
+        return m_d_W_Value;
+    }
+    const engine::Decimal& ExtraBallCredit() const {
+        Settle();
+        return m_dExtraBallCredit;
+    }
+    bool BothNull() const {
+        Classify();
+        return m_bIsBothNull_VectorB_and_VectorA;
+    }
     int32_t CutRate() const { return m_iCutRateForVectorC; }
-    const std::vector<int32_t>& C() const { Classify(); return m_vec_i_C_Vector; }
-    const std::vector<int32_t>& B() const { Classify(); return m_vec_i_B_Vector; }
-    const std::vector<int32_t>& A() const { Classify(); return m_vec_i_A_Vector; }
+    const std::vector<int32_t>& C() const {
+        Classify();
+        return m_vec_i_C_Vector;
+    }
+    const std::vector<int32_t>& B() const {
+        Classify();
+        return m_vec_i_B_Vector;
+    }
+    const std::vector<int32_t>& A() const {
+        Classify();
+        return m_vec_i_A_Vector;
+    }
 
 private:
     int32_t IndexInPool(int32_t ball) const;

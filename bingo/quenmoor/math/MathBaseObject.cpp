@@ -152,7 +152,8 @@ void MathBaseObject::FillCardResult(int32_t i) {
 void MathBaseObject::AwardMegaBingo(int32_t i) {
     udcCardResult& result = m_clsGetSpinResult.ary_clsCardResult[static_cast<size_t>(i)];
     for (int32_t id : result.WonPatterns())
-        if (IsHitBingoPattern(id)) result.ary_uiExtraWon[1] = MathDefine::MEGA_BINGO_MULTIPLIER * m_clsGetSpinResult.Bet * 100;
+        if (IsHitBingoPattern(id))
+            result.ary_uiExtraWon[1] = MathDefine::MEGA_BINGO_MULTIPLIER * m_clsGetSpinResult.Bet * 100;
 }
 
 void MathBaseObject::SetCardResult() {
@@ -162,7 +163,8 @@ void MathBaseObject::SetCardResult() {
         if (!InPlay(i)) continue;
         FillCardResult(i);
         if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
-        if (!m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit().IsZero()) total += m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit();
+        if (!m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit().IsZero())
+            total += m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit();
         if (m_iExtraBallCount == 0) AwardMegaBingo(i);
         if (m_vec_cCard[static_cast<size_t>(i)].HasBeenTriggerBonus()) {
             m_iHowManyGameNotEnterBonus = 0;
@@ -199,7 +201,8 @@ void MathBaseObject::CheckMaxPossible() {
 }
 
 void MathBaseObject::GetFreeBall() {
-    if (m_iExtraBallCount <= kExtraBalls - 1) m_clsFreeBallAlgorithm.GetFreeBall(m_iExtraBallCount + 1, m_clsGetSpinResult);
+    if (m_iExtraBallCount <= kExtraBalls - 1)
+        m_clsFreeBallAlgorithm.GetFreeBall(m_iExtraBallCount + 1, m_clsGetSpinResult);
 }
 
 bool MathBaseObject::ExtraBallsHold(int32_t ball) const {
@@ -290,14 +293,10 @@ bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
     if (info.ary_uiSelectedBalls.size() < 60 || info.ary_iCardNumbers.size() < 60) return false;
     if (!m_clsRandAlgorithm.RecoverData(info)) return false;
     switch (info.GameState) {
-        case GameNowState::GameEnd:
-            HandCardNumbersToCards();
-            return true;
+        case GameNowState::GameEnd: HandCardNumbersToCards(); return true;
         case GameNowState::GamePlaying:
-        case GameNowState::GameWild:
-            break;
-        default:
-            return false;
+        case GameNowState::GameWild: break;
+        default: return false;
     }
     m_vec_iNormalBalls = info.ary_iDealingBalls();
     m_iExtraBallCount = std::clamp(info.iExtraBallCount, 0, kExtraBalls);

@@ -26,8 +26,8 @@ public:
     static constexpr int32_t kExtraBalls = 12;
     static constexpr int32_t kBallRecords = kDealt + kExtraBalls;
 
-    MathBaseObject(Rng::IRngGenerator& r_RngGenerator, const DynamicDistributionWeighting& r_dynamicRTP, double r_dAPPRTP,
-                   const PayTable& payTable);
+    MathBaseObject(Rng::IRngGenerator& r_RngGenerator, const DynamicDistributionWeighting& r_dynamicRTP,
+                   double r_dAPPRTP, const PayTable& payTable);
     MathBaseObject(const MathBaseObject&) = delete;
     MathBaseObject& operator=(const MathBaseObject&) = delete;
 
@@ -55,7 +55,8 @@ public:
     const std::vector<int32_t>& vec_iNormalBalls() const { return m_vec_iNormalBalls; }
     // What the player pays above the exact price of the next ball, hundredths of a credit.
     double dRemainMoney() const {
-        return remainFromRecord_ ? static_cast<double>(remainUi_) - m_clsGetSpinResult.dExtraballCreditTrue() : m_dRemainMoney;
+        return remainFromRecord_ ? static_cast<double>(remainUi_) - m_clsGetSpinResult.dExtraballCreditTrue()
+                                 : m_dRemainMoney;
     }
     const FreeBallAlgorithm& FreeBalls() const { return m_clsFreeBallAlgorithm; }
     RandomAlgorithm::DistributionWeightingAlgorithm& Dealer() { return m_clsRandAlgorithm; }

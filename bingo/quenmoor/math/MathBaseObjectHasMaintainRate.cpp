@@ -12,13 +12,16 @@ using Tormelis::MissionSystem;
 
 namespace {
 __extension__ typedef __int128 Wide;
-void Quest(MissionSystem::MissionType type) { MissionSystem::MissionEventManager(type, BingoProtocol::GameType::Quenmoor); }
+void Quest(MissionSystem::MissionType type) {
+    MissionSystem::MissionEventManager(type, BingoProtocol::GameType::Quenmoor);
+}
 }  // namespace
 
 MathBaseObjectHasMaintainRate::MathBaseObjectHasMaintainRate(Rng::IRngGenerator& r_RngGenerator,
                                                              const DynamicDistributionWeighting& r_dynamicRTP,
                                                              double r_dAPPRTP, int32_t BonusRound, int32_t PlayerLevel,
-                                                             int32_t WildLower, int32_t WildHigh, const PayTable& payTable)
+                                                             int32_t WildLower, int32_t WildHigh,
+                                                             const PayTable& payTable)
     : MathBaseObject(r_RngGenerator, r_dynamicRTP, r_dAPPRTP, payTable),
       RoundToBonus(BonusRound),
       NewPlayerLevel(PlayerLevel),
@@ -86,8 +89,8 @@ void MathBaseObjectHasMaintainRate::SetCardResult() {
         for (int32_t i = 0; i < kCards; ++i)
             if (InPlay(i) && !m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit().IsZero())
                 total += m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit();
-    const MaintainRatePrice price =
-        PriceOf(sum, bonusCards, payTable_->unitBonusAvgPay, total, m_iExtraBallCount, m_dynamicRTP->iGameRTP(), r.Bet, false);
+    const MaintainRatePrice price = PriceOf(sum, bonusCards, payTable_->unitBonusAvgPay, total, m_iExtraBallCount,
+                                            m_dynamicRTP->iGameRTP(), r.Bet, false);
     if (price.recomputed) pendingFactor_ = price.factor;
     ApplyPrice(price.price);
 }
@@ -95,9 +98,11 @@ void MathBaseObjectHasMaintainRate::SetCardResult() {
 // The mean gain of one of the 31 - n balls left over the RTP fraction, without the bonus value;
 // the factor is that over the mean of the 30 - n balls. Decimal, so the price does not depend on
 // binary rounding.
-MathBaseObjectHasMaintainRate::MaintainRatePrice MathBaseObjectHasMaintainRate::PriceOf(
-    int64_t sum, int32_t bonusCards, int32_t unitBonusAvgPay, const Decimal& total, int32_t n, int32_t rtp, uint32_t bet,
-    bool derived) {
+MathBaseObjectHasMaintainRate::MaintainRatePrice MathBaseObjectHasMaintainRate::PriceOf(int64_t sum, int32_t bonusCards,
+                                                                                        int32_t unitBonusAvgPay,
+                                                                                        const Decimal& total, int32_t n,
+                                                                                        int32_t rtp, uint32_t bet,
+                                                                                        bool derived) {
     MaintainRatePrice result;
     Decimal perBet = total;
     if (PricedFromGains(sum, bonusCards)) {
@@ -125,7 +130,8 @@ MathBaseObjectHasMaintainRate::MaintainRatePrice MathBaseObjectHasMaintainRate::
     result.price.uiExtraballCredit = ceiling.IsNegative() ? 0u : static_cast<uint32_t>(ceiling.ToUInt64()) * 100;
     if (derived) {
         result.price.dExtraballCreditTrue = whole.ToDouble() * 100;
-        result.price.dRemainMoney = static_cast<double>(result.price.uiExtraballCredit) - result.price.dExtraballCreditTrue;
+        result.price.dRemainMoney =
+            static_cast<double>(result.price.uiExtraballCredit) - result.price.dExtraballCreditTrue;
     } else {
         result.price.whole = Data::ExactPrice(whole);
     }
@@ -164,14 +170,17 @@ bool MathBaseObjectHasMaintainRate::PickExtraBall() {
         if (b >= 1 && b <= 60) drawn[static_cast<size_t>(b)] = true;
     for (int32_t b = 1; b <= 60; ++b) {
         const int32_t v = m_ary_iAllPossible[static_cast<size_t>(b - 1)];
-        if (v == 0 && !drawn[static_cast<size_t>(b)]) plain_.push_back(b);
-        else if (v >= 1) useful_.push_back(b);
+        if (v == 0 && !drawn[static_cast<size_t>(b)])
+            plain_.push_back(b);
+        else if (v >= 1)
+            useful_.push_back(b);
     }
     const float share = static_cast<float>(useful_.size()) / static_cast<float>(plain_.size() + useful_.size());
     const auto threshold = static_cast<int32_t>(m_iDiffPB * share * 1000000.0f);
     const auto r = static_cast<int32_t>(m_Rng->GenRanNumRange(1000000));
     const bool pickUseful = threshold >= 0 && r < threshold;
-    const std::vector<int32_t>& list = pickUseful ? (useful_.empty() ? plain_ : useful_) : (plain_.empty() ? useful_ : plain_);
+    const std::vector<int32_t>& list =
+        pickUseful ? (useful_.empty() ? plain_ : useful_) : (plain_.empty() ? useful_ : plain_);
     if (list.empty()) return false;
     int32_t ball = list[m_Rng->GenRanNumRange(static_cast<int32_t>(list.size()))];
     const int32_t best = m_ary_iPossibleCandidate[0];

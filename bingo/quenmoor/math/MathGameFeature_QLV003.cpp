@@ -1,6 +1,5 @@
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
 
-
 namespace MathDLL_QLV003 {
 
 namespace {
@@ -24,7 +23,8 @@ PayTable BuildTable() {
     int32_t id = 0;
     for (const auto& row : rows) table.patterns.push_back(PBPattern{id++, row.name, row.prize, 0, true, row.mask, 0});
     PBPattern::CalculatePatternCode(table.patterns);
-    table.triggerBonusPatterns = {static_cast<int32_t>(PatternID::SuperSquare), static_cast<int32_t>(PatternID::BingoBingo)};
+    table.triggerBonusPatterns = {static_cast<int32_t>(PatternID::SuperSquare),
+                                  static_cast<int32_t>(PatternID::BingoBingo)};
     table.bingoPattern = static_cast<int32_t>(PatternID::BingoBingo);
     table.gameType = BingoProtocol::GameType::Quenmoor;
     return table;
@@ -34,7 +34,7 @@ PayTable BuildTable() {
 const std::map<MathGameFeature_QLV003::BonusSettingID, MathGameFeature_QLV003::BonusGameSetting>&
 MathGameFeature_QLV003::BONUS_SETTING_TABLE() {
     static const std::map<BonusSettingID, BonusGameSetting> table{
-        {BonusSettingID::Ball_59, {470, 1}}, {BonusSettingID::Ball_58, {570, 2}}, {BonusSettingID::Ball_57, {698, 3}},
+        {BonusSettingID::Ball_59, {470, 1}}, {BonusSettingID::Ball_58, {570, 2}},  {BonusSettingID::Ball_57, {698, 3}},
         {BonusSettingID::Ball_56, {861, 4}}, {BonusSettingID::Ball_55, {1066, 5}},
     };
     return table;

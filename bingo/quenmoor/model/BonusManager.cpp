@@ -11,7 +11,8 @@ void BonusManager::SetAllBonusRoundBallNumbers(int32_t r_iCardID, const std::vec
     constexpr size_t perRound = IBonusResultSet::kBallsPerRound;
     for (int32_t round = 0; round < kRounds; ++round) {
         set.MarkNumberFromCollectBalls(round, m_vec_iLockedNumberPool);
-        const auto first = r_ary_iBallNumbers.begin() + static_cast<std::ptrdiff_t>(perRound * static_cast<size_t>(round));
+        const auto first =
+            r_ary_iBallNumbers.begin() + static_cast<std::ptrdiff_t>(perRound * static_cast<size_t>(round));
         std::array<int32_t, perRound> numbers{};
         std::copy_n(first, perRound, numbers.begin());
         set.SetBonusRoundNumbers(round, std::vector<int32_t>(numbers.begin(), numbers.end()));
@@ -20,7 +21,8 @@ void BonusManager::SetAllBonusRoundBallNumbers(int32_t r_iCardID, const std::vec
 }
 
 void BonusManager::CollectLastBalls(const std::array<int32_t, IBonusResultSet::kBallsPerRound>& ary_TempNumbers) {
-    m_vec_iLockedNumberPool.insert(m_vec_iLockedNumberPool.end(), ary_TempNumbers.end() - kLockedPerRound, ary_TempNumbers.end());
+    m_vec_iLockedNumberPool.insert(m_vec_iLockedNumberPool.end(), ary_TempNumbers.end() - kLockedPerRound,
+                                   ary_TempNumbers.end());
 }
 
 }  // namespace RIZori::Quenmoor

@@ -17,7 +17,8 @@ void PBBonusCard::Init() {
 
 void PBBonusCard::SetCardNumber(const std::vector<int32_t>& r_ary_uiCardNumbers) {
     if (r_ary_uiCardNumbers.size() < kCells) return;
-    for (size_t cell = 0; cell < kCells; ++cell) m_ary_tBingoCols[cell / 3].ary_iBalls[cell % 3] = r_ary_uiCardNumbers[cell];
+    for (size_t cell = 0; cell < kCells; ++cell)
+        m_ary_tBingoCols[cell / 3].ary_iBalls[cell % 3] = r_ary_uiCardNumbers[cell];
     PBCard::SetCardNumber();
 }
 
@@ -47,8 +48,10 @@ void PBBonusCard::MarkNumberFromCollectBalls(const std::vector<int32_t>& r_ary_i
 void PBBonusCard::ScanPatternByBall(const PBBall* cBall) {
     PBCard::ScanPatternByBall(cBall);
     if (!cBall || cBall->m_iSeq != 0 || cBall->m_iBallNumber != CHECK_LOCK_CELL_BALL_NUMBER) return;
-    vec_iStartWonPatternID_.insert(vec_iStartWonPatternID_.end(), m_ary2_iCandidateWPID[0].begin(), m_ary2_iCandidateWPID[0].end());
-    vec_iStartWonPatternPay_.insert(vec_iStartWonPatternPay_.end(), m_ary2_iCandidatePay[0].begin(), m_ary2_iCandidatePay[0].end());
+    vec_iStartWonPatternID_.insert(vec_iStartWonPatternID_.end(), m_ary2_iCandidateWPID[0].begin(),
+                                   m_ary2_iCandidateWPID[0].end());
+    vec_iStartWonPatternPay_.insert(vec_iStartWonPatternPay_.end(), m_ary2_iCandidatePay[0].begin(),
+                                    m_ary2_iCandidatePay[0].end());
 }
 
 }  // namespace RIZori::Quenmoor

@@ -44,7 +44,8 @@ void PBCard::OnPossiblePattern(int32_t iPatternID, int32_t iCell) {
 }
 
 bool PBCard::HasBonusPossiblePattern() const {
-    return std::any_of(m_vec_iPossiblePatternID.begin(), m_vec_iPossiblePatternID.end(), PatternBingoDefine::IsBonusPattern);
+    return std::any_of(m_vec_iPossiblePatternID.begin(), m_vec_iPossiblePatternID.end(),
+                       PatternBingoDefine::IsBonusPattern);
 }
 
 std::vector<int32_t> PBCard::GetBonusPossiblePatternIDs() const {

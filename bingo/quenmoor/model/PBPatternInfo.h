@@ -10,11 +10,17 @@ public:
     void Init() { m_iPatternID = m_iType = m_iPossiblePos = -1; }
 
     int32_t iPatternID() const { return m_iPatternID; }
-    void SetiPatternID(int32_t v) { if (v >= 0 && v <= 16) m_iPatternID = v; }
+    void SetiPatternID(int32_t v) {
+        if (v >= 0 && v <= 16) m_iPatternID = v;
+    }
     int32_t iType() const { return m_iType; }
-    void SetiType(int32_t v) { if (v != -1) m_iType = v; }
+    void SetiType(int32_t v) {
+        if (v != -1) m_iType = v;
+    }
     int32_t iPossiblePos() const { return m_iPossiblePos; }
-    void SetiPossiblePos(int32_t v) { if (v >= 0 && v <= 14) m_iPossiblePos = v; }
+    void SetiPossiblePos(int32_t v) {
+        if (v >= 0 && v <= 14) m_iPossiblePos = v;
+    }
 
 private:
     int32_t m_iPatternID = -1;

@@ -23,7 +23,8 @@ public:
     static void SeparateIndependentPattern(std::vector<int32_t>& vec_iPatternID) {
         RIZori::PBUtil::SeparateIndependentPattern(vec_iPatternID, Patterns());
     }
-    static void SeparateIndependentPattern(std::vector<int32_t>& vec_iPatternID, std::vector<int32_t>& vec_iPossiblePos) {
+    static void SeparateIndependentPattern(std::vector<int32_t>& vec_iPatternID,
+                                           std::vector<int32_t>& vec_iPossiblePos) {
         RIZori::PBUtil::SeparateIndependentPattern(vec_iPatternID, vec_iPossiblePos, Patterns());
     }
 };

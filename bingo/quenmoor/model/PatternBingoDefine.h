@@ -20,8 +20,10 @@ public:
     // Weight added to the missing cell of a one-away bonus pattern when choosing the wild number.
     // A fixed value of the model: it does not follow the math's bonus setting.
     static constexpr int32_t BONUS_AVG_PAY = 470;
-    static constexpr std::array<EnumPatternID, 2> ARY_BonusPatterns{EnumPatternID::Blackout, EnumPatternID::SuperSquare};
-    static constexpr std::array<EnumPatternID, 2> ARY_SqueezePattern{EnumPatternID::Blackout, EnumPatternID::SuperSquare};
+    static constexpr std::array<EnumPatternID, 2> ARY_BonusPatterns{EnumPatternID::Blackout,
+                                                                    EnumPatternID::SuperSquare};
+    static constexpr std::array<EnumPatternID, 2> ARY_SqueezePattern{EnumPatternID::Blackout,
+                                                                     EnumPatternID::SuperSquare};
     static constexpr std::array<float, 7> ary_fDenomSet{1, 1, 1, 1, 1, 1, 1};
 
     static bool IsBonusPattern(int32_t id) { return Contains(ARY_BonusPatterns, id); }

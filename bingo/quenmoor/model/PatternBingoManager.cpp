@@ -12,8 +12,8 @@ namespace RIZori::Quenmoor {
 
 namespace {
 const PatternBingoModel::Title kQuenmoor{BingoProtocol::GameType::Quenmoor, &PBPattern::patterns(),
-                                                      IBonusResultSet::kRounds * IBonusResultSet::kBallsPerRound,
-                                                      PatternBingoDefine::ary_fDenomSet};
+                                         IBonusResultSet::kRounds* IBonusResultSet::kBallsPerRound,
+                                         PatternBingoDefine::ary_fDenomSet};
 }  // namespace
 
 std::unique_ptr<PatternBingoManager>& PatternBingoManager::Slot() {
@@ -36,10 +36,11 @@ bool PatternBingoManager::HasInstance() { return Slot() != nullptr; }
 namespace {
 // The game scene makes the title's model by its game type.
 [[maybe_unused]] const bool kRegistered = PatternBingoModel::RegisterTitle(
-    BingoProtocol::GameType::Quenmoor, [] () -> PatternBingoModel& { return PatternBingoManager::Instance(); });
+    BingoProtocol::GameType::Quenmoor, []() -> PatternBingoModel& { return PatternBingoManager::Instance(); });
 }  // namespace
 
-PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks) : PatternBingoModel(port, ticks, kQuenmoor) {
+PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
+    : PatternBingoModel(port, ticks, kQuenmoor) {
     InitColumnBound();
     InitAllPool();
     PBUtil::vec_cPattern(PBPattern::patterns());
@@ -58,7 +59,8 @@ void PatternBingoManager::InitColumnBound() {
 
 void PatternBingoManager::InitAllPool() {
     for (int32_t c = 0; c < 5; ++c)
-        for (int32_t j = 0; j < 12; ++j) m_ary2_iAllPool[static_cast<size_t>(c)][static_cast<size_t>(j)] = 12 * c + j + 1;
+        for (int32_t j = 0; j < 12; ++j)
+            m_ary2_iAllPool[static_cast<size_t>(c)][static_cast<size_t>(j)] = 12 * c + j + 1;
 }
 
 void PatternBingoManager::Free() {
@@ -67,18 +69,21 @@ void PatternBingoManager::Free() {
     if (Slot().get() == this) Slot().reset();
 }
 
-void PatternBingoManager::RenewBonusBook() { m_clsBonusManager = std::make_unique<BonusManager>(PBPattern::patterns()); }
+void PatternBingoManager::RenewBonusBook() {
+    m_clsBonusManager = std::make_unique<BonusManager>(PBPattern::patterns());
+}
 
 void PatternBingoManager::BonusGameRecordDataSendServer() {
     const BonusManager& bonus = *m_clsBonusManager;
     const auto& sequence = bonus.GetBonusCardIDsSequence();
     const int32_t at = bonus.BonusCurrentIdx();
     const int32_t card = at >= 0 && at < static_cast<int32_t>(sequence.size()) ? sequence[static_cast<size_t>(at)] : -1;
-    Request(BingoCommand::BonusRoundData, {{BonusRoundDataRequest::BallPositions, engine::Any(bonus.BonusGameDataBallData())},
-                                           {BonusRoundDataRequest::Round, engine::Any(bonus.BonusGameDataRound())},
-                                           {BonusRoundDataRequest::CardIndex, engine::Any(at)},
-                                           {BonusRoundDataRequest::Won, engine::Any(bonus.BonusCurrentWon())},
-                                           {BonusRoundDataRequest::CardId, engine::Any(card)}});
+    Request(BingoCommand::BonusRoundData,
+            {{BonusRoundDataRequest::BallPositions, engine::Any(bonus.BonusGameDataBallData())},
+             {BonusRoundDataRequest::Round, engine::Any(bonus.BonusGameDataRound())},
+             {BonusRoundDataRequest::CardIndex, engine::Any(at)},
+             {BonusRoundDataRequest::Won, engine::Any(bonus.BonusCurrentWon())},
+             {BonusRoundDataRequest::CardId, engine::Any(card)}});
 }
 
 void PatternBingoManager::ReadBonusRecoverProgress(const MessageDictionary& d) {
@@ -91,7 +96,8 @@ void PatternBingoManager::ReadBonusRecoverProgress(const MessageDictionary& d) {
 bool PatternBingoManager::AcceptPlayedCards(const MessageDictionary& d) {
     const engine::Any* value = d.Find(PlayReply::PlayedCards);
     const auto* cards = value ? value->TryAs<std::vector<uint8_t>>() : nullptr;
-    if (!cards) throw std::invalid_argument("packet key " + std::to_string(PlayReply::PlayedCards) + " missing or mistyped");
+    if (!cards)
+        throw std::invalid_argument("packet key " + std::to_string(PlayReply::PlayedCards) + " missing or mistyped");
     return IsCorrectCardNumber(*cards);
 }
 

@@ -32,7 +32,9 @@ public:
     // The four cards, ids 0 to 3.
     const std::vector<std::unique_ptr<PBCard>>& vec_cCards() const { return m_vec_cQuenmoorCards; }
     // The card with the best possible pay; null before the first play.
-    const PBCard* cBestPossibleCard() const { return static_cast<const PBCard*>(PatternBingoModel::cBestPossibleCard()); }
+    const PBCard* cBestPossibleCard() const {
+        return static_cast<const PBCard*>(PatternBingoModel::cBestPossibleCard());
+    }
     const BonusManager* Bonus() const { return m_clsBonusManager.get(); }
     // The replay of a bonus card; null before the login is confirmed or for an id out of range.
     const IBonusResultSet* GetBonusResultSetByCardID(int32_t r_iCardID) const {
@@ -41,9 +43,13 @@ public:
     std::vector<int32_t> BonusGameBallData() const {
         return m_clsBonusManager ? m_clsBonusManager->BonusGameDataBallData() : std::vector<int32_t>{};
     }
-    void SetBonusGameBallData(std::vector<int32_t> v) { if (m_clsBonusManager) m_clsBonusManager->SetBonusGameDataBallData(std::move(v)); }
+    void SetBonusGameBallData(std::vector<int32_t> v) {
+        if (m_clsBonusManager) m_clsBonusManager->SetBonusGameDataBallData(std::move(v));
+    }
     int32_t BonusGameCurrentWon() const { return m_clsBonusManager ? m_clsBonusManager->BonusCurrentWon() : 0; }
-    void SetBonusGameCurrentWon(int32_t v) { if (m_clsBonusManager) m_clsBonusManager->SetBonusCurrentWon(v); }
+    void SetBonusGameCurrentWon(int32_t v) {
+        if (m_clsBonusManager) m_clsBonusManager->SetBonusCurrentWon(v);
+    }
     bool IsCorrectCardNumber(const std::vector<uint8_t>& r_aryCardNumber) const;
     static const RIZori::PBPattern* GetPatternByID(int32_t iPatternID) { return PBPattern::GetPatternByID(iPatternID); }
 

@@ -22,8 +22,8 @@ Quenmoor::Parts MakeParts(int64_t r_lEGMID, int32_t r_iRTP, double rtp, int32_t 
     Quenmoor::Parts parts;
     parts.rng = rng ? std::move(rng) : std::make_unique<MathDLL_QLV003::Rng::BzRng>();
     auto setting = std::make_unique<MathDLL_QLV003::DynamicDistributionWeighting>(r_iRTP);
-    parts.math = MathDLL_QLV003::Core::MathObjectFactory::Create(r_lEGMID, *parts.rng, *setting, rtp, bonusRound, PlayerLevel,
-                                                                 WildLow, WildHigh);
+    parts.math = MathDLL_QLV003::Core::MathObjectFactory::Create(r_lEGMID, *parts.rng, *setting, rtp, bonusRound,
+                                                                 PlayerLevel, WildLow, WildHigh);
     parts.bonus = std::make_unique<MathDLL_QLV003::BonusGameObject>(
         parts.math->SpinResult(), *parts.rng, *setting, MathDLL_QLV003::MathGameFeature_QLV003::Table(),
         MathDLL_QLV003::MathGameFeature_QLV003::BONUS_REDUCE_DRAW_BALL_COUNT());
@@ -40,8 +40,8 @@ void Quenmoor::Register() {
     BingoGameServers::Register(BingoProtocol::GameType::Quenmoor, [](const GameServerParams& p) {
         std::unique_ptr<MathDLL_QLV003::Rng::IRngGenerator> rng;
         if (DealingSeed()) rng = std::make_unique<MathDLL_QLV003::Rng::SeededRng>(*DealingSeed());
-        return std::make_unique<Quenmoor>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound, p.playerLevel,
-                                          p.wildLow, p.wildHigh, std::move(rng));
+        return std::make_unique<Quenmoor>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound,
+                                          p.playerLevel, p.wildLow, p.wildHigh, std::move(rng));
     });
 }
 
@@ -54,10 +54,11 @@ Quenmoor::Quenmoor(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, doub
     // A replay tells when its next round is played on other cards; the client gets them at once.
     if (auto* emulator = dynamic_cast<MathDLL_QLV003::Core::IEmulatorMath*>(&MathLocked())) {
         // Raised by the math inside a command, under the lock.
-        emulator->AddChangeCardNumbersHandler([this](const MathDLL_QLV003::Core::ChangeCardNumbersArgs&) REQUIRES(mutex_) {
-            NewCards();
-            SendCards();
-        });
+        emulator->AddChangeCardNumbersHandler([this](const MathDLL_QLV003::Core::ChangeCardNumbersArgs&)
+                                                  REQUIRES(mutex_) {
+                                                      NewCards();
+                                                      SendCards();
+                                                  });
     }
 }
 

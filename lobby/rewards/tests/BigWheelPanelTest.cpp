@@ -15,7 +15,9 @@ protected:
         RewardVideos::Show() = {};
         RewardServerFixture::TearDown();
     }
-    static bool Active(BigWheelPanel* panel, const char* path) { return panel->transform()->Find(path)->gameObject()->activeSelf(); }
+    static bool Active(BigWheelPanel* panel, const char* path) {
+        return panel->transform()->Find(path)->gameObject()->activeSelf();
+    }
 };
 
 TEST_F(BigWheelPanelTest, AFilledWheelIsSpunItsResultShownAndItsPrizeCollectedOnce) {
@@ -83,7 +85,8 @@ TEST_F(BigWheelPanelTest, ASkipBeforeTheReplyShowsTheBoardSoonAndAWatchedVideoDo
 
 TEST_F(BigWheelPanelTest, TheStartUpQueueOpensTheWheelOnlyWhenItWaitsForTheTopOrAPlayedSpin) {
     ASSERT_TRUE(Run(GameModuleManager::Get<BigWheelModule>().GetBigWheelIconState()));
-    CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(PanelType::BigWheelPanel, canvasObject, PopType::Init, {}));
+    CoroutineV2::StartCoroutine(
+        PanelManager::Instance().AddObject(PanelType::BigWheelPanel, canvasObject, PopType::Init, {}));
     engine::Engine::RunFrames(5);
     EXPECT_FALSE(IsOpen(PanelType::BigWheelPanel));
     EXPECT_EQ(Requests("/Bigwheel/GetStatus"), 1);

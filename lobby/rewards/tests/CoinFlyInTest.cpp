@@ -1,6 +1,6 @@
+#include "app/lobby/LobbyStageHooks.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/models/GameModuleManager.h"
-#include "app/lobby/LobbyStageHooks.h"
 #include "engine/assets/Resources.h"
 #include "engine/loop/Time.h"
 #include "engine/runtime/Random.h"
@@ -90,7 +90,8 @@ protected:
     }
 
     // A fly-in whose callbacks count here.
-    LuncherCoin* Launch(RewardFXType type, engine::Transform* start = nullptr, engine::Transform* end = nullptr, Vector2 dir = {}) {
+    LuncherCoin* Launch(RewardFXType type, engine::Transform* start = nullptr, engine::Transform* end = nullptr,
+                        Vector2 dir = {}) {
         engine::GameObject* node = LuncherCoin::AddObject(
             canvasObject, type, start, end, dir, [this] { ++scrolled; },
             [this] {
@@ -106,7 +107,8 @@ protected:
     static void SetFlightTime(float seconds) {
         auto prefab = ResourcePrefabs::Load(LuncherCoin::TemplatePath);
         ASSERT_TRUE(prefab);
-        prefab->transform()->Find("Panel_CoinController/Coin")->gameObject()->GetComponent<CollectCoin>()->m_duration = seconds;
+        prefab->transform()->Find("Panel_CoinController/Coin")->gameObject()->GetComponent<CollectCoin>()->m_duration =
+            seconds;
     }
 
     int scrolled = 0;

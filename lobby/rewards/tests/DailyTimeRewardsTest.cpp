@@ -1,9 +1,9 @@
-#include "engine/runtime/BuildPaths.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "core/EventManager.h"
 #include "core/extensions/NumberExtension.h"
 #include "data/models/CSGameConfig.h"
 #include "data/models/GameModuleManager.h"
+#include "engine/runtime/BuildPaths.h"
 #include "engine/runtime/Crypto.h"
 #include "lobby/rewards/DailyBingoModule.h"
 #include "lobby/rewards/DailyBingoPanel.h"
@@ -18,8 +18,8 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdio>
@@ -66,14 +66,18 @@ protected:
         const int port = devserver_->Start();
         ASSERT_GT(port, 0);
         httplib::Client client("127.0.0.1", port);
-        auto created = Json::parse(client.Post("/LoginService/CreateAccount", R"({"platform":1,"accountType":0,"imeiCode":"d"})",
-                                               "application/json")
+        auto created = Json::parse(client
+                                       .Post("/LoginService/CreateAccount",
+                                             R"({"platform":1,"accountType":0,"imeiCode":"d"})", "application/json")
                                        ->body);
-        auto login = Json::parse(client.Post("/LoginService/Login",
-                                             Json{{"platform", 1}, {"account", created["account"]}, {"password", created["password"]},
-                                                  {"version", "1.1.10"}}
-                                                 .dump(),
-                                             "application/json")
+        auto login = Json::parse(client
+                                     .Post("/LoginService/Login",
+                                           Json{{"platform", 1},
+                                                {"account", created["account"]},
+                                                {"password", created["password"]},
+                                                {"version", "1.1.10"}}
+                                               .dump(),
+                                           "application/json")
                                      ->body);
         const std::string token = login["jwt"];
         ssid_ = created["ssid"];
@@ -89,7 +93,8 @@ protected:
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(dbFile_.c_str(), &db), SQLITE_OK);
         sqlite3_busy_timeout(db, 5000);
-        const std::string sql = "UPDATE accounts SET lv = " + std::to_string(level) + " WHERE ssid = " + std::to_string(ssid_);
+        const std::string sql =
+            "UPDATE accounts SET lv = " + std::to_string(level) + " WHERE ssid = " + std::to_string(ssid_);
         EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
     }
@@ -99,8 +104,9 @@ protected:
     }
     int Posted(const std::string& method) {
         const std::vector<std::string> bodies = Bodies();
-        return static_cast<int>(std::count_if(bodies.begin(), bodies.end(),
-                                              [&](const std::string& body) { return body.rfind("/" + method + " ", 0) == 0; }));
+        return static_cast<int>(std::count_if(bodies.begin(), bodies.end(), [&](const std::string& body) {
+            return body.rfind("/" + method + " ", 0) == 0;
+        }));
     }
     static void Run(engine::Coroutine routine) {
         engine::CoroutineHandle running = CoroutineV2::StartCoroutine(std::move(routine));
@@ -108,7 +114,8 @@ protected:
     }
     template <class P>
     P* Open(PanelType type) {
-        CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(type, canvasObject, PopType::None, engine::ObjectArray{}));
+        CoroutineV2::StartCoroutine(
+            PanelManager::Instance().AddObject(type, canvasObject, PopType::None, engine::ObjectArray{}));
         EXPECT_TRUE(RunUntil([&] { return PanelManager::Instance().Entry(type)->IsLoadDone; }));
         return dynamic_cast<P*>(PanelManager::Instance().Entry(type)->Panel.Get());
     }
@@ -207,7 +214,9 @@ TEST_F(DailyTimeRewardsTest, FiveTreasuresPlayTheLuckyBonusOnceAndItsPaidRoundFr
     // request goes out.
     auto* panel = Open<TimeRewardsPanel>(PanelType::TimeRewardsPanel);
     ASSERT_TRUE(panel);
-    ASSERT_TRUE(RunUntil([] { return GameModuleManager::Get<TimeRewardsModule>().GetCurState() == TimeRewardsModule::LuckyGamePlaying; }));
+    ASSERT_TRUE(RunUntil([] {
+        return GameModuleManager::Get<TimeRewardsModule>().GetCurState() == TimeRewardsModule::LuckyGamePlaying;
+    }));
     EXPECT_EQ(Sent("RewardService/LuckyBonusPlayRequest"), 1);
     LuckyBonusGamePanel& board = *panel->luckyBonusGamePanel;
     engine::Engine::RunFor(TimeRewardsPanel::LuckyLeadIn + LuckyBonusGamePanel::FreeLeadIn + 0.5);
@@ -227,7 +236,9 @@ TEST_F(DailyTimeRewardsTest, FiveTreasuresPlayTheLuckyBonusOnceAndItsPaidRoundFr
     EXPECT_EQ(board.LuckyWinnerView->WinCredit->text(), NumberExtension::ExFormatNumberWithComma(prize));
     board.LuckyWinnerView->OnClickCollect();
     board.LuckyWinnerView->OnClickCollect();
-    ASSERT_TRUE(RunUntil([] { return GameModuleManager::Get<TimeRewardsModule>().GetCurState() == TimeRewardsModule::GetLuckyGameRewards; }));
+    ASSERT_TRUE(RunUntil([] {
+        return GameModuleManager::Get<TimeRewardsModule>().GetCurState() == TimeRewardsModule::GetLuckyGameRewards;
+    }));
     EXPECT_EQ(Sent("RewardService/GetLuckyBonusRewards"), 1);
     EXPECT_EQ(user_->Credit, before + prize);
 
@@ -239,21 +250,26 @@ TEST_F(DailyTimeRewardsTest, FiveTreasuresPlayTheLuckyBonusOnceAndItsPaidRoundFr
     Module<TimeRewardsModule>().SavePurchaseTemp(receipt, signature, 3, 1);
     EventManager::TimeRewardsEvent()->DispatchCallback(
         TimeRewardsUpdate::OnLuckyGamePurchasesComplete,
-        std::make_shared<engine::ObjectArray>(engine::ObjectArray{engine::Any(receipt), engine::Any(signature), engine::Any(3), engine::Any(1)}));
+        std::make_shared<engine::ObjectArray>(
+            engine::ObjectArray{engine::Any(receipt), engine::Any(signature), engine::Any(3), engine::Any(1)}));
     ASSERT_TRUE(RunUntil([] {
-        return GameModuleManager::Get<TimeRewardsModule>().GetCurState() == TimeRewardsModule::LuckyGameWithPurchserPlaying;
+        return GameModuleManager::Get<TimeRewardsModule>().GetCurState() ==
+               TimeRewardsModule::LuckyGameWithPurchserPlaying;
     }));
     EXPECT_FALSE(Module<TimeRewardsModule>().CheckUnfinishedPurchase());
     EXPECT_FALSE(board.LuckyGamePurchaseView->gameObject()->activeSelf());
-    for (int32_t pick = 0; pick < 9 && !board.isGameEnd; ++pick) board.LuckyGameSelectors[static_cast<size_t>(pick)]->OnClick();
+    for (int32_t pick = 0; pick < 9 && !board.isGameEnd; ++pick)
+        board.LuckyGameSelectors[static_cast<size_t>(pick)]->OnClick();
     ASSERT_TRUE(board.isGameEnd);
     engine::Engine::RunFor(LuckyBonusGamePanel::WinDelay + 0.5);
-    const int64_t paid = RewardFlyIn::MoneyOf(*Module<TimeRewardsModule>().BingoTimelyState->luckyBonusWithAddValue->rewards);
+    const int64_t paid =
+        RewardFlyIn::MoneyOf(*Module<TimeRewardsModule>().BingoTimelyState->luckyBonusWithAddValue->rewards);
     engine::Ref<TimeRewardsPanel> open(panel);
     board.LuckyWinnerView->OnClickCollect();
     // The paid round's claim ends the bonus and closes the panel.
     ASSERT_TRUE(RunUntil([&] { return !open && Sent("RewardService/EndingLuckyBonusRequest") == 1; }));
-    ASSERT_TRUE(RunUntil([] { return GameModuleManager::Get<TimeRewardsModule>().GetCurState() == TimeRewardsModule::Idle; }));
+    ASSERT_TRUE(
+        RunUntil([] { return GameModuleManager::Get<TimeRewardsModule>().GetCurState() == TimeRewardsModule::Idle; }));
     EXPECT_EQ(user_->Credit, before + prize + paid);
 }
 
@@ -292,7 +308,8 @@ TEST_F(DailyTimeRewardsTest, TheDailyBingoDrawsOnceCollectsOnceAndPlaysTheRedBal
     EXPECT_EQ(panel->Balls_Nums[0]->text(), std::to_string((*drawn.weightPara)[static_cast<size_t>(drawn.bingoBall)]));
     panel->OnPlayCompleteClickCollect();
     panel->OnPlayCompleteClickCollect();
-    ASSERT_TRUE(RunUntil([&] { return panel->CurrentState == DailyBingoPanel::Purchase && user_->Credit == 1000000 + prize; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return panel->CurrentState == DailyBingoPanel::Purchase && user_->Credit == 1000000 + prize; }));
     EXPECT_EQ(Sent("RewardService/UpdateDailyBingoState"), 2);
     ASSERT_TRUE(RunUntil([&] { return Active(panel->StataPanels[3]); }));
 
@@ -300,7 +317,8 @@ TEST_F(DailyTimeRewardsTest, TheDailyBingoDrawsOnceCollectsOnceAndPlaysTheRedBal
     const std::string signature = engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt)));
     EventManager::LobbyEvent()->DispatchCallback(
         Common::Event::EventTable::LobbyUpdate::OnDailyBingoPurchasesComplete,
-        std::make_shared<engine::ObjectArray>(engine::ObjectArray{engine::Any(receipt), engine::Any(signature), engine::Any(2), engine::Any(1)}));
+        std::make_shared<engine::ObjectArray>(
+            engine::ObjectArray{engine::Any(receipt), engine::Any(signature), engine::Any(2), engine::Any(1)}));
     ASSERT_TRUE(RunUntil([&] { return panel->CurrentState == DailyBingoPanel::PurchaseDone; }));
     const int64_t red = RewardFlyIn::MoneyOf(*Module<DailyBingoModule>().ResultData->dailyBingoState->rewards);
     EXPECT_EQ(user_->Credit, 1000000 + prize);  // paid by the server, shown when collected
@@ -337,9 +355,11 @@ TEST_F(DailyTimeRewardsTest, AmountsComeFromEveryMoneyEntryAndAListWithoutMoneyS
     EXPECT_EQ(RewardFlyIn::MoneyOf({}), 0);
     EXPECT_EQ(RewardFlyIn::MoneyOf({{2, 500}, {3, 0, 40}}), 0);  // too short to hold an amount
 
-    Route("/RewardService/GetDailyReward", R"({"retstatus":{"statuscode":1000,"statusMsg":"ok"},"rewards":[[1,0,3]],"rewardInterval":10})");
-    Route("/RewardService/CheckDailyReward",
-          R"({"retstatus":{"statuscode":1000,"statusMsg":"ok"},"currentDay":2,"rewardStatus":true,"rewardInterval":10})");
+    Route("/RewardService/GetDailyReward",
+          R"({"retstatus":{"statuscode":1000,"statusMsg":"ok"},"rewards":[[1,0,3]],"rewardInterval":10})");
+    Route(
+        "/RewardService/CheckDailyReward",
+        R"({"retstatus":{"statuscode":1000,"statusMsg":"ok"},"currentDay":2,"rewardStatus":true,"rewardInterval":10})");
     StartServer();
     user_->Credit = 100;
     auto* panel = Open<DailyBonusPanel>(PanelType::DailyBounsPanel);
@@ -353,9 +373,11 @@ TEST_F(DailyTimeRewardsTest, AmountsComeFromEveryMoneyEntryAndAListWithoutMoneyS
 }
 
 TEST_F(DailyTimeRewardsTest, ServerValuesOutOfRangeTakeTheDataErrorPathAndChangeNothing) {
-    Route("/RewardService/CheckDailyReward",
-          R"({"retstatus":{"statuscode":1000,"statusMsg":"ok"},"currentDay":9,"rewardStatus":false,"rewardInterval":10})");
-    Route("/RewardService/GetDailyBingoState", R"({"retstatus":{"statuscode":1000,"statusMsg":"ok"},"dailyBingoState":{"state":3,
+    Route(
+        "/RewardService/CheckDailyReward",
+        R"({"retstatus":{"statuscode":1000,"statusMsg":"ok"},"currentDay":9,"rewardStatus":false,"rewardInterval":10})");
+    Route("/RewardService/GetDailyBingoState",
+          R"({"retstatus":{"statuscode":1000,"statusMsg":"ok"},"dailyBingoState":{"state":3,
           "baseReward":100,"weightPara":[1,2,3,5,10],"bingoBall":5,"rewards":[[2,0,100]]},"timeStamp":0})");
     Route("/RewardService/CheckBingoTimelyReward", Timely(9));
     StartServer();
@@ -373,7 +395,8 @@ TEST_F(DailyTimeRewardsTest, ServerValuesOutOfRangeTakeTheDataErrorPathAndChange
 }
 
 TEST_F(DailyTimeRewardsTest, AServerThatKeepsSayingAskAgainIsAskedAFewTimesWithGrowingWaits) {
-    Route("/RewardService/GetDailyBingoState", R"({"retstatus":{"statuscode":1000,"statusMsg":"ok"},"dailyBingoState":{"state":0,
+    Route("/RewardService/GetDailyBingoState",
+          R"({"retstatus":{"statuscode":1000,"statusMsg":"ok"},"dailyBingoState":{"state":0,
           "baseReward":100,"weightPara":[1,2],"bingoBall":0,"rewards":[]},"timeStamp":0})");
     StartServer();
     Run(Module<DailyBingoModule>().GetDailyBingoState());
@@ -381,7 +404,8 @@ TEST_F(DailyTimeRewardsTest, AServerThatKeepsSayingAskAgainIsAskedAFewTimesWithG
     EXPECT_EQ(Posted("RewardService/GetDailyBingoState"), 3);
     engine::Engine::RunFor(120);
     EXPECT_EQ(Posted("RewardService/GetDailyBingoState"), 1 + DailyBingoModule::MostQuickAsks);
-    EXPECT_FALSE(Module<DailyBingoModule>().IsCountingDown() && Module<DailyBingoModule>().quickAsks() < DailyBingoModule::MostQuickAsks);
+    EXPECT_FALSE(Module<DailyBingoModule>().IsCountingDown() &&
+                 Module<DailyBingoModule>().quickAsks() < DailyBingoModule::MostQuickAsks);
 }
 
 TEST_F(DailyTimeRewardsTest, TheLuckyBonusIsStartedOnceWhenItsFirstStateOffersIt) {

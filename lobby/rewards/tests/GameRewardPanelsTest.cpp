@@ -19,8 +19,9 @@ TEST(GameRewardsPercentageTest, TheFillIsCutToTwoDecimalsAndAnUnknownBarSizeIsEm
         float percentage;
         const char* text;
     };
-    for (const Case& c : {Case{1000, 3000, 33.33f, "33.33%"}, Case{1500, 3000, 50, "50%"}, Case{2999, 3000, 99.96f, "99.96%"},
-                          Case{3000, 3000, 100, "100%"}, Case{0, 3000, 0, "0%"}, Case{10, 0, 0, "0%"}}) {
+    for (const Case& c :
+         {Case{1000, 3000, 33.33f, "33.33%"}, Case{1500, 3000, 50, "50%"}, Case{2999, 3000, 99.96f, "99.96%"},
+          Case{3000, 3000, 100, "100%"}, Case{0, 3000, 0, "0%"}, Case{10, 0, 0, "0%"}}) {
         SCOPED_TRACE(c.text);
         EXPECT_FLOAT_EQ(GameRewardsManager::Percentage(c.value, c.max), c.percentage);
         EXPECT_EQ(GameRewardsManager::PercentageText(GameRewardsManager::Percentage(c.value, c.max)), c.text);
@@ -33,7 +34,9 @@ protected:
         RewardServerFixture::SetUp();
         CSGameConfig::TotalBetMax = 50'000'000;
         CSGameConfig::GameRewardMoney = 5000;
-        RewardVideos::Show() = [](RewardVideos::AdsType, std::function<void()> rewarded, std::function<void()>) { rewarded(); };
+        RewardVideos::Show() = [](RewardVideos::AdsType, std::function<void()> rewarded, std::function<void()>) {
+            rewarded();
+        };
     }
     void TearDown() override {
         CSGameConfig::TotalBetMax = 0;

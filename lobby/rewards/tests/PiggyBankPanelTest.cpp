@@ -1,7 +1,7 @@
-#include "engine/runtime/BuildPaths.h"
 #include "app/LobbyGameUpdate.h"
 #include "core/EventManager.h"
 #include "data/TableManager.h"
+#include "engine/runtime/BuildPaths.h"
 #include "engine/runtime/Crypto.h"
 #include "lobby/rewards/PiggyBankModule.h"
 #include "lobby/rewards/PiggyBankPanel.h"
@@ -24,7 +24,9 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         TableManager::AddTable(text.str(), false);
-        PiggyBankPanel::BuyProduct = [this](const BaseProductSingleData& product) { bought.push_back(product.ProductId); };
+        PiggyBankPanel::BuyProduct = [this](const BaseProductSingleData& product) {
+            bought.push_back(product.ProductId);
+        };
     }
     void TearDown() override {
         PiggyBankPanel::BuyProduct = {};
@@ -32,8 +34,10 @@ protected:
     }
     // What the purchase manager raises once the store has sold the gold pig.
     static engine::ObjectArray StoreReceipt(const std::string& order) {
-        const std::string receipt = nlohmann::ordered_json{{"orderId", order}, {"productId", "com.pellarine.casino.goldpig"}}.dump();
-        const std::string signature = engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt)));
+        const std::string receipt =
+            nlohmann::ordered_json{{"orderId", order}, {"productId", "com.pellarine.casino.goldpig"}}.dump();
+        const std::string signature =
+            engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt)));
         GameModuleManager::Get<PiggyBankModule>().SavePurchaseTemp(receipt, signature, 4, 3);
         return {engine::Any(receipt), engine::Any(signature), engine::Any(int32_t{4}), engine::Any(int32_t{3})};
     }
@@ -54,8 +58,8 @@ TEST_F(PiggyBankPanelTest, APigFilledByPlayIsBoughtBrokenAndItsCoinsCreditedOnce
     EXPECT_EQ(PiggyBankModule::PiggyBankBreakTemp(), PiggyBankPanel::GoldPig);
 
     const int64_t credit = user_->Credit;
-    EventManager::PiggyBankEvent()->DispatchCallback(Common::Event::EventTable::PiggyBankUpdate::OnPiggyBankPurchasesComplete,
-                                                     StoreReceipt("gold-1"));
+    EventManager::PiggyBankEvent()->DispatchCallback(
+        Common::Event::EventTable::PiggyBankUpdate::OnPiggyBankPurchasesComplete, StoreReceipt("gold-1"));
     ASSERT_TRUE(Until([&] { return panel->CurrentState == PiggyBankPanel::PiggyBankClientState::PurchaseDone; }));
     EXPECT_EQ(panel->resultMoneyText->text(), "60,000");
     EXPECT_FALSE(GameModuleManager::Get<PiggyBankModule>().CheckUnfinishedPurchase());
@@ -63,7 +67,8 @@ TEST_F(PiggyBankPanelTest, APigFilledByPlayIsBoughtBrokenAndItsCoinsCreditedOnce
     EXPECT_EQ(user_->Credit, credit + 60000);
     EXPECT_EQ(ServerCredit(), credit + 60000);
     // Closing after the break reads the pigs again: the gold one starts empty.
-    ASSERT_TRUE(Until([] { return GameModuleManager::Get<PiggyBankModule>().ResultData->piggyBankState->goldPigCoin == 50000; }));
+    ASSERT_TRUE(Until(
+        [] { return GameModuleManager::Get<PiggyBankModule>().ResultData->piggyBankState->goldPigCoin == 50000; }));
     EXPECT_TRUE(LobbyGameUpdate::GameSuspendKeys().empty());
 }
 

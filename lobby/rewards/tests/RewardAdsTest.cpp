@@ -1,9 +1,9 @@
 #include "engine/device/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "ui/core/MessageManager.h"
 #include "lobby/rewards/RewardAds.h"
 #include "lobby/rewards/RewardVideos.h"
 #include "lobby/rewards/tests/RewardServerFixture.h"
+#include "ui/core/MessageManager.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@ protected:
         button_ = node->gameObject()->AddComponent<RewardAds>();
         button_->AdsPlayButton = Place("Play", node, {0, 0}, {10, 10})->gameObject();
         button_->AdsCountTimeText = Place("Count", node, {0, 0}, {10, 10})->gameObject()->AddComponent<engine::Text>();
-        RewardVideos::Show() = [this](RewardVideos::AdsType kind, std::function<void()> rewarded, std::function<void()>) {
+        RewardVideos::Show() = [this](RewardVideos::AdsType kind, std::function<void()> rewarded,
+                                      std::function<void()>) {
             EXPECT_EQ(kind, RewardVideos::AdsType::ADBonus);
             ++videos;
             rewarded();
@@ -46,7 +47,7 @@ TEST_F(RewardAdsTest, AWatchedVideoIsPaidAndTheButtonCountsDownToTheNext) {
     EXPECT_FALSE(Ready());
     EXPECT_FALSE(button_->AdsPlayButton->activeSelf());
     EXPECT_NEAR(RewardAdsHandler::_nextTime(), kPinned + 1800, 30);  // the client clock runs on from the pin
-    button_->OnPlayAds();  // not ready: no video
+    button_->OnPlayAds();                                            // not ready: no video
     EXPECT_EQ(videos, 1);
     EXPECT_EQ(ServerCredit(), credit + 2000);
 }

@@ -68,7 +68,8 @@ TEST_F(RewardClaimsTest, ADeepLinkClaimShowsItsVerdictAndCreditsOnlyAPayingLinkO
 
 TEST_F(RewardClaimsTest, AVerdictTheClientDoesNotKnowClosesThePanelAndEndsTheSuspension) {
     // A loop-back fixture stands in for a newer lobby server.
-    Route("/RewardService/GetDeepLinkReward", R"({"retstatus":{"statuscode":1000,"statusMsg":"Success"},"rewardStatus":7})");
+    Route("/RewardService/GetDeepLinkReward",
+          R"({"retstatus":{"statuscode":1000,"statusMsg":"Success"},"rewardStatus":7})");
     StartServer();
     DeepLinkManager::SetConversionData({{"deeplinkrewardid", "future"}});
     Open<DeepLinkRewardPanel>(PanelType::DeepLinkRewardPanel);

@@ -41,8 +41,8 @@ protected:
 
 TEST_F(RewardFxTest, TheAmountPopsUpAndTheCoinsCreditOnceThenTheEffectEnds) {
     engine::RectTransform* start = Place("Start", root(), {-120, 40}, {10, 10});
-    RewardFx::OnReward(canvasObject, RewardFx::Rows{{1, 0, 7}, {2, 0, 1200}, {3, 0, 40}, {2, 0, 34567}}, RewardFXType::CustomStartPos,
-                       start, Count(calls, "scroll"), Count(calls, "finished"));
+    RewardFx::OnReward(canvasObject, RewardFx::Rows{{1, 0, 7}, {2, 0, 1200}, {3, 0, 40}, {2, 0, 34567}},
+                       RewardFXType::CustomStartPos, start, Count(calls, "scroll"), Count(calls, "finished"));
     RewardFx* effect = RewardFx::RewardFxObj.Get();
     ASSERT_TRUE(effect);
     // The money entries summed, not the first entry of the list.
@@ -79,15 +79,18 @@ TEST_F(RewardFxTest, NothingToFlyRunsBothCallbacksAtOnce) {
         EXPECT_EQ(canvasObject->transform()->childCount(), 0);
     }
     calls.clear();
-    RewardFx::OnReward(canvasObject, int64_t{0}, RewardFXType::Mission, Count(calls, "scroll"), Count(calls, "finished"));
+    RewardFx::OnReward(canvasObject, int64_t{0}, RewardFXType::Mission, Count(calls, "scroll"),
+                       Count(calls, "finished"));
     EXPECT_EQ(calls, (std::vector<std::string>{"scroll", "finished"}));
 }
 
 TEST_F(RewardFxTest, TwoEffectsKeepTheirOwnCallbacks) {
     std::vector<std::string> first, second;
-    RewardFx::OnReward(canvasObject, int64_t{100}, RewardFXType::Mission, Count(first, "scroll"), Count(first, "finished"));
+    RewardFx::OnReward(canvasObject, int64_t{100}, RewardFXType::Mission, Count(first, "scroll"),
+                       Count(first, "finished"));
     RewardFx* older = RewardFx::RewardFxObj.Get();
-    RewardFx::OnReward(canvasObject, int64_t{200}, RewardFXType::AD, Count(second, "scroll"), Count(second, "finished"));
+    RewardFx::OnReward(canvasObject, int64_t{200}, RewardFXType::AD, Count(second, "scroll"),
+                       Count(second, "finished"));
     EXPECT_NE(RewardFx::RewardFxObj.Get(), older);
     engine::Engine::RunFor(5);
     EXPECT_EQ(first, (std::vector<std::string>{"scroll", "finished"}));

@@ -114,7 +114,9 @@ TEST_F(RewardModulesTest, EachRewardGateAnswersFromItsFeaturesState) {
         {"big wheel at start-up, top multiplier", PanelType::BigWheelPanel, PopType::Init, wheel(2, 4), true},
         {"first social reward for a guest", PanelType::FbRewardsPanel, PopType::None, nothing, false},
         {"first social reward, social login", PanelType::FbRewardsPanel, PopType::None,
-         [](Common::Data::UserData&) { GameDatasManager::Get<Common::Data::LoginData>().LoginPlatform = LoginPlatform::Facebook; },
+         [](Common::Data::UserData&) {
+             GameDatasManager::Get<Common::Data::LoginData>().LoginPlatform = LoginPlatform::Facebook;
+         },
          true},
         {"first social reward already granted", PanelType::FbRewardsPanel, PopType::None,
          [](Common::Data::UserData& user) {

@@ -15,9 +15,9 @@ protected:
 };
 
 TEST_F(RewardPanelsTest, EachRewardPanelOpensFromItsTemplateAndClosesWithItsButton) {
-    const PanelType kinds[] = {PanelType::FbRewardsPanel,  PanelType::GameRewardRedeemImmediately,
+    const PanelType kinds[] = {PanelType::FbRewardsPanel,   PanelType::GameRewardRedeemImmediately,
                                PanelType::GameRewardsPanel, PanelType::LevelUpPanel,
-                               PanelType::DailyBounsPanel, PanelType::DailyBingoPanel};
+                               PanelType::DailyBounsPanel,  PanelType::DailyBingoPanel};
     for (PanelType kind : kinds) lobbytest::ExpectPanelOpensFromItsTemplateAndCloses(kind, canvasObject);
 }
 

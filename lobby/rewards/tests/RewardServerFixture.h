@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/runtime/BuildPaths.h"
-#include "app/tests/LobbyPanelTestSupport.h"
 #include "app/lobby/LobbyStageHooks.h"
+#include "app/tests/LobbyPanelTestSupport.h"
 #include "core/timer/TimerEx.h"
 #include "data/models/GameModuleManager.h"
+#include "engine/runtime/BuildPaths.h"
 #include "lobby/rewards/RewardModules.h"
 #include "tools/devserver/DevServer.h"
 
@@ -30,8 +30,11 @@ protected:
         RewardModules::BindHooks();
         PanelManager::Instance().ExInitialize();
         GameModuleManager::ExInitialize();
-        devserver::DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
-                                              engine::testing::FreshFolder("rewards-devserver") / "players.sqlite", {}};
+        devserver::DevServer::Options options{engine::BuildPaths::Content(),
+                                              engine::BuildPaths::Bundles(),
+                                              0,
+                                              engine::testing::FreshFolder("rewards-devserver") / "players.sqlite",
+                                              {}};
         options.slotSeed = 11;
         options.keptRequests = 4096;
         server_ = std::make_unique<devserver::DevServer>(options);
@@ -55,8 +58,10 @@ protected:
 
     void SignIn(const Json& create) {
         const Json created = Call("LoginService/CreateAccount", create);
-        const Json login = Call("LoginService/Login", {{"platform", 1}, {"account", created.value("account", "")},
-                                                       {"password", created.value("password", "")}, {"version", "1.1.10"}});
+        const Json login = Call("LoginService/Login", {{"platform", 1},
+                                                       {"account", created.value("account", "")},
+                                                       {"password", created.value("password", "")},
+                                                       {"version", "1.1.10"}});
         token_ = login.value("jwt", "");
         ssid_ = login.value("ssid", int64_t{0});
         ASSERT_FALSE(token_.empty()) << login.dump();
@@ -72,12 +77,16 @@ protected:
         const auto reply = client.Post("/" + method, headers, body.dump(), "application/json");
         return reply ? Json::parse(reply->body, nullptr, false) : Json();
     }
-    int64_t ServerCredit() { return Call("LoginService/GetAccountInfo", Json::object())["userMoney"][0][1].get<int64_t>(); }
+    int64_t ServerCredit() {
+        return Call("LoginService/GetAccountInfo", Json::object())["userMoney"][0][1].get<int64_t>();
+    }
     // Rounds of a game as its service reports them after their credit moves.
     void Played(const std::string& game, int64_t bet, int times = 1) {
-        server_->Lobby().WithPlayer(token_, [&](devserver::PlayerStore& store, const devserver::PlayerAccount& account) {
-            for (int i = 0; i < times; ++i) server_->Lobby().NotePlay(store, {account.ssid, game, bet, 0});
-        });
+        server_->Lobby().WithPlayer(token_,
+                                    [&](devserver::PlayerStore& store, const devserver::PlayerAccount& account) {
+                                        for (int i = 0; i < times; ++i)
+                                            server_->Lobby().NotePlay(store, {account.ssid, game, bet, 0});
+                                    });
     }
     // Runs frames until `done` holds; bounded by wall time, since the exchanges are real.
     static bool Until(const std::function<bool()>& done, double seconds = 10) {

@@ -20,24 +20,31 @@ class RewardStatesTest : public rewardtest::RewardServerFixture {
 protected:
     void SetUp() override {
         RewardServerFixture::SetUp();
-        for (PiggyBankUpdate update : {PiggyBankUpdate::OnPiggyBankStateResponse, PiggyBankUpdate::OnPiggyBankIconStateResponse,
-                                       PiggyBankUpdate::OnPiggyBankGetMax, PiggyBankUpdate::OnSilverPigCountDown,
-                                       PiggyBankUpdate::OnResetTempAddValue})
-            EventManager::PiggyBankEvent()->AddCallback(update, EventCallback([this, update](const Common::Event::EventParam& param) {
-                piggyEvents.push_back(static_cast<int>(update));
-                if (update == PiggyBankUpdate::OnSilverPigCountDown && silverText.empty()) silverText = (*param)[0].As<std::string>();
-            }));
-        for (BigWheelUpdate update : {BigWheelUpdate::OnBigWheelStateResponse, BigWheelUpdate::OnBigWheelIconStateResponse})
-            EventManager::BigWheelEvent()->AddCallback(update, EventCallback([this, update](const Common::Event::EventParam& param) {
-                wheelEvents.push_back(static_cast<int>(update));
-                if (update == BigWheelUpdate::OnBigWheelStateResponse) playFlow = (*param)[1].As<bool>();
-            }));
+        for (PiggyBankUpdate update :
+             {PiggyBankUpdate::OnPiggyBankStateResponse, PiggyBankUpdate::OnPiggyBankIconStateResponse,
+              PiggyBankUpdate::OnPiggyBankGetMax, PiggyBankUpdate::OnSilverPigCountDown,
+              PiggyBankUpdate::OnResetTempAddValue})
+            EventManager::PiggyBankEvent()->AddCallback(
+                update, EventCallback([this, update](const Common::Event::EventParam& param) {
+                    piggyEvents.push_back(static_cast<int>(update));
+                    if (update == PiggyBankUpdate::OnSilverPigCountDown && silverText.empty())
+                        silverText = (*param)[0].As<std::string>();
+                }));
+        for (BigWheelUpdate update :
+             {BigWheelUpdate::OnBigWheelStateResponse, BigWheelUpdate::OnBigWheelIconStateResponse})
+            EventManager::BigWheelEvent()->AddCallback(
+                update, EventCallback([this, update](const Common::Event::EventParam& param) {
+                    wheelEvents.push_back(static_cast<int>(update));
+                    if (update == BigWheelUpdate::OnBigWheelStateResponse) playFlow = (*param)[1].As<bool>();
+                }));
     }
     static PiggyBankModule& Piggy() { return GameModuleManager::Get<PiggyBankModule>(); }
     static BigWheelModule& Wheel() { return GameModuleManager::Get<BigWheelModule>(); }
     static DS::RewardService_UpdatePiggyBankState_Request Purchase(const std::string& order) {
-        const std::string receipt = nlohmann::ordered_json{{"orderId", order}, {"productId", "com.pellarine.casino.goldpig"}}.dump();
-        const std::string signature = engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt)));
+        const std::string receipt =
+            nlohmann::ordered_json{{"orderId", order}, {"productId", "com.pellarine.casino.goldpig"}}.dump();
+        const std::string signature =
+            engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt)));
         Piggy().SavePurchaseTemp(receipt, signature, 4, 3);
         DS::RewardService_UpdatePiggyBankState_Request request;
         request.piggyBankState.emplace();
@@ -103,7 +110,8 @@ TEST_F(RewardStatesTest, TheTimerTextShowsWholeDaysOrAClock) {
         const char* text;
         bool lessADay;
     };
-    for (const Case& c : {Case{86400, "1", false}, Case{86399, "23:59:59", true}, Case{59, "00:00:59", true}, Case{190000, "2", false}}) {
+    for (const Case& c : {Case{86400, "1", false}, Case{86399, "23:59:59", true}, Case{59, "00:00:59", true},
+                          Case{190000, "2", false}}) {
         EXPECT_EQ(Piggy().SetSilverPigTimerText(c.seconds), c.text);
         EXPECT_EQ(Piggy().isSilverPigLessADay, c.lessADay);
     }
@@ -135,8 +143,9 @@ TEST_F(RewardStatesTest, TheBigWheelModuleFillsItsStepSpinsAndCollects) {
 }
 
 TEST_F(RewardStatesTest, AWheelReplyWhoseIndicesDoNotFitTakesTheDataErrorPath) {
-    const std::string good = R"({"state":2,"wheelScore":[10,20],"wheelMultiple":[1,2,3,5,10],"scoreIndex":1,"multipleIndex":1,)"
-                             R"("betAmount":300,"targetBetAmount":[100,400,300,400,500],"rewards":[]})";
+    const std::string good =
+        R"({"state":2,"wheelScore":[10,20],"wheelMultiple":[1,2,3,5,10],"scoreIndex":1,"multipleIndex":1,)"
+        R"("betAmount":300,"targetBetAmount":[100,400,300,400,500],"rewards":[]})";
     struct Case {
         const char* name;
         std::string wheel;
@@ -160,7 +169,8 @@ TEST_F(RewardStatesTest, AWheelReplyWhoseIndicesDoNotFitTakesTheDataErrorPath) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DS::RewardService_UpdateBigWheelState_Response reply;
-        from_json(nlohmann::ordered_json::parse(R"({"retstatus":{"statuscode":1000},"bigWheelState":)" + c.wheel + "}"), reply);
+        from_json(nlohmann::ordered_json::parse(R"({"retstatus":{"statuscode":1000},"bigWheelState":)" + c.wheel + "}"),
+                  reply);
         EXPECT_EQ(BigWheelModule::IsUsable(reply), c.usable);
     }
 

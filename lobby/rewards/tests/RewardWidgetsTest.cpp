@@ -7,7 +7,6 @@
 #include "data/models/GameModuleManager.h"
 #include "lobby/rewards/DailyRewardView.h"
 #include "lobby/rewards/LevelUpPanel.h"
-#include "data/models/GameModuleManager.h"
 #include "lobby/rewards/PiggyBankModule.h"
 #include "lobby/rewards/PiggyBankView.h"
 #include "lobby/rewards/RewardModules.h"
@@ -81,7 +80,8 @@ TEST_F(RewardWidgetsTest, TheGameUnlockCheckOpensTheUnlockPanelWhoseCloseLiftsTh
 
     LevelUpPanel::CheckGameUnlock();
     ASSERT_TRUE(RunUntil([] { return PanelManager::Instance().Entry(PanelType::UnLoackGamePanel)->IsLoadDone; }));
-    auto* panel = dynamic_cast<UnLockGamePanel*>(PanelManager::Instance().Entry(PanelType::UnLoackGamePanel)->Panel.Get());
+    auto* panel =
+        dynamic_cast<UnLockGamePanel*>(PanelManager::Instance().Entry(PanelType::UnLoackGamePanel)->Panel.Get());
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->gameID(), 4);
     EXPECT_TRUE(LobbyGameUpdate::GameSuspend());

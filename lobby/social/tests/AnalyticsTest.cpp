@@ -6,12 +6,12 @@
 #include "data/models/CSGameConfig.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedAnalytics.h"
-#include "lobby/social/AnalyticsManager.h"
-#include "lobby/social/AnalyticsOpenAdv.h"
 #include "lobby/social/AnalyticsDailyRewards.h"
 #include "lobby/social/AnalyticsFBRewards.h"
 #include "lobby/social/AnalyticsFBShare.h"
 #include "lobby/social/AnalyticsInviteFriend.h"
+#include "lobby/social/AnalyticsManager.h"
+#include "lobby/social/AnalyticsOpenAdv.h"
 #include "lobby/social/AnalyticsRedeemGameRewards.h"
 #include "lobby/social/AnalyticsStoreInfo.h"
 #include "lobby/social/AnalyticsTimedRewards.h"
@@ -53,7 +53,7 @@ protected:
 };
 
 TEST(AnalyticsManagerTime, TheHourBucketCountsMidnightAsHour24) {
-    const std::pair<int, const char*> cases[] = {{0, "[22-24]"}, {1, "[1-3]"},   {3, "[1-3]"},   {4, "[4-6]"},
+    const std::pair<int, const char*> cases[] = {{0, "[22-24]"},  {1, "[1-3]"},    {3, "[1-3]"},    {4, "[4-6]"},
                                                  {12, "[10-12]"}, {21, "[19-21]"}, {22, "[22-24]"}, {23, "[22-24]"}};
     for (const auto& [hour, bucket] : cases) EXPECT_EQ(AnalyticsManager::TimeOfHour(hour), bucket) << hour;
 }
@@ -82,9 +82,9 @@ TEST_F(AnalyticsTest, EachRecordGoesOutUnderItsNameWithItsThirtyTwoBitCount) {
     const std::vector<std::string> all = Events();
     EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(first), all.end()),
               (std::vector<std::string>{"[DailyRewards] Day3=1", "[InviteFriend] Count=4", "[FBShare-Level] Count=1",
-                                                  "[FBShare-UnLock]:Quenmoor Count=1", "",  // still handed over
-                                                  "[UnityAds] " + now + "=1", "[FBRewards] Count=1",
-                                                  "[RedeemGameRewards]:Ash Street Count=1", "[TimedRewards] " + now + "=1"}));
+                                        "[FBShare-UnLock]:Quenmoor Count=1", "",  // still handed over
+                                        "[UnityAds] " + now + "=1", "[FBRewards] Count=1",
+                                        "[RedeemGameRewards]:Ash Street Count=1", "[TimedRewards] " + now + "=1"}));
 }
 
 TEST_F(AnalyticsTest, AGameEventGoesOutTwiceWithTheNewbieVariantStrictlyBelowTheBeginnerLevel) {

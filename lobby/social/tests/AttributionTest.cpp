@@ -33,7 +33,8 @@ protected:
 
 TEST_F(AttributionTest, TheLobbysSessionAndOfferEventsReachTheAttributionSdkWithTheirValues) {
     LobbyStageHooks::Instance().sendAttributionEvent("af_session");
-    LobbyPanelHooks::Instance().sendAttribution("af_viewpackage", {{"PackageKey", "pkg_gold"}, {"PlayerCredit", "1200"}});
+    LobbyPanelHooks::Instance().sendAttribution("af_viewpackage",
+                                                {{"PackageKey", "pkg_gold"}, {"PlayerCredit", "1200"}});
     const auto& events = attribution_->events();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].name, "af_session");

@@ -16,7 +16,9 @@ protected:
     void SetUp() override {
         SocialServerFixture::SetUp();
         auto icons = std::make_unique<AvatarIconSetting>(8);
-        for (int i = 0; i <= 8; ++i) icons->SourceIcon.push_back(engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), "avatar" + std::to_string(i)));
+        for (int i = 0; i <= 8; ++i)
+            icons->SourceIcon.push_back(
+                engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), "avatar" + std::to_string(i)));
         CommonSourceManager::Instance()->AvatarIcon = std::move(icons);
         SocialPanels::BindHooks();
         user_->SetLevel(1);
@@ -27,7 +29,8 @@ protected:
         SocialServerFixture::TearDown();
     }
     ProfilePanel* OpenProfile() {
-        return dynamic_cast<ProfilePanel*>(Open(PanelType::ProfilePanel, {engine::Any(std::shared_ptr<IProfile>(std::make_shared<PlayerProfile>()))}));
+        return dynamic_cast<ProfilePanel*>(
+            Open(PanelType::ProfilePanel, {engine::Any(std::shared_ptr<IProfile>(std::make_shared<PlayerProfile>()))}));
     }
     // Opens the avatar choice and waits for the unlocked list the panel asked the server for.
     AvatarPanel* OpenChoice(ProfilePanel& panel) {
@@ -44,7 +47,8 @@ protected:
     }
     static void Select(AvatarPanel& choice, int32_t id) {
         if (auto* lobby = Common::Event::EventManager::LobbyEvent())
-            lobby->DispatchCallback(Common::Event::EventTable::LobbyUpdate::OnSelectAvatar, engine::ObjectArray{engine::Any(id)});
+            lobby->DispatchCallback(Common::Event::EventTable::LobbyUpdate::OnSelectAvatar,
+                                    engine::ObjectArray{engine::Any(id)});
         ASSERT_TRUE(choice.selectData());
         ASSERT_EQ(choice.selectData()->Index, id);
     }

@@ -7,8 +7,8 @@
 
 namespace {
 
-using Assets::Common::Scripts::Facebook::FaceBookShare;
 using Assets::Common::Scripts::Facebook::FacebookBind;
+using Assets::Common::Scripts::Facebook::FaceBookShare;
 using Assets::Common::Scripts::Facebook::ShareData;
 using Assets::Common::Scripts::Facebook::ShareType;
 using Engine::Facebook::FacebookManager;
@@ -23,7 +23,8 @@ protected:
         login->SetLoginData(LoginPlatform::Guest, "guest-account", "guest-password");
         GameDatasManager::Register(login);
         FacebookBind::BindFinish.Clear();
-        FacebookBind::AddBindFinish(Assets::Common::Scripts::Facebook::FacebookBindEventHandler([this](bool bound) { outcomes_.push_back(bound); }));
+        FacebookBind::AddBindFinish(Assets::Common::Scripts::Facebook::FacebookBindEventHandler(
+            [this](bool bound) { outcomes_.push_back(bound); }));
         sink_ = engine::Log::AddSink([this](const engine::LogRecord& record) {
             std::lock_guard lock(logMutex_);
             log_ += record.message + "\n";
@@ -49,8 +50,9 @@ protected:
     }
     // Whether a social login now finds this account.
     bool SocialLoginFindsTheAccount() {
-        const nlohmann::json created = Lobby("LoginService/CreateAccount",
-                                             {{"platform", 1}, {"accountType", 1}, {"fbToken", sdk_->CurrentAccessToken()->TokenString}});
+        const nlohmann::json created =
+            Lobby("LoginService/CreateAccount",
+                  {{"platform", 1}, {"accountType", 1}, {"fbToken", sdk_->CurrentAccessToken()->TokenString}});
         return created.value("ssid", int64_t{0}) == ssid_ && created.value("hasaccount", false);
     }
 
@@ -97,7 +99,8 @@ TEST_F(BindingAndShareTest, AFailedLoginADeclinedConfirmationOrAnAccountBoundEls
     // The social account belongs to another player: refused, and this account stays a guest.
     const std::string other = jwt_;
     jwt_.clear();
-    Lobby("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 1}, {"fbToken", "scripted-access-token-1000000000000001"}});
+    Lobby("LoginService/CreateAccount",
+          {{"platform", 1}, {"accountType", 1}, {"fbToken", "scripted-access-token-1000000000000001"}});
     jwt_ = other;
     MessageManager::ClearAllMessage();
     outcomes_.clear();
@@ -127,7 +130,8 @@ TEST_F(BindingAndShareTest, ALevelShareLinksThePlayersLevelAndReportsTheOutcomeA
     Answer(true);
     EXPECT_EQ(shared, (std::vector<bool>{true, false}));
     EXPECT_EQ(sdk_->CallsTo("FeedShare")[1].args[1], "https://share.pellarine.example/unlock/Quenmoor");
-    EXPECT_EQ(unlock.ImgUrl().substr(unlock.ImgUrl().size() - std::string("FBShare/Unlock/").size()), "FBShare/Unlock/");
+    EXPECT_EQ(unlock.ImgUrl().substr(unlock.ImgUrl().size() - std::string("FBShare/Unlock/").size()),
+              "FBShare/Unlock/");
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "engine/runtime/BuildPaths.h"
 #include "app/MainControl.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "engine/present/LogConsole.h"
+#include "engine/runtime/BuildPaths.h"
+#include "engine/sdk/HttpBugReport.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedBugReport.h"
-#include "engine/sdk/HttpBugReport.h"
 #include "lobby/social/QuillexBugReport.h"
 #include "tools/devserver/DevServer.h"
 
@@ -62,9 +62,11 @@ TEST_F(BugReportTest, TheSelectedLineGoesWithThePlayerAndTheConsoleHidesForOneFr
     engine::LogCapture log;
     std::vector<bool> shown;
     ASSERT_TRUE(Report(&shown));
-    EXPECT_EQ(reporter_->CallsTo("Send"),
-              (std::vector<engine::sdk::CallRecord>{{"Send", {"ga=BINGO", "na=Nova", "id=A-17", "ve=" + std::string(Config::Version),
-                                                              "pl=Android", "ms=Shop: receipt refused", "st=", "dl=0"}}}));
+    EXPECT_EQ(
+        reporter_->CallsTo("Send"),
+        (std::vector<engine::sdk::CallRecord>{{"Send",
+                                               {"ga=BINGO", "na=Nova", "id=A-17", "ve=" + std::string(Config::Version),
+                                                "pl=Android", "ms=Shop: receipt refused", "st=", "dl=0"}}}));
     ASSERT_GE(shown.size(), 2u);
     EXPECT_FALSE(shown[0]);
     EXPECT_TRUE(shown[1]);
@@ -92,9 +94,11 @@ TEST_F(BugReportTest, AReportBeforeLoginIsAnonymousAndAFailureIsLogged) {
 class BugReportServerTest : public BugReportTest {
 protected:
     void StartDevServer(const std::filesystem::path& dbFile) {
-        server_ = std::make_unique<devserver::DevServer>(devserver::DevServer::Options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, dbFile, {}});
+        server_ = std::make_unique<devserver::DevServer>(
+            devserver::DevServer::Options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, dbFile, {}});
         ASSERT_GT(server_->Start(), 0);
-        engine::sdk::Platform::SetBugReporter(std::make_shared<engine::sdk::HttpBugReport>(server_->BaseUrl() + "macros/exec"));
+        engine::sdk::Platform::SetBugReporter(
+            std::make_shared<engine::sdk::HttpBugReport>(server_->BaseUrl() + "macros/exec"));
     }
     void TearDown() override {
         BugReportTest::TearDown();
@@ -107,8 +111,10 @@ TEST_F(BugReportServerTest, TheReportIsStoredWithItsSecretsMaskedAndItsNumberCom
     const std::filesystem::path folder = engine::testing::FreshFolder("bug-report-server");
     StartDevServer(folder / "players.sqlite");
     user_->NickName = "Nova";
-    engine::Log::Error("Net", "refresh failed for eyJhbGciOiJIUzI1NiJ9.eyJzc2lkIjoxMn0.c2lnbmF0dXJlLXBhcnQ with password=hunter22"
-                              " and {\"jwt\":\"abc123\"} for nova@example.com, Authorization: Bearer zzz999");
+    engine::Log::Error(
+        "Net",
+        "refresh failed for eyJhbGciOiJIUzI1NiJ9.eyJzc2lkIjoxMn0.c2lnbmF0dXJlLXBhcnQ with password=hunter22"
+        " and {\"jwt\":\"abc123\"} for nova@example.com, Authorization: Bearer zzz999");
     console_.Select(console_.lines().size() - 1);
     engine::LogCapture log;
     ASSERT_TRUE(Report());

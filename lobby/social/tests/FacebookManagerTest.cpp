@@ -125,7 +125,8 @@ TEST_F(FacebookManagerTest, AQueryIsSignedWithTheLongLivedTokenOnlyWithoutALogin
     FacebookManager::API("me?fields=email,name", HttpMethod::GET, {});  // no token held
     FacebookManager::SetLongLivedToken("long-7f");
     std::optional<engine::sdk::SocialResult> signedAnswer;
-    FacebookManager::API("me?fields=email,name", HttpMethod::GET, [&](const engine::sdk::SocialResult& r) { signedAnswer = r; });
+    FacebookManager::API("me?fields=email,name", HttpMethod::GET,
+                         [&](const engine::sdk::SocialResult& r) { signedAnswer = r; });
     ASSERT_TRUE(RunUntil([&] { return signedAnswer.has_value(); }));
     EXPECT_TRUE(signedAnswer->ResultDictionary().contains("id"));  // the token signs the query for the graph
     Login();
@@ -136,12 +137,13 @@ TEST_F(FacebookManagerTest, AQueryIsSignedWithTheLongLivedTokenOnlyWithoutALogin
     FacebookManager::Logout();
     EXPECT_EQ(FacebookManager::UserData.LongLivedToken, "");
     std::optional<engine::sdk::SocialResult> answer;
-    FacebookManager::API("me?fields=email,name", HttpMethod::GET, [&](const engine::sdk::SocialResult& r) { answer = r; });
+    FacebookManager::API("me?fields=email,name", HttpMethod::GET,
+                         [&](const engine::sdk::SocialResult& r) { answer = r; });
     ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
     EXPECT_TRUE(answer->Error.has_value());
 
-    EXPECT_EQ(Queries(), (std::vector<std::string>{"me?fields=email,name", "me?fields=email,name", "/me/picture?type=large",
-                                                   "me?fields=email,name"}));
+    EXPECT_EQ(Queries(), (std::vector<std::string>{"me?fields=email,name", "me?fields=email,name",
+                                                   "/me/picture?type=large", "me?fields=email,name"}));
     std::vector<std::string> signs;
     for (const auto& call : sdk_->CallsTo("API")) signs.push_back(call.args[3]);
     EXPECT_EQ(signs, (std::vector<std::string>{"", "signed", "", ""}));

@@ -32,7 +32,8 @@ protected:
         std::vector<std::string> names;
         engine::Transform* content = panel.InstallPanelScrollRect->itemContainer();
         for (int32_t i = 0; i < content->childCount(); ++i)
-            if (auto* row = content->GetChild(i)->gameObject()->GetComponent<InstallFriendItem>(); row && row->gameObject()->activeSelf())
+            if (auto* row = content->GetChild(i)->gameObject()->GetComponent<InstallFriendItem>();
+                row && row->gameObject()->activeSelf())
                 names.push_back(row->FriendName->text());
         return names;
     }
@@ -53,7 +54,8 @@ TEST_F(FriendTest, TheFriendListComesFromTheGraphOnceARunAndARowOpensTheFriendsC
     engine::Transform* content = panel->InstallPanelScrollRect->itemContainer();
     content->GetChild(0)->gameObject()->GetComponent<InstallFriendItem>()->OnClickProfile();
     PanelManager& manager = PanelManager::Instance();
-    ASSERT_TRUE(RunUntil([&] { return manager.Entry(PanelType::ProfilePanel) && manager.Entry(PanelType::ProfilePanel)->IsLoadDone; }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return manager.Entry(PanelType::ProfilePanel) && manager.Entry(PanelType::ProfilePanel)->IsLoadDone; }));
     auto* card = dynamic_cast<ProfilePanel*>(manager.Entry(PanelType::ProfilePanel)->Panel.Get());
     ASSERT_TRUE(card);
     EXPECT_EQ(card->TextName->text(), "Friend 1");
@@ -97,7 +99,8 @@ TEST_F(FriendTest, InvitedFriendsArePaidOnceEachAndOnlyUpToTheLimit) {
     EXPECT_EQ(ServerCredit(), start + 3000);
 
     // Friends paid for before (the invited list lives in memory only) are refused by the server.
-    EXPECT_EQ(Status(Lobby("FriendService/SendInviteList", {{"sendlist", {"1000000000000101"}}})), LobbyStatus::RequestRefused);
+    EXPECT_EQ(Status(Lobby("FriendService/SendInviteList", {{"sendlist", {"1000000000000101"}}})),
+              LobbyStatus::RequestRefused);
     EXPECT_EQ(ServerCredit(), start + 3000);
 }
 
@@ -105,7 +108,9 @@ TEST_F(FriendTest, AGuestGetsTheConnectPanelAndAnAppleFriendListIsEmptyWithoutAQ
     GameDatasManager::Get<Common::Data::LoginData>().LoginPlatform = LoginPlatform::Guest;
     PanelManager& manager = PanelManager::Instance();
     CoroutineV2::StartCoroutine(manager.AddObject(PanelType::FriendPanel, canvasObject, PopType::None, {}));
-    ASSERT_TRUE(RunUntil([&] { return manager.Entry(PanelType::ConnectFBPanel) && manager.Entry(PanelType::ConnectFBPanel)->IsLoadDone; }));
+    ASSERT_TRUE(RunUntil([&] {
+        return manager.Entry(PanelType::ConnectFBPanel) && manager.Entry(PanelType::ConnectFBPanel)->IsLoadDone;
+    }));
     engine::Engine::RunFrames(1);
     EXPECT_FALSE(manager.Entry(PanelType::FriendPanel)->Panel);
 

@@ -22,7 +22,8 @@ protected:
         std::vector<MailItemObj*> rows;
         engine::Transform* content = panel.ScrollRectObj->itemContainer();
         for (int32_t i = 0; i < content->childCount(); ++i)
-            if (auto* row = content->GetChild(i)->gameObject()->GetComponent<MailItemObj>(); row && row->gameObject()->activeSelf())
+            if (auto* row = content->GetChild(i)->gameObject()->GetComponent<MailItemObj>();
+                row && row->gameObject()->activeSelf())
                 rows.push_back(row);
         return rows;
     }
@@ -52,7 +53,8 @@ TEST_F(MailTest, EachOfTwoMailsOfOneRewardRowIsCollectedOnceAndLeavesTheBoxByIts
     EXPECT_EQ(user_->Credit, start + 20000);
     EXPECT_EQ(ServerCredit(), user_->Credit);
     EXPECT_EQ(Keys(), (std::vector<int32_t>{1}));
-    EXPECT_EQ(Lobby("MailService/GetMailList", nlohmann::json::object())["maillist"], nlohmann::json::parse("[[1, 2, 1800000000]]"));
+    EXPECT_EQ(Lobby("MailService/GetMailList", nlohmann::json::object())["maillist"],
+              nlohmann::json::parse("[[1, 2, 1800000000]]"));
 
     // The same mail again: refused, nothing paid, the box as it was.
     EXPECT_EQ(Status(Lobby("MailService/CollectMailReward", {{"keys", {2}}})), LobbyStatus::RequestRefused);
@@ -67,7 +69,8 @@ TEST_F(MailTest, EachOfTwoMailsOfOneRewardRowIsCollectedOnceAndLeavesTheBoxByIts
     EXPECT_TRUE(Keys().empty());
     engine::Engine::RunFor(2.5f);
     EXPECT_TRUE(panel->StatusObj[0]->activeSelf());
-    EXPECT_EQ(Status(Lobby("MailService/CollectMailReward", {{"keys", nlohmann::json::array()}})), LobbyStatus::RequestRefused);
+    EXPECT_EQ(Status(Lobby("MailService/CollectMailReward", {{"keys", nlohmann::json::array()}})),
+              LobbyStatus::RequestRefused);
     EXPECT_EQ(ServerCredit(), start + 40000);
 }
 

@@ -14,12 +14,17 @@ class ProfileTest : public lobbytest::LobbyPanelFixture {
 protected:
     void SetUp() override {
         LobbyPanelFixture::SetUp();
-        TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 852, "Eng": "Me"}, {"Id": 853, "Eng": "Friend"},
-                                  {"Id": 854, "Eng": "Top level"}]})", false);
+        TableManager::AddTable(
+            R"({"ClassName": "#string", "Rows": [{"Id": 852, "Eng": "Me"}, {"Id": 853, "Eng": "Friend"},
+                                  {"Id": 854, "Eng": "Top level"}]})",
+            false);
         TableManager::AddTable(R"({"ClassName": "#level", "Rows": [{"Id": 1, "Exp": 0}, {"Id": 2, "Exp": 1500},
-                                  {"Id": 3, "Exp": 4000}]})", false);
+                                  {"Id": 3, "Exp": 4000}]})",
+                               false);
         auto icons = std::make_unique<AvatarIconSetting>(3);
-        for (int i = 0; i < 4; ++i) icons->SourceIcon.push_back(engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), "avatar" + std::to_string(i)));
+        for (int i = 0; i < 4; ++i)
+            icons->SourceIcon.push_back(
+                engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), "avatar" + std::to_string(i)));
         CommonSourceManager::Instance()->AvatarIcon = std::move(icons);
         SocialPanels::BindHooks();
     }
@@ -29,7 +34,9 @@ protected:
         LobbyPanelFixture::TearDown();
     }
     static std::shared_ptr<IProfile> Card(engine::Any any) { return any.As<std::shared_ptr<IProfile>>(); }
-    static std::string PhotoName(const IProfile& card) { return card.ProfilePhoto() ? card.ProfilePhoto()->name : "none"; }
+    static std::string PhotoName(const IProfile& card) {
+        return card.ProfilePhoto() ? card.ProfilePhoto()->name : "none";
+    }
 };
 
 TEST_F(ProfileTest, ThePlayersCardReadsThePlayerDataAndFollowsMoneyChangesUntilClosed) {
@@ -94,7 +101,8 @@ TEST_F(ProfileTest, AFriendsCardShowsWhatTheServerReportedAndItsPicture) {
         bo.FriendPhoto = c.picture ? photo : nullptr;
         std::shared_ptr<IProfile> shown = Card(LobbyPanelHooks::Instance().friendProfile(bo));
         ASSERT_TRUE(shown->ProfilePhoto()) << c.avatar;
-        EXPECT_EQ(shown->ProfilePhoto()->texture == photo ? "picture" : shown->ProfilePhoto()->name, c.shown) << c.avatar;
+        EXPECT_EQ(shown->ProfilePhoto()->texture == photo ? "picture" : shown->ProfilePhoto()->name, c.shown)
+            << c.avatar;
     }
 }
 

@@ -3,19 +3,19 @@
 #include "app/tests/LobbyLayoutChecks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "core/LobbyDataEvent.h"
-#include "data/models/CSGameConfig.h"
 #include "data/TableManager.h"
+#include "data/models/BaseProductSingleData.h"
+#include "data/models/CSGameConfig.h"
+#include "data/models/ShopData.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedAdvertising.h"
 #include "engine/sdk/ScriptedStoreBilling.h"
 #include "lobby/social/AdManager.h"
 #include "lobby/social/BingoIAPManager.h"
 #include "lobby/social/PurchaseCompletePanel.h"
-#include "lobby/social/StoreIAPManager.h"
-#include "data/models/BaseProductSingleData.h"
-#include "data/models/ShopData.h"
-#include "ui/core/PanelManager.h"
 #include "lobby/social/SocialPanels.h"
+#include "lobby/social/StoreIAPManager.h"
+#include "ui/core/PanelManager.h"
 
 namespace {
 
@@ -26,8 +26,10 @@ class PurchaseStartTest : public lobbytest::LobbyPanelFixture {
 protected:
     void SetUp() override {
         LobbyPanelFixture::SetUp();
-        TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 1305, "Eng": "A purchase waits"}, {"Id": 1307, "Eng": "Thanks"},
-                                  {"Id": 1301, "Eng": "Not for sale"}]})", false);
+        TableManager::AddTable(
+            R"({"ClassName": "#string", "Rows": [{"Id": 1305, "Eng": "A purchase waits"}, {"Id": 1307, "Eng": "Thanks"},
+                                  {"Id": 1301, "Eng": "Not for sale"}]})",
+            false);
         SocialPanels::BindHooks();
         Common::Event::EventManager::LobbyEvent()->AddCallback(LobbyUpdate::OnBuyComplete, bought_);
     }
@@ -64,7 +66,8 @@ protected:
         CSGameConfig::SetIAPProductTypeTemp(productType);
     }
     bool RunCheck() {
-        engine::CoroutineHandle check = CoroutineV2::StartCoroutine(LobbyStageHooks::Instance().checkUnfinishedPurchases());
+        engine::CoroutineHandle check =
+            CoroutineV2::StartCoroutine(LobbyStageHooks::Instance().checkUnfinishedPurchases());
         return RunUntil([&] { return !check.IsRunning(); });
     }
 
@@ -93,7 +96,9 @@ TEST_F(PurchaseStartTest, AnUnconfirmedPackageIsSentAgainOnOkAndForgottenOnceAcc
     Shown()->EnterBtn->onClick().Invoke();
     ASSERT_TRUE(RunUntil([this] { return boughtCount_ == 1; }));
     ASSERT_EQ(Bodies().size(), 1u);
-    EXPECT_EQ(Bodies()[0], R"(/ShopService/Purchase {"Receipt":"{\"orderId\":\"GPA.1\"}","Signature":"c2lnbmF0dXJl","ProductIndex":4,"ProductType":2})");
+    EXPECT_EQ(
+        Bodies()[0],
+        R"(/ShopService/Purchase {"Receipt":"{\"orderId\":\"GPA.1\"}","Signature":"c2lnbmF0dXJl","ProductIndex":4,"ProductType":2})");
     EXPECT_EQ(CSGameConfig::IAPReceiptTemp(), "");
     EXPECT_EQ(CSGameConfig::IAPProductIndexTemp(), 0);
     EXPECT_EQ(user_->IapPackageList, (std::vector<int32_t>{4}));
@@ -169,12 +174,13 @@ TEST_F(PurchaseStartTest, APurchaseDeliveredWhileNoneIsUnderWayIsDropped) {
 }
 
 TEST_F(PurchaseStartTest, APurchaseCompletePanelWithoutARewardListEndsTheSession) {
-    for (engine::ObjectArray args : {engine::ObjectArray{}, engine::ObjectArray{engine::Any(std::vector<std::vector<int64_t>>{})},
-                                     engine::ObjectArray{engine::Any(std::string("100000"))}}) {
+    for (engine::ObjectArray args :
+         {engine::ObjectArray{}, engine::ObjectArray{engine::Any(std::vector<std::vector<int64_t>>{})},
+          engine::ObjectArray{engine::Any(std::string("100000"))}}) {
         root_->IsDoForceLogout = false;
         MessageManager::ClearAllMessage();
-        CoroutineV2::StartCoroutine(
-            PanelManager::Instance().AddObject(PanelType::PurchaseCompletePanel, canvasObject, PopType::None, std::move(args)));
+        CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(PanelType::PurchaseCompletePanel, canvasObject,
+                                                                       PopType::None, std::move(args)));
         EXPECT_EQ(DialogText(), "S28\n(-4)");
         EXPECT_EQ(user_->Credit, 0);
         PanelManager::Instance().RemoveAllPanel();
@@ -189,7 +195,8 @@ TEST_F(PurchaseStartTest, ARefusedConfirmationKeepsTheReceiptForTheNextStart) {
     ASSERT_TRUE(RunCheck());
     ASSERT_NE(DialogText(), "");
     Shown()->EnterBtn->onClick().Invoke();
-    ASSERT_TRUE(RunUntil([this] { return Bodies().size() == 1 && Shown() && Shown()->Content->text() != "A purchase waits"; }));
+    ASSERT_TRUE(
+        RunUntil([this] { return Bodies().size() == 1 && Shown() && Shown()->Content->text() != "A purchase waits"; }));
     EXPECT_EQ(boughtCount_, 0);
     EXPECT_EQ(CSGameConfig::IAPReceiptTemp(), R"({"orderId":"GPA.1"})");
     EXPECT_FALSE(user_->IapPackageList.has_value());

@@ -1,6 +1,5 @@
 // Purchases end to end: the scripted store, the purchase manager and the devserver's shop over
 // loop-back HTTP, with the shop book as shipped.
-#include "engine/runtime/BuildPaths.h"
 #include "app/LobbyGameUpdate.h"
 #include "app/StartupRequestHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
@@ -8,6 +7,7 @@
 #include "data/TableManager.h"
 #include "data/models/LobbyData.h"
 #include "data/models/ShopData.h"
+#include "engine/runtime/BuildPaths.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedAttribution.h"
 #include "engine/sdk/ScriptedStoreBilling.h"
@@ -44,8 +44,8 @@ protected:
     void SetUp() override {
         LobbyPanelFixture::SetUp();
         const std::filesystem::path folder = engine::testing::FreshFolder("purchase-server");
-        devserver::DevServer::Options serverOptions{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
-                                                    folder / "players.sqlite", {}};
+        devserver::DevServer::Options serverOptions{
+            engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, folder / "players.sqlite", {}};
         serverOptions.keptRequests = 4096;
         server_ = std::make_unique<devserver::DevServer>(serverOptions);
         ASSERT_GT(server_->Start(), 0);
@@ -94,9 +94,12 @@ protected:
         return reply ? Json::parse(reply->body, nullptr, false) : Json();
     }
     std::string NewGuest() {
-        const Json created = Call("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", "device-9"}});
-        const Json login = Call("LoginService/Login", {{"platform", 1}, {"account", created.value("account", "")},
-                                                       {"password", created.value("password", "")}, {"version", "1.1.10"}});
+        const Json created =
+            Call("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", "device-9"}});
+        const Json login = Call("LoginService/Login", {{"platform", 1},
+                                                       {"account", created.value("account", "")},
+                                                       {"password", created.value("password", "")},
+                                                       {"version", "1.1.10"}});
         engine::PlayerPrefs::SetString("Account", created.value("account", ""));
         return login.value("jwt", "");
     }
@@ -126,7 +129,8 @@ protected:
     int Mask() const { return root_->MaskCount(MainControl::MaskType::ResourceLoading); }
     static PurchaseCompletePanel* CompletePanel() { return engine::Object::FindObjectOfType<PurchaseCompletePanel>(); }
     bool RunCheck() {
-        engine::CoroutineHandle check = CoroutineV2::StartCoroutine(LobbyStageHooks::Instance().checkUnfinishedPurchases());
+        engine::CoroutineHandle check =
+            CoroutineV2::StartCoroutine(LobbyStageHooks::Instance().checkUnfinishedPurchases());
         return RunUntil([&] { return !check.IsRunning(); });
     }
     void Collect() {
@@ -142,7 +146,8 @@ protected:
     std::unique_ptr<devserver::DevServer> server_;
     std::string token_;
     std::shared_ptr<engine::sdk::ScriptedStoreBilling> store_ = std::make_shared<engine::sdk::ScriptedStoreBilling>();
-    std::shared_ptr<engine::sdk::ScriptedAttribution> attribution_ = std::make_shared<engine::sdk::ScriptedAttribution>();
+    std::shared_ptr<engine::sdk::ScriptedAttribution> attribution_ =
+        std::make_shared<engine::sdk::ScriptedAttribution>();
     int boughtCount_ = 0;
     Common::Event::EventCallback bought_ =
         Common::Event::EventCallback([this](const Common::Event::EventParam&) { ++boughtCount_; });
@@ -183,7 +188,8 @@ TEST_F(PurchaseServerTest, AProductIsBoughtConfirmedCreditedOnCollectAndItsRecei
 class WatchedStore : public engine::sdk::ScriptedStoreBilling {
 public:
     std::vector<bool> keptWhenFinished;
-    void Initialize(engine::sdk::StoreListener listener, std::vector<engine::sdk::ProductDefinition> products) override {
+    void Initialize(engine::sdk::StoreListener listener,
+                    std::vector<engine::sdk::ProductDefinition> products) override {
         auto process = listener.ProcessPurchase;
         listener.ProcessPurchase = [this, process](const engine::sdk::Product& purchase) {
             const engine::sdk::PurchaseProcessingResult result = process(purchase);
@@ -348,8 +354,10 @@ TEST_F(PurchaseServerTest, AReceiptRefusedForGoodIsSettledAndNeverSentAgain) {
     Collect();
     for (const FinalRefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.provoked) server_->Lobby().ProvokeStatus("ShopService/Purchase", c.provoked);
-        else store_->orderIds.Push("GPA.1111-2222-3333-44444");  // the same order for another product
+        if (c.provoked)
+            server_->Lobby().ProvokeStatus("ShopService/Purchase", c.provoked);
+        else
+            store_->orderIds.Push("GPA.1111-2222-3333-44444");  // the same order for another product
         const size_t sent = ShopRequests();
         const size_t finished = store_->CountCalls("FinishTransaction");
         Buy(Shop().ProductList[1]);

@@ -49,7 +49,7 @@ protected:
     }
     static bool Listens(QRcodePanel* panel) {
         return EventManager::LobbyEvent()->CheckCallBackIsExist(LobbyUpdate::QrcodeScanDone,
-                                                                 EventCallback::Bind(panel, &QRcodePanel::OnScanFinish));
+                                                                EventCallback::Bind(panel, &QRcodePanel::OnScanFinish));
     }
 
     std::shared_ptr<ScriptedCamera> camera_ = std::make_shared<ScriptedCamera>();
@@ -102,7 +102,8 @@ TEST_F(QRcodePanelTest, ARefusedOrMissingCameraTellsThePlayerAndClosesThePanel) 
         EXPECT_FALSE(camera_->IsRunning());
         EXPECT_EQ(camera_->CountCalls("Start"), 0u);
         // A scan raised now reaches nobody but the test's own listener.
-        EventManager::LobbyEvent()->DispatchCallback(LobbyUpdate::QrcodeScanDone, engine::ObjectArray{engine::Any(std::string("x"))});
+        EventManager::LobbyEvent()->DispatchCallback(LobbyUpdate::QrcodeScanDone,
+                                                     engine::ObjectArray{engine::Any(std::string("x"))});
         EXPECT_EQ(scanned_.size(), 1u);
         scanned_.clear();
     }

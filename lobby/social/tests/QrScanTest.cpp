@@ -1,8 +1,8 @@
 #include "app/tests/LobbyPanelTestSupport.h"
-#include "lobby/social/tests/QrTestSupport.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedQrDecoder.h"
 #include "lobby/social/QRcodeController.h"
+#include "lobby/social/tests/QrTestSupport.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ protected:
         engine::sdk::Platform::SetQrDecoder(decoder_);
         engine::GameObject* object = Place("Scanner", root(), {0, 0}, {400, 300})->gameObject();
         controller_ = object->AddComponent<QRcodeController>();
-        controller_->UiText = Place("Message", object->transform(), {0, 0}, {400, 40})->gameObject()->AddComponent<engine::Text>();
+        controller_->UiText =
+            Place("Message", object->transform(), {0, 0}, {400, 40})->gameObject()->AddComponent<engine::Text>();
         controller_->scanLineObj = Place("ScanLine", object->transform(), {0, 0}, {400, 4})->gameObject();
         Common::Event::EventManager::LobbyEvent()->AddCallback(LobbyUpdate::QrcodeScanDone, done_);
     }

@@ -23,10 +23,15 @@ protected:
     }
     void Play(const std::string& game, int32_t bet, int64_t win) {
         const int64_t credit = ServerCredit();
-        const nlohmann::json reply = Lobby("BingoService/UpdateBingoBetAmount",
-                                           {{"seq", "seq-" + std::to_string(++rounds_)}, {"gameName", game}, {"totalBet", bet}, {"bet", bet},
-                                            {"extraBalls", nlohmann::json::array()}, {"winCredit", win}, {"beforeCredit", credit},
-                                            {"afterCredit", credit - bet + win}});
+        const nlohmann::json reply =
+            Lobby("BingoService/UpdateBingoBetAmount", {{"seq", "seq-" + std::to_string(++rounds_)},
+                                                        {"gameName", game},
+                                                        {"totalBet", bet},
+                                                        {"bet", bet},
+                                                        {"extraBalls", nlohmann::json::array()},
+                                                        {"winCredit", win},
+                                                        {"beforeCredit", credit},
+                                                        {"afterCredit", credit - bet + win}});
         ASSERT_EQ(Status(reply), LobbyStatus::Success) << reply.dump();
     }
     static std::shared_ptr<QuestsBase> Quest(int32_t questsId) {
@@ -50,10 +55,15 @@ protected:
         for (int32_t i = 0; i < content->childCount(); ++i) {
             auto* item = content->GetChild(i)->gameObject()->GetComponent<QuestsItem>();
             if (!item || !item->gameObject()->activeSelf()) continue;
-            if (item->GameRewardsObj->activeSelf()) rows.push_back("bar");
-            else if (item->QuestsTitle->gameObject()->activeSelf()) rows.push_back("title " + item->QuestsTitle->TitleText->text());
-            else rows.push_back(item->QuestsSeq->Content->text() + " " + item->QuestsSeq->QuestsStatusText->text() +
-                                (item->QuestsSeq->Buttons[1]->activeSelf() ? " collect" : item->QuestsSeq->Buttons[2]->activeSelf() ? " collected" : " play"));
+            if (item->GameRewardsObj->activeSelf())
+                rows.push_back("bar");
+            else if (item->QuestsTitle->gameObject()->activeSelf())
+                rows.push_back("title " + item->QuestsTitle->TitleText->text());
+            else
+                rows.push_back(item->QuestsSeq->Content->text() + " " + item->QuestsSeq->QuestsStatusText->text() +
+                               (item->QuestsSeq->Buttons[1]->activeSelf()   ? " collect"
+                                : item->QuestsSeq->Buttons[2]->activeSelf() ? " collected"
+                                                                            : " play"));
         }
         return rows;
     }
@@ -64,9 +74,10 @@ TEST_F(QuestsTest, PlayOnTheServerAdvancesTheQuestsAndAFinishedQuestPaysOnce) {
     Play("Quenmoor", 40, 25);
     QuestsPanel* page = OpenPage();
     ASSERT_TRUE(page);
-    EXPECT_EQ(Rows(*page), (std::vector<std::string>{"bar", "title Daily quests", "Win 10 credits in Any Games 10/10 collect",
-                                                     "Bet 3 credits in Quenmoor 3/3 collect", "title Achievements",
-                                                     "Play 5 bingo rounds in Any Games 1/5 play", "Bet 2 credits in Birrolet 0/2 play"}));
+    EXPECT_EQ(Rows(*page), (std::vector<std::string>{
+                               "bar", "title Daily quests", "Win 10 credits in Any Games 10/10 collect",
+                               "Bet 3 credits in Quenmoor 3/3 collect", "title Achievements",
+                               "Play 5 bingo rounds in Any Games 1/5 play", "Bet 2 credits in Birrolet 0/2 play"}));
     EXPECT_FALSE(QuestsManager::Instance().IsShowNotification());  // the open page put the badge out
 
     user_->Credit = ServerCredit();
@@ -77,10 +88,12 @@ TEST_F(QuestsTest, PlayOnTheServerAdvancesTheQuestsAndAFinishedQuestPaysOnce) {
     EXPECT_EQ(user_->Credit, start + 3000);
     EXPECT_EQ(ServerCredit(), start + 3000);
     EXPECT_TRUE(quest->IsCollect());
-    EXPECT_EQ(Status(Lobby("QuestService/GetQuestsRewards", {{"questsType", 1}, {"questsIndex", 2}})), LobbyStatus::RequestRefused);
+    EXPECT_EQ(Status(Lobby("QuestService/GetQuestsRewards", {{"questsType", 1}, {"questsIndex", 2}})),
+              LobbyStatus::RequestRefused);
     EXPECT_EQ(ServerCredit(), start + 3000);
     // An unfinished quest is refused.
-    EXPECT_EQ(Status(Lobby("QuestService/GetQuestsRewards", {{"questsType", 2}, {"questsIndex", 1}})), LobbyStatus::RequestRefused);
+    EXPECT_EQ(Status(Lobby("QuestService/GetQuestsRewards", {{"questsType", 2}, {"questsIndex", 1}})),
+              LobbyStatus::RequestRefused);
 }
 
 TEST_F(QuestsTest, ThePlayButtonDoesTheQuestsActionAndAddsNoProgress) {
@@ -90,7 +103,8 @@ TEST_F(QuestsTest, ThePlayButtonDoesTheQuestsActionAndAddsNoProgress) {
     QuestsSeqObj* row = nullptr;
     for (int32_t i = 0; i < content->childCount() && !row; ++i) {
         auto* item = content->GetChild(i)->gameObject()->GetComponent<QuestsItem>();
-        if (item && item->QuestsSeq->gameObject()->activeSelf() && item->QuestsSeq->data()->_questsId == 3) row = item->QuestsSeq.Get();
+        if (item && item->QuestsSeq->gameObject()->activeSelf() && item->QuestsSeq->data()->_questsId == 3)
+            row = item->QuestsSeq.Get();
     }
     ASSERT_TRUE(row);
     row->OnClickPlay();
@@ -113,7 +127,7 @@ TEST_F(QuestsTest, TheKindsAdvanceByTheirRulesAndAFinishedQuestLightsTheBadge) {
     EXPECT_FALSE(badge->Notify->activeSelf());
     controller.SetValue(QuestsUnlockType::GameWinCredit, 7);
     EXPECT_EQ(Quest(1)->QuestsValue(), 10);
-    EXPECT_TRUE(badge->Notify->activeSelf());  // the finished quest itself lit it
+    EXPECT_TRUE(badge->Notify->activeSelf());                   // the finished quest itself lit it
     controller.SetValue(QuestsUnlockType::GameSpendCredit, 1);  // quest 2 counts Quenmoor only
     EXPECT_EQ(Quest(2)->QuestsValue(), 0);
     controller.SetValue(QuestsUnlockType::GameSpendCredit, 1);

@@ -19,10 +19,15 @@ protected:
     // A bingo round the player played: the lobby's play record moves the credit and the bet total.
     void Play(int32_t bet) {
         const int64_t credit = ServerCredit();
-        const nlohmann::json reply = Lobby("BingoService/UpdateBingoBetAmount",
-                                           {{"seq", "seq-" + std::to_string(++rounds_)}, {"gameName", "Quenmoor"}, {"totalBet", bet},
-                                            {"bet", bet}, {"extraBalls", nlohmann::json::array()}, {"winCredit", 0},
-                                            {"beforeCredit", credit}, {"afterCredit", credit - bet}});
+        const nlohmann::json reply =
+            Lobby("BingoService/UpdateBingoBetAmount", {{"seq", "seq-" + std::to_string(++rounds_)},
+                                                        {"gameName", "Quenmoor"},
+                                                        {"totalBet", bet},
+                                                        {"bet", bet},
+                                                        {"extraBalls", nlohmann::json::array()},
+                                                        {"winCredit", 0},
+                                                        {"beforeCredit", credit},
+                                                        {"afterCredit", credit - bet}});
         ASSERT_EQ(Status(reply), LobbyStatus::Success) << reply.dump();
     }
     FBProfileLoader* OpenBoard() {
@@ -49,10 +54,12 @@ TEST_F(RankingTest, ThePlayerIsRankedByBetTotalFromPlayAndMovesUpFromTheRankLast
     Play(200);
     FBProfileLoader* board = OpenBoard();
     ASSERT_TRUE(board);
-    const std::string self = Lobby("LoginService/GetAccountDetailInfo", nlohmann::json::object())["nickName"].get<std::string>();
-    EXPECT_EQ(Lines(*board), (std::vector<std::string>{"1 Marisol 9,800,000 down", "2 Teodor 7,450,000 down", "3 Ines 5,120,000 down",
-                                                       "4 Bram 2,300,000 down", "5 Oona 950,000 down", "6 " + self + " 200 new",
-                                                       "7 Kasimir 120 down"}));
+    const std::string self =
+        Lobby("LoginService/GetAccountDetailInfo", nlohmann::json::object())["nickName"].get<std::string>();
+    EXPECT_EQ(Lines(*board),
+              (std::vector<std::string>{"1 Marisol 9,800,000 down", "2 Teodor 7,450,000 down", "3 Ines 5,120,000 down",
+                                        "4 Bram 2,300,000 down", "5 Oona 950,000 down", "6 " + self + " 200 new",
+                                        "7 Kasimir 120 down"}));
     // Teodor shows his social-network picture, fetched by his public id with the player's own login.
     ASSERT_TRUE(RunUntil([&] { return board->rows()[1]->Photo->sprite() != nullptr; }));
     bool askedById = false;

@@ -30,7 +30,8 @@ protected:
     }
     // A request that notes which of its callbacks ran.
     std::shared_ptr<RewardVideo> Request() {
-        return std::make_shared<RewardVideo>([this] { outcomes_.push_back("rewarded"); }, [this] { outcomes_.push_back("closed"); });
+        return std::make_shared<RewardVideo>([this] { outcomes_.push_back("rewarded"); },
+                                             [this] { outcomes_.push_back("closed"); });
     }
     int Mask() const { return root_->MaskCount(MainControl::MaskType::ResourceLoading); }
     bool PoppedUp(const std::string& text) const {

@@ -30,12 +30,15 @@ protected:
         LobbyPanelFixture::TearDown();
     }
     SettingPanel* Open() {
-        CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(PanelType::SettingPanel, canvasObject, PopType::None, {}));
+        CoroutineV2::StartCoroutine(
+            PanelManager::Instance().AddObject(PanelType::SettingPanel, canvasObject, PopType::None, {}));
         RunUntil([] { return engine::Object::FindObjectOfType<SettingPanel>() != nullptr; });
         engine::Engine::RunFrames(1);
         return engine::Object::FindObjectOfType<SettingPanel>();
     }
-    static engine::GameObject* Child(SettingPanel& panel, const char* path) { return panel.transform()->Find(path)->gameObject(); }
+    static engine::GameObject* Child(SettingPanel& panel, const char* path) {
+        return panel.transform()->Find(path)->gameObject();
+    }
     static void Tap(SettingPanel& panel, const char* path) {
         ASSERT_TRUE(engine::EventSystem::Tap(Child(panel, path))) << path;
         engine::Engine::RunFrames(1);
@@ -98,9 +101,8 @@ TEST_F(SettingPanelTest, LoggingOutDuringAGameGoesHomeFirst) {
     ASSERT_TRUE(panel);
     LobbyController::LobbyMode = LobbyController::LobbyType::GAME;
     std::function<void()> atHome;
-    Common::Event::EventCallback home([&atHome](const Common::Event::EventParam& args) {
-        atHome = (*args)[0].template As<std::function<void()>>();
-    });
+    Common::Event::EventCallback home(
+        [&atHome](const Common::Event::EventParam& args) { atHome = (*args)[0].template As<std::function<void()>>(); });
     Common::Event::EventManager::LobbyEvent()->AddCallback(LobbyUpdate::Home, home);
     panel->LogOut();
     Common::Event::EventManager::LobbyEvent()->RemoveCallback(LobbyUpdate::Home, home);

@@ -22,9 +22,12 @@ using Json = nlohmann::ordered_json;
 
 // A product row: id, credits, best tag, extra value, base value.
 Json Product(int32_t id, int64_t credits, int32_t bestTag, int32_t extra, int32_t base) {
-    return {{"Id", id},          {"ProductId", "coins." + std::to_string(id)}, {"ProductType", 1}, {"DollarSign", "$"},
-            {"Price", 4.99},     {"ItemValue", Json::array({Json::array({2, 0, credits})})},
-            {"IconType", 0},     {"BgType", 1}, {"BestTag", bestTag}, {"ExtraValue", extra}, {"BaseValue", base}};
+    return {{"Id", id},           {"ProductId", "coins." + std::to_string(id)},
+            {"ProductType", 1},   {"DollarSign", "$"},
+            {"Price", 4.99},      {"ItemValue", Json::array({Json::array({2, 0, credits})})},
+            {"IconType", 0},      {"BgType", 1},
+            {"BestTag", bestTag}, {"ExtraValue", extra},
+            {"BaseValue", base}};
 }
 
 class ShopPanelTest : public lobbytest::LobbyPanelFixture {
@@ -56,16 +59,22 @@ protected:
                           {"p", {{"ClassName", "#product"}, {"Rows", products}}},
                           {"k", {{"ClassName", "#package"}, {"Rows", Json::array()}}},
                           {"s", {{"ClassName", "#system"}, {"Rows", Json::array()}}},
-                          {"t", {{"ClassName", "#tag"}, {"Rows", {{{"Id", 1}, {"Eng", "Popular"}}, {{"Id", 2}, {"Eng", "Best value"}}}}}}}}};
+                          {"t",
+                           {{"ClassName", "#tag"},
+                            {"Rows", {{{"Id", 1}, {"Eng", "Popular"}}, {{"Id", 2}, {"Eng", "Best value"}}}}}}}}};
         CSSettingsV3::Reset();  // the books read the tables afresh
-        TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 1308, "Eng": "Shop"}, {"Id": 1309, "Eng": "Buy"},
-            {"Id": 1303, "Eng": "+{1} extra"}]})", true);
+        TableManager::AddTable(
+            R"({"ClassName": "#string", "Rows": [{"Id": 1308, "Eng": "Shop"}, {"Id": 1309, "Eng": "Buy"},
+            {"Id": 1303, "Eng": "+{1} extra"}]})",
+            true);
         TableManager::AddTable(book.dump(), true);
-        if (!GameDatasManager::Contains<Common::Data::ShopData>()) GameDatasManager::Register(std::make_shared<Common::Data::ShopData>());
+        if (!GameDatasManager::Contains<Common::Data::ShopData>())
+            GameDatasManager::Register(std::make_shared<Common::Data::ShopData>());
         GameDatasManager::Get<Common::Data::ShopData>().SetShopData();
     }
     ShopPanel* Open() {
-        CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(PanelType::ShopPanel, canvasObject, PopType::None, {}));
+        CoroutineV2::StartCoroutine(
+            PanelManager::Instance().AddObject(PanelType::ShopPanel, canvasObject, PopType::None, {}));
         RunUntil([] { return engine::Object::FindObjectOfType<ShopPanel>() != nullptr; });
         engine::Engine::RunFrames(2);
         return engine::Object::FindObjectOfType<ShopPanel>();
@@ -75,9 +84,12 @@ protected:
         std::sort(cells.begin(), cells.end(), [](auto* a, auto* b) { return a->itemIndex() < b->itemIndex(); });
         return cells;
     }
-    static std::vector<std::string> Texts(const ProductItem& cell) { return engine::ConsolePresenter::VisibleTexts(*cell.gameObject()); }
+    static std::vector<std::string> Texts(const ProductItem& cell) {
+        return engine::ConsolePresenter::VisibleTexts(*cell.gameObject());
+    }
 
-    std::shared_ptr<engine::sdk::ScriptedAttribution> attribution_ = std::make_shared<engine::sdk::ScriptedAttribution>();
+    std::shared_ptr<engine::sdk::ScriptedAttribution> attribution_ =
+        std::make_shared<engine::sdk::ScriptedAttribution>();
 };
 
 TEST_F(ShopPanelTest, EachProductShowsItsPriceCreditsAndTagsAndTheShopHoldsTheGameWhileOpen) {
@@ -95,7 +107,8 @@ TEST_F(ShopPanelTest, EachProductShowsItsPriceCreditsAndTagsAndTheShopHoldsTheGa
     const std::vector<ProductItem*> cells = Cells(*panel);
     ASSERT_EQ(cells.size(), 3u);
     // The tagged, discounted product: its tag, the struck-out base credits and the extra tag.
-    EXPECT_EQ(Texts(*cells[0]), (std::vector<std::string>{"Best value", "60,000", "<s>50,000</s>", "+6000 extra", "$ 4.99", "Buy"}));
+    EXPECT_EQ(Texts(*cells[0]),
+              (std::vector<std::string>{"Best value", "60,000", "<s>50,000</s>", "+6000 extra", "$ 4.99", "Buy"}));
     // A plain one: no tag, no base credits, no extra tag.
     EXPECT_EQ(Texts(*cells[1]), (std::vector<std::string>{"2,000", "$ 4.99", "Buy"}));
     EXPECT_FALSE(cells[1]->BestTag->gameObject()->activeSelf());
@@ -135,7 +148,8 @@ TEST_F(ShopPanelTest, ABuyButtonBuysItsOwnProductForTheShop) {
     ShopPanel* panel = Open();
     ASSERT_TRUE(panel);
     Cells(*panel)[2]->OnClickBuyBtn();
-    EXPECT_EQ(store->CallsTo("InitiatePurchase"), (std::vector<engine::sdk::CallRecord>{{"InitiatePurchase", {"coins.3"}}}));
+    EXPECT_EQ(store->CallsTo("InitiatePurchase"),
+              (std::vector<engine::sdk::CallRecord>{{"InitiatePurchase", {"coins.3"}}}));
     ASSERT_TRUE(BingoIAPManager::Instance()->buyingProductData);
     EXPECT_EQ(BingoIAPManager::Instance()->buyingProductData->BuyingType, ::BuyingType::Shop);
     EXPECT_EQ(BingoIAPManager::Instance()->buyingProductData->Index, 3);

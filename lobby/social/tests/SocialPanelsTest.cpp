@@ -1,8 +1,8 @@
+#include "app/lobby/LobbyController.h"
 #include "app/lobby/UpDownBar.h"
 #include "app/tests/LobbyLayoutChecks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "data/models/LoginData.h"
-#include "app/lobby/LobbyController.h"
 #include "lobby/social/ConnectFBPanel.h"
 #include "lobby/social/SocialPanels.h"
 
@@ -52,7 +52,8 @@ TEST_F(SocialPanelsTest, TheConnectPanelShowsTheFirstLoginRewardAndFromAGameGoes
     std::vector<bool> heard;
     std::function<void(bool)> callback = [&](bool connected) { heard.push_back(connected); };
     PanelManager& manager = PanelManager::Instance();
-    CoroutineV2::StartCoroutine(manager.AddObject(PanelType::ConnectFBPanel, canvasObject, PopType::None, {engine::Any(callback)}));
+    CoroutineV2::StartCoroutine(
+        manager.AddObject(PanelType::ConnectFBPanel, canvasObject, PopType::None, {engine::Any(callback)}));
     ASSERT_TRUE(RunUntil([&] { return manager.Entry(PanelType::ConnectFBPanel)->IsLoadDone; }));
     auto* panel = dynamic_cast<ConnectFBPanel*>(manager.Entry(PanelType::ConnectFBPanel)->Panel.Get());
     ASSERT_TRUE(panel);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/runtime/BuildPaths.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "data/TableManager.h"
+#include "engine/runtime/BuildPaths.h"
 #include "engine/runtime/Settings.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedSocialNetwork.h"
@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -35,7 +35,8 @@ protected:
         sdk_ = std::make_shared<engine::sdk::ScriptedSocialNetwork>();
         engine::sdk::Platform::SetSocial(sdk_);
         dbFile_ = engine::testing::FreshFolder("social-server") / "players.sqlite";
-        devserver::DevServer::Options serverOptions{engine::Settings::ContentDir(), engine::BuildPaths::Bundles(), 0, dbFile_, {}};
+        devserver::DevServer::Options serverOptions{
+            engine::Settings::ContentDir(), engine::BuildPaths::Bundles(), 0, dbFile_, {}};
         serverOptions.keptRequests = 4096;
         server_ = std::make_unique<devserver::DevServer>(serverOptions);
         server_->Lobby().PinClock(kPinnedClock);
@@ -45,10 +46,13 @@ protected:
         setting.serverpath.pro = server_->BaseUrl();
         Config::LobbyInitSetting = setting;
 
-        const nlohmann::json created = Lobby("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", "device-1"}});
+        const nlohmann::json created =
+            Lobby("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", "device-1"}});
         ssid_ = created.value("ssid", int64_t{0});
-        const nlohmann::json login = Lobby("LoginService/Login", {{"platform", 1}, {"account", created.value("account", "")},
-                                                                 {"password", created.value("password", "")}, {"version", "1.1.10"}});
+        const nlohmann::json login = Lobby("LoginService/Login", {{"platform", 1},
+                                                                  {"account", created.value("account", "")},
+                                                                  {"password", created.value("password", "")},
+                                                                  {"version", "1.1.10"}});
         jwt_ = login.value("jwt", "");
         ASSERT_FALSE(jwt_.empty());
         user_->SetJWT(jwt_);
@@ -80,7 +84,9 @@ protected:
     static int32_t Status(const nlohmann::json& reply) {
         return reply.is_object() ? reply["retstatus"].value("statuscode", 0) : 0;
     }
-    int64_t ServerCredit() { return Lobby("LoginService/GetAccountInfo", nlohmann::json::object())["userMoney"][0][1].get<int64_t>(); }
+    int64_t ServerCredit() {
+        return Lobby("LoginService/GetAccountInfo", nlohmann::json::object())["userMoney"][0][1].get<int64_t>();
+    }
     // Runs SQL on the player store beside the server, as an operator would.
     void Sql(const std::string& statement) {
         sqlite3* db = nullptr;
@@ -102,7 +108,9 @@ protected:
     PanelBase* Open(PanelType type, engine::ObjectArray args = {}) {
         PanelManager& manager = PanelManager::Instance();
         CoroutineV2::StartCoroutine(manager.AddObject(type, canvasObject, PopType::None, std::move(args)));
-        if (!RunUntil([&] { return manager.Entry(type) && manager.Entry(type)->IsLoadDone && manager.Entry(type)->Panel; })) return nullptr;
+        if (!RunUntil(
+                [&] { return manager.Entry(type) && manager.Entry(type)->IsLoadDone && manager.Entry(type)->Panel; }))
+            return nullptr;
         engine::Engine::RunFrames(1);
         return manager.Entry(type)->Panel.Get();
     }

@@ -6,8 +6,8 @@
 #include "data/bundles/CommonSourceManager.h"
 #include "engine/device/Application.h"
 #include "engine/sdk/Platform.h"
-#include "engine/ui/Button.h"
 #include "engine/sdk/ScriptedAnalytics.h"
+#include "engine/ui/Button.h"
 #include "lobby/social/SingleStoreInfoPanel.h"
 #include "lobby/social/SocialPanels.h"
 
@@ -23,12 +23,15 @@ protected:
         TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 408, "Eng": "Games here"}]})", false);
         auto icons = std::make_unique<GameSmallIconSetting>(std::vector<int32_t>{});
         for (int i = 1; i <= 12; ++i)
-            icons->SourceIcon.push_back(engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), "small" + std::to_string(i)));
+            icons->SourceIcon.push_back(
+                engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), "small" + std::to_string(i)));
         CommonSourceManager::Instance()->GameSmallIcon = std::move(icons);
         analytics_ = std::make_shared<engine::sdk::ScriptedAnalytics>();
         engine::sdk::Platform::SetAnalytics(analytics_);
         SocialPanels::BindHooks();
-        PanelManager::Hooks().unloadAssetBundle = [this](PanelBundleRequest& request) { unloaded_.push_back(request.bundlePath); };
+        PanelManager::Hooks().unloadAssetBundle = [this](PanelBundleRequest& request) {
+            unloaded_.push_back(request.bundlePath);
+        };
         store_.Name = "Ash Street";
         store_.Address = "1 Ash Street";
         store_.PhoneNumber = "555 0100";

@@ -25,9 +25,9 @@ public:
     engine::Ref<engine::Button> autoplayButton;
     engine::Ref<engine::Button> autoplayCancelButton;
     std::shared_ptr<AutoPlayButtonViewMediator> mediator;  // injected
-    bool disableOptionPanel = false;  // a base-game win is shown: a press skips it instead
-    AutoPlayOptionInfo* optionInfo = nullptr;  // the model's record
-    engine::Ref<engine::Image> cover;           // drawn over the button while it is disabled
+    bool disableOptionPanel = false;                       // a base-game win is shown: a press skips it instead
+    AutoPlayOptionInfo* optionInfo = nullptr;              // the model's record
+    engine::Ref<engine::Image> cover;                      // drawn over the button while it is disabled
     bool isAutoPlaying = false;
 
     AutoPlayButtonView() = default;

@@ -29,7 +29,8 @@ void AutoPlayCheckCmd::Execute(engine::Behaviour* host) {
 
     currentSetting.reset();
     if (scrollingProxy && balanceProxy)
-        if (const auto* level = scrollingProxy->GetScrollingSetting(balanceProxy->TotalWinMultiple())) currentSetting = *level;
+        if (const auto* level = scrollingProxy->GetScrollingSetting(balanceProxy->TotalWinMultiple()))
+            currentSetting = *level;
     const bool bigWin = currentSetting && currentSetting->winEffectType != WinScrollType::None;
     // Without a live host nothing would end the hold.
     if (!autoPlayProxy->isAutoPlaying() || !bigWin || !host || !host->isActiveAndEnabled()) {

@@ -18,9 +18,9 @@ namespace Korvane::Slot {
 // holds a big win on screen for holdTime before the next spin (a spin press ends the hold).
 class AutoPlayCheckCmd : public ICommand {
 public:
-    std::shared_ptr<AutoPlayProxy> autoPlayProxy;      // injected
-    std::shared_ptr<BalanceProxy> balanceProxy;        // injected
-    std::shared_ptr<ScrollingProxy> scrollingProxy;    // injected
+    std::shared_ptr<AutoPlayProxy> autoPlayProxy;                         // injected
+    std::shared_ptr<BalanceProxy> balanceProxy;                           // injected
+    std::shared_ptr<ScrollingProxy> scrollingProxy;                       // injected
     std::optional<WinScrollingSetting::ScrollingSetting> currentSetting;  // the round's big-win level
     float holdTime = 2;
 

@@ -28,7 +28,7 @@ public:
     engine::Ref<BaseOptionModifyGroup> creditUnderToggleGroup;
     engine::Ref<BaseOptionModifyGroup> bonusToggleGroup;
     engine::Ref<BaseOptionModifyGroup> jpToggleGroup;
-    AutoPlayOptionInfo* optionInfo = nullptr;  // the model's record
+    AutoPlayOptionInfo* optionInfo = nullptr;              // the model's record
     std::shared_ptr<AutoPlayButtonViewMediator> mediator;  // injected
     float defaultCreditUnderLimitProp = 1.2f;
     float defaultCreditLessLimitProp = 0.8f;

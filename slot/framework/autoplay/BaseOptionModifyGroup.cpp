@@ -22,7 +22,8 @@ void HookButtonEvent(engine::GameObject* target, engine::EventTriggerType id, Ba
 void BaseOptionModifyGroup::Awake() {
     using engine::EventTriggerType;
     if (addButton) {
-        HookButtonEvent(addButton->gameObject(), EventTriggerType::PointerDown, this, &BaseOptionModifyGroup::OnAddDown);
+        HookButtonEvent(addButton->gameObject(), EventTriggerType::PointerDown, this,
+                        &BaseOptionModifyGroup::OnAddDown);
         HookButtonEvent(addButton->gameObject(), EventTriggerType::PointerUp, this, &BaseOptionModifyGroup::OnAddUp);
     }
     if (reduceButton) {
@@ -32,7 +33,8 @@ void BaseOptionModifyGroup::Awake() {
                         &BaseOptionModifyGroup::OnReduceUp);
     }
     if (numberField)
-        HookButtonEvent(numberField.Get(), EventTriggerType::PointerDown, this, &BaseOptionModifyGroup::OnInputFieldDown);
+        HookButtonEvent(numberField.Get(), EventTriggerType::PointerDown, this,
+                        &BaseOptionModifyGroup::OnInputFieldDown);
 }
 
 void BaseOptionModifyGroup::Setamount(int64_t) {}

@@ -12,7 +12,7 @@ namespace Korvane::Slot {
 // the longer it is held.
 class OptionModifyGroup : public BaseOptionModifyGroup {
 public:
-    std::pair<int32_t, int32_t> valueRange{0, 0};            // minimum, maximum
+    std::pair<int32_t, int32_t> valueRange{0, 0};           // minimum, maximum
     std::vector<std::pair<float, float>> intervalSettings;  // from a hold time on, the step interval
     int64_t _amount = 0;
     int32_t crease = 1;  // the step; its sign is the direction

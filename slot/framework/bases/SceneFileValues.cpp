@@ -30,7 +30,8 @@ FieldValue ReadCommand(const ValueReader& reader) {
     const engine::TypeInfo* type = engine::TypeRegistry::Find(typeName.String());
     const engine::TypeInfo* command = engine::TypeRegistry::Of<ICommand>();
     if (!type) typeName.Fail("unknown type \"" + typeName.String() + "\"");
-    if (!type->IsA(*command) || !type->CanCreate()) typeName.Fail("\"" + type->FullName() + "\" is no command that can be made");
+    if (!type->IsA(*command) || !type->CanCreate())
+        typeName.Fail("\"" + type->FullName() + "\" is no command that can be made");
     std::vector<engine::FieldRead> fields;
     if (reader.Has("fields")) fields = engine::ReadFields(reader.Member("fields"), *type);
     return FieldValue::Late([type, command, fields = std::move(fields)](const engine::BuiltObjects& objects) {

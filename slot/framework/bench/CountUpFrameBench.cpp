@@ -13,9 +13,9 @@
 #include "slot/framework/tests/SceneMap.h"
 #include "slot/framework/ui/CBWView.h"
 #include "slot/framework/ui/UIEvent.h"
+#include "slot/framework/win/BigWinPanelView.h"
 #include "slot/framework/win/IWinCreditPanel.h"
 #include "slot/framework/win/ScrollingProxy.h"
-#include "slot/framework/win/BigWinPanelView.h"
 
 #include <benchmark/benchmark.h>
 

@@ -19,9 +19,7 @@ struct GridResult : ReelBench::FixedResult {
 
 }  // namespace LinkGridBench
 
-ENGINE_TYPE(LinkGridBench::GridResult, "LinkGridBench.GridResult") {
-    type.Base<ReelBench::FixedResult>();
-}
+ENGINE_TYPE(LinkGridBench::GridResult, "LinkGridBench.GridResult") { type.Base<ReelBench::FixedResult>(); }
 
 namespace {
 
@@ -40,19 +38,20 @@ public:
         settings->symbolSettings[2].isLinkSymbol = true;
         settings->symbolSettings[3].isLinkSymbol = true;
         using namespace Korvane::Slot;
-        grid = ReelFixture::BuildReelSet<ReelView_LinkGame, SingleReelView_Link, LinkSymbolView>(15, 1, settings, [](ReelView_LinkGame& view) {
-            view.reelLayout = engine::Vector2(5, 3);
-            for (const auto& reel : view.singleReelViews)
-                for (const auto& symbol : reel->symbols) {
-                    auto* cell = dynamic_cast<LinkSymbolView*>(symbol.Get());
-                    cell->linkNums.resize(4);
-                    for (int id : {2, 3}) {
-                        engine::GameObject* label = engine::GameObject::Create("Label");
-                        label->transform()->SetParent(cell->transform(), false);
-                        cell->linkNums[static_cast<size_t>(id)] = label->AddComponent<engine::TextMesh>();
+        grid = ReelFixture::BuildReelSet<ReelView_LinkGame, SingleReelView_Link, LinkSymbolView>(
+            15, 1, settings, [](ReelView_LinkGame& view) {
+                view.reelLayout = engine::Vector2(5, 3);
+                for (const auto& reel : view.singleReelViews)
+                    for (const auto& symbol : reel->symbols) {
+                        auto* cell = dynamic_cast<LinkSymbolView*>(symbol.Get());
+                        cell->linkNums.resize(4);
+                        for (int id : {2, 3}) {
+                            engine::GameObject* label = engine::GameObject::Create("Label");
+                            label->transform()->SetParent(cell->transform(), false);
+                            cell->linkNums[static_cast<size_t>(id)] = label->AddComponent<engine::TextMesh>();
+                        }
                     }
-                }
-        });
+            });
         grid->SetLinkShowData({"1", "2", "5", "10", "Mini"}, std::vector<int32_t>(15, 0));
         engine::Engine::RunFrames(10);
     }

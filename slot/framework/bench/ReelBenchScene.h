@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/IListener.h"
-#include "engine/bench/support/CountingAllocator.h"
 #include "core/InjectSettingContainer.h"
 #include "core/Injector.h"
 #include "core/XMLParser.h"
+#include "engine/bench/support/CountingAllocator.h"
 #include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 #include "slot/framework/reels/IReelDataSource.h"
@@ -36,7 +36,9 @@ struct FixedResult : Korvane::Slot::IReelDataSource {
     int32_t screenRowCount(int32_t) const override { return 3; }
     std::vector<Korvane::Slot::ReelStrip> baseGameStrips() const override { return reelStrips; }
     bool haveWin() const override { return winProxy && winProxy->haveWin; }
-    engine::Vector2 winSymbolChangePos() const override { return winProxy ? winProxy->winSymbolChangePos : engine::Vector2{}; }
+    engine::Vector2 winSymbolChangePos() const override {
+        return winProxy ? winProxy->winSymbolChangePos : engine::Vector2{};
+    }
 };
 
 // A game scene at 60 frames a second holding a registered 5 x 3 reel set.
@@ -84,7 +86,8 @@ inline void CountFrameAllocations(benchmark::State& state) {
         frames += 600;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
-    state.counters["s_per_frame"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["s_per_frame"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace ReelBench

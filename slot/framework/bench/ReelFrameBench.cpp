@@ -5,11 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-
 using benchsupport::allocations;
 
 ENGINE_TYPE(ReelBench::FixedResult, "ReelBench.FixedResult") {
-    type.Implements<Korvane::Slot::IReelDataSource>().Field("winProxy", &ReelBench::FixedResult::winProxy, {{"inject"}});
+    type.Implements<Korvane::Slot::IReelDataSource>().Field("winProxy", &ReelBench::FixedResult::winProxy,
+                                                            {{"inject"}});
 }
 
 namespace {

@@ -67,9 +67,9 @@ engine::GameObject* BuildIdleShell() {
 
     engine::GameObject* backgrounds = Child(shell, "Background");
     auto* background = backgrounds->AddComponent<BackgroundControlView>();
-    for (auto field : {&BackgroundControlView::baseGameFG, &BackgroundControlView::baseGameMG,
-                       &BackgroundControlView::baseGameBG, &BackgroundControlView::freeGameFG,
-                       &BackgroundControlView::freeGameMG, &BackgroundControlView::freeGameBG})
+    for (auto field :
+         {&BackgroundControlView::baseGameFG, &BackgroundControlView::baseGameMG, &BackgroundControlView::baseGameBG,
+          &BackgroundControlView::freeGameFG, &BackgroundControlView::freeGameMG, &BackgroundControlView::freeGameBG})
         background->*field = Child(backgrounds, "Layer")->AddComponent<engine::SpriteRenderer>();
 
     engine::GameObject* curtain = Child(shell, "Transition");

@@ -1,5 +1,5 @@
-#include "engine/runtime/BuildPaths.h"
 #include "core/Listener.h"
+#include "engine/runtime/BuildPaths.h"
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/protocol/ProtocolJson.h"
@@ -35,9 +35,11 @@ std::string LongReply(int32_t rounds) {
         if (!outcome.triggered) continue;
         game.PlayFree(random, stake, 0, outcome.free);
         outcome.waitingForPick = false;
-        auto result = slotmath::wire::SpinResult(outcome.TotalWin(), slotmath::wire::BaseGameResult(game, outcome),
-                                                 slotmath::wire::FreeGameResult(game, outcome.free, outcome.base.Win()));
-        return slotmath::wire::SpinResponseEntity(std::move(result), "seq-" + std::to_string(seed), 0, 0, outcome.TotalWin())
+        auto result =
+            slotmath::wire::SpinResult(outcome.TotalWin(), slotmath::wire::BaseGameResult(game, outcome),
+                                       slotmath::wire::FreeGameResult(game, outcome.free, outcome.base.Win()));
+        return slotmath::wire::SpinResponseEntity(std::move(result), "seq-" + std::to_string(seed), 0, 0,
+                                                  outcome.TotalWin())
             .dump();
     }
 }
@@ -48,7 +50,8 @@ struct Models {
     std::shared_ptr<Korvane::Slot::SpinProxy> spin = std::make_shared<Korvane::Slot::SpinProxy>();
     explicit Models(int32_t rounds) {
         init->entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(
-            slotmath::wire::InitResponseEntity(LongFreeGame(rounds).Math(), 0, 1, slotmath::wire::Json::array(), "").dump());
+            slotmath::wire::InitResponseEntity(LongFreeGame(rounds).Math(), 0, 1, slotmath::wire::Json::array(), "")
+                .dump());
         spin->initProxy = init;
         spin->gameStateProxy = std::make_shared<Korvane::Slot::GameStateProxy>();
         spin->gameStateProxy->curState = Korvane::Slot::GameState::Spin;

@@ -23,8 +23,8 @@ void BaseAfterShowWinCmd::Execute(engine::Behaviour*) {
         const std::string text = language ? language->GetContent(replayOverLangID, false) : std::string();
         slotAgentProxy->BroadcastEvent(
             GameEvent::ON_MESSAGE_POPUP,
-            engine::Any(MessageRequest(text, engine::Delegate<void(int32_t)>::Bind(this, &BaseAfterShowWinCmd::OnReplayOver),
-                                       kNoticeLayout)));
+            engine::Any(MessageRequest(
+                text, engine::Delegate<void(int32_t)>::Bind(this, &BaseAfterShowWinCmd::OnReplayOver), kNoticeLayout)));
         return;
     }
     SetisJobComplete(true);

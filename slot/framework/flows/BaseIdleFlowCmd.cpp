@@ -71,7 +71,8 @@ void BaseIdleFlowCmd::OnUnlock() {
 
 // The card's bet level holds while the card is in use; the level before it comes back afterwards.
 void BaseIdleFlowCmd::OnCardUse() {
-    if (const auto& card = slotAgentProxy->LobbyToGameData().useCardData) balanceProxy->UseCardBet(card->itemEffect.betLevel);
+    if (const auto& card = slotAgentProxy->LobbyToGameData().useCardData)
+        balanceProxy->UseCardBet(card->itemEffect.betLevel);
     RunOrQueue([this] { OnSpinDown(); });
 }
 

@@ -48,8 +48,8 @@ void BaseInitFlowCmd::RefreshScreenSymbolByScreen() {
         return;
     }
     std::vector<std::vector<int32_t>> screen;
-    for (const auto& column : entity->spinResult->baseGameResult->screenSymbol.value_or(
-             std::vector<std::optional<std::vector<int32_t>>>{}))
+    for (const auto& column :
+         entity->spinResult->baseGameResult->screenSymbol.value_or(std::vector<std::optional<std::vector<int32_t>>>{}))
         screen.push_back(column.value_or(std::vector<int32_t>{}));
     reelProxy->refreshScreenSymbol = std::move(screen);
     Broadcast(ReelEvent::REFRESH_REEL_BY_SCREEN_SYMBOL);

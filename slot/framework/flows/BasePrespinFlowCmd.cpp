@@ -79,10 +79,10 @@ void BasePrespinFlowCmd::SendSpinRequest() {
     Protocol::SpinRequest& bet = *entity.spinRequest;
     const auto& lineWay = balanceProxy->LineWayInfo();
     const int32_t lineWays = lineWay ? lineWay->lineWayList : 0;
-    const auto* setting = initProxy->entity && initProxy->entity->executeSetting &&
-                                  initProxy->entity->executeSetting->baseGameSetting
-                              ? &*initProxy->entity->executeSetting->baseGameSetting
-                              : nullptr;
+    const auto* setting =
+        initProxy->entity && initProxy->entity->executeSetting && initProxy->entity->executeSetting->baseGameSetting
+            ? &*initProxy->entity->executeSetting->baseGameSetting
+            : nullptr;
     const std::string pattern = setting ? setting->gameHitPattern.value_or("") : std::string();
     if (pattern == Protocol::GameHitPattern::WaysGame) {
         bet.waysBet = balanceProxy->Bet();
@@ -143,7 +143,8 @@ void BasePrespinFlowCmd::OnRequestFail() {
 
 void BasePrespinFlowCmd::Refuse(const std::string& reason, bool staked) {
     refused_ = true;
-    if (logger) logger->LogError("The round does not start" + std::string(staked ? ", the stake goes back: " : ": ") + reason);
+    if (logger)
+        logger->LogError("The round does not start" + std::string(staked ? ", the stake goes back: " : ": ") + reason);
     if (staked) balanceProxy->SetCent(balanceProxy->Cent() + balanceProxy->TotalBet());
     SetisJobComplete(true);
     gameStateProxy->RequestChangeState(GameState::Idle);

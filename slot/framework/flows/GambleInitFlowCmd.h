@@ -16,12 +16,12 @@ namespace Korvane::Slot {
 // closed to taps and the buttons hidden until Idle.
 class GambleInitFlowCmd : public ICommand {
 public:
-    std::shared_ptr<TransitionViewMediator> transitionMediator;      // injected
-    std::shared_ptr<GameStateProxy> gameStateProxy;                  // injected
-    std::shared_ptr<GambleViewMediator> gambleViewMediator;          // injected
-    std::shared_ptr<GambleUIViewMediator> gambleUIViewMediator;      // injected
-    std::shared_ptr<BalanceProxy> balanceProxy;                      // injected
-    std::shared_ptr<InitProxy> initProxy;                            // injected
+    std::shared_ptr<TransitionViewMediator> transitionMediator;  // injected
+    std::shared_ptr<GameStateProxy> gameStateProxy;              // injected
+    std::shared_ptr<GambleViewMediator> gambleViewMediator;      // injected
+    std::shared_ptr<GambleUIViewMediator> gambleUIViewMediator;  // injected
+    std::shared_ptr<BalanceProxy> balanceProxy;                  // injected
+    std::shared_ptr<InitProxy> initProxy;                        // injected
 
     void Execute(engine::Behaviour* host) override;
 };

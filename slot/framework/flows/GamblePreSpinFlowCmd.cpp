@@ -34,8 +34,8 @@ void GamblePreSpinFlowCmd::OnRequestFail() {
     failed_ = true;
     const auto& failure = networkProxy->LastFailure();
     if (logger)
-        logger->LogError("the gamble ended without a duel (" + (failure ? failure->Describe() : std::string("no reply")) +
-                         "); back to the base game");
+        logger->LogError("the gamble ended without a duel (" +
+                         (failure ? failure->Describe() : std::string("no reply")) + "); back to the base game");
     SetisJobComplete(true);
     gameStateProxy->nextScene = GameScene::Base;
     gameStateProxy->RequestChangeState(GameState::Transition);

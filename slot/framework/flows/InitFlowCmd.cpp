@@ -34,7 +34,8 @@ void MergeIntoGameScene(const std::string& name, ZentIoC::ILogger* logger) {
         if (logger) logger->LogWarning("Scene " + name + " stays as loaded: no scene " + kGameScene + " to merge into");
         return;
     }
-    for (engine::GameObject* root : loaded.GetRootGameObjects()) engine::SceneManager::MoveGameObjectToScene(root, game);
+    for (engine::GameObject* root : loaded.GetRootGameObjects())
+        engine::SceneManager::MoveGameObjectToScene(root, game);
     engine::SceneManager::UnloadSceneAsync(loaded);
 }
 
@@ -78,7 +79,8 @@ engine::Coroutine InitFlowCmd::LoadScene() {
             if (logger) logger->LogError("No scene " + name + " to load: the game goes on without it");
         } else {
             while (!load->isDone() || shown < target) {
-                const float real = load->progress() / static_cast<float>(n) + static_cast<float>(i) / static_cast<float>(n);
+                const float real =
+                    load->progress() / static_cast<float>(n) + static_cast<float>(i) / static_cast<float>(n);
                 if (real >= shown) shown += kProgressStep;
                 loadingProxy->SetProgress(shown);
                 co_yield engine::WaitForSeconds(kProgressTick);
@@ -171,5 +173,6 @@ ENGINE_TYPE(Korvane::Slot::InitFlowCmd, "Korvane.Slot.InitFlowCmd") {
         .Field("isDebug", &InitFlowCmd::isDebug)
         .Method("OnInitResponse", &InitFlowCmd::OnInitResponse, {MessageListenerAttribute(NetworkProxy::INIT_RESPONSE)})
         .Method("OnLoginReturn", &InitFlowCmd::OnLoginReturn, {MessageListenerAttribute(NetworkProxy::LOGIN_RESPONSE)})
-        .Method("OnRequestFail", &InitFlowCmd::OnRequestFail, {MessageListenerAttribute(NetworkProxy::ON_REQUEST_FAIL)});
+        .Method("OnRequestFail", &InitFlowCmd::OnRequestFail,
+                {MessageListenerAttribute(NetworkProxy::ON_REQUEST_FAIL)});
 }

@@ -82,14 +82,16 @@ bool LuckyDrawPrespinFlowCmd::SendSpinRequest() {
         bet.betLine = lines;
         bet.lineBet = balanceProxy->Bet();
     }
-    bet.extraBetType = lineWay && lineWay->extraBetType ? lobbyrecord::Json(*lineWay->extraBetType) : lobbyrecord::Json();
+    bet.extraBetType =
+        lineWay && lineWay->extraBetType ? lobbyrecord::Json(*lineWay->extraBetType) : lobbyrecord::Json();
     bet.denom = balanceProxy->denom;
     bet.operation = operation;
     entity.machineType = initProxy ? initProxy->gameID : std::string();
     if (slotAgentProxy && slotAgentProxy->LobbyToGameData().machineInfo)
         entity.machineId = std::to_string(slotAgentProxy->LobbyToGameData().machineInfo->MachineID);
     tempBaseGameResult.reset();
-    if (spinProxy->entity && spinProxy->entity->spinResult) tempBaseGameResult = spinProxy->entity->spinResult->baseGameResult;
+    if (spinProxy->entity && spinProxy->entity->spinResult)
+        tempBaseGameResult = spinProxy->entity->spinResult->baseGameResult;
     spinProxy->entity.reset();
     waiting_ = true;
     networkProxy->Send(IRequest::New(NetworkProxy::SPIN_REQUEST, entity));

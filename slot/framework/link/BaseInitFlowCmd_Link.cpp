@@ -20,12 +20,14 @@ void BaseInitFlowCmd_Link::RefreshScreenSymbolByStripPos() {
         }
         std::string error;
         const std::optional<LinkRespinGameResult> record =
-            last && last->baseGameResult ? LinkRespinGameResult::Read(last->baseGameResult->extendInfoForbaseGameResult, &error)
-                                         : std::nullopt;
+            last && last->baseGameResult
+                ? LinkRespinGameResult::Read(last->baseGameResult->extendInfoForbaseGameResult, &error)
+                : std::nullopt;
         if (record && record->initLockScreen && record->initScreenMultiple)
             linkProxy->SetInitGameData(*record->initLockScreen, *record->initScreenMultiple);
         else if (last && logger)
-            logger->LogWarning("The machine's last result shows no values: " + (error.empty() ? std::string("no record") : error));
+            logger->LogWarning("The machine's last result shows no values: " +
+                               (error.empty() ? std::string("no record") : error));
     }
     BaseInitFlowCmd::RefreshScreenSymbolByStripPos();
 }

@@ -10,7 +10,8 @@ namespace Korvane::Slot {
 void FreeBoardFeatureStartFlowCmd_Link::Execute(engine::Behaviour*) {
     if (listener) listener->Broadcast(LinkEvent::REQUEST_SWITCH_BACKGROUND);
     // A board nobody shows is passed as if tapped.
-    if (gameStateProxy->preScene != GameScene::Base || !listener || !listener->Broadcast(FreeBoardEvent::REQUEST_SHOW_START_BOARD))
+    if (gameStateProxy->preScene != GameScene::Base || !listener ||
+        !listener->Broadcast(FreeBoardEvent::REQUEST_SHOW_START_BOARD))
         OnClickScreen();
 }
 

@@ -99,8 +99,10 @@ ENGINE_TYPE(Korvane::Slot::FreeBoardViewMediator_Link, "Korvane.Slot.FreeBoardVi
         .Field("balanceProxy", &FreeBoardViewMediator_Link::balanceProxy, {{"inject"}})
         .Field("spinProxy", &FreeBoardViewMediator_Link::spinProxy, {{"inject"}})
         .Field("linkProxy", &FreeBoardViewMediator_Link::linkProxy, {{"inject"}})
-        .Method("ShowStartBoard", &FreeBoardViewMediator_Link::ShowStartBoard, {L(FreeBoardEvent::REQUEST_SHOW_START_BOARD)})
-        .Method("ShowCompleteBoard", &FreeBoardViewMediator_Link::ShowCompleteBoard, {L(FreeBoardEvent::REQUEST_SHOW_COMPLETE_BOARD)})
+        .Method("ShowStartBoard", &FreeBoardViewMediator_Link::ShowStartBoard,
+                {L(FreeBoardEvent::REQUEST_SHOW_START_BOARD)})
+        .Method("ShowCompleteBoard", &FreeBoardViewMediator_Link::ShowCompleteBoard,
+                {L(FreeBoardEvent::REQUEST_SHOW_COMPLETE_BOARD)})
         .Method("ChangeReelBoardComplete", &FreeBoardViewMediator_Link::ChangeReelBoardComplete,
                 {L(Korvane::Slot::LinkEvent::ON_SWITCH_SYMBOL_DONE)})
         .Method("OnClickScreen", &FreeBoardViewMediator_Link::OnClickScreen, {L(FreeBoardEvent::ON_CLICK_SCREEN)})

@@ -38,7 +38,8 @@ void FreeBoardView_Link::PlayMusic() {
     if (const auto music = soundService->PlayBGM(freeGameBGM)) music->Fade(0, 1, 0.5f);
 }
 
-void FreeBoardView_Link::ShowStartBoard(const std::string& boardLabel, const std::shared_ptr<engine::Sprite>& background) {
+void FreeBoardView_Link::ShowStartBoard(const std::string& boardLabel,
+                                        const std::shared_ptr<engine::Sprite>& background) {
     startDone_ = false;
     if (startBoardSound.empty())
         PlayMusic();
@@ -63,7 +64,8 @@ void FreeBoardView_Link::OnStartComplete() {
     if (onStartBoardComplete) onStartBoardComplete();
 }
 
-void FreeBoardView_Link::ShowWaitClickBoard(const std::string& boardLabel, const std::shared_ptr<engine::Sprite>& background) {
+void FreeBoardView_Link::ShowWaitClickBoard(const std::string& boardLabel,
+                                            const std::shared_ptr<engine::Sprite>& background) {
     if (waitClickGroup) waitClickGroup->PlayBoard(boardLabel, background, {});
 }
 

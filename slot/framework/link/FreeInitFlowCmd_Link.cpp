@@ -13,4 +13,6 @@ GameState FreeInitFlowCmd_Link::NextState() const {
 
 }  // namespace Korvane::Slot
 
-ENGINE_TYPE(Korvane::Slot::FreeInitFlowCmd_Link, "Korvane.Slot.FreeInitFlowCmd_Link") { type.Base<Korvane::Slot::FreeInitFlowCmd>(); }
+ENGINE_TYPE(Korvane::Slot::FreeInitFlowCmd_Link, "Korvane.Slot.FreeInitFlowCmd_Link") {
+    type.Base<Korvane::Slot::FreeInitFlowCmd>();
+}

@@ -18,7 +18,9 @@ void InitLinkExtendSettingCmd::Execute(engine::Behaviour*) {
     const bool present = entity && entity->executeSetting && entity->executeSetting->baseGameSetting;
     std::string error = "hold-and-spin setting: the init reply has no base game setting";
     linkProxy->extendGameSetting.reset();
-    if (present) linkProxy->extendGameSetting = LinkExtendGameSetting::Read(entity->executeSetting->baseGameSetting->baseGameExtendSetting, &error);
+    if (present)
+        linkProxy->extendGameSetting =
+            LinkExtendGameSetting::Read(entity->executeSetting->baseGameSetting->baseGameExtendSetting, &error);
     if (!linkProxy->extendGameSetting && logger) logger->LogError(error);
     if (listener) {
         listener->Broadcast(LinkEvent::ON_LINK_INIT_DATA_SETUP);

@@ -4,8 +4,8 @@
 #include "core/extensions/CustomStringExtension.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "slot/framework/link/LinkCollectPointViewMediator.h"
 #include "slot/framework/link/LinkRespinGameResult.h"
 
@@ -60,7 +60,8 @@ engine::Coroutine LinkCollectPointView::StartCollectPoint(Cells resultPoint, Gri
         for (size_t row = 0; row < resultPoint[reel].size(); ++row) {
             const int64_t value = resultPoint[reel][row];
             if (value <= 0) continue;
-            const int32_t code = reel < screenLockState.size() && row < screenLockState[reel].size() ? screenLockState[reel][row] : -1;
+            const int32_t code =
+                reel < screenLockState.size() && row < screenLockState[reel].size() ? screenLockState[reel][row] : -1;
             isCollecting = true;
             StartCoroutine(ShowCollectSymbol(static_cast<int32_t>(reel), static_cast<int32_t>(row), code, value));
             while (isCollecting) co_yield nullptr;
@@ -71,7 +72,8 @@ engine::Coroutine LinkCollectPointView::StartCollectPoint(Cells resultPoint, Gri
 
 engine::Coroutine LinkCollectPointView::ShowCollectSymbol(int32_t reel, int32_t row, int32_t code, int64_t value) {
     if (soundService) soundService->PlayFX(Sound_LinkCollectEnd, Sound::Channel::Effets);
-    LinkLockSymbolView* cell = static_cast<size_t>(reel) < symbolViews.size() && static_cast<size_t>(row) < symbolViews[static_cast<size_t>(reel)].size()
+    LinkLockSymbolView* cell = static_cast<size_t>(reel) < symbolViews.size() &&
+                                       static_cast<size_t>(row) < symbolViews[static_cast<size_t>(reel)].size()
                                    ? symbolViews[static_cast<size_t>(reel)][static_cast<size_t>(row)].Get()
                                    : nullptr;
     LinkCollectSymbolView* flying = linkCollectSymbolView.Get();
@@ -85,7 +87,8 @@ engine::Coroutine LinkCollectPointView::ShowCollectSymbol(int32_t reel, int32_t 
         if (cell) cell->SetJPResultSprite(code);
     } else {
         std::string text = CustomStringExtension::ToShorter(value, true, 2);
-        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         flying->SetLinkNum(code, text);
     }
     flying->Show();
@@ -113,7 +116,8 @@ void LinkCollectPointView::OnArrived(int32_t code, int64_t value) {
     if (TMP_totalPoint) {
         engine::Transform* label = TMP_totalPoint->transform();
         engine::Sequence jump = engine::Tweens::Sequence();
-        jump.Append(engine::TweenScale(label, 1.2f, pointJumpTime / 2)).Append(engine::TweenScale(label, 1.0f, pointJumpTime / 2));
+        jump.Append(engine::TweenScale(label, 1.2f, pointJumpTime / 2))
+            .Append(engine::TweenScale(label, 1.0f, pointJumpTime / 2));
         jump.SetTarget(this);
     }
     currentPoint_ += value;

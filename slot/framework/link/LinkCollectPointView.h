@@ -52,7 +52,9 @@ public:
     LinkCollectPointView(const LinkCollectPointView&) = default;
 
     int64_t currentPoint() const { return currentPoint_; }
-    void ParseLockSymbolView(const std::vector<std::vector<engine::Ref<LinkLockSymbolView>>>& views) { symbolViews = views; }
+    void ParseLockSymbolView(const std::vector<std::vector<engine::Ref<LinkLockSymbolView>>>& views) {
+        symbolViews = views;
+    }
     // Starts from `grandPoint` and adds every cell of a value above 0; cells past the grid are none.
     void CollectPoint(const Cells& resultPoint, const Grid* screenLockState, int64_t grandPoint);
 

@@ -7,8 +7,10 @@ namespace Korvane::Slot {
 
 void LinkCollectSymbolView::SetLinkNum(int32_t symbolID, const std::string& linkNumText) {
     ResetJackpotSprite();
-    if (symbolID == c2SymbolId) linkNumMaterial = c2CollectMat;
-    else if (symbolID == c3SymbolId) linkNumMaterial = c3CollectMat;
+    if (symbolID == c2SymbolId)
+        linkNumMaterial = c2CollectMat;
+    else if (symbolID == c3SymbolId)
+        linkNumMaterial = c3CollectMat;
     if (!linkNum) return;
     linkNum->text = linkNumText;
     linkNum->gameObject()->SetActive(!linkNumText.empty());

@@ -14,8 +14,10 @@ struct LinkEvent {
     static constexpr const char* REQUEST_SWITCH_BACKGROUND = "LinkEvent.REQUEST_SWITCH_BACKGROUND";
 
     // The feature's own flow, reels and views.
-    static constexpr const char* REQUEST_SWITCH_SYMBOL_STATE_FOR_LINKGAME = "LinkEvent.REQUEST_SWITCH_SYMBOL_STATE_FOR_LINKGAME";
-    static constexpr const char* REQUEST_SWITCH_SYMBOL_STATE_FOR_NORMAL = "LinkEvent.REQUEST_SWITCH_SYMBOL_STATE_FOR_NORMAL";
+    static constexpr const char* REQUEST_SWITCH_SYMBOL_STATE_FOR_LINKGAME =
+        "LinkEvent.REQUEST_SWITCH_SYMBOL_STATE_FOR_LINKGAME";
+    static constexpr const char* REQUEST_SWITCH_SYMBOL_STATE_FOR_NORMAL =
+        "LinkEvent.REQUEST_SWITCH_SYMBOL_STATE_FOR_NORMAL";
     static constexpr const char* REQUEST_SHOW_SPIN_TIME_PANEL = "LinkEvent.REQUEST_SHOW_SPIN_TIME_PANEL";
     static constexpr const char* REQUEST_SWITCH_SPIN_TIME = "LinkEvent.REQUEST_SWITCH_SPIN_TIME";
     static constexpr const char* REQUEST_HIDE_SPIN_TIME_PANEL = "LinkEvent.REQUEST_HIDE_SPIN_TIME_PANEL";

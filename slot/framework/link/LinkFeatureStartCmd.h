@@ -8,7 +8,6 @@
 
 namespace Korvane::Slot {
 
-
 // The Link scene's FeatureStart: the feature's music, the locked symbols' hold-and-spin look, the
 // counter and the background; the first round starts at the player's tap (by itself in a replay).
 class LinkFeatureStartCmd : public FreeBoardFeatureStartFlowCmd {

@@ -47,7 +47,9 @@ void LinkLockSymbolControlMediator::EmgStopWhenHitGrand() { Broadcast(LinkEvent:
 
 void LinkLockSymbolControlMediator::SetIsMiGrand(bool flag) { linkProxy->isMiGrand = flag; }
 
-bool LinkLockSymbolControlMediator::CheckIsEMGStop() const { return reelProxy->reelRollingInfo.reelState == ReelState::EmgStop; }
+bool LinkLockSymbolControlMediator::CheckIsEMGStop() const {
+    return reelProxy->reelRollingInfo.reelState == ReelState::EmgStop;
+}
 
 void LinkLockSymbolControlMediator::OnSymbolSetup() {
     if (view) view->InitSymbol(reelProxy->allSymbols);
@@ -75,7 +77,8 @@ void LinkLockSymbolControlMediator::OnRequestSpin() {
 void LinkLockSymbolControlMediator::OnSingleReelStop() {
     if (!view) return;
     const int32_t reel = reelProxy->reelRollingInfo.curReelIndex;
-    if (gameStateProxy->curScene != GameScene::Link) return view->ShowLockSymbolWhenStopOutsideLink(linkProxy->GetScreenLockState(-1), reel);
+    if (gameStateProxy->curScene != GameScene::Link)
+        return view->ShowLockSymbolWhenStopOutsideLink(linkProxy->GetScreenLockState(-1), reel);
     view->ShowLockSymbolWhenStop(linkProxy->GetScreenLockState(-1), reel);
     if (linkProxy->isMiGrand) view->FadeOutMiGrandSound();
 }
@@ -87,7 +90,9 @@ void LinkLockSymbolControlMediator::OnReelStartRolling() {
 }
 
 void LinkLockSymbolControlMediator::FirstLock() {
-    if (view) view->FirstTimeLockSymbol(spinProxy->screenSymbol, linkProxy->GetOriginalSymbolNumber(), gameStateProxy->curScene);
+    if (view)
+        view->FirstTimeLockSymbol(spinProxy->screenSymbol, linkProxy->GetOriginalSymbolNumber(),
+                                  gameStateProxy->curScene);
 }
 
 void LinkLockSymbolControlMediator::SwitchToLinkGame() {
@@ -110,12 +115,15 @@ ENGINE_TYPE(Korvane::Slot::LinkLockSymbolControlMediator, "Korvane.Slot.LinkLock
         .Field("gameStateProxy", &LinkLockSymbolControlMediator::gameStateProxy, {{"inject"}})
         .Field("linkProxy", &LinkLockSymbolControlMediator::linkProxy, {{"inject"}})
         .Field("cameraProxy", &LinkLockSymbolControlMediator::cameraProxy, {{"inject"}})
-        .Method("OnSymbolSetup", &LinkLockSymbolControlMediator::OnSymbolSetup, {L(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP)})
+        .Method("OnSymbolSetup", &LinkLockSymbolControlMediator::OnSymbolSetup,
+                {L(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP)})
         .Method("OnLinkDataSetup", &LinkLockSymbolControlMediator::OnLinkDataSetup, {L(LinkEvent::ON_LINK_DATA_SETUP)})
-        .Method("ParseLockSymbol", &LinkLockSymbolControlMediator::ParseLockSymbol, {L(LinkEvent::REQUEST_PARSE_LOCK_SYMBOL)})
+        .Method("ParseLockSymbol", &LinkLockSymbolControlMediator::ParseLockSymbol,
+                {L(LinkEvent::REQUEST_PARSE_LOCK_SYMBOL)})
         .Method("ResetLockState", &LinkLockSymbolControlMediator::ResetLockState,
                 {L(LinkEvent::REQUEST_RESET_SYMBOL_LOCK_STATE), L(Korvane::Slot::WinEvent::ON_SCATTER_TRIGGER)})
-        .Method("OnRequestSpin", &LinkLockSymbolControlMediator::OnRequestSpin, {L(Korvane::Slot::ReelEvent::REQUEST_SPIN)})
+        .Method("OnRequestSpin", &LinkLockSymbolControlMediator::OnRequestSpin,
+                {L(Korvane::Slot::ReelEvent::REQUEST_SPIN)})
         .Method("OnSingleReelStop", &LinkLockSymbolControlMediator::OnSingleReelStop,
                 {L(Korvane::Slot::ReelEvent::ON_SINGLE_REEL_STOP)})
         .Method("OnReelStartRolling", &LinkLockSymbolControlMediator::OnReelStartRolling,

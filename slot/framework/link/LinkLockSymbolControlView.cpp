@@ -36,7 +36,8 @@ LinkLockSymbolView* LinkLockSymbolControlView::CellAt(size_t reel, size_t row) c
     return symbolViews_[reel][row].Get();
 }
 
-bool LinkLockSymbolControlView::IsLinkSymbol(const std::shared_ptr<SymbolSettingCollection>& settings, int32_t id) const {
+bool LinkLockSymbolControlView::IsLinkSymbol(const std::shared_ptr<SymbolSettingCollection>& settings,
+                                             int32_t id) const {
     const SymbolSetting* setting = LinkLockSymbolView::SettingOf(settings, id);
     return setting && setting->isLinkSymbol;
 }
@@ -132,7 +133,8 @@ void LinkLockSymbolControlView::ShowLockSymbolWhenStopOutsideLink(const Grid* st
     if (shown) PlayFX(sound_BaseSymbolC2Hit);
 }
 
-void LinkLockSymbolControlView::ParseLockSymbol(const Grid* state, const std::array<std::array<int64_t, 3>, 5>& values) {
+void LinkLockSymbolControlView::ParseLockSymbol(const Grid* state,
+                                                const std::array<std::array<int64_t, 3>, 5>& values) {
     for (size_t reel = 0; reel < symbolViews_.size(); ++reel)
         for (size_t row = 0; row < symbolViews_[reel].size(); ++row) {
             LinkLockSymbolView* cell = CellAt(reel, row);
@@ -151,7 +153,8 @@ void LinkLockSymbolControlView::ParseLockSymbol(const Grid* state, const std::ar
         }
 }
 
-void LinkLockSymbolControlView::FirstTimeLockSymbol(const Grid& screen, const std::array<std::array<int64_t, 3>, 5>& values,
+void LinkLockSymbolControlView::FirstTimeLockSymbol(const Grid& screen,
+                                                    const std::array<std::array<int64_t, 3>, 5>& values,
                                                     GameScene scene) {
     PlayFX(firstLockSound);
     for (size_t reel = 0; reel < symbolViews_.size(); ++reel)
@@ -170,9 +173,9 @@ void LinkLockSymbolControlView::FirstTimeLockSymbol(const Grid& screen, const st
             cell->Show();
             if (id != -1 && IsLinkSymbol(linkSymbolSetting, id)) {
                 cell->PlayAnimation(link_SymbolC2Lock, 0.0f, SymbolView::CallBack([](SymbolView* played) {
-                    played->StopAnimation();
-                    if (played->foreground) played->foreground->color = engine::Color{1, 1, 1, 0};
-                }));
+                                        played->StopAnimation();
+                                        if (played->foreground) played->foreground->color = engine::Color{1, 1, 1, 0};
+                                    }));
             }
         }
     if (mediator) mediator->FirstLockComplete();
@@ -215,7 +218,8 @@ void LinkLockSymbolControlView::ShowLockSymbolWhenStop(const Grid* state, int32_
             cell->Show();
             PlayFX(GetLockCount() < reelCount ? sound_LinkJackpot : firstLockSound);
             const std::array<const std::string*, 4> states{&link_Grand, &link_Major, &link_Minor, &link_Mini};
-            if (code - kGrand < static_cast<int32_t>(states.size())) cell->PlayAnimation(*states[static_cast<size_t>(code - kGrand)], 0, 0);
+            if (code - kGrand < static_cast<int32_t>(states.size()))
+                cell->PlayAnimation(*states[static_cast<size_t>(code - kGrand)], 0, 0);
         } else {
             continue;
         }

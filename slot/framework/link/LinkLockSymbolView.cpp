@@ -24,7 +24,8 @@ const T* ByJackpot(const std::vector<T>& items, int32_t code) {
 
 }  // namespace
 
-const SymbolSetting* LinkLockSymbolView::SettingOf(const std::shared_ptr<SymbolSettingCollection>& settings, int32_t id) {
+const SymbolSetting* LinkLockSymbolView::SettingOf(const std::shared_ptr<SymbolSettingCollection>& settings,
+                                                   int32_t id) {
     if (!settings || id < 0 || id >= static_cast<int32_t>(settings->symbolSettings.size())) return nullptr;
     return &settings->symbolSettings[static_cast<size_t>(id)];
 }
@@ -36,7 +37,8 @@ void LinkLockSymbolView::SetLinkNum(int64_t value) {
         currentNumber_ = value;
         if (symbol_JP) symbol_JP->SetEnabled(false);
         std::string text = CustomStringExtension::ToShorter(value, true, 2);
-        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         if (linkNum) linkNum->text = text;
         isShowing = true;
     }
@@ -93,7 +95,8 @@ void LinkLockSymbolView::SetJackpotSprite(int32_t code) {
 }
 
 void LinkLockSymbolView::SetJPResultSprite(int32_t code) {
-    if (const auto* sprite = ByJackpot(jackpotResultSprites, code); sprite && jackpotResultSprite) jackpotResultSprite->SetSprite(*sprite);
+    if (const auto* sprite = ByJackpot(jackpotResultSprites, code); sprite && jackpotResultSprite)
+        jackpotResultSprite->SetSprite(*sprite);
 }
 
 void LinkLockSymbolView::SetBackGroundSprite(GameScene scene) {
@@ -101,7 +104,9 @@ void LinkLockSymbolView::SetBackGroundSprite(GameScene scene) {
 }
 
 // The literal id 3 is the C3 symbol's in every title on the feature.
-void LinkLockSymbolView::SetTextMaterial(int32_t id) { linkNumMaterial = id == 3 ? c3NumberMaterial : c2NumberMaterial; }
+void LinkLockSymbolView::SetTextMaterial(int32_t id) {
+    linkNumMaterial = id == 3 ? c3NumberMaterial : c2NumberMaterial;
+}
 
 void LinkLockSymbolView::SetTextResultMaterial(int32_t id) {
     linkNumMaterial = id == 3 ? c3ResultNumberMaterial : c2ResultNumberMaterial;
@@ -129,7 +134,8 @@ void LinkLockSymbolView::SetlinkGameSymbolLayer(const std::string& layerName) {
     if (linkGameSymbol) linkGameSymbol->SetSortingLayerName(layerName);
 }
 
-void LinkLockSymbolView::ParseSymbolSetting(std::shared_ptr<SymbolSettingCollection> base, std::shared_ptr<SymbolSettingCollection> link) {
+void LinkLockSymbolView::ParseSymbolSetting(std::shared_ptr<SymbolSettingCollection> base,
+                                            std::shared_ptr<SymbolSettingCollection> link) {
     baseSymbolSetting = std::move(base);
     linkSymbolSetting = std::move(link);
 }

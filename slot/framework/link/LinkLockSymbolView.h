@@ -72,7 +72,8 @@ public:
     void HideMiEffect();
     void SetlinkGameSymbolSortingOrder(int32_t order);
     void SetlinkGameSymbolLayer(const std::string& layerName);
-    void ParseSymbolSetting(std::shared_ptr<SymbolSettingCollection> base, std::shared_ptr<SymbolSettingCollection> link);
+    void ParseSymbolSetting(std::shared_ptr<SymbolSettingCollection> base,
+                            std::shared_ptr<SymbolSettingCollection> link);
     // The setting of `id` in a collection, or none past its end.
     static const SymbolSetting* SettingOf(const std::shared_ptr<SymbolSettingCollection>& settings, int32_t id);
 

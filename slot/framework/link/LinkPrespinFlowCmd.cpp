@@ -17,9 +17,11 @@ namespace Korvane::Slot {
 void LinkPrespinFlowCmd::Execute(engine::Behaviour*) {
     if (listener) listener->Broadcast(WinEvent::REQUEST_CLEAR_WIN);
     // A feature of the base game is recorded at free round -1: it stays there, never below.
-    if (recoveryProxy->isRecoverySpin) spinProxy->SetfreeResultIndex(std::max(-1, recoveryProxy->recoveryInfo.freeResultIndex - 1));
+    if (recoveryProxy->isRecoverySpin)
+        spinProxy->SetfreeResultIndex(std::max(-1, recoveryProxy->recoveryInfo.freeResultIndex - 1));
     if (!SetLinkSpinData()) {
-        if (logger) logger->LogError("LinkPrespinFlowCmd: the record has no round " + std::to_string(linkProxy->currentRound));
+        if (logger)
+            logger->LogError("LinkPrespinFlowCmd: the record has no round " + std::to_string(linkProxy->currentRound));
         linkProxy->isLinkComplete = true;
         SetisJobComplete(true);
         gameStateProxy->RequestChangeState(GameState::FeatureComplete);

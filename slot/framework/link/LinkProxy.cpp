@@ -25,11 +25,11 @@ constexpr int32_t kMajor = static_cast<int32_t>(JackpotSymbolId::Major);
 
 std::string JackpotSymbolName(int32_t code) {
     switch (code) {
-    case static_cast<int32_t>(JackpotSymbolId::Grand): return "Grand";
-    case static_cast<int32_t>(JackpotSymbolId::Major): return "Major";
-    case static_cast<int32_t>(JackpotSymbolId::Minor): return "Minor";
-    case static_cast<int32_t>(JackpotSymbolId::Mini): return "Mini";
-    default: return {};
+        case static_cast<int32_t>(JackpotSymbolId::Grand): return "Grand";
+        case static_cast<int32_t>(JackpotSymbolId::Major): return "Major";
+        case static_cast<int32_t>(JackpotSymbolId::Minor): return "Minor";
+        case static_cast<int32_t>(JackpotSymbolId::Mini): return "Mini";
+        default: return {};
     }
 }
 
@@ -92,8 +92,9 @@ bool LinkProxy::AlreadyFullLock() {
 bool LinkProxy::hasLockThisRound() {
     const Grid* now = GetScreenLockState(-1);
     const Grid* before = nullptr;
-    if (extendGameResult) before = currentRound == 0 ? (extendGameResult->initLockScreen ? &*extendGameResult->initLockScreen : nullptr)
-                                                     : GetScreenLockState(currentRound - 1);
+    if (extendGameResult)
+        before = currentRound == 0 ? (extendGameResult->initLockScreen ? &*extendGameResult->initLockScreen : nullptr)
+                                   : GetScreenLockState(currentRound - 1);
     if (now && before && *now != *before) {
         respinChanceForUI = 3;
         return true;
@@ -142,8 +143,8 @@ LinkProxy::Screen<int64_t> LinkProxy::GetLinkResultPoint() {
             if (amounts && next < amounts->size()) {
                 point = (*amounts)[next++];
             } else if (logger) {
-                logger->LogError("LinkProxy: no amount of jackpot " + std::to_string(code) + " for reel " + std::to_string(reel) +
-                                 ", row " + std::to_string(row));
+                logger->LogError("LinkProxy: no amount of jackpot " + std::to_string(code) + " for reel " +
+                                 std::to_string(reel) + ", row " + std::to_string(row));
             }
         }
     return points;
@@ -162,7 +163,9 @@ std::string LinkProxy::GetJPText(int32_t code) { return JackpotSymbolName(code);
 
 std::string LinkProxy::Shorter(int64_t value, bool upper) {
     std::string text = CustomStringExtension::ToShorter(value, true, 2);
-    if (upper) std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (upper)
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 
@@ -237,9 +240,11 @@ void LinkProxy::SetInitGameData(const Grid& lockState, const Grid& lockMultiple)
 std::vector<std::string> LinkProxy::GetMultipleStripForShowOnReel() const {
     std::vector<std::string> strip;
     if (!extendGameSetting) return strip;
-    const auto& values = InLink() ? extendGameSetting->respinWheelMultipleOfC2C3 : extendGameSetting->baseWheelMultipleOfC2;
+    const auto& values =
+        InLink() ? extendGameSetting->respinWheelMultipleOfC2C3 : extendGameSetting->baseWheelMultipleOfC2;
     if (!values) return strip;
-    for (const int32_t value : *values) strip.push_back(value < kGrand ? Shorter(Amount(value), true) : GetJPText(value));
+    for (const int32_t value : *values)
+        strip.push_back(value < kGrand ? Shorter(Amount(value), true) : GetJPText(value));
     return strip;
 }
 
@@ -267,7 +272,8 @@ std::string LinkProxy::GetJackpotForRecoveryMsg() const {
     search(*base);
     if (const Protocol::FreeGameResult* free = spin->FreeResult(); free && free->freeGameOneRoundResult)
         for (const auto& round : *free->freeGameOneRoundResult) {
-            const std::optional<LinkRespinGameResult> record = LinkRespinGameResult::Read(round.extendInfoForFreeGameResult);
+            const std::optional<LinkRespinGameResult> record =
+                LinkRespinGameResult::Read(round.extendInfoForFreeGameResult);
             if (!record) return {};
             search(*record);
         }

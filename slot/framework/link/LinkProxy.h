@@ -33,19 +33,20 @@ public:
     std::shared_ptr<BalanceProxy> balanceProxy;      // injected
     std::weak_ptr<RecoveryProxy> recoveryProxy;      // injected; it holds the spin model
     std::weak_ptr<SpinProxy> spinProxy;              // injected; it holds the balance model
-    engine::OrderedMap<int32_t, std::vector<int64_t>> jpTypeToPoints;  // by jackpot code, rebuilt by GetThisRoundJPDetail
+    engine::OrderedMap<int32_t, std::vector<int64_t>>
+        jpTypeToPoints;  // by jackpot code, rebuilt by GetThisRoundJPDetail
     std::optional<LinkExtendGameSetting> extendGameSetting;
-    std::optional<LinkRespinGameResult> extendGameResult;  // of the last spin read
-    Grid refreshScreenSymbol;  // the screen the next scene's reels show
+    std::optional<LinkRespinGameResult> extendGameResult;             // of the last spin read
+    Grid refreshScreenSymbol;                                         // the screen the next scene's reels show
     std::vector<std::vector<std::string>> refreshScreenSymbolNumber;  // per reel, the value texts that go with it
     int64_t linkAndBaseTotalWin = 0;
     int64_t linkAndCurrentFreeWin = 0;
-    bool isLinkComplete = false;  // false after a record with rounds was read: a feature is pending or playing
-    bool isMiGrand = false;       // the round plays with one cell left free
+    bool isLinkComplete = false;           // false after a record with rounds was read: a feature is pending or playing
+    bool isMiGrand = false;                // the round plays with one cell left free
     int32_t thisRoundFeatureMultiple = 1;  // divides the value texts of locked cells
     int32_t currentRound = 0;
     int32_t respinChanceForUI = 3;
-    int32_t currentTakeWinType = 0;  // the jackpot code being paid out
+    int32_t currentTakeWinType = 0;                       // the jackpot code being paid out
     std::function<void()> featureExtendFunction;          // a game's hook before each round is announced
     std::function<void()> featureCompleteExtendFunction;  // a game's hook when the feature completes
 

@@ -30,7 +30,9 @@ void LinkRespinBoardView::DeactivatePanel() {
     if (panelObj) panelObj->SetActive(false);
 }
 
-LinkRespinBoardView* LinkRespinBoardViewMediator::Board() const { return dynamic_cast<LinkRespinBoardView*>(view.Get()); }
+LinkRespinBoardView* LinkRespinBoardViewMediator::Board() const {
+    return dynamic_cast<LinkRespinBoardView*>(view.Get());
+}
 
 void LinkRespinBoardViewMediator::ShowCollectPointEffect() {
     if (LinkRespinBoardView* board = Board()) board->ShowCollectPointEffect();
@@ -61,7 +63,8 @@ ENGINE_TYPE(Korvane::Slot::LinkRespinBoardViewMediator, "Korvane.Slot.LinkRespin
     type.Base<Korvane::Slot::LinkRespinTimesMediator>()
         .Method("ShowCollectPointEffect", &LinkRespinBoardViewMediator::ShowCollectPointEffect,
                 {L(LinkEvent::REQUEST_FIRST_COLLECT_POINT_EFFECT), L(LinkEvent::REQUEST_SHOW_LINK_COLLECT_EFFECT)})
-        .Method("HideCollectBoard", &LinkRespinBoardViewMediator::HideCollectBoard, {L(LinkEvent::ON_LINK_COLLECT_COMPLETE)})
+        .Method("HideCollectBoard", &LinkRespinBoardViewMediator::HideCollectBoard,
+                {L(LinkEvent::ON_LINK_COLLECT_COMPLETE)})
         .Method("DeactivatePanel", &LinkRespinBoardViewMediator::DeactivatePanel,
                 {L(LinkEvent::REQUEST_SWITCH_SYMBOL_STATE_FOR_NORMAL)});
 }

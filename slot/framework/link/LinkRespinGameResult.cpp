@@ -53,7 +53,8 @@ std::vector<int32_t> LinkRespinGameResult::Concat(const std::vector<std::vector<
     return all;
 }
 
-std::vector<int32_t> LinkRespinGameResult::Concat(const std::optional<std::vector<std::optional<std::vector<int32_t>>>>& lists) {
+std::vector<int32_t> LinkRespinGameResult::Concat(
+    const std::optional<std::vector<std::optional<std::vector<int32_t>>>>& lists) {
     std::vector<int32_t> all;
     if (!lists) return all;
     for (const auto& list : *lists)
@@ -62,7 +63,8 @@ std::vector<int32_t> LinkRespinGameResult::Concat(const std::optional<std::vecto
 }
 
 std::optional<LinkRespinGameResult> LinkRespinGameResult::Read(const Json& extendInfo, std::string* error) {
-    std::optional<LinkRespinGameResult> record = ReadRecord<LinkRespinGameResult>(extendInfo, "hold-and-spin record", error);
+    std::optional<LinkRespinGameResult> record =
+        ReadRecord<LinkRespinGameResult>(extendInfo, "hold-and-spin record", error);
     if (!record) return std::nullopt;
     if (const std::string why = record->Check(); !why.empty()) {
         if (error) *error = "hold-and-spin record: " + why;
@@ -77,10 +79,12 @@ std::string LinkRespinGameResult::Check() const {
     if (jpSymbolInRound) {
         if (jpSymbolInRound->size() != jpWinInRound->size()) return "jpWinInRound has not the shape of jpSymbolInRound";
         for (size_t i = 0; i < jpSymbolInRound->size(); ++i)
-            if ((*jpSymbolInRound)[i].size() != (*jpWinInRound)[i].size()) return "jpWinInRound has not the shape of jpSymbolInRound";
+            if ((*jpSymbolInRound)[i].size() != (*jpWinInRound)[i].size())
+                return "jpWinInRound has not the shape of jpSymbolInRound";
     }
     if (initLockScreen || totalRespinRound > 0)
-        for (const std::string& why : {CheckGrid(initLockScreen, "initLockScreen"), CheckGrid(initScreenMultiple, "initScreenMultiple")})
+        for (const std::string& why :
+             {CheckGrid(initLockScreen, "initLockScreen"), CheckGrid(initScreenMultiple, "initScreenMultiple")})
             if (!why.empty()) return why;
     if (totalRespinRound == 0) return {};
     for (const std::string& why : {CheckRounds(lockScreen, "lockScreen", totalRespinRound),
@@ -95,7 +99,8 @@ std::string LinkRespinGameResult::Check() const {
                                        CheckGrid((*screenMultiple)[at], "screenMultiple" + which)})
             if (!why.empty()) return why;
         const Protocol::LinkDisplayInfo& shown = (*respinResult)[at];
-        if (Concat(shown.rngInfo).size() != static_cast<size_t>(kCells)) return "respinResult" + which + ".rngInfo has no stop per cell";
+        if (Concat(shown.rngInfo).size() != static_cast<size_t>(kCells))
+            return "respinResult" + which + ".rngInfo has no stop per cell";
         Grid label;
         if (shown.screenLabel)
             for (const auto& reel : *shown.screenLabel) label.push_back(reel.value_or(std::vector<int32_t>{}));

@@ -61,9 +61,9 @@ struct LinkRespinGameResult {
     static std::vector<int32_t> Concat(const std::vector<std::vector<int32_t>>& lists);
     static std::vector<int32_t> Concat(const std::optional<std::vector<std::optional<std::vector<int32_t>>>>& lists);
 };
-LOBBY_RECORD(LinkRespinGameResult, extendPlayerWin, extendGameFeature, baseWheelMutiple, respinWheelMutiple, totalRespinRound,
-             jpSymbolInRound, jpWinInRound, initLockScreen, initScreenMultiple, lockScreen, screenMultiple, respinRound,
-             respinResult, jpPoolInitValue, jpPoolCurrentValue)
+LOBBY_RECORD(LinkRespinGameResult, extendPlayerWin, extendGameFeature, baseWheelMutiple, respinWheelMutiple,
+             totalRespinRound, jpSymbolInRound, jpWinInRound, initLockScreen, initScreenMultiple, lockScreen,
+             screenMultiple, respinRound, respinResult, jpPoolInitValue, jpPoolCurrentValue)
 
 // The feature's setting in the init reply: the value strips shown while reels spin and the strip
 // every cell of the respins spins.

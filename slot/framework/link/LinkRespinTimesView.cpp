@@ -47,8 +47,9 @@ bool ExitReports(SymbolView* body) {
 void LinkRespinTimesView::HidePanel() {
     if (ExitReports(animatorObj.Get())) return animatorObj->PlayAnimation(kExitState, 0);
     // The feature waits for the exit's event: without it the collect board is reported at once.
-    engine::Log::Error("LinkRespinTimesView", gameObject()->name() + ": no \"" + kExitState + "\" state with the event " +
-                                                  kExitEvent + " on the counter's own animator; the collect board is reported at once");
+    engine::Log::Error("LinkRespinTimesView",
+                       gameObject()->name() + ": no \"" + kExitState + "\" state with the event " + kExitEvent +
+                           " on the counter's own animator; the collect board is reported at once");
     if (animatorObj) animatorObj->PlayAnimation(kExitState, 0);
     OnShowCollectBoardComplete();
 }

@@ -14,6 +14,5 @@ void LinkShowWinCmd::Execute(engine::Behaviour*) {
 
 ENGINE_TYPE(Korvane::Slot::LinkShowWinCmd, "Korvane.Slot.LinkShowWinCmd") {
     using Korvane::Slot::LinkShowWinCmd;
-    type.Base<Korvane::ICommand>()
-        .Field("gameStateProxy", &LinkShowWinCmd::gameStateProxy, {{"inject"}});
+    type.Base<Korvane::ICommand>().Field("gameStateProxy", &LinkShowWinCmd::gameStateProxy, {{"inject"}});
 }

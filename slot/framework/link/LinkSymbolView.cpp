@@ -10,7 +10,8 @@ void LinkSymbolView::Awake() {
     if (sprite_JP) sprite_JP->SetSprite(nullptr);
 }
 
-void LinkSymbolView::SetLinkNum(const std::string& linkNumText, const std::shared_ptr<engine::Sprite>& targetJP, int32_t id) {
+void LinkSymbolView::SetLinkNum(const std::string& linkNumText, const std::shared_ptr<engine::Sprite>& targetJP,
+                                int32_t id) {
     if (sprite_JP) {
         sprite_JP->SetSprite(targetJP);
         sprite_JP->gameObject()->SetActive(targetJP != nullptr);
@@ -22,7 +23,9 @@ void LinkSymbolView::SetLinkNum(const std::string& linkNumText, const std::share
     }
 }
 
-void LinkSymbolView::SetLinkTextMaterial(const std::shared_ptr<engine::Material>& material) { linkTextMaterial = material; }
+void LinkSymbolView::SetLinkTextMaterial(const std::shared_ptr<engine::Material>& material) {
+    linkTextMaterial = material;
+}
 
 void LinkSymbolView::Hide() {
     SymbolView::Hide();

@@ -22,9 +22,9 @@ void LinkTransitionCmd::OnShowComplete() {
     if (isJobComplete()) return;
     const GameScene current = gameStateProxy->curScene;
     const GameScene next = gameStateProxy->nextScene;
-    if (current != GameScene::Link && next != GameScene::Link && listener)
-        listener->Broadcast(ResetRequest());
-    if (current == GameScene::Base && next == GameScene::Free) reelProxy->link_baseScreenSymbol = spinProxy->screenSymbol;
+    if (current != GameScene::Link && next != GameScene::Link && listener) listener->Broadcast(ResetRequest());
+    if (current == GameScene::Base && next == GameScene::Free)
+        reelProxy->link_baseScreenSymbol = spinProxy->screenSymbol;
     SetisJobComplete(true);
     gameStateProxy->RequestChangeScene(next);
 }

@@ -18,7 +18,9 @@ ReelView_Link* ReelViewMediator_Link::LinkView() const { return dynamic_cast<Ree
 
 bool ReelViewMediator_Link::IsMiGrand() const { return linkProxy && linkProxy->isMiGrand; }
 
-bool ReelViewMediator_Link::IsInLinkGame() const { return gameStateProxy && gameStateProxy->curScene == GameScene::Link; }
+bool ReelViewMediator_Link::IsInLinkGame() const {
+    return gameStateProxy && gameStateProxy->curScene == GameScene::Link;
+}
 
 void ReelViewMediator_Link::Register(IView* registered) {
     ReelViewMediator::Register(registered);
@@ -29,13 +31,15 @@ void ReelViewMediator_Link::Register(IView* registered) {
 void ReelViewMediator_Link::RefreshReelByScreenSymbol() {
     ReelView_Link* reels = LinkView();
     if (!reels || !reelProxy) return;
-    if (reelProxy->refreshScreenSymbol_DampingSymbol) reels->UpdateSymbol_DampingSymbol(*reelProxy->refreshScreenSymbol_DampingSymbol);
+    if (reelProxy->refreshScreenSymbol_DampingSymbol)
+        reels->UpdateSymbol_DampingSymbol(*reelProxy->refreshScreenSymbol_DampingSymbol);
     if (linkProxy && gameStateProxy && gameStateProxy->backFromScene() == GameScene::Link) {
         reels->UpdateSymbol(linkProxy->refreshScreenSymbol, linkProxy->refreshScreenSymbolNumber);
         return;
     }
     if (IsInLinkGame()) {
-        if (linkProxy && !linkProxy->refreshScreenSymbol.empty()) reels->ReelView::UpdateSymbol(linkProxy->refreshScreenSymbol);
+        if (linkProxy && !linkProxy->refreshScreenSymbol.empty())
+            reels->ReelView::UpdateSymbol(linkProxy->refreshScreenSymbol);
         return;
     }
     if (reelProxy->refreshScreenSymbol) reels->ReelView::UpdateSymbol(*reelProxy->refreshScreenSymbol);
@@ -77,10 +81,11 @@ void ReelViewMediator_Link::OnLinkInitBaseGameDataSetup() {
 void ReelViewMediator_Link::OnLinkDataSetup() {
     ReelView_Link* reels = LinkView();
     if (!reels || !linkProxy) return;
-    reels->SetLinkData(reelDataSource ? reelDataSource->rngInfo() : std::vector<int32_t>(), Texts(linkProxy->GetOriginalSymbolText()),
-                       IsInLinkGame());
+    reels->SetLinkData(reelDataSource ? reelDataSource->rngInfo() : std::vector<int32_t>(),
+                       Texts(linkProxy->GetOriginalSymbolText()), IsInLinkGame());
     // A record without start indices starts every reel's shown values at the strip's head.
-    reels->SetLinkShowData(linkProxy->GetMultipleStripForShowOnReel(), linkProxy->GetThisRoundMultipleRNG().value_or(std::vector<int32_t>()));
+    reels->SetLinkShowData(linkProxy->GetMultipleStripForShowOnReel(),
+                           linkProxy->GetThisRoundMultipleRNG().value_or(std::vector<int32_t>()));
 }
 
 void ReelViewMediator_Link::OnUnsuspend() {
@@ -108,9 +113,12 @@ ENGINE_TYPE(Korvane::Slot::ReelViewMediator_Link, "Korvane.Slot.ReelViewMediator
         .Method("OnUnsuspend", &ReelViewMediator_Link::OnUnsuspend, {L(Korvane::Slot::LockEvent::ON_UNSUSPEND)})
         .Method("OnWinClear", static_cast<void (ReelViewMediator_Link::*)()>(&ReelViewMediator_Link::OnWinClear),
                 {L(LinkEvent::REQUEST_LINK_COLLECT), L(Korvane::Slot::WinEvent::ON_CLEAR_WIN)})
-        .Method("RequestEmgStop", &ReelViewMediator_Link::RequestEmgStop, {L(LinkEvent::REQUEST_EMGSTOP_WHEN_HIT_GRAND)})
-        .Method("RequestDisableEmgStop", &ReelViewMediator_Link::RequestDisableEmgStop, {L(LinkEvent::REQUEST_DISABLE_EMGSTOP)})
-        .Method("RequestEnableEmgStop", &ReelViewMediator_Link::RequestEnableEmgStop, {L(LinkEvent::REQUEST_ENABLE_EMGSTOP)})
+        .Method("RequestEmgStop", &ReelViewMediator_Link::RequestEmgStop,
+                {L(LinkEvent::REQUEST_EMGSTOP_WHEN_HIT_GRAND)})
+        .Method("RequestDisableEmgStop", &ReelViewMediator_Link::RequestDisableEmgStop,
+                {L(LinkEvent::REQUEST_DISABLE_EMGSTOP)})
+        .Method("RequestEnableEmgStop", &ReelViewMediator_Link::RequestEnableEmgStop,
+                {L(LinkEvent::REQUEST_ENABLE_EMGSTOP)})
         .Method("OnLinkInitBaseGameDataSetup", &ReelViewMediator_Link::OnLinkInitBaseGameDataSetup,
                 {L(LinkEvent::ON_LINK_INIT_DATA_SETUP)})
         .Method("OnLinkDataSetup", &ReelViewMediator_Link::OnLinkDataSetup, {L(LinkEvent::ON_LINK_DATA_SETUP)});

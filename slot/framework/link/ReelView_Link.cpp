@@ -19,11 +19,12 @@ void ReelView_Link::Awake() {
     // The framework's reports (stops, damping, all stopped, touches) reach the link mediator.
     if (mediator_Link) mediator = mediator_Link;
     singleReelView_Link.clear();
-    for (const auto& reel : singleReelViews) singleReelView_Link.emplace_back(dynamic_cast<SingleReelView_Link*>(reel.Get()));
+    for (const auto& reel : singleReelViews)
+        singleReelView_Link.emplace_back(dynamic_cast<SingleReelView_Link*>(reel.Get()));
 }
 
-void ReelView_Link::SetLinkData(const std::vector<int32_t>& rngInfo, const std::vector<std::vector<std::string>>& linkSymbolText,
-                                bool inLinkScene) {
+void ReelView_Link::SetLinkData(const std::vector<int32_t>& rngInfo,
+                                const std::vector<std::vector<std::string>>& linkSymbolText, bool inLinkScene) {
     for (const auto& reel : singleReelView_Link) {
         if (!reel) continue;
         reel->inLinkScene = inLinkScene;
@@ -45,7 +46,8 @@ void ReelView_Link::SetLinkShowData(const std::vector<std::string>& symbolMultip
 void ReelView_Link::UpdateSymbol(const std::vector<int32_t>& refreshStripPos,
                                  const std::vector<std::vector<std::string>>& screenSymbolNumber) {
     for (size_t i = 0; i < singleReelView_Link.size() && i < refreshStripPos.size(); ++i)
-        if (const auto& reel = singleReelView_Link[i]) reel->RefreshSymbolByRngWithSymbolText(refreshStripPos[i] - 1, Row(screenSymbolNumber, i));
+        if (const auto& reel = singleReelView_Link[i])
+            reel->RefreshSymbolByRngWithSymbolText(refreshStripPos[i] - 1, Row(screenSymbolNumber, i));
 }
 
 void ReelView_Link::UpdateSymbol(const std::vector<std::vector<int32_t>>& screenSymbol,

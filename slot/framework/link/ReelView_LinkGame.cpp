@@ -10,7 +10,9 @@
 
 namespace Korvane::Slot {
 
-SingleReelView_Link* ReelView_LinkGame::Cell(int32_t index) const { return dynamic_cast<SingleReelView_Link*>(Column(index)); }
+SingleReelView_Link* ReelView_LinkGame::Cell(int32_t index) const {
+    return dynamic_cast<SingleReelView_Link*>(Column(index));
+}
 
 std::pair<SingleReelView*, int32_t> ReelView_LinkGame::ColumnAndRow(engine::Vector2 position) const {
     const int32_t x = static_cast<int32_t>(position.x);
@@ -59,7 +61,8 @@ void ReelView_LinkGame::UpdateCurrentStripPos(const std::vector<int32_t>& stripP
     }
 }
 
-void ReelView_LinkGame::SetUpSymbolItem(int32_t itemIndex, engine::Vector2 appearPos, std::function<void()> onItemPlayComplete) {
+void ReelView_LinkGame::SetUpSymbolItem(int32_t itemIndex, engine::Vector2 appearPos,
+                                        std::function<void()> onItemPlayComplete) {
     auto [cell, row] = ColumnAndRow(appearPos);
     if (!cell) return RefuseItemDrop("no cell there", onItemPlayComplete);
     SymbolItem* item = TakeItemDrop(itemIndex);

@@ -34,7 +34,8 @@ public:
     void OnSingleReelDamping(int32_t reelIndex) override;
     void OnSingleReelSpin(int32_t reelIndex) override;
     void OnSingleReelStop(int32_t reelIndex) override;
-    void SetUpSymbolItem(int32_t itemIndex, engine::Vector2 appearPos, std::function<void()> onItemPlayComplete) override;
+    void SetUpSymbolItem(int32_t itemIndex, engine::Vector2 appearPos,
+                         std::function<void()> onItemPlayComplete) override;
     void DoSingleEmgStop(int32_t column);
     void OnReelTouch() { OnTouch(); }
 

@@ -2,8 +2,8 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Random.h"
-#include "slot/framework/link/LinkSymbolView.h"
 #include "slot/framework/link/LinkProxy.h"
+#include "slot/framework/link/LinkSymbolView.h"
 
 namespace Korvane::Slot {
 
@@ -50,16 +50,19 @@ void SingleReelView_Link::RefreshSymbolByRng(int32_t stripPos) {
     curStripPos = Wrap(stripPos);
     engine::Random& random = engine::Random::Global();
     for (int32_t k = 0; k < static_cast<int32_t>(symbols.size()); ++k)
-        UpdateSymbol(symbols[static_cast<size_t>(k)].Get(), StripAt(stripPos + k), std::to_string(random.Next(80, 800)));
+        UpdateSymbol(symbols[static_cast<size_t>(k)].Get(), StripAt(stripPos + k),
+                     std::to_string(random.Next(80, 800)));
 }
 
-void SingleReelView_Link::RefreshSymbolByRngWithSymbolText(int32_t stripPos, const std::vector<std::string>& symbolText) {
+void SingleReelView_Link::RefreshSymbolByRngWithSymbolText(int32_t stripPos,
+                                                           const std::vector<std::string>& symbolText) {
     curStripPos = Wrap(stripPos);
     for (int32_t k = 0; k < static_cast<int32_t>(symbols.size()); ++k) {
         const int32_t id = StripAt(stripPos + k);
         const SymbolSetting* setting = SettingOf(id);
         const bool valued = setting && setting->isLinkSymbol && k < static_cast<int32_t>(symbolText.size());
-        UpdateSymbol(symbols[static_cast<size_t>(k)].Get(), id, valued ? symbolText[static_cast<size_t>(k)] : std::string());
+        UpdateSymbol(symbols[static_cast<size_t>(k)].Get(), id,
+                     valued ? symbolText[static_cast<size_t>(k)] : std::string());
     }
 }
 
@@ -105,9 +108,11 @@ std::string SingleReelView_Link::GetSymbolTextForShow(bool passJP) {
 void SingleReelView_Link::DrawEnteringSymbol(SymbolView* top, int32_t symbolID) {
     std::string text;
     const SymbolSetting* setting = SettingOf(symbolID);
-    if (thisRoundRng && setting && setting->isLinkSymbol && index >= 0 && index < static_cast<int32_t>(thisRoundRng->size())) {
+    if (thisRoundRng && setting && setting->isLinkSymbol && index >= 0 &&
+        index < static_cast<int32_t>(thisRoundRng->size())) {
         const int32_t rest = curStripPos - (*thisRoundRng)[static_cast<size_t>(index)];
-        text = rest >= 0 && rest <= 2 ? GetSymbolText(index, rest, setting->passJPText) : GetSymbolTextForShow(setting->passJPText);
+        text = rest >= 0 && rest <= 2 ? GetSymbolText(index, rest, setting->passJPText)
+                                      : GetSymbolTextForShow(setting->passJPText);
     }
     // These reels report no landing of their own.
     UpdateSymbol(top, symbolID, text);
@@ -120,7 +125,9 @@ void SingleReelView_Link::DoReset() {
     // The first column of the Link grid (cells 0, 5 and 10) starts like the first reel.
     if (index == 5 || index == 10) {
         runtimeReelSetting()->passCount = reelSetting->firstPassCount;
-        if (isSpeedUp) runtimeReelSetting()->passCount = std::min(runtimeReelSetting()->passCount, static_cast<int32_t>(symbols.size()));
+        if (isSpeedUp)
+            runtimeReelSetting()->passCount =
+                std::min(runtimeReelSetting()->passCount, static_cast<int32_t>(symbols.size()));
     }
 }
 

@@ -16,10 +16,10 @@ namespace Korvane::Slot {
 // come to rest show the spin's own texts. Texts and indexes past what the spin gave are none.
 class SingleReelView_Link : public SingleReelView {
 public:
-    bool isSingleEmgStop = false;  // the stop request releases one column, it hurries nothing
+    bool isSingleEmgStop = false;                           // the stop request releases one column, it hurries nothing
     std::vector<std::shared_ptr<engine::Sprite>> jpSprite;  // Grand, Major, Minor, Mini
     std::vector<std::string> linkSymboleMultipleStrip;
-    std::optional<std::vector<int32_t>> thisRoundRng;  // the spin's stops, counted from 1
+    std::optional<std::vector<int32_t>> thisRoundRng;      // the spin's stops, counted from 1
     std::vector<std::vector<std::string>> linkSymbolText;  // [reel][row]
     bool inLinkScene = false;
     int32_t currentMultipleRng = 0;

@@ -26,7 +26,8 @@ void WinBalanceCmd_Link::Execute(engine::Behaviour*) {
 }
 
 void WinBalanceCmd_Link::SplitBase(bool spinEnded, bool pending) {
-    Protocol::SpinResult* result = spinProxy->entity && spinProxy->entity->spinResult ? &*spinProxy->entity->spinResult : nullptr;
+    Protocol::SpinResult* result =
+        spinProxy->entity && spinProxy->entity->spinResult ? &*spinProxy->entity->spinResult : nullptr;
     if (!result) {
         if (logger) logger->LogError("WinBalanceCmd_Link: no spin reply to show the win of");
         balanceProxy->SetWin(0);
@@ -55,7 +56,8 @@ void WinBalanceCmd_Link::SplitFree(bool spinEnded, bool pending) {
         int64_t roundWin = 0;
         const Protocol::FreeGameResult* free = spinProxy->FreeResult();
         const int32_t round = spinProxy->freeResultIndex();
-        if (free && free->freeGameOneRoundResult && round >= 0 && round < static_cast<int32_t>(free->freeGameOneRoundResult->size()))
+        if (free && free->freeGameOneRoundResult && round >= 0 &&
+            round < static_cast<int32_t>(free->freeGameOneRoundResult->size()))
             roundWin = (*free->freeGameOneRoundResult)[static_cast<size_t>(round)].playerWin;
         spinProxy->totalWin = roundWin - LineWin(*spinProxy);
         balanceProxy->SetWin(linkProxy->linkAndCurrentFreeWin);

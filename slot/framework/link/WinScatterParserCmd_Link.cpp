@@ -23,7 +23,8 @@ const ScatterTriggerTable& FreeGameTriggers() {
 void WinScatterParserCmd_Link::Execute(engine::Behaviour*) {
     ScatterTriggerKind kind = ScatterTriggerKind::FreeGame;
     const Protocol::SpecialFeatureResult* found =
-        spinProxy->isMaxTrigger() ? nullptr : FindScatterTrigger(spinProxy->specialFeatureResult, FreeGameTriggers(), kind);
+        spinProxy->isMaxTrigger() ? nullptr
+                                  : FindScatterTrigger(spinProxy->specialFeatureResult, FreeGameTriggers(), kind);
     if (!found) {
         SetisJobComplete(true);
         return;

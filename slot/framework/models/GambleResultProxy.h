@@ -19,14 +19,14 @@ namespace Korvane::Slot {
 // flow waiting for it ends instead of waiting for ever.
 class GambleResultProxy : public ZentIoC::ISetup {
 public:
-    static constexpr int32_t kCardCount = 5;     // the banker's card and the four positions
+    static constexpr int32_t kCardCount = 5;      // the banker's card and the four positions
     static constexpr int32_t kNoPickBanker = 52;  // the banker's card that reveals every position
     static constexpr const char* kPlayerWin = "playerWin";
     static constexpr const char* kTie = "tie";
     static constexpr const char* kBankWin = "bankWin";
 
-    std::shared_ptr<IListener> listener;        // injected
-    std::shared_ptr<ZentIoC::ILogger> logger;   // injected
+    std::shared_ptr<IListener> listener;       // injected
+    std::shared_ptr<ZentIoC::ILogger> logger;  // injected
     std::shared_ptr<Protocol::GambleResultEntity> entity;
     std::shared_ptr<NetworkProxy> networkProxy;  // injected
 

@@ -41,11 +41,13 @@ void InitProxy::ProcessRecovery() {
     const size_t rounds = free && free->freeGameOneRoundResult ? free->freeGameOneRoundResult->size() : 0;
     if (info.recoveryScene == GameScene::LuckyDraw && rounds > 0) {
         const auto& first = free->freeGameOneRoundResult->front();
-        balanceProxy->SetWin(first.displayLogicInfo ? first.displayLogicInfo->beforeAccumulateWinWithoutBaseGameWin : 0);
+        balanceProxy->SetWin(first.displayLogicInfo ? first.displayLogicInfo->beforeAccumulateWinWithoutBaseGameWin
+                                                    : 0);
     } else if (info.recoveryScene == GameScene::Free && rounds > 0) {
         const auto index = static_cast<size_t>(std::clamp(info.freeResultIndex, 0, static_cast<int32_t>(rounds) - 1));
         const auto& round = (*free->freeGameOneRoundResult)[index];
-        balanceProxy->SetWin(round.displayLogicInfo ? round.displayLogicInfo->beforeAccumulateWinWithoutBaseGameWin : 0);
+        balanceProxy->SetWin(round.displayLogicInfo ? round.displayLogicInfo->beforeAccumulateWinWithoutBaseGameWin
+                                                    : 0);
         if (index == 0) spinProxy->SetupLuckyDrawGameData();
     }
     if (info.recoveryScene != GameScene::Init) gameStateProxy->nextScene = info.recoveryScene;

@@ -2,6 +2,4 @@
 
 #include "engine/reflect/TypeBuilder.h"
 
-ENGINE_TYPE(Korvane::Slot::LuckyDrawProxy, "Korvane.Slot.LuckyDrawProxy") {
-    type.Base<Korvane::IProxy>();
-}
+ENGINE_TYPE(Korvane::Slot::LuckyDrawProxy, "Korvane.Slot.LuckyDrawProxy") { type.Base<Korvane::IProxy>(); }

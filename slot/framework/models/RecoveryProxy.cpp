@@ -87,7 +87,8 @@ int32_t RecoveryProxy::GetBetLevel() const { return engine::PlayerPrefs::GetInt(
 
 void RecoveryProxy::RestoreSpinData() {
     const std::shared_ptr<InitProxy> init = initProxy.lock();
-    const auto* recorded = init && init->entity && init->entity->recoveryDatas ? &*init->entity->recoveryDatas : nullptr;
+    const auto* recorded =
+        init && init->entity && init->entity->recoveryDatas ? &*init->entity->recoveryDatas : nullptr;
     if (!recorded || recorded->empty()) throw QORException("Recovery Data broken(0)");
     if (curRecoveryIndex < 0 || static_cast<size_t>(curRecoveryIndex) >= recorded->size())
         throw QORException("Recovery Data broken(1)");
@@ -151,7 +152,8 @@ std::optional<RecoveryProxy::RecoverySituation> RecoveryProxy::CurrentSituation(
     const std::string totalBet = CustomStringExtension::ToCredit(balanceProxy->TotalBet());
 
     std::string kind = Formatted(Text(baseGameTypeLangID), totalBet);
-    if (reply->spinResult && reply->spinResult->baseGameResult && reply->spinResult->baseGameResult->specialFeatureResult) {
+    if (reply->spinResult && reply->spinResult->baseGameResult &&
+        reply->spinResult->baseGameResult->specialFeatureResult) {
         for (const Protocol::SpecialFeatureResult& result : *reply->spinResult->baseGameResult->specialFeatureResult) {
             if (IsNumberedHit(result.specialHitInfo, "freeGame_"))
                 kind = Formatted(Text(freeGameTypeLangID), totalBet);
@@ -174,17 +176,10 @@ std::optional<RecoveryProxy::RecoverySituation> RecoveryProxy::CurrentSituation(
         case 3:
         case 4:
         case 5:
-        case 8:
-            kind = Text(card_BonusScatterLangID);
-            break;
-        case 6:
-            kind = Text(card_PowerBonusLangID);
-            break;
-        case 7:
-            kind = Text(card_PowerBonusPlusLangID);
-            break;
-        default:
-            break;
+        case 8: kind = Text(card_BonusScatterLangID); break;
+        case 6: kind = Text(card_PowerBonusLangID); break;
+        case 7: kind = Text(card_PowerBonusPlusLangID); break;
+        default: break;
     }
     return RecoverySituation{std::move(kind), amount};
 }

@@ -45,9 +45,9 @@ public:
     std::weak_ptr<InitProxy> initProxy;              // injected; it holds this model
     std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
     std::shared_ptr<SlotAgentProxy> slotAgentProxy;  // injected
-    bool isRecoverySpin = false;   // a recorded spin is to be played
-    bool isRecoveryRound = false;  // the round being played is a recorded one
-    int32_t curRecoveryIndex = 0;  // the next recorded spin to take
+    bool isRecoverySpin = false;                     // a recorded spin is to be played
+    bool isRecoveryRound = false;                    // the round being played is a recorded one
+    int32_t curRecoveryIndex = 0;                    // the next recorded spin to take
     bool isReplay = false;
     engine::MulticastDelegate<void()> onExecuteDataSave;
 

@@ -97,15 +97,12 @@ void SpinProxy::SetData(std::shared_ptr<Protocol::SpinResponseEntity> reply) {
     entity = std::move(reply);
     if (!entity && logger) logger->LogError("SetData: no spin reply to show");
     switch (gameStateProxy->curScene) {
-        case GameScene::Free:
-            SetupFreeGameData();
-            break;
+        case GameScene::Free: SetupFreeGameData(); break;
         case GameScene::LuckyDraw:
             SetupLuckyDrawGameData();
             CheckHonorRecord();
             break;
-        case GameScene::Link:
-            break;
+        case GameScene::Link: break;
         default:
             if (gameStateProxy->curState == GameState::Prespin) {
                 CheckExtendRounds();

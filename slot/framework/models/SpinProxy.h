@@ -34,9 +34,9 @@ public:
     std::weak_ptr<RecoveryProxy> recoveryProxy;            // injected; it holds this model
     bool isAlreadyRespin = false;
     int32_t useTableIndex = 0;
-    Grid screenSymbol;   // [reel][row]
-    Grid dampingSymbol;  // hidden cells while the reels damp
-    Grid strips;         // own copy of the table in use, one strip per reel
+    Grid screenSymbol;             // [reel][row]
+    Grid dampingSymbol;            // hidden cells while the reels damp
+    Grid strips;                   // own copy of the table in use, one strip per reel
     std::vector<int32_t> rngInfo;  // stop positions of every reel in one list, counted from 1
     int64_t totalWin = 0;
     std::optional<Protocol::LineGameResult> lineGameResult;

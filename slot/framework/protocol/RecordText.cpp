@@ -131,7 +131,8 @@ Json Reader::Number() {
         }
     }
     double value = 0;
-    if (std::from_chars(begin, end, value).ec != std::errc()) value = std::strtod(std::string(begin, end).c_str(), nullptr);
+    if (std::from_chars(begin, end, value).ec != std::errc())
+        value = std::strtod(std::string(begin, end).c_str(), nullptr);
     return Json(value);
 }
 

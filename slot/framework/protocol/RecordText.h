@@ -22,19 +22,19 @@
 
 #define RECORD_TEXT_VISIT(m) visit(#m, v.m);
 // The members of a record, in declaration order, for the text reader.
-#define RECORD_TEXT_MEMBERS(Type, ...)                                                  \
-    template <class Visit>                                                              \
-    void VisitMembers(Type& v, Visit&& visit) {                                         \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(RECORD_TEXT_VISIT, __VA_ARGS__))       \
+#define RECORD_TEXT_MEMBERS(Type, ...)                                            \
+    template <class Visit>                                                        \
+    void VisitMembers(Type& v, Visit&& visit) {                                   \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(RECORD_TEXT_VISIT, __VA_ARGS__)) \
     }
-#define RECORD_TEXT_DERIVED_MEMBERS(Type, Base, ...)                                    \
-    template <class Visit>                                                              \
-    void VisitMembers(Type& v, Visit&& visit) {                                         \
-        VisitMembers(static_cast<Base&>(v), visit);                                     \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(RECORD_TEXT_VISIT, __VA_ARGS__))       \
+#define RECORD_TEXT_DERIVED_MEMBERS(Type, Base, ...)                              \
+    template <class Visit>                                                        \
+    void VisitMembers(Type& v, Visit&& visit) {                                   \
+        VisitMembers(static_cast<Base&>(v), visit);                               \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(RECORD_TEXT_VISIT, __VA_ARGS__)) \
     }
-#define RECORD_TEXT_EMPTY(Type)                                                         \
-    template <class Visit>                                                              \
+#define RECORD_TEXT_EMPTY(Type) \
+    template <class Visit>      \
     void VisitMembers(Type&, Visit&&) {}
 
 // A lobby record's mapping and its text reader from one member list.
@@ -95,7 +95,8 @@ private:
     static constexpr int kMaxDepth = 256;
 
     void SkipSpace() {
-        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\r' || text_[pos_] == '\t'))
+        while (pos_ < text_.size() &&
+               (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\r' || text_[pos_] == '\t'))
             ++pos_;
     }
     size_t StringEnd(size_t from) const;  // the index after the closing quote

@@ -33,8 +33,7 @@ struct DisplayLogicInfo {
     int64_t afterAccumulateWinWithBaseGameWin = 0;
 };
 TEXT_RECORD(DisplayLogicInfo, maxTriggerCountFlag, beforeAccumulateWinWithoutBaseGameWin,
-             afterAccumulateWinWithoutBaseGameWin, beforeAccumulateWinWithBaseGameWin,
-             afterAccumulateWinWithBaseGameWin)
+            afterAccumulateWinWithoutBaseGameWin, beforeAccumulateWinWithBaseGameWin, afterAccumulateWinWithBaseGameWin)
 
 struct LinkDisplayInfo {
     std::optional<std::vector<std::optional<std::vector<int32_t>>>> screenLabel;
@@ -56,7 +55,7 @@ struct LineResult {
     int32_t hitOdds_RL = 0;
 };
 TEXT_RECORD(LineResult, lineID, lineWin_LR, hitSymbol_LR, hitWay_LR, hitOdds_LR, lineWin_RL, hitSymbol_RL, hitWay_RL,
-             hitOdds_RL)
+            hitOdds_RL)
 
 struct LineGameResult {
     int64_t playerWin = 0;
@@ -111,7 +110,7 @@ struct BaseGameResult {
     lobbyrecord::Json extendInfoForbaseGameResult;
 };
 TEXT_RECORD(BaseGameResult, usedTableIndex, screenSymbol, baseGameTotalWin, lineGameResult, waysGameResult,
-             specialFeatureResult, displayInfo, extendInfoForbaseGameResult)
+            specialFeatureResult, displayInfo, extendInfoForbaseGameResult)
 
 // The members every free or link round carries, ahead of its own extend info.
 struct OneRoundResult {
@@ -126,7 +125,7 @@ struct OneRoundResult {
     std::optional<DisplayInfo> displayInfo;
 };
 TEXT_RECORD(OneRoundResult, playerWin, usedTableIndex, screenSymbol, lineGameResult, waysGameResult,
-             specialFeatureResult, displayLogicInfo, roundInfo, displayInfo)
+            specialFeatureResult, displayLogicInfo, roundInfo, displayInfo)
 
 struct FreeGameOneRoundResult : OneRoundResult {
     lobbyrecord::Json extendInfoForFreeGameResult;
@@ -177,6 +176,6 @@ struct SpinResponseEntity {
     lobbyrecord::Json taskChangeInfo;
 };
 TEXT_RECORD(SpinResponseEntity, spinResult, gameSeq, credit, beforeCredit, expInfo, treasureDropData, buff,
-             useItemResult, creditAfterOtherBonus, extendRounds, allRoundBaseAndFreeGameTotalWin, taskChangeInfo)
+            useItemResult, creditAfterOtherBonus, extendRounds, allRoundBaseAndFreeGameTotalWin, taskChangeInfo)
 
 }  // namespace Korvane::Protocol

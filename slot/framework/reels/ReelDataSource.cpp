@@ -45,8 +45,10 @@ bool ReelDataSource::isMaxTrigger() const { return spinProxy && spinProxy->isMax
 std::vector<std::vector<int32_t>> ReelDataSource::lineTable() const {
     const Protocol::ExecuteSetting* setting = Settings();
     if (!setting || !gameStateProxy) return {};
-    if (gameStateProxy->curScene == GameScene::Free && setting->freeGameSetting) return Rows(setting->freeGameSetting->lineTable);
-    if (gameStateProxy->curScene == GameScene::Base && setting->baseGameSetting) return Rows(setting->baseGameSetting->lineTable);
+    if (gameStateProxy->curScene == GameScene::Free && setting->freeGameSetting)
+        return Rows(setting->freeGameSetting->lineTable);
+    if (gameStateProxy->curScene == GameScene::Base && setting->baseGameSetting)
+        return Rows(setting->baseGameSetting->lineTable);
     return {};
 }
 
@@ -65,7 +67,9 @@ bool ReelDataSource::isInGuide() const { return guideProxy && guideProxy->isInGu
 
 bool ReelDataSource::haveWin() const { return winProxy && winProxy->haveWin; }
 
-engine::Vector2 ReelDataSource::winSymbolChangePos() const { return winProxy ? winProxy->winSymbolChangePos : engine::Vector2{}; }
+engine::Vector2 ReelDataSource::winSymbolChangePos() const {
+    return winProxy ? winProxy->winSymbolChangePos : engine::Vector2{};
+}
 
 }  // namespace Korvane::Slot
 

@@ -31,7 +31,7 @@ public:
     engine::OrderedMap<int32_t, std::vector<bool>> symbolHitStart;
     ChangeSymbolInfo changeSymbolInfo;
     std::optional<std::vector<int32_t>> refreshStripPos;  // stop values per column
-    engine::Vector2 symbolAppearInfo;                      // (column, symbol id) of the last pass
+    engine::Vector2 symbolAppearInfo;                     // (column, symbol id) of the last pass
     std::optional<std::vector<std::vector<int32_t>>> refreshScreenSymbol;
     // Hidden cells of the same redraw: [0][column] above, [1][column] below.
     std::optional<std::vector<std::vector<int32_t>>> refreshScreenSymbol_DampingSymbol;

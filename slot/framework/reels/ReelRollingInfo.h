@@ -42,7 +42,8 @@ public:
     void Reset(int32_t reelCount);
     // The column turns slowly this spin; false for a column the record does not reach.
     bool NeedsSlowMotion(int32_t reel) const {
-        return reel >= 0 && static_cast<size_t>(reel) < needSlowMotion.size() && needSlowMotion[static_cast<size_t>(reel)];
+        return reel >= 0 && static_cast<size_t>(reel) < needSlowMotion.size() &&
+               needSlowMotion[static_cast<size_t>(reel)];
     }
 };
 

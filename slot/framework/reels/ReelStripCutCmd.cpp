@@ -14,8 +14,7 @@ void ReelStripCutCmd::OnSingleReelCanStop() {
     if (!reelProxy) return;
     const ReelRollingInfo& info = reelProxy->reelRollingInfo;
     const int32_t reel = info.curReelIndex;
-    if (reel < 0 || static_cast<size_t>(reel) >= info.strips.size() || !info.strips[reel] ||
-        info.strips[reel]->empty())
+    if (reel < 0 || static_cast<size_t>(reel) >= info.strips.size() || !info.strips[reel] || info.strips[reel]->empty())
         return;
     std::vector<int32_t>& strip = *info.strips[static_cast<size_t>(reel)];
     const int32_t length = static_cast<int32_t>(strip.size());
@@ -33,8 +32,9 @@ void ReelStripCutCmd::OnSingleReelCanStop() {
             }
         }
         if (match < 0) continue;
-        const int32_t replacement =
-            customReplaceSymbolID ? replaceSymbolID : strip[wrap(static_cast<int32_t>(wrap(match + info.cutStripPos)) - 1)];
+        const int32_t replacement = customReplaceSymbolID
+                                        ? replaceSymbolID
+                                        : strip[wrap(static_cast<int32_t>(wrap(match + info.cutStripPos)) - 1)];
         const int32_t count = std::min(rows - 1 - match, room);
         for (int32_t k = 0; k < count; ++k) {
             const size_t p = wrap(info.startPos - 1 - k);

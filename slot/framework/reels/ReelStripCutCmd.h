@@ -15,8 +15,8 @@ namespace Korvane::Slot {
 // does not show twice in the window across the splice. It never holds up its state.
 class ReelStripCutCmd : public ICommand {
 public:
-    std::shared_ptr<ReelProxy> reelProxy;               // injected
-    std::shared_ptr<IReelDataSource> reelDataSource;    // injected: the result's screen rows
+    std::shared_ptr<ReelProxy> reelProxy;             // injected
+    std::shared_ptr<IReelDataSource> reelDataSource;  // injected: the result's screen rows
     std::vector<int32_t> checkIDs;
     bool customReplaceSymbolID = false;
     int32_t replaceSymbolID = 0;

@@ -2,8 +2,8 @@
 
 #include "core/Injector.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/reels/IndexRange.h"
 #include "slot/framework/bases/LoggerContext.h"
+#include "slot/framework/reels/IndexRange.h"
 #include "slot/framework/reels/ReelViewMediator.h"
 #include "slot/framework/reels/SymbolItem.h"
 #include "slot/framework/services/sound/SoundService.h"
@@ -41,9 +41,7 @@ std::shared_ptr<SymbolSettingCollection> ReelView::runtimeSymbolSettingCollectio
     return symbolSettingCollection ? symbolSettingCollection->GetInstance<SymbolSettingCollection>(true) : nullptr;
 }
 
-int32_t ReelView::ColumnCount() const {
-    return std::clamp(static_cast<int32_t>(reelLayout.x), 0, GetReelCount());
-}
+int32_t ReelView::ColumnCount() const { return std::clamp(static_cast<int32_t>(reelLayout.x), 0, GetReelCount()); }
 
 SingleReelView* ReelView::Column(int32_t index) const {
     return InRange(singleReelViews, index) ? singleReelViews[Index(index)].Get() : nullptr;
@@ -391,8 +389,7 @@ void ReelView::OnSingleReelCanStop(int32_t reelIndex) {
         column->SetSlow();
     }
     if (!activeAdditionalCount) {
-        if (InRange(info.rngInfo, reelIndex))
-            column->SetRNG(info.rngInfo[Index(reelIndex)]);
+        if (InRange(info.rngInfo, reelIndex)) column->SetRNG(info.rngInfo[Index(reelIndex)]);
     }
     info.startPos = column->GetCanStopStartPos();
     info.passCount = column->runtimeReelSetting() ? column->runtimeReelSetting()->passCount : 0;
@@ -503,13 +500,11 @@ void ReelView::StopAllSymbolAnimation() {
 }
 
 void ReelView::PlayFX(const std::string& name, bool onBgm) {
-    if (soundService && !name.empty())
-        soundService->PlayFX(name, onBgm ? Sound::Channel::BGM : Sound::Channel::Effets);
+    if (soundService && !name.empty()) soundService->PlayFX(name, onBgm ? Sound::Channel::BGM : Sound::Channel::Effets);
 }
 
 void ReelView::StopFX(const std::string& name, bool onBgm) {
-    if (soundService && !name.empty())
-        soundService->StopFX(name, onBgm ? Sound::Channel::BGM : Sound::Channel::Effets);
+    if (soundService && !name.empty()) soundService->StopFX(name, onBgm ? Sound::Channel::BGM : Sound::Channel::Effets);
 }
 
 void ReelView::PlayRollingSound() {

@@ -43,7 +43,7 @@ public:
     float eachReelActiveInterval = 0;                          // seconds between two column starts
     bool enableEmgStop = false;
     std::shared_ptr<ReelSetting> reelSetting;
-    std::shared_ptr<ZentIoC::ILogger> logger;  // injected
+    std::shared_ptr<ZentIoC::ILogger> logger;    // injected
     std::shared_ptr<SoundService> soundService;  // injected
     int32_t curRollingCount = 0;
     std::string rollingSoundName;
@@ -67,9 +67,9 @@ public:
     std::vector<int32_t> replaceTargetIDList;
     int32_t replaceSymbolID = 9;
     int32_t replaceCheckCount = 3;
-    std::vector<engine::Ref<SymbolItem>> symbolItemPreset;  // item-drop templates, one per kind
+    std::vector<engine::Ref<SymbolItem>> symbolItemPreset;                // item-drop templates, one per kind
     std::map<int32_t, std::deque<engine::Ref<SymbolItem>>> itemDropPool;  // idle item drops per kind
-    engine::Ref<SymbolItem> usingItem;                                  // the item drop of this spin
+    engine::Ref<SymbolItem> usingItem;                                    // the item drop of this spin
 
     ReelView() = default;
     ReelView(const ReelView& other);
@@ -100,7 +100,8 @@ public:
     virtual void OnSingleReelStop(int32_t reelIndex);
     // Puts an item drop of kind `itemIndex` on the cell appearPos (column, row); an unknown kind
     // or a cell outside the window is refused with a log, and the callback runs at once.
-    virtual void SetUpSymbolItem(int32_t itemIndex, engine::Vector2 appearPos, std::function<void()> onItemPlayComplete);
+    virtual void SetUpSymbolItem(int32_t itemIndex, engine::Vector2 appearPos,
+                                 std::function<void()> onItemPlayComplete);
 
     int32_t GetReelCount() const { return static_cast<int32_t>(singleReelViews.size()); }
     bool freezeWhenItemAppear() const { return _freezeWhenItemAppear; }

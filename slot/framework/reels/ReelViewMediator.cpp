@@ -206,9 +206,9 @@ void ReelViewMediator::OnItemDropPlayComplete() {
 }  // namespace Korvane::Slot
 
 ENGINE_TYPE(Korvane::Slot::ReelViewMediator, "Korvane.Slot.ReelViewMediator") {
-    using Korvane::Slot::ReelViewMediator;
     using Korvane::Slot::ReelEvent;
     using Korvane::Slot::ReelProxyEvent;
+    using Korvane::Slot::ReelViewMediator;
     using L = MessageListenerAttribute;
     type.Base<Korvane::IMediator>()
         .Field("reelProxy", &ReelViewMediator::reelProxy, {{"inject"}})
@@ -236,6 +236,5 @@ ENGINE_TYPE(Korvane::Slot::ReelViewMediator, "Korvane.Slot.ReelViewMediator") {
         .Method("OnWinClear", &ReelViewMediator::OnWinClear, {L(Korvane::Slot::WIN_ON_CLEAR_WIN)})
         .Method("OnShowWin", &ReelViewMediator::OnShowWin, {L(Korvane::Slot::WIN_ON_SHOW_WIN)})
         .Method("OnSuspend", &ReelViewMediator::OnSuspend, {L(Korvane::Slot::LobbyToGameEvent::ON_GAME_SUSPEND)})
-        .Method("OnUnsuspend", &ReelViewMediator::OnUnsuspend,
-                {L(Korvane::Slot::LobbyToGameEvent::ON_GAME_UNSUSPEND)});
+        .Method("OnUnsuspend", &ReelViewMediator::OnUnsuspend, {L(Korvane::Slot::LobbyToGameEvent::ON_GAME_UNSUSPEND)});
 }

@@ -20,7 +20,7 @@ class ReelView;
 class ReelViewMediator : public IMediator {
 public:
     // The spin result, the init reply's strips, the speed-up, tutorial and win flags.
-    std::shared_ptr<IReelDataSource> reelDataSource;   // injected
+    std::shared_ptr<IReelDataSource> reelDataSource;  // injected
     engine::Ref<ReelView> view;
     std::shared_ptr<ReelProxy> reelProxy;              // injected
     std::shared_ptr<SlotAgentProxy> slotAgentProxy;    // injected

@@ -52,7 +52,8 @@ void ReelView_Independent::UpdateCurrentStripPos(const std::vector<int32_t>& str
     for (int32_t i = 0; i < GetReelCount(); ++i) {
         const int32_t x = i % Columns();
         SingleReelView* cell = Column(i);
-        if (cell && x < static_cast<int32_t>(stripPos.size())) cell->curStripPos = cell->Wrap(stripPos[static_cast<size_t>(x)]);
+        if (cell && x < static_cast<int32_t>(stripPos.size()))
+            cell->curStripPos = cell->Wrap(stripPos[static_cast<size_t>(x)]);
     }
 }
 
@@ -78,5 +79,6 @@ ENGINE_TYPE(Korvane::Slot::ReelView_Independent, "Korvane.Slot.ReelView_Independ
     type.Base<Korvane::Slot::ReelView>();
 }
 ENGINE_TYPE(Korvane::Slot::ReelView_AllIndependent, "Korvane.Slot.ReelView_AllIndependent") {
-    type.Base<Korvane::Slot::ReelView_Independent>().Method("OnReelTouch", &Korvane::Slot::ReelView_AllIndependent::OnReelTouch);
+    type.Base<Korvane::Slot::ReelView_Independent>().Method("OnReelTouch",
+                                                            &Korvane::Slot::ReelView_AllIndependent::OnReelTouch);
 }

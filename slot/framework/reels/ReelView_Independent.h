@@ -19,7 +19,8 @@ public:
     void UpdateSymbol(const std::vector<std::vector<int32_t>>& screenSymbol) override;
     void UpdateCurrentStripPos(const std::vector<int32_t>& stripPos) override;
     // The cell (x, y) carries the drop on its one row; its flight is never held.
-    void SetUpSymbolItem(int32_t itemIndex, engine::Vector2 appearPos, std::function<void()> onItemPlayComplete) override;
+    void SetUpSymbolItem(int32_t itemIndex, engine::Vector2 appearPos,
+                         std::function<void()> onItemPlayComplete) override;
 
 protected:
     int32_t ReleaseCount() const override;

@@ -45,7 +45,8 @@ void SingleReelView::SetSymbolSetting(std::shared_ptr<SymbolSettingCollection> s
 }
 
 void SingleReelView::RefreshSymbolByRng(int32_t stripPos) {
-    if (StripLength() == 0) engine::Log::Error(kSource, "column " + std::to_string(index) + " has no strip to draw from");
+    if (StripLength() == 0)
+        engine::Log::Error(kSource, "column " + std::to_string(index) + " has no strip to draw from");
     curStripPos = Wrap(stripPos);
     for (int32_t k = 0; k < CellCount(); ++k)
         if (SymbolView* cell = Cell(k)) UpdateSymbol(cell, StripAt(stripPos + k));
@@ -102,8 +103,8 @@ void SingleReelView::UpdateSymbol(SymbolView* refreshSymbol, int32_t symbolID) {
     const SymbolSetting* setting = symbolSettingCollection ? symbolSettingCollection->Find(symbolID) : nullptr;
     if (!setting) {
         if (symbolID >= 0)
-            engine::Log::Error(kSource, "column " + std::to_string(index) + ": no symbol setting for id " +
-                                            std::to_string(symbolID));
+            engine::Log::Error(
+                kSource, "column " + std::to_string(index) + ": no symbol setting for id " + std::to_string(symbolID));
         refreshSymbol->SetForeground(nullptr);
         return;
     }
@@ -343,9 +344,8 @@ void SingleReelView::SpeedProfile() {
         return;
     }
     const int32_t remaining = run.passCount - curPassCount - 1;
-    run.normalSpeed = remaining <= run.reelEndDeceleratePass
-                          ? endSpeed + static_cast<float>(remaining) * deceleration
-                          : reelSetting->normalSpeed;
+    run.normalSpeed = remaining <= run.reelEndDeceleratePass ? endSpeed + static_cast<float>(remaining) * deceleration
+                                                             : reelSetting->normalSpeed;
 }
 
 void SingleReelView::Damping() {

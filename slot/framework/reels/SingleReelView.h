@@ -37,9 +37,9 @@ public:
     std::vector<engine::Ref<SymbolView>> symbols;  // the ring, top to bottom
     int32_t symbolCount = 0;                       // visible rows
     std::shared_ptr<ReelSetting> reelSetting;      // the designer's asset; never changed
-    int32_t curStripPos = 0;     // strip index of the symbol that entered cell 0 last
-    int32_t targetStripPos = 0;  // what cell 0 shows once stopped
-    int32_t curPassCount = 0;    // passes since the column became stoppable
+    int32_t curStripPos = 0;                       // strip index of the symbol that entered cell 0 last
+    int32_t targetStripPos = 0;                    // what cell 0 shows once stopped
+    int32_t curPassCount = 0;                      // passes since the column became stoppable
     bool isCanStop = false;
     bool isRolling = false;
     bool isEmgStopping = false;
@@ -54,8 +54,8 @@ public:
     ReelEventHandler onDamping;
     ReelEventHandler onStop;
     engine::MulticastDelegate<void(int32_t, int32_t)> onSymbolAppear;  // index, symbol id
-    int32_t symbolItemAppearPos = 0;      // row an attached item drop lands on
-    engine::Ref<SymbolItem> symbolItem;  // the item drop of this spin, until the column stops
+    int32_t symbolItemAppearPos = 0;                                   // row an attached item drop lands on
+    engine::Ref<SymbolItem> symbolItem;         // the item drop of this spin, until the column stops
     bool emgStopWithoutPassCountCheck = false;  // an emergency stop always cuts the passes left to N
     engine::Tween dampingTween;
     float startSpeed = 0;

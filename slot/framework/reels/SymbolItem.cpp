@@ -31,7 +31,8 @@ void SymbolItem::Awake() {
     Injector::Inject(this);
     spriteRenderer = GetComponent<engine::SpriteRenderer>();
     particles.clear();
-    for (engine::ParticleSystem* particle : GetComponentsInChildren<engine::ParticleSystem>(true)) particles.emplace_back(particle);
+    for (engine::ParticleSystem* particle : GetComponentsInChildren<engine::ParticleSystem>(true))
+        particles.emplace_back(particle);
 }
 
 void SymbolItem::OnEnable() {
@@ -57,10 +58,9 @@ void SymbolItem::Play(int32_t landedOn) {
         delayPlayAction = engine::WeakBind(this, [landedOn](SymbolItem& item) { item.Play(landedOn); });
         return;
     }
-    const float duration =
-        moveDurations.empty()
-            ? 0.0f
-            : moveDurations[static_cast<size_t>(std::clamp(landedOn, 0, static_cast<int32_t>(moveDurations.size()) - 1))];
+    const float duration = moveDurations.empty() ? 0.0f
+                                                 : moveDurations[static_cast<size_t>(std::clamp(
+                                                       landedOn, 0, static_cast<int32_t>(moveDurations.size()) - 1))];
     if (spriteRenderer && defaultMat) spriteRenderer->SetMaterial(defaultMat);
     transform()->SetParent(nullptr, true);
     transform()->SetLocalScale(beginScale);

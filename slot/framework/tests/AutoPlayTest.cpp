@@ -293,15 +293,24 @@ TEST_F(AutoPlayTest, EachStopOptionThePlayerSetsStopsTheSeriesAtTheRightSpin) {
         int spins;  // played before auto-play stops
     } cases[] = {
         {"nothing set", [](AutoPlayOptionView&) {}, {{0}, {5000}, {0}}, 10},
-        {"any win", [this](AutoPlayOptionView& p) { SwitchOn(p.bigWinToggleGroup.Get(), 0); }, {{0}, {0}, {20}, {0}}, 3},
+        {"any win",
+         [this](AutoPlayOptionView& p) { SwitchOn(p.bigWinToggleGroup.Get(), 0); },
+         {{0}, {0}, {20}, {0}},
+         3},
         {"a win of five times the bet or more",
          [this](AutoPlayOptionView& p) { SwitchOn(p.bigWinToggleGroup.Get(), 5); },
          {{100}, {499}, {500}, {0}},
          3},
-        {"credit down to 9,700", [this](AutoPlayOptionView& p) { SwitchOn(p.creditLessToggleGroup.Get(), 9700); }, {{0}}, 3},
-        {"credit up to 10,200", [this](AutoPlayOptionView& p) { SwitchOn(p.creditUnderToggleGroup.Get(), 10200); },
-         {{200}}, 2},
-        {"a free game", [this](AutoPlayOptionView& p) { SwitchOn(p.bonusToggleGroup.Get(), 0); },
+        {"credit down to 9,700",
+         [this](AutoPlayOptionView& p) { SwitchOn(p.creditLessToggleGroup.Get(), 9700); },
+         {{0}},
+         3},
+        {"credit up to 10,200",
+         [this](AutoPlayOptionView& p) { SwitchOn(p.creditUnderToggleGroup.Get(), 10200); },
+         {{200}},
+         2},
+        {"a free game",
+         [this](AutoPlayOptionView& p) { SwitchOn(p.bonusToggleGroup.Get(), 0); },
          {{0}, {0, "baseGame"}, {0, "freeGame_01"}, {0}},
          3},
         {"a free game, option off", [](AutoPlayOptionView&) {}, {{0}, {0, "freeGame_01"}, {0}}, 10},
@@ -559,12 +568,12 @@ TEST_F(OptionGroupTest, AnIndexGroupStepsOneOptionUpOrDownAndClampsOrWrapsAtTheE
     } cases[] = {
         {{10, 20, 50, 100, 500}, false, 100, false, 50},  // one value down, not the first
         {{10, 20, 50, 100, 500}, false, 20, false, 10},
-        {{10, 20, 50, 100, 500}, false, 10, false, 10},   // clamped at the bottom
-        {{10, 20, 50, 100, 500}, true, 10, false, 500},   // wraps to the top
+        {{10, 20, 50, 100, 500}, false, 10, false, 10},  // clamped at the bottom
+        {{10, 20, 50, 100, 500}, true, 10, false, 500},  // wraps to the top
         {{10, 20, 50, 100, 500}, false, 50, true, 100},
         {{10, 20, 50, 100, 500}, false, 500, true, 500},  // clamped at the top
         {{10, 20, 50, 100, 500}, true, 500, true, 10},
-        {{500, 100, 50, 20, 10}, false, 20, true, 50},    // listed high to low: still the nearest
+        {{500, 100, 50, 20, 10}, false, 20, true, 50},  // listed high to low: still the nearest
         {{500, 100, 50, 20, 10}, false, 100, false, 50},
     };
     for (const Case& c : cases) {

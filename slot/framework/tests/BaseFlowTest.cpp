@@ -1,4 +1,3 @@
-#include "engine/runtime/BuildPaths.h"
 #include "app/bridge/GameEvent.h"
 #include "core/MessageListenerAttribute.h"
 #include "core/MessageRequest.h"
@@ -7,6 +6,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/BuildPaths.h"
 #include "engine/tests/TestFolders.h"
 #include "engine/tests/support/FixtureServer.h"
 #include "engine/tween/Tweens.h"
@@ -201,8 +201,11 @@ protected:
         SlotSceneFixture::SetUp();
         trace.clear();
         ASSERT_TRUE(engine::PlayerPrefs::Open(engine::testing::FreshFolder("baseflow") / "prefs.sqlite"));
-        devserver::DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
-                                              engine::testing::FreshFolder("baseflow-server") / "players.sqlite", {}};
+        devserver::DevServer::Options options{engine::BuildPaths::Content(),
+                                              engine::BuildPaths::Bundles(),
+                                              0,
+                                              engine::testing::FreshFolder("baseflow-server") / "players.sqlite",
+                                              {}};
         options.slotSeed = 7;
         options.keptRequests = 4096;
         server = std::make_unique<devserver::DevServer>(options);
@@ -210,7 +213,8 @@ protected:
         ASSERT_GT(port, 0);
         player = devservertest::SlotPlayer::SignIn(port, "flow");
         ASSERT_FALSE(player.token.empty());
-        httpHook = engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
+        httpHook =
+            engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
 
         scene->AddComponent<Korvane::MonoListener>();
         GameBridge* bridge = GameBridge::Instance();
@@ -236,7 +240,8 @@ protected:
         agent.LobbyToGameData().gameInfo.gameServerIp = "http://127.0.0.1:" + std::to_string(port) + "/game";
         agent.LobbyToGameData().machineInfo = MachineInfo{};
         agent.LobbyToGameData().machineInfo->MachineID = kMachineID;
-        agent.onGameStateChange.Add([](int32_t state, int32_t) { trace.push_back("lobby state " + std::to_string(state)); });
+        agent.onGameStateChange.Add(
+            [](int32_t state, int32_t) { trace.push_back("lobby state " + std::to_string(state)); });
         agent.onGameEventTrigger.Add([this](const std::string& evt, const engine::Any& param) {
             hostEvents.push_back(evt);
             if (evt == GameEvent::ON_MESSAGE_POPUP) popups.push_back(param.As<MessageRequest>());
@@ -318,7 +323,8 @@ protected:
     // The init request as it went out, from the transport's log.
     bool InitSent(const std::string& fragment) const {
         for (const engine::LogRecord& record : log.Records())
-            if (record.message.find("slot.init") != std::string::npos && record.message.find(fragment) != std::string::npos)
+            if (record.message.find("slot.init") != std::string::npos &&
+                record.message.find(fragment) != std::string::npos)
                 return true;
         return false;
     }
@@ -345,7 +351,8 @@ TEST_F(BaseFlowTest, TheInitReplyFillsTheModelsAndTheGameWaitsInTheBaseScene) {
     EXPECT_EQ(initProxy->gameID, kMachine);
     const auto& denoms = *initProxy->entity->denoms;
     EXPECT_EQ(balance->denom, denoms.at(static_cast<size_t>(initProxy->entity->defaultDenomIdx)));
-    EXPECT_EQ(balance->betOptions.Count(), initProxy->entity->validBetLevels->Count()) << "the level parser heard the notice";
+    EXPECT_EQ(balance->betOptions.Count(), initProxy->entity->validBetLevels->Count())
+        << "the level parser heard the notice";
     EXPECT_EQ(balance->betLevel, 1) << "no stored level: the first";
     EXPECT_EQ(TotalBet(), 25 * balance->Bet());
     EXPECT_TRUE(InitSent(R"(\"machineType\":\"sample25\")"));
@@ -354,7 +361,8 @@ TEST_F(BaseFlowTest, TheInitReplyFillsTheModelsAndTheGameWaitsInTheBaseScene) {
 
     // The lobby hears the request go out and its reply come in, the data, then the hand-over.
     const Strings lobbySide(trace.begin(), std::find(trace.begin(), trace.end(), "scene Base"));
-    EXPECT_EQ(lobbySide, (Strings{"state Init", "lobby state 2", "lobby state 1", "credit 100000", "state Transition"}));
+    EXPECT_EQ(lobbySide,
+              (Strings{"state Init", "lobby state 2", "lobby state 1", "credit 100000", "state Transition"}));
     const auto setup = std::find(hostEvents.begin(), hostEvents.end(), GameEvent::ON_INIT_DATA_SETUP);
     EXPECT_NE(setup, hostEvents.end());
     EXPECT_NE(std::find(setup, hostEvents.end(), GameEvent::ON_GAME_INIT_COMPLETE), hostEvents.end());
@@ -386,20 +394,34 @@ TEST_F(BaseFlowTest, ABaseSpinGoesFromThePressToTheServersReplyTheReelsTheWinsAn
         ASSERT_TRUE(spin->entity);
         const int64_t win = spin->totalWin;
         won = win > 0;
-        EXPECT_EQ(spin->entity->credit - spin->entity->beforeCredit, win - bet) << "the server's own account moved alike";
+        EXPECT_EQ(spin->entity->credit - spin->entity->beforeCredit, win - bet)
+            << "the server's own account moved alike";
         EXPECT_EQ(lobbyCredit, before - bet + win);
 
-        Strings expected{"credit " + std::to_string(before - bet), "state Prespin", "reels spin", "lobby state 1",
-                         "lobby state 2", "reply", "lobby state 1", "state Spin", "reels told to stop",
-                         "state RollComplete", "state ShowScatter", "state AfterScatter", "state ShowAllWin",
-                         "wins shown " + std::to_string(win), "state ShowWin", "state AfterShowWin"};
+        Strings expected{"credit " + std::to_string(before - bet),
+                         "state Prespin",
+                         "reels spin",
+                         "lobby state 1",
+                         "lobby state 2",
+                         "reply",
+                         "lobby state 1",
+                         "state Spin",
+                         "reels told to stop",
+                         "state RollComplete",
+                         "state ShowScatter",
+                         "state AfterScatter",
+                         "state ShowAllWin",
+                         "wins shown " + std::to_string(win),
+                         "state ShowWin",
+                         "state AfterShowWin"};
         if (won) expected.push_back("credit " + std::to_string(before - bet + win));
         for (const char* last : {"round over", "state Idle", "lobby state 0"}) expected.push_back(last);
         EXPECT_EQ(trace, expected);
     }
     EXPECT_TRUE(won) << "no round of the seeded server won";
     EXPECT_TRUE(log.Contains(R"(\"betLine\":25,\"lineBet\":)" + std::to_string(bet / 25)));
-    EXPECT_TRUE(log.Contains(R"(\"machineType\":\"sample25\",\"useItemId\":0,\"guideStateID\":0,\"machineId\":\"77\")"));
+    EXPECT_TRUE(
+        log.Contains(R"(\"machineType\":\"sample25\",\"useItemId\":0,\"guideStateID\":0,\"machineId\":\"77\")"));
 }
 
 // The game server as a broken one: every spin gets a success status with an entity that is not one.
@@ -408,13 +430,16 @@ public:
     explicit BrokenGameServer(std::string entity) : entity_(std::move(entity)) {
         server_.Post("/game/ServerService/postMessage", [this](const httplib::Request&, httplib::Response& res) {
             const Json reply = {{"retstatus", {{"statuscode", 1000}, {"statusMsg", "Success"}}},
-                                {"code", "h5.spinResponse"}, {"entity", entity_}};
+                                {"code", "h5.spinResponse"},
+                                {"entity", entity_}};
             res.set_content(reply.dump(), "application/json");
         });
         port_ = testsupport::StartServer(server_, thread_);
     }
     ~BrokenGameServer() { testsupport::StopServer(server_, thread_); }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/game" + Korvane::Slot::HTTPHandler::POST_URL; }
+    std::string Url() const {
+        return "http://127.0.0.1:" + std::to_string(port_) + "/game" + Korvane::Slot::HTTPHandler::POST_URL;
+    }
 
 private:
     std::string entity_;
@@ -485,7 +510,7 @@ TEST_F(BaseFlowTest, ARecordedRoundNamedByTheLobbyIsReplayedFromTheInitReplyWith
     Json entity = {{"spinRequest", bet}, {"machineType", kMachine}, {"requestSN", "r1"}};
     httplib::Client client("127.0.0.1", port);
     const auto played = client.Post("/game/ServerService/postMessage", {{"Authorization", player.token}},
-                                     Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
+                                    Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
     ASSERT_TRUE(played);
     const Json recorded = Json::parse(Json::parse(played->body).value("entity", "{}"));
     const std::string seq = recorded.value("gameSeq", "");
@@ -614,8 +639,9 @@ TEST_F(BaseFlowTest, BackFromAFeatureTheBaseSceneShowsTheRoundsScreenAndItsWinAg
     const int64_t win = spin->totalWin;
     EXPECT_EQ(lobbyCredit, before - TotalBet() + win);
     const Strings back(std::find(trace.begin(), trace.end(), "scene Free"), trace.end());
-    Strings expected{"scene Free", "state Init", "scene Base", "state Init", "transition hides",
-                     "reels show the screen", "state AfterScatter", "state ShowWin", "state AfterShowWin"};
+    Strings expected{"scene Free",         "state Init",       "scene Base",
+                     "state Init",         "transition hides", "reels show the screen",
+                     "state AfterScatter", "state ShowWin",    "state AfterShowWin"};
     if (win > 0) expected.push_back("credit " + std::to_string(lobbyCredit));
     for (const char* last : {"round over", "state Idle", "lobby state 0"}) expected.push_back(last);
     EXPECT_EQ(back, expected) << "the round's wins are not shown all over again";

@@ -1,16 +1,16 @@
 #include "core/extensions/CustomStringExtension.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/tests/CreditBarFixture.h"
 #include "slot/framework/tests/ReelSceneBuilder.h"
 #include "slot/framework/ui/UIEvent.h"
-#include "slot/framework/win/WinAnimationView.h"
 #include "slot/framework/win/BigWinPanelView.h"
 #include "slot/framework/win/BigWinPanelViewMediator.h"
 #include "slot/framework/win/SlowMotionFX.h"
+#include "slot/framework/win/WinAnimationView.h"
 #include "slot/framework/win/WinEmitterView.h"
-#include "slot/framework/reels/ReelEvent.h"
-#include "engine/anim/ParticleSystem.h"
 
 namespace BigWinFixture {
 
@@ -131,7 +131,8 @@ TEST_F(BigWinTest, TheTierIsChosenByTheWholeSpinsMultipleAtItsThresholdAndTheHos
         EXPECT_EQ(ear.Count("start"), c.event ? 1 : 0) << "the panel's start notice only for a panel";
         EXPECT_EQ(view->isScrolling, c.event != nullptr);
         if (c.panel) {
-            auto* panel = static_cast<Panel*>(std::string(c.panel) == "Amazing" ? view->amazingView.Get() : view->bigWinView.Get());
+            auto* panel = static_cast<Panel*>(std::string(c.panel) == "Amazing" ? view->amazingView.Get()
+                                                                                : view->bigWinView.Get());
             EXPECT_TRUE(panel->Visible());
             EXPECT_EQ(State(panel), "Start");
         }
@@ -261,7 +262,8 @@ TEST_F(BigWinTest, AReelInSlowMotionPlaysItsEffectUntilItDampsThenItsEndEffect) 
     host->SetActive(false);
     auto* fx = host->AddComponent<Korvane::Slot::SlowMotionFX>();
     for (int reel = 0; reel < 2; ++reel) {
-        fx->singlereelview_.emplace_back(engine::GameObject::Create("Reel")->AddComponent<Korvane::Slot::SingleReelView>());
+        fx->singlereelview_.emplace_back(
+            engine::GameObject::Create("Reel")->AddComponent<Korvane::Slot::SingleReelView>());
         fx->singlereelview_.back()->transform()->SetParent(reels->transform());
         for (auto* effects : {&fx->showfx, &fx->endfx}) {
             engine::GameObject* effect = engine::GameObject::Create("Effect");

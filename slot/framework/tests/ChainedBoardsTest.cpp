@@ -34,7 +34,7 @@ protected:
         SlotSceneFixture::SetUp();
         ASSERT_TRUE(engine::PlayerPrefs::Open(engine::testing::FreshFolder("chainedboards") / "prefs.sqlite"));
         mixerHost = slottest::MixerWith({slottest::Clip("one", 1), slottest::Clip("two", 2), slottest::Clip("three", 3),
-                                     slottest::Clip("music", 60)});
+                                         slottest::Clip("music", 60)});
         sound = mixerHost->GetComponent<Korvane::MixerController>()->soundService;
         bus = Shared<IListener>();
         bus->AddListener(&reports);
@@ -119,7 +119,8 @@ TEST_F(ChainedBoardsTest, AChainPlaysItsBoardsInTurnKeepsAShowingOneAndWaitsForT
     engine::Engine::RunFor(0.5);
     bus->Broadcast(UIEvent::ON_SPIN_DOWN);
     engine::Engine::RunFor(0.5);
-    EXPECT_EQ(reports.heard, (Strings{"click [1]"})) << "the click goes out once the second board is done, before the third starts";
+    EXPECT_EQ(reports.heard, (Strings{"click [1]"}))
+        << "the click goes out once the second board is done, before the third starts";
     EXPECT_EQ(reports.shown(), "13");
     engine::Engine::RunFor(1);
     EXPECT_EQ(reports.heard, (Strings{"click [1]", "wait click [13]"}));

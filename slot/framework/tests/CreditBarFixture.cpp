@@ -4,8 +4,8 @@
 #include "slot/framework/ui/UIEvent.h"
 
 ENGINE_TYPE(slottest::PresentationEar, "slottest.PresentationEar") {
-    using slottest::PresentationEar;
     using Korvane::Slot::UIEvent;
+    using slottest::PresentationEar;
     using L = MessageListenerAttribute;
     type.Method("OnScrollingStart", &PresentationEar::OnScrollingStart, {L(UIEvent::ON_SCROLLING_START)})
         .Method("OnScrollingEnd", &PresentationEar::OnScrollingEnd, {L(UIEvent::ON_SCROLLING_END)})

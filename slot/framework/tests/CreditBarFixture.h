@@ -4,6 +4,8 @@
 #include "app/bridge/GameBridge.h"
 #include "core/IListener.h"
 #include "core/MessageListenerAttribute.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tests/TestFolders.h"
 #include "slot/framework/agent/SlotAgent.h"
@@ -15,8 +17,6 @@
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/tests/SoundTestSupport.h"
-#include "engine/loop/Engine.h"
-#include "engine/loop/Time.h"
 #include "slot/framework/win/ScrollingProxy.h"
 
 #include <cstdint>
@@ -52,7 +52,8 @@ protected:
         GameBridge* bridge = GameBridge::Instance();
         bridge->RegisterGameToLobbyEvent(
             [this](Korvane::Slot::SlotGameToLobbyUpdate evt, const engine::ObjectArray& args) {
-                if (evt == Korvane::Slot::SlotGameToLobbyUpdate::ON_CREDIT_CHANGE) lobbyCredit = args.at(0).As<int64_t>();
+                if (evt == Korvane::Slot::SlotGameToLobbyUpdate::ON_CREDIT_CHANGE)
+                    lobbyCredit = args.at(0).As<int64_t>();
             },
             [this] { return lobbyCredit; });
         bridge->RegisterGetMaxBetIdCallBack([] { return 0; });

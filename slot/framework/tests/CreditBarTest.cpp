@@ -9,13 +9,13 @@
 
 namespace {
 
+using ::WinEmitterType;
+using ::WinScrollType;
 using Korvane::Slot::CBWView;
 using Korvane::Slot::GameScene;
 using Korvane::Slot::GameState;
 using Korvane::Slot::UIEvent;
-using ::WinEmitterType;
 using Korvane::Slot::WinScrollingSetting;
-using ::WinScrollType;
 using Level = WinScrollingSetting::ScrollingSetting;
 
 std::string Credit(int64_t value) { return CustomStringExtension::ToCredit(value); }
@@ -148,8 +148,8 @@ TEST_F(CreditBarTest, TheLevelIsChosenAtItsThresholdAndItsLockHoldsPressesOffThe
         float seconds;  // of the count-up left alone
         const char* endSound;
     } cases[] = {
-        {9'999, 1, "countEnd"},   // one below ten times the bet
-        {10'000, 4, "bigEnd"},    // exactly ten times the bet
+        {9'999, 1, "countEnd"},  // one below ten times the bet
+        {10'000, 4, "bigEnd"},   // exactly ten times the bet
         {24'999, 4, "bigEnd"},
     };
     for (const Case& c : cases) {

@@ -103,7 +103,8 @@ TEST_F(EffectToolsTest, EachSceneEventSlotKeepsOnlyItsLastPendingCall) {
     auto* events = object->AddComponent<AnimationEventListenerV2>();
     events->_events.resize(3);
     std::vector<int> fired;
-    std::function<void()> calls[3] = {[&] { fired.push_back(0); }, [&] { fired.push_back(1); }, [&] { fired.push_back(2); }};
+    std::function<void()> calls[3] = {[&] { fired.push_back(0); }, [&] { fired.push_back(1); },
+                                      [&] { fired.push_back(2); }};
     for (int i = 0; i < 3; ++i) events->_events[i].AddListener(engine::Delegate<void()>(calls[i]));
     object->SetActive(true);
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/runtime/BuildPaths.h"
 #include "engine/http/HttpPump.h"
 #include "engine/loop/Engine.h"
+#include "engine/runtime/BuildPaths.h"
 #include "engine/tests/TestFolders.h"
 #include "engine/tests/support/FixtureServer.h"
 #include "slot/framework/agent/SlotAgent.h"
@@ -53,7 +53,8 @@ public:
     ~ScriptedGameServer() { testsupport::StopServer(server_, thread_); }
     // A success envelope of `code` around the entity text.
     void Answer(const std::string& code, const std::string& entity) {
-        nlohmann::json body = {{"retstatus", {{"statuscode", 1000}, {"statusMsg", "SUCCESS"}}}, {"code", code}, {"entity", entity}};
+        nlohmann::json body = {
+            {"retstatus", {{"statuscode", 1000}, {"statusMsg", "SUCCESS"}}}, {"code", code}, {"entity", entity}};
         std::lock_guard lock(mutex_);
         script_.push_back(body.dump());
     }
@@ -92,8 +93,11 @@ protected:
     }
 
     void StartDevServer(uint64_t seed) {
-        devserver::DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
-                                              engine::testing::FreshFolder("slot-flows") / "players.sqlite", {}};
+        devserver::DevServer::Options options{engine::BuildPaths::Content(),
+                                              engine::BuildPaths::Bundles(),
+                                              0,
+                                              engine::testing::FreshFolder("slot-flows") / "players.sqlite",
+                                              {}};
         options.slotSeed = seed;
         options.keptRequests = 4096;
         server = std::make_unique<devserver::DevServer>(options);
@@ -106,7 +110,8 @@ protected:
 
     // The game as the lobby opens it, connected to the server at `address`.
     void OpenGame(const std::string& address) {
-        httpHook = engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
+        httpHook =
+            engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
         scene->AddComponent<Korvane::MonoListener>();
         GameBridge* bridge = GameBridge::Instance();
         bridge->RegisterJWT([this] { return player.token.empty() ? std::string("token") : player.token; },
@@ -123,7 +128,8 @@ protected:
         Korvane::Slot::SlotAgent::Install();
         bridge->SwitchSlotGameProvider();
         bridge->Load();
-        dynamic_cast<Korvane::Slot::SlotAgent&>(bridge->GameProvider()).LobbyToGameData().gameInfo.gameServerIp = address;
+        dynamic_cast<Korvane::Slot::SlotAgent&>(bridge->GameProvider()).LobbyToGameData().gameInfo.gameServerIp =
+            address;
         network = Shared<Korvane::Slot::NetworkProxy>();
         stateProxy = Shared<Korvane::Slot::GameStateProxy>();
         network->Connect();
@@ -133,19 +139,23 @@ protected:
     // The player's credit as the server keeps it.
     int64_t ServerCredit() const {
         httplib::Client client("127.0.0.1", player.port);
-        const auto reply = client.Post("/LoginService/GetAccountInfo", {{"Authorization", player.token}}, "{}", "application/json");
+        const auto reply =
+            client.Post("/LoginService/GetAccountInfo", {{"Authorization", player.token}}, "{}", "application/json");
         if (!reply) return -1;
         return Json::parse(reply->body).at("userMoney").at(0).at(1).get<int64_t>();
     }
     // A base spin of the player at the least bet, sent past the game; its reply entity.
     Json Spin(const std::string& requestSN) const {
-        Json spinRequest = {{"betLine", 25}, {"lineBet", 1}, {"playerBet", 0}, {"waysBet", 0}, {"wayGameBetColumn", 0},
-                            {"operation", "baseGame"}, {"extraBetType", nullptr}, {"denom", 1}};
-        Json entity = {{"spinRequest", spinRequest}, {"machineType", "sample25"}, {"useItemId", 0}, {"guideStateID", 0},
-                       {"machineId", nullptr}, {"requestSN", requestSN}};
+        Json spinRequest = {{"betLine", 25},           {"lineBet", 1},
+                            {"playerBet", 0},          {"waysBet", 0},
+                            {"wayGameBetColumn", 0},   {"operation", "baseGame"},
+                            {"extraBetType", nullptr}, {"denom", 1}};
+        Json entity = {{"spinRequest", spinRequest}, {"machineType", "sample25"}, {"useItemId", 0},
+                       {"guideStateID", 0},          {"machineId", nullptr},      {"requestSN", requestSN}};
         httplib::Client client("127.0.0.1", player.port);
-        const auto reply = client.Post("/game/ServerService/postMessage", {{"Authorization", player.token}},
-                                       Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
+        const auto reply =
+            client.Post("/game/ServerService/postMessage", {{"Authorization", player.token}},
+                        Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
         if (!reply) return nullptr;
         return Json::parse(Json::parse(reply->body).value("entity", "{}"), nullptr, false);
     }

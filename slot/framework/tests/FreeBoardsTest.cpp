@@ -1,8 +1,8 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/tests/TestFolders.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/tests/TestFolders.h"
 #include "engine/ui/Text.h"
 #include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/flows/FreeIdleFlowCmd.h"
@@ -60,7 +60,9 @@ protected:
         object->transform()->SetParent(parent->transform());
         return object;
     }
-    static bool Shows(const engine::Ref<FreeBoardGroup>& group) { return group && group->gameObject()->activeInHierarchy(); }
+    static bool Shows(const engine::Ref<FreeBoardGroup>& group) {
+        return group && group->gameObject()->activeInHierarchy();
+    }
     static std::string Text(const engine::Ref<FreeBoardGroup>& group) { return group ? group->lable->text() : "-"; }
 
     // `configure` sets the view's authored fields before it comes alive.

@@ -1,8 +1,8 @@
-#include "engine/runtime/BuildPaths.h"
 #include "core/MessageListenerAttribute.h"
 #include "core/extensions/CustomStringExtension.h"
 #include "engine/loop/Engine.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/BuildPaths.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "slot/framework/flows/FreeAfterShowWinFlowCmd.h"
@@ -58,11 +58,13 @@ struct OtherAreas {
     std::function<std::string()> retriggerText;
     void OnRequestSpin() {
         heard.push_back("spin " + (counter ? counter() : std::string()));
-        engine::Tweens::DelayedCall(0.5f, [this] { Broadcast(ReelEvent::ON_ALL_REEL_STOP); }, false);
+        engine::Tweens::DelayedCall(
+            0.5f, [this] { Broadcast(ReelEvent::ON_ALL_REEL_STOP); }, false);
     }
     void OnRequestTransition() {
         heard.push_back("transition");
-        engine::Tweens::DelayedCall(0.25f, [this] { Broadcast(TransitionEvent::ON_SHOW_COMPLETE); }, false);
+        engine::Tweens::DelayedCall(
+            0.25f, [this] { Broadcast(TransitionEvent::ON_SHOW_COMPLETE); }, false);
     }
     void OnStartBoardComplete() { heard.push_back("start board done"); }
     void OnWaitClick() { heard.push_back("wait click"); }
@@ -133,8 +135,10 @@ ENGINE_TYPE(FreeGameFixture::OtherAreas, "FreeGameFixture.OtherAreas") {
                 {MessageListenerAttribute(Korvane::Slot::TransitionEvent::REQUEST_SHOW)})
         .Method("OnStartBoardComplete", &OtherAreas::OnStartBoardComplete,
                 {MessageListenerAttribute(FreeBoardEvent::ON_START_BOARD_COMPLETE)})
-        .Method("OnWaitClick", &OtherAreas::OnWaitClick, {MessageListenerAttribute(FreeBoardEvent::ON_WAIT_CLICK_BOARD_SHOW)})
-        .Method("OnClickScreen", &OtherAreas::OnClickScreen, {MessageListenerAttribute(FreeBoardEvent::ON_CLICK_SCREEN)})
+        .Method("OnWaitClick", &OtherAreas::OnWaitClick,
+                {MessageListenerAttribute(FreeBoardEvent::ON_WAIT_CLICK_BOARD_SHOW)})
+        .Method("OnClickScreen", &OtherAreas::OnClickScreen,
+                {MessageListenerAttribute(FreeBoardEvent::ON_CLICK_SCREEN)})
         .Method("OnRetriggerBoardComplete", &OtherAreas::OnRetriggerBoardComplete,
                 {MessageListenerAttribute(FreeBoardEvent::ON_RETRIGGER_BOARD_COMPLETE)})
         .Method("OnCompleteBoardComplete", &OtherAreas::OnCompleteBoardComplete,
@@ -216,8 +220,6 @@ protected:
         return root;
     }
 
-
-
     static std::string Text(const engine::Ref<FreeBoardGroup>& group) {
         return group && group->lable ? group->lable->text() : std::string("-");
     }
@@ -228,19 +230,20 @@ protected:
     // The free scene's root with its boards (single ones, or chains of one still board each, the
     // start board waiting for the tap) and counter; the views come alive with the scene.
     void BuildFreeScene() {
-        freeRoot = Root("FreeGame", GameScene::Free,
-                        {Setting(GameState::Init, {Make<FreeInitFlowCmd>()}),
-                         Setting(GameState::FeatureStart, {Make<FreeBoardFeatureStartFlowCmd>(), Make<FreeInitAllBGMCmd>()}),
-                         Setting(GameState::Idle, {Make<FreeIdleFlowCmd>()}),
-                         Setting(GameState::Prespin, {Make<FreePrespinFlowCmd>()}),
-                         Setting(GameState::Spin, {Make<FreeSpinFlowCmd>()}),
-                         Setting(GameState::RollComplete, {Make<WinStubCmd>()}),
-                         Setting(GameState::ShowScatter, {Make<FreeBoardShowScatterFlowCmd>(), Make<ScatterStubCmd>()}),
-                         Setting(GameState::AfterScatter, {MoveTo(GameState::AfterShowWin)}),
-                         Setting(GameState::AfterShowWin, {Make<FreeAfterShowWinFlowCmd>()}),
-                         Setting(GameState::FeatureComplete,
-                                 {Make<FreeBoardFeatureCompleteFlowCmd>(), Make<FreeCompleteFlowCmd>()}),
-                         Setting(GameState::Transition, {Make<Korvane::Slot::TransitionCmd>()})});
+        freeRoot =
+            Root("FreeGame", GameScene::Free,
+                 {Setting(GameState::Init, {Make<FreeInitFlowCmd>()}),
+                  Setting(GameState::FeatureStart, {Make<FreeBoardFeatureStartFlowCmd>(), Make<FreeInitAllBGMCmd>()}),
+                  Setting(GameState::Idle, {Make<FreeIdleFlowCmd>()}),
+                  Setting(GameState::Prespin, {Make<FreePrespinFlowCmd>()}),
+                  Setting(GameState::Spin, {Make<FreeSpinFlowCmd>()}),
+                  Setting(GameState::RollComplete, {Make<WinStubCmd>()}),
+                  Setting(GameState::ShowScatter, {Make<FreeBoardShowScatterFlowCmd>(), Make<ScatterStubCmd>()}),
+                  Setting(GameState::AfterScatter, {MoveTo(GameState::AfterShowWin)}),
+                  Setting(GameState::AfterShowWin, {Make<FreeAfterShowWinFlowCmd>()}),
+                  Setting(GameState::FeatureComplete,
+                          {Make<FreeBoardFeatureCompleteFlowCmd>(), Make<FreeCompleteFlowCmd>()}),
+                  Setting(GameState::Transition, {Make<Korvane::Slot::TransitionCmd>()})});
         engine::GameObject* boardsObject = engine::GameObject::Create("Boards");
         boardsObject->transform()->SetParent(freeRoot->transform());
         boardsObject->SetActive(false);
@@ -289,7 +292,9 @@ protected:
         counter->freeSpinTimesLabel = slottest::TextLabel(counterObject, "Times");
         counter->freeSpinTotalTimesLabel = slottest::TextLabel(counterObject, "Total");
         counterObject->SetActive(true);
-        areas.counter = [this] { return counter->freeSpinTimesLabel->text() + "/" + counter->freeSpinTotalTimesLabel->text(); };
+        areas.counter = [this] {
+            return counter->freeSpinTimesLabel->text() + "/" + counter->freeSpinTotalTimesLabel->text();
+        };
     }
 
     // Shows the base spin's reply, then the intro sends the game into the Free scene.
@@ -311,7 +316,9 @@ protected:
     bool RunUntil(const std::function<bool()>& done, double seconds = 120) {
         return engine::Engine::RunUntil(done, engine::RunLimit::Seconds(seconds));
     }
-    bool BackInBase() { return gameState->curScene == GameScene::Base && !areas.heard.empty() && areas.heard.back() == "base init"; }
+    bool BackInBase() {
+        return gameState->curScene == GameScene::Base && !areas.heard.empty() && areas.heard.back() == "base init";
+    }
     bool Heard(const std::string& what) const {
         return std::find(areas.heard.begin(), areas.heard.end(), what) != areas.heard.end();
     }
@@ -328,7 +335,8 @@ protected:
             heard.push_back("spin " + std::to_string(info.roundNumber) + "/" + std::to_string(info.totalRound));
             if (info.addRound > 0)
                 heard.push_back("retrigger board " + std::to_string(info.addRound) + " done, counter " +
-                                std::to_string(info.roundNumber) + "/" + std::to_string(info.totalRound + info.addRound));
+                                std::to_string(info.roundNumber) + "/" +
+                                std::to_string(info.totalRound + info.addRound));
         }
         heard.insert(heard.end(), {"complete board done", "transition", "base init"});
         return heard;
@@ -452,7 +460,8 @@ TEST(FreeSceneFilesTest, EveryShowScatterListFindsTheTriggerBeforeTheRetriggerBo
         const std::string type = command.value("type", std::string());
         return type.substr(type.rfind('.') + 1);
     };
-    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node, const std::string& file) {
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
+                                                                              const std::string& file) {
         if (node.is_array()) {
             for (const nlohmann::json& item : node) walk(item, file);
             return;

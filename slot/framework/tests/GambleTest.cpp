@@ -73,7 +73,8 @@ protected:
         view->player3 = Card(table.Get(), "Player3");
         view->timeToFlipOtherCards = 0.5f;
         for (int32_t id = 0; id <= kBack; ++id)
-            view->pokerSprites.push_back(std::make_shared<engine::Sprite>("card" + std::to_string(id), nullptr, engine::Rect{}));
+            view->pokerSprites.push_back(
+                std::make_shared<engine::Sprite>("card" + std::to_string(id), nullptr, engine::Rect{}));
         engine::GameObject* buttons = Child(table.Get(), "Buttons");
         Child(buttons, "Gamble");
         Child(buttons, "TakeWin");
@@ -81,12 +82,12 @@ protected:
         table->SetActive(true);
     }
     void StartGamble() {
-        StartScene(GameScene::Gamble,
-                   {Step<GambleInitFlowCmd>(GameState::Init), Step<GambleIdleFlowCmd>(GameState::Idle),
-                    Step<GamblePreSpinFlowCmd>(GameState::Prespin), Step<GambleSpinFlowCmd>(GameState::Spin),
-                    Step<GambleRollCompleteFlowCmd>(GameState::RollComplete),
-                    Step<GambleAfterShowWinFlowCmd>(GameState::AfterShowWin),
-                    Step<slottest::RestCmd>(GameState::Transition)});
+        StartScene(
+            GameScene::Gamble,
+            {Step<GambleInitFlowCmd>(GameState::Init), Step<GambleIdleFlowCmd>(GameState::Idle),
+             Step<GamblePreSpinFlowCmd>(GameState::Prespin), Step<GambleSpinFlowCmd>(GameState::Spin),
+             Step<GambleRollCompleteFlowCmd>(GameState::RollComplete),
+             Step<GambleAfterShowWinFlowCmd>(GameState::AfterShowWin), Step<slottest::RestCmd>(GameState::Transition)});
         ASSERT_TRUE(RunUntilState(GameState::Idle));
     }
     // The face a card shows, by card id; -1 for none.
@@ -100,11 +101,14 @@ protected:
     bool PlayerCardsOpen() const { return view->player0->ClickEnabled() && view->player3->ClickEnabled(); }
     // Until the duel's cards are all shown and the flow has decided what follows.
     bool RunUntilDecided() {
-        return engine::Engine::RunUntil([this] { return stateProxy->curState == GameState::Idle || stateProxy->curState == GameState::Transition; },
-                                        engine::RunLimit::Frames(600));
+        return engine::Engine::RunUntil(
+            [this] { return stateProxy->curState == GameState::Idle || stateProxy->curState == GameState::Transition; },
+            engine::RunLimit::Frames(600));
     }
     // The Gamble scene left for the base game.
-    bool Left() const { return stateProxy->curState == GameState::Transition && stateProxy->nextScene == GameScene::Base; }
+    bool Left() const {
+        return stateProxy->curState == GameState::Transition && stateProxy->nextScene == GameScene::Base;
+    }
 
     std::shared_ptr<BalanceProxy> balance;
     std::shared_ptr<InitProxy> init;
@@ -119,7 +123,8 @@ TEST_F(GambleTest, DuelsWonAndLostMoveTheWinAndTheCreditAsTheServerDoesAndTaking
     MakeTable();
     bool won = false, lost = false, collected = false;
     for (int series = 0; series < 30 && !(lost && collected); ++series) {
-        const Json round = SpinUntil([](const Json& reply) { return reply["spinResult"]["playerTotalWin"].get<int64_t>() > 0; });
+        const Json round =
+            SpinUntil([](const Json& reply) { return reply["spinResult"]["playerTotalWin"].get<int64_t>() > 0; });
         ASSERT_TRUE(round.is_object());
         // The base game has taken the round's win, as the server has.
         credit = ServerCredit();
@@ -214,10 +219,13 @@ TEST_F(GambleTest, AnUnplayableReplyEndsTheSeriesWithAnErrorAndTheCreditAsItWas)
     };
     const std::vector<Case> cases = {
         {"<html>busy</html>", "the gamble reply cannot be played: unreadable"},
-        {R"({"doublePlayResult":"jackpot","playerWin":20,"playInfo":[1,2,3,4,5],"spinCount":1})", "\"jackpot\" is none of"},
+        {R"({"doublePlayResult":"jackpot","playerWin":20,"playInfo":[1,2,3,4,5],"spinCount":1})",
+         "\"jackpot\" is none of"},
         {R"({"doublePlayResult":"playerWin","playerWin":20,"playInfo":[1,2,3],"spinCount":1})", "deals 3 cards, not 5"},
-        {R"({"doublePlayResult":"playerWin","playerWin":-20,"playInfo":[1,2,3,4,5],"spinCount":1})", "the win -20 is negative"},
-        {R"({"doublePlayResult":"playerWin","playerWin":20,"playInfo":[1,2,60,4,5],"spinCount":1})", "card 60 is no card"},
+        {R"({"doublePlayResult":"playerWin","playerWin":-20,"playInfo":[1,2,3,4,5],"spinCount":1})",
+         "the win -20 is negative"},
+        {R"({"doublePlayResult":"playerWin","playerWin":20,"playInfo":[1,2,60,4,5],"spinCount":1})",
+         "card 60 is no card"},
         {R"({"doublePlayResult":"tie","playerWin":10,"playInfo":[1,52,3,4,5],"spinCount":1})", "card 52 is no card"},
     };
     for (const Case& c : cases) {
@@ -249,8 +257,8 @@ TEST_F(GambleTest, TheSeriesGoesOnAfterATieOrAWinUntilTheDuelsOrTheLimitRunOut) 
     };
     struct Duel {
         std::string reply;
-        bool pick;                      // the player picks position 1
-        std::vector<int32_t> faces;     // banker, positions 0 to 3, once all are shown
+        bool pick;                   // the player picks position 1
+        std::vector<int32_t> faces;  // banker, positions 0 to 3, once all are shown
         int64_t credit;
         bool leaves;
     };

@@ -1,10 +1,10 @@
 #include "core/MessageListenerAttribute.h"
+#include "engine/input/Gyroscope.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/LayerMask.h"
 #include "engine/runtime/Random.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/ui/CameraEvent.h"
-#include "engine/input/Gyroscope.h"
 #include "slot/framework/ui/GameCameraMediator.h"
 #include "slot/framework/ui/GyroscopeController.h"
 #include "slot/framework/ui/ObjShakeWithAnimation.h"
@@ -116,8 +116,9 @@ protected:
 TEST_F(GameCameraTest, TheDampingCurveRunsFromOneAtTheStartToZeroAtTheEnd) {
     struct Case {
         float x, d, expected;
-    } cases[] = {{0, 0, 1},        {0, 0.5f, 1}, {0, 1, 1},    {-1, 0, 1}, {0.5f, 0, 0.421875f},
-                 {1, 0, 0},        {1, 1, 0},    {2, 0.3f, 0}, {0.5f, 1, std::pow(1 - std::pow(0.5f, 0.25f), 3.0f)}};
+    } cases[] = {{0, 0, 1},  {0, 0.5f, 1},         {0, 1, 1},
+                 {-1, 0, 1}, {0.5f, 0, 0.421875f}, {1, 0, 0},
+                 {1, 1, 0},  {2, 0.3f, 0},         {0.5f, 1, std::pow(1 - std::pow(0.5f, 0.25f), 3.0f)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " d " << c.d);
         EXPECT_NEAR(GameCamera::DampingCurve(c.x, c.d), c.expected, 1e-6f);
@@ -278,10 +279,10 @@ TEST_F(GameCameraTest, TheTiltFollowsTheGyroscopeAndStopsExactlyAtItsBounds) {
         Vector3 rate;
         Vector3 expected;
     } cases[] = {
-        {{0, -0.5f, 0}, {1, 0.5f, 3}},     // 0.9 + 0.5 stops at 1
+        {{0, -0.5f, 0}, {1, 0.5f, 3}},      // 0.9 + 0.5 stops at 1
         {{0, 0.25f, 0}, {0.75f, 0.5f, 3}},  // within the bounds, the whole step
-        {{-2, 0, 0}, {0.75f, -1, 3}},      // 0.5 - 2 stops at -1
-        {{0, 0, 9}, {0.75f, -1, 3}},       // turning about the view axis moves nothing
+        {{-2, 0, 0}, {0.75f, -1, 3}},       // 0.5 - 2 stops at -1
+        {{0, 0, 9}, {0.75f, -1, 3}},        // turning about the view axis moves nothing
     };
     engine::Gyroscope::InjectRotationRate({});
     engine::Engine::RunFrames(1);

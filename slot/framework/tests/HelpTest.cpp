@@ -49,8 +49,9 @@ protected:
         machine->curMonthRecordInfoList = {{"AccumulateMagCount50", 6}, {"AccumulateMagCount20", 9}};
         machine->lastMonthRecordInfoList = {{"AccumulateMagCount20", 31}};
         GameSettingInfo& setting = lobby.gameInfo.gameSettingInfo.emplace();
-        setting.gameSetting.featureDisplayKey = {"AccumulateMagCount20", "AccumulateMagCount50", "AccumulateMagCountX",
-                                                 "AccumulateMagCount300", "AccumulateMagCount100", "AccumulateMagCount500"};
+        setting.gameSetting.featureDisplayKey = {"AccumulateMagCount20",  "AccumulateMagCount50",
+                                                 "AccumulateMagCountX",   "AccumulateMagCount300",
+                                                 "AccumulateMagCount100", "AccumulateMagCount500"};
     }
     void TearDown() override {
         for (const engine::Ref<engine::GameObject>& object : made)
@@ -77,8 +78,11 @@ protected:
         engine::GameObject* object = Make("Language");
         object->SetActive(false);
         auto table = std::make_shared<Korvane::LanguageTable>();
-        table->languageSettings = {{"HELP_RULES", "Rules"}, {"HELP_LINES", "Pay Lines"}, {"HELP_MACHINE", "Machine"},
-                                   {"Help_MachineNumGroupStringFormat", "{0} / {1} / No.{2}"}, {"HELP_MULTIPLE", "x"}};
+        table->languageSettings = {{"HELP_RULES", "Rules"},
+                                   {"HELP_LINES", "Pay Lines"},
+                                   {"HELP_MACHINE", "Machine"},
+                                   {"Help_MachineNumGroupStringFormat", "{0} / {1} / No.{2}"},
+                                   {"HELP_MULTIPLE", "x"}};
         object->AddComponent<Korvane::LanguageService>()->languageTables = {{::LanguageType::ENG, {table}}};
         object->SetActive(true);
     }

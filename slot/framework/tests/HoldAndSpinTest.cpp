@@ -65,31 +65,39 @@ struct SceneStandIn {
         reelProxy->allSymbols.assign(5, std::vector<SymbolViewInfo>(3));
         for (int reel = 0; reel < 5; ++reel)
             for (int row = 0; row < 3; ++row)
-                reelProxy->allSymbols[static_cast<size_t>(reel)][static_cast<size_t>(row)].position = {2.0f * reel, -2.0f * row};
+                reelProxy->allSymbols[static_cast<size_t>(reel)][static_cast<size_t>(row)].position = {2.0f * reel,
+                                                                                                       -2.0f * row};
         bus->Broadcast(ReelProxyEvent::ON_SYMBOL_SETUP);
     }
     void OnRequestSpin() {
         ++spins;
         bus->Broadcast(ReelEvent::ON_REEL_START_ROLLING);
-        engine::Tweens::DelayedCall(0.3f, [this] {
-            for (int32_t cell = 0; cell < 15; ++cell) {
-                reelProxy->reelRollingInfo.curReelIndex = cell;
-                bus->Broadcast(ReelEvent::ON_SINGLE_REEL_STOP);
-            }
-            bus->Broadcast(ReelEvent::ON_ALL_REEL_STOP);
-        }, false);
+        engine::Tweens::DelayedCall(
+            0.3f,
+            [this] {
+                for (int32_t cell = 0; cell < 15; ++cell) {
+                    reelProxy->reelRollingInfo.curReelIndex = cell;
+                    bus->Broadcast(ReelEvent::ON_SINGLE_REEL_STOP);
+                }
+                bus->Broadcast(ReelEvent::ON_ALL_REEL_STOP);
+            },
+            false);
     }
     void OnSwitchSymbolDone() { heard.push_back("symbols switched"); }
     void OnWaitClick() {
         heard.push_back("wait for a tap");
-        engine::Tweens::DelayedCall(0.5f, [this] { bus->Broadcast(UIEvent::ON_SPIN_DOWN); }, false);
+        engine::Tweens::DelayedCall(
+            0.5f, [this] { bus->Broadcast(UIEvent::ON_SPIN_DOWN); }, false);
     }
     void OnSwitchSpinTime() { counterShown.push_back(linkProxy->respinChanceForUI); }
     void OnHideSpinTimePanel() {
         heard.push_back("counter hidden");
-        engine::Tweens::DelayedCall(0.5f, [this] {
-            if (counter) counter->OnShowCollectBoardComplete();
-        }, false);
+        engine::Tweens::DelayedCall(
+            0.5f,
+            [this] {
+                if (counter) counter->OnShowCollectBoardComplete();
+            },
+            false);
     }
     void OnCompleteBoardComplete() { heard.push_back("complete board done"); }
     void OnCollectEffect() { ++collectEffects; }
@@ -102,7 +110,8 @@ ENGINE_TYPE(HoldAndSpinFixture::SceneStandIn, "HoldAndSpinFixture.SceneStandIn")
     using HoldAndSpinFixture::SceneStandIn;
     using Korvane::Slot::LinkEvent;
     using L = MessageListenerAttribute;
-    type.Method("OnGetAllSymbolPos", &SceneStandIn::OnGetAllSymbolPos, {L(Korvane::Slot::ReelEvent::REQUEST_GET_ALL_SYMBOL_POS)})
+    type.Method("OnGetAllSymbolPos", &SceneStandIn::OnGetAllSymbolPos,
+                {L(Korvane::Slot::ReelEvent::REQUEST_GET_ALL_SYMBOL_POS)})
         .Method("OnRequestSpin", &SceneStandIn::OnRequestSpin, {L(Korvane::Slot::ReelEvent::REQUEST_SPIN)})
         .Method("OnSwitchSymbolDone", &SceneStandIn::OnSwitchSymbolDone, {L(LinkEvent::ON_SWITCH_SYMBOL_DONE)})
         .Method("OnSwitchSpinTime", &SceneStandIn::OnSwitchSpinTime, {L(LinkEvent::REQUEST_SWITCH_SPIN_TIME)})
@@ -194,13 +203,20 @@ protected:
     // counter back to three after one without a lock.
     Json FeatureReply() {
         for (int i = 0; i < 20000; ++i) {
-            Json spinRequest = {{"betLine", 25}, {"lineBet", 1}, {"playerBet", 0}, {"waysBet", 0}, {"wayGameBetColumn", 0},
-                                {"operation", "baseGame"}, {"extraBetType", nullptr}, {"denom", 1}};
-            Json entity = {{"spinRequest", spinRequest}, {"machineType", "samplelink"}, {"useItemId", 0}, {"guideStateID", 0},
-                           {"machineId", nullptr}, {"requestSN", "link-" + std::to_string(i)}};
+            Json spinRequest = {{"betLine", 25},           {"lineBet", 1},
+                                {"playerBet", 0},          {"waysBet", 0},
+                                {"wayGameBetColumn", 0},   {"operation", "baseGame"},
+                                {"extraBetType", nullptr}, {"denom", 1}};
+            Json entity = {{"spinRequest", spinRequest},
+                           {"machineType", "samplelink"},
+                           {"useItemId", 0},
+                           {"guideStateID", 0},
+                           {"machineId", nullptr},
+                           {"requestSN", "link-" + std::to_string(i)}};
             httplib::Client client("127.0.0.1", player.port);
-            const auto reply = client.Post("/game/ServerService/postMessage", {{"Authorization", player.token}},
-                                           Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
+            const auto reply =
+                client.Post("/game/ServerService/postMessage", {{"Authorization", player.token}},
+                            Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
             if (!reply) return nullptr;
             Json spun = Json::parse(Json::parse(reply->body).value("entity", "{}"));
             const Json& record = spun["spinResult"]["baseGameResult"]["extendInfoForbaseGameResult"];
@@ -216,7 +232,8 @@ protected:
         return nullptr;
     }
     std::shared_ptr<Korvane::Protocol::SpinResponseEntity> Entity(const Json& reply) {
-        return std::make_shared<Korvane::Protocol::SpinResponseEntity>(Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(reply.dump()));
+        return std::make_shared<Korvane::Protocol::SpinResponseEntity>(
+            Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(reply.dump()));
     }
 
     template <class Command>
@@ -277,7 +294,8 @@ protected:
     }
     int32_t Locked() const {
         int32_t count = 0;
-        for (const auto& reel : locks->symbolHasLocked()) count += static_cast<int32_t>(std::count(reel.begin(), reel.end(), true));
+        for (const auto& reel : locks->symbolHasLocked())
+            count += static_cast<int32_t>(std::count(reel.begin(), reel.end(), true));
         return count;
     }
 
@@ -305,7 +323,8 @@ TEST_F(HoldAndSpinTest, AFeatureIsReplayedFromItsSpinReplyAndItsCollectPaysWhatT
     ASSERT_TRUE(RunUntilState(GameState::Spin));
     stateProxy->preScene = GameScene::Base;
     spin->SetData(Entity(reply));
-    ASSERT_TRUE(engine::Engine::RunUntil([this] { return stateProxy->curScene == GameScene::Link; }, engine::RunLimit::Frames(60)));
+    ASSERT_TRUE(engine::Engine::RunUntil([this] { return stateProxy->curScene == GameScene::Link; },
+                                         engine::RunLimit::Frames(60)));
     EXPECT_EQ(balance->Win(), lineWin) << "the feature's win is shown after the feature";
     int32_t values = 0;
     for (const auto& reel : record["initLockScreen"])
@@ -315,7 +334,8 @@ TEST_F(HoldAndSpinTest, AFeatureIsReplayedFromItsSpinReplyAndItsCollectPaysWhatT
     PlayLinkScene();
     EXPECT_EQ(stateProxy->curScene, GameScene::Base);
     EXPECT_EQ(standIn.spins, rounds) << "one spin of the cells per round of the record, no request";
-    EXPECT_EQ(standIn.counterShown, record["respinRound"].get<std::vector<int32_t>>()) << "3 after every new lock, one less without";
+    EXPECT_EQ(standIn.counterShown, record["respinRound"].get<std::vector<int32_t>>())
+        << "3 after every new lock, one less without";
     EXPECT_TRUE(link->isLinkComplete);
 
     // Every locked cell of the last round is paid: its multiple of the total bet or its jackpot.
@@ -333,8 +353,10 @@ TEST_F(HoldAndSpinTest, AFeatureIsReplayedFromItsSpinReplyAndItsCollectPaysWhatT
     EXPECT_EQ(collect->currentPoint(), record["extendPlayerWin"].get<int64_t>());
     EXPECT_EQ(collect->currentPoint(), totalWin - lineWin) << "the collect adds up to the reply's feature win";
     EXPECT_EQ(collect->TMP_totalPoint->text(), CustomStringExtension::ToCredit(totalWin - lineWin));
-    EXPECT_EQ(boards->completeGroup->lable->text(), CustomStringExtension::ToCredit(totalWin - lineWin)) << "the completion board";
-    const std::vector<std::string> seen(standIn.heard.begin(), standIn.heard.begin() + std::min<size_t>(standIn.heard.size(), 3));
+    EXPECT_EQ(boards->completeGroup->lable->text(), CustomStringExtension::ToCredit(totalWin - lineWin))
+        << "the completion board";
+    const std::vector<std::string> seen(standIn.heard.begin(),
+                                        standIn.heard.begin() + std::min<size_t>(standIn.heard.size(), 3));
     EXPECT_EQ(seen, (std::vector<std::string>{"symbols switched", "wait for a tap", "counter hidden"}));
     EXPECT_EQ(standIn.heard.back(), "complete board done");
     for (const auto& reel : link->refreshScreenSymbol)
@@ -369,7 +391,8 @@ TEST_F(HoldAndSpinTest, AFreeSpinThatTriggersTheFeatureReturnsToTheFreeGameWithT
     ASSERT_TRUE(RunUntilState(GameState::Spin));
     stateProxy->preScene = GameScene::Free;
     spin->SetData(Entity(reply));
-    ASSERT_TRUE(engine::Engine::RunUntil([this] { return stateProxy->curScene == GameScene::Link; }, engine::RunLimit::Frames(60)))
+    ASSERT_TRUE(engine::Engine::RunUntil([this] { return stateProxy->curScene == GameScene::Link; },
+                                         engine::RunLimit::Frames(60)))
         << "the free round's record starts the feature";
     EXPECT_EQ(balance->Win(), kBefore + lineWin) << "the running win with the round's line win, the feature after it";
     EXPECT_EQ(link->linkAndCurrentFreeWin, kBefore + roundWin);
@@ -424,7 +447,8 @@ TEST_F(HoldAndSpinTest, AMalformedOrMissingRecordIsReportedAndTheSpinEndsWithIts
         {"no record", with([](Json& r) { r = nullptr; }), "hold-and-spin record: absent"},
         {"text that is no JSON", with([](Json& r) { r = "{\"totalRespinRound\": 2,"; }), "the text is no JSON"},
         {"a round short", with([](Json& r) { r["lockScreen"].erase(r["lockScreen"].size() - 1); }), "lockScreen has"},
-        {"a cell without a stop", with([](Json& r) { r["respinResult"][0]["rngInfo"].erase(14); }), "rngInfo has no stop per cell"},
+        {"a cell without a stop", with([](Json& r) { r["respinResult"][0]["rngInfo"].erase(14); }),
+         "rngInfo has no stop per cell"},
         {"a reel short", with([](Json& r) { r["initLockScreen"].erase(4); }), "initLockScreen has no 5 reels"},
         {"a wrong type", with([](Json& r) { r["jpWinInRound"] = "many"; }), "hold-and-spin record"},
     };

@@ -39,9 +39,8 @@ protected:
             templates.emplace_back(item);
         }
         agent = Shared<Korvane::Slot::SlotAgentProxy>();
-        agent->SlotAgent().onGameEventTrigger.Add(
-            engine::Delegate<void(const std::string&, const engine::Any&)>(
-                [this](const std::string& evt, const engine::Any&) { lobbyHeard.push_back(evt); }));
+        agent->SlotAgent().onGameEventTrigger.Add(engine::Delegate<void(const std::string&, const engine::Any&)>(
+            [this](const std::string& evt, const engine::Any&) { lobbyHeard.push_back(evt); }));
     }
     void TearDown() override {
         agent->SlotAgent().onGameEventTrigger.Clear();
@@ -50,9 +49,8 @@ protected:
     }
     template <class View = Korvane::Slot::ReelView>
     View* BuildWithItems(int32_t columns, int32_t rows) {
-        return BuildReels<View>(columns, rows, [this](Korvane::Slot::ReelView& view) {
-            view.symbolItemPreset = templates;
-        });
+        return BuildReels<View>(columns, rows,
+                                [this](Korvane::Slot::ReelView& view) { view.symbolItemPreset = templates; });
     }
     // Requests a spin with a treasure drop of `kind`, hands the result over and runs until the
     // column `column` starts settling.
@@ -87,7 +85,8 @@ TEST_F(ItemDropTest, ADropRidesOnItsCellFliesOnceTheReelHasStoppedAndReportsToTh
     bool ridesOnItsRow = false;
     engine::Vector3 offset;
     column->onDamping.Add(engine::Delegate<void(int32_t)>([&](int32_t) {
-        ridesOnItsRow = item->gameObject()->activeSelf() && item->transform()->parent() == column->GetSymbolView(y)->transform();
+        ridesOnItsRow =
+            item->gameObject()->activeSelf() && item->transform()->parent() == column->GetSymbolView(y)->transform();
         offset = item->transform()->localPosition();
     }));
     SpinWithDrop(Korvane::Slot::ReelProxy::SYMBOL_ITEM_CARD, static_cast<size_t>(x), 17);
@@ -197,7 +196,8 @@ TEST_F(ItemDropTest, OnAnIndependentCellSetTheDropLandsOnItsCellAndFliesForTheLa
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(reels->singleReelViews[7]->symbolItem.Get(), item);
     Broadcast(Korvane::Slot::ReelEvent::ON_SPIN_DATA_SETUP);
-    ASSERT_TRUE(engine::Engine::RunUntil([&] { return watcher.Of("stop").size() == 8; }, engine::RunLimit::Seconds(10)));
+    ASSERT_TRUE(
+        engine::Engine::RunUntil([&] { return watcher.Of("stop").size() == 8; }, engine::RunLimit::Seconds(10)));
     EXPECT_TRUE(item->IsFlying());
     engine::Engine::RunFor(0.95f);
     EXPECT_EQ(called, 0) << "cell 7 of five durations flies for the last, 1 s";

@@ -1,7 +1,7 @@
 #include "engine/anim/Animator.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/link/LinkEvent.h"
 #include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/tests/CreditBarFixture.h"
@@ -24,7 +24,8 @@ struct LinkEar {
 ENGINE_TYPE(JackpotFixture::LinkEar, "JackpotFixture.LinkEar") {
     using JackpotFixture::LinkEar;
     using Korvane::Slot::LinkEvent;
-    type.Method("OnFirstCollect", &LinkEar::OnFirstCollect, {MessageListenerAttribute(LinkEvent::REQUEST_FIRST_COLLECT_POINT_EFFECT)})
+    type.Method("OnFirstCollect", &LinkEar::OnFirstCollect,
+                {MessageListenerAttribute(LinkEvent::REQUEST_FIRST_COLLECT_POINT_EFFECT)})
         .Method("OnGrandWinComplete", &LinkEar::OnGrandWinComplete,
                 {MessageListenerAttribute(LinkEvent::ON_SHOW_GRAND_WIN_COMPLETE)});
 }
@@ -119,8 +120,8 @@ TEST_F(JackpotMeterTest, ALinkSpinsJackpotWinsMoveTheirMetersAtOnceAndTheGrandBo
     spin->entity = std::make_shared<Korvane::Protocol::SpinResponseEntity>();
     spin->entity->spinResult.emplace();
     spin->entity->spinResult->baseGameResult.emplace();
-    spin->entity->spinResult->baseGameResult->extendInfoForbaseGameResult = lobbyrecord::Json::parse(
-        R"({"jpSymbolInRound":[[7, 7]],"jpWinInRound":[[0, 0]]})");
+    spin->entity->spinResult->baseGameResult->extendInfoForbaseGameResult =
+        lobbyrecord::Json::parse(R"({"jpSymbolInRound":[[7, 7]],"jpWinInRound":[[0, 0]]})");
     bus->Broadcast(LinkEvent::ON_JP_DATA_SETUP);
     engine::Engine::RunFor(5);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"5,000", "2,000", "800", "300"})) << "no jackpot cell, no change";
@@ -169,7 +170,8 @@ TEST_F(JackpotMeterTest, ALinkSpinsJackpotWinsMoveTheirMetersAtOnceAndTheGrandBo
             if (item && item->gameObject()->activeSelf()) text += item->sprite()->name;
         return text;
     };
-    link->extendGameResult = Korvane::Slot::LinkRespinGameResult::Read(spin->entity->spinResult->baseGameResult->extendInfoForbaseGameResult);
+    link->extendGameResult = Korvane::Slot::LinkRespinGameResult::Read(
+        spin->entity->spinResult->baseGameResult->extendInfoForbaseGameResult);
 
     bus->Broadcast(LinkEvent::REQUEST_SHOW_GRAND_WIN);
     EXPECT_TRUE(panel->activeSelf());
@@ -195,7 +197,8 @@ TEST_F(JackpotMeterTest, ALinkSpinsJackpotWinsMoveTheirMetersAtOnceAndTheGrandBo
 
 TEST_F(JackpotMeterTest, AReplayTakesItsPoolsFromALinkResultOnly) {
     EXPECT_FALSE(meters->SetPoolInitData(lobbyrecord::Json::parse(R"({"other":1})")));
-    EXPECT_FALSE(meters->SetPoolInitData(lobbyrecord::Json::parse(R"({"jpPoolInitValue":[],"jpPoolCurrentValue":[1,2,3,4]})")));
+    EXPECT_FALSE(
+        meters->SetPoolInitData(lobbyrecord::Json::parse(R"({"jpPoolInitValue":[],"jpPoolCurrentValue":[1,2,3,4]})")));
     EXPECT_FALSE(meters->SetPoolInitData(lobbyrecord::Json::parse(R"([1,2])")));
     EXPECT_FALSE(meters->alreadyInit);
     EXPECT_TRUE(meters->SetPoolInitData(

@@ -67,7 +67,8 @@ protected:
         result->screen = std::vector<std::vector<int32_t>>(5, std::vector<int32_t>(3, 1));
         BuildReels(5, 3);
         for (int32_t c = 0; c < 5; ++c)
-            reels->singleReelViews[static_cast<size_t>(c)]->transform()->SetLocalPosition(engine::Vector3(2.4f * static_cast<float>(c), 0, 0));
+            reels->singleReelViews[static_cast<size_t>(c)]->transform()->SetLocalPosition(
+                engine::Vector3(2.4f * static_cast<float>(c), 0, 0));
         Broadcast(Korvane::Slot::ReelEvent::REQUEST_GET_ALL_SYMBOL_POS);
         Shared<IListener>()->AddListener(&hits);
 
@@ -195,7 +196,8 @@ TEST_F(LandingTest, ThresholdsHoldLandingsBackAndABrokenChainEndsThoseAlreadyPla
     RunUntilStopped(2);
     EXPECT_TRUE(Playing().empty()) << "two hits are below the threshold";
     RunUntilStopped(3);
-    EXPECT_EQ(Playing(), (std::vector<Shown>{{2, 2, kSymbol, "Land2"}, {1, 1, kSymbol, "Land2"}, {0, 0, kSymbol, "Land2"}}))
+    EXPECT_EQ(Playing(),
+              (std::vector<Shown>{{2, 2, kSymbol, "Land2"}, {1, 1, kSymbol, "Land2"}, {0, 0, kSymbol, "Land2"}}))
         << "the third starts all three, with reel 2's clips";
     ASSERT_TRUE(engine::Engine::RunUntil([&] { return watcher.allStops == 1; }, engine::RunLimit::Seconds(5)));
     Broadcast(Korvane::Slot::ReelHitEvent::ON_HIT_CAN_STOP);

@@ -38,7 +38,9 @@ ENGINE_TYPE(LanguageFixture::Captions, "LanguageFixture.Captions") {
         .Field("untagged", &Captions::untagged)
         .Field("count", &Captions::count, {{Korvane::LanguageAttribute, "TITLE"}});
 }
-ENGINE_TYPE(LanguageFixture::FileLanguageCmd, "LanguageFixture.FileLanguageCmd") { type.Base<Korvane::CommonLanguageCmd>(); }
+ENGINE_TYPE(LanguageFixture::FileLanguageCmd, "LanguageFixture.FileLanguageCmd") {
+    type.Base<Korvane::CommonLanguageCmd>();
+}
 
 namespace {
 
@@ -88,7 +90,9 @@ protected:
         object->SetActive(active);
         return label;
     }
-    static void ChangeLanguage(::LanguageType type) { GameBridge::Instance()->OnLanguageChange(static_cast<int32_t>(type)); }
+    static void ChangeLanguage(::LanguageType type) {
+        GameBridge::Instance()->OnLanguageChange(static_cast<int32_t>(type));
+    }
 
     // Weak: a test may destroy what it made.
     std::vector<engine::Ref<engine::GameObject>> made;
@@ -170,7 +174,9 @@ TEST_F(LanguageServiceTest, ContentIsUnescapedForRichTextAndInjectedIntoTaggedSt
     LanguageService* service = MakeService();
     EXPECT_EQ(service->GetContent("RICH", false), "one\\ntwo<br>three");
     EXPECT_EQ(service->GetContent("RICH", true), "one\ntwo<br>three");
-    EXPECT_EQ(Korvane::UnescapeText(R"(a\tb\\c\"d\u00e9\x41\q\u12)"), "a\tb\\c\"d\xC3\xA9" "Aqu12");
+    EXPECT_EQ(Korvane::UnescapeText(R"(a\tb\\c\"d\u00e9\x41\q\u12)"),
+              "a\tb\\c\"d\xC3\xA9"
+              "Aqu12");
     EXPECT_EQ(service->GetContent("NOPE", true), "");
 
     LanguageFixture::Captions captions;
@@ -188,7 +194,11 @@ TEST_F(LanguageServiceTest, TheLanguageTableFileIsReadByColumnAndBadFilesAreRepo
         std::vector<std::string> spa;
         bool dataError;
     } cases[] = {
-        {"Key,ENG,SPA\r\nA,x,y\r\n\r\nB,only\r\nC,1,2,3\r\n", {"ENG", "SPA"}, {"A=x", "B=only", "C=1"}, {"A=y", "C=2"}, false},
+        {"Key,ENG,SPA\r\nA,x,y\r\n\r\nB,only\r\nC,1,2,3\r\n",
+         {"ENG", "SPA"},
+         {"A=x", "B=only", "C=1"},
+         {"A=y", "C=2"},
+         false},
         {"Id,ENG\r\nA,x\r\n", {}, {}, {}, true},
     };
     auto dump = [](const std::vector<LanguageSetting>& list) {
@@ -228,7 +238,8 @@ TEST_F(LanguageServiceTest, TheLanguageTableFileIsReadByColumnAndBadFilesAreRepo
     cmd.DoReset();
     cmd.Execute(nullptr);
     EXPECT_TRUE(cmd.isJobComplete());
-    EXPECT_TRUE(log.Contains("File Not Found : " + folder.string() + "/Slot/LanguageTable.csv", engine::LogLevel::Warning));
+    EXPECT_TRUE(
+        log.Contains("File Not Found : " + folder.string() + "/Slot/LanguageTable.csv", engine::LogLevel::Warning));
 
     std::filesystem::create_directories(folder / "Slot");
     std::ofstream(folder / "Slot" / "LanguageTable.csv") << "Key,ENG\r\nWIN,Win\r\n";

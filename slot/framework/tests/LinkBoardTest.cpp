@@ -55,7 +55,8 @@ TEST_F(LinkBoardTest, TheBoardCountsFlaresOnEachCollectEmptiesAfterItsCollectEnd
     Shared<LinkProxy>()->respinChanceForUI = 2;
     Broadcast(LinkEvent::REQUEST_SWITCH_SPIN_TIME);
     EXPECT_EQ(Playing(), "2");
-    for (const char* collect : {LinkEvent::REQUEST_FIRST_COLLECT_POINT_EFFECT, LinkEvent::REQUEST_SHOW_LINK_COLLECT_EFFECT}) {
+    for (const char* collect :
+         {LinkEvent::REQUEST_FIRST_COLLECT_POINT_EFFECT, LinkEvent::REQUEST_SHOW_LINK_COLLECT_EFFECT}) {
         Broadcast(LinkEvent::REQUEST_SWITCH_SPIN_TIME);
         Broadcast(collect);
         EXPECT_EQ(Playing(), "linkFireOn") << collect;

@@ -72,7 +72,8 @@ TEST_F(LinkCommandsTest, TheFirstTriggerDecidesAndARespinTriggerChangesNoSceneFr
     const struct {
         std::vector<const char*> hits;
         bool freeGame;
-    } cases[] = {{{"reSpin_01", "freeGame_02"}, false}, {{"freeGame_02", "reSpin_01"}, true}, {{"noSpecialHit"}, false}};
+    } cases[] = {
+        {{"reSpin_01", "freeGame_02"}, false}, {{"freeGame_02", "reSpin_01"}, true}, {{"noSpecialHit"}, false}};
     for (const auto& c : cases) {
         spin->specialFeatureResult.clear();
         for (const char* hit : c.hits) spin->specialFeatureResult.push_back(trigger(hit));
@@ -117,9 +118,11 @@ TEST_F(LinkCommandsTest, AnInterruptedSpinThatWonAGrandOrAMajorNamesItInTheRecov
     } cases[] = {
         {"a Major", lobbyrecord::Json::parse(R"({"jpSymbolInRound": [[10002, 10001]], "jpWinInRound": [[50, 500]]})"),
          "Sample at Hall A: base spin of 50, the Major jackpot, won "},
-        {"a Grand beats a Major", lobbyrecord::Json::parse(R"({"jpSymbolInRound": [[10001], [10000]], "jpWinInRound": [[5], [9]]})"),
+        {"a Grand beats a Major",
+         lobbyrecord::Json::parse(R"({"jpSymbolInRound": [[10001], [10000]], "jpWinInRound": [[5], [9]]})"),
          "Sample at Hall A: base spin of 50, the Grand jackpot, won "},
-        {"a Minor and a Mini", lobbyrecord::Json::parse(R"({"jpSymbolInRound": [[10002, 10003]], "jpWinInRound": [[1, 2]]})"), ""},
+        {"a Minor and a Mini",
+         lobbyrecord::Json::parse(R"({"jpSymbolInRound": [[10002, 10003]], "jpWinInRound": [[1, 2]]})"), ""},
         {"a broken record", lobbyrecord::Json::parse(R"({"jpSymbolInRound": [[10001]], "jpWinInRound": "x"})"), ""},
     };
     for (const auto& c : cases) {

@@ -32,8 +32,8 @@ struct Ear {
 }  // namespace LinkGrandFixture
 
 ENGINE_TYPE(LinkGrandFixture::Ear, "LinkGrandFixture.Ear") {
-    using LinkGrandFixture::Ear;
     using Korvane::Slot::LinkEvent;
+    using LinkGrandFixture::Ear;
     using L = MessageListenerAttribute;
     type.Method("OnShake", &Ear::OnShake, {L(Korvane::Slot::CameraEvent::REQUEST_SHAKE)})
         .Method("OnFirstCollect", &Ear::OnFirstCollect, {L(LinkEvent::REQUEST_FIRST_COLLECT_POINT_EFFECT)})

@@ -116,7 +116,8 @@ TEST_F(LinkProxyTest, TextsNameJackpotsShortenValuesAndGiveNothingPastTheGrid) {
     const struct {
         int32_t code;
         const char* text;
-    } names[] = {{9999, ""}, {10000, "Grand"}, {10001, "Major"}, {10002, "Minor"}, {10003, "Mini"}, {10004, ""}, {-1, ""}};
+    } names[] = {{9999, ""},      {10000, "Grand"}, {10001, "Major"}, {10002, "Minor"},
+                 {10003, "Mini"}, {10004, ""},      {-1, ""}};
     for (const auto& name : names) EXPECT_EQ(LinkProxy::GetJPText(name.code), name.text) << name.code;
 
     LinkRespinGameResult record = Record();

@@ -126,7 +126,6 @@ TEST_F(LinkReelTest, ScreenJackpotsDrawAsTheValueSymbolWithTheirNameOrPictureAnd
 
 }  // namespace
 
-
 namespace {
 
 using namespace Korvane::Slot;
@@ -159,9 +158,11 @@ protected:
     }
     // What row `row` of reel `reel` shows: its id and its text ("-" without one).
     std::string Cell(int reel, int row) const {
-        auto* cell = dynamic_cast<LinkSymbolView*>(reels->singleReelViews[static_cast<size_t>(reel)]->GetSymbolView(row));
+        auto* cell =
+            dynamic_cast<LinkSymbolView*>(reels->singleReelViews[static_cast<size_t>(reel)]->GetSymbolView(row));
         const int id = cell->id();
-        const auto& label = id == 2 || id == 3 ? cell->linkNums[static_cast<size_t>(id)] : engine::Ref<engine::TextMesh>();
+        const auto& label =
+            id == 2 || id == 3 ? cell->linkNums[static_cast<size_t>(id)] : engine::Ref<engine::TextMesh>();
         return std::to_string(id) + ":" + (label && label->gameObject()->activeSelf() ? label->text : "-");
     }
 
@@ -239,18 +240,21 @@ TEST_F(LinkReelMediatorTest, TheGridStopsColumnByColumnReportsEachCellAsItStopsA
     result->stops.assign(15, 1);
     result->spinStrips = {ReelFixture::Strip({1, 2, 3, 4, 5, 6, 7, 8, 9, 0})};
     ASSERT_TRUE(SpinAndStop());
-    EXPECT_EQ(watcher.Of("damping"), (std::vector<std::string>{"damping 0", "damping 1", "damping 2", "damping 3", "damping 4"}))
+    EXPECT_EQ(watcher.Of("damping"),
+              (std::vector<std::string>{"damping 0", "damping 1", "damping 2", "damping 3", "damping 4"}))
         << "only the top cells drive the columns";
     const std::vector<std::string> stops = watcher.Of("stop");
     ASSERT_GE(stops.size(), 15u);
-    EXPECT_EQ(std::vector<std::string>(stops.begin(), stops.begin() + 3), (std::vector<std::string>{"stop 0", "stop 5", "stop 10"}))
+    EXPECT_EQ(std::vector<std::string>(stops.begin(), stops.begin() + 3),
+              (std::vector<std::string>{"stop 0", "stop 5", "stop 10"}))
         << "the first column comes to rest first";
     EXPECT_EQ(std::count(stops.begin(), stops.end(), "stop 5"), 2) << "once as it stops, once in cell order";
     EXPECT_EQ(stops.back(), "stop 14");
     std::vector<std::string> inOrder(stops.end() - 10, stops.end());
     EXPECT_EQ(inOrder.front(), "stop 5");
     for (int32_t cell = 0; cell < 15; ++cell)
-        EXPECT_EQ(ReelFixture::ScreenOf(*reels)[static_cast<size_t>(cell)][0], 2) << "stop 1 shows the strip's second symbol";
+        EXPECT_EQ(ReelFixture::ScreenOf(*reels)[static_cast<size_t>(cell)][0], 2)
+            << "stop 1 shows the strip's second symbol";
 
     // The all-stop waits half a second after the last report.
     watcher.heard.clear();
@@ -258,10 +262,12 @@ TEST_F(LinkReelMediatorTest, TheGridStopsColumnByColumnReportsEachCellAsItStopsA
     engine::Engine::RunFor(0.3f);
     Broadcast(ReelEvent::ON_SPIN_DATA_SETUP);
     float lastStop = -1;
-    ASSERT_TRUE(engine::Engine::RunUntil([&] {
-        if (!watcher.Of("stop 14").empty() && lastStop < 0) lastStop = engine::Time::time();
-        return watcher.allStops > 1;
-    }, engine::RunLimit::Seconds(20)));
+    ASSERT_TRUE(engine::Engine::RunUntil(
+        [&] {
+            if (!watcher.Of("stop 14").empty() && lastStop < 0) lastStop = engine::Time::time();
+            return watcher.allStops > 1;
+        },
+        engine::RunLimit::Seconds(20)));
     EXPECT_NEAR(watcher.allStopTime - lastStop, ReelView_LinkGame::kAllStopDelay, 0.05f);
 }
 

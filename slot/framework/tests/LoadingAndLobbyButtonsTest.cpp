@@ -76,7 +76,8 @@ TEST_F(LoadingViewTest, TheBarFollowsTheLoadingProgressSmoothlyAndShowsTheVersio
     std::vector<float> reported;
     GameBridge::Instance()->RegisterGameToLobbyEvent(
         [&](Korvane::Slot::SlotGameToLobbyUpdate update, const engine::ObjectArray& args) {
-            if (update == Korvane::Slot::SlotGameToLobbyUpdate::ON_LOADING_UPDATE) reported.push_back(args.at(0).As<float>());
+            if (update == Korvane::Slot::SlotGameToLobbyUpdate::ON_LOADING_UPDATE)
+                reported.push_back(args.at(0).As<float>());
         },
         [] { return int64_t{0}; });
     Shared<LoadingProxy>()->SetProgress(1);
@@ -115,9 +116,10 @@ class LobbyButtonTest : public slottest::SlotSceneFixture {
 protected:
     void SetUp() override {
         SlotSceneFixture::SetUp();
-        Shared<SlotAgentProxy>()->SlotAgent().onGameEventTrigger.Add([this](const std::string& evt, const engine::Any& param) {
-            lobby.push_back(evt + (param.Is<bool>() ? (param.As<bool>() ? " true" : " false") : ""));
-        });
+        Shared<SlotAgentProxy>()->SlotAgent().onGameEventTrigger.Add(
+            [this](const std::string& evt, const engine::Any& param) {
+                lobby.push_back(evt + (param.Is<bool>() ? (param.As<bool>() ? " true" : " false") : ""));
+            });
         bus = Shared<IListener>();
     }
     void TearDown() override {
@@ -180,7 +182,9 @@ protected:
         std::string playing;
         for (const auto& button : view->itemButtons) {
             const std::string name = button->gameObject()->name();
-            playing += button->anim->IsPlaying(name + "Show") ? "S" : button->anim->IsPlaying(name + "Hide") ? "H" : "-";
+            playing += button->anim->IsPlaying(name + "Show")   ? "S"
+                       : button->anim->IsPlaying(name + "Hide") ? "H"
+                                                                : "-";
         }
         return playing;
     }

@@ -83,11 +83,11 @@ protected:
         return reply;
     }
     void StartPickScene() {
-        StartScene(GameScene::LuckyDraw,
-                   {Step<LuckyDrawInitFlowCmd>(GameState::Init), Step<LuckyDrawIdleCmd>(GameState::Idle),
-                    Step<LuckyDrawPrespinFlowCmd>(GameState::Prespin), Step<LuckyDrawSpinCmd>(GameState::Spin),
-                    Step<LuckyDrawRollCompleteCmd>(GameState::RollComplete),
-                    Step<slottest::RestCmd>(GameState::Transition)});
+        StartScene(
+            GameScene::LuckyDraw,
+            {Step<LuckyDrawInitFlowCmd>(GameState::Init), Step<LuckyDrawIdleCmd>(GameState::Idle),
+             Step<LuckyDrawPrespinFlowCmd>(GameState::Prespin), Step<LuckyDrawSpinCmd>(GameState::Spin),
+             Step<LuckyDrawRollCompleteCmd>(GameState::RollComplete), Step<slottest::RestCmd>(GameState::Transition)});
     }
     void StartPick() {
         StartPickScene();
@@ -140,8 +140,10 @@ TEST_F(LuckyDrawFlowTest, APickStartsTheFreeGameTheServerAnswersOnTheTriggeringR
     ASSERT_NE(free, nullptr) << "the reply's free game is in the spin model";
     ASSERT_TRUE(free->freeGameOneRoundResult && !free->freeGameOneRoundResult->empty());
     EXPECT_GE(free->totalRound, choice.rounds);
-    EXPECT_EQ(free->freeGameOneRoundResult->front().usedTableIndex, choice.table) << "the free game of the option picked";
-    EXPECT_EQ(spin->entity->spinResult->baseGameResult->screenSymbol, triggerScreen) << "the triggering round's screen stays";
+    EXPECT_EQ(free->freeGameOneRoundResult->front().usedTableIndex, choice.table)
+        << "the free game of the option picked";
+    EXPECT_EQ(spin->entity->spinResult->baseGameResult->screenSymbol, triggerScreen)
+        << "the triggering round's screen stays";
     EXPECT_EQ(recovery->recoveryInfo.recoveryScene, GameScene::LuckyDraw);
     EXPECT_EQ(recovery->recoveryInfo.freeResultIndex, 1);
     EXPECT_EQ(recovery->recoveryInfo.recoverySpinIndex, 0);

@@ -18,7 +18,9 @@ class PickView : public Korvane::Slot::LuckyDrawView {
 public:
     PickView() = default;
     PickView(const PickView&) = default;
-    void SetOptionData(const engine::Any& data) override { optionData = data.Is<std::string>() ? data.As<std::string>() : "?"; }
+    void SetOptionData(const engine::Any& data) override {
+        optionData = data.Is<std::string>() ? data.As<std::string>() : "?";
+    }
     void DoSelected(int32_t selectedIndex) override { revealed.push_back(selectedIndex); }
     void Reset() override { ++resets; }
     // The reveal animation ends.
@@ -41,10 +43,12 @@ struct FlowRecorder {
 
 ENGINE_TYPE(LuckyDrawFixture::PickView, "LuckyDrawFixture.PickView") { type.Base<Korvane::Slot::LuckyDrawView>(); }
 ENGINE_TYPE(LuckyDrawFixture::FlowRecorder, "LuckyDrawFixture.FlowRecorder") {
-    using LuckyDrawFixture::FlowRecorder;
     using Korvane::Slot::LuckyDrawEvent;
-    type.Method("OnResult", &FlowRecorder::OnResult, {MessageListenerAttribute(LuckyDrawEvent::REQUEST_LUCKY_DRAW_RESULT)})
-        .Method("OnComplete", &FlowRecorder::OnComplete, {MessageListenerAttribute(LuckyDrawEvent::ON_LUCKYDRAW_SELECT_COMPLETE)});
+    using LuckyDrawFixture::FlowRecorder;
+    type.Method("OnResult", &FlowRecorder::OnResult,
+                {MessageListenerAttribute(LuckyDrawEvent::REQUEST_LUCKY_DRAW_RESULT)})
+        .Method("OnComplete", &FlowRecorder::OnComplete,
+                {MessageListenerAttribute(LuckyDrawEvent::ON_LUCKYDRAW_SELECT_COMPLETE)});
 }
 
 namespace {

@@ -108,24 +108,78 @@ TEST_F(NearWinTest, TheScreenDecidesBeforeTheStopWhichReelsSlowAndTheReelsThenSl
         bool lastReelHit;
     } cases[] = {
         {"no scatter", GameType::WayGame, LuckyWinType::Count, ScreenWith({}), false, {}, {}, false},
-        {"two scatters on the first two reels: reel 2 slows", GameType::WayGame, LuckyWinType::Count,
-         ScreenWith({{0, 1}, {1, 0}}), false, {2}, {1}, false},
-        {"a third on reel 2: reel 3 follows", GameType::WayGame, LuckyWinType::Count,
-         ScreenWith({{0, 1}, {1, 0}, {2, 2}}), false, {2, 3}, {1, 2}, false},
-        {"a scatter on the last reel only", GameType::WayGame, LuckyWinType::Count, ScreenWith({{4, 2}}), false, {}, {},
+        {"two scatters on the first two reels: reel 2 slows",
+         GameType::WayGame,
+         LuckyWinType::Count,
+         ScreenWith({{0, 1}, {1, 0}}),
+         false,
+         {2},
+         {1},
          false},
-        {"the last two reels complete the special hit", GameType::WayGame, LuckyWinType::Count,
-         ScreenWith({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}), false, {2, 3, 4}, {1, 2, 3}, true},
-        {"odds: 2 x 1 cells meet 2 at reel 2, reel 2 empty stops the chain", GameType::WayGame, LuckyWinType::Odds,
-         ScreenWith({{0, 0}, {0, 2}, {1, 1}}), false, {2}, {1}, false},
-        {"a maximum-trigger round never slows for the watched symbol", GameType::WayGame, LuckyWinType::Count,
-         ScreenWith({{0, 1}, {1, 0}}), true, {}, {}, false},
-        {"lines: the middle line alive on reels 0 and 1", GameType::LineGame, LuckyWinType::Odds,
-         ScreenWith({{0, 1}, {1, 1}}), false, {2}, {1}, false},
-        {"lines: the scatters on different lines keep none alive", GameType::LineGame, LuckyWinType::Odds,
-         ScreenWith({{0, 1}, {1, 0}}), false, {}, {}, false},
-        {"lines, count rule: no anticipation", GameType::LineGame, LuckyWinType::Count, ScreenWith({{0, 1}, {1, 1}}),
-         false, {}, {}, false},
+        {"a third on reel 2: reel 3 follows",
+         GameType::WayGame,
+         LuckyWinType::Count,
+         ScreenWith({{0, 1}, {1, 0}, {2, 2}}),
+         false,
+         {2, 3},
+         {1, 2},
+         false},
+        {"a scatter on the last reel only",
+         GameType::WayGame,
+         LuckyWinType::Count,
+         ScreenWith({{4, 2}}),
+         false,
+         {},
+         {},
+         false},
+        {"the last two reels complete the special hit",
+         GameType::WayGame,
+         LuckyWinType::Count,
+         ScreenWith({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}),
+         false,
+         {2, 3, 4},
+         {1, 2, 3},
+         true},
+        {"odds: 2 x 1 cells meet 2 at reel 2, reel 2 empty stops the chain",
+         GameType::WayGame,
+         LuckyWinType::Odds,
+         ScreenWith({{0, 0}, {0, 2}, {1, 1}}),
+         false,
+         {2},
+         {1},
+         false},
+        {"a maximum-trigger round never slows for the watched symbol",
+         GameType::WayGame,
+         LuckyWinType::Count,
+         ScreenWith({{0, 1}, {1, 0}}),
+         true,
+         {},
+         {},
+         false},
+        {"lines: the middle line alive on reels 0 and 1",
+         GameType::LineGame,
+         LuckyWinType::Odds,
+         ScreenWith({{0, 1}, {1, 1}}),
+         false,
+         {2},
+         {1},
+         false},
+        {"lines: the scatters on different lines keep none alive",
+         GameType::LineGame,
+         LuckyWinType::Odds,
+         ScreenWith({{0, 1}, {1, 0}}),
+         false,
+         {},
+         {},
+         false},
+        {"lines, count rule: no anticipation",
+         GameType::LineGame,
+         LuckyWinType::Count,
+         ScreenWith({{0, 1}, {1, 1}}),
+         false,
+         {},
+         {},
+         false},
     };
     result->lines = {{0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}};
     auto proxy = Shared<Korvane::Slot::LuckyWinProxy>();
@@ -144,7 +198,8 @@ TEST_F(NearWinTest, TheScreenDecidesBeforeTheStopWhichReelsSlowAndTheReelsThenSl
         EXPECT_EQ(Flagged(info.needSlowMotion), c.slowed) << "planned before any reel stops";
         EXPECT_EQ(Flagged(proxy->needShowLuckyWinReel), c.masked);
         EXPECT_EQ(proxy->Reel5SpeciaHit, c.lastReelHit);
-        for (int32_t reel : c.slowed) EXPECT_EQ(info.slowMotionSounds[static_cast<size_t>(reel)], "Slow" + std::to_string(reel));
+        for (int32_t reel : c.slowed)
+            EXPECT_EQ(info.slowMotionSounds[static_cast<size_t>(reel)], "Slow" + std::to_string(reel));
 
         Broadcast(Korvane::Slot::ReelEvent::ON_SPIN_DATA_SETUP);
         std::set<int32_t> slowing;
@@ -176,9 +231,12 @@ TEST_F(NearWinTest, StoppedReelsDarkenExceptTheCellsThatMayStillWinAndAnEmergenc
     engine::Engine::RunFor(0.3f);
     Parse();
     Broadcast(Korvane::Slot::ReelEvent::ON_SPIN_DATA_SETUP);
-    ASSERT_TRUE(engine::Engine::RunUntil([&] { return watcher.Of("stop").size() == 1; }, engine::RunLimit::Seconds(10)));
-    EXPECT_EQ(Masks(*view), std::vector<std::vector<bool>>(5, std::vector<bool>(3, false))) << "reel 0: no anticipation yet";
-    ASSERT_TRUE(engine::Engine::RunUntil([&] { return watcher.Of("stop").size() == 2; }, engine::RunLimit::Seconds(10)));
+    ASSERT_TRUE(
+        engine::Engine::RunUntil([&] { return watcher.Of("stop").size() == 1; }, engine::RunLimit::Seconds(10)));
+    EXPECT_EQ(Masks(*view), std::vector<std::vector<bool>>(5, std::vector<bool>(3, false)))
+        << "reel 0: no anticipation yet";
+    ASSERT_TRUE(
+        engine::Engine::RunUntil([&] { return watcher.Of("stop").size() == 2; }, engine::RunLimit::Seconds(10)));
     const std::vector<std::vector<bool>> darkened = {
         {true, false, true}, {false, true, false}, {false, false, false}, {false, false, false}, {false, false, false}};
     EXPECT_EQ(Masks(*view), darkened) << "while reel 2 spins on";
@@ -190,7 +248,8 @@ TEST_F(NearWinTest, StoppedReelsDarkenExceptTheCellsThatMayStillWinAndAnEmergenc
     engine::Engine::RunFor(0.3f);
     Parse();
     Broadcast(Korvane::Slot::ReelEvent::ON_SPIN_DATA_SETUP);
-    ASSERT_TRUE(engine::Engine::RunUntil([&] { return watcher.Of("stop").size() == 7; }, engine::RunLimit::Seconds(10)));
+    ASSERT_TRUE(
+        engine::Engine::RunUntil([&] { return watcher.Of("stop").size() == 7; }, engine::RunLimit::Seconds(10)));
     EXPECT_EQ(Masks(*view), darkened);
     Broadcast("UIEvent.ON_SPIN_DOWN");
     ASSERT_TRUE(engine::Engine::RunUntil([&] { return watcher.allStops == 2; }, engine::RunLimit::Seconds(10)));

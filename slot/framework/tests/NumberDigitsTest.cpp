@@ -116,7 +116,9 @@ TEST_F(NumberDigitsTest, ZeroAndTheLargestCreditAreDrawnAndWhatTheArtCannotDrawK
         {CustomStringExtension::ToCredit(std::numeric_limits<int64_t>::min()), "has the character \"-\""},
         {largest + "0", "needs 26 digits, more than the 25 prepared"},
         {"12.5", "has the character \".\""},
-        {"\xE2\x82\xAC" "5", "has the character \"\xE2\x82\xAC\""},  // a euro sign is one character
+        {"\xE2\x82\xAC"
+         "5",
+         "has the character \"\xE2\x82\xAC\""},  // a euro sign is one character
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);

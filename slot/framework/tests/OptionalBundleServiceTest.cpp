@@ -14,14 +14,16 @@ namespace {
 using Korvane::OptionalBundleService;
 namespace fs = std::filesystem;
 
-constexpr const char* kSkinAsset = "assets/commonassets/optionalassets/blue/scriptableobjects/uiskin_textsettingconfigsetter.asset";
+constexpr const char* kSkinAsset =
+    "assets/commonassets/optionalassets/blue/scriptableobjects/uiskin_textsettingconfigsetter.asset";
 
 // A scrambled bundle file holding one text asset, as the packer writes optional bundles.
 void WriteBundle(const fs::path& file, const std::string& name, const std::string& assetName, const std::string& text) {
     fs::create_directories(file.parent_path());
     std::vector<uint8_t> bytes = engine::BundleWriter(name).AddAsset(assetName, "TextAsset", "a.txt", text).Build();
     BundleEncryptKeyCode::EncryptData(bytes);
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 class OptionalBundleServiceTest : public slottest::SlotSceneFixture {
@@ -48,7 +50,9 @@ TEST_F(OptionalBundleServiceTest, BundlesAreReadFromTheirFolderAndServeAssetsByP
     service->LoadOptionalBundle("uiskin_slot_blue_optional", true);
     service->LoadOptionalBundle("extra", false);
     ASSERT_EQ(service->bundles.size(), 2u);
-    EXPECT_EQ(Text("Assets\\CommonAssets\\OptionalAssets\\blue\\ScriptableObjects\\UISkin_TextSettingConfigSetter.asset"), "blue");
+    EXPECT_EQ(
+        Text("Assets\\CommonAssets\\OptionalAssets\\blue\\ScriptableObjects\\UISkin_TextSettingConfigSetter.asset"),
+        "blue");
     EXPECT_EQ(Text("assets/extra/note.asset"), "game note");
     EXPECT_EQ(Text("assets/extra/other.asset"), "<none>");
 
@@ -70,7 +74,8 @@ TEST_F(OptionalBundleServiceTest, ANameThatWouldLeaveItsFolderIsRefusedAndNothin
     // A real bundle beside the folders: each name below would reach it through the file system.
     WriteBundle(root / "outside", "outside", "assets/outside.asset", "escaped");
     WriteBundle(root / "common" / "sub" / "inner", "inner", "assets/inner.asset", "nested");
-    for (const std::string& name : std::vector<std::string>{"../outside", "..\\outside", "sub/inner", "..", ".", "", std::string("extra\0x", 7)}) {
+    for (const std::string& name : std::vector<std::string>{"../outside", "..\\outside", "sub/inner", "..", ".", "",
+                                                            std::string("extra\0x", 7)}) {
         SCOPED_TRACE(name);
         log.Clear();
         service->LoadOptionalBundle(name, true);

@@ -21,9 +21,8 @@ protected:
         Korvane::Protocol::InitResponseEntity reply;
         reply.executeSetting.emplace();
         reply.executeSetting->baseGameSetting.emplace();
-        reply.executeSetting->baseGameSetting->payTable =
-            std::vector<std::optional<std::vector<int32_t>>>{std::vector<int32_t>{0, 0, 5, 10, 50},
-                                                             std::vector<int32_t>{0, 0, 0, 0, 999, 200'000'000}};
+        reply.executeSetting->baseGameSetting->payTable = std::vector<std::optional<std::vector<int32_t>>>{
+            std::vector<int32_t>{0, 0, 5, 10, 50}, std::vector<int32_t>{0, 0, 0, 0, 999, 200'000'000}};
         reply.executeSetting->freeGameSetting.emplace();
         reply.executeSetting->freeGameSetting->payTable =
             std::vector<std::optional<std::vector<int32_t>>>{std::vector<int32_t>{0, 0, 1, 2, 3}};
@@ -64,7 +63,9 @@ protected:
         label->gameObject()->SetActive(true);  // the page shows again
         return label->GetComponent<engine::Text>()->text();
     }
-    static float Width(HelpPayTableHandler* label) { return label->GetComponent<engine::RectTransform>()->sizeDelta().x; }
+    static float Width(HelpPayTableHandler* label) {
+        return label->GetComponent<engine::RectTransform>()->sizeDelta().x;
+    }
 
     std::shared_ptr<Korvane::Slot::InitProxy> init;
     std::shared_ptr<Korvane::Slot::BalanceProxy> balance;

@@ -9,9 +9,7 @@ namespace {
 using Korvane::Slot::RecoveryProxy;
 using slottest::sample::Spin;
 
-std::string Stored(const char* key) {
-    return Common::Cryptography::AES::Decrypt(engine::PlayerPrefs::GetString(key));
-}
+std::string Stored(const char* key) { return Common::Cryptography::AES::Decrypt(engine::PlayerPrefs::GetString(key)); }
 
 class RecoveryProxyTest : public slottest::SpinModelFixture {
 protected:

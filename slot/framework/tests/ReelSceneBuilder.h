@@ -24,7 +24,8 @@ inline std::shared_ptr<Korvane::Slot::SymbolSettingCollection> SymbolSettings(in
 }
 
 // An animator controller with states of these names and lengths in seconds.
-inline std::shared_ptr<engine::AnimatorController> StatesOf(std::initializer_list<std::pair<const char*, float>> states) {
+inline std::shared_ptr<engine::AnimatorController> StatesOf(
+    std::initializer_list<std::pair<const char*, float>> states) {
     auto controller = std::make_shared<engine::AnimatorController>();
     for (auto [name, length] : states) {
         engine::AnimatorStateData state;
@@ -43,8 +44,8 @@ inline std::shared_ptr<engine::AnimatorController> StatesOf(std::initializer_lis
 // registers it with its mediator.
 template <class View = Korvane::Slot::ReelView, class Reel = Korvane::Slot::SingleReelView,
           class Symbol = Korvane::Slot::SymbolView, class Configure>
-View* BuildReelSet(int32_t columns, int32_t rows, const std::shared_ptr<Korvane::Slot::SymbolSettingCollection>& settings,
-                   Configure configure) {
+View* BuildReelSet(int32_t columns, int32_t rows,
+                   const std::shared_ptr<Korvane::Slot::SymbolSettingCollection>& settings, Configure configure) {
     engine::GameObject* root = engine::GameObject::Create("Reels");
     root->SetActive(false);
     auto* reels = root->AddComponent<View>();

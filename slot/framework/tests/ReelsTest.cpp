@@ -72,7 +72,8 @@ protected:
             SCOPED_TRACE(testing::Message() << "column " << c << " stop value " << stops[static_cast<size_t>(c)]);
             std::vector<int32_t> shown = screen[static_cast<size_t>(c)];
             shown.push_back(Above(c));
-            EXPECT_EQ(shown, Expected(result->spinStrips[static_cast<size_t>(c)], stops[static_cast<size_t>(c)], kRows));
+            EXPECT_EQ(shown,
+                      Expected(result->spinStrips[static_cast<size_t>(c)], stops[static_cast<size_t>(c)], kRows));
         }
     }
 };
@@ -85,8 +86,8 @@ TEST_F(ReelsTest, TheReelsStopInColumnOrderOnTheStopValuesWithTheScreenTheStopRu
 
     const std::vector<std::vector<int32_t>> spins = {
         {3, 7, 1, 5, 8},
-        {0, 0, 0, 0, 0},         // the top row shows strip[0], the hidden cell strip[L - 1]
-        {12, 10, 25, 11, 19},    // past the strip length: taken modulo L
+        {0, 0, 0, 0, 0},       // the top row shows strip[0], the hidden cell strip[L - 1]
+        {12, 10, 25, 11, 19},  // past the strip length: taken modulo L
         {9, 1, 9, 1, 9},
     };
     for (const auto& stops : spins) {
@@ -411,7 +412,7 @@ TEST_F(ColumnTest, EmergencyStopsCutTheRemainingPassesToTheCellCount) {
         int32_t passCount;
         int32_t madeBefore;  // passes after the release, before the stop
         bool stoppable;
-        int32_t expected;    // passes after the stop
+        int32_t expected;  // passes after the stop
     } cases[] = {
         {"15 passes left with 5 cells: 5 more", 20, 5, true, 5},
         {"3 passes left: keeps 3", 8, 5, true, 3},
@@ -552,7 +553,9 @@ protected:
             view.enableEmgStop = true;
         });
     }
-    int32_t CellShows(int32_t entry) const { return reels->singleReelViews[static_cast<size_t>(entry)]->GetSymbolView(0)->id(); }
+    int32_t CellShows(int32_t entry) const {
+        return reels->singleReelViews[static_cast<size_t>(entry)]->GetSymbolView(0)->id();
+    }
     std::vector<int32_t> FifteenStops() const {
         std::vector<int32_t> stops;
         for (int32_t i = 0; i < kColumns * kRows; ++i) stops.push_back((i * 7) % 23);
@@ -571,14 +574,16 @@ TEST_F(IndependentReelsTest, CellsStopOneAfterAnotherRowByRowOnTheirColumnsStrip
     EXPECT_EQ(watcher.heard.back(), "all") << "the all-stop follows cell 14";
     for (int32_t i = 0; i < cells; ++i) {
         const ReelStrip& strip = result->spinStrips[static_cast<size_t>(i % kColumns)];
-        EXPECT_EQ(CellShows(i), (*strip)[static_cast<size_t>(Mod(result->stops[static_cast<size_t>(i)], kLength))]) << i;
+        EXPECT_EQ(CellShows(i), (*strip)[static_cast<size_t>(Mod(result->stops[static_cast<size_t>(i)], kLength))])
+            << i;
     }
     EXPECT_EQ(reels->singleReelViews[2]->strip, reels->singleReelViews[12]->strip) << "column 2 shares one strip";
     EXPECT_NE(CellShows(2), CellShows(7)) << "and its cells show different symbols";
 
     Broadcast(ReelEvent::REQUEST_GET_ALL_SYMBOL_POS);
     EXPECT_EQ(watcher.reelProxy->allSymbols.size(), static_cast<size_t>(kColumns));
-    EXPECT_EQ(watcher.reelProxy->allSymbols[1][2].position.y, reels->singleReelViews[11]->GetSymbolView(0)->transform()->position().y);
+    EXPECT_EQ(watcher.reelProxy->allSymbols[1][2].position.y,
+              reels->singleReelViews[11]->GetSymbolView(0)->transform()->position().y);
     Korvane::Slot::ChangeSymbolInfo change;
     change.position = engine::Vector2(3, 1);
     change.symbolID = 9;
@@ -601,7 +606,8 @@ TEST_F(IndependentReelsTest, EveryCellHasAStripOfItsOwnAndAnEmergencyStopStopsTh
     engine::Engine::RunFor(0.5);
     watcher.reelProxy->reelRollingInfo.needSlowMotion[3] = true;
     Broadcast(ReelEvent::ON_SPIN_DATA_SETUP);
-    ASSERT_TRUE(engine::Engine::RunUntil([&] { return reels->singleReelViews[3]->isSlowing; }, engine::RunLimit::Seconds(10)))
+    ASSERT_TRUE(
+        engine::Engine::RunUntil([&] { return reels->singleReelViews[3]->isSlowing; }, engine::RunLimit::Seconds(10)))
         << "the slowed cell is released";
     Broadcast("UIEvent.ON_SPIN_DOWN");
     const float pressed = engine::Time::time();

@@ -77,7 +77,9 @@ struct ReelWatcher {
     float allStopTime = -1;
     int allStops = 0;
 
-    void Note(const char* what) { heard.push_back(std::string(what) + " " + std::to_string(reelProxy->reelRollingInfo.curReelIndex)); }
+    void Note(const char* what) {
+        heard.push_back(std::string(what) + " " + std::to_string(reelProxy->reelRollingInfo.curReelIndex));
+    }
     void OnSpin() { Note("spin"); }
     void OnCanStop() { Note("release"); }
     void OnDamping() { Note("damping"); }

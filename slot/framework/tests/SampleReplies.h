@@ -90,10 +90,13 @@ inline const slotmath::SlotGame& TitleGame(const std::string& file) {
 }
 
 // The first spin of `game` over seeds 1, 2, ... that triggers a free game `wanted` accepts.
-inline Spin FindFreeGame(const slotmath::SlotGame& game, const std::function<bool(const std::vector<slotmath::FreeRound>&)>& wanted,
+inline Spin FindFreeGame(const slotmath::SlotGame& game,
+                         const std::function<bool(const std::vector<slotmath::FreeRound>&)>& wanted,
                          const slotmath::Stake& stake = {2, 1}) {
     return FindIn(
-        game, [&wanted](const slotmath::SpinOutcome& outcome) { return outcome.triggered && wanted(outcome.free.rounds); }, 0, stake);
+        game,
+        [&wanted](const slotmath::SpinOutcome& outcome) { return outcome.triggered && wanted(outcome.free.rounds); }, 0,
+        stake);
 }
 
 // A spin of a title's math that triggers and one of its free rounds, the first of seeds 1, 2, ...
@@ -103,7 +106,8 @@ struct FreeRoundPlayed {
     size_t round = 0;
     const slotmath::FreeRound& Round() const { return spin.outcome.free.rounds[round]; }
 };
-inline FreeRoundPlayed FindFreeRound(const slotmath::SlotGame& game, const std::function<bool(const slotmath::FreeRound&)>& wanted) {
+inline FreeRoundPlayed FindFreeRound(const slotmath::SlotGame& game,
+                                     const std::function<bool(const slotmath::FreeRound&)>& wanted) {
     for (uint64_t seed = 1; seed < 100'000; ++seed) {
         slotmath::SpinRandom random(seed);
         Spin spin = Play(game, random, {2, 1}, 0, 100'000, "seq-" + std::to_string(seed));
@@ -128,7 +132,8 @@ inline bool Retriggers(const slotmath::SpinOutcome& outcome) {
     return false;
 }
 
-inline std::string InitText(const slotmath::SlotGame& game, slotmath::wire::Json recoveryDatas = slotmath::wire::Json::array()) {
+inline std::string InitText(const slotmath::SlotGame& game,
+                            slotmath::wire::Json recoveryDatas = slotmath::wire::Json::array()) {
     return slotmath::wire::InitResponseEntity(game.Math(), 100'000, 3, std::move(recoveryDatas), "").dump();
 }
 

@@ -6,9 +6,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Button.h"
 #include "engine/runtime/Log.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "engine/ui/Button.h"
 #include "slot/framework/autoplay/OptionModifyGroup.h"
 #include "slot/framework/reels/ReelView.h"
 #include "slot/framework/services/language/LanguageService.h"
@@ -73,12 +73,13 @@ protected:
         EngineFixture::TearDown();
     }
     static std::shared_ptr<engine::AssetBundle> Bundle(const std::string& scene) {
-        return engine::AssetBundle::LoadFromMemory(engine::BundleWriter("game")
-                                                       .AddAsset("Map", "TextAsset", "Map.xml", slottest::SceneMap())
-                                                       .AddAsset("Tune", "AudioClip", "Tune.clip.json",
-                                                                 R"({"name": "Tune", "length": 2.0, "frequency": 1000, "channels": 1})")
-                                                       .AddScene("Game", "Game.scene.json", scene)
-                                                       .Build());
+        return engine::AssetBundle::LoadFromMemory(
+            engine::BundleWriter("game")
+                .AddAsset("Map", "TextAsset", "Map.xml", slottest::SceneMap())
+                .AddAsset("Tune", "AudioClip", "Tune.clip.json",
+                          R"({"name": "Tune", "length": 2.0, "frequency": 1000, "channels": 1})")
+                .AddScene("Game", "Game.scene.json", scene)
+                .Build());
     }
     static std::shared_ptr<Korvane::ICommand> FirstCommand() {
         auto* machine = engine::GameObject::Find("Machine")->GetComponent<Korvane::Slot::GameStateController>();
@@ -131,13 +132,15 @@ TEST_F(SceneFileValuesTest, ACommandThatCannotBeMadeFailsTheSceneNamingIt) {
     } cases[] = {
         {R"({"type": "Korvane.Slot.NoSuchCmd"})", "unknown type \"Korvane.Slot.NoSuchCmd\""},
         {R"({"type": "Korvane.Slot.ReelSetting"})", "\"Korvane.Slot.ReelSetting\" is no command that can be made"},
-        {R"({"type": "Korvane.Slot.SimpleStateTransitionCmd", "fields": {"nextStat": "Idle"}})", "has no field \"nextStat\""},
+        {R"({"type": "Korvane.Slot.SimpleStateTransitionCmd", "fields": {"nextStat": "Idle"}})",
+         "has no field \"nextStat\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         const std::string scene = std::string(R"({"objects": [{"name": "Machine", "components": [
             {"type": "Korvane.Slot.GameStateController", "fields": {"settingsCollection":
-                {"settings": [{"state": "Init", "commands": [)") + c.command + "]}]}}}]}]}";
+                {"settings": [{"state": "Init", "commands": [)") +
+                                  c.command + "]}]}}}]}]}";
         auto bundle = Bundle(scene);
         engine::SceneManager::LoadScene("Game", engine::LoadSceneMode::Additive);
         engine::Engine::RunFrames(1);

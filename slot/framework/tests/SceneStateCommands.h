@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/runtime/BuildPaths.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/BuildPaths.h"
 #include "slot/framework/bases/ICommand.h"
 #include "slot/framework/state/GameStateController.h"
 

@@ -1,6 +1,6 @@
-#include "engine/runtime/BuildPaths.h"
 #include "engine/http/HttpPump.h"
 #include "engine/loop/Engine.h"
+#include "engine/runtime/BuildPaths.h"
 #include "engine/tests/TestFolders.h"
 #include "slot/framework/models/BalanceProxyEvent.h"
 #include "slot/framework/state/GameStateProxyEvent.h"
@@ -38,8 +38,11 @@ protected:
         if (server) server->Stop();
     }
     void StartServer(bool developer) {
-        devserver::DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
-                                              engine::testing::FreshFolder("slot-devpanel") / "players.sqlite", {}};
+        devserver::DevServer::Options options{engine::BuildPaths::Content(),
+                                              engine::BuildPaths::Bundles(),
+                                              0,
+                                              engine::testing::FreshFolder("slot-devpanel") / "players.sqlite",
+                                              {}};
         options.slotSeed = 5;
         options.developerService = developer;
         options.keptRequests = 4096;
@@ -112,7 +115,8 @@ TEST_F(SetNextRoundRNGTest, TheTypedNumbersBecomeTheStopsOfThePlayersNextSpin) {
     EXPECT_EQ(PanelRequests(), 1u) << "a second press while the first is in flight sends nothing";
     EXPECT_TRUE(view->button->interactable());
     EXPECT_NE(view->resultText->text().find(R"("result":"set")"), std::string::npos) << view->resultText->text();
-    EXPECT_TRUE(log.Contains("<Send> http://127.0.0.1:" + std::to_string(port) + "/DeveloperSerivce/setOnceRng/" + kMachine + "/"))
+    EXPECT_TRUE(log.Contains("<Send> http://127.0.0.1:" + std::to_string(port) + "/DeveloperSerivce/setOnceRng/" +
+                             kMachine + "/"))
         << "the member id is left out of the log";
     EXPECT_FALSE(log.Contains("setOnceRng/" + ssid + "/"));
 
@@ -153,8 +157,10 @@ TEST_F(SetNextRoundRNGTest, RepeatSendsAgainOnEachBaseIdleAndTheRoundsNumbersAre
         GameScene scene;
         GameState state;
         size_t sent;  // requests so far
-    } cases[] = {{GameScene::Base, GameState::Idle, 1}, {GameScene::Base, GameState::Spin, 1},
-                 {GameScene::Free, GameState::Idle, 1}, {GameScene::Base, GameState::Idle, 2}};
+    } cases[] = {{GameScene::Base, GameState::Idle, 1},
+                 {GameScene::Base, GameState::Spin, 1},
+                 {GameScene::Free, GameState::Idle, 1},
+                 {GameScene::Base, GameState::Idle, 2}};
     for (const Case& c : cases) {
         state->curScene = c.scene;
         state->curState = c.state;
@@ -178,8 +184,8 @@ TEST_F(SetNextRoundRNGTest, ThePanelsCreditFollowsTheBaseRoundsAndAShortCreditSt
     auto balance = Shared<Korvane::Slot::BalanceProxy>();
     // After the stand-alone agent bound, whose own hook would give its test credit.
     Shared<Korvane::Slot::SlotAgentProxy>()->SlotAgent();
-    GameBridge::Instance()->RegisterGameToLobbyEvent([](Korvane::Slot::SlotGameToLobbyUpdate, const engine::ObjectArray&) {},
-                                                     [] { return int64_t{3000}; });
+    GameBridge::Instance()->RegisterGameToLobbyEvent(
+        [](Korvane::Slot::SlotGameToLobbyUpdate, const engine::ObjectArray&) {}, [] { return int64_t{3000}; });
     engine::OrderedMap<int32_t, int32_t> bets;
     bets.Add(1, 100);
     balance->SetBetOptions(bets, 1);
@@ -233,7 +239,8 @@ TEST_F(SetNextRoundRNGTest, PresetsPageThreeButtonsAtATime) {
     view->ChangeRngLiseOpenState();
     EXPECT_TRUE(log.Contains("rngSettings == null or settings data is empty"));
     view->rngSettings = std::make_shared<Korvane::Slot::RNGSettingListForTool>();
-    for (int i = 1; i <= 7; ++i) view->rngSettings->settings.push_back({"P" + std::to_string(i), i == 7 ? "" : "1,2,3,4,5"});
+    for (int i = 1; i <= 7; ++i)
+        view->rngSettings->settings.push_back({"P" + std::to_string(i), i == 7 ? "" : "1,2,3,4,5"});
     view->ChangeRngLiseOpenState();
     EXPECT_EQ(view->maxPage, 3);
     EXPECT_TRUE(view->ctrlGroup->activeSelf());

@@ -106,7 +106,8 @@ TEST_F(SoundServiceTest, ChannelLevelsFollowThePlayersSwitches) {
 TEST_F(SoundServiceTest, AMissingClipGivesTheSilentHandleAndOneWarning) {
     MixerController* controller = MakeMixer();
     auto service = controller->soundService;
-    EXPECT_TRUE(log.Contains("[MixerController] SoundSetting have null reference, please refresh.", engine::LogLevel::Warning));
+    EXPECT_TRUE(
+        log.Contains("[MixerController] SoundSetting have null reference, please refresh.", engine::LogLevel::Warning));
     EXPECT_EQ(controller->audioClipDic.size(), 4u);
     log.Clear();
 

@@ -60,12 +60,10 @@ protected:
         languageHost->SetActive(false);
         auto* language = languageHost->AddComponent<Korvane::LanguageService>();
         auto table = std::make_shared<Korvane::LanguageTable>();
-        table->languageSettings = {{"recovery.msg", "{0} at {1}: {2}, won {3}"},
-                                   {"recovery.msg.baseGameMsg", "base spin of {0}"},
-                                   {"recovery.msg.freeGameMsg", "free game of {0}"},
-                                   {"recovery.msg.respinGameMsg", "respin of {0}"},
-                                   {"recovery.msg.card_FreeSpin", "free-spin card"},
-                                   {"sample25", "Sample"}};
+        table->languageSettings = {
+            {"recovery.msg", "{0} at {1}: {2}, won {3}"},     {"recovery.msg.baseGameMsg", "base spin of {0}"},
+            {"recovery.msg.freeGameMsg", "free game of {0}"}, {"recovery.msg.respinGameMsg", "respin of {0}"},
+            {"recovery.msg.card_FreeSpin", "free-spin card"}, {"sample25", "Sample"}};
         language->languageTables = {{::LanguageType::ENG, {table}}};
         languageHost->SetActive(true);
 
@@ -78,7 +76,8 @@ protected:
         Shared<IListener>()->AddListener(&watcher);
 
         init->gameID = "sample25";
-        init->entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(sample::InitText(sample::Game()));
+        init->entity =
+            Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(sample::InitText(sample::Game()));
         engine::OrderedMap<int32_t, int32_t> bets;
         for (const auto& [level, bet] : sample::Game().Math().betLevels) bets.Add(level, bet);
         balance->SetBetOptions(bets, 2);

@@ -36,7 +36,8 @@ void ExpectRoundShown(const Korvane::Slot::SpinProxy& spin, const slotmath::Stri
         EXPECT_GE(spin.rngInfo[r], 1);
         EXPECT_LE(spin.rngInfo[r], length);
         for (int32_t row = 0; row < math.rows; ++row) {
-            EXPECT_EQ(spin.screenSymbol[r].at(static_cast<size_t>(row)), round.screen[static_cast<size_t>(reel * math.rows + row)]);
+            EXPECT_EQ(spin.screenSymbol[r].at(static_cast<size_t>(row)),
+                      round.screen[static_cast<size_t>(reel * math.rows + row)]);
             // A stop v shows strip[(v + row) mod L] from the top row down, as the reels show it.
             EXPECT_EQ(spin.screenSymbol[r][static_cast<size_t>(row)],
                       table[r][static_cast<size_t>((spin.rngInfo[r] + row) % length)]);
@@ -163,8 +164,8 @@ TEST_F(SpinProxyTest, AnItemEffectMakesASpecialSpinAndTheHonourWallTakesTheTiers
     table->settings[1].saveToHonorWall = true;
     scrolling->baseScrollingSetting = table;
 
-    Spin played = slottest::sample::Find(
-        [](const slotmath::SpinOutcome& o) { return !o.triggered && o.TotalWin() >= 75; });
+    Spin played =
+        slottest::sample::Find([](const slotmath::SpinOutcome& o) { return !o.triggered && o.TotalWin() >= 75; });
     auto reply = Reply(played);
     reply->buff = lobbyrecord::Json::parse(R"({"itemId": 4, "times": 2, "effect": {"itemType": 0}})");
     reply->allRoundBaseAndFreeGameTotalWin = 12'345;

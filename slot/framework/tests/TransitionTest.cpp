@@ -1,7 +1,7 @@
 #include "core/MessageListenerAttribute.h"
-#include "slot/framework/link/TransitionViewLink.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/link/TransitionViewLink.h"
 #include "slot/framework/state/GameStateProxyEvent.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/ui/CameraEvent.h"
@@ -204,7 +204,8 @@ TEST_F(TransitionTest, ExtraViewsRegisterOnceByKeyAndTheMediatorLeavesTheBusWhen
     TransitionView_Extra* free = MakeView<TransitionView_Extra>(kExtraCurtain, "FreeTrigger");
     engine::LogCapture log;
     TransitionView_Extra* twin = MakeView<TransitionView_Extra>(kExtraCurtain, "FreeTrigger");
-    EXPECT_TRUE(log.Contains("a second transition is registered under the key \"FreeTrigger\"", engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("a second transition is registered under the key \"FreeTrigger\"", engine::LogLevel::Error));
     auto mediator = base->mediator;
     EXPECT_EQ(mediator->view_FeatureDic.At("FreeTrigger").Get(), free) << "the first view keeps the key";
 

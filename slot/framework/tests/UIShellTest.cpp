@@ -81,7 +81,9 @@ protected:
         return spinGroup->activeSelf() ? "spin" : "stop";
     }
     // Presses whichever of the two buttons is shown.
-    void Tap() { (spinGroup->activeSelf() ? spinGroup : stopGroup)->GetComponent<engine::Button>()->onClick().Invoke(); }
+    void Tap() {
+        (spinGroup->activeSelf() ? spinGroup : stopGroup)->GetComponent<engine::Button>()->onClick().Invoke();
+    }
 
     std::shared_ptr<IListener> bus;
     std::shared_ptr<GameStateProxy> state;
@@ -98,33 +100,23 @@ TEST_F(UIShellTest, TheSpinButtonBecomesAStopButtonFromPrespinUntilShowWinInTheR
         GameState state;
         const char* shown;  // "kept" when the state leaves the button as it was
     } cases[] = {
-        {GameScene::Base, GameState::Init, "spin"},
-        {GameScene::Base, GameState::Idle, "spin"},
-        {GameScene::Base, GameState::Prespin, "stop"},
-        {GameScene::Base, GameState::Spin, "kept"},
-        {GameScene::Base, GameState::RollComplete, "kept"},
-        {GameScene::Base, GameState::ShowScatter, "kept"},
-        {GameScene::Base, GameState::ShowWin, "spin"},
-        {GameScene::Base, GameState::AfterShowWin, "kept"},
-        {GameScene::Free, GameState::Prespin, "stop"},
-        {GameScene::Free, GameState::Idle, "spin"},
-        {GameScene::Free, GameState::FeatureStart, "kept"},
-        {GameScene::Link, GameState::Prespin, "stop"},
-        {GameScene::Link, GameState::ShowWin, "spin"},
-        {GameScene::LuckyDraw, GameState::Init, "spin"},
-        {GameScene::LuckyDraw, GameState::Idle, "kept"},
-        {GameScene::LuckyDraw, GameState::Prespin, "kept"},
-        {GameScene::Gamble, GameState::Init, "kept"},
-        {GameScene::Bonus, GameState::Prespin, "kept"},
-        {GameScene::Init, GameState::Idle, "kept"},
-        {GameScene::None, GameState::Idle, "kept"},
+        {GameScene::Base, GameState::Init, "spin"},           {GameScene::Base, GameState::Idle, "spin"},
+        {GameScene::Base, GameState::Prespin, "stop"},        {GameScene::Base, GameState::Spin, "kept"},
+        {GameScene::Base, GameState::RollComplete, "kept"},   {GameScene::Base, GameState::ShowScatter, "kept"},
+        {GameScene::Base, GameState::ShowWin, "spin"},        {GameScene::Base, GameState::AfterShowWin, "kept"},
+        {GameScene::Free, GameState::Prespin, "stop"},        {GameScene::Free, GameState::Idle, "spin"},
+        {GameScene::Free, GameState::FeatureStart, "kept"},   {GameScene::Link, GameState::Prespin, "stop"},
+        {GameScene::Link, GameState::ShowWin, "spin"},        {GameScene::LuckyDraw, GameState::Init, "spin"},
+        {GameScene::LuckyDraw, GameState::Idle, "kept"},      {GameScene::LuckyDraw, GameState::Prespin, "kept"},
+        {GameScene::Gamble, GameState::Init, "kept"},         {GameScene::Bonus, GameState::Prespin, "kept"},
+        {GameScene::Init, GameState::Idle, "kept"},           {GameScene::None, GameState::Idle, "kept"},
         {static_cast<GameScene>(6), GameState::Idle, "kept"},  // Base and Free together name no scene
     };
     for (const Case& c : cases) {
         for (bool before : {true, false}) {
-            SCOPED_TRACE(testing::Message() << Korvane::Slot::GameSceneName(c.scene) << " "
-                                            << Korvane::Slot::GameStateName(c.state) << " from "
-                                            << (before ? "spin" : "stop"));
+            SCOPED_TRACE(testing::Message()
+                         << Korvane::Slot::GameSceneName(c.scene) << " " << Korvane::Slot::GameStateName(c.state)
+                         << " from " << (before ? "spin" : "stop"));
             view->ToggleSpinStopButton(before);
             state->curState = GameState::None;  // every case is a change of state
             Enter(c.scene, c.state);
@@ -135,13 +127,13 @@ TEST_F(UIShellTest, TheSpinButtonBecomesAStopButtonFromPrespinUntilShowWinInTheR
 }
 
 TEST_F(UIShellTest, OneTapBroadcastsOneSpinPressInEveryStateWhicheverButtonIsShown) {
-    const GameState states[] = {GameState::Init,        GameState::Idle,     GameState::Prespin,
-                                GameState::Spin,        GameState::ShowWin,  GameState::AfterShowWin,
+    const GameState states[] = {GameState::Init,         GameState::Idle,      GameState::Prespin,
+                                GameState::Spin,         GameState::ShowWin,   GameState::AfterShowWin,
                                 GameState::FeatureStart, GameState::Transition};
     for (GameScene scene : {GameScene::Base, GameScene::Free, GameScene::Gamble}) {
         for (GameState s : states) {
-            SCOPED_TRACE(testing::Message() << Korvane::Slot::GameSceneName(scene) << " "
-                                            << Korvane::Slot::GameStateName(s));
+            SCOPED_TRACE(testing::Message()
+                         << Korvane::Slot::GameSceneName(scene) << " " << Korvane::Slot::GameStateName(s));
             state->curState = GameState::None;
             Enter(scene, s);
             counter.presses = 0;
@@ -250,8 +242,8 @@ protected:
     }
     std::string Effects() const {
         std::string out;
-        for (engine::GameObject* effect : {view->baseGameBG_Effect.Get(), view->freeGameBG_Effect.Get(),
-                                           view->linkGameBG_Effect.Get()})
+        for (engine::GameObject* effect :
+             {view->baseGameBG_Effect.Get(), view->freeGameBG_Effect.Get(), view->linkGameBG_Effect.Get()})
             out += effect->activeSelf() ? "1" : "0";
         return out;
     }

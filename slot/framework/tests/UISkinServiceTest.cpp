@@ -29,7 +29,8 @@ struct SkinWatcher {
 }  // namespace SkinFixture
 
 ENGINE_TYPE(SkinFixture::SkinWatcher, "SkinFixture.SkinWatcher") {
-    type.Method("OnSetup", &SkinFixture::SkinWatcher::OnSetup, {MessageListenerAttribute(Korvane::UISkinEvent::ON_SKIN_SETUP)});
+    type.Method("OnSetup", &SkinFixture::SkinWatcher::OnSetup,
+                {MessageListenerAttribute(Korvane::UISkinEvent::ON_SKIN_SETUP)});
 }
 
 namespace {
@@ -53,8 +54,8 @@ void WriteSkinBundle(const fs::path& folder, const std::string& type) {
     const std::string name = "uiskin_slot_" + type + "_optional";
     std::vector<uint8_t> bytes =
         engine::BundleWriter(name)
-            .AddAsset(base + "UISkin_TextSettingConfigSetter.asset", "Korvane.UISkin_TextSettingConfigSetter", "text.json",
-                      std::string(R"({"settings": [{"tableKey": "Credit", "color": "#FF0000FF",
+            .AddAsset(base + "UISkin_TextSettingConfigSetter.asset", "Korvane.UISkin_TextSettingConfigSetter",
+                      "text.json", std::string(R"({"settings": [{"tableKey": "Credit", "color": "#FF0000FF",
                                       "outlineSettings": [{"offset": [2, -2]}, {"offset": [1, 1], "color": "#00FF00FF"}]}]})"))
             .AddAsset(base + "UISkin_RendererSettingConfigSetter.asset", "Korvane.UISkin_RendererSettingConfigSetter",
                       "renderer.json", std::string(R"({"settings": [{"tableKey": "Bar", "color": "#0000FFFF"}]})"))
@@ -63,7 +64,8 @@ void WriteSkinBundle(const fs::path& folder, const std::string& type) {
             .Build();
     BundleEncryptKeyCode::EncryptData(bytes);
     fs::create_directories(folder);
-    std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(folder / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 class UISkinServiceTest : public slottest::SlotSceneFixture {
@@ -176,7 +178,8 @@ TEST_F(UISkinServiceTest, TheSetterCommandLoadsTheNamedSkinAndComponentsTakeIt) 
         EXPECT_EQ(watcher.setups, 0);
         EXPECT_FALSE(cmd.uiSkinService->GetTextSetting("Credit"));
     }
-    EXPECT_TRUE(log.Contains("[UISkinSetterCmd] Skin type is not a plain name: \"../escape\"", engine::LogLevel::Warning));
+    EXPECT_TRUE(
+        log.Contains("[UISkinSetterCmd] Skin type is not a plain name: \"../escape\"", engine::LogLevel::Warning));
 
     // A texture updater already in the scene swaps its sprites when the skin comes.
     engine::GameObject* bar = Make("Bar");
@@ -217,8 +220,10 @@ TEST_F(UISkinServiceTest, TheSetterCommandLoadsTheNamedSkinAndComponentsTakeIt) 
     std::vector<engine::Outline*> outlines;
     size_t shadows = 0;
     for (engine::Shadow* effect : credit->GetComponents<engine::Shadow>()) {
-        if (auto* outline = dynamic_cast<engine::Outline*>(effect)) outlines.push_back(outline);
-        else ++shadows;
+        if (auto* outline = dynamic_cast<engine::Outline*>(effect))
+            outlines.push_back(outline);
+        else
+            ++shadows;
     }
     ASSERT_EQ(outlines.size(), 2u) << "exactly the entry's outlines after repeated application";
     EXPECT_EQ(shadows, 0u);

@@ -11,10 +11,10 @@
 #include "slot/framework/win/BaseShowAllWinCmd.h"
 #include "slot/framework/win/BaseShowWinCmd.h"
 #include "slot/framework/win/SortableSymbolView.h"
-#include "slot/framework/win/WinScatterParserCmd.h"
 #include "slot/framework/win/WinEvent.h"
 #include "slot/framework/win/WinLineParseCmd.h"
 #include "slot/framework/win/WinLineView.h"
+#include "slot/framework/win/WinScatterParserCmd.h"
 #include "slot/framework/win/WinWayParseCmd.h"
 #include "slot/framework/win/WinWayView.h"
 
@@ -67,8 +67,8 @@ struct WinWatcher {
 }  // namespace WinDisplayFixture
 
 ENGINE_TYPE(WinDisplayFixture::WinWatcher, "WinDisplayFixture.WinWatcher") {
-    using WinDisplayFixture::WinWatcher;
     using Korvane::Slot::WinEvent;
+    using WinDisplayFixture::WinWatcher;
     using L = MessageListenerAttribute;
     type.Field("winProxy", &WinWatcher::winProxy, {{"inject"}})
         .Method("OnShow", &WinWatcher::OnShow, {L(WinEvent::ON_WIN_SYMBOL_SHOW)})
@@ -171,13 +171,15 @@ protected:
         std::vector<std::string> lit;
         for (size_t x = 0; x < view.winSymbols.size(); ++x)
             for (size_t y = 0; y < view.winSymbols[x].size(); ++y)
-                if (view.winSymbols[x][y]->gameObject()->activeSelf()) lit.push_back(std::to_string(x) + "," + std::to_string(y));
+                if (view.winSymbols[x][y]->gameObject()->activeSelf())
+                    lit.push_back(std::to_string(x) + "," + std::to_string(y));
         return lit;
     }
     static std::vector<std::string> CellsOf(const WinInfo& win) {
         std::vector<std::string> cells;
         for (const auto& cell : win.winSymbolPos)
-            cells.push_back(std::to_string(static_cast<int>(cell.positions.x)) + "," + std::to_string(static_cast<int>(cell.positions.y)));
+            cells.push_back(std::to_string(static_cast<int>(cell.positions.x)) + "," +
+                            std::to_string(static_cast<int>(cell.positions.y)));
         std::sort(cells.begin(), cells.end());
         return cells;
     }
@@ -233,7 +235,8 @@ TEST_F(WinDisplayTest, TheLineCycleLightsEachWinsCellsInTurnAndLoops) {
     for (bool right : {false, true}) {
         SCOPED_TRACE(right ? "right to left" : "left to right");
         WinLineView* view = BuildLayer<WinLineView>();
-        ASSERT_TRUE(SpinWith(played, right ? FromTheRight : std::function<void(Korvane::Protocol::SpinResponseEntity&)>()));
+        ASSERT_TRUE(
+            SpinWith(played, right ? FromTheRight : std::function<void(Korvane::Protocol::SpinResponseEntity&)>()));
         ASSERT_EQ(Wins().size(), 2u);
         for (const WinInfo& win : Wins()) {
             const float firstReel = win.winSymbolPos.front().positions.x;
@@ -254,7 +257,8 @@ TEST_F(WinDisplayTest, TheLineCycleLightsEachWinsCellsInTurnAndLoops) {
             for (size_t k = 0; k < win.winSymbolPos.size(); ++k) {
                 const auto& info = win.winSymbolPos[k];
                 WinSymbolView* cell = Cell(*view, info.positions);
-                EXPECT_EQ(cell->id(), screen[static_cast<size_t>(info.positions.x)][static_cast<size_t>(info.positions.y)]);
+                EXPECT_EQ(cell->id(),
+                          screen[static_cast<size_t>(info.positions.x)][static_cast<size_t>(info.positions.y)]);
                 EXPECT_EQ(cell->foreground->sortingLayerName(), "Game5");
                 EXPECT_EQ(cell->background->sprite()->name, "B" + std::to_string(info.id));
                 EXPECT_EQ(cell->winCreditTxt->text, k == 0 ? CustomStringExtension::ToCredit(win.winCredit) : "");
@@ -264,8 +268,10 @@ TEST_F(WinDisplayTest, TheLineCycleLightsEachWinsCellsInTurnAndLoops) {
             }
             for (int32_t line = 0; line < 25; ++line) {
                 const bool shown = line == win.lineIndex;
-                EXPECT_EQ(view->winLineGroup->winLines[static_cast<size_t>(line)]->gameObject()->activeSelf(), shown) << line;
-                EXPECT_EQ(view->winLineGroup->lineNumbers[static_cast<size_t>(line)]->gameObject()->activeSelf(), shown) << line;
+                EXPECT_EQ(view->winLineGroup->winLines[static_cast<size_t>(line)]->gameObject()->activeSelf(), shown)
+                    << line;
+                EXPECT_EQ(view->winLineGroup->lineNumbers[static_cast<size_t>(line)]->gameObject()->activeSelf(), shown)
+                    << line;
             }
             // The masks keep the line off the winning cells: the ring from its second slot on.
             const auto& masks = view->winLineGroup->lineMasks;
@@ -291,14 +297,16 @@ TEST_F(WinDisplayTest, TheLineCycleLightsEachWinsCellsInTurnAndLoops) {
             if (h.rfind("recurring", 0) == 0) recurring.push_back(h);
         EXPECT_EQ(recurring, (std::vector<std::string>{"recurring 0", "recurring 1", "recurring 0", "recurring 1"}));
         for (const auto& info : Wins()[0].winSymbolPos) {
-            const std::string at = std::to_string(static_cast<int>(info.positions.x)) + "," + std::to_string(static_cast<int>(info.positions.y));
+            const std::string at = std::to_string(static_cast<int>(info.positions.x)) + "," +
+                                   std::to_string(static_cast<int>(info.positions.y));
             EXPECT_GE(wins.Count("hide " + at), 1u) << at << " handed back to the reels";
         }
 
         Broadcast(WinEvent::REQUEST_CLEAR_WIN);
         EXPECT_TRUE(Lit(*view).empty());
         for (size_t x = 0; x < 5; ++x)
-            for (int32_t y = 0; y < 3; ++y) EXPECT_TRUE(reels->singleReelViews[x]->GetSymbolView(y)->gameObject()->activeSelf());
+            for (int32_t y = 0; y < 3; ++y)
+                EXPECT_TRUE(reels->singleReelViews[x]->GetSymbolView(y)->gameObject()->activeSelf());
         EXPECT_FALSE(winProxy->haveWin);
         EXPECT_FALSE(winProxy->winParseData);
         EXPECT_EQ(winProxy->curWinInfoIndex, -1);
@@ -330,7 +338,8 @@ TEST_F(WinDisplayTest, TheLineShowAllSweepsTheLinesAndCompletes) {
         EXPECT_FALSE(view->winLineGroup->lineNumbers[static_cast<size_t>(win.lineIndex)]->gameObject()->activeSelf());
     }
     EXPECT_TRUE(Lit(*view).empty());
-    ASSERT_TRUE(engine::Engine::RunUntil([&] { return wins.Count("show all complete") == 1; }, engine::RunLimit::Seconds(2)));
+    ASSERT_TRUE(
+        engine::Engine::RunUntil([&] { return wins.Count("show all complete") == 1; }, engine::RunLimit::Seconds(2)));
     const float took = wins.TimeOf("show all complete") - start;
     EXPECT_GE(took, 2 * 0.032f + 0.25f - 0.001f);
     EXPECT_LE(took, 2 * 0.032f + 0.25f + 4.0f / 60);
@@ -341,8 +350,12 @@ TEST_F(WinDisplayTest, TheLineShowAllSweepsTheLinesAndCompletes) {
 // more, 1.6 s from a multiple of 40 (exactly 40 included), and five of a kind's count whatever
 // the multiple; the cells stay lit over reel symbols that hide.
 TEST_F(WinDisplayTest, TheWaysShowAllBlinksAllCellsForAsLongAsTheWinsSize) {
-    const auto one = FindWays([](const slotmath::SpinOutcome& o) { return !o.triggered && o.base.wayWins.size() == 1 && o.base.scatterCount == 0; });
-    const auto many = FindWays([](const slotmath::SpinOutcome& o) { return !o.triggered && o.base.wayWins.size() >= 2 && o.base.scatterCount == 0; });
+    const auto one = FindWays([](const slotmath::SpinOutcome& o) {
+        return !o.triggered && o.base.wayWins.size() == 1 && o.base.scatterCount == 0;
+    });
+    const auto many = FindWays([](const slotmath::SpinOutcome& o) {
+        return !o.triggered && o.base.wayWins.size() >= 2 && o.base.scatterCount == 0;
+    });
     const auto five = FindWays([](const slotmath::SpinOutcome& o) {
         if (o.triggered || o.base.scatterCount > 0) return false;
         for (const auto& w : o.base.wayWins)
@@ -391,7 +404,8 @@ TEST_F(WinDisplayTest, TheWaysShowAllBlinksAllCellsForAsLongAsTheWinsSize) {
             for (const auto& cell : view->winSymbols)
                 for (const auto& symbol : cell) EXPECT_EQ(symbol->winCreditTxt->text, "") << "no credit at show-all";
         }
-        ASSERT_TRUE(engine::Engine::RunUntil([&] { return wins.Count("show all complete") == 1; }, engine::RunLimit::Seconds(3)));
+        ASSERT_TRUE(engine::Engine::RunUntil([&] { return wins.Count("show all complete") == 1; },
+                                             engine::RunLimit::Seconds(3)));
         EXPECT_NEAR(wins.TimeOf("show all complete") - start, c.seconds, 0.05f);
         EXPECT_EQ(std::count(sound->played.begin(), sound->played.end(), "Five"), c.fiveOfKind ? 1 : 0);
 
@@ -445,7 +459,8 @@ TEST_F(WinDisplayTest, TheScatterTriggerShowsItsCellsWithTheAlarmAndReportsItsEn
         EXPECT_TRUE(Cell(*view, trigger.winSymbolPos.front().positions)->IsPlayClipName("1"));
         EXPECT_FALSE(parser.isJobComplete());
 
-        ASSERT_TRUE(engine::Engine::RunUntil([&] { return wins.Count("scatter complete") == 1; }, engine::RunLimit::Seconds(3)));
+        ASSERT_TRUE(engine::Engine::RunUntil([&] { return wins.Count("scatter complete") == 1; },
+                                             engine::RunLimit::Seconds(3)));
         EXPECT_NEAR(wins.TimeOf("scatter complete") - start, kScatterLength, 0.05f);
         EXPECT_TRUE(parser.isJobComplete());
         EXPECT_FALSE(view->scatterMask->activeSelf());
@@ -481,7 +496,7 @@ TEST_F(WinDisplayTest, TheShowWinCommandsCompleteOnTheirNotices) {
     for (bool base : {true, false}) {
         SCOPED_TRACE(base ? "base" : "free");
         std::unique_ptr<Korvane::Slot::FreeShowWinCmd> show = base ? std::make_unique<Korvane::Slot::BaseShowWinCmd>()
-                                                                  : std::make_unique<Korvane::Slot::FreeShowWinCmd>();
+                                                                   : std::make_unique<Korvane::Slot::FreeShowWinCmd>();
         show->Setup();
         show->DoReset();
         wins.Reset();
@@ -531,7 +546,8 @@ TEST_F(WinDisplayTest, SharedCellsAreHandedBackAndKeepPlayingSymbolsStayLit) {
 
     wins.Reset();
     engine::Engine::RunFor(1.61f);
-    EXPECT_EQ(wins.From("recurring 1"), (std::vector<std::string>{"recurring 1", "hide 0,0", "hide 1,1", "show 1,1", "show 2,2"}));
+    EXPECT_EQ(wins.From("recurring 1"),
+              (std::vector<std::string>{"recurring 1", "hide 0,0", "hide 1,1", "show 1,1", "show 2,2"}));
     EXPECT_EQ(Lit(*view), (std::vector<std::string>{"1,1", "2,2"}));
     EXPECT_EQ(wild->foreground->sortingLayerName(), "Game5");
     EXPECT_EQ(Cell(*view, {0, 0})->winCreditTxt->text, "");
@@ -552,7 +568,8 @@ TEST_F(WinDisplayTest, SharedCellsAreHandedBackAndKeepPlayingSymbolsStayLit) {
 // a cell outside the layer, is passed over with an error and the cycle goes on.
 TEST_F(WinDisplayTest, NoWinAndWinsWithoutCellsAreHandled) {
     WinLineView* view = BuildLayer<WinLineView>();
-    const auto played = slottest::sample::Find([](const slotmath::SpinOutcome& o) { return !o.triggered && o.base.Win() == 0; });
+    const auto played =
+        slottest::sample::Find([](const slotmath::SpinOutcome& o) { return !o.triggered && o.base.Win() == 0; });
     ASSERT_TRUE(SpinWith(played));
     ASSERT_FALSE(winProxy->haveWin);
     wins.Reset();

@@ -62,7 +62,8 @@ protected:
     // Per reel whether any of its cells is marked.
     std::vector<bool> MarkedReels() const {
         std::vector<bool> marked;
-        for (const auto& reel : reelProxy->scatterHit) marked.push_back(std::find(reel.begin(), reel.end(), true) != reel.end());
+        for (const auto& reel : reelProxy->scatterHit)
+            marked.push_back(std::find(reel.begin(), reel.end(), true) != reel.end());
         return marked;
     }
 
@@ -136,11 +137,31 @@ TEST_F(WinFlowCommandsTest, ScatterLandingMarksAndSlowMotionFollowTheChain) {
         std::vector<bool> marked;
         std::vector<bool> slow;
     } cases[] = {
-        {"reels 0 and 3", {true, false, false, true, false}, false, {true, false, false, true, false}, {false, false, false, false, true}},
-        {"reels 3 and 4", {false, false, false, true, true}, false, {false, false, false, false, false}, {false, false, false, false, false}},
-        {"chain broken on reel 1", {true, false, true, true, true}, true, {true, false, false, false, false}, {false, false, false, false, false}},
-        {"two first reels", {true, true, false, false, false}, true, {true, true, false, false, false}, {false, false, true, false, false}},
-        {"two first reels, no chain", {true, true, false, false, true}, false, {true, true, false, false, false}, {false, false, true, true, true}},
+        {"reels 0 and 3",
+         {true, false, false, true, false},
+         false,
+         {true, false, false, true, false},
+         {false, false, false, false, true}},
+        {"reels 3 and 4",
+         {false, false, false, true, true},
+         false,
+         {false, false, false, false, false},
+         {false, false, false, false, false}},
+        {"chain broken on reel 1",
+         {true, false, true, true, true},
+         true,
+         {true, false, false, false, false},
+         {false, false, false, false, false}},
+        {"two first reels",
+         {true, true, false, false, false},
+         true,
+         {true, true, false, false, false},
+         {false, false, true, false, false}},
+        {"two first reels, no chain",
+         {true, true, false, false, true},
+         false,
+         {true, true, false, false, false},
+         {false, false, true, true, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,7 +216,8 @@ TEST_F(WinFlowCommandsTest, TheSmallFlowCommandsCompleteAsTheirPartnersAnswer) {
     Shared<IListener>()->Broadcast(Korvane::Slot::ReelHitEvent::ON_HIT_COMPLETE);
     EXPECT_TRUE(after.isJobComplete());
 
-    const auto played = slottest::sample::Find([](const slotmath::SpinOutcome& won) { return !won.triggered && won.base.Win() > 0; });
+    const auto played =
+        slottest::sample::Find([](const slotmath::SpinOutcome& won) { return !won.triggered && won.base.Win() > 0; });
     spin->SetData(Reply(played));
     Korvane::Slot::WinBalanceCmd balanceCmd;
     gameState->curScene = GameScene::Base;
@@ -259,7 +281,8 @@ TEST_F(WinFlowCommandsTest, TheSmallFlowCommandsCompleteAsTheirPartnersAnswer) {
     Run(sounds);
     EXPECT_TRUE(sounds.isJobComplete());
     std::vector<std::string> names;
-    for (const auto& level : table->settings) names.push_back(level.scrollingSoundName + "/" + level.scrollingEndSoundName);
+    for (const auto& level : table->settings)
+        names.push_back(level.scrollingSoundName + "/" + level.scrollingEndSoundName);
     EXPECT_EQ(names, (std::vector<std::string>{"Small/SmallEnd", "Small/SmallEnd", "Small/SmallEnd", "Old/", "Old/"}));
 }
 

@@ -14,7 +14,8 @@ using Korvane::Slot::GameScene;
 using Korvane::Slot::ScrollingProxy;
 using Korvane::Slot::WinScrollingSetting;
 
-std::shared_ptr<WinScrollingSetting> Table(std::initializer_list<float> multiples, WinScrollType firstEffect = WinScrollType::None) {
+std::shared_ptr<WinScrollingSetting> Table(std::initializer_list<float> multiples,
+                                           WinScrollType firstEffect = WinScrollType::None) {
     auto table = std::make_shared<WinScrollingSetting>();
     int32_t effect = static_cast<int32_t>(firstEffect);
     for (float multiple : multiples) {
@@ -48,8 +49,16 @@ TEST_F(WinModelTest, TheBigWinLevelIsTheHighestReachedAndLevelZeroBelowTheFirst)
         float multiple;
         float level;
     } cases[] = {
-        {0, 5},     {4.99f, 5},   {5, 5},     {10, 10},  {24.99f, 10}, {25, 25},
-        {50, 50},   {1000, 50},   {-3, 5},    {std::numeric_limits<float>::quiet_NaN(), 5},
+        {0, 5},
+        {4.99f, 5},
+        {5, 5},
+        {10, 10},
+        {24.99f, 10},
+        {25, 25},
+        {50, 50},
+        {1000, 50},
+        {-3, 5},
+        {std::numeric_limits<float>::quiet_NaN(), 5},
         {std::numeric_limits<float>::infinity(), 50},
     };
     for (const auto& c : cases) {
@@ -90,7 +99,7 @@ TEST_F(WinModelTest, TheLobbysThresholdsPatchTheSharedLevelsTheyNameAndTheLastRo
     Korvane::Slot::WinScrollSettingParserCmd cmd;
     Injector::Inject(&cmd);
     auto base = Table({0, 10, 25, 50}, WinScrollType::Amazing);  // Amazing, BigWin, MegaWin, SuperWin
-    base->settings[0].winEffectType = WinScrollType::None;         // a designer-only level
+    base->settings[0].winEffectType = WinScrollType::None;       // a designer-only level
     cmd.baseGameWinScrollingSetting = base;
     cmd.freeGameWinScrollingSetting = Table({0, 5});
     cmd.Execute(nullptr);
@@ -100,7 +109,7 @@ TEST_F(WinModelTest, TheLobbysThresholdsPatchTheSharedLevelsTheyNameAndTheLastRo
     ScrollingDataCollection rows;
     rows.baseGameScrollingData = std::vector<ScrollingData>{
         {3, true, WinScrollType::BigWin, WinEmitterType::None},
-        {7, false, WinScrollType::BigWin, WinEmitterType::None},  // a later row for the same level
+        {7, false, WinScrollType::BigWin, WinEmitterType::None},      // a later row for the same level
         {99, true, WinScrollType::KorvaneWin, WinEmitterType::None},  // names no level
         {1, true, WinScrollType::None, WinEmitterType::None},
     };

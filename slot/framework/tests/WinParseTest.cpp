@@ -1,8 +1,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/win/WinEvent.h"
-#include "slot/framework/win/WinLineParseCmd.h"
 #include "slot/framework/win/WinFeatureHitParserCmd.h"
+#include "slot/framework/win/WinLineParseCmd.h"
 #include "slot/framework/win/WinWayParseCmd.h"
 
 namespace {
@@ -22,7 +22,8 @@ struct Cell {
 std::vector<Cell> CellsOf(const WinInfo& info) {
     std::vector<Cell> cells;
     for (const auto& cell : info.winSymbolPos)
-        cells.push_back({cell.id, static_cast<int32_t>(cell.positions.x), static_cast<int32_t>(cell.positions.y), cell.showWinCredit});
+        cells.push_back({cell.id, static_cast<int32_t>(cell.positions.x), static_cast<int32_t>(cell.positions.y),
+                         cell.showWinCredit});
     return cells;
 }
 
@@ -53,7 +54,8 @@ protected:
         // A screen whose symbol ids name their cell: reel * 10 + row.
         spin->screenSymbol.assign(5, std::vector<int32_t>(3));
         for (int32_t reel = 0; reel < 5; ++reel)
-            for (int32_t row = 0; row < 3; ++row) spin->screenSymbol[static_cast<size_t>(reel)][static_cast<size_t>(row)] = reel * 10 + row;
+            for (int32_t row = 0; row < 3; ++row)
+                spin->screenSymbol[static_cast<size_t>(reel)][static_cast<size_t>(row)] = reel * 10 + row;
     }
     void TearDown() override {
         wins.reset();
@@ -93,7 +95,8 @@ TEST_F(WinParseTest, TheLineWinsOfAServedSpinLieOnTheirLinesFromTheLeft) {
         std::vector<Cell> expected;
         for (int32_t reel = 0; reel < paid.count; ++reel) {
             const int32_t row = Line(paid.line)[static_cast<size_t>(reel)];
-            expected.push_back({spin->screenSymbol[static_cast<size_t>(reel)][static_cast<size_t>(row)], reel, row, reel == 0});
+            expected.push_back(
+                {spin->screenSymbol[static_cast<size_t>(reel)][static_cast<size_t>(row)], reel, row, reel == 0});
         }
         EXPECT_EQ(CellsOf(info), expected);
     }
@@ -127,7 +130,8 @@ TEST_F(WinParseTest, LinesPayFromEitherEndForAsManyReelsAsTheyHit) {
                 expected.push_back({reel * 10 + row, reel, row, expected.empty()});
             }
             EXPECT_EQ(CellsOf(Wins()[w]), expected);
-            EXPECT_EQ(Wins()[w].winSymbol, w == 0 && c.result.lineWin_LR != 0 ? c.result.hitSymbol_LR : c.result.hitSymbol_RL);
+            EXPECT_EQ(Wins()[w].winSymbol,
+                      w == 0 && c.result.lineWin_LR != 0 ? c.result.hitSymbol_LR : c.result.hitSymbol_RL);
         }
     }
     gameState->curScene = GameScene::Link;
@@ -140,8 +144,13 @@ TEST_F(WinParseTest, LinesPayFromEitherEndForAsManyReelsAsTheyHit) {
 
 TEST_F(WinParseTest, EveryWaysResultIsAWinAndEmptyResultsStillComplete) {
     Shared<IListener>()->AddListener(&completions);
-    WaysResult marked{4, 3, 2, 0, 90, std::vector<std::optional<std::vector<bool>>>{
-                                          std::vector<bool>{false, true, false}, std::nullopt, std::vector<bool>{true, true, false, true}}};
+    WaysResult marked{4,
+                      3,
+                      2,
+                      0,
+                      90,
+                      std::vector<std::optional<std::vector<bool>>>{std::vector<bool>{false, true, false}, std::nullopt,
+                                                                    std::vector<bool>{true, true, false, true}}};
     WaysResult unmarked{6, 3, 1, 0, 0, std::nullopt};
     spin->wayGameResult = Korvane::Protocol::WayGameResult{90, std::vector<WaysResult>{marked, unmarked}};
     ways.OnSpinDataSetup();
@@ -170,8 +179,8 @@ TEST_F(WinParseTest, SpecialWinsGoFirstAndAfterAFreeGameCarryItsWin) {
     auto hit = [](const char* name, int64_t win) {
         SpecialFeatureResult result;
         if (name) result.specialHitInfo = std::string(name);
-        result.specialScreenHitData = std::vector<std::optional<std::vector<bool>>>{std::vector<bool>{false, false, true},
-                                                                                    std::vector<bool>{true}};
+        result.specialScreenHitData = std::vector<std::optional<std::vector<bool>>>{
+            std::vector<bool>{false, false, true}, std::vector<bool>{true}};
         result.specialScreenWin = win;
         return result;
     };
@@ -181,8 +190,8 @@ TEST_F(WinParseTest, SpecialWinsGoFirstAndAfterAFreeGameCarryItsWin) {
 
     spin->lineGameResult = Korvane::Protocol::LineGameResult{0, std::vector<LineResult>{{3, 10, 5, 3, 0, 0, 0, 0, 0}}};
     lines.OnSpinDataSetup();
-    spin->specialFeatureResult = {hit("freeGame_01", 100), hit("noSpecialHit", 5), hit("bonusGame_02", 5), hit(nullptr, 5),
-                                  hit("reSpin_01", 0)};
+    spin->specialFeatureResult = {hit("freeGame_01", 100), hit("noSpecialHit", 5), hit("bonusGame_02", 5),
+                                  hit(nullptr, 5), hit("reSpin_01", 0)};
     special.scatterID = 9;
     special.Execute(nullptr);
     ASSERT_EQ(Wins().size(), 3u);

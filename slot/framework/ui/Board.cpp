@@ -109,8 +109,7 @@ void Board::SoundProcess() {
                 PlayEffect(sound,
                            engine::WeakBind(this, [sound](Board& board) { board.CheckSoundPlayComplete(sound); }));
             break;
-        case PlayBoardSoundType::None:
-            break;
+        case PlayBoardSoundType::None: break;
     }
 }
 
@@ -133,7 +132,8 @@ void Board::OnSoundQueue(const std::string&, const std::vector<std::string>& sou
 }
 
 void Board::OnSoundPlayComplete() {
-    if (soundService && soundControl.bgmPlayOrder == PlayBGMType::AfterFXSound) soundService->PlayBGM(soundControl.bgmSound);
+    if (soundService && soundControl.bgmPlayOrder == PlayBGMType::AfterFXSound)
+        soundService->PlayBGM(soundControl.bgmSound);
 }
 
 }  // namespace Korvane::Slot

@@ -25,8 +25,8 @@ class Board : public engine::Behaviour {
 public:
     using Callback = std::function<void()>;
 
-    std::shared_ptr<SoundService> soundService;                // injected
-    std::shared_ptr<FreeBoardExtendViewMediator> mediator;     // injected
+    std::shared_ptr<SoundService> soundService;             // injected
+    std::shared_ptr<FreeBoardExtendViewMediator> mediator;  // injected
     engine::Ref<engine::Animator> animator;
     std::shared_ptr<engine::RuntimeAnimatorController> animatorController;  // held aside while idle
     SoundControl soundControl;

@@ -126,9 +126,9 @@ void CBWView::ScrollingWin(int64_t target, const WinScrollingSetting::ScrollingS
     if (fxEffectContent) fxEffectContent->StopFXParticle();
     scrollingTweener = engine::Tweens::Value<int64_t>(curWin, target, duration, [this](const int64_t& value) {
                            SetWinLabel(value);
-                       })
-                           .OnComplete([this] { OnScrollingEnd(*usedScrollSetting); })
-                           .SetTarget(this);
+                       }).OnComplete([this] {
+                             OnScrollingEnd(*usedScrollSetting);
+                         }).SetTarget(this);
     if (!soundService) return;
     if (IsOrdinaryWin(setting))
         soundService->PlayScrollingBGM(setting.scrollingSoundName);

@@ -43,7 +43,7 @@ public:
     std::shared_ptr<WinScrollingSetting> free_ScrollingSetting;
     int64_t curWin = 0;  // the value the win field stands at
     bool cantPassScrolling = false;
-    std::shared_ptr<SoundService> soundService;  // injected
+    std::shared_ptr<SoundService> soundService;                              // injected
     std::optional<WinScrollingSetting::ScrollingSetting> usedScrollSetting;  // none before the first count-up
     int64_t targetScollingWin = 0;
     engine::Ref<TA::Tools::FXEffectContent> fxEffectContent;

@@ -132,7 +132,8 @@ void CBWViewMediator::OnAutoPlayStateChange() {
 void CBWViewMediator::OnGameStateChange() {
     CBWView* bar = cbwView();
     if (!bar || !balanceProxy || balanceProxy->beforeUsingCardBetLevel == -1) return;
-    if (gameStateProxy && gameStateProxy->curScene == GameScene::Base && InIdle()) bar->StartCoroutine(DelayCheckUsingCard());
+    if (gameStateProxy && gameStateProxy->curScene == GameScene::Base && InIdle())
+        bar->StartCoroutine(DelayCheckUsingCard());
 }
 
 void CBWViewMediator::OnSpinDataSetup() {
@@ -153,7 +154,8 @@ ENGINE_TYPE(Korvane::Slot::CBWViewMediator, "Korvane.Slot.CBWViewMediator") {
         .Field("scrollingProxy", &CBWViewMediator::scrollingProxy, {{"inject"}})
         .Field("spinProxy", &CBWViewMediator::spinProxy, {{"inject"}})
         .Field("slotAgentProxy", &CBWViewMediator::slotAgentProxy, {{"inject"}})
-        .Method("OnBetChange", &CBWViewMediator::OnBetChange, {L(Balance::ON_BET_CHANGE), L(Balance::ON_LINE_WAY_CHANGE)})
+        .Method("OnBetChange", &CBWViewMediator::OnBetChange,
+                {L(Balance::ON_BET_CHANGE), L(Balance::ON_LINE_WAY_CHANGE)})
         .Method("OnChangeBetSound", &CBWViewMediator::OnChangeBetSound, {L(Balance::ON_BET_CHANGE)})
         .Method("OnRefreshCBW", &CBWViewMediator::OnRefreshCBW, {L(UIEvent::REFRESH_CBW)})
         .Method("OnRequestScrolling", &CBWViewMediator::OnRequestScrolling, {L(UIEvent::REQUEST_SCROLLING_WIN)})

@@ -19,11 +19,11 @@ class CBWView;
 // show-win state asks for, and the big-win tables the bar brings from the scene.
 class CBWViewMediator : public UIViewMediator {
 public:
-    std::shared_ptr<BalanceProxy> balanceProxy;      // injected
-    std::shared_ptr<AutoPlayProxy> autoPlayProxy;    // injected
-    std::shared_ptr<ScrollingProxy> scrollingProxy;  // injected
-    std::shared_ptr<SpinProxy> spinProxy;            // injected
-    std::shared_ptr<SlotAgentProxy> slotAgentProxy;  // injected
+    std::shared_ptr<BalanceProxy> balanceProxy;                              // injected
+    std::shared_ptr<AutoPlayProxy> autoPlayProxy;                            // injected
+    std::shared_ptr<ScrollingProxy> scrollingProxy;                          // injected
+    std::shared_ptr<SpinProxy> spinProxy;                                    // injected
+    std::shared_ptr<SlotAgentProxy> slotAgentProxy;                          // injected
     std::optional<WinScrollingSetting::ScrollingSetting> usedScrollSetting;  // of the last count-up request
 
     bool isAutoPlay() const { return autoPlayProxy && autoPlayProxy->isAutoPlaying(); }

@@ -7,7 +7,8 @@
 namespace Korvane::Slot {
 
 void ClickMessage::Awake() {
-    if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick().AddListener(engine::Delegate<void()>::Bind(this, &ClickMessage::OnClick));
+    if (auto* button = gameObject()->GetComponent<engine::Button>())
+        button->onClick().AddListener(engine::Delegate<void()>::Bind(this, &ClickMessage::OnClick));
 }
 
 void ClickMessage::OnDestroy() {
@@ -19,8 +20,10 @@ void ClickMessage::OnDestroy() {
 void ClickMessage::OnClick() {
     engine::GameObject* target = receiver.Get();
     if (!target) return;
-    if (sendArgument) target->SendMessage(methodName, engine::Any(argument));
-    else target->SendMessage(methodName);
+    if (sendArgument)
+        target->SendMessage(methodName, engine::Any(argument));
+    else
+        target->SendMessage(methodName);
 }
 
 }  // namespace Korvane::Slot

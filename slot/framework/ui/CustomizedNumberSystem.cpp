@@ -57,7 +57,8 @@ void CustomizedNumberSystem::SetNumberItemsAndPos(const std::string& number) {
         item->SetSprite(setting.numSprite);
         item->gameObject()->SetActive(true);
         if (previous && last) {
-            const float x = last->transform()->localPosition().x + 0.5f * previous->customSize + 0.5f * setting.customSize;
+            const float x =
+                last->transform()->localPosition().x + 0.5f * previous->customSize + 0.5f * setting.customSize;
             item->transform()->SetLocalPosition({x, 0, 0});
         }
         previous = &setting;

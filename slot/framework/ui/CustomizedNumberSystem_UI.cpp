@@ -21,7 +21,9 @@ void CustomizedNumberSystem_UI::Awake() {
     InitSetting();
 }
 
-void CustomizedNumberSystem_UI::InitSetting() { FillNumberSettingDic(numberSettingObj.get(), numberSettingDic, kOwner); }
+void CustomizedNumberSystem_UI::InitSetting() {
+    FillNumberSettingDic(numberSettingObj.get(), numberSettingDic, kOwner);
+}
 
 void CustomizedNumberSystem_UI::SetNumber(const std::string& number) {
     if (number.empty()) return;

@@ -2,4 +2,6 @@
 
 #include "engine/reflect/TypeBuilder.h"
 
-ENGINE_TYPE(Korvane::Slot::EasySetMultiLangFontAsset, "Korvane.Slot.EasySetMultiLangFontAsset") { type.Base<engine::Behaviour>(); }
+ENGINE_TYPE(Korvane::Slot::EasySetMultiLangFontAsset, "Korvane.Slot.EasySetMultiLangFontAsset") {
+    type.Base<engine::Behaviour>();
+}

@@ -2,4 +2,6 @@
 
 #include "engine/reflect/TypeBuilder.h"
 
-ENGINE_TYPE(Korvane::Slot::EasySetMultiLangFontAsset_UI, "Korvane.Slot.EasySetMultiLangFontAsset_UI") { type.Base<engine::Behaviour>(); }
+ENGINE_TYPE(Korvane::Slot::EasySetMultiLangFontAsset_UI, "Korvane.Slot.EasySetMultiLangFontAsset_UI") {
+    type.Base<engine::Behaviour>();
+}

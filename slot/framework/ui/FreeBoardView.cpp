@@ -84,20 +84,21 @@ void FreeBoardView::ShowStartBoard(const std::string& boardLabel, const std::sha
         return;
     }
     startGroup->SetVisible(true);
-    startGroup->PlayBoard(boardLabel, background, keepStartBoardShowing ? FreeBoardGroup::Callback{} : [this] {
-        OnStartComplete();
-    });
+    startGroup->PlayBoard(
+        boardLabel, background, keepStartBoardShowing ? FreeBoardGroup::Callback{} : [this] { OnStartComplete(); });
     if (!startGroup->isAnimation) StartDelay(startDelay_, startBoardDuration, [this] { OnStartComplete(); });
 }
 
-void FreeBoardView::ShowRetriggerBoard(const std::string& boardLabel, const std::shared_ptr<engine::Sprite>& background) {
+void FreeBoardView::ShowRetriggerBoard(const std::string& boardLabel,
+                                       const std::shared_ptr<engine::Sprite>& background) {
     if (!retriggerGroup) {
         OnRetriggerComplete();
         return;
     }
     retriggerGroup->SetVisible(true);
     retriggerGroup->PlayBoard(boardLabel, background, [this] { OnRetriggerComplete(); });
-    if (!retriggerGroup->isAnimation) StartDelay(retriggerDelay_, retriggerBoardDuration, [this] { OnRetriggerComplete(); });
+    if (!retriggerGroup->isAnimation)
+        StartDelay(retriggerDelay_, retriggerBoardDuration, [this] { OnRetriggerComplete(); });
 }
 
 void FreeBoardView::ShowCompleteBoard(int64_t winCredit, const std::shared_ptr<engine::Sprite>& background) {
@@ -136,7 +137,8 @@ void FreeBoardView::HideCompleteGroup() {
 
 void FreeBoardView::HideWaitClickGroup() { Hide(waitClickGroup); }
 
-void FreeBoardView::ShowWaitClickBoard(const std::string& boardLabel, const std::shared_ptr<engine::Sprite>& background) {
+void FreeBoardView::ShowWaitClickBoard(const std::string& boardLabel,
+                                       const std::shared_ptr<engine::Sprite>& background) {
     if (!waitClickGroup) return;
     waitClickGroup->SetVisible(true);
     waitClickGroup->PlayBoard(boardLabel, background, {});

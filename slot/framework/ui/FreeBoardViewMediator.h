@@ -17,8 +17,8 @@ class FreeBoardView;
 class FreeBoardViewMediator : public IMediator {
 public:
     engine::Ref<FreeBoardView> view;
-    std::shared_ptr<BalanceProxy> balanceProxy;  // injected
-    std::shared_ptr<SpinProxy> spinProxy;        // injected
+    std::shared_ptr<BalanceProxy> balanceProxy;    // injected
+    std::shared_ptr<SpinProxy> spinProxy;          // injected
     std::shared_ptr<AutoPlayProxy> autoPlayProxy;  // injected: under auto play the start is pressed for the player
 
     void Register(IView* view) override;

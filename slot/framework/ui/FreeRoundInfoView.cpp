@@ -78,11 +78,9 @@ void FreeRoundInfoView::AddTotalTimes(int32_t targetTotalRound) {
     const int32_t total = Shown(freeSpinTotalTimesLabel);
     const int32_t times = Shown(freeSpinTimesLabel);
     KillTween();
-    totalEffectTweener = engine::Tweens::Value<float>(static_cast<float>(total), static_cast<float>(targetTotalRound),
-                                                      freeTimesAddDuration,
-                                                      [this, times](const float& value) {
-                                                          SetFreeSpinTimes(times, static_cast<int32_t>(value));
-                                                      });
+    totalEffectTweener = engine::Tweens::Value<float>(
+        static_cast<float>(total), static_cast<float>(targetTotalRound), freeTimesAddDuration,
+        [this, times](const float& value) { SetFreeSpinTimes(times, static_cast<int32_t>(value)); });
     totalEffectTweener.SetEase(engine::Ease::Linear);
 }
 

@@ -30,10 +30,21 @@ engine::Vector3 Lerp(const engine::Vector3& from, const engine::Vector3& to, flo
 }  // namespace
 
 GameCamera::GameCamera(const GameCamera& other)
-    : engine::Behaviour(other), IView(other), mainCamLayers(other.mainCamLayers), uiCamLayers(other.uiCamLayers),
-      gameCam(other.gameCam), bgCam(other.bgCam), uiCam(other.uiCam), gameCamFit(other.gameCamFit),
-      bgCamFit(other.bgCamFit), uiCamFit(other.uiCamFit), gameCamPos(other.gameCamPos), bgCamPos(other.bgCamPos),
-      uiCamPos(other.uiCamPos), cameraShakeSetting(other.cameraShakeSetting), mediator(other.mediator),
+    : engine::Behaviour(other),
+      IView(other),
+      mainCamLayers(other.mainCamLayers),
+      uiCamLayers(other.uiCamLayers),
+      gameCam(other.gameCam),
+      bgCam(other.bgCam),
+      uiCam(other.uiCam),
+      gameCamFit(other.gameCamFit),
+      bgCamFit(other.bgCamFit),
+      uiCamFit(other.uiCamFit),
+      gameCamPos(other.gameCamPos),
+      bgCamPos(other.bgCamPos),
+      uiCamPos(other.uiCamPos),
+      cameraShakeSetting(other.cameraShakeSetting),
+      mediator(other.mediator),
       testShakeIndex(other.testShakeIndex) {}
 
 void GameCamera::Awake() {
@@ -123,7 +134,8 @@ engine::Coroutine GameCamera::Shake(Korvane::ShakeData data) {
         if (legProgress >= 1 || completion == 0) {
             const float a = DampingCurve(completion, data.dampingPercent);
             direction += (engine::Random::Global().Value() - 0.5f) * kPi * data.noisePercent + kPi;
-            const engine::Vector3 offset = engine::Vector3{std::cos(direction), std::sin(direction), 0} * (data.strength * a);
+            const engine::Vector3 offset =
+                engine::Vector3{std::cos(direction), std::sin(direction), 0} * (data.strength * a);
             currentWaypoint = homePosition_ + offset;
             previousWaypoint = rig->localPosition();
             legLength = (currentWaypoint - previousWaypoint).magnitude();
@@ -141,7 +153,8 @@ engine::Coroutine GameCamera::Shake(Korvane::ShakeData data) {
         // Once faded, a leg that cannot move would never end: it arrives at once.
         if (completion >= 1 && !(speed > 0)) legProgress = 1;
         rig->SetLocalPosition(Lerp(previousWaypoint, currentWaypoint, legProgress));
-        rig->SetLocalEulerAngles(engine::Quaternion::Slerp(previousRotation, targetRotation, legProgress).eulerAngles());
+        rig->SetLocalEulerAngles(
+            engine::Quaternion::Slerp(previousRotation, targetRotation, legProgress).eulerAngles());
         co_yield nullptr;
         if (!(legLength > 0)) break;
     }

@@ -11,7 +11,7 @@ public:
     engine::Vector2 MaxPos;
     engine::Vector2 MinPos;
     float smoothSpeed = 0;
-    engine::Vector3 m_gyro;  // the last rotation rate read
+    engine::Vector3 m_gyro;    // the last rotation rate read
     float posX = 0, posY = 0;  // the step of the frame
 
     GyroscopeController() = default;

@@ -46,11 +46,13 @@ std::vector<int32_t> HelpPayTableHandler::GetPayTable() const {
 
 std::vector<int32_t> HelpPayTableHandler::ParseCustomPayTable() const {
     if (customPayTableSymbolCount.empty()) return {};
-    const int32_t longest = std::max(0, *std::max_element(customPayTableSymbolCount.begin(), customPayTableSymbolCount.end()));
+    const int32_t longest =
+        std::max(0, *std::max_element(customPayTableSymbolCount.begin(), customPayTableSymbolCount.end()));
     std::vector<int32_t> pays(static_cast<size_t>(longest), 0);
     // The last n entries are the custom multiples, n being the number of counts listed.
     const size_t n = std::min({customPayTableSymbolCount.size(), customPayTable.size(), pays.size()});
-    std::copy(customPayTable.end() - static_cast<std::ptrdiff_t>(n), customPayTable.end(), pays.end() - static_cast<std::ptrdiff_t>(n));
+    std::copy(customPayTable.end() - static_cast<std::ptrdiff_t>(n), customPayTable.end(),
+              pays.end() - static_cast<std::ptrdiff_t>(n));
     return pays;
 }
 
@@ -80,8 +82,9 @@ void HelpPayTableHandler::UpdatepayTable() {
     std::vector<std::string> lines;
     for (const PayLine& line : PayLines()) {
         const std::string pay = CustomStringExtension::ToCredit(line.pay);
-        lines.push_back(needShowCount ? "<size=21>" + std::to_string(line.count) + "</size> - <color=yellow>" + pay + "</color>"
-                                      : " - <color=yellow>" + pay + "</color>");
+        lines.push_back(needShowCount
+                            ? "<size=21>" + std::to_string(line.count) + "</size> - <color=yellow>" + pay + "</color>"
+                            : " - <color=yellow>" + pay + "</color>");
         if (line.count == 5)
             if (auto* rect = GetComponent<engine::RectTransform>())
                 rect->SetSizeDelta(engine::Vector2(pay.size() > 4 ? 160.0f : 100.0f, 100.0f));

@@ -49,7 +49,8 @@ void HelpProxy::Setup() {
     BigWinCountList();
     auto& gameInfo = slotAgentProxy->LobbyToGameData().gameInfo;
     if (!gameInfo.gameSettingInfo) SetDummyData();
-    const GameSetting& setting = gameInfo.gameSettingInfo ? gameInfo.gameSettingInfo->gameSetting : dummyGameSetting.gameSetting;
+    const GameSetting& setting =
+        gameInfo.gameSettingInfo ? gameInfo.gameSettingInfo->gameSetting : dummyGameSetting.gameSetting;
     const MachineInfo& machine = machineInfo();
     for (const std::string& key : setting.featureDisplayKey) {
         const auto multiple = MultipleOf(key);

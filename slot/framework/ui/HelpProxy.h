@@ -30,7 +30,7 @@ public:
     std::vector<int32_t> bigWinMultipleList;         // in display order
     std::vector<int32_t> thisMonthBigWinList;
     std::vector<int32_t> lastMonthBigWinList;
-    GameSettingInfo dummyGameSetting;  // when the lobby gave no game setting
+    GameSettingInfo dummyGameSetting;          // when the lobby gave no game setting
     std::shared_ptr<HelpSetting> helpSetting;  // may be none
 
     HelpProxy() = default;

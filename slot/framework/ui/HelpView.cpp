@@ -71,7 +71,8 @@ void HelpView::UpdateHelpSetting(const HelpSetting& helpSetting) {
     title->SetColor(helpSetting.setting.titleColor);
     for (engine::Shadow* effect : title->GetComponents<engine::Shadow>()) {
         const bool outline = dynamic_cast<engine::Outline*>(effect) != nullptr;
-        effect->SetEffectColor(outline ? helpSetting.setting.titleOutlineSetting : helpSetting.setting.titleShadowSetting);
+        effect->SetEffectColor(outline ? helpSetting.setting.titleOutlineSetting
+                                       : helpSetting.setting.titleShadowSetting);
     }
 }
 

@@ -104,7 +104,8 @@ ENGINE_TYPE(Korvane::Slot::HelpViewMediator, "Korvane.Slot.HelpViewMediator") {
         .Field("gameStateProxy", &HelpViewMediator::gameStateProxy, {{"inject"}})
         .Field("balanceProxy", &HelpViewMediator::balanceProxy, {{"inject"}})
         .Method("OnHelpClick", &HelpViewMediator::OnHelpClick,
-                {MessageListenerAttribute(ToGameEvent::ON_HELP_CLICK), MessageListenerAttribute(HelpEvent::REQUEST_HELP_OPEN)})
+                {MessageListenerAttribute(ToGameEvent::ON_HELP_CLICK),
+                 MessageListenerAttribute(HelpEvent::REQUEST_HELP_OPEN)})
         .Method("OnSpin", &HelpViewMediator::OnSpin, {MessageListenerAttribute(ReelEvent::REQUEST_SPIN)})
         .Method("OnScatterTrigger", &HelpViewMediator::OnScatterTrigger,
                 {MessageListenerAttribute(WinEvent::ON_SCATTER_TRIGGER),

@@ -31,7 +31,7 @@ public:
     std::vector<engine::Ref<engine::Text>> bigWinHistoryNumbers;
     std::vector<engine::Ref<HelpBigWinItem>> bigWinItems;
     std::shared_ptr<Help_MachineInfoViewMediator> mediator;  // injected
-    std::shared_ptr<UISkinService> uiSkinService;              // injected
+    std::shared_ptr<UISkinService> uiSkinService;            // injected
     engine::Color validValueColor = engine::Color::white();
     engine::Color invalidValueColor = HelpColorSetting::Byte(75, 82, 186, 255);
     std::string validValueColorkey = "HELP_validValueColor";
@@ -55,7 +55,8 @@ protected:
     void OnDisable() override;
 
 private:
-    void SetNumbers(const engine::Ref<engine::Text>& unOpenNumberText, const std::vector<engine::Ref<engine::Text>>& historyNumberTexts,
+    void SetNumbers(const engine::Ref<engine::Text>& unOpenNumberText,
+                    const std::vector<engine::Ref<engine::Text>>& historyNumberTexts,
                     const std::vector<int32_t>& historyNumbers, bool showZero);
     void SetText(const engine::Ref<engine::Text>& text, int32_t number, bool showZero);
     engine::Color UpdateColorSetting(engine::Color defaultColor, const std::string& key) const;

@@ -35,7 +35,8 @@ void Help_MachineInfoViewMediator::Deregister(IView* leaving) {
 void Help_MachineInfoViewMediator::SetUpViewInfo() {
     if (!view) return;
     const auto& lobby = slotAgentProxy->LobbyToGameData();
-    view->SetMachineInfo(engine::NetFormat::Format(machineInfo, lobby.gameName, lobby.hallName, helpProxy->MachineID()));
+    view->SetMachineInfo(
+        engine::NetFormat::Format(machineInfo, lobby.gameName, lobby.hallName, helpProxy->MachineID()));
     view->SetFreeGameInfo(helpProxy->FreeGameCountList());
     view->SetBigWinInfo(helpProxy->BigWinCountList());
     view->SetWinInfo(helpProxy->bigWinMultipleList, helpProxy->thisMonthBigWinList, helpProxy->lastMonthBigWinList,

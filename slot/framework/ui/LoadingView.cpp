@@ -32,8 +32,7 @@ void LoadingView::Update() {
     if (!slider) return;
     const float frame = engine::Time::deltaTime();
     slider->SetValue(engine::Mathf::SmoothDamp(slider->value(), targetVal, smoothVelocity, 4 * frame, frame));
-    if (progressLabel)
-        progressLabel->SetText(std::to_string(static_cast<int>(std::ceil(slider->value() * 100))) + "%");
+    if (progressLabel) progressLabel->SetText(std::to_string(static_cast<int>(std::ceil(slider->value() * 100))) + "%");
 }
 
 void LoadingView::SetVersion(const std::string& version) {

@@ -26,7 +26,8 @@ void LobbyButtonView::OnDisable() {
 void LobbyButtonView::Refresh() {
     itemButtons.clear();
     if (!menuItemRoot) return;
-    for (LobbyMenuButton* button : menuItemRoot->GetComponentsInChildren<LobbyMenuButton>(true)) itemButtons.emplace_back(button);
+    for (LobbyMenuButton* button : menuItemRoot->GetComponentsInChildren<LobbyMenuButton>(true))
+        itemButtons.emplace_back(button);
 }
 
 void LobbyButtonView::OnMenuClick() {
@@ -88,7 +89,8 @@ void LobbyButtonView::SetMachineNumber(int32_t number) {
     if (machineNumberGroup) machineNumberGroup->SetActive(true);
     const LanguageService* language = LanguageService::Instance();
     const std::string format = language ? language->GetContent(machineNumberLangKey, false) : std::string();
-    if (machineNumberText) machineNumberText->SetText(engine::NetFormat::Format(format, engine::NetFormat::ToString(number, "000")));
+    if (machineNumberText)
+        machineNumberText->SetText(engine::NetFormat::Format(format, engine::NetFormat::ToString(number, "000")));
 }
 
 }  // namespace Korvane::Slot

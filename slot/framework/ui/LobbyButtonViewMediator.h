@@ -24,8 +24,8 @@ public:
 
     engine::Ref<LobbyButtonView> lobbyButtonView;
     std::shared_ptr<SlotAgentProxy> slotAgentProxy;  // injected
-    std::shared_ptr<RecoveryProxy> recoveryProxy;   // injected: whether a restored round is replayed
-    std::shared_ptr<AutoPlayProxy> autoPlayProxy;   // injected
+    std::shared_ptr<RecoveryProxy> recoveryProxy;    // injected: whether a restored round is replayed
+    std::shared_ptr<AutoPlayProxy> autoPlayProxy;    // injected
 
     void Register(IView* view) override;
     void Deregister(IView* view) override;

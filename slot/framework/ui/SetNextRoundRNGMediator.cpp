@@ -25,10 +25,14 @@ void SetNextRoundRNGMediator::Deregister(IView* leaving) {
 }
 
 int64_t SetNextRoundRNGMediator::PlayerTotalWin() const {
-    return spinProxy && spinProxy->entity && spinProxy->entity->spinResult ? spinProxy->entity->spinResult->playerTotalWin : 0;
+    return spinProxy && spinProxy->entity && spinProxy->entity->spinResult
+               ? spinProxy->entity->spinResult->playerTotalWin
+               : 0;
 }
 
-bool SetNextRoundRNGMediator::IsInBaseGame() const { return gameStateProxy && gameStateProxy->curScene == GameScene::Base; }
+bool SetNextRoundRNGMediator::IsInBaseGame() const {
+    return gameStateProxy && gameStateProxy->curScene == GameScene::Base;
+}
 
 void SetNextRoundRNGMediator::SetStartParameter() {
     if (!view || !view->rngData) return;
@@ -79,7 +83,8 @@ void SetNextRoundRNGMediator::takeWin() {
 
 void SetNextRoundRNGMediator::ChangeSkipButtonState() {
     if (!view || !gameStateProxy) return;
-    view->ChangeSkipButtonState(gameStateProxy->curScene == GameScene::Free || gameStateProxy->curScene == GameScene::Link);
+    view->ChangeSkipButtonState(gameStateProxy->curScene == GameScene::Free ||
+                                gameStateProxy->curScene == GameScene::Link);
 }
 
 void SetNextRoundRNGMediator::AutoRepeat() {
@@ -95,8 +100,8 @@ void SetNextRoundRNGMediator::SkipFeature() {
 }  // namespace Korvane::Slot
 
 ENGINE_TYPE(Korvane::Slot::SetNextRoundRNGMediator, "Korvane.Slot.SetNextRoundRNGMediator") {
-    using Korvane::Slot::SetNextRoundRNGMediator;
     using Korvane::Slot::GameStateProxyEvent;
+    using Korvane::Slot::SetNextRoundRNGMediator;
     type.Base<Korvane::IMediator>()
         .Field("initProxy", &SetNextRoundRNGMediator::initProxy, {{"inject"}})
         .Field("spinProxy", &SetNextRoundRNGMediator::spinProxy, {{"inject"}})

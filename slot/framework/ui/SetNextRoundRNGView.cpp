@@ -81,8 +81,8 @@ engine::Coroutine SetNextRoundRNGView::WaitForReply() {
     currentRequest = nullptr;
     SetButtonClickable(true);
     if (request->result() != engine::WebRequest::Result::Success) {
-        const std::string info = "Status Code : " + std::to_string(request->responseCode()) + " info : " + request->error() +
-                                 " from " + AddressWithoutMember();
+        const std::string info = "Status Code : " + std::to_string(request->responseCode()) +
+                                 " info : " + request->error() + " from " + AddressWithoutMember();
         SetResult("ERROR : " + info);
         engine::Log::Warning(kOwner, info);
     } else {

@@ -13,13 +13,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "slot/framework/agent/SlotAgent.h"
+#include "slot/framework/autoplay/AutoPlayButtonView.h"
+#include "slot/framework/autoplay/AutoPlayOptionView.h"
 #include "slot/framework/link/JackpotSymbolId.h"
 #include "slot/framework/link/LinkCollectPointView.h"
 #include "slot/framework/link/LinkLockSymbolControlView.h"
 #include "slot/framework/link/LinkLockSymbolView.h"
 #include "slot/framework/link/LinkProxy.h"
-#include "slot/framework/autoplay/AutoPlayButtonView.h"
-#include "slot/framework/autoplay/AutoPlayOptionView.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/reels/ReelView.h"
@@ -81,7 +81,8 @@ void ReelLines(std::vector<std::string>& lines) {
     for (int32_t row = 0; row < rows; ++row) {
         std::string line = "reels row " + std::to_string(row + 1) + ":";
         for (const auto& column : reels->singleReelViews)
-            line += " " + (column && row < column->symbolCount ? CellName(*reels, column->GetSymbolView(row)) : std::string("-"));
+            line += " " + (column && row < column->symbolCount ? CellName(*reels, column->GetSymbolView(row))
+                                                               : std::string("-"));
         lines.push_back(line);
     }
 }
@@ -98,24 +99,27 @@ std::string BarLine(const BalanceProxy& balance) {
     return "bar: credit " + Grouped(balance.Credit()) + ", bet " + bet + ", win " + win;
 }
 
-
 // "win: line 4, 3 x H2, 41" for each win of the result shown; a ways win names no line, a count
 // win (cells of one symbol group anywhere) reads "win: count 6 x M2, 100".
 void WinLines(const WinProxy& win, std::vector<std::string>& lines) {
     if (win.winParseData)
         for (const WinInfo& info : win.winParseData->winInfos) {
             std::string line = "win: ";
-            if (info.winLine) line += "line " + std::to_string(info.lineIndex + 1) + ", ";
-            else if (info.lineIndex == 0) line += "ways, ";
-            else if (info.lineIndex == -1) line += "count ";
-            line += std::to_string(info.winCombo) + " x " + SymbolNameOf(info.winSymbol) + ", " + Grouped(info.winCredit);
+            if (info.winLine)
+                line += "line " + std::to_string(info.lineIndex + 1) + ", ";
+            else if (info.lineIndex == 0)
+                line += "ways, ";
+            else if (info.lineIndex == -1)
+                line += "count ";
+            line +=
+                std::to_string(info.winCombo) + " x " + SymbolNameOf(info.winSymbol) + ", " + Grouped(info.winCredit);
             lines.push_back(line);
         }
     // A scene's own round marker (a respin round keeps the Free scene's counter going) has no cells.
     if (win.scatterInfo && !win.scatterInfo->winInfo.winSymbolPos.empty())
         lines.push_back("trigger: " + std::to_string(win.scatterInfo->winInfo.winSymbolPos.size()) + " x " +
-                        SymbolNameOf(win.scatterInfo->winInfo.winSymbol) + ", to the " + GameSceneName(win.scatterInfo->nextScene) +
-                        " scene");
+                        SymbolNameOf(win.scatterInfo->winInfo.winSymbol) + ", to the " +
+                        GameSceneName(win.scatterInfo->nextScene) + " scene");
 }
 
 // The big-win tier of the win being counted, when it is above the plain count.
@@ -124,23 +128,30 @@ void TierLine(const BalanceProxy& balance, std::vector<std::string>& lines) {
     if (!bar || !bar->usedScrollSetting || balance.Win() <= 0) return;
     const WinScrollType tier = bar->usedScrollSetting->winEffectType;
     if (tier == WinScrollType::None) return;
-    lines.push_back("big win: " + (engine::TypeRegistry::EnumOf<WinScrollType>()->Name(static_cast<int64_t>(tier)).value_or("?")) +
-                    (bar->isScrolling ? " (counting up)" : ""));
+    lines.push_back(
+        "big win: " + (engine::TypeRegistry::EnumOf<WinScrollType>()->Name(static_cast<int64_t>(tier)).value_or("?")) +
+        (bar->isScrolling ? " (counting up)" : ""));
 }
 
 // The big-win panel on screen: its tier, what it reads and where its count stands.
 void BigWinPanelLines(std::vector<std::string>& lines) {
     const SpecialWinView* view = engine::Object::FindObjectOfType<SpecialWinView>();
     if (!view) return;
-    for (WinScrollType tier : {WinScrollType::Amazing, WinScrollType::BigWin, WinScrollType::MegaWin, WinScrollType::SuperWin,
-                               WinScrollType::KorvaneWin}) {
+    for (WinScrollType tier : {WinScrollType::Amazing, WinScrollType::BigWin, WinScrollType::MegaWin,
+                               WinScrollType::SuperWin, WinScrollType::KorvaneWin}) {
         SymbolView* panel = view->GetAnimationView(tier);
         if (!panel || !panel->gameObject()->activeInHierarchy()) continue;
-        std::string line = "big win panel: " + engine::TypeRegistry::EnumOf<WinScrollType>()->Name(static_cast<int64_t>(tier)).value_or("?");
-        for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*panel->gameObject())) line += ": " + text;
-        if (view->isScrolling) line += " (counting up)";
-        else if (view->canCompleteScrolling) line += " (held)";
-        else if (panel->IsPlayClipName(SpecialWinView::EXIT_ANIMATION)) line += " (leaving)";
+        std::string line =
+            "big win panel: " +
+            engine::TypeRegistry::EnumOf<WinScrollType>()->Name(static_cast<int64_t>(tier)).value_or("?");
+        for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*panel->gameObject()))
+            line += ": " + text;
+        if (view->isScrolling)
+            line += " (counting up)";
+        else if (view->canCompleteScrolling)
+            line += " (held)";
+        else if (panel->IsPlayClipName(SpecialWinView::EXIT_ANIMATION))
+            line += " (leaving)";
         lines.push_back(line);
     }
 }
@@ -150,7 +161,8 @@ void BoardLines(std::vector<std::string>& lines) {
     for (FreeBoardGroup* board : engine::Object::FindObjectsOfType<FreeBoardGroup>()) {
         if (!board->gameObject()->activeInHierarchy()) continue;
         std::string line = "board: " + board->gameObject()->name();
-        for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*board->gameObject())) line += ": " + text;
+        for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*board->gameObject()))
+            line += ": " + text;
         lines.push_back(line);
     }
 }
@@ -160,7 +172,8 @@ void LabelLines(std::vector<std::string>& lines) {
     for (ConsoleLabel* label : engine::Object::FindObjectsOfType<ConsoleLabel>()) {
         if (!label->isActiveAndEnabled()) continue;
         std::string line = label->caption.empty() ? label->gameObject()->name() : label->caption;
-        for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*label->gameObject())) line += ": " + text;
+        for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*label->gameObject()))
+            line += ": " + text;
         lines.push_back(line);
     }
 }
@@ -168,7 +181,8 @@ void LabelLines(std::vector<std::string>& lines) {
 // The spins auto play has left while it runs; with its panel open, each stop option, on or off
 // with its amount, and the tap that switches it.
 void AutoPlayLines(std::vector<std::string>& lines) {
-    if (const AutoPlayButtonView* button = engine::Object::FindObjectOfType<AutoPlayButtonView>(); button && button->isAutoPlaying) {
+    if (const AutoPlayButtonView* button = engine::Object::FindObjectOfType<AutoPlayButtonView>();
+        button && button->isAutoPlaying) {
         const int32_t left = button->autoPlayRemainTimes();
         lines.push_back("auto play: " + (left < 0 ? std::string("until stopped") : std::to_string(left) + " left"));
     }
@@ -179,7 +193,8 @@ void AutoPlayLines(std::vector<std::string>& lines) {
                               &panel->jpToggleGroup}) {
         const BaseOptionModifyGroup* option = group->Get();
         if (!option || !option->gameObject()->activeInHierarchy()) continue;
-        std::string line = "auto play option: " + option->gameObject()->name() + ": " + (option->isActivated() ? "on" : "off");
+        std::string line =
+            "auto play option: " + option->gameObject()->name() + ": " + (option->isActivated() ? "on" : "off");
         if (option->valueLabel) line += ", " + option->valueLabel->text();
         if (option->toggle) line += " | tap " + engine::ConsolePresenter::PathOf(*option->toggle->gameObject());
         lines.push_back(line);
@@ -222,9 +237,8 @@ void LinkLines(std::vector<std::string>& lines) {
             std::string line = "link row " + std::to_string(row + 1) + ":";
             for (size_t reel = 0; reel < state->size(); ++reel) {
                 const int32_t code = row < (*state)[reel].size() ? (*state)[reel][row] : -1;
-                const LinkLockSymbolView* cell = cells && reel < cells->size() && row < (*cells)[reel].size()
-                                                     ? (*cells)[reel][row].Get()
-                                                     : nullptr;
+                const LinkLockSymbolView* cell =
+                    cells && reel < cells->size() && row < (*cells)[reel].size() ? (*cells)[reel][row].Get() : nullptr;
                 line += (reel ? " | " : " ") + LinkCellText(cell, code);
             }
             lines.push_back(line);
@@ -244,7 +258,8 @@ void HelpLines(std::vector<std::string>& lines) {
     std::string line = "help: page " + std::to_string(page) + " of " + std::to_string(help->helpViewItems.size());
     if (help->title && !help->title->text().empty()) line += ", " + help->title->text();
     lines.push_back(line);
-    if (page < 1 || static_cast<size_t>(page) > help->helpViewItems.size() || !help->helpViewItems[static_cast<size_t>(page - 1)])
+    if (page < 1 || static_cast<size_t>(page) > help->helpViewItems.size() ||
+        !help->helpViewItems[static_cast<size_t>(page - 1)])
         return;
     engine::GameObject* shown = help->helpViewItems[static_cast<size_t>(page - 1)]->gameObject();
     for (engine::Text* text : shown->GetComponentsInChildren<engine::Text>()) {
@@ -282,13 +297,14 @@ std::vector<std::string> SlotConsole::Lines() {
     // Only a game the lobby opened and whose scene has bound its agent has models to read; asking
     // before would make a container out of the lobby's scenes.
     auto* agent = dynamic_cast<SlotAgent*>(&GameBridge::Instance()->GameProvider());
-    if (!agent || !agent->IsBound() || !engine::SceneManager::GetSceneByName(SlotAgent::ENTRY_SCENE).isLoaded()) return lines;
+    if (!agent || !agent->IsBound() || !engine::SceneManager::GetSceneByName(SlotAgent::ENTRY_SCENE).isLoaded())
+        return lines;
     const auto state = Model<GameStateProxy>();
     const auto init = Model<InitProxy>();
     const auto balance = Model<BalanceProxy>();
     if (!state || !init || !balance) return lines;
-    lines.push_back("game: " + Title(init->gameID) + ", state: " + GameStateName(state->curState) + ", scene: " +
-                    GameSceneName(state->curScene));
+    lines.push_back("game: " + Title(init->gameID) + ", state: " + GameStateName(state->curState) +
+                    ", scene: " + GameSceneName(state->curScene));
     ReelLines(lines);
     lines.push_back(BarLine(*balance));
     if (const auto win = Model<WinProxy>()) WinLines(*win, lines);

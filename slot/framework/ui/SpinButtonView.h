@@ -13,8 +13,8 @@ namespace Korvane::Slot {
 // Exactly one of the two groups is shown once a state has reached it.
 class SpinButtonView : public UIView {
 public:
-    engine::Ref<engine::GameObject> spinButtonGroup;  // set in the scene
-    engine::Ref<engine::GameObject> stopButtonGroup;  // set in the scene
+    engine::Ref<engine::GameObject> spinButtonGroup;   // set in the scene
+    engine::Ref<engine::GameObject> stopButtonGroup;   // set in the scene
     std::shared_ptr<SpinButtonViewMediator> mediator;  // injected
 
     SpinButtonView() = default;

@@ -16,7 +16,8 @@ void TransitionViewMediator_Extra::Register(TransitionView_Extra* registered, co
     }
     auto found = view_FeatureDic.find(key);
     if (found != view_FeatureDic.end() && found->second && found->second.Get() != registered) {
-        engine::Log::Error("TransitionViewMediator_Extra", "a second transition is registered under the key \"" + key + "\"");
+        engine::Log::Error("TransitionViewMediator_Extra",
+                           "a second transition is registered under the key \"" + key + "\"");
         return;
     }
     view_FeatureDic.Set(key, registered);

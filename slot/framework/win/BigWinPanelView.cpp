@@ -7,8 +7,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "slot/framework/services/language/LanguageService.h"
-#include "slot/framework/win/IWinCreditPanel.h"
 #include "slot/framework/win/BigWinPanelViewMediator.h"
+#include "slot/framework/win/IWinCreditPanel.h"
 
 namespace Korvane::Slot {
 
@@ -83,13 +83,17 @@ void SpecialWinView::PlayScrollingAnimation(int64_t target, const Level& setting
     if (setting.scrollDownBarCredit) return;  // the bar counts under the panel
 
     engine::Ref<SymbolView> counted(panel);
-    scrollingTweener = engine::Tweens::Value<int64_t>(curWin, target, setting.duration,
-                                                      [counted](const int64_t& value) { SetCredit(counted.Get(), value); })
-                           .OnComplete([this, counted, setting] { OnScrollingEnd(counted.Get(), setting); })
-                           .SetTarget(this);
+    scrollingTweener =
+        engine::Tweens::Value<int64_t>(curWin, target, setting.duration, [counted](const int64_t& value) {
+            SetCredit(counted.Get(), value);
+        }).OnComplete([this, counted, setting] {
+              OnScrollingEnd(counted.Get(), setting);
+          }).SetTarget(this);
 }
 
-void SpecialWinView::PlayIdleAnimation(const Level& setting) { PlayIdleAnimation(GetAnimationView(setting.winEffectType), setting); }
+void SpecialWinView::PlayIdleAnimation(const Level& setting) {
+    PlayIdleAnimation(GetAnimationView(setting.winEffectType), setting);
+}
 
 void SpecialWinView::PlayIdleAnimation(SymbolView* panel, const Level& setting) {
     if (!panel) return;

@@ -47,7 +47,8 @@ void SpecialWinViewMediator::Broadcast(const char* name) {
 
 void SpecialWinViewMediator::OnRequestScrolling() {
     const WinScrollingSetting::ScrollingSetting* level =
-        scrollingProxy && balanceProxy ? scrollingProxy->GetScrollingSetting(balanceProxy->TotalWinMultiple()) : nullptr;
+        scrollingProxy && balanceProxy ? scrollingProxy->GetScrollingSetting(balanceProxy->TotalWinMultiple())
+                                       : nullptr;
     if (!level) return;  // the credit bar finds no level either and ends the presentation
     currentSetting = *level;
     if (!level->scrollDownBarCredit) Broadcast(UIEvent::ON_SCROLLING_START);
@@ -67,8 +68,10 @@ void SpecialWinViewMediator::OnStopScrolling() {
 }
 
 void SpecialWinViewMediator::PlayFiveOfAKindAnimation() {
-    if (view) view->PlayFiveOfAKindAnimation();
-    else OnFiveOfAKindComplete();
+    if (view)
+        view->PlayFiveOfAKindAnimation();
+    else
+        OnFiveOfAKindComplete();
 }
 
 void SpecialWinViewMediator::RequestShare() {

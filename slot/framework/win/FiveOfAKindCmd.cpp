@@ -21,7 +21,8 @@ void FiveOfAKindCmd::Execute(engine::Behaviour*) {
 bool FiveOfAKindCmd::HasFiveOfAKind() const {
     if (!winProxy || !winProxy->winParseData) return false;
     for (const WinInfo& win : winProxy->winParseData->winInfos)
-        if (win.winCombo == 5 && std::find(skipSymbolIDs.begin(), skipSymbolIDs.end(), win.winSymbol) == skipSymbolIDs.end())
+        if (win.winCombo == 5 &&
+            std::find(skipSymbolIDs.begin(), skipSymbolIDs.end(), win.winSymbol) == skipSymbolIDs.end())
             return true;
     return false;
 }
@@ -62,7 +63,8 @@ ENGINE_TYPE(Korvane::Slot::FiveOfAKindCmd, "Korvane.Slot.FiveOfAKindCmd") {
         .Field("winProxy", &FiveOfAKindCmd::winProxy, {{"inject"}})
         .Field("scrollingProxy", &FiveOfAKindCmd::scrollingProxy, {{"inject"}})
         .Field("balanceProxy", &FiveOfAKindCmd::balanceProxy, {{"inject"}})
-        .Method("DisplayFiveOfAKind", &FiveOfAKindCmd::DisplayFiveOfAKind, {L(Korvane::Slot::FEATURE_END_SHOW_FIVE_OF_A_KIND)})
+        .Method("DisplayFiveOfAKind", &FiveOfAKindCmd::DisplayFiveOfAKind,
+                {L(Korvane::Slot::FEATURE_END_SHOW_FIVE_OF_A_KIND)})
         .Method("OnAnimationComplete", &FiveOfAKindCmd::OnAnimationComplete,
                 {L(Korvane::Slot::UIEvent::ON_FIVE_OF_A_KIND_COMPLETE)});
 }

@@ -80,7 +80,8 @@ void GrandJpWinView::OnArrived() {
         text_totalPoint->SetText(CustomStringExtension::ToCredit(grandWin));
         engine::Transform* label = text_totalPoint->transform();
         engine::Sequence jump = engine::Tweens::Sequence();
-        jump.Append(engine::TweenScale(label, 1.2f, pointJumpTime / 2)).Append(engine::TweenScale(label, 1.0f, pointJumpTime / 2));
+        jump.Append(engine::TweenScale(label, 1.2f, pointJumpTime / 2))
+            .Append(engine::TweenScale(label, 1.0f, pointJumpTime / 2));
         jump.SetTarget(this);
     }
     if (mediator) mediator->ShowFirstCollectEffect();

@@ -3,8 +3,8 @@
 #include "core/Injector.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/reels/IndexRange.h"
 #include "slot/framework/bases/LoggerContext.h"
+#include "slot/framework/reels/IndexRange.h"
 #include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/win/HitViewMediator.h"
 
@@ -56,7 +56,8 @@ void HitView::OnDisable() {
 
 void HitView::InitSymbol() {
     if (!symbolPrefab) {
-        if (hitViewNumberInScene > 0 && logger) logger->LogError("InitSymbol: no landing view template; nothing can land");
+        if (hitViewNumberInScene > 0 && logger)
+            logger->LogError("InitSymbol: no landing view template; nothing can land");
         return;
     }
     engine::Transform* root = symbolRoot ? symbolRoot.Get() : transform();
@@ -73,7 +74,8 @@ void HitView::InitSymbol() {
 }
 
 void HitView::OnReelDamping(int32_t reelIndex, const std::vector<std::vector<int32_t>>& screenSymbol,
-                            const ReelProxy& reelProxy, const std::vector<std::vector<SymbolViewInfo>>& symbolPosition) {
+                            const ReelProxy& reelProxy,
+                            const std::vector<std::vector<SymbolViewInfo>>& symbolPosition) {
     if (!runtimeSymbolHitSettingCollection || !InRange(screenSymbol, reelIndex)) return;
     // Each setting plays a reel once: a second hit of the symbol, or its wild, on the same reel
     // would otherwise start every landing of that reel again.
@@ -99,7 +101,8 @@ void HitView::PlayHitSymbol(const SymbolHitSetting& setting, int32_t reel, int32
     if (!StartsHere(reelProxy, id, reel, row)) return;
     const auto& hits = reelProxy.symbolHit.At(id);
     const int32_t rows = static_cast<int32_t>(hits[Index(reel)].size());
-    const HitPlayIDs* perReel = InRange(setting.hitPlayIDOnReel, reel) ? &setting.hitPlayIDOnReel[Index(reel)] : nullptr;
+    const HitPlayIDs* perReel =
+        InRange(setting.hitPlayIDOnReel, reel) ? &setting.hitPlayIDOnReel[Index(reel)] : nullptr;
     // Hits that landed before the start threshold was reached start now, with this reel's clips.
     for (int32_t i = reel; i >= 0; --i) {
         if (i != reel && Flag(reelProxy.symbolHitStart, id, i)) break;
@@ -116,7 +119,8 @@ void HitView::PlayHitSymbol(const SymbolHitSetting& setting, int32_t reel, int32
             if (clip.empty()) continue;
             float frame = 0;
             if (setting.sameFrameWithPrevious)
-                if (HitSymbolView* previous = GetPlayingAnimationByID(id, setting.wildID == setting.symbolID, setting.symbolID))
+                if (HitSymbolView* previous =
+                        GetPlayingAnimationByID(id, setting.wildID == setting.symbolID, setting.symbolID))
                     frame = previous->GetCurrentPlayFrame();
             if (!InRange(symbolPosition, i) || !InRange(symbolPosition[Index(i)], j)) continue;
             const engine::Vector2 at = symbolPosition[Index(i)][Index(j)].position;
@@ -149,7 +153,8 @@ void HitView::PlayAnimation(engine::Vector3 position, const std::string& clipNam
 
 HitSymbolView* HitView::GetPlayingAnimationByID(int32_t id, bool isWild, int32_t matchID) const {
     for (const auto& ref : playingSymbols)
-        if (HitSymbolView* view = ref.Get(); view && (view->id() == id || (isWild && view->id() == matchID))) return view;
+        if (HitSymbolView* view = ref.Get(); view && (view->id() == id || (isWild && view->id() == matchID)))
+            return view;
     return nullptr;
 }
 

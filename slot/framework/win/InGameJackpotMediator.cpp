@@ -26,7 +26,8 @@ void InGameJackpotMediator::Register(IView* registered) {
         const auto* spin = recovery && recovery->spinResponse && recovery->spinResponse->spinResult
                                ? &*recovery->spinResponse->spinResult
                                : nullptr;
-        if (spin && spin->baseGameResult && view->SetPoolInitData(spin->baseGameResult->extendInfoForbaseGameResult)) return;
+        if (spin && spin->baseGameResult && view->SetPoolInitData(spin->baseGameResult->extendInfoForbaseGameResult))
+            return;
     }
     if (agentProxy) agentProxy->BroadcastEvent(GameEvent::ON_REQUEST_SLOT_JACKPOT_INIT, {});
 }

@@ -19,11 +19,11 @@ class InGameJackpotView;
 class InGameJackpotMediator : public IMediator {
 public:
     engine::Ref<InGameJackpotView> view;
-    std::shared_ptr<SlotAgentProxy> agentProxy;          // injected
-    std::shared_ptr<GameStateProxy> gameStateProxy;      // injected
-    std::shared_ptr<InGameJackpotProxy> jackpotProxy;    // injected
-    std::shared_ptr<LinkProxy> linkProxy;                // injected
-    std::shared_ptr<RecoveryProxy> recoveryProxy;        // injected
+    std::shared_ptr<SlotAgentProxy> agentProxy;        // injected
+    std::shared_ptr<GameStateProxy> gameStateProxy;    // injected
+    std::shared_ptr<InGameJackpotProxy> jackpotProxy;  // injected
+    std::shared_ptr<LinkProxy> linkProxy;              // injected
+    std::shared_ptr<RecoveryProxy> recoveryProxy;      // injected
 
     // Also sets the meters' first values: a replayed spin's own pools, else the host's.
     void Register(IView* view) override;

@@ -19,15 +19,19 @@ void InGameJackpotProxy::SetJpDetail(Pools& maxJpDetail, const LinkRespinGameRes
 
 std::optional<InGameJackpotProxy::Pools> InGameJackpotProxy::GetThisGameMaxJpDetail() const {
     Pools detail{};
-    const auto* result = spinProxy && spinProxy->entity && spinProxy->entity->spinResult ? &*spinProxy->entity->spinResult : nullptr;
+    const auto* result =
+        spinProxy && spinProxy->entity && spinProxy->entity->spinResult ? &*spinProxy->entity->spinResult : nullptr;
     if (!result) return std::nullopt;
     if (result->baseGameResult)
-        if (auto link = LinkRespinGameResult::Read(result->baseGameResult->extendInfoForbaseGameResult)) SetJpDetail(detail, *link);
+        if (auto link = LinkRespinGameResult::Read(result->baseGameResult->extendInfoForbaseGameResult))
+            SetJpDetail(detail, *link);
     if (result->freeGameResult && result->freeGameResult->freeGameOneRoundResult) {
         const auto& rounds = *result->freeGameResult->freeGameOneRoundResult;
-        const size_t count = std::min(rounds.size(), static_cast<size_t>(std::max(result->freeGameResult->totalRound, 0)));
+        const size_t count =
+            std::min(rounds.size(), static_cast<size_t>(std::max(result->freeGameResult->totalRound, 0)));
         for (size_t i = 0; i < count; ++i)
-            if (auto link = LinkRespinGameResult::Read(rounds[i].extendInfoForFreeGameResult)) SetJpDetail(detail, *link);
+            if (auto link = LinkRespinGameResult::Read(rounds[i].extendInfoForFreeGameResult))
+                SetJpDetail(detail, *link);
     }
     if (std::all_of(detail.begin(), detail.end(), [](int64_t amount) { return amount == 0; })) return std::nullopt;
     return detail;

@@ -18,7 +18,7 @@ public:
     using Pools = std::array<int64_t, 4>;  // grand, major, minor, mini
 
     std::shared_ptr<SpinProxy> spinProxy;  // injected
-    bool canUpdateJackpotData = false;    // true only in the base game's Idle
+    bool canUpdateJackpotData = false;     // true only in the base game's Idle
     Pools targetJackpotInfo{};
 
     void SetTargetJPInfo(const InGameJackpotPrizeInfo& info);

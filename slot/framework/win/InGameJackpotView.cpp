@@ -26,7 +26,8 @@ InGameJackpotView::Pools InGameJackpotView::ConvertJackpotInfo(const InGameJackp
 
 void InGameJackpotView::Show(size_t level) {
     if (level >= jackpotNumbers.size()) return;
-    if (engine::TextMesh* label = jackpotNumbers[level].Get()) label->text = CustomStringExtension::ToCredit(jpCurrentNumbers[level]);
+    if (engine::TextMesh* label = jackpotNumbers[level].Get())
+        label->text = CustomStringExtension::ToCredit(jpCurrentNumbers[level]);
 }
 
 void InGameJackpotView::InitJackpotPool(const Pools& values) {
@@ -81,8 +82,9 @@ void InGameJackpotView::UpdateJP(const Pools& values, bool) {
 }
 
 void InGameJackpotView::RiseStep(size_t level, float done) {
-    jpCurrentNumbers[level] = done >= 1 ? jpTargetNumbers[level]
-                                        : jpBeforeAddNumbers[level] + CountProgress(jpTargetNumbers[level] - jpBeforeAddNumbers[level], done);
+    jpCurrentNumbers[level] =
+        done >= 1 ? jpTargetNumbers[level]
+                  : jpBeforeAddNumbers[level] + CountProgress(jpTargetNumbers[level] - jpBeforeAddNumbers[level], done);
     Show(level);
 }
 

@@ -24,13 +24,13 @@ public:
     using Pools = InGameJackpotProxy::Pools;
     static constexpr float kRiseSeconds = 4.9f;
 
-    std::shared_ptr<InGameJackpotMediator> mediator;  // injected
+    std::shared_ptr<InGameJackpotMediator> mediator;            // injected
     std::vector<engine::Ref<engine::TextMesh>> jackpotNumbers;  // by level
-    Pools poolInitData{};       // what each pool restarts from
-    Pools jpBeforeAddNumbers{};  // where each running rise started
-    Pools jpCurrentNumbers{};    // what each meter shows
-    Pools jpTargetNumbers{};     // where each rise ends
-    bool alreadyInit = false;    // updates are ignored until the meters have their first values
+    Pools poolInitData{};                                       // what each pool restarts from
+    Pools jpBeforeAddNumbers{};                                 // where each running rise started
+    Pools jpCurrentNumbers{};                                   // what each meter shows
+    Pools jpTargetNumbers{};                                    // where each rise ends
+    bool alreadyInit = false;  // updates are ignored until the meters have their first values
     std::array<engine::Tween, 4> jpTweeners;
 
     InGameJackpotView() = default;

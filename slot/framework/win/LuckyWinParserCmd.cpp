@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* SPIN_ON_SPIN_DATA_SETUP = SpinProxyEvent::ON_SPIN_DATA_SETUP;
 
-
 // Writes list[index] when it exists: designer arrays and the rolling record may be short.
 template <class T, class V>
 void SetAt(std::vector<T>& list, int32_t index, V value) {
@@ -205,7 +204,8 @@ void LuckyWinParserCmd::LastReelCheck_WayGame() {
 
 void LuckyWinParserCmd::InitData_LineGame() {
     lineTable = reelDataSource ? reelDataSource->lineTable() : std::vector<std::vector<int32_t>>();
-    if (lineTable.empty() && logger) logger->LogWarning("OnDataSetUp: this scene has no line table; no line is watched");
+    if (lineTable.empty() && logger)
+        logger->LogWarning("OnDataSetUp: this scene has no line table; no line is watched");
     UpdateNeedShowLine();
 }
 

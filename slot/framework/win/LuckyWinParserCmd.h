@@ -18,8 +18,8 @@ namespace Korvane::Slot {
 // count the pay lines still alive, ways games count (or multiply) the symbol's cells per reel.
 class LuckyWinParserCmd : public ICommand {
 public:
-    std::shared_ptr<LuckyWinProxy> luckyWinProxy;     // injected
-    std::shared_ptr<ReelProxy> reelProxy;             // injected
+    std::shared_ptr<LuckyWinProxy> luckyWinProxy;  // injected
+    std::shared_ptr<ReelProxy> reelProxy;          // injected
     // The result's screen, the maximum-trigger flag and the scene's line table.
     std::shared_ptr<IReelDataSource> reelDataSource;  // injected
     GameType gameType = GameType::LineGame;
@@ -34,7 +34,7 @@ public:
     std::vector<std::vector<int32_t>> hasSymbol;  // [setting][reel]: cells of the symbol or its wild
     std::vector<bool> needShowSlowMoation;
     int32_t round = 0;
-    std::vector<std::vector<int32_t>> lineTable;           // [line][reel] = row
+    std::vector<std::vector<int32_t>> lineTable;             // [line][reel] = row
     std::vector<std::vector<std::vector<int32_t>>> hasline;  // [reel][setting]: lines alive on reels 0 .. reel
     bool useDefaultScreenSymbol = true;
     int32_t C1SymbolID = 0;

@@ -2,8 +2,8 @@
 
 #include "core/Injector.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/reels/IndexRange.h"
 #include "engine/render/SpriteRenderer.h"
+#include "slot/framework/reels/IndexRange.h"
 #include "slot/framework/win/LuckyWinViewMediator.h"
 
 namespace Korvane::Slot {
@@ -18,7 +18,8 @@ LuckyWinView::LuckyWinView(const LuckyWinView& other)
 
 void LuckyWinView::Awake() {
     Injector::Inject(this);
-    if (setting && !setting->reelEffects_Prefab.empty() && setting->reelEffects_Pool.size() < setting->reelEffects_Prefab.size())
+    if (setting && !setting->reelEffects_Prefab.empty() &&
+        setting->reelEffects_Pool.size() < setting->reelEffects_Prefab.size())
         setting->reelEffects_Pool.resize(setting->reelEffects_Prefab.size());
 }
 
@@ -50,7 +51,7 @@ void LuckyWinView::InitMaskPool(const std::vector<std::vector<SymbolViewInfo>>& 
 
 SymbolView* LuckyWinView::ReelEffect(int32_t reelIndex) const {
     return setting && InRange(setting->reelEffects_Pool, reelIndex) ? setting->reelEffects_Pool[Index(reelIndex)].Get()
-                                                                     : nullptr;
+                                                                    : nullptr;
 }
 
 bool LuckyWinView::HasReelEffectTemplate(int32_t reelIndex) const {
@@ -91,7 +92,8 @@ void LuckyWinView::SetReelMask(int32_t curReelIndex, const std::vector<std::vect
             engine::GameObject* mask = maskPool[Index(x)][Index(y)].Get();
             if (!mask) continue;
             bool bright = false;
-            if (position && InRange(*position, x) && InRange((*position)[Index(x)], y)) bright = (*position)[Index(x)][Index(y)];
+            if (position && InRange(*position, x) && InRange((*position)[Index(x)], y))
+                bright = (*position)[Index(x)][Index(y)];
             mask->SetActive(position != nullptr && !bright);
         }
     }

@@ -26,7 +26,7 @@ public:
     std::string maskSortingLayerName;
     std::string reelEffectSortingLayerName;
     int32_t maskSortingOrder = 0;
-    engine::Ref<engine::GameObject> maskPrefab;  // holds a sprite renderer
+    engine::Ref<engine::GameObject> maskPrefab;                          // holds a sprite renderer
     std::vector<std::vector<engine::Ref<engine::GameObject>>> maskPool;  // [reel][row], built once
 
     LuckyWinView() = default;

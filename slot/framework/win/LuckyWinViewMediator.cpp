@@ -55,7 +55,8 @@ void LuckyWinViewMediator::OnSingleReelStart() {
     const int32_t reel = reelProxy->reelRollingInfo.curReelIndex;
     view->HideReelEffect(reel - 1);
     const bool anticipated = luckyWinProxy && FlagAt(luckyWinProxy->LuckyWinSlowMotion_Reel, reel);
-    if ((anticipated || (reel == 2 && ThirdReelSlowed())) && view->HasReelEffectTemplate(reel)) view->PlayReelEffet(reel);
+    if ((anticipated || (reel == 2 && ThirdReelSlowed())) && view->HasReelEffectTemplate(reel))
+        view->PlayReelEffet(reel);
 }
 
 void LuckyWinViewMediator::OnSingleReelDamping() {

@@ -23,8 +23,7 @@ void AddNumberedTriggers(ScatterTriggerTable& table, const std::string& prefix, 
 
 // The first special result, in the result's order, whose name the table knows; null when none.
 const Protocol::SpecialFeatureResult* FindScatterTrigger(const std::vector<Protocol::SpecialFeatureResult>& results,
-                                                         const ScatterTriggerTable& table,
-                                                         ScatterTriggerKind& kind);
+                                                         const ScatterTriggerTable& table, ScatterTriggerKind& kind);
 
 // The trigger's cells, reel by reel and row by row, with the symbol the screen shows there.
 WinInfo ScatterWinInfo(const Protocol::SpecialFeatureResult& result, const SpinProxy::Grid& screen);

@@ -46,7 +46,8 @@ void SpinBGMViewMediator::PlayBGM(const std::string& soundName, float fadeInDura
 
 void SpinBGMViewMediator::RequestFadeOutBGM(float duration) {
     if (!soundService) return;
-    if (std::shared_ptr<SoundBehavior> bgm = soundService->GetBGMSoundBehavior()) bgm->SetVolume(1).Fade(1, 0, duration);
+    if (std::shared_ptr<SoundBehavior> bgm = soundService->GetBGMSoundBehavior())
+        bgm->SetVolume(1).Fade(1, 0, duration);
 }
 
 void SpinBGMViewMediator::RefreshTimer() {
@@ -56,14 +57,16 @@ void SpinBGMViewMediator::RefreshTimer() {
 }  // namespace Korvane::Slot
 
 ENGINE_TYPE(Korvane::Slot::SpinBGMViewMediator, "Korvane.Slot.SpinBGMViewMediator") {
-    using Korvane::Slot::SpinBGMViewMediator;
     using Korvane::Slot::ReelEvent;
     using Korvane::Slot::SpinBGMEvent;
+    using Korvane::Slot::SpinBGMViewMediator;
     type.Base<Korvane::IMediator>()
         .Field("soundService", &SpinBGMViewMediator::soundService, {{"inject"}})
         .Method("RequestPlayBGM", &SpinBGMViewMediator::RequestPlayBGM,
-                {MessageListenerAttribute(ReelEvent::REQUEST_SPIN), MessageListenerAttribute(SpinBGMEvent::REQUEST_PLAY_BGM)})
-        .Method("RequestFadeOutBGM", static_cast<void (SpinBGMViewMediator::*)()>(&SpinBGMViewMediator::RequestFadeOutBGM),
+                {MessageListenerAttribute(ReelEvent::REQUEST_SPIN),
+                 MessageListenerAttribute(SpinBGMEvent::REQUEST_PLAY_BGM)})
+        .Method("RequestFadeOutBGM",
+                static_cast<void (SpinBGMViewMediator::*)()>(&SpinBGMViewMediator::RequestFadeOutBGM),
                 {MessageListenerAttribute(ReelEvent::ON_ALL_REEL_STOP),
                  MessageListenerAttribute(SpinBGMEvent::REQUEST_STOP_BGM_TIMER)})
         .Method("RequestStopBGM", &SpinBGMViewMediator::RequestStopBGM,

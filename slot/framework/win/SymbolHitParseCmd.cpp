@@ -11,7 +11,6 @@ namespace {
 
 constexpr const char* SPIN_ON_SPIN_DATA_SETUP = SpinProxyEvent::ON_SPIN_DATA_SETUP;
 
-
 }  // namespace
 
 void SymbolHitParseCmd::Execute(engine::Behaviour*) {}
@@ -36,7 +35,8 @@ void SymbolHitParseCmd::OnSpinDataSetup() {
     }
     reelProxy->ClearHitDictionary();
     std::shared_ptr<SymbolHitSettingCollection> collection =
-        symbolHitSettingCollection ? symbolHitSettingCollection->GetInstance<SymbolHitSettingCollection>(true) : nullptr;
+        symbolHitSettingCollection ? symbolHitSettingCollection->GetInstance<SymbolHitSettingCollection>(true)
+                                   : nullptr;
     screenSymbol_ = reelDataSource ? reelDataSource->screenSymbol() : std::vector<std::vector<int32_t>>();
     if (!collection) {
         if (logger) logger->LogWarning("OnSpinDataSetup: no landing settings; nothing lands");

@@ -4,7 +4,8 @@
 
 void WinEmitterEffect::Awake() {
     particals.clear();
-    for (engine::ParticleSystem* particle : GetComponentsInChildren<engine::ParticleSystem>(true)) particals.emplace_back(particle);
+    for (engine::ParticleSystem* particle : GetComponentsInChildren<engine::ParticleSystem>(true))
+        particals.emplace_back(particle);
 }
 
 ENGINE_TYPE(WinEmitterEffect, "WinEmitterEffect") { type.Base<engine::Behaviour>(); }

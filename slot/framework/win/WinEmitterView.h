@@ -3,8 +3,8 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "slot/framework/bases/IView.h"
-#include "slot/framework/win/WinScrollingSetting.h"
 #include "slot/framework/win/WinEmitterEffect.h"
+#include "slot/framework/win/WinScrollingSetting.h"
 
 #include <memory>
 #include <vector>
@@ -16,7 +16,7 @@ class WinEmitterViewMediator;
 // Plays the coin emitter of the win's level while the win is counted up.
 class WinEmitterView : public engine::Behaviour, public IView {
 public:
-    std::shared_ptr<WinEmitterViewMediator> mediator;  // injected
+    std::shared_ptr<WinEmitterViewMediator> mediator;    // injected
     std::vector<engine::Ref<WinEmitterEffect>> effects;  // by emitter level
 
     WinEmitterView() = default;

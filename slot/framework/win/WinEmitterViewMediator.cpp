@@ -20,7 +20,8 @@ void WinEmitterViewMediator::Deregister(IView* leaving) {
 
 void WinEmitterViewMediator::OnShowWinStart() {
     if (!view || !scrollingProxy || !balanceProxy) return;
-    if (const auto* level = scrollingProxy->GetScrollingSetting(balanceProxy->WinMultiple())) view->Play(level->emitterType);
+    if (const auto* level = scrollingProxy->GetScrollingSetting(balanceProxy->WinMultiple()))
+        view->Play(level->emitterType);
 }
 
 void WinEmitterViewMediator::OnShowWinComplete() {
@@ -35,7 +36,8 @@ ENGINE_TYPE(Korvane::Slot::WinEmitterViewMediator, "Korvane.Slot.WinEmitterViewM
     type.Base<Korvane::IMediator>()
         .Field("scrollingProxy", &WinEmitterViewMediator::scrollingProxy, {{"inject"}})
         .Field("balanceProxy", &WinEmitterViewMediator::balanceProxy, {{"inject"}})
-        .Method("OnShowWinStart", &WinEmitterViewMediator::OnShowWinStart, {L(Korvane::Slot::UIEvent::ON_SCROLLING_START)})
+        .Method("OnShowWinStart", &WinEmitterViewMediator::OnShowWinStart,
+                {L(Korvane::Slot::UIEvent::ON_SCROLLING_START)})
         .Method("OnShowWinComplete", &WinEmitterViewMediator::OnShowWinComplete,
                 {L(Korvane::Slot::UIEvent::ON_SCROLLING_END)});
 }

@@ -11,7 +11,7 @@ namespace Korvane::Slot {
 
 // One win of a result, in the form the win display shows it.
 struct WinInfo {
-    int32_t lineIndex = 0;                  // -1 for a special win or a trigger; 0 for a ways win
+    int32_t lineIndex = 0;                        // -1 for a special win or a trigger; 0 for a ways win
     std::optional<std::vector<int32_t>> winLine;  // the line's row per reel; line wins only
     int32_t winMultiple = 0;
     int64_t winCredit = 0;

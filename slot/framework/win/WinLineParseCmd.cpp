@@ -20,11 +20,13 @@ void WinLineParseCmd::OnSpinDataSetup() {
 void WinLineParseCmd::LineResultParse(const Protocol::LineResult& result) {
     if (result.lineWin_LR != 0) {
         WinInfo info;
-        winProxy->winParseData->winInfos.push_back(SetWinSymbolInfo_LeftToRight(WinLineParse_LeftToRight(info, result)));
+        winProxy->winParseData->winInfos.push_back(
+            SetWinSymbolInfo_LeftToRight(WinLineParse_LeftToRight(info, result)));
     }
     if (result.lineWin_RL != 0) {
         WinInfo info;
-        winProxy->winParseData->winInfos.push_back(SetWinSymbolInfo_RightToLeft(WinLineParse_RightToLeft(info, result)));
+        winProxy->winParseData->winInfos.push_back(
+            SetWinSymbolInfo_RightToLeft(WinLineParse_RightToLeft(info, result)));
     }
 }
 
@@ -73,10 +75,13 @@ void WinLineParseCmd::AddCell(WinInfo& info, int32_t reel) {
 }
 
 const WinLineParseCmd::LineTable* WinLineParseCmd::GetLineTable() {
-    const auto* setting = initProxy->entity && initProxy->entity->executeSetting ? &*initProxy->entity->executeSetting : nullptr;
+    const auto* setting =
+        initProxy->entity && initProxy->entity->executeSetting ? &*initProxy->entity->executeSetting : nullptr;
     const GameScene scene = gameStateProxy->curScene;
-    if (scene == GameScene::Free) return setting && setting->freeGameSetting ? &setting->freeGameSetting->lineTable : nullptr;
-    if (scene == GameScene::Base) return setting && setting->baseGameSetting ? &setting->baseGameSetting->lineTable : nullptr;
+    if (scene == GameScene::Free)
+        return setting && setting->freeGameSetting ? &setting->freeGameSetting->lineTable : nullptr;
+    if (scene == GameScene::Base)
+        return setting && setting->baseGameSetting ? &setting->baseGameSetting->lineTable : nullptr;
     if (logger) logger->LogError("Not support parse lineResult for " + GameSceneName(scene));
     return nullptr;
 }

@@ -51,7 +51,8 @@ void WinLineView::InitWinSymbol(const std::vector<std::vector<SymbolViewInfo>>& 
             if (!reel[j]) {
                 WinFrame* copy = engine::Object::Instantiate(*winFramePrefab.Get(), winFrameRoot.Get());
                 if (!copy) continue;
-                copy->gameObject()->SetName(copy->gameObject()->name() + "_" + std::to_string(i) + "_" + std::to_string(j));
+                copy->gameObject()->SetName(copy->gameObject()->name() + "_" + std::to_string(i) + "_" +
+                                            std::to_string(j));
                 reel[j] = copy;
             }
             const engine::Vector2 at = symbolView[i][j].position;
@@ -87,7 +88,8 @@ void WinLineView::DoShowWinRecurring() {
     if (win.lineIndex >= 0 && winLineGroup) winLineGroup->ShowLine(win.lineIndex, true);
     for (const WinSymbolInfo& info : win.winSymbolPos) {
         if (WinFrame* frame = FrameAt(info.positions)) {
-            frame->SetColor(win.lineIndex < 0 || !winLineGroup ? scatterColor : winLineGroup->GetLineColor(win.lineIndex));
+            frame->SetColor(win.lineIndex < 0 || !winLineGroup ? scatterColor
+                                                               : winLineGroup->GetLineColor(win.lineIndex));
             if (info.id != C1SymbolID) frame->Show();
         }
         if (WinSymbolView* cell = CellAt(info.positions); cell && winLineGroup)

@@ -26,7 +26,7 @@ public:
     float lineInterval = 0.032f;
     float delayComplete = 0.25f;
     engine::Color scatterColor = engine::Color(1, 0.9215686f, 0.0156863f, 1);  // wins without a line
-    int32_t C1SymbolID = 1;  // its cells get no frame
+    int32_t C1SymbolID = 1;                                                    // its cells get no frame
 
     WinLineView() = default;
     WinLineView(const WinLineView& other);

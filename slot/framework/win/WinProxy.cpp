@@ -13,6 +13,4 @@ void WinProxy::Clear() {
 
 }  // namespace Korvane::Slot
 
-ENGINE_TYPE(Korvane::Slot::WinProxy, "Korvane.Slot.WinProxy") {
-    type.Base<Korvane::IProxy>();
-}
+ENGINE_TYPE(Korvane::Slot::WinProxy, "Korvane.Slot.WinProxy") { type.Base<Korvane::IProxy>(); }

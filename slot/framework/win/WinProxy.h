@@ -14,7 +14,7 @@ namespace Korvane::Slot {
 // arrives; the win display, the big-win count-up and the credit bar read it.
 class WinProxy : public IProxy {
 public:
-    bool haveWin = false;  // parsers only ever set it; Clear takes it back
+    bool haveWin = false;                      // parsers only ever set it; Clear takes it back
     std::optional<WinParseData> winParseData;  // none before the first parse and after a clear
     engine::Vector2 winSymbolChangePos;
     int32_t curWinInfoIndex = 0;  // the win the display cycles through, -1 for none

@@ -44,9 +44,13 @@ WinInfo WinScatterParserCmd::ParseScatterWinInfo(const Protocol::SpecialFeatureR
     return ScatterWinInfo(result, spinProxy->screenSymbol);
 }
 
-void WinScatterParserCmd::TriggerFreeGame(const WinInfo& win) { RaiseScatterTrigger(*winProxy, listener.get(), win, GameScene::Free); }
+void WinScatterParserCmd::TriggerFreeGame(const WinInfo& win) {
+    RaiseScatterTrigger(*winProxy, listener.get(), win, GameScene::Free);
+}
 
-void WinScatterParserCmd::TriggerRespin(const WinInfo& win) { RaiseScatterTrigger(*winProxy, listener.get(), win, GameScene::Free); }
+void WinScatterParserCmd::TriggerRespin(const WinInfo& win) {
+    RaiseScatterTrigger(*winProxy, listener.get(), win, GameScene::Free);
+}
 
 void WinScatterParserCmd::OnScatterTriggerComplete() {
     SetisJobComplete(true);

@@ -30,7 +30,7 @@ void WinScatter_LuckyDrawParserCmd::Execute(engine::Behaviour*) {
         return;
     }
     RaiseScatterTrigger(*winProxy, listener.get(), ScatterWinInfo(*found, spinProxy->screenSymbol),
-                                    kind == ScatterTriggerKind::WaitForClient ? GameScene::LuckyDraw : GameScene::Free);
+                        kind == ScatterTriggerKind::WaitForClient ? GameScene::LuckyDraw : GameScene::Free);
 }
 
 void WinScatter_LuckyDrawParserCmd::OnScatterTriggerComplete() {

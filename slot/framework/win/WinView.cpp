@@ -85,7 +85,8 @@ void WinView::InitWinSymbol(const std::vector<std::vector<SymbolViewInfo>>& symb
             if (!reel[j]) {
                 WinSymbolView* copy = engine::Object::Instantiate(*winSymbolPrefab.Get(), root);
                 if (!copy) continue;
-                copy->gameObject()->SetName(copy->gameObject()->name() + "_" + std::to_string(i) + "_" + std::to_string(j));
+                copy->gameObject()->SetName(copy->gameObject()->name() + "_" + std::to_string(i) + "_" +
+                                            std::to_string(j));
                 reel[j] = copy;
             }
             WinSymbolView* cell = reel[j].Get();

@@ -50,7 +50,7 @@ public:
     engine::Tween timerTween;
     int32_t scatterTriggerTimes = 1;
     engine::Ref<engine::GameObject> scatterMask;
-    std::shared_ptr<ZentIoC::ILogger> logger;     // injected
+    std::shared_ptr<ZentIoC::ILogger> logger;    // injected
     std::shared_ptr<SoundService> soundService;  // injected
     std::string defaultLayer = "Game4";
     std::string showingLayer = "Game5";
@@ -59,7 +59,7 @@ public:
     const SymbolSetting* curPlaySymbolSetting = nullptr;
     bool stopScatterAfterTriggerComplete = false;
     std::optional<std::vector<int32_t>> fiveOfKindSymbols;  // none: the game has no five of a kind
-    std::vector<std::string> fiveOfKindSoundName;          // by symbol id
+    std::vector<std::string> fiveOfKindSoundName;           // by symbol id
     int32_t fiveOfKindBlinkCount = 4;
 
     WinView() = default;

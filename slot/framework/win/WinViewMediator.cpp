@@ -88,8 +88,8 @@ void WinViewMediator::OnTriggerScatterComplete() {
 }  // namespace Korvane::Slot
 
 ENGINE_TYPE(Korvane::Slot::WinViewMediator, "Korvane.Slot.WinViewMediator") {
-    using Korvane::Slot::WinViewMediator;
     using Korvane::Slot::WinEvent;
+    using Korvane::Slot::WinViewMediator;
     using L = MessageListenerAttribute;
     type.Base<Korvane::IMediator>()
         .Field("reelProxy", &WinViewMediator::reelProxy, {{"inject"}})

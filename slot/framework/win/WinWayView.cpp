@@ -31,7 +31,8 @@ void WinWayView::BlinkAllWinSymbol(int32_t totalBlinkCount) {
         ShowWinInfo((*winInfos)[i], false);
     }
     ++blinkCounter;
-    timerTween = engine::Tweens::DelayedCall(symbolBlinkInterval, [this, totalBlinkCount] { BlinkAllWinSymbol(totalBlinkCount); });
+    timerTween = engine::Tweens::DelayedCall(symbolBlinkInterval,
+                                             [this, totalBlinkCount] { BlinkAllWinSymbol(totalBlinkCount); });
 }
 
 void WinWayView::ShowWin(const WinParseData& winParseData) {

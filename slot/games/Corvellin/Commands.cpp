@@ -8,11 +8,12 @@
 
 namespace Korvane::Slot::Corvellin {
 
-std::optional<FeatureExtendInfoForFreeGameResult> WinParse_ExtendInfoCmd_Corvellin::ReadRecord(const lobbyrecord::Json& extend,
-                                                                                               std::string& error) {
+std::optional<FeatureExtendInfoForFreeGameResult> WinParse_ExtendInfoCmd_Corvellin::ReadRecord(
+    const lobbyrecord::Json& extend, std::string& error) {
     error.clear();
     if (extend.is_null()) return std::nullopt;
-    std::optional<FeatureExtendInfoForFreeGameResult> record = Protocol::ReadExtendRecord<FeatureExtendInfoForFreeGameResult>(extend, error);
+    std::optional<FeatureExtendInfoForFreeGameResult> record =
+        Protocol::ReadExtendRecord<FeatureExtendInfoForFreeGameResult>(extend, error);
     if (!record || !record->IsHitBonusFlag) return record;
     const auto length = static_cast<int64_t>(record->BonusCycleData.size());
     if (record->BonusOddsIndex < 0 || record->BonusOddsIndex >= length) {
@@ -55,7 +56,8 @@ void FreeInitRecoveryCmd_Corvellin::OnRecoveryComplete() { SetisJobComplete(true
 
 }  // namespace Korvane::Slot::Corvellin
 
-ENGINE_TYPE(Korvane::Slot::Corvellin::WinParse_ExtendInfoCmd_Corvellin, "Korvane.Slot.Corvellin.WinParse_ExtendInfoCmd_Corvellin") {
+ENGINE_TYPE(Korvane::Slot::Corvellin::WinParse_ExtendInfoCmd_Corvellin,
+            "Korvane.Slot.Corvellin.WinParse_ExtendInfoCmd_Corvellin") {
     using Korvane::Slot::Corvellin::WinParse_ExtendInfoCmd_Corvellin;
     type.Base<Korvane::ICommand>()
         .Field("spinProxy", &WinParse_ExtendInfoCmd_Corvellin::spinProxy, {{"inject"}})
@@ -72,7 +74,8 @@ ENGINE_TYPE(Korvane::Slot::Corvellin::AfterScatterCmd_Corvellin, "Korvane.Slot.C
                 {MessageListenerAttribute(Korvane::Slot::Corvellin::FeatureEvent::FREEGAME_MULTIPLIER_COMPLETE)});
 }
 
-ENGINE_TYPE(Korvane::Slot::Corvellin::FreeInitRecoveryCmd_Corvellin, "Korvane.Slot.Corvellin.FreeInitRecoveryCmd_Corvellin") {
+ENGINE_TYPE(Korvane::Slot::Corvellin::FreeInitRecoveryCmd_Corvellin,
+            "Korvane.Slot.Corvellin.FreeInitRecoveryCmd_Corvellin") {
     using Korvane::Slot::Corvellin::FreeInitRecoveryCmd_Corvellin;
     type.Base<Korvane::ICommand>()
         .Field("recoveryProxy", &FreeInitRecoveryCmd_Corvellin::recoveryProxy, {{"inject"}})

@@ -15,14 +15,15 @@ namespace Korvane::Slot::Corvellin {
 // lands outside its values, is logged and taken as none, so the round plays on without a wheel.
 class WinParse_ExtendInfoCmd_Corvellin : public ICommand {
 public:
-    std::shared_ptr<SpinProxy> spinProxy;                   // injected
+    std::shared_ptr<SpinProxy> spinProxy;                  // injected
     std::shared_ptr<FeatureProxy_Corvellin> featureProxy;  // injected
 
     void Execute(engine::Behaviour*) override {}
     void OnSpinDataSetup();
 
     // The record of an extend info, or none with the reason in `error` (empty for a round that sends none).
-    static std::optional<FeatureExtendInfoForFreeGameResult> ReadRecord(const lobbyrecord::Json& extend, std::string& error);
+    static std::optional<FeatureExtendInfoForFreeGameResult> ReadRecord(const lobbyrecord::Json& extend,
+                                                                        std::string& error);
 };
 
 // In a free round whose record turns the wheel, waits for the wheel; else completes at once.

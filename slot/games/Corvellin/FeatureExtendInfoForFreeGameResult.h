@@ -16,7 +16,7 @@ struct FeatureExtendInfoForFreeGameResult {
     int32_t specialFeatureIndex = 0;      // not read
     std::vector<int32_t> BonusCycleData;  // the wheel's values in wheel order
 };
-LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, IsHitBonusFlag, BonusOdds, BonusOddsIndex, extendPlayerWin, specialFeatureIndex,
-             BonusCycleData)
+LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, IsHitBonusFlag, BonusOdds, BonusOddsIndex, extendPlayerWin,
+             specialFeatureIndex, BonusCycleData)
 
 }  // namespace Korvane::Slot::Corvellin

@@ -40,7 +40,8 @@ void HitSlowEffectView::EffectObjInstantiate() {
 }
 
 SymbolView* HitSlowEffectView::Effect(int32_t reel) const {
-    return reel >= 0 && static_cast<size_t>(reel) < effectPool.size() ? effectPool[static_cast<size_t>(reel)].Get() : nullptr;
+    return reel >= 0 && static_cast<size_t>(reel) < effectPool.size() ? effectPool[static_cast<size_t>(reel)].Get()
+                                                                      : nullptr;
 }
 
 void HitSlowEffectView::OnReelStop(const ReelRollingInfo& rolling) {
@@ -95,7 +96,8 @@ ENGINE_TYPE(Korvane::Slot::Corvellin::HitSlowEffectMediator, "Korvane.Slot.Corve
     using Korvane::Slot::Corvellin::HitSlowEffectMediator;
     type.Base<Korvane::IMediator>()
         .Field("reelProxy", &HitSlowEffectMediator::reelProxy, {{"inject"}})
-        .Method("OnReelStop", &HitSlowEffectMediator::OnReelStop, {MessageListenerAttribute(Korvane::Slot::ReelEvent::ON_SINGLE_REEL_STOP)})
+        .Method("OnReelStop", &HitSlowEffectMediator::OnReelStop,
+                {MessageListenerAttribute(Korvane::Slot::ReelEvent::ON_SINGLE_REEL_STOP)})
         .Method("OnSymbolSetup", &HitSlowEffectMediator::OnSymbolSetup,
                 {MessageListenerAttribute(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP)});
 }

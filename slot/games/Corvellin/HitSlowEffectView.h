@@ -24,7 +24,7 @@ public:
     std::vector<bool> needShowSlowEffect{false, false, false, true, false};
     engine::Ref<SymbolView> effectPrefab;
     std::vector<engine::Ref<SymbolView>> effectPool;  // one slot per reel, filled where the flag is set
-    std::vector<engine::Vector2> reelPosition;         // each reel's top cell
+    std::vector<engine::Vector2> reelPosition;        // each reel's top cell
     std::string effectClipName = "SlowEffect";
 
     HitSlowEffectView() = default;

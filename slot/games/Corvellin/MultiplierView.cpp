@@ -37,9 +37,9 @@ namespace {
 template <class T>
 std::shared_ptr<engine::Material> LevelMaterial(int32_t multiplier, const T& lv1, const T& lv2, const T& lv3) {
     switch (MultiplierLevel(multiplier)) {
-    case 1: return lv1;
-    case 2: return lv2;
-    default: return lv3;
+        case 1: return lv1;
+        case 2: return lv2;
+        default: return lv3;
     }
 }
 
@@ -74,7 +74,8 @@ void MultiplierItem::OnEnable() {
 
 void MultiplierItem::SetValueAndShow(int32_t value) {
     if (!multiplierText) return;
-    const std::shared_ptr<engine::Material> material = LevelMaterial(value, multiplierLv1, multiplierLv2, multiplierLv3);
+    const std::shared_ptr<engine::Material> material =
+        LevelMaterial(value, multiplierLv1, multiplierLv2, multiplierLv3);
     if (multiplierText->material() != material) multiplierText->SetMaterial(material);
     multiplierText->SetText(MultiplierText(value, multiplierText_X_FontSize));
     multiplierText->gameObject()->SetActive(true);
@@ -113,7 +114,8 @@ MultiplierItem* MultiplierView::Item(int32_t index) const {
 
 void MultiplierView::SetMultiplierText_UI_Value(int32_t multiplier) {
     if (!multiplierText_UI) return;
-    const auto material = LevelMaterial(multiplier, multiplierMaterial01_UI, multiplierMaterial02_UI, multiplierMaterial03_UI);
+    const auto material =
+        LevelMaterial(multiplier, multiplierMaterial01_UI, multiplierMaterial02_UI, multiplierMaterial03_UI);
     if (multiplierText_UI->material() != material) multiplierText_UI->SetMaterial(material);
     multiplierText_UI->SetText(MultiplierText(multiplier, multiplierUI_X_FontSize));
 }
@@ -156,9 +158,7 @@ void MultiplierView::OnMonkeyFaceClick(int32_t index) {
     engine::Tweens::DelayedCall(kPickToSpinSeconds, spin).SetTarget(this);
 }
 
-void MultiplierView::PikMonkeyFaceForAutoSpin() {
-    OnMonkeyFaceClick(engine::Random::Global().Next(kFaces));
-}
+void MultiplierView::PikMonkeyFaceForAutoSpin() { OnMonkeyFaceClick(engine::Random::Global().Next(kFaces)); }
 
 void MultiplierView::SetItemsValue() {
     if (!info || items.empty() || info->BonusCycleData.empty()) return;
@@ -209,8 +209,10 @@ void MultiplierView::OnWheelRollingStop() {
         engine::Tweens::DelayedCall(WheelApphaFadeOutDuration, complete).SetTarget(this);
     } else if (info->BonusOdds == maxMultiplier) {
         if (soundService) soundService->PlayFX(sound_HitMax);
-        if (mediator) mediator->RequestShake();
-        else MultiplierUpdate();
+        if (mediator)
+            mediator->RequestShake();
+        else
+            MultiplierUpdate();
     } else {
         MultiplierUpdate();
     }
@@ -275,8 +277,10 @@ void MultiplierMediator::OnCheckMultiplier() {
     }
     const FeatureExtendInfoForFreeGameResult record = *featureProxy->freeExtendInfo;
     recoveryProxy->recoveryInfo.extraInfo = std::to_string(record.BonusOdds);
-    if (view) view->WheelSpinStart(record);
-    else WheelSpinComplete();
+    if (view)
+        view->WheelSpinStart(record);
+    else
+        WheelSpinComplete();
 }
 
 std::optional<int32_t> MultiplierMediator::RecoveredMultiplier(const std::string& extraInfo) {
@@ -295,7 +299,8 @@ void MultiplierMediator::OnRecoveryStart() {
                 view->SetMultiplierText_UI_Value(*multiplier);
             }
         } else if (logger) {
-            logger->LogError("The recovery record's multiplier \"" + extra + "\" is no multiplier; the free game shows 1");
+            logger->LogError("The recovery record's multiplier \"" + extra +
+                             "\" is no multiplier; the free game shows 1");
         }
     }
     if (listener) listener->Broadcast(FeatureEvent::RECOVERY_COMPLETE);
@@ -374,14 +379,15 @@ ENGINE_TYPE(Korvane::Slot::Corvellin::MultiplierView, "Korvane.Slot.Corvellin.Mu
 }
 
 ENGINE_TYPE(Korvane::Slot::Corvellin::MultiplierMediator, "Korvane.Slot.Corvellin.MultiplierMediator") {
-    using Korvane::Slot::Corvellin::MultiplierMediator;
     using Korvane::Slot::Corvellin::FeatureEvent;
+    using Korvane::Slot::Corvellin::MultiplierMediator;
     type.Base<Korvane::IMediator>()
         .Field("featureProxy", &MultiplierMediator::featureProxy, {{"inject"}})
         .Field("recoveryProxy", &MultiplierMediator::recoveryProxy, {{"inject"}})
         .Method("OnCheckMultiplier", &MultiplierMediator::OnCheckMultiplier,
                 {MessageListenerAttribute(FeatureEvent::FREEGAME_MULTIPLIER_START)})
-        .Method("OnRecoveryStart", &MultiplierMediator::OnRecoveryStart, {MessageListenerAttribute(FeatureEvent::RECOVERY_START)})
+        .Method("OnRecoveryStart", &MultiplierMediator::OnRecoveryStart,
+                {MessageListenerAttribute(FeatureEvent::RECOVERY_START)})
         .Method("OnScreenShakeComplete", &MultiplierMediator::OnScreenShakeComplete,
                 {MessageListenerAttribute(Korvane::Slot::CameraEvent::ON_SHAKE_COMPLETE)});
 }

@@ -12,10 +12,14 @@ namespace Korvane::Slot::Drosmere {
 
 void FreeInitCmd_Drosmere::SetupFreeDefaultStrip(int32_t roundIndex) {
     const Protocol::FreeGameResult* free = spinProxy ? spinProxy->FreeResult() : nullptr;
-    if (free && free->freeGameOneRoundResult && roundIndex >= 0 && static_cast<size_t>(roundIndex) < free->freeGameOneRoundResult->size()) {
-        if (featureProxy) featureProxy->FeatureProxyInit((*free->freeGameOneRoundResult)[static_cast<size_t>(roundIndex)].usedTableIndex);
+    if (free && free->freeGameOneRoundResult && roundIndex >= 0 &&
+        static_cast<size_t>(roundIndex) < free->freeGameOneRoundResult->size()) {
+        if (featureProxy)
+            featureProxy->FeatureProxyInit(
+                (*free->freeGameOneRoundResult)[static_cast<size_t>(roundIndex)].usedTableIndex);
     } else if (logger) {
-        logger->LogError("The spin reply has no free round " + std::to_string(roundIndex) + "; the wilds keep their multipliers");
+        logger->LogError("The spin reply has no free round " + std::to_string(roundIndex) +
+                         "; the wilds keep their multipliers");
     }
     if (listener) listener->Broadcast(FeatureEvent::FREEGAME_INIT);
     FreeInitFlowCmd::SetupFreeDefaultStrip(roundIndex);
@@ -27,7 +31,8 @@ void WinParse_ExtendInfoCmd_Drosmere::Execute(engine::Behaviour*) {
 
 void WinParse_ExtendInfoCmd_Drosmere::OnSpinDataSetup() {
     std::string error;
-    if (std::optional<FeatureExtendInfoForFreeGameResult> record = FeatureProxy_Drosmere::ReadRecord(spinProxy->extendInfo, error)) {
+    if (std::optional<FeatureExtendInfoForFreeGameResult> record =
+            FeatureProxy_Drosmere::ReadRecord(spinProxy->extendInfo, error)) {
         featureProxy->freeExtendInfo = *record;
     } else {
         // The round then repeats the multipliers held, so no card raises a wild.
@@ -64,16 +69,20 @@ void MixSymbolParserCmd_Drosmere::Execute(engine::Behaviour*) {
             if (win.winSymbol >= MIXED_WIN) {
                 win.winSymbol = MIXED_SYMBOL;
                 for (WinSymbolInfo& cell : win.winSymbolPos) {
-                    if (cell.id == 5) cell.id = MIXED_SYMBOL;
-                    else if (cell.id == 6) cell.id = MIXED_SYMBOL_2;
+                    if (cell.id == 5)
+                        cell.id = MIXED_SYMBOL;
+                    else if (cell.id == 6)
+                        cell.id = MIXED_SYMBOL_2;
                 }
             }
             // A win of fewer than three cells has no third cell to show.
             if (win.winSymbolPos.size() < 3) continue;
             WinSymbolInfo& third = win.winSymbolPos[2];
             const int32_t v = third.id;
-            if (v == 0) third.id = THIRD_SYMBOL_0;
-            else if (FeatureProxy_Drosmere::IsWild(v) && win.specialHitInfo.value_or("") != RESPIN_TRIGGER) third.id = v + WILD_WIN_OFFSET;
+            if (v == 0)
+                third.id = THIRD_SYMBOL_0;
+            else if (FeatureProxy_Drosmere::IsWild(v) && win.specialHitInfo.value_or("") != RESPIN_TRIGGER)
+                third.id = v + WILD_WIN_OFFSET;
         }
     SetisJobComplete(true);
 }
@@ -120,7 +129,8 @@ bool LuckyWinParserCmd_Drosmere::CheckWildMultiplier(int32_t setting, int32_t li
     }
     if (count < 3) return false;
     // A middle-reel symbol that is no multiplier wild has no multiplier and never counts.
-    const int32_t m = featureProxy ? featureProxy->GetWildMultiplierByID(OnLine(line, FeatureProxy_Drosmere::MIDDLE_REEL)) : 0;
+    const int32_t m =
+        featureProxy ? featureProxy->GetWildMultiplierByID(OnLine(line, FeatureProxy_Drosmere::MIDDLE_REEL)) : 0;
     if (s.symbolID == 5 || s.symbolID == 6) return s.SpecialSymbol ? m > 7 : m > 3;
     if (s.symbolID == 8 || s.symbolID == 9) return m > 7;
     return false;
@@ -130,10 +140,12 @@ bool LuckyWinParserCmd_Drosmere::CheckWildMultiplier(int32_t setting, int32_t li
 
 ENGINE_TYPE(Korvane::Slot::Drosmere::FreeInitCmd_Drosmere, "Korvane.Slot.Drosmere.FreeInitCmd_Drosmere") {
     using Korvane::Slot::Drosmere::FreeInitCmd_Drosmere;
-    type.Base<Korvane::Slot::FreeInitFlowCmd>().Field("featureProxy", &FreeInitCmd_Drosmere::featureProxy, {{"inject"}});
+    type.Base<Korvane::Slot::FreeInitFlowCmd>().Field("featureProxy", &FreeInitCmd_Drosmere::featureProxy,
+                                                      {{"inject"}});
 }
 
-ENGINE_TYPE(Korvane::Slot::Drosmere::WinParse_ExtendInfoCmd_Drosmere, "Korvane.Slot.Drosmere.WinParse_ExtendInfoCmd_Drosmere") {
+ENGINE_TYPE(Korvane::Slot::Drosmere::WinParse_ExtendInfoCmd_Drosmere,
+            "Korvane.Slot.Drosmere.WinParse_ExtendInfoCmd_Drosmere") {
     using Korvane::Slot::Drosmere::WinParse_ExtendInfoCmd_Drosmere;
     type.Base<Korvane::ICommand>()
         .Field("spinProxy", &WinParse_ExtendInfoCmd_Drosmere::spinProxy, {{"inject"}})
@@ -157,5 +169,6 @@ ENGINE_TYPE(Korvane::Slot::Drosmere::MixSymbolParserCmd_Drosmere, "Korvane.Slot.
 
 ENGINE_TYPE(Korvane::Slot::Drosmere::LuckyWinParserCmd_Drosmere, "Korvane.Slot.Drosmere.LuckyWinParserCmd_Drosmere") {
     using Korvane::Slot::Drosmere::LuckyWinParserCmd_Drosmere;
-    type.Base<Korvane::Slot::LuckyWinParserCmd>().Field("featureProxy", &LuckyWinParserCmd_Drosmere::featureProxy, {{"inject"}});
+    type.Base<Korvane::Slot::LuckyWinParserCmd>().Field("featureProxy", &LuckyWinParserCmd_Drosmere::featureProxy,
+                                                        {{"inject"}});
 }

@@ -10,8 +10,10 @@ bool FeatureProxy_Drosmere::IsMultiplier(int32_t value) {
     return value == 1 || value == 2 || value == 4 || value == 8 || value == 16 || value == 32;
 }
 
-std::optional<FeatureExtendInfoForFreeGameResult> FeatureProxy_Drosmere::ReadRecord(const lobbyrecord::Json& extend, std::string& error) {
-    std::optional<FeatureExtendInfoForFreeGameResult> record = Protocol::ReadExtendRecord<FeatureExtendInfoForFreeGameResult>(extend, error);
+std::optional<FeatureExtendInfoForFreeGameResult> FeatureProxy_Drosmere::ReadRecord(const lobbyrecord::Json& extend,
+                                                                                    std::string& error) {
+    std::optional<FeatureExtendInfoForFreeGameResult> record =
+        Protocol::ReadExtendRecord<FeatureExtendInfoForFreeGameResult>(extend, error);
     if (!record) return std::nullopt;
     if (record->featureWildMultiplier.size() != static_cast<size_t>(WILDS)) {
         error = "has " + std::to_string(record->featureWildMultiplier.size()) + " wild multipliers, not 3";
@@ -30,7 +32,8 @@ void FeatureProxy_Drosmere::FeatureProxyInit(int32_t useTable) {
 }
 
 FeatureProxy_Drosmere::Multipliers FeatureProxy_Drosmere::RecordMultipliers() const {
-    if (!freeExtendInfo || freeExtendInfo->featureWildMultiplier.size() != static_cast<size_t>(WILDS)) return wildMultiplier;
+    if (!freeExtendInfo || freeExtendInfo->featureWildMultiplier.size() != static_cast<size_t>(WILDS))
+        return wildMultiplier;
     const std::vector<int32_t>& values = freeExtendInfo->featureWildMultiplier;
     return {values[0], values[1], values[2]};
 }
@@ -53,7 +56,8 @@ void FeatureProxy_Drosmere::SetCurrentRoundCardMultiplier() {
     const Multipliers record = RecordMultipliers();
     // Where several wilds changed, the last one decides.
     for (size_t i = 0; i < record.size(); ++i)
-        if (record[i] != wildMultiplier[i] && wildMultiplier[i] > 0) currentRoundCardMultiplier = record[i] / wildMultiplier[i];
+        if (record[i] != wildMultiplier[i] && wildMultiplier[i] > 0)
+            currentRoundCardMultiplier = record[i] / wildMultiplier[i];
 }
 
 void FeatureProxy_Drosmere::UpdateWildNewMultiplier() {

@@ -21,7 +21,7 @@ public:
     static constexpr int32_t TOP_MULTIPLIER = 32;
     using Multipliers = std::array<int32_t, WILDS>;
 
-    std::shared_ptr<WinProxy> winProxy;  // injected
+    std::shared_ptr<WinProxy> winProxy;                                // injected
     std::optional<FeatureExtendInfoForFreeGameResult> freeExtendInfo;  // none before the first parse
     Multipliers wildMultiplier{4, 2, 1};
     engine::Vector2 wildPosition{0, 0};  // (reel, row) of the hit wild
@@ -33,7 +33,8 @@ public:
     static bool IsMultiplier(int32_t value);
     // The record of a round, or none with the reason in `error`; its multipliers must be three of
     // the values a wild can carry.
-    static std::optional<FeatureExtendInfoForFreeGameResult> ReadRecord(const lobbyrecord::Json& extend, std::string& error);
+    static std::optional<FeatureExtendInfoForFreeGameResult> ReadRecord(const lobbyrecord::Json& extend,
+                                                                        std::string& error);
 
     void FeatureProxyInit(int32_t useTable);
     // Finds the hit wild and the card value; true when the card feature is to play.

@@ -30,25 +30,25 @@ void SetActive(const engine::Ref<engine::SpriteRenderer>& renderer, bool active)
 
 std::shared_ptr<engine::Sprite> SymbolMultiplierContainer::GetSprite(int32_t wild, int32_t multiplier) const {
     switch (multiplier) {
-    case 1: return Entry(x1, wild);
-    case 2: return Entry(x2, wild);
-    case 4: return Entry(x4, wild);
-    case 8: return Entry(x8, wild);
-    case 16: return Entry(x16, wild);
-    case 32: return Entry(x32, wild);
-    default: return nullptr;
+        case 1: return Entry(x1, wild);
+        case 2: return Entry(x2, wild);
+        case 4: return Entry(x4, wild);
+        case 8: return Entry(x8, wild);
+        case 16: return Entry(x16, wild);
+        case 32: return Entry(x32, wild);
+        default: return nullptr;
     }
 }
 
 std::shared_ptr<engine::Sprite> SymbolMultiplierContainer::GetBoxSprite(int32_t wild, int32_t multiplier) const {
     switch (multiplier) {
-    case 1:
-    case 2:
-    case 4: return Entry(Box01, wild);
-    case 8:
-    case 16: return Entry(Box02, wild);
-    case 32: return Entry(Box03, wild);
-    default: return nullptr;
+        case 1:
+        case 2:
+        case 4: return Entry(Box01, wild);
+        case 8:
+        case 16: return Entry(Box02, wild);
+        case 32: return Entry(Box03, wild);
+        default: return nullptr;
     }
 }
 
@@ -62,7 +62,8 @@ void SymbolViewMediator_Drosmere::Register(IView* registered) {
     IMediator::Register(registered);
     auto* view = dynamic_cast<SymbolView_Drosmere*>(registered);
     if (!view) return;
-    if (std::none_of(views.begin(), views.end(), [view](const engine::Ref<SymbolView_Drosmere>& kept) { return kept.Get() == view; }))
+    if (std::none_of(views.begin(), views.end(),
+                     [view](const engine::Ref<SymbolView_Drosmere>& kept) { return kept.Get() == view; }))
         views.emplace_back(view);
 }
 
@@ -75,7 +76,9 @@ int32_t SymbolViewMediator_Drosmere::GetWildMultiplierByID(int32_t id) const {
     return featureProxy ? featureProxy->GetWildMultiplierByID(id) : 0;
 }
 
-GameState SymbolViewMediator_Drosmere::GetCurGameState() const { return gameStateProxy ? gameStateProxy->curState : GameState::None; }
+GameState SymbolViewMediator_Drosmere::GetCurGameState() const {
+    return gameStateProxy ? gameStateProxy->curState : GameState::None;
+}
 
 void SymbolView_Drosmere::Awake() {
     SymbolView::Awake();
@@ -164,11 +167,14 @@ void WinViewMediator_Drosmere::Deregister(IView* registered) {
 }
 
 void WinViewMediator_Drosmere::SetFeatureObjVisble(bool visible) {
-    if (listener) listener->Broadcast(visible ? FeatureEvent::FREEGAME_OPEN_FEATUREOBJ : FeatureEvent::FREEGAME_RESPIN_CLOSE_FEATUREOBJ);
+    if (listener)
+        listener->Broadcast(visible ? FeatureEvent::FREEGAME_OPEN_FEATUREOBJ
+                                    : FeatureEvent::FREEGAME_RESPIN_CLOSE_FEATUREOBJ);
 }
 
 void WinViewMediator_Drosmere::Request32XResultEffect() {
-    if (gameStateProxy && gameStateProxy->curScene == GameScene::Free && listener) listener->Broadcast(FeatureEvent::FREEGAME_REQUEST_32X_EFFECT);
+    if (gameStateProxy && gameStateProxy->curScene == GameScene::Free && listener)
+        listener->Broadcast(FeatureEvent::FREEGAME_REQUEST_32X_EFFECT);
 }
 
 void WinLineView_Drosmere::OnEnable() {

@@ -62,35 +62,37 @@ void WildMultiplierLogo::PlayWave() {
         if (!logo) continue;
         const float start = static_cast<float>(i) * kLogoStep;
         engine::TweenScale(logo, LowScale, kLogoStep).SetDelay(start).SetTarget(this);
-        engine::Tween back = engine::TweenScale(logo, NormalScale, kLogoStep).SetDelay(start + kLogoStep).SetTarget(this);
+        engine::Tween back =
+            engine::TweenScale(logo, NormalScale, kLogoStep).SetDelay(start + kLogoStep).SetTarget(this);
         if (i == count - 1) back.OnComplete(engine::WeakBind(this, &WildMultiplierLogo::PlayWave));
     }
 }
 
 void WildMultiplierLogo::DoEvent(eWildLogoEvent event, int32_t id) {
     switch (event) {
-    case eWildLogoEvent::Play:
-        KillAll();
-        PlayWave();
-        break;
-    case eWildLogoEvent::Stop:
-    case eWildLogoEvent::StopById:
-        KillAll();
-        for (int32_t i = 0; i < static_cast<int32_t>(wildSprite.size()); ++i)
-            if (engine::Transform* logo = Logo(i)) logo->SetLocalScale(NormalScale);
-        if (event == eWildLogoEvent::StopById && FeatureProxy_Drosmere::IsWild(id)) {
-            CurrentWWID = id - 1;
-            if (engine::Transform* logo = Logo(CurrentWWID)) engine::TweenScale(logo, HighScale, kLogoRaise).SetTarget(this);
-        }
-        break;
-    case eWildLogoEvent::Result:
-        if (engine::Transform* logo = Logo(CurrentWWID)) {
-            engine::TweenScale(logo, HighScaleLv2, kLogoRaise).SetTarget(this);
-            engine::TweenScale(logo, NormalScale, kLogoRaise).SetDelay(2 * kLogoRaise).SetTarget(this);
-        }
-        break;
-    case eWildLogoEvent::Paus: engine::Tweens::Pause(this); break;
-    case eWildLogoEvent::Resume: engine::Tweens::Play(this); break;
+        case eWildLogoEvent::Play:
+            KillAll();
+            PlayWave();
+            break;
+        case eWildLogoEvent::Stop:
+        case eWildLogoEvent::StopById:
+            KillAll();
+            for (int32_t i = 0; i < static_cast<int32_t>(wildSprite.size()); ++i)
+                if (engine::Transform* logo = Logo(i)) logo->SetLocalScale(NormalScale);
+            if (event == eWildLogoEvent::StopById && FeatureProxy_Drosmere::IsWild(id)) {
+                CurrentWWID = id - 1;
+                if (engine::Transform* logo = Logo(CurrentWWID))
+                    engine::TweenScale(logo, HighScale, kLogoRaise).SetTarget(this);
+            }
+            break;
+        case eWildLogoEvent::Result:
+            if (engine::Transform* logo = Logo(CurrentWWID)) {
+                engine::TweenScale(logo, HighScaleLv2, kLogoRaise).SetTarget(this);
+                engine::TweenScale(logo, NormalScale, kLogoRaise).SetDelay(2 * kLogoRaise).SetTarget(this);
+            }
+            break;
+        case eWildLogoEvent::Paus: engine::Tweens::Pause(this); break;
+        case eWildLogoEvent::Resume: engine::Tweens::Play(this); break;
     }
 }
 
@@ -152,9 +154,13 @@ void WildMultiplierCard::Burst() {
     engine::Transform* card = transform();
     engine::TweenMove(card, TargetPos, kBurst).SetEase(engine::Ease::OutSine).SetTarget(this);
     engine::TweenScale(card, TargetScale, kBurst).SetEase(engine::Ease::OutSine).SetTarget(this);
-    engine::TweenLocalRotate(card, engine::Vector3(TargetAng.x, 0, 0), kBurst).SetEase(engine::Ease::OutSine).SetTarget(this);
+    engine::TweenLocalRotate(card, engine::Vector3(TargetAng.x, 0, 0), kBurst)
+        .SetEase(engine::Ease::OutSine)
+        .SetTarget(this);
     if (CardYRotObj)
-        engine::TweenLocalRotate(CardYRotObj.Get(), engine::Vector3(0, TargetAng.y, 0), kBurst).SetEase(engine::Ease::OutSine).SetTarget(this);
+        engine::TweenLocalRotate(CardYRotObj.Get(), engine::Vector3(0, TargetAng.y, 0), kBurst)
+            .SetEase(engine::Ease::OutSine)
+            .SetTarget(this);
     const auto fallBack = engine::WeakBind(this, [](WildMultiplierCard& card) {
         engine::Transform* at = card.transform();
         engine::TweenMove(at, card.StartPos, kBurst).SetEase(engine::Ease::InSine).SetTarget(&card);
@@ -178,7 +184,9 @@ void WildMultiplierCard::Float() {
     const engine::Vector3 p = StartPos;
     const engine::Vector3 path[] = {{p.x + r, p.y, p.z}, {p.x + r, p.y + r, p.z}, {p.x - r, p.y + r, p.z}, p};
     for (size_t i = 0; i < std::size(path); ++i) {
-        engine::Tween step = engine::TweenMove(transform(), path[i], kFloatStep).SetDelay(kFloatStep * static_cast<float>(i)).SetTarget(this);
+        engine::Tween step = engine::TweenMove(transform(), path[i], kFloatStep)
+                                 .SetDelay(kFloatStep * static_cast<float>(i))
+                                 .SetTarget(this);
         if (i + 1 == std::size(path)) step.OnComplete(engine::WeakBind(this, &WildMultiplierCard::Float));
     }
 }
@@ -187,8 +195,12 @@ void WildMultiplierCard::PlayOnClick() {
     SetGlowVisible(true);
     if (CardSelectAnim) CardSelectAnim->Play("Free_CardSelectGlow", 0, 0);
     const float turn = transform()->position().x > 0 ? 30.f : -30.f;
-    engine::TweenLocalRotate(transform(), engine::Vector3(0, turn, 0), 0.3f).SetEase(engine::Ease::Linear).SetTarget(this);
-    engine::TweenScale(transform(), transform()->localScale() * 1.1f, 0.6f).SetEase(engine::Ease::Linear).SetTarget(this);
+    engine::TweenLocalRotate(transform(), engine::Vector3(0, turn, 0), 0.3f)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(this);
+    engine::TweenScale(transform(), transform()->localScale() * 1.1f, 0.6f)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(this);
     engine::TweenLocalRotate(transform(), engine::Vector3(0, 0, 0), 0.3f)
         .SetEase(engine::Ease::Linear)
         .SetDelay(0.3f)
@@ -275,11 +287,11 @@ void CardsController::Init(WildMultiplierView* view, bool isReplayMode) {
 
 std::vector<int32_t> CardsController::OtherValues(int32_t cardValue, int32_t multiplier) {
     switch (cardValue) {
-    case 4: return {1, 2, 2};
-    case 2: return multiplier == 16 ? std::vector<int32_t>{1, 2, 2} : std::vector<int32_t>{1, 2, 4};
-    case 1: return multiplier == 16 ? std::vector<int32_t>{2, 2, 2} : std::vector<int32_t>{2, 2, 4};
-    // A value no card carries still shows three cards of its neighbours.
-    default: return {1, 2, 2};
+        case 4: return {1, 2, 2};
+        case 2: return multiplier == 16 ? std::vector<int32_t>{1, 2, 2} : std::vector<int32_t>{1, 2, 4};
+        case 1: return multiplier == 16 ? std::vector<int32_t>{2, 2, 2} : std::vector<int32_t>{2, 2, 4};
+        // A value no card carries still shows three cards of its neighbours.
+        default: return {1, 2, 2};
     }
 }
 
@@ -298,9 +310,7 @@ void CardsController::StartCardsShow(float Position, int32_t Multiple, int32_t T
     LayOut();
 }
 
-void CardsController::PlayStartShowCards() {
-    StartCardsShow(1, 1, 1, nullptr);
-}
+void CardsController::PlayStartShowCards() { StartCardsShow(1, 1, 1, nullptr); }
 
 void CardsController::LayOut() {
     for (int32_t i = 0; i < static_cast<int32_t>(Cards.size()); ++i)
@@ -350,50 +360,51 @@ void CardsController::SelectCard(int32_t index) {
 
 void CardsController::DoCardEvents(CardEvents event) {
     switch (event) {
-    case CardEvents::ExplosionComplete:
-        if (++ActCount < static_cast<int32_t>(Cards.size())) return;
-        ActCount = 0;
-        isSetCardsSelectable = true;
-        for (int32_t i = 0; i < static_cast<int32_t>(Cards.size()); ++i)
-            if (WildMultiplierCard* card = Card(i)) card->SetTouchable(true);
-        // A replay takes no taps, so it picks for itself.
-        if (isReplay) SelectCardForAutoSpin();
-        return;
-    case CardEvents::SelectComplete:
-        engine::Tweens::DelayedCall(0.1f, engine::WeakBind(this, &CardsController::PlayShowResult)).SetTarget(this);
-        return;
-    case CardEvents::OpenComplete: {
-        const int32_t k = ActCount++;
-        WildMultiplierCard* picked = Card(SelectIntdex);
-        if (k == 1 && picked) {
-            const auto open = engine::WeakBind(this, [](CardsController& cards) {
-                WildMultiplierCard* card = cards.Card(cards.SelectIntdex);
-                if (!card) return;
-                card->SetFace(cards.SelectMutiple);
-                card->Open(0.3f);
-                if (cards.SelectMutiple == 4) cards.Shake(2);
-                if (cards.SelectMutiple == 2) cards.Shake(1);
-            });
-            engine::Tweens::DelayedCall(0.6f, open).SetTarget(this);
-        } else if (k == 2) {
-            RevealOther();
-            PlaySound("Sound_FreeOpenCard" + std::to_string(SelectMutiple) + "X");
-            if ((SelectMutiple == 2 || SelectMutiple == 4) && picked) {
-                picked->PlayFaceEffect("Free_CardOpen" + std::to_string(SelectMutiple) + "X");
-                engine::Tweens::DelayedCall(2, engine::WeakBind(this, &CardsController::PlayHideCards)).SetTarget(this);
+        case CardEvents::ExplosionComplete:
+            if (++ActCount < static_cast<int32_t>(Cards.size())) return;
+            ActCount = 0;
+            isSetCardsSelectable = true;
+            for (int32_t i = 0; i < static_cast<int32_t>(Cards.size()); ++i)
+                if (WildMultiplierCard* card = Card(i)) card->SetTouchable(true);
+            // A replay takes no taps, so it picks for itself.
+            if (isReplay) SelectCardForAutoSpin();
+            return;
+        case CardEvents::SelectComplete:
+            engine::Tweens::DelayedCall(0.1f, engine::WeakBind(this, &CardsController::PlayShowResult)).SetTarget(this);
+            return;
+        case CardEvents::OpenComplete: {
+            const int32_t k = ActCount++;
+            WildMultiplierCard* picked = Card(SelectIntdex);
+            if (k == 1 && picked) {
+                const auto open = engine::WeakBind(this, [](CardsController& cards) {
+                    WildMultiplierCard* card = cards.Card(cards.SelectIntdex);
+                    if (!card) return;
+                    card->SetFace(cards.SelectMutiple);
+                    card->Open(0.3f);
+                    if (cards.SelectMutiple == 4) cards.Shake(2);
+                    if (cards.SelectMutiple == 2) cards.Shake(1);
+                });
+                engine::Tweens::DelayedCall(0.6f, open).SetTarget(this);
+            } else if (k == 2) {
+                RevealOther();
+                PlaySound("Sound_FreeOpenCard" + std::to_string(SelectMutiple) + "X");
+                if ((SelectMutiple == 2 || SelectMutiple == 4) && picked) {
+                    picked->PlayFaceEffect("Free_CardOpen" + std::to_string(SelectMutiple) + "X");
+                    engine::Tweens::DelayedCall(2, engine::WeakBind(this, &CardsController::PlayHideCards))
+                        .SetTarget(this);
+                }
+            } else if (k == 3 && SelectMutiple != 2 && SelectMutiple != 4) {
+                engine::Tweens::DelayedCall(1, engine::WeakBind(this, &CardsController::PlayHideCards)).SetTarget(this);
             }
-        } else if (k == 3 && SelectMutiple != 2 && SelectMutiple != 4) {
-            engine::Tweens::DelayedCall(1, engine::WeakBind(this, &CardsController::PlayHideCards)).SetTarget(this);
+            return;
         }
-        return;
-    }
-    case CardEvents::HideComplete:
-        if (++HideAlreadyCount < static_cast<int32_t>(Cards.size())) return;
-        HideAlreadyCount = 0;
-        Finish();
-        return;
-    case CardEvents::ShowResultComplete: Finish(); return;
-    case CardEvents::CardonClick: return;
+        case CardEvents::HideComplete:
+            if (++HideAlreadyCount < static_cast<int32_t>(Cards.size())) return;
+            HideAlreadyCount = 0;
+            Finish();
+            return;
+        case CardEvents::ShowResultComplete: Finish(); return;
+        case CardEvents::CardonClick: return;
     }
 }
 
@@ -406,9 +417,12 @@ void CardsController::PlayShowResult() {
     RevealOther();
     if (WildMultiplierCard* picked = Card(SelectIntdex); picked && picked->CardSelectAnim) {
         engine::Ref<engine::Animator> glow = picked->CardSelectAnim;
-        engine::Tweens::Value(glow->speed(), 4.f, 1.6f, [glow](float speed) {
-            if (glow) glow->SetSpeed(speed);
-        }).SetEase(engine::Ease::Linear).SetTarget(picked);
+        engine::Tweens::Value(glow->speed(), 4.f, 1.6f,
+                              [glow](float speed) {
+                                  if (glow) glow->SetSpeed(speed);
+                              })
+            .SetEase(engine::Ease::Linear)
+            .SetTarget(picked);
     }
     engine::Tweens::DelayedCall(0.3f, engine::WeakBind(this, &CardsController::RevealOther)).SetTarget(this);
 }
@@ -526,7 +540,9 @@ std::string WildMultiplierView::Fill(const std::string& format, int32_t value) {
     return text;
 }
 
-std::string WildMultiplierView::MultiplierText(int32_t value) { return value == 1 ? "WILD" : std::to_string(value) + "X"; }
+std::string WildMultiplierView::MultiplierText(int32_t value) {
+    return value == 1 ? "WILD" : std::to_string(value) + "X";
+}
 
 void WildMultiplierView::UpdateWildMultiplier(const std::array<int32_t, 3>& values) {
     shownMultipliers = values;
@@ -536,7 +552,9 @@ void WildMultiplierView::UpdateWildMultiplier(const std::array<int32_t, 3>& valu
             box->SetSprite(symbolMultiplierContainer->GetBoxSprite(i + 1, value));
         if (engine::Text* text = At(textWildMultiplier, i)) {
             text->SetText(MultiplierText(value));
-            text->SetFontSize(value >= 17 ? MultiplierFontSizeX32 : value <= 4 ? MultiplierFontSizeX2X4 : MultiplierFontSizeX8X16);
+            text->SetFontSize(value >= 17  ? MultiplierFontSizeX32
+                              : value <= 4 ? MultiplierFontSizeX2X4
+                                           : MultiplierFontSizeX8X16);
         }
     }
 }
@@ -574,7 +592,9 @@ void WildMultiplierView::PlayOpenBoxAnim(engine::Vector2 position, int32_t multi
     std::string state = "Free_SymbolWWGoldExplode_1";
     const std::string* sound = nullptr;
     float wait = 0;
-    const auto offset = [this](int32_t level) { return InRange(BoxOpenTimeOffset, level) ? BoxOpenTimeOffset[Index(level)] : 0.f; };
+    const auto offset = [this](int32_t level) {
+        return InRange(BoxOpenTimeOffset, level) ? BoxOpenTimeOffset[Index(level)] : 0.f;
+    };
     if (multiplier == 1 || multiplier == 2) {
         sound = &sound_FreeWildExplode_1;
         wait = offset(0);
@@ -603,7 +623,9 @@ void WildMultiplierView::PlayOpenBoxAnim(engine::Vector2 position, int32_t multi
 }
 
 void WildMultiplierView::ShowChangeMultiplier(int32_t wildID, int32_t multiplier) {
-    const std::string state = InRange(showMultiplierClipNames, wildID - 1) ? Fill(showMultiplierClipNames[Index(wildID - 1)], multiplier) : std::string();
+    const std::string state = InRange(showMultiplierClipNames, wildID - 1)
+                                  ? Fill(showMultiplierClipNames[Index(wildID - 1)], multiplier)
+                                  : std::string();
     if (!state.empty()) PlayFeatureState(state);
     if (soundService) soundService->PlayFX(Fill(sound_MultiplierChange, multiplier), Sound::Channel::Effets);
     std::shared_ptr<WildMultiplierMediator> keep = mediator;
@@ -619,7 +641,8 @@ void WildMultiplierView::ShowChangeMultiplier(int32_t wildID, int32_t multiplier
 void WildMultiplierView::SetWildMultiplierImage(int32_t wildID, int32_t multiplier, engine::Vector2 position) {
     if (FeatureSR) {
         FeatureSR->transform()->SetPosition(engine::Vector3(0, WildY(position.y), 0));
-        FeatureSR->SetSprite(symbolMultiplierContainer ? symbolMultiplierContainer->GetSprite(wildID, multiplier) : nullptr);
+        FeatureSR->SetSprite(symbolMultiplierContainer ? symbolMultiplierContainer->GetSprite(wildID, multiplier)
+                                                       : nullptr);
     }
     SetFeatureObjVisble(true);
 }
@@ -633,7 +656,8 @@ void WildMultiplierView::SetFeatureObjVisble(bool visible) {
     if (FeatureAnimObj) FeatureAnimObj->gameObject()->SetActive(visible);
 }
 
-void WildMultiplierView::StartCardsShow(float row, int32_t cardValue, int32_t multiplier, std::function<void()> callBack) {
+void WildMultiplierView::StartCardsShow(float row, int32_t cardValue, int32_t multiplier,
+                                        std::function<void()> callBack) {
     if (cardsController) cardsController->StartCardsShow(row, cardValue, multiplier, std::move(callBack));
 }
 
@@ -645,7 +669,8 @@ void WildMultiplierView::AppendConsoleLines(std::vector<std::string>& lines) con
     static const char* const names[] = {"gold", "silver", "copper"};
     std::string line = "wild multipliers:";
     for (size_t i = 0; i < shownMultipliers.size(); ++i)
-        line += std::string(i == 0 ? " " : ", ") + names[i] + " " + (shownMultipliers[i] > 0 ? MultiplierText(shownMultipliers[i]) : "-");
+        line += std::string(i == 0 ? " " : ", ") + names[i] + " " +
+                (shownMultipliers[i] > 0 ? MultiplierText(shownMultipliers[i]) : "-");
     lines.push_back(line);
     if (cardsController)
         if (std::string cards = cardsController->ConsoleLine(); !cards.empty()) lines.push_back(std::move(cards));
@@ -695,8 +720,8 @@ void WildMultiplierMediator::PlayOpenBoxAnim() {
 void WildMultiplierMediator::StartShowCard() {
     RequestShake(0);
     if (!view || !featureProxy || !view->cardsController) return OpenFinish();
-    view->StartCardsShow(featureProxy->wildPosition.y, featureProxy->currentRoundCardMultiplier, featureProxy->CurrentHitWildMultiplier(),
-                         [this] { OpenFinish(); });
+    view->StartCardsShow(featureProxy->wildPosition.y, featureProxy->currentRoundCardMultiplier,
+                         featureProxy->CurrentHitWildMultiplier(), [this] { OpenFinish(); });
 }
 
 void WildMultiplierMediator::OpenFinish() {
@@ -720,7 +745,8 @@ void WildMultiplierMediator::SetMultipleImage() {
     if (!view || !featureProxy || !winProxy || !winProxy->haveWin || !winProxy->winParseData) return;
     for (const WinInfo& win : winProxy->winParseData->winInfos)
         if (win.winSymbolPos.size() >= 3 && FeatureProxy_Drosmere::IsWild(win.winSymbolPos[2].id))
-            view->SetWildMultiplierImage(featureProxy->currentHitWildID, featureProxy->CurrentHitWildMultiplier(), featureProxy->wildPosition);
+            view->SetWildMultiplierImage(featureProxy->currentHitWildID, featureProxy->CurrentHitWildMultiplier(),
+                                         featureProxy->wildPosition);
 }
 
 void WildMultiplierMediator::Request32xEffect() {
@@ -818,13 +844,17 @@ ENGINE_TYPE(Korvane::Slot::Drosmere::WildMultiplierMediator, "Korvane.Slot.Drosm
         .Field("winProxy", &WildMultiplierMediator::winProxy, {{"inject"}})
         .Field("recoveryProxy", &WildMultiplierMediator::recoveryProxy, {{"inject"}})
         .Method("FreeGameInit", &WildMultiplierMediator::FreeGameInit, {L(FeatureEvent::FREEGAME_INIT)})
-        .Method("UpdateWildMultiples", &WildMultiplierMediator::UpdateWildMultiples, {L(FeatureEvent::FREEGAME_UPDATE_WILD_MULTIPLIER)})
+        .Method("UpdateWildMultiples", &WildMultiplierMediator::UpdateWildMultiples,
+                {L(FeatureEvent::FREEGAME_UPDATE_WILD_MULTIPLIER)})
         .Method("WildLogoPlay", &WildMultiplierMediator::WildLogoPlay, {L(FeatureEvent::FREEGAME_WILD_PLAY)})
         .Method("WildLogoStop", &WildMultiplierMediator::WildLogoStop, {L(FeatureEvent::FREEGAME_WILD_STOP)})
         .Method("StartFeature", &WildMultiplierMediator::StartFeature, {L(FeatureEvent::FREEGAME_SELECT_CARD_START)})
-        .Method("SetMultipleImage", &WildMultiplierMediator::SetMultipleImage, {L(FeatureEvent::FREEGAME_SET_MULTIPLIER_IMAGE)})
-        .Method("Request32xEffect", &WildMultiplierMediator::Request32xEffect, {L(FeatureEvent::FREEGAME_REQUEST_32X_EFFECT)})
-        .Method("RespinCloseFeatureObj", &WildMultiplierMediator::RespinCloseFeatureObj,
-                {L(FeatureEvent::FREEGAME_RESPIN_CLOSE_FEATUREOBJ), L(Korvane::Slot::SpinProxyEvent::ON_SPIN_DATA_SETUP)})
+        .Method("SetMultipleImage", &WildMultiplierMediator::SetMultipleImage,
+                {L(FeatureEvent::FREEGAME_SET_MULTIPLIER_IMAGE)})
+        .Method("Request32xEffect", &WildMultiplierMediator::Request32xEffect,
+                {L(FeatureEvent::FREEGAME_REQUEST_32X_EFFECT)})
+        .Method(
+            "RespinCloseFeatureObj", &WildMultiplierMediator::RespinCloseFeatureObj,
+            {L(FeatureEvent::FREEGAME_RESPIN_CLOSE_FEATUREOBJ), L(Korvane::Slot::SpinProxyEvent::ON_SPIN_DATA_SETUP)})
         .Method("OpenFeatureObj", &WildMultiplierMediator::OpenFeatureObj, {L(FeatureEvent::FREEGAME_OPEN_FEATUREOBJ)});
 }

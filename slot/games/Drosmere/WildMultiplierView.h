@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/input/Collider.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -10,7 +11,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Color.h"
 #include "engine/runtime/Vector.h"
-#include "engine/input/Collider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "slot/framework/bases/IMediator.h"
@@ -41,14 +41,22 @@ float WildY(float row);
 
 enum class eWildLogoEvent : int32_t { Play = 0, Stop = 1, StopById = 2, Result = 3, Paus = 4, Resume = 5 };
 
-enum class CardEvents : int32_t { ExplosionComplete = 0, SelectComplete = 1, OpenComplete = 2, HideComplete = 3, ShowResultComplete = 4, CardonClick = 5 };
+enum class CardEvents : int32_t {
+    ExplosionComplete = 0,
+    SelectComplete = 1,
+    OpenComplete = 2,
+    HideComplete = 3,
+    ShowResultComplete = 4,
+    CardonClick = 5
+};
 
 // The three wild logos over the board: a pulse wave while a round runs, one raised for the hit wild.
 class WildMultiplierLogo : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::GameObject>> wildSprite;  // wilds 1, 2, 3
     int32_t CurrentWWID = 0;
-    engine::Vector3 LowScale{0.9f, 0.9f, 1}, NormalScale{1, 1, 1}, HighScale{1.2f, 1.2f, 1}, HighScaleLv2{1.4f, 1.4f, 1};
+    engine::Vector3 LowScale{0.9f, 0.9f, 1}, NormalScale{1, 1, 1}, HighScale{1.2f, 1.2f, 1},
+        HighScaleLv2{1.4f, 1.4f, 1};
 
     WildMultiplierLogo() = default;
     WildMultiplierLogo(const WildMultiplierLogo&) = default;
@@ -69,8 +77,9 @@ class WildMultiplierCard : public engine::Behaviour {
 public:
     engine::Ref<engine::SpriteRenderer> CardBack, CardFace, CardSelect;
     std::shared_ptr<engine::Sprite> CardSelectGlow01;
-    std::vector<std::shared_ptr<engine::Sprite>> CardFacesX124 = std::vector<std::shared_ptr<engine::Sprite>>(5);  // by card value
-    engine::Ref<engine::Collider> ButtonTrigger;  // the touch area, enabled only while a pick is taken
+    std::vector<std::shared_ptr<engine::Sprite>> CardFacesX124 =
+        std::vector<std::shared_ptr<engine::Sprite>>(5);  // by card value
+    engine::Ref<engine::Collider> ButtonTrigger;          // the touch area, enabled only while a pick is taken
     engine::Ref<engine::Animator> CardFaceAnim;
     engine::Ref<engine::Animator> CardSelectAnim;
     engine::Color alphaClolor = engine::Color(1, 1, 1, 0);
@@ -180,8 +189,8 @@ public:
     engine::Ref<CardsController> cardsController;
     engine::Ref<SymbolMultiplierContainer> symbolMultiplierContainer;
     std::shared_ptr<SoundService> soundService;  // injected
-    std::vector<std::string> showMultiplierClipNames = {"Free_SymbolWWGoldChange_{0}X", "Free_SymbolWWSliverChange_{0}X",
-                                                        "Free_SymbolWWCopperChange_{0}X"};
+    std::vector<std::string> showMultiplierClipNames = {
+        "Free_SymbolWWGoldChange_{0}X", "Free_SymbolWWSliverChange_{0}X", "Free_SymbolWWCopperChange_{0}X"};
     std::string sound_MultiplierChange = "Sound_FreeMultiplierChange_{0}X";
     std::string sound_FreeWildExplode_1 = "Sound_FreeWildExplode_1";
     std::string sound_FreeWildExplode_2 = "Sound_FreeWildExplode_2";

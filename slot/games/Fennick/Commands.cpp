@@ -41,7 +41,8 @@ void SymbolHitParseCmd_Fennick::OnDataSetUp() {
         const int32_t a = hits(FIRST_REEL);
         const int32_t b = hits(SECOND_REEL);
         if (a >= 1) set(rolling.dampingSounds, FIRST_REEL, firstHitSound);
-        if (b >= 1 && a + b >= needHitCount) set(rolling.dampingSounds, SECOND_REEL, a >= 1 ? secondHitSound : firstHitSound);
+        if (b >= 1 && a + b >= needHitCount)
+            set(rolling.dampingSounds, SECOND_REEL, a >= 1 ? secondHitSound : firstHitSound);
         if (a >= 1 && static_cast<size_t>(SECOND_REEL) < rolling.needSlowMotion.size()) {
             rolling.needSlowMotion[SECOND_REEL] = true;
             set(rolling.slowMotionSounds, SECOND_REEL, SlowSound);
@@ -109,7 +110,8 @@ void ChangeTransitionKeyCmd::Execute(engine::Behaviour*) {
 
 }  // namespace Korvane::Slot::Fennick
 
-ENGINE_TYPE(Korvane::Slot::Fennick::WinParse_ExtendInfoCmd_Fennick, "Korvane.Slot.Fennick.WinParse_ExtendInfoCmd_Fennick") {
+ENGINE_TYPE(Korvane::Slot::Fennick::WinParse_ExtendInfoCmd_Fennick,
+            "Korvane.Slot.Fennick.WinParse_ExtendInfoCmd_Fennick") {
     using Korvane::Slot::Fennick::WinParse_ExtendInfoCmd_Fennick;
     type.Base<Korvane::ICommand>()
         .Field("spinProxy", &WinParse_ExtendInfoCmd_Fennick::spinProxy, {{"inject"}})
@@ -140,8 +142,8 @@ ENGINE_TYPE(Korvane::Slot::Fennick::MaxTriggerWininfoFilterCmd, "Korvane.Slot.Fe
 }
 
 ENGINE_TYPE(Korvane::Slot::Fennick::RetriggerFeatureCmd, "Korvane.Slot.Fennick.RetriggerFeatureCmd") {
-    using Korvane::Slot::Fennick::RetriggerFeatureCmd;
     using Korvane::Slot::Fennick::FeatureEvent_Fennick;
+    using Korvane::Slot::Fennick::RetriggerFeatureCmd;
     type.Base<Korvane::ICommand>()
         .Field("winProxy", &RetriggerFeatureCmd::winProxy, {{"inject"}})
         .Field("spinProxy", &RetriggerFeatureCmd::spinProxy, {{"inject"}})
@@ -154,8 +156,9 @@ ENGINE_TYPE(Korvane::Slot::Fennick::RetriggerFeatureCmd, "Korvane.Slot.Fennick.R
 
 ENGINE_TYPE(Korvane::Slot::Fennick::SpinUpdateMultiplierCmd, "Korvane.Slot.Fennick.SpinUpdateMultiplierCmd") {
     using Korvane::Slot::Fennick::SpinUpdateMultiplierCmd;
-    type.Base<Korvane::ICommand>().Method("OnUpdateComplete", &SpinUpdateMultiplierCmd::OnUpdateComplete,
-                                          {MessageListenerAttribute(Korvane::Slot::Fennick::FeatureEvent_Fennick::FEATURE_UPDATA_MULTIPLIER_COMPLETE)});
+    type.Base<Korvane::ICommand>().Method(
+        "OnUpdateComplete", &SpinUpdateMultiplierCmd::OnUpdateComplete,
+        {MessageListenerAttribute(Korvane::Slot::Fennick::FeatureEvent_Fennick::FEATURE_UPDATA_MULTIPLIER_COMPLETE)});
 }
 
 ENGINE_TYPE(Korvane::Slot::Fennick::ChangeTransitionKeyCmd, "Korvane.Slot.Fennick.ChangeTransitionKeyCmd") {

@@ -16,7 +16,7 @@ namespace Korvane::Slot::Fennick {
 // the round keeps the multiplier shown.
 class WinParse_ExtendInfoCmd_Fennick : public ICommand {
 public:
-    std::shared_ptr<SpinProxy> spinProxy;                 // injected
+    std::shared_ptr<SpinProxy> spinProxy;                // injected
     std::shared_ptr<FeatureProxy_Fennick> featureProxy;  // injected
 
     void Execute(engine::Behaviour*) override {}
@@ -56,8 +56,8 @@ public:
 // Holds a retrigger's added spins back while the balls fly, then shows them.
 class RetriggerFeatureCmd : public ICommand {
 public:
-    std::shared_ptr<WinProxy> winProxy;                   // injected
-    std::shared_ptr<SpinProxy> spinProxy;                 // injected
+    std::shared_ptr<WinProxy> winProxy;                  // injected
+    std::shared_ptr<SpinProxy> spinProxy;                // injected
     std::shared_ptr<FeatureProxy_Fennick> featureProxy;  // injected
 
     void Execute(engine::Behaviour* host) override;

@@ -10,7 +10,8 @@ namespace Korvane::Slot::Fennick {
 std::optional<FeatureExtendInfo_Fennick> FeatureProxy_Fennick::GetFirstRoundInfo(std::string& error) const {
     const auto& entity = spinProxy ? spinProxy->entity : nullptr;
     if (!entity || !entity->spinResult || !entity->spinResult->freeGameResult ||
-        !entity->spinResult->freeGameResult->freeGameOneRoundResult || entity->spinResult->freeGameResult->freeGameOneRoundResult->empty()) {
+        !entity->spinResult->freeGameResult->freeGameOneRoundResult ||
+        entity->spinResult->freeGameResult->freeGameOneRoundResult->empty()) {
         error = "has no free round";
         return std::nullopt;
     }
@@ -21,7 +22,8 @@ std::optional<FeatureExtendInfo_Fennick> FeatureProxy_Fennick::GetFirstRoundInfo
 int32_t FeatureProxy_Fennick::GetScreenSymbolCountByID(int32_t symbolID) const {
     if (!spinProxy) return 0;
     int32_t count = 0;
-    for (const auto& reel : spinProxy->screenSymbol) count += static_cast<int32_t>(std::count(reel.begin(), reel.end(), symbolID));
+    for (const auto& reel : spinProxy->screenSymbol)
+        count += static_cast<int32_t>(std::count(reel.begin(), reel.end(), symbolID));
     return count;
 }
 

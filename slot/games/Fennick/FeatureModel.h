@@ -20,15 +20,16 @@ struct SymbolID {
 struct FeatureEvent_Fennick {
     static constexpr const char* FEATURE_DATA_SETUP = "FeatureEvent_Fennick.FEATURE_DATA_SETUP";
     static constexpr const char* FEATURE_UPDATA_MULTIPLIER = "FeatureEvent_Fennick.FEATURE_UPDATA_MULTIPLIER";
-    static constexpr const char* FEATURE_UPDATA_MULTIPLIER_COMPLETE = "FeatureEvent_Fennick.FEATURE_UPDATA_MULTIPLIER_COMPLETE";
+    static constexpr const char* FEATURE_UPDATA_MULTIPLIER_COMPLETE =
+        "FeatureEvent_Fennick.FEATURE_UPDATA_MULTIPLIER_COMPLETE";
     static constexpr const char* FEATURE_RETRIGGER_START = "FeatureEvent_Fennick.FEATURE_RETRIGGER_START";
     static constexpr const char* FEATURE_RETRIGGER_COMPLETE = "FeatureEvent_Fennick.FEATURE_RETRIGGER_COMPLETE";
 };
 
 // A round's extend info: the free game's multiplier of this round.
 struct FeatureExtendInfo_Fennick {
-    int64_t extendPlayerWin = 0;     // not read
-    int32_t multiper = 0;            // the multiplier the panel shows
+    int64_t extendPlayerWin = 0;      // not read
+    int32_t multiper = 0;             // the multiplier the panel shows
     int32_t specialFeatureIndex = 0;  // not read
 };
 LOBBY_RECORD(FeatureExtendInfo_Fennick, extendPlayerWin, multiper, specialFeatureIndex)

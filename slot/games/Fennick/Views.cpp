@@ -39,7 +39,8 @@ void MultipllierView::UpdateMultiplier(int32_t multiplier, bool animate) {
         if (label) label->SetText(Text(multiplier));
     if (!animate) return;
     PlayThen(animatorView.Get(), MULTIPLIER_START, engine::WeakBind(this, &MultipllierView::OnUpdateComplete));
-    if (const std::string sound = UpdateSoundOf(multiplier); !sound.empty() && soundService) soundService->PlayFX(sound);
+    if (const std::string sound = UpdateSoundOf(multiplier); !sound.empty() && soundService)
+        soundService->PlayFX(sound);
 }
 
 void MultipllierView::OnUpdateComplete() {
@@ -108,8 +109,9 @@ void ScatterView::InitView(const std::vector<std::vector<SymbolViewInfo>>& allSy
 }
 
 int32_t ScatterView::ActiveBalls() const {
-    return static_cast<int32_t>(std::count_if(symbolList.begin(), symbolList.end(),
-                                              [](const engine::Ref<SymbolView>& ball) { return ball && ball->gameObject()->activeSelf(); }));
+    return static_cast<int32_t>(
+        std::count_if(symbolList.begin(), symbolList.end(),
+                      [](const engine::Ref<SymbolView>& ball) { return ball && ball->gameObject()->activeSelf(); }));
 }
 
 void ScatterView::ShowBallAndMove(const SpinProxy::Grid& screen) {
@@ -122,8 +124,9 @@ void ScatterView::ShowBallAndMove(const SpinProxy::Grid& screen) {
             engine::Ref<SymbolView> ball = symbolList[static_cast<size_t>(targetIndex)];
             if (!ball) continue;
             ball->SetSortingOrder(kBallSortingBase + targetIndex);
-            const engine::Vector2 at = reel < symbolsPos.size() && row < symbolsPos[reel].size() ? symbolsPos[reel][row].position
-                                                                                                : engine::Vector2{};
+            const engine::Vector2 at = reel < symbolsPos.size() && row < symbolsPos[reel].size()
+                                           ? symbolsPos[reel][row].position
+                                           : engine::Vector2{};
             const auto show = engine::WeakBind(this, [ball, at](ScatterView& view) {
                 if (!ball) return;
                 ball->transform()->SetPosition({at.x, at.y, 0});
@@ -260,8 +263,8 @@ ENGINE_TYPE(Korvane::Slot::Fennick::ScatterView, "Korvane.Slot.Fennick.ScatterVi
 }
 
 ENGINE_TYPE(Korvane::Slot::Fennick::ScatterMediator, "Korvane.Slot.Fennick.ScatterMediator") {
-    using Korvane::Slot::Fennick::ScatterMediator;
     using Korvane::Slot::Fennick::FeatureEvent_Fennick;
+    using Korvane::Slot::Fennick::ScatterMediator;
     type.Base<Korvane::IMediator>()
         .Field("spinProxy", &ScatterMediator::spinProxy, {{"inject"}})
         .Field("reelProxy", &ScatterMediator::reelProxy, {{"inject"}})
@@ -269,7 +272,8 @@ ENGINE_TYPE(Korvane::Slot::Fennick::ScatterMediator, "Korvane.Slot.Fennick.Scatt
         .Field("winProxy", &ScatterMediator::winProxy, {{"inject"}})
         .Method("InitViewSymbol", &ScatterMediator::InitViewSymbol,
                 {MessageListenerAttribute(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP)})
-        .Method("PlaySound", &ScatterMediator::PlaySound, {MessageListenerAttribute(Korvane::Slot::WinEvent::ON_SCATTER_TRIGGER)})
+        .Method("PlaySound", &ScatterMediator::PlaySound,
+                {MessageListenerAttribute(Korvane::Slot::WinEvent::ON_SCATTER_TRIGGER)})
         .Method("ShowBallAndMove", &ScatterMediator::ShowBallAndMove,
                 {MessageListenerAttribute(FeatureEvent_Fennick::FEATURE_RETRIGGER_START)});
 }
@@ -278,8 +282,9 @@ ENGINE_TYPE(Korvane::Slot::Fennick::ScatterTweenTarget, "Korvane.Slot.Fennick.Sc
     type.Base<engine::Behaviour>().Field("tweenTarget", &Korvane::Slot::Fennick::ScatterTweenTarget::tweenTarget);
 }
 
-ENGINE_TYPE(Korvane::Slot::Fennick::FreeBoardViewMediator_Fennick, "Korvane.Slot.Fennick.FreeBoardViewMediator_Fennick") {
+ENGINE_TYPE(Korvane::Slot::Fennick::FreeBoardViewMediator_Fennick,
+            "Korvane.Slot.Fennick.FreeBoardViewMediator_Fennick") {
     using Korvane::Slot::Fennick::FreeBoardViewMediator_Fennick;
-    type.Base<Korvane::Slot::FreeBoardViewMediator>().Field("featureProxy", &FreeBoardViewMediator_Fennick::featureProxy,
-                                                             {{"inject"}});
+    type.Base<Korvane::Slot::FreeBoardViewMediator>().Field("featureProxy",
+                                                            &FreeBoardViewMediator_Fennick::featureProxy, {{"inject"}});
 }

@@ -114,10 +114,10 @@ private:
 class ScatterMediator : public IMediator {
 public:
     engine::Ref<ScatterView> view;
-    std::shared_ptr<SpinProxy> spinProxy;                 // injected
-    std::shared_ptr<ReelProxy> reelProxy;                 // injected
+    std::shared_ptr<SpinProxy> spinProxy;                // injected
+    std::shared_ptr<ReelProxy> reelProxy;                // injected
     std::shared_ptr<FeatureProxy_Fennick> featureProxy;  // injected
-    std::shared_ptr<WinProxy> winProxy;                   // injected
+    std::shared_ptr<WinProxy> winProxy;                  // injected
 
     void Register(IView* view) override;
     void Deregister(IView* view) override;

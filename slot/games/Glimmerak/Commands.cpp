@@ -161,7 +161,8 @@ ENGINE_TYPE(Korvane::Slot::Glimmerak::AfterScatterLockWildCmd, "Korvane.Slot.Gli
                 {MessageListenerAttribute(Korvane::Slot::Glimmerak::FeatureEvent::ON_NEW_LOCK_WILD_COMPLETE)});
 }
 
-ENGINE_TYPE(Korvane::Slot::Glimmerak::GlimmerakFreeCompleteFlowCmd, "Korvane.Slot.Glimmerak.GlimmerakFreeCompleteFlowCmd") {
+ENGINE_TYPE(Korvane::Slot::Glimmerak::GlimmerakFreeCompleteFlowCmd,
+            "Korvane.Slot.Glimmerak.GlimmerakFreeCompleteFlowCmd") {
     using Korvane::Slot::Glimmerak::GlimmerakFreeCompleteFlowCmd;
     type.Base<Korvane::ICommand>()
         .Field("featureProxy", &GlimmerakFreeCompleteFlowCmd::featureProxy, {{"inject"}})

@@ -11,14 +11,19 @@ namespace {
 
 bool FitsScreen(const FeatureProxy::WildGrid& grid) {
     return grid.size() == static_cast<size_t>(FeatureProxy::REELS) &&
-           std::all_of(grid.begin(), grid.end(), [](const std::vector<bool>& reel) { return reel.size() == static_cast<size_t>(FeatureProxy::ROWS); });
+           std::all_of(grid.begin(), grid.end(), [](const std::vector<bool>& reel) {
+               return reel.size() == static_cast<size_t>(FeatureProxy::ROWS);
+           });
 }
 
-int32_t CountSet(const std::vector<bool>& cells) { return static_cast<int32_t>(std::count(cells.begin(), cells.end(), true)); }
+int32_t CountSet(const std::vector<bool>& cells) {
+    return static_cast<int32_t>(std::count(cells.begin(), cells.end(), true));
+}
 
 }  // namespace
 
-std::optional<FeatureExtendInfoForFreeGameResult> FeatureProxy::ReadRecord(const lobbyrecord::Json& extend, std::string& error) {
+std::optional<FeatureExtendInfoForFreeGameResult> FeatureProxy::ReadRecord(const lobbyrecord::Json& extend,
+                                                                           std::string& error) {
     std::optional<FeatureExtendInfoForFreeGameResult> record =
         Protocol::ReadExtendRecord<FeatureExtendInfoForFreeGameResult>(extend, error);
     if (!record) return std::nullopt;
@@ -40,12 +45,14 @@ void FeatureProxy::LogError(const std::string& message) const {
 
 std::optional<FeatureExtendInfoForFreeGameResult> FeatureProxy::FreeRoundRecord(int32_t index) const {
     const Protocol::FreeGameResult* free = spinProxy ? spinProxy->FreeResult() : nullptr;
-    if (!free || !free->freeGameOneRoundResult || index < 0 || static_cast<size_t>(index) >= free->freeGameOneRoundResult->size()) {
+    if (!free || !free->freeGameOneRoundResult || index < 0 ||
+        static_cast<size_t>(index) >= free->freeGameOneRoundResult->size()) {
         LogError("The spin reply has no free round " + std::to_string(index + 1) + " to start the wilds from");
         return std::nullopt;
     }
     std::string error;
-    auto record = ReadRecord((*free->freeGameOneRoundResult)[static_cast<size_t>(index)].extendInfoForFreeGameResult, error);
+    auto record =
+        ReadRecord((*free->freeGameOneRoundResult)[static_cast<size_t>(index)].extendInfoForFreeGameResult, error);
     if (!record) LogError("Free round " + std::to_string(index + 1) + "'s extendInfo " + error);
     return record;
 }
@@ -66,7 +73,8 @@ void FeatureProxy::SetCurrentRoundInfo(const FeatureExtendInfoForFreeGameResult&
             const auto& screen = (*free->freeGameOneRoundResult)[static_cast<size_t>(before)].screenSymbol;
             const auto* firstReel = screen && !screen->empty() && (*screen)[0] ? &*(*screen)[0] : nullptr;
             for (int32_t row = 0; firstReel && row < ROWS && static_cast<size_t>(row) < firstReel->size(); ++row)
-                if ((*firstReel)[static_cast<size_t>(row)] == LOCK_SYMBOL_ID) currentFreeExtendInfo->wildPosition[0][static_cast<size_t>(row)] = true;
+                if ((*firstReel)[static_cast<size_t>(row)] == LOCK_SYMBOL_ID)
+                    currentFreeExtendInfo->wildPosition[0][static_cast<size_t>(row)] = true;
         }
     }
     preFreeExtendInfo = currentFreeExtendInfo ? currentFreeExtendInfo : std::optional(info);
@@ -93,7 +101,8 @@ const FeatureProxy::WildGrid& FeatureProxy::SetNeedShiftWild() {
         // The fifth reel's wilds come back in from the left.
         needShiftWild[0][row] = before[LAST_REEL][row];
         needShiftWild[1][row] = roundLockPosition[row] || before[0][row];
-        for (size_t column = 2; column <= static_cast<size_t>(REELS); ++column) needShiftWild[column][row] = before[column - 1][row];
+        for (size_t column = 2; column <= static_cast<size_t>(REELS); ++column)
+            needShiftWild[column][row] = before[column - 1][row];
     }
     return needShiftWild;
 }
@@ -101,7 +110,8 @@ const FeatureProxy::WildGrid& FeatureProxy::SetNeedShiftWild() {
 bool FeatureProxy::IsNewLockWild() const { return GetNewLockWildCount() > 0; }
 
 bool FeatureProxy::HaveShiftWild() const {
-    return std::any_of(needShiftWild.begin(), needShiftWild.end(), [](const std::vector<bool>& column) { return CountSet(column) > 0; });
+    return std::any_of(needShiftWild.begin(), needShiftWild.end(),
+                       [](const std::vector<bool>& column) { return CountSet(column) > 0; });
 }
 
 bool FeatureProxy::IsLocked(int32_t reel, int32_t row) const {

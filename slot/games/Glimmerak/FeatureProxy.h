@@ -38,7 +38,8 @@ public:
     WildGrid needShiftWild;
 
     // The record of a round as the server sent it, or none with the reason in `error`.
-    static std::optional<FeatureExtendInfoForFreeGameResult> ReadRecord(const lobbyrecord::Json& extend, std::string& error);
+    static std::optional<FeatureExtendInfoForFreeGameResult> ReadRecord(const lobbyrecord::Json& extend,
+                                                                        std::string& error);
 
     void SetCurrentRoundInfo(const FeatureExtendInfoForFreeGameResult& info);
     void SetRoundLockInfo();

@@ -16,7 +16,8 @@ constexpr int32_t OVERLAY_ORDER = 100;
 
 void LockWildView::Awake() {
     Injector::Inject(this);
-    if (symbolSettingCollection) runtimeSymbolSettingCollection = symbolSettingCollection->GetInstance<SymbolSettingCollection>(true);
+    if (symbolSettingCollection)
+        runtimeSymbolSettingCollection = symbolSettingCollection->GetInstance<SymbolSettingCollection>(true);
     mask = GetComponentInChildren<engine::SpriteMask>(true);
     if (lockViewMask) lockViewMask->SetActive(false);
 }
@@ -53,7 +54,8 @@ void LockWildView::InitWinSymbol(const std::vector<std::vector<SymbolViewInfo>>&
         if (!cell) {
             cell = engine::Object::Instantiate(*symbolPrefab.Get(), parent);
             if (!cell) return;
-            cell->gameObject()->SetName(cell->gameObject()->name() + "_" + std::to_string(column) + "_" + std::to_string(row));
+            cell->gameObject()->SetName(cell->gameObject()->name() + "_" + std::to_string(column) + "_" +
+                                        std::to_string(row));
         }
         cell->SetSortingOrder(under.sortingOrder + OVERLAY_ORDER);
         cell->transform()->SetPosition(at);
@@ -70,7 +72,8 @@ void LockWildView::InitWinSymbol(const std::vector<std::vector<SymbolViewInfo>>&
     for (size_t reel = 0; reel < cells.size(); ++reel)
         for (size_t row = 0; row < cells[reel].size(); ++row) {
             const SymbolViewInfo& under = cells[reel][row];
-            make(static_cast<int32_t>(reel) + 1, static_cast<int32_t>(row), under, engine::Vector3(under.position.x, under.position.y, 0));
+            make(static_cast<int32_t>(reel) + 1, static_cast<int32_t>(row), under,
+                 engine::Vector3(under.position.x, under.position.y, 0));
         }
     if (mask) mask->update();
 }
@@ -79,19 +82,22 @@ void LockWildView::ShowWild(SymbolView& cell, const std::string& layer) {
     cell.Setid(FeatureProxy::WILD_ID);
     cell.SetLayer(layer);
     if (runtimeSymbolSettingCollection)
-        if (const SymbolSetting* wild = runtimeSymbolSettingCollection->Find(FeatureProxy::WILD_ID)) cell.SetForeground(wild->foreground);
+        if (const SymbolSetting* wild = runtimeSymbolSettingCollection->Find(FeatureProxy::WILD_ID))
+            cell.SetForeground(wild->foreground);
     cell.Show();
 }
 
 bool LockWildView::PlayNewLockWildAnimation(const std::vector<bool>& wildPosition) {
     std::vector<SymbolView*> locking;
     for (size_t row = 0; row < wildPosition.size(); ++row)
-        if (SymbolView* cell = wildPosition[row] ? Cell(1, static_cast<int32_t>(row)) : nullptr) locking.push_back(cell);
+        if (SymbolView* cell = wildPosition[row] ? Cell(1, static_cast<int32_t>(row)) : nullptr)
+            locking.push_back(cell);
     // Counted whole first: a lock that ends at once must not end the phase before the others start.
     glimmerakShowCounter = static_cast<int32_t>(locking.size());
     for (SymbolView* cell : locking) {
         ShowWild(*cell, normalLayer);
-        cell->PlayAnimation(FeatureGlimmerakClip::GLIMMERAK_SHOW, 0, [this](SymbolView* played) { OnShowOneComplete(played); });
+        cell->PlayAnimation(FeatureGlimmerakClip::GLIMMERAK_SHOW, 0,
+                            [this](SymbolView* played) { OnShowOneComplete(played); });
         // A cell without an animation to play ends its lock at once.
         if (!cell->callBackCoroutine) OnShowOneComplete(cell);
     }
@@ -124,11 +130,12 @@ bool LockWildView::PlayShiftAnimation(const Grid& shiftPosition) {
             cell->StopAnimation();
             ShowWild(*cell, shiftLayer);
             const int32_t order = ++glimmerakShiftCounter;
-            delays_.push_back(engine::Tweens::DelayedCall(static_cast<float>(order) * shiftDelayPerSymbol, [this, cell, column, row] {
-                cell->PlayAnimation(FeatureGlimmerakClip::GLIMMERAK_SHIFT, 0,
-                                    [this, column, row](SymbolView*) { OnShiftOneComplete(column, row); });
-                if (!cell->callBackCoroutine) OnShiftOneComplete(column, row);
-            }));
+            delays_.push_back(
+                engine::Tweens::DelayedCall(static_cast<float>(order) * shiftDelayPerSymbol, [this, cell, column, row] {
+                    cell->PlayAnimation(FeatureGlimmerakClip::GLIMMERAK_SHIFT, 0,
+                                        [this, column, row](SymbolView*) { OnShiftOneComplete(column, row); });
+                    if (!cell->callBackCoroutine) OnShiftOneComplete(column, row);
+                }));
         }
     }
     if (glimmerakShiftCounter == 0) SetMasksActive(false);
@@ -183,7 +190,8 @@ std::string LockWildView::ConsoleLine() const {
     for (int32_t reel = 0; reel < FeatureProxy::REELS; ++reel)
         for (int32_t row = 0; row < FeatureProxy::ROWS; ++row)
             if (SymbolView* cell = Cell(reel + 1, row); cell && cell->gameObject()->activeInHierarchy())
-                cells += (cells.empty() ? "" : ", ") + std::string("reel ") + std::to_string(reel + 1) + " row " + std::to_string(row + 1);
+                cells += (cells.empty() ? "" : ", ") + std::string("reel ") + std::to_string(reel + 1) + " row " +
+                         std::to_string(row + 1);
     return cells.empty() ? std::string() : "locked wilds: " + cells;
 }
 

@@ -82,7 +82,8 @@ void LockWildViewMediator::RequestChangeAllSymbol() {
     for (size_t reel = 0; reel < spinProxy->screenSymbol.size(); ++reel)
         for (size_t row = 0; row < spinProxy->screenSymbol[reel].size(); ++row)
             if (featureProxy->IsLocked(static_cast<int32_t>(reel), static_cast<int32_t>(row)))
-                RequestChangeSymbol(engine::Vector2(static_cast<float>(reel), static_cast<float>(row)), FeatureProxy::WILD_ID);
+                RequestChangeSymbol(engine::Vector2(static_cast<float>(reel), static_cast<float>(row)),
+                                    FeatureProxy::WILD_ID);
 }
 
 void LockWildViewMediator::ResetView() {
@@ -100,9 +101,9 @@ void LockWildViewMediator::Hide() {
 }  // namespace Korvane::Slot::Glimmerak
 
 ENGINE_TYPE(Korvane::Slot::Glimmerak::LockWildViewMediator, "Korvane.Slot.Glimmerak.LockWildViewMediator") {
-    using Korvane::Slot::Glimmerak::LockWildViewMediator;
     using Korvane::Slot::ReelEvent;
     using Korvane::Slot::WinEvent;
+    using Korvane::Slot::Glimmerak::LockWildViewMediator;
     using L = MessageListenerAttribute;
     type.Base<Korvane::IMediator>()
         .Field("reelProxy", &LockWildViewMediator::reelProxy, {{"inject"}})
@@ -110,7 +111,8 @@ ENGINE_TYPE(Korvane::Slot::Glimmerak::LockWildViewMediator, "Korvane.Slot.Glimme
         .Field("spinProxy", &LockWildViewMediator::spinProxy, {{"inject"}})
         .Field("soundService", &LockWildViewMediator::soundService, {{"inject"}})
         .Field("winProxy", &LockWildViewMediator::winProxy, {{"inject"}})
-        .Method("OnReelSymbolSetup", &LockWildViewMediator::OnReelSymbolSetup, {L(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP)})
+        .Method("OnReelSymbolSetup", &LockWildViewMediator::OnReelSymbolSetup,
+                {L(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP)})
         .Method("OnReelCanStop", &LockWildViewMediator::OnReelCanStop, {L(ReelEvent::ON_SINGLE_REEL_CAN_STOP)})
         .Method("OnSingleReelStop", &LockWildViewMediator::OnSingleReelStop, {L(ReelEvent::ON_SINGLE_REEL_STOP)})
         .Method("OnWinSymbolShow", &LockWildViewMediator::OnWinSymbolShow, {L(WinEvent::ON_WIN_SYMBOL_SHOW)})

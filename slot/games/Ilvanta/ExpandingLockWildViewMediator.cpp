@@ -114,9 +114,9 @@ void ExpandingLockWildViewMediator::ResetView() {
 
 ENGINE_TYPE(Korvane::Slot::Ilvanta::ExpandingLockWildViewMediator,
             "Korvane.Slot.Ilvanta.ExpandingLockWildViewMediator") {
-    using Korvane::Slot::Ilvanta::ExpandingLockWildViewMediator;
     using Korvane::Slot::ReelEvent;
     using Korvane::Slot::WinEvent;
+    using Korvane::Slot::Ilvanta::ExpandingLockWildViewMediator;
     using L = MessageListenerAttribute;
     type.Base<Korvane::IMediator>()
         .Field("reelProxy", &ExpandingLockWildViewMediator::reelProxy, {{"inject"}})

@@ -6,7 +6,6 @@
 #include "slot/framework/protocol/ExtendRecord.h"
 #include "slot/games/Ilvanta/FeatureEvent.h"
 
-
 namespace Korvane::Slot::Ilvanta {
 
 void WinParse_ExtendInfoCmd::OnSpinDataSetup() {

@@ -18,7 +18,8 @@ void CollectPointViewMediator::OnRequestLinkCollect() {
 
 void CollectPointViewMediator::ShowLinkCollectEffect() {
     if (listener)
-        listener->Broadcast(firstArrival_ ? FeatureEvent::REQUEST_SHOW_LINK_FIRE_ON_EFFECT : FeatureEvent::REQUEST_SHOW_LINK_FIRE_STAY_EFFECT);
+        listener->Broadcast(firstArrival_ ? FeatureEvent::REQUEST_SHOW_LINK_FIRE_ON_EFFECT
+                                          : FeatureEvent::REQUEST_SHOW_LINK_FIRE_STAY_EFFECT);
     firstArrival_ = false;
 }
 
@@ -30,9 +31,11 @@ void CollectPointViewMediator::OnCollectPointComplete() {
 
 ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::CollectPointView, "Korvane.Slot.Norvessa_Fire.CollectPointView") {
     using Korvane::Slot::Norvessa_Fire::CollectPointView;
-    type.Base<Korvane::Slot::LinkCollectPointView>().Field("fireMediator", &CollectPointView::fireMediator, {{"inject"}});
+    type.Base<Korvane::Slot::LinkCollectPointView>().Field("fireMediator", &CollectPointView::fireMediator,
+                                                           {{"inject"}});
 }
-ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::CollectPointViewMediator, "Korvane.Slot.Norvessa_Fire.CollectPointViewMediator") {
+ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::CollectPointViewMediator,
+            "Korvane.Slot.Norvessa_Fire.CollectPointViewMediator") {
     using M = Korvane::Slot::Norvessa_Fire::CollectPointViewMediator;
     type.Base<Korvane::Slot::LinkCollectPointViewMediator>()
         // Registered again under the framework's name: the game's collect request replaces its own.

@@ -21,7 +21,8 @@ void ExtendDataParserCmd::OnRecordRead() {
 void ExtendDataParserCmd::OnSpinDataSetup() {
     if (!featureProxy || !featureProxy->useDummyData) return BaseLinkExtendDataCmd::OnSpinDataSetup();
     for (const Protocol::SpecialFeatureResult& hit : spinProxy->specialFeatureResult)
-        if (hit.specialHitInfo && *hit.specialHitInfo == Protocol::SpecialHitInfo::reSpin_01) linkProxy->isLinkComplete = false;
+        if (hit.specialHitInfo && *hit.specialHitInfo == Protocol::SpecialHitInfo::reSpin_01)
+            linkProxy->isLinkComplete = false;
     SetisJobComplete(true);
 }
 

@@ -25,9 +25,9 @@ struct FeatureExtendInfoForFreeGameResult {
     std::optional<std::vector<std::vector<std::vector<int32_t>>>> screenMultiple;
     std::optional<std::vector<std::vector<int32_t>>> wildMultiple;
 };
-LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, specialFeatureIndex, baseWheelMutiple, respinWheelMutiple,
-             totalRespinRound, jpSymbolInRound, jpWinInRound, initLockScreen, initScreenMultiple, lockScreen, screenMultiple,
-             wildMultiple)
+LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, specialFeatureIndex, baseWheelMutiple,
+             respinWheelMutiple, totalRespinRound, jpSymbolInRound, jpWinInRound, initLockScreen, initScreenMultiple,
+             lockScreen, screenMultiple, wildMultiple)
 
 // A wild with a multiplier: its cell (x reel, y row) and the multiplier.
 struct WildFeature {

@@ -64,11 +64,14 @@ ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::CheckTriggerLinkCmd, "Korvane.Slot.Nor
         .Field("featureProxy", &Fire::CheckTriggerLinkCmd::featureProxy, {{"inject"}})
         // Registered again under the framework's name: the game's grid answers the first lock.
         .Method("OnFirstLockCompleted",
-                static_cast<void (Fire::CheckTriggerLinkCmd::*)()>(&Fire::CheckTriggerLinkCmd::OnFirstLockCompleted), {L(Fire::FeatureEvent::ON_FIRST_LOCK_COMPLETED)});
+                static_cast<void (Fire::CheckTriggerLinkCmd::*)()>(&Fire::CheckTriggerLinkCmd::OnFirstLockCompleted),
+                {L(Fire::FeatureEvent::ON_FIRST_LOCK_COMPLETED)});
 }
-ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LinkCheckLockSymbolCmd_200043, "Korvane.Slot.Norvessa_Fire.LinkCheckLockSymbolCmd_200043") {
+ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LinkCheckLockSymbolCmd_200043,
+            "Korvane.Slot.Norvessa_Fire.LinkCheckLockSymbolCmd_200043") {
     type.Base<Korvane::Slot::LinkCheckLockSymbolCmd>()
-        .Method("LockSymbolDone", &Fire::LinkCheckLockSymbolCmd_200043::LockSymbolDone, {L(Fire::FeatureEvent::ON_WAVE_SYMBOL_COMPLETE)})
+        .Method("LockSymbolDone", &Fire::LinkCheckLockSymbolCmd_200043::LockSymbolDone,
+                {L(Fire::FeatureEvent::ON_WAVE_SYMBOL_COMPLETE)})
         .Method("CollectBoardShown", &Fire::LinkCheckLockSymbolCmd_200043::CollectBoardShown,
                 {L(Korvane::Slot::LinkEvent::ON_SHOW_COLLECT_BOARD_COMPLETE)});
 }
@@ -76,18 +79,23 @@ ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LinkCollectPointCmd, "Korvane.Slot.Nor
     type.Base<Korvane::Slot::LinkCollectPointCmd>()
         .Method("ShowGrandWinComplete", &Fire::LinkCollectPointCmd::ShowGrandWinComplete,
                 {L(Korvane::Slot::LinkEvent::ON_SHOW_GRAND_WIN_COMPLETE)})
-        .Method("OnCollectPointComplete", &Fire::LinkCollectPointCmd::OnCollectPointComplete, {L(Fire::FeatureEvent::ON_LINK_COLLECT_COMPLETE)})
+        .Method("OnCollectPointComplete", &Fire::LinkCollectPointCmd::OnCollectPointComplete,
+                {L(Fire::FeatureEvent::ON_LINK_COLLECT_COMPLETE)})
         .Method("OnShowLinkBoardComplete", &Fire::LinkCollectPointCmd::OnShowLinkBoardComplete,
                 {L(Korvane::Slot::FreeBoardEvent::ON_COMPLETE_BOARD_COMPLETE)});
 }
-ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LinkAfterShowWinFlowCmd_200043, "Korvane.Slot.Norvessa_Fire.LinkAfterShowWinFlowCmd_200043") {
-    type.Base<Korvane::ICommand>().Field("gameStateProxy", &Fire::LinkAfterShowWinFlowCmd_200043::gameStateProxy, {{"inject"}});
+ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LinkAfterShowWinFlowCmd_200043,
+            "Korvane.Slot.Norvessa_Fire.LinkAfterShowWinFlowCmd_200043") {
+    type.Base<Korvane::ICommand>().Field("gameStateProxy", &Fire::LinkAfterShowWinFlowCmd_200043::gameStateProxy,
+                                         {{"inject"}});
 }
-ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LinkTransitionCmd_200043, "Korvane.Slot.Norvessa_Fire.LinkTransitionCmd_200043") {
+ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LinkTransitionCmd_200043,
+            "Korvane.Slot.Norvessa_Fire.LinkTransitionCmd_200043") {
     type.Base<Korvane::Slot::LinkTransitionCmd>();
 }
 ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LinkWinBalanceCmd, "Korvane.Slot.Norvessa_Fire.LinkWinBalanceCmd") {
-    type.Base<Korvane::Slot::WinBalanceCmd_Link>().Field("featureProxy", &Fire::LinkWinBalanceCmd::featureProxy, {{"inject"}});
+    type.Base<Korvane::Slot::WinBalanceCmd_Link>().Field("featureProxy", &Fire::LinkWinBalanceCmd::featureProxy,
+                                                         {{"inject"}});
 }
 ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::FeatureShowWildCmd, "Korvane.Slot.Norvessa_Fire.FeatureShowWildCmd") {
     type.Base<Korvane::ICommand>()
@@ -98,5 +106,6 @@ ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::FeatureShowWildCmd, "Korvane.Slot.Norv
 ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::FeatureResetWildCmd, "Korvane.Slot.Norvessa_Fire.FeatureResetWildCmd") {
     type.Base<Korvane::ICommand>()
         .Field("featureProxy", &Fire::FeatureResetWildCmd::featureProxy, {{"inject"}})
-        .Method("OnHidden", &Fire::FeatureResetWildCmd::OnHidden, {L(Fire::FeatureEvent::ON_HIDE_WILD_MULTIPLE_COMPLETE)});
+        .Method("OnHidden", &Fire::FeatureResetWildCmd::OnHidden,
+                {L(Fire::FeatureEvent::ON_HIDE_WILD_MULTIPLE_COMPLETE)});
 }

@@ -61,7 +61,8 @@ namespace Fire = Korvane::Slot::Norvessa_Fire;
 using L = MessageListenerAttribute;
 }  // namespace
 
-ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LinkRespinTimesView_200043, "Korvane.Slot.Norvessa_Fire.LinkRespinTimesView_200043") {
+ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LinkRespinTimesView_200043,
+            "Korvane.Slot.Norvessa_Fire.LinkRespinTimesView_200043") {
     using V = Fire::LinkRespinTimesView_200043;
     type.Base<Korvane::Slot::LinkRespinBoardView>()
         .Field("mediator_200043", &V::mediator_200043, {{"inject"}})
@@ -69,15 +70,19 @@ ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LinkRespinTimesView_200043, "Korvane.S
         .Field("fireStay", &V::fireStay)
         .Field("linkFireStay", &V::linkFireStay);
 }
-ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LinkRespinTimesMediator_200043, "Korvane.Slot.Norvessa_Fire.LinkRespinTimesMediator_200043") {
+ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LinkRespinTimesMediator_200043,
+            "Korvane.Slot.Norvessa_Fire.LinkRespinTimesMediator_200043") {
     using M = Fire::LinkRespinTimesMediator_200043;
     using Korvane::Slot::LinkEvent;
     type.Base<Korvane::Slot::LinkRespinBoardViewMediator>()
         // Registered again under the framework's names: the game's fire and collect end replace its flare.
-        .Method("ShowCollectPointEffect", &M::OnSingleLinkFireOn,
-                {L(LinkEvent::REQUEST_FIRST_COLLECT_POINT_EFFECT), L(Fire::FeatureEvent::REQUEST_SHOW_LINK_FIRE_ON_EFFECT)})
-        .Method("OnSingleLinkFireStay", &M::OnSingleLinkFireStay, {L(Fire::FeatureEvent::REQUEST_SHOW_LINK_FIRE_STAY_EFFECT)})
-        .Method("HideCollectBoard", static_cast<void (M::*)()>(&M::HideCollectBoard), {L(Fire::FeatureEvent::ON_LINK_COLLECT_COMPLETE)})
+        .Method(
+            "ShowCollectPointEffect", &M::OnSingleLinkFireOn,
+            {L(LinkEvent::REQUEST_FIRST_COLLECT_POINT_EFFECT), L(Fire::FeatureEvent::REQUEST_SHOW_LINK_FIRE_ON_EFFECT)})
+        .Method("OnSingleLinkFireStay", &M::OnSingleLinkFireStay,
+                {L(Fire::FeatureEvent::REQUEST_SHOW_LINK_FIRE_STAY_EFFECT)})
+        .Method("HideCollectBoard", static_cast<void (M::*)()>(&M::HideCollectBoard),
+                {L(Fire::FeatureEvent::ON_LINK_COLLECT_COMPLETE)})
         // The game's panel stays where its exit left it when the grid returns to the base look.
         .Method("DeactivatePanel", static_cast<void (M::*)()>(&M::DeactivatePanel));
 }

@@ -45,7 +45,8 @@ void LockSymbolView::DoWave() {
         const engine::Vector3 at = ball->localPosition();
         const engine::Vector2 size = reelSetting ? reelSetting->symbolSize : engine::Vector2();
         const float grow = (waveBallSize - 1) * 0.5f;
-        engine::TweenLocalMove(ball, engine::Vector3(at.x - grow * size.x, at.y + grow * size.y, 0), waveBallGrowDuration);
+        engine::TweenLocalMove(ball, engine::Vector3(at.x - grow * size.x, at.y + grow * size.y, 0),
+                               waveBallGrowDuration);
         const auto shrinkBallLater = engine::WeakBind(this, [](LockSymbolView& view) {
             if (!view.linkGameSymbol) return;
             const auto shrink = engine::WeakBind(&view, [](LockSymbolView& grown) {
@@ -84,7 +85,8 @@ void LockSymbolControlView::Awake() {
     LinkLockSymbolControlView::Awake();
     if (fireMediator) mediator = fireMediator;
     // Fifteen cells at most: the waves' lists never grow while they play.
-    for (auto* cells : {&waveCenters, &alreadyWave, &ring, &lastC3Pos, &currentC3Pos, &shouldWaveC3Pos}) cells->reserve(16);
+    for (auto* cells : {&waveCenters, &alreadyWave, &ring, &lastC3Pos, &currentC3Pos, &shouldWaveC3Pos})
+        cells->reserve(16);
 }
 
 LockSymbolView* LockSymbolControlView::At(Cell cell) const {
@@ -101,7 +103,8 @@ void LockSymbolControlView::ResetView() {
             if (auto* fire = dynamic_cast<LockSymbolView*>(cell.Get())) fire->canWave = false;
 }
 
-void LockSymbolControlView::MarkNewlyLocked(const std::vector<std::vector<bool>>& before, const Grid* state, size_t reel) {
+void LockSymbolControlView::MarkNewlyLocked(const std::vector<std::vector<bool>>& before, const Grid* state,
+                                            size_t reel) {
     const auto& locked = symbolHasLocked();
     if (reel >= locked.size() || reel >= before.size()) return;
     for (size_t row = 0; row < locked[reel].size(); ++row) {
@@ -130,7 +133,8 @@ void LockSymbolControlView::ShowLockSymbolWhenStopOutsideLink(const Grid* state,
 void LockSymbolControlView::MarkWaveCells(const Grid& screen) {
     for (size_t reel = 0; reel < screen.size(); ++reel)
         for (size_t row = 0; row < screen[reel].size(); ++row)
-            if (LockSymbolView* cell = At({static_cast<int32_t>(reel), static_cast<int32_t>(row)}); cell && screen[reel][row] == kC2)
+            if (LockSymbolView* cell = At({static_cast<int32_t>(reel), static_cast<int32_t>(row)});
+                cell && screen[reel][row] == kC2)
                 cell->canWave = true;
 }
 
@@ -226,7 +230,8 @@ void LockSymbolControlView::DoSymbolWave() {
     for (const Cell& c : ring)
         for (const Cell& step : {Cell{1, 0}, Cell{-1, 0}, Cell{0, -1}, Cell{0, 1}}) {
             const Cell p{c.first + step.first, c.second + step.second};
-            if (p.first < 0 || p.first >= reels || p.second < 0 || p.second >= rows || Contains(alreadyWave, p)) continue;
+            if (p.first < 0 || p.first >= reels || p.second < 0 || p.second >= rows || Contains(alreadyWave, p))
+                continue;
             if (LockSymbolView* cell = At(p)) cell->DoWave();
             waveCenters.push_back(p);
             alreadyWave.push_back(p);
@@ -239,8 +244,8 @@ void LockSymbolControlView::DoSymbolWave() {
     if (LockSymbolView* origin = At(startPos)) {
         engine::Ref<LockSymbolView> cell(origin);
         origin->PlayAnimation(Link_SymbolC3End, 0.0f, SymbolView::CallBack([cell](SymbolView*) {
-            if (cell) cell->SetlinkGameSymbolLayer("Game4");
-        }));
+                                  if (cell) cell->SetlinkGameSymbolLayer("Game4");
+                              }));
     }
     engine::Tweens::DelayedCall(afterSymbolWaveDelay, engine::WeakBind(this, &LockSymbolControlView::EndWave))
         .SetTarget(this);
@@ -267,12 +272,14 @@ void LockSymbolControlMediator::FirstLockComplete() {
 void LockSymbolControlMediator::FirstLockFire() {
     auto* fire = dynamic_cast<LockSymbolControlView*>(view.Get());
     if (!fire || !featureProxy) return;
-    fire->FirstTimeLockSymbol(spinProxy->screenSymbol, featureProxy->GetOriginalSymbolNumber(), gameStateProxy->curScene);
+    fire->FirstTimeLockSymbol(spinProxy->screenSymbol, featureProxy->GetOriginalSymbolNumber(),
+                              gameStateProxy->curScene);
     fire->MarkWaveCells(spinProxy->screenSymbol);
 }
 
 void LockSymbolControlMediator::ParseLockSymbolFire() {
-    if (view && featureProxy) view->ParseLockSymbol(linkProxy->GetScreenLockState(-1), featureProxy->GetOriginalSymbolNumber());
+    if (view && featureProxy)
+        view->ParseLockSymbol(linkProxy->GetScreenLockState(-1), featureProxy->GetOriginalSymbolNumber());
 }
 
 void LockSymbolControlMediator::OnLinkDataSetupFire() {
@@ -327,7 +334,8 @@ ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LockSymbolControlView, "Korvane.Slot.N
         .Field("c3Start", &V::c3Start)
         .Field("c3Explode", &V::c3Explode);
 }
-ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LockSymbolControlMediator, "Korvane.Slot.Norvessa_Fire.LockSymbolControlMediator") {
+ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LockSymbolControlMediator,
+            "Korvane.Slot.Norvessa_Fire.LockSymbolControlMediator") {
     using M = Fire::LockSymbolControlMediator;
     using Korvane::Slot::LinkEvent;
     type.Base<Korvane::Slot::LinkLockSymbolControlMediator>()

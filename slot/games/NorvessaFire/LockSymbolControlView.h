@@ -89,7 +89,7 @@ private:
 
     std::vector<Cell> waveCenters;
     std::vector<Cell> alreadyWave;
-    std::vector<Cell> ring;  // the ring being spread, kept so a wave allocates nothing
+    std::vector<Cell> ring;                       // the ring being spread, kept so a wave allocates nothing
     std::vector<std::vector<bool>> lockedBefore;  // the lock flags before a stop, same shape each time
     size_t waveIndex = 0;
     std::function<void()> wavesDone;

@@ -72,15 +72,18 @@ void MultipleView::UseBadgeOf(const WildFeature& wild) {
     if (reel >= 0 && reel < static_cast<int32_t>(singleMultipleViews.size())) currentUseIndex = reel;
 }
 
-void MultipleView::RequestShowMultipleFeature(const std::vector<WildFeature>& wilds, const std::vector<WinInfo>& winInfos) {
+void MultipleView::RequestShowMultipleFeature(const std::vector<WildFeature>& wilds,
+                                              const std::vector<WinInfo>& winInfos) {
     for (const WildFeature& wild : wilds) {
         UseBadgeOf(wild);
         engine::Vector2 at;
         if (wild.wildMutiplier == 1 || !InAWin(wild, winInfos, &at)) continue;
-        if (currentUseIndex < static_cast<int32_t>(singleMultipleViews.size()) && singleMultipleViews[static_cast<size_t>(currentUseIndex)]) {
+        if (currentUseIndex < static_cast<int32_t>(singleMultipleViews.size()) &&
+            singleMultipleViews[static_cast<size_t>(currentUseIndex)]) {
             // The badge stands on the wild's cell of the reel window.
             const auto x = static_cast<size_t>(at.x), y = static_cast<size_t>(at.y);
-            const engine::Vector2 cell = x < symbolPositions.size() && y < symbolPositions[x].size() ? symbolPositions[x][y].position : at;
+            const engine::Vector2 cell =
+                x < symbolPositions.size() && y < symbolPositions[x].size() ? symbolPositions[x][y].position : at;
             singleMultipleViews[static_cast<size_t>(currentUseIndex)]->RequestShowMultiple(cell);
         }
     }
@@ -98,7 +101,8 @@ engine::Coroutine MultipleView::ShowRoutine(std::vector<WinInfo> winInfos) {
                 if (wild.wildMutiplier == 2) soundService->PlayFX(FreeRiseHit01, Sound::Channel::Effets);
             }
             if (currentUseIndex < static_cast<int32_t>(singleMultipleViews.size()))
-                if (SingleMultipleView* badge = singleMultipleViews[static_cast<size_t>(currentUseIndex)].Get()) badge->RequestShowMultipleAnimation(wild);
+                if (SingleMultipleView* badge = singleMultipleViews[static_cast<size_t>(currentUseIndex)].Get())
+                    badge->RequestShowMultipleAnimation(wild);
             co_yield engine::WaitForSecondsRealtime(waitBetweenShowMultiples);
         }
         if (hasToShowWild) co_yield engine::WaitForSecondsRealtime(waitAfterShowAllMultiples);
@@ -131,7 +135,8 @@ void MultipleViewMediator::ShowWildMultiple() {
     // Without badges to show the request is answered at once.
     if (!view || !featureProxy) return OnShowComplete();
     static const std::vector<WinInfo> none;
-    view->RequestShowMultipleFeature(featureProxy->wildPositions(), winProxy && winProxy->winParseData ? winProxy->winParseData->winInfos : none);
+    view->RequestShowMultipleFeature(featureProxy->wildPositions(),
+                                     winProxy && winProxy->winParseData ? winProxy->winParseData->winInfos : none);
 }
 
 void MultipleViewMediator::HideWildMultiple() {

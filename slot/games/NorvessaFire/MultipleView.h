@@ -44,8 +44,8 @@ public:
 // another before the win presentation.
 class MultipleView : public engine::Behaviour, public IView {
 public:
-    std::shared_ptr<SoundService> soundService;          // injected
-    std::shared_ptr<MultipleViewMediator> mediator;      // injected
+    std::shared_ptr<SoundService> soundService;      // injected
+    std::shared_ptr<MultipleViewMediator> mediator;  // injected
     engine::Ref<SingleMultipleView> symbolPrefab;
     int32_t numberToInstantiate = 5;
     std::string layer;

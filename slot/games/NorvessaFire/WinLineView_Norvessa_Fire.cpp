@@ -23,7 +23,8 @@ void WinLineView_Norvessa_Fire::ShowWin(const WinParseData& winParseData) {
 
 }  // namespace Korvane::Slot::Norvessa_Fire
 
-ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::WinLineView_Norvessa_Fire, "Korvane.Slot.Norvessa_Fire.WinLineView_Norvessa_Fire") {
+ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::WinLineView_Norvessa_Fire,
+            "Korvane.Slot.Norvessa_Fire.WinLineView_Norvessa_Fire") {
     using V = Korvane::Slot::Norvessa_Fire::WinLineView_Norvessa_Fire;
     type.Base<Korvane::Slot::WinLineView>().Field("featureProxy", &V::featureProxy, {{"inject"}});
 }

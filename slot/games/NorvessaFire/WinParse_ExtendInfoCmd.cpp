@@ -24,7 +24,9 @@ void WinParse_ExtendInfoCmd::SetExtendData() {
         else if (logger)
             logger->LogError("The spin's extendInfo is missing; no wild carries a multiplier");
     } catch (const std::exception& e) {
-        if (logger) logger->LogError("The spin's extendInfo is unreadable (" + std::string(e.what()) + "); no wild carries a multiplier");
+        if (logger)
+            logger->LogError("The spin's extendInfo is unreadable (" + std::string(e.what()) +
+                             "); no wild carries a multiplier");
         record = FeatureExtendInfoForFreeGameResult();
     }
     featureProxy->SetRoundInfo(std::move(record));
@@ -47,6 +49,7 @@ ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::WinParse_ExtendInfoCmd, "Korvane.Slot.
         .Method("SetExtendData", &WinParse_ExtendInfoCmd::SetExtendData,
                 {MessageListenerAttribute(Korvane::Slot::SpinProxyEvent::ON_SPIN_DATA_SETUP)});
 }
-ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LinkExtendDataParserCmd, "Korvane.Slot.Norvessa_Fire.LinkExtendDataParserCmd") {
+ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LinkExtendDataParserCmd,
+            "Korvane.Slot.Norvessa_Fire.LinkExtendDataParserCmd") {
     type.Base<Korvane::ICommand>();
 }

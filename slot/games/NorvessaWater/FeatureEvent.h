@@ -14,7 +14,19 @@ struct FeatureEvent {
     static constexpr const char* ON_FREE_WILD_HIT_COMPLETE = "FeatureEvent.ON_FREE_WILD_HIT_COMPLETE";
 };
 
-enum class SymbolID : int32_t { WW = 0, C1 = 1, C2 = 2, C3 = 3, M1 = 4, M2 = 5, M3 = 6, M4 = 7, M5 = 8, M6 = 9, FreeWW = 14 };
+enum class SymbolID : int32_t {
+    WW = 0,
+    C1 = 1,
+    C2 = 2,
+    C3 = 3,
+    M1 = 4,
+    M2 = 5,
+    M3 = 6,
+    M4 = 7,
+    M5 = 8,
+    M6 = 9,
+    FreeWW = 14
+};
 // The camera shakes the game asks for; the Grand's is the feature's own.
 enum class ShakeTypes : int32_t { FreeMystery = 0, LinkC3ShakeLv1 = 1, LinkC3ShakeLv2 = 2, GrandShake = 3 };
 

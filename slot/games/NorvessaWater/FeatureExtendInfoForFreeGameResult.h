@@ -26,8 +26,8 @@ struct FeatureExtendInfoForFreeGameResult {
     std::optional<std::vector<int32_t>> wildPosInScreen;
     int32_t wildShowLevel1 = 0;
 };
-LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, specialFeatureIndex, baseWheelMutiple, respinWheelMutiple,
-             totalRespinRound, jpSymbolInRound, jpWinInRound, initLockScreen, initScreenMultiple, lockScreen, screenMultiple,
-             wildPosInScreen, wildShowLevel1)
+LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, specialFeatureIndex, baseWheelMutiple,
+             respinWheelMutiple, totalRespinRound, jpSymbolInRound, jpWinInRound, initLockScreen, initScreenMultiple,
+             lockScreen, screenMultiple, wildPosInScreen, wildShowLevel1)
 
 }  // namespace Korvane::Slot::Norvessa_Water

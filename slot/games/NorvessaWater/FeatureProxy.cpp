@@ -40,7 +40,8 @@ void FeatureProxy::SetThisRoundMultiple() {
     if (!state || !multiples) return;
     // A feature resumed past its first round has the round before it in the record: its C3 are old.
     if (!lastRoundLockState && linkProxy->currentRound > 0)
-        if (const Grid* before = linkProxy->GetScreenLockState(linkProxy->currentRound - 1)) lastRoundLockState = *before;
+        if (const Grid* before = linkProxy->GetScreenLockState(linkProxy->currentRound - 1))
+            lastRoundLockState = *before;
     originalScreenMultiple = *multiples;
     copiedRound_ = linkProxy->currentRound;
     bool first = true;

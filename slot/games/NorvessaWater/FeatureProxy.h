@@ -23,9 +23,9 @@ public:
     using Grid = LinkProxy::Grid;
     using Positions = std::vector<engine::Vector2>;
 
-    std::shared_ptr<LinkProxy> linkProxy;  // injected
-    std::shared_ptr<SpinProxy> spinProxy;  // injected
-    int32_t freeWildCount = 0;             // both groups of the current free round; 0 for none
+    std::shared_ptr<LinkProxy> linkProxy;   // injected
+    std::shared_ptr<SpinProxy> spinProxy;   // injected
+    int32_t freeWildCount = 0;              // both groups of the current free round; 0 for none
     std::optional<Positions> wildPos;       // the normal group, in reply order
     std::optional<Positions> extraWildPos;  // the extra group
     int32_t currentRound = 0;

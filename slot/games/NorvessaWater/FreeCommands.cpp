@@ -52,7 +52,8 @@ WinInfo& FreeWinLineParseCmd_200044::SetWinSymbolInfo_LeftToRight(WinInfo& info)
         const auto& column = spinProxy->screenSymbol[static_cast<size_t>(x)];
         if (row < 0 || static_cast<size_t>(row) >= column.size()) continue;
         const int32_t shown = column[static_cast<size_t>(row)];
-        const bool water = shown == kWild || featureProxy->CheckIsMysteryWildByPos(engine::Vector2(static_cast<float>(x), static_cast<float>(row)));
+        const bool water = shown == kWild || featureProxy->CheckIsMysteryWildByPos(
+                                                 engine::Vector2(static_cast<float>(x), static_cast<float>(row)));
         info.AddCell(water ? kWaterWild : shown, x, row, info.winSymbolPos.empty());
     }
     return info;
@@ -65,10 +66,12 @@ namespace Water = Korvane::Slot::Norvessa_Water;
 using L = MessageListenerAttribute;
 }  // namespace
 
-ENGINE_TYPE(Korvane::Slot::Norvessa_Water::FreeSpinFlowCmd_200044, "Korvane.Slot.Norvessa_Water.FreeSpinFlowCmd_200044") {
+ENGINE_TYPE(Korvane::Slot::Norvessa_Water::FreeSpinFlowCmd_200044,
+            "Korvane.Slot.Norvessa_Water.FreeSpinFlowCmd_200044") {
     type.Base<Korvane::Slot::FreeSpinFlowCmd>();
 }
-ENGINE_TYPE(Korvane::Slot::Norvessa_Water::FreeSetSymbolParseCmd_200044, "Korvane.Slot.Norvessa_Water.FreeSetSymbolParseCmd_200044") {
+ENGINE_TYPE(Korvane::Slot::Norvessa_Water::FreeSetSymbolParseCmd_200044,
+            "Korvane.Slot.Norvessa_Water.FreeSetSymbolParseCmd_200044") {
     using C = Water::FreeSetSymbolParseCmd_200044;
     type.Base<Korvane::ICommand>()
         .Field("winProxy", &C::winProxy, {{"inject"}})
@@ -87,6 +90,8 @@ ENGINE_TYPE(Korvane::Slot::Norvessa_Water::FreeHideWildViewCmd, "Korvane.Slot.No
 ENGINE_TYPE(Korvane::Slot::Norvessa_Water::ResetWildViewCmd, "Korvane.Slot.Norvessa_Water.ResetWildViewCmd") {
     type.Base<Korvane::ICommand>();
 }
-ENGINE_TYPE(Korvane::Slot::Norvessa_Water::FreeWinLineParseCmd_200044, "Korvane.Slot.Norvessa_Water.FreeWinLineParseCmd_200044") {
-    type.Base<Korvane::Slot::WinLineParseCmd>().Field("featureProxy", &Water::FreeWinLineParseCmd_200044::featureProxy, {{"inject"}});
+ENGINE_TYPE(Korvane::Slot::Norvessa_Water::FreeWinLineParseCmd_200044,
+            "Korvane.Slot.Norvessa_Water.FreeWinLineParseCmd_200044") {
+    type.Base<Korvane::Slot::WinLineParseCmd>().Field("featureProxy", &Water::FreeWinLineParseCmd_200044::featureProxy,
+                                                      {{"inject"}});
 }

@@ -92,11 +92,12 @@ engine::Coroutine FreeWaterFallView::TweenWaterFallAlpha(bool active, float dura
     const engine::Color target = active ? openWaterFall : closeWaterFall;
     engine::Ref<FreeWaterFallView> self(this);
     if (waterFallSprite)
-        engine::Tweens::To([self] { return self && self->waterFallSprite ? self->waterFallSprite->color : engine::Color{}; },
-                           [self](const engine::Color& color) {
-                               if (self && self->waterFallSprite) self->waterFallSprite->color = color;
-                           },
-                           target, duration)
+        engine::Tweens::To(
+            [self] { return self && self->waterFallSprite ? self->waterFallSprite->color : engine::Color{}; },
+            [self](const engine::Color& color) {
+                if (self && self->waterFallSprite) self->waterFallSprite->color = color;
+            },
+            target, duration)
             .SetTarget(this);
     // Without a sprite there is nothing to wait for.
     while (waterFallSprite && !(waterFallSprite->color == target)) co_yield nullptr;
@@ -157,11 +158,13 @@ void FreeWildView::OnDisable() {
 void FreeWildView::OnDestroy() { engine::Tweens::Kill(this); }
 
 WinSymbolView_Norvessa_Water* FreeWildView::Overlay(size_t reel, size_t row) const {
-    return reel < singleWildViews.size() && row < singleWildViews[reel].size() ? singleWildViews[reel][row].Get() : nullptr;
+    return reel < singleWildViews.size() && row < singleWildViews[reel].size() ? singleWildViews[reel][row].Get()
+                                                                               : nullptr;
 }
 
 SymbolViewInfo FreeWildView::PositionOf(size_t reel, size_t row) const {
-    return reel < symbolPositions.size() && row < symbolPositions[reel].size() ? symbolPositions[reel][row] : SymbolViewInfo{};
+    return reel < symbolPositions.size() && row < symbolPositions[reel].size() ? symbolPositions[reel][row]
+                                                                               : SymbolViewInfo{};
 }
 
 void FreeWildView::PlayFX(const char* name) {
@@ -178,8 +181,10 @@ void FreeWildView::InitView(const std::vector<std::vector<SymbolViewInfo>>& allS
             const auto rows = static_cast<int32_t>(allSymbolInfo[i].size());
             for (size_t j = 0; j < allSymbolInfo[i].size(); ++j) {
                 WinSymbolView_Norvessa_Water* overlay = engine::Object::Instantiate(*symbolPrefab.Get(), parent);
-                overlay->transform()->SetPosition(engine::Vector3(allSymbolInfo[i][j].position.x, allSymbolInfo[i][j].position.y, 0));
-                overlay->SetSortingOrder(kOverlayOrderBase + static_cast<int32_t>(j) - rows * static_cast<int32_t>(i + 1));
+                overlay->transform()->SetPosition(
+                    engine::Vector3(allSymbolInfo[i][j].position.x, allSymbolInfo[i][j].position.y, 0));
+                overlay->SetSortingOrder(kOverlayOrderBase + static_cast<int32_t>(j) -
+                                         rows * static_cast<int32_t>(i + 1));
                 overlay->Hide();
                 singleWildViews[i].emplace_back(overlay);
             }
@@ -211,7 +216,8 @@ void FreeWildView::StopAllAnimation() {
     if (bubbleParticle) bubbleParticle->gameObject()->SetActive(false);
 }
 
-void FreeWildView::ShowSingleWildViews(const Positions& position, const Positions& extraWildPos, std::function<void()> callBack) {
+void FreeWildView::ShowSingleWildViews(const Positions& position, const Positions& extraWildPos,
+                                       std::function<void()> callBack) {
     PlayBubbleEffect();
     if (static_cast<int32_t>(position.size()) < fortuneCount) {
         PlayFX(SoundName::sound_FreeMystery01);
@@ -255,7 +261,8 @@ float FreeWildView::Step(const engine::AnimationCurve& on, float& progress) cons
     return wait;
 }
 
-engine::Coroutine FreeWildView::PlayWildAnimation(Positions position, Positions extraWildPos, std::function<void()> callBack) {
+engine::Coroutine FreeWildView::PlayWildAnimation(Positions position, Positions extraWildPos,
+                                                  std::function<void()> callBack) {
     float progress = 0;
     co_yield engine::WaitForSeconds(beforeShowWildTime);
     for (const engine::Vector2 cell : position) {
@@ -327,7 +334,8 @@ void FreeWildView::SetWaterFallAnimation(bool active, std::function<void()>) {
         const float length = fall->ClipLength(AnimationName::free_waterFallAnimation);
         float start = random.Range(0, length);
         // Distinct phases; a clip of no length has only one, so the draw stops there.
-        while (length > 0 && std::find(usedStarts_.begin(), usedStarts_.end(), start) != usedStarts_.end()) start = random.Range(0, length);
+        while (length > 0 && std::find(usedStarts_.begin(), usedStarts_.end(), start) != usedStarts_.end())
+            start = random.Range(0, length);
         usedStarts_.push_back(start);
         fall->PlayAnimation(AnimationName::free_waterFallAnimation, start);
     }
@@ -385,7 +393,8 @@ void FreeWildViewMediator::ShowSingleWildViews() {
     // Without the view the spin goes on at once.
     if (!view) return OnWildShowComplete();
     static const FreeWildView::Positions none;
-    view->ShowSingleWildViews(featureProxy->wildPos ? *featureProxy->wildPos : none, featureProxy->extraWildPos ? *featureProxy->extraWildPos : none,
+    view->ShowSingleWildViews(featureProxy->wildPos ? *featureProxy->wildPos : none,
+                              featureProxy->extraWildPos ? *featureProxy->extraWildPos : none,
                               [this] { OnWildShowComplete(); });
     view->SwitchMaskState(true, nullptr);
 }
@@ -393,7 +402,8 @@ void FreeWildViewMediator::ShowSingleWildViews() {
 void FreeWildViewMediator::OnReelCanStop() {
     const ReelRollingInfo& info = reelProxy->reelRollingInfo;
     const auto reel = static_cast<size_t>(info.curReelIndex);
-    if (view && reel < info.needSlowMotion.size() && info.needSlowMotion[reel]) view->SetReelAphla(info.curReelIndex, true);
+    if (view && reel < info.needSlowMotion.size() && info.needSlowMotion[reel])
+        view->SetReelAphla(info.curReelIndex, true);
 }
 
 void FreeWildViewMediator::OnSingleReelStop() {
@@ -460,7 +470,8 @@ using L = MessageListenerAttribute;
 using Korvane::Slot::ReelEvent;
 }  // namespace
 
-ENGINE_TYPE(Korvane::Slot::Norvessa_Water::WinSymbolView_Norvessa_Water, "Korvane.Slot.Norvessa_Water.WinSymbolView_Norvessa_Water") {
+ENGINE_TYPE(Korvane::Slot::Norvessa_Water::WinSymbolView_Norvessa_Water,
+            "Korvane.Slot.Norvessa_Water.WinSymbolView_Norvessa_Water") {
     type.Base<Korvane::Slot::WinSymbolView>();
 }
 ENGINE_TYPE(Korvane::Slot::Norvessa_Water::FreeWaterFallView, "Korvane.Slot.Norvessa_Water.FreeWaterFallView") {
@@ -515,7 +526,8 @@ ENGINE_TYPE(Korvane::Slot::Norvessa_Water::FreeWildViewMediator, "Korvane.Slot.N
         .Method("ShowSingleWildViews", &M::ShowSingleWildViews, {L(Water::FeatureEvent::REQUEST_SHOW_WILD)})
         .Method("OnReelCanStop", &M::OnReelCanStop, {L(ReelEvent::ON_SINGLE_REEL_CAN_STOP)})
         .Method("OnSingleReelStop", &M::OnSingleReelStop, {L(ReelEvent::ON_SINGLE_REEL_STOP)})
-        .Method("RequestShowWildHit", &M::RequestShowWildHit, {L(ReelEvent::ON_SINGLE_REEL_STOP), L(ReelEvent::ON_ALL_REEL_STOP)})
+        .Method("RequestShowWildHit", &M::RequestShowWildHit,
+                {L(ReelEvent::ON_SINGLE_REEL_STOP), L(ReelEvent::ON_ALL_REEL_STOP)})
         .Method("RequestResetWildView", &M::RequestResetWildView, {L(Water::FeatureEvent::REQUEST_RESET_WILD_VIEW)})
         .Method("HideAllWildViews", &M::HideAllWildViews, {L(Water::FeatureEvent::REQUEST_HIDE_WILD_VIEW)});
 }

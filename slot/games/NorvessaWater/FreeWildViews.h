@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/anim/Animator.h"
 #include "engine/anim/AnimationCurve.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/object/Component.h"

@@ -1,8 +1,8 @@
 #include "slot/games/NorvessaWater/LinkShareViews.h"
 
 #include "core/Injector.h"
-#include "core/extensions/CustomStringExtension.h"
 #include "core/MessageListenerAttribute.h"
+#include "core/extensions/CustomStringExtension.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -39,7 +39,8 @@ void LinkSingleC3ShareView::SetEmission(float rate) {
     if (c3FX) c3FX->emission.rateOverTime = rate;
 }
 
-void LinkSingleC3ShareView::RequestShow(engine::Vector2 showPos, const std::shared_ptr<engine::RuntimeAnimatorController>& controller,
+void LinkSingleC3ShareView::RequestShow(engine::Vector2 showPos,
+                                        const std::shared_ptr<engine::RuntimeAnimatorController>& controller,
                                         int64_t linkNumText, bool isFirstSymbol) {
     if (foreground) {
         foreground->SetEnabled(isFirstSymbol);
@@ -68,7 +69,8 @@ void LinkSingleC3ShareView::SetLinkNum(int64_t linkNumText) {
     if (!linkNum) return;
     if (linkNumText >= 0) {
         std::string text = CustomStringExtension::ToShorter(linkNumText, true, 2);
-        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         linkNum->text = text;
     }
     linkNum->gameObject()->SetActive(linkNumText >= 0);
@@ -86,7 +88,10 @@ void LinkSingleC3ShareView::OnFlyComplete() {
             .SetTarget(this);
     const float from = c3FX ? c3FX->emission.rateOverTime : 0;
     engine::Tweens::To([self, from] { return self && self->c3FX ? self->c3FX->emission.rateOverTime : from; },
-                       [self](const float& rate) { if (self) self->SetEmission(rate); }, 0.0f, flyCompleteAlphaDelay)
+                       [self](const float& rate) {
+                           if (self) self->SetEmission(rate);
+                       },
+                       0.0f, flyCompleteAlphaDelay)
         .SetTarget(this);
 }
 
@@ -122,7 +127,8 @@ void LinkC3ShareView::InitShareView(const std::vector<std::vector<SymbolViewInfo
             for (size_t j = 0; j < allSymbolPos[i].size(); ++j) {
                 LinkSingleC3ShareView* copy = engine::Object::Instantiate(*shareSymbolPrefab.Get(), parent);
                 copy->transform()->SetPosition(transform()->position());
-                copy->SetSortingOrder(singleShareSymbolStartLayer + 1 + static_cast<int32_t>(j) - rows * static_cast<int32_t>(i + 1));
+                copy->SetSortingOrder(singleShareSymbolStartLayer + 1 + static_cast<int32_t>(j) -
+                                      rows * static_cast<int32_t>(i + 1));
                 copy->Hide();
                 singleShareSymbolViews_[i].emplace_back(copy);
             }
@@ -137,12 +143,14 @@ LinkLockSymbolView* LinkC3ShareView::Cell(size_t reel, size_t row) const {
 
 engine::Vector2 LinkC3ShareView::PositionOf(size_t reel, size_t row) const {
     // The Link scene's reels are one cell each, in cell order (row * 5 + reel).
-    const bool cells = symbolViewInfo.size() == LinkRespinGameResult::kCells && !symbolViewInfo.empty() && symbolViewInfo.front().size() == 1;
+    const bool cells = symbolViewInfo.size() == LinkRespinGameResult::kCells && !symbolViewInfo.empty() &&
+                       symbolViewInfo.front().size() == 1;
     if (cells) {
         const size_t cell = row * LinkRespinGameResult::kReels + reel;
         return cell < symbolViewInfo.size() ? symbolViewInfo[cell][0].position : engine::Vector2{};
     }
-    return reel < symbolViewInfo.size() && row < symbolViewInfo[reel].size() ? symbolViewInfo[reel][row].position : engine::Vector2{};
+    return reel < symbolViewInfo.size() && row < symbolViewInfo[reel].size() ? symbolViewInfo[reel][row].position
+                                                                             : engine::Vector2{};
 }
 
 void LinkC3ShareView::PlayFX(const char* name) {
@@ -174,7 +182,8 @@ engine::Coroutine LinkC3ShareView::ShareAllPoint(Positions thisRoundC3Pos, std::
             c3->PlayAnimation(AnimationName::link_SymbolC3, 0.0f, [self, kept](SymbolView*) {
                 if (!self || !kept) return;
                 kept->StopAnimation();
-                if (const SymbolSetting* setting = LinkLockSymbolView::SettingOf(self->linkSymbolSettingCollection, kC3))
+                if (const SymbolSetting* setting =
+                        LinkLockSymbolView::SettingOf(self->linkSymbolSettingCollection, kC3))
                     kept->SetForeground(setting->foreground);
                 kept->SetlinkGameSymbolLayer(self->c3EndLayer);
                 kept->SetLayer(self->c3EndLayer);
@@ -213,12 +222,15 @@ void LinkC3ShareView::ShowShareSymbol(engine::Vector2 c3Pos, std::function<void(
             const LinkLockSymbolView* target = Cell(i, j);
             const bool c3Showing = code == kC3 && (i != cx || j != cy) && target && target->isShowing;
             if (code != kC2 && !c3Showing) continue;
-            if (i >= singleShareSymbolViews_.size() || j >= singleShareSymbolViews_[i].size() || !singleShareSymbolViews_[i][j]) continue;
+            if (i >= singleShareSymbolViews_.size() || j >= singleShareSymbolViews_[i].size() ||
+                !singleShareSymbolViews_[i][j])
+                continue;
             singleShareSymbolViews_[i][j]->RequestShow(from, animatorController, share, first);
             const auto x = static_cast<int32_t>(i), y = static_cast<int32_t>(j);
             engine::Tweens::DelayedCall(beforeShareSymbolFlyDelay, [self, x, y, c3Pos, first, callBack] {
                 if (!self) return;
-                if (auto& copy = self->singleShareSymbolViews_[static_cast<size_t>(x)][static_cast<size_t>(y)]) copy->RequestShare();
+                if (auto& copy = self->singleShareSymbolViews_[static_cast<size_t>(x)][static_cast<size_t>(y)])
+                    copy->RequestShare();
                 self->FlyShareSymbol(x, y, c3Pos, first, callBack);
             }).SetTarget(this);
             first = false;
@@ -227,9 +239,11 @@ void LinkC3ShareView::ShowShareSymbol(engine::Vector2 c3Pos, std::function<void(
     if (first && callBack) callBack();
 }
 
-void LinkC3ShareView::FlyShareSymbol(int32_t x, int32_t y, engine::Vector2 c3Pos, bool isFirstPlusSound, std::function<void()> callBack) {
+void LinkC3ShareView::FlyShareSymbol(int32_t x, int32_t y, engine::Vector2 c3Pos, bool isFirstPlusSound,
+                                     std::function<void()> callBack) {
     const auto i = static_cast<size_t>(x), j = static_cast<size_t>(y);
-    if (i >= singleShareSymbolViews_.size() || j >= singleShareSymbolViews_[i].size() || !singleShareSymbolViews_[i][j]) return;
+    if (i >= singleShareSymbolViews_.size() || j >= singleShareSymbolViews_[i].size() || !singleShareSymbolViews_[i][j])
+        return;
     LinkSingleC3ShareView* copy = singleShareSymbolViews_[i][j].Get();
     const engine::Vector2 to = PositionOf(i, j);
     engine::Ref<LinkC3ShareView> self(this);
@@ -280,7 +294,9 @@ void LinkC3ShareViewMediator::OnLockEffectComplete() {
     if (listener) listener->Broadcast(LinkEvent::ON_LOCK_EFFECT_COMPLETE);
 }
 
-const LinkProxy::Grid* LinkC3ShareViewMediator::GetScreenLockState() const { return linkProxy ? linkProxy->GetScreenLockState(-1) : nullptr; }
+const LinkProxy::Grid* LinkC3ShareViewMediator::GetScreenLockState() const {
+    return linkProxy ? linkProxy->GetScreenLockState(-1) : nullptr;
+}
 
 void LinkC3ShareViewMediator::ShakeCamera(int32_t index) {
     if (cameraProxy) cameraProxy->SetShakeType(index);
@@ -371,7 +387,8 @@ ENGINE_TYPE(Korvane::Slot::Norvessa_Water::LinkC3ShareView, "Korvane.Slot.Norves
         .Field("c3ShowLayer", &V::c3ShowLayer)
         .Field("c3EndLayer", &V::c3EndLayer);
 }
-ENGINE_TYPE(Korvane::Slot::Norvessa_Water::LinkC3ShareViewMediator, "Korvane.Slot.Norvessa_Water.LinkC3ShareViewMediator") {
+ENGINE_TYPE(Korvane::Slot::Norvessa_Water::LinkC3ShareViewMediator,
+            "Korvane.Slot.Norvessa_Water.LinkC3ShareViewMediator") {
     using M = Water::LinkC3ShareViewMediator;
     type.Base<Korvane::IMediator>()
         .Field("featureProxy", &M::featureProxy, {{"inject"}})
@@ -389,12 +406,15 @@ ENGINE_TYPE(Korvane::Slot::Norvessa_Water::LinkCollectEffectView, "Korvane.Slot.
         .Field("mediator", &V::mediator, {{"inject"}})
         .Field("bubbleEffect", &V::bubbleEffect);
 }
-ENGINE_TYPE(Korvane::Slot::Norvessa_Water::LinkCollectEffectViewMediator, "Korvane.Slot.Norvessa_Water.LinkCollectEffectViewMediator") {
+ENGINE_TYPE(Korvane::Slot::Norvessa_Water::LinkCollectEffectViewMediator,
+            "Korvane.Slot.Norvessa_Water.LinkCollectEffectViewMediator") {
     using M = Water::LinkCollectEffectViewMediator;
     type.Base<Korvane::IMediator>()
         .Method("ShowCollectEffect", &M::ShowCollectEffect, {L(LinkEvent::REQUEST_SHOW_LINK_COLLECT_EFFECT)})
         .Method("HideCollectEffect", &M::HideCollectEffect, {L(LinkEvent::REQUEST_SWITCH_SYMBOL_STATE_FOR_NORMAL)});
 }
-ENGINE_TYPE(Korvane::Slot::Norvessa_Water::WinViewMediator_Norvessa_Water, "Korvane.Slot.Norvessa_Water.WinViewMediator_Norvessa_Water") {
-    type.Base<Korvane::Slot::WinViewMediator>().Field("featureProxy", &Water::WinViewMediator_Norvessa_Water::featureProxy, {{"inject"}});
+ENGINE_TYPE(Korvane::Slot::Norvessa_Water::WinViewMediator_Norvessa_Water,
+            "Korvane.Slot.Norvessa_Water.WinViewMediator_Norvessa_Water") {
+    type.Base<Korvane::Slot::WinViewMediator>().Field(
+        "featureProxy", &Water::WinViewMediator_Norvessa_Water::featureProxy, {{"inject"}});
 }

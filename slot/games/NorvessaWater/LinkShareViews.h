@@ -11,8 +11,8 @@
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/link/LinkLockSymbolControlView.h"
-#include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/link/LinkLockSymbolView.h"
+#include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/reels/ReelSetting.h"
 #include "slot/framework/reels/SymbolSettingCollection.h"
 #include "slot/framework/reels/SymbolView.h"
@@ -26,7 +26,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
 
 namespace Korvane::Slot {
 class CameraProxy;
@@ -52,8 +51,8 @@ public:
     LinkSingleC3ShareView() = default;
     LinkSingleC3ShareView(const LinkSingleC3ShareView&) = default;
 
-    void RequestShow(engine::Vector2 showPos, const std::shared_ptr<engine::RuntimeAnimatorController>& controller, int64_t linkNumText,
-                     bool isFirstSymbol);
+    void RequestShow(engine::Vector2 showPos, const std::shared_ptr<engine::RuntimeAnimatorController>& controller,
+                     int64_t linkNumText, bool isFirstSymbol);
     void RequestShare();
     void SetLinkNum(int64_t linkNumText);
     void OnFlyComplete();
@@ -97,13 +96,16 @@ public:
     LinkC3ShareView() = default;
     LinkC3ShareView(const LinkC3ShareView&) = default;
 
-    const std::vector<std::vector<engine::Ref<LinkSingleC3ShareView>>>& singleShareSymbolViews() const { return singleShareSymbolViews_; }
+    const std::vector<std::vector<engine::Ref<LinkSingleC3ShareView>>>& singleShareSymbolViews() const {
+        return singleShareSymbolViews_;
+    }
 
     void InitShareView(const std::vector<std::vector<SymbolViewInfo>>& allSymbolPos);
     engine::Coroutine ShareAllPoint(Positions thisRoundC3Pos, std::function<void()> callBack);
     void RequestShareAllPoint(Positions thisRoundC3Pos, std::function<void()> callBack);
     void ShowShareSymbol(engine::Vector2 c3Pos, std::function<void()> callBack);
-    void FlyShareSymbol(int32_t x, int32_t y, engine::Vector2 c3Pos, bool isFirstPlusSound, std::function<void()> callBack);
+    void FlyShareSymbol(int32_t x, int32_t y, engine::Vector2 c3Pos, bool isFirstPlusSound,
+                        std::function<void()> callBack);
 
 protected:
     void Awake() override;

@@ -23,15 +23,18 @@ void BaseLinkExtendDataParseCmd::OnRecordRead() { featureProxy->InitFeatureFunct
 void WinParse_ExtendInfoCmd::SetExtendData() {
     std::string error;
     // A base spin carries no mystery wilds, so a missing record is no fault.
-    std::optional<FeatureExtendInfoForFreeGameResult> read = Korvane::Protocol::ReadExtendRecord<FeatureExtendInfoForFreeGameResult>(spinProxy->extendInfo, error);
-    if (!read && !spinProxy->extendInfo.is_null() && logger) logger->LogError("The spin's extendInfo " + error + "; no mystery wild");
+    std::optional<FeatureExtendInfoForFreeGameResult> read =
+        Korvane::Protocol::ReadExtendRecord<FeatureExtendInfoForFreeGameResult>(spinProxy->extendInfo, error);
+    if (!read && !spinProxy->extendInfo.is_null() && logger)
+        logger->LogError("The spin's extendInfo " + error + "; no mystery wild");
     const FeatureExtendInfoForFreeGameResult record = read.value_or(FeatureExtendInfoForFreeGameResult());
     FeatureProxy::Positions normal, extra;
     if (record.wildPosInScreen) {
         const auto& cells = *record.wildPosInScreen;
         // A normal group longer than the list, or a cell off the screen, is the server's fault:
         // such entries are left out rather than read past the list or drawn off the grid.
-        const auto level = static_cast<size_t>(std::clamp<int32_t>(record.wildShowLevel1, 0, static_cast<int32_t>(cells.size())));
+        const auto level =
+            static_cast<size_t>(std::clamp<int32_t>(record.wildShowLevel1, 0, static_cast<int32_t>(cells.size())));
         for (size_t i = 0; i < cells.size(); ++i) {
             if (cells[i] < 0 || cells[i] >= 15) {
                 if (logger) logger->LogError("A mystery wild off the screen: " + std::to_string(cells[i]));
@@ -70,10 +73,13 @@ namespace Water = Korvane::Slot::Norvessa_Water;
 using L = MessageListenerAttribute;
 }  // namespace
 
-ENGINE_TYPE(Korvane::Slot::Norvessa_Water::BaseLinkExtendDataParseCmd, "Korvane.Slot.Norvessa_Water.BaseLinkExtendDataParseCmd") {
-    type.Base<Korvane::Slot::BaseLinkExtendDataCmd>().Field("featureProxy", &Water::BaseLinkExtendDataParseCmd::featureProxy, {{"inject"}});
+ENGINE_TYPE(Korvane::Slot::Norvessa_Water::BaseLinkExtendDataParseCmd,
+            "Korvane.Slot.Norvessa_Water.BaseLinkExtendDataParseCmd") {
+    type.Base<Korvane::Slot::BaseLinkExtendDataCmd>().Field(
+        "featureProxy", &Water::BaseLinkExtendDataParseCmd::featureProxy, {{"inject"}});
 }
-ENGINE_TYPE(Korvane::Slot::Norvessa_Water::WinParse_ExtendInfoCmd, "Korvane.Slot.Norvessa_Water.WinParse_ExtendInfoCmd") {
+ENGINE_TYPE(Korvane::Slot::Norvessa_Water::WinParse_ExtendInfoCmd,
+            "Korvane.Slot.Norvessa_Water.WinParse_ExtendInfoCmd") {
     using C = Water::WinParse_ExtendInfoCmd;
     type.Base<Korvane::ICommand>()
         .Field("spinProxy", &C::spinProxy, {{"inject"}})
@@ -81,7 +87,8 @@ ENGINE_TYPE(Korvane::Slot::Norvessa_Water::WinParse_ExtendInfoCmd, "Korvane.Slot
         .Field("winProxy", &C::winProxy, {{"inject"}})
         .Method("SetExtendData", &C::SetExtendData, {L(Korvane::Slot::SpinProxyEvent::ON_SPIN_DATA_SETUP)});
 }
-ENGINE_TYPE(Korvane::Slot::Norvessa_Water::CheckTriggerMysteryCmd, "Korvane.Slot.Norvessa_Water.CheckTriggerMysteryCmd") {
+ENGINE_TYPE(Korvane::Slot::Norvessa_Water::CheckTriggerMysteryCmd,
+            "Korvane.Slot.Norvessa_Water.CheckTriggerMysteryCmd") {
     using C = Water::CheckTriggerMysteryCmd;
     type.Base<Korvane::ICommand>()
         .Field("autoSpinDataSetup", &C::autoSpinDataSetup)
@@ -89,6 +96,8 @@ ENGINE_TYPE(Korvane::Slot::Norvessa_Water::CheckTriggerMysteryCmd, "Korvane.Slot
         .Field("gameStateProxy", &C::gameStateProxy, {{"inject"}})
         .Method("OnShowWildComplete", &C::OnShowWildComplete, {L(Water::FeatureEvent::ON_SHOW_WILD_COMPLETE)});
 }
-ENGINE_TYPE(Korvane::Slot::Norvessa_Water::LinkResetScreenMultipleCmd, "Korvane.Slot.Norvessa_Water.LinkResetScreenMultipleCmd") {
-    type.Base<Korvane::ICommand>().Field("featureProxy", &Water::LinkResetScreenMultipleCmd::featureProxy, {{"inject"}});
+ENGINE_TYPE(Korvane::Slot::Norvessa_Water::LinkResetScreenMultipleCmd,
+            "Korvane.Slot.Norvessa_Water.LinkResetScreenMultipleCmd") {
+    type.Base<Korvane::ICommand>().Field("featureProxy", &Water::LinkResetScreenMultipleCmd::featureProxy,
+                                         {{"inject"}});
 }

@@ -36,7 +36,9 @@ public:
 
     void Execute(engine::Behaviour*) override {}
     void SetExtendData();
-    static engine::Vector2 WildPosByIndex(int32_t index) { return {static_cast<float>(index / 3), static_cast<float>(index % 3)}; }
+    static engine::Vector2 WildPosByIndex(int32_t index) {
+        return {static_cast<float>(index / 3), static_cast<float>(index % 3)};
+    }
 };
 
 // In a free spin with mystery wilds the reveal plays before the reels learn where to stop.

@@ -65,7 +65,8 @@ void RippleWaterCollisionControl::UpdateWave(float position_x, float position_y,
     waveAmplitude[k] = 0;
     distance[k] = reverseWave ? reverseWaveMaxDistance : 0;
     if (reverseWave && material) material->SetFloat(Slot("_Distance", n), distance[k]);
-    if (magnitude == kRandomMagnitude) magnitude = (random_ ? *random_ : engine::Random::Global()).Range(minMagnitude, MaxMagnitude);
+    if (magnitude == kRandomMagnitude)
+        magnitude = (random_ ? *random_ : engine::Random::Global()).Range(minMagnitude, MaxMagnitude);
     if (!material) return;
     material->SetFloat(Slot("_OffsetX", n), position_x);
     material->SetFloat(Slot("_OffsetY", n), position_y);

@@ -8,7 +8,8 @@ namespace Korvane::Slot::Wexalon {
 struct FeatureEvent {
     static constexpr const char* ON_FEATURE_DATA_COMPLETE = "FeatureEvent.ON_FEATURE_DATA_COMPLETE";
     static constexpr const char* REQUEST_SHOW_BASE_WILD_MULTIPLIER = "FeatureEvent.REQUEST_SHOW_BASE_WILD_MULTIPLIER";
-    static constexpr const char* ON_SHOW_BASE_WILD_MULTIPLIER_COMPLETE = "FeatureEvent.ON_SHOW_BASE_WILD_MULTIPLIER_COMPLETE";
+    static constexpr const char* ON_SHOW_BASE_WILD_MULTIPLIER_COMPLETE =
+        "FeatureEvent.ON_SHOW_BASE_WILD_MULTIPLIER_COMPLETE";
     static constexpr const char* REQUEST_SHOW_NEW_LOCK_WILD = "FeatureEvent.REQUEST_SHOW_NEW_LOCK_WILD";
     static constexpr const char* ON_SHOW_NEW_LOCK_WILD_COMPLETE = "FeatureEvent.ON_SHOW_NEW_LOCK_WILD_COMPLETE";
     static constexpr const char* REQUEST_SHOW_ALL_CARD = "FeatureEvent.REQUEST_SHOW_ALL_CARD";

@@ -18,7 +18,9 @@ int32_t FeatureProxy::FreeRoundCount() const {
 }
 
 Protocol::DisplayLogicInfo* FeatureProxy::RoundLogic(int32_t index) const {
-    if (!spinProxy || !spinProxy->entity || !spinProxy->entity->spinResult || !spinProxy->entity->spinResult->freeGameResult) return nullptr;
+    if (!spinProxy || !spinProxy->entity || !spinProxy->entity->spinResult ||
+        !spinProxy->entity->spinResult->freeGameResult)
+        return nullptr;
     auto& rounds = spinProxy->entity->spinResult->freeGameResult->freeGameOneRoundResult;
     if (!rounds || !InRange(*rounds, index)) return nullptr;
     auto& logic = (*rounds)[Index(index)].displayLogicInfo;
@@ -43,11 +45,14 @@ void FeatureProxy::SetCurrentRoundInfo(const FeatureExtendInfoForFreeGameResult&
 }
 
 bool FeatureProxy::IsAllSelected() const {
-    return std::none_of(currentSelectedCard.begin(), currentSelectedCard.end(), [](uint8_t card) { return card == FACE_DOWN; });
+    return std::none_of(currentSelectedCard.begin(), currentSelectedCard.end(),
+                        [](uint8_t card) { return card == FACE_DOWN; });
 }
 
 bool FeatureProxy::HasBaseWildMulplier() const {
-    if (!spinProxy || !spinProxy->lineGameResult || !spinProxy->lineGameResult->lineResult || !initProxy || !initProxy->entity) return false;
+    if (!spinProxy || !spinProxy->lineGameResult || !spinProxy->lineGameResult->lineResult || !initProxy ||
+        !initProxy->entity)
+        return false;
     const auto& setting = initProxy->entity->executeSetting;
     if (!setting || !setting->baseGameSetting || !setting->baseGameSetting->lineTable) return false;
     const auto& lineTable = *setting->baseGameSetting->lineTable;
@@ -60,7 +65,8 @@ bool FeatureProxy::HasBaseWildMulplier() const {
         for (int32_t reel = 0; reel < static_cast<int32_t>(screen.size()); ++reel) {
             if (reel >= win.winCombo || !InRange(line, reel)) break;
             const int32_t row = line[Index(reel)];
-            if (InRange(screen[Index(reel)], row) && screen[Index(reel)][Index(row)] == WILD_ID) return baseExtendInfo.wildMultiper > 1;
+            if (InRange(screen[Index(reel)], row) && screen[Index(reel)][Index(row)] == WILD_ID)
+                return baseExtendInfo.wildMultiper > 1;
         }
     }
     return false;
@@ -91,7 +97,9 @@ FeatureProxy::Grid FeatureProxy::NewLockWild() const { return CellsHolding(LOCKE
 
 bool FeatureProxy::HasNewLockWild() const {
     const Grid grid = NewLockWild();
-    return std::any_of(grid.begin(), grid.end(), [](const std::vector<bool>& reel) { return std::find(reel.begin(), reel.end(), true) != reel.end(); });
+    return std::any_of(grid.begin(), grid.end(), [](const std::vector<bool>& reel) {
+        return std::find(reel.begin(), reel.end(), true) != reel.end();
+    });
 }
 
 int32_t FeatureProxy::GetNextSelectData() const {

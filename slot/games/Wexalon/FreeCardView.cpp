@@ -47,15 +47,19 @@ bool FreeCardView::FaceDown(size_t index) const {
 
 void FreeCardView::ShowAllCard(const FeatureProxy::CardRow& result, size_t i) {
     if (i >= result.size()) {
-        delays_.push_back(engine::Tweens::DelayedCall(showCardDelay * 3, [this] {
-            if (mediator) mediator->OnAllCardShowComplete();
-        }, true));
+        delays_.push_back(engine::Tweens::DelayedCall(
+            showCardDelay * 3,
+            [this] {
+                if (mediator) mediator->OnAllCardShowComplete();
+            },
+            true));
         return;
     }
     if (!FaceDown(i)) return ShowAllCard(result, i + 1);
     if (soundService) soundService->PlayFX(FeatureSound::BONUS_OVER);
     SetSprite(static_cast<int32_t>(i), result[i]);
-    delays_.push_back(engine::Tweens::DelayedCall(showCardDelay, [this, result, i] { ShowAllCard(result, i + 1); }, true));
+    delays_.push_back(engine::Tweens::DelayedCall(
+        showCardDelay, [this, result, i] { ShowAllCard(result, i + 1); }, true));
 }
 
 void FreeCardView::Show() {
@@ -143,9 +147,11 @@ ENGINE_TYPE(Korvane::Slot::Wexalon::FreeCardViewMediator, "Korvane.Slot.Wexalon.
     type.Base<Korvane::IMediator>()
         .Field("featureProxy", &FreeCardViewMediator::featureProxy, {{"inject"}})
         .Field("soundService", &FreeCardViewMediator::soundService, {{"inject"}})
-        .Method("OnShowRetriggerBoard", &FreeCardViewMediator::OnShowRetriggerBoard, {L(Korvane::Slot::FreeBoardEvent::REQUEST_SHOW_RETRIGGER_BOARD)})
+        .Method("OnShowRetriggerBoard", &FreeCardViewMediator::OnShowRetriggerBoard,
+                {L(Korvane::Slot::FreeBoardEvent::REQUEST_SHOW_RETRIGGER_BOARD)})
         .Method("OnRetriggerBoardComplete", &FreeCardViewMediator::OnRetriggerBoardComplete,
                 {L(Korvane::Slot::FreeBoardEvent::ON_RETRIGGER_BOARD_COMPLETE)})
-        .Method("OnShowAllCard", &FreeCardViewMediator::OnShowAllCard, {L(Korvane::Slot::Wexalon::FeatureEvent::REQUEST_SHOW_ALL_CARD)})
+        .Method("OnShowAllCard", &FreeCardViewMediator::OnShowAllCard,
+                {L(Korvane::Slot::Wexalon::FeatureEvent::REQUEST_SHOW_ALL_CARD)})
         .Method("OnAllCardShowComplete", &FreeCardViewMediator::OnAllCardShowComplete);
 }

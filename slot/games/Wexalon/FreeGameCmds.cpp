@@ -39,7 +39,8 @@ void WexalonFreeBoardFeatureCompleteFlowCmd::OnCompleteBoardComplete() {
 
 }  // namespace Korvane::Slot::Wexalon
 
-ENGINE_TYPE(Korvane::Slot::Wexalon::WexalonFreeBoardShowScatterFlowCmd, "Korvane.Slot.Wexalon.WexalonFreeBoardShowScatterFlowCmd") {
+ENGINE_TYPE(Korvane::Slot::Wexalon::WexalonFreeBoardShowScatterFlowCmd,
+            "Korvane.Slot.Wexalon.WexalonFreeBoardShowScatterFlowCmd") {
     using Korvane::Slot::Wexalon::WexalonFreeBoardShowScatterFlowCmd;
     type.Base<Korvane::Slot::FreeBoardShowScatterFlowCmd>()
         .Field("featureProxy", &WexalonFreeBoardShowScatterFlowCmd::featureProxy, {{"inject"}})
@@ -48,7 +49,8 @@ ENGINE_TYPE(Korvane::Slot::Wexalon::WexalonFreeBoardShowScatterFlowCmd, "Korvane
                 {MessageListenerAttribute(Korvane::Slot::WinEvent::ON_SCATTER_TRIGGER)});
 }
 
-ENGINE_TYPE(Korvane::Slot::Wexalon::WexalonFreeBoardFeatureCompleteFlowCmd, "Korvane.Slot.Wexalon.WexalonFreeBoardFeatureCompleteFlowCmd") {
+ENGINE_TYPE(Korvane::Slot::Wexalon::WexalonFreeBoardFeatureCompleteFlowCmd,
+            "Korvane.Slot.Wexalon.WexalonFreeBoardFeatureCompleteFlowCmd") {
     using Korvane::Slot::Wexalon::WexalonFreeBoardFeatureCompleteFlowCmd;
     using L = MessageListenerAttribute;
     type.Base<Korvane::ICommand>()

@@ -37,7 +37,9 @@ void ParseFreeExtendInfoCmd::ParseWinLine() {
     if (!winProxy || !winProxy->winParseData) return;
     const int32_t multiplier = featureProxy->FreeWildMulplier();
     const FeatureProxy::Grid held = featureProxy->CurrentRoundLockWild();
-    const auto isHeld = [&held](int32_t reel, int32_t row) { return InRange(held, reel) && InRange(held[Index(reel)], row) && held[Index(reel)][Index(row)]; };
+    const auto isHeld = [&held](int32_t reel, int32_t row) {
+        return InRange(held, reel) && InRange(held[Index(reel)], row) && held[Index(reel)][Index(row)];
+    };
     for (WinInfo& win : winProxy->winParseData->winInfos)
         for (WinSymbolInfo& cell : win.winSymbolPos) {
             const auto reel = static_cast<int32_t>(cell.positions.x);
@@ -58,7 +60,8 @@ void WexalonWinSpecialParserCmd::AddHitCells(WinInfo& info, const Protocol::Spec
         if (!marks[reel]) continue;
         for (size_t row = 0; row < marks[reel]->size(); ++row)
             if ((*marks[reel])[row])
-                info.AddCell(SPECIAL_DISPLAY_ID, static_cast<int32_t>(reel), static_cast<int32_t>(row), info.winSymbolPos.empty());
+                info.AddCell(SPECIAL_DISPLAY_ID, static_cast<int32_t>(reel), static_cast<int32_t>(row),
+                             info.winSymbolPos.empty());
     }
 }
 

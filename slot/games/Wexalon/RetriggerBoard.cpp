@@ -51,10 +51,13 @@ void WexalonHangingBehavior::OnEnable() {
 
 void WexalonHangingBehavior::Schedule(float seconds) {
     Stop();
-    pending_ = engine::Tweens::DelayedCall(seconds, [this] {
-        pending_ = {};
-        if (onHangingComplete && featureProxy) onHangingComplete(featureProxy->GetUnselectedRandomCardIndex());
-    }, true);
+    pending_ = engine::Tweens::DelayedCall(
+        seconds,
+        [this] {
+            pending_ = {};
+            if (onHangingComplete && featureProxy) onHangingComplete(featureProxy->GetUnselectedRandomCardIndex());
+        },
+        true);
 }
 
 void WexalonHangingBehavior::Stop() {
@@ -70,8 +73,8 @@ void WexalonPathPlayer::Play() {
     engine::Transform* moved = transform();
     engine::Ref<engine::Transform> ref(moved);
     tween = engine::TweenPath([ref] { return engine::detail::LiveTransform(ref).position(); },
-                              [ref](const engine::Vector3& v) { engine::detail::LiveTransform(ref).SetPosition(v); }, pathArray, duration,
-                              engine::PathType::CatmullRom, 10)
+                              [ref](const engine::Vector3& v) { engine::detail::LiveTransform(ref).SetPosition(v); },
+                              pathArray, duration, engine::PathType::CatmullRom, 10)
                 .SetTarget(moved)
                 .SetLoops(-1, engine::LoopType::Restart);
 }
@@ -113,21 +116,23 @@ void WexalonRetriggerBoard::SetCard(int32_t index, int32_t value, bool needGray)
     engine::SpriteRenderer* face = InRange(cardRenerders, index) ? cardRenerders[Index(index)].Get() : nullptr;
     if (!face) return;
     switch (value) {
-    case FeatureProxy::FACE_DOWN:
-        face->SetSprite(unselect);
-        if (InRange(cardButtons, index) && cardButtons[Index(index)]) cardButtons[Index(index)]->SetInteractable(true);
-        break;
-    case 0: face->SetSprite(freeSpin); break;
-    case 1: face->SetSprite(lockWildOne); break;
-    case 2: face->SetSprite(lockWildTwo); break;
-    case 3: face->SetSprite(lockWildThree); break;
-    default: break;
+        case FeatureProxy::FACE_DOWN:
+            face->SetSprite(unselect);
+            if (InRange(cardButtons, index) && cardButtons[Index(index)])
+                cardButtons[Index(index)]->SetInteractable(true);
+            break;
+        case 0: face->SetSprite(freeSpin); break;
+        case 1: face->SetSprite(lockWildOne); break;
+        case 2: face->SetSprite(lockWildTwo); break;
+        case 3: face->SetSprite(lockWildThree); break;
+        default: break;
     }
     face->color = engine::Color(1, 1, 1, needGray && value != FeatureProxy::FACE_DOWN ? 0.7f : 1.0f);
 }
 
 void WexalonRetriggerBoard::SetCard(const std::vector<int32_t>& values, bool needGray) {
-    for (size_t i = 0; i < cardRenerders.size() && i < values.size(); ++i) SetCard(static_cast<int32_t>(i), values[i], needGray);
+    for (size_t i = 0; i < cardRenerders.size() && i < values.size(); ++i)
+        SetCard(static_cast<int32_t>(i), values[i], needGray);
 }
 
 void WexalonRetriggerBoard::SetAllCardInteractable(bool value) {
@@ -135,7 +140,8 @@ void WexalonRetriggerBoard::SetAllCardInteractable(bool value) {
         if (button) button->SetInteractable(value);
 }
 
-void WexalonRetriggerBoard::PlayBoard(const std::string& text, const std::shared_ptr<engine::Sprite>&, Callback callback) {
+void WexalonRetriggerBoard::PlayBoard(const std::string& text, const std::shared_ptr<engine::Sprite>&,
+                                      Callback callback) {
     picked_ = false;
     SetAllCardInteractable(false);
     SetCard(ReadRow(text), true);
@@ -161,7 +167,8 @@ void WexalonRetriggerBoard::AppendConsoleLines(std::vector<std::string>& lines) 
 }
 
 engine::Vector3 WexalonRetriggerBoard::CardPosition(int32_t index) const {
-    if (InRange(cardRenerders, index) && cardRenerders[Index(index)]) return cardRenerders[Index(index)]->transform()->position();
+    if (InRange(cardRenerders, index) && cardRenerders[Index(index)])
+        return cardRenerders[Index(index)]->transform()->position();
     return transform()->position();
 }
 
@@ -190,8 +197,10 @@ void WexalonRetriggerBoard::SelectCard(int32_t index) {
     }
     if (value != 0) {
         SetShowText(ShowTextType::WILD);
-        if (isActiveAndEnabled()) waitComplete_ = StartCoroutine(WaitComplete());
-        else OnRetriggerComplete();
+        if (isActiveAndEnabled())
+            waitComplete_ = StartCoroutine(WaitComplete());
+        else
+            OnRetriggerComplete();
     } else {
         PlayAddSpin(index);
         SetShowText(ShowTextType::FREESPIN);
@@ -213,7 +222,9 @@ void WexalonRetriggerBoard::PlayAddSpin(int32_t index) {
     addSpinObject->transform()->SetPosition(CardPosition(index));
     addSpinObject->gameObject()->SetActive(true);
     const engine::Vector3 target = addSpinTarget ? addSpinTarget->position() : addSpinObject->transform()->position();
-    moves_.push_back(engine::TweenMove(addSpinObject->transform(), target, moveAddSpinDuration).OnComplete([this] { OnAddSpinMoveComplete(); }));
+    moves_.push_back(engine::TweenMove(addSpinObject->transform(), target, moveAddSpinDuration).OnComplete([this] {
+        OnAddSpinMoveComplete();
+    }));
 }
 
 void WexalonRetriggerBoard::OnAddSpinMoveComplete() {
@@ -221,8 +232,9 @@ void WexalonRetriggerBoard::OnAddSpinMoveComplete() {
     if (!addSpinObject) return OnAddSpinFeatureComplete();
     addSpinObject->SetSprite(moveCompleteAddSpinSprite);
     const engine::Vector3 at = addSpinObject->transform()->position();
-    moves_.push_back(engine::TweenMoveAxis(addSpinObject->transform(), engine::Axis::Y, at.y + addSpinOffSetY, offSetYDuration)
-                         .OnComplete([this] { OnAddSpinFeatureComplete(); }));
+    moves_.push_back(
+        engine::TweenMoveAxis(addSpinObject->transform(), engine::Axis::Y, at.y + addSpinOffSetY, offSetYDuration)
+            .OnComplete([this] { OnAddSpinFeatureComplete(); }));
 }
 
 void WexalonRetriggerBoard::OnAddSpinFeatureComplete() {
@@ -249,7 +261,8 @@ void WexalonFreeBoardViewMediator::OnFeatureRetriggerBoardComplete() {
     if (featureProxy && spinProxy) {
         const int32_t i = spinProxy->freeResultIndex();
         if (i < featureProxy->FreeRoundCount() - 1)
-            if (Protocol::DisplayLogicInfo* next = featureProxy->RoundLogic(i + 1)) next->maxTriggerCountFlag = featureProxy->isNextRoundMaxTrigger;
+            if (Protocol::DisplayLogicInfo* next = featureProxy->RoundLogic(i + 1))
+                next->maxTriggerCountFlag = featureProxy->isNextRoundMaxTrigger;
     }
     Broadcast(UIEvent::REQUEST_SHOW_ADD_ROUND);
     if (view) view->HideRetriggerGroup();
@@ -310,5 +323,6 @@ ENGINE_TYPE(Korvane::Slot::Wexalon::WexalonRetriggerBoard, "Korvane.Slot.Wexalon
 
 ENGINE_TYPE(Korvane::Slot::Wexalon::WexalonFreeBoardViewMediator, "Korvane.Slot.Wexalon.WexalonFreeBoardViewMediator") {
     using Korvane::Slot::Wexalon::WexalonFreeBoardViewMediator;
-    type.Base<Korvane::Slot::FreeBoardViewMediator>().Field("featureProxy", &WexalonFreeBoardViewMediator::featureProxy, {{"inject"}});
+    type.Base<Korvane::Slot::FreeBoardViewMediator>().Field("featureProxy", &WexalonFreeBoardViewMediator::featureProxy,
+                                                            {{"inject"}});
 }

@@ -35,8 +35,9 @@ ENGINE_TYPE(Korvane::Slot::Wexalon::BaseWildMultiplierCmd, "Korvane.Slot.Wexalon
     using Korvane::Slot::Wexalon::BaseWildMultiplierCmd;
     type.Base<Korvane::ICommand>()
         .Field("featureProxy", &BaseWildMultiplierCmd::featureProxy, {{"inject"}})
-        .Method("OnShowComplete", &BaseWildMultiplierCmd::OnShowComplete,
-                {MessageListenerAttribute(Korvane::Slot::Wexalon::FeatureEvent::ON_SHOW_BASE_WILD_MULTIPLIER_COMPLETE)});
+        .Method(
+            "OnShowComplete", &BaseWildMultiplierCmd::OnShowComplete,
+            {MessageListenerAttribute(Korvane::Slot::Wexalon::FeatureEvent::ON_SHOW_BASE_WILD_MULTIPLIER_COMPLETE)});
 }
 
 ENGINE_TYPE(Korvane::Slot::Wexalon::FreeIdleShowWildCmd, "Korvane.Slot.Wexalon.FreeIdleShowWildCmd") {

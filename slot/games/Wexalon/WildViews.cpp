@@ -160,7 +160,8 @@ void LockWildView::AppendConsoleLines(std::vector<std::string>& lines) const {
     for (size_t reel = 0; reel < symbols.size(); ++reel)
         for (size_t row = 0; row < symbols[reel].size(); ++row)
             if (const auto& cell = symbols[reel][row]; cell && cell->gameObject()->activeInHierarchy())
-                cells += (cells.empty() ? "" : ", ") + std::string("reel ") + std::to_string(reel + 1) + " row " + std::to_string(row + 1);
+                cells += (cells.empty() ? "" : ", ") + std::string("reel ") + std::to_string(reel + 1) + " row " +
+                         std::to_string(row + 1);
     if (!cells.empty()) lines.push_back("locked wilds: " + cells);
 }
 
@@ -214,7 +215,8 @@ ENGINE_TYPE(Korvane::Slot::Wexalon::WildMultiplierViewMediator, "Korvane.Slot.We
         .Field("reelProxy", &WildMultiplierViewMediator::reelProxy, {{"inject"}})
         .Field("featureProxy", &WildMultiplierViewMediator::featureProxy, {{"inject"}})
         .Field("soundService", &WildMultiplierViewMediator::soundService, {{"inject"}})
-        .Method("OnSymbolSetup", &WildMultiplierViewMediator::OnSymbolSetup, {L(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP)})
+        .Method("OnSymbolSetup", &WildMultiplierViewMediator::OnSymbolSetup,
+                {L(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP)})
         .Method("ShowWildMultiplier", &WildMultiplierViewMediator::ShowWildMultiplier,
                 {L(Korvane::Slot::Wexalon::FeatureEvent::REQUEST_SHOW_BASE_WILD_MULTIPLIER)});
 }
@@ -232,14 +234,17 @@ ENGINE_TYPE(Korvane::Slot::Wexalon::LockWildView, "Korvane.Slot.Wexalon.LockWild
 }
 
 ENGINE_TYPE(Korvane::Slot::Wexalon::LockWildViewMediator, "Korvane.Slot.Wexalon.LockWildViewMediator") {
-    using Korvane::Slot::Wexalon::LockWildViewMediator;
     using Korvane::Slot::Wexalon::FeatureEvent;
+    using Korvane::Slot::Wexalon::LockWildViewMediator;
     using L = MessageListenerAttribute;
     type.Base<Korvane::IMediator>()
         .Field("featureProxy", &LockWildViewMediator::featureProxy, {{"inject"}})
         .Field("soundService", &LockWildViewMediator::soundService, {{"inject"}})
         .Field("reelProxy", &LockWildViewMediator::reelProxy, {{"inject"}})
-        .Method("OnSymbolSetup", &LockWildViewMediator::OnSymbolSetup, {L(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP)})
-        .Method("OnFeatureDataComplete", &LockWildViewMediator::OnFeatureDataComplete, {L(FeatureEvent::ON_FEATURE_DATA_COMPLETE)})
-        .Method("ShowNewLockWild", &LockWildViewMediator::ShowNewLockWild, {L(FeatureEvent::REQUEST_SHOW_NEW_LOCK_WILD)});
+        .Method("OnSymbolSetup", &LockWildViewMediator::OnSymbolSetup,
+                {L(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP)})
+        .Method("OnFeatureDataComplete", &LockWildViewMediator::OnFeatureDataComplete,
+                {L(FeatureEvent::ON_FEATURE_DATA_COMPLETE)})
+        .Method("ShowNewLockWild", &LockWildViewMediator::ShowNewLockWild,
+                {L(FeatureEvent::REQUEST_SHOW_NEW_LOCK_WILD)});
 }

@@ -33,7 +33,8 @@ void HobrevinShowEffectAtFirstTimeEnterFreeGameCmd::PlayHobrevinShowEffect() {
     }
     // The archer's shot needs a wild to drop; a record without one skips the show.
     if (featureProxy->CountHolding(FeatureProxy::ENTRY_LOCK) == 0) {
-        if (logger) logger->LogError("The first free round's record gives no wild at the start; the entry show is skipped");
+        if (logger)
+            logger->LogError("The first free round's record gives no wild at the start; the entry show is skipped");
         Finish();
         return;
     }
@@ -99,7 +100,8 @@ void HobrevinSHowEffectCmd::WinDataPase() {
     for (WinInfo& win : winProxy->winParseData->winInfos) {
         if (win.lineIndex == -1) continue;
         for (WinSymbolInfo& cell : win.winSymbolPos)
-            if (featureProxy->LockAt(static_cast<int32_t>(cell.positions.x), static_cast<int32_t>(cell.positions.y)) != FeatureProxy::NOT_LOCKED)
+            if (featureProxy->LockAt(static_cast<int32_t>(cell.positions.x), static_cast<int32_t>(cell.positions.y)) !=
+                FeatureProxy::NOT_LOCKED)
                 cell.id = FeatureProxy::WILD_ID;
     }
 }
@@ -151,11 +153,13 @@ ENGINE_TYPE(Korvane::Slot::Zellarine::HobrevinSHowEffectCmd, "Korvane.Slot.Zella
         .Field("featureProxy", &Cmd::featureProxy, {{"inject"}})
         .Field("winProxy", &Cmd::winProxy, {{"inject"}})
         .Method("ShowComplete", &Cmd::ShowComplete, {L(FeatureEvent::ON_FINISH_HOBREVIN_SHOW)})
-        .Method("CheckHugeBirdAnimation", &Cmd::CheckHugeBirdAnimation, {L(FeatureEvent::ON_FINISH_FALLING_SHOW_SYMBOL)})
+        .Method("CheckHugeBirdAnimation", &Cmd::CheckHugeBirdAnimation,
+                {L(FeatureEvent::ON_FINISH_FALLING_SHOW_SYMBOL)})
         .Method("FinishHugeBird", &Cmd::FinishHugeBird, {L(FeatureEvent::ON_FINISH_SHOW_HUGE_FIRE_BIRD)});
 }
 
-ENGINE_TYPE(Korvane::Slot::Zellarine::HobrevinFreeCompleteFlowCmd, "Korvane.Slot.Zellarine.HobrevinFreeCompleteFlowCmd") {
+ENGINE_TYPE(Korvane::Slot::Zellarine::HobrevinFreeCompleteFlowCmd,
+            "Korvane.Slot.Zellarine.HobrevinFreeCompleteFlowCmd") {
     using Cmd = Korvane::Slot::Zellarine::HobrevinFreeCompleteFlowCmd;
     type.Base<Korvane::ICommand>()
         .Field("gameStateProxy", &Cmd::gameStateProxy, {{"inject"}})

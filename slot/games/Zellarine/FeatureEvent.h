@@ -5,7 +5,8 @@ namespace Korvane::Slot::Zellarine {
 // The archer show's broadcasts; the texts are what travels on the bus.
 struct FeatureEvent {
     static constexpr const char* ON_FEATURE_DATA_COMPLETE = "FeatureEvent.ON_FEATURE_DATA_COMPLETE";
-    static constexpr const char* ON_START_SHOW_AT_FIRST_TIME_ENTER_FREE_GAME = "FeatureEvent.On_StartHobrevinShowAtFirstTimeEnterFreeGame";
+    static constexpr const char* ON_START_SHOW_AT_FIRST_TIME_ENTER_FREE_GAME =
+        "FeatureEvent.On_StartHobrevinShowAtFirstTimeEnterFreeGame";
     static constexpr const char* On_PLAY_HERO_AND_BOW = "FeatureEvent.On_PlayHeroAndBow";
     static constexpr const char* ON_HOBREVIN_HOLDING = "FeatureEvent.On_HobrevinHolding";
     static constexpr const char* ON_PLAY_FIRE_BIRD = "FeatureEvent.On_PlayFireBird";

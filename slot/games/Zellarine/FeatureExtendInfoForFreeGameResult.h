@@ -18,6 +18,7 @@ struct FeatureExtendInfoForFreeGameResult {
     bool isTriggerC2 = false;  // the archer on the fifth reel shoots in this round
     int32_t specialFeatureInitLockWildNum = 0;
 };
-LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, lockWildPosition, isTriggerC2, specialFeatureInitLockWildNum)
+LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, lockWildPosition, isTriggerC2,
+             specialFeatureInitLockWildNum)
 
 }  // namespace Korvane::Slot::Zellarine

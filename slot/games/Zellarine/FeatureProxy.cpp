@@ -12,15 +12,19 @@ namespace {
 bool KnownLock(int32_t value) { return value >= FeatureProxy::ENTRY_LOCK && value <= FeatureProxy::HELD_LOCK; }
 
 bool FitsScreen(const FeatureProxy::LockGrid& grid) {
-    return grid.size() == static_cast<size_t>(FeatureProxy::REELS) && std::all_of(grid.begin(), grid.end(), [](const std::vector<int32_t>& reel) {
-               return reel.size() == static_cast<size_t>(FeatureProxy::ROWS) && std::all_of(reel.begin(), reel.end(), KnownLock);
+    return grid.size() == static_cast<size_t>(FeatureProxy::REELS) &&
+           std::all_of(grid.begin(), grid.end(), [](const std::vector<int32_t>& reel) {
+               return reel.size() == static_cast<size_t>(FeatureProxy::ROWS) &&
+                      std::all_of(reel.begin(), reel.end(), KnownLock);
            });
 }
 
 }  // namespace
 
-std::optional<FeatureExtendInfoForFreeGameResult> FeatureProxy::ReadRecord(const lobbyrecord::Json& extend, std::string& error) {
-    std::optional<FeatureExtendInfoForFreeGameResult> record = Protocol::ReadExtendRecord<FeatureExtendInfoForFreeGameResult>(extend, error);
+std::optional<FeatureExtendInfoForFreeGameResult> FeatureProxy::ReadRecord(const lobbyrecord::Json& extend,
+                                                                           std::string& error) {
+    std::optional<FeatureExtendInfoForFreeGameResult> record =
+        Protocol::ReadExtendRecord<FeatureExtendInfoForFreeGameResult>(extend, error);
     if (!record) return std::nullopt;
     if (!FitsScreen(record->lockWildPosition)) {
         error = "has a lockWildPosition that is not " + std::to_string(REELS) + " reels of " + std::to_string(ROWS) +
@@ -110,7 +114,9 @@ void FeatureProxy::ResetProxy() {
 
 int32_t FeatureProxy::totalLockCount() const {
     int32_t total = 0;
-    for (const std::vector<int32_t>& reel : lockPosition) total += static_cast<int32_t>(std::count_if(reel.begin(), reel.end(), [](int32_t v) { return v != NOT_LOCKED; }));
+    for (const std::vector<int32_t>& reel : lockPosition)
+        total +=
+            static_cast<int32_t>(std::count_if(reel.begin(), reel.end(), [](int32_t v) { return v != NOT_LOCKED; }));
     return total;
 }
 

@@ -42,7 +42,7 @@ public:
 
     std::optional<FeatureExtendInfoForFreeGameResult> currentFreeExtendInfo;  // none outside the free game
     std::optional<FeatureExtendInfoForFreeGameResult> preFreeExtendInfo;      // kept, not read
-    bool isFirstTimeEnterFreeGame = false;  // from the first free round's data until the entry show ends
+    bool isFirstTimeEnterFreeGame = false;        // from the first free round's data until the entry show ends
     std::vector<engine::Vector2> waitForLockPos;  // (reel, row) of the wilds that fall next
     int32_t numberOfFristEnterGameLockedSymbol = 0;
     bool isFirstShoot = true;  // until the first archer show of a free game ends
@@ -53,7 +53,8 @@ public:
     int32_t c2Pos = -1;                // the archer's row on the fifth reel for a shot, else -1
 
     // The record of a round as the server sent it, or none with the reason in `error`.
-    static std::optional<FeatureExtendInfoForFreeGameResult> ReadRecord(const lobbyrecord::Json& extend, std::string& error);
+    static std::optional<FeatureExtendInfoForFreeGameResult> ReadRecord(const lobbyrecord::Json& extend,
+                                                                        std::string& error);
     // A record of no locks and no shot, for a round whose own record cannot be read.
     static FeatureExtendInfoForFreeGameResult EmptyRecord();
 

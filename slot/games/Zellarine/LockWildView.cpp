@@ -31,7 +31,8 @@ constexpr float AFTER_FALLS = 1;
 
 void HobrevinLockWildView::Awake() {
     Injector::Inject(this);
-    if (symbolSettingCollection) runtimeSymbolSettingCollection = symbolSettingCollection->GetInstance<SymbolSettingCollection>(true);
+    if (symbolSettingCollection)
+        runtimeSymbolSettingCollection = symbolSettingCollection->GetInstance<SymbolSettingCollection>(true);
 }
 
 void HobrevinLockWildView::OnEnable() {
@@ -56,7 +57,8 @@ SymbolView* HobrevinLockWildView::Cell(int32_t reel, int32_t row) const {
 void HobrevinLockWildView::InitWinSymbol(const std::vector<std::vector<SymbolViewInfo>>& positions) {
     if (!symbolViews.empty() || positions.empty() || !symbolPrefab) return;
     engine::Transform* parent = symbolRoot ? symbolRoot.Get() : transform();
-    const SymbolSetting* wild = runtimeSymbolSettingCollection ? runtimeSymbolSettingCollection->Find(FeatureProxy::WILD_ID) : nullptr;
+    const SymbolSetting* wild =
+        runtimeSymbolSettingCollection ? runtimeSymbolSettingCollection->Find(FeatureProxy::WILD_ID) : nullptr;
     symbolViews.resize(positions.size());
     for (size_t reel = 0; reel < positions.size(); ++reel)
         for (size_t row = 0; row < positions[reel].size(); ++row) {
@@ -64,7 +66,8 @@ void HobrevinLockWildView::InitWinSymbol(const std::vector<std::vector<SymbolVie
             engine::Ref<SymbolView> cell = engine::Object::Instantiate(*symbolPrefab.Get(), parent);
             symbolViews[reel].push_back(cell);
             if (!cell) continue;
-            cell->gameObject()->SetName(cell->gameObject()->name() + "_" + std::to_string(reel) + "_" + std::to_string(row));
+            cell->gameObject()->SetName(cell->gameObject()->name() + "_" + std::to_string(reel) + "_" +
+                                        std::to_string(row));
             cell->transform()->SetPosition(engine::Vector3(under.position.x, under.position.y, 0));
             cell->SetRuntimeAnimatorController(animatorController);
             if (wild) cell->SetForeground(wild->foreground);
@@ -153,10 +156,12 @@ engine::Coroutine HobrevinLockWildView::DoPlayFallingSymbol(Cells cells, int32_t
         const auto at = static_cast<size_t>(engine::Random::Global().Next(static_cast<int32_t>(cells.size())));
         const engine::Vector2 cell = cells[at];
         cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(at));
-        if (SymbolView* symbol = Cell(static_cast<int32_t>(cell.x), static_cast<int32_t>(cell.y))) DoFallingLockedSymbols(*symbol);
+        if (SymbolView* symbol = Cell(static_cast<int32_t>(cell.x), static_cast<int32_t>(cell.y)))
+            DoFallingLockedSymbols(*symbol);
         // A count that differs from the list, or a list longer than the table, keeps within it.
         const int32_t pause = count - static_cast<int32_t>(cells.size()) - 1;
-        co_yield engine::WaitForSeconds(fallingTimeArray[static_cast<size_t>(std::clamp(pause, 0, static_cast<int32_t>(fallingTimeArray.size()) - 1))]);
+        co_yield engine::WaitForSeconds(fallingTimeArray[static_cast<size_t>(
+            std::clamp(pause, 0, static_cast<int32_t>(fallingTimeArray.size()) - 1))]);
     }
     co_yield engine::WaitForSeconds(AFTER_FALLS);
     falls_ = {};
@@ -177,7 +182,8 @@ std::string HobrevinLockWildView::ConsoleLine() const {
     for (size_t reel = 0; reel < symbolViews.size(); ++reel)
         for (size_t row = 0; row < symbolViews[reel].size(); ++row)
             if (const auto& cell = symbolViews[reel][row]; cell && cell->gameObject()->activeInHierarchy())
-                cells += (cells.empty() ? "" : ", ") + std::string("reel ") + std::to_string(reel + 1) + " row " + std::to_string(row + 1);
+                cells += (cells.empty() ? "" : ", ") + std::string("reel ") + std::to_string(reel + 1) + " row " +
+                         std::to_string(row + 1);
     return cells.empty() ? std::string() : "locked wilds: " + cells;
 }
 
@@ -220,8 +226,10 @@ void LockWildViewMediator::OnSingleReelStop() {
 void LockWildViewMediator::CheckFallingLockedWildSymbol() {
     if (!featureProxy) return;
     const bool entry = featureProxy->isFirstTimeEnterFreeGame;
-    featureProxy->waitForLockPos = featureProxy->CellsHolding(entry ? FeatureProxy::ENTRY_LOCK : FeatureProxy::NEW_LOCK);
-    const int32_t count = entry ? featureProxy->numberOfFristEnterGameLockedSymbol : featureProxy->numberOfNewLockedSymbol;
+    featureProxy->waitForLockPos =
+        featureProxy->CellsHolding(entry ? FeatureProxy::ENTRY_LOCK : FeatureProxy::NEW_LOCK);
+    const int32_t count =
+        entry ? featureProxy->numberOfFristEnterGameLockedSymbol : featureProxy->numberOfNewLockedSymbol;
     // Without the overlay nothing falls, and the show still ends.
     if (!view) {
         FinishFallingSymbol();
@@ -295,7 +303,8 @@ ENGINE_TYPE(Korvane::Slot::Zellarine::LockWildViewMediator, "Korvane.Slot.Zellar
         .Method("SetLockWildLayer", &M::SetLockWildLayer, {L(ReelEvent::ON_REEL_START_ROLLING)})
         .Method("OnReelCanStop", &M::OnReelCanStop, {L(ReelEvent::ON_SINGLE_REEL_CAN_STOP)})
         .Method("OnSingleReelStop", &M::OnSingleReelStop, {L(ReelEvent::ON_SINGLE_REEL_STOP)})
-        .Method("CheckFallingLockedWildSymbol", &M::CheckFallingLockedWildSymbol, {L(FeatureEvent::ON_SHOW_FALLING_LOCKED_SYMBOL)})
+        .Method("CheckFallingLockedWildSymbol", &M::CheckFallingLockedWildSymbol,
+                {L(FeatureEvent::ON_SHOW_FALLING_LOCKED_SYMBOL)})
         .Method("OnWinSymbolShow", &M::OnWinSymbolShow, {L(WinEvent::ON_WIN_SYMBOL_SHOW)})
         .Method("OnClearWin", &M::OnClearWin, {L(WinEvent::ON_CLEAR_WIN)});
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/anim/Animator.h"
+#include "engine/loop/Coroutine.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
-#include "engine/loop/Coroutine.h"
 #include "engine/tween/Tweens.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"

@@ -86,7 +86,8 @@ void HeroAndBowView::PlayHeroHoldThenShot() {
 void HeroAndBowView::PlayZellarineShootArrow(int32_t count) {
     // No shooting state without a wild to drop; the list holds one, two, and three or more.
     if (count < 1 || zellarineShoot.empty()) return;
-    Play(zellarineShoot[static_cast<size_t>(std::min<int32_t>(count, static_cast<int32_t>(zellarineShoot.size())) - 1)]);
+    Play(
+        zellarineShoot[static_cast<size_t>(std::min<int32_t>(count, static_cast<int32_t>(zellarineShoot.size())) - 1)]);
 }
 
 void HeroAndBowView::PlayHeroShot() {
@@ -234,7 +235,8 @@ void HobrevinShowEffectView::PlayHeroAtFirstTimeEnterFreeGame() {
 
 void HobrevinShowEffectView::playHeroAndBow() {
     const bool many = featureProxy && featureProxy->numberOfNewLockedSymbol > 2;
-    if (soundService) soundService->PlayFX(many ? FeatureSound::Hobrevin_Start_SOUND02 : FeatureSound::Hobrevin_Start_SOUND01);
+    if (soundService)
+        soundService->PlayFX(many ? FeatureSound::Hobrevin_Start_SOUND02 : FeatureSound::Hobrevin_Start_SOUND01);
     StartArrow();
     if (heroAndBowView) heroAndBowView->PlayHeroStart(featureProxy ? featureProxy->c2Pos : -1);
 }
@@ -317,7 +319,9 @@ void HeroAndBowMediator::ShowOriginC2() {
     Broadcast(ReelEvent::SHOW_SYMBOL_POS);
 }
 
-int32_t HeroAndBowMediator::GetNewLockSymbolCount() const { return featureProxy ? featureProxy->GetNewLockSymbolCount() : 0; }
+int32_t HeroAndBowMediator::GetNewLockSymbolCount() const {
+    return featureProxy ? featureProxy->GetNewLockSymbolCount() : 0;
+}
 
 void HeroAndBowMediator::Show() {
     if (view) view->Show();
@@ -444,7 +448,8 @@ void Zellarine_FreeBoardView::Awake() {
     FreeBoardView::Awake();
     if (engine::GameObject* background = engine::GameObject::Find("FreeScene_Background"))
         _background = background->GetComponent<engine::SpriteRenderer>();
-    if (engine::GameObject* board = engine::GameObject::Find("Free_ReelBoard")) _reelBoard = board->GetComponent<engine::SpriteRenderer>();
+    if (engine::GameObject* board = engine::GameObject::Find("Free_ReelBoard"))
+        _reelBoard = board->GetComponent<engine::SpriteRenderer>();
 }
 
 void Zellarine_FreeBoardView::OnEnable() {
@@ -591,7 +596,8 @@ ENGINE_TYPE(Korvane::Slot::Zellarine::Zellarine_FreeBoardView, "Korvane.Slot.Zel
         .Field("reelBoardsp", &V::reelBoardsp);
 }
 
-ENGINE_TYPE(Korvane::Slot::Zellarine::Zellarine_FreeBoardViewMediator, "Korvane.Slot.Zellarine.Zellarine_FreeBoardViewMediator") {
+ENGINE_TYPE(Korvane::Slot::Zellarine::Zellarine_FreeBoardViewMediator,
+            "Korvane.Slot.Zellarine.Zellarine_FreeBoardViewMediator") {
     using M = Korvane::Slot::Zellarine::Zellarine_FreeBoardViewMediator;
     type.Base<Korvane::Slot::FreeBoardViewMediator>().Method("OnHideFreeSceneBackground", &M::OnHideFreeSceneBackground,
                                                              {L(Korvane::Slot::TransitionEvent::ON_HIDE_FREESCENEBG)});

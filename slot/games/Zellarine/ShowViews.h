@@ -61,7 +61,7 @@ public:
     std::string heroStartClip;
     std::string heroHoldClip;
     std::string heroShotClip;
-    std::vector<std::string> zellarineShoot;  // shooting one, two, or three or more arrows
+    std::vector<std::string> zellarineShoot;                  // shooting one, two, or three or more arrows
     engine::Ref<engine::SpriteRenderer> flameEffectRenderer;  // not used
     engine::Ref<engine::GameObject> extraSparkle;             // not used
     engine::Ref<engine::GameObject> ViewMask;                 // not used

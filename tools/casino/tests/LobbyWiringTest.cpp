@@ -1,6 +1,5 @@
 // The lobby as a new player meets it: the whole program in this process against the devserver on
 // a loop-back port, driven by the console's commands.
-#include "engine/runtime/BuildPaths.h"
 #include "app/CasinoApp.h"
 #include "app/bridge/GameLoadFailure.h"
 #include "app/lobby/LobbyPanelHooks.h"
@@ -10,6 +9,7 @@
 #include "data/LobbyShellHooks.h"
 #include "data/bundles/PathSetting.h"
 #include "engine/loop/Engine.h"
+#include "engine/runtime/BuildPaths.h"
 #include "engine/tests/TestFolders.h"
 #include "tools/ProgramParts.h"
 #include "tools/devserver/DevServer.h"
@@ -40,7 +40,8 @@ template <class Table>
 constexpr bool Lists(size_t listed) {
     return sizeof(Table) == listed * sizeof(std::function<void()>);
 }
-#define HOOK(table, member) Hook{#table "." #member, static_cast<bool>(table.member)}
+#define HOOK(table, member) \
+    Hook { #table "." #member, static_cast<bool>(table.member) }
 
 std::vector<Hook> EveryLobbyHook() {
     const LobbyStageHooks& stage = LobbyStageHooks::Instance();
@@ -54,35 +55,86 @@ std::vector<Hook> EveryLobbyHook() {
     const GameLoadFailure& failure = GameLoadFailure::Hooks();
     static_assert(Lists<GameLoadFailure>(2), "list every GameLoadFailure member below");
     return {
-        HOOK(stage, bingoServer), HOOK(stage, barsInit), HOOK(stage, barsOnEnterGame), HOOK(stage, barsOnBackToLobby),
-        HOOK(stage, barsSetBingoSN), HOOK(stage, analyticsInitial), HOOK(stage, analyticsOnBackToLobby),
-        HOOK(stage, sendGameEvent), HOOK(stage, updateBingoBetAmount), HOOK(stage, getAccountInfo),
-        HOOK(stage, getGameRewardData), HOOK(stage, checkLvUpRewardsStatus), HOOK(stage, checkUnfinishedPurchases),
-        HOOK(stage, uploadInstallInfo), HOOK(stage, sendAttributionEvent), HOOK(stage, deepLinkTrigger),
-        HOOK(stage, setSlotGameLastGameId), HOOK(stage, bingoGameName), HOOK(stage, loadAdvIconResource),
-        HOOK(stage, deepLinkOpened), HOOK(stage, attachBarWidgets),
+        HOOK(stage, bingoServer),
+        HOOK(stage, barsInit),
+        HOOK(stage, barsOnEnterGame),
+        HOOK(stage, barsOnBackToLobby),
+        HOOK(stage, barsSetBingoSN),
+        HOOK(stage, analyticsInitial),
+        HOOK(stage, analyticsOnBackToLobby),
+        HOOK(stage, sendGameEvent),
+        HOOK(stage, updateBingoBetAmount),
+        HOOK(stage, getAccountInfo),
+        HOOK(stage, getGameRewardData),
+        HOOK(stage, checkLvUpRewardsStatus),
+        HOOK(stage, checkUnfinishedPurchases),
+        HOOK(stage, uploadInstallInfo),
+        HOOK(stage, sendAttributionEvent),
+        HOOK(stage, deepLinkTrigger),
+        HOOK(stage, setSlotGameLastGameId),
+        HOOK(stage, bingoGameName),
+        HOOK(stage, loadAdvIconResource),
+        HOOK(stage, deepLinkOpened),
+        HOOK(stage, attachBarWidgets),
 
-        HOOK(panels, initPopPanel), HOOK(panels, popFlowIsProcess), HOOK(panels, popHideFlag), HOOK(panels, setPopHideFlag),
-        HOOK(panels, newMailFlag), HOOK(panels, updateMailNewFlag), HOOK(panels, notifyLevelUpComplete),
-        HOOK(panels, playerProfile), HOOK(panels, friendProfile), HOOK(panels, openSingleStore), HOOK(panels, sendOpenAdv),
-        HOOK(panels, sendStoreInfo), HOOK(panels, sendAttribution), HOOK(panels, openQuests), HOOK(panels, openRanking),
+        HOOK(panels, initPopPanel),
+        HOOK(panels, popFlowIsProcess),
+        HOOK(panels, popHideFlag),
+        HOOK(panels, setPopHideFlag),
+        HOOK(panels, newMailFlag),
+        HOOK(panels, updateMailNewFlag),
+        HOOK(panels, notifyLevelUpComplete),
+        HOOK(panels, playerProfile),
+        HOOK(panels, friendProfile),
+        HOOK(panels, openSingleStore),
+        HOOK(panels, sendOpenAdv),
+        HOOK(panels, sendStoreInfo),
+        HOOK(panels, sendAttribution),
+        HOOK(panels, openQuests),
+        HOOK(panels, openRanking),
         HOOK(panels, initQuestsButton),
 
-        HOOK(manager, isDoForceLogout), HOOK(manager, setResourceLoadingMask), HOOK(manager, setMaskProgress),
-        HOOK(manager, nextPopPanelStart), HOOK(manager, makeGate), HOOK(manager, loadAssetBundle),
-        HOOK(manager, unloadAssetBundle), HOOK(manager, stringMsg), HOOK(manager, okDialog), HOOK(manager, yesNoDialog),
-        HOOK(manager, hasAdvRow), HOOK(manager, advSystemRow), HOOK(manager, advUrl), HOOK(manager, packageCount),
-        HOOK(manager, isAlreadyBuyPackage), HOOK(manager, buyPackage), HOOK(manager, checkGameOpen),
-        HOOK(manager, checkUnLockLevel), HOOK(manager, checkIsCache), HOOK(manager, startPreloadGame),
-        HOOK(manager, isGameShowing), HOOK(manager, nowGameType), HOOK(manager, onLobbySuspend),
+        HOOK(manager, isDoForceLogout),
+        HOOK(manager, setResourceLoadingMask),
+        HOOK(manager, setMaskProgress),
+        HOOK(manager, nextPopPanelStart),
+        HOOK(manager, makeGate),
+        HOOK(manager, loadAssetBundle),
+        HOOK(manager, unloadAssetBundle),
+        HOOK(manager, stringMsg),
+        HOOK(manager, okDialog),
+        HOOK(manager, yesNoDialog),
+        HOOK(manager, hasAdvRow),
+        HOOK(manager, advSystemRow),
+        HOOK(manager, advUrl),
+        HOOK(manager, packageCount),
+        HOOK(manager, isAlreadyBuyPackage),
+        HOOK(manager, buyPackage),
+        HOOK(manager, checkGameOpen),
+        HOOK(manager, checkUnLockLevel),
+        HOOK(manager, checkIsCache),
+        HOOK(manager, startPreloadGame),
+        HOOK(manager, isGameShowing),
+        HOOK(manager, nowGameType),
+        HOOK(manager, onLobbySuspend),
         HOOK(manager, onLobbyUnSuspend),
 
-        HOOK(shell, storagePath), HOOK(shell, setMask), HOOK(shell, onLobbySuspend), HOOK(shell, onLobbyUnSuspend),
-        HOOK(shell, lobbyGameType), HOOK(shell, setBetList), HOOK(shell, setNowMaxBetIndex), HOOK(shell, setTempBetIndex),
-        HOOK(shell, setLanguageControllerType), HOOK(shell, languageControllerOnChange), HOOK(shell, setGetStringDelegate),
-        HOOK(shell, bridgeOnLanguageChange), HOOK(shell, makeSingleLoader),
+        HOOK(shell, storagePath),
+        HOOK(shell, setMask),
+        HOOK(shell, onLobbySuspend),
+        HOOK(shell, onLobbyUnSuspend),
+        HOOK(shell, lobbyGameType),
+        HOOK(shell, setBetList),
+        HOOK(shell, setNowMaxBetIndex),
+        HOOK(shell, setTempBetIndex),
+        HOOK(shell, setLanguageControllerType),
+        HOOK(shell, languageControllerOnChange),
+        HOOK(shell, setGetStringDelegate),
+        HOOK(shell, bridgeOnLanguageChange),
+        HOOK(shell, makeSingleLoader),
 
-        HOOK(failure, barsBackToLobby), HOOK(failure, closeGameAnalytics),
+        HOOK(failure, barsBackToLobby),
+        HOOK(failure, closeGameAnalytics),
     };
 }
 #undef HOOK
@@ -102,8 +154,8 @@ class LobbyWiringTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         const std::filesystem::path work = engine::testing::FreshFolder("casino-lobby");
-        devserver::DevServer::Options serverOptions{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
-                                                    work / "players.sqlite", {}};
+        devserver::DevServer::Options serverOptions{
+            engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, work / "players.sqlite", {}};
         serverOptions.keptRequests = 4096;
         server_ = new devserver::DevServer(serverOptions);
         ASSERT_GT(server_->Start(), 0);
@@ -113,7 +165,8 @@ protected:
                               std::filesystem::copy_options::recursive);
         std::stringstream bingo;
         bingo << std::ifstream(settings / "bingo.json").rdbuf();
-        std::ofstream(settings / "bingo.json") << std::regex_replace(bingo.str(), std::regex(R"("port": *[0-9]+)"), R"("port": 0)");
+        std::ofstream(settings / "bingo.json")
+            << std::regex_replace(bingo.str(), std::regex(R"("port": *[0-9]+)"), R"("port": 0)");
 
         PathSetting::streamingAssetsPath = "file://" + (engine::BuildPaths::Bundles() / "StreamingAssets").string();
         JoinProgramParts();
@@ -134,17 +187,19 @@ protected:
                 if (app.exitStatus() != 0) ADD_FAILURE() << line << " failed";
                 return goesOn && app.exitStatus() == 0;
             };
-            for (const char* line : {"expect button shown: Create account", "tap Canvas/LoginController/CreateBtn_Android",
-                                     "expect panel shown: Choose a login",
-                                     "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
-                                     "expect dialog shown: Rules", "tap Canvas/LoginController/ObjRule/Confirm",
-                                     "expect stage shown: Lobby", "expect dialog shown: MessageNormal"})
+            for (const char* line :
+                 {"expect button shown: Create account", "tap Canvas/LoginController/CreateBtn_Android",
+                  "expect panel shown: Choose a login",
+                  "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest", "expect dialog shown: Rules",
+                  "tap Canvas/LoginController/ObjRule/Confirm", "expect stage shown: Lobby",
+                  "expect dialog shown: MessageNormal"})
                 if (!run(line)) break;
             // The lobby is up and its start-up series runs.
             for (const Hook& hook : EveryLobbyHook())
                 if (!hook.set) unsetAtLobby_.push_back(hook.name);
             requestsBeforeHome_ = server_->Requests().size();
-            for (const char* line : {"open 5", "expect game: Quenmoor, state: Idle", "home", "expect lobby: home", "wait 1"})
+            for (const char* line :
+                 {"open 5", "expect game: Quenmoor, state: Idle", "home", "expect lobby: home", "wait 1"})
                 if (!run(line)) break;
         }
         printed_ = out.str() + err.str();
@@ -163,8 +218,9 @@ protected:
 };
 
 TEST_F(LobbyWiringTest, TheGameServerOfEveryLinkedTitleIsRegisteredAtStartUp) {
-    EXPECT_EQ(BingoGameServers::Registered(),
-              (std::vector<BingoProtocol::GameType>{BingoProtocol::GameType::Quenmoor, BingoProtocol::GameType::Birrolet}));
+    EXPECT_EQ(
+        BingoGameServers::Registered(),
+        (std::vector<BingoProtocol::GameType>{BingoProtocol::GameType::Quenmoor, BingoProtocol::GameType::Birrolet}));
 }
 
 TEST_F(LobbyWiringTest, EveryLobbyHookIsInstalledOnceTheLobbyIsUp) {

@@ -25,8 +25,10 @@ public:
         wheelScore_ = row.at("wheelScore").get<std::vector<int64_t>>();
         wheelMultiple_ = row.at("wheelMultiple").get<std::vector<int32_t>>();
         targetBetAmount_ = row.at("targetBetAmount").get<std::vector<int64_t>>();
-        if (wheelScore_.empty() || wheelMultiple_.size() != kTopMultiple + 1 || targetBetAmount_.size() != kTopMultiple + 1)
-            throw std::runtime_error("rewards.json: the big wheel needs segments and five multipliers with their bet steps");
+        if (wheelScore_.empty() || wheelMultiple_.size() != kTopMultiple + 1 ||
+            targetBetAmount_.size() != kTopMultiple + 1)
+            throw std::runtime_error(
+                "rewards.json: the big wheel needs segments and five multipliers with their bet steps");
         uint64_t start = 0;
         if (seed) {
             start = *seed;
@@ -56,13 +58,15 @@ public:
     LobbyReply Command(const LobbyService::PlayerCall& call) {
         const auto request = call.body.get<DS::RewardService_UpdateBigWheelState_Request>();
         const int32_t command = request.bigWheelState ? request.bigWheelState->state : -1;
-        if (call.account.lv < unlockGrade_) return Refuse(LobbyStatus::RequestRefused, "the big wheel is locked below its level");
+        if (call.account.lv < unlockGrade_)
+            return Refuse(LobbyStatus::RequestRefused, "the big wheel is locked below its level");
         Json state = StateOf(call.store, call.account.ssid, kFeature);
         const int32_t current = StateNow(state);
         if (command == kSpin) {
             if (current != kCanSpin) return Refuse(LobbyStatus::RequestRefused, "the wheel cannot be spun now");
             const int32_t multipleIndex = MultipleIndex(state.value("betAmount", int64_t{0}));
-            const auto scoreIndex = static_cast<int32_t>(std::uniform_int_distribution<size_t>(0, wheelScore_.size() - 1)(random_));
+            const auto scoreIndex =
+                static_cast<int32_t>(std::uniform_int_distribution<size_t>(0, wheelScore_.size() - 1)(random_));
             state["state"] = kSpun;
             state["scoreIndex"] = scoreIndex;
             state["multipleIndex"] = multipleIndex;
@@ -78,9 +82,11 @@ public:
             // The next cycle starts from nothing.
             const Json next{{"cycle", cycle + 1}, {"betAmount", 0}};
             const ClaimOutcome outcome = call.store.Claim(
-                call.account.ssid, FeatureClaim{kFeature, std::string(kFeature) + ":" + std::to_string(cycle), next.dump(), prize});
+                call.account.ssid,
+                FeatureClaim{kFeature, std::string(kFeature) + ":" + std::to_string(cycle), next.dump(), prize});
             if (outcome != ClaimOutcome::Applied) return RefuseClaim(outcome);
-            DS::RewardService_UpdateBigWheelState_Response reply = Response(call, collected, call.account.credit + prize);
+            DS::RewardService_UpdateBigWheelState_Response reply =
+                Response(call, collected, call.account.credit + prize);
             reply.bigWheelState->rewards = Credit(prize);
             return Reply(std::move(reply));
         }
@@ -102,20 +108,24 @@ private:
         return MultipleIndex(state.value("betAmount", int64_t{0})) >= 0 ? kCanSpin : kFilling;
     }
     int64_t Prize(const Json& state) const {
-        return wheelScore_.at(state.at("scoreIndex").get<size_t>()) * wheelMultiple_.at(state.at("multipleIndex").get<size_t>());
+        return wheelScore_.at(state.at("scoreIndex").get<size_t>()) *
+               wheelMultiple_.at(state.at("multipleIndex").get<size_t>());
     }
 
     DS::RewardService_UpdateBigWheelState_Response Response(const LobbyService::PlayerCall& call, const Json& state,
-                                                           int64_t afterCredit) const {
+                                                            int64_t afterCredit) const {
         DS::BigWheelState wheel;
         const int64_t betAmount = state.value("betAmount", int64_t{0});
         const int32_t stored = state.value("state", kFilling);
-        wheel.state = call.account.lv < unlockGrade_ ? kUnderLevel : stored == kCollected ? kCollected : StateNow(state);
+        wheel.state = call.account.lv < unlockGrade_ ? kUnderLevel
+                      : stored == kCollected         ? kCollected
+                                                     : StateNow(state);
         wheel.wheelScore = wheelScore_;
         wheel.wheelMultiple = wheelMultiple_;
         wheel.targetBetAmount = targetBetAmount_;
         wheel.betAmount = betAmount;
-        wheel.multipleIndex = state.contains("multipleIndex") ? state["multipleIndex"].get<int32_t>() : MultipleIndex(betAmount);
+        wheel.multipleIndex =
+            state.contains("multipleIndex") ? state["multipleIndex"].get<int32_t>() : MultipleIndex(betAmount);
         wheel.scoreIndex = state.value("scoreIndex", 0);
         wheel.rewards = wheel.state == kSpun || wheel.state == kCollected ? Credit(Prize(state)) : Rows{};
         DS::RewardService_UpdateBigWheelState_Response reply;
@@ -136,9 +146,12 @@ private:
 
 void AddBigWheelMethods(LobbyService& lobby, const Settings& settings, std::optional<uint64_t> seed) {
     auto service = std::make_shared<BigWheelService>(settings, seed);
-    lobby.AddMethod("Bigwheel/GetStatus", [service](const LobbyService::PlayerCall& call) { return service->GetStatus(call); });
-    lobby.AddMethod("Bigwheel/Command", [service](const LobbyService::PlayerCall& call) { return service->Command(call); });
-    lobby.AddPlayObserver([service](PlayerStore& store, const LobbyService::Play& play) { service->OnPlay(store, play); });
+    lobby.AddMethod("Bigwheel/GetStatus",
+                    [service](const LobbyService::PlayerCall& call) { return service->GetStatus(call); });
+    lobby.AddMethod("Bigwheel/Command",
+                    [service](const LobbyService::PlayerCall& call) { return service->Command(call); });
+    lobby.AddPlayObserver(
+        [service](PlayerStore& store, const LobbyService::Play& play) { service->OnPlay(store, play); });
 }
 
 }  // namespace devserver::rewards

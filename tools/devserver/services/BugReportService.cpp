@@ -20,7 +20,8 @@ std::string Error(const std::string& why) { return nlohmann::json{{"error", why}
 
 std::pair<int, std::string> BugReportService::Store(const std::multimap<std::string, std::string>& fields) {
     if (folder_.empty()) return {503, Error("this server keeps no data folder for reports")};
-    if (!fields.count("ga") || !fields.count("ms")) return {400, Error("a report names its project (ga) and message (ms)")};
+    if (!fields.count("ga") || !fields.count("ms"))
+        return {400, Error("a report names its project (ga) and message (ms)")};
     nlohmann::ordered_json report = nlohmann::ordered_json::object();
     for (const char* name : kFields) {
         const auto found = fields.find(name);

@@ -75,7 +75,8 @@ LobbyReply NotNow(const std::string& what) { return Refuse(LobbyStatus::RequestR
 // A store receipt as the shop's purchase check reads it, as the order `feature` delivers: none
 // unless the signature is the receipt's own digest.
 std::optional<PaidOrder> OrderOf(const std::string& receipt, const std::string& signature, const char* feature) {
-    if (receipt.empty() || signature != engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt))))
+    if (receipt.empty() ||
+        signature != engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt))))
         return std::nullopt;
     const Json data = Json::parse(receipt, nullptr, false);
     if (!data.is_object() || !data.contains("orderId") || !data["orderId"].is_string()) return std::nullopt;
@@ -143,10 +144,11 @@ private:
         const DailyDay day = DailyBonusDay(StateOf(call, "dailybonus"), today);
         if (day.collected) return NotNow("today's daily bonus is collected already");
         const bool advert = call.body.value("watchADS", false);
-        Rows rewards = Multiplied(BookRewards(loginBook_, day.day, "Rewards"), advert ? Rule("dailyBonus", "advertMultiple") : 1);
+        Rows rewards =
+            Multiplied(BookRewards(loginBook_, day.day, "Rewards"), advert ? Rule("dailyBonus", "advertMultiple") : 1);
         const Json state = {{"day", day.day}, {"claimedOn", today}};
-        if (call.store.Claim(call.account.ssid, {"dailybonus", "dailybonus:" + std::to_string(today), state.dump(), MoneyOf(rewards)}) !=
-            ClaimOutcome::Applied)
+        if (call.store.Claim(call.account.ssid, {"dailybonus", "dailybonus:" + std::to_string(today), state.dump(),
+                                                 MoneyOf(rewards)}) != ClaimOutcome::Applied)
             return NotNow("today's daily bonus is collected already");
         DS::RewardService_GetDailyReward_Response reply;
         reply.rewards = std::move(rewards);
@@ -166,10 +168,11 @@ private:
         const int32_t level = call.account.lv;
         if (level <= StateOf(call, "levelup").value("rewarded", 1)) return NotNow("no level-up reward is waiting");
         const bool advert = call.body.value("watchADS", false);
-        Rows rewards = Multiplied(BookRewards(levelBook_, level, "Rewards"), advert ? Rule("levelUp", "advertMultiple") : 1);
+        Rows rewards =
+            Multiplied(BookRewards(levelBook_, level, "Rewards"), advert ? Rule("levelUp", "advertMultiple") : 1);
         const Json state = {{"rewarded", level}};
-        if (call.store.Claim(call.account.ssid, {"levelup", "levelup:" + std::to_string(level), state.dump(), MoneyOf(rewards)}) !=
-            ClaimOutcome::Applied)
+        if (call.store.Claim(call.account.ssid, {"levelup", "levelup:" + std::to_string(level), state.dump(),
+                                                 MoneyOf(rewards)}) != ClaimOutcome::Applied)
             return NotNow("the level-up reward is collected already");
         DS::RewardService_GetLvUpReward_Response reply;
         reply.account = call.account.account;
@@ -183,7 +186,9 @@ private:
 
     enum BingoState { Over = 0, Free = 1, Draw = 2, Drawn = 3, Collect = 4, Offer = 5, Bought = 6, PaidDrawn = 7 };
 
-    std::vector<int32_t> BallValues() const { return rules_.at("dailyBingo").at("weightPara").get<std::vector<int32_t>>(); }
+    std::vector<int32_t> BallValues() const {
+        return rules_.at("dailyBingo").at("weightPara").get<std::vector<int32_t>>();
+    }
 
     Json BingoStateOf(const Call& call) const {
         Json state = StateOf(call, "dailybingo");
@@ -207,16 +212,17 @@ private:
     }
 
     Rows BallRewards(int32_t ball, bool paid) const {
-        return MoneyRows(Rule("dailyBingo", paid ? "paidBaseReward" : "baseReward") * BallValues().at(static_cast<size_t>(ball)));
+        return MoneyRows(Rule("dailyBingo", paid ? "paidBaseReward" : "baseReward") *
+                         BallValues().at(static_cast<size_t>(ball)));
     }
 
     LobbyReply BingoStateReply(const Call& call, const Json& state) const {
         const int32_t step = state.value("state", int32_t{Free});
         const int32_t ball = state.value("ball", 0);
         switch (step) {
-        case Drawn: return BingoReply(call, Drawn, ball, BallRewards(ball, false), false);
-        case Offer: return BingoReply(call, Offer, ball, BallRewards(ball, false), false);
-        default: return BingoReply(call, step, ball, {}, false);
+            case Drawn: return BingoReply(call, Drawn, ball, BallRewards(ball, false), false);
+            case Offer: return BingoReply(call, Offer, ball, BallRewards(ball, false), false);
+            default: return BingoReply(call, step, ball, {}, false);
         }
     }
 
@@ -231,47 +237,50 @@ private:
         const int32_t asked = move.is_object() ? move.value("state", -1) : -1;
         const std::string claimDay = "dailybingo:" + std::to_string(state.value("day", int64_t{0}));
         switch (asked) {
-        case Draw: {
-            if (current != Free) return NotNow("the free ball is drawn already");
-            state["state"] = Drawn;
-            state["ball"] = DrawBall();
-            SaveState(call, "dailybingo", state);
-            return BingoStateReply(call, state);
-        }
-        case Collect: {
-            if (current != Drawn) return NotNow("no drawn ball waits to be collected");
-            const bool advert = call.body.value("watchAds", false);
-            Rows rewards = Multiplied(BallRewards(state.value("ball", 0), false), advert ? Rule("dailyBingo", "advertMultiple") : 1);
-            state["state"] = Offer;
-            if (call.store.Claim(call.account.ssid, {"dailybingo", claimDay + ":free", state.dump(), MoneyOf(rewards)}) !=
-                ClaimOutcome::Applied)
-                return NotNow("today's ball is collected already");
-            return BingoReply(call, Offer, state.value("ball", 0), std::move(rewards), false);
-        }
-        case Free: {
-            if (current != Offer) return NotNow("no red ball is on offer");
-            state["state"] = Over;
-            SaveState(call, "dailybingo", state);
-            return BingoStateReply(call, state);
-        }
-        case Bought: {
-            const std::optional<PaidOrder> order =
-                OrderOf(call.body.value("receipt", std::string()), call.body.value("signature", std::string()), "dailybingo");
-            if (!order) return Refuse(LobbyStatus::RequestRefused, "the receipt does not check");
-            const std::string claimId = "dailybingo:order:" + order->orderId;
-            // A receipt settled before (its reply was lost) is answered as settled, so the client
-            // drops its record instead of sending it for ever.
-            if (call.store.HasClaim(call.account.ssid, claimId)) return BingoReply(call, Bought, 0, {}, true);
-            if (current != Offer) return NotNow("no red ball is on offer");
-            const int32_t ball = DrawBall();
-            Rows rewards = BallRewards(ball, true);
-            state["state"] = Over;
-            const ClaimOutcome outcome = call.store.Claim(call.account.ssid, {"dailybingo", claimId, state.dump(), MoneyOf(rewards)}, order);
-            if (outcome == ClaimOutcome::OrderUsed) return RefuseUsedOrder();
-            if (outcome != ClaimOutcome::Applied) return BingoReply(call, Bought, 0, {}, true);
-            return BingoReply(call, PaidDrawn, ball, std::move(rewards), true);
-        }
-        default: return Refuse(LobbyStatus::BadRequest, "UpdateDailyBingoState: no such move", 400);
+            case Draw: {
+                if (current != Free) return NotNow("the free ball is drawn already");
+                state["state"] = Drawn;
+                state["ball"] = DrawBall();
+                SaveState(call, "dailybingo", state);
+                return BingoStateReply(call, state);
+            }
+            case Collect: {
+                if (current != Drawn) return NotNow("no drawn ball waits to be collected");
+                const bool advert = call.body.value("watchAds", false);
+                Rows rewards = Multiplied(BallRewards(state.value("ball", 0), false),
+                                          advert ? Rule("dailyBingo", "advertMultiple") : 1);
+                state["state"] = Offer;
+                if (call.store.Claim(call.account.ssid, {"dailybingo", claimDay + ":free", state.dump(),
+                                                         MoneyOf(rewards)}) != ClaimOutcome::Applied)
+                    return NotNow("today's ball is collected already");
+                return BingoReply(call, Offer, state.value("ball", 0), std::move(rewards), false);
+            }
+            case Free: {
+                if (current != Offer) return NotNow("no red ball is on offer");
+                state["state"] = Over;
+                SaveState(call, "dailybingo", state);
+                return BingoStateReply(call, state);
+            }
+            case Bought: {
+                const std::optional<PaidOrder> order =
+                    OrderOf(call.body.value("receipt", std::string()), call.body.value("signature", std::string()),
+                            "dailybingo");
+                if (!order) return Refuse(LobbyStatus::RequestRefused, "the receipt does not check");
+                const std::string claimId = "dailybingo:order:" + order->orderId;
+                // A receipt settled before (its reply was lost) is answered as settled, so the client
+                // drops its record instead of sending it for ever.
+                if (call.store.HasClaim(call.account.ssid, claimId)) return BingoReply(call, Bought, 0, {}, true);
+                if (current != Offer) return NotNow("no red ball is on offer");
+                const int32_t ball = DrawBall();
+                Rows rewards = BallRewards(ball, true);
+                state["state"] = Over;
+                const ClaimOutcome outcome =
+                    call.store.Claim(call.account.ssid, {"dailybingo", claimId, state.dump(), MoneyOf(rewards)}, order);
+                if (outcome == ClaimOutcome::OrderUsed) return RefuseUsedOrder();
+                if (outcome != ClaimOutcome::Applied) return BingoReply(call, Bought, 0, {}, true);
+                return BingoReply(call, PaidDrawn, ball, std::move(rewards), true);
+            }
+            default: return Refuse(LobbyStatus::BadRequest, "UpdateDailyBingoState: no such move", 400);
         }
     }
 
@@ -280,7 +289,9 @@ private:
 
     enum TimelyStatus { Idle = 0, CanPlay = 1, Playing = 2, FreeClaimed = 3, PaidPlaying = 4, PaidClaimed = 5 };
 
-    int64_t LevelBonus(const Call& call, const char* column) const { return MoneyOf(BookRewards(levelBook_, call.account.lv, column)); }
+    int64_t LevelBonus(const Call& call, const char* column) const {
+        return MoneyOf(BookRewards(levelBook_, call.account.lv, column));
+    }
 
     Json TimelyStateOf(const Call& call) const {
         Json state = StateOf(call, "timerewards");
@@ -301,7 +312,8 @@ private:
         const int64_t size = std::max<int64_t>(Rule("timeRewards", "boardSize"), 9);
         std::vector<int32_t> pattern;
         for (int64_t i = 0; i < size; ++i) pattern.push_back(static_cast<int32_t>(i % 3));
-        for (size_t i = pattern.size(); i > 1; --i) std::swap(pattern[i - 1], pattern[random_.Below(static_cast<uint32_t>(i))]);
+        for (size_t i = pattern.size(); i > 1; --i)
+            std::swap(pattern[i - 1], pattern[random_.Below(static_cast<uint32_t>(i))]);
         return pattern;
     }
 
@@ -340,8 +352,10 @@ private:
         timely.status = state.value("status", 0);
         const Json& treasuryPaid = state.contains("treasuryPaid") ? state["treasuryPaid"] : Json();
         const Json& vaultPaid = state.contains("vaultPaid") ? state["vaultPaid"] : Json();
-        timely.treasureBonus = BonusOf<DS::TreasureBonus>(call, state.value("treasuryAt", call.now), LevelBonus(call, "TreasureBonus"), treasuryPaid);
-        timely.vaultBonus = BonusOf<DS::VaultBonus>(call, state.value("vaultAt", call.now), LevelBonus(call, "VaultBonus"), vaultPaid);
+        timely.treasureBonus = BonusOf<DS::TreasureBonus>(call, state.value("treasuryAt", call.now),
+                                                          LevelBonus(call, "TreasureBonus"), treasuryPaid);
+        timely.vaultBonus =
+            BonusOf<DS::VaultBonus>(call, state.value("vaultAt", call.now), LevelBonus(call, "VaultBonus"), vaultPaid);
         DS::LuckyBonus free = LuckyRound<DS::LuckyBonus>(state, "lucky", "pattern");
         free.tootalTreasures = static_cast<int32_t>(Rule("timeRewards", "totalTreasures"));
         free.currentTreasures = state.value("treasures", 0);
@@ -365,9 +379,11 @@ private:
         const char* at = treasury ? "treasuryAt" : "vaultAt";
         const int64_t readyAt = state.value(at, call.now);
         if (!treasury && state.value("status", 0) != Idle) return NotNow("the vault waits for the lucky bonus to end");
-        if (call.now < readyAt) return NotNow(std::string(treasury ? "the treasury" : "the vault") + " is not ready yet");
+        if (call.now < readyAt)
+            return NotNow(std::string(treasury ? "the treasury" : "the vault") + " is not ready yet");
         const bool advert = call.body.value("watchAds", false);
-        const int64_t amount = LevelBonus(call, treasury ? "TreasureBonus" : "VaultBonus") * (advert ? Rule("timeRewards", "advertMultiple") : 1);
+        const int64_t amount = LevelBonus(call, treasury ? "TreasureBonus" : "VaultBonus") *
+                               (advert ? Rule("timeRewards", "advertMultiple") : 1);
         state[at] = call.now + Rule("timeRewards", treasury ? "treasuryInterval" : "vaultInterval");
         if (treasury) {
             const int64_t total = Rule("timeRewards", "totalTreasures");
@@ -378,7 +394,8 @@ private:
             }
         }
         const std::string claimId = std::string(treasury ? "treasury:" : "vault:") + std::to_string(readyAt);
-        if (call.store.Claim(call.account.ssid, {"timerewards", claimId, state.dump(), amount}) != ClaimOutcome::Applied)
+        if (call.store.Claim(call.account.ssid, {"timerewards", claimId, state.dump(), amount}) !=
+            ClaimOutcome::Applied)
             return NotNow("collected already");
         state[treasury ? "treasuryPaid" : "vaultPaid"] = MoneyRows(amount);
         return TimelyReply(call, state);
@@ -393,34 +410,41 @@ private:
         if (state.value("status", 0) != from) return NotNow("the lucky bonus is not at that step");
         state["status"] = to;
         int64_t credit = 0;
-        if (prize) credit = Prize(prize, state.value(std::string(prize) == "lucky" ? "pattern" : "paidPattern", std::vector<int32_t>{}));
+        if (prize)
+            credit = Prize(
+                prize, state.value(std::string(prize) == "lucky" ? "pattern" : "paidPattern", std::vector<int32_t>{}));
         if (to == FreeClaimed) state["paidPattern"] = DrawPattern();
         if (!claim) {
             SaveState(call, "timerewards", state);
-        } else if (call.store.Claim(call.account.ssid, {"timerewards", "lucky:" + std::to_string(state.value("round", 0)) + claim,
-                                                        state.dump(), credit}) != ClaimOutcome::Applied) {
+        } else if (call.store.Claim(call.account.ssid,
+                                    {"timerewards", "lucky:" + std::to_string(state.value("round", 0)) + claim,
+                                     state.dump(), credit}) != ClaimOutcome::Applied) {
             return NotNow("the lucky bonus prize is collected already");
         }
         return TimelyReply(call, state);
     }
 
     LobbyReply LuckyBonusPlayRequest(const Call& call) { return LuckyStep(call, CanPlay, Playing, nullptr, nullptr); }
-    LobbyReply GetLuckyBonusRewards(const Call& call) { return LuckyStep(call, Playing, FreeClaimed, "lucky", ":free"); }
+    LobbyReply GetLuckyBonusRewards(const Call& call) {
+        return LuckyStep(call, Playing, FreeClaimed, "lucky", ":free");
+    }
     LobbyReply GetLuckyBonusWithAddValueRewards(const Call& call) {
         return LuckyStep(call, PaidPlaying, PaidClaimed, "paidLucky", ":paid");
     }
 
     LobbyReply LuckyBonusPlayWithAddValue(const Call& call) {
-        const std::optional<PaidOrder> order =
-            OrderOf(call.body.value("receipt", std::string()), call.body.value("signature", std::string()), "timerewards");
+        const std::optional<PaidOrder> order = OrderOf(call.body.value("receipt", std::string()),
+                                                       call.body.value("signature", std::string()), "timerewards");
         if (!order) return Refuse(LobbyStatus::RequestRefused, "the receipt does not check");
         Json state = TimelyStateOf(call);
         const std::string claimId = "lucky:order:" + order->orderId;
         // A resend of the receipt that started this round (its reply was lost) gets the state again.
-        if (call.store.HasClaim(call.account.ssid, claimId) && state.value("status", 0) == PaidPlaying) return TimelyReply(call, state);
+        if (call.store.HasClaim(call.account.ssid, claimId) && state.value("status", 0) == PaidPlaying)
+            return TimelyReply(call, state);
         if (state.value("status", 0) != FreeClaimed) return NotNow("no paid round is on offer");
         state["status"] = PaidPlaying;
-        if (call.store.Claim(call.account.ssid, {"timerewards", claimId, state.dump(), 0}, order) != ClaimOutcome::Applied)
+        if (call.store.Claim(call.account.ssid, {"timerewards", claimId, state.dump(), 0}, order) !=
+            ClaimOutcome::Applied)
             return RefuseUsedOrder();
         return TimelyReply(call, state);
     }
@@ -447,7 +471,8 @@ private:
 
 }  // namespace
 
-void AddDailyTimeRewardMethods(LobbyService& lobby, const std::filesystem::path& contentDir, std::optional<uint64_t> seed) {
+void AddDailyTimeRewardMethods(LobbyService& lobby, const std::filesystem::path& contentDir,
+                               std::optional<uint64_t> seed) {
     auto rewards = std::make_shared<Rewards>(contentDir, seed);
     rewards->AddTo(lobby, rewards);
 }

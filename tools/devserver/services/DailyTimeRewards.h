@@ -15,6 +15,7 @@ namespace devserver {
 // goes through PlayerStore::Claim with an id that makes a second claim of one reward refused.
 // Amounts come from content/devserver/rewards.json and the level and login-reward books; draws
 // come from a source seeded with `seed` (the secure source without one).
-void AddDailyTimeRewardMethods(LobbyService& lobby, const std::filesystem::path& contentDir, std::optional<uint64_t> seed);
+void AddDailyTimeRewardMethods(LobbyService& lobby, const std::filesystem::path& contentDir,
+                               std::optional<uint64_t> seed);
 
 }  // namespace devserver

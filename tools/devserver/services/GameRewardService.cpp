@@ -34,7 +34,8 @@ public:
 
     LobbyReply GetTotalBetAmout(const LobbyService::PlayerCall& call) const {
         DS::AchievementService_GetTotalBetAmout_Response reply;
-        reply.totalBetAmount = static_cast<int32_t>(StateOf(call.store, call.account.ssid, kFeature).value("totalBet", int64_t{0}));
+        reply.totalBetAmount =
+            static_cast<int32_t>(StateOf(call.store, call.account.ssid, kFeature).value("totalBet", int64_t{0}));
         return Reply(std::move(reply));
     }
 
@@ -44,12 +45,14 @@ public:
         const int64_t filled = state.value("totalBet", int64_t{0});
         const bool full = filled >= totalBetMax_;
         if (!full && !(request.watchADS && filled > 0))
-            return Refuse(LobbyStatus::RequestRefused, "the bar is not full, and a part of it is paid only after a video");
+            return Refuse(LobbyStatus::RequestRefused,
+                          "the bar is not full, and a part of it is paid only after a video");
         const int64_t prize = full ? money_ : money_ * filled / totalBetMax_;
         const int64_t collected = state.value("collected", int64_t{0});
         const Json next{{"totalBet", 0}, {"collected", collected + 1}};
         const ClaimOutcome outcome = call.store.Claim(
-            call.account.ssid, FeatureClaim{kFeature, std::string(kFeature) + ":" + std::to_string(collected), next.dump(), prize});
+            call.account.ssid,
+            FeatureClaim{kFeature, std::string(kFeature) + ":" + std::to_string(collected), next.dump(), prize});
         if (outcome != ClaimOutcome::Applied) return RefuseClaim(outcome);
         DS::AchievementService_GetTotalBetAmountReward_Response reply;
         reply.rewardStatus = true;
@@ -70,7 +73,8 @@ void AddGameRewardMethods(LobbyService& lobby, const Settings& settings) {
                     [service](const LobbyService::PlayerCall& call) { return service->GetTotalBetAmout(call); });
     lobby.AddMethod("AchievementService/GetTotalBetAmountReward",
                     [service](const LobbyService::PlayerCall& call) { return service->GetTotalBetAmountReward(call); });
-    lobby.AddPlayObserver([service](PlayerStore& store, const LobbyService::Play& play) { service->OnPlay(store, play); });
+    lobby.AddPlayObserver(
+        [service](PlayerStore& store, const LobbyService::Play& play) { service->OnPlay(store, play); });
 }
 
 }  // namespace devserver::rewards

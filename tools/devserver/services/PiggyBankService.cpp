@@ -46,9 +46,15 @@ Pig ReadPig(const char* name, const Json& row, const Json& shop) {
 struct Pigs {
     Json state;
 
-    int64_t Coin(const Pig& pig) const { return state.contains(pig.name) ? state[pig.name].value("coin", pig.min) : pig.min; }
-    int64_t EndTime(const Pig& pig) const { return state.contains(pig.name) ? state[pig.name].value("endTime", int64_t{0}) : 0; }
-    void Set(const Pig& pig, int64_t coin, int64_t endTime) { state[pig.name] = Json{{"coin", coin}, {"endTime", endTime}}; }
+    int64_t Coin(const Pig& pig) const {
+        return state.contains(pig.name) ? state[pig.name].value("coin", pig.min) : pig.min;
+    }
+    int64_t EndTime(const Pig& pig) const {
+        return state.contains(pig.name) ? state[pig.name].value("endTime", int64_t{0}) : 0;
+    }
+    void Set(const Pig& pig, int64_t coin, int64_t endTime) {
+        state[pig.name] = Json{{"coin", coin}, {"endTime", endTime}};
+    }
     void Empty(const Pig& pig) { Set(pig, pig.min, 0); }
 };
 
@@ -90,7 +96,8 @@ public:
         Pigs pigs = Current(call);
         // Only a pig whose time is up is emptied; a reset asked early changes nothing.
         for (const auto& [pig, bit] : {std::pair{&bank_.gold, kResetGold}, std::pair{&bank_.silver, kResetSilver}})
-            if ((request.resetRewards & bit) && pigs.EndTime(*pig) != 0 && call.now >= pigs.EndTime(*pig)) pigs.Empty(*pig);
+            if ((request.resetRewards & bit) && pigs.EndTime(*pig) != 0 && call.now >= pigs.EndTime(*pig))
+                pigs.Empty(*pig);
         call.store.SetFeatureState(call.account.ssid, kFeature, pigs.state.dump());
         return Reply(Status(call, pigs, call.account.credit));
     }
@@ -100,19 +107,22 @@ public:
         const auto request = call.body.get<DS::RewardService_UpdatePiggyBankState_Request>();
         if (!request.piggyBankState || request.piggyBankState->state != kPurchasing)
             return Refuse(LobbyStatus::RequestRefused, "a purchase carries the state 2");
-        if (call.account.lv < bank_.unlockGrade) return Refuse(LobbyStatus::RequestRefused, "the piggy bank is locked below its level");
+        if (call.account.lv < bank_.unlockGrade)
+            return Refuse(LobbyStatus::RequestRefused, "the piggy bank is locked below its level");
         const auto order = VerifiedOrder(request.receipt.value_or(""), request.signature.value_or(""));
         if (!order) return Refuse(LobbyStatus::RequestRefused, "the receipt's signature does not match");
         const Pig* pig = nullptr;
         for (const Pig* candidate : {&bank_.silver, &bank_.gold})
-            if (candidate->product == order->productId && candidate->productIndex == request.productIndex) pig = candidate;
+            if (candidate->product == order->productId && candidate->productIndex == request.productIndex)
+                pig = candidate;
         if (!pig) return Refuse(LobbyStatus::RequestRefused, "the receipt is not for a pig");
         Pigs pigs = Current(call);
         const int64_t coin = pigs.Coin(*pig);
         pigs.Empty(*pig);
-        const ClaimOutcome outcome =
-            call.store.Claim(call.account.ssid, FeatureClaim{kFeature, std::string(kFeature) + ":" + order->orderId, pigs.state.dump(), coin},
-                             PaidOrder{order->orderId, kFeature, order->productId});
+        const ClaimOutcome outcome = call.store.Claim(
+            call.account.ssid,
+            FeatureClaim{kFeature, std::string(kFeature) + ":" + order->orderId, pigs.state.dump(), coin},
+            PaidOrder{order->orderId, kFeature, order->productId});
         // The claim id is the order's: a claim paid before is an order delivered before.
         if (outcome == ClaimOutcome::Repeated) return RefuseUsedOrder();
         if (outcome != ClaimOutcome::Applied) return RefuseClaim(outcome);
@@ -138,10 +148,11 @@ private:
     }
 
     DS::RewardService_UpdatePiggyBankState_Response Status(const LobbyService::PlayerCall& call, const Pigs& pigs,
-                                                          int64_t afterCredit) const {
+                                                           int64_t afterCredit) const {
         DS::PiggyBankState state;
         state.state = call.account.lv < bank_.unlockGrade ? kUnderLevel : kCanPurchase;
-        const auto fill = [&](const Pig& pig, int32_t& min, int32_t& max, int32_t& coin, int32_t& rate, int32_t& unit, int32_t& end) {
+        const auto fill = [&](const Pig& pig, int32_t& min, int32_t& max, int32_t& coin, int32_t& rate, int32_t& unit,
+                              int32_t& end) {
             min = static_cast<int32_t>(pig.min);
             max = static_cast<int32_t>(pig.max);
             coin = static_cast<int32_t>(pigs.Coin(pig));
@@ -151,8 +162,8 @@ private:
         };
         fill(bank_.silver, state.silverPigMin, state.silverPigMax, state.silverPigCoin, state.silverPigFeedback_rate,
              state.silverPigFeedback_unit, state.silverPigTimeStamp);
-        fill(bank_.gold, state.goldPigMin, state.goldPigMax, state.goldPigCoin, state.goldPigFeedback_rate, state.goldPigFeedback_unit,
-             state.goldPigTimeStamp);
+        fill(bank_.gold, state.goldPigMin, state.goldPigMax, state.goldPigCoin, state.goldPigFeedback_rate,
+             state.goldPigFeedback_unit, state.goldPigTimeStamp);
         state.rewards = Rows{};
         DS::RewardService_UpdatePiggyBankState_Response reply;
         reply.piggyBankState = std::move(state);
@@ -170,10 +181,14 @@ private:
 
 void AddPiggyBankMethods(LobbyService& lobby, const Settings& settings) {
     auto service = std::make_shared<const PiggyBankService>(settings);
-    lobby.AddMethod("Piggybank/GetStatus", [service](const LobbyService::PlayerCall& call) { return service->GetStatus(call); });
-    lobby.AddMethod("Piggybank/Command", [service](const LobbyService::PlayerCall& call) { return service->Command(call); });
-    lobby.AddMethod("Piggybank/ResetStatus", [service](const LobbyService::PlayerCall& call) { return service->ResetStatus(call); });
-    lobby.AddPlayObserver([service](PlayerStore& store, const LobbyService::Play& play) { service->OnPlay(store, play); });
+    lobby.AddMethod("Piggybank/GetStatus",
+                    [service](const LobbyService::PlayerCall& call) { return service->GetStatus(call); });
+    lobby.AddMethod("Piggybank/Command",
+                    [service](const LobbyService::PlayerCall& call) { return service->Command(call); });
+    lobby.AddMethod("Piggybank/ResetStatus",
+                    [service](const LobbyService::PlayerCall& call) { return service->ResetStatus(call); });
+    lobby.AddPlayObserver(
+        [service](PlayerStore& store, const LobbyService::Play& play) { service->OnPlay(store, play); });
 }
 
 }  // namespace devserver::rewards

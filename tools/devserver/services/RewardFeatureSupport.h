@@ -20,9 +20,9 @@ constexpr int64_t kMoney = 2;  // the resource type of credit in resource rows
 
 // What the reward services read at start-up; the files are content the server ships.
 struct Settings {
-    Json rewards;       // content/devserver/rewards.json
-    Json gameSetting;   // the game setting's reply: bar size, its prize, the social-login prize
-    Json shop;          // the shop book, whose system rows sell the pigs
+    Json rewards;      // content/devserver/rewards.json
+    Json gameSetting;  // the game setting's reply: bar size, its prize, the social-login prize
+    Json shop;         // the shop book, whose system rows sell the pigs
 };
 Settings LoadSettings(const std::filesystem::path& contentDir);
 

@@ -23,7 +23,8 @@ Json ReadJson(const std::filesystem::path& file) {
 Settings LoadSettings(const std::filesystem::path& contentDir) {
     Settings settings;
     settings.rewards = ReadJson(contentDir / "devserver" / "rewards.json");
-    settings.gameSetting = ReadJson(contentDir / "devserver" / "replies" / "GameSettingService" / "GetGameSetting.json").at("gameSetting");
+    settings.gameSetting =
+        ReadJson(contentDir / "devserver" / "replies" / "GameSettingService" / "GetGameSetting.json").at("gameSetting");
     settings.shop = ReadJson(contentDir / "bundles" / "table_shop" / "shop.json");
     return settings;
 }
@@ -36,14 +37,15 @@ Json StateOf(PlayerStore& store, int64_t ssid, const std::string& feature) {
 
 LobbyReply RefuseClaim(ClaimOutcome outcome) {
     switch (outcome) {
-    case ClaimOutcome::Repeated: return Refuse(LobbyStatus::RequestRefused, "this reward was paid before");
-    case ClaimOutcome::OrderUsed: return RefuseUsedOrder();
-    default: return Refuse(LobbyStatus::RequestRefused, "the credit is short");
+        case ClaimOutcome::Repeated: return Refuse(LobbyStatus::RequestRefused, "this reward was paid before");
+        case ClaimOutcome::OrderUsed: return RefuseUsedOrder();
+        default: return Refuse(LobbyStatus::RequestRefused, "the credit is short");
     }
 }
 
 std::optional<Order> VerifiedOrder(const std::string& receipt, const std::string& signature) {
-    if (signature != engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt)))) return std::nullopt;
+    if (signature != engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt))))
+        return std::nullopt;
     const Json data = LobbyService::ParseRequestJson(receipt);
     if (!data.is_object() || !data.contains("orderId") || !data["orderId"].is_string() || !data.contains("productId") ||
         !data["productId"].is_string())
@@ -53,7 +55,8 @@ std::optional<Order> VerifiedOrder(const std::string& receipt, const std::string
 
 }  // namespace rewards
 
-void AddRewardFeatureMethods(LobbyService& lobby, const std::filesystem::path& contentDir, std::optional<uint64_t> seed) {
+void AddRewardFeatureMethods(LobbyService& lobby, const std::filesystem::path& contentDir,
+                             std::optional<uint64_t> seed) {
     const rewards::Settings settings = rewards::LoadSettings(contentDir);
     rewards::AddPiggyBankMethods(lobby, settings);
     rewards::AddBigWheelMethods(lobby, settings, seed);

@@ -16,6 +16,7 @@ inline constexpr const char* kFirstSocialLoginClaim = "fbfirstreward";
 // are content/devserver/rewards.json (and the game setting's bar size and prizes); each player's
 // state is a feature state of the player store, and every credit moves by a once-only claim.
 // `seed` makes the wheel's draws repeat; none: the secure source.
-void AddRewardFeatureMethods(LobbyService& lobby, const std::filesystem::path& contentDir, std::optional<uint64_t> seed);
+void AddRewardFeatureMethods(LobbyService& lobby, const std::filesystem::path& contentDir,
+                             std::optional<uint64_t> seed);
 
 }  // namespace devserver

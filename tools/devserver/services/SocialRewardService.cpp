@@ -25,7 +25,8 @@ struct DeepLink {
 // of a watched rewarded video.
 class SocialRewardService {
 public:
-    explicit SocialRewardService(const Settings& settings) : firstLoginReward_(settings.gameSetting.at("fbrewards").get<int64_t>()) {
+    explicit SocialRewardService(const Settings& settings)
+        : firstLoginReward_(settings.gameSetting.at("fbrewards").get<int64_t>()) {
         for (const auto& [id, link] : settings.rewards.at("deeplink").items())
             links_[id] = DeepLink{link.at("credit").get<int64_t>(), link.value("expiresAt", int64_t{0})};
         videoInterval_ = settings.rewards.at("rewardads").at("intervalSeconds").get<int64_t>();
@@ -35,8 +36,8 @@ public:
     LobbyReply GetFBFirstReward(const LobbyService::PlayerCall& call) const {
         if (call.account.platform != kSocialPlatform)
             return Refuse(LobbyStatus::RequestRefused, "the reward is for a social-network login");
-        const ClaimOutcome outcome =
-            call.store.Claim(call.account.ssid, FeatureClaim{"fbfirstreward", kFirstSocialLoginClaim, std::nullopt, firstLoginReward_});
+        const ClaimOutcome outcome = call.store.Claim(
+            call.account.ssid, FeatureClaim{"fbfirstreward", kFirstSocialLoginClaim, std::nullopt, firstLoginReward_});
         if (outcome != ClaimOutcome::Applied) return RefuseClaim(outcome);
         DS::RewardService_GetFBFirstReward_Response reply;
         reply.rewards = Credit(firstLoginReward_);
@@ -55,8 +56,8 @@ public:
         } else if (link->second.expiresAt != 0 && call.now >= link->second.expiresAt) {
             reply.rewardStatus = kExpired;
         } else {
-            const ClaimOutcome outcome =
-                call.store.Claim(call.account.ssid, FeatureClaim{"deeplink", "deeplink:" + id, std::nullopt, link->second.credit});
+            const ClaimOutcome outcome = call.store.Claim(
+                call.account.ssid, FeatureClaim{"deeplink", "deeplink:" + id, std::nullopt, link->second.credit});
             if (outcome == ClaimOutcome::CreditShort) return RefuseClaim(outcome);
             reply.rewardStatus = outcome == ClaimOutcome::Applied ? kSuccess : kAlready;
             if (outcome == ClaimOutcome::Applied) reply.rewards = Credit(link->second.credit);
@@ -78,7 +79,8 @@ public:
         const int64_t claims = state.value("claims", int64_t{0});
         const Json next{{"claims", claims + 1}, {"nextTime", call.now + videoInterval_}};
         const ClaimOutcome outcome = call.store.Claim(
-            call.account.ssid, FeatureClaim{"rewardads", "rewardads:" + std::to_string(claims), next.dump(), videoReward_});
+            call.account.ssid,
+            FeatureClaim{"rewardads", "rewardads:" + std::to_string(claims), next.dump(), videoReward_});
         if (outcome != ClaimOutcome::Applied) return RefuseClaim(outcome);
         DS::RewardService_GetUnityAdsReward_Response reply;
         reply.rewardStatus = true;
@@ -102,7 +104,8 @@ private:
 
 void AddSocialRewardMethods(LobbyService& lobby, const Settings& settings) {
     auto service = std::make_shared<const SocialRewardService>(settings);
-    lobby.AddMethod("RewardService/GetFBFirstReward", [service](const LobbyService::PlayerCall& call) { return service->GetFBFirstReward(call); });
+    lobby.AddMethod("RewardService/GetFBFirstReward",
+                    [service](const LobbyService::PlayerCall& call) { return service->GetFBFirstReward(call); });
     lobby.AddMethod("RewardService/GetDeepLinkReward",
                     [service](const LobbyService::PlayerCall& call) { return service->GetDeepLinkReward(call); });
     lobby.AddMethod("RewardService/CheckUnityAdsReward",

@@ -43,9 +43,10 @@ std::map<int32_t, RewardRows> ReadActivityRewards(const std::filesystem::path& c
     for (const Json& row : table.at("Rows")) {
         RewardRows rows;
         for (const Json& reward : row.value("Rewards", Json::array())) {
-            if (!reward.is_array() || reward.size() < 3 || !reward[0].is_number_integer() || !reward[1].is_number_integer() ||
-                !reward[2].is_number_integer())
-                throw std::runtime_error(file.string() + ": row " + row.at("Id").dump() + " has a reward that is no [type, id, amount]");
+            if (!reward.is_array() || reward.size() < 3 || !reward[0].is_number_integer() ||
+                !reward[1].is_number_integer() || !reward[2].is_number_integer())
+                throw std::runtime_error(file.string() + ": row " + row.at("Id").dump() +
+                                         " has a reward that is no [type, id, amount]");
             rows.push_back({reward[0].get<int64_t>(), reward[1].get<int64_t>(), reward[2].get<int64_t>()});
         }
         rewards[row.at("Id").get<int32_t>()] = std::move(rows);
@@ -79,7 +80,8 @@ public:
         : book_(ReadJsonFile(contentDir / "devserver" / "mail.json")), rewards_(ReadActivityRewards(contentDir)) {
         for (const Json& id : book_.at("welcomeMail"))
             if (!rewards_.count(id.get<int32_t>()))
-                throw std::runtime_error("mail.json: the welcome mail names reward row " + id.dump() + ", which the table lacks");
+                throw std::runtime_error("mail.json: the welcome mail names reward row " + id.dump() +
+                                         ", which the table lacks");
     }
 
     LobbyReply GetMailList(const LobbyService::PlayerCall& call) const {
@@ -87,7 +89,8 @@ public:
         DS::MailService_GetMailList_Response reply;
         reply.maillist = std::vector<std::vector<int32_t>>{};
         for (const auto& mail : box.mails)
-            reply.maillist->push_back({static_cast<int32_t>(mail[0]), static_cast<int32_t>(mail[1]), static_cast<int32_t>(mail[2])});
+            reply.maillist->push_back(
+                {static_cast<int32_t>(mail[0]), static_cast<int32_t>(mail[1]), static_cast<int32_t>(mail[2])});
         reply.reFreshTimeStamp = book_.value("refreshSeconds", 600);
         reply.newMailFlag = box.newFlag;
         return Reply(std::move(reply));
@@ -120,17 +123,20 @@ public:
         int64_t credit = 0;
         std::string claimId = "mail";
         for (int64_t key : keys) {
-            const auto mail = std::find_if(box.mails.begin(), box.mails.end(), [key](const auto& m) { return m[0] == key; });
+            const auto mail =
+                std::find_if(box.mails.begin(), box.mails.end(), [key](const auto& m) { return m[0] == key; });
             if (mail == box.mails.end()) return Refuse(LobbyStatus::RequestRefused, "no mail " + std::to_string(key));
             for (const auto& reward : rewards_.at(static_cast<int32_t>((*mail)[1]))) {
                 rewards.push_back(reward);
                 if (reward[0] == kMoney && __builtin_add_overflow(credit, reward[2], &credit))
-                    return Refuse(LobbyStatus::RequestRefused, "the mails reward more credit than a 64-bit count holds");
+                    return Refuse(LobbyStatus::RequestRefused,
+                                  "the mails reward more credit than a 64-bit count holds");
             }
             box.mails.erase(mail);
             claimId += ":" + std::to_string(key);
         }
-        if (call.store.Claim(call.account.ssid, FeatureClaim{kMailFeature, claimId, box.Text(), credit}) != ClaimOutcome::Applied)
+        if (call.store.Claim(call.account.ssid, FeatureClaim{kMailFeature, claimId, box.Text(), credit}) !=
+            ClaimOutcome::Applied)
             return Refuse(LobbyStatus::RequestRefused, "these mails were collected before");
         DS::MailService_CollectMailReward_Response reply;
         reply.rewards = std::move(rewards);
@@ -143,7 +149,8 @@ private:
         const std::string text = call.store.FeatureState(call.account.ssid, kMailFeature);
         if (!text.empty()) return MailBox::Read(text);
         MailBox box;
-        for (const Json& id : book_.at("welcomeMail")) box.mails.push_back({box.nextKey++, id.get<int64_t>(), call.now});
+        for (const Json& id : book_.at("welcomeMail"))
+            box.mails.push_back({box.nextKey++, id.get<int64_t>(), call.now});
         box.newFlag = !box.mails.empty();
         call.store.SetFeatureState(call.account.ssid, kMailFeature, box.Text());
         return box;
@@ -166,7 +173,8 @@ public:
         DS::FriendService_SendInviteList_Request request{};
         from_json(call.body, request);
         const std::string text = call.store.FeatureState(call.account.ssid, kFriendFeature);
-        std::vector<std::string> invited = text.empty() ? std::vector<std::string>{} : Json::parse(text).at("invited").get<std::vector<std::string>>();
+        std::vector<std::string> invited =
+            text.empty() ? std::vector<std::string>{} : Json::parse(text).at("invited").get<std::vector<std::string>>();
         std::vector<std::string> fresh;
         for (const std::string& id : request.sendlist.value_or(std::vector<std::string>{})) {
             if (id.empty() || std::find(invited.begin(), invited.end(), id) != invited.end() ||
@@ -204,7 +212,8 @@ LobbyReply BindAccount(const LobbyService::PlayerCall& call) {
         return Refuse(LobbyStatus::RequestRefused, "only a social-network account with its token can be bound");
     const std::string identity = "fb:" + token;
     if (const auto owner = call.store.FindByIdentity(identity)) {
-        if (owner->ssid != call.account.ssid) return Refuse(LobbyStatus::RequestRefused, "the social-network account has an account of its own");
+        if (owner->ssid != call.account.ssid)
+            return Refuse(LobbyStatus::RequestRefused, "the social-network account has an account of its own");
     } else {
         call.store.BindIdentity(call.account.ssid, identity);
     }
@@ -255,7 +264,8 @@ public:
         self.fbid = std::string();
         entries.push_back({std::move(self), true});
         // Ties keep the board's order, the asking player after the board's players.
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.user.coinin > b.user.coinin; });
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry& a, const Entry& b) { return a.user.coinin > b.user.coinin; });
         const int32_t previous = state.value("rank", -1);
         std::vector<DS::RankUser> users;
         for (Entry& entry : entries) {
@@ -287,14 +297,17 @@ class QuestService {
 public:
     explicit QuestService(const std::filesystem::path& contentDir) {
         const Json book = ReadJsonFile(contentDir / "bundles" / "table_quests" / "quests.json");
-        for (const Json& row : book.at("Rows")) kinds_[row.at("Id").get<int32_t>()] = {row.at("Unlock").get<int32_t>(), row.at("Param")};
+        for (const Json& row : book.at("Rows"))
+            kinds_[row.at("Id").get<int32_t>()] = {row.at("Unlock").get<int32_t>(), row.at("Param")};
         for (const char* sheet : {"daily", "achieve"})
             for (const Json& row : book.at("Sheets").at(sheet).at("Rows")) {
                 Slot slot{row.at("Id").get<int32_t>(), row.at("QuestsId").get<int32_t>(), {}};
                 for (const Json& reward : row.value("Reward", Json::array()))
-                    slot.rewards.push_back({reward.at(0).get<int64_t>(), reward.at(1).get<int64_t>(), reward.at(2).get<int64_t>()});
+                    slot.rewards.push_back(
+                        {reward.at(0).get<int64_t>(), reward.at(1).get<int64_t>(), reward.at(2).get<int64_t>()});
                 if (!kinds_.count(slot.questsId))
-                    throw std::runtime_error("quests.json: " + std::string(sheet) + " row " + std::to_string(slot.row) + " names no quest");
+                    throw std::runtime_error("quests.json: " + std::string(sheet) + " row " + std::to_string(slot.row) +
+                                             " names no quest");
                 (std::string(sheet) == "daily" ? daily_ : achieve_).push_back(std::move(slot));
             }
     }
@@ -355,7 +368,8 @@ public:
         const bool isDaily = request.questsType == 1;
         if (!isDaily && request.questsType != 2) return Refuse(LobbyStatus::RequestRefused, "no such kind of quest");
         const auto& slots = isDaily ? daily_ : achieve_;
-        const auto slot = std::find_if(slots.begin(), slots.end(), [&](const Slot& s) { return s.row == request.questsIndex; });
+        const auto slot =
+            std::find_if(slots.begin(), slots.end(), [&](const Slot& s) { return s.row == request.questsIndex; });
         if (slot == slots.end()) return Refuse(LobbyStatus::RequestRefused, "no such quest today");
         Json state = State(call.store, call.account.ssid, call.now);
         const char* kind = isDaily ? "daily" : "achieve";
@@ -369,9 +383,11 @@ public:
         int64_t credit = 0;
         for (const auto& reward : slot->rewards)
             if (reward[0] == kMoney) credit += reward[2];
-        const std::string claimId = isDaily ? "quest:day" + std::to_string(state.at("day").get<int64_t>()) + ":" + std::to_string(slot->row)
-                                            : "quest:achieve:" + std::to_string(slot->row);
-        if (call.store.Claim(call.account.ssid, FeatureClaim{kQuestFeature, claimId, state.dump(), credit}) != ClaimOutcome::Applied)
+        const std::string claimId =
+            isDaily ? "quest:day" + std::to_string(state.at("day").get<int64_t>()) + ":" + std::to_string(slot->row)
+                    : "quest:achieve:" + std::to_string(slot->row);
+        if (call.store.Claim(call.account.ssid, FeatureClaim{kQuestFeature, claimId, state.dump(), credit}) !=
+            ClaimOutcome::Applied)
             return Refuse(LobbyStatus::RequestRefused, "the quest was collected before");
         DS::QuestService_GetQuestsRewards_Response reply;
         reply.rewards = slot->rewards;
@@ -398,24 +414,27 @@ private:
         static const std::map<std::string, int32_t, std::less<>> bingoTitles{
             {"Tovenar", 3}, {"Quenmoor", 5}, {"Birrolet", 6}, {"Halvane", 7}, {"Fennick", 9}, {"Mirazel", 11}};
         const auto title = bingoTitles.find(play.game);
-        const int32_t game = kind.param.size() > 0 && kind.param[0].is_number_integer() ? kind.param[0].get<int32_t>() : -1;
+        const int32_t game =
+            kind.param.size() > 0 && kind.param[0].is_number_integer() ? kind.param[0].get<int32_t>() : -1;
         if (kind.unlock >= 101 || (game != 0 && (title == bingoTitles.end() || title->second != game))) return 0;
         switch (kind.unlock) {
-        case 1: return play.win;                                           // credit won
-        case 2: return play.bet;                                           // credit spent
-        case 3: return title != bingoTitles.end() ? 1 : 0;                  // bingo rounds
-        case 4: {                                                           // rounds winning at least the condition
-            const int64_t condition = kind.param.size() > 2 && kind.param[2].is_number_integer() ? kind.param[2].get<int64_t>() : 0;
-            return play.win >= condition && play.win > 0 ? 1 : 0;
-        }
-        case 8: return title == bingoTitles.end() ? 1 : 0;                  // slot spins
-        default: return 0;                                                  // not told by a round
+            case 1: return play.win;                            // credit won
+            case 2: return play.bet;                            // credit spent
+            case 3: return title != bingoTitles.end() ? 1 : 0;  // bingo rounds
+            case 4: {                                           // rounds winning at least the condition
+                const int64_t condition =
+                    kind.param.size() > 2 && kind.param[2].is_number_integer() ? kind.param[2].get<int64_t>() : 0;
+                return play.win >= condition && play.win > 0 ? 1 : 0;
+            }
+            case 8: return title == bingoTitles.end() ? 1 : 0;  // slot spins
+            default: return 0;                                  // not told by a round
         }
     }
     // The player's quests, the daily part started afresh on a new day.
     static Json State(PlayerStore& store, int64_t ssid, int64_t now) {
         const std::string text = store.FeatureState(ssid, kQuestFeature);
-        Json state = text.empty() ? Json{{"achieve", Json::object()}, {"achieveCollected", Json::array()}} : Json::parse(text);
+        Json state =
+            text.empty() ? Json{{"achieve", Json::object()}, {"achieveCollected", Json::array()}} : Json::parse(text);
         const int64_t day = now / kDaySeconds;
         if (!state.contains("day") || state["day"].get<int64_t>() != day) {
             state["day"] = day;
@@ -434,20 +453,28 @@ private:
 
 void AddSocialMethods(LobbyService& lobby, const std::filesystem::path& contentDir) {
     auto mail = std::make_shared<const MailService>(contentDir);
-    lobby.AddMethod("MailService/GetMailList", [mail](const LobbyService::PlayerCall& call) { return mail->GetMailList(call); });
-    lobby.AddMethod("MailService/UpdateMailFlag", [mail](const LobbyService::PlayerCall& call) { return mail->UpdateMailFlag(call); });
+    lobby.AddMethod("MailService/GetMailList",
+                    [mail](const LobbyService::PlayerCall& call) { return mail->GetMailList(call); });
+    lobby.AddMethod("MailService/UpdateMailFlag",
+                    [mail](const LobbyService::PlayerCall& call) { return mail->UpdateMailFlag(call); });
     lobby.AddMethod("MailService/CollectMailReward",
                     [mail](const LobbyService::PlayerCall& call) { return mail->CollectMailReward(call); });
     lobby.AddMethod("LoginService/BindAccount", BindAccount);
     auto quests = std::make_shared<const QuestService>(contentDir);
-    lobby.AddMethod("QuestService/GetQuestsStatus", [quests](const LobbyService::PlayerCall& call) { return quests->GetQuestsStatus(call); });
-    lobby.AddMethod("QuestService/GetQuestsList", [quests](const LobbyService::PlayerCall& call) { return quests->GetQuestsList(call); });
+    lobby.AddMethod("QuestService/GetQuestsStatus",
+                    [quests](const LobbyService::PlayerCall& call) { return quests->GetQuestsStatus(call); });
+    lobby.AddMethod("QuestService/GetQuestsList",
+                    [quests](const LobbyService::PlayerCall& call) { return quests->GetQuestsList(call); });
     lobby.AddMethod("QuestService/UpdateQuestsStatus", &QuestService::UpdateQuestsStatus);
-    lobby.AddMethod("QuestService/GetQuestsRewards", [quests](const LobbyService::PlayerCall& call) { return quests->GetQuestsRewards(call); });
-    lobby.AddPlayObserver([quests](PlayerStore& store, const LobbyService::Play& play) { quests->NotePlay(store, play, play.now); });
+    lobby.AddMethod("QuestService/GetQuestsRewards",
+                    [quests](const LobbyService::PlayerCall& call) { return quests->GetQuestsRewards(call); });
+    lobby.AddPlayObserver(
+        [quests](PlayerStore& store, const LobbyService::Play& play) { quests->NotePlay(store, play, play.now); });
     auto ranking = std::make_shared<const RankService>(contentDir);
-    lobby.AddMethod("RankService/GetRankList", [ranking](const LobbyService::PlayerCall& call) { return ranking->GetRankList(call); });
-    lobby.AddPlayObserver([ranking](PlayerStore& store, const LobbyService::Play& play) { ranking->NotePlay(store, play); });
+    lobby.AddMethod("RankService/GetRankList",
+                    [ranking](const LobbyService::PlayerCall& call) { return ranking->GetRankList(call); });
+    lobby.AddPlayObserver(
+        [ranking](PlayerStore& store, const LobbyService::Play& play) { ranking->NotePlay(store, play); });
     auto invites = std::make_shared<const InviteService>(contentDir);
     lobby.AddMethod("FriendService/SendInviteList",
                     [invites](const LobbyService::PlayerCall& call) { return invites->SendInviteList(call); });

@@ -29,7 +29,7 @@ struct WayWin {
 // spin allocates nothing.
 struct Round {
     int32_t table = 0;
-    std::array<int32_t, kMaxReels> stops{};  // strip index of each reel's top row, from 0
+    std::array<int32_t, kMaxReels> stops{};   // strip index of each reel's top row, from 0
     std::array<uint8_t, kMaxCells> screen{};  // symbol ids, cell = reel * rows + row
     std::vector<LineWin> lineWins;
     std::vector<WayWin> wayWins;
@@ -68,7 +68,9 @@ public:
     Round NewRound() const;
 
 private:
-    int32_t Pay(int32_t symbol, int32_t count) const { return pay_[static_cast<size_t>(symbol * (reels_ + 1) + count)]; }
+    int32_t Pay(int32_t symbol, int32_t count) const {
+        return pay_[static_cast<size_t>(symbol * (reels_ + 1) + count)];
+    }
     bool IsWild(int32_t symbol) const { return (wildMask_ >> symbol) & 1u; }
     void EvaluateLines(Round& round, int64_t unit, int32_t multiplier) const;
     void EvaluateWays(Round& round, int64_t unit, int32_t multiplier) const;

@@ -14,7 +14,8 @@ int64_t Integer(const Json& value, const std::string& where, int64_t min, int64_
     if (!value.is_number_integer()) throw MathError(where + ": not an integer");
     const int64_t number = value.get<int64_t>();
     if (number < min || number > max)
-        throw MathError(where + ": " + std::to_string(number) + " is outside " + std::to_string(min) + " to " + std::to_string(max));
+        throw MathError(where + ": " + std::to_string(number) + " is outside " + std::to_string(min) + " to " +
+                        std::to_string(max));
     return number;
 }
 
@@ -35,7 +36,8 @@ int32_t SymbolNames::Id(const Json& value, const std::string& where) const {
     return static_cast<int32_t>(it - names_.begin());
 }
 
-StripSet ReadStrips(const Json& scene, const std::string& where, const SymbolNames& names, int32_t reels, int32_t rows) {
+StripSet ReadStrips(const Json& scene, const std::string& where, const SymbolNames& names, int32_t reels,
+                    int32_t rows) {
     StripSet strips;
     const Json& tables = Array(Member(scene, "tables", where), where + ".tables");
     const Json& weights = Array(Member(scene, "weights", where), where + ".weights", tables.size());
@@ -57,7 +59,8 @@ StripSet ReadStrips(const Json& scene, const std::string& where, const SymbolNam
         strips.cumulative.push_back(strips.totalWeight);
     }
     if (strips.totalWeight <= 0) throw MathError(where + ".weights: no table has a weight");
-    if (strips.totalWeight > std::numeric_limits<uint32_t>::max()) throw MathError(where + ".weights: their sum passes 2^32");
+    if (strips.totalWeight > std::numeric_limits<uint32_t>::max())
+        throw MathError(where + ".weights: their sum passes 2^32");
     return strips;
 }
 

@@ -23,7 +23,9 @@ MechanicRegistration::MechanicRegistration(const Mechanic& mechanic) {
     for (const Mechanic& known : mechanics)
         if (known.stage == mechanic.stage && std::strcmp(known.key, mechanic.key) == 0)
             throw std::logic_error(std::string("slot mechanic \"") + mechanic.key + "\" is registered twice");
-    const auto before = [](const Mechanic& a, const Mechanic& b) { return a.stage != b.stage ? a.stage < b.stage : a.order < b.order; };
+    const auto before = [](const Mechanic& a, const Mechanic& b) {
+        return a.stage != b.stage ? a.stage < b.stage : a.order < b.order;
+    };
     mechanics.insert(std::upper_bound(mechanics.begin(), mechanics.end(), mechanic, before), mechanic);
 }
 

@@ -18,7 +18,8 @@ int32_t SlotGame::DrawTable(SpinRandom& random, const StripSet& strips) const {
 void SlotGame::DrawStops(SpinRandom& random, const FlatStrips& strips, int32_t table, Round& round) const {
     const size_t first = static_cast<size_t>(table * strips.reels);
     for (int32_t reel = 0; reel < math_.reels; ++reel)
-        round.stops[static_cast<size_t>(reel)] = static_cast<int32_t>(random.Below(strips.lengths[first + static_cast<size_t>(reel)]));
+        round.stops[static_cast<size_t>(reel)] =
+            static_cast<int32_t>(random.Below(strips.lengths[first + static_cast<size_t>(reel)]));
     evaluator_.Fill(strips, table, round);
 }
 
@@ -45,7 +46,8 @@ void SlotGame::FinishSpin(SpinRandom& random, const Stake& stake, SpinOutcome& o
     outcome.baseWildMultiplier = DrawWildMultiplier(random);
     MultiplyWildLines(outcome.base, outcome.baseWildMultiplier);
     outcome.waitingForPick = outcome.triggered && math_.luckyDraw;
-    if (outcome.triggered && !math_.luckyDraw) PlayFree(random, stake, math_.ChoiceFor(outcome.base.scatterCount), outcome.free);
+    if (outcome.triggered && !math_.luckyDraw)
+        PlayFree(random, stake, math_.ChoiceFor(outcome.base.scatterCount), outcome.free);
     outcome.link = LinkGame();
     if (math_.holdAndSpin) PlayLink(random, stake, outcome.base, outcome.link);
     outcome.respin = RespinGame();
@@ -79,7 +81,8 @@ void SlotGame::PlayPotRespin(SpinRandom& random, const Stake& stake, const Round
     while (draw >= feature.revealWeights[reveal]) draw -= feature.revealWeights[reveal++];
     const auto revealed = static_cast<uint8_t>(feature.potSymbols[reveal]);
     for (int32_t cell = 0; cell < math_.Cells(); ++cell)
-        if (pots.round.screen[static_cast<size_t>(cell)] == feature.mystery) pots.round.screen[static_cast<size_t>(cell)] = revealed;
+        if (pots.round.screen[static_cast<size_t>(cell)] == feature.mystery)
+            pots.round.screen[static_cast<size_t>(cell)] = revealed;
     evaluator_.Evaluate(pots.round, stake.Unit(), TotalBet(stake), 1);
     pots.pots = {true, false, revealed, feature.respinTable};
     pots.total = pots.round.Win();
@@ -89,12 +92,13 @@ namespace {
 
 // The best paying group of a screen, the first of equals; none when nothing pays.
 template <class InGroup>
-CountWin BestCount(const std::vector<std::vector<int32_t>>& pays, const InGroup& inGroup, const auto& screen, int32_t cells,
-                   int64_t totalBet) {
+CountWin BestCount(const std::vector<std::vector<int32_t>>& pays, const InGroup& inGroup, const auto& screen,
+                   int32_t cells, int64_t totalBet) {
     CountWin best;
     for (size_t group = 0; group < pays.size(); ++group) {
         int32_t count = 0;
-        for (int32_t cell = 0; cell < cells; ++cell) count += inGroup(static_cast<int32_t>(group), int32_t{screen[static_cast<size_t>(cell)]});
+        for (int32_t cell = 0; cell < cells; ++cell)
+            count += inGroup(static_cast<int32_t>(group), int32_t{screen[static_cast<size_t>(cell)]});
         const int64_t win = int64_t{pays[group][static_cast<size_t>(count)]} * totalBet;
         if (win > best.win) best = {static_cast<int32_t>(group), count, win};
     }
@@ -164,33 +168,38 @@ void SlotGame::PlayRespin(SpinRandom& random, const Stake& stake, const Round& b
     RespinRound& last = respin.rounds.back();
     // The round's record keeps the locks as they stood; the client recolours them from the wheel.
     // The wheel turns unless every cell already holds the first lock symbol.
-    const bool allFirst = std::all_of(locks.begin(), locks.begin() + cells, [&](int32_t lock) { return lock == feature.lockSymbols[0]; });
+    const bool allFirst =
+        std::all_of(locks.begin(), locks.begin() + cells, [&](int32_t lock) { return lock == feature.lockSymbols[0]; });
     if (!allFirst) {
         last.wheel = static_cast<int32_t>(random.Below(static_cast<uint32_t>(feature.wheels.size())));
         last.wheelStop = static_cast<int32_t>(random.Below(LockRespin::kWheelSegments));
         const int32_t value = feature.wheels[static_cast<size_t>(last.wheel)][static_cast<size_t>(last.wheelStop)];
         if (value != LockRespin::kWheelNoChange)
             for (int32_t cell = 0; cell < cells; ++cell)
-                if (locks[static_cast<size_t>(cell)] != 0) locks[static_cast<size_t>(cell)] = feature.lockSymbols[static_cast<size_t>(value)];
+                if (locks[static_cast<size_t>(cell)] != 0)
+                    locks[static_cast<size_t>(cell)] = feature.lockSymbols[static_cast<size_t>(value)];
     }
     for (int32_t cell = 0; cell < cells; ++cell) {
         const auto at = static_cast<size_t>(cell);
         respin.finalScreen[at] = locks[at] != 0 ? locks[at] : last.round.screen[at];
     }
-    last.count = BestCount(feature.finalPays, [this](int32_t group, int32_t symbol) { return InFinalGroup(group, symbol); },
-                           respin.finalScreen, cells, totalBet);
+    last.count = BestCount(
+        feature.finalPays, [this](int32_t group, int32_t symbol) { return InFinalGroup(group, symbol); },
+        respin.finalScreen, cells, totalBet);
     last.before = 0;
     last.after = last.count.win;
     respin.total += last.count.win;
 }
 
 int64_t LinkGame::CellAmount(const HoldAndSpin& feature, int32_t code, int32_t multiple, int64_t totalBet) {
-    if (HoldAndSpin::IsJackpot(code)) return feature.jackpots[static_cast<size_t>(code - HoldAndSpin::kGrand)] * totalBet;
+    if (HoldAndSpin::IsJackpot(code))
+        return feature.jackpots[static_cast<size_t>(code - HoldAndSpin::kGrand)] * totalBet;
     return code >= 0 ? int64_t{multiple} * totalBet : 0;
 }
 
 void SlotGame::DoubleValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin::kCells>& doublesNow,
-                            const std::array<int32_t, HoldAndSpin::kCells>& codes, std::array<int32_t, HoldAndSpin::kCells>& multiples,
+                            const std::array<int32_t, HoldAndSpin::kCells>& codes,
+                            std::array<int32_t, HoldAndSpin::kCells>& multiples,
                             std::array<bool, HoldAndSpin::kCells>& doubled) {
     // One doubling per new doubling cell, in cell order: it reaches every locked value cell but
     // itself; a doubling cell takes part only once its own doubling has gone off.
@@ -207,7 +216,8 @@ void SlotGame::DoubleValues(const HoldAndSpin& feature, const std::array<bool, H
 }
 
 void SlotGame::ShareValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin::kCells>& sharesNow,
-                           const std::array<int32_t, HoldAndSpin::kCells>& codes, std::array<int32_t, HoldAndSpin::kCells>& multiples,
+                           const std::array<int32_t, HoldAndSpin::kCells>& codes,
+                           std::array<int32_t, HoldAndSpin::kCells>& multiples,
                            std::array<bool, HoldAndSpin::kCells>& shared) {
     for (size_t origin = 0; origin < codes.size(); ++origin) {
         if (!sharesNow[origin]) continue;
@@ -225,7 +235,9 @@ void SlotGame::ShareValues(const HoldAndSpin& feature, const std::array<bool, Ho
 
 void SlotGame::PlayLink(SpinRandom& random, const Stake& stake, const Round& base, LinkGame& link) const {
     const HoldAndSpin& feature = *math_.holdAndSpin;
-    const auto below = [&random](size_t size) { return static_cast<int32_t>(random.Below(static_cast<uint32_t>(size))); };
+    const auto below = [&random](size_t size) {
+        return static_cast<int32_t>(random.Below(static_cast<uint32_t>(size)));
+    };
     // A value cell takes a value strip's entry: a jackpot code stays the cell's code.
     const auto lock = [&](const std::vector<int32_t>& values, int32_t symbol, int32_t& code, int32_t& multiple) {
         const int32_t value = values[static_cast<size_t>(below(values.size()))];
@@ -278,7 +290,8 @@ void SlotGame::PlayLink(SpinRandom& random, const Stake& stake, const Round& bas
     } while (respins > 0 && locked < HoldAndSpin::kCells);
     link.full = locked == HoldAndSpin::kCells;
     const int64_t totalBet = TotalBet(stake);
-    for (size_t cell = 0; cell < codes.size(); ++cell) link.total += LinkGame::CellAmount(feature, codes[cell], multiples[cell], totalBet);
+    for (size_t cell = 0; cell < codes.size(); ++cell)
+        link.total += LinkGame::CellAmount(feature, codes[cell], multiples[cell], totalBet);
     if (link.full) link.total += LinkGame::CellAmount(feature, HoldAndSpin::kGrand, 0, totalBet);
 }
 
@@ -288,9 +301,11 @@ void SlotGame::Spin(SpinRandom& random, const Stake& stake, SpinOutcome& outcome
     FinishSpin(random, stake, outcome);
 }
 
-void SlotGame::SpinAt(SpinRandom& random, const Stake& stake, const std::vector<int32_t>& stops, SpinOutcome& outcome) const {
+void SlotGame::SpinAt(SpinRandom& random, const Stake& stake, const std::vector<int32_t>& stops,
+                      SpinOutcome& outcome) const {
     BeginSpin(stake, outcome);
-    for (size_t reel = 0; reel < stops.size() && reel < outcome.base.stops.size(); ++reel) outcome.base.stops[reel] = stops[reel];
+    for (size_t reel = 0; reel < stops.size() && reel < outcome.base.stops.size(); ++reel)
+        outcome.base.stops[reel] = stops[reel];
     evaluator_.Fill(base_, 0, outcome.base);
     outcome.triggered = PayBase(stake, outcome.base);
     FinishSpin(random, stake, outcome);
@@ -316,7 +331,8 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     game.cards.clear();
     if (cards) {
         game.cards = cards->deck;
-        for (size_t i = game.cards.size(); i > 1; --i) std::swap(game.cards[i - 1], game.cards[random.Below(static_cast<uint32_t>(i))]);
+        for (size_t i = game.cards.size(); i > 1; --i)
+            std::swap(game.cards[i - 1], game.cards[random.Below(static_cast<uint32_t>(i))]);
     }
     int32_t dealt = 0;
     uint64_t held = 0;
@@ -325,7 +341,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     for (int32_t number = 1; number <= totalRound; ++number) {
         FreeRound& free = game.rounds.emplace_back();
         free.round = evaluator_.NewRound();
-        const int32_t table = pots                ? pots->levelTables[static_cast<size_t>(level)]
+        const int32_t table = pots               ? pots->levelTables[static_cast<size_t>(level)]
                               : rules.table >= 0 ? rules.table
                                                  : DrawTable(random, math_.free);
         DrawStops(random, free_, table, free.round);
@@ -378,7 +394,8 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
             free.maxTrigger = free.addRound < rules.retriggerRounds;
             // The next round pays at the multiplier of one more retrigger.
             if (changing && !changing->retrigger.empty())
-                multiplier = changing->retrigger[std::min(static_cast<size_t>(++retriggers), changing->retrigger.size() - 1)];
+                multiplier =
+                    changing->retrigger[std::min(static_cast<size_t>(++retriggers), changing->retrigger.size() - 1)];
         }
         free.cardsDealt = dealt;
         free.before = game.total;
@@ -434,7 +451,8 @@ void SlotGame::ShiftWilds(FreeRound& free, uint64_t& wilds) const {
             if ((wilds >> (reel * rows + row)) & 1u) moved |= uint64_t{1} << (((reel + 1) % math_.reels) * rows + row);
     uint64_t landed = 0;
     for (int32_t row = 0; row < rows; ++row)
-        if (free.shown[static_cast<size_t>(row)] == math_.shiftingWild && !((moved >> row) & 1u)) landed |= uint64_t{1} << row;
+        if (free.shown[static_cast<size_t>(row)] == math_.shiftingWild && !((moved >> row) & 1u))
+            landed |= uint64_t{1} << row;
     free.shiftedWilds = moved;
     free.newWilds = landed;
     wilds = moved | landed;
@@ -442,7 +460,8 @@ void SlotGame::ShiftWilds(FreeRound& free, uint64_t& wilds) const {
         if ((wilds >> cell) & 1u) free.round.screen[static_cast<size_t>(cell)] = wild;
 }
 
-void SlotGame::CarryWildMultipliers(SpinRandom& random, std::array<int32_t, WildMultiplierCards::kWilds>& multipliers, FreeRound& free) const {
+void SlotGame::CarryWildMultipliers(SpinRandom& random, std::array<int32_t, WildMultiplierCards::kWilds>& multipliers,
+                                    FreeRound& free) const {
     const WildMultiplierCards& rules = *math_.wildMultiplierCards;
     Round& round = free.round;
     const auto wildOf = [&](const LineWin& win) {
@@ -506,16 +525,19 @@ uint64_t SlotGame::DrawCells(SpinRandom& random, int32_t count, uint64_t taken, 
     return drawn;
 }
 
-void SlotGame::ShootWilds(SpinRandom& random, const ArcherWilds& archer, FreeRound& free, uint64_t& entry, uint64_t& held) const {
+void SlotGame::ShootWilds(SpinRandom& random, const ArcherWilds& archer, FreeRound& free, uint64_t& entry,
+                          uint64_t& held) const {
     // The first round draws the wilds the free game starts with: always at least one.
     if (entry == 0) entry = DrawCells(random, DrawWeighted(random, archer.entryWeights) + 1, 0, LeftOfLastReel());
     free.entryWilds = entry;
     free.heldWilds = held;
     const int32_t lastReel = math_.reels - 1;
     bool landed = false;
-    for (int32_t row = 0; row < math_.rows; ++row) landed = landed || free.shown[static_cast<size_t>(lastReel * math_.rows + row)] == archer.archer;
+    for (int32_t row = 0; row < math_.rows; ++row)
+        landed = landed || free.shown[static_cast<size_t>(lastReel * math_.rows + row)] == archer.archer;
     // An archer with no free cell left to shoot at locks nothing and shows no shot.
-    if (landed) free.newWilds = DrawCells(random, DrawWeighted(random, archer.shotWeights) + 1, entry | held, LeftOfLastReel());
+    if (landed)
+        free.newWilds = DrawCells(random, DrawWeighted(random, archer.shotWeights) + 1, entry | held, LeftOfLastReel());
     free.archerShot = free.newWilds != 0;
     held |= free.newWilds;
     const auto wild = static_cast<uint8_t>(std::find(math_.wild.begin(), math_.wild.end(), true) - math_.wild.begin());
@@ -542,7 +564,7 @@ GambleDeal SlotGame::Gamble(SpinRandom& random) {
     }
     const int32_t banker = Rank(deal.cards[0]);
     const int32_t player = Rank(deal.cards[1]);
-    deal.outcome = player > banker ? GambleDeal::Outcome::PlayerWin
+    deal.outcome = player > banker    ? GambleDeal::Outcome::PlayerWin
                    : player == banker ? GambleDeal::Outcome::Tie
                                       : GambleDeal::Outcome::BankWin;
     return deal;

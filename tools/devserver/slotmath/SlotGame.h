@@ -31,26 +31,27 @@ struct PotRound {
 struct FreeRound {
     Round round;  // with locked reels, the screen paid: every locked cell holds the locking wild
     std::array<uint8_t, kMaxCells> shown{};  // the screen the reels stop at
-    uint32_t lockedBefore = 0;  // bit per reel locked in an earlier round
-    uint32_t lockedNow = 0;     // bit per reel that locks in this round
-    uint64_t shiftedWilds = 0;  // bit per cell: the locked wilds after this round's move
-    uint64_t newWilds = 0;      // bit per cell: wilds that lock in this round (shifting: on the first reel only)
-    uint64_t entryWilds = 0;    // bit per cell: the archer's wilds given when the free game started
-    uint64_t heldWilds = 0;     // bit per cell: wilds an earlier round locked (by a card or the archer's shot), paid as wilds
-    uint64_t pickedWilds = 0;   // bit per cell: wilds this round's card locks, paid from the next round on
-    bool archerShot = false;    // the archer on the last reel locked `newWilds` in this round
+    uint32_t lockedBefore = 0;               // bit per reel locked in an earlier round
+    uint32_t lockedNow = 0;                  // bit per reel that locks in this round
+    uint64_t shiftedWilds = 0;               // bit per cell: the locked wilds after this round's move
+    uint64_t newWilds = 0;    // bit per cell: wilds that lock in this round (shifting: on the first reel only)
+    uint64_t entryWilds = 0;  // bit per cell: the archer's wilds given when the free game started
+    uint64_t heldWilds =
+        0;  // bit per cell: wilds an earlier round locked (by a card or the archer's shot), paid as wilds
+    uint64_t pickedWilds = 0;    // bit per cell: wilds this round's card locks, paid from the next round on
+    bool archerShot = false;     // the archer on the last reel locked `newWilds` in this round
     int32_t wildMultiplier = 1;  // the multiplier of the line wins a wild takes part in
     int32_t cardsDealt = 0;      // cards of the row dealt so far, this round's included
     bool picked = false;         // this round's retrigger turned a card
-    int32_t roundNumber = 0;  // from 1
-    int32_t totalRound = 0;   // rounds known before this one's retrigger
-    int32_t addRound = 0;     // rounds this one added
-    bool maxTrigger = false;  // this round retriggered but the most rounds cut what it adds
-    int32_t multiplier = 1;   // the free game's changing multiplier this round pays at
-    int32_t wheelIndex = -1;  // the multiplier wheel's landing index in this round, -1: no wheel
-    int64_t before = 0;       // the free game's win before and after this round
+    int32_t roundNumber = 0;     // from 1
+    int32_t totalRound = 0;      // rounds known before this one's retrigger
+    int32_t addRound = 0;        // rounds this one added
+    bool maxTrigger = false;     // this round retriggered but the most rounds cut what it adds
+    int32_t multiplier = 1;      // the free game's changing multiplier this round pays at
+    int32_t wheelIndex = -1;     // the multiplier wheel's landing index in this round, -1: no wheel
+    int64_t before = 0;          // the free game's win before and after this round
     int64_t after = 0;
-    PotRound pots;            // with the pot feature
+    PotRound pots;  // with the pot feature
     // With wild multipliers: the wilds' multipliers after this round, the wild whose card this
     // round drew (its index, -1: none) and the card's value (0: no card).
     std::array<int32_t, WildMultiplierCards::kWilds> wildMultipliers{};
@@ -64,7 +65,7 @@ struct FreeGame {
     std::vector<LinkGame> links;  // with the feature: one per round, in round order
     std::vector<int32_t> cards;   // with the card pick: the row's cards in the order they are dealt
     int64_t totalBet = 0;
-    int64_t total = 0;            // every round's win, its feature's included
+    int64_t total = 0;  // every round's win, its feature's included
 };
 
 // One respin of the hold-and-spin cells. Grids are cell = reel * 3 + row, as the screens'.
@@ -101,7 +102,7 @@ struct CountWin {
 
 // One respin of the locked-symbol series.
 struct RespinRound {
-    Round round;  // the screen the reels stop at, on the free strips; it pays nothing itself
+    Round round;                             // the screen the reels stop at, on the free strips; it pays nothing itself
     std::array<int32_t, kMaxCells> locks{};  // after the round: 0, or the lock symbol locked in the cell
     int32_t locked = 0;                      // cells locked after the round
     int32_t respinsLeft = 0;
@@ -120,13 +121,13 @@ struct RespinGame {
     CountWin baseCount;  // the base screen's own count win, triggered or not
     std::vector<RespinRound> rounds;
     std::array<int32_t, kMaxCells> finalScreen{};  // the last round's screen with every lock over it
-    int64_t total = 0;  // both count wins
+    int64_t total = 0;                             // both count wins
 };
 
 // The pot respin of a base screen, played whole.
 struct PotRespinGame {
     bool triggered = false;
-    Round round;  // the respin's screen paid: the wild reel covered, every mystery revealed
+    Round round;                             // the respin's screen paid: the wild reel covered, every mystery revealed
     std::array<uint8_t, kMaxCells> shown{};  // the screen shown: the mysteries still covered
     PotRound pots;
     int64_t total = 0;
@@ -137,11 +138,11 @@ struct SpinOutcome {
     int64_t totalBet = 0;
     Round base;
     int32_t baseWildMultiplier = 1;  // the base round's wild multiplier
-    bool triggered = false;     // the base round started the free game
-    bool waitingForPick = false;  // ... and its lucky draw waits for the player's choice
+    bool triggered = false;          // the base round started the free game
+    bool waitingForPick = false;     // ... and its lucky draw waits for the player's choice
     FreeGame free;
-    LinkGame link;  // played on every spin of a title with the feature; pays only when triggered
-    RespinGame respin;  // the same for the locked-symbol respins
+    LinkGame link;       // played on every spin of a title with the feature; pays only when triggered
+    RespinGame respin;   // the same for the locked-symbol respins
     PotRespinGame pots;  // the pot respin; triggered never beside the free game
 
     int64_t TotalWin() const { return base.Win() + free.total + link.total + respin.total + pots.total; }
@@ -215,7 +216,8 @@ private:
     void ShiftWilds(FreeRound& free, uint64_t& wilds) const;
     // The first winning line through a multiplier wild on its reel draws that wild's card (below
     // the top), then every line through one pays times its multiplier; `multipliers` carries on.
-    void CarryWildMultipliers(SpinRandom& random, std::array<int32_t, WildMultiplierCards::kWilds>& multipliers, FreeRound& free) const;
+    void CarryWildMultipliers(SpinRandom& random, std::array<int32_t, WildMultiplierCards::kWilds>& multipliers,
+                              FreeRound& free) const;
     // The wild multiplier of a round, drawn by weight; 1 without one.
     int32_t DrawWildMultiplier(SpinRandom& random) const;
     // Multiplies every line win with a wild among its matched cells by `multiplier`.
@@ -227,16 +229,19 @@ private:
     // The archer's wilds of a free round: the wilds given at the start (drawn in the first round),
     // those of earlier shots, and a shot's new ones when the archer lands on the last reel; every
     // one of these cells pays as the wild. `entry` and `held` carry the wilds from round to round.
-    void ShootWilds(SpinRandom& random, const ArcherWilds& archer, FreeRound& free, uint64_t& entry, uint64_t& held) const;
+    void ShootWilds(SpinRandom& random, const ArcherWilds& archer, FreeRound& free, uint64_t& entry,
+                    uint64_t& held) const;
     // The doublings of a respin's newly locked doubling cells, applied to the locked cells' multiples.
     static void DoubleValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin::kCells>& doublesNow,
-                             const std::array<int32_t, HoldAndSpin::kCells>& codes, std::array<int32_t, HoldAndSpin::kCells>& multiples,
+                             const std::array<int32_t, HoldAndSpin::kCells>& codes,
+                             std::array<int32_t, HoldAndSpin::kCells>& multiples,
                              std::array<bool, HoldAndSpin::kCells>& doubled);
 
     // The shares of a respin's newly locked sharing cells, in cell order: each adds its own value to
     // every other locked value cell and every sharing cell that shared before it.
     static void ShareValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin::kCells>& sharesNow,
-                            const std::array<int32_t, HoldAndSpin::kCells>& codes, std::array<int32_t, HoldAndSpin::kCells>& multiples,
+                            const std::array<int32_t, HoldAndSpin::kCells>& codes,
+                            std::array<int32_t, HoldAndSpin::kCells>& multiples,
                             std::array<bool, HoldAndSpin::kCells>& shared);
 
     SlotMath math_;

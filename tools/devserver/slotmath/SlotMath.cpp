@@ -22,8 +22,8 @@ using reader::ReadStrips;
 using reader::SymbolNames;
 
 // Hands each mechanic of `stage` whose key `scope` holds its member.
-void ReadMechanics(MechanicStage stage, const Json& file, const Json& scope, const std::string& scopeWhere, const SymbolNames& names,
-                   SlotMath& math) {
+void ReadMechanics(MechanicStage stage, const Json& file, const Json& scope, const std::string& scopeWhere,
+                   const SymbolNames& names, SlotMath& math) {
     for (const Mechanic& mechanic : Mechanics()) {
         if (mechanic.stage != stage || !scope.contains(mechanic.key)) continue;
         const std::string where = scopeWhere + "." + mechanic.key;
@@ -49,8 +49,9 @@ void ReadFreeGame(const Json& file, const SymbolNames& names, SlotMath& math) {
         choice.table = object.contains("table")
                            ? Int(object, "table", choiceWhere, 0, static_cast<int64_t>(math.free.tables.size()) - 1)
                            : -1;
-        choice.retriggerRounds = object.contains("retriggerRounds") ? Int(object, "retriggerRounds", choiceWhere, 0, math.maxRound)
-                                                                    : Int(freeGame, "retriggerRounds", freeWhere, 0, math.maxRound);
+        choice.retriggerRounds = object.contains("retriggerRounds")
+                                     ? Int(object, "retriggerRounds", choiceWhere, 0, math.maxRound)
+                                     : Int(freeGame, "retriggerRounds", freeWhere, 0, math.maxRound);
         return choice;
     };
     if (freeGame.contains("choices")) {
@@ -83,7 +84,8 @@ SlotMath SlotMath::Parse(const Json& file) {
     SlotMath math;
     const std::string where = "math";
     const Json& machineType = Member(file, "machineType", where);
-    if (!machineType.is_string() || machineType.get<std::string>().empty()) throw MathError("math.machineType: expected a name");
+    if (!machineType.is_string() || machineType.get<std::string>().empty())
+        throw MathError("math.machineType: expected a name");
     math.machineType = machineType.get<std::string>();
     const std::string top = math.machineType;
 
@@ -95,22 +97,27 @@ SlotMath SlotMath::Parse(const Json& file) {
         if (!name.is_string()) throw MathError(top + ".symbols: expected names");
         math.symbols.push_back(name.get<std::string>());
     }
-    if (math.symbols.size() > static_cast<size_t>(kMaxSymbols)) throw MathError(top + ".symbols: more than " + std::to_string(kMaxSymbols));
+    if (math.symbols.size() > static_cast<size_t>(kMaxSymbols))
+        throw MathError(top + ".symbols: more than " + std::to_string(kMaxSymbols));
     const SymbolNames names(math.symbols);
     math.wild.assign(math.symbols.size(), false);
     if (file.contains("wilds"))
-        for (const Json& name : Array(file["wilds"], top + ".wilds", 0)) math.wild[static_cast<size_t>(names.Id(name, top + ".wilds"))] = true;
+        for (const Json& name : Array(file["wilds"], top + ".wilds", 0))
+            math.wild[static_cast<size_t>(names.Id(name, top + ".wilds"))] = true;
     if (file.contains("scatter")) math.scatter = names.Id(file["scatter"], top + ".scatter");
-    if (math.scatter >= 0 && math.wild[static_cast<size_t>(math.scatter)]) throw MathError(top + ".scatter: a wild cannot be the scatter");
+    if (math.scatter >= 0 && math.wild[static_cast<size_t>(math.scatter)])
+        throw MathError(top + ".scatter: a wild cannot be the scatter");
 
     const Json& pattern = Member(file, "gameHitPattern", top);
     if (pattern == "LeftToRight") {
         math.hitPattern = HitPattern::LeftToRight;
         for (const Json& line : Array(Member(file, "lines", top), top + ".lines")) {
             const std::string lineWhere = top + ".lines[" + std::to_string(math.lines.size()) + "]";
-            if (!line.is_array() || line.size() != static_cast<size_t>(math.reels)) throw MathError(lineWhere + ": one row per reel");
+            if (!line.is_array() || line.size() != static_cast<size_t>(math.reels))
+                throw MathError(lineWhere + ": one row per reel");
             auto& rows = math.lines.emplace_back();
-            for (const Json& row : line) rows.push_back(static_cast<int32_t>(Integer(row, lineWhere, 0, math.rows - 1)));
+            for (const Json& row : line)
+                rows.push_back(static_cast<int32_t>(Integer(row, lineWhere, 0, math.rows - 1)));
         }
         math.lineWays = static_cast<int32_t>(math.lines.size());
     } else if (pattern == "WaysGame") {
@@ -132,7 +139,8 @@ SlotMath SlotMath::Parse(const Json& file) {
         if (!odds.is_array() || odds.size() != static_cast<size_t>(math.reels + 1))
             throw MathError(oddsWhere + ": one odds per count of symbols, 0 to " + std::to_string(math.reels));
         for (size_t count = 0; count < odds.size(); ++count)
-            math.payTable[static_cast<size_t>(symbol)][count] = static_cast<int32_t>(Integer(odds[count], oddsWhere, 0, 1'000'000));
+            math.payTable[static_cast<size_t>(symbol)][count] =
+                static_cast<int32_t>(Integer(odds[count], oddsWhere, 0, 1'000'000));
     }
 
     math.base = ReadStrips(Member(file, "base", top), top + ".base", names, math.reels, math.rows);
@@ -144,7 +152,8 @@ SlotMath SlotMath::Parse(const Json& file) {
 
     const Json& gamble = Member(file, "gamble", top);
     math.gambleTimes = Int(gamble, "times", top + ".gamble", 0, 100);
-    math.gambleLimit = Integer(Member(gamble, "limit", top + ".gamble"), top + ".gamble.limit", 0, std::numeric_limits<int32_t>::max());
+    math.gambleLimit = Integer(Member(gamble, "limit", top + ".gamble"), top + ".gamble.limit", 0,
+                               std::numeric_limits<int32_t>::max());
 
     for (const Json& denom : Array(Member(file, "denoms", top), top + ".denoms"))
         math.denoms.push_back(static_cast<int32_t>(Integer(denom, top + ".denoms", 1, 1'000'000)));
@@ -167,7 +176,8 @@ SlotMath SlotMath::Parse(const Json& file) {
 SlotMath SlotMath::Load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw MathError("cannot read " + file.string());
-    const Json json = Json::parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), nullptr, false);
+    const Json json = Json::parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+                                  nullptr, false);
     if (json.is_discarded()) throw MathError(file.string() + " is not valid JSON");
     try {
         return Parse(json);

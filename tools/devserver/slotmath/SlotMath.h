@@ -26,8 +26,8 @@ struct MathError : std::runtime_error {
 // The strips of one scene: tables of reels, one drawn per round by its weight.
 struct StripSet {
     std::vector<std::vector<std::vector<int32_t>>> tables;  // [table][reel][position] symbol ids
-    std::vector<int32_t> weights;                            // one per table
-    std::vector<int64_t> cumulative;                         // running sums of the weights
+    std::vector<int32_t> weights;                           // one per table
+    std::vector<int64_t> cumulative;                        // running sums of the weights
     int64_t totalWeight = 0;
 };
 
@@ -86,9 +86,9 @@ struct HoldAndSpin {
     static constexpr int32_t kMinor = 10002;
     static constexpr int32_t kMini = 10003;
 
-    std::vector<bool> valueSymbol;  // per symbol: it locks and carries a value
-    int32_t triggerCount = 0;       // value symbols on a base screen that start the feature
-    int32_t respins = 3;            // the respin counter at the start and after every new lock
+    std::vector<bool> valueSymbol;      // per symbol: it locks and carries a value
+    int32_t triggerCount = 0;           // value symbols on a base screen that start the feature
+    int32_t respins = 3;                // the respin counter at the start and after every new lock
     std::vector<int32_t> baseValues;    // the value strip of the base screen: multiples and jackpot codes
     std::vector<int32_t> respinValues;  // the same for the cells of the respins
     std::vector<int32_t> cellStrip;     // the symbol ids every cell spins
@@ -103,7 +103,8 @@ struct HoldAndSpin {
     int32_t sharingSymbol = -1;
 
     bool IsValueSymbol(int32_t symbol) const {
-        return symbol >= 0 && static_cast<size_t>(symbol) < valueSymbol.size() && valueSymbol[static_cast<size_t>(symbol)];
+        return symbol >= 0 && static_cast<size_t>(symbol) < valueSymbol.size() &&
+               valueSymbol[static_cast<size_t>(symbol)];
     }
     static bool IsJackpot(int32_t code) { return code >= kGrand && code <= kMini; }
 };
@@ -125,9 +126,9 @@ struct LockRespin {
     std::array<int32_t, 2> lockSymbols{};
     int32_t triggerCount = 0;
     int32_t respins = 3;
-    std::vector<std::vector<int32_t>> countGroups;   // base count groups: the symbol ids of each
-    std::vector<std::vector<int32_t>> countPays;     // [group][cells counted] multiple of the total bet
-    std::vector<std::vector<int32_t>> finalPays;     // [final group][cells counted] multiple of the total bet
+    std::vector<std::vector<int32_t>> countGroups;            // base count groups: the symbol ids of each
+    std::vector<std::vector<int32_t>> countPays;              // [group][cells counted] multiple of the total bet
+    std::vector<std::vector<int32_t>> finalPays;              // [final group][cells counted] multiple of the total bet
     std::vector<std::array<int32_t, kWheelSegments>> wheels;  // layouts of segment values
 
     bool Locks(int32_t symbol) const { return symbol == lockSymbols[0] || symbol == lockSymbols[1]; }
@@ -147,7 +148,7 @@ struct PotRespin {
     std::vector<int32_t> potSymbols;     // highest paying first; a free game starts at the last
     std::vector<int32_t> revealWeights;  // per pot symbol
     int32_t revealTotal = 0;
-    int32_t respinTable = 0;          // the free table the respin spins
+    int32_t respinTable = 0;           // the free table the respin spins
     std::vector<int32_t> levelTables;  // per pot symbol: the free table of that level
 
     // The index of a pot symbol, or -1.
@@ -193,12 +194,12 @@ struct SlotMath {
     int32_t rows = 0;
     int32_t reels = 0;
     std::vector<std::string> symbols;
-    std::vector<bool> wild;     // per symbol
-    int32_t scatter = -1;       // the scatter symbol, -1 for none
+    std::vector<bool> wild;  // per symbol
+    int32_t scatter = -1;    // the scatter symbol, -1 for none
     HitPattern hitPattern = HitPattern::LeftToRight;
-    std::vector<std::vector<int32_t>> lines;  // [line][reel] row
-    int32_t lineWays = 0;                     // lines or ways played
-    int32_t lineWayPayment = 1;               // total bet = payment * bet
+    std::vector<std::vector<int32_t>> lines;     // [line][reel] row
+    int32_t lineWays = 0;                        // lines or ways played
+    int32_t lineWayPayment = 1;                  // total bet = payment * bet
     std::vector<std::vector<int32_t>> payTable;  // [symbol][count] odds; the scatter's pay the total bet
     StripSet base;
     StripSet free;

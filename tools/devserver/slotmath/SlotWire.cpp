@@ -72,7 +72,9 @@ Json GameSetting(const SlotMath& math, const StripSet& strips, bool free) {
     special["triggerCount"] = math.triggerCount;
     Json choices = Json::array();
     for (const FreeGameChoice& choice : math.choices)
-        choices.push_back({{"operation", choice.operation}, {"rounds", choice.rounds}, {"multiplier", choice.multiplier},
+        choices.push_back({{"operation", choice.operation},
+                           {"rounds", choice.rounds},
+                           {"multiplier", choice.multiplier},
                            {"retriggerRounds", choice.retriggerRounds}});
     special["choices"] = std::move(choices);
     special["luckyDraw"] = math.luckyDraw;
@@ -83,7 +85,8 @@ Json GameSetting(const SlotMath& math, const StripSet& strips, bool free) {
     if (free) {
         Json probabilities = Json::array();
         for (int32_t weight : strips.weights)
-            probabilities.push_back(strips.totalWeight > 0 ? static_cast<float>(weight) / static_cast<float>(strips.totalWeight) : 0.0f);
+            probabilities.push_back(
+                strips.totalWeight > 0 ? static_cast<float>(weight) / static_cast<float>(strips.totalWeight) : 0.0f);
         setting["tableHitProbability"] = std::move(probabilities);
     } else {
         setting["tableHitProbability"] = strips.weights;
@@ -122,7 +125,8 @@ Json DisplayInfo(const SlotMath& math, const StripSet& strips, const Round& roun
         const int64_t length = static_cast<int64_t>(strip.size());
         const int64_t stop = round.stops[static_cast<size_t>(reel)];
         // The symbols just above and just below the screen, seen while the reel damps.
-        damp.push_back({strip[static_cast<size_t>((stop + length - 1) % length)], strip[static_cast<size_t>((stop + math.rows) % length)]});
+        damp.push_back({strip[static_cast<size_t>((stop + length - 1) % length)],
+                        strip[static_cast<size_t>((stop + math.rows) % length)]});
         rng.push_back({StopValue(stop, length)});
     }
     Json info = Json::object();
@@ -188,7 +192,9 @@ Json LockedReels(const SlotMath& math, const FreeRound& round) {
     Json initLock = Json::array();
     for (int32_t reel = 0; reel < math.reels; ++reel) {
         const uint32_t bit = uint32_t{1} << reel;
-        lockColumn.push_back((round.lockedBefore & bit) ? kLockedEarlier : (round.lockedNow & bit) ? kLocksNow : kNotLocked);
+        lockColumn.push_back((round.lockedBefore & bit) ? kLockedEarlier
+                             : (round.lockedNow & bit)  ? kLocksNow
+                                                        : kNotLocked);
         initLock.push_back((round.lockedBefore & bit) ? 1 : 0);
     }
     Json extend = Json::object();
@@ -243,7 +249,9 @@ Json CardPickRecord(const SlotMath& math, const FreeGame& free, const FreeRound&
     extend["extendPlayerWin"] = round.round.Win();
     extend["specialFeatureIndex"] = 0;
     extend["lockWildPosition"] = Grid(math, [&](int32_t cell) {
-        return ((round.heldWilds >> cell) & 1u) ? kLockedEarlier : ((round.pickedWilds >> cell) & 1u) ? kLocksNow : kNotLocked;
+        return ((round.heldWilds >> cell) & 1u)     ? kLockedEarlier
+               : ((round.pickedWilds >> cell) & 1u) ? kLocksNow
+                                                    : kNotLocked;
     });
     extend["clientHitData"] = free.cards;
     extend["hitDataLength"] = round.cardsDealt;
@@ -280,7 +288,8 @@ Json LinkGrid(const Cells& cells) {
     Json reels = Json::array();
     for (int32_t reel = 0; reel < kLinkReels; ++reel) {
         Json rows = Json::array();
-        for (int32_t row = 0; row < kLinkRows; ++row) rows.push_back(cells[static_cast<size_t>(reel * kLinkRows + row)]);
+        for (int32_t row = 0; row < kLinkRows; ++row)
+            rows.push_back(cells[static_cast<size_t>(reel * kLinkRows + row)]);
         reels.push_back(std::move(rows));
     }
     return reels;
@@ -290,7 +299,8 @@ template <class Value>
 Json LinkCellList(const Value& value) {
     Json cells = Json::array();
     for (int32_t row = 0; row < kLinkRows; ++row)
-        for (int32_t reel = 0; reel < kLinkReels; ++reel) cells.push_back(Json::array({value(static_cast<size_t>(reel * kLinkRows + row))}));
+        for (int32_t reel = 0; reel < kLinkReels; ++reel)
+            cells.push_back(Json::array({value(static_cast<size_t>(reel * kLinkRows + row))}));
     return cells;
 }
 
@@ -299,9 +309,8 @@ Json LinkDisplayInfo(const HoldAndSpin& feature, const LinkRound& round) {
     Json info = Json::object();
     info["screenLabel"] = LinkGrid(round.shown);
     info["tableIdx"] = 0;
-    info["dampInfo"] = LinkCellList([&](size_t cell) {
-        return feature.cellStrip[static_cast<size_t>((round.stops[cell] + length - 1) % length)];
-    });
+    info["dampInfo"] = LinkCellList(
+        [&](size_t cell) { return feature.cellStrip[static_cast<size_t>((round.stops[cell] + length - 1) % length)]; });
     info["rngInfo"] = LinkCellList([&](size_t cell) { return StopValue(round.stops[cell], length); });
     return info;
 }
@@ -315,7 +324,8 @@ Json LinkRespinGameResult(const SlotGame& game, const LinkGame& link, int64_t to
     result["extendGameFeature"] = link.triggered ? 1 : 0;
     result["baseWheelMutiple"] = link.baseValueStarts;
     Json valueStarts = Json::array();
-    for (const LinkRound& round : link.rounds) valueStarts.push_back(LinkCellList([&](size_t cell) { return round.valueStarts[cell]; }));
+    for (const LinkRound& round : link.rounds)
+        valueStarts.push_back(LinkCellList([&](size_t cell) { return round.valueStarts[cell]; }));
     result["respinWheelMutiple"] = std::move(valueStarts);
     result["totalRespinRound"] = link.rounds.size();
     // The jackpots of the final grid reel by reel, row by row, then the Grand of a full one.
@@ -360,8 +370,8 @@ Json LinkRespinGameResult(const SlotGame& game, const LinkGame& link, int64_t to
 }
 
 // A locked-symbol record as the base spin and every respin round carry it.
-Json RespinRecord(const SlotMath& math, const std::array<int32_t, kMaxCells>& locks, int32_t locked, int32_t roundNumber,
-                  int32_t respinsLeft, const CountWin& count, int32_t wheel, int32_t wheelStop) {
+Json RespinRecord(const SlotMath& math, const std::array<int32_t, kMaxCells>& locks, int32_t locked,
+                  int32_t roundNumber, int32_t respinsLeft, const CountWin& count, int32_t wheel, int32_t wheelStop) {
     Json record = Json::object();
     record["extendPlayerWin"] = count.win;
     record["specialFeatureIndex"] = 0;
@@ -385,7 +395,8 @@ Json RespinGameResult(const SlotGame& game, const RespinGame& respin, int64_t ba
         Json one = Json::object();
         one["playerWin"] = respinRound.count.win;
         one["usedTableIndex"] = round.table;
-        one["screenSymbol"] = Grid(math, [&](int32_t cell) { return int32_t{round.screen[static_cast<size_t>(cell)]}; });
+        one["screenSymbol"] =
+            Grid(math, [&](int32_t cell) { return int32_t{round.screen[static_cast<size_t>(cell)]}; });
         one["lineGameResult"] = LineGameResult(Round());
         one["waysGameResult"] = nullptr;
         one["specialFeatureResult"] = SpecialFeatureResult(math, Round(), kNoSpecialHit, Json::array());
@@ -398,8 +409,9 @@ Json RespinGameResult(const SlotGame& game, const RespinGame& respin, int64_t ba
         one["displayLogicInfo"] = std::move(logic);
         one["roundInfo"] = {{"roundNumber", number}, {"totalRound", total}, {"addRound", 0}};
         one["displayInfo"] = DisplayInfo(math, math.free, round);
-        one["extendInfoForFreeGameResult"] = RespinRecord(math, respinRound.locks, respinRound.locked, number, respinRound.respinsLeft,
-                                                          respinRound.count, respinRound.wheel, respinRound.wheelStop);
+        one["extendInfoForFreeGameResult"] =
+            RespinRecord(math, respinRound.locks, respinRound.locked, number, respinRound.respinsLeft,
+                         respinRound.count, respinRound.wheel, respinRound.wheelStop);
         rounds.push_back(std::move(one));
     }
     Json result = Json::object();
@@ -470,13 +482,16 @@ uint64_t ValueCells(const HoldAndSpin& feature, const Round& round) {
 
 }  // namespace
 
-Json InitResponseEntity(const SlotMath& math, int64_t credit, int32_t lv, Json recoveryDatas, const std::string& machineLastResult) {
+Json InitResponseEntity(const SlotMath& math, int64_t credit, int32_t lv, Json recoveryDatas,
+                        const std::string& machineLastResult) {
     Json entity = Json::object();
     entity["defaultDenomIdx"] = math.defaultDenomIdx;
-    entity["lineWayInfoList"] = Json::array({{{"lineWayList", math.lineWays}, {"lineWayPayment", math.lineWayPayment}, {"extraBetType", ""}}});
+    entity["lineWayInfoList"] =
+        Json::array({{{"lineWayList", math.lineWays}, {"lineWayPayment", math.lineWayPayment}, {"extraBetType", ""}}});
     Json execute = Json::object();
     execute["baseGameSetting"] = GameSetting(math, math.base, false);
-    execute["freeGameSetting"] = math.choices.empty() && !math.lockRespin ? Json(nullptr) : GameSetting(math, math.free, true);
+    execute["freeGameSetting"] =
+        math.choices.empty() && !math.lockRespin ? Json(nullptr) : GameSetting(math, math.free, true);
     entity["executeSetting"] = std::move(execute);
     entity["denoms"] = math.denoms;
     entity["gambleTimes"] = math.gambleTimes;
@@ -538,25 +553,31 @@ Json BaseGameResult(const SlotGame& game, const SpinOutcome& outcome) {
             if (respin.initLocks[static_cast<size_t>(cell)] != 0) cells |= uint64_t{1} << cell;
         if (respin.triggered) result["specialFeatureResult"][0]["specialScreenHitData"] = CellsHit(math, cells);
         result["extendInfoForbaseGameResult"] =
-            RespinRecord(math, respin.initLocks, respin.initLocked, 0, respin.triggered ? math.lockRespin->respins : 0, respin.baseCount, -1, 0);
+            RespinRecord(math, respin.initLocks, respin.initLocked, 0, respin.triggered ? math.lockRespin->respins : 0,
+                         respin.baseCount, -1, 0);
     } else if (math.potRespin) {
         // The wild that starts the respin is the trigger's cell.
-        if (outcome.pots.triggered) result["specialFeatureResult"][0]["specialScreenHitData"] = CellsHit(math, PotWildCells(math, round.screen));
+        if (outcome.pots.triggered)
+            result["specialFeatureResult"][0]["specialScreenHitData"] =
+                CellsHit(math, PotWildCells(math, round.screen));
         PotRound pots;
         pots.showWild = game.ShowsPotWild(round.screen);
-        pots.changed = outcome.pots.triggered ? outcome.pots.pots.changed
-                                              : math.potRespin->potSymbols[static_cast<size_t>(math.potRespin->StartLevel())];
+        pots.changed = outcome.pots.triggered
+                           ? outcome.pots.pots.changed
+                           : math.potRespin->potSymbols[static_cast<size_t>(math.potRespin->StartLevel())];
         result["extendInfoForbaseGameResult"] = PotRecord(pots, 0);
     } else {
-        result["extendInfoForbaseGameResult"] = math.holdAndSpin      ? LinkRespinGameResult(game, outcome.link, outcome.totalBet)
-                                                : math.wildMultiplier ? Json{{"wildMultiper", outcome.baseWildMultiplier}}
-                                                                      : Json(nullptr);
+        result["extendInfoForbaseGameResult"] =
+            math.holdAndSpin      ? LinkRespinGameResult(game, outcome.link, outcome.totalBet)
+            : math.wildMultiplier ? Json{{"wildMultiper", outcome.baseWildMultiplier}}
+                                  : Json(nullptr);
     }
     return result;
 }
 
 Json FeatureGameResult(const SlotGame& game, const SpinOutcome& outcome) {
-    if (outcome.respin.triggered) return RespinGameResult(game, outcome.respin, outcome.base.Win() + outcome.respin.baseCount.win);
+    if (outcome.respin.triggered)
+        return RespinGameResult(game, outcome.respin, outcome.base.Win() + outcome.respin.baseCount.win);
     if (outcome.free.choice >= 0) return FreeGameResult(game, outcome.free, outcome.base.Win());
     if (outcome.pots.triggered) return PotRespinGameResult(game, outcome.pots, outcome.base.Win());
     return nullptr;
@@ -574,13 +595,15 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
         // A round that plays the feature pays its win with the round's.
         one["playerWin"] = round.Win() + (link ? link->total : 0);
         one["usedTableIndex"] = round.table;
-        one["screenSymbol"] = Grid(math, [&](int32_t cell) { return int32_t{freeRound.shown[static_cast<size_t>(cell)]}; });
+        one["screenSymbol"] =
+            Grid(math, [&](int32_t cell) { return int32_t{freeRound.shown[static_cast<size_t>(cell)]}; });
         one["lineGameResult"] = Ways(math) ? Json(nullptr) : LineGameResult(round);
         one["waysGameResult"] = Ways(math) ? WayGameResult(math, round) : Json(nullptr);
         // A card turned for wilds retriggers without adding rounds.
         const bool retriggered = freeRound.addRound > 0 || freeRound.picked;
         if (retriggered || !link || !link->triggered) {
-            one["specialFeatureResult"] = SpecialFeatureResult(math, round, retriggered ? operation : kNoSpecialHit, Json::array());
+            one["specialFeatureResult"] =
+                SpecialFeatureResult(math, round, retriggered ? operation : kNoSpecialHit, Json::array());
         } else {
             Json feature = SpecialFeatureResult(math, round, kLinkTrigger, Json::array());
             feature[0]["specialScreenHitData"] = CellsHit(math, ValueCells(*math.holdAndSpin, round));
@@ -593,17 +616,20 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
         logic["beforeAccumulateWinWithBaseGameWin"] = freeRound.before + baseWin;
         logic["afterAccumulateWinWithBaseGameWin"] = freeRound.after + baseWin;
         one["displayLogicInfo"] = std::move(logic);
-        one["roundInfo"] = {{"roundNumber", freeRound.roundNumber}, {"totalRound", freeRound.totalRound}, {"addRound", freeRound.addRound}};
+        one["roundInfo"] = {{"roundNumber", freeRound.roundNumber},
+                            {"totalRound", freeRound.totalRound},
+                            {"addRound", freeRound.addRound}};
         one["displayInfo"] = DisplayInfo(math, math.free, round);
-        one["extendInfoForFreeGameResult"] = link                        ? LinkRespinGameResult(game, *link, free.totalBet)
-                                              : math.lockingWild >= 0    ? LockedReels(math, freeRound)
-                                              : math.shiftingWild >= 0   ? ShiftedWilds(math, freeRound)
-                                              : math.wildMultiplierCards ? WildMultipliers(freeRound)
-                                              : math.archerWilds         ? ArcherWildRecord(math, freeRound)
-                                              : math.freeMultiplier      ? FreeMultiplierRecord(*math.freeMultiplier, freeRound)
-                                              : math.potRespin           ? PotRecord(freeRound.pots, round.Win())
-                                              : math.cardPick            ? CardPickRecord(math, free, freeRound)
-                                                                         : Json(nullptr);
+        one["extendInfoForFreeGameResult"] = link                     ? LinkRespinGameResult(game, *link, free.totalBet)
+                                             : math.lockingWild >= 0  ? LockedReels(math, freeRound)
+                                             : math.shiftingWild >= 0 ? ShiftedWilds(math, freeRound)
+                                             : math.wildMultiplierCards ? WildMultipliers(freeRound)
+                                             : math.archerWilds         ? ArcherWildRecord(math, freeRound)
+                                             : math.freeMultiplier
+                                                 ? FreeMultiplierRecord(*math.freeMultiplier, freeRound)
+                                             : math.potRespin ? PotRecord(freeRound.pots, round.Win())
+                                             : math.cardPick  ? CardPickRecord(math, free, freeRound)
+                                                              : Json(nullptr);
         rounds.push_back(std::move(one));
     }
     Json result = Json::object();
@@ -641,7 +667,8 @@ Json SpinResponseEntity(Json spinResult, const std::string& gameSeq, int64_t cre
     return entity;
 }
 
-Json GameRecoveryData(int32_t betLevel, int64_t totalBet, int64_t balanceBefore, int64_t balanceAfter, const Json& spinResponse) {
+Json GameRecoveryData(int32_t betLevel, int64_t totalBet, int64_t balanceBefore, int64_t balanceAfter,
+                      const Json& spinResponse) {
     Json data = Json::object();
     data["betLevel"] = betLevel;
     data["totalBet"] = totalBet;
@@ -654,9 +681,9 @@ Json GameRecoveryData(int32_t betLevel, int64_t totalBet, int64_t balanceBefore,
 
 const char* DoublePlayResult(GambleDeal::Outcome outcome) {
     switch (outcome) {
-    case GambleDeal::Outcome::PlayerWin: return "playerWin";
-    case GambleDeal::Outcome::Tie: return "tie";
-    case GambleDeal::Outcome::BankWin: return "bankWin";
+        case GambleDeal::Outcome::PlayerWin: return "playerWin";
+        case GambleDeal::Outcome::Tie: return "tie";
+        case GambleDeal::Outcome::BankWin: return "bankWin";
     }
     return "bankWin";
 }

@@ -22,7 +22,8 @@ int64_t TopRowOf(int64_t stopValue, int64_t length);
 
 // "h5.initResponse": the title's settings, the player's credit and level, the recorded rounds
 // asked for and the machine's last result (JSON text of a SpinResult, or empty).
-Json InitResponseEntity(const SlotMath& math, int64_t credit, int32_t lv, Json recoveryDatas, const std::string& machineLastResult);
+Json InitResponseEntity(const SlotMath& math, int64_t credit, int32_t lv, Json recoveryDatas,
+                        const std::string& machineLastResult);
 
 // A spin's base round with its feature trigger.
 Json BaseGameResult(const SlotGame& game, const SpinOutcome& outcome);
@@ -35,7 +36,8 @@ Json SpinResult(int64_t playerTotalWin, Json baseGameResult, Json freeGameResult
 Json SpinResponseEntity(Json spinResult, const std::string& gameSeq, int64_t credit, int64_t beforeCredit,
                         int64_t allRoundBaseAndFreeGameTotalWin);
 // A recorded round as init replays it.
-Json GameRecoveryData(int32_t betLevel, int64_t totalBet, int64_t balanceBefore, int64_t balanceAfter, const Json& spinResponse);
+Json GameRecoveryData(int32_t betLevel, int64_t totalBet, int64_t balanceBefore, int64_t balanceAfter,
+                      const Json& spinResponse);
 // "h5.gambleResponse".
 Json GambleResultEntity(const GambleDeal& deal, int32_t playerWin, int32_t spinCount);
 const char* DoublePlayResult(GambleDeal::Outcome outcome);

@@ -19,7 +19,8 @@ SpinRandom::SpinRandom(std::optional<uint64_t> seed)
 uint32_t SpinRandom::NextUInt32() {
     if (seeded_) return stream_.NextUInt32();
     if (used_ == block_.size()) {
-        engine::crypto::SecureRandomBytes(std::span<uint8_t>(reinterpret_cast<uint8_t*>(block_.data()), sizeof(block_)));
+        engine::crypto::SecureRandomBytes(
+            std::span<uint8_t>(reinterpret_cast<uint8_t*>(block_.data()), sizeof(block_)));
         used_ = 0;
     }
     return block_[used_++];

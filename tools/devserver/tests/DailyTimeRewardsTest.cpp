@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
@@ -33,10 +33,13 @@ protected:
         server_->Lobby().PinClock(kMidnight + 80000);
         port_ = server_->Start();
         ASSERT_GT(port_, 0);
-        const Json created = Post("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", "device-r"}});
+        const Json created =
+            Post("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", "device-r"}});
         ssid_ = created.value("ssid", int64_t{0});
-        const Json login = Post("LoginService/Login", {{"platform", 1}, {"account", created["account"]},
-                                                       {"password", created["password"]}, {"version", "1.1.10"}});
+        const Json login = Post("LoginService/Login", {{"platform", 1},
+                                                       {"account", created["account"]},
+                                                       {"password", created["password"]},
+                                                       {"version", "1.1.10"}});
         token_ = login.value("jwt", "");
         ASSERT_FALSE(token_.empty());
     }
@@ -49,12 +52,14 @@ protected:
         if (!reply) return Json();
         return Json::parse(reply->body, nullptr, false);
     }
-    static int32_t Status(const Json& reply) { return reply.is_object() ? reply["retstatus"].value("statuscode", 0) : 0; }
+    static int32_t Status(const Json& reply) {
+        return reply.is_object() ? reply["retstatus"].value("statuscode", 0) : 0;
+    }
     int64_t Credit() { return Post("LoginService/GetAccountInfo", Json::object())["userMoney"][0][1].get<int64_t>(); }
     void Advance(int64_t seconds) {
         httplib::Client client("127.0.0.1", port_);
-        const auto reply = client.Post("/_devserver/Clock", {{"Authorization", token_}}, Json{{"advanceSeconds", seconds}}.dump(),
-                                       "application/json");
+        const auto reply = client.Post("/_devserver/Clock", {{"Authorization", token_}},
+                                       Json{{"advanceSeconds", seconds}}.dump(), "application/json");
         ASSERT_TRUE(reply);
         ASSERT_EQ(reply->status, 200);
     }
@@ -67,12 +72,15 @@ protected:
                 {"productType", 1},
                 {"price", 2.99}};
     }
-    Json Timely(const std::string& method, const Json& body = Json::object()) { return Post("RewardService/" + method, body); }
+    Json Timely(const std::string& method, const Json& body = Json::object()) {
+        return Post("RewardService/" + method, body);
+    }
     void SetLevel(int32_t level) {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(dbFile_.c_str(), &db), SQLITE_OK);
         sqlite3_busy_timeout(db, 5000);
-        const std::string sql = "UPDATE accounts SET lv = " + std::to_string(level) + " WHERE ssid = " + std::to_string(ssid_);
+        const std::string sql =
+            "UPDATE accounts SET lv = " + std::to_string(level) + " WHERE ssid = " + std::to_string(ssid_);
         EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
     }

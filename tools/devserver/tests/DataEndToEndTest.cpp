@@ -47,7 +47,8 @@ protected:
         LobbyShellHooks::Instance().storagePath = [this] { return server_.BaseUrl(); };
         PathSetting::storagePath = server_.BaseUrl();
         PathSetting::bingoGameBundlePath = server_.BaseUrl() + "bingogames/";
-        PathSetting::streamingAssetsPath = "file://" + (engine::BuildPaths::Bundles() / "StreamingAssets").string();  // the packaged bundles
+        PathSetting::streamingAssetsPath =
+            "file://" + (engine::BuildPaths::Bundles() / "StreamingAssets").string();  // the packaged bundles
         CSSettingsV3::Reset();
         GameSettings::Reset();
         TableConfig::SetInstance(nullptr);

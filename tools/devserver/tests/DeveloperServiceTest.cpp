@@ -23,8 +23,11 @@ constexpr const char* kMachine = "sample25";  // the machine SlotPlayer spins
 class DeveloperServiceTest : public ::testing::Test {
 protected:
     void Start(bool developer) {
-        DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
-                                   engine::testing::FreshFolder("devserver-developer") / "players.sqlite", {}};
+        DevServer::Options options{engine::BuildPaths::Content(),
+                                   engine::BuildPaths::Bundles(),
+                                   0,
+                                   engine::testing::FreshFolder("devserver-developer") / "players.sqlite",
+                                   {}};
         options.slotSeed = 11;
         options.developerService = developer;
         server_ = std::make_unique<DevServer>(options);

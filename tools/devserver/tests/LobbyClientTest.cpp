@@ -56,8 +56,11 @@ protected:
     static int32_t Code(const ServerCommonData& reply) { return reply.retstatus ? reply.retstatus->statuscode : 0; }
 
     std::string token_;
-    devserver::DevServer server_{{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
-                                  engine::testing::FreshFolder("devserver-client") / "players.sqlite", {}}};
+    devserver::DevServer server_{{engine::BuildPaths::Content(),
+                                  engine::BuildPaths::Bundles(),
+                                  0,
+                                  engine::testing::FreshFolder("devserver-client") / "players.sqlite",
+                                  {}}};
 };
 
 TEST_F(LobbyClientTest, TheAppsClientSignsInRefreshesItsTokenAndSeesProvokedFailures) {
@@ -73,7 +76,8 @@ TEST_F(LobbyClientTest, TheAppsClientSignsInRefreshesItsTokenAndSeesProvokedFail
     ASSERT_TRUE(session.jwt);
     token_ = *session.jwt;
 
-    const auto info = Call<LoginService_GetAccountInfo_Response>("LoginService/GetAccountInfo", LoginService_GetAccountInfo_Request{});
+    const auto info = Call<LoginService_GetAccountInfo_Response>("LoginService/GetAccountInfo",
+                                                                 LoginService_GetAccountInfo_Request{});
     ASSERT_EQ(Code(info), 1000);
     EXPECT_EQ(info.userMoney, (std::vector<std::vector<int64_t>>{{2, 1000000}}));
 
@@ -82,20 +86,26 @@ TEST_F(LobbyClientTest, TheAppsClientSignsInRefreshesItsTokenAndSeesProvokedFail
     ASSERT_EQ(Code(refreshed), 1000);
     EXPECT_EQ(token_, refreshed.jwt.value_or(""));
     EXPECT_NE(token_, *session.jwt);
-    EXPECT_EQ(Code(Call<LoginService_GetAvatorList_Response>("LoginService/GetAvatorList", LoginService_GetAvatorList_Request{})), 1000);
+    EXPECT_EQ(Code(Call<LoginService_GetAvatorList_Response>("LoginService/GetAvatorList",
+                                                             LoginService_GetAvatorList_Request{})),
+              1000);
 
     // Each of the client's four attempts fails, so it answers with its own "no response".
     server_.Lobby().ProvokeStatus("MailService/GetMailList", LobbyStatus::NoResponseRetried, 4);
-    EXPECT_EQ(Code(Call<MailService_GetMailList_Response>("MailService/GetMailList", MailService_GetMailList_Request{})), -1);
+    EXPECT_EQ(
+        Code(Call<MailService_GetMailList_Response>("MailService/GetMailList", MailService_GetMailList_Request{})), -1);
     server_.Lobby().ProvokeStatus("MailService/GetMailList", LobbyStatus::DataError);
-    EXPECT_EQ(Code(Call<MailService_GetMailList_Response>("MailService/GetMailList", MailService_GetMailList_Request{})), -3);
+    EXPECT_EQ(
+        Code(Call<MailService_GetMailList_Response>("MailService/GetMailList", MailService_GetMailList_Request{})), -3);
     server_.Lobby().ProvokeStatus("LoginService/Login", LobbyStatus::ClientTooOld);
     const auto old = Call<LoginService_Login_Response>("LoginService/Login", login);
     EXPECT_EQ(Code(old), 1203);
     EXPECT_FALSE(old.newVersion.value_or("").empty());
 
     token_ = *session.jwt;  // the token the refresh replaced
-    EXPECT_EQ(Code(Call<MailService_GetMailList_Response>("MailService/GetMailList", MailService_GetMailList_Request{})), 1700);
+    EXPECT_EQ(
+        Code(Call<MailService_GetMailList_Response>("MailService/GetMailList", MailService_GetMailList_Request{})),
+        1700);
 }
 
 }  // namespace

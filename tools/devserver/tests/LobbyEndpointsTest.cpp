@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <chrono>
@@ -52,7 +52,8 @@ protected:
 
     void StartServer() {
         server_.reset();
-        DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, dbFile_, [this](const std::string& line) {
+        DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, dbFile_,
+                                   [this](const std::string& line) {
                                        engine::MutexLock lock(logMutex_);
                                        log_.push_back(line);
                                    }};
@@ -79,13 +80,16 @@ protected:
     }
 
     Player CreateGuest(const std::string& device) {
-        const Answer created = Post("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", device}});
+        const Answer created =
+            Post("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", device}});
         EXPECT_EQ(created.Status(), LobbyStatus::Success) << created.text;
-        return {created.body.value("account", ""), created.body.value("password", ""), "", created.body.value("ssid", int64_t{0})};
+        return {created.body.value("account", ""), created.body.value("password", ""), "",
+                created.body.value("ssid", int64_t{0})};
     }
     std::string LogIn(const Player& player) {
-        const Answer login = Post("LoginService/Login", {{"platform", 1}, {"account", player.account},
-                                                         {"password", player.password}, {"version", "1.1.10"}});
+        const Answer login =
+            Post("LoginService/Login",
+                 {{"platform", 1}, {"account", player.account}, {"password", player.password}, {"version", "1.1.10"}});
         EXPECT_EQ(login.Status(), LobbyStatus::Success) << login.text;
         return login.body.value("jwt", "");
     }
@@ -99,22 +103,31 @@ protected:
         EXPECT_EQ(info.Status(), LobbyStatus::Success) << info.text;
         return info.body["userMoney"][0][1].get<int64_t>();
     }
-    Answer Buy(const std::string& token, const std::string& order, const std::string& product, int32_t index, int32_t type,
-               bool signedRight = true) {
+    Answer Buy(const std::string& token, const std::string& order, const std::string& product, int32_t index,
+               int32_t type, bool signedRight = true) {
         const std::string receipt = Json{{"orderId", order}, {"productId", product}, {"purchaseState", 0}}.dump();
         const std::string signature =
             signedRight ? engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt))) : "c2ln";
-        return Post("ShopService/Purchase", {{"Receipt", receipt}, {"Signature", signature}, {"ProductIndex", index}, {"ProductType", type}},
+        return Post("ShopService/Purchase",
+                    {{"Receipt", receipt}, {"Signature", signature}, {"ProductIndex", index}, {"ProductType", type}},
                     token);
     }
-    Answer Play(const std::string& token, const std::string& seq, int32_t totalBet, int64_t winCredit, int64_t beforeCredit,
-                int64_t afterCredit) {
+    Answer Play(const std::string& token, const std::string& seq, int32_t totalBet, int64_t winCredit,
+                int64_t beforeCredit, int64_t afterCredit) {
         return Post("BingoService/UpdateBingoBetAmount",
-                    {{"seq", seq}, {"gameName", "Quenmoor"}, {"totalBet", totalBet}, {"bet", totalBet}, {"extraBalls", Json::array()},
-                     {"winCredit", winCredit}, {"beforeCredit", beforeCredit}, {"afterCredit", afterCredit}},
+                    {{"seq", seq},
+                     {"gameName", "Quenmoor"},
+                     {"totalBet", totalBet},
+                     {"bet", totalBet},
+                     {"extraBalls", Json::array()},
+                     {"winCredit", winCredit},
+                     {"beforeCredit", beforeCredit},
+                     {"afterCredit", afterCredit}},
                     token);
     }
-    Json Avatars(const std::string& token) { return Post("LoginService/GetAvatorList", Json::object(), token).body["avatorList"]; }
+    Json Avatars(const std::string& token) {
+        return Post("LoginService/GetAvatorList", Json::object(), token).body["avatorList"];
+    }
     // Runs SQL on the player store beside the server, as an operator (or a failing disk) would.
     void Sql(const std::string& statement) {
         sqlite3* db = nullptr;
@@ -146,22 +159,31 @@ TEST_F(LobbyEndpointsTest, AGuestAccountIsCreatedOnceAndFoundAgainAfterARestart)
     EXPECT_EQ(detail.body["avatarID"], 1);
     EXPECT_EQ(Post("LoginService/GetAvatorList", Json::object(), first.jwt).body["avatorList"], Json({1, 2, 3, 4}));
     const Answer bet = Post("BingoService/UpdateBingoBetAmount",
-                            {{"seq", "R1"}, {"gameName", "Quenmoor"}, {"totalBet", 300}, {"bet", 300}, {"extraBalls", Json::array()},
-                             {"winCredit", 0}, {"beforeCredit", 1000000}, {"afterCredit", 999700}},
+                            {{"seq", "R1"},
+                             {"gameName", "Quenmoor"},
+                             {"totalBet", 300},
+                             {"bet", 300},
+                             {"extraBalls", Json::array()},
+                             {"winCredit", 0},
+                             {"beforeCredit", 1000000},
+                             {"afterCredit", 999700}},
                             first.jwt);
     ASSERT_EQ(bet.Status(), LobbyStatus::Success) << bet.text;
 
     StartServer();
     // The token lived in the old run; the account and its credit live in the file.
     EXPECT_EQ(Post("LoginService/GetAccountInfo", Json::object(), first.jwt).Status(), LobbyStatus::TokenRefused);
-    const Answer again = Post("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", "device-7"}});
+    const Answer again =
+        Post("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", "device-7"}});
     ASSERT_EQ(again.Status(), LobbyStatus::Success);
     EXPECT_EQ(again.body["account"], first.account);
     EXPECT_TRUE(again.body["hasaccount"].get<bool>());
     EXPECT_NE(again.body["password"], first.password);
     // The password handed out before is replaced by the new one.
-    EXPECT_EQ(Post("LoginService/Login", {{"account", first.account}, {"password", first.password}, {"version", "1.1.10"}}).Status(),
-              LobbyStatus::LoginRefused);
+    EXPECT_EQ(
+        Post("LoginService/Login", {{"account", first.account}, {"password", first.password}, {"version", "1.1.10"}})
+            .Status(),
+        LobbyStatus::LoginRefused);
     const std::string token = LogIn({first.account, again.body["password"], "", 0});
     EXPECT_EQ(Credit(token), 999700);
 
@@ -172,7 +194,8 @@ TEST_F(LobbyEndpointsTest, AGuestAccountIsCreatedOnceAndFoundAgainAfterARestart)
 TEST_F(LobbyEndpointsTest, ASocialLoginLinksOnlyToTheAccountWhoseTokenAsks) {
     const Player guest = NewPlayer("device-3");
     auto createFb = [&](const std::string& fbToken, const std::string& token) {
-        return Post("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 1}, {"fbToken", fbToken}, {"ssid", guest.ssid}}, token);
+        return Post("LoginService/CreateAccount",
+                    {{"platform", 1}, {"accountType", 1}, {"fbToken", fbToken}, {"ssid", guest.ssid}}, token);
     };
     // Naming another player's ssid without its token makes a new account, never a takeover.
     const Answer stranger = createFb("fb-stranger", "");
@@ -186,7 +209,8 @@ TEST_F(LobbyEndpointsTest, ASocialLoginLinksOnlyToTheAccountWhoseTokenAsks) {
     const Answer again = createFb("fb-guest", "");
     EXPECT_EQ(again.body["account"], guest.account);
     EXPECT_TRUE(again.body["hasaccount"].get<bool>());
-    EXPECT_EQ(Post("LoginService/CreateAccount", {{"accountType", 1}, {"fbToken", ""}}).Status(), LobbyStatus::RequestRefused);
+    EXPECT_EQ(Post("LoginService/CreateAccount", {{"accountType", 1}, {"fbToken", ""}}).Status(),
+              LobbyStatus::RequestRefused);
 }
 
 TEST_F(LobbyEndpointsTest, ARefreshReplacesTheTokenAndRetiredTokensAreRefused) {
@@ -199,7 +223,8 @@ TEST_F(LobbyEndpointsTest, ARefreshReplacesTheTokenAndRetiredTokensAreRefused) {
     EXPECT_EQ(refreshed.body["account"], player.account);
 
     EXPECT_EQ(Post("LoginService/GetAccountInfo", Json::object(), player.jwt).Status(), LobbyStatus::TokenRefused);
-    EXPECT_EQ(Post("jwtService/Refresh", {{"account", player.account}}, player.jwt).Status(), LobbyStatus::TokenRefused);
+    EXPECT_EQ(Post("jwtService/Refresh", {{"account", player.account}}, player.jwt).Status(),
+              LobbyStatus::TokenRefused);
     EXPECT_EQ(Post("LoginService/GetAccountInfo", Json::object(), fresh).Status(), LobbyStatus::Success);
     EXPECT_EQ(Post("LoginService/GetAccountInfo", Json::object()).Status(), LobbyStatus::TokenRefused);
     EXPECT_EQ(Post("LoginService/GetAccountInfo", Json::object(), "0123abcd").Status(), LobbyStatus::TokenRefused);
@@ -214,24 +239,30 @@ TEST_F(LobbyEndpointsTest, ARefreshReplacesTheTokenAndRetiredTokensAreRefused) {
 TEST_F(LobbyEndpointsTest, TheServiceSettingNamesOnlyThisServer) {
     httplib::Client client("127.0.0.1", port_);
     const std::string base = server_->BaseUrl();
-    for (const char* path : {"/ServiceSetting/service_setting_1-1-10.json?v=638000000", "//ServiceSetting/service_setting_1-1-10.json"}) {
+    for (const char* path :
+         {"/ServiceSetting/service_setting_1-1-10.json?v=638000000", "//ServiceSetting/service_setting_1-1-10.json"}) {
         SCOPED_TRACE(path);
         auto reply = client.Get(path);
         ASSERT_TRUE(reply);
         ASSERT_EQ(reply->status, 200);
         const Json setting = Json::parse(reply->body).at("serviceSetting");
         for (const char* group : {"serverpath", "storagepath", "slotgamepath"})
-            for (const auto& [environment, address] : setting.at(group).items()) EXPECT_EQ(address, base) << group << "." << environment;
+            for (const auto& [environment, address] : setting.at(group).items())
+                EXPECT_EQ(address, base) << group << "." << environment;
         EXPECT_EQ(setting["bingogamebundlepath"], base + "bingogames/");
         EXPECT_FALSE(setting["isoldversion"].get<bool>());
     }
-    for (const char* path : {"/ServiceSetting/service_setting_9-9-9.json", "/ServiceSetting/service_setting_..%2fserver.json"}) {
+    for (const char* path :
+         {"/ServiceSetting/service_setting_9-9-9.json", "/ServiceSetting/service_setting_..%2fserver.json"}) {
         auto reply = client.Get(path);
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->status, 404) << path;
     }
     // A test may change members; the addresses still name this server.
-    ASSERT_EQ(Send("/_devserver/ServiceSetting", R"({"isoldversion": true, "serverpath": {"pro": "https://elsewhere.example/"}})").http, 200);
+    ASSERT_EQ(Send("/_devserver/ServiceSetting",
+                   R"({"isoldversion": true, "serverpath": {"pro": "https://elsewhere.example/"}})")
+                  .http,
+              200);
     auto changed = client.Get("/ServiceSetting/service_setting_1-1-10.json");
     ASSERT_TRUE(changed);
     const Json setting = Json::parse(changed->body).at("serviceSetting");
@@ -264,7 +295,8 @@ TEST_F(LobbyEndpointsTest, ABingoRecordMovesTheCreditOnlyWhenItMatchesTheStoredC
         {"a round that lost 300", 300, 0, 1000000, 999700, LobbyStatus::Success, 999700},
         {"the same record again (its reply was lost)", 300, 0, 1000000, 999700, LobbyStatus::Success, 999700},
         {"a record that starts from another credit", 300, 0, 1000000, 999400, LobbyStatus::RequestRefused, 999700},
-        {"an after-credit that is not before less bets plus wins", 300, 500, 999700, 1000900, LobbyStatus::RequestRefused, 999700},
+        {"an after-credit that is not before less bets plus wins", 300, 500, 999700, 1000900,
+         LobbyStatus::RequestRefused, 999700},
         {"a negative bet", -300, 0, 999700, 1000000, LobbyStatus::RequestRefused, 999700},
         {"a round that won", 1000, 5000, 999700, 1003700, LobbyStatus::Success, 1003700},
         {"bets beyond the credit end at zero, never below", 2000000, 0, 1003700, 0, LobbyStatus::Success, 0},
@@ -272,8 +304,13 @@ TEST_F(LobbyEndpointsTest, ABingoRecordMovesTheCreditOnlyWhenItMatchesTheStoredC
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Answer reply = Post("BingoService/UpdateBingoBetAmount",
-                                  {{"seq", "R1"}, {"gameName", "Quenmoor"}, {"totalBet", c.totalBet}, {"bet", c.totalBet},
-                                   {"extraBalls", Json::array()}, {"winCredit", c.winCredit}, {"beforeCredit", c.beforeCredit},
+                                  {{"seq", "R1"},
+                                   {"gameName", "Quenmoor"},
+                                   {"totalBet", c.totalBet},
+                                   {"bet", c.totalBet},
+                                   {"extraBalls", Json::array()},
+                                   {"winCredit", c.winCredit},
+                                   {"beforeCredit", c.beforeCredit},
                                    {"afterCredit", c.afterCredit}},
                                   player.jwt);
         EXPECT_EQ(reply.Status(), c.status) << reply.text;
@@ -290,15 +327,16 @@ TEST_F(LobbyEndpointsTest, AvatarsUnlockOnlyWithinTheRulesOfTheAvatarBook) {
     EXPECT_EQ(Post("LoginService/UpdateAvatorId", {{"Id", 3}}, player.jwt).Status(), LobbyStatus::Success);
     EXPECT_EQ(Post("LoginService/GetAccountDetailInfo", Json::object(), player.jwt).body["avatarID"], 3);
     EXPECT_EQ(Post("LoginService/UpdateAvatorId", {{"Id", 5}}, player.jwt).Status(), LobbyStatus::RequestRefused);
-    for (int32_t id : {2, 5, 99}) EXPECT_EQ(Post("LoginService/UnLockAvatorId", {{"Id", id}}, player.jwt).Status(), LobbyStatus::RequestRefused) << id;
+    for (int32_t id : {2, 5, 99})
+        EXPECT_EQ(Post("LoginService/UnLockAvatorId", {{"Id", id}}, player.jwt).Status(), LobbyStatus::RequestRefused)
+            << id;
     EXPECT_EQ(Credit(player.jwt), 1000000);
 }
 
 TEST_F(LobbyEndpointsTest, AShopPurchaseCreditsItsRewardsOncePerOrderAndAOneTimePackageOncePerPlayer) {
     const Player player = NewPlayer();
-    auto buy = [&](const std::string& order, const std::string& product, int32_t index, int32_t type, bool signedRight = true) {
-        return Buy(player.jwt, order, product, index, type, signedRight);
-    };
+    auto buy = [&](const std::string& order, const std::string& product, int32_t index, int32_t type,
+                   bool signedRight = true) { return Buy(player.jwt, order, product, index, type, signedRight); };
     const Answer starter = buy("GPA.1", "com.pellarine.casino.starter", 1, 2);
     ASSERT_EQ(starter.Status(), LobbyStatus::Success) << starter.text;
     EXPECT_EQ(starter.body["rewards"], Json({{2, 0, 50000}, {1, 0, 5}}));
@@ -317,11 +355,13 @@ TEST_F(LobbyEndpointsTest, AShopPurchaseCreditsItsRewardsOncePerOrderAndAOneTime
         {"another item's index", buy("GPA.4", "com.pellarine.casino.coins1", 2, 1)},
         {"an unknown product", buy("GPA.5", "com.example.free", 1, 1)},
     };
-    for (const auto& [what, answer] : refused) EXPECT_EQ(answer.Status(), LobbyStatus::RequestRefused) << what << answer.text;
+    for (const auto& [what, answer] : refused)
+        EXPECT_EQ(answer.Status(), LobbyStatus::RequestRefused) << what << answer.text;
     EXPECT_EQ(Credit(player.jwt), 1050000);
     EXPECT_EQ(Credit(other.jwt), 1000000);
 
-    EXPECT_EQ(buy("GPA.6", "com.pellarine.casino.coins1", 1, 1).Status(), LobbyStatus::Success);  // a coin product, again and again
+    EXPECT_EQ(buy("GPA.6", "com.pellarine.casino.coins1", 1, 1).Status(),
+              LobbyStatus::Success);  // a coin product, again and again
     EXPECT_EQ(buy("GPA.7", "com.pellarine.casino.coins1", 1, 1).Status(), LobbyStatus::Success);
     EXPECT_EQ(Credit(player.jwt), 1070000);
 }
@@ -330,33 +370,52 @@ TEST_F(LobbyEndpointsTest, AShopPurchaseCreditsItsRewardsOncePerOrderAndAOneTime
 TEST_F(LobbyEndpointsTest, EveryLobbyRequestOfTheAppGetsItsRecord) {
     const Player player = NewPlayer();
     using Check = std::function<void(const Json&)>;
-    auto as = [](auto record) { return Check([](const Json& j) { decltype(record) r; from_json(j, r); }); };
+    auto as = [](auto record) {
+        return Check([](const Json& j) {
+            decltype(record) r;
+            from_json(j, r);
+        });
+    };
     const std::vector<std::tuple<const char*, Json, Check>> methods{
-        {"GameSettingService/GetGameSetting", Json::object(), [](const Json& j) {
+        {"GameSettingService/GetGameSetting", Json::object(),
+         [](const Json& j) {
              DS::GameSettingService_GetGameSetting_Response r;
              from_json(j, r);
              ASSERT_TRUE(r.gameSetting);
              EXPECT_GT(r.gameSetting->timeupdate, 0);
          }},
-        {"GameSettingService/GetServerTimeStamp", Json::object(), [](const Json& j) { EXPECT_GT(j["timestamp"].get<int64_t>(), 1700000000); }},
-        {"BingoService/UpdateBingoBetAmount", {{"extraBalls", Json::array()}}, as(DS::BingoService_UpdateBingoBetAmount_Response{})},
+        {"GameSettingService/GetServerTimeStamp", Json::object(),
+         [](const Json& j) { EXPECT_GT(j["timestamp"].get<int64_t>(), 1700000000); }},
+        {"BingoService/UpdateBingoBetAmount",
+         {{"extraBalls", Json::array()}},
+         as(DS::BingoService_UpdateBingoBetAmount_Response{})},
         {"LoginService/UpdateAvatorId", {{"Id", 1}}, as(DS::LoginService_UpdateAvatorId_Response{})},
         {"LoginService/GetAccountDetailInfo", Json::object(), as(DS::LoginService_GetAccountDetailInfo_Response{})},
         {"LoginService/GetAccountInfo", Json::object(), as(DS::LoginService_GetAccountInfo_Response{})},
-        {"RewardService/CheckDailyReward", {{"account", player.account}}, as(DS::RewardService_CheckDailyReward_Response{})},
-        {"RewardService/GetDailyBingoState", Json::object(), [](const Json& j) {
+        {"RewardService/CheckDailyReward",
+         {{"account", player.account}},
+         as(DS::RewardService_CheckDailyReward_Response{})},
+        {"RewardService/GetDailyBingoState", Json::object(),
+         [](const Json& j) {
              DS::RewardService_UpdateDailyBingoState_Response r;
              from_json(j, r);
              EXPECT_TRUE(r.dailyBingoState);
          }},
-        {"RewardService/CheckBingoTimelyReward", Json::object(), as(DS::RewardService_CheckBingoTimelyReward_Response{})},
+        {"RewardService/CheckBingoTimelyReward", Json::object(),
+         as(DS::RewardService_CheckBingoTimelyReward_Response{})},
         {"MailService/GetMailList", Json::object(), as(DS::MailService_GetMailList_Response{})},
         {"LoginService/GetAvatorList", Json::object(), as(DS::LoginService_GetAvatorList_Response{})},
         {"RewardService/CheckLvReward", Json::object(), as(DS::RewardService_CheckLvReward_Response{})},
         {"AchievementService/GetTotalBetAmout", Json::object(), as(DS::AchievementService_GetTotalBetAmout_Response{})},
-        {"LoginService/UpdateFBToken", {{"fbtoken", "short"}}, [](const Json& j) { EXPECT_EQ(j["fbtoken"].get<std::string>().size(), 64u); }},
-        {"LoginService/CreditNotEnough", {{"Level", 1}, {"Credit", 20}}, as(DS::LoginService_CreditNotEnough_Response{})},
-        {"FriendService/GetFriendUserInfo", {{"fbAccount", "fb-friend-1"}}, [](const Json& j) { EXPECT_EQ(j["lv"], 12); }},
+        {"LoginService/UpdateFBToken",
+         {{"fbtoken", "short"}},
+         [](const Json& j) { EXPECT_EQ(j["fbtoken"].get<std::string>().size(), 64u); }},
+        {"LoginService/CreditNotEnough",
+         {{"Level", 1}, {"Credit", 20}},
+         as(DS::LoginService_CreditNotEnough_Response{})},
+        {"FriendService/GetFriendUserInfo",
+         {{"fbAccount", "fb-friend-1"}},
+         [](const Json& j) { EXPECT_EQ(j["lv"], 12); }},
     };
     for (const auto& [method, body, check] : methods) {
         SCOPED_TRACE(method);
@@ -366,7 +425,8 @@ TEST_F(LobbyEndpointsTest, EveryLobbyRequestOfTheAppGetsItsRecord) {
         EXPECT_EQ(reply.body.begin().key(), "retstatus");
         check(reply.body);
     }
-    EXPECT_EQ(Post("FriendService/GetFriendUserInfo", {{"fbAccount", "nobody"}}, player.jwt).Status(), LobbyStatus::RequestRefused);
+    EXPECT_EQ(Post("FriendService/GetFriendUserInfo", {{"fbAccount", "nobody"}}, player.jwt).Status(),
+              LobbyStatus::RequestRefused);
     EXPECT_EQ(Post("NoSuchService/Nothing", Json::object(), player.jwt).http, 404);
 }
 
@@ -374,7 +434,8 @@ TEST_F(LobbyEndpointsTest, AProvokedStatusAnswersTheNextRequestsOfItsMethod) {
     const Player player = NewPlayer();
     auto provoke = [&](const std::string& order) { return Send("/_devserver/ProvokeStatus", order).http; };
     ASSERT_EQ(provoke(R"({"method": "LoginService/Login", "statuscode": 1203})"), 200);
-    const Answer old = Post("LoginService/Login", {{"account", player.account}, {"password", player.password}, {"version", "1.1.10"}});
+    const Answer old =
+        Post("LoginService/Login", {{"account", player.account}, {"password", player.password}, {"version", "1.1.10"}});
     EXPECT_EQ(old.Status(), LobbyStatus::ClientTooOld);
     EXPECT_EQ(old.body["newVersion"], "http://127.0.0.1/store/apps/details?id=com.pellarine.casino");
     const std::string token = LogIn(player);  // once only
@@ -391,10 +452,13 @@ TEST_F(LobbyEndpointsTest, AProvokedStatusAnswersTheNextRequestsOfItsMethod) {
     EXPECT_EQ(Post("MailService/GetMailList", Json::object(), token).http, 503);
 
     // The real check of an old version, without provoking.
-    EXPECT_EQ(Post("LoginService/Login", {{"account", player.account}, {"password", player.password}, {"version", "1.1.9"}}).Status(),
-              LobbyStatus::ClientTooOld);
-    for (const char* order : {"{", R"({"method": "x/y"})", R"({"method": "x/y", "statuscode": 1700, "times": 0})",
-                              R"({"method": "x/y", "statuscode": "1700"})", R"({"method": "x/y", "statuscode": 1700, "times": "2"})"})
+    EXPECT_EQ(
+        Post("LoginService/Login", {{"account", player.account}, {"password", player.password}, {"version", "1.1.9"}})
+            .Status(),
+        LobbyStatus::ClientTooOld);
+    for (const char* order :
+         {"{", R"({"method": "x/y"})", R"({"method": "x/y", "statuscode": 1700, "times": 0})",
+          R"({"method": "x/y", "statuscode": "1700"})", R"({"method": "x/y", "statuscode": 1700, "times": "2"})"})
         EXPECT_EQ(provoke(order), 400) << order;
 }
 
@@ -469,7 +533,8 @@ TEST_F(LobbyEndpointsTest, CreditBeyondTheSixtyFourBitRangeIsRefusedAndChangesNo
     // A purchase and a reward claim alike get the refusal, not a server failure.
     const auto buy = [&] { return Buy(player.jwt, "GPA.1", "com.pellarine.casino.coins1", 1, 1); };
     const auto reward = [&] { return Post("RewardService/GetDailyReward", {{"watchADS", false}}, player.jwt); };
-    for (const auto& [name, pay] : {std::pair<const char*, std::function<Answer()>>{"purchase", buy}, {"daily reward", reward}}) {
+    for (const auto& [name, pay] :
+         {std::pair<const char*, std::function<Answer()>>{"purchase", buy}, {"daily reward", reward}}) {
         SCOPED_TRACE(name);
         const Answer refused = pay();
         EXPECT_EQ(refused.http, 200);
@@ -490,7 +555,7 @@ TEST_F(LobbyEndpointsTest, APlayRecordResentAfterLaterOnesIsAppliedOnce) {
     for (const char* seq : {"R1", "R2"}) {
         SCOPED_TRACE(seq);
         const Answer again = seq == std::string("R1") ? Play(player.jwt, "R1", 300, 0, 1000000, 999700)
-                                                       : Play(player.jwt, "R2", 100, 400, 999700, 1000000);
+                                                      : Play(player.jwt, "R2", 100, 400, 999700, 1000000);
         EXPECT_EQ(again.Status(), LobbyStatus::Success) << again.text;
         EXPECT_EQ(again.body["afterCredit"], seq == std::string("R1") ? 999700 : 1000000);
         EXPECT_EQ(Credit(player.jwt), 1000000);
@@ -537,11 +602,12 @@ TEST_F(LobbyEndpointsTest, ANulInAPathOrAHeaderIsRefused) {
     EXPECT_EQ(cut->status, 400);
 
     const std::string body = "{}";
-    for (const std::string& authorization : {player.jwt + std::string(1, '\0') + "junk", std::string(1, '\0') + player.jwt}) {
+    for (const std::string& authorization :
+         {player.jwt + std::string(1, '\0') + "junk", std::string(1, '\0') + player.jwt}) {
         devserver::testing::RawConnection connection(port_);
-        ASSERT_TRUE(connection.Send("POST /LoginService/GetAccountInfo HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " + authorization +
-                                    "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-                                    "\r\nConnection: close\r\n\r\n" + body));
+        ASSERT_TRUE(connection.Send("POST /LoginService/GetAccountInfo HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " +
+                                    authorization + "\r\nContent-Type: application/json\r\nContent-Length: " +
+                                    std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body));
         const auto answer = connection.ReadUntilClosed();
         ASSERT_TRUE(answer);
         EXPECT_TRUE(answer->starts_with("HTTP/1.1 400")) << *answer;
@@ -553,14 +619,16 @@ TEST_F(LobbyEndpointsTest, AnOversizedOrDeeplyNestedBodyIsRefusedAndTheServerGoe
     const Player player = NewPlayer();
     httplib::Client client("127.0.0.1", port_);
     const std::string big = Json{{"padding", std::string(2 << 20, 'x')}}.dump();
-    const auto sized = client.Post("/LoginService/GetAccountInfo", {{"Authorization", player.jwt}}, big, "application/json");
+    const auto sized =
+        client.Post("/LoginService/GetAccountInfo", {{"Authorization", player.jwt}}, big, "application/json");
     ASSERT_TRUE(sized);
     EXPECT_EQ(sized->status, 413);
     // Without a length, in chunks: cut off at the same size.
     const auto chunked = client.Post(
         "/LoginService/GetAccountInfo", {{"Authorization", player.jwt}},
         [&](size_t offset, httplib::DataSink& sink) {
-            if (offset < big.size()) return sink.write(big.data() + offset, std::min<size_t>(65536, big.size() - offset));
+            if (offset < big.size())
+                return sink.write(big.data() + offset, std::min<size_t>(65536, big.size() - offset));
             sink.done();
             return true;
         },
@@ -579,12 +647,13 @@ TEST_F(LobbyEndpointsTest, AnOversizedOrDeeplyNestedBodyIsRefusedAndTheServerGoe
     EXPECT_EQ(deepLobby.http, 400);
     EXPECT_EQ(deepLobby.Status(), LobbyStatus::BadRequest);
     const std::string receipt = "{\"orderId\": \"GPA.9\", \"x\": " + nested(50000) + "}";
-    const Answer deepReceipt = Post("ShopService/Purchase",
-                                    {{"Receipt", receipt},
-                                     {"Signature", engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt)))},
-                                     {"ProductIndex", 1},
-                                     {"ProductType", 1}},
-                                    player.jwt);
+    const Answer deepReceipt =
+        Post("ShopService/Purchase",
+             {{"Receipt", receipt},
+              {"Signature", engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt)))},
+              {"ProductIndex", 1},
+              {"ProductType", 1}},
+             player.jwt);
     EXPECT_EQ(deepReceipt.Status(), LobbyStatus::RequestRefused);
     // Nesting within the limit still passes.
     EXPECT_EQ(Send("/_devserver/ServiceSetting", "{\"isoldversion\": " + nested(60) + "}").http, 200);
@@ -598,17 +667,15 @@ namespace {
 
 // A service method of the kind the reward and shop services add: pays the body's "claim" once.
 devserver::LobbyReply PayOnce(const devserver::LobbyService::PlayerCall& call) {
-    const devserver::FeatureClaim claim{"test", call.body.at("claim").get<std::string>(), call.body.at("state").get<std::string>(),
+    const devserver::FeatureClaim claim{"test", call.body.at("claim").get<std::string>(),
+                                        call.body.at("state").get<std::string>(),
                                         call.body.at("credit").get<int64_t>()};
     switch (call.store.Claim(call.account.ssid, claim)) {
-    case devserver::ClaimOutcome::Applied:
-        return devserver::Reply(ServerCommonData{});
-    case devserver::ClaimOutcome::Repeated:
-        return devserver::Refuse(LobbyStatus::RequestRefused, "claimed before");
-    case devserver::ClaimOutcome::CreditShort:
-        return devserver::Refuse(LobbyStatus::RequestRefused, "credit short");
-    case devserver::ClaimOutcome::OrderUsed:
-        return devserver::Refuse(LobbyStatus::RequestRefused, "order used");
+        case devserver::ClaimOutcome::Applied: return devserver::Reply(ServerCommonData{});
+        case devserver::ClaimOutcome::Repeated: return devserver::Refuse(LobbyStatus::RequestRefused, "claimed before");
+        case devserver::ClaimOutcome::CreditShort:
+            return devserver::Refuse(LobbyStatus::RequestRefused, "credit short");
+        case devserver::ClaimOutcome::OrderUsed: return devserver::Refuse(LobbyStatus::RequestRefused, "order used");
     }
     return devserver::Refuse(LobbyStatus::BadRequest, "unreachable");
 }
@@ -651,7 +718,9 @@ TEST_F(LobbyEndpointsTest, TheClockHookMovesTheServerTimeOnlyForThePlayerWhoseTo
     const Player first = NewPlayer("device-1");
     const Player second = NewPlayer("device-2");
     const auto timestamp = [&](const Player& player) {
-        return Post("GameSettingService/GetServerTimeStamp", Json::object(), player.jwt).body["timestamp"].get<int64_t>();
+        return Post("GameSettingService/GetServerTimeStamp", Json::object(), player.jwt)
+            .body["timestamp"]
+            .get<int64_t>();
     };
     EXPECT_EQ(timestamp(first), kPinned);
 
@@ -661,7 +730,8 @@ TEST_F(LobbyEndpointsTest, TheClockHookMovesTheServerTimeOnlyForThePlayerWhoseTo
     EXPECT_EQ(timestamp(first), kPinned + 86400);
     EXPECT_EQ(timestamp(second), kPinned);
     // Naming the token's own player is the same order.
-    EXPECT_EQ(Send("/_devserver/Clock", Json{{"advanceSeconds", 60}, {"ssid", second.ssid}}.dump(), second.jwt).http, 200);
+    EXPECT_EQ(Send("/_devserver/Clock", Json{{"advanceSeconds", 60}, {"ssid", second.ssid}}.dump(), second.jwt).http,
+              200);
     EXPECT_EQ(timestamp(second), kPinned + 60);
     // In-process tests may still move everyone's clock; it adds to each player's own.
     server_->Lobby().AdvanceClock(0, 5);
@@ -679,9 +749,11 @@ TEST_F(LobbyEndpointsTest, TheClockHookMovesTheServerTimeOnlyForThePlayerWhoseTo
         {"a stale token", R"({"advanceSeconds": 60})", "stale-token", 401},
         {"another player's ssid", Json{{"advanceSeconds", 60}, {"ssid", first.ssid}}.dump(), second.jwt, 403},
     };
-    for (const auto& order : refused) EXPECT_EQ(Send("/_devserver/Clock", order.body, order.token).http, order.http) << order.name;
-    for (const char* bad : {"", "[]", R"({"advanceSeconds": -1})", R"({"advanceSeconds": "60"})", R"({"advanceSeconds": 1e30})",
-                            R"({"advanceSeconds": 60, "ssid": "x"})", R"({"advanceSeconds": 99999999999})"})
+    for (const auto& order : refused)
+        EXPECT_EQ(Send("/_devserver/Clock", order.body, order.token).http, order.http) << order.name;
+    for (const char* bad :
+         {"", "[]", R"({"advanceSeconds": -1})", R"({"advanceSeconds": "60"})", R"({"advanceSeconds": 1e30})",
+          R"({"advanceSeconds": 60, "ssid": "x"})", R"({"advanceSeconds": 99999999999})"})
         EXPECT_EQ(Send("/_devserver/Clock", bad, first.jwt).http, 400) << bad;
     EXPECT_EQ(timestamp(first), kPinned + 86405);
     EXPECT_EQ(timestamp(second), kPinned + 65);

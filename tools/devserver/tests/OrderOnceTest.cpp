@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>
@@ -38,9 +38,14 @@ protected:
     }
 
     std::string SignIn(const std::string& device) {
-        const Json created = Post("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", device}}, {});
-        const Json login = Post("LoginService/Login", {{"platform", 1}, {"account", created.value("account", "")},
-                                                       {"password", created.value("password", "")}, {"version", "1.1.10"}}, {});
+        const Json created =
+            Post("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", device}}, {});
+        const Json login = Post("LoginService/Login",
+                                {{"platform", 1},
+                                 {"account", created.value("account", "")},
+                                 {"password", created.value("password", "")},
+                                 {"version", "1.1.10"}},
+                                {});
         return login.value("jwt", "");
     }
     Json Post(const std::string& method, const Json& body, const std::string& token) {
@@ -52,15 +57,17 @@ protected:
     }
     void Advance(const std::string& token, int64_t seconds) {
         httplib::Client client("127.0.0.1", port_);
-        const auto reply = client.Post("/_devserver/Clock", {{"Authorization", token}}, Json{{"advanceSeconds", seconds}}.dump(),
-                                       "application/json");
+        const auto reply = client.Post("/_devserver/Clock", {{"Authorization", token}},
+                                       Json{{"advanceSeconds", seconds}}.dump(), "application/json");
         ASSERT_TRUE(reply);
         ASSERT_EQ(reply->status, 200);
     }
     int64_t Credit(const std::string& token) {
         return Post("LoginService/GetAccountInfo", Json::object(), token)["userMoney"][0][1].get<int64_t>();
     }
-    static int32_t Status(const Json& reply) { return reply.is_object() ? reply["retstatus"].value("statuscode", 0) : 0; }
+    static int32_t Status(const Json& reply) {
+        return reply.is_object() ? reply["retstatus"].value("statuscode", 0) : 0;
+    }
     static std::string Message(const Json& reply) {
         return reply.is_object() ? reply["retstatus"].value("statusMsg", std::string()) : std::string();
     }
@@ -81,8 +88,10 @@ protected:
         return {"the shop", [](OrderOnceTest&, const std::string&) {},
                 [product, index](OrderOnceTest& test, const std::string& token, const std::string& order) {
                     const auto [receipt, signature] = SignedReceipt(order, product);
-                    return test.Post("ShopService/Purchase",
-                                     {{"Receipt", receipt}, {"Signature", signature}, {"ProductIndex", index}, {"ProductType", 1}}, token);
+                    return test.Post(
+                        "ShopService/Purchase",
+                        {{"Receipt", receipt}, {"Signature", signature}, {"ProductIndex", index}, {"ProductType", 1}},
+                        token);
                 },
                 [](const Json& reply) { return Status(reply) == LobbyStatus::Success && !reply["rewards"].empty(); }};
     }
@@ -91,27 +100,38 @@ protected:
                 [product, index](OrderOnceTest& test, const std::string& token, const std::string& order) {
                     const auto [receipt, signature] = SignedReceipt(order, product);
                     return test.Post("Piggybank/Command",
-                                     {{"piggyBankState", {{"state", 2}}}, {"receipt", receipt}, {"signature", signature},
-                                      {"productIndex", index}, {"productType", 3}},
+                                     {{"piggyBankState", {{"state", 2}}},
+                                      {"receipt", receipt},
+                                      {"signature", signature},
+                                      {"productIndex", index},
+                                      {"productType", 3}},
                                      token);
                 },
-                [](const Json& reply) { return Status(reply) == LobbyStatus::Success && reply["piggyBankState"]["state"] == 3; }};
+                [](const Json& reply) {
+                    return Status(reply) == LobbyStatus::Success && reply["piggyBankState"]["state"] == 3;
+                }};
     }
     static PaidFeature DailyBingo() {
         return {"the daily bingo's red ball",
                 [](OrderOnceTest& test, const std::string& token) {
                     for (int32_t move : {2, 4})
-                        ASSERT_EQ(Status(test.Post("RewardService/UpdateDailyBingoState", {{"dailyBingoState", {{"state", move}}}}, token)),
+                        ASSERT_EQ(Status(test.Post("RewardService/UpdateDailyBingoState",
+                                                   {{"dailyBingoState", {{"state", move}}}}, token)),
                                   LobbyStatus::Success);
                 },
                 [](OrderOnceTest& test, const std::string& token, const std::string& order) {
                     const auto [receipt, signature] = SignedReceipt(order, "redball");
                     return test.Post("RewardService/UpdateDailyBingoState",
-                                     {{"dailyBingoState", {{"state", 6}}}, {"receipt", receipt}, {"signature", signature},
-                                      {"productIndex", 2}, {"productType", 1}},
+                                     {{"dailyBingoState", {{"state", 6}}},
+                                      {"receipt", receipt},
+                                      {"signature", signature},
+                                      {"productIndex", 2},
+                                      {"productType", 1}},
                                      token);
                 },
-                [](const Json& reply) { return Status(reply) == LobbyStatus::Success && reply["dailyBingoState"]["state"] == 7; }};
+                [](const Json& reply) {
+                    return Status(reply) == LobbyStatus::Success && reply["dailyBingoState"]["state"] == 7;
+                }};
     }
     static PaidFeature LuckyBonus() {
         return {"the lucky bonus's paid round",
@@ -120,22 +140,30 @@ protected:
                     test.Post("RewardService/CheckBingoTimelyReward", Json::object(), token);
                     for (int i = 0; i < 5; ++i) {
                         test.Advance(token, 3600);
-                        ASSERT_EQ(Status(test.Post("RewardService/GetTreasureBonus", {{"watchAds", false}}, token)), LobbyStatus::Success);
+                        ASSERT_EQ(Status(test.Post("RewardService/GetTreasureBonus", {{"watchAds", false}}, token)),
+                                  LobbyStatus::Success);
                     }
-                    ASSERT_EQ(Status(test.Post("RewardService/LuckyBonusPlayRequest", Json::object(), token)), LobbyStatus::Success);
-                    ASSERT_EQ(Status(test.Post("RewardService/GetLuckyBonusRewards", Json::object(), token)), LobbyStatus::Success);
+                    ASSERT_EQ(Status(test.Post("RewardService/LuckyBonusPlayRequest", Json::object(), token)),
+                              LobbyStatus::Success);
+                    ASSERT_EQ(Status(test.Post("RewardService/GetLuckyBonusRewards", Json::object(), token)),
+                              LobbyStatus::Success);
                 },
                 [](OrderOnceTest& test, const std::string& token, const std::string& order) {
                     const auto [receipt, signature] = SignedReceipt(order, "luckybonus");
-                    return test.Post("RewardService/LuckyBonusPlayWithAddValue",
-                                     {{"receipt", receipt}, {"signature", signature}, {"productIndex", 3}, {"productType", 1}}, token);
+                    return test.Post(
+                        "RewardService/LuckyBonusPlayWithAddValue",
+                        {{"receipt", receipt}, {"signature", signature}, {"productIndex", 3}, {"productType", 1}},
+                        token);
                 },
-                [](const Json& reply) { return Status(reply) == LobbyStatus::Success && reply["bingoTimelyState"]["status"] == 4; }};
+                [](const Json& reply) {
+                    return Status(reply) == LobbyStatus::Success && reply["bingoTimelyState"]["status"] == 4;
+                }};
     }
 
     // Delivers `order` by `first`, then offers it to `second`: refused as the shop refuses a used
     // order, with nothing credited.
-    void ExpectDeliveredOnce(const PaidFeature& first, const PaidFeature& second, const std::string& order, const std::string& device) {
+    void ExpectDeliveredOnce(const PaidFeature& first, const PaidFeature& second, const std::string& order,
+                             const std::string& device) {
         SCOPED_TRACE(std::string(first.name) + ", then " + second.name);
         const std::string token = SignIn(device);
         ASSERT_FALSE(token.empty());
@@ -163,7 +191,8 @@ TEST_F(OrderOnceTest, AnOrderOneFeatureDeliveredIsRefusedByEveryOther) {
         for (const PaidFeature& second : features) {
             if (&first == &second) continue;
             ++pair;
-            ExpectDeliveredOnce(first, second, "GPA.pair-" + std::to_string(pair), "device-pair-" + std::to_string(pair));
+            ExpectDeliveredOnce(first, second, "GPA.pair-" + std::to_string(pair),
+                                "device-pair-" + std::to_string(pair));
         }
 }
 
@@ -178,7 +207,8 @@ TEST_F(OrderOnceTest, AnOrderForOneProductIsRefusedForAnother) {
     int index = 0;
     for (const auto& c : cases) {
         ++index;
-        ExpectDeliveredOnce(c.bought, c.offered, "GPA.product-" + std::to_string(index), "device-product-" + std::to_string(index));
+        ExpectDeliveredOnce(c.bought, c.offered, "GPA.product-" + std::to_string(index),
+                            "device-product-" + std::to_string(index));
     }
 }
 

@@ -15,9 +15,11 @@ std::string StoredPlanOf(const std::filesystem::path& file, const std::string& s
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     sqlite3_stmt* query = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &query, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    EXPECT_EQ(sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &query, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
     std::string plan;
-    while (sqlite3_step(query) == SQLITE_ROW) plan += std::string(reinterpret_cast<const char*>(sqlite3_column_text(query, 3))) + "\n";
+    while (sqlite3_step(query) == SQLITE_ROW)
+        plan += std::string(reinterpret_cast<const char*>(sqlite3_column_text(query, 3))) + "\n";
     sqlite3_finalize(query);
     sqlite3_close(db);
     return plan;
@@ -59,8 +61,16 @@ TEST(PlayerStoreTest, ASlotRoundsLookUpsReadAnIndexWhateverTheHistory) {
         devserver::PlayerStore store(file);
         const devserver::PlayerAccount player = store.Create("guest:plans", 1, 1000, {}, "Guest{0}");
         for (int i = 0; i < 50; ++i) {
-            const devserver::SlotRound round{store.NextSlotSeq(), i % 2 ? "A" : "B", "sn-" + std::to_string(i), "spin", 1, 0, 1000,
-                                             1000, "{}", "{}"};
+            const devserver::SlotRound round{store.NextSlotSeq(),
+                                             i % 2 ? "A" : "B",
+                                             "sn-" + std::to_string(i),
+                                             "spin",
+                                             1,
+                                             0,
+                                             1000,
+                                             1000,
+                                             "{}",
+                                             "{}"};
             ASSERT_TRUE(store.ApplySlotRound(player.ssid, round));
         }
         ASSERT_TRUE(store.FindSlotRound(player.ssid, "A", "sn-7"));

@@ -25,7 +25,8 @@ class RewardFeaturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto folder = engine::testing::FreshFolder("devserver-rewards");
-        DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, folder / "players.sqlite", {}};
+        DevServer::Options options{
+            engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, folder / "players.sqlite", {}};
         options.slotSeed = 7;
         server_ = std::make_unique<DevServer>(options);
         port_ = server_->Start();
@@ -39,11 +40,15 @@ protected:
     };
     Player SignIn(const Json& create) {
         const Json created = Call("LoginService/CreateAccount", create);
-        const Json login = Call("LoginService/Login", {{"platform", 1}, {"account", created.value("account", "")},
-                                                       {"password", created.value("password", "")}, {"version", "1.1.10"}});
+        const Json login = Call("LoginService/Login", {{"platform", 1},
+                                                       {"account", created.value("account", "")},
+                                                       {"password", created.value("password", "")},
+                                                       {"version", "1.1.10"}});
         return {login.value("jwt", ""), login.value("ssid", int64_t{0})};
     }
-    Player Guest(const std::string& device = "device-1") { return SignIn({{"platform", 1}, {"accountType", 0}, {"imeiCode", device}}); }
+    Player Guest(const std::string& device = "device-1") {
+        return SignIn({{"platform", 1}, {"accountType", 0}, {"imeiCode", device}});
+    }
 
     Json Call(const std::string& method, const Json& body, const std::string& token = {}) {
         httplib::Client client("127.0.0.1", port_);
@@ -52,26 +57,31 @@ protected:
         const auto reply = client.Post("/" + method, headers, body.dump(), "application/json");
         return reply ? Json::parse(reply->body, nullptr, false) : Json();
     }
-    static int32_t Status(const Json& reply) { return reply.is_object() ? reply["retstatus"].value("statuscode", 0) : 0; }
+    static int32_t Status(const Json& reply) {
+        return reply.is_object() ? reply["retstatus"].value("statuscode", 0) : 0;
+    }
     int64_t Credit(const Player& player) {
         return Call("LoginService/GetAccountInfo", Json::object(), player.jwt)["userMoney"][0][1].get<int64_t>();
     }
     // Rounds of a game as its service reports them after their credit moves.
     void Played(const Player& player, const std::string& game, int64_t bet, int times = 1) {
-        server_->Lobby().WithPlayer(player.jwt, [&](devserver::PlayerStore& store, const devserver::PlayerAccount& account) {
-            for (int i = 0; i < times; ++i) server_->Lobby().NotePlay(store, {account.ssid, game, bet, 0});
-        });
+        server_->Lobby().WithPlayer(player.jwt,
+                                    [&](devserver::PlayerStore& store, const devserver::PlayerAccount& account) {
+                                        for (int i = 0; i < times; ++i)
+                                            server_->Lobby().NotePlay(store, {account.ssid, game, bet, 0});
+                                    });
     }
     void AdvanceClock(const Player& player, int64_t seconds) {
         httplib::Client client("127.0.0.1", port_);
-        const auto reply = client.Post("/_devserver/Clock", {{"Authorization", player.jwt}}, Json{{"advanceSeconds", seconds}}.dump(),
-                                       "application/json");
+        const auto reply = client.Post("/_devserver/Clock", {{"Authorization", player.jwt}},
+                                       Json{{"advanceSeconds", seconds}}.dump(), "application/json");
         ASSERT_TRUE(reply);
         ASSERT_EQ(reply->status, 200);
     }
     static Json Order(const std::string& order, const std::string& product) {
         const std::string receipt = Json{{"orderId", order}, {"productId", product}}.dump();
-        return {{"receipt", receipt}, {"signature", engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt)))}};
+        return {{"receipt", receipt},
+                {"signature", engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt)))}};
     }
 
     std::unique_ptr<DevServer> server_;
@@ -102,7 +112,8 @@ TEST_F(RewardFeaturesTest, ThePiggyBankFillsFromPlayExpiresWhenFullAndBreaksOnce
 
     // A reset before the end time changes nothing; after it the pig starts again.
     const Json reset{{"piggyBankState", {{"state", 4}}}, {"resetRewards", 3}};
-    EXPECT_EQ(Call("Piggybank/ResetStatus", reset, player.jwt)["piggyBankState"]["silverPigCoin"], full["silverPigMax"]);
+    EXPECT_EQ(Call("Piggybank/ResetStatus", reset, player.jwt)["piggyBankState"]["silverPigCoin"],
+              full["silverPigMax"]);
     AdvanceClock(player, 259200);
     const Json afterReset = Call("Piggybank/ResetStatus", reset, player.jwt)["piggyBankState"];
     EXPECT_EQ(afterReset["silverPigCoin"], full["silverPigMin"]);
@@ -138,7 +149,8 @@ TEST_F(RewardFeaturesTest, TheBigWheelFillsItsMultipliersSpinsOnceAndPaysItsMult
     Json wheel = state(Call("Bigwheel/GetStatus", Json::object(), player.jwt));
     EXPECT_EQ(wheel["state"], 1);
     EXPECT_EQ(wheel["multipleIndex"], -1);
-    EXPECT_EQ(Status(Call("Bigwheel/Command", {{"bigWheelState", {{"state", 3}}}}, player.jwt)), LobbyStatus::RequestRefused);
+    EXPECT_EQ(Status(Call("Bigwheel/Command", {{"bigWheelState", {{"state", 3}}}}, player.jwt)),
+              LobbyStatus::RequestRefused);
 
     // Steps of 40, 400 and 2000: 440 of bets in any game reach the second multiplier.
     Played(player, "sample25", 200, 2);
@@ -149,21 +161,26 @@ TEST_F(RewardFeaturesTest, TheBigWheelFillsItsMultipliersSpinsOnceAndPaysItsMult
     EXPECT_EQ(wheel["multipleIndex"], 1);
 
     const int64_t credit = Credit(player);
-    const Json spun = state(Call("Bigwheel/Command", {{"bigWheelState", {{"state", 3}}}, {"watchAds", false}}, player.jwt));
+    const Json spun =
+        state(Call("Bigwheel/Command", {{"bigWheelState", {{"state", 3}}}, {"watchAds", false}}, player.jwt));
     ASSERT_EQ(spun["state"], 4);
-    const int64_t prize = spun["wheelScore"][spun["scoreIndex"].get<size_t>()].get<int64_t>() * spun["wheelMultiple"][1].get<int64_t>();
+    const int64_t prize =
+        spun["wheelScore"][spun["scoreIndex"].get<size_t>()].get<int64_t>() * spun["wheelMultiple"][1].get<int64_t>();
     EXPECT_EQ(spun["rewards"], Json::array({Json::array({2, 0, prize})}));
     EXPECT_EQ(Credit(player), credit);  // spun, not yet paid
     // Bets while the spun wheel waits do not move it; a second spin is refused.
     Played(player, "sample25", 100000);
     EXPECT_EQ(state(Call("Bigwheel/GetStatus", Json::object(), player.jwt))["multipleIndex"], 1);
-    EXPECT_EQ(Status(Call("Bigwheel/Command", {{"bigWheelState", {{"state", 3}}}}, player.jwt)), LobbyStatus::RequestRefused);
+    EXPECT_EQ(Status(Call("Bigwheel/Command", {{"bigWheelState", {{"state", 3}}}}, player.jwt)),
+              LobbyStatus::RequestRefused);
 
-    const Json collected = state(Call("Bigwheel/Command", {{"bigWheelState", {{"state", 5}}}, {"watchAds", true}}, player.jwt));
+    const Json collected =
+        state(Call("Bigwheel/Command", {{"bigWheelState", {{"state", 5}}}, {"watchAds", true}}, player.jwt));
     EXPECT_EQ(collected["state"], 6);
     EXPECT_EQ(collected["rewards"], Json::array({Json::array({2, 0, 2 * prize})}));
     EXPECT_EQ(Credit(player), credit + 2 * prize);
-    EXPECT_EQ(Status(Call("Bigwheel/Command", {{"bigWheelState", {{"state", 5}}}}, player.jwt)), LobbyStatus::RequestRefused);
+    EXPECT_EQ(Status(Call("Bigwheel/Command", {{"bigWheelState", {{"state", 5}}}}, player.jwt)),
+              LobbyStatus::RequestRefused);
     EXPECT_EQ(Credit(player), credit + 2 * prize);
     // The next cycle starts empty.
     wheel = state(Call("Bigwheel/GetStatus", Json::object(), player.jwt));
@@ -173,7 +190,9 @@ TEST_F(RewardFeaturesTest, TheBigWheelFillsItsMultipliersSpinsOnceAndPaysItsMult
 
 TEST_F(RewardFeaturesTest, TheGameRewardsBarFillsFromEveryGameAndPaysAFullBarOrAWatchedPart) {
     const Player player = Guest();
-    const auto filled = [&] { return Call("AchievementService/GetTotalBetAmout", Json::object(), player.jwt)["totalBetAmount"]; };
+    const auto filled = [&] {
+        return Call("AchievementService/GetTotalBetAmout", Json::object(), player.jwt)["totalBetAmount"];
+    };
     const auto collect = [&](bool watched) {
         return Call("AchievementService/GetTotalBetAmountReward", {{"watchADS", watched}}, player.jwt);
     };
@@ -203,7 +222,9 @@ TEST_F(RewardFeaturesTest, TheFirstSocialLoginRewardPaysASocialAccountOnce) {
     EXPECT_EQ(Status(Call("RewardService/GetFBFirstReward", Json::object(), guest.jwt)), LobbyStatus::RequestRefused);
 
     const Player social = SignIn({{"platform", 1}, {"accountType", 1}, {"fbToken", "fb-token-1"}});
-    const auto taken = [&] { return Call("LoginService/GetAccountDetailInfo", Json::object(), social.jwt)["fbfirstreward"]; };
+    const auto taken = [&] {
+        return Call("LoginService/GetAccountDetailInfo", Json::object(), social.jwt)["fbfirstreward"];
+    };
     EXPECT_EQ(taken(), 0);
     const int64_t credit = Credit(social);
     const Json paid = Call("RewardService/GetFBFirstReward", Json::object(), social.jwt);
@@ -225,13 +246,13 @@ TEST_F(RewardFeaturesTest, ADeepLinkClaimIsJudgedAndPaysOnlyItsFirstClaim) {
         {"welcome-back", 1, 25000},  // a live link pays
         {"welcome-back", 0, 0},      // claimed before
         {"spring-sale", 2, 0},       // past its end
-        {"no-such-link", 3, 0},
-        {"", 3, 0},
+        {"no-such-link", 3, 0},     {"", 3, 0},
     };
     int64_t expected = credit;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rewardId);
-        const Json reply = Call("RewardService/GetDeepLinkReward", {{"rewardId", c.rewardId}, {"alldata", "{}"}}, player.jwt);
+        const Json reply =
+            Call("RewardService/GetDeepLinkReward", {{"rewardId", c.rewardId}, {"alldata", "{}"}}, player.jwt);
         ASSERT_EQ(Status(reply), LobbyStatus::Success);
         EXPECT_EQ(reply["rewardStatus"], c.verdict);
         expected += c.paid;

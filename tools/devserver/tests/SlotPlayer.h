@@ -23,20 +23,27 @@ struct SlotPlayer {
         return reply ? Json::parse(reply->body, nullptr, false) : Json();
     }
     static SlotPlayer SignIn(int port, const std::string& device) {
-        const Json created = Lobby(port, "LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", device}});
-        const Json login = Lobby(port, "LoginService/Login", {{"platform", 1}, {"account", created.value("account", "")},
-                                                              {"password", created.value("password", "")}, {"version", "1.1.10"}});
+        const Json created =
+            Lobby(port, "LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", device}});
+        const Json login = Lobby(port, "LoginService/Login",
+                                 {{"platform", 1},
+                                  {"account", created.value("account", "")},
+                                  {"password", created.value("password", "")},
+                                  {"version", "1.1.10"}});
         return {port, login.value("jwt", ""), std::to_string(login.value("ssid", int64_t{0}))};
     }
     // A base spin at the least bet; the reply's stop values, or null without a reply.
     Json SpinRng(const std::string& requestSN) const {
-        Json spinRequest = {{"betLine", 25}, {"lineBet", 1}, {"playerBet", 0}, {"waysBet", 0}, {"wayGameBetColumn", 0},
-                            {"operation", "baseGame"}, {"extraBetType", nullptr}, {"denom", 1}};
-        Json entity = {{"spinRequest", spinRequest}, {"machineType", "sample25"}, {"useItemId", 0}, {"guideStateID", 0},
-                       {"machineId", nullptr}, {"requestSN", requestSN}};
+        Json spinRequest = {{"betLine", 25},           {"lineBet", 1},
+                            {"playerBet", 0},          {"waysBet", 0},
+                            {"wayGameBetColumn", 0},   {"operation", "baseGame"},
+                            {"extraBetType", nullptr}, {"denom", 1}};
+        Json entity = {{"spinRequest", spinRequest}, {"machineType", "sample25"}, {"useItemId", 0},
+                       {"guideStateID", 0},          {"machineId", nullptr},      {"requestSN", requestSN}};
         httplib::Client client("127.0.0.1", port);
-        const auto reply = client.Post("/game/ServerService/postMessage", {{"Authorization", token}},
-                                       Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
+        const auto reply =
+            client.Post("/game/ServerService/postMessage", {{"Authorization", token}},
+                        Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
         if (!reply) return nullptr;
         const Json spin = Json::parse(Json::parse(reply->body).value("entity", "{}"));
         return spin.at("spinResult").at("baseGameResult").at("displayInfo").at("rngInfo");

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -41,7 +41,8 @@ class SlotServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dbFile_ = engine::testing::FreshFolder("devserver-slot") / "players.sqlite";
-        DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, dbFile_, [this](const std::string& line) {
+        DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, dbFile_,
+                                   [this](const std::string& line) {
                                        std::lock_guard lock(logMutex_);
                                        log_.push_back(line);
                                    }};
@@ -60,16 +61,21 @@ protected:
         return reply ? Json::parse(reply->body, nullptr, false) : Json();
     }
     std::string SignIn(const std::string& device) {
-        const Json created = Lobby("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", device}});
+        const Json created =
+            Lobby("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", device}});
         account_ = created.value("account", "");
         password_ = created.value("password", "");
         return LogIn();
     }
     std::string LogIn() {
-        const Json login = Lobby("LoginService/Login", {{"platform", 1}, {"account", account_}, {"password", password_}, {"version", "1.1.10"}});
+        const Json login =
+            Lobby("LoginService/Login",
+                  {{"platform", 1}, {"account", account_}, {"password", password_}, {"version", "1.1.10"}});
         return login.value("jwt", "");
     }
-    int64_t LobbyCredit() { return Lobby("LoginService/GetAccountInfo", Json::object(), token_)["userMoney"][0][1].get<int64_t>(); }
+    int64_t LobbyCredit() {
+        return Lobby("LoginService/GetAccountInfo", Json::object(), token_)["userMoney"][0][1].get<int64_t>();
+    }
 
     Reply PostRaw(const std::string& body, const std::string& token) {
         httplib::Client client("127.0.0.1", port_);
@@ -81,23 +87,34 @@ protected:
         reply.http = answer->status;
         reply.envelope = Json::parse(answer->body, nullptr, false);
         if (reply.envelope.is_discarded()) reply.envelope = nullptr;
-        if (reply.envelope.is_object() && reply.envelope["entity"].is_string() && !reply.envelope["entity"].get<std::string>().empty())
+        if (reply.envelope.is_object() && reply.envelope["entity"].is_string() &&
+            !reply.envelope["entity"].get<std::string>().empty())
             reply.entity = Json::parse(reply.envelope["entity"].get<std::string>());
         return reply;
     }
     Reply Send(const std::string& code, const Json& entity, const std::string& token) {
-        return PostRaw(Json{{"code", code}, {"entity", entity.is_null() ? std::string() : entity.dump()}}.dump(), token);
+        return PostRaw(Json{{"code", code}, {"entity", entity.is_null() ? std::string() : entity.dump()}}.dump(),
+                       token);
     }
     Reply Send(const std::string& code, const Json& entity) { return Send(code, entity, token_); }
     Reply Init(const std::vector<std::string>& seqs = {""}) {
-        return Send("slot.init", {{"machineType", kMachine}, {"debug", false}, {"recoverySeqNoList", seqs}, {"cancelBuff", true}, {"machineId", nullptr}});
+        return Send("slot.init", {{"machineType", kMachine},
+                                  {"debug", false},
+                                  {"recoverySeqNoList", seqs},
+                                  {"cancelBuff", true},
+                                  {"machineId", nullptr}});
     }
-    Reply Spin(const std::string& requestSN, int32_t bet = 1, const std::string& operation = "baseGame", int32_t lines = kLines,
-               const std::string& machine = kMachine) {
-        Json spinRequest = {{"betLine", lines}, {"lineBet", bet}, {"playerBet", 0}, {"waysBet", 0}, {"wayGameBetColumn", 0},
-                            {"operation", operation}, {"extraBetType", nullptr}, {"denom", 1}};
-        return Send("slot.spin", {{"spinRequest", spinRequest}, {"machineType", machine}, {"useItemId", 0}, {"guideStateID", 0},
-                                  {"machineId", nullptr}, {"requestSN", requestSN}});
+    Reply Spin(const std::string& requestSN, int32_t bet = 1, const std::string& operation = "baseGame",
+               int32_t lines = kLines, const std::string& machine = kMachine) {
+        Json spinRequest = {
+            {"betLine", lines},      {"lineBet", bet},         {"playerBet", 0},          {"waysBet", 0},
+            {"wayGameBetColumn", 0}, {"operation", operation}, {"extraBetType", nullptr}, {"denom", 1}};
+        return Send("slot.spin", {{"spinRequest", spinRequest},
+                                  {"machineType", machine},
+                                  {"useItemId", 0},
+                                  {"guideStateID", 0},
+                                  {"machineId", nullptr},
+                                  {"requestSN", requestSN}});
     }
     // Spins until a spin's reply passes `wanted`; the serials go on from `next`.
     Reply SpinUntil(int& next, const std::function<bool(const Reply&)>& wanted) {
@@ -128,7 +145,7 @@ protected:
 
     std::filesystem::path dbFile_;
     std::mutex logMutex_;
-    std::vector<std::string> log_;  // GUARDED_BY(logMutex_)
+    std::vector<std::string> log_;       // GUARDED_BY(logMutex_)
     std::unique_ptr<DevServer> server_;  // after the log it writes: stopped before the log goes
     int port_ = 0;
     std::string account_, password_, token_;
@@ -146,9 +163,9 @@ TEST_F(SlotServerTest, InitGivesTheTitlesSettingsInTheRecordsOrder) {
     EXPECT_EQ(Keys(init.envelope), (std::vector<std::string>{"retstatus", "code", "entity"}));
     EXPECT_EQ(init.Code(), "h5.initResponse");
     const Json& entity = init.entity;
-    EXPECT_EQ(Keys(entity), (std::vector<std::string>{"defaultDenomIdx", "lineWayInfoList", "executeSetting", "denoms", "gambleTimes",
-                                                      "gambleLimit", "credit", "lv", "recoveryDatas", "buff", "betLevelList",
-                                                      "machineLastResult", "validBetLevels"}));
+    EXPECT_EQ(Keys(entity), (std::vector<std::string>{"defaultDenomIdx", "lineWayInfoList", "executeSetting", "denoms",
+                                                      "gambleTimes", "gambleLimit", "credit", "lv", "recoveryDatas",
+                                                      "buff", "betLevelList", "machineLastResult", "validBetLevels"}));
     EXPECT_EQ(entity["credit"], LobbyCredit());
     EXPECT_EQ(entity["lineWayInfoList"][0]["lineWayList"], kLines);
     EXPECT_EQ(entity["recoveryDatas"], Json::array());
@@ -173,9 +190,10 @@ TEST_F(SlotServerTest, ASpinMovesTheCreditOnceAndItsResendIsAnsweredFromItsRecor
     ASSERT_EQ(spin.Status(), LobbyStatus::Success) << spin.envelope.dump();
     EXPECT_EQ(spin.Code(), "h5.spinResponse");
     const Json& entity = spin.entity;
-    EXPECT_EQ(Keys(entity), (std::vector<std::string>{"spinResult", "gameSeq", "credit", "beforeCredit", "expInfo", "treasureDropData",
-                                                      "buff", "useItemResult", "creditAfterOtherBonus", "extendRounds",
-                                                      "allRoundBaseAndFreeGameTotalWin", "taskChangeInfo"}));
+    EXPECT_EQ(Keys(entity),
+              (std::vector<std::string>{"spinResult", "gameSeq", "credit", "beforeCredit", "expInfo",
+                                        "treasureDropData", "buff", "useItemResult", "creditAfterOtherBonus",
+                                        "extendRounds", "allRoundBaseAndFreeGameTotalWin", "taskChangeInfo"}));
     const int64_t win = entity["spinResult"]["playerTotalWin"];
     EXPECT_EQ(entity["beforeCredit"], start);
     EXPECT_EQ(entity["credit"], start - 25 * 2 + win);
@@ -227,8 +245,10 @@ TEST_F(SlotServerTest, ARequestWithoutTheLobbysTokenIsRefusedAndPlaysNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Reply reply = Send("slot.spin", {{"machineType", kMachine}, {"requestSN", "1"}, {"spinRequest", {{"betLine", 25}, {"lineBet", 1}}}},
-                                 c.token);
+        const Reply reply =
+            Send("slot.spin",
+                 {{"machineType", kMachine}, {"requestSN", "1"}, {"spinRequest", {{"betLine", 25}, {"lineBet", 1}}}},
+                 c.token);
         EXPECT_EQ(reply.http, 200);
         EXPECT_EQ(reply.Status(), c.status);
         EXPECT_EQ(reply.Code(), "h5.error");
@@ -250,12 +270,16 @@ TEST_F(SlotServerTest, AMalformedBodyGetsAClearErrorAndChangesNothing) {
         {"no object", "[1, 2]", "no request envelope"},
         {"a code that is no text", R"({"code": 5, "entity": ""})", "no request envelope"},
         {"nesting too deep", deep, "no request envelope"},
-        {"an entity that is no JSON", R"({"code": "slot.spin", "entity": "{\"machineType\": "})", "entity is no JSON object"},
+        {"an entity that is no JSON", R"({"code": "slot.spin", "entity": "{\"machineType\": "})",
+         "entity is no JSON object"},
         {"an unknown code", R"({"code": "slot.jackpot", "entity": ""})", "unknown request code slot.jackpot"},
-        {"a spin without its serial", Json{{"code", "slot.spin"}, {"entity", Json{{"machineType", kMachine}}.dump()}}.dump(), "needs a requestSN"},
+        {"a spin without its serial",
+         Json{{"code", "slot.spin"}, {"entity", Json{{"machineType", kMachine}}.dump()}}.dump(), "needs a requestSN"},
         {"a bet that is no number",
          Json{{"code", "slot.spin"},
-              {"entity", Json{{"machineType", kMachine}, {"requestSN", "5"}, {"spinRequest", {{"betLine", 25}, {"lineBet", "x"}}}}.dump()}}
+              {"entity",
+               Json{{"machineType", kMachine}, {"requestSN", "5"}, {"spinRequest", {{"betLine", 25}, {"lineBet", "x"}}}}
+                   .dump()}}
              .dump(),
          "lineBet is not a 32-bit integer"},
     };
@@ -283,7 +307,9 @@ TEST_F(SlotServerTest, ASpinOutsideTheTitlesBetsIsRefused) {
         {"a bet of no level", Spin("1", 3), "none of sample25's bet levels"},
         {"other lines", Spin("2", 1, "baseGame", 20), "plays 25 lines"},
         {"an unknown title",
-         Send("slot.spin", {{"machineType", "nosuch"}, {"requestSN", "3"}, {"spinRequest", {{"betLine", 25}, {"lineBet", 1}}}}), "no slot game nosuch"},
+         Send("slot.spin",
+              {{"machineType", "nosuch"}, {"requestSN", "3"}, {"spinRequest", {{"betLine", 25}, {"lineBet", 1}}}}),
+         "no slot game nosuch"},
         {"a pick with no lucky draw waiting", Spin("4", 1, "freeGame_01"), "waits for a pick"},
         {"a gamble with no win", Send("h5.gamble", nullptr), "no win to gamble"},
     };
@@ -312,7 +338,8 @@ TEST_F(SlotServerTest, ALuckyDrawWaitsForItsPickThroughAnInitAndPlaysTheChosenFr
     const Reply interrupted = Init();
     ASSERT_EQ(interrupted.entity["recoveryDatas"].size(), 1u);
     const Json& recovered = interrupted.entity["recoveryDatas"][0];
-    EXPECT_EQ(Keys(recovered), (std::vector<std::string>{"betLevel", "totalBet", "balanceBefore", "balanceAfter", "spinResponse", "spinResultInfo"}));
+    EXPECT_EQ(Keys(recovered), (std::vector<std::string>{"betLevel", "totalBet", "balanceBefore", "balanceAfter",
+                                                         "spinResponse", "spinResultInfo"}));
     EXPECT_EQ(recovered["spinResponse"], trigger.entity);
     EXPECT_EQ(Json::parse(recovered["spinResultInfo"].get<std::string>()), trigger.entity["spinResult"]);
     EXPECT_EQ(recovered["totalBet"], 25);
@@ -326,7 +353,8 @@ TEST_F(SlotServerTest, ALuckyDrawWaitsForItsPickThroughAnInitAndPlaysTheChosenFr
     ASSERT_GE(free["totalRound"].get<int>(), 8);  // the second choice: eight rounds at least
     EXPECT_EQ(free["freeGameOneRoundResult"].size(), free["totalRound"].get<size_t>());
     for (const Json& round : free["freeGameOneRoundResult"]) EXPECT_EQ(round["usedTableIndex"].get<int>() % 5, 1);
-    EXPECT_EQ(free["freeGameOneRoundResult"].back()["displayLogicInfo"]["afterAccumulateWinWithoutBaseGameWin"], free["freeGameTotalWin"]);
+    EXPECT_EQ(free["freeGameOneRoundResult"].back()["displayLogicInfo"]["afterAccumulateWinWithoutBaseGameWin"],
+              free["freeGameTotalWin"]);
     EXPECT_EQ(pick.entity["spinResult"]["baseGameResult"], trigger.entity["spinResult"]["baseGameResult"]);
     const int64_t freeWin = free["freeGameTotalWin"];
     EXPECT_EQ(pick.entity["beforeCredit"], before);
@@ -364,10 +392,12 @@ TEST_F(SlotServerTest, IlvantasFreeRoundsNameTheirLockedReelsAndALockHoldsToTheE
         const auto lockColumn = extend["lockColumn"].get<std::vector<int32_t>>();
         ASSERT_EQ(lockColumn.size(), 5u);
         for (size_t reel = 0; reel < 5; ++reel) {
-            EXPECT_EQ(lockColumn[reel] == 2, locked[reel] == 1) << "reel " << reel << ": a reel locked earlier stays locked";
+            EXPECT_EQ(lockColumn[reel] == 2, locked[reel] == 1)
+                << "reel " << reel << ": a reel locked earlier stays locked";
             if (lockColumn[reel] == 1) {
                 const Json& cells = round["screenSymbol"][reel];
-                EXPECT_NE(std::find(cells.begin(), cells.end(), Json(0)), cells.end()) << "reel " << reel << " locks on its wild";
+                EXPECT_NE(std::find(cells.begin(), cells.end(), Json(0)), cells.end())
+                    << "reel " << reel << " locks on its wild";
             }
             if (lockColumn[reel] != 0) locked[reel] = 1;
         }
@@ -379,18 +409,23 @@ TEST_F(SlotServerTest, AGameWithASeedOfItsOwnDealsTheSameRoundsWhateverOtherGame
     // spins from the shared stream first.
     const auto ilvantaScreens = [this](int sampleSpinsFirst) {
         server_.reset();
-        DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
-                                   engine::testing::FreshFolder("devserver-own-seed") / "players.sqlite", {}};
+        DevServer::Options options{engine::BuildPaths::Content(),
+                                   engine::BuildPaths::Bundles(),
+                                   0,
+                                   engine::testing::FreshFolder("devserver-own-seed") / "players.sqlite",
+                                   {}};
         options.slotSeed = 7;
         options.gameSlotSeeds = {{"200004", 3}};
         server_ = std::make_unique<DevServer>(options);
         port_ = server_->Start();
         token_ = SignIn("device-own-seed");
         int serial = 1;
-        for (int i = 0; i < sampleSpinsFirst; ++i) EXPECT_EQ(Spin(std::to_string(serial++)).Status(), LobbyStatus::Success);
+        for (int i = 0; i < sampleSpinsFirst; ++i)
+            EXPECT_EQ(Spin(std::to_string(serial++)).Status(), LobbyStatus::Success);
         std::vector<Json> screens;
         for (int i = 0; i < 3; ++i)
-            screens.push_back(Spin(std::to_string(serial++), 1, "baseGame", kLines, "200004").entity["spinResult"]["baseGameResult"]["screenSymbol"]);
+            screens.push_back(Spin(std::to_string(serial++), 1, "baseGame", kLines, "200004")
+                                  .entity["spinResult"]["baseGameResult"]["screenSymbol"]);
         return screens;
     };
     const std::vector<Json> alone = ilvantaScreens(0);
@@ -415,7 +450,8 @@ TEST_F(SlotServerTest, ALuckyDrawLeftWaitingIsPlayedWithItsFirstChoiceBeforeTheN
     const Json& free = pick["spinResult"]["freeGameResult"];
     EXPECT_EQ(free["freeGameOneRoundResult"][0]["usedTableIndex"].get<int>() % 5, 0);
     EXPECT_EQ(pick["beforeCredit"], trigger.entity["credit"]);
-    EXPECT_EQ(next.entity["beforeCredit"], trigger.entity["credit"].get<int64_t>() + free["freeGameTotalWin"].get<int64_t>());
+    EXPECT_EQ(next.entity["beforeCredit"],
+              trigger.entity["credit"].get<int64_t>() + free["freeGameTotalWin"].get<int64_t>());
     EXPECT_EQ(LobbyCredit(), next.entity["credit"].get<int64_t>());
     EXPECT_EQ(Init().entity["recoveryDatas"], Json::array());
 }
@@ -424,7 +460,8 @@ TEST_F(SlotServerTest, AGambleStakesTheWinWithinItsLimits) {
     int serial = 1;
     int series = 0, playerWins = 0, ties = 0, bankWins = 0, capped = 0;
     while (series < 40) {
-        Reply won = SpinUntil(serial, [](const Reply& r) { return r.entity["spinResult"]["playerTotalWin"].get<int64_t>() > 0; });
+        Reply won = SpinUntil(
+            serial, [](const Reply& r) { return r.entity["spinResult"]["playerTotalWin"].get<int64_t>() > 0; });
         ASSERT_EQ(won.Status(), LobbyStatus::Success);
         // A lucky draw is picked first; its free game's win is the one at stake.
         if (Hit(won) == "waitingForClient") won = Spin(std::to_string(serial++), 1, "freeGame_01");
@@ -442,10 +479,12 @@ TEST_F(SlotServerTest, AGambleStakesTheWinWithinItsLimits) {
             }
             ASSERT_EQ(gamble.Status(), LobbyStatus::Success) << gamble.envelope.dump();
             EXPECT_EQ(gamble.Code(), "h5.gambleResponse");
-            EXPECT_EQ(Keys(gamble.entity), (std::vector<std::string>{"doublePlayResult", "playerWin", "playInfo", "spinCount"}));
+            EXPECT_EQ(Keys(gamble.entity),
+                      (std::vector<std::string>{"doublePlayResult", "playerWin", "playInfo", "spinCount"}));
             EXPECT_EQ(gamble.entity["spinCount"], count);
             EXPECT_EQ(gamble.entity["playInfo"].size(), 5u);
-            const int banker = gamble.entity["playInfo"][0].get<int>() % 13, player = gamble.entity["playInfo"][1].get<int>() % 13;
+            const int banker = gamble.entity["playInfo"][0].get<int>() % 13,
+                      player = gamble.entity["playInfo"][1].get<int>() % 13;
             const std::string result = gamble.entity["doublePlayResult"];
             const int64_t playerWin = gamble.entity["playerWin"];
             if (result == "playerWin") {
@@ -513,8 +552,10 @@ TEST_F(SlotServerTest, AHoldAndSpinFeatureIsPlayedInsideItsSpinAndItsWinMovesThe
     const Json& record = result["baseGameResult"]["extendInfoForbaseGameResult"];
     const int64_t featureWin = record["extendPlayerWin"];
     EXPECT_GT(featureWin, 0);
-    EXPECT_EQ(result["playerTotalWin"].get<int64_t>(), result["baseGameResult"]["lineGameResult"]["playerWin"].get<int64_t>() + featureWin);
-    EXPECT_EQ(trigger.entity["credit"], trigger.entity["beforeCredit"].get<int64_t>() - 25 + result["playerTotalWin"].get<int64_t>());
+    EXPECT_EQ(result["playerTotalWin"].get<int64_t>(),
+              result["baseGameResult"]["lineGameResult"]["playerWin"].get<int64_t>() + featureWin);
+    EXPECT_EQ(trigger.entity["credit"],
+              trigger.entity["beforeCredit"].get<int64_t>() - 25 + result["playerTotalWin"].get<int64_t>());
     EXPECT_EQ(LobbyCredit(), credit) << "the credit the store keeps is the last reply's";
     EXPECT_EQ(StoredRounds(), serial - 1) << "one record per spin, feature included";
     const Json init = Send("slot.init", {{"machineType", "samplelink"}}).entity;

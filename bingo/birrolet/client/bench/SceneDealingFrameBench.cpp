@@ -38,7 +38,8 @@ void BM_BonusPlayFrame(benchmark::State& state) {
     const auto bonus = [] { return engine::Object::FindObjectOfType<BonusGameManager>(); };
     const auto playing = [&] {
         const BonusGameManager* manager = bonus();
-        return manager && manager->CurrentBonusState() == bingobench::GameState::BonusPlay && manager->CurrentRound() >= 2;
+        return manager && manager->CurrentBonusState() == bingobench::GameState::BonusPlay &&
+               manager->CurrentRound() >= 2;
     };
     for (int frame = 0; frame < 100000 && !playing(); ++frame) {
         scene.Press();

@@ -1,23 +1,22 @@
 #include "app/LobbyGameUpdate.h"
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBNotificationCenter.h"
 #include "bingo/birrolet/client/BonusStates.h"
 #include "bingo/birrolet/client/views/BonusGameManager.h"
 #include "bingo/birrolet/client/views/DoorControl.h"
 #include "bingo/birrolet/model/PatternBingoManager.h"
 #include "bingo/birrolet/server/Birrolet.h"
-#include "bingo/base/BingoNotice.h"
-#include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/BingoConsole.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/host/BingoDummyServer.h"
+#include "core/EventManager.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Toggle.h"
-#include "core/EventManager.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
@@ -27,6 +26,7 @@
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/tests/TestFolders.h"
+#include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +92,8 @@ protected:
     static GameState BonusState() { return Bonus() ? Bonus()->CurrentBonusState() : GameState::None; }
     static void PressPlay() { PressKey(engine::Input::ButtonKeys("Play").front()); }
     void Open(int64_t credit) {
-        host->SetGame(BingoProtocol::GameType::Birrolet, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        host->SetGame(
+            BingoProtocol::GameType::Birrolet, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
         PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
         bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "birrolet");
         ASSERT_TRUE(bundle);
@@ -142,8 +143,12 @@ TEST_F(BirroletScene, ARoundPlaysFromThePlayButtonToTheEndOfItsDealtBalls) {
     EXPECT_TRUE(Shown().starts_with("game: Birrolet, state: Idle (buttons armed)\n")) << Shown();
     Tap(kPlay);
     ASSERT_TRUE(FramesUntil([&] { return host->TotalCredit() == 960; }));
-    ASSERT_TRUE(FramesUntil([&] { return State() != GameState::DealingBall && State() != GameState::StartDealingBall &&
-                                         State() != GameState::RoundStart; }, 30))
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return State() != GameState::DealingBall && State() != GameState::StartDealingBall &&
+                   State() != GameState::RoundStart;
+        },
+        30))
         << Shown();
     EXPECT_TRUE(State() == GameState::PlayExtraBall || State() == GameState::Idle || State() == GameState::Settlement ||
                 State() == GameState::RoundEnd || State() == GameState::FinishDealingBall)
@@ -179,7 +184,8 @@ TEST_P(BirroletAutoPlay, TheExtraBallPolicyBuysEndsThePhaseOrWaits) {
     ASSERT_GE(menu->AutoRoundtoggle.size(), 2u);
     for (size_t k = 0; k < menu->AutoRoundtoggle.size(); ++k) menu->AutoRoundtoggle[k]->SetIsOnWithoutNotify(k == 1);
     const auto choice = static_cast<size_t>(policy.type);
-    for (size_t k = 0; k < menu->ExtraBallTypetoggle.size(); ++k) menu->ExtraBallTypetoggle[k]->SetIsOnWithoutNotify(k == choice);
+    for (size_t k = 0; k < menu->ExtraBallTypetoggle.size(); ++k)
+        menu->ExtraBallTypetoggle[k]->SetIsOnWithoutNotify(k == choice);
     menu->AutoProcessStart();
     EXPECT_EQ(AutoPlayManager::CurrentExtraType(), policy.type);
     EXPECT_EQ(menu->LeftRounds(), 9);
@@ -234,7 +240,8 @@ TEST_F(BirroletScene, AutoPlayStartsItsSecondRoundAfterEndingTheFirstsExtraBallP
     menu->OpenMenu();
     for (size_t k = 0; k < menu->AutoRoundtoggle.size(); ++k) menu->AutoRoundtoggle[k]->SetIsOnWithoutNotify(k == 1);
     const auto buyNone = static_cast<size_t>(AutoPlayManager::ExtraBallType::BuyNone);
-    for (size_t k = 0; k < menu->ExtraBallTypetoggle.size(); ++k) menu->ExtraBallTypetoggle[k]->SetIsOnWithoutNotify(k == buyNone);
+    for (size_t k = 0; k < menu->ExtraBallTypetoggle.size(); ++k)
+        menu->ExtraBallTypetoggle[k]->SetIsOnWithoutNotify(k == buyNone);
     menu->AutoProcessStart();
     ASSERT_EQ(menu->LeftRounds(), 9);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; }, 30)) << Shown();
@@ -336,11 +343,13 @@ TEST_F(BirroletScene, ARoundLeftInItsBonusGameComesBackAtItsRoundAfterARestartAn
     Open(1001000);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
     Tap(kPlay);
-    ASSERT_TRUE(FramesUntil([&] { return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint(); }, 30))
+    ASSERT_TRUE(FramesUntil(
+        [&] { return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint(); }, 30))
         << Shown();
     PressPlay();
     // Round 4 plays: rounds 1 to 3 are on record.
-    ASSERT_TRUE(FramesUntil([&] { return Bonus() && Bonus()->CurrentRound() == 4 && Bonus()->CurrentBall() > 10; }, 60)) << Shown();
+    ASSERT_TRUE(FramesUntil([&] { return Bonus() && Bonus()->CurrentRound() == 4 && Bonus()->CurrentBall() > 10; }, 60))
+        << Shown();
     const int32_t wonBefore = Bonus()->CurrentWinNumber();
     const int32_t card = Bonus()->iCurrentCardID();
     const int64_t credit = host->TotalCredit();
@@ -350,7 +359,9 @@ TEST_F(BirroletScene, ARoundLeftInItsBonusGameComesBackAtItsRoundAfterARestartAn
     Close();
     NewHost();
     Open(credit);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::BonusEnter && BonusState() == GameState::BonusPlay; }, 30)) << Shown();
+    ASSERT_TRUE(
+        FramesUntil([&] { return State() == GameState::BonusEnter && BonusState() == GameState::BonusPlay; }, 30))
+        << Shown();
     EXPECT_EQ(Bonus()->iCurrentCardID(), card);
     EXPECT_EQ(Bonus()->CurrentWinNumber(), wonBefore) << "rounds 1 to 3 counted, round 4 to play again";
     EXPECT_LE(Bonus()->CurrentRound(), 4);
@@ -358,7 +369,8 @@ TEST_F(BirroletScene, ARoundLeftInItsBonusGameComesBackAtItsRoundAfterARestartAn
     EXPECT_EQ(Bonus()->CurrentRound(), 8);
     EXPECT_EQ(Bonus()->CurrentWinNumber(), 18320);
     PressPlay();
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }, 60)) << Shown();
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }, 60))
+        << Shown();
     EXPECT_EQ(host->TotalCredit(), 1001000 - 40 + 5500 + 18320);
     EXPECT_EQ(static_cast<int64_t>(PatternBingoManager::Instance().TotalCredit()), host->TotalCredit());
     EXPECT_FALSE(std::filesystem::exists(file)) << "cleared once the round ended";

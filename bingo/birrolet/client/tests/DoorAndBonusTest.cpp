@@ -21,11 +21,11 @@
 #include <vector>
 
 using namespace Korvane::Bingo::Client;
+using engine::GameObject;
+using engine::Vector3;
 using Korvane::Bingo::Birrolet::BonusGameManager;
 using Korvane::Bingo::Birrolet::BonusPlayState;
 using Korvane::Bingo::Birrolet::DoorControl;
-using engine::GameObject;
-using engine::Vector3;
 
 namespace {
 
@@ -218,10 +218,13 @@ TEST_F(Bonus, EightRoundsOfThirtyFiveBallsRecordRoundsOneToSevenAndTheTapClosesT
     EXPECT_FALSE(start->activeSelf());
     EXPECT_EQ(heard.Count(BingoNotice::StopDecreaseGageTable), 1);
     std::vector<int32_t> roundsSeen;
-    ASSERT_GE(TicksUntil([&] {
-                  if (roundsSeen.empty() || roundsSeen.back() != manager->CurrentRound()) roundsSeen.push_back(manager->CurrentRound());
-                  return BonusState() == GameState::BonusFinish;
-              }, 4000),
+    ASSERT_GE(TicksUntil(
+                  [&] {
+                      if (roundsSeen.empty() || roundsSeen.back() != manager->CurrentRound())
+                          roundsSeen.push_back(manager->CurrentRound());
+                      return BonusState() == GameState::BonusFinish;
+                  },
+                  4000),
               0);
     EXPECT_EQ(roundsSeen, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(manager->CurrentBall(), BonusGameManager::kBallsInRound);

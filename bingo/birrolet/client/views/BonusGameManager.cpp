@@ -65,7 +65,8 @@ BonusGameManager::~BonusGameManager() = default;
 
 void BonusGameManager::Awake() {
     if (CardCells.size() != static_cast<size_t>(kCells))
-        engine::Log::Error("BonusGameManager", "the bonus card has " + std::to_string(CardCells.size()) + " cells, not 15 (CardCells)");
+        engine::Log::Error("BonusGameManager",
+                           "the bonus card has " + std::to_string(CardCells.size()) + " cells, not 15 (CardCells)");
     SetUp();
     SetEnabled(false);
 }
@@ -85,7 +86,8 @@ void BonusGameManager::SetUp() {
     };
     for (const auto& row : rows) {
         row.state->SetrefFSM(m_FSM.get());
-        m_FSM->AddState(row.state->iState(), StateData<GameState>(row.state->iState(), row.from, row.exits, GameState::None, row.state));
+        m_FSM->AddState(row.state->iState(),
+                        StateData<GameState>(row.state->iState(), row.from, row.exits, GameState::None, row.state));
     }
     m_FSM->SetInitialState(GameState::BonusIdle);
 }
@@ -165,7 +167,8 @@ void BonusGameManager::FinishBonusGame() {
 }
 
 void BonusGameManager::OnButtonClick() {
-    if (m_FSM && m_FSM->CurrentState() == GameState::BonusIdle && m_IdleState->IsShowedBonusHint()) m_IdleState->PlayBonus();
+    if (m_FSM && m_FSM->CurrentState() == GameState::BonusIdle && m_IdleState->IsShowedBonusHint())
+        m_IdleState->PlayBonus();
 }
 
 void BonusGameManager::ShowHint(bool shown) {
@@ -240,10 +243,13 @@ void BonusGameManager::SetExpandCell() {
 void BonusGameManager::ShowCard() {
     for (size_t cell = 0; cell < CardCells.size() && cell < m_ary_iCellNumber.size(); ++cell)
         if (engine::TextMesh* text = CardCells[cell].Get())
-            text->text = m_ary_iCellNumber[cell] <= 0 ? "" : (m_ary_bMarked[cell] ? "[" + std::to_string(m_ary_iCellNumber[cell]) + "]"
-                                                                                  : std::to_string(m_ary_iCellNumber[cell]));
+            text->text = m_ary_iCellNumber[cell] <= 0
+                             ? ""
+                             : (m_ary_bMarked[cell] ? "[" + std::to_string(m_ary_iCellNumber[cell]) + "]"
+                                                    : std::to_string(m_ary_iCellNumber[cell]));
     if (engine::TextMesh* text = BigBallText.Get()) text->text = m_iBigBall > 0 ? std::to_string(m_iBigBall) : "";
-    if (engine::TextMesh* text = RoundText.Get()) text->text = std::to_string(m_iCurrentRound) + "/" + std::to_string(kRounds);
+    if (engine::TextMesh* text = RoundText.Get())
+        text->text = std::to_string(m_iCurrentRound) + "/" + std::to_string(kRounds);
 }
 
 void BonusGameManager::ShowWin() {
@@ -253,13 +259,15 @@ void BonusGameManager::ShowWin() {
 std::string BonusGameManager::Describe() const {
     // Idle takes the start once its hint has gone in the bonus scene.
     const bool armed = CurrentBonusState() == GameState::BonusIdle && m_IdleState && m_IdleState->IsShowedBonusHint();
-    std::string line = "card " + std::to_string(m_iCurrentCardID + 1) + ", " + bingo_detail::StateName(CurrentBonusState()) +
-                       (armed ? " (start armed)" : "") + ", round " + std::to_string(m_iCurrentRound) + " of " + std::to_string(kRounds) + ", ball " +
+    std::string line = "card " + std::to_string(m_iCurrentCardID + 1) + ", " +
+                       bingo_detail::StateName(CurrentBonusState()) + (armed ? " (start armed)" : "") + ", round " +
+                       std::to_string(m_iCurrentRound) + " of " + std::to_string(kRounds) + ", ball " +
                        std::to_string(m_iCurrentBall) + " of " + std::to_string(kBallsInRound) + ", won " +
                        std::to_string(m_iCurrentWinNumber);
     std::string cells;
     for (size_t cell = 0; cell < m_ary_iCellNumber.size(); ++cell)
-        if (m_ary_iCellNumber[cell] > 0 && m_ary_bMarked[cell]) cells += (cells.empty() ? "" : " ") + std::to_string(m_ary_iCellNumber[cell]);
+        if (m_ary_iCellNumber[cell] > 0 && m_ary_bMarked[cell])
+            cells += (cells.empty() ? "" : " ") + std::to_string(m_ary_iCellNumber[cell]);
     if (!cells.empty()) line += ", marked " + cells;
     if (m_iExpandingColumn >= 0) line += ", column " + std::to_string(m_iExpandingColumn + 1) + " expanded";
     return line;

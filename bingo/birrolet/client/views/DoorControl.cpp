@@ -69,7 +69,8 @@ void DoorControl::RecordStart() {
 }
 
 void DoorControl::Show(bool shown) {
-    for (engine::Renderer* renderer : gameObject()->GetComponentsInChildren<engine::Renderer>(true)) renderer->SetEnabled(shown);
+    for (engine::Renderer* renderer : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
+        renderer->SetEnabled(shown);
     // Unseen, the panels stay hidden while the door works.
     if (shown && !m_CanPlayAudio) SwitchShowExtraBall(false);
 }
@@ -105,7 +106,8 @@ void DoorControl::FinishSkipping() {
 void DoorControl::SwitchShowExtraBall(bool type) {
     for (engine::GameObject* panel : {m_DoorL.Get(), m_DoorR.Get()})
         if (panel)
-            for (engine::Renderer* renderer : panel->GetComponentsInChildren<engine::Renderer>(true)) renderer->SetEnabled(type && m_bUpdate);
+            for (engine::Renderer* renderer : panel->GetComponentsInChildren<engine::Renderer>(true))
+                renderer->SetEnabled(type && m_bUpdate);
     m_CanPlayAudio = type;
 }
 

@@ -30,8 +30,14 @@ void BM_BirroletBaseRounds(benchmark::State& state) { BingoMath::BaseRoundsBench
 BENCHMARK(BM_BirroletBaseRounds);
 
 void BM_BirroletReturnToPlayer(benchmark::State& state) { BingoMath::ReturnToPlayerBench<Table>(state, 2000); }
-BENCHMARK(BM_BirroletReturnToPlayer)->ArgsProduct({{88, 90, 92, 94}, {0}})->Iterations(5000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BirroletReturnToPlayer)->ArgsProduct({{88, 90, 92, 94}, {1}})->Iterations(2000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BirroletReturnToPlayer)
+    ->ArgsProduct({{88, 90, 92, 94}, {0}})
+    ->Iterations(5000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BirroletReturnToPlayer)
+    ->ArgsProduct({{88, 90, 92, 94}, {1}})
+    ->Iterations(2000000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -29,7 +29,8 @@ TEST(BirroletDeal, TheRtpSettingPicksItsWeightColumnAndTheDrawRangesCoverTwoMill
     }
     const auto& rows = DynamicDistributionWeighting::BirroletTable().rows;
     ASSERT_EQ(rows.size(), 104u);
-    for (const auto& row : rows) EXPECT_EQ(row.distribution[0] + row.distribution[1] + row.distribution[2] + row.distribution[3], 30);
+    for (const auto& row : rows)
+        EXPECT_EQ(row.distribution[0] + row.distribution[1] + row.distribution[2] + row.distribution[3], 30);
     EXPECT_EQ(rows[0].weight, (std::array<int32_t, 4>{445459, 421059, 408059, 373259}));
 }
 

@@ -13,12 +13,13 @@ TEST(BirroletPayTable, TwentyOnePatternsWithTheirPaysAndCodesReadFromTheirMasks)
         const char* name;
         int32_t prize, code;
     } expected[] = {
-        {"BottomOneLine", 2, 4681},   {"CenterOneLine", 2, 9362},  {"TopOneLine", 2, 18724},  {"Pillar1", 5, 3640},
-        {"Pillar2", 5, 28679},        {"Cross", 15, 9682},         {"TwoTank1", 25, 11834},   {"TwoTank2", 25, 29719},
-        {"MiniO", 25, 3960},          {"Flight1", 50, 11898},      {"Flight2", 50, 12090},    {"River", 50, 29127},
-        {"Door", 50, 31015},          {"AntiDoor", 50, 29263},     {"RailTwoLine", 100, 23405}, {"BottomTwoLine", 100, 14043},
-        {"TopTwoLine", 100, 28086},   {"BigCross", 200, 12282},    {"DoubleH", 200, 30167},   {"SuperSquare", 500, 31599},
-        {"BingoBingo", 1500, 32767},
+        {"BottomOneLine", 2, 4681},    {"CenterOneLine", 2, 9362},  {"TopOneLine", 2, 18724},
+        {"Pillar1", 5, 3640},          {"Pillar2", 5, 28679},       {"Cross", 15, 9682},
+        {"TwoTank1", 25, 11834},       {"TwoTank2", 25, 29719},     {"MiniO", 25, 3960},
+        {"Flight1", 50, 11898},        {"Flight2", 50, 12090},      {"River", 50, 29127},
+        {"Door", 50, 31015},           {"AntiDoor", 50, 29263},     {"RailTwoLine", 100, 23405},
+        {"BottomTwoLine", 100, 14043}, {"TopTwoLine", 100, 28086},  {"BigCross", 200, 12282},
+        {"DoubleH", 200, 30167},       {"SuperSquare", 500, 31599}, {"BingoBingo", 1500, 32767},
     };
     const auto& table = MathGameFeature_QLV004::ary_PBPayCombo();
     ASSERT_EQ(table.size(), std::size(expected));

@@ -17,8 +17,8 @@ TEST(BirroletExtraBallPrice, TheGamePriceLeavesOutTheBonusAndDividesByOneBallMor
         int64_t netPossible;
         int32_t bonusCards, rtp, n;
         uint32_t bet;
-        uint32_t price;   // hundredths
-        float ratio;      // 0: none set
+        uint32_t price;  // hundredths
+        float ratio;     // 0: none set
     };
     const Case cases[] = {
         // One bottom line possible: 2 units over 31 balls at 90 %, rounded up to one credit.
@@ -76,9 +76,9 @@ TEST(BirroletExtraBallPrice, TheExactPriceIsTheDecimalQuotientNotTheDoubleOne) {
 
 TEST(BirroletExtraBallPrice, ACardPricesItsNetPossiblePayOverTheBallsLeftRoundedUp) {
     TestCard t;
-    t.Score("000000000000111");  // no pattern one ball away
+    t.Score("000000000000111");                 // no pattern one ball away
     EXPECT_EQ(t.card.iExtraBallCredit(), 100);  // always one unit above the price, also at 0
-    t.Score("001001001001000");  // the bottom line short of its last cell
+    t.Score("001001001001000");                 // the bottom line short of its last cell
     EXPECT_EQ(t.card.TotalPossibleNet(), 2);
     EXPECT_EQ(t.card.dExtraBallCredit().ToString(), "0.074");
     EXPECT_EQ(t.card.iExtraBallCredit(), 100);

@@ -222,9 +222,10 @@ public:
                 pending_ = request;
             }
             const bool play = command == BingoCommand::Play;
-            const auto stake = play ? static_cast<uint32_t>(PacketReader::Integer(request, PlayRequest::Bet).value_or(0) *
-                                                            PacketReader::Integer(request, PlayRequest::Cards).value_or(0))
-                                    : script_->ExtraBallStake();
+            const auto stake =
+                play ? static_cast<uint32_t>(PacketReader::Integer(request, PlayRequest::Bet).value_or(0) *
+                                             PacketReader::Integer(request, PlayRequest::Cards).value_or(0))
+                     : script_->ExtraBallStake();
             MessageDictionary money;
             money.Set(MoneyEventKey::Code, Any(play ? MoneyEvent::Bet : MoneyEvent::ExtraBall));
             money.Set(MoneyEventKey::Amount, Any(stake));
@@ -279,10 +280,12 @@ public:
         seen.emplace_back(n.m_iMsgCode, value ? *value : (flag ? static_cast<int32_t>(*flag) : 0));
     }
     bool Saw(int32_t code, std::optional<int32_t> data = std::nullopt) const {
-        return std::any_of(seen.begin(), seen.end(), [&](const auto& s) { return s.first == code && (!data || s.second == *data); });
+        return std::any_of(seen.begin(), seen.end(),
+                           [&](const auto& s) { return s.first == code && (!data || s.second == *data); });
     }
     int32_t Count(int32_t code) const {
-        return static_cast<int32_t>(std::count_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == code; }));
+        return static_cast<int32_t>(
+            std::count_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == code; }));
     }
     std::vector<std::pair<int32_t, int32_t>> seen;
 };
@@ -318,7 +321,8 @@ protected:
             d.Set(InitFinishReply::CardNumbers, Any(int32_t{60}));
             return std::vector<MessageDictionary>{d};
         });
-        host->SetGame(BingoProtocol::GameType::Birrolet, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        host->SetGame(
+            BingoProtocol::GameType::Birrolet, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
         model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
         ASSERT_TRUE(FramesUntil([&] { return model->bInitDone(); }));
     }
@@ -336,8 +340,12 @@ protected:
         return true;
     }
     void PostRequest(int32_t code) { PBNotificationCenter::Instance().PostNotification(nullptr, code); }
-    void PostRequest(int32_t code, int32_t data) { PBNotificationCenter::Instance().PostNotification(nullptr, code, data); }
-    void PostRequest(int32_t code, const std::string& data) { PBNotificationCenter::Instance().PostNotification(nullptr, code, data); }
+    void PostRequest(int32_t code, int32_t data) {
+        PBNotificationCenter::Instance().PostNotification(nullptr, code, data);
+    }
+    void PostRequest(int32_t code, const std::string& data) {
+        PBNotificationCenter::Instance().PostNotification(nullptr, code, data);
+    }
     std::shared_ptr<Script> script;
     BingoDummyServer* host = nullptr;
     PatternBingoManager* model = nullptr;

@@ -132,7 +132,8 @@ TEST(BirroletBonusManager, EightRoundsPerTriggeringCard) {
     EXPECT_TRUE(bonus.GetBonusCardIDsSequence().empty());
 
     std::vector<int32_t> balls;
-    const std::vector<std::vector<int32_t>> rounds{{1, 4, 7, 10, 13}, {}, {0, 3, 6, 9, 12}, {}, {}, {}, {2, 5, 8, 11, 14}, {}};
+    const std::vector<std::vector<int32_t>> rounds{{1, 4, 7, 10, 13}, {}, {0, 3, 6, 9, 12}, {}, {}, {},
+                                                   {2, 5, 8, 11, 14}, {}};
     for (const auto& cells : rounds) {
         const auto round = Round(cells);
         balls.insert(balls.end(), round.begin(), round.end());

@@ -59,20 +59,81 @@ TEST_F(ModelOverHost, BrokenAnswersAreRefusedAndLoseNothing) {
     Recorder notes({20000, 20006, 20028});
     script->SetExtraBallStake(4);
     const Case cases[] = {
-        {"a dealt ball of 61", 10018, [](int32_t m) { auto d = GamePlay(m); d.Set(PlayReply::Balls, Any(std::vector<int32_t>(30, 61))); return d; }},
-        {"a dealt ball of 0", 10018, [](int32_t m) { auto d = GamePlay(m); auto b = DealtBalls(); b[29] = 0; d.Set(PlayReply::Balls, Any(b)); return d; }},
-        {"29 dealt balls", 10018, [](int32_t m) { auto d = GamePlay(m); auto b = DealtBalls(); b.pop_back(); d.Set(PlayReply::Balls, Any(b)); return d; }},
-        {"no dealt balls", 10018, [](int32_t m) { auto d = GamePlay(m); d.Remove(PlayReply::Balls); return d; }},
-        {"the best card 4", 10018, [](int32_t m) { auto d = GamePlay(m); d.Set(PlayReply::BestCard, Any(int32_t{4})); return d; }},
+        {"a dealt ball of 61", 10018,
+         [](int32_t m) {
+             auto d = GamePlay(m);
+             d.Set(PlayReply::Balls, Any(std::vector<int32_t>(30, 61)));
+             return d;
+         }},
+        {"a dealt ball of 0", 10018,
+         [](int32_t m) {
+             auto d = GamePlay(m);
+             auto b = DealtBalls();
+             b[29] = 0;
+             d.Set(PlayReply::Balls, Any(b));
+             return d;
+         }},
+        {"29 dealt balls", 10018,
+         [](int32_t m) {
+             auto d = GamePlay(m);
+             auto b = DealtBalls();
+             b.pop_back();
+             d.Set(PlayReply::Balls, Any(b));
+             return d;
+         }},
+        {"no dealt balls", 10018,
+         [](int32_t m) {
+             auto d = GamePlay(m);
+             d.Remove(PlayReply::Balls);
+             return d;
+         }},
+        {"the best card 4", 10018,
+         [](int32_t m) {
+             auto d = GamePlay(m);
+             d.Set(PlayReply::BestCard, Any(int32_t{4}));
+             return d;
+         }},
         {"a bonus on card 5", 10018, [](int32_t m) { return WithBonus(GamePlay(m), 5, 280); }},
         {"a bonus short of balls", 10018, [](int32_t m) { return WithBonus(GamePlay(m), 1, 279); }},
-        {"a bonus ball of 61", 10018, [](int32_t m) { auto d = WithBonus(GamePlay(m), 1, 280); auto b = std::vector<int32_t>(280, 61); d.Set(PlayReply::BonusBalls, Any(b)); return d; }},
-        {"money as text", 10018, [](int32_t m) { auto d = GamePlay(m); d.Set(PlayReply::Money, Any(std::string("lots"))); return d; }},
-        {"negative credit", 10018, [](int32_t m) { auto d = GamePlay(m); d.Set(PlayReply::Credit, Any(int32_t{-5})); return d; }},
-        {"a missing total", 10018, [](int32_t m) { auto d = GamePlay(m); d.Remove(PlayReply::WinTotals.possible); return d; }},
-        {"an extra ball of 61", 10008, [](int32_t m) { auto d = BuyExtraBall(m); d.Set(BuyExtraBallReply::BallNumber, Any(int32_t{61})); return d; }},
-        {"an extra ball without money", 10008, [](int32_t m) { auto d = BuyExtraBall(m); d.Remove(BuyExtraBallReply::Money); return d; }},
-        {"an extra ball with a bonus on card 9", 10008, [](int32_t m) {
+        {"a bonus ball of 61", 10018,
+         [](int32_t m) {
+             auto d = WithBonus(GamePlay(m), 1, 280);
+             auto b = std::vector<int32_t>(280, 61);
+             d.Set(PlayReply::BonusBalls, Any(b));
+             return d;
+         }},
+        {"money as text", 10018,
+         [](int32_t m) {
+             auto d = GamePlay(m);
+             d.Set(PlayReply::Money, Any(std::string("lots")));
+             return d;
+         }},
+        {"negative credit", 10018,
+         [](int32_t m) {
+             auto d = GamePlay(m);
+             d.Set(PlayReply::Credit, Any(int32_t{-5}));
+             return d;
+         }},
+        {"a missing total", 10018,
+         [](int32_t m) {
+             auto d = GamePlay(m);
+             d.Remove(PlayReply::WinTotals.possible);
+             return d;
+         }},
+        {"an extra ball of 61", 10008,
+         [](int32_t m) {
+             auto d = BuyExtraBall(m);
+             d.Set(BuyExtraBallReply::BallNumber, Any(int32_t{61}));
+             return d;
+         }},
+        {"an extra ball without money", 10008,
+         [](int32_t m) {
+             auto d = BuyExtraBall(m);
+             d.Remove(BuyExtraBallReply::Money);
+             return d;
+         }},
+        {"an extra ball with a bonus on card 9", 10008,
+         [](int32_t m) {
              auto d = BuyExtraBall(m);
              d.Set(BuyExtraBallReply::HasBonusGame, Any(true));
              d.Set(BuyExtraBallReply::BonusCardIds, Any(std::vector<int32_t>{9}));
@@ -80,7 +141,8 @@ TEST_F(ModelOverHost, BrokenAnswersAreRefusedAndLoseNothing) {
              d.Set(BuyExtraBallReply::BonusBalls, Any(std::vector<int32_t>(280, 5)));
              return d;
          }},
-        {"a wild ball placed that was never chosen", 10008, [](int32_t) {
+        {"a wild ball placed that was never chosen", 10008,
+         [](int32_t) {
              MessageDictionary d = Packet(udeServerPacketHeader::GP_SetWildBall);
              d.Set(SetWildBallReply::ExtraBallPrice, Any(int32_t{400}));
              d.Set(SetWildBallReply::NextExtraIsFree, Any(false));
@@ -90,18 +152,25 @@ TEST_F(ModelOverHost, BrokenAnswersAreRefusedAndLoseNothing) {
     };
 
     // A good play first, so that extra balls are on offer.
-    const auto goodPlay = [](const MessageDictionary&, int32_t m) { return std::vector<MessageDictionary>{GamePlay(m)}; };
+    const auto goodPlay = [](const MessageDictionary&, int32_t m) {
+        return std::vector<MessageDictionary>{GamePlay(m)};
+    };
     script->Answer(BingoCommand::Play, goodPlay);
     PostRequest(10018);
     ASSERT_TRUE(FramesUntil([&] { return notes.Count(20028) == 1; }));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Held before = HeldBy(*model);
-        const int32_t refused = static_cast<int32_t>(std::count(notes.seen.begin(), notes.seen.end(), std::make_pair(20000, -20004)));
+        const int32_t refused =
+            static_cast<int32_t>(std::count(notes.seen.begin(), notes.seen.end(), std::make_pair(20000, -20004)));
         const int32_t command = c.request == 10018 ? BingoCommand::Play : BingoCommand::BuyExtraBall;
         const size_t sent = script->Requests(command).size();
-        script->Answer(command, [&c](const MessageDictionary&, int32_t m) { return std::vector<MessageDictionary>{c.packet(m)}; });
-        if (c.request == 10018) PostRequest(10018); else PostRequest(10008, 31);
+        script->Answer(
+            command, [&c](const MessageDictionary&, int32_t m) { return std::vector<MessageDictionary>{c.packet(m)}; });
+        if (c.request == 10018)
+            PostRequest(10018);
+        else
+            PostRequest(10008, 31);
         ASSERT_TRUE(FramesUntil([&] {
             return std::count(notes.seen.begin(), notes.seen.end(), std::make_pair(20000, -20004)) == refused + 1;
         }));
@@ -115,7 +184,8 @@ TEST_F(ModelOverHost, BrokenAnswersAreRefusedAndLoseNothing) {
     script->Answer(BingoCommand::Play, goodPlay);
     PostRequest(10018);
     ASSERT_TRUE(FramesUntil([&] { return notes.Count(20028) == 2; }));
-    script->Answer(BingoCommand::BuyExtraBall, [](const MessageDictionary&, int32_t m) { return std::vector<MessageDictionary>{BuyExtraBall(m)}; });
+    script->Answer(BingoCommand::BuyExtraBall,
+                   [](const MessageDictionary&, int32_t m) { return std::vector<MessageDictionary>{BuyExtraBall(m)}; });
     PostRequest(10008, 31);
     ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20006, NumberOf(0, 13)); }));
     EXPECT_EQ(model->iCurrentExtraBallIdx(), 1);
@@ -131,39 +201,49 @@ TEST_F(ModelOverHost, OutOfRangeInputsAreRefused) {
         std::function<MessageDictionary()> packet;
         int32_t warning;
     } packets[] = {
-        {"an init with 59 card numbers", [] {
+        {"an init with 59 card numbers",
+         [] {
              auto d = Packet(udeServerPacketHeader::GP_InitFinish);
              d.Set(InitFinishReply::Money, Any(int32_t{5}));
              d.Set(InitFinishReply::Credit, Any(int32_t{5}));
              d.Set(InitFinishReply::Cards, Any(std::vector<uint8_t>(59, 1)));
              return d;
-         }, PatternBingoManager::kWarningPacketRefused},
-        {"a game end without its balls", [] {
+         },
+         PatternBingoManager::kWarningPacketRefused},
+        {"a game end without its balls",
+         [] {
              auto d = Packet(udeServerPacketHeader::GP_GameEnd);
              d.Set(GameEndReply::Credit, Any(int32_t{5}));
              d.Set(GameEndReply::Money, Any(int32_t{5}));
              return d;
-         }, PatternBingoManager::kWarningPacketRefused},
-        {"a take-win over with money as a flag", [] {
+         },
+         PatternBingoManager::kWarningPacketRefused},
+        {"a take-win over with money as a flag",
+         [] {
              auto d = Packet(udeServerPacketHeader::GP_TakeWinOver);
              d.Set(TakeWinOverReply::Credit, Any(int32_t{5}));
              d.Set(TakeWinOverReply::Money, Any(true));
              return d;
-         }, PatternBingoManager::kWarningPacketRefused},
-        {"a recovery with a ball of 99", [] {
+         },
+         PatternBingoManager::kWarningPacketRefused},
+        {"a recovery with a ball of 99",
+         [] {
              auto d = Recover(0, {99});
              d.Set(RecoverReply::DenomSwitches, Any(std::vector<bool>(7, true)));
              d.Set(RecoverReply::ServerError, Any(false));
              d.Set(RecoverReply::ShiftState, Any(int32_t{0}));
              return d;
-         }, PatternBingoManager::kWarningRecoveryRefused},
-        {"a recovery with a best card of 4", [] {
+         },
+         PatternBingoManager::kWarningRecoveryRefused},
+        {"a recovery with a best card of 4",
+         [] {
              auto d = Recover(0, {});
              d.Set(RecoverReply::DenomSwitches, Any(std::vector<bool>(7, true)));
              d.Set(RecoverReply::ServerError, Any(false));
              d.Set(RecoverReply::BestCard, Any(int32_t{4}));
              return d;
-         }, PatternBingoManager::kWarningRecoveryRefused},
+         },
+         PatternBingoManager::kWarningRecoveryRefused},
     };
     for (const auto& p : packets) {
         SCOPED_TRACE(p.name);
@@ -187,7 +267,8 @@ TEST_F(ModelOverHost, OutOfRangeInputsAreRefused) {
     PostRequest(10000);
     ASSERT_TRUE(FramesUntil([&] { return !script->Requests(BingoCommand::ChangeCards).empty(); }));
     EXPECT_TRUE(script->Requests(BingoCommand::BlackoutJackpotHit).empty());
-    EXPECT_TRUE(script->Requests(BingoCommand::ChangeDenom).empty()) << "no index -1, and no change to the same denomination";
+    EXPECT_TRUE(script->Requests(BingoCommand::ChangeDenom).empty())
+        << "no index -1, and no change to the same denomination";
     EXPECT_EQ(PatternBingoManager::GetPatternByID(21), nullptr);
     EXPECT_EQ(model->QueryWonCardID(42), nullptr);
     EXPECT_EQ(model->QueryWonPatternID(-1), nullptr);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 using namespace bmodeltest;
-using RIZori::Birrolet::EnumPatternID;
 using RIZori::RecoverType;
+using RIZori::Birrolet::EnumPatternID;
 
 namespace {
 
@@ -77,7 +77,8 @@ TEST_F(ModelOverHost, RecoveryMidBonusRestoresTheBonusGames) {
         d.Set(RecoverReply::HasBonusGame, Any(true));
         d.Set(RecoverReply::BonusOrder, Any(std::vector<int32_t>{1, 0, 0, 2}));
         d.Set(RecoverReply::BonusBalls, Any(std::vector<std::string>{Joined(balls), "", "", Joined(balls)}));
-        d.Set(RecoverReply::BonusWins, Any(std::vector<std::string>{"100_0_0_0_0_0_0_200", "", "", "50__50_0_0_0_0_0_0"}));
+        d.Set(RecoverReply::BonusWins,
+              Any(std::vector<std::string>{"100_0_0_0_0_0_0_200", "", "", "50__50_0_0_0_0_0_0"}));
         d.Set(RecoverReply::BonusTotalWon, Any(int32_t{4}));
         return std::vector<MessageDictionary>{d};
     });

@@ -108,7 +108,9 @@ TEST_F(ModelOverHost, RoundFromSetUpToTakeWin) {
     PostRequest(10008, 33);
     ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20006, NumberOf(0, 13)); }));
     EXPECT_EQ(host->TotalCredit(), 935);
-    EXPECT_EQ(PacketReader::Int32Array(script->Requests(BingoCommand::BuyExtraBall)[0], BuyExtraBallRequest::Positions)->at(0), 33);
+    EXPECT_EQ(PacketReader::Int32Array(script->Requests(BingoCommand::BuyExtraBall)[0], BuyExtraBallRequest::Positions)
+                  ->at(0),
+              33);
     // The middle row completes TopTwoLine, which shows with its pay over the covered top row.
     EXPECT_EQ(PatternSeq(model->QueryWonPatternID(30)), std::vector<EnumPatternID>{EnumPatternID::TopTwoLine});
     EXPECT_EQ(Seq(model->QueryWonPatternPay(30)), std::vector<int32_t>{98});
@@ -120,9 +122,8 @@ TEST_F(ModelOverHost, RoundFromSetUpToTakeWin) {
     script->Answer(BingoCommand::BuyExtraBall, [](const MessageDictionary&, int32_t money) {
         return std::vector<MessageDictionary>{ShowWildBall(money)};
     });
-    script->Answer(BingoCommand::SetWildBall, [](const MessageDictionary&, int32_t) {
-        return std::vector<MessageDictionary>{SetWildBall(102)};
-    });
+    script->Answer(BingoCommand::SetWildBall,
+                   [](const MessageDictionary&, int32_t) { return std::vector<MessageDictionary>{SetWildBall(102)}; });
     PostRequest(10008, 34);
     ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20009); }));
     EXPECT_TRUE(model->bTriggerWildBall());

@@ -23,8 +23,12 @@ protected:
         HostFixture::TearDown();
     }
     void OpenBirrolet(int64_t credit) {
-        host->SetGame(GameType::Birrolet, 1, credit, 0, 1000, [this](int64_t v) { credits.push_back({v, frames}); },
-                      [this](int64_t v) { rewards.push_back(v); }, [this](int64_t v) { exp.push_back(v); });
+        host->SetGame(
+            GameType::Birrolet, 1, credit, 0, 1000,
+            [this](int64_t v) {
+                credits.push_back({v, frames});
+            },
+            [this](int64_t v) { rewards.push_back(v); }, [this](int64_t v) { exp.push_back(v); });
     }
     void Play(int32_t cards) {
         std::vector<bool> picks(4, false);

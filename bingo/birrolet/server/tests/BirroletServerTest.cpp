@@ -11,9 +11,9 @@
 #include <map>
 #include <optional>
 
-using Tormelis::Birrolet::Birrolet;
 using engine::Any;
 using RIZori::RecoverType;
+using Tormelis::Birrolet::Birrolet;
 
 namespace {
 
@@ -88,7 +88,9 @@ struct Table {
         const auto pool = server->WithMath([](auto& math) { return math.GetRemainBall(); });
         return *std::min_element(pool.begin(), pool.end());
     }
-    bool Offered() { return server->WithMath([](auto& math) { return math.SpinResult().HasExtraBall; }); }
+    bool Offered() {
+        return server->WithMath([](auto& math) { return math.SpinResult().HasExtraBall; });
+    }
     bool BonusPending() { return server->bHasBonusGame(); }
     // Plays rounds, each ended with game end, until `until` holds after a play.
     bool PlayUntil(const std::function<bool()>& until, int32_t limit = 3000) {
@@ -106,7 +108,8 @@ struct Table {
         return nullptr;
     }
     int32_t Count(int32_t kind) const {
-        return static_cast<int32_t>(std::count_if(money.begin(), money.end(), [&](const auto& m) { return m.first == kind; }));
+        return static_cast<int32_t>(
+            std::count_if(money.begin(), money.end(), [&](const auto& m) { return m.first == kind; }));
     }
     // The refusal reason of the last reply, or 0 when it was no refusal.
     int32_t Refusal() const {
@@ -130,16 +133,42 @@ TEST(BirroletServer, CommandsOutOfOrderOrOutOfRangeAreRefusedAndChangeNothing) {
     };
     // Before any play.
     const Case before[] = {
-        {"an extra ball", [&] { t.Command(3, {{8, Any(std::vector<int32_t>(15, 30))}}); }, Reason(R::OutOfOrder)},
-        {"a wild number", [&] { t.Command(9, {{8, Any(int32_t{5})}}); }, Reason(R::OutOfOrder)},
+        {"an extra ball",
+         [&] {
+             t.Command(3, {{8, Any(std::vector<int32_t>(15, 30))}});
+         },
+         Reason(R::OutOfOrder)},
+        {"a wild number",
+         [&] {
+             t.Command(9, {{8, Any(int32_t{5})}});
+         },
+         Reason(R::OutOfOrder)},
         {"game end", [&] { t.Command(13); }, Reason(R::OutOfOrder)},
         {"the end of a bonus game", [&] { t.Command(24); }, Reason(R::OutOfOrder)},
         {"a bet above the largest", [&] { t.Play(Birrolet::kMaxBet + 1); }, Reason(R::BadRequest)},
         {"a bet of nothing", [&] { t.Play(0); }, Reason(R::BadRequest)},
-        {"picks that are not the cards charged", [&] { t.Command(2, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(std::vector<bool>{true, true, false, false})}}); }, Reason(R::BadRequest)},
-        {"a card count as text", [&] { t.Command(2, {{8, Any(int32_t{1})}, {9, Any(std::string("4"))}, {10, Any(std::vector<bool>(4, true))}}); }, Reason(R::BadRequest)},
-        {"a denomination past the set", [&] { t.Command(14, {{8, Any(int32_t{7})}}); }, Reason(R::BadRequest)},
-        {"a denomination below it", [&] { t.Command(14, {{8, Any(int32_t{-1})}}); }, Reason(R::BadRequest)},
+        {"picks that are not the cards charged",
+         [&] {
+             t.Command(
+                 2,
+                 {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(std::vector<bool>{true, true, false, false})}});
+         },
+         Reason(R::BadRequest)},
+        {"a card count as text",
+         [&] {
+             t.Command(2, {{8, Any(int32_t{1})}, {9, Any(std::string("4"))}, {10, Any(std::vector<bool>(4, true))}});
+         },
+         Reason(R::BadRequest)},
+        {"a denomination past the set",
+         [&] {
+             t.Command(14, {{8, Any(int32_t{7})}});
+         },
+         Reason(R::BadRequest)},
+        {"a denomination below it",
+         [&] {
+             t.Command(14, {{8, Any(int32_t{-1})}});
+         },
+         Reason(R::BadRequest)},
         {"add credit", [&] { t.Command(10); }, Reason(R::NotSupported)},
     };
     for (const Case& c : before) {
@@ -169,10 +198,26 @@ TEST(BirroletServer, CommandsOutOfOrderOrOutOfRangeAreRefusedAndChangeNothing) {
     const int32_t dealt = t.server->WithMath([](auto& m) { return m.SpinResult().vec_iDealingBall.front(); });
     const Case waiting[] = {
         {"a new play", [&] { t.Play(); }, Reason(R::OutOfOrder)},
-        {"another extra ball", [&] { t.Command(3, {{8, Any(std::vector<int32_t>(15, 31))}}); }, Reason(R::OutOfOrder)},
-        {"wild number 0", [&] { t.Command(9, {{8, Any(int32_t{0})}}); }, Reason(R::BadRequest)},
-        {"wild number 61", [&] { t.Command(9, {{8, Any(int32_t{61})}}); }, Reason(R::BadRequest)},
-        {"a wild number already dealt", [&] { t.Command(9, {{8, Any(dealt)}}); }, Reason(R::NotInPool)},
+        {"another extra ball",
+         [&] {
+             t.Command(3, {{8, Any(std::vector<int32_t>(15, 31))}});
+         },
+         Reason(R::OutOfOrder)},
+        {"wild number 0",
+         [&] {
+             t.Command(9, {{8, Any(int32_t{0})}});
+         },
+         Reason(R::BadRequest)},
+        {"wild number 61",
+         [&] {
+             t.Command(9, {{8, Any(int32_t{61})}});
+         },
+         Reason(R::BadRequest)},
+        {"a wild number already dealt",
+         [&] {
+             t.Command(9, {{8, Any(dealt)}});
+         },
+         Reason(R::NotInPool)},
     };
     for (const Case& c : waiting) {
         const int64_t credit = t.credit;
@@ -262,7 +307,8 @@ TEST(BirroletServer, BonusGameRecordsItsRoundsResumesMidwayAndPaysOnceAtItsEnd) 
     int64_t raw = 0;
     for (int32_t w : wins) raw += w;
     // The bonus total went out before the play reply.
-    const auto it = std::find_if(t.replies.rbegin(), t.replies.rend(), [](const auto& d) { return PacketReader::Int32(d, 10) == 54; });
+    const auto it = std::find_if(t.replies.rbegin(), t.replies.rend(),
+                                 [](const auto& d) { return PacketReader::Int32(d, 10) == 54; });
     ASSERT_NE(it, t.replies.rend());
     EXPECT_EQ(PacketReader::Int32(*it, 11), raw / 100);
     EXPECT_EQ(PacketReader::Int32(t.replies.back(), 10), 2);
@@ -271,7 +317,9 @@ TEST(BirroletServer, BonusGameRecordsItsRoundsResumesMidwayAndPaysOnceAtItsEnd) 
     const size_t replies = t.replies.size();
     t.Command(23);
     for (int32_t round = 1; round <= 4; ++round)
-        t.Command(25, {{8, Any(std::vector<int32_t>(35, round))}, {9, Any(round)}, {10, Any(ids[0])}, {11, Any(round * 100)}});
+        t.Command(
+            25,
+            {{8, Any(std::vector<int32_t>(35, round))}, {9, Any(round)}, {10, Any(ids[0])}, {11, Any(round * 100)}});
     EXPECT_EQ(t.replies.size(), replies);
     ASSERT_FALSE(t.records.empty());
     EXPECT_EQ(PacketReader::Int32(t.records.back(), 11), 4);
@@ -392,7 +440,9 @@ struct InBonus {
         if (endBaseGameFirst) t.Command(13);
         t.Command(23);
         for (int32_t round = 1; round <= rounds; ++round)
-            t.Command(25, {{8, Any(std::vector<int32_t>(30, 0))}, {9, Any(round)}, {10, Any(int32_t{0})}, {11, Any(int32_t{0})}});
+            t.Command(
+                25,
+                {{8, Any(std::vector<int32_t>(30, 0))}, {9, Any(round)}, {10, Any(int32_t{0})}, {11, Any(int32_t{0})}});
     }
 };
 }  // namespace
@@ -450,22 +500,20 @@ TEST(BirroletServer, AMalformedBonusRecordIsRefusedAndTheBonusGameStartsAgainWit
     const MessageDictionary good = BonusBack(*LastRecord(left.t.records, 9));
     const auto with = [&](uint8_t key, std::optional<Any> value) {
         MessageDictionary d = good;
-        if (value) d.Set(key, *value);
-        else d.Remove(key);
+        if (value)
+            d.Set(key, *value);
+        else
+            d.Remove(key);
         return d;
     };
     const struct {
         const char* name;
         MessageDictionary record;
     } cases[] = {
-        {"round past the eighth", with(11, Any(int32_t{9}))},
-        {"round below zero", with(11, Any(int32_t{-1}))},
-        {"round as text", with(11, Any(std::string("2")))},
-        {"round missing", with(11, std::nullopt)},
-        {"card index past the cards", with(13, Any(int32_t{4}))},
-        {"won negative", with(14, Any(int32_t{-5}))},
-        {"ball positions no list", with(12, Any(int32_t{0}))},
-        {"empty", MessageDictionary{}},
+        {"round past the eighth", with(11, Any(int32_t{9}))},     {"round below zero", with(11, Any(int32_t{-1}))},
+        {"round as text", with(11, Any(std::string("2")))},       {"round missing", with(11, std::nullopt)},
+        {"card index past the cards", with(13, Any(int32_t{4}))}, {"won negative", with(14, Any(int32_t{-5}))},
+        {"ball positions no list", with(12, Any(int32_t{0}))},    {"empty", MessageDictionary{}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

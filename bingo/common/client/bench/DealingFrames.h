@@ -45,7 +45,9 @@ void MeasureDealingFrames(benchmark::State& state) {
         state.ResumeTiming();
         if (!dealing) return state.SkipWithError("the rounds stopped");
     }
-    const auto per = [](uint64_t count, uint64_t of) { return of ? static_cast<double>(count) / static_cast<double>(of) : 0.0; };
+    const auto per = [](uint64_t count, uint64_t of) {
+        return of ? static_cast<double>(count) / static_cast<double>(of) : 0.0;
+    };
     state.counters["allocs_per_frame"] = per(dealingAllocations, dealingFrames);
     state.counters["allocs_handing_over"] = per(handOverAllocations, handOvers);
     state.counters["rounds"] = scene.rounds();

@@ -52,10 +52,12 @@ public:
         Title::Server::UseSeededSource(Title::kSeed);
         BingoDummyServer::SetListenPort(0);
         host_ = BingoDummyServer::instance();
-        host_->SetGame(Title::kGame, 1, 1000000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        host_->SetGame(
+            Title::kGame, 1, 1000000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
         Model::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
         bundle_ = engine::AssetBundle::LoadFromMemory(
-            engine::BundleWriter::FromFolder(engine::Settings::ContentDir() / "bundles" / Title::kBundle).Build(), Title::kBundle);
+            engine::BundleWriter::FromFolder(engine::Settings::ContentDir() / "bundles" / Title::kBundle).Build(),
+            Title::kBundle);
         engine::SceneManager::LoadScene("BingoBase");
         for (int i = 0; i < 600 && !controller_; ++i) {
             engine::Engine::Tick();

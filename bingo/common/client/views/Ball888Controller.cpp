@@ -1,7 +1,7 @@
 #include "bingo/common/client/views/Ball888Controller.h"
 
-#include "bingo/common/client/views/BallSprites.h"
 #include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/client/views/BallSprites.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -21,7 +21,7 @@ namespace Korvane::Bingo::Client {
 
 namespace {
 const PatternBingoModel* Model() { return PatternBingoModel::Current(); }
-}
+}  // namespace
 
 void Ball888Controller::DisplayRemainExtraBall(const std::vector<BallEnterData>& records) {
     BallController::DisplayRemainExtraBall(records);

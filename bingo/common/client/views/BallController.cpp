@@ -1,19 +1,19 @@
 #include "bingo/common/client/views/BallController.h"
 
 #include "bingo/base/PBDebug.h"
+#include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/BallSprites.h"
 #include "bingo/common/client/views/BingoBallEnter.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
-#include "bingo/common/PatternBingoModel.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 
-#include <algorithm>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <algorithm>
 
 using namespace engine;
 using RIZori::PatternBingoModel;
@@ -148,21 +148,42 @@ bool AnyCardSqueezesAt(int32_t ballIndex) {
 }  // namespace
 
 BallController::BallController(const BallController& other)
-    : Behaviour(other), totalBall_(other.totalBall_), totalExtraBall(other.totalExtraBall), balls(other.balls),
-      cardModule(other.cardModule), patterns(other.patterns), bingoSign(other.bingoSign), bigBall(other.bigBall),
-      bigBallNumberText(other.bigBallNumberText), ballCountText(other.ballCountText), dealSound(other.dealSound),
-      initialExtraBallSound(other.initialExtraBallSound), patternSounds(other.patternSounds),
-      jackpotParticle(other.jackpotParticle), requireReceiver(other.requireReceiver),
-      fullscreenAnimation(other.fullscreenAnimation), freeBallAnimation(other.freeBallAnimation),
-      showWildBallAnimation(other.showWildBallAnimation), wildBallTextAnimation(other.wildBallTextAnimation),
-      extraBallCredit(other.extraBallCredit), textCredit(other.textCredit), textExtraBall(other.textExtraBall),
-      textSqueezeBall(other.textSqueezeBall), wildBallTextSprite(other.wildBallTextSprite),
-      extraBallBlocker(other.extraBallBlocker), extraBallReadyOverDelay(other.extraBallReadyOverDelay),
-      SqueezeBonusDecorator(other.SqueezeBonusDecorator), squeezeManually(other.squeezeManually),
-      squeezeFirstTimeTo(other.squeezeFirstTimeTo), slowSound(other.slowSound), freeBallSound(other.freeBallSound),
-      wildBallSound(other.wildBallSound), buyExtraBallSound(other.buyExtraBallSound),
+    : Behaviour(other),
+      totalBall_(other.totalBall_),
+      totalExtraBall(other.totalExtraBall),
+      balls(other.balls),
+      cardModule(other.cardModule),
+      patterns(other.patterns),
+      bingoSign(other.bingoSign),
+      bigBall(other.bigBall),
+      bigBallNumberText(other.bigBallNumberText),
+      ballCountText(other.ballCountText),
+      dealSound(other.dealSound),
+      initialExtraBallSound(other.initialExtraBallSound),
+      patternSounds(other.patternSounds),
+      jackpotParticle(other.jackpotParticle),
+      requireReceiver(other.requireReceiver),
+      fullscreenAnimation(other.fullscreenAnimation),
+      freeBallAnimation(other.freeBallAnimation),
+      showWildBallAnimation(other.showWildBallAnimation),
+      wildBallTextAnimation(other.wildBallTextAnimation),
+      extraBallCredit(other.extraBallCredit),
+      textCredit(other.textCredit),
+      textExtraBall(other.textExtraBall),
+      textSqueezeBall(other.textSqueezeBall),
+      wildBallTextSprite(other.wildBallTextSprite),
+      extraBallBlocker(other.extraBallBlocker),
+      extraBallReadyOverDelay(other.extraBallReadyOverDelay),
+      SqueezeBonusDecorator(other.SqueezeBonusDecorator),
+      squeezeManually(other.squeezeManually),
+      squeezeFirstTimeTo(other.squeezeFirstTimeTo),
+      slowSound(other.slowSound),
+      freeBallSound(other.freeBallSound),
+      wildBallSound(other.wildBallSound),
+      buyExtraBallSound(other.buyExtraBallSound),
       m_clsBlackoutJackpotBingo(other.m_clsBlackoutJackpotBingo),
-      insufficientCreditClipLength(other.insufficientCreditClipLength), patternSource(other.patternSource) {}
+      insufficientCreditClipLength(other.insufficientCreditClipLength),
+      patternSource(other.patternSource) {}
 
 // ---- lifecycle ----
 
@@ -184,17 +205,21 @@ void BallController::Start() {
     }
     const size_t all = static_cast<size_t>(totalBall_ + totalExtraBall);
     std::string missing;
-    if (totalBall_ != 30 || totalExtraBall != 12) missing += fmt::format(" 30 and 12 balls (has {} and {})", totalBall_, totalExtraBall);
+    if (totalBall_ != 30 || totalExtraBall != 12)
+        missing += fmt::format(" 30 and 12 balls (has {} and {})", totalBall_, totalExtraBall);
     if (balls.size() != 42) missing += fmt::format(" balls (has {} of 42)", balls.size());
     for (size_t i = 0; i < balls.size(); ++i)
         if (!balls[i]) missing += fmt::format(" balls[{}]", i);
     if (!cardModule) missing += " cardModule";
     if (!patterns) missing += " patterns";
-    if (!bigBall || !bigBall->clip) missing += " bigBall with its default clip";
-    else if (!bigBall->GetClip("Idle")) missing += " bigBall clip Idle";
+    if (!bigBall || !bigBall->clip)
+        missing += " bigBall with its default clip";
+    else if (!bigBall->GetClip("Idle"))
+        missing += " bigBall clip Idle";
     if (!extraBallBlocker) missing += " extraBallBlocker";
     const size_t sounds = static_cast<size_t>(std::max(PatternCount, 0)) + 1;
-    if (patternSounds.size() != sounds) missing += fmt::format(" patternSounds (has {} of {})", patternSounds.size(), sounds);
+    if (patternSounds.size() != sounds)
+        missing += fmt::format(" patternSounds (has {} of {})", patternSounds.size(), sounds);
     for (size_t i = 0; i < patternSounds.size(); ++i)
         if (!patternSounds[i]) missing += fmt::format(" patternSounds[{}]", i);
     if (!missing.empty()) {
@@ -213,7 +238,8 @@ void BallController::Start() {
     CleanBigBallArea();
     m_fSqueezeLength = bigBall->clip->length;
     if (SequenceController* full = fullscreenAnimation.Get())
-        full->HandleOnSequenceComplete.Add(Delegate<void(const std::string&)>::Bind(this, &BallController::OnFullscreenComplete));
+        full->HandleOnSequenceComplete.Add(
+            Delegate<void(const std::string&)>::Bind(this, &BallController::OnFullscreenComplete));
     DisableSqueezeBonusDecorator();
     // The jackpot particles wait for a blackout among the dealt balls.
     if (ParticleSystem* particles = jackpotParticle.Get()) {
@@ -227,9 +253,11 @@ void BallController::Start() {
 BallController::~BallController() { OnDestroy(); }
 
 void BallController::OnDestroy() {
-    if (subscribed_) PBController::OnMachineLockChanged().Remove(Delegate<void(bool)>::Bind(this, &BallController::OnMachineLock));
+    if (subscribed_)
+        PBController::OnMachineLockChanged().Remove(Delegate<void(bool)>::Bind(this, &BallController::OnMachineLock));
     if (SequenceController* full = fullscreenAnimation.Get())
-        full->HandleOnSequenceComplete.Remove(Delegate<void(const std::string&)>::Bind(this, &BallController::OnFullscreenComplete));
+        full->HandleOnSequenceComplete.Remove(
+            Delegate<void(const std::string&)>::Bind(this, &BallController::OnFullscreenComplete));
     subscribed_ = false;
 }
 
@@ -243,7 +271,9 @@ GameObject* BallController::Gui() const {
 
 void BallController::ToCards(const char* message, const Any& value) const {
     if (GameObject* cards = cardModule.Get())
-        cards->SendMessage(message, value, requireReceiver ? SendMessageOptions::RequireReceiver : SendMessageOptions::DontRequireReceiver);
+        cards->SendMessage(
+            message, value,
+            requireReceiver ? SendMessageOptions::RequireReceiver : SendMessageOptions::DontRequireReceiver);
 }
 
 void BallController::ToCardsBallAndPattern(const char* message) {
@@ -252,7 +282,9 @@ void BallController::ToCardsBallAndPattern(const char* message) {
 
 void BallController::ToPatterns(const char* message, const Any& value) const {
     if (GameObject* panel = patterns.Get())
-        panel->SendMessage(message, value, requireReceiver ? SendMessageOptions::RequireReceiver : SendMessageOptions::DontRequireReceiver);
+        panel->SendMessage(
+            message, value,
+            requireReceiver ? SendMessageOptions::RequireReceiver : SendMessageOptions::DontRequireReceiver);
 }
 
 void BallController::ToBall(int32_t index, const char* message, const Any& value) const {
@@ -280,7 +312,8 @@ int32_t BallController::BlackoutPattern() const { return static_cast<int32_t>(pa
 
 float BallController::PatternSoundLength(int32_t pattern, bool blackoutJackpot) const {
     const int32_t blackout = BlackoutPattern();
-    const size_t slot = blackoutJackpot && pattern == blackout ? static_cast<size_t>(blackout + 1) : static_cast<size_t>(pattern);
+    const size_t slot =
+        blackoutJackpot && pattern == blackout ? static_cast<size_t>(blackout + 1) : static_cast<size_t>(pattern);
     if (pattern < 0 || slot >= patternSounds.size() || !patternSounds[slot]) return 0;
     return patternSounds[slot]->length();
 }
@@ -446,7 +479,8 @@ void BallController::IgnoreSFX() {
 void BallController::TogglePlayBallOneByOne() {
     if (_ballCount > 29) return;
     playBallOneByOne = !playBallOneByOne;
-    if (!playBallOneByOne && !IsInvoking("PlayPatternSFX") && !(audio() && audio()->isPlaying())) Reached(_ballCount - 1);
+    if (!playBallOneByOne && !IsInvoking("PlayPatternSFX") && !(audio() && audio()->isPlaying()))
+        Reached(_ballCount - 1);
 }
 
 void BallController::PlayNextBall() {
@@ -505,10 +539,13 @@ void BallController::ToggleBigBallRednerer(bool on) {
 
 void BallController::ChangeBigBallSpriteByNumber(int32_t number) {
     if (Animation* ball = bigBall.Get())
-        if (auto* sprite = ball->GetComponent<SpriteRenderer>()) sprite->SetSprite(BallSprites::Named(BallSprites::TwoDigits(number)));
+        if (auto* sprite = ball->GetComponent<SpriteRenderer>())
+            sprite->SetSprite(BallSprites::Named(BallSprites::TwoDigits(number)));
 }
 
-std::string BallController::GetBallColumnSpriteNameByNumber(int32_t number) { return BallSprites::ColumnSpriteName(number); }
+std::string BallController::GetBallColumnSpriteNameByNumber(int32_t number) {
+    return BallSprites::ColumnSpriteName(number);
+}
 
 void BallController::HideSequenceObjects() {
     for (const Ref<SequenceController>& sequence : m_ary_stAnimations) {
@@ -657,7 +694,8 @@ void BallController::WaitAndSetExtraBallDataPart2() {
     const int32_t shown = _ballCount - 1;
     ToCards("BallEnter", Any(shown));
     ToBall(m_cBallEnterData.id, "Stop");
-    ballRecord_.Send(m_cBallEnterData, [&](const Any& record) { ToBall(m_cBallEnterData.id, "SetExtraBallData", record); });
+    ballRecord_.Send(m_cBallEnterData,
+                     [&](const Any& record) { ToBall(m_cBallEnterData.id, "SetExtraBallData", record); });
     PBDebug::Log("SendReady");
     ToCards("Ready", Any(shown));
     const bool won = m_cBallEnterData.slow && !m_cBallEnterData.slow->pattern.empty();
@@ -772,7 +810,8 @@ void BallController::DisplayRemainExtraBall(const std::vector<BallEnterData>& re
 void BallController::DrakTheRemainExtraBall() {
     const PatternBingoModel* model = Model();
     for (int32_t i = totalBall_; i < totalBall_ + totalExtraBall; ++i) {
-        const bool bought = model && std::ranges::find(model->ary_iExtraBallPosition(), i) != model->ary_iExtraBallPosition().end();
+        const bool bought =
+            model && std::ranges::find(model->ary_iExtraBallPosition(), i) != model->ary_iExtraBallPosition().end();
         if (!bought) ToBall(i, "DrakRemainExtraBall");
     }
 }
@@ -830,11 +869,11 @@ void BallController::RecoverGameEndSqueezeBonusDecorator() {
     const PatternBingoModel* model = Model();
     if (!model) return;
     const int32_t i = model->iCurrentTotalBallIdx();
-    const bool squeezes = i == 41 ? std::ranges::any_of(model->Cards(),
-                                                         [](const auto& card) {
-                                                             return card && card->ary_bIsSqueeze()[41] && card->ary_bIsSqueeze()[40];
-                                                         })
-                                  : AnyCardSqueezesAt(i);
+    const bool squeezes =
+        i == 41 ? std::ranges::any_of(
+                      model->Cards(),
+                      [](const auto& card) { return card && card->ary_bIsSqueeze()[41] && card->ary_bIsSqueeze()[40]; })
+                : AnyCardSqueezesAt(i);
     if (!squeezes) return;
     EnableSqueezeBonusDecorator();
     m_bHasBeenTriggerSqueeze = true;
@@ -908,11 +947,13 @@ void BallController::RecoverData(const std::vector<int32_t>& ary_iBallNumber, in
     PBDebug::LogWarningF("BallController RecoverDataForWild. BallCount:{}", _ballCount);
 }
 
-void BallController::RecoverData(const std::vector<int32_t>& ary_iBallNumber, const std::vector<int32_t>& ary_iRemainBallNumber,
-                                 const std::vector<int32_t>& ary_iRemainBallPos, const std::vector<bool>& ary_iRemainBallWild) {
+void BallController::RecoverData(const std::vector<int32_t>& ary_iBallNumber,
+                                 const std::vector<int32_t>& ary_iRemainBallNumber,
+                                 const std::vector<int32_t>& ary_iRemainBallPos,
+                                 const std::vector<bool>& ary_iRemainBallWild) {
     PBDebug::LogF("BallController RecoverData balls:[{}] remain:[{}] positions:[{}] wild:[{}]",
-                             fmt::join(ary_iBallNumber, ","), fmt::join(ary_iRemainBallNumber, ","),
-                             fmt::join(ary_iRemainBallPos, ","), fmt::join(ary_iRemainBallWild, ","));
+                  fmt::join(ary_iBallNumber, ","), fmt::join(ary_iRemainBallNumber, ","),
+                  fmt::join(ary_iRemainBallPos, ","), fmt::join(ary_iRemainBallWild, ","));
     RecoverData(ary_iBallNumber);
     if (!usable_) return;
     const PatternBingoModel* model = Model();

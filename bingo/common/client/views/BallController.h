@@ -50,7 +50,8 @@ public:
     engine::Ref<engine::ParticleSystem> jackpotParticle;
     // Whether a message to the card module or the pattern panel without receiver is an error.
     bool requireReceiver = false;
-    engine::Ref<SequenceController> fullscreenAnimation, freeBallAnimation, showWildBallAnimation, wildBallTextAnimation;
+    engine::Ref<SequenceController> fullscreenAnimation, freeBallAnimation, showWildBallAnimation,
+        wildBallTextAnimation;
     engine::Ref<engine::TextMesh> extraBallCredit;
     engine::Ref<engine::GameObject> textCredit, textExtraBall;
     engine::Ref<engine::TextMesh> textSqueezeBall;
@@ -99,7 +100,8 @@ public:
     void RecoverData(const std::vector<int32_t>& ary_iBallNumber) override;
     void RecoverData(const std::vector<int32_t>& ary_iBallNumber, int32_t iWidlBallPos) override;
     void RecoverData(const std::vector<int32_t>& ary_iBallNumber, const std::vector<int32_t>& ary_iRemainBallNumber,
-                     const std::vector<int32_t>& ary_iRemainBallPos, const std::vector<bool>& ary_iRemainBallWild) override;
+                     const std::vector<int32_t>& ary_iRemainBallPos,
+                     const std::vector<bool>& ary_iRemainBallWild) override;
     void SetNumbers(const std::vector<int32_t>& numbers) override;
     void IgnoreSFX() override;
     void APPUsePassSqueezing() override;
@@ -204,7 +206,7 @@ protected:
 
 private:
     engine::Ref<engine::AudioSource> audio_;
-    engine::BoxedRecord<BallEnterData> ballRecord_;  // what a ball is sent as it is dealt
+    engine::BoxedRecord<BallEnterData> ballRecord_;            // what a ball is sent as it is dealt
     engine::BoxedRecord<std::vector<int32_t>> patternRecord_;  // the ball and pattern the cards are shown
     bool subscribed_ = false;
 };

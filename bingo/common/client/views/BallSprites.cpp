@@ -1,7 +1,7 @@
 #include "bingo/common/client/views/BallSprites.h"
 
-#include <array>
 #include <fmt/format.h>
+#include <array>
 #include <map>
 
 namespace Korvane::Bingo::Client {
@@ -9,7 +9,8 @@ namespace Korvane::Bingo::Client {
 const std::shared_ptr<engine::Sprite>& BallSprites::Named(const std::string& name) {
     static std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> sprites;
     auto it = sprites.find(name);
-    if (it == sprites.end()) it = sprites.emplace(name, std::make_shared<engine::Sprite>(name, nullptr, engine::Rect{})).first;
+    if (it == sprites.end())
+        it = sprites.emplace(name, std::make_shared<engine::Sprite>(name, nullptr, engine::Rect{})).first;
     return it->second;
 }
 

@@ -10,8 +10,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 
 using namespace engine;
 
@@ -59,8 +59,12 @@ const Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 }
 
 BingoBallEnter::BingoBallEnter(const BingoBallEnter& other)
-    : Behaviour(other), numberSprite(other.numberSprite), buttonCollider(other.buttonCollider), animatedSprite(other.animatedSprite),
-      ballEnterDirection(other.ballEnterDirection), arriveAt(other.arriveAt) {}
+    : Behaviour(other),
+      numberSprite(other.numberSprite),
+      buttonCollider(other.buttonCollider),
+      animatedSprite(other.animatedSprite),
+      ballEnterDirection(other.ballEnterDirection),
+      arriveAt(other.arriveAt) {}
 
 const std::string& BingoBallEnter::numberSpriteName() const {
     static const std::string none;
@@ -296,7 +300,8 @@ void BingoBallEnter::RecoverToWildBall() {
     ShowScaledAnimatedSprite();
     PlayEffect("WildBallShow");
     // Restored as it looked when the show had played through.
-    if (AnimationState* state = animatedSprite ? (*animatedSprite)["WildBallShow"] : nullptr) state->time = state->length();
+    if (AnimationState* state = animatedSprite ? (*animatedSprite)["WildBallShow"] : nullptr)
+        state->time = state->length();
 }
 
 void BingoBallEnter::StandBy() {

@@ -46,10 +46,15 @@ constexpr const char* kBoardParts[] = {"JackpotResult_Board", "JackpotResult_Gol
 
 // A copy keeps the scene values, not the roll or the lock listener of the one it copies.
 BlackoutJackpotBingo::BlackoutJackpotBingo(const BlackoutJackpotBingo& other)
-    : Behaviour(other), INotification(other), WinnderBoard(other.WinnderBoard), Score(other.Score),
+    : Behaviour(other),
+      INotification(other),
+      WinnderBoard(other.WinnderBoard),
+      Score(other.Score),
       BlackoutJackpotWaitSecond(other.BlackoutJackpotWaitSecond),
-      sound_MiniMegaBingoBoard(other.sound_MiniMegaBingoBoard), sound_MiniMegaBingoOs(other.sound_MiniMegaBingoOs),
-      FireWorks(other.FireWorks), m_fAudioLenght(other.m_fAudioLenght) {}
+      sound_MiniMegaBingoBoard(other.sound_MiniMegaBingoBoard),
+      sound_MiniMegaBingoOs(other.sound_MiniMegaBingoOs),
+      FireWorks(other.FireWorks),
+      m_fAudioLenght(other.m_fAudioLenght) {}
 
 void BlackoutJackpotBingo::Start() {
     Init();
@@ -108,27 +113,32 @@ void BlackoutJackpotBingo::SetJackpotScore() {
     // tween of no length would end on its start value.
     const float duration = m_fAudioLenght - BlackoutJackpotWaitSecond;
     if (duration <= 0) {
-        if (TextMesh* score = Score.Get()) score->text = NetFormat::ToString(int64_t{m_iBlackoutJackpotScore}, "#,##0.00");
+        if (TextMesh* score = Score.Get())
+            score->text = NetFormat::ToString(int64_t{m_iBlackoutJackpotScore}, "#,##0.00");
         return;
     }
     Ref<BlackoutJackpotBingo> self(this);
     auto show = [self](float value) {
         if (!self) return;
         if (TextMesh* score = self->Score.Get())
-            score->text = NetFormat::ToString(static_cast<int64_t>(std::llround(static_cast<double>(value))), "#,##0.00");
+            score->text =
+                NetFormat::ToString(static_cast<int64_t>(std::llround(static_cast<double>(value))), "#,##0.00");
     };
     auto finished = [self] {
         if (self) self->m_JackPotScoreRolling = nullptr;
     };
-    m_JackPotScoreRolling = CustomTweenFloat::CreateTweenFloat(100.0f, static_cast<float>(m_iBlackoutJackpotScore), duration,
-                                                               Delegate<void(float)>(std::move(show)), Delegate<void()>(std::move(finished)));
+    m_JackPotScoreRolling = CustomTweenFloat::CreateTweenFloat(100.0f, static_cast<float>(m_iBlackoutJackpotScore),
+                                                               duration, Delegate<void(float)>(std::move(show)),
+                                                               Delegate<void()>(std::move(finished)));
 }
 
 void BlackoutJackpotBingo::MachineLockChanged(bool locked) {
     if (CustomTweenFloat* roll = m_JackPotScoreRolling.Get()) roll->SetIsLock(locked);
     if (ParticleSystem* fireworks = FireWorks.Get()) {
-        if (locked) fireworks->Stop();
-        else if (showing_) fireworks->Play();
+        if (locked)
+            fireworks->Stop();
+        else if (showing_)
+            fireworks->Play();
     }
 }
 

@@ -1,8 +1,8 @@
 #include "bingo/common/client/views/CardCellController.h"
 
 #include "bingo/base/PBDebug.h"
-#include "bingo/common/client/PBController.h"
 #include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/client/PBController.h"
 #include "engine/input/Collider.h"
 #include "engine/loop/Time.h"
 #include "engine/object/Transform.h"
@@ -10,9 +10,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Log.h"
 
+#include <fmt/format.h>
 #include <array>
 #include <cmath>
-#include <fmt/format.h>
 #include <string_view>
 #include <utility>
 
@@ -41,16 +41,25 @@ using RIZori::PatternBingoModel;
 
 namespace {
 
-constexpr std::array<const char*, 7> kClips{"CellIdle",        "CellHitNumber",       "CellHitPatternX3",    "CellHitPatternIdle",
-                                            "CellHitPossible", "CellHitPossibleHigh", "CellHitBingoPossible"};
+constexpr std::array<const char*, 7> kClips{
+    "CellIdle",        "CellHitNumber",       "CellHitPatternX3",    "CellHitPatternIdle",
+    "CellHitPossible", "CellHitPossibleHigh", "CellHitBingoPossible"};
 
 // Cover sprite names of large and small cards to their colour.
 int32_t CoverColour(std::string_view sprite) {
     static constexpr std::array<std::pair<std::string_view, int32_t>, 12> kTable{{
-        {"Card_L_CoverBlue", 0}, {"Card_S_CoverBlue", 0}, {"Card_L_CoverRed", 1}, {"Card_S_CoverRed", 1},
-        {"Card_L_CoverWhite", 2}, {"Card_S_CoverWhite", 2}, {"Card_L_CoverGreen", 3}, {"Card_S_CoverGreen", 3},
-        {"Card_L_CoverGreen_BingoPossibleHigh", 4}, {"Card_S_CoverGreen_BingoPossibleHigh", 4},
-        {"Card_L_CoverYellow", 5}, {"Card_S_CoverYellow", 5},
+        {"Card_L_CoverBlue", 0},
+        {"Card_S_CoverBlue", 0},
+        {"Card_L_CoverRed", 1},
+        {"Card_S_CoverRed", 1},
+        {"Card_L_CoverWhite", 2},
+        {"Card_S_CoverWhite", 2},
+        {"Card_L_CoverGreen", 3},
+        {"Card_S_CoverGreen", 3},
+        {"Card_L_CoverGreen_BingoPossibleHigh", 4},
+        {"Card_S_CoverGreen_BingoPossibleHigh", 4},
+        {"Card_L_CoverYellow", 5},
+        {"Card_S_CoverYellow", 5},
     }};
     for (const auto& [name, colour] : kTable)
         if (name == sprite) return colour;
@@ -93,7 +102,8 @@ void CardCellController::Start() {
     if (engine::Sprite* own = OwnSprite()) own->name.reserve(48);
     // A copy of a started cell starts with no subscription of its own.
     PBController::OnMachineLockChanged().RemoveAllOf(this);
-    PBController::OnMachineLockChanged().Add(engine::Delegate<void(bool)>::Bind(this, &CardCellController::OnLockChanged));
+    PBController::OnMachineLockChanged().Add(
+        engine::Delegate<void(bool)>::Bind(this, &CardCellController::OnLockChanged));
     subscribed_ = true;
 }
 
@@ -184,7 +194,8 @@ void CardCellController::hpi() { PlayClip("CellHitPatternIdle"); }
 void CardCellController::SetNumberFont(const std::shared_ptr<engine::Material>& font) {
     numberFont_ = font;
     if (engine::GameObject* number = m_goNumber.Get())
-        if (auto* renderer = number->GetComponent<engine::Renderer>(); renderer && font) renderer->SetSharedMaterial(font);
+        if (auto* renderer = number->GetComponent<engine::Renderer>(); renderer && font)
+            renderer->SetSharedMaterial(font);
 }
 
 engine::Sprite* CardCellController::OwnSprite() {

@@ -22,9 +22,7 @@ namespace Korvane::Bingo::Client {
 using RIZori::PatternBingoModel;
 using RIZori::PBCard;
 
-PatternBingoModel* CardControllerBase::Model() {
-    return PatternBingoModel::Current();
-}
+PatternBingoModel* CardControllerBase::Model() { return PatternBingoModel::Current(); }
 
 int32_t CardControllerBase::BlackoutID() {
     const PatternBingoModel* model = Model();
@@ -90,8 +88,8 @@ void CardControllerBase::RecoverData(int32_t iBallIdx) {
     const auto& possible = card->vec_iPossiblePatternID();
     const auto& positions = card->vec_iPossiblePatternPos();
     for (size_t k = 0; k < possible.size(); ++k) {
-        if (card->IsSqueezePattern(possible[k]) && k < positions.size() &&
-            positions[k] >= 0 && positions[k] < PBCard::kCells)
+        if (card->IsSqueezePattern(possible[k]) && k < positions.size() && positions[k] >= 0 &&
+            positions[k] < PBCard::kCells)
             if (CardCellController* cell = Cell(positions[k])) cell->SetState(CellState::HitSqueezePossible);
         if (possible[k] == card->BlackoutID()) m_bIsOneToBingo = true;
     }
@@ -101,8 +99,7 @@ void CardControllerBase::RecoverData(int32_t iBallIdx) {
         ShowBlackoutCover();
         if (ShowsGoldWin()) {
             const auto type = card->iBingoType();
-            const bool paid =
-                type == RIZori::BingoType::Normal || type == RIZori::BingoType::Jackpot;
+            const bool paid = type == RIZori::BingoType::Normal || type == RIZori::BingoType::Jackpot;
             ShowGoldWin(true, paid ? model->iBet() * kGoldWinBets : 0);
             SetTouch(m_goLogo.Get(), false);
         }

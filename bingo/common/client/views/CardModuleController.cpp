@@ -3,19 +3,19 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/PopupButton.h"
 #include "bingo/common/TimmerStorage.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/IBallController.h"
-#include "bingo/common/PatternBingoModel.h"
 #include "engine/object/Transform.h"
 #include "engine/present/ConsolePresenter.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
-#include <fmt/format.h>
 #include <set>
 #include <string>
 
@@ -59,7 +59,9 @@ bool WonEntry(const PatternBingoModel& model, int32_t b, int32_t k, int32_t& car
     card = (*cards)[static_cast<size_t>(k)];
     const auto* patterns = model.QueryWonPatternID(b);
     const auto* pays = model.QueryWonPatternPay(b);
-    pattern = patterns && k < static_cast<int32_t>(patterns->size()) ? static_cast<int32_t>((*patterns)[static_cast<size_t>(k)]) : -1;
+    pattern = patterns && k < static_cast<int32_t>(patterns->size())
+                  ? static_cast<int32_t>((*patterns)[static_cast<size_t>(k)])
+                  : -1;
     pay = pays && k < static_cast<int32_t>(pays->size()) ? (*pays)[static_cast<size_t>(k)] : 0;
     return true;
 }
@@ -119,19 +121,24 @@ void CardModuleController::BuildCards(engine::Transform* patterns) {
         else if (active && name.find("Card_Main") != std::string::npos)
             placeholders.emplace_back(child, Placeholder::Main);
     }
-    if (!Card_L) engine::Log::Error("CardModuleController", "\"" + gameObject()->name() + "\" lacks its large-card template \"Card_L\"");
+    if (!Card_L)
+        engine::Log::Error("CardModuleController",
+                           "\"" + gameObject()->name() + "\" lacks its large-card template \"Card_L\"");
     // A fault of a template is told once, however many placeholders it serves.
     std::set<std::string> reported;
     auto reportOnce = [&](const std::string& message) {
-        if (reported.insert(message).second) engine::Log::Error("CardModuleController", "\"" + gameObject()->name() + "\": " + message);
+        if (reported.insert(message).second)
+            engine::Log::Error("CardModuleController", "\"" + gameObject()->name() + "\": " + message);
     };
     auto templateName = [](Placeholder kind) {
-        return kind == Placeholder::Large ? "large-card template \"Card_L\""
+        return kind == Placeholder::Large   ? "large-card template \"Card_L\""
                : kind == Placeholder::Small ? "small-card template \"Card_S\""
                                             : "main-card template \"Card_Main\"";
     };
     auto templateFor = [&](Placeholder kind) -> engine::GameObject* {
-        engine::GameObject* found = kind == Placeholder::Large ? Card_L.Get() : kind == Placeholder::Small ? Card_S.Get() : Card_Main.Get();
+        engine::GameObject* found = kind == Placeholder::Large   ? Card_L.Get()
+                                    : kind == Placeholder::Small ? Card_S.Get()
+                                                                 : Card_Main.Get();
         if (!found && kind != Placeholder::Large) reportOnce(std::string("lacks its ") + templateName(kind));
         return found;
     };
@@ -145,7 +152,7 @@ void CardModuleController::BuildCards(engine::Transform* patterns) {
         engine::GameObject* cardTemplate = templateFor(kind);
         if (!cardTemplate) continue;
         std::string rest;
-        const int32_t id = kind == Placeholder::Large ? PlaceholderID(name, "Card_L_", rest)
+        const int32_t id = kind == Placeholder::Large   ? PlaceholderID(name, "Card_L_", rest)
                            : kind == Placeholder::Small ? PlaceholderID(name, "Card_S_", rest)
                                                         : 0;
         const bool taken = (kind == Placeholder::Large && id >= 0 && m_ary_cCard_L[static_cast<size_t>(id)]) ||
@@ -183,7 +190,8 @@ void CardModuleController::BuildCards(engine::Transform* patterns) {
                 card->iCardID = id;
                 m_ary_cCard_L[static_cast<size_t>(id)] = card;
                 ++large;
-                for (auto* sub : copy->GetComponentsInChildren<Common::SymbolPopupSubButton>(true)) sub->buttonParent = parent;
+                for (auto* sub : copy->GetComponentsInChildren<Common::SymbolPopupSubButton>(true))
+                    sub->buttonParent = parent;
                 PBDebug::LogWarningF("Large Index:{0}\tCardID:{1}", id, rest);
             } else {
                 card->iCardType = CardType::MainCard;
@@ -204,8 +212,10 @@ void CardModuleController::BuildCards(engine::Transform* patterns) {
     if (large != kCards && Card_L) {
         std::string missingPlaces;
         for (int32_t id = 0; id < kCards; ++id)
-            if (!m_ary_cCard_L[static_cast<size_t>(id)]) missingPlaces += fmt::format("{}\"Card_L_{}\"", missingPlaces.empty() ? "" : ", ", id);
-        engine::Log::Error("CardModuleController", "\"" + gameObject()->name() + "\" lacks the card places " + missingPlaces);
+            if (!m_ary_cCard_L[static_cast<size_t>(id)])
+                missingPlaces += fmt::format("{}\"Card_L_{}\"", missingPlaces.empty() ? "" : ", ", id);
+        engine::Log::Error("CardModuleController",
+                           "\"" + gameObject()->name() + "\" lacks the card places " + missingPlaces);
     }
 }
 
@@ -221,8 +231,10 @@ void CardModuleController::Awake() {
     animation_ = GetComponent<engine::Animation>();
     std::string missing;
     for (const char* clip : {"Idle", "Hide", "Expand"})
-        if (!animation_ || !animation_->GetClip(clip)) missing += (missing.empty() ? "\"" : ", \"") + std::string(clip) + "\"";
-    if (!missing.empty()) engine::Log::Error("CardModuleController", "\"" + gameObject()->name() + "\" lacks the clips " + missing);
+        if (!animation_ || !animation_->GetClip(clip))
+            missing += (missing.empty() ? "\"" : ", \"") + std::string(clip) + "\"";
+    if (!missing.empty())
+        engine::Log::Error("CardModuleController", "\"" + gameObject()->name() + "\" lacks the clips " + missing);
 
     engine::Transform* bgm = transform()->Find("BaseGameExtraBallBGM");
     engine::GameObject* bgmObject = bgm ? bgm->gameObject() : engine::GameObject::Find("BaseGameExtraBallBGM");
@@ -239,8 +251,9 @@ void CardModuleController::Awake() {
             }));
     }
     if (!m_ExtraBallBGM || !m_ExtraBallTweenFloat)
-        engine::Log::Error("CardModuleController", "\"" + gameObject()->name() +
-                                                       "\" lacks \"BaseGameExtraBallBGM\" with a sound and a float tween");
+        engine::Log::Error(
+            "CardModuleController",
+            "\"" + gameObject()->name() + "\" lacks \"BaseGameExtraBallBGM\" with a sound and a float tween");
 }
 
 void CardModuleController::Start() {
@@ -273,7 +286,8 @@ void CardModuleController::OnNotify(const Notification& notify) {
         case BingoNotice::CardsInPlayChanged:
             m_iCardCount = model->iCardCount();
             for (int32_t i = 0; i < kCards; ++i)
-                if (MainCardController* card = Card(i)) card->SetCloseCard(!model->ary_bSelectedCards()[static_cast<size_t>(i)]);
+                if (MainCardController* card = Card(i))
+                    card->SetCloseCard(!model->ary_bSelectedCards()[static_cast<size_t>(i)]);
             break;
         case BingoNotice::BallsReady: Clean(); break;
         case BingoNotice::CardSelected: ShowMainCard(notify); break;
@@ -297,8 +311,8 @@ void CardModuleController::ShowMainCard(const Notification& notify) {
     }
     main->SyncToMainCardByID(id);
     main->ShowScenario(currentBallSeq_);
-    if (PBController::iCurrentState() == GameState::WaitingForChooseWildBall && id == model->iWildBestPossibleCardID() &&
-        showWildBall_)
+    if (PBController::iCurrentState() == GameState::WaitingForChooseWildBall &&
+        id == model->iWildBestPossibleCardID() && showWildBall_)
         main->SwitchCandidateInfo(true);
 }
 
@@ -352,7 +366,8 @@ void CardModuleController::CloseCardByCount(int32_t iCount) {
 }
 
 void CardModuleController::StandBy() {
-    gameObject()->BroadcastMessage("SetState", engine::Any(CellState::None), engine::SendMessageOptions::DontRequireReceiver);
+    gameObject()->BroadcastMessage("SetState", engine::Any(CellState::None),
+                                   engine::SendMessageOptions::DontRequireReceiver);
     PatternBingoModel* model = Model();
     if (!model || model->iCardCount() < 5)
         PlayClip("Hide");
@@ -382,7 +397,8 @@ void CardModuleController::ChangeMainCardsByID(const std::array<int32_t, 3>& ids
 
 void CardModuleController::ShowRankedCards(int32_t iBallIdx) {
     PatternBingoModel* model = Model();
-    if (const auto* ranked = model ? model->QueryBestPossibleCardRank(iBallIdx) : nullptr) ChangeMainCardsByID(*ranked, iBallIdx);
+    if (const auto* ranked = model ? model->QueryBestPossibleCardRank(iBallIdx) : nullptr)
+        ChangeMainCardsByID(*ranked, iBallIdx);
 }
 
 std::array<int32_t, 3> CardModuleController::WildBallCardRank(std::array<int32_t, 3> ranked, int32_t iBestCardID,
@@ -403,7 +419,8 @@ void CardModuleController::LightWonIcons(int32_t iBallIdx) {
     if (!model || !m_cPatterns || iBallIdx < 0 || iBallIdx >= PBCard::kBalls) return;
     const auto& cards = model->Cards();
     for (int32_t i = 0; i < model->iCardCount() && i < static_cast<int32_t>(cards.size()); ++i)
-        for (int32_t id : cards[static_cast<size_t>(i)]->ary_cScenario()[static_cast<size_t>(iBallIdx)].vec_iWonPatternInfo())
+        for (int32_t id :
+             cards[static_cast<size_t>(i)]->ary_cScenario()[static_cast<size_t>(iBallIdx)].vec_iWonPatternInfo())
             m_cPatterns->Toggle(id);
 }
 
@@ -473,7 +490,8 @@ void CardModuleController::ShowBallAndPattern(const std::vector<int32_t>& ballAn
     if (!WonEntry(*model, b, ballAndPattern[1], c, p, pay)) return;
     m_vec_iTempBestCard.push_back(c);
     if (b <= kLastDealtBall && p == model->BlackoutID()) model->NormalBallHitBlackoutJackpot(c);
-    if (p == model->BlackoutID()) PBNotificationCenter::Instance().PostNotification(this, BingoNotice::SurroundSound, b < 30);
+    if (p == model->BlackoutID())
+        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::SurroundSound, b < 30);
     if (ManyCards()) {
         EachRankedMainCard([b](MainCardController& card) { card.StopBingoAnimation(b); });
         if (CardController* card = SmallCard(c)) {
@@ -665,7 +683,8 @@ void CardModuleController::SetWildBallBestCardIDAndNumber(int32_t iBestCardID, i
     if (ManyCards())
         SetWildBallOnManyCards(iBestCardID, iPossibleCandidate);
     else
-        EachCard([&](MainCardController& card) { card.SetWildBallBestCardIDAndNumber(iBestCardID, iPossibleCandidate); });
+        EachCard(
+            [&](MainCardController& card) { card.SetWildBallBestCardIDAndNumber(iBestCardID, iPossibleCandidate); });
     showWildBall_ = true;
 }
 
@@ -673,17 +692,20 @@ void CardModuleController::SetWildBallOnManyCards(int32_t iBestCardID, int32_t i
     PatternBingoModel* model = Model();
     const int32_t ball = model->iCurrentTotalBallIdx();
     const auto* ranked = model->QueryBestPossibleCardRank(ball);
-    const std::array<int32_t, 3> current = ranked ? *ranked : std::array<int32_t, 3>{iBestCardID, iBestCardID, iBestCardID};
+    const std::array<int32_t, 3> current =
+        ranked ? *ranked : std::array<int32_t, 3>{iBestCardID, iBestCardID, iBestCardID};
     if (std::find(current.begin(), current.end(), iBestCardID) == current.end())
         PostCardID(BingoNotice::CardSelected, iBestCardID);
     const auto& cards = model->Cards();
     const std::array<int32_t, 3> ids = WildBallCardRank(current, iBestCardID, [&cards](int32_t id) {
-        return id >= 0 && id < static_cast<int32_t>(cards.size()) ? cards[static_cast<size_t>(id)]->iTotalPossible() : 0;
+        return id >= 0 && id < static_cast<int32_t>(cards.size()) ? cards[static_cast<size_t>(id)]->iTotalPossible()
+                                                                  : 0;
     });
     for (size_t i = 0; i < ids.size(); ++i) PBDebug::LogF("Show wild ball ary_iBestCardID[{0}]:{1}", i, ids[i]);
     PBDebug::LogF("iCurrentTotalBallIdx:{0}", ball);
     ChangeMainCardsByID(ids, ball);
-    EachRankedMainCard([&](MainCardController& card) { card.SetWildBallBestCardIDAndNumber(iBestCardID, iPossibleCandidate); });
+    EachRankedMainCard(
+        [&](MainCardController& card) { card.SetWildBallBestCardIDAndNumber(iBestCardID, iPossibleCandidate); });
 }
 
 void CardModuleController::ShowWildBallSettlement() {
@@ -694,7 +716,8 @@ void CardModuleController::ShowWildBallSettlement() {
 
 void CardModuleController::RecoverData(int32_t iBallIdx, RIZori::RecoverType iRecoverType) {
     currentBallSeq_ = iBallIdx;
-    const bool extraBalls = iRecoverType == RIZori::RecoverType::ExtraBall || iRecoverType == RIZori::RecoverType::WildBall;
+    const bool extraBalls =
+        iRecoverType == RIZori::RecoverType::ExtraBall || iRecoverType == RIZori::RecoverType::WildBall;
     if (ManyCards()) {
         EachSmallCard([iBallIdx](CardController& card) { card.RecoverData(iBallIdx); });
         if (extraBalls) {

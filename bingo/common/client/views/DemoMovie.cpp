@@ -50,7 +50,9 @@ fs::path VideoFolder(const std::string& root) {
 
 // A copy reads its own configuration when it starts.
 DemoMovie::DemoMovie(const DemoMovie& other)
-    : Behaviour(other), videoFolderRootPath(other.videoFolderRootPath), filmCamera(other.filmCamera),
+    : Behaviour(other),
+      videoFolderRootPath(other.videoFolderRootPath),
+      filmCamera(other.filmCamera),
       moviePlane(other.moviePlane) {}
 
 void DemoMovie::Start() {
@@ -74,9 +76,13 @@ void DemoMovie::ParseVideoConfigToData() {
     m_ePlayVideoType = PlayVidoeType::Random;
     if (const pugi::xml_node type = root.child("PlayVideoType")) {
         const std::string text = type.text().as_string();
-        if (text == "Sequence" || text == "0") m_ePlayVideoType = PlayVidoeType::Sequence;
-        else if (text == "Random" || text == "1") m_ePlayVideoType = PlayVidoeType::Random;
-        else PBDebug::LogError(NetFormat::Format("Convert PlayVideoType error. value:{0}, Message:{1}", text, "no such play type"));
+        if (text == "Sequence" || text == "0")
+            m_ePlayVideoType = PlayVidoeType::Sequence;
+        else if (text == "Random" || text == "1")
+            m_ePlayVideoType = PlayVidoeType::Random;
+        else
+            PBDebug::LogError(
+                NetFormat::Format("Convert PlayVideoType error. value:{0}, Message:{1}", text, "no such play type"));
     }
     for (const pugi::xml_node video : root.children("Video")) {
         const std::string name = video.text().as_string();
@@ -99,8 +105,8 @@ void DemoMovie::ParseVideoConfigToData() {
         m_ary_MoviePlayers.emplace_back(player);
         if (player) player->LoadMovie(false, (folder / item.FileName).string());
     }
-    PBDebug::LogWarning(NetFormat::Format("MoviePlayer count:{0}",
-                                          static_cast<int32_t>(plane ? plane->GetComponents<MoviePlayer>().size() : 0)));
+    PBDebug::LogWarning(NetFormat::Format(
+        "MoviePlayer count:{0}", static_cast<int32_t>(plane ? plane->GetComponents<MoviePlayer>().size() : 0)));
 }
 
 void DemoMovie::PlayDemoFilm(bool play) {
@@ -116,8 +122,10 @@ void DemoMovie::PlayDemoFilm(bool play) {
 
 void DemoMovie::SetupDemoVideoByType() {
     if (!HasVideoData()) return;
-    if (m_ePlayVideoType == PlayVidoeType::Random) SetupRandomVideoIndex();
-    else SetupSequenceVideoIndex();
+    if (m_ePlayVideoType == PlayVidoeType::Random)
+        SetupRandomVideoIndex();
+    else
+        SetupSequenceVideoIndex();
 }
 
 void DemoMovie::SetupRandomVideoIndex() {
@@ -140,7 +148,8 @@ void DemoMovie::StartPlayVideo() {
     if (GameObject* plane = moviePlane.Get()) {
         if (auto* renderer = plane->GetComponent<Renderer>()) {
             renderer->SetEnabled(true);
-            if (renderer->sharedMaterial()) renderer->sharedMaterial()->SetMainTexture(player ? player->OutputTexture() : nullptr);
+            if (renderer->sharedMaterial())
+                renderer->sharedMaterial()->SetMainTexture(player ? player->OutputTexture() : nullptr);
         }
         if (auto* collider = plane->GetComponent<Collider>()) collider->SetEnabled(true);
     }

@@ -1,8 +1,8 @@
 #include "bingo/common/client/views/Duradez888IconController.h"
 
 #include "bingo/base/PBDebug.h"
-#include "bingo/common/client/CreditController.h"
 #include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/client/CreditController.h"
 #include "engine/anim/Animation.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -129,8 +129,10 @@ void Duradez888IconController::SetPercentAndPoint(const std::vector<float>& data
 
 void Duradez888IconController::PieceReached() {
     if (Animation* own = GetComponent<Animation>(); own && !m_strVibrateName.empty()) {
-        if (own->isPlaying()) own->CrossFade(m_strVibrateName);
-        else own->Play(m_strVibrateName);
+        if (own->isPlaying())
+            own->CrossFade(m_strVibrateName);
+        else
+            own->Play(m_strVibrateName);
     }
     m_iReachedPercent += static_cast<int32_t>(kPieceStep);
     const int32_t win = WinWithoutJackpot();
@@ -138,8 +140,10 @@ void Duradez888IconController::PieceReached() {
         m_fPointTarget = std::floor(static_cast<float>(wrapping::Mul(win, m_iReachedPercent)) / 100.0f);
     ShowPercent(static_cast<float>(m_iReachedPercent));
     ShowPoint();
-    if (m_fPercentTarget != static_cast<float>(m_iReachedPercent)) SetPercent(m_fPercent + kPieceStep);
-    else Invoke("SendFeatureDisplayed", 0.1f);
+    if (m_fPercentTarget != static_cast<float>(m_iReachedPercent))
+        SetPercent(m_fPercent + kPieceStep);
+    else
+        Invoke("SendFeatureDisplayed", 0.1f);
 }
 
 void Duradez888IconController::FlyingPiece() {
@@ -152,7 +156,8 @@ void Duradez888IconController::FlyingPiece() {
 }
 
 void Duradez888IconController::SendFeatureDisplayed() {
-    if (GameObject* balls = ballSet.Get()) balls->SendMessage("FeatureDisplayed", SendMessageOptions::DontRequireReceiver);
+    if (GameObject* balls = ballSet.Get())
+        balls->SendMessage("FeatureDisplayed", SendMessageOptions::DontRequireReceiver);
 }
 
 void Duradez888IconController::SetPoint() {
@@ -199,7 +204,8 @@ void Duradez888IconController::StandBy() {
     m_fPointTarget = 0;
     m_fPoint = 0;
     if (Animation* badge = Badge()) badge->Play("Hide");
-    if (TextMesh* text = textPoint.Get()) text->text.assign(1, '0');  // not = "0": GCC 12 warns falsely on that assignment
+    if (TextMesh* text = textPoint.Get())
+        text->text.assign(1, '0');  // not = "0": GCC 12 warns falsely on that assignment
     ShowPercent(0);
     for (const auto& piece : pieces)
         if (Animation* animation = AnimationOf(piece); animation && animation->clip)
@@ -248,7 +254,8 @@ void Duradez888IconController::RecoverData(int32_t ballIndex) {
         total += m;
         if (m != 0 && m % 25 == 0 && i < limit) reached += static_cast<int32_t>(m);
     }
-    PBDebug::LogWarning(NetFormat::Format("Recover multiplier total {0} pieces {1} percent {2}", total, reached / 25, reached));
+    PBDebug::LogWarning(
+        NetFormat::Format("Recover multiplier total {0} pieces {1} percent {2}", total, reached / 25, reached));
     m_iPlayedPiece = 0;
     m_fPercent = m_fPercentTarget = static_cast<float>(reached);
     m_iReachedPercent = reached;
@@ -276,8 +283,10 @@ void Duradez888IconController::RecoverData(int32_t ballIndex, bool bIsGameEnd) {
     if (!bIsGameEnd) return;
     Animation* badge = Badge();
     if (!badge) return;
-    if (m_fPercent > 0 && std::fmod(m_fPercent, 25.0f) == 0) SampleAt(badge, "AppendCredit", true);
-    else badge->Play("Hide");
+    if (m_fPercent > 0 && std::fmod(m_fPercent, 25.0f) == 0)
+        SampleAt(badge, "AppendCredit", true);
+    else
+        badge->Play("Hide");
 }
 
 }  // namespace Korvane::Bingo::Client

@@ -4,9 +4,9 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/ProtocolFields.h"
+#include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/views/IBallController.h"
 #include "bingo/common/client/views/ViewRef.h"
-#include "bingo/common/PatternBingoModel.h"
 #include "engine/anim/Animation.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -56,7 +56,8 @@ void FrameController::Awake() {
     for (uint8_t key : {ProtocolFields::uiCredit, ProtocolFields::uiBet, ProtocolFields::uiWin,
                         ProtocolFields::uiPossible, ProtocolFields::uiCardWin, ProtocolFields::uiLoan})
         m_dic_CreditInfo.Set(key, engine::Any(int32_t{0}));
-    if (engine::Transform* bet = transform()->Find("Bet")) m_tmCardBet = bet->gameObject()->GetComponent<engine::TextMesh>();
+    if (engine::Transform* bet = transform()->Find("Bet"))
+        m_tmCardBet = bet->gameObject()->GetComponent<engine::TextMesh>();
     Hide();
 }
 
@@ -84,9 +85,12 @@ void FrameController::OnNotify(const Notification& notify) {
             m_dic_CreditInfo.Remove(ProtocolFields::uiCredit);
             m_dic_CreditInfo.Remove(ProtocolFields::uiBet);
             if (engine::Transform* parent = transform()->parent()) {
-                if (recordArgument_.Is<MessageDictionary>()) recordArgument_.As<MessageDictionary>() = m_dic_CreditInfo;
-                else recordArgument_ = engine::Any(m_dic_CreditInfo);
-                parent->gameObject()->SendMessage("HU_Number", recordArgument_, engine::SendMessageOptions::DontRequireReceiver);
+                if (recordArgument_.Is<MessageDictionary>())
+                    recordArgument_.As<MessageDictionary>() = m_dic_CreditInfo;
+                else
+                    recordArgument_ = engine::Any(m_dic_CreditInfo);
+                parent->gameObject()->SendMessage("HU_Number", recordArgument_,
+                                                  engine::SendMessageOptions::DontRequireReceiver);
             }
             break;
         }
@@ -124,7 +128,8 @@ void FrameController::HU_Number(const MessageDictionary& record) {
     engine::GameObject* frame = Element(m_ary_goWonAndPossible_20, 0);
     if (!frame || !frame->activeSelf()) frame = Element(m_ary_goWonAndPossible_4, 0);
     if (frame && frame->activeSelf())
-        if (auto* clips = frame->GetComponent<engine::Animation>()) clips->Play("PossibleLevel" + std::to_string(level_));
+        if (auto* clips = frame->GetComponent<engine::Animation>())
+            clips->Play("PossibleLevel" + std::to_string(level_));
     if (possible) ShowText(0, *possible);
     if (const engine::Any* won = record.Find(ProtocolFields::uiCardWin)) ShowText(1, *won);
 }

@@ -64,7 +64,8 @@ void HelpButtonController::ButtonClick(const std::string& ButtonName) {
 void HelpButton::Click() {
     if (auto* audio = GetComponent<AudioSource>()) audio->Play();
     if (Transform* parent = transform()->parent())
-        if (auto* view = parent->gameObject()->GetComponent<HelpButtonController>()) view->ButtonClick(gameObject()->name());
+        if (auto* view = parent->gameObject()->GetComponent<HelpButtonController>())
+            view->ButtonClick(gameObject()->name());
 }
 
 }  // namespace Korvane::Bingo::Client

@@ -12,7 +12,14 @@ namespace Korvane::Bingo::Client {
 
 // The message on the bonus side's big ball.
 enum class eBigBallState : int32_t {
-    NONE = -1, BeginPlay = 0, Description = 1, GoodLuck = 2, ThreeExtra = 3, TwoExtra = 4, OneExtra = 5, WellDone = 6,
+    NONE = -1,
+    BeginPlay = 0,
+    Description = 1,
+    GoodLuck = 2,
+    ThreeExtra = 3,
+    TwoExtra = 4,
+    OneExtra = 5,
+    WellDone = 6,
 };
 
 // The bonus playfield as the bonus entry state drives it: one card's eight rounds at a time.

@@ -43,10 +43,17 @@ namespace Korvane::Bingo::Client {
 
 // A copy keeps the scene values; it has not shown any pool yet.
 JackpotController::JackpotController(const JackpotController& other)
-    : Behaviour(other), INotification(other), tfJPPool(other.tfJPPool), iScore(other.iScore),
-      m_iPoolAmount(other.m_iPoolAmount), rJPHitBaackGround(other.rJPHitBaackGround), rJPHitPool(other.rJPHitPool),
-      mJPHitPool(other.mJPHitPool), tmJPHitAmount(other.tmJPHitAmount),
-      m_bIsShowJPServerOffLine(other.m_bIsShowJPServerOffLine), m_clsscript_JPBrocast(other.m_clsscript_JPBrocast),
+    : Behaviour(other),
+      INotification(other),
+      tfJPPool(other.tfJPPool),
+      iScore(other.iScore),
+      m_iPoolAmount(other.m_iPoolAmount),
+      rJPHitBaackGround(other.rJPHitBaackGround),
+      rJPHitPool(other.rJPHitPool),
+      mJPHitPool(other.mJPHitPool),
+      tmJPHitAmount(other.tmJPHitAmount),
+      m_bIsShowJPServerOffLine(other.m_bIsShowJPServerOffLine),
+      m_clsscript_JPBrocast(other.m_clsscript_JPBrocast),
       MegaBingoJackpot(other.MegaBingoJackpot) {}
 
 const std::vector<int32_t>& JackpotController::Codes() {
@@ -96,7 +103,8 @@ void JackpotController::OnNotify(const Notification& notify) {
     const bool needsAmount =
         notify.m_iMsgCode == BingoNotice::JackpotBroadcast || notify.m_iMsgCode == BingoNotice::BlackoutJackpotWon;
     if (needsAmount && !notify.m_data.Is<int32_t>()) {
-        PBDebug::LogError(NetFormat::Format("JackpotController: notification {0} without an int amount", notify.m_iMsgCode));
+        PBDebug::LogError(
+            NetFormat::Format("JackpotController: notification {0} without an int amount", notify.m_iMsgCode));
         return;
     }
     switch (notify.m_iMsgCode) {
@@ -178,9 +186,7 @@ void JackpotController::JPServerOffLine() {
     if (m_bIsShowJPServerOffLine) m_bIsNeedShowServerOffLine = true;
 }
 
-void JackpotController::TestPoolScore() {
-    SetPoolScore(std::vector<uint64_t>(iScore.begin(), iScore.end()));
-}
+void JackpotController::TestPoolScore() { SetPoolScore(std::vector<uint64_t>(iScore.begin(), iScore.end())); }
 
 void JackpotController::TestScoreImmediate() {
     SetAllPoolImmediate(std::vector<uint64_t>(iScore.begin(), iScore.end()));

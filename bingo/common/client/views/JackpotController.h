@@ -57,7 +57,9 @@ public:
     void ShowMoveing();
     void TestPoolScore();
     void TestScoreImmediate();
-    void TestWinner() { if (iScore.size() > 1) SetJP_Win(1, static_cast<uint64_t>(iScore[1])); }
+    void TestWinner() {
+        if (iScore.size() > 1) SetJP_Win(1, static_cast<uint64_t>(iScore[1]));
+    }
 
 protected:
     void Awake() override;

@@ -3,16 +3,16 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
-#include "bingo/common/client/PBController.h"
 #include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/client/PBController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Collider.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <vector>
 
 ENGINE_ENUM(Korvane::Bingo::Client::CardType, "Korvane.Bingo.Client.CardType",
@@ -53,16 +53,21 @@ namespace {
 // The Blackout cover's place on the card.
 constexpr engine::Vector3 kBingoCoverPosition{17, 5, -21};
 
-bool Contains(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Contains(const std::vector<int32_t>& ids, int32_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
-void Post(const void* sender, int32_t code, int32_t data) { PBNotificationCenter::Instance().PostNotification(sender, code, data); }
+void Post(const void* sender, int32_t code, int32_t data) {
+    PBNotificationCenter::Instance().PostNotification(sender, code, data);
+}
 
 }  // namespace
 
 void MainCardController::Awake() {
     const std::vector<engine::Transform*> placeholders = CellPlaceholders();
     if (!CardCell && !placeholders.empty())
-        engine::Log::Error("MainCardController", "\"" + gameObject()->name() + "\" lacks its cell template \"CardCell\"");
+        engine::Log::Error("MainCardController",
+                           "\"" + gameObject()->name() + "\" lacks its cell template \"CardCell\"");
     if (BuildCells(placeholders, true) == 0) PBDebug::LogErrorF("CardController ID:{0} \t get children fail!", iCardID);
     if (!CardData() && PatternBingoModel::Current())
         PBDebug::LogErrorF("CardController ID:{0} \t get data struct reference fail", iCardID);
@@ -77,7 +82,8 @@ void MainCardController::Awake() {
 void MainCardController::Start() {
     if (!PatternLines) PBDebug::LogError("Pattern Line Controller not set up!");
     m_cPatternIconController = ViewRef<IPatternIconController>::On(PatternIcons.Get());
-    if (!m_cPatternIconController && iCardType == CardType::MainCard) PBDebug::LogError("Pattern Icon Controller not set up!");
+    if (!m_cPatternIconController && iCardType == CardType::MainCard)
+        PBDebug::LogError("Pattern Icon Controller not set up!");
     if (engine::GameObject* logo = m_goLogo.Get()) {
         if (iCardType == CardType::MainCard) logo->SetActive(false);
         SetTouch(logo, false);
@@ -368,7 +374,8 @@ void MainCardController::BlackoutAnimation() {
 }
 
 void MainCardController::BeginShowBonusEffect() {
-    if (CardBigAwardEffect* effect = m_AwardEffect.Get()) effect->BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BONUS);
+    if (CardBigAwardEffect* effect = m_AwardEffect.Get())
+        effect->BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BONUS);
     engine::Vector3 at = transform()->position();
     at.y += SplashHeight;
     transform()->SetPosition(at);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "bingo/common/CustomTimmerMethodsWithLock.h"
 #include "bingo/common/client/ButtonMessage.h"
 #include "bingo/common/client/views/CardBigAwardEffect.h"
 #include "bingo/common/client/views/CardControllerBase.h"
 #include "bingo/common/client/views/IPatternIconController.h"
 #include "bingo/common/client/views/ViewRef.h"
-#include "bingo/common/CustomTimmerMethodsWithLock.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"

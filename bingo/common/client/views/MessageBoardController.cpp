@@ -8,7 +8,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/TextMesh.h"
 
-
 using namespace engine;
 
 ENGINE_TYPE(Korvane::Bingo::Client::MessageBoardController, "Korvane.Bingo.Client.MessageBoardController") {
@@ -27,9 +26,12 @@ namespace Korvane::Bingo::Client {
 void MessageBoardController::Start() {
     Animation* animation = GetComponent<Animation>();
     std::string missing;
-    if (!tmTitle) missing = "tmTitle";
-    else if (!tmContent) missing = "tmContent";
-    else if (!animation) missing = "Animation";
+    if (!tmTitle)
+        missing = "tmTitle";
+    else if (!tmContent)
+        missing = "tmContent";
+    else if (!animation)
+        missing = "Animation";
     else
         for (const char* clipName : {ANIM_Show, ANIM_Idle, ANIM_Hide})
             if (!animation->GetClip(clipName)) {
@@ -54,8 +56,10 @@ void MessageBoardController::PlayClip(const char* clipName) {
 
 void MessageBoardController::Show(const std::string& sTitle, const std::string& sContent) {
     LobbyController = GameObject::Find("LobbyController");
-    if (GameObject* lobby = LobbyController.Get()) lobby->SendMessage("GameDisconnect", SendMessageOptions::DontRequireReceiver);
-    else PBDebug::LogError("Lobby controller not found");
+    if (GameObject* lobby = LobbyController.Get())
+        lobby->SendMessage("GameDisconnect", SendMessageOptions::DontRequireReceiver);
+    else
+        PBDebug::LogError("Lobby controller not found");
     PBDebug::LogError("how call me to System " + sTitle);
     SetTexts(sTitle, sContent);
     showing_ = true;
@@ -95,7 +99,8 @@ void MessageBoardController::Hide() {
 void MessageBoardController::ControlMiniGameBlackScene(bool r_IsOpenBlackScene) {
     if (Transform* parent = transform()->parent())
         if (Transform* bar = parent->Find("UI_BoardUnder"))
-            bar->gameObject()->SendMessage("MuteControl", Any(r_IsOpenBlackScene), SendMessageOptions::DontRequireReceiver);
+            bar->gameObject()->SendMessage("MuteControl", Any(r_IsOpenBlackScene),
+                                           SendMessageOptions::DontRequireReceiver);
     if (GameObject* black = MiniGameBlackScene.Get()) black->SetActive(r_IsOpenBlackScene);
     m_IsBlackMiniGameScene = r_IsOpenBlackScene;
 }

@@ -18,15 +18,18 @@ namespace Korvane::Bingo::Client {
 
 // A copy opens its own movie.
 MoviePlayer::MoviePlayer(const MoviePlayer& other)
-    : Behaviour(other), _useNativeFormat(other._useNativeFormat), _forceUpdate(other._forceUpdate), _volume(other._volume) {}
+    : Behaviour(other),
+      _useNativeFormat(other._useNativeFormat),
+      _forceUpdate(other._forceUpdate),
+      _volume(other._volume) {}
 
 Rect MoviePlayer::GetFitRect(const Rect& targetRect, float sourceWidth, float sourceHeight, ScaleMode scale) {
     if (scale == ScaleMode::StretchToFill || sourceWidth <= 0 || sourceHeight <= 0) return targetRect;
     const float wide = targetRect.width / sourceWidth, tall = targetRect.height / sourceHeight;
     const float factor = scale == ScaleMode::ScaleAndCrop ? std::max(wide, tall) : std::min(wide, tall);
     const float width = factor * sourceWidth, height = factor * sourceHeight;
-    return Rect{targetRect.x + (targetRect.width - width) * 0.5f, targetRect.y + (targetRect.height - height) * 0.5f, width,
-                height};
+    return Rect{targetRect.x + (targetRect.width - width) * 0.5f, targetRect.y + (targetRect.height - height) * 0.5f,
+                width, height};
 }
 
 bool MoviePlayer::LoadMovie(bool, const std::string& filename) {

@@ -26,7 +26,8 @@ public:
     MoviePlayer(const MoviePlayer& other);
 
     // The source size scaled into the target as the mode says, centred.
-    static engine::Rect GetFitRect(const engine::Rect& targetRect, float sourceWidth, float sourceHeight, ScaleMode scale);
+    static engine::Rect GetFitRect(const engine::Rect& targetRect, float sourceWidth, float sourceHeight,
+                                   ScaleMode scale);
 
     bool LoadMovie(bool autoPlay, const std::string& filename);
     void UnloadMovie();
@@ -42,7 +43,9 @@ public:
     void SetVolume(float volume);
     engine::sdk::IVideoPlayer* MovieInstance() const { return _moviePlayer.get(); }
     // The current frame; none without a loaded movie.
-    std::shared_ptr<engine::Texture2D> OutputTexture() const { return _moviePlayer ? _moviePlayer->OutputTexture() : nullptr; }
+    std::shared_ptr<engine::Texture2D> OutputTexture() const {
+        return _moviePlayer ? _moviePlayer->OutputTexture() : nullptr;
+    }
 
 protected:
     void OnDestroy() override { UnloadMovie(); }

@@ -47,10 +47,14 @@ constexpr const char* kUnlit = "_Backlight";
 // Where each label's text sits so that its marks line up with the artwork.
 Vector3 LabelPosition(int32_t label) {
     switch (label) {
-        case 2: case 3: case 4: case 5: return {59, -64, -10};
+        case 2:
+        case 3:
+        case 4:
+        case 5: return {59, -64, -10};
         case 8: return {63, -64, -10};
         case 9: return {61, -64, -10};
-        case 10: case 11: return {70, -62, -10};
+        case 10:
+        case 11: return {70, -62, -10};
         default: return {58, -64, -10};
     }
 }
@@ -122,7 +126,8 @@ void PatternIconController::SetSpecialPrice() {
     const std::pair<int32_t, const std::vector<int32_t>*> levels[] = {{11, &aPrices}, {10, &bPrices}, {9, &cPrices}};
     for (const auto& [label, pays] : levels) {
         const std::string pattern = "Pattern" + std::to_string(label);
-        SetLabel(pattern + "/Text/_Backlight", std::to_string(static_cast<int64_t>(prices[static_cast<size_t>(label)]) * bet));
+        SetLabel(pattern + "/Text/_Backlight",
+                 std::to_string(static_cast<int64_t>(prices[static_cast<size_t>(label)]) * bet));
         for (size_t i = 1; i <= pays->size(); ++i) {
             const std::string text = std::to_string(static_cast<int64_t>((*pays)[i - 1]) * bet);
             const std::string level = pattern + "/Level" + std::to_string(i);

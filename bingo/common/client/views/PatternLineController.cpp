@@ -66,7 +66,8 @@ void PatternLineController::StandBy() {
 
 void PatternController::Awake() {
     if (Patterns.size() != kPatterns) {
-        PBDebug::LogError("PatternController " + name() + ": needs ten Patterns, has " + std::to_string(Patterns.size()));
+        PBDebug::LogError("PatternController " + name() + ": needs ten Patterns, has " +
+                          std::to_string(Patterns.size()));
         inert_ = true;
         return;
     }
@@ -76,8 +77,10 @@ void PatternController::Awake() {
 }
 
 void PatternController::SetPatternPos() {
-    if (IsSpread) SetReducePos();
-    else SetOriginalPos();
+    if (IsSpread)
+        SetReducePos();
+    else
+        SetOriginalPos();
 }
 
 void PatternController::SetReducePos() {

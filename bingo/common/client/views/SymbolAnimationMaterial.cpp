@@ -20,7 +20,8 @@ void SymbolAnimationMaterial::Start() {
 
 void SymbolAnimationMaterial::OnEnable() {
     index_ = 0;
-    if (auto* renderer = GetComponent<engine::Renderer>(); renderer && !materials.empty()) renderer->SetSharedMaterial(materials.front());
+    if (auto* renderer = GetComponent<engine::Renderer>(); renderer && !materials.empty())
+        renderer->SetSharedMaterial(materials.front());
     if (auto* clips = GetComponent<engine::Animation>()) {
         clips->Rewind("SymbolAnimation");
         clips->Play();
@@ -33,7 +34,8 @@ void SymbolAnimationMaterial::OnDisable() {
 
 void SymbolAnimationMaterial::Next() {
     if (materials.empty()) return;
-    if (auto* renderer = GetComponent<engine::Renderer>()) renderer->SetSharedMaterial(materials[static_cast<size_t>(index_)]);
+    if (auto* renderer = GetComponent<engine::Renderer>())
+        renderer->SetSharedMaterial(materials[static_cast<size_t>(index_)]);
     index_ = (index_ + 1) % static_cast<int32_t>(materials.size());
 }
 

@@ -33,9 +33,12 @@ const std::vector<int32_t>& SymbolHelpController::CloseCodes() {
 void SymbolHelpController::Start() {
     GameObject* plane = m_HelpPlane.Get();
     Renderer* renderer = plane ? plane->GetComponent<Renderer>() : nullptr;
-    if (!plane) PBDebug::LogError("SymbolHelpController: m_HelpPlane is missing");
-    else if (!renderer) PBDebug::LogError("SymbolHelpController: m_HelpPlane has no renderer");
-    else if (!renderer->sharedMaterial()) PBDebug::LogError("SymbolHelpController: m_HelpPlane's renderer has no material");
+    if (!plane)
+        PBDebug::LogError("SymbolHelpController: m_HelpPlane is missing");
+    else if (!renderer)
+        PBDebug::LogError("SymbolHelpController: m_HelpPlane has no renderer");
+    else if (!renderer->sharedMaterial())
+        PBDebug::LogError("SymbolHelpController: m_HelpPlane's renderer has no material");
     m_SelfRender = renderer ? renderer->sharedMaterial() : nullptr;
     ShowPage();
 }
@@ -50,8 +53,8 @@ void SymbolHelpController::OnDestroy() {
 }
 
 const std::vector<std::shared_ptr<Texture2D>>& SymbolHelpController::Pages() const {
-    const bool zorbane = !RIZori::PatternBingoModel::Current() ||
-                         RIZori::PatternBingoModel::Current()->bIsUseZorbaneJackpot();
+    const bool zorbane =
+        !RIZori::PatternBingoModel::Current() || RIZori::PatternBingoModel::Current()->bIsUseZorbaneJackpot();
     return zorbane ? m_HelpPic : m_HelpPicByMsJackpot;
 }
 

@@ -2,8 +2,8 @@
 
 #include "app/LobbyGameUpdate.h"
 #include "bingo/base/PBDebug.h"
-#include "bingo/host/SceneRecorder.h"
 #include "bingo/common/client/Model1.h"
+#include "bingo/host/SceneRecorder.h"
 #include "engine/anim/Animation.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -82,8 +82,10 @@ void PlayOn(const Ref<GameObject>& object, std::string_view clip = {}) {
     GameObject* target = object.Get();
     Animation* animation = target ? target->GetComponent<Animation>() : nullptr;
     if (!animation) return;
-    if (clip.empty()) animation->Play();
-    else animation->Play(clip);
+    if (clip.empty())
+        animation->Play();
+    else
+        animation->Play(clip);
 }
 }  // namespace
 

@@ -33,7 +33,8 @@ void TextureManager::AddTextureGroup(const std::string& sPath, const std::string
     const auto* source = storage ? storage->GetArrary(sPath) : nullptr;
     // A storage array shorter than the group leaves the missing textures empty.
     for (int32_t i = 0; i < inTex; ++i)
-        group.m_Textures.push_back(source && i < static_cast<int32_t>(source->size()) ? (*source)[static_cast<size_t>(i)] : nullptr);
+        group.m_Textures.push_back(
+            source && i < static_cast<int32_t>(source->size()) ? (*source)[static_cast<size_t>(i)] : nullptr);
     m_pTextureGroup[static_cast<size_t>(slot)] = std::move(group);
 }
 
@@ -50,7 +51,8 @@ int32_t TextureManager::FindEmptyGroup() const {
 
 int32_t TextureManager::GetTextureGroup(const std::string& sName) const {
     for (int32_t i = 0; i < m_iMaxTexGroup; ++i)
-        if (m_pTextureGroup[static_cast<size_t>(i)] && m_pTextureGroup[static_cast<size_t>(i)]->sName == sName) return i;
+        if (m_pTextureGroup[static_cast<size_t>(i)] && m_pTextureGroup[static_cast<size_t>(i)]->sName == sName)
+            return i;
     return -1;
 }
 

@@ -30,7 +30,8 @@ public:
     static TextureManager& CreateDefault();
 
     void AddTextureGroup(const std::string& sPath, const std::string& sTexName, int32_t inTex);
-    void AddSingleTextureToGroup(const std::string& sPath, const std::string& sGroupName, const std::vector<std::string>& sTexNames);
+    void AddSingleTextureToGroup(const std::string& sPath, const std::string& sGroupName,
+                                 const std::vector<std::string>& sTexNames);
     int32_t FindEmptyGroup() const;
     int32_t GetTextureGroup(const std::string& sName) const;
     int32_t GetTextureCountInGroup(int32_t iGroup) const;

@@ -69,7 +69,8 @@ void UIUnderController::EnableDenom(bool on) { Enable(DenomCollider.Get(), on); 
 void UIUnderController::SetScene(int32_t iScene) {
     if (iScene == 1) {
         ResetPosition();
-        for (const auto* part : {&m_AutoObject, &m_CarbetObject, &m_InfoObject, &m_PlayObject, &m_BorrowObject, &m_StopObject})
+        for (const auto* part :
+             {&m_AutoObject, &m_CarbetObject, &m_InfoObject, &m_PlayObject, &m_BorrowObject, &m_StopObject})
             ShowPart(*part, false);
         EnableDenom(false);
     } else if (iScene == 0) {
@@ -77,10 +78,13 @@ void UIUnderController::SetScene(int32_t iScene) {
         for (const auto* part : {&m_AutoObject, &m_CarbetObject, &m_InfoObject, &m_PlayObject, &m_BorrowObject,
                                  &m_CreditObject, &m_WinObject, &m_StopObject})
             ShowPart(*part, true);
-        gameObject()->SendMessage("ControllerExtraBallAndCancelButton", Any(false), SendMessageOptions::DontRequireReceiver);
+        gameObject()->SendMessage("ControllerExtraBallAndCancelButton", Any(false),
+                                  SendMessageOptions::DontRequireReceiver);
         if (AutoPlayManager* autoPlay = AutoPlayManager::Instance()) {
-            if (autoPlay->AutoState()) autoPlay->ShowAutoProcess();
-            else autoPlay->UnShowAutoProcess();
+            if (autoPlay->AutoState())
+                autoPlay->ShowAutoProcess();
+            else
+                autoPlay->UnShowAutoProcess();
         }
         EnableDenom(PBController::iCurrentState() == GameState::Idle);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bingo/common/panels/UITopController.h"
 #include "bingo/common/client/views/IUIBarController.h"
+#include "bingo/common/panels/UITopController.h"
 #include "engine/input/Collider.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"

@@ -7,6 +7,8 @@ namespace {
 // Quenmoor's dealing frame (see MeasureDealingFrames). After the warm-up a dealing frame
 // allocates nothing: a pattern pause takes a kept timer, the records go out in reused boxes, and
 // log lines are built on the stack.
-void BM_SceneDealingFrame(benchmark::State& state) { bingobench::MeasureDealingFrames<quenmoorbench::QuenmoorTitle>(state); }
+void BM_SceneDealingFrame(benchmark::State& state) {
+    bingobench::MeasureDealingFrames<quenmoorbench::QuenmoorTitle>(state);
+}
 BENCHMARK(BM_SceneDealingFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace

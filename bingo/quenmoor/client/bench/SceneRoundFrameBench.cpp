@@ -43,9 +43,9 @@ double ThreadCpuMs() {
 // state it ran in; the frame that enters a state is counted apart as "enter <state>", and the one
 // in which the host's answer to an extra-ball purchase arrives as "extra ball answered". For each
 // kind the longest and the mean frame in milliseconds, the longest in main-thread CPU time and the
-// main thread's allocations per frame are reported, after a warm-up of whole rounds. The player's taps are not timed. The host's
-// hand-over to the lobby, which writes the lobby's play record to disk, is not the game's frame:
-// it runs after each frame and is reported as "host hand-over".
+// main thread's allocations per frame are reported, after a warm-up of whole rounds. The player's taps are not timed.
+// The host's hand-over to the lobby, which writes the lobby's play record to disk, is not the game's frame: it runs
+// after each frame and is reported as "host hand-over".
 void BM_SceneRoundFrames(benchmark::State& state) {
     SceneRounds scene(1);
     scene.HandOverApart();
@@ -70,8 +70,10 @@ void BM_SceneRoundFrames(benchmark::State& state) {
         state.PauseTiming();
         const GameState after = scene.State();
         std::string kind = bingo_detail::StateName(before);
-        if (after != before) kind = "enter " + bingo_detail::StateName(after);
-        else if (PatternBingoManager::Instance().iCurrentExtraBallIdx() != extraBefore) kind = "extra ball answered";
+        if (after != before)
+            kind = "enter " + bingo_detail::StateName(after);
+        else if (PatternBingoManager::Instance().iCurrentExtraBallIdx() != extraBefore)
+            kind = "extra ball answered";
         costs[kind].Add(ms, cpuMs, made);
         state.ResumeTiming();
         const uint64_t handOverAllocationsBefore = threadAllocations;

@@ -1,9 +1,9 @@
 #include "bingo/common/CustomTimmerMethodsWithLock.h"
-#include "bingo/common/tests/CommonTestSupport.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/Ball888Controller.h"
 #include "bingo/common/client/views/BingoBallEnter.h"
 #include "bingo/common/client/views/BingoBallEnterMk2.h"
+#include "bingo/common/tests/CommonTestSupport.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
@@ -145,7 +145,8 @@ protected:
             set = Object::Instantiate(*templates.back(), root);
         } else {
             const std::shared_ptr<GameObject> shipped = bundle->LoadAsset<GameObject>("BallSet");
-            if (!shipped) throw std::runtime_error("no BallSet prefab: " + (errors.empty() ? std::string() : errors.back()));
+            if (!shipped)
+                throw std::runtime_error("no BallSet prefab: " + (errors.empty() ? std::string() : errors.back()));
             set = Object::Instantiate(*shipped, root);
         }
         set->SetName("BallSet");
@@ -196,7 +197,8 @@ TEST_F(BallViews, EachArrivalDealsTheNextBallAndACompletedPatternPausesForItsSou
     // Turbo: each ball reaches its place 0.4 s into its entry clip, and that deals the next one.
     const double step = 0.4, pause = 1.5 + 2.0 + 5.0;
     for (int32_t i = 0; i < 29; ++i) {
-        const double gap = cards->At("BallEnter " + std::to_string(i + 1)) - cards->At("BallEnter " + std::to_string(i));
+        const double gap =
+            cards->At("BallEnter " + std::to_string(i + 1)) - cards->At("BallEnter " + std::to_string(i));
         EXPECT_NEAR(gap, i == 4 ? step + pause : step, kSlack) << "after ball " << i;
     }
     const double ready = cards->At("Ready 4");
@@ -457,7 +459,8 @@ TEST_P(BrokenBallSet, GivesOneErrorNamingThePartAndStaysStill) {
     GetParam().edit(source);
     Place(&source);
     ASSERT_EQ(Errors().size(), 1u);
-    for (const std::string& name : GetParam().named) EXPECT_NE(Errors()[0].find(name), std::string::npos) << Errors()[0];
+    for (const std::string& name : GetParam().named)
+        EXPECT_NE(Errors()[0].find(name), std::string::npos) << Errors()[0];
     StartRound(false);
     Engine::RunFor(3);
     EXPECT_EQ(Errors().size(), 1u);
@@ -470,15 +473,19 @@ json& ControllerFields(json& source) {
 }
 json& BallObject(json& source, int index) { return source["root"]["children"][static_cast<size_t>(index)]; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Parts, BrokenBallSet,
-    ::testing::Values(Breakage{"NoBigBall", [](json& s) { ControllerFields(s).erase("bigBall"); }, {"BallSet", "bigBall"}},
-                      Breakage{"ShortSounds", [](json& s) { ControllerFields(s)["patternSounds"].erase(16); },
-                               {"patternSounds", "16 of 17"}},
-                      Breakage{"NoTurboClip",
-                               [](json& s) { BallObject(s, 7)["components"][1]["fields"]["clips"].erase(1); },
-                               {"Ball7", "BallEnterTurbo"}}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Parts, BrokenBallSet,
+                         ::testing::Values(Breakage{"NoBigBall",
+                                                    [](json& s) { ControllerFields(s).erase("bigBall"); },
+                                                    {"BallSet", "bigBall"}},
+                                           Breakage{"ShortSounds",
+                                                    [](json& s) { ControllerFields(s)["patternSounds"].erase(16); },
+                                                    {"patternSounds", "16 of 17"}},
+                                           Breakage{"NoTurboClip",
+                                                    [](json& s) {
+                                                        BallObject(s, 7)["components"][1]["fields"]["clips"].erase(1);
+                                                    },
+                                                    {"Ball7", "BallEnterTurbo"}}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(BallViews, NothingReachesTheBallSetAfterItsSceneIsGone) {
     Place();
@@ -536,8 +543,10 @@ json Mk2BallSet() {
     }();
     auto retype = [](json& node) {
         if (node.is_object()) {
-            if (node.value("component", "") == "Korvane.Bingo.Client.BingoBallEnter") node["component"] = "Korvane.Bingo.Client.BingoBallEnterMk2";
-            if (node.value("type", "") == "Korvane.Bingo.Client.BingoBallEnter") node["type"] = "Korvane.Bingo.Client.BingoBallEnterMk2";
+            if (node.value("component", "") == "Korvane.Bingo.Client.BingoBallEnter")
+                node["component"] = "Korvane.Bingo.Client.BingoBallEnterMk2";
+            if (node.value("type", "") == "Korvane.Bingo.Client.BingoBallEnter")
+                node["type"] = "Korvane.Bingo.Client.BingoBallEnterMk2";
         }
     };
     std::function<void(json&)> walk = [&](json& node) {
@@ -552,11 +561,13 @@ json Mk2BallSet() {
         const int index = std::stoi(name.substr(4));
         json& children = ball["children"];
         if (children.is_null()) children = json::array();
-        children.push_back({{"name", "BallNumber"}, {"transform", {{"localPosition", {0, 0, -1}}}},
+        children.push_back({{"name", "BallNumber"},
+                            {"transform", {{"localPosition", {0, 0, -1}}}},
                             {"components", {{{"type", "engine.TextMesh"}}}}});
         if (index < 30) continue;
         auto sequence = [](const char* child) {
-            return json{{"name", child}, {"components", {{{"type", "SequenceController"}, {"fields", {{"isAutoPlay", false}}}}}}};
+            return json{{"name", child},
+                        {"components", {{{"type", "SequenceController"}, {"fields", {{"isAutoPlay", false}}}}}}};
         };
         children.push_back(sequence("ExtraBallLight"));
         if (index != 41) children.push_back(sequence("WildBallShow"));
@@ -568,7 +579,8 @@ json Mk2BallSet() {
 TEST_F(BallViews, Mk2BallsShowTheirNumberTextOnArrivalAndPlayTheirEffectsOneAtATime) {
     const json set = Mk2BallSet();
     Place(&set);
-    EXPECT_EQ(traceErrors, (std::vector<std::string>{"BingoBallEnter Mk2 doesn't get all necessary component Ball idx:41"}));
+    EXPECT_EQ(traceErrors,
+              (std::vector<std::string>{"BingoBallEnter Mk2 doesn't get all necessary component Ball idx:41"}));
     auto* first = dynamic_cast<BingoBallEnterMk2*>(Ball(0));
     auto* extra = dynamic_cast<BingoBallEnterMk2*>(Ball(33));
     ASSERT_TRUE(first && extra);

@@ -1,28 +1,28 @@
-#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/base/INotification.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/common/client/BonusEnter.h"
+#include "bingo/common/client/CommonTool.h"
+#include "bingo/common/client/PBController.h"
 #include "bingo/common/tests/CommonTestSupport.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
-#include "bingo/common/client/BonusEnter.h"
 #include "bingo/quenmoor/client/BonusPlayState.h"
-#include "bingo/common/client/CommonTool.h"
-#include "bingo/common/client/PBController.h"
+#include "bingo/quenmoor/client/tests/BusListener.h"
+#include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
 #include "bingo/quenmoor/client/views/BonusGameManager.h"
 #include "bingo/quenmoor/client/views/BonusRollingWinOnRoundController.h"
 #include "bingo/quenmoor/model/IBonusResultSet.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
-#include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/TextMesh.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/runtime/Settings.h"
-#include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,8 @@ protected:
         CommonFixture::SetUp();
         PBController::SetMachineLock(false);
         host = quenmoortest::StartSeededHost(kSeed);
-        host->SetGame(BingoProtocol::GameType::Quenmoor, 1, 10000000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        host->SetGame(
+            BingoProtocol::GameType::Quenmoor, 1, 10000000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
         model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
         bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "quenmoor");
     }
@@ -107,9 +108,13 @@ protected:
             if (!FramesUntil([&] { return bus.count[20028] > plays; })) return 0;
             centre.PostNotification(nullptr, 10002);
             // Every extra ball offered is bought; a wild ball takes the model's suggestion.
-            for (int32_t position = 30; model->bCanPlayExtraBall() && model->iNextExtraBallCredit() >= 0 && position < 42; ++position) {
-                auto answers = [&] { return bus.count[20006] + bus.count[20012] + bus.count[20009] + bus.count[20008] + bus.count[20000]; };
-                const int before = answers(), wilds = bus.count[20009], offers = bus.count[20008], ends = bus.count[20012];
+            for (int32_t position = 30;
+                 model->bCanPlayExtraBall() && model->iNextExtraBallCredit() >= 0 && position < 42; ++position) {
+                auto answers = [&] {
+                    return bus.count[20006] + bus.count[20012] + bus.count[20009] + bus.count[20008] + bus.count[20000];
+                };
+                const int before = answers(), wilds = bus.count[20009], offers = bus.count[20008],
+                          ends = bus.count[20012];
                 centre.PostNotification(nullptr, 10008, position);
                 if (!FramesUntil([&] { return answers() > before; })) return 0;
                 if (bus.count[20008] > offers) {
@@ -120,7 +125,8 @@ protected:
                 if (bus.count[20009] > wilds) {
                     const int chosen = bus.count[20010];
                     centre.PostNotification(nullptr, 10010,
-                                            std::to_string(model->iWildBestPossibleCardID()) + "_" + std::to_string(model->iPossibleCandidate()));
+                                            std::to_string(model->iWildBestPossibleCardID()) + "_" +
+                                                std::to_string(model->iPossibleCandidate()));
                     if (!FramesUntil([&] { return bus.count[20010] > chosen; })) return 0;
                 }
                 if (bus.count[20012] > ends) break;
@@ -155,7 +161,8 @@ protected:
 
     // Presses, touches and waits through the card's rounds until `stop` holds or the result is
     // touched. Checks that each round's presented win reaches the round totals the server sent.
-    void PlayCard(BonusGameManager* manager, const std::function<bool()>& stop = [] { return false; }) {
+    void PlayCard(
+        BonusGameManager* manager, const std::function<bool()>& stop = [] { return false; }) {
         const auto* result = model->GetBonusResultSetByCardID(manager->iCurrentCardID());
         ASSERT_NE(result, nullptr);
         const auto won = result->GetEachRoundWon();
@@ -246,7 +253,8 @@ TEST_F(BonusGame, ATriggeringCardPlaysItsEightRoundsAndTheServerSettlesTheBonusW
         if (k == 0) {
             // A machine lock while a pattern's sound holds the balls pauses the sound and the play.
             PlayCard(manager, [&] {
-                return manager->PlayState()->iCurrentChildState() == Child::NORMAL && manager->MainSource()->isPlaying();
+                return manager->PlayState()->iCurrentChildState() == Child::NORMAL &&
+                       manager->MainSource()->isPlaying();
             });
             ASSERT_FALSE(HasFailure());
             const int32_t win = manager->CurrentWinNumber();
@@ -328,7 +336,9 @@ TEST_F(BonusGame, AMissingObjectOrClipIsOneErrorNamingItAndTheBonusSideStaysIner
     for (int i = 0; i < 4; ++i) Frame();
     EXPECT_EQ(manager->CurrentBonusState(), GS::None);
     // Nothing more from the bonus side (the model's own connection notes may follow).
-    EXPECT_EQ(std::count_if(traceErrors.begin(), traceErrors.end(), [](const std::string& e) { return e.find("Bonus") != std::string::npos; }), 1);
+    EXPECT_EQ(std::count_if(traceErrors.begin(), traceErrors.end(),
+                            [](const std::string& e) { return e.find("Bonus") != std::string::npos; }),
+              1);
 }
 
 TEST_F(BonusGame, ABonusInterruptedMidRoundIsRebuiltFromItsRecordAndPlaysOn) {
@@ -416,9 +426,11 @@ TEST_F(BonusGame, ThePayPanelLightsEachPatternsSlotInOnePhaseAndMarksThousandsAn
     Frame();
     BonusPatternManager* panel = manager->Patterns();
     ASSERT_NE(panel, nullptr);
-    const std::pair<int32_t, int32_t> slots[] = {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {7, 5}, {8, 6}, {9, 6}, {10, 6}, {11, 7}, {15, 11}, {16, 6}};
+    const std::pair<int32_t, int32_t> slots[] = {{0, 0}, {1, 0},  {2, 0},  {3, 1},   {7, 5}, {8, 6},
+                                                 {9, 6}, {10, 6}, {11, 7}, {15, 11}, {16, 6}};
     for (const auto& [pattern, slot] : slots) EXPECT_EQ(panel->PatternMapping(pattern), slot) << pattern;
-    const std::pair<int32_t, const char*> prizes[] = {{9999, "9999"}, {10000, "10-"}, {999999, "999.999-"}, {1000000, "1/"}, {2500000, "2.5/"}};
+    const std::pair<int32_t, const char*> prizes[] = {
+        {9999, "9999"}, {10000, "10-"}, {999999, "999.999-"}, {1000000, "1/"}, {2500000, "2.5/"}};
     for (const auto& [value, text] : prizes) EXPECT_EQ(BonusPattern::PrizeText(value), text) << value;
 
     panel->ResetHitPatterns(10);
@@ -486,11 +498,12 @@ TEST_F(BonusGame, AnExtraBallTintsItsOwnFaceByItsLookAndPumpsFromItsFirstPose) {
     ASSERT_NE(other, nullptr);
     other->ChangeViewType(BonusExtraBall::ViewType::ShowBall);
     const engine::Color white = engine::Color::white();
-    const std::pair<BonusExtraBall::ViewType, engine::Color> looks[] = {{BonusExtraBall::ViewType::Disable, {1, 1, 1, 160.0f / 255.0f}},
-                                                                        {BonusExtraBall::ViewType::NowShine, white},
-                                                                        {BonusExtraBall::ViewType::Disable, {1, 1, 1, 160.0f / 255.0f}},
-                                                                        {BonusExtraBall::ViewType::Shineing, white},
-                                                                        {BonusExtraBall::ViewType::ShowBall, white}};
+    const std::pair<BonusExtraBall::ViewType, engine::Color> looks[] = {
+        {BonusExtraBall::ViewType::Disable, {1, 1, 1, 160.0f / 255.0f}},
+        {BonusExtraBall::ViewType::NowShine, white},
+        {BonusExtraBall::ViewType::Disable, {1, 1, 1, 160.0f / 255.0f}},
+        {BonusExtraBall::ViewType::Shineing, white},
+        {BonusExtraBall::ViewType::ShowBall, white}};
     for (const auto& [look, tint] : looks) {
         ball->ChangeViewType(look);
         EXPECT_EQ(ball->FaceColor(), tint) << static_cast<int>(look);
@@ -522,7 +535,11 @@ TEST_F(BonusGame, TheBigBallsRingShowsTheDealtOrTheExtraBallLookByItsPhase) {
     ASSERT_NE(ring, nullptr);
     ASSERT_NE(frame, nullptr);
     auto ringName = [&] { return ring->sprite() ? ring->sprite()->name : std::string("none"); };
-    auto lit = [&] { return frame->IsPlaying("RingFrameNormal") ? "normal" : frame->IsPlaying("RingFrameExtraLight") ? "extra" : "off"; };
+    auto lit = [&] {
+        return frame->IsPlaying("RingFrameNormal")       ? "normal"
+               : frame->IsPlaying("RingFrameExtraLight") ? "extra"
+                                                         : "off";
+    };
     struct Step {
         eBigBallState state;
         const char* ring;

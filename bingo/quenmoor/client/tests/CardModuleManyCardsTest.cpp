@@ -1,11 +1,11 @@
-#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/base/PBNotificationCenter.h"
-#include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
 #include "bingo/common/client/views/CardController.h"
 #include "bingo/common/client/views/CardModuleController.h"
 #include "bingo/common/client/views/IBallController.h"
 #include "bingo/common/client/views/IPatternIconController.h"
 #include "bingo/common/client/views/MainCardController.h"
+#include "bingo/quenmoor/client/tests/BusListener.h"
+#include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/assets/AssetBundle.h"
@@ -117,10 +117,11 @@ json ManyCardsModule() {
     fields["Card_S"] = {{"asset", "SmallCard"}};
     fields["Card_Main"] = {{"asset", "LargeCard"}};
     for (int32_t id = 0; id < 4; ++id)
-        root["children"].push_back({{"name", "Card_S_" + std::to_string(id)},
-                                    {"transform", {{"localPosition", {-300 + 200 * id, 0, -200}}}}});
+        root["children"].push_back(
+            {{"name", "Card_S_" + std::to_string(id)}, {"transform", {{"localPosition", {-300 + 200 * id, 0, -200}}}}});
     root["children"].push_back({{"name", "Card_S_Spare"}, {"active", false}});
-    for (const auto& [name, x] : std::map<std::string, int>{{"Card_Main", 0}, {"Card_Main_Left", -400}, {"Card_Main_Right", 400}})
+    for (const auto& [name, x] :
+         std::map<std::string, int>{{"Card_Main", 0}, {"Card_Main_Left", -400}, {"Card_Main_Right", 400}})
         root["children"].push_back({{"name", name}, {"transform", {{"localPosition", {x, 0, 100}}}}});
     return prefab;
 }
@@ -151,13 +152,15 @@ protected:
         });
         engine::BundleWriter writer = engine::BundleWriter::FromFolder(kBundle);
         writer.AddAsset("SmallCard", "GameObject", "SmallCard.prefab.json", SmallCardPrefab(true).dump());
-        writer.AddAsset("SmallCardWithoutLogo", "GameObject", "SmallCardWithoutLogo.prefab.json", SmallCardPrefab(false).dump());
+        writer.AddAsset("SmallCardWithoutLogo", "GameObject", "SmallCardWithoutLogo.prefab.json",
+                        SmallCardPrefab(false).dump());
         bundle = engine::AssetBundle::LoadFromMemory(writer.Build(), "quenmoor");
         engine::GameObject::Create("TimmerStorage");
         camera = engine::GameObject::Create("CameraCard")->AddComponent<engine::Camera>();
         host = quenmoortest::StartSeededHost(20261227);
         ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
-        host->SetGame(BingoProtocol::GameType::Quenmoor, 1, 1000000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        host->SetGame(
+            BingoProtocol::GameType::Quenmoor, 1, 1000000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
         model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
         ASSERT_TRUE(FramesUntil([&] { return model->bInitDone(); }));
     }
@@ -207,7 +210,8 @@ protected:
         for (int round = 0; round < 60; ++round) {
             Post(10002);
             Post(10018);
-            ASSERT_TRUE(FramesUntil([&] { return !model->bIsSendPlayRequesetToServer() && model->vec_iNormalBall().size() == 30; }));
+            ASSERT_TRUE(FramesUntil(
+                [&] { return !model->bIsSendPlayRequesetToServer() && model->vec_iNormalBall().size() == 30; }));
             model->ChooseBestPossibleCardRank(0, PatternBingoManager::kBalls);
             if (wanted()) {
                 model->OverrideCardCount(5);
@@ -230,13 +234,15 @@ protected:
     template <class Card>
     ::testing::AssertionResult Shows(const Card* card, int32_t id, int32_t b) const {
         if (!card) return ::testing::AssertionFailure() << "no card";
-        if (card->iCardID != id) return ::testing::AssertionFailure() << "card " << card->iCardID << " instead of " << id;
+        if (card->iCardID != id)
+            return ::testing::AssertionFailure() << "card " << card->iCardID << " instead of " << id;
         const PBCard& data = *model->vec_cCards()[static_cast<size_t>(id)];
         const auto* states = data.GetCellStateBySeq(b);
         for (int32_t i = 0; i < PBCard::kCells; ++i) {
             const CardCellController* cell = card->Cell(i);
             const auto at = static_cast<size_t>(i);
-            if (!cell || cell->numberText() != std::to_string(data.ary_iCardNumber()[at]) || cell->state() != (*states)[at])
+            if (!cell || cell->numberText() != std::to_string(data.ary_iCardNumber()[at]) ||
+                cell->state() != (*states)[at])
                 return ::testing::AssertionFailure() << "cell " << i << " of card " << id << " at ball " << b;
         }
         return ::testing::AssertionSuccess();
@@ -273,12 +279,14 @@ TEST_F(ManyCards, PlacesBecomeSmallCardsAndRankedMainCardsBesideTheFourLargeOnes
         EXPECT_EQ(small->logoTouchCamera.Get(), camera);
         const PBCard& data = *model->vec_cCards()[static_cast<size_t>(id)];
         for (int32_t i = 0; i < PBCard::kCells; ++i)
-            EXPECT_EQ(small->Cell(i)->numberText(), std::to_string(data.ary_iCardNumber()[static_cast<size_t>(i)])) << i;
+            EXPECT_EQ(small->Cell(i)->numberText(), std::to_string(data.ary_iCardNumber()[static_cast<size_t>(i)]))
+                << i;
         ASSERT_NE(cards->Card(id), nullptr);
         EXPECT_EQ(cards->Card(id)->iCardType, CardType::FourCard);
     }
-    const std::pair<MainCardController*, const char*> mains[] = {
-        {cards->CardMain(), "Card_Main"}, {cards->CardMainAlt(0), "Card_Main_Left"}, {cards->CardMainAlt(1), "Card_Main_Right"}};
+    const std::pair<MainCardController*, const char*> mains[] = {{cards->CardMain(), "Card_Main"},
+                                                                 {cards->CardMainAlt(0), "Card_Main_Left"},
+                                                                 {cards->CardMainAlt(1), "Card_Main_Right"}};
     for (int32_t place = 0; place < 3; ++place) {
         const auto& [card, name] = mains[place];
         SCOPED_TRACE(name);
@@ -309,8 +317,16 @@ TEST_F(ManyCards, AMissingTemplateOrCoverGivesOneErrorNamingItAndTheOtherCardsAr
     const Case cases[] = {
         {"\"Card_S\"", [](json& fields) { fields.erase("Card_S"); }, false, true},
         {"\"Card_Main\"", [](json& fields) { fields.erase("Card_Main"); }, true, false},
-        {"\"Card_S_Logo\"", [](json& fields) { fields["Card_S"] = {{"asset", "SmallCardWithoutLogo"}}; }, true, true},
-        {"CardController", [](json& fields) { fields["Card_S"] = {{"asset", "LargeCard"}}; }, false, true},
+        {"\"Card_S_Logo\"",
+         [](json& fields) {
+             fields["Card_S"] = {{"asset", "SmallCardWithoutLogo"}};
+         },
+         true, true},
+        {"CardController",
+         [](json& fields) {
+             fields["Card_S"] = {{"asset", "LargeCard"}};
+         },
+         false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missing);
@@ -380,7 +396,8 @@ TEST_F(ManyCards, TheMainCardShowsTheDealtBallsAndTheRankedCardsTakeOverFromTheL
     cards->BallEnter(29);
     EXPECT_EQ(posted.seen, std::vector<std::string>{"20014:29"});
     const std::array<int32_t, 3> rank = Rank(29);
-    for (int32_t place = 0; place < 3; ++place) EXPECT_TRUE(Shows(cards->RankedMainCard(place), rank[place], 29)) << place;
+    for (int32_t place = 0; place < 3; ++place)
+        EXPECT_TRUE(Shows(cards->RankedMainCard(place), rank[place], 29)) << place;
     // The tension sound follows the small cards.
     bool oneToBingo = false;
     for (int32_t id = 0; id < 4; ++id) oneToBingo = oneToBingo || cards->SmallCard(id)->isOneToBingo(29);
@@ -391,7 +408,8 @@ TEST_F(ManyCards, TheMainCardShowsTheDealtBallsAndTheRankedCardsTakeOverFromTheL
     posted.seen.clear();
     cards->BallEnter(30);
     EXPECT_EQ(posted.seen, std::vector<std::string>{"20014:30"});
-    for (int32_t place = 0; place < 3; ++place) EXPECT_EQ(cards->RankedMainCard(place)->iCardID, Rank(30)[place]) << place;
+    for (int32_t place = 0; place < 3; ++place)
+        EXPECT_EQ(cards->RankedMainCard(place)->iCardID, Rank(30)[place]) << place;
 }
 
 TEST_F(ManyCards, AWonPatternOnADealtBallMagnifiesItsCardAndAnExtraBallsEndReranksTheMainCards) {
@@ -422,7 +440,8 @@ TEST_F(ManyCards, AWonPatternOnADealtBallMagnifiesItsCardAndAnExtraBallsEndReran
         }
     cards->ShowBallAndPatternOver({b, 0});
     EXPECT_FALSE(cards->SmallCard(c)->bIsBlinkHitPattern());
-    for (int32_t place = 0; place < 3; ++place) EXPECT_FALSE(cards->RankedMainCard(place)->bIsBlinkHitPattern()) << place;
+    for (int32_t place = 0; place < 3; ++place)
+        EXPECT_FALSE(cards->RankedMainCard(place)->bIsBlinkHitPattern()) << place;
     cards->ReadyOver(b);
     EXPECT_EQ(posted.seen.size(), 1u) << "a dealt ball reranks nothing";
     EXPECT_TRUE(root->Got("ReadyOver:" + std::to_string(b)));
@@ -433,7 +452,8 @@ TEST_F(ManyCards, AWonPatternOnADealtBallMagnifiesItsCardAndAnExtraBallsEndReran
     cards->ReadyOver(30);
     const std::array<int32_t, 3> rank = Rank(30);
     ASSERT_NE(model->cBestPossibleCard(), nullptr);
-    EXPECT_EQ(posted.seen, (std::vector<std::string>{"20001:" + std::to_string(model->cBestPossibleCard()->ID()), "20014:30"}));
+    EXPECT_EQ(posted.seen,
+              (std::vector<std::string>{"20001:" + std::to_string(model->cBestPossibleCard()->ID()), "20014:30"}));
     for (int32_t place = 0; place < 3; ++place) EXPECT_EQ(cards->RankedMainCard(place)->iCardID, rank[place]) << place;
     EXPECT_EQ(root->calls, (std::vector<std::string>{"ExtraBallReadyOver", "UpdateToCurrentCardWon", "ReadyOver:30"}));
 }
@@ -452,7 +472,8 @@ TEST_F(ManyCards, AfterTheDealtBallsTheRankedCardsShowBall29AndExpandPlaysOnlyAt
         cards->NormalBallOver();
         EXPECT_EQ(posted.seen, (std::vector<std::string>{"20005:", "20014:29"}));
         const std::array<int32_t, 3> rank = Rank(29);
-        for (int32_t place = 0; place < 3; ++place) EXPECT_TRUE(Shows(cards->RankedMainCard(place), rank[place], 29)) << place;
+        for (int32_t place = 0; place < 3; ++place)
+            EXPECT_TRUE(Shows(cards->RankedMainCard(place), rank[place], 29)) << place;
         EXPECT_EQ(Playing("Expand"), shown == 30);
         const bool warned = std::find(warnings.begin(), warnings.end(), "Play Expand at ball : 29") != warnings.end();
         EXPECT_EQ(warned, shown == 29);
@@ -479,9 +500,11 @@ TEST_F(ManyCards, AWildBallPutsTheSuggestedCardFirstAmongTheMainCardsWithItsCand
         cards->SetWildBallBestCardIDAndNumber(best, number);
         const std::array<int32_t, 3> shown = CardModuleController::WildBallCardRank(rank, best, total);
         EXPECT_EQ(shown[0], best);
-        for (int32_t place = 0; place < 3; ++place) EXPECT_TRUE(Shows(cards->RankedMainCard(place), shown[place], ball)) << place;
+        for (int32_t place = 0; place < 3; ++place)
+            EXPECT_TRUE(Shows(cards->RankedMainCard(place), shown[place], ball)) << place;
         EXPECT_EQ(cards->RankedMainCard(0)->m_iCandidateNumber(), number);
-        EXPECT_EQ(posted.seen, best == unranked ? std::vector<std::string>{"20001:" + std::to_string(best)} : std::vector<std::string>{});
+        EXPECT_EQ(posted.seen, best == unranked ? std::vector<std::string>{"20001:" + std::to_string(best)}
+                                                : std::vector<std::string>{});
         EXPECT_TRUE(cards->m_bIsShowWildBall());
         // The large cards are out of this layout.
         EXPECT_EQ(cards->Card(best)->m_iCandidateNumber(), 0);
@@ -505,7 +528,8 @@ TEST_F(ManyCards, RecoveryShowsTheRankedCardsInTheExtraBallsAndTheBestCardBefore
     cards->RecoverData(29, RIZori::RecoverType::ExtraBall);
     EXPECT_EQ(posted.seen, std::vector<std::string>{"20014:29"});
     const std::array<int32_t, 3> rank = Rank(29);
-    for (int32_t place = 0; place < 3; ++place) EXPECT_TRUE(Shows(cards->RankedMainCard(place), rank[place], 29)) << place;
+    for (int32_t place = 0; place < 3; ++place)
+        EXPECT_TRUE(Shows(cards->RankedMainCard(place), rank[place], 29)) << place;
     EXPECT_TRUE(Playing("Expand"));
 }
 
@@ -514,7 +538,8 @@ TEST_F(ManyCards, TheLayoutMovesTheLargeCardsAsideAndIdlesWhileMoreThanFourCards
     Open();
     const engine::Vector3 origin = cards->Card(0)->originPosition();
     cards->SwitchLayout(5);
-    for (int32_t id = 0; id < 4; ++id) EXPECT_EQ(cards->Card(id)->transform()->localPosition(), engine::Vector3(1000, 1000, 1000)) << id;
+    for (int32_t id = 0; id < 4; ++id)
+        EXPECT_EQ(cards->Card(id)->transform()->localPosition(), engine::Vector3(1000, 1000, 1000)) << id;
     cards->CloseCardByCount(5);
     for (int32_t id = 0; id < 4; ++id) {
         EXPECT_FALSE(cards->SmallCard(id)->CloseCard()) << id;

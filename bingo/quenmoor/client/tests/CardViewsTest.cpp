@@ -1,7 +1,4 @@
-#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/base/PBNotificationCenter.h"
-#include "bingo/host/BingoDummyServer.h"
-#include "bingo/host/BingoGameServers.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/CardController.h"
@@ -13,11 +10,15 @@
 #include "bingo/common/client/views/IUIBarController.h"
 #include "bingo/common/client/views/SimpleTextureEffect.h"
 #include "bingo/common/client/views/TextureManager.h"
-#include "bingo/quenmoor/client/views/BonusHitEffect.h"
 #include "bingo/common/client/views/TextureStorage.h"
+#include "bingo/host/BingoDummyServer.h"
+#include "bingo/host/BingoGameServers.h"
+#include "bingo/quenmoor/client/tests/BusListener.h"
+#include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
+#include "bingo/quenmoor/client/views/BonusHitEffect.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
-#include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
@@ -25,11 +26,10 @@
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/present/ConsolePresenter.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/anim/AnimationClip.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/present/ConsolePresenter.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/Text.h"
@@ -149,7 +149,8 @@ protected:
 
     // The scene on the model; `prefab` replaces the shipped card module's file.
     void Open(const nlohmann::json* prefab = nullptr) {
-        host->SetGame(BingoProtocol::GameType::Quenmoor, 1, 100000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        host->SetGame(
+            BingoProtocol::GameType::Quenmoor, 1, 100000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
         model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
         scene = engine::GameObject::Create("PBController");
         scene->SetActive(false);
@@ -181,7 +182,8 @@ protected:
         }
         controller = scene->AddComponent<PBController>();
         controller->gui = guiObject;
-        controller->m_UnderUI = ViewRef<IUIBarController>::On(guiObject->transform()->Find("UI_BoardUnder")->gameObject());
+        controller->m_UnderUI =
+            ViewRef<IUIBarController>::On(guiObject->transform()->Find("UI_BoardUnder")->gameObject());
         controller->BallSet = balls;
         controller->PatternIcon = patterns->gameObject();
         controller->CardModule = module;
@@ -272,7 +274,9 @@ protected:
     CardsBallSetProbe* ballSet = nullptr;
 };
 
-bool Drawn(const std::vector<int32_t>& balls, int32_t number) { return std::find(balls.begin(), balls.end(), number) != balls.end(); }
+bool Drawn(const std::vector<int32_t>& balls, int32_t number) {
+    return std::find(balls.begin(), balls.end(), number) != balls.end();
+}
 
 bool IsMarked(CellState state) { return state == CellState::HitNumber || state == CellState::HitPattern; }
 
@@ -310,7 +314,8 @@ TEST_F(CardViews, AfterTheDealtBallsTheCellsShowTheNumbersTheMarksAndTheWinsOfTh
                     break;
                 case CellState::HitPossible:
                 case CellState::HitSqueezePossible:
-                    if (const int32_t value = data.ary2_iEachBallCellPossible()[29][static_cast<size_t>(i)] * bet; value > 0) {
+                    if (const int32_t value = data.ary2_iEachBallCellPossible()[29][static_cast<size_t>(i)] * bet;
+                        value > 0) {
                         EXPECT_EQ(cell->possibleText(), CardCellController::PossibleText(value));
                     }
                     break;
@@ -422,7 +427,8 @@ TEST_F(CardViews, ARecoveredModuleShowsTheCardsAsTheRoundLeftThem) {
             if (IsMarked(shown[static_cast<size_t>(id * 15 + i)])) {
                 EXPECT_EQ(state, shown[static_cast<size_t>(id * 15 + i)]) << id << " " << i;
             }
-            if (const int32_t possible = data.ary_iEachCellPossible()[static_cast<size_t>(i)] * model->iBet(); possible > 0) {
+            if (const int32_t possible = data.ary_iEachCellPossible()[static_cast<size_t>(i)] * model->iBet();
+                possible > 0) {
                 EXPECT_EQ(card->Cell(i)->possibleText(), CardCellController::PossibleText(possible));
             }
         }
@@ -433,7 +439,8 @@ TEST_F(CardViews, ARecoveredModuleShowsTheCardsAsTheRoundLeftThem) {
 
 TEST_F(CardViews, PossibleValuesShowThousandsAndMillionsWithTheirSigns) {
     const std::pair<int32_t, const char*> cases[] = {
-        {1, "1"}, {9999, "9999"}, {10000, "10-"}, {999999, "999-"}, {1000000, "1/"}, {1500000, "1.5/"}, {2750000, "2.75/"},
+        {1, "1"},        {9999, "9999"},    {10000, "10-"},     {999999, "999-"},
+        {1000000, "1/"}, {1500000, "1.5/"}, {2750000, "2.75/"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(CardCellController::PossibleText(value), text) << value;
 }
@@ -573,7 +580,8 @@ TEST_F(CardViews, TheWildBallSuggestionFramesTheCandidateOnTheBestCardAndItsTouc
         auto* touch = best->Cell(i)->GetComponent<engine::Collider>();
         EXPECT_EQ(touch->enabled(), data.ary_enumCellState()[static_cast<size_t>(i)] == CellState::None) << i;
     }
-    for (int32_t id : {0, 2, 3}) EXPECT_FALSE(cards->Card(id)->transform()->Find("CandidateFrame")->gameObject()->activeSelf()) << id;
+    for (int32_t id : {0, 2, 3})
+        EXPECT_FALSE(cards->Card(id)->transform()->Find("CandidateFrame")->gameObject()->activeSelf()) << id;
 
     // The suggested number places the wild ball; another number asks only while a wild ball is due.
     PostedTexts posted({10010, 20011});
@@ -613,7 +621,8 @@ TEST_F(CardViews, ACellKeepsItsPossibleValueAndTheAwardEffectItsMaskUntilToldOth
     // The machine lock stands every clip of the cell still.
     auto speeds = [cell] {
         std::vector<float> all;
-        for (engine::AnimationState* state : cell->GetComponent<engine::Animation>()->states()) all.push_back(state->speed);
+        for (engine::AnimationState* state : cell->GetComponent<engine::Animation>()->states())
+            all.push_back(state->speed);
         return all;
     };
     PBController::SetMachineLock(true);
@@ -776,8 +785,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         storage = engine::GameObject::Create("TextureStorage")->AddComponent<TextureStorage>();
-        for (auto* textures : {&storage->Pattern_Bingo, &storage->Pattern_Bonus, &storage->Pattern_Common, &storage->Pattern_Mask,
-                               &storage->Hit})
+        for (auto* textures : {&storage->Pattern_Bingo, &storage->Pattern_Bonus, &storage->Pattern_Common,
+                               &storage->Pattern_Mask, &storage->Hit})
             for (auto& texture : *textures) texture = std::make_shared<engine::Texture2D>(2, 2);
     }
     void TearDown() override {
@@ -792,7 +801,8 @@ protected:
 TEST_F(TextureRegistry, TheSceneRegistryHoldsItsFiveGroupsAndAnswersNothingOutsideThem) {
     TextureManager& registry = TextureManager::CreateDefault();
     EXPECT_EQ(&TextureManager::CreateDefault(), &registry);
-    const std::pair<const char*, int32_t> groups[] = {{"Common", 48}, {"Bonus", 72}, {"Bingo", 84}, {"Pattern_Mask", 3}, {"Hit", 8}};
+    const std::pair<const char*, int32_t> groups[] = {
+        {"Common", 48}, {"Bonus", 72}, {"Bingo", 84}, {"Pattern_Mask", 3}, {"Hit", 8}};
     for (int32_t slot = 0; slot < 5; ++slot) {
         EXPECT_EQ(registry.GetTextureGroup(groups[slot].first), slot);
         EXPECT_EQ(registry.GetTextureCountInGroup(slot), groups[slot].second);
@@ -831,7 +841,8 @@ TEST_F(TextureRegistry, AFlipBookWrapsAfterItsLastTextureAndAnAwardEffectTakesIt
         shown.push_back(effect->material()->mainTexture());
     }
     // The first frame only starts the clock; then one texture a frame, the ninth is the first again.
-    for (int i = 1; i < 10; ++i) EXPECT_EQ(shown[static_cast<size_t>(i)], storage->Hit[static_cast<size_t>((i - 1) % 8)]) << i;
+    for (int i = 1; i < 10; ++i)
+        EXPECT_EQ(shown[static_cast<size_t>(i)], storage->Hit[static_cast<size_t>((i - 1) % 8)]) << i;
     effect->FinishEffect();
     EXPECT_FALSE(object->activeSelf());
 
@@ -913,8 +924,12 @@ TEST_F(CardViews, ThePossibleWinFrameShowsTheLevelOfTheBetAgainstThePossibleWinO
     frames->m_ary_goWonAndPossible_4 = {made[2], made[3]};
     object->SetActive(true);
     for (engine::GameObject* frame : made) EXPECT_FALSE(frame->activeSelf());
-    auto text = [](engine::GameObject* frame) { return frame->transform()->Find("Text")->gameObject()->GetComponent<engine::TextMesh>()->text; };
-    auto record = [](int32_t possible, int32_t won) { return MessageDictionary{{102, engine::Any(possible)}, {103, engine::Any(won)}}; };
+    auto text = [](engine::GameObject* frame) {
+        return frame->transform()->Find("Text")->gameObject()->GetComponent<engine::TextMesh>()->text;
+    };
+    auto record = [](int32_t possible, int32_t won) {
+        return MessageDictionary{{102, engine::Any(possible)}, {103, engine::Any(won)}};
+    };
 
     // Before the balls are over the texts follow, but nothing shows.
     frames->HU_Number(record(700, 20));
@@ -962,7 +977,7 @@ TEST_F(CardViews, TheConsoleShowsEveryCardWithItsDrawnAndWonNumbersOnceTheDealtB
             const CellState state = cards->Card(id)->Cell(i)->state();
             if (i > 0 && i % 3 == 0) line += " |";
             ASSERT_EQ(IsMarked(state), Drawn(balls, number));
-            line += state == CellState::HitPattern ? " (" + std::to_string(number) + ")"
+            line += state == CellState::HitPattern  ? " (" + std::to_string(number) + ")"
                     : state == CellState::HitNumber ? " [" + std::to_string(number) + "]"
                                                     : " " + std::to_string(number);
         }

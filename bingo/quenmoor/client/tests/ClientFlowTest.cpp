@@ -1,9 +1,6 @@
 #include "app/LobbyGameUpdate.h"
 #include "app/lobby/LobbyStageHooks.h"
-#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/base/PBNotificationCenter.h"
-#include "bingo/host/BingoDummyServer.h"
-#include "bingo/host/BingoGameServers.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/HitJackPotState.h"
@@ -16,9 +13,12 @@
 #include "bingo/common/client/views/BallEnterData.h"
 #include "bingo/common/client/views/IBonusGameManager.h"
 #include "bingo/common/client/views/IPopupButton.h"
+#include "bingo/host/BingoDummyServer.h"
+#include "bingo/host/BingoGameServers.h"
+#include "bingo/quenmoor/client/tests/BusListener.h"
+#include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
-#include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
@@ -124,8 +124,8 @@ protected:
     // Opens the table (or leaves the host without a game) and builds the scene on the model.
     void Open(std::optional<int64_t> credit) {
         if (credit)
-            host->SetGame(BingoProtocol::GameType::Quenmoor, 1, *credit, 0, 1000, [](int64_t) {}, [](int64_t) {},
-                          [](int64_t) {});
+            host->SetGame(
+                BingoProtocol::GameType::Quenmoor, 1, *credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
         model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
         scene = engine::GameObject::Create("PBController");
         scene->SetActive(false);
@@ -244,9 +244,10 @@ TEST_F(ClientFlow, APlayWhoseAnswerNeverComesIsGivenUpAndIdleTakesThePlayAgain) 
     ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
     // The host loses its table (asked for a game type that is no title): the play reaches no game
     // server and no answer comes.
-    EXPECT_THROW(host->SetGame(BingoProtocol::GameType::ALL_GAME, 1, 1000, 0, 1000, [](int64_t) {}, [](int64_t) {},
-                               [](int64_t) {}),
-                 NotSupportedException);
+    EXPECT_THROW(
+        host->SetGame(
+            BingoProtocol::GameType::ALL_GAME, 1, 1000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {}),
+        NotSupportedException);
     Press(ButtonMessage::Play);
     ASSERT_TRUE(model->bIsSendPlayRequesetToServer());
     Press(ButtonMessage::Play);
@@ -277,7 +278,9 @@ TEST_F(ClientFlow, TheMachineHoldsTheFifteenStatesWithTheirAllowedSourcesAndExit
         std::vector<GS> from, exits;
     };
     const Row rows[] = {
-        {GS::Init, {GS::None}, {GS::Idle, GS::PlayExtraBall, GS::WaitingForChooseWildBall, GS::DealingBall, GS::BonusEnter}},
+        {GS::Init,
+         {GS::None},
+         {GS::Idle, GS::PlayExtraBall, GS::WaitingForChooseWildBall, GS::DealingBall, GS::BonusEnter}},
         {GS::Idle,
          {GS::Init, GS::RoundEnd, GS::SelectDenom, GS::Demo, GS::StartDealingBall, GS::PlayExtraBall,
           GS::WaitingForChooseWildBall, GS::Idle, GS::HitJackPot},
@@ -300,9 +303,13 @@ TEST_F(ClientFlow, TheMachineHoldsTheFifteenStatesWithTheirAllowedSourcesAndExit
 
 TEST_F(ClientFlow, AJackpotHitWithNothingPendingReturnsWhereTheRoundCanGoOn) {
     const std::pair<GS, GS> cases[] = {
-        {GS::FinishDealingBall, GS::PlayExtraBall}, {GS::PlayExtraBall, GS::PlayExtraBall},
-        {GS::WaitingForChooseWildBall, GS::PlayExtraBall}, {GS::FinishExtraBall, GS::FinishExtraBall},
-        {GS::Settlement, GS::Settlement}, {GS::RoundEnd, GS::Idle}, {GS::Demo, GS::Demo},
+        {GS::FinishDealingBall, GS::PlayExtraBall},
+        {GS::PlayExtraBall, GS::PlayExtraBall},
+        {GS::WaitingForChooseWildBall, GS::PlayExtraBall},
+        {GS::FinishExtraBall, GS::FinishExtraBall},
+        {GS::Settlement, GS::Settlement},
+        {GS::RoundEnd, GS::Idle},
+        {GS::Demo, GS::Demo},
     };
     for (const auto& [interrupted, next] : cases)
         EXPECT_EQ(HitJackPotState::NextStateAfter(interrupted), next) << static_cast<int32_t>(interrupted);
@@ -320,8 +327,10 @@ TEST_F(ClientFlow, TheMiniGameSceneIsEnteredAndLeftThroughTheFadedSwitch) {
     Open(1000);
     ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
     std::vector<std::pair<char, SCENE_ID>> events;
-    controller->CloseCurrentScene.Add([&](const void*, const ChangeSceneArg& e) { events.emplace_back('C', e.eSceneID); });
-    controller->FinishChangeScene.Add([&](const void*, const ChangeSceneArg& e) { events.emplace_back('F', e.eSceneID); });
+    controller->CloseCurrentScene.Add(
+        [&](const void*, const ChangeSceneArg& e) { events.emplace_back('C', e.eSceneID); });
+    controller->FinishChangeScene.Add(
+        [&](const void*, const ChangeSceneArg& e) { events.emplace_back('F', e.eSceneID); });
 
     MiniGameEnter enter(GS::MiniGameEnter);
     enter.m_cPBController = controller;
@@ -366,7 +375,9 @@ public:
     int disconnects = 0;
 };
 }  // namespace
-ENGINE_TYPE(LobbyProbe, "Tests.LobbyProbe") { type.Base<engine::Behaviour>().Method("GameDisconnect", &LobbyProbe::GameDisconnect); }
+ENGINE_TYPE(LobbyProbe, "Tests.LobbyProbe") {
+    type.Base<engine::Behaviour>().Method("GameDisconnect", &LobbyProbe::GameDisconnect);
+}
 
 TEST_F(ClientFlow, ALostConnectionSendsTheLobbyAwayAndLocksTheControllerWhileWarningsPassThrough) {
     auto* lobby = engine::GameObject::Create("LobbyController")->AddComponent<LobbyProbe>();
@@ -733,14 +744,17 @@ protected:
         mask->SetActive(false);
     }
     GS State() const { return controller->CurrentState(); }
-    PlayExtraBallState* Extra() const { return dynamic_cast<PlayExtraBallState*>(controller->StateOf(GS::PlayExtraBall)); }
+    PlayExtraBallState* Extra() const {
+        return dynamic_cast<PlayExtraBallState*>(controller->StateOf(GS::PlayExtraBall));
+    }
 
     // Plays and lets the card module report the 30th ball; returns with the machine past dealing.
     void DealRound() {
         Press(ButtonMessage::Play);
         ASSERT_TRUE(FramesUntil([&] { return State() == GS::DealingBall; }));
         EXPECT_EQ(ballSet->numbers.size(), 42u);
-        EXPECT_EQ(std::vector<int32_t>(ballSet->numbers.begin(), ballSet->numbers.begin() + 30), model->vec_iNormalBall());
+        EXPECT_EQ(std::vector<int32_t>(ballSet->numbers.begin(), ballSet->numbers.begin() + 30),
+                  model->vec_iNormalBall());
         const int32_t slot = model->bCanPlayExtraBall() ? 0 : -1;
         for (size_t i = 30; i < 42; ++i) EXPECT_EQ(ballSet->numbers[i], slot) << i;
         EXPECT_EQ(LobbyGameUpdate::CurGameState(), LobbyGameUpdate::GameState::DealingBall);
@@ -790,7 +804,8 @@ TEST_F(RoundFlow, AWholeRoundBuysExtraBallsOncePerTapSettlesAndReturnsToIdleWith
     Press(ButtonMessage::BuyExtraBall);  // a second tap before the answer buys nothing
     EXPECT_EQ(requests[10008], 1);
     EXPECT_TRUE(Extra()->bIsLockButton());
-    ASSERT_TRUE(FramesUntil([&] { return !ballSet->extra.empty() || !ballSet->wild.empty() || State() != GS::PlayExtraBall; }));
+    ASSERT_TRUE(
+        FramesUntil([&] { return !ballSet->extra.empty() || !ballSet->wild.empty() || State() != GS::PlayExtraBall; }));
     EXPECT_EQ(requests[10008], 1);
     EXPECT_EQ(host->TotalCredit(), before - price);
     ASSERT_EQ(ballSet->extra.size(), 1u) << "the seeded round's first extra ball is a plain one";
@@ -1052,7 +1067,8 @@ TEST_F(RoundFlow, TheOfferToPayABallFromTheWinningsHoldsTheButtonsUntilThePlayer
         int answers;
         bool used, released;
     };
-    const Case cases[] = {{ButtonMessage::Yes, 1, true, false}, {ButtonMessage::No, 1, false, true},
+    const Case cases[] = {{ButtonMessage::Yes, 1, true, false},
+                          {ButtonMessage::No, 1, false, true},
                           {ButtonMessage::OK, 0, false, false}};
     Open(100000);
     ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
@@ -1087,7 +1103,9 @@ public:
     std::vector<int64_t> shown;
 };
 }  // namespace
-ENGINE_TYPE(BannerProbe, "Tests.BannerProbe") { type.Base<engine::Behaviour>().Method("showWinJackpot", &BannerProbe::showWinJackpot); }
+ENGINE_TYPE(BannerProbe, "Tests.BannerProbe") {
+    type.Base<engine::Behaviour>().Method("showWinJackpot", &BannerProbe::showWinJackpot);
+}
 
 // The extra-ball phase the round returns to, or the steps that follow it when nothing is offered.
 bool InExtraBallPhaseOrAfter(GS state) {
@@ -1116,7 +1134,8 @@ TEST_F(ClientFlow, TwoJackpotHitsShowOneBannerEachAndTheRoundGoesBackToItsExtraB
     controller->Machine()->ChangeCurrentStateTo(GS::HitJackPot);
     ASSERT_EQ(controller->CurrentState(), GS::HitJackPot);
     for (int32_t amount : {500, 700}) {
-        model->ServerPacketIn(packet(hit, {{12, engine::Any(amount)}, {11, engine::Any(static_cast<uint32_t>(1000 + amount))}}));
+        model->ServerPacketIn(
+            packet(hit, {{12, engine::Any(amount)}, {11, engine::Any(static_cast<uint32_t>(1000 + amount))}}));
         ASSERT_EQ(banner->shown.back(), amount);
         EXPECT_TRUE(model->vec_iHitJackPotList().empty());
         EXPECT_EQ(model->TotalCredit(), static_cast<uint32_t>(1000 + amount));

@@ -1,11 +1,11 @@
 // The lower panel's pop-ups and the credit controller's denomination and credit actions, with
 // the real model on the real host.
-#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/PopupButtonForDenomUse.h"
-#include "bingo/host/BingoDummyServer.h"
 #include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/CreditController.h"
+#include "bingo/host/BingoDummyServer.h"
+#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/object/GameObject.h"
@@ -68,9 +68,10 @@ protected:
         balls = Child(root, "BallSet")->AddComponent<SpeedBallProbe>();
         gui = Child(root, "GUI");
         under = Child(gui, "UI_BoardUnder");
-        for (const char* path : {"Button_Info/Root/Volume/Value0", "Button_Info/Root/Volume/Value1", "Button_Info/Root/Volume/Value2",
-                                 "Button_Info/Root/Speed/Value0", "Button_Info/Root/Speed/Value1", "Button_Info/Root/Speed/Value2",
-                                 "Button_Info/Root/Help", "Help"})
+        for (const char* path :
+             {"Button_Info/Root/Volume/Value0", "Button_Info/Root/Volume/Value1", "Button_Info/Root/Volume/Value2",
+              "Button_Info/Root/Speed/Value0", "Button_Info/Root/Speed/Value1", "Button_Info/Root/Speed/Value2",
+              "Button_Info/Root/Help", "Help"})
             Path(path);
         Path("Button_Info/Root/Volume")->AddComponent<engine::SpriteRenderer>();
         Face(Path("Button_Denom/Denom"), nullptr);
@@ -176,7 +177,8 @@ TEST_F(CreditAndPanel, VolumeLadderStepsOnlyFromItsOwnRungs) {
     EXPECT_TRUE(Shown("Button_Info/Root/Volume/Value1"));
     EXPECT_FALSE(Shown("Button_Info/Root/Volume/Value2"));
     // A toggle sets its volume outright.
-    under->SendMessage("ToggleClicked", engine::Any(std::make_shared<ToggleButtonMessageStruct>(0, ButtonMessage::Volume2)));
+    under->SendMessage("ToggleClicked",
+                       engine::Any(std::make_shared<ToggleButtonMessageStruct>(0, ButtonMessage::Volume2)));
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.6f);
 }
 
@@ -243,7 +245,8 @@ TEST_F(CreditAndPanel, ADenominationChoiceMarksItsButtonAndAsksOnlyForADifferent
     EXPECT_EQ(meters->DenomIndex(), 4);
     model->SettingDenomIndex({false, false, false, true, false, false, false});
     meters->SetCurrentDenom(2);
-    for (int k = 1; k <= 5; ++k) EXPECT_NE(Tint("Button_Denom/Root/SubButton" + std::to_string(k)), engine::Color::white()) << k;
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_NE(Tint("Button_Denom/Root/SubButton" + std::to_string(k)), engine::Color::white()) << k;
     // A single layout offers no choice at all.
     Choose(ButtonMessage::Denom, ButtonMessage::SubButton1);
     EXPECT_EQ(meters->DenomIndex(), 2);
@@ -285,7 +288,8 @@ TEST_F(CreditAndPanel, CreditSumsStopAtSixtyFourBitsAndBadFiguresAreRefused) {
     EXPECT_EQ(meters->_denom, 25u);
     EXPECT_EQ(meters->_dollarSign, "");
     meters->ChangeCreditToPromotion();
-    EXPECT_EQ(RendererOf(meters->credit->gameObject())->material()->color(), (engine::Color{238 / 255.0f, 174 / 255.0f, 238 / 255.0f, 1}));
+    EXPECT_EQ(RendererOf(meters->credit->gameObject())->material()->color(),
+              (engine::Color{238 / 255.0f, 174 / 255.0f, 238 / 255.0f, 1}));
     meters->ChangeCreditToNoPromotion();
     EXPECT_EQ(RendererOf(meters->money->gameObject())->material()->color(), engine::Color::white());
     meters->CashOut();

@@ -1,15 +1,11 @@
-#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/base/PBNotificationCenter.h"
-#include "bingo/common/tests/CommonTestSupport.h"
-#include "bingo/host/BingoDummyServer.h"
-#include "bingo/host/BingoGameServers.h"
 #include "bingo/common/GUIScore.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
 #include "bingo/common/client/views/DemoMovie.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
-#include "bingo/common/client/views/JackpotWiner.h"
 #include "bingo/common/client/views/JackpotController.h"
+#include "bingo/common/client/views/JackpotWiner.h"
 #include "bingo/common/client/views/MeshMovieApply.h"
 #include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/client/views/MoviePlayer.h"
@@ -18,16 +14,20 @@
 #include "bingo/common/client/views/SymbolHelpController.h"
 #include "bingo/common/client/views/SymbolMessageController.h"
 #include "bingo/common/client/views/UIUnderController.h"
+#include "bingo/common/tests/CommonTestSupport.h"
+#include "bingo/host/BingoDummyServer.h"
+#include "bingo/host/BingoGameServers.h"
+#include "bingo/quenmoor/client/tests/BusListener.h"
+#include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
 #include "bingo/quenmoor/model/PBPattern.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
-#include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
@@ -61,8 +61,8 @@
 using namespace engine;
 using namespace Korvane::Bingo::Client;
 namespace Common = Korvane::Bingo::Common;
-using RIZori::Quenmoor::PatternBingoManager;
 using nlohmann::json;
+using RIZori::Quenmoor::PatternBingoManager;
 
 namespace {
 
@@ -73,7 +73,9 @@ public:
     void GameDisconnect() { heard.push_back("GameDisconnect"); }
     void FeatureDisplayed() { heard.push_back("FeatureDisplayed"); }
     void BonusAdded() { heard.push_back("BonusAdded"); }
-    void ButtonClicked(ButtonMessage message) { heard.push_back("ButtonClicked " + std::to_string(static_cast<int>(message))); }
+    void ButtonClicked(ButtonMessage message) {
+        heard.push_back("ButtonClicked " + std::to_string(static_cast<int>(message)));
+    }
     void WinJackPotIsClose() { heard.push_back("WinJackPotIsClose"); }
     std::vector<std::string> heard;
 };
@@ -144,7 +146,8 @@ protected:
     void OpenTable() {
         host = quenmoortest::StartSeededHost(20261226);
         ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
-        host->SetGame(BingoProtocol::GameType::Quenmoor, 1, 100000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        host->SetGame(
+            BingoProtocol::GameType::Quenmoor, 1, 100000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
         model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
         ASSERT_TRUE(FramesUntil([&] { return model->bInitDone(); }));
     }
@@ -179,8 +182,9 @@ TEST(PatternPrices, LabelsMarkThousandsAndMillions) {
         int32_t price, bet;
         const char* text;
     };
-    for (const Case& c : {Case{9999, 1, "9999"}, Case{1000, 10, "10-"}, Case{2500, 5, "12.5-"},
-                          Case{999999, 1, "999.999-"}, Case{1000, 1000, "1/"}, Case{1500, 1000, "1.5/"}, Case{3, 7, "21"}})
+    for (const Case& c :
+         {Case{9999, 1, "9999"}, Case{1000, 10, "10-"}, Case{2500, 5, "12.5-"}, Case{999999, 1, "999.999-"},
+          Case{1000, 1000, "1/"}, Case{1500, 1000, "1.5/"}, Case{3, 7, "21"}})
         EXPECT_EQ(PatternIconController::PriceText(c.price, c.bet), c.text) << c.price << " x " << c.bet;
 }
 
@@ -196,11 +200,13 @@ TEST_F(PanelViews, PatternIconsShowThePaysForTheBetAndLightThePatternsTheCardsWo
     // The labels show the pay table's prizes: label k shows the pattern of kLabelPattern[k].
     const int32_t kLabelPattern[] = {0, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     for (int32_t k = 0; k < 12; ++k)
-        EXPECT_EQ(icons->prices[static_cast<size_t>(k)], PatternBingoManager::GetPatternByID(kLabelPattern[k])->iPrize) << k;
+        EXPECT_EQ(icons->prices[static_cast<size_t>(k)], PatternBingoManager::GetPatternByID(kLabelPattern[k])->iPrize)
+            << k;
     patterns->SendMessage("SetBet", Any(model->iBet()));  // as the idle state sends it
     for (int32_t k = 0; k < 12; ++k) {
         const std::string label = "Pattern" + std::to_string(k) + "/Text";
-        EXPECT_EQ(TextAt(patterns, label), PatternIconController::PriceText(icons->prices[static_cast<size_t>(k)], model->iBet()));
+        EXPECT_EQ(TextAt(patterns, label),
+                  PatternIconController::PriceText(icons->prices[static_cast<size_t>(k)], model->iBet()));
         EXPECT_EQ(patterns->transform()->Find(label)->localPosition().z, -10.0f);
     }
 
@@ -275,7 +281,8 @@ TEST_F(PanelViews, PatternIconsForwardEveryBallCountAndAPercentFeatureEndsInBonu
     auto* ballListener = balls->AddComponent<Listener>();
     Engine::Tick();
     for (int32_t count : {29, 30, 33, 40}) patterns->SendMessage("BallCount", Any(count));
-    EXPECT_EQ(guiListener->heard, (std::vector<std::string>{"BallMessage 29", "BallMessage 30", "BallMessage 33", "BallMessage 40"}));
+    EXPECT_EQ(guiListener->heard,
+              (std::vector<std::string>{"BallMessage 29", "BallMessage 30", "BallMessage 33", "BallMessage 40"}));
 
     // A 75 percent multiplier: three pieces fly, each arrival reported by its clip's event.
     icons->SetPercentAndPoint({10, 75});
@@ -403,7 +410,8 @@ TEST_F(PanelViews, MessageHubRelaysButtonsAndShowsTheInsufficientCreditNoticeWit
     gui->SendMessage("NoMoreBet");
     EXPECT_EQ(line->text, "NO  MORE  BETS");
     gui->SendMessage("ButtonClickedUpward", Any(ButtonMessage::Play));
-    EXPECT_EQ(rootListener->heard, std::vector<std::string>{"ButtonClicked " + std::to_string(static_cast<int>(ButtonMessage::Play))});
+    EXPECT_EQ(rootListener->heard,
+              std::vector<std::string>{"ButtonClicked " + std::to_string(static_cast<int>(ButtonMessage::Play))});
 }
 
 TEST_F(PanelViews, JackpotMetersJumpOnTheFirstBroadcastRunAfterwardsAndHandOnABlackoutWin) {
@@ -413,7 +421,8 @@ TEST_F(PanelViews, JackpotMetersJumpOnTheFirstBroadcastRunAfterwardsAndHandOnABl
     auto* meters = jackpots->GetComponent<JackpotController>();
     auto* main = meters->tfJPPool[0]->gameObject()->GetComponent<Common::GUIScore>();
     ASSERT_NE(main, nullptr);
-    auto* blackout = jackpots->transform()->Find("MegaBingoJackpot")->gameObject()->GetComponent<BlackoutJackpotBingo>();
+    auto* blackout =
+        jackpots->transform()->Find("MegaBingoJackpot")->gameObject()->GetComponent<BlackoutJackpotBingo>();
 
     auto& centre = PBNotificationCenter::Instance();
     centre.PostNotification(nullptr, 20041, 123456);
@@ -588,7 +597,8 @@ TEST_F(PanelViews, NotificationsAfterTheSceneUnloadsReachNoView) {
     root = nullptr;
     // The help reports its close as it goes; nothing is attached for what follows.
     EXPECT_EQ(closed.seen[20025], 1);
-    for (int32_t code : JackpotController::Codes()) EXPECT_FALSE(PBNotificationCenter::Instance().HasReceivers(code)) << code;
+    for (int32_t code : JackpotController::Codes())
+        EXPECT_FALSE(PBNotificationCenter::Instance().HasReceivers(code)) << code;
     PBNotificationCenter::Instance().PostNotification(nullptr, 20041, 100);
     PBNotificationCenter::Instance().PostNotification(nullptr, 20013);
     EXPECT_EQ(closed.seen[20025], 1);
@@ -807,7 +817,8 @@ TEST_F(MovieViews, MeshMovieApplyPutsTheFrameOnItsMaterialsEveryFrameAndTakesItO
 
     Engine::NotifyQuit();
     EXPECT_EQ(one->_material->mainTexture(), nullptr);
-    for (const std::shared_ptr<Material>& material : renderer->sharedMaterials()) EXPECT_EQ(material->mainTexture(), nullptr);
+    for (const std::shared_ptr<Material>& material : renderer->sharedMaterials())
+        EXPECT_EQ(material->mainTexture(), nullptr);
     EXPECT_EQ(unbound->_material->mainTexture(), nullptr) << "quitting clears even without a player";
 }
 

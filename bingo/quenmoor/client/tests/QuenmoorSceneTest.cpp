@@ -1,26 +1,24 @@
-#include "bingo/host/BingoDummyServer.h"
-#include "bingo/host/BingoGameServers.h"
 #include "bingo/common/SymbolButton.h"
 #include "bingo/common/client/AutoPlayManager.h"
+#include "bingo/common/client/BingoConsole.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/IdleState.h"
-#include "bingo/common/client/PBController.h"
-#include "bingo/common/client/BingoConsole.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
+#include "bingo/common/client/PBController.h"
 #include "bingo/common/client/UseWinningsController.h"
-#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
 #include "bingo/common/client/views/MessageBoardController.h"
-#include "engine/anim/Animation.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/TextMesh.h"
+#include "bingo/host/BingoDummyServer.h"
+#include "bingo/host/BingoGameServers.h"
+#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
+#include "engine/anim/Animation.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/device/Application.h"
 #include "engine/input/Collider.h"
 #include "engine/loop/Engine.h"
@@ -28,13 +26,15 @@
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
 #include "engine/present/ConsolePresenter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
+#include "engine/tests/EngineTestSupport.h"
 #include "engine/tests/TestFolders.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/tests/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -80,7 +80,8 @@ protected:
     // The table opened with `credit`, the model connected and the scene "BingoBase" loaded from
     // the bundle built from `folder`.
     void Open(int64_t credit, const std::filesystem::path& folder = kBundle) {
-        host->SetGame(BingoProtocol::GameType::Quenmoor, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        host->SetGame(
+            BingoProtocol::GameType::Quenmoor, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
         PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
         bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(folder).Build(), "quenmoor");
         ASSERT_TRUE(bundle);
@@ -188,9 +189,9 @@ TEST_F(QuenmoorScene, EveryDialogShowsWithItsTextsAndTheTapPathsOfItsButtons) {
     EXPECT_EQ(LineStarting("dialog: NonBestNumberDialog"),
               "dialog: NonBestNumberDialog: ball 23 of card 3 is not its best number | [Yes] tap " + dialogs +
                   "NonBestNumberDialog/Yes | [No] tap " + dialogs + "NonBestNumberDialog/No");
-    EXPECT_EQ(LineStarting("dialog: UseWinnings"),
-              "dialog: UseWinnings: Use your winnings to play? | [Yes] tap " + dialogs + "UseWinnings/UseWinningYes | [No] tap " +
-                  dialogs + "UseWinnings/UseWinningNo");
+    EXPECT_EQ(LineStarting("dialog: UseWinnings"), "dialog: UseWinnings: Use your winnings to play? | [Yes] tap " +
+                                                       dialogs + "UseWinnings/UseWinningYes | [No] tap " + dialogs +
+                                                       "UseWinnings/UseWinningNo");
     EXPECT_EQ(LineStarting("dialog: RechargeDialog"), "") << "not asked for";
 }
 
@@ -241,7 +242,9 @@ TEST_F(QuenmoorScene, ATapOnADialogButtonAnswersWithThatButtonAlone) {
                 << c.tap << ": the Info button is given back";
         }
         // The dialog not answered closes unanswered for the next case.
-        engine::GameObject::Find(dialogs + "NonBestNumberDialog")->GetComponent<NonBestNumberDialogController>()->SetEnabled(false);
+        engine::GameObject::Find(dialogs + "NonBestNumberDialog")
+            ->GetComponent<NonBestNumberDialogController>()
+            ->SetEnabled(false);
         engine::GameObject::Find(dialogs + "UseWinnings")->GetComponent<UseWinningsController>()->SetEnabled(false);
     }
 }
@@ -251,7 +254,8 @@ TEST_F(QuenmoorScene, ASceneWithoutAnObjectTheFlowLooksUpNamesItOnceAndStillRuns
     std::ifstream in(kBundle / "BingoBase.scene.json");
     nlohmann::json scene = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
     auto& objects = scene["objects"];
-    auto root = std::find_if(objects.begin(), objects.end(), [](const nlohmann::json& o) { return o.value("name", "") == "PBController"; });
+    auto root = std::find_if(objects.begin(), objects.end(),
+                             [](const nlohmann::json& o) { return o.value("name", "") == "PBController"; });
     ASSERT_NE(root, objects.end());
     auto& children = (*root)["children"];
     const size_t before = children.size();
@@ -271,7 +275,8 @@ TEST_F(QuenmoorScene, ASceneWithoutAnObjectTheFlowLooksUpNamesItOnceAndStillRuns
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle; }));
     size_t named = 0;
     for (const engine::LogRecord& record : log.Records())
-        if (record.level >= engine::LogLevel::Error && record.message.find("JackpotWinnerBoard") != std::string::npos) ++named;
+        if (record.level >= engine::LogLevel::Error && record.message.find("JackpotWinnerBoard") != std::string::npos)
+            ++named;
     EXPECT_EQ(named, 1u);
     for (int i = 0; i < 10; ++i) engine::Engine::Tick();
     EXPECT_NE(LineStarting("buttons: ").find("[Play]"), std::string::npos);
@@ -332,7 +337,8 @@ TEST_F(QuenmoorScene, TheWildBallTakesANumberThatIsNotTheBestOnlyAfterYes) {
     engine::ConsolePresenter presenter(printed);
     presenter.Execute(std::string("tap ") + kPlay);
     ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
-    ASSERT_TRUE(PlayUntil([&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
+    ASSERT_TRUE(
+        PlayUntil([&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
     for (int i = 0; i < 20; ++i) engine::Engine::Tick();
     presenter.Execute("tap PBController/GUI/UI_BoardUnder/Button_ExtraBall");
     ASSERT_TRUE(PlayUntil([&] { return State() == GameState::WaitingForChooseWildBall; }));
@@ -357,7 +363,8 @@ TEST_F(QuenmoorScene, TheWildBallTakesANumberThatIsNotTheBestOnlyAfterYes) {
     presenter.Execute("tap " + dialog + "Yes");
     ASSERT_TRUE(PlayUntil([&] { return LineStarting("extra balls:") != ""; }, 400));
     EXPECT_EQ(LineStarting("extra balls:"), "extra balls: 38");
-    EXPECT_NE(LineStarting("buttons:").find("[Info] tap PBController/GUI/UI_BoardUnder/Button_Info/Info"), std::string::npos);
+    EXPECT_NE(LineStarting("buttons:").find("[Info] tap PBController/GUI/UI_BoardUnder/Button_Info/Info"),
+              std::string::npos);
 }
 
 // Seed 2's first round offers extra balls. Leaving the game in that phase and opening it again
@@ -370,8 +377,10 @@ TEST_F(QuenmoorScene, ARestoredRoundKeepsTheCardCountButtonsOffAsThePlayedRoundD
         for (const char* name : {"BtnAddCard", "BtnSubCard", "BtnAllCard"}) {
             engine::GameObject* button =
                 engine::GameObject::Find(std::string("PBController/GUI/UI_BoardUnder/Button_CardCount/") + name);
-            if (!button) ADD_FAILURE() << name << " is missing";
-            else if (button->GetComponent<engine::Collider>()->enabled()) on.push_back(name);
+            if (!button)
+                ADD_FAILURE() << name << " is missing";
+            else if (button->GetComponent<engine::Collider>()->enabled())
+                on.push_back(name);
         }
         return on;
     };
@@ -499,7 +508,8 @@ TEST_P(QuenmoorSceneRound, ARoundBuysAnExtraBallRefusesTheNextAndSettlesBackToId
     ASSERT_TRUE(PlayUntil([&] {
         if (seen.empty() || seen.back() != static_cast<int>(State())) seen.push_back(static_cast<int>(State()));
         return State() == GameState::PlayExtraBall;
-    })) << "states passed: " << ::testing::PrintToString(seen);
+    })) << "states passed: "
+        << ::testing::PrintToString(seen);
     const int64_t before = host->TotalCredit();
     const int32_t price = PatternBingoManager::Instance().iNextExtraBallCredit();
     ASSERT_GT(price, 0);
@@ -508,7 +518,8 @@ TEST_P(QuenmoorSceneRound, ARoundBuysAnExtraBallRefusesTheNextAndSettlesBackToId
     ASSERT_TRUE(PlayUntil([&] { return host->TotalCredit() < before; }));
     EXPECT_EQ(host->TotalCredit(), before - price) << "one ball bought at its price";
     // The bought ball is shown, then the next one is refused.
-    ASSERT_TRUE(PlayUntil([&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
+    ASSERT_TRUE(
+        PlayUntil([&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
     EXPECT_EQ(State(), GameState::PlayExtraBall);
     presenter.Execute("tap PBController/GUI/UI_BoardUnder/Button_End");
     int64_t won = -1;
@@ -522,7 +533,8 @@ TEST_P(QuenmoorSceneRound, ARoundBuysAnExtraBallRefusesTheNextAndSettlesBackToId
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneRound,
-                         ::testing::Combine(::testing::Values(0.25f, 1.0f / 60), ::testing::Values(uint64_t{2}, uint64_t{9})));
+                         ::testing::Combine(::testing::Values(0.25f, 1.0f / 60),
+                                            ::testing::Values(uint64_t{2}, uint64_t{9})));
 
 // The bar's buttons and the panel's cabinet rows answer the named inputs of the input settings.
 TEST_F(QuenmoorScene, TheCabinetKeysPressTheBarUnlessSomethingLiesAboveItAndTheBackKeyQuits) {
@@ -596,20 +608,28 @@ TEST_F(QuenmoorScene, TheDealShowsThePossibleWinFrameAndTheLinesTheCardsCanStill
     const PatternBingoManager& model = PatternBingoManager::Instance();
     EXPECT_FALSE(many->activeSelf()) << "four cards: the small layout";
     EXPECT_TRUE(won->activeSelf());
-    auto text = [](engine::GameObject* frame) { return frame->transform()->Find("Text")->GetComponent<engine::TextMesh>()->text; };
+    auto text = [](engine::GameObject* frame) {
+        return frame->transform()->Find("Text")->GetComponent<engine::TextMesh>()->text;
+    };
     EXPECT_EQ(text(possible), std::to_string(model.iAllPossible()));
     EXPECT_EQ(text(won), std::to_string(model.iAllWon()));
-    EXPECT_EQ(engine::GameObject::Find("PBController/GUI/Bet")->GetComponent<engine::TextMesh>()->text, std::to_string(model.iBet()));
+    EXPECT_EQ(engine::GameObject::Find("PBController/GUI/Bet")->GetComponent<engine::TextMesh>()->text,
+              std::to_string(model.iBet()));
 
     // Lines blink on the large card only while a pattern is still possible on it.
     int shown = 0;
-    for (engine::Renderer* line : engine::GameObject::Find("PBController/GUI/CardModule")->GetComponentsInChildren<engine::Renderer>()) {
-        if (line->transform()->parent() && line->transform()->parent()->gameObject()->name() == "PatternLines" && line->enabled()) ++shown;
+    for (engine::Renderer* line :
+         engine::GameObject::Find("PBController/GUI/CardModule")->GetComponentsInChildren<engine::Renderer>()) {
+        if (line->transform()->parent() && line->transform()->parent()->gameObject()->name() == "PatternLines" &&
+            line->enabled())
+            ++shown;
     }
     EXPECT_GT(shown, 0);
 
     engine::AudioListener::SetVolume(0.5f);
-    engine::GameObject::Find("PBController/GUI/MessageBoard")->GetComponent<MessageBoardController>()->ControlMiniGameBlackScene(true);
+    engine::GameObject::Find("PBController/GUI/MessageBoard")
+        ->GetComponent<MessageBoardController>()
+        ->ControlMiniGameBlackScene(true);
     EXPECT_EQ(engine::AudioListener::volume(), 0.0f) << "the mini game's black screen silences the game";
 }
 
@@ -654,12 +674,15 @@ protected:
             const size_t at = shown.find("[" + label + "]");
             const size_t tap = shown.find(" tap ", at);
             EXPECT_NE(at, std::string::npos) << label << " in " << shown;
-            return at == std::string::npos ? std::string() : shown.substr(tap + 5, shown.find_first_of(" ;|", tap + 5) - tap - 5);
+            return at == std::string::npos ? std::string()
+                                           : shown.substr(tap + 5, shown.find_first_of(" ;|", tap + 5) - tap - 5);
         };
-        EXPECT_NE(shown.find("rounds [Unlimited] tap " + std::string(kMenu) + "/Rounds/Unlimited | [10] (chosen) tap "), std::string::npos)
-            << shown;
-        EXPECT_NE(shown.find("[Ask] (chosen) tap " + std::string(kMenu) + "/ExtraBall/Ask; [Start] tap " + kMenu + "/Start"),
+        EXPECT_NE(shown.find("rounds [Unlimited] tap " + std::string(kMenu) + "/Rounds/Unlimited | [10] (chosen) tap "),
                   std::string::npos)
+            << shown;
+        EXPECT_NE(
+            shown.find("[Ask] (chosen) tap " + std::string(kMenu) + "/ExtraBall/Ask; [Start] tap " + kMenu + "/Start"),
+            std::string::npos)
             << shown;
         Tap(path(rounds));
         Tap(path(policy));
@@ -721,10 +744,12 @@ protected:
         log.credit = credit;
     }
     bool PlayWatching(Rounds& log, const std::function<bool()>& until, int frames = 200000) {
-        return PlayUntil([&] {
-            Watch(log);
-            return until();
-        }, frames);
+        return PlayUntil(
+            [&] {
+                Watch(log);
+                return until();
+            },
+            frames);
     }
     // The host's credit is the start less the bets, plus the wins, less what balls cost when some
     // were bought (their prices are the server's; how much is not pinned here).
@@ -772,7 +797,8 @@ TEST_P(QuenmoorSceneAutoPolicy, TenRoundsRunOneAfterAnotherUnderTheChosenExtraBa
     ASSERT_TRUE(PlayWatching(log, [&] { return !AutoOn() && State() == GameState::Idle; }))
         << "rounds " << log.dealt << ", state " << static_cast<int>(State());
     // Nothing starts an eleventh round.
-    ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::Idle; }, 400));
+    ASSERT_FALSE(PlayWatching(
+        log, [&] { return State() != GameState::Idle; }, 400));
     EXPECT_EQ(log.dealt, 10);
     EXPECT_EQ(Menu()->LeftRounds(), 0);
     const int offers = static_cast<int>(std::count(log.states.begin(), log.states.end(), GameState::PlayExtraBall));
@@ -785,7 +811,8 @@ TEST_P(QuenmoorSceneAutoPolicy, TenRoundsRunOneAfterAnotherUnderTheChosenExtraBa
 
 INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneAutoPolicy,
                          ::testing::Combine(::testing::Values(0.25f, 1.0f / 60),
-                                            ::testing::Values(AutoPolicy{"BuyAll", true}, AutoPolicy{"BuyNone", false})));
+                                            ::testing::Values(AutoPolicy{"BuyAll", true},
+                                                              AutoPolicy{"BuyNone", false})));
 
 struct StopCase {
     const char* policy;
@@ -816,15 +843,20 @@ TEST_P(QuenmoorSceneAutoStop, StopEndsUnlimitedAutoPlayAfterTheCurrentRound) {
     if (stop.tapIn == GameState::PlayExtraBall) {
         // The rest of the phase is the player's: buy or end, and nothing is bought meanwhile.
         const std::string buttons = LineStarting("buttons: ");
-        EXPECT_NE(buttons.find("[BuyExtraBall] tap PBController/GUI/UI_BoardUnder/Button_ExtraBall"), std::string::npos) << buttons;
-        EXPECT_NE(buttons.find("[CancelExtraBall] tap PBController/GUI/UI_BoardUnder/Button_End"), std::string::npos) << buttons;
+        EXPECT_NE(buttons.find("[BuyExtraBall] tap PBController/GUI/UI_BoardUnder/Button_ExtraBall"), std::string::npos)
+            << buttons;
+        EXPECT_NE(buttons.find("[CancelExtraBall] tap PBController/GUI/UI_BoardUnder/Button_End"), std::string::npos)
+            << buttons;
         const int32_t bought = PatternBingoManager::Instance().iCurrentExtraBallIdx();
-        ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::PlayExtraBall; }, 400));
+        ASSERT_FALSE(PlayWatching(
+            log, [&] { return State() != GameState::PlayExtraBall; }, 400));
         EXPECT_EQ(PatternBingoManager::Instance().iCurrentExtraBallIdx(), bought);
         Tap("PBController/GUI/UI_BoardUnder/Button_End");
     }
     ASSERT_TRUE(PlayWatching(log, [&] { return State() == GameState::Idle; }));
-    ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::Idle; }, 400)) << "no round after the stopped one";
+    ASSERT_FALSE(PlayWatching(
+        log, [&] { return State() != GameState::Idle; }, 400))
+        << "no round after the stopped one";
     EXPECT_EQ(log.dealt, stop.round);
     EXPECT_EQ(log.spentOnBalls, 0);
     ExpectRestingAndSettled(kStart, log);
@@ -844,7 +876,8 @@ TEST_F(QuenmoorSceneAutoPlay, TooLittleCreditToStartShowsTheNoticeAndPlaysNothin
     EXPECT_EQ(LineStarting("notice: "), "notice: Insufficient Credit");
     EXPECT_EQ(LineStarting("auto play: "), "");
     Rounds log;
-    ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::Idle; }, 400));
+    ASSERT_FALSE(PlayWatching(
+        log, [&] { return State() != GameState::Idle; }, 400));
     EXPECT_EQ(log.dealt, 0);
     ExpectRestingAndSettled(39, log);
 }
@@ -859,9 +892,10 @@ TEST_P(QuenmoorSceneAutoFrames, CreditRunningShortEndsAutoPlayAtIdleBeforeItsRou
     StartAutoPlay("10", "BuyNone");
     Rounds log;
     ASSERT_TRUE(PlayWatching(log, [&] { return !AutoOn() && State() == GameState::Idle; }))
-        << log.dealt << " rounds, state " << static_cast<int>(State()) << ", credit " << host->TotalCredit() << ", left "
-        << Menu()->LeftRounds() << ", armed " << Controller()->Idle()->bIsArmed();
-    ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::Idle; }, 400));
+        << log.dealt << " rounds, state " << static_cast<int>(State()) << ", credit " << host->TotalCredit()
+        << ", left " << Menu()->LeftRounds() << ", armed " << Controller()->Idle()->bIsArmed();
+    ASSERT_FALSE(PlayWatching(
+        log, [&] { return State() != GameState::Idle; }, 400));
     EXPECT_LT(log.dealt, 10);
     EXPECT_LT(host->TotalCredit(), 40) << "the next round could not be paid";
     EXPECT_GE(host->TotalCredit() + 40 * log.dealt, kStart) << "no round was refused on the way";
@@ -872,24 +906,25 @@ TEST_P(QuenmoorSceneAutoFrames, CreditRunningShortEndsAutoPlayAtIdleBeforeItsRou
 TEST_P(QuenmoorSceneAutoFrames, AnExtraBallAutoPlayCannotPayStopsItAndLeavesThePhaseToThePlayer) {
     engine::Engine::UseManualClock(GetParam());
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);  // no win from the dealt balls to pay with
-    constexpr int64_t kStart = 45;                      // one round, then 5 credits for a ball
+    constexpr int64_t kStart = 45;                     // one round, then 5 credits for a ball
     Open(kStart);
     StartAutoPlay("10", "BuyAll");
     Rounds log;
     ASSERT_TRUE(PlayWatching(log, [&] { return !AutoOn(); }));
     ASSERT_EQ(State(), GameState::PlayExtraBall);
     ASSERT_GT(PatternBingoManager::Instance().iNextExtraBallCredit(), 5);
-    ASSERT_TRUE(PlayWatching(log, [&] {
-        return NoticeShown();
-    })) << "the server's refusal shows the notice";
+    ASSERT_TRUE(PlayWatching(log, [&] { return NoticeShown(); })) << "the server's refusal shows the notice";
     EXPECT_EQ(State(), GameState::PlayExtraBall);
     const std::string buttons = LineStarting("buttons: ");
-    EXPECT_NE(buttons.find("[CancelExtraBall] tap PBController/GUI/UI_BoardUnder/Button_End"), std::string::npos) << buttons;
+    EXPECT_NE(buttons.find("[CancelExtraBall] tap PBController/GUI/UI_BoardUnder/Button_End"), std::string::npos)
+        << buttons;
     // The refused ball holds the panel for a moment; then the player ends the phase.
-    ASSERT_TRUE(PlayWatching(log, [&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
+    ASSERT_TRUE(PlayWatching(
+        log, [&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
     Tap("PBController/GUI/UI_BoardUnder/Button_End");
     ASSERT_TRUE(PlayWatching(log, [&] { return State() == GameState::Idle; }));
-    ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::Idle; }, 400));
+    ASSERT_FALSE(PlayWatching(
+        log, [&] { return State() != GameState::Idle; }, 400));
     EXPECT_EQ(log.dealt, 1);
     EXPECT_EQ(log.spentOnBalls, 0);
     ExpectRestingAndSettled(kStart, log);
@@ -904,17 +939,22 @@ TEST_P(QuenmoorSceneAutoFrames, AskingAutoPlayLeavesEachExtraBallPhaseToThePlaye
     Rounds log;
     int phases = 0;
     while (AutoOn() || State() != GameState::Idle) {
-        ASSERT_TRUE(PlayWatching(log, [&] { return State() == GameState::PlayExtraBall || (!AutoOn() && State() == GameState::Idle); }));
+        ASSERT_TRUE(PlayWatching(
+            log, [&] { return State() == GameState::PlayExtraBall || (!AutoOn() && State() == GameState::Idle); }));
         if (State() != GameState::PlayExtraBall) break;
         ++phases;
         // Nothing is bought while the phase waits; the player ends it.
         const int32_t bought = PatternBingoManager::Instance().iCurrentExtraBallIdx();
         const int threeSeconds = static_cast<int>(3.0f / GetParam());
-        ASSERT_FALSE(PlayWatching(log, [&] { return State() != GameState::PlayExtraBall; }, threeSeconds)) << "the phase waits";
+        ASSERT_FALSE(PlayWatching(
+            log, [&] { return State() != GameState::PlayExtraBall; }, threeSeconds))
+            << "the phase waits";
         EXPECT_EQ(PatternBingoManager::Instance().iCurrentExtraBallIdx(), bought);
         const std::string buttons = LineStarting("buttons: ");
-        ASSERT_NE(buttons.find("[CancelExtraBall] tap PBController/GUI/UI_BoardUnder/Button_End"), std::string::npos) << buttons;
-        ASSERT_TRUE(PlayWatching(log, [&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
+        ASSERT_NE(buttons.find("[CancelExtraBall] tap PBController/GUI/UI_BoardUnder/Button_End"), std::string::npos)
+            << buttons;
+        ASSERT_TRUE(PlayWatching(
+            log, [&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
         Tap("PBController/GUI/UI_BoardUnder/Button_End");
         ASSERT_TRUE(PlayWatching(log, [&] { return State() != GameState::PlayExtraBall; }));
     }

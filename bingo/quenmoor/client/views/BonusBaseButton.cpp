@@ -67,8 +67,10 @@ void BonusBaseButton::OnButtonUp() {
 }
 
 void BonusBaseButton::ChangeButtonState(ButtonType type) {
-    if (type == ButtonType::Normal) SetBonusButtonLook(gameObject(), {0, 0});
-    else if (type == ButtonType::Pressed) SetBonusButtonLook(gameObject(), {0.5f, 0});
+    if (type == ButtonType::Normal)
+        SetBonusButtonLook(gameObject(), {0, 0});
+    else if (type == ButtonType::Pressed)
+        SetBonusButtonLook(gameObject(), {0.5f, 0});
 }
 
 void BonusBaseButton::OnButtonClick() {

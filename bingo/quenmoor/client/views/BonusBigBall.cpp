@@ -98,7 +98,8 @@ void BonusBigBall::SetBigBallState(eBigBallState eState) {
         text(6, false);
         if (BonusPlayButton) {
             if (auto* collider = BonusPlayButton->GetComponent<engine::Collider>()) collider->SetEnabled(true);
-            if (auto* renderer = BonusPlayButton->GetComponent<engine::Renderer>(); renderer && renderer->sharedMaterial())
+            if (auto* renderer = BonusPlayButton->GetComponent<engine::Renderer>();
+                renderer && renderer->sharedMaterial())
                 renderer->material()->SetMainTextureOffset({0, 0});
         }
     } else {
@@ -108,8 +109,10 @@ void BonusBigBall::SetBigBallState(eBigBallState eState) {
     }
     m_eCurrentState = eState;
     PBDebug::LogWarning(std::string("SetBigBallState :") + StateName(eState));
-    if (eState == eBigBallState::WellDone) ShowRing(NormalBallRingName, "RingFrameNormal");
-    else if (eState == eBigBallState::ThreeExtra) ShowRing(ExtraBallRingName, "RingFrameExtraLight");
+    if (eState == eBigBallState::WellDone)
+        ShowRing(NormalBallRingName, "RingFrameNormal");
+    else if (eState == eBigBallState::ThreeExtra)
+        ShowRing(ExtraBallRingName, "RingFrameExtraLight");
 }
 
 void BonusBigBall::ShowRing(const std::string& spriteName, const char* frameClip) {

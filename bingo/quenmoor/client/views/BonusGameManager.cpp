@@ -1,12 +1,12 @@
 #include "bingo/quenmoor/client/views/BonusGameManager.h"
 
 #include "bingo/base/PBDebug.h"
+#include "bingo/common/client/CommonTool.h"
+#include "bingo/common/client/PBController.h"
 #include "bingo/quenmoor/client/BonusDescState.h"
 #include "bingo/quenmoor/client/BonusFinishState.h"
 #include "bingo/quenmoor/client/BonusIdleState.h"
 #include "bingo/quenmoor/client/BonusPlayState.h"
-#include "bingo/common/client/CommonTool.h"
-#include "bingo/common/client/PBController.h"
 #include "bingo/quenmoor/client/views/BonusBaseButton.h"
 #include "bingo/quenmoor/client/views/BonusBigBall.h"
 #include "bingo/quenmoor/client/views/BonusCardCell.h"
@@ -139,13 +139,16 @@ bool BonusGameManager::CheckSceneValues() {
     for (int32_t i = 0; i < kPatternClips; ++i)
         if (static_cast<size_t>(i) >= m_PatternAudioClips.size() || !m_PatternAudioClips[static_cast<size_t>(i)])
             missing.push_back("m_PatternAudioClips[" + std::to_string(i) + "]");
-    for (const auto& [clip, name] : {std::pair{&m_BonusResultClip, "m_BonusResultClip"}, {&BuyExtraBallClip, "BuyExtraBallClip"},
-                                     {&ExtraBallInitialClip, "ExtraBallInitialClip"}, {&m_SoundBtPress, "m_SoundBtPress"}})
+    for (const auto& [clip, name] : {std::pair{&m_BonusResultClip, "m_BonusResultClip"},
+                                     {&BuyExtraBallClip, "BuyExtraBallClip"},
+                                     {&ExtraBallInitialClip, "ExtraBallInitialClip"},
+                                     {&m_SoundBtPress, "m_SoundBtPress"}})
         need(bool(*clip), name);
     if (missing.empty()) return true;
     std::string list;
     for (const std::string& name : missing) list += (list.empty() ? "" : ", ") + name;
-    PBDebug::LogError("BonusGameManager on " + gameObject()->name() + " is missing " + list + "; the bonus side stays idle");
+    PBDebug::LogError("BonusGameManager on " + gameObject()->name() + " is missing " + list +
+                      "; the bonus side stays idle");
     return false;
 }
 
@@ -159,10 +162,12 @@ void BonusGameManager::Awake() {
     SetUpBallSlots();
     SetUpExtraBalls();
     SetUpPlayBalls();
-    for (int32_t i = 0; i < kAudioPool; ++i) m_SimpleAudioSPool.emplace_back(gameObject()->AddComponent<engine::AudioSource>());
+    for (int32_t i = 0; i < kAudioPool; ++i)
+        m_SimpleAudioSPool.emplace_back(gameObject()->AddComponent<engine::AudioSource>());
     m_HitEffect->gameObject()->SetActive(false);
     if (BonusButtonExtra)
-        if (auto* button = BonusButtonExtra->GetComponent<BonusExtraButton>()) button->onTouched = [this] { TouchExtraButton(); };
+        if (auto* button = BonusButtonExtra->GetComponent<BonusExtraButton>())
+            button->onTouched = [this] { TouchExtraButton(); };
     roundStartClicked_ = engine::Delegate<void()>::Bind(this, &BonusGameManager::RoundStartClicked);
     m_BtnRoundStart->OnClick.Add(roundStartClicked_);
     setUp_ = true;
@@ -170,9 +175,11 @@ void BonusGameManager::Awake() {
     machineLock_ = engine::Delegate<void(bool)>::Bind(this, &BonusGameManager::OnMachineLock);
     PBController::OnMachineLockChanged().Add(machineLock_);
     // Registered anew by each bonus side: a command left by an unloaded scene reaches nothing.
-    CommonTool::Instance().m_CommonList.Set("showBonusWin", [self = engine::Ref<BonusGameManager>(this)](const std::string& value) {
-        if (BonusGameManager* manager = self.Get()) CommonTool::Instance().m_CurrentLog += manager->AddCommonLogByMoney(value);
-    });
+    CommonTool::Instance().m_CommonList.Set(
+        "showBonusWin", [self = engine::Ref<BonusGameManager>(this)](const std::string& value) {
+            if (BonusGameManager* manager = self.Get())
+                CommonTool::Instance().m_CurrentLog += manager->AddCommonLogByMoney(value);
+        });
     SetEnabled(false);
 }
 
@@ -188,7 +195,8 @@ void BonusGameManager::SetUpBallSlots() {
         engine::Transform* child = root->GetChild(i);
         const auto n = MarkerNumber(child->gameObject()->name());
         if (!n || *n < 0 || *n >= kSlots) {
-            PBDebug::LogError("BonusGameManager: ball slot marker " + child->gameObject()->name() + " has no slot number below 30");
+            PBDebug::LogError("BonusGameManager: ball slot marker " + child->gameObject()->name() +
+                              " has no slot number below 30");
             continue;
         }
         m_BallSetDummys[static_cast<size_t>(*n)] = child;
@@ -201,7 +209,8 @@ void BonusGameManager::SetUpExtraBalls() {
         engine::Transform* marker = root->GetChild(i);
         const auto n = MarkerNumber(marker->gameObject()->name());
         if (!n || *n < 0 || *n >= kExtraBalls) {
-            PBDebug::LogError("BonusGameManager: extra ball marker " + marker->gameObject()->name() + " has no number below 24");
+            PBDebug::LogError("BonusGameManager: extra ball marker " + marker->gameObject()->name() +
+                              " has no number below 24");
             continue;
         }
         GameObject* made = engine::Object::Instantiate(*m_ExtraBallPrefab.Get(), ExtraBalls->transform());
@@ -260,7 +269,8 @@ void BonusGameManager::InitGameState() {
         row.state->goGui = m_GUI;
         row.state->m_cBonusGameManager = this;
         row.state->m_cPBController = controller;
-        m_FSM->AddState(row.state->iState(), StateData<GS>(row.state->iState(), row.from, row.exits, GS::None, row.state));
+        m_FSM->AddState(row.state->iState(),
+                        StateData<GS>(row.state->iState(), row.from, row.exits, GS::None, row.state));
     }
     PBDebug::Log("Finish setup state");
     m_FSM->SetInitialState(GS::BonusIdle);
@@ -272,10 +282,12 @@ GameState BonusGameManager::CurrentBonusState() const { return m_FSM ? m_FSM->Cu
 
 void BonusGameManager::Update() {
     if (!setUp_ || PBController::MachineLock()) return;
-    if (PBController* controller = m_PBController.Get(); controller && controller->CurrentScene() != SCENE_ID::BONUS) return;
+    if (PBController* controller = m_PBController.Get(); controller && controller->CurrentScene() != SCENE_ID::BONUS)
+        return;
     GameStateBase* state = nullptr;
-    for (GameStateBase* s : {static_cast<GameStateBase*>(m_IdleState.get()), static_cast<GameStateBase*>(m_DescState.get()),
-                             static_cast<GameStateBase*>(m_PlayState.get()), static_cast<GameStateBase*>(m_FinishState.get())})
+    for (GameStateBase* s :
+         {static_cast<GameStateBase*>(m_IdleState.get()), static_cast<GameStateBase*>(m_DescState.get()),
+          static_cast<GameStateBase*>(m_PlayState.get()), static_cast<GameStateBase*>(m_FinishState.get())})
         if (s && s->iState() == m_FSM->CurrentState()) state = s;
     if (!state) return;
     if (engine::Input::GetMouseButtonDown(0)) {
@@ -454,15 +466,21 @@ void BonusGameManager::PlayBall(bool isSkipAnimation) {
     if (!ball->IsPlaying() && m_iCurrentTarget < kBallsInRound) {
         const int32_t t = m_iCurrentTarget;
         std::vector<engine::Transform*> path;
-        if (t <= 12) path = {m_BallSetDummys[13].Get(), m_BallSetDummys[static_cast<size_t>(t)].Get()};
-        else if (t == 13) path = {m_BallSetDummys[13].Get()};
-        else if (t <= 25) path = {m_BallSetDummys[26].Get(), m_BallSetDummys[static_cast<size_t>(t)].Get()};
-        else path = {m_BallSetDummys[26].Get()};
-        ball->SetBallData(m_iCurrentPlayBallindex, t, m_iEachRoundNumber[static_cast<size_t>(t)], static_cast<int32_t>(path.size()),
-                          path, false, m_DealBallClip, m_HitBallClip);
+        if (t <= 12)
+            path = {m_BallSetDummys[13].Get(), m_BallSetDummys[static_cast<size_t>(t)].Get()};
+        else if (t == 13)
+            path = {m_BallSetDummys[13].Get()};
+        else if (t <= 25)
+            path = {m_BallSetDummys[26].Get(), m_BallSetDummys[static_cast<size_t>(t)].Get()};
+        else
+            path = {m_BallSetDummys[26].Get()};
+        ball->SetBallData(m_iCurrentPlayBallindex, t, m_iEachRoundNumber[static_cast<size_t>(t)],
+                          static_cast<int32_t>(path.size()), path, false, m_DealBallClip, m_HitBallClip);
         m_BigBall->PlayBigBall(m_iEachRoundNumber[static_cast<size_t>(t)], false, false);
-        if (isSkipAnimation) ball->MoveToTarget();
-        else ball->PlayBall();
+        if (isSkipAnimation)
+            ball->MoveToTarget();
+        else
+            ball->PlayBall();
         ++m_iCurrentTarget;
     } else if (ball->IsHitting()) {
         CheckResumeBall(m_iCurrentPlayBallindex);
@@ -530,7 +548,8 @@ bool BonusGameManager::PayNextWonPattern(Ball& ball, int32_t i, int32_t number) 
     const int32_t k = ball.GetCurrentHitPattern();
     if (k >= n) return false;
     const int32_t pattern = (*patterns)[static_cast<size_t>(k)];
-    PBDebug::Log("Current pattern : " + std::to_string(k) + "---" + std::to_string(n) + "---" + ball.gameObject()->name());
+    PBDebug::Log("Current pattern : " + std::to_string(k) + "---" + std::to_string(n) + "---" +
+                 ball.gameObject()->name());
     ball.AddCurrentHitPattern();
     PayPattern(pattern, (*pays)[static_cast<size_t>(k)]);
     m_CardManager->ShowScenario(i, pattern, number);
@@ -579,7 +598,9 @@ void BonusGameManager::PlayLockBallHitPattern() {
     }
     const int32_t pattern = ids[static_cast<size_t>(m_iCurrentBigWonPattern)];
     const auto& pays = m_curPBCardData->vec_iStartWonPatternPay();
-    const int32_t pay = static_cast<size_t>(m_iCurrentBigWonPattern) < pays.size() ? pays[static_cast<size_t>(m_iCurrentBigWonPattern)] : 0;
+    const int32_t pay = static_cast<size_t>(m_iCurrentBigWonPattern) < pays.size()
+                            ? pays[static_cast<size_t>(m_iCurrentBigWonPattern)]
+                            : 0;
     m_CardManager->ShowLockScenario(pattern);
     PayPattern(pattern, pay);
     SwitchBGM(false);
@@ -613,7 +634,8 @@ void BonusGameManager::SetExtraButtonEnabled(bool on) {
 
 void BonusGameManager::TouchExtraButton() {
     const auto* collider = BonusButtonExtra ? BonusButtonExtra->GetComponent<engine::Collider>() : nullptr;
-    if (collider && collider->enabled() && BonusButtonExtra->activeInHierarchy()) buttonTouchFrame_ = engine::Time::frameCount();
+    if (collider && collider->enabled() && BonusButtonExtra->activeInHierarchy())
+        buttonTouchFrame_ = engine::Time::frameCount();
 }
 
 bool BonusGameManager::TakeExtraButtonTouch() {
@@ -664,8 +686,10 @@ void BonusGameManager::OnMachineLock(bool value) {
         m_PauseingAudio = nullptr;
     }
     if (m_ShouldStopAllBall) return;
-    if (value) StopAllBalls();
-    else ResumeAllBall();
+    if (value)
+        StopAllBalls();
+    else
+        ResumeAllBall();
 }
 
 // ---- result ----
@@ -762,12 +786,14 @@ void BonusGameManager::ShowExtraBall(BonusExtraBall* bextra) {
     if (!bextra) return;
     bextra->ChangeViewType(BonusExtraBall::ViewType::ShowBall);
     for (auto& ball : m_AllExtraBalls)
-        if (ball && ball.Get() != bextra && !ball->IsShowing()) ball->ChangeViewType(BonusExtraBall::ViewType::Shineing);
+        if (ball && ball.Get() != bextra && !ball->IsShowing())
+            ball->ChangeViewType(BonusExtraBall::ViewType::Shineing);
 }
 
 void BonusGameManager::PlayLockBall(int32_t iNumber) {
     const int32_t index = m_iCurrentClickExtraBall + 25;
-    const bool squeeze = m_curPBCardData && index >= 0 && index < 42 && m_curPBCardData->ary_bIsSqueeze()[static_cast<size_t>(index)];
+    const bool squeeze =
+        m_curPBCardData && index >= 0 && index < 42 && m_curPBCardData->ary_bIsSqueeze()[static_cast<size_t>(index)];
     m_BigBall->PlayBigBall(iNumber, true, squeeze);
 }
 
@@ -829,10 +855,12 @@ bool BonusGameManager::CheckResumeExtraBall(BonusExtraBall* ball) {
 
 void BonusGameManager::RecoverToSomeRound(int32_t round) {
     const PatternBingoManager* model = Model();
-    RecoverToSomeRound(round, model ? model->BonusGameBallData() : std::vector<int32_t>{}, model ? model->BonusGameCurrentWon() : 0);
+    RecoverToSomeRound(round, model ? model->BonusGameBallData() : std::vector<int32_t>{},
+                       model ? model->BonusGameCurrentWon() : 0);
 }
 
-void BonusGameManager::RecoverToSomeRound(int32_t round, const std::vector<int32_t>& extraballPosition, int32_t currentWon) {
+void BonusGameManager::RecoverToSomeRound(int32_t round, const std::vector<int32_t>& extraballPosition,
+                                          int32_t currentWon) {
     if (!setUp_) return;
     m_Rocovering = true;
     m_FSM->ChangeCurrentStateTo(GS::BonusPlay);
@@ -855,8 +883,10 @@ void BonusGameManager::RecoverToSomeRound(int32_t round, const std::vector<int32
             ball->ChangeViewType(BonusExtraBall::ViewType::ShowBall);
             const bool found = m_CardManager->PlayLockBall(ball->GetNumber());
             ++restored;
-            if (found) ball->ShowLockSymbol();
-            else ball->NoLock();
+            if (found)
+                ball->ShowLockSymbol();
+            else
+                ball->NoLock();
             last = ball;
         }
     }

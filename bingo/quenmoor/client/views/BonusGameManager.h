@@ -2,6 +2,8 @@
 
 #include "bingo/base/INotification.h"
 #include "bingo/common/client/GameState.h"
+#include "bingo/common/client/GameStateBase.h"
+#include "bingo/common/client/views/IBonusGameManager.h"
 #include "bingo/quenmoor/client/views/BonusBaseButton.h"
 #include "bingo/quenmoor/client/views/BonusBigBall.h"
 #include "bingo/quenmoor/client/views/BonusExtraBall.h"
@@ -10,9 +12,7 @@
 #include "bingo/quenmoor/client/views/BonusPatternManager.h"
 #include "bingo/quenmoor/client/views/BonusPlayBall.h"
 #include "bingo/quenmoor/client/views/BonusRollingWinOnRoundController.h"
-#include "bingo/common/client/GameStateBase.h"
 #include "engine/audio/AudioSource.h"
-#include "bingo/common/client/views/IBonusGameManager.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Delegate.h"
@@ -151,7 +151,8 @@ public:
     std::shared_ptr<engine::AudioClip> m_DealBallClip, m_HitBallClip, m_BonusResultClip, m_RoundEndClip;
     std::shared_ptr<engine::AudioClip> ExtraBallInitialClip, BuyExtraBallClip, m_SoundLockNumber;
     std::shared_ptr<engine::AudioClip> m_BGMSound0, m_BGMSound1, m_BGMSound2;
-    std::shared_ptr<engine::AudioClip> m_HitLockAudioEffect, m_RoundEndAudioEffect, m_RoundStartShowLock, m_SoundBtPress;
+    std::shared_ptr<engine::AudioClip> m_HitLockAudioEffect, m_RoundEndAudioEffect, m_RoundStartShowLock,
+        m_SoundBtPress;
     engine::Ref<BonusBigBall> m_BigBall;
     engine::Ref<engine::GameObject> m_BigBallLocker;
     engine::Ref<engine::GameObject> m_UIWonObject;

@@ -24,7 +24,8 @@ constexpr const char* kHitGroup = "Hit";
 void BonusHitEffect::Awake() {
     awake_ = true;
     m_vOriPosition = transform()->position();
-    if (auto* renderer = GetComponent<engine::Renderer>(); renderer && renderer->sharedMaterial()) m_Mat = renderer->material();
+    if (auto* renderer = GetComponent<engine::Renderer>(); renderer && renderer->sharedMaterial())
+        m_Mat = renderer->material();
 }
 
 void BonusHitEffect::Start() {

@@ -46,7 +46,8 @@ void BonusMainCardController::Awake() {
     }
     std::vector<engine::Transform*> placeholders;
     for (int32_t i = 0; i < transform()->childCount(); ++i)
-        if (engine::Transform* child = transform()->GetChild(i); child->gameObject()->name().find("CardCell") != std::string::npos)
+        if (engine::Transform* child = transform()->GetChild(i);
+            child->gameObject()->name().find("CardCell") != std::string::npos)
             placeholders.push_back(child);
     if (placeholders.size() != kCells) {
         PBDebug::LogError("BonusMainCardController: " + gameObject()->name() + " needs 15 CardCell children, has " +
@@ -140,7 +141,8 @@ void BonusMainCardController::ShowCellStates(const std::array<CellState, 15>& st
         const CellState state = states[static_cast<size_t>(i)];
         cell->SetCellState(state);
         if (card && (state == CellState::HitPossible || state == CellState::HitSqueezePossible))
-            cell->SetPossibleValue(card->ary2_iEachBallCellPossible()[static_cast<size_t>(iSeq)][static_cast<size_t>(i)] * Bet());
+            cell->SetPossibleValue(
+                card->ary2_iEachBallCellPossible()[static_cast<size_t>(iSeq)][static_cast<size_t>(i)] * Bet());
     }
 }
 

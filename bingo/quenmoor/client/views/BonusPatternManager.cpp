@@ -25,7 +25,8 @@ namespace Korvane::Bingo::Quenmoor {
 
 void BonusPattern::Awake() {
     if (engine::Transform* light = transform()->Find("Backlight")) m_PatternLight = light->gameObject();
-    if (engine::Transform* text = transform()->Find("Text")) m_tmPrize = text->gameObject()->GetComponent<engine::TextMesh>();
+    if (engine::Transform* text = transform()->Find("Text"))
+        m_tmPrize = text->gameObject()->GetComponent<engine::TextMesh>();
 }
 
 // Thousands carry "-" and millions "/", so six digits fit the panel.

@@ -51,7 +51,8 @@ void BonusPlayBall::SetCallbackFunction(Callback hitCB, Callback recahCB, Callba
 
 void BonusPlayBall::SetBallData(int32_t iBallID, int32_t iRoundBallID, int32_t iBallNumber, int32_t inTarget,
                                 const std::vector<engine::Transform*>& ts, bool bLockball,
-                                std::shared_ptr<engine::AudioClip> dealClip, std::shared_ptr<engine::AudioClip> hitClip) {
+                                std::shared_ptr<engine::AudioClip> dealClip,
+                                std::shared_ptr<engine::AudioClip> hitClip) {
     m_iBallID = iBallID;
     m_DealClip = std::move(dealClip);
     m_HitClip = std::move(hitClip);
@@ -111,8 +112,10 @@ void BonusPlayBall::ResetBall(bool bIncludeLock) {
 void BonusPlayBall::Update() {
     if (!m_beUpdate) return;
     const float dt = engine::Time::deltaTime();
-    if (m_bPlayLockBall) StepLockFlight(dt);
-    else StepFlight(dt);
+    if (m_bPlayLockBall)
+        StepLockFlight(dt);
+    else
+        StepFlight(dt);
 }
 
 void BonusPlayBall::StepLockFlight(float dt) {
@@ -131,7 +134,8 @@ void BonusPlayBall::StepLockFlight(float dt) {
         }
         return;
     }
-    PBDebug::Log((distance > m_fMaxMoveLock * dt ? "Out dist  " : "In dist  ") + std::to_string(distance) + gameObject()->name());
+    PBDebug::Log((distance > m_fMaxMoveLock * dt ? "Out dist  " : "In dist  ") + std::to_string(distance) +
+                 gameObject()->name());
     transform()->SetPosition(MoveTowards(transform()->position(), target, m_fMaxMoveLock * dt));
     const Vector3 scale = transform()->localScale();
     transform()->SetLocalScale(scale + (Vector3::one() - scale) * std::min(dt, 1.0f));

@@ -48,9 +48,7 @@ void BonusRollingWinOnRoundController::ResetData() {
 }
 
 void BonusRollingWinOnRoundController::StartRolling(int32_t targetValue, float time) {
-    const int32_t bet = RIZori::PatternBingoModel::Current()
-                            ? RIZori::PatternBingoModel::Current()->iBet()
-                            : 0;
+    const int32_t bet = RIZori::PatternBingoModel::Current() ? RIZori::PatternBingoModel::Current()->iBet() : 0;
     const int32_t add = targetValue * bet;
     if (!gameObject()->activeSelf()) {
         gameObject()->SetActive(true);

@@ -30,8 +30,14 @@ void BM_QuenmoorBaseRounds(benchmark::State& state) { BingoMath::BaseRoundsBench
 BENCHMARK(BM_QuenmoorBaseRounds);
 
 void BM_QuenmoorReturnToPlayer(benchmark::State& state) { BingoMath::ReturnToPlayerBench<Table>(state, 1000); }
-BENCHMARK(BM_QuenmoorReturnToPlayer)->ArgsProduct({{88, 90, 92, 94}, {0}})->Iterations(10000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QuenmoorReturnToPlayer)->ArgsProduct({{88, 90, 92, 94}, {1}})->Iterations(2000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuenmoorReturnToPlayer)
+    ->ArgsProduct({{88, 90, 92, 94}, {0}})
+    ->Iterations(10000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuenmoorReturnToPlayer)
+    ->ArgsProduct({{88, 90, 92, 94}, {1}})
+    ->Iterations(2000000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,7 +15,8 @@ struct BonusFixture {
     DynamicDistributionWeighting rtp{90};
     Data::SpinResultData play;
     Data::PatternBingoCard card{play, rtp, MathGameFeature_QLV003::Table()};
-    BonusGameObject bonus{play, rng, rtp, MathGameFeature_QLV003::Table(), MathGameFeature_QLV003::BONUS_REDUCE_DRAW_BALL_COUNT()};
+    BonusGameObject bonus{play, rng, rtp, MathGameFeature_QLV003::Table(),
+                          MathGameFeature_QLV003::BONUS_REDUCE_DRAW_BALL_COUNT()};
 
     BonusFixture() {
         play.Bet = 2;
@@ -54,7 +55,8 @@ TEST(QuenmoorBonusGame, EightRoundsLockThreeBallsEachAndReplayGivesTheSameWins) 
 
         const int32_t replayed = f.bonus.GetBonusResult(f.card, balls);
         EXPECT_EQ(replayed, total);
-        for (size_t r = 0; r < 8; ++r) EXPECT_EQ(f.bonus.ary_EachRoundBonusResult()[r].m_iRoundTTLWin, results[r].m_iRoundTTLWin);
+        for (size_t r = 0; r < 8; ++r)
+            EXPECT_EQ(f.bonus.ary_EachRoundBonusResult()[r].m_iRoundTTLWin, results[r].m_iRoundTTLWin);
     }
 }
 

@@ -40,8 +40,14 @@ TEST(QuenmoorWeightTable, RtpSetsAndRowBoundaries) {
         const DistributionWeightingAlgorithm& dealer;
         int32_t draw, row;
     } draws[] = {
-        {dealer88, 1, 0},         {dealer88, 460212, 0}, {dealer88, 460213, 1}, {dealer88, 460212 + 176099, 1},
-        {dealer88, 460212 + 176100, 2}, {dealer92, 420012, 0}, {dealer92, 420013, 1}, {dealer88, 2000000, 103},
+        {dealer88, 1, 0},
+        {dealer88, 460212, 0},
+        {dealer88, 460213, 1},
+        {dealer88, 460212 + 176099, 1},
+        {dealer88, 460212 + 176100, 2},
+        {dealer92, 420012, 0},
+        {dealer92, 420013, 1},
+        {dealer88, 2000000, 103},
         {dealer92, 1999999, 102},
     };
     for (const auto& d : draws) EXPECT_EQ(d.dealer.RowOf(d.draw), d.row) << d.draw;
@@ -56,7 +62,8 @@ TEST(QuenmoorDealing, EveryNumberOnExactlyOneCardColumnsAscending) {
     Rng::SeededRng seeded(7);
     Rng::BzRng secure;
     DynamicDistributionWeighting rtp(90);
-    for (Rng::IRngGenerator* rng : {static_cast<Rng::IRngGenerator*>(&seeded), static_cast<Rng::IRngGenerator*>(&secure)}) {
+    for (Rng::IRngGenerator* rng :
+         {static_cast<Rng::IRngGenerator*>(&seeded), static_cast<Rng::IRngGenerator*>(&secure)}) {
         DistributionWeightingAlgorithm dealer(*rng, rtp);
         for (int round = 0; round < 50; ++round) {
             const std::vector<uint32_t>& numbers = dealer.ShuffleCardNumbers();
@@ -84,8 +91,8 @@ TEST(QuenmoorDealing, EveryNumberOnExactlyOneCardColumnsAscending) {
             std::array<int32_t, 4> share{};
             for (int32_t ball : dealer.NormalBallPool())
                 for (size_t card = 0; card < 4; ++card)
-                    if (std::find(numbers.begin() + card * 15, numbers.begin() + card * 15 + 15, static_cast<uint32_t>(ball)) !=
-                        numbers.begin() + card * 15 + 15)
+                    if (std::find(numbers.begin() + card * 15, numbers.begin() + card * 15 + 15,
+                                  static_cast<uint32_t>(ball)) != numbers.begin() + card * 15 + 15)
                         ++share[card];
             std::sort(share.rbegin(), share.rend());
             bool isRow = false;
@@ -98,7 +105,8 @@ TEST(QuenmoorDealing, EveryNumberOnExactlyOneCardColumnsAscending) {
 TEST(QuenmoorRng, RangeBoundsAndPermutations) {
     Rng::BzRng secure;
     Rng::SeededRng seeded(3);
-    for (Rng::IRngGenerator* rng : {static_cast<Rng::IRngGenerator*>(&secure), static_cast<Rng::IRngGenerator*>(&seeded)}) {
+    for (Rng::IRngGenerator* rng :
+         {static_cast<Rng::IRngGenerator*>(&secure), static_cast<Rng::IRngGenerator*>(&seeded)}) {
         EXPECT_EQ(rng->GenRanNumRange(1), 0u);
         EXPECT_EQ(rng->GenRanNumRange2(0, 0), 0u);
         EXPECT_EQ(rng->GenRanNumRange2(7, 0), 0u);

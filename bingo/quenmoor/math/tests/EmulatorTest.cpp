@@ -70,21 +70,28 @@ struct ReplayFiles {
 
 // A data file of `rounds` records over the recorded round's sets; record i uses card set
 // cardSets[i % size].
-json DataFile(const Recorded& r, int rounds, bool loop, std::vector<int32_t> cardSets = {0}, std::vector<bool> wild = std::vector<bool>(12, false)) {
+json DataFile(const Recorded& r, int rounds, bool loop, std::vector<int32_t> cardSets = {0},
+              std::vector<bool> wild = std::vector<bool>(12, false)) {
     std::vector<int32_t> extras = r.extras;
     for (int32_t n = 1; extras.size() < 12; ++n)
-        if (std::find(r.dealt.begin(), r.dealt.end(), n) == r.dealt.end() && std::find(extras.begin(), extras.end(), n) == extras.end())
+        if (std::find(r.dealt.begin(), r.dealt.end(), n) == r.dealt.end() &&
+            std::find(extras.begin(), extras.end(), n) == extras.end())
             extras.push_back(n);
     json records = json::array();
     for (int i = 0; i < rounds; ++i)
-        records.push_back({{"CardNumberSetID", cardSets[static_cast<size_t>(i) % cardSets.size()]}, {"NormalBallSetID", 0},
-                           {"ExtraBallSetID", 0}, {"WildBallSetID", 0}, {"FreeBallSetID", 0}});
+        records.push_back({{"CardNumberSetID", cardSets[static_cast<size_t>(i) % cardSets.size()]},
+                           {"NormalBallSetID", 0},
+                           {"ExtraBallSetID", 0},
+                           {"WildBallSetID", 0},
+                           {"FreeBallSetID", 0}});
     std::vector<uint32_t> other = r.cards;
     std::reverse(other.begin(), other.end());
     return {{"IsLoop", loop},
             {"EmulatorDatas", records},
-            {"CardNumberSet", {{{"CardNumberID", 0}, {"CardNumbers", r.cards}}, {{"CardNumberID", 1}, {"CardNumbers", other}}}},
-            {"NormalBallSet", {{{"NormalBallSetID", 0}, {"NormalBalls", std::vector<int32_t>(r.dealt.begin(), r.dealt.begin() + 30)}}}},
+            {"CardNumberSet",
+             {{{"CardNumberID", 0}, {"CardNumbers", r.cards}}, {{"CardNumberID", 1}, {"CardNumbers", other}}}},
+            {"NormalBallSet",
+             {{{"NormalBallSetID", 0}, {"NormalBalls", std::vector<int32_t>(r.dealt.begin(), r.dealt.begin() + 30)}}}},
             {"ExtraBallSet", {{{"ExtraBallSetID", 0}, {"ExtraBalls", extras}}}},
             {"WildBallSet", {{{"WildBallSetID", 0}, {"WildBalls", wild}}}},
             {"FreeBallSet", {{{"FreeBallSetID", 0}, {"FreeBalls", std::vector<bool>(12, false)}}}},
@@ -114,7 +121,8 @@ TEST(ReplayEmulator, ReproducesARecordedRoundBallForBall) {
     ASSERT_NE(replay.emulator, nullptr);
     EXPECT_EQ(replay.math->GetChangeCardInfo(), r.cards);
     replay.math->GetSpinResult();
-    EXPECT_EQ(std::vector<int32_t>(replay.math->SpinResult().vec_iDealingBall), std::vector<int32_t>(r.dealt.begin(), r.dealt.begin() + 30));
+    EXPECT_EQ(std::vector<int32_t>(replay.math->SpinResult().vec_iDealingBall),
+              std::vector<int32_t>(r.dealt.begin(), r.dealt.begin() + 30));
     EXPECT_EQ(Results(*replay.math), r.won[0]);
     EXPECT_EQ(replay.math->SpinResult().uiExtraballCredit, r.prices[0]);
     for (size_t k = 0; k < r.extras.size(); ++k) {
@@ -145,7 +153,8 @@ TEST(ReplayEmulator, RecordsAdvanceLoopAndEndIntoRandomPlay) {
         files.Write(DataFile(r, 2, false, {0, 1}));
         Replay replay(files);
         std::vector<Core::ChangeCardNumbersArgs> events;
-        replay.emulator->AddChangeCardNumbersHandler([&](const Core::ChangeCardNumbersArgs& a) { events.push_back(a); });
+        replay.emulator->AddChangeCardNumbersHandler(
+            [&](const Core::ChangeCardNumbersArgs& a) { events.push_back(a); });
         replay.math->GetSpinResult();
         replay.math->GameEnd();
         ASSERT_EQ(events.size(), 1u);
@@ -158,7 +167,8 @@ TEST(ReplayEmulator, RecordsAdvanceLoopAndEndIntoRandomPlay) {
         EXPECT_FALSE(replay.emulator->IsEmulator());
         EXPECT_EQ(files.StoredIndex(), 1);
         replay.math->GetSpinResult();  // random from here
-        EXPECT_NE(std::vector<int32_t>(replay.math->SpinResult().vec_iDealingBall), std::vector<int32_t>(r.dealt.begin(), r.dealt.begin() + 30));
+        EXPECT_NE(std::vector<int32_t>(replay.math->SpinResult().vec_iDealingBall),
+                  std::vector<int32_t>(r.dealt.begin(), r.dealt.begin() + 30));
     }
 }
 
@@ -197,7 +207,8 @@ TEST(ReplayEmulator, FactoryBuildsTheReplayOnlyWhenAskedAndItsFilesAreSound) {
     const Recorded r = RecordRound(3);
     ReplayFiles files;
     files.Write(DataFile(r, 1, true));
-    EXPECT_NE(dynamic_cast<MathBaseObjectHasMaintainRate*>(Replay(files, MathDefine::MathVersion::Release).math.get()), nullptr);
+    EXPECT_NE(dynamic_cast<MathBaseObjectHasMaintainRate*>(Replay(files, MathDefine::MathVersion::Release).math.get()),
+              nullptr);
 
     ReplayFiles missing;
     Replay plain(missing);

@@ -12,10 +12,10 @@ TEST(QuenmoorExtraBallPool, SortsThePoolAroundTheBestBallAndPricesIt) {
     MaintainRateExtraBallCredit pool(rng, rtp);
     pool.AddExtraBallToList({5, 6, 7, 8, 9});
     std::array<int32_t, 60> all{};
-    all[4] = 100;  // ball 5, the best
-    all[5] = 50;   // exactly half of it: C
-    all[6] = 49;   // just below: B
-    all[7] = 100;  // as much as the best, but not it: nowhere
+    all[4] = 100;             // ball 5, the best
+    all[5] = 50;              // exactly half of it: C
+    all[6] = 49;              // just below: B
+    all[7] = 100;             // as much as the best, but not it: nowhere
     rng.ranges.push_back(0);  // cut rate 2
     pool.RandomCutRateForVectorC();
     pool.CalculateExtraBall(5, all, 0, 299);
@@ -25,8 +25,9 @@ TEST(QuenmoorExtraBallPool, SortsThePoolAroundTheBestBallAndPricesIt) {
     EXPECT_EQ(pool.W(), Decimal(1) / Decimal(2));
     // (avg C / 30 / 2 + (1 - 1/30) * W * avg B + top / 30 / 2) / 0.9
     const Decimal R(30), two(2), F = Decimal(90) / Decimal(100);
-    const Decimal expected = (Decimal::FromDouble(75.0) / R / two + (Decimal(1) - Decimal(1) / R) * pool.W() * Decimal(49) +
-                              Decimal(100) / R / two) / F;
+    const Decimal expected = (Decimal::FromDouble(75.0) / R / two +
+                              (Decimal(1) - Decimal(1) / R) * pool.W() * Decimal(49) + Decimal(100) / R / two) /
+                             F;
     EXPECT_EQ(pool.ExtraBallCredit(), expected);
 
     // A best ball of 0 changes nothing, even after the pool lost a ball.

@@ -46,7 +46,7 @@ TEST(QuenmoorFreeBall, BellAroundElevenBetsAndTheFullPool) {
     // 11 bets: p = 0.5, so free exactly when u < 0.5.
     EXPECT_TRUE(f.Ask(1100, 1000, 0.49));
     EXPECT_DOUBLE_EQ(f.freeBall.PreparePools()[0], 90.0 - 900.0);  // the exact cost leaves the pool
-    EXPECT_DOUBLE_EQ(f.freeBall.RandomPools()[0], 60.0);            // the random share waits for the next feed
+    EXPECT_DOUBLE_EQ(f.freeBall.RandomPools()[0], 60.0);           // the random share waits for the next feed
     f.Feed(2000, 1);
     EXPECT_FALSE(f.Ask(1100, 1000, 0.50));
     // 15 bets: p = 0.5 e^-0.8 = 0.2247.

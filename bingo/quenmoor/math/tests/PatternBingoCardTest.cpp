@@ -38,7 +38,9 @@ struct CardFixture {
         }
         card.CheckAllPattern(extraBalls);
     }
-    std::string Mask(PatternID id) { return MathGameFeature_QLV003::ary_PBPayCombo()[static_cast<size_t>(id)].sPosition; }
+    std::string Mask(PatternID id) {
+        return MathGameFeature_QLV003::ary_PBPayCombo()[static_cast<size_t>(id)].sPosition;
+    }
 };
 
 std::string Union(const std::string& a, const std::string& b) {
@@ -53,7 +55,7 @@ std::string Union(const std::string& a, const std::string& b) {
 TEST(QuenmoorPayTable, CodesComeFromTheMasksAndTheBonusSettingIsBall55) {
     const auto& table = MathGameFeature_QLV003::ary_PBPayCombo();
     ASSERT_EQ(table.size(), 16u);
-    const int32_t codes[16] = {4681, 9362, 18724, 5393, 28679, 5977, 25814, 21845,
+    const int32_t codes[16] = {4681,  9362,  18724, 5393,  28679, 5977,  25814, 21845,
                                23405, 14043, 28086, 20284, 20348, 30167, 31599, 32767};
     for (size_t i = 0; i < 16; ++i) {
         EXPECT_EQ(table[i].iPatternCode, codes[i]) << table[i].sName;
@@ -111,7 +113,8 @@ TEST(QuenmoorPatternCard, PossiblePatternsGainsAndCredit) {
     square[14] = '0';
     f.Mark(square);
     int32_t inside = 0;
-    for (int32_t won : f.card.vec_iWonPatternID()) inside += MathGameFeature_QLV003::ary_PBPayCombo()[static_cast<size_t>(won)].iPrize;
+    for (int32_t won : f.card.vec_iWonPatternID())
+        inside += MathGameFeature_QLV003::ary_PBPayCombo()[static_cast<size_t>(won)].iPrize;
     // Won: the top line; possible through cell 14: the bottom line, Pillar, RailTwoLine and
     // SuperSquare, of which only SuperSquare is kept.
     EXPECT_EQ(f.card.vec_iWonPatternID(), std::vector<int32_t>{2});
@@ -145,5 +148,6 @@ TEST(QuenmoorPatternCard, CreditRoundsToThreePlacesTiesToEven) {
         {3500, 88, 6, "1.657"},   // 1.65719
         {100, 94, 29, "1.064"},   // 1.06383
     };
-    for (const Case& c : cases) EXPECT_EQ(PatternBingoCard::CreditOf(c.perBet, c.rtp, c.n).ToString(), c.credit) << c.perBet;
+    for (const Case& c : cases)
+        EXPECT_EQ(PatternBingoCard::CreditOf(c.perBet, c.rtp, c.n).ToString(), c.credit) << c.perBet;
 }

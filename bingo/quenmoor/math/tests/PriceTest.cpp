@@ -71,10 +71,12 @@ TEST(QuenmoorExtraBallPrice, DeferredPriceChargesAndReadsAsTheDecimalOne) {
             for (int32_t n : {0, 1, 11, 12})
                 for (int32_t rtp : {88, 90, 94})
                     for (uint32_t bet : {1u, 3u, 7u, 100u}) {
-                        const auto eager = MathBaseObjectHasMaintainRate::PriceOf(sum, bonusCards, 1066, Decimal(), n, rtp, bet);
-                        const auto deferred =
-                            MathBaseObjectHasMaintainRate::PriceOf(sum, bonusCards, 1066, Decimal(), n, rtp, bet, false);
-                        ASSERT_EQ(deferred.price.uiExtraballCredit, eager.price.uiExtraballCredit) << sum << " " << n << " " << bet;
+                        const auto eager =
+                            MathBaseObjectHasMaintainRate::PriceOf(sum, bonusCards, 1066, Decimal(), n, rtp, bet);
+                        const auto deferred = MathBaseObjectHasMaintainRate::PriceOf(sum, bonusCards, 1066, Decimal(),
+                                                                                     n, rtp, bet, false);
+                        ASSERT_EQ(deferred.price.uiExtraballCredit, eager.price.uiExtraballCredit)
+                            << sum << " " << n << " " << bet;
                         ASSERT_TRUE(deferred.price.whole.has_value());
                         EXPECT_EQ(deferred.price.whole->Value().ToDouble() * 100, eager.price.dExtraballCreditTrue);
                     }

@@ -1,10 +1,10 @@
 #include "bingo/quenmoor/model/tests/ModelOverHostFixture.h"
 
 using engine::Any;
-using RIZori::Quenmoor::EnumPatternID;
-using RIZori::Quenmoor::PatternBingoManager;
 using qmodeltest::ModelOverHost;
 using qmodeltest::Recorder;
+using RIZori::Quenmoor::EnumPatternID;
+using RIZori::Quenmoor::PatternBingoManager;
 
 namespace {
 
@@ -14,7 +14,8 @@ int32_t NumberOn(int32_t card, int32_t cell) { return 12 * (cell / 3) + 3 * card
 std::vector<uint8_t> CardBlock(bool sameCards = false) {
     std::vector<uint8_t> block;
     for (int32_t card = 0; card < 4; ++card)
-        for (int32_t cell = 0; cell < 15; ++cell) block.push_back(static_cast<uint8_t>(NumberOn(sameCards ? 0 : card, cell)));
+        for (int32_t cell = 0; cell < 15; ++cell)
+            block.push_back(static_cast<uint8_t>(NumberOn(sameCards ? 0 : card, cell)));
     return block;
 }
 
@@ -24,7 +25,8 @@ MessageDictionary Packet(int32_t kind) {
     return d;
 }
 
-MessageDictionary Play(const std::vector<int32_t>& balls, const std::vector<uint8_t>& cards, std::vector<int32_t> multipliers) {
+MessageDictionary Play(const std::vector<int32_t>& balls, const std::vector<uint8_t>& cards,
+                       std::vector<int32_t> multipliers) {
     MessageDictionary d = Packet(2);
     d.Set(11, Any(int32_t{1000}));
     d.Set(12, Any(int32_t{1000}));
@@ -43,11 +45,11 @@ MessageDictionary Play(const std::vector<int32_t>& balls, const std::vector<uint
 // completed with its own middle row at 29.
 std::vector<int32_t> KnownRound() {
     const std::vector<std::pair<int32_t, std::vector<int32_t>>> runs = {
-        {2, {1}},                    // ball 0: a lone mark on card 2
-        {0, {0, 3, 6, 9, 12}},       // 1-5
-        {1, {0, 1, 2, 12, 13, 14}},  // 6-11
-        {2, {2, 5, 8, 11, 14}},      // 12-16
-        {0, {1, 4, 7, 10, 13}},      // 17-21
+        {2, {1}},                          // ball 0: a lone mark on card 2
+        {0, {0, 3, 6, 9, 12}},             // 1-5
+        {1, {0, 1, 2, 12, 13, 14}},        // 6-11
+        {2, {2, 5, 8, 11, 14}},            // 12-16
+        {0, {1, 4, 7, 10, 13}},            // 17-21
         {3, {0, 8, 12, 1, 4, 7, 10, 13}},  // 22-29
     };
     std::vector<int32_t> balls;
@@ -145,7 +147,9 @@ TEST_F(ModelOverHost, QueriesAgreeWithTheServerRoundAfterRound) {
     Open(1000000);
     int extraBalls = 0;
     for (int round = 0; round < 30; ++round) {
-        const auto plays = [&] { return std::count_if(recorder.seen.begin(), recorder.seen.end(), [](auto& s) { return s.first == 20028; }); };
+        const auto plays = [&] {
+            return std::count_if(recorder.seen.begin(), recorder.seen.end(), [](auto& s) { return s.first == 20028; });
+        };
         const auto before = plays();
         PostRequest(10002);
         PostRequest(10018);
@@ -163,7 +167,8 @@ TEST_F(ModelOverHost, QueriesAgreeWithTheServerRoundAfterRound) {
             if (!model->bTriggerWildBall()) {
                 ++extraBalls;
                 EXPECT_EQ(model->iCurrentTotalBallIdx(), 30);
-                EXPECT_EQ(model->QuerySumEachBallCardWon(30), model->iAllCardWon() + model->iAllExtraWon()) << "round " << round;
+                EXPECT_EQ(model->QuerySumEachBallCardWon(30), model->iAllCardWon() + model->iAllExtraWon())
+                    << "round " << round;
             }
         }
         const size_t ends = recorder.seen.size();
@@ -213,7 +218,8 @@ TEST_F(ModelOverHost, RoundLogsFollowTheRoundAndUnreadTablesStandAsBuilt) {
     model->ServerPacketIn(Play(KnownRound(), CardBlock(), multipliers));
     EXPECT_EQ(model->ary_iBestCardFinalSeq()[0], -1);
     EXPECT_EQ(model->ary_iBestCardFinalSeq()[41], -1);
-    EXPECT_EQ(model->sbSpin(), "[Game Start]: Card Amount:4 \t Bet:10 \t Credit:1000 \t Money:1000 \t Denom:1 \t Win:0 \t Loan:0\n");
+    EXPECT_EQ(model->sbSpin(),
+              "[Game Start]: Card Amount:4 \t Bet:10 \t Credit:1000 \t Money:1000 \t Denom:1 \t Win:0 \t Loan:0\n");
     EXPECT_EQ(model->sbExtraBallLog(), "[Extra Ball]:");
     EXPECT_EQ(model->sbGameEndLog(), "[Game End]:");
     EXPECT_EQ(model->sbWildPosLog(), "[Wild Ball Position]: ");
@@ -228,9 +234,12 @@ TEST_F(ModelOverHost, RoundLogsFollowTheRoundAndUnreadTablesStandAsBuilt) {
     EXPECT_EQ(model->sbGameEndLog(),
               "[Game End]:Credit:990 \t Money:990: \t All CardWon:0\nAll Won:0 \t All ExtraWon:0: \t Loan:0\n");
     const std::string dump = model->DumpLogText("Settlement");
-    EXPECT_EQ(dump.rfind("\n---------------------------- Dump Log ----------------------------\nCurrent Game State:Settlement\n[ChangeCard]:", 0), 0u);
-    for (const std::string& part : {model->sbSpin(), model->sbExtraBallLog(), std::string("Pick card count:4\nMultiplier\n"),
-                                    model->sbWildPosLog()})
+    EXPECT_EQ(dump.rfind("\n---------------------------- Dump Log ----------------------------\nCurrent Game "
+                         "State:Settlement\n[ChangeCard]:",
+                         0),
+              0u);
+    for (const std::string& part : {model->sbSpin(), model->sbExtraBallLog(),
+                                    std::string("Pick card count:4\nMultiplier\n"), model->sbWildPosLog()})
         EXPECT_NE(dump.find(part), std::string::npos) << part;
     // The next round starts its logs over; the card numbers stay until the cards change.
     model->ServerPacketIn(Play(KnownRound(), CardBlock(), multipliers));

@@ -20,7 +20,6 @@ namespace qmodeltest {
 
 using RIZori::Quenmoor::PatternBingoManager;
 
-
 // Records every notification of the codes it watches, with its int data when it has one.
 class Recorder : public INotification {
 public:
@@ -32,7 +31,8 @@ public:
         seen.emplace_back(n.m_iMsgCode, value ? *value : 0);
     }
     bool Saw(int32_t code, std::optional<int32_t> data = std::nullopt) const {
-        return std::any_of(seen.begin(), seen.end(), [&](const auto& s) { return s.first == code && (!data || s.second == *data); });
+        return std::any_of(seen.begin(), seen.end(),
+                           [&](const auto& s) { return s.first == code && (!data || s.second == *data); });
     }
     std::vector<std::pair<int32_t, int32_t>> seen;
 };
@@ -54,7 +54,8 @@ protected:
         EngineFixture::TearDown();
     }
     void Open(int64_t credit) {
-        host->SetGame(BingoProtocol::GameType::Quenmoor, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        host->SetGame(
+            BingoProtocol::GameType::Quenmoor, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
         model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
         ASSERT_TRUE(FramesUntil([&] { return model->bInitDone(); }));
     }
@@ -79,7 +80,9 @@ protected:
         });
     }
     void PostRequest(int32_t code) { PBNotificationCenter::Instance().PostNotification(nullptr, code); }
-    void PostRequest(int32_t code, int32_t data) { PBNotificationCenter::Instance().PostNotification(nullptr, code, data); }
+    void PostRequest(int32_t code, int32_t data) {
+        PBNotificationCenter::Instance().PostNotification(nullptr, code, data);
+    }
 
     BingoDummyServer* host = nullptr;
     PatternBingoManager* model = nullptr;

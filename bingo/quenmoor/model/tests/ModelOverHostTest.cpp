@@ -1,8 +1,8 @@
 #include "bingo/quenmoor/model/tests/ModelOverHostFixture.h"
 
-using RIZori::Quenmoor::PatternBingoManager;
 using qmodeltest::ModelOverHost;
 using qmodeltest::Recorder;
+using RIZori::Quenmoor::PatternBingoManager;
 
 TEST_F(ModelOverHost, InsufficientCreditDealsNothingAndWarnsThePlayer) {
     Recorder recorder{20000, 20028};
@@ -16,7 +16,8 @@ TEST_F(ModelOverHost, InsufficientCreditDealsNothingAndWarnsThePlayer) {
     EXPECT_TRUE(model->vec_iNormalBall().empty());
     EXPECT_EQ(model->ary_uiCardNumber(), cards);
     EXPECT_EQ(host->TotalCredit(), 5);
-    ASSERT_TRUE(host->withGame([](auto* game) { return dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(game) != nullptr; }));
+    ASSERT_TRUE(
+        host->withGame([](auto* game) { return dynamic_cast<Tormelis::Quenmoor::Quenmoor*>(game) != nullptr; }));
     EXPECT_TRUE(WithMath([](auto& math) { return math.SpinResult().vec_iDealingBall.empty(); }));
 }
 
@@ -88,9 +89,10 @@ TEST_F(ModelOverHost, MalformedWildChoiceAndLostAnswersDoNotHoldTheRound) {
     // and the next play may be asked for.
     PostRequest(10017);
     for (int i = 0; i < 5; ++i) Frame();
-    EXPECT_THROW(host->SetGame(BingoProtocol::GameType::ALL_GAME, 1, 100000, 0, 1000, [](int64_t) {}, [](int64_t) {},
-                               [](int64_t) {}),
-                 NotSupportedException);
+    EXPECT_THROW(
+        host->SetGame(
+            BingoProtocol::GameType::ALL_GAME, 1, 100000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {}),
+        NotSupportedException);
     PostRequest(10002);
     PostRequest(10018);
     ASSERT_TRUE(model->bIsSendPlayRequesetToServer());
@@ -115,7 +117,8 @@ TEST_F(ModelOverHost, ExtraBallOfferFollowsTheCardsRoundAfterRound) {
     Open(1000000);
     int offered = 0;
     for (int round = 0; round < 40; ++round) {
-        const size_t plays = std::count_if(recorder.seen.begin(), recorder.seen.end(), [](auto& s) { return s.first == 20028; });
+        const size_t plays =
+            std::count_if(recorder.seen.begin(), recorder.seen.end(), [](auto& s) { return s.first == 20028; });
         PostRequest(10002);
         PostRequest(10018);
         ASSERT_TRUE(FramesUntil([&] {

@@ -1,10 +1,10 @@
 #include "bingo/quenmoor/model/tests/ModelOverHostFixture.h"
 
 using engine::Any;
-using RIZori::RecoverType;
-using RIZori::Quenmoor::PatternBingoManager;
 using qmodeltest::ModelOverHost;
 using qmodeltest::Recorder;
+using RIZori::RecoverType;
+using RIZori::Quenmoor::PatternBingoManager;
 
 namespace {
 

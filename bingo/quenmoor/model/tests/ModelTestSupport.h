@@ -13,7 +13,9 @@ inline int32_t NumberOfCell(int32_t cell) { return 12 * (cell / 3) + cell % 3 + 
 
 inline void FillCard(RIZori::Quenmoor::PBCard& card) {
     card.Init();
-    for (int32_t cell = 0; cell < 15; ++cell) card.ary_tBingoCols()[static_cast<size_t>(cell / 3)].ary_iBalls[static_cast<size_t>(cell % 3)] = NumberOfCell(cell);
+    for (int32_t cell = 0; cell < 15; ++cell)
+        card.ary_tBingoCols()[static_cast<size_t>(cell / 3)].ary_iBalls[static_cast<size_t>(cell % 3)] =
+            NumberOfCell(cell);
     card.SetCardNumber();
 }
 

@@ -44,10 +44,8 @@ TEST(ModelPatterns, FilterKeepsTheIndependentPatterns) {
         std::vector<int32_t> in, out;
     };
     const Case cases[] = {
-        {{2, 1, 10}, {10}},
-        {{0, 4}, {4, 0}},
-        {{6}, {6}},
-        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {15}},
+        {{2, 1, 10}, {10}},  {{0, 4}, {4, 0}},
+        {{6}, {6}},          {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {15}},
         {{2, 11, 12}, {12}},
     };
     for (const auto& c : cases) {
@@ -134,7 +132,8 @@ TEST(ModelCard, OneAwayPatternLightsItsMissingCellUntilWon) {
     EXPECT_EQ(card.ary_cScenario()[5].vec_iPossiblePatternInfo(), std::vector<int32_t>{2});
     EXPECT_EQ(card.ary_cScenario()[5].vec_iPossiblePos(), std::vector<int32_t>{12});
     EXPECT_EQ(card.ary_cScenario()[5].ary_iEachCellPossible()[12], 3);
-    for (int32_t s = 6; s < 9; ++s) EXPECT_TRUE(card.ary_cScenario()[static_cast<size_t>(s)].vec_iPossiblePatternInfo().empty()) << s;
+    for (int32_t s = 6; s < 9; ++s)
+        EXPECT_TRUE(card.ary_cScenario()[static_cast<size_t>(s)].vec_iPossiblePatternInfo().empty()) << s;
     for (int32_t s = 5; s < 9; ++s) EXPECT_EQ((*card.GetCellStateBySeq(s))[12], CellState::HitPossible) << s;
     EXPECT_EQ((*card.GetCellStateBySeq(9))[12], CellState::HitPattern);
     EXPECT_EQ(card.ary_cScenario()[9].vec_iWonPatternInfo(), std::vector<int32_t>{2});

@@ -61,9 +61,12 @@ protected:
         return Json::parse(reply.body);
     }
     std::string Guest() {
-        const Json created = Lobby("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", "d"}});
-        const Json login = Lobby("LoginService/Login", {{"platform", 1}, {"account", created["account"]},
-                                                        {"password", created["password"]}, {"version", "1.1.10"}});
+        const Json created =
+            Lobby("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", "d"}});
+        const Json login = Lobby("LoginService/Login", {{"platform", 1},
+                                                        {"account", created["account"]},
+                                                        {"password", created["password"]},
+                                                        {"version", "1.1.10"}});
         return login.value("jwt", "");
     }
     int64_t ServerCredit() { return Lobby("LoginService/GetAccountInfo", Json::object(), token_)["userMoney"][0][1]; }
@@ -104,7 +107,8 @@ protected:
     // One upload as the lobby runs it; true when the server took the record.
     bool Upload() {
         auto landed = std::make_shared<bool>(false);
-        auto upload = CoroutineV2::Single(BingoGameTempManager::Instance()->UpdateBingoBetAmount([landed] { *landed = true; }));
+        auto upload =
+            CoroutineV2::Single(BingoGameTempManager::Instance()->UpdateBingoBetAmount([landed] { *landed = true; }));
         upload->Start(&WebService::Instance());
         EXPECT_TRUE(FramesUntil([&] { return upload->isDone(); }));
         return *landed;

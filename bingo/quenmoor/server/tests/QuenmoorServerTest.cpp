@@ -10,8 +10,8 @@
 #include <map>
 #include <string>
 
-using Tormelis::Quenmoor::Quenmoor;
 using engine::Any;
+using Tormelis::Quenmoor::Quenmoor;
 
 namespace {
 
@@ -25,8 +25,9 @@ struct ServerHarness {
     Tormelis::SendDataEventHandler handler;
 
     explicit ServerHarness(int64_t startCredit, uint64_t seed = 1)
-        : ServerHarness(startCredit, std::make_unique<Quenmoor>(1, 3, 90, 90.0, -1, 1, 100, 200,
-                                                                std::make_unique<MathDLL_QLV003::Rng::SeededRng>(seed))) {}
+        : ServerHarness(startCredit,
+                        std::make_unique<Quenmoor>(1, 3, 90, 90.0, -1, 1, 100, 200,
+                                                   std::make_unique<MathDLL_QLV003::Rng::SeededRng>(seed))) {}
     ServerHarness(int64_t startCredit, std::unique_ptr<Quenmoor> game) : server(std::move(game)), credit(startCredit) {
         handler = [this](Tormelis::TormelisGameBase*, Tormelis::SendDataEventArgs& e) { OnEvent(e.dic_Paramater()); };
         server->SendDataToClient.Add(handler);
@@ -92,14 +93,16 @@ struct ServerHarness {
         return nullptr;
     }
     int Count(int32_t code) const {
-        return static_cast<int>(std::count_if(money.begin(), money.end(), [&](const auto& m) { return m.first == code; }));
+        return static_cast<int>(
+            std::count_if(money.begin(), money.end(), [&](const auto& m) { return m.first == code; }));
     }
 };
 
 // "key:type" for every entry in order, type as the wire names it.
 std::string Shape(const MessageDictionary& d) {
     std::string shape;
-    for (const auto& [key, value] : d) shape += std::to_string(key) + ":" + std::string(DictionaryConvert::TypeTag(value)) + " ";
+    for (const auto& [key, value] : d)
+        shape += std::to_string(key) + ":" + std::string(DictionaryConvert::TypeTag(value)) + " ";
     return shape;
 }
 
@@ -117,12 +120,57 @@ TEST(QuenmoorServer, EveryReplyKindKeepsItsKeyOrderAndValueTypes) {
     std::map<int32_t, std::string> expected{
         {18, shape({{10, I}, {11, U}, {12, U}, {13, BY}, {14, I}, {1, L}})},
         {1, shape({{10, I}, {11, BY}, {12, I}, {1, L}})},
-        {2, shape({{10, I}, {13, IA}, {14, L}, {15, L}, {16, L}, {17, L}, {18, L}, {19, L}, {20, L}, {21, IA}, {22, I},
-                   {23, B}, {11, U}, {12, U}, {24, B}, {33, BY}, {26, I}, {27, B}, {1, L}})},
-        {3, shape({{10, I}, {15, B}, {13, L}, {14, B}, {16, I}, {20, L}, {21, L}, {22, L}, {23, L}, {24, L}, {25, L},
-                   {17, I}, {18, I}, {19, I}, {11, U}, {12, U}, {26, I}, {30, B}, {1, L}})},
+        {2, shape({{10, I},
+                   {13, IA},
+                   {14, L},
+                   {15, L},
+                   {16, L},
+                   {17, L},
+                   {18, L},
+                   {19, L},
+                   {20, L},
+                   {21, IA},
+                   {22, I},
+                   {23, B},
+                   {11, U},
+                   {12, U},
+                   {24, B},
+                   {33, BY},
+                   {26, I},
+                   {27, B},
+                   {1, L}})},
+        {3, shape({{10, I},
+                   {15, B},
+                   {13, L},
+                   {14, B},
+                   {16, I},
+                   {20, L},
+                   {21, L},
+                   {22, L},
+                   {23, L},
+                   {24, L},
+                   {25, L},
+                   {17, I},
+                   {18, I},
+                   {19, I},
+                   {11, U},
+                   {12, U},
+                   {26, I},
+                   {30, B},
+                   {1, L}})},
         {16, shape({{10, I}, {13, B}, {11, U}, {12, U}, {14, I}, {1, L}})},
-        {9, shape({{10, I}, {11, L}, {12, B}, {13, L}, {14, L}, {15, L}, {16, L}, {17, L}, {18, L}, {19, I}, {20, B}, {1, L}})},
+        {9, shape({{10, I},
+                   {11, L},
+                   {12, B},
+                   {13, L},
+                   {14, L},
+                   {15, L},
+                   {16, L},
+                   {17, L},
+                   {18, L},
+                   {19, I},
+                   {20, B},
+                   {1, L}})},
         {22, shape({{10, I}, {11, U}, {12, U}, {13, B}, {1, L}})},
         {14, shape({{10, I}, {11, U}, {12, U}, {13, IA}, {14, IA}, {1, L}})},
         {15, shape({{10, I}, {11, I}, {1, L}})},
@@ -193,7 +241,8 @@ TEST(QuenmoorServer, TheHostsGamesDealFromTheSeededSourceWhileOneIsSet) {
     // The balls left after the first round's deal of a game the host builds.
     auto ballsLeft = [](std::optional<uint64_t> seed) {
         Quenmoor::UseSeededSource(seed);
-        std::unique_ptr<Tormelis::TormelisGameBase> built = BingoGameServers::Create(BingoProtocol::GameType::Quenmoor, {});
+        std::unique_ptr<Tormelis::TormelisGameBase> built =
+            BingoGameServers::Create(BingoProtocol::GameType::Quenmoor, {});
         std::unique_ptr<Quenmoor> game(dynamic_cast<Quenmoor*>(built.release()));
         EXPECT_NE(game, nullptr);
         if (!game) return std::vector<int32_t>();
@@ -223,8 +272,10 @@ TEST(QuenmoorServer, RoundWinIsPaidOnceAndNeverWipedByTheNextPlay) {
     ASSERT_GT(won, 0);
     const int64_t before = h.credit;
     const int paidBefore = h.Count(4);
-    if (h.server->bHasBonusGame()) h.Command(24);
-    else h.Command(11);
+    if (h.server->bHasBonusGame())
+        h.Command(24);
+    else
+        h.Command(11);
     h.Command(11);  // a second take-win pays nothing
     EXPECT_EQ(h.Count(4), paidBefore + 1);
     EXPECT_GE(h.credit, before + won);
@@ -256,19 +307,47 @@ TEST(QuenmoorServer, CommandsOutOfOrderOrOutOfRangeAreRefusedAndChangeNothing) {
     using R = Quenmoor::Refusal;
     std::vector<int32_t> slots(15, 30);
     const Case beforePlay[] = {
-        {"extra ball before a play", [&] { h.Command(3, {{8, Any(slots)}}); }, 3, static_cast<int32_t>(R::OutOfOrder)},
-        {"wild choice with none pending", [&] { h.Command(9, {{8, Any(int32_t{5})}}); }, 9, static_cast<int32_t>(R::OutOfOrder)},
+        {"extra ball before a play",
+         [&] {
+             h.Command(3, {{8, Any(slots)}});
+         },
+         3, static_cast<int32_t>(R::OutOfOrder)},
+        {"wild choice with none pending",
+         [&] {
+             h.Command(9, {{8, Any(int32_t{5})}});
+         },
+         9, static_cast<int32_t>(R::OutOfOrder)},
         {"game end before a play", [&] { h.Command(13); }, 13, static_cast<int32_t>(R::OutOfOrder)},
         {"end bonus game without one", [&] { h.Command(24); }, 24, static_cast<int32_t>(R::OutOfOrder)},
-        {"denomination 7", [&] { h.Command(14, {{8, Any(int32_t{7})}}); }, 14, static_cast<int32_t>(R::BadRequest)},
-        {"denomination as text", [&] { h.Command(14, {{8, Any(std::string("0"))}}); }, 14, static_cast<int32_t>(R::BadRequest)},
+        {"denomination 7",
+         [&] {
+             h.Command(14, {{8, Any(int32_t{7})}});
+         },
+         14, static_cast<int32_t>(R::BadRequest)},
+        {"denomination as text",
+         [&] {
+             h.Command(14, {{8, Any(std::string("0"))}});
+         },
+         14, static_cast<int32_t>(R::BadRequest)},
         {"bet 0", [&] { h.Play(0); }, 2, static_cast<int32_t>(R::BadRequest)},
         {"bet above the limit", [&] { h.Play(Quenmoor::kMaxBet + 1); }, 2, static_cast<int32_t>(R::BadRequest)},
         {"count and cards disagree",
-         [&] { h.Command(2, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(std::vector<bool>{true, false, false, false})}}); },
+         [&] {
+             h.Command(
+                 2,
+                 {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(std::vector<bool>{true, false, false, false})}});
+         },
          2, static_cast<int32_t>(R::BadRequest)},
-        {"no cards named", [&] { h.Command(2, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}}); }, 2, static_cast<int32_t>(R::BadRequest)},
-        {"bonus card 4", [&] { h.Command(27, {{8, Any(int32_t{4})}}); }, 27, static_cast<int32_t>(R::BadRequest)},
+        {"no cards named",
+         [&] {
+             h.Command(2, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}});
+         },
+         2, static_cast<int32_t>(R::BadRequest)},
+        {"bonus card 4",
+         [&] {
+             h.Command(27, {{8, Any(int32_t{4})}});
+         },
+         27, static_cast<int32_t>(R::BadRequest)},
         {"add credit", [&] { h.Command(10); }, 10, static_cast<int32_t>(R::NotSupported)},
     };
     for (const Case& c : beforePlay) {

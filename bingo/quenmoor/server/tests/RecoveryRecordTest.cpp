@@ -6,9 +6,9 @@
 
 #include <functional>
 
-using Tormelis::Quenmoor::Quenmoor;
 using engine::Any;
 using RIZori::RecoverType;
+using Tormelis::Quenmoor::Quenmoor;
 
 namespace {
 
@@ -20,12 +20,14 @@ struct Server {
     int64_t credit = 100000;
 
     explicit Server(uint64_t seed) {
-        game = std::make_unique<Quenmoor>(1, 3, 90, 90.0, -1, 1, 100, 200, std::make_unique<MathDLL_QLV003::Rng::SeededRng>(seed));
+        game = std::make_unique<Quenmoor>(1, 3, 90, 90.0, -1, 1, 100, 200,
+                                          std::make_unique<MathDLL_QLV003::Rng::SeededRng>(seed));
         handler = [this](Tormelis::TormelisGameBase*, Tormelis::SendDataEventArgs& e) {
             const MessageDictionary& d = e.dic_Paramater();
             if (d.ContainsKey(7)) {
                 const int32_t code = *PacketReader::Int32(d, 7);
-                if (code == 1 || code == 3) game->CheckMoneyOver(static_cast<int32_t>(credit -= *PacketReader::Integer(d, 12)), 0, d);
+                if (code == 1 || code == 3)
+                    game->CheckMoneyOver(static_cast<int32_t>(credit -= *PacketReader::Integer(d, 12)), 0, d);
                 return;
             }
             (d.ContainsKey(8) ? records : replies).push_back(d);
@@ -112,13 +114,13 @@ TEST(QuenmoorRecovery, CorruptRecordIsRefusedAndTheTableDealtAfresh) {
     Server first(7);
     const MessageDictionary good = ReadBack(RoundWithExtraBall(first));
     const std::vector<std::function<void(MessageDictionary&)>> damage = {
-        [](MessageDictionary& d) { d.Set(2, Any(std::vector<uint32_t>(59, 1))); },        // too few card numbers
-        [](MessageDictionary& d) { d.Set(1, Any(int32_t{9})); },                         // no such stage
-        [](MessageDictionary& d) { d.Set(3, Any(std::vector<int32_t>(60, 1))); },         // balls of another type
-        [](MessageDictionary& d) { d.Remove(27); },                                       // no denomination
-        [](MessageDictionary& d) { d.Set(6, Any(int32_t{40})); },                         // extra balls beyond twelve
-        [](MessageDictionary& d) { d.Set(0, Any(int32_t{1})); },                          // existence not a flag
-        [](MessageDictionary& d) { d.Set(21, Any(engine::ObjectArray(27))); },            // card results cut short
+        [](MessageDictionary& d) { d.Set(2, Any(std::vector<uint32_t>(59, 1))); },  // too few card numbers
+        [](MessageDictionary& d) { d.Set(1, Any(int32_t{9})); },                    // no such stage
+        [](MessageDictionary& d) { d.Set(3, Any(std::vector<int32_t>(60, 1))); },   // balls of another type
+        [](MessageDictionary& d) { d.Remove(27); },                                 // no denomination
+        [](MessageDictionary& d) { d.Set(6, Any(int32_t{40})); },                   // extra balls beyond twelve
+        [](MessageDictionary& d) { d.Set(0, Any(int32_t{1})); },                    // existence not a flag
+        [](MessageDictionary& d) { d.Set(21, Any(engine::ObjectArray(27))); },      // card results cut short
     };
     for (size_t i = 0; i < damage.size(); ++i) {
         MessageDictionary record = good;

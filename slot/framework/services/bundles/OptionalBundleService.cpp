@@ -25,7 +25,8 @@ bool OptionalBundleService::IsPlainName(std::string_view name) {
 std::string OptionalBundleService::AssetKey(std::string_view path) {
     std::string key(path);
     std::replace(key.begin(), key.end(), '\\', '/');
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return key;
 }
 

@@ -9,7 +9,8 @@ namespace {
 // A settings asset names other assets, never objects of a scene.
 class AssetScope : public engine::FileScope {
 public:
-    AssetScope(std::string fileName, std::string homeBundle) : fileName_(std::move(fileName)), homeBundle_(std::move(homeBundle)) {}
+    AssetScope(std::string fileName, std::string homeBundle)
+        : fileName_(std::move(fileName)), homeBundle_(std::move(homeBundle)) {}
     const std::string& fileName() const override { return fileName_; }
     const std::string& homeBundle() const override { return homeBundle_; }
     engine::FileRef AddRef(std::string, std::string, std::type_index, std::string place) override {

@@ -7,10 +7,15 @@
 
 namespace Korvane {
 
-ShakeData::ShakeData(float angle, float strength, float speed, float duration, float noisePercent,
-                     float dampingPercent, float rotationPercent)
-    : angle(angle), strength(strength), maxSpeed(speed), duration(duration), noisePercent(std::clamp(noisePercent, 0.0f, 1.0f)),
-      dampingPercent(std::clamp(dampingPercent, 0.0f, 1.0f)), rotationPercent(std::clamp(rotationPercent, 0.0f, 1.0f)) {}
+ShakeData::ShakeData(float angle, float strength, float speed, float duration, float noisePercent, float dampingPercent,
+                     float rotationPercent)
+    : angle(angle),
+      strength(strength),
+      maxSpeed(speed),
+      duration(duration),
+      noisePercent(std::clamp(noisePercent, 0.0f, 1.0f)),
+      dampingPercent(std::clamp(dampingPercent, 0.0f, 1.0f)),
+      rotationPercent(std::clamp(rotationPercent, 0.0f, 1.0f)) {}
 
 const ShakeSetting* CameraShakeSetting::Find(const std::string& note) const {
     auto it = std::find_if(setting.begin(), setting.end(), [&note](const ShakeSetting& s) { return s.Note == note; });

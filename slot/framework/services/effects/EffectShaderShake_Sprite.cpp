@@ -26,7 +26,8 @@ void EffectShaderShake_Sprite::SetShaderValues(float strengthX, float strengthY,
 
 void EffectShaderShake_Sprite::EffectShakeScreen(int32_t level) {
     if (level < 0 || static_cast<size_t>(level) >= _shakeLevel.size()) {
-        engine::Log::Error("TA.Tools.EffectShaderShake_Sprite", "[EffectShaderShake_Sprite] no shake level " + std::to_string(level));
+        engine::Log::Error("TA.Tools.EffectShaderShake_Sprite",
+                           "[EffectShaderShake_Sprite] no shake level " + std::to_string(level));
         return;
     }
     if (!TakeTargets()) return;
@@ -38,7 +39,8 @@ void EffectShaderShake_Sprite::EffectShakeScreen(int32_t level) {
 }
 
 engine::Coroutine EffectShaderShake_Sprite::DoShake(ShakeDtat level) {
-    const int32_t steps = std::max(1, static_cast<int32_t>(std::lround(level._time * static_cast<float>(level._vibrato))));
+    const int32_t steps =
+        std::max(1, static_cast<int32_t>(std::lround(level._time * static_cast<float>(level._vibrato))));
     const float stepTime = level._time / static_cast<float>(steps);
     float angle = random_.Range(0, 360);
     float elapsed = 0;

@@ -38,7 +38,8 @@ void FXEffectContent::AnimEvent_PlayFXParticle(int32_t index) {
 
 }  // namespace TA::Tools
 
-ENGINE_ENUM(TA::Tools::DefineEffect, "TA.Tools.DefineEffect", {{0, "PlayShow"}, {1, "PlayHide"}, {2, "Show"}, {3, "Hide"}});
+ENGINE_ENUM(TA::Tools::DefineEffect, "TA.Tools.DefineEffect",
+            {{0, "PlayShow"}, {1, "PlayHide"}, {2, "Show"}, {3, "Hide"}});
 ENGINE_TYPE(TA::Tools::FXEffectContent, "TA.Tools.FXEffectContent") {
     using TA::Tools::FXEffectContent;
     type.Base<engine::Behaviour>()

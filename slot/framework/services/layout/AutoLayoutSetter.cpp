@@ -20,15 +20,18 @@ void AutoLayoutSetter::GetAllObject() {
     layoutObjects = CollectLayoutItems(*gameObject());
     if (includeGrandChildren) return;
     engine::Transform* self = transform();
-    std::erase_if(layoutObjects, [self](const engine::Ref<ILayoutComponent>& item) { return item->transform()->parent() != self; });
+    std::erase_if(layoutObjects,
+                  [self](const engine::Ref<ILayoutComponent>& item) { return item->transform()->parent() != self; });
 }
 
 void AutoLayoutSetter::Layout() {
     GetAllObject();
     const bool horizontal = direction == Direction::Horizontal;
     auto sizeOf = [horizontal](ILayoutComponent* item) { return horizontal ? item->GetWidth() : item->GetHeight(); };
-    const engine::Vector3 start = horizontal ? engine::Vector3(edgePosition.x, 0, 0) : engine::Vector3(0, edgePosition.x, 0);
-    const engine::Vector3 end = horizontal ? engine::Vector3(edgePosition.y, 0, 0) : engine::Vector3(0, edgePosition.y, 0);
+    const engine::Vector3 start =
+        horizontal ? engine::Vector3(edgePosition.x, 0, 0) : engine::Vector3(0, edgePosition.x, 0);
+    const engine::Vector3 end =
+        horizontal ? engine::Vector3(edgePosition.y, 0, 0) : engine::Vector3(0, edgePosition.y, 0);
     float total = 0;
     for (ILayoutComponent* item : LiveLayoutItems(layoutObjects)) total += sizeOf(item);
     float running = 0;
@@ -44,7 +47,8 @@ void AutoLayoutSetter::Layout() {
 
 }  // namespace Korvane
 
-ENGINE_ENUM(Korvane::AutoLayoutSetter::Direction, "Korvane.AutoLayoutSetter.Direction", {{0, "Vertical"}, {1, "Horizontal"}});
+ENGINE_ENUM(Korvane::AutoLayoutSetter::Direction, "Korvane.AutoLayoutSetter.Direction",
+            {{0, "Vertical"}, {1, "Horizontal"}});
 ENGINE_TYPE(Korvane::AutoLayoutSetter, "Korvane.AutoLayoutSetter") {
     using Korvane::AutoLayoutSetter;
     type.Base<engine::Behaviour>()

@@ -22,8 +22,10 @@ void StepLayoutSetter::AutoLayout() {
 
 }  // namespace Korvane
 
-ENGINE_ENUM(Korvane::StepLayoutSetter::Direction, "Korvane.StepLayoutSetter.Direction", {{0, "Vertical"}, {1, "Horizontal"}});
-ENGINE_ENUM(Korvane::StepLayoutSetter::StepDirection, "Korvane.StepLayoutSetter.StepDirection", {{0, "Positive"}, {1, "Negative"}});
+ENGINE_ENUM(Korvane::StepLayoutSetter::Direction, "Korvane.StepLayoutSetter.Direction",
+            {{0, "Vertical"}, {1, "Horizontal"}});
+ENGINE_ENUM(Korvane::StepLayoutSetter::StepDirection, "Korvane.StepLayoutSetter.StepDirection",
+            {{0, "Positive"}, {1, "Negative"}});
 ENGINE_TYPE(Korvane::StepLayoutSetter, "Korvane.StepLayoutSetter") {
     using Korvane::StepLayoutSetter;
     type.Base<engine::Behaviour>()

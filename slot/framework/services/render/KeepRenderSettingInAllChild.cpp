@@ -30,7 +30,8 @@ void KeepRenderSettingInAllChild::Execute() {
         engine::Canvas* canvas = canvasInChildren[i].Get();
         if (!canvas) continue;
         engine::GameObject* cameraObject = engine::GameObject::Find(canvasWorldCamName);
-        engine::Camera* camera = cameraObject && useCanvasCamera ? cameraObject->GetComponent<engine::Camera>() : nullptr;
+        engine::Camera* camera =
+            cameraObject && useCanvasCamera ? cameraObject->GetComponent<engine::Camera>() : nullptr;
         canvas->SetWorldCamera(camera);
         canvas->SetSortingLayerName(canvasSortingDataInChildren[i].layerName);
         canvas->SetSortingOrder(canvasSortingDataInChildren[i].sortingOrder);
@@ -40,10 +41,12 @@ void KeepRenderSettingInAllChild::Execute() {
 void KeepRenderSettingInAllChild::SetSortingData() {
     sortingDataInChildren.clear();
     for (const auto& renderer : renerdersInChildren)
-        sortingDataInChildren.push_back(renderer ? SortingData{renderer->sortingLayerName(), renderer->sortingOrder()} : SortingData{});
+        sortingDataInChildren.push_back(renderer ? SortingData{renderer->sortingLayerName(), renderer->sortingOrder()}
+                                                 : SortingData{});
     canvasSortingDataInChildren.clear();
     for (const auto& canvas : canvasInChildren)
-        canvasSortingDataInChildren.push_back(canvas ? SortingData{canvas->sortingLayerName(), canvas->sortingOrder()} : SortingData{});
+        canvasSortingDataInChildren.push_back(canvas ? SortingData{canvas->sortingLayerName(), canvas->sortingOrder()}
+                                                     : SortingData{});
 }
 
 }  // namespace Korvane

@@ -16,19 +16,19 @@ struct Property {
 
 // In copy order.
 constexpr std::array<Property, 39> kProperties{{
-    {"_FaceTex", Kind::Texture},          {"_FaceUVSpeedX", Kind::Float},      {"_FaceUVSpeedY", Kind::Float},
-    {"_FaceColor", Kind::Color},          {"_FaceDilate", Kind::Float},        {"_OutlineColor", Kind::Color},
-    {"_OutlineTex", Kind::Texture},       {"_OutlineUVSpeedX", Kind::Float},   {"_OutlineUVSpeedY", Kind::Float},
-    {"_OutlineWidth", Kind::Float},       {"_OutlineSoftness", Kind::Float},   {"_Bevel", Kind::Float},
-    {"_BevelOffset", Kind::Float},        {"_BevelWidth", Kind::Float},        {"_BevelClamp", Kind::Float},
-    {"_BevelRoundness", Kind::Float},     {"_LightAngle", Kind::Float},        {"_SpecularColor", Kind::Color},
-    {"_SpecularPower", Kind::Float},      {"_Reflectivity", Kind::Float},      {"_Diffuse", Kind::Float},
-    {"_Ambient", Kind::Float},            {"_BumpMap", Kind::Texture},         {"_BumpOutline", Kind::Float},
-    {"_BumpFace", Kind::Float},           {"_ReflectFaceColor", Kind::Color},  {"_ReflectOutlineColor", Kind::Color},
-    {"_Cube", Kind::Texture},             {"_EnvMatrixRotation", Kind::Vector}, {"_UnderlayColor", Kind::Color},
-    {"_UnderlayOffsetX", Kind::Float},    {"_UnderlayOffsetY", Kind::Float},   {"_UnderlayDilate", Kind::Float},
-    {"_UnderlaySoftness", Kind::Float},   {"_GlowColor", Kind::Color},         {"_GlowOffset", Kind::Float},
-    {"_GlowInner", Kind::Float},          {"_GlowOuter", Kind::Float},         {"_GlowPower", Kind::Float},
+    {"_FaceTex", Kind::Texture},        {"_FaceUVSpeedX", Kind::Float},       {"_FaceUVSpeedY", Kind::Float},
+    {"_FaceColor", Kind::Color},        {"_FaceDilate", Kind::Float},         {"_OutlineColor", Kind::Color},
+    {"_OutlineTex", Kind::Texture},     {"_OutlineUVSpeedX", Kind::Float},    {"_OutlineUVSpeedY", Kind::Float},
+    {"_OutlineWidth", Kind::Float},     {"_OutlineSoftness", Kind::Float},    {"_Bevel", Kind::Float},
+    {"_BevelOffset", Kind::Float},      {"_BevelWidth", Kind::Float},         {"_BevelClamp", Kind::Float},
+    {"_BevelRoundness", Kind::Float},   {"_LightAngle", Kind::Float},         {"_SpecularColor", Kind::Color},
+    {"_SpecularPower", Kind::Float},    {"_Reflectivity", Kind::Float},       {"_Diffuse", Kind::Float},
+    {"_Ambient", Kind::Float},          {"_BumpMap", Kind::Texture},          {"_BumpOutline", Kind::Float},
+    {"_BumpFace", Kind::Float},         {"_ReflectFaceColor", Kind::Color},   {"_ReflectOutlineColor", Kind::Color},
+    {"_Cube", Kind::Texture},           {"_EnvMatrixRotation", Kind::Vector}, {"_UnderlayColor", Kind::Color},
+    {"_UnderlayOffsetX", Kind::Float},  {"_UnderlayOffsetY", Kind::Float},    {"_UnderlayDilate", Kind::Float},
+    {"_UnderlaySoftness", Kind::Float}, {"_GlowColor", Kind::Color},          {"_GlowOffset", Kind::Float},
+    {"_GlowInner", Kind::Float},        {"_GlowOuter", Kind::Float},          {"_GlowPower", Kind::Float},
 }};
 
 // Property ids, looked up once.
@@ -43,7 +43,8 @@ const std::array<int32_t, kProperties.size()>& PropertyIds() {
 
 }  // namespace
 
-void TMP_MaterialCopyHandler::SetMaterialproperties(engine::Material& targetMaterial, const engine::Material& fromMaterial) {
+void TMP_MaterialCopyHandler::SetMaterialproperties(engine::Material& targetMaterial,
+                                                    const engine::Material& fromMaterial) {
     const auto& ids = PropertyIds();
     for (size_t i = 0; i < kProperties.size(); ++i) {
         const int32_t id = ids[i];

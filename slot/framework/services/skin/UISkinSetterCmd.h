@@ -27,9 +27,9 @@ public:
     static constexpr const char* RENDERER_SETTING_PATH =
         "Assets/CommonAssets/OptionalAssets/{0}/ScriptableObjects/UISkin_RendererSettingConfigSetter.asset";
 
-    std::shared_ptr<SlotAgentProxy> agentProxy;                      // injected
-    std::shared_ptr<OptionalBundleService> optionalBundleService;    // injected
-    std::shared_ptr<UISkinService> uiSkinService;                    // injected
+    std::shared_ptr<SlotAgentProxy> agentProxy;                    // injected
+    std::shared_ptr<OptionalBundleService> optionalBundleService;  // injected
+    std::shared_ptr<UISkinService> uiSkinService;                  // injected
     bool debugMode = false;
     std::string skinType;  // used only in debug mode
 

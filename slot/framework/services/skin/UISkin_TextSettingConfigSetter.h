@@ -3,8 +3,8 @@
 #include "slot/framework/services/skin/UISkinSettings.h"
 
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 

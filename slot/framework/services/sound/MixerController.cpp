@@ -20,7 +20,9 @@ constexpr Sound::Channel kChannels[] = {Sound::Channel::Master, Sound::Channel::
 }  // namespace
 
 MixerController::MixerController(const MixerController& other)
-    : Behaviour(other), mixer(other.mixer), soundSetting(other.soundSetting),
+    : Behaviour(other),
+      mixer(other.mixer),
+      soundSetting(other.soundSetting),
       addSoundBehaviorOnceCount(other.addSoundBehaviorOnceCount) {}
 
 void MixerController::Awake() {
@@ -44,8 +46,8 @@ void MixerController::MapMixerGroups() {
         } else if (!groups.empty()) {
             mixerGroupPool[channel] = groups.front();
         } else {
-            engine::Log::Error("Korvane.MixerController", "[MixerController] Mixer " + mixer->name() +
-                                                              " has no group " + std::string(name));
+            engine::Log::Error("Korvane.MixerController",
+                               "[MixerController] Mixer " + mixer->name() + " has no group " + std::string(name));
         }
     }
 }
@@ -55,7 +57,8 @@ void MixerController::CatalogueClips() {
         if (!setting) continue;
         for (const std::shared_ptr<engine::AudioClip>& clip : setting->audioClips) {
             if (!clip) {
-                engine::Log::Warning("Korvane.MixerController", "[MixerController] SoundSetting have null reference, please refresh.");
+                engine::Log::Warning("Korvane.MixerController",
+                                     "[MixerController] SoundSetting have null reference, please refresh.");
                 continue;
             }
             audioClipDic[clip->name()] = clip;

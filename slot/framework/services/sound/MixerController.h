@@ -62,7 +62,8 @@ private:
     void MapMixerGroups();
     void CatalogueClips();
     std::shared_ptr<SoundBehavior> NewSoundBehavior(Sound::Channel channel);
-    void StopUsed(const std::string& clipName, Sound::Channel channel, std::vector<std::shared_ptr<SoundBehavior>>& used);
+    void StopUsed(const std::string& clipName, Sound::Channel channel,
+                  std::vector<std::shared_ptr<SoundBehavior>>& used);
 
     std::shared_ptr<SoundBehavior> BGM_SoundBehavior_;
     std::shared_ptr<SoundBehavior> ScrollingBGM_SoundBehavior_;

@@ -52,7 +52,8 @@ void SoundService::SetChannelValue(Sound::Channel channel, float level) {
 }
 
 void SoundService::SetglobalVolume(float value) {
-    if (MixerController* controller = mixerController.Get()) controller->SetMixerGroupValue(Sound::Channel::Master, value);
+    if (MixerController* controller = mixerController.Get())
+        controller->SetMixerGroupValue(Sound::Channel::Master, value);
     _globalVolume = value;
 }
 
@@ -195,7 +196,8 @@ void SoundService::RemoveAudioClips(const std::vector<std::shared_ptr<engine::Au
     if (!controller) return;
     for (const auto& clip : clips)
         if (clip) controller->audioClipDic.erase(clip->name());
-    if (logger) logger->Log("[SoundService] after remove Audio Clip " + std::to_string(controller->audioClipDic.size()));
+    if (logger)
+        logger->Log("[SoundService] after remove Audio Clip " + std::to_string(controller->audioClipDic.size()));
 }
 
 }  // namespace Korvane

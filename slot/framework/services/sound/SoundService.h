@@ -44,7 +44,8 @@ public:
     std::string GetCurrentBGMName() const;
     std::shared_ptr<SoundBehavior> GetBGMSoundBehavior() const;
 
-    virtual std::shared_ptr<SoundBehavior> PlayFX(const std::string& name, Sound::Channel channel = Sound::Channel::Effets);
+    virtual std::shared_ptr<SoundBehavior> PlayFX(const std::string& name,
+                                                  Sound::Channel channel = Sound::Channel::Effets);
     // The scrolling music starts silent; Play and Mute only change its volume, so it keeps time
     // with the count-up it runs under.
     virtual std::shared_ptr<SoundBehavior> InitScrollingBGM(const std::string& name);

@@ -129,8 +129,9 @@ protected:
     }
     // A round of the math whose wheel lands on a multiplier `wanted` accepts.
     static FreeRoundPlayed WheelRound(const std::function<bool(int32_t)>& wanted) {
-        return slottest::sample::FindFreeRound(
-            Corvellin(), [&](const slotmath::FreeRound& round) { return round.wheelIndex >= 0 && wanted(round.multiplier); });
+        return slottest::sample::FindFreeRound(Corvellin(), [&](const slotmath::FreeRound& round) {
+            return round.wheelIndex >= 0 && wanted(round.multiplier);
+        });
     }
     // The same round with its record's landing changed.
     static FreeRoundPlayed Landing(FreeRoundPlayed played, int32_t odds, int32_t index) {
@@ -194,7 +195,8 @@ TEST_F(CorvellinWheelTest, TheWheelPlacesTheCycleFromThePickedFaceAndLandsOnTheS
         ASSERT_TRUE(view->tempObj) << "the landed item's copy flies";
         EXPECT_EQ(view->tempObj->multiplierText->text(), MultiplierText(round.multiplier, 10));
         EXPECT_FALSE(view->items[static_cast<size_t>(target)]->gameObject()->activeSelf());
-        EXPECT_NEAR(view->spriteRenderGroup->spriteRenderersInChildren[0]->color.a, view->WheelAlphaStartValue, 0.02) << "then fading";
+        EXPECT_NEAR(view->spriteRenderGroup->spriteRenderersInChildren[0]->color.a, view->WheelAlphaStartValue, 0.02)
+            << "then fading";
         EXPECT_EQ(Label(), MultiplierText(1, 60));
 
         engine::Engine::RunFor(view->WheelIdleForItemMoveDuration + view->WheelItemMoveToUIDuration + 0.05);
@@ -277,11 +279,14 @@ TEST_F(CorvellinWheelTest, ARoundWithoutAWheelOrWithARecordThatDoesNotFitGoesOnA
         {"none", nullptr, ""},
         {"no wheel", lobbyrecord::Json::parse(R"({"IsHitBonusFlag":false,"BonusOdds":3,"BonusCycleData":[2,3]})"), ""},
         {"text that is no JSON", "{IsHitBonusFlag", "cannot be read"},
-        {"a landing past the wheel", lobbyrecord::Json::parse(R"({"IsHitBonusFlag":true,"BonusOdds":3,"BonusOddsIndex":2,"BonusCycleData":[2,3]})"),
+        {"a landing past the wheel",
+         lobbyrecord::Json::parse(R"({"IsHitBonusFlag":true,"BonusOdds":3,"BonusOddsIndex":2,"BonusCycleData":[2,3]})"),
          "lands on value 2 of a wheel of 2"},
-        {"an empty wheel", lobbyrecord::Json::parse(R"({"IsHitBonusFlag":true,"BonusOdds":3,"BonusOddsIndex":0,"BonusCycleData":[]})"),
+        {"an empty wheel",
+         lobbyrecord::Json::parse(R"({"IsHitBonusFlag":true,"BonusOdds":3,"BonusOddsIndex":0,"BonusCycleData":[]})"),
          "of a wheel of 0"},
-        {"no multiplier", lobbyrecord::Json::parse(R"({"IsHitBonusFlag":true,"BonusOdds":0,"BonusOddsIndex":0,"BonusCycleData":[0]})"),
+        {"no multiplier",
+         lobbyrecord::Json::parse(R"({"IsHitBonusFlag":true,"BonusOdds":0,"BonusOddsIndex":0,"BonusCycleData":[0]})"),
          "lands on the multiplier 0"},
     };
     for (const auto& c : cases) {
@@ -309,7 +314,7 @@ TEST_F(CorvellinWheelTest, ARestartTakesTheMultiplierBackFromTheRecoveryTextWhen
         int32_t shown;
         bool error;
     } cases[] = {{"", 1, false}, {"7", 7, false}, {"32", 32, false}, {"abc", 1, true},
-                 {"0", 1, true}, {"-2", 1, true},  {"7x", 1, true},  {"99999999999", 1, true}};
+                 {"0", 1, true}, {"-2", 1, true}, {"7x", 1, true},   {"99999999999", 1, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
         log.Clear();
@@ -352,7 +357,8 @@ protected:
         reels = Shared<Korvane::Slot::ReelProxy>();
         bus = Shared<IListener>();
         prefabHost = engine::GameObject::Create("Effect");
-        prefabHost->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(ReelFixture::StatesOf({{"SlowEffect", 1}}));
+        prefabHost->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(
+            ReelFixture::StatesOf({{"SlowEffect", 1}}));
         auto* prefab = prefabHost->AddComponent<Korvane::Slot::SymbolView>();
         host = engine::GameObject::Create("HitSlowEffect");
         host->SetActive(false);
@@ -403,10 +409,17 @@ TEST_F(HitSlowEffectTest, TheEffectShowsOverTheFourthReelFromTheThirdsStopToItsO
         std::vector<bool> slow;
         std::vector<bool> shown;  // after each reel's stop, reels 0 to 4
     } cases[] = {
-        {"scatters on the first and third reels", screen({0, 2}), {false, false, false, true, false},
+        {"scatters on the first and third reels",
+         screen({0, 2}),
+         {false, false, false, true, false},
          {false, false, true, false, false}},
-        {"scatters on the first two", screen({0, 1}), {false, false, true, true, false}, {false, false, true, false, false}},
-        {"scatters on the fourth and fifth", screen({3, 4}), {false, false, false, false, false},
+        {"scatters on the first two",
+         screen({0, 1}),
+         {false, false, true, true, false},
+         {false, false, true, false, false}},
+        {"scatters on the fourth and fifth",
+         screen({3, 4}),
+         {false, false, false, false, false},
          {false, false, false, false, false}},
         {"one scatter", screen({1}), {false, false, false, false, false}, {false, false, false, false, false}},
     };
@@ -421,7 +434,8 @@ TEST_F(HitSlowEffectTest, TheEffectShowsOverTheFourthReelFromTheThirdsStopToItsO
         for (int32_t reel = 0; reel < 5; ++reel) {
             reels->reelRollingInfo.curReelIndex = reel;
             bus->Broadcast(Korvane::Slot::ReelEvent::ON_SINGLE_REEL_STOP);
-            EXPECT_EQ(view->Effect(3)->gameObject()->activeSelf(), c.shown[static_cast<size_t>(reel)]) << "after reel " << reel;
+            EXPECT_EQ(view->Effect(3)->gameObject()->activeSelf(), c.shown[static_cast<size_t>(reel)])
+                << "after reel " << reel;
         }
     }
     slowMotion->Sleep();

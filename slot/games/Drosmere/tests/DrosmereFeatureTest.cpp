@@ -65,7 +65,8 @@ Spin FindFreeGame(const std::function<bool(const std::vector<slotmath::FreeRound
     return slottest::sample::FindFreeGame(Drosmere(), wanted, {1, 1});
 }
 
-WinInfo Win(std::initializer_list<std::tuple<int32_t, int32_t, int32_t>> cells, int32_t symbol = 8, const char* hit = nullptr) {
+WinInfo Win(std::initializer_list<std::tuple<int32_t, int32_t, int32_t>> cells, int32_t symbol = 8,
+            const char* hit = nullptr) {
     WinInfo win;
     win.winSymbol = symbol;
     for (auto [id, reel, row] : cells) win.AddCell(id, reel, row, false);
@@ -99,7 +100,8 @@ protected:
     void SetUp() override {
         SpinModelFixture::SetUp();
         init->gameID = "200007";
-        init->entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(slottest::sample::InitText(Drosmere()));
+        init->entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(
+            slottest::sample::InitText(Drosmere()));
         gameState->curScene = GameScene::Free;
         features = Shared<FeatureProxy_Drosmere>();
         wins = Shared<Korvane::Slot::WinProxy>();
@@ -145,14 +147,16 @@ protected:
             card->CardFace = Child<engine::SpriteRenderer>(card->gameObject(), "Face");
             card->CardSelect = Child<engine::SpriteRenderer>(card->gameObject(), "Glow");
             card->ButtonTrigger = card->gameObject()->AddComponent<engine::Collider>();
-            for (int32_t value : {1, 2, 4}) card->CardFacesX124[static_cast<size_t>(value)] = Art(std::to_string(value) + "X");
+            for (int32_t value : {1, 2, 4})
+                card->CardFacesX124[static_cast<size_t>(value)] = Art(std::to_string(value) + "X");
             cards->Cards.emplace_back(card);
         }
         view = viewHost->AddComponent<WildMultiplierView>();
         view->warningLight = light;
         view->cardsController = cards;
         view->symbolMultiplierContainer = art;
-        for (int32_t i = 0; i < 3; ++i) view->textWildMultiplier.emplace_back(Child<engine::Text>(viewHost, "Text" + std::to_string(i)));
+        for (int32_t i = 0; i < 3; ++i)
+            view->textWildMultiplier.emplace_back(Child<engine::Text>(viewHost, "Text" + std::to_string(i)));
         view->FeatureSR = Child<engine::SpriteRenderer>(viewHost, "FeatureSR");
         if (withFeatureObject) {
             auto* feature = Child<engine::Animator>(viewHost, "Feature");
@@ -219,7 +223,8 @@ TEST_F(DrosmereFeatureTest, TheFreeGameStartsFromItsFirstReelTablesMultipliers) 
         EXPECT_EQ(features->wildMultiplier, c.expected);
     }
     // The start command reads the table of the reply's first free round.
-    const Spin played = FindFreeGame([](const std::vector<slotmath::FreeRound>& rounds) { return rounds.front().round.table == 2; });
+    const Spin played =
+        FindFreeGame([](const std::vector<slotmath::FreeRound>& rounds) { return rounds.front().round.table == 2; });
     spin->SetData(Reply(played));
     BuildViews();
     freeInit.DoReset();
@@ -241,9 +246,30 @@ TEST_F(DrosmereFeatureTest, TheFirstWinThroughAMiddleReelWildIsTheHitAndTheLastC
         float row;
         int32_t card;
     } cases[] = {
-        {"a repeat gives card 1 and still plays", {Win({{8, 0, 1}, {8, 1, 1}, {2, 2, 1}})}, {4, 2, 1}, {4, 2, 1}, true, 2, 1, 1},
-        {"wild 1 from 4 to 16 gives card 4", {Win({{8, 0, 0}, {8, 1, 0}, {1, 2, 0}})}, {4, 2, 1}, {16, 2, 1}, true, 1, 0, 4},
-        {"a wild at 32 plays nothing", {Win({{8, 0, 2}, {8, 1, 2}, {3, 2, 2}})}, {4, 2, 32}, {4, 2, 32}, false, 3, 2, 1},
+        {"a repeat gives card 1 and still plays",
+         {Win({{8, 0, 1}, {8, 1, 1}, {2, 2, 1}})},
+         {4, 2, 1},
+         {4, 2, 1},
+         true,
+         2,
+         1,
+         1},
+        {"wild 1 from 4 to 16 gives card 4",
+         {Win({{8, 0, 0}, {8, 1, 0}, {1, 2, 0}})},
+         {4, 2, 1},
+         {16, 2, 1},
+         true,
+         1,
+         0,
+         4},
+        {"a wild at 32 plays nothing",
+         {Win({{8, 0, 2}, {8, 1, 2}, {3, 2, 2}})},
+         {4, 2, 32},
+         {4, 2, 32},
+         false,
+         3,
+         2,
+         1},
         {"two wins: the first decides the wild, the highest changed wild the card",
          {Win({{8, 0, 0}, {8, 1, 0}, {1, 2, 0}}), Win({{9, 0, 2}, {9, 1, 2}, {3, 2, 2}})},
          {4, 2, 1},
@@ -291,7 +317,8 @@ TEST_F(DrosmereFeatureTest, AfterTheScatterANoHitRoundStopsTheLogosAndTheBoardSh
 
 TEST_F(DrosmereFeatureTest, WinsShowTheIdsOfTheirWinAnimations) {
     SetWins({Win({{5, 0, 0}, {6, 1, 0}, {2, 2, 0}, {5, 3, 0}}, 1000), Win({{9, 0, 1}, {9, 1, 1}, {0, 2, 1}}, 9),
-             Win({{7, 0, 1}, {7, 1, 1}, {3, 2, 1}}, 7, "reSpin_01"), Win({{4, 1, 0}, {4, 3, 2}}, 4), Win({{8, 0, 2}, {8, 1, 2}, {1, 2, 2}})});
+             Win({{7, 0, 1}, {7, 1, 1}, {3, 2, 1}}, 7, "reSpin_01"), Win({{4, 1, 0}, {4, 3, 2}}, 4),
+             Win({{8, 0, 2}, {8, 1, 2}, {1, 2, 2}})});
     mix.DoReset();
     mix.Execute(nullptr);
     EXPECT_TRUE(mix.isJobComplete());
@@ -390,7 +417,8 @@ TEST_F(DrosmereFeatureTest, AFreeGameReplayedFromTheReplyPlaysEachCardTheServerD
         held = round.wildMultipliers;
         EXPECT_EQ(features->wildMultiplier, held) << "the wild keeps what the server gave it";
         EXPECT_EQ(view->shownMultipliers, held) << "the board shows the record";
-        for (const auto& card : cards->Cards) EXPECT_FALSE(card->gameObject()->activeSelf()) << "every card is put away";
+        for (const auto& card : cards->Cards)
+            EXPECT_FALSE(card->gameObject()->activeSelf()) << "every card is put away";
     }
     EXPECT_GE(cardsPlayed, 2);
 }
@@ -400,7 +428,8 @@ TEST_F(DrosmereFeatureTest, CardsShowTheValuesThatWereNotPicked) {
         int32_t card;
         int32_t multiplier;
         std::vector<int32_t> others;
-    } cases[] = {{1, 4, {2, 2, 4}}, {1, 16, {2, 2, 2}}, {2, 8, {1, 2, 4}}, {2, 16, {1, 2, 2}}, {4, 4, {1, 2, 2}}, {3, 4, {1, 2, 2}}};
+    } cases[] = {{1, 4, {2, 2, 4}},  {1, 16, {2, 2, 2}}, {2, 8, {1, 2, 4}},
+                 {2, 16, {1, 2, 2}}, {4, 4, {1, 2, 2}},  {3, 4, {1, 2, 2}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.card) + " at " + std::to_string(c.multiplier));
         EXPECT_EQ(CardsController::OtherValues(c.card, c.multiplier), c.others);
@@ -434,7 +463,8 @@ TEST_F(DrosmereFeatureTest, ACardOneOpensTheFourLastAndHidesEveryCardDownwardsWi
     EXPECT_EQ(cards->Cards[static_cast<size_t>(order.back())]->faceValue, 4) << "the 4 is always last";
     ASSERT_TRUE(RunUntil([&done] { return done; }));
     EXPECT_EQ(watcher.shakes, shakes) << "no shake for a card 1";
-    for (const auto& card : cards->Cards) EXPECT_LT(card->transform()->position().y, -4.f) << "every card hides downwards";
+    for (const auto& card : cards->Cards)
+        EXPECT_LT(card->transform()->position().y, -4.f) << "every card hides downwards";
 }
 
 TEST_F(DrosmereFeatureTest, TheWarningLightCallsBackAfterItsFourColourChanges) {

@@ -141,7 +141,8 @@ protected:
     // The free round in view, marked as the one that reaches the most triggers or not.
     void MaxTriggerRound(const FreeRoundPlayed& played, bool maxTrigger) {
         const slottest::sample::Spin changed = slottest::sample::WithFreeRound(
-            played.spin, played.round, [&](auto& round) { round["displayLogicInfo"]["maxTriggerCountFlag"] = maxTrigger; });
+            played.spin, played.round,
+            [&](auto& round) { round["displayLogicInfo"]["maxTriggerCountFlag"] = maxTrigger; });
         spin->SetfreeResultIndex(static_cast<int32_t>(played.round) - 1);
         gameState->curScene = GameScene::Free;
         spin->SetData(Reply(changed));
@@ -169,9 +170,8 @@ protected:
 
 TEST_F(FennickFeatureTest, ThePanelStartsFromTheFirstRoundAndAnimatesOnlyWhenTheRoundsMultiplierChanges) {
     // A free game whose multiplier rises after a retrigger.
-    const FreeRoundPlayed played = slottest::sample::FindFreeRound(Fennick(), [](const slotmath::FreeRound& round) {
-        return round.multiplier > 1;
-    });
+    const FreeRoundPlayed played = slottest::sample::FindFreeRound(
+        Fennick(), [](const slotmath::FreeRound& round) { return round.multiplier > 1; });
     spin->SetfreeResultIndex(-1);
     spin->SetData(Reply(played.spin));
     ShowPanel();
@@ -211,7 +211,8 @@ TEST_F(FennickFeatureTest, AChangeSoundsByItsMultiplierWithinTheList) {
 }
 
 TEST_F(FennickFeatureTest, AReplyWithoutAReadableFirstRoundShowsOneAndSaysWhy) {
-    const FreeRoundPlayed played = slottest::sample::FindFreeRound(Fennick(), [](const slotmath::FreeRound&) { return true; });
+    const FreeRoundPlayed played =
+        slottest::sample::FindFreeRound(Fennick(), [](const slotmath::FreeRound&) { return true; });
     const slottest::sample::Spin changed = slottest::sample::WithFreeRound(
         played.spin, 0, [](auto& round) { round["extendInfoForFreeGameResult"] = "{multiper"; });
     spin->SetfreeResultIndex(-1);
@@ -237,14 +238,16 @@ TEST_F(FennickFeatureTest, TheScatterAnticipatesFromTheSecondAndFourthReelsOutsi
         {"a free round", 1, 1, GameScene::Free, false, "Sound_C1Hit01", "Sound_C1Hit02", true},
         {"the max-trigger free round", 1, 1, GameScene::Free, true, "", "", false},
     };
-    const FreeRoundPlayed played = slottest::sample::FindFreeRound(Fennick(), [](const slotmath::FreeRound&) { return true; });
+    const FreeRoundPlayed played =
+        slottest::sample::FindFreeRound(Fennick(), [](const slotmath::FreeRound&) { return true; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MaxTriggerRound(played, c.maxTrigger);
         gameState->curScene = c.scene;
         spin->screenSymbol.assign(5, std::vector<int32_t>(4, 5));
         for (int32_t row = 0; row < c.onReel1; ++row) spin->screenSymbol[1][static_cast<size_t>(row)] = SymbolID::C1;
-        for (int32_t row = 0; row < c.onReel3; ++row) spin->screenSymbol[3][static_cast<size_t>(row + 2)] = SymbolID::C1;
+        for (int32_t row = 0; row < c.onReel3; ++row)
+            spin->screenSymbol[3][static_cast<size_t>(row + 2)] = SymbolID::C1;
         reels->reelRollingInfo.dampingSounds.assign(5, "");
         reels->reelRollingInfo.slowMotionSounds.assign(5, "");
         reels->reelRollingInfo.needSlowMotion.assign(5, false);
@@ -259,7 +262,8 @@ TEST_F(FennickFeatureTest, TheScatterAnticipatesFromTheSecondAndFourthReelsOutsi
 }
 
 TEST_F(FennickFeatureTest, TheMaxTriggerRoundDropsItsRespinWinsAndTheWinWithThemWhenNothingElsePays) {
-    const FreeRoundPlayed played = slottest::sample::FindFreeRound(Fennick(), [](const slotmath::FreeRound&) { return true; });
+    const FreeRoundPlayed played =
+        slottest::sample::FindFreeRound(Fennick(), [](const slotmath::FreeRound&) { return true; });
     const struct {
         const char* name;
         bool maxTrigger;
@@ -329,10 +333,10 @@ TEST_F(FennickFeatureTest, RetriggerBallsShowOneAfterAnotherFlyTogetherAndThenRe
 }
 
 TEST_F(FennickFeatureTest, TheRetriggerBoardReadsTheSpinsTheBallsHoldBackFromTheRound) {
-    const FreeRoundPlayed played = slottest::sample::FindFreeRound(Fennick(), [](const slotmath::FreeRound& round) {
-        return round.addRound > 0;
-    });
-    ASSERT_TRUE(std::dynamic_pointer_cast<FreeBoardViewMediator_Fennick>(Shared<Korvane::Slot::FreeBoardViewMediator>()));
+    const FreeRoundPlayed played =
+        slottest::sample::FindFreeRound(Fennick(), [](const slotmath::FreeRound& round) { return round.addRound > 0; });
+    ASSERT_TRUE(
+        std::dynamic_pointer_cast<FreeBoardViewMediator_Fennick>(Shared<Korvane::Slot::FreeBoardViewMediator>()));
     BuildBalls();
     Korvane::Slot::FreeBoardView* boards = BuildBoards();
     const auto retriggerBoard = [&] {
@@ -375,12 +379,11 @@ TEST_F(FennickFeatureTest, TheRetriggerBoardReadsTheSpinsTheBallsHoldBackFromThe
 }
 
 TEST_F(FennickFeatureTest, ARetriggerThatAddsNothingCompletesAtOnce) {
-    const FreeRoundPlayed played = slottest::sample::FindFreeRound(Fennick(), [](const slotmath::FreeRound& round) {
-        return round.addRound > 0;
-    });
+    const FreeRoundPlayed played =
+        slottest::sample::FindFreeRound(Fennick(), [](const slotmath::FreeRound& round) { return round.addRound > 0; });
     BuildBalls();
-    const slottest::sample::Spin changed =
-        slottest::sample::WithFreeRound(played.spin, played.round, [](auto& round) { round["roundInfo"]["addRound"] = 0; });
+    const slottest::sample::Spin changed = slottest::sample::WithFreeRound(
+        played.spin, played.round, [](auto& round) { round["roundInfo"]["addRound"] = 0; });
     spin->SetfreeResultIndex(static_cast<int32_t>(played.round) - 1);
     spin->SetData(Reply(changed));
     wins->scatterInfo.emplace();

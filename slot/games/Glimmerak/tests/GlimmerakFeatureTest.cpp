@@ -14,13 +14,15 @@
 #include <functional>
 #include <stdexcept>
 
-
 ENGINE_TYPE(GlimmerakFixture::Watcher, "GlimmerakFixture.Watcher") {
     using GlimmerakFixture::Watcher;
     using Korvane::Slot::Glimmerak::FeatureEvent;
-    type.Method("OnSpinDataSetup", &Watcher::OnSpinDataSetup, {MessageListenerAttribute(Korvane::Slot::ReelEvent::ON_SPIN_DATA_SETUP)})
-        .Method("OnFeatureDataComplete", &Watcher::OnFeatureDataComplete, {MessageListenerAttribute(FeatureEvent::ON_FEATURE_DATA_COMPLETE)})
-        .Method("OnNewLockWildShow", &Watcher::OnNewLockWildShow, {MessageListenerAttribute(FeatureEvent::ON_NEW_LOCK_WILD_SHOW)});
+    type.Method("OnSpinDataSetup", &Watcher::OnSpinDataSetup,
+                {MessageListenerAttribute(Korvane::Slot::ReelEvent::ON_SPIN_DATA_SETUP)})
+        .Method("OnFeatureDataComplete", &Watcher::OnFeatureDataComplete,
+                {MessageListenerAttribute(FeatureEvent::ON_FEATURE_DATA_COMPLETE)})
+        .Method("OnNewLockWildShow", &Watcher::OnNewLockWildShow,
+                {MessageListenerAttribute(FeatureEvent::ON_NEW_LOCK_WILD_SHOW)});
 }
 
 namespace {
@@ -60,7 +62,8 @@ protected:
     void SetUp() override {
         SpinModelFixture::SetUp();
         init->gameID = "200006";
-        init->entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(slottest::sample::InitText(Glimmerak()));
+        init->entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(
+            slottest::sample::InitText(Glimmerak()));
         gameState->curScene = GameScene::Free;
 
         std::vector<std::shared_ptr<engine::AudioClip>> clips;
@@ -97,8 +100,9 @@ protected:
     // win ids, with the music command listening as it does through the free game.
     void ShowRound(const Spin& played, size_t round) {
         spin->SetfreeResultIndex(static_cast<int32_t>(round) - 1);
-        for (Korvane::ICommand* command : {static_cast<Korvane::ICommand*>(&lines), static_cast<Korvane::ICommand*>(&parse),
-                                           static_cast<Korvane::ICommand*>(&winLines)})
+        for (Korvane::ICommand* command :
+             {static_cast<Korvane::ICommand*>(&lines), static_cast<Korvane::ICommand*>(&parse),
+              static_cast<Korvane::ICommand*>(&winLines)})
             command->DoReset();
         spin->SetData(Reply(played));
     }
@@ -132,19 +136,36 @@ protected:
 TEST_F(GlimmerakFeatureTest, EachLockedWildMovesOneReelRightAndTheFifthReelsComeBackFromTheLeft) {
     const struct {
         const char* name;
-        Grid before;                                     // the last round's locked wilds
-        std::vector<int32_t> beforeFirstReel;            // ... and its first reel
-        Grid moves;                                      // [6][4]
-        std::vector<bool> newWilds;                      // of the round after, whose first reel is all 2
+        Grid before;                           // the last round's locked wilds
+        std::vector<int32_t> beforeFirstReel;  // ... and its first reel
+        Grid moves;                            // [6][4]
+        std::vector<bool> newWilds;            // of the round after, whose first reel is all 2
     } cases[] = {
-        {"a wild on reel 4 wraps to reel 0", WithCells({{4, 1}}), {5, 5, 5, 5}, WithCells({{0, 1}, {5, 1}}, 6),
+        {"a wild on reel 4 wraps to reel 0",
+         WithCells({{4, 1}}),
+         {5, 5, 5, 5},
+         WithCells({{0, 1}, {5, 1}}, 6),
          {true, true, true, true}},
-        {"a wild on reel 2 moves to reel 3", WithCells({{2, 0}}), {5, 5, 5, 5}, WithCells({{3, 0}}, 6), {true, true, true, true}},
-        {"a new wild moves on with the first reel's locked ones", WithCells({{0, 2}}), {2, 5, 5, 5}, WithCells({{1, 0}, {1, 2}}, 6),
+        {"a wild on reel 2 moves to reel 3",
+         WithCells({{2, 0}}),
+         {5, 5, 5, 5},
+         WithCells({{3, 0}}, 6),
          {true, true, true, true}},
-        {"a 2 on a locked row is no new wild", WithCells({{0, 3}}), {5, 5, 5, 2}, WithCells({{1, 3}}, 6), {true, true, true, true}},
-        {"the round after a wrap: its first reel's wild is locked, no new wild there", WithCells({{4, 1}}), {5, 5, 5, 5},
-         WithCells({{0, 1}, {5, 1}}, 6), {true, true, true, true}},
+        {"a new wild moves on with the first reel's locked ones",
+         WithCells({{0, 2}}),
+         {2, 5, 5, 5},
+         WithCells({{1, 0}, {1, 2}}, 6),
+         {true, true, true, true}},
+        {"a 2 on a locked row is no new wild",
+         WithCells({{0, 3}}),
+         {5, 5, 5, 2},
+         WithCells({{1, 3}}, 6),
+         {true, true, true, true}},
+        {"the round after a wrap: its first reel's wild is locked, no new wild there",
+         WithCells({{4, 1}}),
+         {5, 5, 5, 5},
+         WithCells({{0, 1}, {5, 1}}, 6),
+         {true, true, true, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,7 +188,8 @@ TEST_F(GlimmerakFeatureTest, EachLockedWildMovesOneReelRightAndTheFifthReelsCome
     }
 }
 
-TEST_F(GlimmerakFeatureTest, AFreeGameReplayedFromTheReplyMovesEveryRoundsWildsAsTheServerDidAndShowsThemAsWildsInTheWins) {
+TEST_F(GlimmerakFeatureTest,
+       AFreeGameReplayedFromTheReplyMovesEveryRoundsWildsAsTheServerDidAndShowsThemAsWildsInTheWins) {
     // A free game in which a wild leaves the fifth reel and a win runs through a locked cell.
     const Spin played = FindFreeGame([](const std::vector<slotmath::FreeRound>& rounds) {
         bool wraps = false, winsThroughLock = false;
@@ -176,7 +198,8 @@ TEST_F(GlimmerakFeatureTest, AFreeGameReplayedFromTheReplyMovesEveryRoundsWildsA
         for (const auto& round : rounds)
             for (const auto& win : round.round.lineWins)
                 for (int32_t reel = 1; reel < win.count; ++reel)
-                    winsThroughLock = winsThroughLock || Bit(round.shiftedWilds, reel, Glimmerak().Math().lines[win.line][reel]);
+                    winsThroughLock =
+                        winsThroughLock || Bit(round.shiftedWilds, reel, Glimmerak().Math().lines[win.line][reel]);
         return wraps && winsThroughLock;
     });
     const auto& rounds = played.outcome.free.rounds;
@@ -191,10 +214,12 @@ TEST_F(GlimmerakFeatureTest, AFreeGameReplayedFromTheReplyMovesEveryRoundsWildsA
         ASSERT_TRUE(locked);
         for (int32_t reel = 0; reel < kReels; ++reel)
             for (int32_t row = 0; row < kRows; ++row) {
-                EXPECT_EQ((*locked)[static_cast<size_t>(reel)][static_cast<size_t>(row)], Bit(rounds[k].shiftedWilds, reel, row));
+                EXPECT_EQ((*locked)[static_cast<size_t>(reel)][static_cast<size_t>(row)],
+                          Bit(rounds[k].shiftedWilds, reel, row));
                 // Column 0 holds the fifth reel's wilds coming back; column c the wilds leaving reel c - 1.
                 const int32_t from = reel;
-                EXPECT_EQ(features->needShiftWild[static_cast<size_t>(from + 1)][static_cast<size_t>(row)], k > 0 && Bit(carried, from, row));
+                EXPECT_EQ(features->needShiftWild[static_cast<size_t>(from + 1)][static_cast<size_t>(row)],
+                          k > 0 && Bit(carried, from, row));
             }
         for (int32_t row = 0; row < kRows; ++row) {
             EXPECT_EQ(features->needShiftWild[0][static_cast<size_t>(row)], k > 0 && Bit(carried, 4, row));
@@ -206,7 +231,8 @@ TEST_F(GlimmerakFeatureTest, AFreeGameReplayedFromTheReplyMovesEveryRoundsWildsA
                 const auto reel = static_cast<int32_t>(cell.positions.x);
                 const auto row = static_cast<int32_t>(cell.positions.y);
                 const int32_t shown = spin->screenSymbol[static_cast<size_t>(reel)][static_cast<size_t>(row)];
-                const bool wild = Bit(rounds[k].shiftedWilds, reel, row) || (reel == 0 && shown == FeatureProxy::LOCK_SYMBOL_ID);
+                const bool wild =
+                    Bit(rounds[k].shiftedWilds, reel, row) || (reel == 0 && shown == FeatureProxy::LOCK_SYMBOL_ID);
                 EXPECT_EQ(cell.id, wild ? FeatureProxy::WILD_ID : shown) << "reel " << reel << ", row " << row;
                 wildWinCells += wild && shown != FeatureProxy::WILD_ID;
             }
@@ -235,7 +261,8 @@ TEST_F(GlimmerakFeatureTest, AReplayStartsFromTheRoundBeforeWithItsNewWildsLocke
     const uint64_t start = rounds[at - 1].shiftedWilds | rounds[at - 1].newWilds;
     for (int32_t reel = 0; reel < kReels; ++reel)
         for (int32_t row = 0; row < kRows; ++row)
-            EXPECT_EQ(features->needShiftWild[static_cast<size_t>(reel + 1)][static_cast<size_t>(row)], Bit(start, reel, row))
+            EXPECT_EQ(features->needShiftWild[static_cast<size_t>(reel + 1)][static_cast<size_t>(row)],
+                      Bit(start, reel, row))
                 << "reel " << reel << ", row " << row;
     const int32_t wilds = __builtin_popcountll(rounds[at].shiftedWilds);
     EXPECT_EQ(sound->GetCurrentBGMName(), kMusic[wilds >= 12 ? 2 : 1]);
@@ -269,9 +296,11 @@ TEST_F(GlimmerakFeatureTest, TheMusicStepsUpAtEightAndTwelveWildsAndASecondCheck
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         Grid wilds = Empty();
-        for (int32_t i = 0; i < step.locked; ++i) wilds[static_cast<size_t>(1 + i / kRows)][static_cast<size_t>(i % kRows)] = true;
+        for (int32_t i = 0; i < step.locked; ++i)
+            wilds[static_cast<size_t>(1 + i / kRows)][static_cast<size_t>(i % kRows)] = true;
         std::vector<int32_t> firstReel(kRows, 5);
-        for (int32_t row = 0; row < step.fresh; ++row) firstReel[static_cast<size_t>(row)] = FeatureProxy::LOCK_SYMBOL_ID;
+        for (int32_t row = 0; row < step.fresh; ++row)
+            firstReel[static_cast<size_t>(row)] = FeatureProxy::LOCK_SYMBOL_ID;
         Load(wilds, firstReel);
         sound->StopBGM();
         bus->Broadcast(FeatureEvent::ON_NEW_LOCK_WILD_SHOW);
@@ -284,7 +313,8 @@ TEST_F(GlimmerakFeatureTest, TheMusicStepsUpAtEightAndTwelveWildsAndASecondCheck
 }
 
 TEST_F(GlimmerakFeatureTest, ARecordThatIsMissingOrDoesNotFitIsReportedAndTheRoundPlaysOnWithoutWilds) {
-    const Spin played = FindFreeGame([](const std::vector<slotmath::FreeRound>& rounds) { return rounds[1].shiftedWilds != 0; });
+    const Spin played =
+        FindFreeGame([](const std::vector<slotmath::FreeRound>& rounds) { return rounds[1].shiftedWilds != 0; });
     const struct {
         const char* name;
         lobbyrecord::Json extend;
@@ -292,11 +322,17 @@ TEST_F(GlimmerakFeatureTest, ARecordThatIsMissingOrDoesNotFitIsReportedAndTheRou
     } cases[] = {
         {"missing", nullptr, "extendInfo is missing"},
         {"text that is no JSON", "{wildPosition", "cannot be read"},
-        {"four reels", lobbyrecord::Json::parse(R"({"wildPosition":[[true,false,false,false],[false,false,false,false],[false,false,false,false],[false,false,false,false]]})"),
+        {"four reels",
+         lobbyrecord::Json::parse(
+             R"({"wildPosition":[[true,false,false,false],[false,false,false,false],[false,false,false,false],[false,false,false,false]]})"),
          "has a wildPosition that is not 5 reels of 4 rows"},
-        {"a short reel", lobbyrecord::Json::parse(R"({"wildPosition":[[true],[false,false,false,false],[false,false,false,false],[false,false,false,false],[false,false,false,false]]})"),
+        {"a short reel",
+         lobbyrecord::Json::parse(
+             R"({"wildPosition":[[true],[false,false,false,false],[false,false,false,false],[false,false,false,false],[false,false,false,false]]})"),
          "has a wildPosition that is not 5 reels of 4 rows"},
-        {"opening wilds of the wrong shape", lobbyrecord::Json::parse(R"({"wildPosition":[[false,false,false,false],[false,false,false,false],[false,false,false,false],[false,false,false,false],[false,false,false,false]],"specialFeatureInitWildPosition":[[true]]})"),
+        {"opening wilds of the wrong shape",
+         lobbyrecord::Json::parse(
+             R"({"wildPosition":[[false,false,false,false],[false,false,false,false],[false,false,false,false],[false,false,false,false],[false,false,false,false]],"specialFeatureInitWildPosition":[[true]]})"),
          "has a specialFeatureInitWildPosition that is not 5 reels of 4 rows"},
     };
     for (const auto& c : cases) {
@@ -316,7 +352,8 @@ TEST_F(GlimmerakFeatureTest, ARecordThatIsMissingOrDoesNotFitIsReportedAndTheRou
         for (const auto& info : wins->winParseData->winInfos)
             for (const auto& cell : info.winSymbolPos)
                 if (cell.positions.x > 0) {
-                    EXPECT_EQ(cell.id, spin->screenSymbol[static_cast<size_t>(cell.positions.x)][static_cast<size_t>(cell.positions.y)]);
+                    EXPECT_EQ(cell.id, spin->screenSymbol[static_cast<size_t>(cell.positions.x)]
+                                                         [static_cast<size_t>(cell.positions.y)]);
                 }
     }
 }

@@ -50,7 +50,8 @@ protected:
         for (int32_t r = 0; r < kReels; ++r)
             for (int32_t row = 0; row < kRows; ++row)
                 reels->allSymbols[static_cast<size_t>(r)].push_back(
-                    {engine::Vector2(2.0f * static_cast<float>(r), -1.5f * static_cast<float>(row)), "Game2", 10 * r + row});
+                    {engine::Vector2(2.0f * static_cast<float>(r), -1.5f * static_cast<float>(row)), "Game2",
+                     10 * r + row});
 
         root = engine::GameObject::Create("LockWild");
         root->SetActive(false);
@@ -71,7 +72,8 @@ protected:
         view->lockViewMask = mask;
         root->SetActive(true);
         bus->Broadcast(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP);
-        for (Korvane::ICommand* command : {static_cast<Korvane::ICommand*>(&spinCmd), static_cast<Korvane::ICommand*>(&afterScatter)})
+        for (Korvane::ICommand* command :
+             {static_cast<Korvane::ICommand*>(&spinCmd), static_cast<Korvane::ICommand*>(&afterScatter)})
             command->Setup();
         bus->AddListener(&heard);
     }
@@ -93,7 +95,8 @@ protected:
 
     // Two rounds: the first's wilds and first reel, then the next's record, as the server moves them.
     void Rounds(const Grid& before, std::vector<int32_t> firstReel, const Grid& after) {
-        for (const auto& [wilds, reelZero] : {std::pair(before, firstReel), std::pair(after, std::vector<int32_t>(kRows, 5))}) {
+        for (const auto& [wilds, reelZero] :
+             {std::pair(before, firstReel), std::pair(after, std::vector<int32_t>(kRows, 5))}) {
             spins->screenSymbol.assign(kReels, std::vector<int32_t>(kRows, 5));
             spins->screenSymbol[0] = reelZero;
             FeatureExtendInfoForFreeGameResult record;
@@ -201,7 +204,8 @@ TEST_F(LockWildViewTest, ALockPhaseWithThreeNewWildsEndsOnlyAfterAllThree) {
     EXPECT_FALSE(afterScatter.isJobComplete());
     engine::Engine::RunFor(1.0f);
     EXPECT_TRUE(afterScatter.isJobComplete());
-    EXPECT_EQ(ShownCells(), (std::vector<std::pair<int32_t, int32_t>>{{1, 0}, {1, 2}, {1, 3}})) << "locked wilds stay shown";
+    EXPECT_EQ(ShownCells(), (std::vector<std::pair<int32_t, int32_t>>{{1, 0}, {1, 2}, {1, 3}}))
+        << "locked wilds stay shown";
     EXPECT_FALSE(At(1, 0).IsPlayClipName("2"));
 
     // A round without new wilds goes on at once.
@@ -230,7 +234,8 @@ TEST_F(LockWildViewTest, ASlowReelsOverlayShowsThroughAndAWinOnALockedCellStepsI
     bus->Broadcast(WinEvent::ON_WIN_SYMBOL_SHOW);
     wins->winSymbolChangePos = engine::Vector2(1, 3);
     bus->Broadcast(WinEvent::ON_WIN_SYMBOL_SHOW);
-    EXPECT_EQ(ShownCells(), (std::vector<std::pair<int32_t, int32_t>>{{4, 0}})) << "only the locked cell's overlay steps aside";
+    EXPECT_EQ(ShownCells(), (std::vector<std::pair<int32_t, int32_t>>{{4, 0}}))
+        << "only the locked cell's overlay steps aside";
     bus->Broadcast(WinEvent::ON_CLEAR_WIN);
     EXPECT_EQ(ShownCells(), (std::vector<std::pair<int32_t, int32_t>>{{4, 0}, {4, 3}}));
 

@@ -4,7 +4,6 @@
 
 namespace GlimmerakFixture {
 
-
 // Hears what the commands tell the reels and the overlay.
 struct Watcher {
     int32_t reelsMayStop = 0;

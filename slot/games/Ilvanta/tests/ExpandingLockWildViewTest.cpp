@@ -18,8 +18,8 @@ namespace {
 
 using namespace Korvane::Slot::Ilvanta;
 using Korvane::Slot::ReelEvent;
-using Korvane::Slot::WinEvent;
 using Korvane::Slot::SymbolView;
+using Korvane::Slot::WinEvent;
 using Korvane::Slot::WinSymbolView;
 
 class WinSymbol200004Test : public enginetest::EngineFixture {};
@@ -214,7 +214,8 @@ TEST_F(ExpandingLockWildViewTest, TheFreeScenesLayerLaysItselfOutWhenItComesOnSc
     EXPECT_TRUE(shown().empty());
 }
 
-TEST_F(ExpandingLockWildViewTest, AnExpandedReelShowsItsWildFromTheSpinStartAndAReelLockingNowGetsTheButterflyAsItStops) {
+TEST_F(ExpandingLockWildViewTest,
+       AnExpandedReelShowsItsWildFromTheSpinStartAndAReelLockingNowGetsTheButterflyAsItStops) {
     Lock({2, 1, 0, 0, 0});
     bus->Broadcast(ReelEvent::ON_REEL_START_ROLLING);
     EXPECT_TRUE(Shown(Wild(0)));
@@ -312,7 +313,8 @@ TEST_F(ExpandingLockWildViewTest, WinsOnALockedReelSwitchItsWildToTheShowWinLaye
     bus->Broadcast(ReelEvent::ON_REEL_START_ROLLING);
     ReelMessage(ReelEvent::ON_SINGLE_REEL_STOP, 2);
     Korvane::Slot::WinInfo win;
-    for (int32_t r = 0; r < 2; ++r) win.winSymbolPos.push_back({kWild, engine::Vector2(static_cast<float>(r), 1), true});
+    for (int32_t r = 0; r < 2; ++r)
+        win.winSymbolPos.push_back({kWild, engine::Vector2(static_cast<float>(r), 1), true});
     wins->winParseData = Korvane::Slot::WinParseData{{win}};
     wins->haveWin = true;
 

@@ -27,7 +27,8 @@ TEST_F(FireBoardTest, TheBoardsFireLightsAtTheFirstArrivalStaysAtTheOthersAndGoe
     body->transform()->SetParent(host->transform(), false);
     body->AddComponent<engine::Animator>();
     board->animatorObj = body->AddComponent<SymbolView>();
-    board->animatorObj->SetRuntimeAnimatorController(ReelFixture::StatesOf({{"linkFireOn", 0.5f}, {"linkFireStay", 0.5f}, {"Link_CollectEnd", 0.5f}}));
+    board->animatorObj->SetRuntimeAnimatorController(
+        ReelFixture::StatesOf({{"linkFireOn", 0.5f}, {"linkFireStay", 0.5f}, {"Link_CollectEnd", 0.5f}}));
     board->panelObj = body;
     board->fireOn = engine::GameObject::Create("FireOn");
     board->fireStay = engine::GameObject::Create("FireStay");

@@ -1,10 +1,10 @@
+#include "core/MessageListenerAttribute.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "core/MessageListenerAttribute.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Text.h"
 #include "slot/framework/link/LinkCollectSymbolView.h"
 #include "slot/framework/link/LinkProxy.h"
@@ -96,11 +96,13 @@ protected:
         bool done = false;
         const float start = engine::Time::time();
         grid->CheckShouldWave([&done] { done = true; });
-        EXPECT_TRUE(engine::Engine::RunUntil([&] {
-            for (auto& [at, value] : before)
-                if (Shown(at) != value && !changed.count(at)) changed[at] = engine::Time::time() - start;
-            return done;
-        }, engine::RunLimit::Seconds(30)));
+        EXPECT_TRUE(engine::Engine::RunUntil(
+            [&] {
+                for (auto& [at, value] : before)
+                    if (Shown(at) != value && !changed.count(at)) changed[at] = engine::Time::time() - start;
+                return done;
+            },
+            engine::RunLimit::Seconds(30)));
         return changed;
     }
 

@@ -39,10 +39,11 @@ struct SoundLog : Korvane::SoundService {
 }  // namespace MultipleFixture
 
 ENGINE_TYPE(MultipleFixture::BadgeEar, "MultipleFixture.BadgeEar") {
-    using MultipleFixture::BadgeEar;
     using Korvane::Slot::Norvessa_Fire::FeatureEvent;
+    using MultipleFixture::BadgeEar;
     type.Method("OnShown", &BadgeEar::OnShown, {MessageListenerAttribute(FeatureEvent::ON_SHOW_WILD_MULTIPLE_COMPLETE)})
-        .Method("OnHidden", &BadgeEar::OnHidden, {MessageListenerAttribute(FeatureEvent::ON_HIDE_WILD_MULTIPLE_COMPLETE)});
+        .Method("OnHidden", &BadgeEar::OnHidden,
+                {MessageListenerAttribute(FeatureEvent::ON_HIDE_WILD_MULTIPLE_COMPLETE)});
 }
 ENGINE_TYPE(MultipleFixture::SoundLog, "MultipleFixture.SoundLog") { type.Base<Korvane::SoundService>(); }
 
@@ -84,7 +85,8 @@ protected:
     }
     // Shows the badges of these wilds for a win on the cells given, and the time until they are done.
     float Show(const char* extendInfo, std::vector<engine::Vector2> winCells) {
-        Shared<FeatureProxy>()->SetRoundInfo(lobbyrecord::Json::parse(extendInfo).get<FeatureExtendInfoForFreeGameResult>());
+        Shared<FeatureProxy>()->SetRoundInfo(
+            lobbyrecord::Json::parse(extendInfo).get<FeatureExtendInfoForFreeGameResult>());
         WinParseData wins;
         wins.winInfos.resize(1);
         for (engine::Vector2 cell : winCells) wins.winInfos[0].winSymbolPos.push_back({0, cell});
@@ -106,8 +108,8 @@ TEST_F(MultipleViewTest, AWinningMultiplierWildsBadgeShowsThenEachLaterWildWaits
     const auto sounds = std::dynamic_pointer_cast<MultipleFixture::SoundLog>(Shared<Korvane::SoundService>());
     // A x3 wild on reel 1 in the win, then a x2 on reel 3 in none: one badge, its sound, the pause
     // after it and one more pause after each wild entry.
-    const float threeThenTwo =
-        Show(R"({"wildMultiple":[[0,0,0],[0,3,0],[0,0,0],[0,2,0],[0,0,0]]})", {engine::Vector2(1, 1), engine::Vector2(2, 1)});
+    const float threeThenTwo = Show(R"({"wildMultiple":[[0,0,0],[0,3,0],[0,0,0],[0,2,0],[0,0,0]]})",
+                                    {engine::Vector2(1, 1), engine::Vector2(2, 1)});
     EXPECT_NEAR(threeThenTwo, 1 + 0.5f + 0.5f, 0.05f);
     EXPECT_EQ(sounds->played, (std::vector<std::string>{"Sound_FreeRiseHit02"}));
     SymbolView* picture = view->singleMultipleViews[1]->multipleSymbolView;
@@ -121,7 +123,8 @@ TEST_F(MultipleViewTest, AWinningMultiplierWildsBadgeShowsThenEachLaterWildWaits
         Show(R"({"wildMultiple":[[0,0,0],[0,2,0],[0,0,0],[0,3,0],[0,0,0]]})", {engine::Vector2(3, 1)});
     EXPECT_NEAR(twoThenThree, 1 + 0.5f, 0.05f);
     // A x1 wild shows nothing and is done at once.
-    EXPECT_NEAR(Show(R"({"wildMultiple":[[0,0,0],[0,1,0],[0,0,0],[0,0,0],[0,0,0]]})", {engine::Vector2(1, 1)}), 0, 0.05f);
+    EXPECT_NEAR(Show(R"({"wildMultiple":[[0,0,0],[0,1,0],[0,0,0],[0,0,0],[0,0,0]]})", {engine::Vector2(1, 1)}), 0,
+                0.05f);
 
     Shared<IListener>()->Broadcast(FeatureEvent::REQUEST_HIDE_WILD_MULTIPLE);
     EXPECT_EQ(ear.hidden, 1) << "answered within the same call";

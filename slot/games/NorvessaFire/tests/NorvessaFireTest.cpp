@@ -1,6 +1,6 @@
-#include "engine/runtime/BuildPaths.h"
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/BuildPaths.h"
 #include "slot/framework/link/LinkEvent.h"
 #include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/models/BalanceProxy.h"
@@ -92,9 +92,9 @@ TEST_F(NorvessaFireTest, EachRoundsValuesAreDividedByTwoForEveryC3NewInItAndTheF
     Grid first = Filled(-1), second = Filled(-1), third = Filled(-1);
     first[0][0] = first[4][2] = 3;  // two C3 in the first round: both new
     first[1][1] = 2;
-    second = first;                 // nothing new
+    second = first;  // nothing new
     third = second;
-    third[2][1] = 3;                // one more C3 beside the two old ones
+    third[2][1] = 3;  // one more C3 beside the two old ones
     Record({first, second, third}, {Filled(1), Filled(1), Filled(1)});
     std::vector<int32_t> divisors;
     for (int32_t round = 0; round < 3; ++round) {
@@ -153,7 +153,8 @@ TEST_F(NorvessaFireTest, MultiplierWildsAreReadFromTheExtendInfoAndABrokenOneHas
     // The win display draws that wild's winning cells with the picture of its multiplier.
     WinParseData wins;
     wins.winInfos.resize(2);
-    wins.winInfos[0].winSymbolPos = {{5, engine::Vector2(1, 1)}, {0, engine::Vector2(2, 1)}, {5, engine::Vector2(3, 1)}};
+    wins.winInfos[0].winSymbolPos = {
+        {5, engine::Vector2(1, 1)}, {0, engine::Vector2(2, 1)}, {5, engine::Vector2(3, 1)}};
     wins.winInfos[1].winSymbolPos = {{0, engine::Vector2(2, 1)}};
     WinLineView_Norvessa_Fire::DrawMultiplierWilds(wins, features->wildPositions());
     EXPECT_EQ(wins.winInfos[0].winSymbolPos[1].id, 15);
@@ -219,7 +220,8 @@ TEST_F(NorvessaFireTest, TheFeaturesLastGridPaysWhatTheReplySaysWithTheDoublings
         for (const int32_t code : outcome.link.rounds.back().codes) doubled |= code == 3;
     }
     ASSERT_TRUE(doubled) << "no seed locks a C3";
-    const auto record = LinkRespinGameResult::Read(slotmath::wire::BaseGameResult(game, outcome)["extendInfoForbaseGameResult"].dump());
+    const auto record =
+        LinkRespinGameResult::Read(slotmath::wire::BaseGameResult(game, outcome)["extendInfoForbaseGameResult"].dump());
     ASSERT_TRUE(record);
     link->SetExtendData(*record);
     link->currentRound = record->totalRespinRound - 1;

@@ -1,4 +1,3 @@
-#include "engine/runtime/BuildPaths.h"
 #include "core/MessageListenerAttribute.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
@@ -7,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/runtime/BuildPaths.h"
 #include "slot/framework/link/LinkEvent.h"
 #include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/models/BalanceProxy.h"
@@ -56,7 +56,8 @@ struct RevealEar {
 ENGINE_TYPE(NorvessaWaterFixture::Ear, "NorvessaWaterFixture.Ear") {
     using NorvessaWaterFixture::Ear;
     using L = MessageListenerAttribute;
-    type.Method("OnLockEffectComplete", &Ear::OnLockEffectComplete, {L(Korvane::Slot::LinkEvent::ON_LOCK_EFFECT_COMPLETE)})
+    type.Method("OnLockEffectComplete", &Ear::OnLockEffectComplete,
+                {L(Korvane::Slot::LinkEvent::ON_LOCK_EFFECT_COMPLETE)})
         .Method("OnShowWild", &Ear::OnShowWild, {L(Korvane::Slot::Norvessa_Water::FeatureEvent::REQUEST_SHOW_WILD)})
         .Method("OnReelData", &Ear::OnReelData, {L("ReelEvent.ON_SPIN_DATA_SETUP")});
 }
@@ -195,7 +196,9 @@ TEST_F(NorvessaWaterTest, NewC3sKeepOnlyTheirOwnValueAndTheOthersLoseTheRoundsSh
         Record({locks}, {values});
         link->DoFeatureExtendFunction();
         for (size_t i = 0; i < c.c2.size(); ++i)
-            EXPECT_EQ(Multiples()[static_cast<size_t>(c.c2[i].first)][static_cast<size_t>(c.c2[i].second)], c.c2After[i]) << c.name;
+            EXPECT_EQ(Multiples()[static_cast<size_t>(c.c2[i].first)][static_cast<size_t>(c.c2[i].second)],
+                      c.c2After[i])
+                << c.name;
         for (size_t k = 0; k < c.c3After.size(); ++k) EXPECT_EQ(Multiples()[2 + k / 3][k % 3], c.c3After[k]) << c.name;
     }
 }
@@ -209,7 +212,10 @@ TEST_F(NorvessaWaterTest, MysteryWildsAreReadAsTwoGroupsOfCellsAndABrokenRecordH
         FeatureProxy::Positions normal, extra;
     } cases[] = {
         {"two groups", R"({"wildPosInScreen":[7,0,14],"wildShowLevel1":2})", {{2, 1}, {0, 0}}, {{4, 2}}},
-        {"all extra", lobbyrecord::Json::parse(R"({"wildPosInScreen":[3,4],"wildShowLevel1":0})"), {}, {{1, 0}, {1, 1}}},
+        {"all extra",
+         lobbyrecord::Json::parse(R"({"wildPosInScreen":[3,4],"wildShowLevel1":0})"),
+         {},
+         {{1, 0}, {1, 1}}},
         {"all normal", R"({"wildPosInScreen":[3,4],"wildShowLevel1":2})", {{1, 0}, {1, 1}}, {}},
         {"a normal group past the list", R"({"wildPosInScreen":[5],"wildShowLevel1":4})", {{1, 2}}, {}},
         {"a cell off the screen", R"({"wildPosInScreen":[15,-1,2],"wildShowLevel1":1})", {}, {{0, 2}}},
@@ -264,7 +270,8 @@ TEST_F(NorvessaWaterTest, LeftToRightLinesOfAMysteryRoundCountWildsAndMysteryCel
     init->entity.emplace();
     init->entity->executeSetting.emplace();
     init->entity->executeSetting->freeGameSetting.emplace();
-    init->entity->executeSetting->freeGameSetting->lineTable = std::vector<std::optional<std::vector<int32_t>>>{std::vector<int32_t>{1, 1, 1, 1, 1}};
+    init->entity->executeSetting->freeGameSetting->lineTable =
+        std::vector<std::optional<std::vector<int32_t>>>{std::vector<int32_t>{1, 1, 1, 1, 1}};
     auto spin = Shared<SpinProxy>();
     spin->screenSymbol = {{5, 0, 5}, {5, 7, 5}, {5, 0, 5}, {5, 6, 5}, {5, 0, 5}};
     spin->lineGameResult = Korvane::Protocol::LineGameResult{};
@@ -288,7 +295,8 @@ TEST_F(NorvessaWaterTest, LeftToRightLinesOfAMysteryRoundCountWildsAndMysteryCel
         std::vector<int32_t> leftToRight, rightToLeft;
         for (const auto& cell : wins[0].winSymbolPos) leftToRight.push_back(cell.id);
         for (const auto& cell : wins[1].winSymbolPos) rightToLeft.push_back(cell.id);
-        EXPECT_EQ(leftToRight, mystery ? (std::vector<int32_t>{14, 14, 14}) : (std::vector<int32_t>{0, 7, 0})) << mystery;
+        EXPECT_EQ(leftToRight, mystery ? (std::vector<int32_t>{14, 14, 14}) : (std::vector<int32_t>{0, 7, 0}))
+            << mystery;
         EXPECT_EQ(rightToLeft, (std::vector<int32_t>{0, 6, 0})) << "right to left keeps the screen's";
         EXPECT_TRUE(wins[0].winSymbolPos[0].showWinCredit);
     }
@@ -305,7 +313,8 @@ protected:
         grid->symbolPrefab = LinkViewsFixture::BuildLockCellTemplate<LinkLockSymbolView>();
         std::vector<std::vector<SymbolViewInfo>> cells(5, std::vector<SymbolViewInfo>(3));
         for (size_t reel = 0; reel < 5; ++reel)
-            for (size_t row = 0; row < 3; ++row) cells[reel][row].position = {static_cast<float>(reel) * 2, -static_cast<float>(row) * 2};
+            for (size_t row = 0; row < 3; ++row)
+                cells[reel][row].position = {static_cast<float>(reel) * 2, -static_cast<float>(row) * 2};
         grid->InitSymbol(cells);
         engine::GameObject* copyTemplate = engine::GameObject::CreateTemplate("ShareCell");
         auto* copy = copyTemplate->AddComponent<LinkSingleC3ShareView>();
@@ -410,7 +419,8 @@ TEST_F(NorvessaWaterShareTest, TheServersFeaturesEndOnTheReplysValuesOnceEveryRo
             for (const int32_t code : round.codes) shares |= code == 3;
         if (!shares) continue;
         ++played;
-        const auto record = LinkRespinGameResult::Read(slotmath::wire::BaseGameResult(game, outcome)["extendInfoForbaseGameResult"].dump());
+        const auto record = LinkRespinGameResult::Read(
+            slotmath::wire::BaseGameResult(game, outcome)["extendInfoForbaseGameResult"].dump());
         ASSERT_TRUE(record);
         link->SetExtendData(*record);
         features->InitFeatureFunctionForLinkProxy();
@@ -425,7 +435,8 @@ TEST_F(NorvessaWaterShareTest, TheServersFeaturesEndOnTheReplysValuesOnceEveryRo
             for (size_t reel = 0; reel < 5; ++reel)
                 for (size_t row = 0; row < 3; ++row)
                     if (locks[reel][row] == 2 || locks[reel][row] == 3) {
-                        EXPECT_EQ(Shown(reel, row), 100 * int64_t{Multiples()[reel][row]}) << seed << " round " << round;
+                        EXPECT_EQ(Shown(reel, row), 100 * int64_t{Multiples()[reel][row]})
+                            << seed << " round " << round;
                     }
         }
         link->DoFeatureCompleteExtendFunction();
@@ -445,7 +456,9 @@ TEST_F(NorvessaWaterShareTest, TheCopiesDrawReelByReelAboveTheReelsToTheirRight)
     again->shareSymbolPrefab = share->shareSymbolPrefab;
     again->singleShareSymbolStartLayer = 100;
     again->InitShareView(std::vector<std::vector<SymbolViewInfo>>(5, std::vector<SymbolViewInfo>(3)));
-    const auto order = [&](size_t reel, size_t row) { return again->singleShareSymbolViews()[reel][row]->foreground->sortingOrder(); };
+    const auto order = [&](size_t reel, size_t row) {
+        return again->singleShareSymbolViews()[reel][row]->foreground->sortingOrder();
+    };
     EXPECT_EQ(order(0, 0), 98);
     EXPECT_EQ(order(0, 2), 100);
     EXPECT_EQ(order(4, 0), 86);
@@ -559,15 +572,18 @@ namespace {
 TEST_F(NorvessaWaterRevealTest, TheWildsShowOneByOneNormalThenExtraAndTheRevealEndsOncePerWaterfall) {
     features->SetRoundInfo({{2, 1}, {0, 0}}, {{4, 2}});
     Shared<IListener>()->Broadcast(FeatureEvent::REQUEST_SHOW_WILD);
-    EXPECT_FALSE(view->fortuneParticle->gameObject()->activeSelf()) << "two normal wilds are fewer than the fortune count";
+    EXPECT_FALSE(view->fortuneParticle->gameObject()->activeSelf())
+        << "two normal wilds are fewer than the fortune count";
     const float start = engine::Time::time();
     std::vector<float> shownAt(3, -1);
     const std::vector<std::pair<size_t, size_t>> order{{2, 1}, {0, 0}, {4, 2}};
-    EXPECT_TRUE(engine::Engine::RunUntil([&] {
-        for (size_t k = 0; k < order.size(); ++k)
-            if (shownAt[k] < 0 && Shown(order[k].first, order[k].second)) shownAt[k] = engine::Time::time() - start;
-        return done.reveals > 0;
-    }, engine::RunLimit::Seconds(10)));
+    EXPECT_TRUE(engine::Engine::RunUntil(
+        [&] {
+            for (size_t k = 0; k < order.size(); ++k)
+                if (shownAt[k] < 0 && Shown(order[k].first, order[k].second)) shownAt[k] = engine::Time::time() - start;
+            return done.reveals > 0;
+        },
+        engine::RunLimit::Seconds(10)));
     // 0.5 s, then 0.2 s before each normal wild; 0.4 s before the extra one, which waits nothing
     // on its empty curve; 0.3 s after it the mask and waterfalls fade out over 0.25 s.
     EXPECT_NEAR(shownAt[0], 0.7f, 0.05f);

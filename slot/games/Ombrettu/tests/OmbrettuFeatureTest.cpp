@@ -5,9 +5,9 @@
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
-#include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/tests/SampleReplies.h"
 #include "slot/framework/tests/SceneStateCommands.h"
+#include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/ui/TransitionEvent.h"
 #include "slot/framework/win/LuckyWinProxy.h"
 #include "slot/framework/win/WinProxy.h"
@@ -28,9 +28,7 @@ using Korvane::Slot::GameScene;
 using Korvane::Slot::GameState;
 using slottest::sample::Spin;
 
-const slotmath::SlotGame& Ombrettu() {
-    return slottest::sample::TitleGame("200002.json");
-}
+const slotmath::SlotGame& Ombrettu() { return slottest::sample::TitleGame("200002.json"); }
 
 Spin FindSpin(const std::function<bool(const slotmath::SpinOutcome&)>& wanted) {
     return slottest::sample::FindIn(Ombrettu(), wanted, 0, {1, 1});
@@ -303,7 +301,8 @@ TEST_F(OmbrettuFeatureTest, EverySceneAnticipatesWithOmbrettusCountSoAWildOnTheT
     const slottest::SceneStateMachines free("200002/OmbrettuFree.scene.json");
     ASSERT_EQ(base.count(), 1u);
     ASSERT_EQ(free.count(), 2u) << "the respin board and the free-game board";
-    std::vector<std::shared_ptr<LuckyWinParserCmd_Ombrettu>> parsers{base.Find<LuckyWinParserCmd_Ombrettu>(GameState::Prespin)};
+    std::vector<std::shared_ptr<LuckyWinParserCmd_Ombrettu>> parsers{
+        base.Find<LuckyWinParserCmd_Ombrettu>(GameState::Prespin)};
     for (size_t machine = 0; machine < free.count(); ++machine)
         parsers.push_back(free.Find<LuckyWinParserCmd_Ombrettu>(GameState::Prespin, machine));
     for (const auto& parser : parsers) {

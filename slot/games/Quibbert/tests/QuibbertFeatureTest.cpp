@@ -2,8 +2,8 @@
 #include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
-#include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/tests/SampleReplies.h"
+#include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/win/WinEvent.h"
 #include "slot/games/Quibbert/FeatureEvent.h"
 #include "slot/games/Quibbert/FreeGame.h"
@@ -26,9 +26,7 @@ using slottest::sample::Spin;
 constexpr int32_t M1 = 1;
 constexpr int32_t M2 = 2;
 
-const slotmath::SlotGame& Quibbert() {
-    return slottest::sample::TitleGame("200001.json");
-}
+const slotmath::SlotGame& Quibbert() { return slottest::sample::TitleGame("200001.json"); }
 
 Spin FindSpin(const std::function<bool(const slotmath::SpinOutcome&)>& wanted) {
     return slottest::sample::FindIn(Quibbert(), wanted, 0, {1, 1});

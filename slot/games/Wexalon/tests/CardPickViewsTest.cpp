@@ -1,7 +1,7 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/loop/Engine.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/ui/Button.h"
 #include "slot/framework/autoplay/AutoPlayProxy.h"
@@ -42,8 +42,10 @@ struct Reports {
 
 ENGINE_TYPE(Reports, "WexalonFixture.Reports") {
     using Korvane::Slot::Wexalon::FeatureEvent;
-    type.Method("OnNewLocksShown", &Reports::OnNewLocksShown, {MessageListenerAttribute(FeatureEvent::ON_SHOW_NEW_LOCK_WILD_COMPLETE)})
-        .Method("OnAllCardsShown", &Reports::OnAllCardsShown, {MessageListenerAttribute(FeatureEvent::ON_SHOW_ALL_CARD_COMPLETE)});
+    type.Method("OnNewLocksShown", &Reports::OnNewLocksShown,
+                {MessageListenerAttribute(FeatureEvent::ON_SHOW_NEW_LOCK_WILD_COMPLETE)})
+        .Method("OnAllCardsShown", &Reports::OnAllCardsShown,
+                {MessageListenerAttribute(FeatureEvent::ON_SHOW_ALL_CARD_COMPLETE)});
 }
 
 namespace {
@@ -72,7 +74,8 @@ protected:
             board->cardButtons.push_back(card->AddComponent<engine::Button>());
             board->cardRenerders.push_back(card->AddComponent<engine::SpriteRenderer>());
         }
-        for (auto* caption : {&board->selectCardTextGroup, &board->getLockWildTextGroup, &board->getFreeSpinTextGroup}) {
+        for (auto* caption :
+             {&board->selectCardTextGroup, &board->getLockWildTextGroup, &board->getFreeSpinTextGroup}) {
             engine::GameObject* text = engine::GameObject::Create("Caption");
             text->transform()->SetParent(boardHost->transform(), false);
             *caption = text;
@@ -273,7 +276,8 @@ TEST_F(CardPickViewsTest, HeldWildsShowStillAndNewOnesPlayTheirLockWithOneReport
     reels->allSymbols.assign(5, {});
     for (int32_t r = 0; r < 5; ++r)
         for (int32_t rw = 0; rw < 3; ++rw)
-            reels->allSymbols[static_cast<size_t>(r)].push_back({engine::Vector2(2.0f * static_cast<float>(r), -1.5f * static_cast<float>(rw)), "Game2", 0});
+            reels->allSymbols[static_cast<size_t>(r)].push_back(
+                {engine::Vector2(2.0f * static_cast<float>(r), -1.5f * static_cast<float>(rw)), "Game2", 0});
     overlayHost = engine::GameObject::Create("LockWild");
     overlayHost->SetActive(false);
     engine::GameObject* cell = engine::GameObject::CreateTemplate("WildCell");

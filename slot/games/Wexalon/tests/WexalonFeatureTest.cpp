@@ -15,22 +15,26 @@
 #include <functional>
 
 ENGINE_TYPE(WexalonFixture::Heard, "WexalonFixture.Heard") {
-    using WexalonFixture::Heard;
     using Korvane::Slot::Wexalon::FeatureEvent;
+    using WexalonFixture::Heard;
     using L = MessageListenerAttribute;
     type.Method("OnFeatureDataComplete", &Heard::OnFeatureDataComplete, {L(FeatureEvent::ON_FEATURE_DATA_COMPLETE)})
         .Method("OnClearWin", &Heard::OnClearWin, {L(Korvane::Slot::WinEvent::REQUEST_CLEAR_WIN)})
         .Method("OnShowNewLockWild", &Heard::OnShowNewLockWild, {L(FeatureEvent::REQUEST_SHOW_NEW_LOCK_WILD)})
         .Method("OnNewLockWildShown", &Heard::OnNewLockWildShown, {L(FeatureEvent::ON_SHOW_NEW_LOCK_WILD_COMPLETE)})
-        .Method("OnShowBaseMultiplier", &Heard::OnShowBaseMultiplier, {L(FeatureEvent::REQUEST_SHOW_BASE_WILD_MULTIPLIER)})
-        .Method("OnBaseMultiplierShown", &Heard::OnBaseMultiplierShown, {L(FeatureEvent::ON_SHOW_BASE_WILD_MULTIPLIER_COMPLETE)})
-        .Method("OnShowRetriggerBoard", &Heard::OnShowRetriggerBoard, {L(Korvane::Slot::FreeBoardEvent::REQUEST_SHOW_RETRIGGER_BOARD)})
+        .Method("OnShowBaseMultiplier", &Heard::OnShowBaseMultiplier,
+                {L(FeatureEvent::REQUEST_SHOW_BASE_WILD_MULTIPLIER)})
+        .Method("OnBaseMultiplierShown", &Heard::OnBaseMultiplierShown,
+                {L(FeatureEvent::ON_SHOW_BASE_WILD_MULTIPLIER_COMPLETE)})
+        .Method("OnShowRetriggerBoard", &Heard::OnShowRetriggerBoard,
+                {L(Korvane::Slot::FreeBoardEvent::REQUEST_SHOW_RETRIGGER_BOARD)})
         .Method("OnRetriggerBoardComplete", &Heard::OnRetriggerBoardComplete,
                 {L(Korvane::Slot::FreeBoardEvent::ON_RETRIGGER_BOARD_COMPLETE)})
         .Method("OnShowAddRound", &Heard::OnShowAddRound, {L(Korvane::Slot::UIEvent::REQUEST_SHOW_ADD_ROUND)})
         .Method("OnShowAllCard", &Heard::OnShowAllCard, {L(FeatureEvent::REQUEST_SHOW_ALL_CARD)})
         .Method("OnAllCardShown", &Heard::OnAllCardShown, {L(FeatureEvent::ON_SHOW_ALL_CARD_COMPLETE)})
-        .Method("OnShowCompleteBoard", &Heard::OnShowCompleteBoard, {L(Korvane::Slot::FreeBoardEvent::REQUEST_SHOW_COMPLETE_BOARD)});
+        .Method("OnShowCompleteBoard", &Heard::OnShowCompleteBoard,
+                {L(Korvane::Slot::FreeBoardEvent::REQUEST_SHOW_COMPLETE_BOARD)});
 }
 
 namespace {
@@ -46,7 +50,8 @@ Spin FindSpin(const std::function<bool(const slotmath::SpinOutcome&)>& wanted) {
     return slottest::sample::FindIn(Wexalon(), wanted);
 }
 
-FeatureExtendInfoForFreeGameResult Record(std::vector<uint8_t> cards, int32_t dealt, std::vector<std::vector<int32_t>> locks = {}) {
+FeatureExtendInfoForFreeGameResult Record(std::vector<uint8_t> cards, int32_t dealt,
+                                          std::vector<std::vector<int32_t>> locks = {}) {
     FeatureExtendInfoForFreeGameResult record;
     record.clientHitData = std::move(cards);
     record.hitDataLength = dealt;
@@ -62,7 +67,8 @@ protected:
     void SetUp() override {
         SpinModelFixture::SetUp();
         init->gameID = "200003";
-        init->entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(slottest::sample::InitText(Wexalon()));
+        init->entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(
+            slottest::sample::InitText(Wexalon()));
         features = Shared<FeatureProxy>();
         wins = Shared<Korvane::Slot::WinProxy>();
         bus = Shared<IListener>();
@@ -77,7 +83,9 @@ protected:
         bus.reset();
         SpinModelFixture::TearDown();
     }
-    std::vector<Korvane::ICommand*> Commands() { return {&lines, &baseParse, &freeParse, &special, &multiplier, &idleWild, &newWild, &scatter, &complete}; }
+    std::vector<Korvane::ICommand*> Commands() {
+        return {&lines, &baseParse, &freeParse, &special, &multiplier, &idleWild, &newWild, &scatter, &complete};
+    }
     void Run(Korvane::ICommand& command) {
         command.DoReset();
         command.Execute(nullptr);
@@ -148,10 +156,13 @@ TEST_F(WexalonFeatureTest, ARandomPickTakesAFaceDownSlotAndAFullRowGivesSlotZero
 }
 
 TEST_F(WexalonFeatureTest, WhileACardIsFaceDownTheSpinNeverCountsAsMaxTriggerAndTheNextSpinsFlagWaits) {
-    const Spin played = FindSpin([](const slotmath::SpinOutcome& o) { return o.triggered && o.free.rounds.size() >= 3; });
+    const Spin played =
+        FindSpin([](const slotmath::SpinOutcome& o) { return o.triggered && o.free.rounds.size() >= 3; });
     spin->entity = Reply(played);
     auto& rounds = *spin->entity->spinResult->freeGameResult->freeGameOneRoundResult;
-    const auto flag = [&rounds](size_t i) { return rounds[i].displayLogicInfo && rounds[i].displayLogicInfo->maxTriggerCountFlag; };
+    const auto flag = [&rounds](size_t i) {
+        return rounds[i].displayLogicInfo && rounds[i].displayLogicInfo->maxTriggerCountFlag;
+    };
     for (size_t i : {size_t{0}, size_t{1}}) rounds[i].displayLogicInfo->maxTriggerCountFlag = true;
     spin->SetfreeResultIndex(0);
     features->SetCurrentRoundInfo(Record({}, 0));
@@ -181,9 +192,10 @@ TEST_F(WexalonFeatureTest, TheBaseMultiplierShowsOnlyAboveOneAndForAWildWithinAW
         int32_t combo;
         bool shows;
     };
-    for (const Case& c : {Case{"multiplier 1", 1, 0, 3, false}, Case{"multiplier 2, wild in the combination", 2, 0, 3, true},
-                          Case{"multiplier 3, wild past the combination", 3, 3, 3, false},
-                          Case{"multiplier 3, wild at the combination's last reel", 3, 2, 3, true}}) {
+    for (const Case& c :
+         {Case{"multiplier 1", 1, 0, 3, false}, Case{"multiplier 2, wild in the combination", 2, 0, 3, true},
+          Case{"multiplier 3, wild past the combination", 3, 3, 3, false},
+          Case{"multiplier 3, wild at the combination's last reel", 3, 2, 3, true}}) {
         SCOPED_TRACE(c.name);
         spin->screenSymbol.assign(5, std::vector<int32_t>(3, 6));
         spin->screenSymbol[static_cast<size_t>(c.wildReel)][1] = 0;
@@ -210,7 +222,8 @@ TEST_F(WexalonFeatureTest, TheBaseMultiplierShowsOnlyAboveOneAndForAWildWithinAW
 }
 
 TEST_F(WexalonFeatureTest, ABaseSpinsRecordFromTheServerIsReadAndABrokenOneShowsNoMultiplier) {
-    const Spin played = FindSpin([](const slotmath::SpinOutcome& o) { return !o.triggered && o.baseWildMultiplier == 3; });
+    const Spin played =
+        FindSpin([](const slotmath::SpinOutcome& o) { return !o.triggered && o.baseWildMultiplier == 3; });
     ShowBase(played);
     EXPECT_EQ(features->BaseWildMulplier(), 3);
     EXPECT_EQ(heard.names, (Strings{"data"}));
@@ -228,7 +241,9 @@ TEST_F(WexalonFeatureTest, WinningFreeCellsShowByTheFreeMultiplierHeldWildsAndSy
         const auto& lines = Wexalon().Math().lines;
         for (const slotmath::LineWin& win : round.round.lineWins)
             for (int32_t reel = 0; reel < win.count; ++reel)
-                if ((round.heldWilds >> (reel * 3 + lines[static_cast<size_t>(win.line)][static_cast<size_t>(reel)])) & 1u) return true;
+                if ((round.heldWilds >> (reel * 3 + lines[static_cast<size_t>(win.line)][static_cast<size_t>(reel)])) &
+                    1u)
+                    return true;
         return false;
     };
     const Spin played = FindSpin([&](const slotmath::SpinOutcome& o) {
@@ -306,8 +321,9 @@ TEST_F(WexalonFeatureTest, SpecialTriggerCellsShowSymbol31AndTheReturnFromTheFre
     Korvane::Protocol::SpecialFeatureResult trigger;
     trigger.specialHitInfo = "freeGame_03";
     trigger.specialScreenWin = 400;
-    trigger.specialScreenHitData = std::vector<std::optional<std::vector<bool>>>{
-        std::vector<bool>{false, true, false}, std::vector<bool>{false, false, false}, std::vector<bool>{true, false, false}};
+    trigger.specialScreenHitData = std::vector<std::optional<std::vector<bool>>>{std::vector<bool>{false, true, false},
+                                                                                 std::vector<bool>{false, false, false},
+                                                                                 std::vector<bool>{true, false, false}};
     spin->specialFeatureResult = {trigger};
     spin->screenSymbol.assign(5, std::vector<int32_t>(3, 1));
     wins->winParseData.emplace();

@@ -1,14 +1,14 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/SortingLayer.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "slot/framework/services/sound/MixerController.h"
 #include "slot/framework/flows/FeatureProxyEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
+#include "slot/framework/services/sound/MixerController.h"
 #include "slot/framework/tests/ReelSceneBuilder.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/ui/CameraEvent.h"
@@ -58,14 +58,15 @@ public:
 }  // namespace ZellarineFixture
 
 ENGINE_TYPE(ZellarineFixture::Watcher, "ZellarineFixture.Watcher") {
-    using ZellarineFixture::Watcher;
     using Korvane::Slot::Zellarine::FeatureEvent;
+    using ZellarineFixture::Watcher;
     using L = MessageListenerAttribute;
     type.Method("OnShake", &Watcher::OnShake, {L(Korvane::Slot::CameraEvent::REQUEST_SHAKE)})
         .Method("OnFallsDone", &Watcher::OnFallsDone, {L(FeatureEvent::ON_FINISH_FALLING_SHOW_SYMBOL)})
         .Method("OnHide", &Watcher::OnHide, {L(Korvane::Slot::ReelEvent::HIDE_SYMBOL_POS)})
         .Method("OnShow", &Watcher::OnShow, {L(Korvane::Slot::ReelEvent::SHOW_SYMBOL_POS)})
-        .Method("OnFiveOfAKind", &Watcher::OnFiveOfAKind, {L(Korvane::Slot::FeatureProxyEvent::ON_FEATURE_END_SHOW_FIVE_OF_A_KIND)})
+        .Method("OnFiveOfAKind", &Watcher::OnFiveOfAKind,
+                {L(Korvane::Slot::FeatureProxyEvent::ON_FEATURE_END_SHOW_FIVE_OF_A_KIND)})
         .Method("OnBirdDone", &Watcher::OnBirdDone, {L(FeatureEvent::ON_FINISH_SHOW_HUGE_FIRE_BIRD)});
 }
 
@@ -108,7 +109,8 @@ protected:
         engine::Engine::UseManualClock(kStep);
         engine::SortingLayer::SetLayers({"Default", "Game2", "Game3"});
         init->gameID = "200005";
-        init->entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(slottest::sample::InitText(Zellarine()));
+        init->entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(
+            slottest::sample::InitText(Zellarine()));
         gameState->curScene = GameScene::Free;
         features = Shared<FeatureProxy>();
         reels = Shared<Korvane::Slot::ReelProxy>();
@@ -119,7 +121,8 @@ protected:
         for (int32_t r = 0; r < kReels; ++r)
             for (int32_t row = 0; row < kRows; ++row)
                 reels->allSymbols[static_cast<size_t>(r)].push_back(
-                    {engine::Vector2(2.0f * static_cast<float>(r), -2.31f * static_cast<float>(row)), "Game2", 10 * r + row});
+                    {engine::Vector2(2.0f * static_cast<float>(r), -2.31f * static_cast<float>(row)), "Game2",
+                     10 * r + row});
 
         root = engine::GameObject::Create("Zellarine");
         root->SetActive(false);
@@ -145,14 +148,20 @@ protected:
             object->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(std::move(states));
             return object;
         };
-        engine::GameObject* hero = part("Hero", ReelFixture::StatesOf({{"Start", 1}, {"Hold", 1}, {"Shoot1", 1}, {"Shoot2", 1},
-                                                                        {"Shoot3", 1}, {"Shot", 1}, {"Free_SymbolC201_Archer", 1}}));
+        engine::GameObject* hero = part("Hero", ReelFixture::StatesOf({{"Start", 1},
+                                                                       {"Hold", 1},
+                                                                       {"Shoot1", 1},
+                                                                       {"Shoot2", 1},
+                                                                       {"Shoot3", 1},
+                                                                       {"Shot", 1},
+                                                                       {"Free_SymbolC201_Archer", 1}}));
         heroView = hero->AddComponent<HeroAndBowView>();
         heroView->heroStartClip = "Start";
         heroView->heroHoldClip = "Hold";
         heroView->heroShotClip = "Shot";
         heroView->zellarineShoot = {"Shoot1", "Shoot2", "Shoot3"};
-        engine::GameObject* arrow = part("Arrow", ReelFixture::StatesOf({{"ArrowStart", 1}, {"ArrowHold", 3}, {"ArrowPower", 1}, {"ArrowShot", 1}}));
+        engine::GameObject* arrow = part(
+            "Arrow", ReelFixture::StatesOf({{"ArrowStart", 1}, {"ArrowHold", 3}, {"ArrowPower", 1}, {"ArrowShot", 1}}));
         arrow->SetActive(false);
         arrowView = arrow->AddComponent<ArrowAnimationView>();
         arrowView->ArrowStartClip = "ArrowStart";
@@ -234,7 +243,8 @@ protected:
     }
     std::string Playing(const engine::Component* part) const {
         auto* animator = part->GetComponent<engine::Animator>();
-        return animator && animator->runtimeAnimatorController() ? animator->GetCurrentAnimatorStateInfo(0).name : std::string();
+        return animator && animator->runtimeAnimatorController() ? animator->GetCurrentAnimatorStateInfo(0).name
+                                                                 : std::string();
     }
 
     std::shared_ptr<FeatureProxy> features;
@@ -490,7 +500,8 @@ Spin FindFreeGame(const std::function<bool(const std::vector<slotmath::FreeRound
 TEST_F(ZellarineFeatureTest, AFreeGameReplayedFromTheReplyDropsTheServersWildsInEveryShowAndHoldsThemAfter) {
     // A free game whose later round shoots.
     const Spin played = FindFreeGame([](const std::vector<slotmath::FreeRound>& rounds) {
-        return std::any_of(rounds.begin() + 1, rounds.end(), [](const slotmath::FreeRound& round) { return round.archerShot; });
+        return std::any_of(rounds.begin() + 1, rounds.end(),
+                           [](const slotmath::FreeRound& round) { return round.archerShot; });
     });
     const auto& rounds = played.outcome.free.rounds;
     gameState->preScene = GameScene::Base;
@@ -506,8 +517,9 @@ TEST_F(ZellarineFeatureTest, AFreeGameReplayedFromTheReplyDropsTheServersWildsIn
             return set;
         };
         spin->SetfreeResultIndex(static_cast<int32_t>(k) - 1);
-        for (Korvane::ICommand* command : {static_cast<Korvane::ICommand*>(&lines), static_cast<Korvane::ICommand*>(&parse),
-                                           static_cast<Korvane::ICommand*>(&entry)})
+        for (Korvane::ICommand* command :
+             {static_cast<Korvane::ICommand*>(&lines), static_cast<Korvane::ICommand*>(&parse),
+              static_cast<Korvane::ICommand*>(&entry)})
             command->DoReset();
         bus->Broadcast(Korvane::Slot::ReelEvent::ON_REEL_START_ROLLING);
         spin->SetData(Reply(played));
@@ -536,8 +548,9 @@ TEST_F(ZellarineFeatureTest, AFreeGameReplayedFromTheReplyDropsTheServersWildsIn
 }
 
 TEST_F(ZellarineFeatureTest, AMissingOrMisshapenRecordIsLoggedAndPlaysAsNoLocks) {
-    const char* records[] = {"", "{\"lockWildPosition\": [[0, 0, 0]], \"isTriggerC2\": true}",
-                             "{\"lockWildPosition\": [[0,0,0],[0,0,0],[0,0,0],[0,0,0],[0,0,7]], \"isTriggerC2\": false}"};
+    const char* records[] = {
+        "", "{\"lockWildPosition\": [[0, 0, 0]], \"isTriggerC2\": true}",
+        "{\"lockWildPosition\": [[0,0,0],[0,0,0],[0,0,0],[0,0,0],[0,0,7]], \"isTriggerC2\": false}"};
     for (const char* text : records) {
         SCOPED_TRACE(text);
         spin->extendInfo = *text ? lobbyrecord::Json(std::string(text)) : lobbyrecord::Json();
@@ -554,7 +567,9 @@ TEST_F(ZellarineFeatureTest, AMissingOrMisshapenRecordIsLoggedAndPlaysAsNoLocks)
 
 TEST_F(ZellarineFeatureTest, TheFeatureStartBringsBackTheBaseImagesWhileTheBoardsStayWithTheFrameworksMediator) {
     const auto sprite = [](const char* name) { return engine::Sprite::Create(nullptr, name); };
-    const auto renderer = [](const char* name) { return engine::GameObject::Create(name)->AddComponent<engine::SpriteRenderer>(); };
+    const auto renderer = [](const char* name) {
+        return engine::GameObject::Create(name)->AddComponent<engine::SpriteRenderer>();
+    };
     engine::SpriteRenderer* background = renderer("FreeScene_Background");
     engine::SpriteRenderer* reelBoard = renderer("Free_ReelBoard");
     engine::GameObject* boards = engine::GameObject::Create("Boards");
@@ -572,10 +587,12 @@ TEST_F(ZellarineFeatureTest, TheFeatureStartBringsBackTheBaseImagesWhileTheBoard
     EXPECT_TRUE(start.isJobComplete());
     EXPECT_EQ(background->sprite(), board->backgroundsp[0]);
     EXPECT_EQ(reelBoard->sprite(), board->reelBoardsp[0]);
-    EXPECT_EQ(Shared<Korvane::Slot::FreeBoardViewMediator>()->view.Get(), board) << "the boards open as the framework's";
+    EXPECT_EQ(Shared<Korvane::Slot::FreeBoardViewMediator>()->view.Get(), board)
+        << "the boards open as the framework's";
     EXPECT_FALSE(Shared<Zellarine_FreeBoardViewMediator>()->view) << "no second board mediator";
-    for (engine::Object* made : {static_cast<engine::Object*>(boards), static_cast<engine::Object*>(background->gameObject()),
-                                 static_cast<engine::Object*>(reelBoard->gameObject())})
+    for (engine::Object* made :
+         {static_cast<engine::Object*>(boards), static_cast<engine::Object*>(background->gameObject()),
+          static_cast<engine::Object*>(reelBoard->gameObject())})
         engine::Object::DestroyImmediate(made);
 }
 

@@ -32,7 +32,8 @@ public:
             for (int32_t symbol : strip) strips_.push_back(static_cast<uint8_t>(symbol));
         }
         for (const auto& line : math.lines)
-            for (int32_t reel = 0; reel < 5; ++reel) cells_.push_back(static_cast<uint8_t>(reel * 3 + line[static_cast<size_t>(reel)]));
+            for (int32_t reel = 0; reel < 5; ++reel)
+                cells_.push_back(static_cast<uint8_t>(reel * 3 + line[static_cast<size_t>(reel)]));
         for (size_t s = 0; s < math.payTable.size(); ++s) {
             wild_[s] = math.wild[s];
             for (size_t count = 0; count <= 5; ++count) pay_[s][count] = math.payTable[s][count];
@@ -134,7 +135,8 @@ void BM_LibraryOverLean(benchmark::State& state) {
         for (int i = 0; i < kSpins; ++i) won += lean.Spin();
         const auto end = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(won);
-        ratio = std::chrono::duration<double>(middle - start).count() / std::chrono::duration<double>(end - middle).count();
+        ratio =
+            std::chrono::duration<double>(middle - start).count() / std::chrono::duration<double>(end - middle).count();
     }
     state.counters["library_over_lean"] = ratio;
 }

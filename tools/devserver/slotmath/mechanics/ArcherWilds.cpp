@@ -14,9 +14,9 @@ void Parse(const MechanicInput& input, SlotMath& math) {
     wilds.archer = input.names.Id(Member(archer, "archer", archerWhere), archerWhere + ".archer");
     if (math.wild[static_cast<size_t>(wilds.archer)] || math.IsScatter(wilds.archer))
         throw MathError(archerWhere + ".archer: a wild or the scatter cannot be the archer");
-    if (!math.HasWild())
-        throw MathError(archerWhere + ": the title has no wild to lock");
-    if (math.lockingWild >= 0 || math.shiftingWild >= 0) throw MathError(archerWhere + ": other wilds already lock in the free game");
+    if (!math.HasWild()) throw MathError(archerWhere + ": the title has no wild to lock");
+    if (math.lockingWild >= 0 || math.shiftingWild >= 0)
+        throw MathError(archerWhere + ": other wilds already lock in the free game");
     // Every draw locks at least one cell and never more than the cells left of the last reel.
     const int32_t cells = (math.reels - 1) * math.rows;
     const auto readWeights = [&](const char* key) {

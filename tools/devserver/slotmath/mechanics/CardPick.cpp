@@ -7,7 +7,8 @@ using namespace reader;
 
 void Parse(const MechanicInput& input, SlotMath& math) {
     const std::string& pickWhere = input.where;
-    if (math.lockingWild >= 0 || math.shiftingWild >= 0) throw MathError(pickWhere + ": its locked wilds leave no room for other wilds");
+    if (math.lockingWild >= 0 || math.shiftingWild >= 0)
+        throw MathError(pickWhere + ": its locked wilds leave no room for other wilds");
     if (math.symbols.empty() || !math.wild[0]) throw MathError(pickWhere + ": the cards lock the wild of id 0");
     CardPick& pick = math.cardPick.emplace();
     int64_t wilds = 0;

@@ -8,11 +8,14 @@ using namespace reader;
 
 std::vector<int32_t> ReadMultiples(const Json& values, const std::string& valuesWhere) {
     std::vector<int32_t> multiples;
-    for (const Json& value : Array(values, valuesWhere)) multiples.push_back(static_cast<int32_t>(Integer(value, valuesWhere, 1, 1000)));
+    for (const Json& value : Array(values, valuesWhere))
+        multiples.push_back(static_cast<int32_t>(Integer(value, valuesWhere, 1, 1000)));
     return multiples;
 }
 
-FreeMultiplier& Changing(SlotMath& math) { return math.freeMultiplier ? *math.freeMultiplier : math.freeMultiplier.emplace(); }
+FreeMultiplier& Changing(SlotMath& math) {
+    return math.freeMultiplier ? *math.freeMultiplier : math.freeMultiplier.emplace();
+}
 
 void ParseWheel(const MechanicInput& input, SlotMath& math) {
     FreeMultiplier& changing = Changing(math);
@@ -20,7 +23,9 @@ void ParseWheel(const MechanicInput& input, SlotMath& math) {
     changing.wheelChance = Int(input.value, "chance", input.where, 0, 1000);
 }
 
-void ParseRetrigger(const MechanicInput& input, SlotMath& math) { Changing(math).retrigger = ReadMultiples(input.value, input.where); }
+void ParseRetrigger(const MechanicInput& input, SlotMath& math) {
+    Changing(math).retrigger = ReadMultiples(input.value, input.where);
+}
 
 const MechanicRegistration wheel({"multiplierWheel", MechanicStage::FreeGame, 20, &ParseWheel});
 const MechanicRegistration retrigger({"retriggerMultipliers", MechanicStage::FreeGame, 21, &ParseRetrigger});

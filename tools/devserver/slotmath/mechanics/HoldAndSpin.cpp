@@ -13,10 +13,14 @@ std::vector<int32_t> ReadValues(const Json& values, const std::string& where) {
     for (const Json& value : Array(values, where)) {
         if (value.is_string()) {
             const std::string name = value.get<std::string>();
-            if (name == "Major") strip.push_back(HoldAndSpin::kMajor);
-            else if (name == "Minor") strip.push_back(HoldAndSpin::kMinor);
-            else if (name == "Mini") strip.push_back(HoldAndSpin::kMini);
-            else throw MathError(where + ": \"" + name + "\" is no jackpot a cell holds (Major, Minor, Mini)");
+            if (name == "Major")
+                strip.push_back(HoldAndSpin::kMajor);
+            else if (name == "Minor")
+                strip.push_back(HoldAndSpin::kMinor);
+            else if (name == "Mini")
+                strip.push_back(HoldAndSpin::kMini);
+            else
+                throw MathError(where + ": \"" + name + "\" is no jackpot a cell holds (Major, Minor, Mini)");
         } else {
             strip.push_back(static_cast<int32_t>(Integer(value, where, 1, 100000)));
         }
@@ -24,7 +28,8 @@ std::vector<int32_t> ReadValues(const Json& values, const std::string& where) {
     return strip;
 }
 
-HoldAndSpin ReadHoldAndSpin(const Json& object, const std::string& where, const SymbolNames& names, const SlotMath& math) {
+HoldAndSpin ReadHoldAndSpin(const Json& object, const std::string& where, const SymbolNames& names,
+                            const SlotMath& math) {
     if (math.reels != HoldAndSpin::kReels || math.rows != HoldAndSpin::kRows)
         throw MathError(where + ": the feature plays fifteen cells, five reels of three rows");
     HoldAndSpin feature;
@@ -51,17 +56,22 @@ HoldAndSpin ReadHoldAndSpin(const Json& object, const std::string& where, const 
         feature.jackpots[i] = Int(jackpots, jackpotNames[i], where + ".jackpots", 1, 1'000'000);
     if (object.contains("doublingSymbol")) {
         feature.doublingSymbol = names.Id(object["doublingSymbol"], where + ".doublingSymbol");
-        if (!feature.IsValueSymbol(feature.doublingSymbol)) throw MathError(where + ".doublingSymbol: not one of the value symbols");
+        if (!feature.IsValueSymbol(feature.doublingSymbol))
+            throw MathError(where + ".doublingSymbol: not one of the value symbols");
     }
     if (object.contains("sharingSymbol")) {
         feature.sharingSymbol = names.Id(object["sharingSymbol"], where + ".sharingSymbol");
-        if (!feature.IsValueSymbol(feature.sharingSymbol)) throw MathError(where + ".sharingSymbol: not one of the value symbols");
-        if (feature.sharingSymbol == feature.doublingSymbol) throw MathError(where + ".sharingSymbol: it cannot double as well");
+        if (!feature.IsValueSymbol(feature.sharingSymbol))
+            throw MathError(where + ".sharingSymbol: not one of the value symbols");
+        if (feature.sharingSymbol == feature.doublingSymbol)
+            throw MathError(where + ".sharingSymbol: it cannot double as well");
     }
     return feature;
 }
 
-void Parse(const MechanicInput& input, SlotMath& math) { math.holdAndSpin = ReadHoldAndSpin(input.value, input.where, input.names, math); }
+void Parse(const MechanicInput& input, SlotMath& math) {
+    math.holdAndSpin = ReadHoldAndSpin(input.value, input.where, input.names, math);
+}
 
 const MechanicRegistration registration({"holdAndSpin", MechanicStage::AfterFreeGame, 30, &Parse});
 

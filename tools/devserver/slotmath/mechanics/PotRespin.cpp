@@ -23,7 +23,8 @@ PotRespin ReadPotRespin(const Json& object, const std::string& where, const Symb
             feature.PotIndex(symbol) >= 0)
             throw MathError(where + ".potSymbols: a wild, the scatter, the mystery or a symbol twice");
         feature.potSymbols.push_back(symbol);
-        feature.revealWeights.push_back(static_cast<int32_t>(Integer(weights[i], where + ".revealWeights", 0, 1'000'000)));
+        feature.revealWeights.push_back(
+            static_cast<int32_t>(Integer(weights[i], where + ".revealWeights", 0, 1'000'000)));
         feature.revealTotal += feature.revealWeights.back();
     }
     if (feature.revealTotal <= 0) throw MathError(where + ".revealWeights: no pot symbol has a weight");
@@ -44,7 +45,8 @@ PotRespin ReadPotRespin(const Json& object, const std::string& where, const Symb
 }
 
 void Parse(const MechanicInput& input, SlotMath& math) {
-    if (!input.file.contains("freeGame") || math.luckyDraw) throw MathError(input.where + ": needs a plain free game beside it");
+    if (!input.file.contains("freeGame") || math.luckyDraw)
+        throw MathError(input.where + ": needs a plain free game beside it");
     math.potRespin = ReadPotRespin(input.value, input.where, input.names, math);
 }
 

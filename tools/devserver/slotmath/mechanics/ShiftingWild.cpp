@@ -2,7 +2,6 @@
 // reel to the right each round.
 #include "tools/devserver/slotmath/Mechanic.h"
 
-
 namespace slotmath::mechanics::shiftingwild {
 
 void Parse(const MechanicInput& input, SlotMath& math) {
@@ -10,8 +9,7 @@ void Parse(const MechanicInput& input, SlotMath& math) {
     math.shiftingWild = input.names.Id(input.value, where);
     if (math.wild[static_cast<size_t>(math.shiftingWild)] || math.IsScatter(math.shiftingWild))
         throw MathError(where + ": a wild or the scatter cannot turn into a wild");
-    if (!math.HasWild())
-        throw MathError(where + ": the title has no wild to turn it into");
+    if (!math.HasWild()) throw MathError(where + ": the title has no wild to turn it into");
     if (math.lockingWild >= 0) throw MathError(where + ": reels that lock leave no wild to shift");
 }
 

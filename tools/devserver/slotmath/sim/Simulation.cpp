@@ -43,9 +43,10 @@ std::string SimulationReport::Format(const std::string& title) const {
                   "free-game trigger %.4f %% +- %.4f %% (1 in %.1f, 95 %%: 1 in %.1f to 1 in %.1f), %.2f rounds each\n",
                   title.c_str(), static_cast<long long>(spins), percent(Rtp()), percent(RtpHalfWidth()),
                   percent(Rtp() - RtpHalfWidth()), percent(Rtp() + RtpHalfWidth()), percent(baseWin / totalBet),
-                  percent(freeWin / totalBet), percent(hitRate), percent(ProportionHalfWidth(hits, spins)), percent(baseHitRate),
-                  percent(ProportionHalfWidth(baseHits, spins)), percent(triggerRate), percent(triggerHalf),
-                  triggerRate > 0 ? 1 / triggerRate : 0.0, triggerRate + triggerHalf > 0 ? 1 / (triggerRate + triggerHalf) : 0.0,
+                  percent(freeWin / totalBet), percent(hitRate), percent(ProportionHalfWidth(hits, spins)),
+                  percent(baseHitRate), percent(ProportionHalfWidth(baseHits, spins)), percent(triggerRate),
+                  percent(triggerHalf), triggerRate > 0 ? 1 / triggerRate : 0.0,
+                  triggerRate + triggerHalf > 0 ? 1 / (triggerRate + triggerHalf) : 0.0,
                   triggerRate - triggerHalf > 0 ? 1 / (triggerRate - triggerHalf) : 0.0,
                   triggers ? static_cast<double>(freeRounds) / static_cast<double>(triggers) : 0.0);
     std::string report = text;
@@ -64,7 +65,8 @@ std::string SimulationReport::Format(const std::string& title) const {
         const double rate = static_cast<double>(respinTriggers) / n;
         std::snprintf(text, sizeof(text),
                       "  count wins      %.3f %%\n"
-                      "locked respins    %.4f %% +- %.4f %% (1 in %.1f), %.2f respins each, %lld wheel recolourings, %lld full screens\n",
+                      "locked respins    %.4f %% +- %.4f %% (1 in %.1f), %.2f respins each, %lld wheel recolourings, "
+                      "%lld full screens\n",
                       percent(respinWin / totalBet), percent(rate), percent(ProportionHalfWidth(respinTriggers, spins)),
                       rate > 0 ? 1 / rate : 0.0,
                       respinTriggers ? static_cast<double>(respinRounds) / static_cast<double>(respinTriggers) : 0.0,
@@ -72,9 +74,10 @@ std::string SimulationReport::Format(const std::string& title) const {
         report += text;
     }
     if (freeMultiplier) {
-        std::snprintf(text, sizeof(text), "free multiplier   %lld wheel turns, %lld changes (%.2f a free game), up to %d\n",
-                      static_cast<long long>(wheelTurns), static_cast<long long>(multiplierChanges),
-                      triggers ? static_cast<double>(multiplierChanges) / static_cast<double>(triggers) : 0.0, highestMultiplier);
+        std::snprintf(
+            text, sizeof(text), "free multiplier   %lld wheel turns, %lld changes (%.2f a free game), up to %d\n",
+            static_cast<long long>(wheelTurns), static_cast<long long>(multiplierChanges),
+            triggers ? static_cast<double>(multiplierChanges) / static_cast<double>(triggers) : 0.0, highestMultiplier);
         report += text;
     }
     if (potRespin) {
@@ -97,7 +100,8 @@ SimulationReport Simulate(const SlotGame& game, int64_t spins, SpinRandom& rando
     for (int64_t i = 0; i < spins; ++i) {
         game.Spin(random, stake, outcome);
         if (outcome.waitingForPick)
-            game.PlayFree(random, stake, static_cast<int32_t>(random.Below(static_cast<uint32_t>(choices))), outcome.free);
+            game.PlayFree(random, stake, static_cast<int32_t>(random.Below(static_cast<uint32_t>(choices))),
+                          outcome.free);
         const double bet = static_cast<double>(outcome.totalBet);
         const double win = static_cast<double>(outcome.TotalWin());
         report.totalBet += bet;
@@ -128,7 +132,8 @@ SimulationReport Simulate(const SlotGame& game, int64_t spins, SpinRandom& rando
         if (!outcome.respin.rounds.empty()) {
             const RespinRound& last = outcome.respin.rounds.back();
             if (last.wheel >= 0 &&
-                game.Math().lockRespin->wheels[static_cast<size_t>(last.wheel)][static_cast<size_t>(last.wheelStop)] != LockRespin::kWheelNoChange)
+                game.Math().lockRespin->wheels[static_cast<size_t>(last.wheel)][static_cast<size_t>(last.wheelStop)] !=
+                    LockRespin::kWheelNoChange)
                 ++report.wheelChanges;
             report.fullCounts += last.count.count == game.Math().Cells();
         }

@@ -29,9 +29,11 @@ TEST(ArcherWildTest, TheFreeGameStartsWithItsWildsAndEachArcherOnTheLastReelLock
     // The small title with A as the archer: every base round triggers; in the free game the last
     // reel shows A in its top row on every stop. Two wilds at the start, three a shot.
     json file = testing::SmallMath();
-    const json triggers = json::array({{"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}});
+    const json triggers =
+        json::array({{"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}});
     file["base"] = {{"tables", {triggers}}, {"weights", {1}}};
-    const json free = json::array({{"B", "C", "B"}, {"B", "C", "B"}, {"B", "C", "B"}, {"B", "C", "B"}, {"A", "B", "C"}});
+    const json free =
+        json::array({{"B", "C", "B"}, {"B", "C", "B"}, {"B", "C", "B"}, {"B", "C", "B"}, {"A", "B", "C"}});
     file["free"] = {{"tables", {free}}, {"weights", {1}}};
     file["freeGame"]["rounds"] = 6;
     file["freeGame"]["archerWilds"] = {{"archer", "A"}, {"entryWeights", {0, 1}}, {"shotWeights", {0, 0, 1}}};
@@ -55,10 +57,12 @@ TEST(ArcherWildTest, TheFreeGameStartsWithItsWildsAndEachArcherOnTheLastReelLock
         EXPECT_EQ(std::popcount(round.newWilds), expectedNew[k]);
         EXPECT_EQ(round.archerShot, expectedNew[k] > 0);
         EXPECT_EQ(round.newWilds & (round.entryWilds | round.heldWilds), 0u) << "a shot locks free cells only";
-        EXPECT_EQ((round.entryWilds | round.heldWilds | round.newWilds) & kLastReel, 0u) << "the archer's reel never locks";
+        EXPECT_EQ((round.entryWilds | round.heldWilds | round.newWilds) & kLastReel, 0u)
+            << "the archer's reel never locks";
         const uint64_t locked = round.entryWilds | round.heldWilds | round.newWilds;
         for (int32_t cell = 0; cell < 15; ++cell)
-            EXPECT_EQ(round.round.screen[static_cast<size_t>(cell)] == 0, ((locked >> cell) & 1u) != 0) << "paid as wild: cell " << cell;
+            EXPECT_EQ(round.round.screen[static_cast<size_t>(cell)] == 0, ((locked >> cell) & 1u) != 0)
+                << "paid as wild: cell " << cell;
         held |= round.newWilds;
     }
 
@@ -78,8 +82,12 @@ TEST(ArcherWildTest, TheFreeGameStartsWithItsWildsAndEachArcherOnTheLastReelLock
             ASSERT_EQ(grid[static_cast<size_t>(reel)].size(), 3u);
             for (int32_t row = 0; row < kRows; ++row) {
                 const uint64_t bit = uint64_t{1} << (reel * kRows + row);
-                const int32_t expected = (rounds[k].entryWilds & bit) ? -1 : (rounds[k].newWilds & bit) ? 1 : (rounds[k].heldWilds & bit) ? 2 : 0;
-                EXPECT_EQ(grid[static_cast<size_t>(reel)][static_cast<size_t>(row)], expected) << "reel " << reel << ", row " << row;
+                const int32_t expected = (rounds[k].entryWilds & bit)  ? -1
+                                         : (rounds[k].newWilds & bit)  ? 1
+                                         : (rounds[k].heldWilds & bit) ? 2
+                                                                       : 0;
+                EXPECT_EQ(grid[static_cast<size_t>(reel)][static_cast<size_t>(row)], expected)
+                    << "reel " << reel << ", row " << row;
                 EXPECT_EQ(one.at("screenSymbol")[static_cast<size_t>(reel)][static_cast<size_t>(row)].get<int32_t>(),
                           rounds[k].shown[static_cast<size_t>(reel * kRows + row)]);
             }
@@ -94,17 +102,29 @@ TEST(ArcherWildTest, TheArcherMustBeAPlainSymbolAndEveryDrawMustLockOneToTwelveC
         bool lockingToo;
         const char* error;
     } cases[] = {
-        {"a wild", {{"archer", "W"}, {"entryWeights", {1}}, {"shotWeights", {1}}}, false,
+        {"a wild",
+         {{"archer", "W"}, {"entryWeights", {1}}, {"shotWeights", {1}}},
+         false,
          "small.freeGame.archerWilds.archer: a wild or the scatter cannot be the archer"},
-        {"the scatter", {{"archer", "S"}, {"entryWeights", {1}}, {"shotWeights", {1}}}, false,
+        {"the scatter",
+         {{"archer", "S"}, {"entryWeights", {1}}, {"shotWeights", {1}}},
+         false,
          "small.freeGame.archerWilds.archer: a wild or the scatter cannot be the archer"},
-        {"beside locking reels", {{"archer", "A"}, {"entryWeights", {1}}, {"shotWeights", {1}}}, true,
+        {"beside locking reels",
+         {{"archer", "A"}, {"entryWeights", {1}}, {"shotWeights", {1}}},
+         true,
          "small.freeGame.archerWilds: other wilds already lock in the free game"},
-        {"no weights", {{"archer", "A"}, {"entryWeights", json::array()}, {"shotWeights", {1}}}, false,
+        {"no weights",
+         {{"archer", "A"}, {"entryWeights", json::array()}, {"shotWeights", {1}}},
+         false,
          "small.freeGame.archerWilds.entryWeights: expected an array of at least 1"},
-        {"thirteen weights", {{"archer", "A"}, {"entryWeights", {1}}, {"shotWeights", std::vector<int>(13, 1)}}, false,
+        {"thirteen weights",
+         {{"archer", "A"}, {"entryWeights", {1}}, {"shotWeights", std::vector<int>(13, 1)}},
+         false,
          "small.freeGame.archerWilds.shotWeights: at most one weight for each count from 1 to 12"},
-        {"only zeros", {{"archer", "A"}, {"entryWeights", {0, 0}}, {"shotWeights", {1}}}, false,
+        {"only zeros",
+         {{"archer", "A"}, {"entryWeights", {0, 0}}, {"shotWeights", {1}}},
+         false,
          "small.freeGame.archerWilds.entryWeights: every weight is 0"},
     };
     for (const auto& c : cases) {
@@ -132,7 +152,8 @@ TEST(ArcherWildTest, ZellarinesFreeGamesShootOnlyWhenTheArcherLandsOnTheFifthRee
         if (!outcome.triggered) continue;
         for (const FreeRound& round : outcome.free.rounds) {
             bool archer = false;
-            for (int32_t row = 0; row < kRows; ++row) archer = archer || round.shown[static_cast<size_t>(4 * kRows + row)] == 2;
+            for (int32_t row = 0; row < kRows; ++row)
+                archer = archer || round.shown[static_cast<size_t>(4 * kRows + row)] == 2;
             EXPECT_EQ(round.archerShot, archer && (round.entryWilds | round.heldWilds) != kLeftOfLastReel)
                 << "seed " << seed << ", round " << round.roundNumber;
             EXPECT_GE(std::popcount(round.entryWilds), 1);

@@ -21,8 +21,10 @@ TEST(CardPickTest, AWildInALinesMatchMultipliesItsWinAndTheBaseRecordSendsTheMul
     // Stops 0 show the strips' first three symbols: the top row A A A C C pays A without a wild,
     // the middle row W A A B B pays A through the wild.
     json file = testing::SmallMath();
-    file["base"] = {{"tables", {json::array({{"A", "W", "C"}, {"A", "A", "C"}, {"A", "A", "C"}, {"C", "B", "C"}, {"C", "B", "C"}})}},
-                    {"weights", {1}}};
+    file["base"] = {
+        {"tables",
+         {json::array({{"A", "W", "C"}, {"A", "A", "C"}, {"A", "A", "C"}, {"C", "B", "C"}, {"C", "B", "C"}})}},
+        {"weights", {1}}};
     file["wildMultiplier"] = {{"values", {3}}, {"weights", {1}}};
     const SlotGame game(SlotMath::Parse(file));
     SpinRandom random(5);
@@ -44,11 +46,14 @@ TEST(CardPickTest, EachRetriggerTurnsTheNextCardForRoundsOrLockedWildsUntilTheRo
     // Every base round triggers; every free screen is scatters alone, so every free round
     // retriggers (the six wilds at most leave nine scatters).
     json file = testing::SmallMath();
-    const json triggers = json::array({{"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}});
+    const json triggers =
+        json::array({{"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}});
     file["base"] = {{"tables", {triggers}}, {"weights", {1}}};
-    const json scatters = json::array({{"S", "S", "S"}, {"S", "S", "S"}, {"S", "S", "S"}, {"S", "S", "S"}, {"S", "S", "S"}});
+    const json scatters =
+        json::array({{"S", "S", "S"}, {"S", "S", "S"}, {"S", "S", "S"}, {"S", "S", "S"}, {"S", "S", "S"}});
     file["free"] = {{"tables", {scatters}}, {"weights", {1}}};
-    file["freeGame"] = {{"triggerCount", 3}, {"rounds", 3}, {"maxRound", 12}, {"retriggerRounds", 4}, {"cardPick", {0, 1, 2, 3}}};
+    file["freeGame"] = {
+        {"triggerCount", 3}, {"rounds", 3}, {"maxRound", 12}, {"retriggerRounds", 4}, {"cardPick", {0, 1, 2, 3}}};
     file["wildMultiplier"] = {{"values", {2}}, {"weights", {1}}};
     const SlotGame game(SlotMath::Parse(file));
     SpinRandom random(7);
@@ -67,7 +72,8 @@ TEST(CardPickTest, EachRetriggerTurnsTheNextCardForRoundsOrLockedWildsUntilTheRo
         SCOPED_TRACE("round " + std::to_string(k + 1));
         EXPECT_EQ(round.heldWilds, held);
         for (int32_t cell = 0; cell < 15; ++cell)
-            EXPECT_EQ(round.round.screen[static_cast<size_t>(cell)] == 0, ((held >> cell) & 1u) != 0) << "cell " << cell;
+            EXPECT_EQ(round.round.screen[static_cast<size_t>(cell)] == 0, ((held >> cell) & 1u) != 0)
+                << "cell " << cell;
         EXPECT_EQ(round.wildMultiplier, 2);
         const bool turns = k < free.cards.size();
         EXPECT_EQ(round.picked, turns);
@@ -88,8 +94,8 @@ TEST(CardPickTest, EachRetriggerTurnsTheNextCardForRoundsOrLockedWildsUntilTheRo
         const wire::Json& extend = one.at("extendInfoForFreeGameResult");
         std::vector<std::string> keys;
         for (const auto& [key, value] : extend.items()) keys.push_back(key);
-        EXPECT_EQ(keys, (std::vector<std::string>{"extendPlayerWin", "specialFeatureIndex", "lockWildPosition", "clientHitData",
-                                                  "hitDataLength", "wildMultiper"}));
+        EXPECT_EQ(keys, (std::vector<std::string>{"extendPlayerWin", "specialFeatureIndex", "lockWildPosition",
+                                                  "clientHitData", "hitDataLength", "wildMultiper"}));
         EXPECT_EQ(extend.at("clientHitData").get<std::vector<int32_t>>(), free.cards);
         EXPECT_EQ(extend.at("hitDataLength").get<int32_t>(), round.cardsDealt);
         EXPECT_EQ(extend.at("wildMultiper").get<int32_t>(), 2);
@@ -98,11 +104,15 @@ TEST(CardPickTest, EachRetriggerTurnsTheNextCardForRoundsOrLockedWildsUntilTheRo
         for (int32_t reel = 0; reel < 5; ++reel)
             for (int32_t row = 0; row < kRows; ++row) {
                 const int32_t cell = reel * kRows + row;
-                const int32_t expected = ((round.heldWilds >> cell) & 1u) ? 2 : ((round.pickedWilds >> cell) & 1u) ? 1 : 0;
-                EXPECT_EQ(grid[static_cast<size_t>(reel)][static_cast<size_t>(row)], expected) << "reel " << reel << ", row " << row;
+                const int32_t expected = ((round.heldWilds >> cell) & 1u)     ? 2
+                                         : ((round.pickedWilds >> cell) & 1u) ? 1
+                                                                              : 0;
+                EXPECT_EQ(grid[static_cast<size_t>(reel)][static_cast<size_t>(row)], expected)
+                    << "reel " << reel << ", row " << row;
             }
         // A card turned for wilds still names the retrigger; one after the row does not.
-        EXPECT_EQ(one.at("specialFeatureResult")[0].at("specialHitInfo"), round.picked ? "freeGame_01" : "noSpecialHit");
+        EXPECT_EQ(one.at("specialFeatureResult")[0].at("specialHitInfo"),
+                  round.picked ? "freeGame_01" : "noSpecialHit");
         EXPECT_EQ(one.at("displayLogicInfo").at("maxTriggerCountFlag").get<bool>(), round.maxTrigger);
     }
 }

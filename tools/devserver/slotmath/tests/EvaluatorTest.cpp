@@ -86,7 +86,8 @@ void SetReels(const SlotMath& math, Round& round, const std::vector<std::string>
     std::vector<std::string> rows(static_cast<size_t>(math.rows), std::string(static_cast<size_t>(math.reels), ' '));
     for (int32_t reel = 0; reel < math.reels; ++reel)
         for (int32_t row = 0; row < math.rows; ++row)
-            rows[static_cast<size_t>(row)][static_cast<size_t>(reel)] = reels[static_cast<size_t>(reel)][static_cast<size_t>(row)];
+            rows[static_cast<size_t>(row)][static_cast<size_t>(reel)] =
+                reels[static_cast<size_t>(reel)][static_cast<size_t>(row)];
     SetScreen(math, round, rows);
 }
 

@@ -16,7 +16,8 @@ using nlohmann::json;
 // lines of A, with a changing free-game multiplier.
 SlotGame MultiplierGame(const json& multiplier, int32_t rounds = 6) {
     json file = testing::SmallMath();
-    const json triggers = json::array({{"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}});
+    const json triggers =
+        json::array({{"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}});
     file["base"] = {{"tables", {triggers}}, {"weights", {1}}};
     file["free"] = {{"tables", {triggers}}, {"weights", {1}}};
     file["freeGame"]["rounds"] = rounds;

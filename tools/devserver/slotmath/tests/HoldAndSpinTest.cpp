@@ -22,20 +22,21 @@ json LinkMath(const std::vector<std::string>& base, const std::vector<std::strin
     math["base"] = {{"tables", {json::array({base, base, base, base, base})}}, {"weights", {1}}};
     math.erase("freeGame");
     math.erase("free");
-    math["holdAndSpin"] = {{"valueSymbols", {"V"}},
-                           {"triggerCount", 6},
-                           {"baseValues", {1, 2, "Mini"}},
-                           {"respinValues", {3, "Minor", "Major"}},
-                           {"cellStrip", cells},
-                           {"jackpots", {{"Grand", 1000}, {"Major", 100}, {"Minor", 25}, {"Mini", 10}}}};
+    math["holdAndSpin"] = {
+        {"valueSymbols", {"V"}},        {"triggerCount", 6},
+        {"baseValues", {1, 2, "Mini"}}, {"respinValues", {3, "Minor", "Major"}},
+        {"cellStrip", cells},           {"jackpots", {{"Grand", 1000}, {"Major", 100}, {"Minor", 25}, {"Mini", 10}}}};
     return math;
 }
 
 int64_t Paid(const HoldAndSpin& feature, const LinkGame& link, int64_t totalBet) {
-    const std::array<int32_t, HoldAndSpin::kCells>& codes = link.rounds.empty() ? link.initCodes : link.rounds.back().codes;
-    const std::array<int32_t, HoldAndSpin::kCells>& multiples = link.rounds.empty() ? link.initMultiples : link.rounds.back().multiples;
+    const std::array<int32_t, HoldAndSpin::kCells>& codes =
+        link.rounds.empty() ? link.initCodes : link.rounds.back().codes;
+    const std::array<int32_t, HoldAndSpin::kCells>& multiples =
+        link.rounds.empty() ? link.initMultiples : link.rounds.back().multiples;
     int64_t paid = 0;
-    for (size_t cell = 0; cell < codes.size(); ++cell) paid += LinkGame::CellAmount(feature, codes[cell], multiples[cell], totalBet);
+    for (size_t cell = 0; cell < codes.size(); ++cell)
+        paid += LinkGame::CellAmount(feature, codes[cell], multiples[cell], totalBet);
     return paid + (link.full ? feature.jackpots[0] * totalBet : 0);
 }
 
@@ -46,8 +47,16 @@ TEST(HoldAndSpinTest, ABrokenFeatureSettingNamesWhatIsWrong) {
         const char* message;
     } cases[] = {
         {"two rows", [](json& m) { m["screen"]["rows"] = 2; }, "fifteen cells"},
-        {"the Grand on a cell", [](json& m) { m["holdAndSpin"]["respinValues"] = {1, "Grand"}; }, "\"Grand\" is no jackpot a cell holds"},
-        {"no value symbol to spin", [](json& m) { m["holdAndSpin"]["cellStrip"] = {"A", "B"}; }, "no cell would ever lock"},
+        {"the Grand on a cell",
+         [](json& m) {
+             m["holdAndSpin"]["respinValues"] = {1, "Grand"};
+         },
+         "\"Grand\" is no jackpot a cell holds"},
+        {"no value symbol to spin",
+         [](json& m) {
+             m["holdAndSpin"]["cellStrip"] = {"A", "B"};
+         },
+         "no cell would ever lock"},
         {"a wild with a value", [](json& m) { m["holdAndSpin"]["valueSymbols"] = {"W"}; }, "cannot carry a value"},
         {"a jackpot missing", [](json& m) { m["holdAndSpin"]["jackpots"].erase("Mini"); }, "no member \"Mini\""},
     };
@@ -225,7 +234,8 @@ TEST(HoldAndSpinTest, EachNewDoublingCellDoublesTheLockedValuesOneAfterAnotherBu
     EXPECT_THROW(SlotMath::Parse(file), MathError) << "only a value symbol doubles";
 }
 
-TEST(HoldAndSpinTest, EachNewSharingCellAddsItsValueToTheLockedValuesAndToTheSharersBeforeItButNotJackpotsNorTheTriggersOwn) {
+TEST(HoldAndSpinTest,
+     EachNewSharingCellAddsItsValueToTheLockedValuesAndToTheSharersBeforeItButNotJackpotsNorTheTriggersOwn) {
     // Five V lock on the base screen; the first respin fills the other ten cells with the sharing
     // symbol S worth 3 each. The k-th S in cell order adds 3 to every V and every S before it, so
     // the V end on their value + 30 and the k-th S on 3 * (11 - k), 165 for the ten.
@@ -270,7 +280,8 @@ TEST(HoldAndSpinTest, AFreeRoundThatLandsEnoughValueSymbolsPlaysTheFeatureAndPay
     file["symbols"] = {"W", "S", "A", "B", "C", "V"};
     file["payTable"]["V"] = file["payTable"]["C"];
     const std::vector<std::string> freeStrip{"V", "V", "A", "B", "C", "S", "A", "B"};
-    file["free"] = {{"tables", {json::array({freeStrip, freeStrip, freeStrip, freeStrip, freeStrip})}}, {"weights", {1}}};
+    file["free"] = {{"tables", {json::array({freeStrip, freeStrip, freeStrip, freeStrip, freeStrip})}},
+                    {"weights", {1}}};
     file["holdAndSpin"] = LinkMath({"A", "B", "C"}, {"V", "A", "B", "C"})["holdAndSpin"];
     file["holdAndSpin"]["triggerCount"] = 4;
     const SlotGame game(SlotMath::Parse(file));

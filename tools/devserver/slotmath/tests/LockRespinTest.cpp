@@ -13,8 +13,7 @@ namespace slotmath {
 namespace {
 
 const SlotGame& Quibbert() {
-    static const SlotGame game(
-        SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200001.json"));
+    static const SlotGame game(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200001.json"));
     return game;
 }
 
@@ -122,8 +121,8 @@ TEST(LockRespinTest, CountWinsPayTheBestGroupAndTheSpinPaysBothWithItsLines) {
 }
 
 TEST(LockRespinTest, ABrokenLockRespinSectionNamesWhatIsWrong) {
-    nlohmann::json file = nlohmann::json::parse(
-        std::ifstream(engine::BuildPaths::Content() / "devserver" / "slots" / "200001.json"));
+    nlohmann::json file =
+        nlohmann::json::parse(std::ifstream(engine::BuildPaths::Content() / "devserver" / "slots" / "200001.json"));
     const struct {
         const char* name;
         std::function<void(nlohmann::json&)> breakIt;

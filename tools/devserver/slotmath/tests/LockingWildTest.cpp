@@ -40,8 +40,7 @@ FreeGame PlayFree(const SlotGame& game, uint64_t seed) {
 std::vector<int32_t> Ints(const wire::Json& array) { return array.get<std::vector<int32_t>>(); }
 
 const SlotGame& Ilvanta() {
-    static const SlotGame game(
-        SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200004.json"));
+    static const SlotGame game(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200004.json"));
     return game;
 }
 

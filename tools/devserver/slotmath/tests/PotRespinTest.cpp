@@ -12,8 +12,7 @@ namespace slotmath {
 namespace {
 
 const SlotGame& Ombrettu() {
-    static const SlotGame game(
-        SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200002.json"));
+    static const SlotGame game(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200002.json"));
     return game;
 }
 

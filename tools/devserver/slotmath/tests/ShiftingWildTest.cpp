@@ -27,9 +27,11 @@ TEST(ShiftingWildTest, WildsMoveOneReelARoundAndTheFifthReelsComeBackOnTheFirst)
     // The small title with A shifting: every base round triggers; in the free game reel 0 stops at
     // A in its top row on its one stop, every other reel never shows A.
     json file = testing::SmallMath();
-    const json triggers = json::array({{"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}});
+    const json triggers =
+        json::array({{"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}});
     file["base"] = {{"tables", {triggers}}, {"weights", {1}}};
-    const json free = json::array({{"A", "B", "C"}, {"B", "C", "B"}, {"B", "C", "B"}, {"B", "C", "B"}, {"B", "C", "B"}});
+    const json free =
+        json::array({{"A", "B", "C"}, {"B", "C", "B"}, {"B", "C", "B"}, {"B", "C", "B"}, {"B", "C", "B"}});
     file["free"] = {{"tables", {free}}, {"weights", {1}}};
     file["freeGame"]["rounds"] = 7;
     file["freeGame"]["shiftingWild"] = "A";
@@ -56,7 +58,8 @@ TEST(ShiftingWildTest, WildsMoveOneReelARoundAndTheFifthReelsComeBackOnTheFirst)
         EXPECT_EQ(round.newWilds, (moved & Cell(0, aRow)) ? 0 : Cell(0, aRow)) << "round " << round.roundNumber;
         for (int32_t reel = 0; reel < 5; ++reel)
             for (int32_t row = 0; row < kRows; ++row)
-                EXPECT_EQ(round.round.screen[static_cast<size_t>(reel * kRows + row)] == 0, ((moved | Cell(0, aRow)) & Cell(reel, row)) != 0)
+                EXPECT_EQ(round.round.screen[static_cast<size_t>(reel * kRows + row)] == 0,
+                          ((moved | Cell(0, aRow)) & Cell(reel, row)) != 0)
                     << "paid as wild: round " << round.roundNumber << ", reel " << reel << ", row " << row;
         carried = round.shiftedWilds | round.newWilds;
     }
@@ -74,7 +77,8 @@ TEST(ShiftingWildTest, WildsMoveOneReelARoundAndTheFifthReelsComeBackOnTheFirst)
         ASSERT_EQ(wilds.size(), 5u);
         for (int32_t reel = 0; reel < 5; ++reel)
             for (int32_t row = 0; row < kRows; ++row) {
-                EXPECT_EQ(wilds[static_cast<size_t>(reel)][static_cast<size_t>(row)], (rounds[k].shiftedWilds & Cell(reel, row)) != 0);
+                EXPECT_EQ(wilds[static_cast<size_t>(reel)][static_cast<size_t>(row)],
+                          (rounds[k].shiftedWilds & Cell(reel, row)) != 0);
                 EXPECT_EQ(one.at("screenSymbol")[static_cast<size_t>(reel)][static_cast<size_t>(row)].get<int32_t>(),
                           rounds[k].shown[static_cast<size_t>(reel * kRows + row)])
                     << "the reels show their own symbols";

@@ -10,7 +10,9 @@
 namespace slotmath {
 namespace {
 
-SlotMath Title(const char* file) { return SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / file); }
+SlotMath Title(const char* file) {
+    return SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / file);
+}
 
 const SlotGame& Sample() {
     static const SlotGame game(Title("sample25.json"));
@@ -78,13 +80,21 @@ INSTANTIATE_TEST_SUITE_P(
     Titles, TitleSimulationTest,
     testing::Values(
         // 96.1 % +- 0.5 %; the locked reels make the free game's wins wide.
-        TitleRun{"200004.json", 0.925, 0.995, 0.03, {120, 60},
+        TitleRun{"200004.json",
+                 0.925,
+                 0.995,
+                 0.03,
+                 {120, 60},
                  [](const SlotMath& math, const SimulationReport&) {
                      EXPECT_EQ(math.machineType, "200004");
                      EXPECT_GE(math.lockingWild, 0);
                  }},
         // 96.0 % +- 0.1 %.
-        TitleRun{"200009.json", 0.945, 0.975, 0.01, {70, 40},
+        TitleRun{"200009.json",
+                 0.945,
+                 0.975,
+                 0.01,
+                 {70, 40},
                  [](const SlotMath& math, const SimulationReport& report) {
                      ASSERT_TRUE(math.freeMultiplier);
                      EXPECT_EQ(math.rows, 4);
@@ -92,19 +102,35 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_GT(report.multiplierChanges, 0);
                  }},
         // 95.2 % +- 0.3 %.
-        TitleRun{"200007.json", 0.935, 0.975, 0.015, {105, 75},
+        TitleRun{"200007.json",
+                 0.935,
+                 0.975,
+                 0.015,
+                 {105, 75},
                  [](const SlotMath& math, const SimulationReport&) { EXPECT_TRUE(math.wildMultiplierCards); }},
         // 95.4 % +- 0.3 %.
-        TitleRun{"200006.json", 0.935, 0.975, 0.015, {140, 100},
+        TitleRun{"200006.json",
+                 0.935,
+                 0.975,
+                 0.015,
+                 {140, 100},
                  [](const SlotMath& math, const SimulationReport&) { EXPECT_GE(math.shiftingWild, 0); }},
         // 95.7 % +- 0.2 %.
-        TitleRun{"200003.json", 0.94, 0.975, 0.01, {95, 70},
+        TitleRun{"200003.json",
+                 0.94,
+                 0.975,
+                 0.01,
+                 {95, 70},
                  [](const SlotMath& math, const SimulationReport&) {
                      EXPECT_TRUE(math.cardPick);
                      EXPECT_TRUE(math.wildMultiplier);
                  }},
         // 95.5 % +- 0.2 %.
-        TitleRun{"200005.json", 0.935, 0.975, 0.015, {90, 75},
+        TitleRun{"200005.json",
+                 0.935,
+                 0.975,
+                 0.015,
+                 {90, 75},
                  [](const SlotMath& math, const SimulationReport&) { EXPECT_TRUE(math.archerWilds); }}),
     [](const testing::TestParamInfo<TitleRun>& info) { return std::string(info.param.file).substr(0, 6); });
 

@@ -23,8 +23,9 @@ json WithStrips(json math, const json& base, const json& free) {
 }
 
 json WithChoices(json math) {
-    math["luckyDraw"] = {{{"operation", "freeGame_01"}, {"rounds", 5}, {"multiplier", 1}, {"table", 0}},
-                         {{"operation", "freeGame_02"}, {"rounds", 3}, {"multiplier", 2}, {"table", 1}, {"retriggerRounds", 1}}};
+    math["luckyDraw"] = {
+        {{"operation", "freeGame_01"}, {"rounds", 5}, {"multiplier", 1}, {"table", 0}},
+        {{"operation", "freeGame_02"}, {"rounds", 3}, {"multiplier", 2}, {"table", 1}, {"retriggerRounds", 1}}};
     return math;
 }
 
@@ -92,7 +93,8 @@ TEST(SlotGameTest, FewerScattersThanTheTriggerStartNothing) {
 }
 
 TEST(SlotGameTest, ALuckyDrawWaitsForItsPickAndThePickChoosesTheFreeGame) {
-    const SlotGame game(SlotMath::Parse(WithChoices(WithStrips(testing::SmallMath(), Reels({"S", "A", "B"}), Reels({"A", "B", "C"})))));
+    const SlotGame game(
+        SlotMath::Parse(WithChoices(WithStrips(testing::SmallMath(), Reels({"S", "A", "B"}), Reels({"A", "B", "C"})))));
     SpinRandom random(4);
     SpinOutcome outcome;
     game.Spin(random, {5, 2}, outcome);
@@ -178,7 +180,11 @@ const BadMath kBadMath[] = {
     {"no strips", [](json& m) { m.erase("base"); }, "no member \"base\""},
     {"a symbol the file does not name", [](json& m) { m["base"]["tables"][0][2][0] = "Q"; }, "unknown symbol \"Q\""},
     {"a line off the screen", [](json& m) { m["lines"][0][1] = 3; }, "small.lines[0]: 3 is outside 0 to 2"},
-    {"odds for too few counts", [](json& m) { m["payTable"]["A"] = {0, 1}; }, "small.payTable.A"},
+    {"odds for too few counts",
+     [](json& m) {
+         m["payTable"]["A"] = {0, 1};
+     },
+     "small.payTable.A"},
     {"a free game without a scatter", [](json& m) { m.erase("scatter"); }, "needs a scatter"},
     {"a level that is no number", [](json& m) { m["betLevels"]["x"] = 1; }, "\"x\" is no level"},
 };

@@ -24,13 +24,18 @@ json MultiplierMath(const json& cardWeights) {
     file["payTable"]["X"] = {0, 0, 0, 0, 0, 0};
     file["payTable"]["Y"] = {0, 0, 0, 0, 0, 0};
     file["payTable"]["Z"] = {0, 0, 0, 0, 0, 0};
-    const json triggers = json::array({{"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}});
+    const json triggers =
+        json::array({{"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}});
     file["base"] = {{"tables", {triggers}}, {"weights", {1}}};
-    const json free = json::array({{"A", "A", "A"}, {"A", "A", "A"}, {"X", "X", "X"}, {"A", "A", "A"}, {"A", "A", "A"}});
+    const json free =
+        json::array({{"A", "A", "A"}, {"A", "A", "A"}, {"X", "X", "X"}, {"A", "A", "A"}, {"A", "A", "A"}});
     file["free"] = {{"tables", {free, free, free}}, {"weights", {1, 1, 1}}};
     file["freeGame"]["rounds"] = 6;
-    file["freeGame"]["wildMultiplierCards"] = {
-        {"wilds", {"X", "Y", "Z"}}, {"reel", 2}, {"top", 32}, {"start", {{4, 2, 1}, {4, 2, 1}, {8, 4, 2}}}, {"cardWeights", cardWeights}};
+    file["freeGame"]["wildMultiplierCards"] = {{"wilds", {"X", "Y", "Z"}},
+                                               {"reel", 2},
+                                               {"top", 32},
+                                               {"start", {{4, 2, 1}, {4, 2, 1}, {8, 4, 2}}},
+                                               {"cardWeights", cardWeights}};
     return file;
 }
 
@@ -59,7 +64,8 @@ TEST(WildMultiplierCardsTest, TheFirstLineThroughAMiddleWildDrawsItsCardAndEvery
                 EXPECT_EQ(round.cardWild, -1) << "a wild at the top draws no card";
                 EXPECT_EQ(round.card, 0);
             }
-            EXPECT_EQ(round.wildMultipliers, (std::array<int32_t, 3>{multiplier, table == 2 ? 4 : 2, table == 2 ? 2 : 1}));
+            EXPECT_EQ(round.wildMultipliers,
+                      (std::array<int32_t, 3>{multiplier, table == 2 ? 4 : 2, table == 2 ? 2 : 1}));
             // Both lines, A A X A A: A five times (odds 50) at the wild's multiplier, one card a round.
             ASSERT_EQ(round.round.lineWins.size(), 2u);
             EXPECT_EQ(round.round.lineWins[0].win, 50 * multiplier);
@@ -83,8 +89,14 @@ TEST(WildMultiplierCardsTest, TheRulesMustNameThreeWildsAndACardOneThatCanBeDraw
     } cases[] = {
         {"two wilds", "wilds", {"X", "Y"}, "small.freeGame.wildMultiplierCards.wilds: three wilds"},
         {"a plain symbol", "wilds", {"X", "Y", "A"}, "small.freeGame.wildMultiplierCards.wilds: not one of the wilds"},
-        {"no card 1", "cardWeights", {0, 1, 1}, "small.freeGame.wildMultiplierCards.cardWeights: the card 1 must be drawable"},
-        {"a start past the top", "start", {{64, 2, 1}}, "small.freeGame.wildMultiplierCards.start[0]: 64 is outside 1 to 32"},
+        {"no card 1",
+         "cardWeights",
+         {0, 1, 1},
+         "small.freeGame.wildMultiplierCards.cardWeights: the card 1 must be drawable"},
+        {"a start past the top",
+         "start",
+         {{64, 2, 1}},
+         "small.freeGame.wildMultiplierCards.start[0]: 64 is outside 1 to 32"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,7 +112,8 @@ TEST(WildMultiplierCardsTest, TheRulesMustNameThreeWildsAndACardOneThatCanBeDraw
 }
 
 TEST(WildMultiplierCardsTest, DrosmeresFreeGamesStartFromTheirFirstTablesMultipliers) {
-    static const SlotGame drosmere(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200007.json"));
+    static const SlotGame drosmere(
+        SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200007.json"));
     ASSERT_TRUE(drosmere.Math().wildMultiplierCards);
     EXPECT_EQ(drosmere.Math().wildMultiplierCards->wilds, (std::array<int32_t, 3>{1, 2, 3}));
     int32_t games = 0;
@@ -111,7 +124,8 @@ TEST(WildMultiplierCardsTest, DrosmeresFreeGamesStartFromTheirFirstTablesMultipl
         if (!outcome.triggered) continue;
         ++games;
         const FreeRound& first = outcome.free.rounds.front();
-        std::array<int32_t, 3> expected = first.round.table == 2 ? std::array<int32_t, 3>{8, 4, 2} : std::array<int32_t, 3>{4, 2, 1};
+        std::array<int32_t, 3> expected =
+            first.round.table == 2 ? std::array<int32_t, 3>{8, 4, 2} : std::array<int32_t, 3>{4, 2, 1};
         if (first.cardWild >= 0) expected[static_cast<size_t>(first.cardWild)] *= first.card;
         EXPECT_EQ(first.wildMultipliers, expected) << "seed " << seed;
     }
