@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-SID BaseUIStage::NowSID() const { throw std::logic_error("請設定SID"); }
+SID BaseUIStage::NowSID() const { throw std::logic_error("set the SID"); }
 
 engine::Coroutine BaseUIStage::CheckEndStage(std::shared_ptr<engine::ObjectArray> param) {
     if (param) {

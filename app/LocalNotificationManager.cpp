@@ -17,7 +17,7 @@ bool& HasInit() {
 void LocalNotificationManager::Init() {
     if (HasInit()) return;
     HasInit() = true;
-    DebugEx::Log("清除推播");
+    DebugEx::Log("clearing notifications");
     CleanNotifications();
 }
 

@@ -75,7 +75,7 @@ engine::Coroutine TableManager::LoadTableBundle(std::string name, TableV3Setting
                                                 std::function<void(bool)> result) {
     std::erase(name, '#');
     const std::string version = std::to_string(settings.Version);
-    DebugEx::Log("--讀取V3設定檔(bundle): " + name + " [v" + version + "]");
+    DebugEx::Log("--reading V3 settings (bundle): " + name + " [v" + version + "]");
     auto request = std::make_shared<LoadRequest>(
         LoadType::Download, TableConfig::Instance().Download.Path + "/" + LoaderManager::ChangeToBundlePath(name),
         settings.Version);
@@ -96,7 +96,7 @@ engine::Coroutine TableManager::LoadTableBundle(std::string name, TableV3Setting
         }
         if (bundle) bundle->Unload(true);
     }
-    if (!loaded) DebugEx::Log("--載入V3設定檔(bundle): " + name + " [v" + version + "] 發生錯誤!");
+    if (!loaded) DebugEx::Log("--loading V3 settings (bundle): " + name + " [v" + version + "] failed!");
     result(loaded);
 }
 
@@ -139,7 +139,7 @@ void TableManager::AddSheet(const BookClientSheet& sheet, const std::string& ns,
     const engine::TypeInfo* tableType = engine::TypeRegistry::Find(className);
     const engine::TypeInfo* tableBase = engine::TypeRegistry::Of<ITable>();
     if (!tableType || !tableType->CanCreate() || !tableType->IsA(*tableBase)) return;
-    engine::Log::Warning(kLogSource, "載入:" + className);
+    engine::Log::Debug(kLogSource, "loaded table " + className);
     std::shared_ptr<void> made = tableType->Create();
     std::shared_ptr<ITable> table(made, static_cast<ITable*>(tableType->Upcast(made.get(), *tableBase)));
 

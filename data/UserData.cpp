@@ -51,7 +51,7 @@ struct MaskScope {
 
 }  // namespace
 
-UserData::UserData() { DebugEx::Log("建構UserData"); }
+UserData::UserData() { DebugEx::Log("UserData created"); }
 
 void UserData::SetFbProfilePic(std::shared_ptr<void> picture) {
     fbProfilePic_ = std::move(picture);

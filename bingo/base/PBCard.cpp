@@ -189,8 +189,8 @@ void PBCard::ScanPatternByBall(const PBBall* cBall) {
         m_vec_iAllPPPos.push_back(k);
         EraseFirst(m_vec_iClonePPID, id);
         if (IsSqueezePattern(id)) {
-            PBDebug::LogWarning("Card ID:" + std::to_string(m_iID) + " \t Ball idx:" + std::to_string(s) +
-                                " \t PatternID:" + std::to_string(id) + " squeeze");
+            PBDebug::Log("Card ID:" + std::to_string(m_iID) + " \t Ball idx:" + std::to_string(s) +
+                         " \t PatternID:" + std::to_string(id) + " squeeze");
             std::fill(m_ary_bIsSqueeze.begin() + s, m_ary_bIsSqueeze.end(), true);
             state[At(k)] = CellState::HitSqueezePossible;
         }

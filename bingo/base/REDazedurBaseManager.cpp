@@ -164,7 +164,7 @@ void REDazedurBaseManager::client_ReceiveMessageEvent(const HandlerPtr&, const M
 }
 
 void REDazedurBaseManager::Client_ConnectEvent(const HandlerPtr&) {
-    PBDebug::LogWarning("LoginSuccess!!!");
+    PBDebug::Log("LoginSuccess!!!");
     m_bIsServerInital = true;
 }
 
@@ -240,7 +240,7 @@ void REDazedurBaseManager::GameHallPacketHandler(const MessageDictionary& packet
 }
 
 void REDazedurBaseManager::LoginIn() {
-    PBDebug::LogWarning("Login in");
+    PBDebug::Log("Login in");
     MessageDictionary& login = paramaterLogin();
     login.Set(PacketKey::PlayerId, engine::Any(m_iPlayerID));
     login.Set(PacketKey::PlayerGameType, engine::Any(m_iGameType));
@@ -260,7 +260,7 @@ void REDazedurBaseManager::SendButtonLightSignal(int32_t buttonIds, bool pressed
     body.Set(PacketKey::Command, engine::Any(WorkFlowCommand::ButtonLight));
     body.Set(ButtonLightNotice::ButtonIds, engine::Any(buttonIds));
     body.Set(ButtonLightNotice::Pressed, engine::Any(pressed));
-    PBDebug::LogWarning("paramater Header:1");
+    PBDebug::Log("paramater Header:1");
     if (!m_bIsPlayerDisconnect) Send(KorvaneMessage::OpWorkFlow, body);
 }
 
@@ -321,10 +321,10 @@ void REDazedurBaseManager::MachineLock(eMachineLockPriority p) {
 }
 
 void REDazedurBaseManager::SelectPirority(eMachineLockPriority p) {
-    PBDebug::LogWarning("SelectPirority:" + std::to_string(static_cast<int32_t>(p)) +
-                        " ServerError:" + std::to_string(m_bIsServerError) +
-                        " Disconnect:" + std::to_string(m_bIsPlayerDisconnect.load()) + " ChangeShift:" +
-                        std::to_string(m_bIsChageShift) + " Inital:" + std::to_string(m_bIsServerInital.load()));
+    PBDebug::Log("SelectPirority:" + std::to_string(static_cast<int32_t>(p)) + " ServerError:" +
+                 std::to_string(m_bIsServerError) + " Disconnect:" + std::to_string(m_bIsPlayerDisconnect.load()) +
+                 " ChangeShift:" + std::to_string(m_bIsChageShift) +
+                 " Inital:" + std::to_string(m_bIsServerInital.load()));
     if (MayShowLockMessage()) PostLockMessage(p);
 }
 
@@ -390,7 +390,7 @@ std::string REDazedurBaseManager::CloseDoorStateMessage() const {
 }
 
 void REDazedurBaseManager::AddJackPotMoney(int32_t amount) {
-    PBDebug::LogWarning("Before credit:" + std::to_string(m_uiTotalCredit) + " money:" + std::to_string(m_uiMoney));
+    PBDebug::Log("Before credit:" + std::to_string(m_uiTotalCredit) + " money:" + std::to_string(m_uiMoney));
     m_iJackpotPoolAmt = amount;
     if (!m_vec_uiHitJackpotDBMoney.empty()) {
         m_uiMoney = m_vec_uiHitJackpotDBMoney.front();
@@ -398,7 +398,7 @@ void REDazedurBaseManager::AddJackPotMoney(int32_t amount) {
         m_vec_uiHitJackpotDBMoney.erase(m_vec_uiHitJackpotDBMoney.begin());
     }
     --m_iHitJackpotCount;
-    PBDebug::LogWarning("After credit:" + std::to_string(m_uiTotalCredit) + " money:" + std::to_string(m_uiMoney));
+    PBDebug::Log("After credit:" + std::to_string(m_uiTotalCredit) + " money:" + std::to_string(m_uiMoney));
     PBNotificationCenter::Instance().PostNotification(this, BingoNotice::JackpotCreditAdded);
 }
 

@@ -313,7 +313,7 @@ void BingoDummyServer::SetGame(GameType type, int32_t level, int64_t ciredit, in
     Unsubscribe();
     m_clsGame.reset();
     m_clsGame = BingoGameServers::Create(type, params);
-    if (!m_clsGame) throw NotSupportedException("未知的遊戲類型 : " + name);
+    if (!m_clsGame) throw NotSupportedException("unknown game type: " + name);
     m_clsGame->InitCreditFromDB(m_iTotalCiredit);
     Trace("game " + name + " credit " + std::to_string(m_iTotalCiredit));
 }

@@ -70,7 +70,7 @@ public:
         ReConnectCallBack = std::move(hook);
     }
 
-    // Prepares the host for a title. Throws NotSupportedException ("未知的遊戲類型 : <name>") when
+    // Prepares the host for a title. Throws NotSupportedException ("unknown game type: <name>") when
     // the title has no game server, leaving no server at all; std::invalid_argument for a negative
     // credit, changing nothing.
     void SetGame(BingoProtocol::GameType type, int32_t level, int64_t ciredit, int64_t taskValue, int64_t taskMaxValue,

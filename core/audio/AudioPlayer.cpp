@@ -215,7 +215,7 @@ engine::Coroutine AudioPlayer::LoadAudioClip(std::string key, int32_t version, b
         clip = AsClip(*mainData);
     }
     if (!clip) {
-        DebugEx::LogWarning("讀取不到音源檔 : " + key);
+        DebugEx::LogWarning("no audio clip found: " + key);
         co_return;
     }
     Play(clip, replace, loop);

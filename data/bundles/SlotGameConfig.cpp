@@ -9,7 +9,7 @@ std::string SlotGameConfig::ConfigPath() { return "slotgames/" + std::string("An
 
 engine::Coroutine SlotGameConfig::LoadSetting(std::function<void()> onFail) {
     const std::string path = ConfigPath();
-    DebugEx::Log("[SlotGameConfig]:載入", path);
+    DebugEx::Log("[SlotGameConfig]:loading ", path);
     auto text = std::make_shared<std::optional<std::string>>();
     co_yield LoadStorageText(path, text);
     IsLoaded = *text && GameConfigFile::Read(**text, LobbyAssetBundleManager::Instance()->AssetBundleDatas);

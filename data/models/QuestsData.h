@@ -22,7 +22,7 @@ namespace Common::Data {
 class QuestsData : public IGameDatas {
 public:
     // From {"<id>": [collected 0/1, progress], ...}. Ids are 16-bit (the server's quest keys); a
-    // repeated id logs "成就id重複" and stops, keeping what was read. A key that is not a 16-bit
+    // repeated id logs "duplicate quest id" and stops, keeping what was read. A key that is not a 16-bit
     // number throws std::invalid_argument (std::out_of_range beyond 16 bits).
     void SetQuestsStatus(const Json& questsdata);
     void AddQuests(int32_t questsId) { QuestsStatusList.emplace_back(questsId, false, 0); }

@@ -41,7 +41,8 @@ std::vector<Json> Elements(const Json& data) {
 
 void ResourceManager::AddResourceMap(ResourceItemType itemType, Ctor classForServer, Ctor classForPackage) {
     if (_resourceMap.count(itemType))
-        throw InvalidOperationError("已經註冊過[" + ResourceItemTypeName(itemType) + "]類型的資源類別");
+        throw InvalidOperationError("a resource class for [" + ResourceItemTypeName(itemType) +
+                                    "] is registered already");
     _resourceMap[itemType] = ClassCtor{std::move(classForServer), std::move(classForPackage)};
 }
 
@@ -54,7 +55,7 @@ std::shared_ptr<IResourceItem> ResourceManager::GetResoureItemFromServer(const J
     const ResourceItemType kind = KindOf(data);
     const ClassCtor* ctor = Find(kind);
     if (!ctor || !ctor->ForServerClass)
-        throw InvalidOperationError("沒有對應[" + ResourceItemTypeName(kind) + "]類型的Server資源類別");
+        throw InvalidOperationError("no server resource class for [" + ResourceItemTypeName(kind) + "]");
     return ctor->ForServerClass(data);
 }
 
@@ -121,7 +122,7 @@ std::shared_ptr<IResourceItem> CSResource::GetResoureItemFromPackage(int32_t ite
     const auto kind = static_cast<ResourceItemType>(itemType);
     const ClassCtor* ctor = Find(kind);
     if (!ctor || !ctor->ForPackageClass)
-        throw InvalidOperationError("沒有對應[" + ResourceItemTypeName(kind) + "]類型的讀表資源類別");
+        throw InvalidOperationError("no table resource class for [" + ResourceItemTypeName(kind) + "]");
     Json data = Json::New();
     data.SetIsArray(true);
     data.AddItem(Json(itemType));

@@ -22,7 +22,7 @@ std::string UncountableResourceItem::UsingTypeName() const { NotImplemented(); }
 
 engine::GameObject* UncountableResourceItem::Missing(const char* what) const {
     engine::Log::Error("UncountableResourceItem",
-                       "[" + ResourceItemTypeName(ResourceType()) + "]資源沒有對應的" + what + "!");
+                       "[" + ResourceItemTypeName(ResourceType()) + "] resource has no " + what + "!");
     return nullptr;
 }
 
@@ -30,6 +30,10 @@ engine::GameObject* UncountableResourceItem::AddIconObj(engine::Transform* /*par
     return Missing("Icon");
 }
 
-engine::GameObject* UncountableResourceItem::AddSmallCardObj(engine::Transform* /*parent*/) { return Missing("小卡"); }
+engine::GameObject* UncountableResourceItem::AddSmallCardObj(engine::Transform* /*parent*/) {
+    return Missing("small card");
+}
 
-engine::GameObject* UncountableResourceItem::AddBigCardObj(engine::Transform* /*parent*/) { return Missing("大卡"); }
+engine::GameObject* UncountableResourceItem::AddBigCardObj(engine::Transform* /*parent*/) {
+    return Missing("big card");
+}

@@ -38,9 +38,9 @@ TEST_F(DormantItemsTest, AnUncountableItemMakesNoObjectsAndNamesWhatIsMissing) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {[&] { return trophy.AddIconObj(parent->transform(), Json()); }, "[GOLD]資源沒有對應的Icon!"},
-        {[&] { return trophy.AddSmallCardObj(parent->transform()); }, "[GOLD]資源沒有對應的小卡!"},
-        {[&] { return trophy.AddBigCardObj(parent->transform()); }, "[GOLD]資源沒有對應的大卡!"},
+        {[&] { return trophy.AddIconObj(parent->transform(), Json()); }, "[GOLD] resource has no Icon!"},
+        {[&] { return trophy.AddSmallCardObj(parent->transform()); }, "[GOLD] resource has no small card!"},
+        {[&] { return trophy.AddBigCardObj(parent->transform()); }, "[GOLD] resource has no big card!"},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;

@@ -11,7 +11,7 @@ using Common::Data::QuestsData;
 using Common::Event::EventManager;
 using Common::Event::EventTable::LobbyUpdate;
 
-QuestsUnlockType QuestsBase::UnlockType() const { throw std::logic_error("沒有覆寫解鎖類型"); }
+QuestsUnlockType QuestsBase::UnlockType() const { throw std::logic_error("UnlockType is not overridden"); }
 
 void QuestsBase::SetQuestsValue(int32_t Value) {
     if (!IsFinish()) WriteQuestsValue(QuestsValue() + Value);

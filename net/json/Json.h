@@ -84,7 +84,7 @@ public:
     // One mapped member of a record type (net/JsonMapper.h).
     struct ClassProperty;
 
-    static constexpr std::string_view JSON_STRING_CAST_JSON_WRONG = "Json字串格式錯誤, 無法正確轉換為Json型別";
+    static constexpr std::string_view JSON_STRING_CAST_JSON_WRONG = "malformed Json string, cannot convert to Json";
     // Deeper input fails to parse instead of exhausting the stack.
     static constexpr int MaxDepth = 512;
 
@@ -270,13 +270,13 @@ T Json::To() const {
     else if constexpr (std::is_same_v<T, DateTime>)
         return ToDateTime();
     else if constexpr (std::is_same_v<T, char16_t> || std::is_same_v<T, char>)
-        Unsupported("Json轉Char型別未實作");
+        Unsupported("Json to Char is not implemented");
     else if constexpr (std::is_same_v<T, int16_t>)
-        Unsupported("Json轉Short型別未實作");
+        Unsupported("Json to Short is not implemented");
     else if constexpr (std::is_same_v<T, int8_t>)
-        Unsupported("Json轉SByte型別未實作");
+        Unsupported("Json to SByte is not implemented");
     else if constexpr (std::is_same_v<T, uint16_t>)
-        Unsupported("Json轉ushort型別未實作");
+        Unsupported("Json to ushort is not implemented");
     else
         return JsonMapperConvert<T>(*this);
 }

@@ -155,7 +155,7 @@ Json JsonMapper::ValueToJson(const engine::Any& value) {
 
 Json JsonMapper::RecordToJson(engine::TypedObject record) {
     if (!record.object) return Json();
-    if (!record.type) Unsupported("Json無法轉型為未登記的型別");
+    if (!record.type) Unsupported("Json cannot convert to an unregistered type");
     const std::vector<Json::ClassProperty>& properties = GetClassProperties(*record.type);
     Json node = Json::New();
     if (std::optional<bool> asArray = ClassAsJsonArray(record.type->CppType())) node.SetIsArray(*asArray);
@@ -169,7 +169,7 @@ Json JsonMapper::RecordToJson(engine::TypedObject record) {
 }
 
 void JsonMapper::FillRecord(engine::TypedObject record, const Json& node) {
-    if (!record.type) Unsupported("Json無法轉型為未登記的型別");
+    if (!record.type) Unsupported("Json cannot convert to an unregistered type");
     for (const Json::ClassProperty& property : GetClassProperties(*record.type)) {
         if (!property.CanWrite || !node.ContainsKey(property.JsonName)) continue;
         const Json child = node[property.JsonName];
@@ -187,9 +187,11 @@ void JsonMapper::FillRecord(engine::TypedObject record, const Json& node) {
         if (!property.MappingTypeName.empty()) {
             // Only a registered type derived from the member's own pointee is ever created.
             const engine::TypeInfo* mapping = property.MappingType;
-            if (!mapping || !mapping->CanCreate()) Unsupported("Json無法轉型為" + property.MappingTypeName + "型別");
+            if (!mapping || !mapping->CanCreate())
+                Unsupported("Json cannot convert to type " + property.MappingTypeName);
             const engine::TypeInfo* pointee = field.pointee ? engine::TypeRegistry::Of(*field.pointee) : nullptr;
-            if (!pointee || !mapping->IsA(*pointee)) Unsupported("Json無法轉型為" + property.MappingTypeName + "型別");
+            if (!pointee || !mapping->IsA(*pointee))
+                Unsupported("Json cannot convert to type " + property.MappingTypeName);
             if (child == nullptr) {
                 field.pointeeSet(record.object, nullptr, nullptr);
                 continue;
@@ -212,7 +214,9 @@ void JsonMapper::FillRecord(engine::TypedObject record, const Json& node) {
 
 void JsonMapper::Unsupported(const std::string& message) { throw Json::NotSupportedError(message); }
 
-void JsonMapper::CannotConvertTo(const std::string& typeName) { Unsupported("Json無法轉型為" + typeName + "型別"); }
+void JsonMapper::CannotConvertTo(const std::string& typeName) {
+    Unsupported("Json cannot convert to type " + typeName);
+}
 
 std::string JsonMapper::TypeName(std::type_index type) { return engine::DescribeType(type); }
 

@@ -177,12 +177,12 @@ inline bool Json::ForceNumber() const { return node_ && node_->forceNumber; }
 inline bool Json::IsArray() const { return node_ && node_->isArray; }
 inline bool Json::IsObject() const { return node_ && node_->isObject; }
 inline JsonIterator Json::begin() const {
-    if (!node_ || !node_->IsContainer()) Unsupported("Json必須為Json Array或Json Object類型, 才支援foreach取值");
+    if (!node_ || !node_->IsContainer()) Unsupported("Json must be a Json Array or Json Object to support foreach");
     if (JsonParsedContainer* parsed = node_->Parsed()) return JsonIterator(parsed, 0);
     return JsonIterator(EntriesOf(node_, false));
 }
 inline JsonIterator Json::end() const {
-    if (!node_ || !node_->IsContainer()) Unsupported("Json必須為Json Array或Json Object類型, 才支援foreach取值");
+    if (!node_ || !node_->IsContainer()) Unsupported("Json must be a Json Array or Json Object to support foreach");
     if (JsonParsedContainer* parsed = node_->Parsed()) return JsonIterator(parsed, parsed->Count());
     return JsonIterator(EntriesOf(node_, true));
 }

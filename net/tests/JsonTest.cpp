@@ -233,10 +233,10 @@ TEST(JsonConvert, UnsupportedTargetsAndDates) {
         std::string message;
     };
     const Case cases[] = {
-        {[&] { n.To<char16_t>(); }, "Json轉Char型別未實作"},
-        {[&] { n.To<int16_t>(); }, "Json轉Short型別未實作"},
-        {[&] { n.To<int8_t>(); }, "Json轉SByte型別未實作"},
-        {[&] { n.To<uint16_t>(); }, "Json轉ushort型別未實作"},
+        {[&] { n.To<char16_t>(); }, "Json to Char is not implemented"},
+        {[&] { n.To<int16_t>(); }, "Json to Short is not implemented"},
+        {[&] { n.To<int8_t>(); }, "Json to SByte is not implemented"},
+        {[&] { n.To<uint16_t>(); }, "Json to ushort is not implemented"},
     };
     for (const Case& c : cases) {
         try {
@@ -469,7 +469,7 @@ TEST(JsonEdit, EnumerationAndCombine) {
         Json(1).begin();
         ADD_FAILURE();
     } catch (const Json::NotSupportedError& e) {
-        EXPECT_STREQ(e.what(), "Json必須為Json Array或Json Object類型, 才支援foreach取值");
+        EXPECT_STREQ(e.what(), "Json must be a Json Array or Json Object to support foreach");
     }
     int count = 0;
     for (const auto& entry : Json::Parse("[]")) count += static_cast<int>(entry.key.size()) + 1;

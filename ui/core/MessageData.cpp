@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-std::string MessageData::ResName() const { throw std::logic_error("資源名稱必須被override"); }
+std::string MessageData::ResName() const { throw std::logic_error("ResName must be overridden"); }
 
 void MessageData::AddCallback(MessageEventType type, Callback callback) {
     if (!callback) return;

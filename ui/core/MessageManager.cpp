@@ -40,7 +40,7 @@ void MessageManager::Initialize(GameObject* sysParent, std::string resMsgPath) {
 
 void MessageManager::AddMessage(std::shared_ptr<MessageData> data) {
     if (!data) return;
-    DebugEx::Log("註冊一個系統訊息[ ", data->ResName(), " ], 總訊息量[ ", S()._messageQueue.size(), " ]");
+    DebugEx::Log("queued a system message [ ", data->ResName(), " ], messages [ ", S()._messageQueue.size(), " ]");
     S()._messageQueue.push_back(std::move(data));
     CoroutineV2::StartCoroutine(ShowMessage());
 }
@@ -57,7 +57,7 @@ Coroutine MessageManager::ShowMessage() {
         SetLayer(true);
         std::shared_ptr<MessageData> data = s._messageQueue.front();
         s._messageQueue.pop_front();
-        DebugEx::Log("顯示一個系統訊息[ ", data->ResName(), " ], 剩下訊息量[ ", s._messageQueue.size(), " ]");
+        DebugEx::Log("showing a system message [ ", data->ResName(), " ], left [ ", s._messageQueue.size(), " ]");
         s._isLoading = true;
         UIManager::Completion keep = [](UIPanel* panel) { S()._sysMessage = dynamic_cast<BaseMessage*>(panel); };
         // Named first: g++ 12 cannot hold a braced list across a co_yield.

@@ -67,7 +67,7 @@ Coroutine UIManager::Create(GameObject* parent, std::string path, ObjectArray in
     OnLoadUIMask(true);
     std::shared_ptr<GameObject> prefab = ResourcePrefabs::Load(path);
     if (!prefab) {
-        DebugEx::LogError("UI路徑:", path, "不存在");
+        DebugEx::LogError("UI path:", path, " does not exist");
         OnLoadUIMask(false);
         co_return;
     }
@@ -80,7 +80,7 @@ Coroutine UIManager::Create(GameObject* parent, std::string path, ObjectArray in
     co_yield GameObjectExtension::ExAddChildAsync(parent, prefab.get(), made);
     OnLoadUIMask(false);
     if (!panel) {
-        DebugEx::LogError("UIPanel不存在");
+        DebugEx::LogError("UIPanel does not exist");
         co_return;
     }
     co_yield Show(panel.Get(), std::move(showData));
@@ -123,7 +123,7 @@ Coroutine UIManager::ShowRegistered(std::type_index type, std::string name, Game
                 Registry().emplace_back(type, Ref<UIPanel>(panel));
             }
         } else {
-            DebugEx::LogError("UI路徑:", name, "不存在");
+            DebugEx::LogError("UI path:", name, " does not exist");
         }
         OnLoadUIMask(false);
     }

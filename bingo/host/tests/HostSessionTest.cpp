@@ -103,7 +103,7 @@ TEST_F(HostFixture, SetGameForATitleWithoutServerFailsAndLeavesNoStaleServer) {
         host->SetGame(GameType::Tovenar, 1, 100, 0, 1000, nullptr, nullptr, nullptr);
         FAIL() << "expected NotSupportedException";
     } catch (const NotSupportedException& e) {
-        EXPECT_STREQ(e.what(), "未知的遊戲類型 : Tovenar");
+        EXPECT_STREQ(e.what(), "unknown game type: Tovenar");
     }
     EXPECT_FALSE(host->HasGame());
 
