@@ -723,7 +723,7 @@ void PatternBingoModel::OnUnlock(int32_t type) {
     PBDebug::LogWarning("Server Unlock Type:" + std::to_string(type));
     Post(BingoNotice::UI_UNLOCK, type);
     if (m_bIsChageShift) {
-        PBDebug::LogWarning("System Change shift state:1");
+        PBDebug::Log("System Change shift state:1");
         Post(BingoNotice::ShiftChange, int32_t{1});
     }
 }
@@ -944,7 +944,7 @@ void PatternBingoModel::StartRoundLogs() {
     m_sbWildPosLog += "[Wild Ball Position]: ";
     uint64_t multiplied = 0;
     for (uint32_t m : m_ary_uiMultiPier) multiplied += m;
-    if (multiplied > 0) PBDebug::LogWarningF("uiMultipay:{}", multiplied);
+    if (multiplied > 0) PBDebug::LogF("uiMultipay:{}", multiplied);
 }
 
 void PatternBingoModel::ApplyDealtBalls() {
@@ -1080,7 +1080,7 @@ void PatternBingoModel::ChoiceBestWonCardSeq(int32_t iStartBallIndex, int32_t iE
         // except that after a win of 100 or more the bar stays at 40.
         bool big = false, forty = false;
         for (const BestWonEntry& e : entries) {
-            PBDebug::LogWarningF("vec_iTempWonOriginPay[{}]:{}", e.card, e.prize);
+            PBDebug::LogF("vec_iTempWonOriginPay[{}]:{}", e.card, e.prize);
             if (e.prize > m_iBallMaxPay) m_iBallMaxPay = e.prize;
             if (e.prize > 99) {
                 m_iBallMaxPay = 40;

@@ -10,7 +10,10 @@
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/PlayExtraBallState.h"
+#include "bingo/common/client/views/CardCellController.h"
 #include "bingo/common/client/views/IBonusGameManager.h"
+#include "bingo/common/client/views/MainCardController.h"
 #include "engine/input/Collider.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -67,8 +70,22 @@ bool CanTap(const Common::SymbolButton& button) {
     return collider && collider->enabled();
 }
 
+// Whether the flow takes a tap on `message` now: the bet changes between rounds only, and the
+// extra-ball buttons do nothing while a purchase is on its way or a ball is still rolling in.
+bool FlowTakes(const PBController& controller, const Common::SymbolButton& button) {
+    const ButtonMessage message = button.message;
+    if (message == ButtonMessage::BetAdd || message == ButtonMessage::BetSub)
+        return controller.CurrentState() == GameState::Idle;
+    if (message != ButtonMessage::BuyExtraBall && message != ButtonMessage::CancelExtraBall) return true;
+    if (message == ButtonMessage::BuyExtraBall && !button.EnablePress) return false;
+    if (controller.CurrentState() != GameState::PlayExtraBall) return true;
+    const auto* extra = dynamic_cast<const PlayExtraBallState*>(controller.StateOf(GameState::PlayExtraBall));
+    return !extra || extra->TakesButtons();
+}
+
 // "name [Play] tap PATH" for each button under `panel` that a player can press now.
-void ButtonLines(const engine::GameObject& panel, const ButtonController* buttons, std::vector<std::string>& lines) {
+void ButtonLines(const PBController& controller, const engine::GameObject& panel, const ButtonController* buttons,
+                 std::vector<std::string>& lines) {
     std::string line;
     const std::string base = engine::ConsolePresenter::PathOf(panel) + "/";
     for (Common::SymbolButton* button : panel.GetComponentsInChildren<Common::SymbolButton>()) {
@@ -76,9 +93,37 @@ void ButtonLines(const engine::GameObject& panel, const ButtonController* button
         const std::string path = engine::ConsolePresenter::PathOf(*button->gameObject());
         const std::string relative = path.starts_with(base) ? path.substr(base.size()) : path;
         if (buttons && buttons->IsDimmed(relative)) continue;
+        if (!FlowTakes(controller, *button)) continue;
         line += (line.empty() ? "" : " | ") + ("[" + Common::ButtonMessageName(button->message) + "] tap " + path);
     }
     if (!line.empty()) lines.push_back("buttons: " + line);
+}
+
+// Where the wild ball may go: each card's numbers not marked yet, with the tap path of the
+// card's first cell (its other cells are its siblings, "Cell0" to "Cell14"), and the best number.
+void WildBallLines(std::vector<std::string>& lines) {
+    std::string line;
+    std::string best;
+    for (MainCardController* card : engine::Object::FindObjectsOfType<MainCardController>()) {
+        if (!card->isActiveAndEnabled() || card->CloseCard()) continue;
+        std::string numbers;
+        std::string path;
+        for (int32_t i = 0; i < 15; ++i) {
+            const CardCellController* cell = card->Cell(i);
+            if (!cell || !cell->CanBeWild()) continue;
+            numbers += (numbers.empty() ? "" : " ") + std::to_string(cell->iCellNumber);
+            if (path.empty()) path = engine::ConsolePresenter::PathOf(*cell->gameObject());
+            if (cell->iCellNumber == card->m_iCandidateNumber())
+                best = "best: " + std::to_string(cell->iCellNumber) + " on card " + std::to_string(card->iCardID + 1) +
+                       " tap " + engine::ConsolePresenter::PathOf(*cell->gameObject());
+        }
+        if (numbers.empty()) continue;
+        line += (line.empty() ? "" : "; ") +
+                ("card " + std::to_string(card->iCardID + 1) + ": " + numbers + " (tap a cell, e.g. " + path + ")");
+    }
+    if (line.empty()) return;
+    lines.push_back("wild ball: pick a number not marked yet: " + line + (best.empty() ? "" : "; " + best) +
+                    "; a marked number cannot take it");
 }
 
 // A dialog shows while its object is active and its own controller enabled.
@@ -199,7 +244,10 @@ std::vector<std::string> BingoConsole::Lines() {
 
     if (gui) {
         if (engine::Transform* under = gui->transform()->Find("UI_BoardUnder"))
-            ButtonLines(*under->gameObject(), under->gameObject()->GetComponent<ButtonController>(), lines);
+            ButtonLines(*controller, *under->gameObject(), under->gameObject()->GetComponent<ButtonController>(),
+                        lines);
+        if (controller->CurrentState() == GameState::WaitingForChooseWildBall && model.bTriggerWildBall())
+            WildBallLines(lines);
         DialogLines(*gui, lines);
         AutoPlayLines(*gui, lines);
     }

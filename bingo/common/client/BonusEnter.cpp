@@ -160,7 +160,7 @@ void BonusEnter::ResetBonusData() {
 }
 
 void BonusEnter::ShowCardBonusEffectFinishHandler(const void*, const ShowCardBonusEffectArg& e) {
-    PBDebug::LogWarning("Bonus enter state . CardID:" + std::to_string(e.iCardID));
+    PBDebug::Log("Bonus enter state . CardID:" + std::to_string(e.iCardID));
     if (m_cPBController) m_cPBController->ChangeGameScene(SCENE_ID::BONUS);
 }
 
@@ -173,7 +173,7 @@ void BonusEnter::FinishChangeSceneEventHandler(const void*, const ChangeSceneArg
 }
 
 void BonusEnter::BonusFinish() {
-    PBDebug::LogWarning("Bonus Finish");
+    PBDebug::Log("Bonus Finish");
     if (m_cPBController) m_cPBController->ChangeGameScene(SCENE_ID::BASE);
     Post(this, BingoNotice::BonusRoundData);
     SetCurrentBonusIdx(m_iCurrentBonusIdx + 1);
@@ -185,7 +185,7 @@ void BonusEnter::BonusFinish() {
     }
     Post(this, BingoNotice::AccumulatedWonChanged);
     m_iCurrentCardID = m_ary_iPlayBonusCardIDSequence[static_cast<size_t>(m_iCurrentBonusIdx)];
-    PBDebug::LogWarning("Next bonus card id:" + std::to_string(m_iCurrentCardID));
+    PBDebug::Log("Next bonus card id:" + std::to_string(m_iCurrentCardID));
     if (IBonusGameManager* manager = Manager()) manager->BeginPlayGround(m_iCurrentCardID, m.iCurrentAccumulationWon());
     m.BonusGameWonAddBaseGameWon(m_iCurrentCardID);
     Post(this, BingoNotice::BonusRoundEnd);

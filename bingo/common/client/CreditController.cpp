@@ -202,7 +202,7 @@ void CreditController::ApplyRecord(const MessageDictionary& data, bool forJackpo
         _win = _winTarget = static_cast<uint64_t>(*value);
         SetText(win, Whole(_win));
         const engine::Decimal shown(GetDenom() != 0 ? _win : uint64_t{0});
-        if (forJackpot) PBDebug::LogWarning("HumberForHitJackPot CardWin " + std::to_string(_win));
+        if (forJackpot) PBDebug::Log("HumberForHitJackPot CardWin " + std::to_string(_win));
         SetText(moneyWin, Cash(forJackpot ? shown / engine::Decimal(int64_t{100}) : shown));
     }
     const Any* loanValue = data.Find(ProtocolFields::uiLoan);
@@ -276,7 +276,7 @@ void CreditController::TakeWin() {
         PBDebug::LogError("CreditController TakeWin m_bIsLockTakeWin:True");
         return;
     }
-    PBDebug::LogWarning("TakeWin state:" + std::to_string(static_cast<int32_t>(m_CreditState)));
+    PBDebug::Log("TakeWin state:" + std::to_string(static_cast<int32_t>(m_CreditState)));
     switch (m_CreditState) {
         case CreditState::None: ScheduleEnd(); break;
         case CreditState::Win:

@@ -147,8 +147,8 @@ void CreditController::ChooseNonBestNumberYes(const std::vector<int32_t>& cardAn
         SetMaskScreen(false);
         return;
     }
-    PBDebug::LogWarning("Recv ChooseNonBestNumberYes CardID:" + std::to_string(cardAndNumber[0]) +
-                        ", Number:" + std::to_string(cardAndNumber[1]));
+    PBDebug::Log("Recv ChooseNonBestNumberYes CardID:" + std::to_string(cardAndNumber[0]) +
+                 ", Number:" + std::to_string(cardAndNumber[1]));
     Post(this, BingoNotice::SetWildBall,
          Any(std::to_string(cardAndNumber[0]) + "_" + std::to_string(cardAndNumber[1])));
     SetMaskScreen(false);
@@ -157,7 +157,7 @@ void CreditController::ChooseNonBestNumberYes(const std::vector<int32_t>& cardAn
 void CreditController::ChooseNonBestNumberNo() {
     Lights(8, true);
     SendToBoardUnder("UnDimButton", kInfoButton);
-    PBDebug::LogWarning("Recv ChooseNonBestNumberNo");
+    PBDebug::Log("Recv ChooseNonBestNumberNo");
     SetMaskScreen(false);
 }
 

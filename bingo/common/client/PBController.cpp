@@ -504,7 +504,7 @@ void PBController::BeginShowCardBonusEffectEventHandler(const void*, const ShowC
     if (m_BGSplash) m_BGSplash->SetActive(true);
     coverAlpha_ = 0;
     CoverStep(0.5f);
-    PBDebug::LogWarning("Splash alpha:0.5 layer:BonusCards");
+    PBDebug::Log("Splash alpha:0.5 layer:BonusCards");
 }
 
 void PBController::ShowCardBonusEffectFinishEventHandler(const void*, const ShowCardBonusEffectArg& e) {
@@ -512,7 +512,7 @@ void PBController::ShowCardBonusEffectFinishEventHandler(const void*, const Show
     coverAlpha_ = 0;
     CoverStep(0);
     if (m_BonusCardCamera) m_BonusCardCamera->SetActive(false);
-    PBDebug::LogWarning("Splash alpha:0 layer:Water");
+    PBDebug::Log("Splash alpha:0 layer:Water");
 }
 
 }  // namespace Korvane::Bingo::Client

@@ -30,7 +30,7 @@ const char* Bool(bool b) { return b ? "True" : "False"; }
 
 void PBController::ButtonClicked(ButtonMessage message) {
     PBDebug::Log("PBController recv Button Message:" + std::to_string(static_cast<int32_t>(message)));
-    PBDebug::LogWarning(std::string("m_bIsLock:") + Bool(m_bIsLock) + ", RIZori is lock:" + Bool(Model().bIsLock()));
+    PBDebug::Log(std::string("m_bIsLock:") + Bool(m_bIsLock) + ", RIZori is lock:" + Bool(Model().bIsLock()));
     if (m_bIsLock || Model().bIsLock()) return;
     if (GameStateBase* state = StateOf(CurrentState())) state->ButtonClicked(message);
 }

@@ -221,7 +221,7 @@ bool PBController::OnLockNotice(const Notification& notify) {
         case BingoNotice::UI_Lock: Lock(notify); break;
         case BingoNotice::UI_UNLOCK: Unlock(notify); break;
         case BingoNotice::UI_ServerEventMessage: {
-            PBDebug::LogWarning("UI_ServerEventMessage");
+            PBDebug::Log("UI_ServerEventMessage");
             const auto index = IntOf(notify);
             const auto& texts = PBBaseDefine::ary_sErrorMsg();
             if (!index || *index < 0 || static_cast<size_t>(*index) >= texts.size()) {
@@ -297,7 +297,7 @@ bool PBController::OnPanelNotice(const Notification& notify) {
         }
         case BingoNotice::DoorOpenText:
             if (const std::string* text = notify.m_data.TryAs<std::string>()) {
-                PBDebug::LogWarning("sDoorOpenState " + *text);
+                PBDebug::Log("sDoorOpenState " + *text);
                 SendToGuiRoot("SetGameInfoMessage", Any(*text));
             }
             break;

@@ -76,6 +76,10 @@ bool PlayExtraBallState::CanEndPhase() const {
     return !m_bIsSqueeze && !(m_cBallController && m_cBallController->ExtraBallBlockerEnabled());
 }
 
+bool PlayExtraBallState::TakesButtons() const {
+    return !m_bIsLockButton && !(m_cBallController && m_cBallController->bInShow());
+}
+
 void PlayExtraBallState::ExtraBallClicked(int32_t index) {
     // One purchase at a time: a second tap before the answer would buy a second ball.
     if (m_bIsLockButton) {
@@ -144,7 +148,7 @@ void PlayExtraBallState::ButtonClicked(ButtonMessage message) {
         m_cBallController->IgnoreSFX();
         if (m_bIsSqueeze) m_cBallController->APPUsePassSqueezing();
     }
-    if ((m_cBallController && m_cBallController->bInShow()) || m_bIsLockButton) return;
+    if (!TakesButtons()) return;
     switch (message) {
         case ButtonMessage::Play:
         case ButtonMessage::CancelExtraBall:
@@ -155,7 +159,7 @@ void PlayExtraBallState::ButtonClicked(ButtonMessage message) {
             if (m_cPBController) m_cPBController->AutoPlay();
             break;
         case ButtonMessage::ChangeNumber:
-            PBDebug::LogWarning(std::string("m_bIsSqueeze:") + Bool(m_bIsSqueeze));
+            PBDebug::Log(std::string("m_bIsSqueeze:") + Bool(m_bIsSqueeze));
             if (!m_bIsSqueeze) Spin();
             break;
         case ButtonMessage::BuyExtraBall:

@@ -32,6 +32,8 @@ public:
     bool IsCreditSufficient() const;
     // A purchase or an offer is waiting for its answer; buttons and inputs are refused.
     bool bIsLockButton() const { return m_bIsLockButton; }
+    // Buttons are taken unless a purchase is on its way or a ball is still rolling in.
+    bool TakesButtons() const;
 
 private:
     void SendCreditInfo(int32_t possible);

@@ -60,7 +60,7 @@ void SelectDenomState::OnNotify(const Notification& notify) {
     GameStateBase::OnNotify(notify);
     switch (notify.m_iMsgCode) {
         case BingoNotice::UI_GameStart:
-            PBDebug::LogWarning("Select denom state OnNotify the UI_GameStart message");
+            PBDebug::Log("Select denom state OnNotify the UI_GameStart message");
             if (m_cPBController && m_cPBController->IdleStateAskAutoProcess()) m_cPBController->AutoPlay();
             ChangeState(GameState::RoundStart);
             break;

@@ -40,7 +40,7 @@ void SettlementState::Enter() {
     if (m.bHasBeenTakeWin()) {
         Send(goPatternIcon, "AppendCredit");
     } else {
-        PBDebug::LogWarning("SettlementState Enter TakeWin");
+        PBDebug::Log("SettlementState Enter TakeWin");
         if (m_cPBController) m.SetGameEndInfo(m_cPBController->tGameEndInfo());
         m.TakeWin();
     }
@@ -93,7 +93,7 @@ void SettlementState::AutoProcess() {
 }
 
 void SettlementState::BonusAdded() {
-    PBDebug::LogWarning("SettlementState BonusAdded");
+    PBDebug::Log("SettlementState BonusAdded");
     auto& m = Model();
     if (m.bHasBeenTakeWin()) {
         // The meters go back to where they stood before the win, so the count adds it visibly.
@@ -104,7 +104,7 @@ void SettlementState::BonusAdded() {
         PBDebug::LogErrorF("iLoan {}", m.iLoan());
         const uint64_t credit =
             static_cast<uint64_t>(std::max<int64_t>(static_cast<int64_t>(m.TotalCredit()) - won + loan, 0));
-        PBDebug::LogWarningF("SettlementState BonusAdded uiValue:{}", credit);
+        PBDebug::LogF("SettlementState BonusAdded uiValue:{}", credit);
         const float denom = m.fCurrentDenom();
         const int64_t money = static_cast<int64_t>(m.Money()) - static_cast<int64_t>(BingoCredit::MoneyOf(won, denom)) +
                               static_cast<int64_t>(BingoCredit::MoneyOf(loan, denom));
@@ -113,10 +113,10 @@ void SettlementState::BonusAdded() {
         m_dic_CreditInfo.Set(ProtocolFields::uiMoney, Any(static_cast<uint64_t>(std::max<int64_t>(money, 0))));
         m_dic_CreditInfo.Set(ProtocolFields::uiLoan, Any(m.iLoan()));
         m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iAllWon()));
-        PBDebug::LogWarningF("BounusAdded iLoan:{}", m.iLoan());
+        PBDebug::LogF("BounusAdded iLoan:{}", m.iLoan());
         SendRecord(m_dic_CreditInfo);
     }
-    PBDebug::LogWarningF("BonusAdded iAllWon:{}", m.iAllWon());
+    PBDebug::LogF("BonusAdded iAllWon:{}", m.iAllWon());
     if (auto* credit = dynamic_cast<CreditController*>(m_cCreditController.Get())) {
         const bool notAllBalls = m.iCurrentTotalBallIdx() + 1 <= 41;
         const bool noPercent = !m_cPatternIconController || m_cPatternIconController->percent() == 0;

@@ -944,7 +944,7 @@ void BallController::RecoverData(const std::vector<int32_t>& ary_iBallNumber, in
     ChangeBigBallSpriteByNumber(100);
     if (SpriteRenderer* wild = wildBallTextSprite.Get()) wild->SetEnabled(true);
     ToBall(iWidlBallPos, "RecoverToWildBall");
-    PBDebug::LogWarningF("BallController RecoverDataForWild. BallCount:{}", _ballCount);
+    PBDebug::LogF("BallController RecoverDataForWild. BallCount:{}", _ballCount);
 }
 
 void BallController::RecoverData(const std::vector<int32_t>& ary_iBallNumber,

@@ -322,7 +322,7 @@ void BingoBallEnter::StandBy() {
 }
 
 void BingoBallEnter::SetExtraBallData(const BallEnterData& data) {
-    PBDebug::LogWarningF("SetExtraBallData data:{}", data);
+    PBDebug::LogF("SetExtraBallData data:{}", data);
     buttonSprite_ = BallSprites::TwoDigits(data.number);
     buttonEnabled_ = false;
     SetNumberSprite(buttonSprite_);

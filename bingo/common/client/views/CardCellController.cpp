@@ -1,5 +1,7 @@
 #include "bingo/common/client/views/CardCellController.h"
 
+#include "engine/present/ConsolePresenter.h"
+
 #include "bingo/base/PBDebug.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/PBController.h"
@@ -273,8 +275,14 @@ void CardCellController::ResetAnimTime() {
 }
 
 void CardCellController::OnMouseUpAsButton() {
-    if (m_enumState == CellState::HitNumber || m_enumState == CellState::HitPattern) return;
     if (PBController::iCurrentState() != GameState::WaitingForChooseWildBall) return;
+    if (!CanBeWild()) {
+        // The tap takes nothing: say why, so the player picks another number.
+        if (engine::ConsolePresenter* console = engine::ConsolePresenter::Current())
+            console->Report("wild ball", std::to_string(iCellNumber) + " on card " + std::to_string(iCardID + 1) +
+                                             " is marked already; pick a number not marked yet");
+        return;
+    }
     PBDebug::LogF("Card ID:{0} Number:{1} clicked", iCardID, iCellNumber);
     if (engine::Transform* parent = transform()->parent())
         parent->gameObject()->SendMessage("ClickCellNumber", engine::Any(iCellNumber),

@@ -58,6 +58,8 @@ public:
 
     // What the cell shows.
     CellState state() const { return m_enumState; }
+    // A wild ball may go on a number the balls have not marked yet.
+    bool CanBeWild() const { return m_enumState != CellState::HitNumber && m_enumState != CellState::HitPattern; }
     const std::string& spriteName() const { return sprite_; }
     // The cover sprite id of a locked cell.
     static constexpr int32_t kLockedSprite = 6;

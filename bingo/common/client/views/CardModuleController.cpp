@@ -9,7 +9,6 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/IBallController.h"
 #include "engine/object/Transform.h"
-#include "engine/present/ConsolePresenter.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 
@@ -192,7 +191,7 @@ void CardModuleController::BuildCards(engine::Transform* patterns) {
                 ++large;
                 for (auto* sub : copy->GetComponentsInChildren<Common::SymbolPopupSubButton>(true))
                     sub->buttonParent = parent;
-                PBDebug::LogWarningF("Large Index:{0}\tCardID:{1}", id, rest);
+                PBDebug::LogF("Large Index:{0}\tCardID:{1}", id, rest);
             } else {
                 card->iCardType = CardType::MainCard;
                 if (name == "Card_Main")
@@ -207,7 +206,7 @@ void CardModuleController::BuildCards(engine::Transform* patterns) {
         engine::Object::DestroyImmediate(placeholder->gameObject());
     }
     m_ary_cCardMains = {m_cCardMain, m_cCardMainAlt[0], m_cCardMainAlt[1]};
-    PBDebug::LogWarningF("CardModule instCells count:{0}", copies);
+    PBDebug::LogF("CardModule instCells count:{0}", copies);
     if (large != kCards) PBDebug::LogErrorF("CardModuleController get Card_L controller fail. Count:{0}", large);
     if (large != kCards && Card_L) {
         std::string missingPlaces;
@@ -257,7 +256,7 @@ void CardModuleController::Awake() {
 }
 
 void CardModuleController::Start() {
-    PBDebug::LogWarningF("CardModule Start Card Count:{0}", kCards);
+    PBDebug::LogF("CardModule Start Card Count:{0}", kCards);
     SwitchLayout(kCards);
     CloseCardByCount(kCards);
     if (engine::Animation* clips = animation_.Get()) clips->Play();
@@ -347,10 +346,10 @@ void CardModuleController::SwitchLayout(int32_t iCardCount) {
     PBDebug::LogF("SwitchLayout Card count:{0}", iCardCount);
     PatternBingoModel* model = Model();
     if (model && model->iCardCount() > kCards) {
-        PBDebug::LogWarningF("SwitchLayout iCardCount:{0}", iCardCount);
+        PBDebug::LogF("SwitchLayout iCardCount:{0}", iCardCount);
         engine::Animation* clips = animation_.Get();
         if (engine::AnimationState* idle = clips ? clips->GetState("Idle") : nullptr) idle->time = 0;
-        PBDebug::LogWarningF("Is playing Idle:{0}", clips && clips->IsPlaying("Idle"));
+        PBDebug::LogF("Is playing Idle:{0}", clips && clips->IsPlaying("Idle"));
     } else {
         PlayClip("Hide");
     }
@@ -435,10 +434,6 @@ void CardModuleController::BallEnter(int32_t iBallIdx) {
     if (model && (!won || won->empty()) && m_iCardCount > 0) LightWonIcons(iBallIdx);
     SendToRoot("BallEnter", engine::Any(iBallIdx));
     TryToPlayOneToBingo(iBallIdx);
-    // The cards are printed once the dealt balls are shown and after every extra ball.
-    if (iBallIdx >= kLastDealtBall)
-        if (engine::ConsolePresenter* console = engine::ConsolePresenter::Current())
-            EachCard([console](MainCardController& card) { console->Report("card", card.ToString()); });
 }
 
 void CardModuleController::ShowBallOnManyCards(int32_t iBallIdx) {
@@ -511,7 +506,7 @@ void CardModuleController::ShowBallAndPattern(const std::vector<int32_t>& ballAn
         SendToRoot("ShowWonPatternPay", engine::Any(pay));
         return;
     }
-    PBDebug::LogWarningF("Four card. Best Card ID:{0} \t Pattern ID:{1}", c, p);
+    PBDebug::LogF("Four card. Best Card ID:{0} \t Pattern ID:{1}", c, p);
     if (MainCardController* card = Card(c)) {
         card->SetiCurrentBlinkPatternID(p);
         card->ShowScenario(b);
@@ -615,7 +610,7 @@ void CardModuleController::ShowRankedCardsAfterDealing() {
     if (shown == PBCard::kDealtBalls)
         MainCardsExpend();
     else
-        PBDebug::LogWarningF("Play Expand at ball : {}", shown);
+        PBDebug::LogF("Play Expand at ball : {}", shown);
     SendToRoot("UpdateToCurrentCardWon");
 }
 
@@ -747,7 +742,7 @@ void CardModuleController::ShowTheBonusCard(int32_t r_iCardID) {
 }
 
 void CardModuleController::ShowBonusEffectFinish(int32_t iCardID) {
-    PBDebug::LogWarningF("ShowBonusEffectFinish id:{0}", iCardID);
+    PBDebug::LogF("ShowBonusEffectFinish id:{0}", iCardID);
     ShowCardBonusEffectFinish.Invoke(this, ShowCardBonusEffectArg{iCardID});
 }
 

@@ -105,8 +105,8 @@ void DemoMovie::ParseVideoConfigToData() {
         m_ary_MoviePlayers.emplace_back(player);
         if (player) player->LoadMovie(false, (folder / item.FileName).string());
     }
-    PBDebug::LogWarning(NetFormat::Format(
-        "MoviePlayer count:{0}", static_cast<int32_t>(plane ? plane->GetComponents<MoviePlayer>().size() : 0)));
+    PBDebug::Log(NetFormat::Format("MoviePlayer count:{0}",
+                                   static_cast<int32_t>(plane ? plane->GetComponents<MoviePlayer>().size() : 0)));
 }
 
 void DemoMovie::PlayDemoFilm(bool play) {

@@ -254,7 +254,7 @@ void Duradez888IconController::RecoverData(int32_t ballIndex) {
         total += m;
         if (m != 0 && m % 25 == 0 && i < limit) reached += static_cast<int32_t>(m);
     }
-    PBDebug::LogWarning(
+    PBDebug::Log(
         NetFormat::Format("Recover multiplier total {0} pieces {1} percent {2}", total, reached / 25, reached));
     m_iPlayedPiece = 0;
     m_fPercent = m_fPercentTarget = static_cast<float>(reached);

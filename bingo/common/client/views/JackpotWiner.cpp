@@ -73,7 +73,7 @@ void JackpotWiner::Hide() {
 }
 
 void JackpotWiner::closeWinJackpot() {
-    PBDebug::LogWarning("CloseWinJackPot");
+    PBDebug::Log("CloseWinJackPot");
     if (CreditController* meters = symbolCreditController.Get()) meters->Spin();
     Hide();
 }

@@ -88,7 +88,7 @@ void MainCardController::Start() {
         if (iCardType == CardType::MainCard) logo->SetActive(false);
         SetTouch(logo, false);
     }
-    PBDebug::LogWarningF("ID:{0}", iCardID);
+    PBDebug::LogF("ID:{0}", iCardID);
     if (engine::TextMesh* text = CardID_Text.Get()) text->text = std::to_string(iCardID + 1);
     ChangeCardNumber();
     Clean();
@@ -119,24 +119,6 @@ void MainCardController::OnNotify(const Notification& notify) {
             break;
         default: break;
     }
-}
-
-std::string MainCardController::ToString() const {
-    std::string line = std::to_string(iCardID + 1) + ":";
-    if (m_bIsCloseCard) return line + " closed";
-    for (size_t i = 0; i < m_ary_cCellController.size(); ++i) {
-        const CardCellController* cell = m_ary_cCellController[i].Get();
-        if (!cell) continue;
-        if (i > 0 && i % 3 == 0) line += " |";
-        const std::string number = std::to_string(cell->iCellNumber);
-        switch (cell->state()) {
-            case CellState::HitNumber: line += " [" + number + "]"; break;
-            case CellState::HitPattern: line += " (" + number + ")"; break;
-            default: line += " " + number; break;
-        }
-    }
-    if (m_bBingo) line += " BLACKOUT";
-    return line;
 }
 
 void MainCardController::ChangeCardNumber() {
@@ -361,7 +343,7 @@ void MainCardController::StopBingoAnimation(int32_t iBallIdx) {
     ShowBingoCover();
     PatternBingoModel* model = Model();
     ShowGoldWin(true, model ? model->iBet() * kGoldWinBets : 0);
-    PBDebug::LogWarningF("StopBingoAnimation Ball index:{0}", iBallIdx);
+    PBDebug::LogF("StopBingoAnimation Ball index:{0}", iBallIdx);
 }
 
 void MainCardController::FinishAwardEffect() {

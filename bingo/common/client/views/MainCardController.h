@@ -76,9 +76,6 @@ public:
     bool m_bIsActived() const { return isActived_; }
     int32_t m_iCandidateNumber() const { return candidateNumber_; }
     bool bIsShowingBonusEffect() const { return bonusPending_; }
-    // The card as a line: "1: 3 [17] (25) | ...", its columns of three, [n] drawn, (n) in a won
-    // pattern, "closed" for a card out of play.
-    std::string ToString() const;
 
 protected:
     void Awake() override;

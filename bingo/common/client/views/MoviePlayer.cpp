@@ -48,7 +48,7 @@ bool MoviePlayer::LoadMovie(bool, const std::string& filename) {
         return false;
     }
     _moviePlayer->SetVolume(_volume);
-    PBDebug::LogWarning(NetFormat::Format("DurationSeconds:{0}", _moviePlayer->length()));
+    PBDebug::Log(NetFormat::Format("DurationSeconds:{0}", _moviePlayer->length()));
     return true;
 }
 

@@ -961,26 +961,20 @@ TEST_F(CardViews, ThePossibleWinFrameShowsTheLevelOfTheBetAgainstThePossibleWinO
     EXPECT_FALSE(made[2]->activeSelf()) << "stand-by ends the dealt balls' frame";
 }
 
-TEST_F(CardViews, TheConsoleShowsEveryCardWithItsDrawnAndWonNumbersOnceTheDealtBallsAreShown) {
+TEST_F(CardViews, TheCardsMarkEveryDrawnNumberAndLeaveTheirPrintingToShow) {
     std::ostringstream console;
     engine::ConsolePresenter presenter(console);
     Open();
     DealWinningRound();
     ASSERT_FALSE(HasFatalFailure());
-    const std::string printed = console.str();
     const std::vector<int32_t>& balls = model->vec_iNormalBall();
     for (int32_t id = 0; id < 4; ++id) {
         const PBCard& data = *model->vec_cCards()[static_cast<size_t>(id)];
-        std::string line = "card: " + std::to_string(id + 1) + ":";
-        for (int32_t i = 0; i < PBCard::kCells; ++i) {
-            const int32_t number = data.ary_iCardNumber()[static_cast<size_t>(i)];
-            const CellState state = cards->Card(id)->Cell(i)->state();
-            if (i > 0 && i % 3 == 0) line += " |";
-            ASSERT_EQ(IsMarked(state), Drawn(balls, number));
-            line += state == CellState::HitPattern  ? " (" + std::to_string(number) + ")"
-                    : state == CellState::HitNumber ? " [" + std::to_string(number) + "]"
-                                                    : " " + std::to_string(number);
-        }
-        EXPECT_NE(printed.find(line + "\n"), std::string::npos) << line << "\n" << printed;
+        for (int32_t i = 0; i < PBCard::kCells; ++i)
+            EXPECT_EQ(IsMarked(cards->Card(id)->Cell(i)->state()),
+                      Drawn(balls, data.ary_iCardNumber()[static_cast<size_t>(i)]))
+                << "card " << id + 1 << " cell " << i;
     }
+    // `show` prints the cards in rows as they stand on screen; the balls do not print them again.
+    EXPECT_EQ(console.str().find("card: "), std::string::npos) << console.str();
 }

@@ -108,7 +108,7 @@ void BonusBigBall::SetBigBallState(eBigBallState eState) {
         text(s, true);
     }
     m_eCurrentState = eState;
-    PBDebug::LogWarning(std::string("SetBigBallState :") + StateName(eState));
+    PBDebug::Log(std::string("SetBigBallState :") + StateName(eState));
     if (eState == eBigBallState::WellDone)
         ShowRing(NormalBallRingName, "RingFrameNormal");
     else if (eState == eBigBallState::ThreeExtra)

@@ -246,7 +246,7 @@ void BonusMainCardController::StopBingoAnimation(int32_t) {
     if (!m_tmGoldWinScore) return;
     m_tmGoldWinScore->gameObject()->SetActive(true);
     m_tmGoldWinScore->text = std::to_string(Bet() * 1500);
-    PBDebug::LogWarning("Bonus card gold win shown");
+    PBDebug::Log("Bonus card gold win shown");
 }
 
 void BonusMainCardController::OnNotify(const Notification& notify) {
