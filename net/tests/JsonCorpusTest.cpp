@@ -33,7 +33,7 @@ bool SameTree(const Json& a, const Json& b) {
 class JsonCorpus : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::is_directory(CorpusDir())) GTEST_SKIP() << "no corpus at " << CorpusDir();
+        if (!fs::is_directory(CorpusDir())) GTEST_SKIP() << nettest::CorpusMissing(CorpusDir());
     }
 };
 

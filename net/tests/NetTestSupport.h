@@ -21,6 +21,12 @@ inline std::filesystem::path CorpusDir() {
     return engine::Settings::ContentDir().parent_path().parent_path() / "shared" / "testdata" / "json-test-suite";
 }
 
+// Why a corpus test skips: where the corpus should be and where it comes from.
+inline std::string CorpusMissing(const std::filesystem::path& dir) {
+    return "no corpus at " + dir.string() +
+           ": copy the test_parsing and test_transform folders of JSONTestSuite (github.com/nst/JSONTestSuite) there";
+}
+
 inline std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

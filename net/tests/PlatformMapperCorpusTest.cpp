@@ -29,7 +29,7 @@ bool Accepts(const std::string& text) { return !PlatformJson::parse(text, nullpt
 
 TEST(PlatformMapperCorpus, RejectsTheMalformedFilesItMust) {
     const fs::path dir = CorpusDir() / "test_parsing";
-    if (!fs::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
+    if (!fs::is_directory(dir)) GTEST_SKIP() << nettest::CorpusMissing(dir);
     int checked = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
@@ -43,7 +43,7 @@ TEST(PlatformMapperCorpus, RejectsTheMalformedFilesItMust) {
 
 TEST(PlatformMapperCorpus, AcceptsTheWellFormedFiles) {
     const fs::path dir = CorpusDir() / "test_parsing";
-    if (!fs::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
+    if (!fs::is_directory(dir)) GTEST_SKIP() << nettest::CorpusMissing(dir);
     for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind("y_", 0) == 0) {

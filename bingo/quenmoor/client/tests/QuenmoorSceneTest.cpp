@@ -176,6 +176,22 @@ TEST_F(QuenmoorScene, TappingPlayChargesTheBetAndDealsTheRoundOntoTheCards) {
     }
 }
 
+TEST_F(QuenmoorScene, OpeningLogsNoDebugDetailAsWarningsAndMidRoundTheBetButtonsAreNotOffered) {
+    engine::LogCapture log;
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    for (const engine::LogRecord& record : log.Records())
+        EXPECT_FALSE(record.level >= engine::LogLevel::Warning && record.source == "PBDebug") << record.message;
+    EXPECT_NE(LineStarting("buttons: ").find("[BetAdd]"), std::string::npos) << "the bet changes between rounds";
+    std::ostringstream printed;
+    engine::ConsolePresenter presenter(printed);
+    presenter.Execute(std::string("tap ") + kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; }));
+    const std::string buttons = LineStarting("buttons: ");
+    for (const char* bet : {"[BetAdd]", "[BetSub]"})
+        EXPECT_EQ(buttons.find(bet), std::string::npos) << bet << " takes no tap mid-round: " << buttons;
+}
+
 TEST_F(QuenmoorScene, EveryDialogShowsWithItsTextsAndTheTapPathsOfItsButtons) {
     Open(1000);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle; }));
