@@ -40,8 +40,8 @@ int32_t MostShownSymbol(const WinInfo& win) {
     return best;
 }
 
-std::vector<std::string> ConsoleWinRows(const WinProxy& win, const SpinProxy& spin, GameScene scene,
-                                        GameScene backFrom, const std::function<std::string(int32_t)>& symbolName) {
+std::vector<std::string> ConsoleWinRows(const WinProxy& win, const SpinProxy& spin, GameScene scene, GameScene backFrom,
+                                        const std::function<std::string(int32_t)>& symbolName) {
     std::vector<std::string> rows;
     static const std::vector<WinInfo> none;
     const std::vector<WinInfo>& wins = win.winParseData ? win.winParseData->winInfos : none;
@@ -78,7 +78,8 @@ std::vector<std::string> ConsoleWinRows(const WinProxy& win, const SpinProxy& sp
     if (scene == GameScene::Base && backFrom == GameScene::Free && spin.entity && spin.entity->spinResult) {
         const int64_t rest = spin.entity->spinResult->playerTotalWin - listed;
         featureShown = featureShown || (freeWin > 0 && shownOnReels == freeWin);
-        if (rest > 0) rows.push_back(std::string(featureShown ? "win: base game, " : "win: free game, ") + Amount(rest));
+        if (rest > 0)
+            rows.push_back(std::string(featureShown ? "win: base game, " : "win: free game, ") + Amount(rest));
     }
     // A scene's own round marker (a respin round keeps the Free scene's counter going) has no cells.
     if (win.scatterInfo && !win.scatterInfo->winInfo.winSymbolPos.empty())

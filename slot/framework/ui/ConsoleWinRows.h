@@ -22,7 +22,7 @@ int32_t MostShownSymbol(const WinInfo& win);
 // carries ("win: scatter 2 x C1, 100"), and, in the base game shown after a free game, what the
 // free game paid ("win: free game, 153") or, where the reels show the feature's screen, what the
 // base round paid ("win: base game, 42"). Then the round's trigger.
-std::vector<std::string> ConsoleWinRows(const WinProxy& win, const SpinProxy& spin, GameScene scene,
-                                        GameScene backFrom, const std::function<std::string(int32_t)>& symbolName);
+std::vector<std::string> ConsoleWinRows(const WinProxy& win, const SpinProxy& spin, GameScene scene, GameScene backFrom,
+                                        const std::function<std::string(int32_t)>& symbolName);
 
 }  // namespace Korvane::Slot
