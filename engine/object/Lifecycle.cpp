@@ -1,5 +1,7 @@
 #include "engine/object/Lifecycle.h"
 
+#include "engine/object/Destroying.h"
+
 #include "engine/loop/RoutineRunner.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeNames.h"
@@ -228,6 +230,10 @@ void Lifecycle::DestroyComponentNow(Component& component) {
         }
     }
 }
+
+bool Lifecycle::IsDestroying(const GameObject& object) { return object.destroying_; }
+
+bool IsBeingDestroyed(const GameObject& object) { return Lifecycle::IsDestroying(object); }
 
 void Lifecycle::DestroyGameObjectNow(GameObject& object) {
     if (object.destroying_) return;

@@ -96,6 +96,7 @@ struct Lifecycle {
     static void MarkActive(GameObject& object, std::vector<Ref<GameObject>>& woken);
     static void ActivateComponents(GameObject& object);
     static bool ShouldBeActive(const GameObject& object);
+    static bool IsDestroying(const GameObject& object);
 
     static void DestroyNow(Object& object);
     static void DestroyComponentNow(Component& component);

@@ -1,6 +1,7 @@
 #include "ui/widgets/ScrollPointV2.h"
 #include "ui/widgets/ScrollRectV2.h"
 
+#include "engine/runtime/Log.h"
 #include "engine/tests/UiTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -202,6 +203,20 @@ TEST_F(ScrollRectV2Test, SettingTheCountRebindsAndDisablingParksEveryCell) {
     Engine::Tick();
     EXPECT_EQ(container->childCount(), 5);
     EXPECT_EQ(CellObjects(), 5);
+}
+
+// A list destroyed with its cells (the lobby's carousel when a game opens) leaves them in place:
+// they go with it, and moving them would be a change to a tree being torn down.
+TEST_F(ScrollRectV2Test, DestroyingTheListTakesItsCellsWithoutMovingThem) {
+    Configure(10);
+    ASSERT_EQ(container->childCount(), 5);
+    const Ref<GameObject> cell(container->GetChild(0)->gameObject());
+    LogCapture log;
+    Object::Destroy(view->gameObject());
+    Engine::Tick();
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_FALSE(cell);
+    EXPECT_EQ(hidden, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ValueConverters.h"
 #include "engine/loop/Time.h"
+#include "engine/object/Destroying.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Mathf.h"
@@ -286,10 +287,11 @@ void ScrollRectV2::ParkCell(GameObject* object) { object->transform()->SetParent
 
 void ScrollRectV2::RemoveAllChindren(bool fireEvent) {
     RectTransform* container = _itemContainer.Get();
+    // A list that is being destroyed leaves its cells where they are: they go with it.
+    if (container && engine::IsBeingDestroyed(*container->gameObject())) container = nullptr;
     while (container && _hiddenContainer && container->childCount() > 0) {
         GameObject* child = container->GetChild(0)->gameObject();
         ParkCell(child);
-        // A list that is being destroyed cannot move its cells; they go with it.
         if (child->transform()->parent() == container) break;
         if (fireEvent) _onItemHidden.Invoke(child);
     }

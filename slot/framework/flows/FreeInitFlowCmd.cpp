@@ -10,6 +10,9 @@
 namespace Korvane::Slot {
 
 void FreeInitFlowCmd::Execute(engine::Behaviour*) {
+    // The scene's win field counts the free game's own win from its first round on; the base
+    // round's win it would otherwise still hold would count down to the first round's.
+    if (balanceProxy && !(recoveryProxy && recoveryProxy->isRecoverySpin)) balanceProxy->SetWin(0);
     if (listener) {
         listener->Broadcast(TransitionEvent::REQUEST_HIDE);
         listener->Broadcast(UIEvent::REQUEST_SHOW_UI);
@@ -63,5 +66,6 @@ ENGINE_TYPE(Korvane::Slot::FreeInitFlowCmd, "Korvane.Slot.FreeInitFlowCmd") {
         .Field("reelProxy", &FreeInitFlowCmd::reelProxy, {{"inject"}})
         .Field("spinProxy", &FreeInitFlowCmd::spinProxy, {{"inject"}})
         .Field("initProxy", &FreeInitFlowCmd::initProxy, {{"inject"}})
-        .Field("recoveryProxy", &FreeInitFlowCmd::recoveryProxy, {{"inject"}});
+        .Field("recoveryProxy", &FreeInitFlowCmd::recoveryProxy, {{"inject"}})
+        .Field("balanceProxy", &FreeInitFlowCmd::balanceProxy, {{"inject"}});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "slot/framework/bases/ICommand.h"
+#include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxy.h"
@@ -22,6 +23,7 @@ public:
     std::shared_ptr<SpinProxy> spinProxy;            // injected
     std::shared_ptr<InitProxy> initProxy;            // injected
     std::shared_ptr<RecoveryProxy> recoveryProxy;    // injected
+    std::shared_ptr<BalanceProxy> balanceProxy;      // injected
 
     void Execute(engine::Behaviour* host) override;
     // Games that show other strips in their free game override it.

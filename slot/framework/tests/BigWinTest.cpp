@@ -148,6 +148,32 @@ TEST_F(BigWinTest, TheTierIsChosenByTheWholeSpinsMultipleAtItsThresholdAndTheHos
     EXPECT_TRUE(log.Contains("no panel for the big-win tier", engine::LogLevel::Error));
 }
 
+// A free round's panel follows the round's own win, as the bar does: the whole spin's total (the
+// same in every round) would raise it on rounds that won nothing, and the bar's running total is
+// not what the round won.
+TEST_F(BigWinTest, AFreeRoundIsJudgedAndCountedByItsOwnWin) {
+    scrolling->freeScrollingSetting = Tiers();
+    Enter(Korvane::Slot::GameScene::Free, Korvane::Slot::GameState::ShowWin);
+    const auto freeRound = [this](int64_t roundWin, int64_t freeSoFar) {
+        PayBetAndSpin(roundWin);
+        balance->SetWin(freeSoFar);
+        spin->entity = std::make_shared<Korvane::Protocol::SpinResponseEntity>();
+        spin->entity->spinResult.emplace();
+        spin->entity->spinResult->playerTotalWin = 60'000;  // the reply's whole total
+        hostEvents.clear();
+        bus->Broadcast(UIEvent::REQUEST_SCROLLING_WIN);
+    };
+    freeRound(0, 25'000);
+    EXPECT_TRUE(hostEvents.empty());
+    EXPECT_FALSE(view->isScrolling) << "a round that won nothing raises no panel";
+    EXPECT_FALSE(BigPanel()->Visible());
+
+    freeRound(23'456, 48'456);
+    EXPECT_EQ(hostEvents, std::vector<std::string>{"ToLobby.ON_BIG_WIN"});
+    engine::Engine::RunFor(3);
+    EXPECT_EQ(BigPanel()->shown(), "23,456") << "the round's win, not the free game's running total";
+}
+
 TEST_F(BigWinTest, TheCountTakesItsDurationShowsTheExactWinAndEndsAfterThePauseAndHold) {
     ShowWin(23'456);
     EXPECT_TRUE(sound->IsPlayFX("start"));

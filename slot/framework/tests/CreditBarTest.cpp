@@ -231,6 +231,23 @@ TEST_F(CreditBarTest, APanelLevelLeavesTheFieldToTheBigWinEndAndTheFreeGameCount
     EXPECT_EQ(WinField(), "3,000");
 }
 
+// The server numbers its levels from 1: bet down from the lowest wraps to the highest the lobby
+// allows, as bet up from there wraps to the lowest.
+TEST_F(CreditBarTest, BetDownAtTheLowestBetWrapsAsBetUpDoes) {
+    engine::OrderedMap<int32_t, int32_t> options;
+    for (int32_t level = 1; level <= 4; ++level) options.Add(level, level * 10);
+    balance->SetBetOptions(options, 1);
+    GameBridge::Instance()->RegisterGetMaxBetIdCallBack([] { return 3; });
+    view->OnTotalBetSubtract();
+    EXPECT_EQ(balance->betLevel, 3) << "the highest level the lobby allows";
+    view->OnTotalBetPlus();
+    EXPECT_EQ(balance->betLevel, 1);
+    view->OnTotalBetDecrease();
+    EXPECT_EQ(balance->betLevel, 3);
+    view->OnTotalBetSubtract();
+    EXPECT_EQ(balance->betLevel, 2);
+}
+
 TEST_F(CreditBarTest, BetButtonsChangeTheBetOnlyInIdleAndFollowTheState) {
     const auto bet = [this] { return balance->Bet(); };
     view->OnTotalBetPlus();

@@ -11,8 +11,6 @@
 #include "slot/framework/ui/CBWView.h"
 #include "slot/framework/ui/UIEvent.h"
 
-#include <cmath>
-
 namespace Korvane::Slot {
 
 CBWView* CBWViewMediator::cbwView() const { return dynamic_cast<CBWView*>(view.Get()); }
@@ -47,14 +45,9 @@ void CBWViewMediator::OnTotalBetDecrease() {
     if (balanceProxy) balanceProxy->DecreaseBetLevel();
 }
 
-void CBWViewMediator::OnTotalBetSubtract() {
-    if (!InIdle()) return Broadcast(UIEvent::ON_SPIN_DOWN);
-    if (!balanceProxy || balanceProxy->betOptions.Count() == 0) return;
-    // Floor-modulo, so the level below 0 is the last one.
-    const float count = static_cast<float>(balanceProxy->betOptions.Count());
-    const float below = static_cast<float>(balanceProxy->betLevel - 1);
-    balanceProxy->ChangeBet(static_cast<int32_t>(below - count * std::floor(below / count)));
-}
+// Steps down by the bet order, as bet up steps up: counting the level number down would stop at
+// a server's lowest level 1 (there is no level 0 to wrap from) and could pass the lobby's ceiling.
+void CBWViewMediator::OnTotalBetSubtract() { OnTotalBetDecrease(); }
 
 void CBWViewMediator::OnScrollingEnd() { Broadcast(UIEvent::ON_SCROLLING_END); }
 

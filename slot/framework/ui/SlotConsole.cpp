@@ -28,6 +28,7 @@
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/CBWView.h"
 #include "slot/framework/ui/ConsoleLabel.h"
+#include "slot/framework/ui/ConsoleWinRows.h"
 #include "slot/framework/ui/FreeBoardGroup.h"
 #include "slot/framework/ui/FreeRoundInfoView.h"
 #include "slot/framework/ui/HelpPayTableHandler.h"
@@ -97,29 +98,6 @@ std::string BarLine(const BalanceProxy& balance) {
         if (bar->winText && !bar->winText->text().empty()) win = bar->winText->text();
     }
     return "bar: credit " + Grouped(balance.Credit()) + ", bet " + bet + ", win " + win;
-}
-
-// "win: line 4, 3 x H2, 41" for each win of the result shown; a ways win names no line, a count
-// win (cells of one symbol group anywhere) reads "win: count 6 x M2, 100".
-void WinLines(const WinProxy& win, std::vector<std::string>& lines) {
-    if (win.winParseData)
-        for (const WinInfo& info : win.winParseData->winInfos) {
-            std::string line = "win: ";
-            if (info.winLine)
-                line += "line " + std::to_string(info.lineIndex + 1) + ", ";
-            else if (info.lineIndex == 0)
-                line += "ways, ";
-            else if (info.lineIndex == -1)
-                line += "count ";
-            line +=
-                std::to_string(info.winCombo) + " x " + SymbolNameOf(info.winSymbol) + ", " + Grouped(info.winCredit);
-            lines.push_back(line);
-        }
-    // A scene's own round marker (a respin round keeps the Free scene's counter going) has no cells.
-    if (win.scatterInfo && !win.scatterInfo->winInfo.winSymbolPos.empty())
-        lines.push_back("trigger: " + std::to_string(win.scatterInfo->winInfo.winSymbolPos.size()) + " x " +
-                        SymbolNameOf(win.scatterInfo->winInfo.winSymbol) + ", to the " +
-                        GameSceneName(win.scatterInfo->nextScene) + " scene");
 }
 
 // The big-win tier of the win being counted, when it is above the plain count.
@@ -307,7 +285,10 @@ std::vector<std::string> SlotConsole::Lines() {
                     ", scene: " + GameSceneName(state->curScene));
     ReelLines(lines);
     lines.push_back(BarLine(*balance));
-    if (const auto win = Model<WinProxy>()) WinLines(*win, lines);
+    if (const auto win = Model<WinProxy>(); win && init->spinProxy)
+        for (std::string& row : ConsoleWinRows(*win, *init->spinProxy, state->curScene, state->backFromScene(),
+                                               [](int32_t id) { return SymbolNameOf(id); }))
+            lines.push_back(std::move(row));
     TierLine(*balance, lines);
     BigWinPanelLines(lines);
     if (state->curScene == GameScene::Free) FreeGameLines(lines);

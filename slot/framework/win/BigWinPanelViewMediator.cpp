@@ -46,9 +46,12 @@ void SpecialWinViewMediator::Broadcast(const char* name) {
 }
 
 void SpecialWinViewMediator::OnRequestScrolling() {
+    if (!scrollingProxy || !balanceProxy) return;
+    // A free round is judged and counted by its own win, as the bar judges it: the spin's whole
+    // total would raise the panel on every round, and the bar's running total is not this win.
+    const bool freeRound = gameStateProxy && gameStateProxy->curScene == GameScene::Free && spinProxy;
     const WinScrollingSetting::ScrollingSetting* level =
-        scrollingProxy && balanceProxy ? scrollingProxy->GetScrollingSetting(balanceProxy->TotalWinMultiple())
-                                       : nullptr;
+        scrollingProxy->GetScrollingSetting(freeRound ? balanceProxy->WinMultiple() : balanceProxy->TotalWinMultiple());
     if (!level) return;  // the credit bar finds no level either and ends the presentation
     currentSetting = *level;
     if (!level->scrollDownBarCredit) Broadcast(UIEvent::ON_SCROLLING_START);
@@ -58,7 +61,7 @@ void SpecialWinViewMediator::OnRequestScrolling() {
         if (logger) logger->LogError("SpecialWinViewMediator: no panel for the big-win tier of this win");
         Broadcast(UIEvent::REQUEST_SCROLLING_END);
     } else if (view) {
-        view->PlayScrollingAnimation(balanceProxy->Win(), *currentSetting);
+        view->PlayScrollingAnimation(freeRound ? spinProxy->totalWin : balanceProxy->Win(), *currentSetting);
     }
     if (const char* event = TierEvent(currentSetting->winEffectType)) Raise(event);
 }

@@ -266,6 +266,10 @@ void RespinTimesView::OnEnable() {
     if (respinMediator) respinMediator->Register(this);
 }
 
+void RespinTimesView::HidePanel() {
+    if (animatorObj) animatorObj->PlayAnimation("Free_SpinTimesExit", 0);
+}
+
 void RespinTimesMediator::Register(IView* registered) {
     IMediator::Register(registered);
     KeepView(view, registered);

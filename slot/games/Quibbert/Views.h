@@ -130,6 +130,9 @@ class RespinTimesView : public LinkRespinTimesView {
 public:
     std::shared_ptr<RespinTimesMediator> respinMediator;  // injected
 
+    // This counter has no collect board behind it: its exit only plays, nothing waits for it.
+    void HidePanel();
+
 protected:
     void OnEnable() override;
 };

@@ -1,4 +1,5 @@
 #include "engine/loop/Engine.h"
+#include "engine/runtime/Log.h"
 #include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
@@ -534,6 +535,25 @@ TEST_F(QuibbertFeatureTest, AReplayedSeriesEndsInTheReplayOverNoticeAndTakesNoWi
     EXPECT_EQ(balance->Credit(), credit) << "a replay takes no win";
     after.Sleep();
     recovery->isReplay = false;
+}
+
+// The respin counter shows for the series and leaves at its end; it has no collect board behind
+// it, so its exit reports nothing and complains of nothing.
+TEST_F(QuibbertFeatureTest, TheRespinCounterLeavesAtTheSeriesEndWithoutACollectBoard) {
+    engine::GameObject* counter = engine::GameObject::Create("RespinTimes");
+    counter->SetActive(false);
+    auto* view = counter->AddComponent<RespinTimesView>();
+    engine::GameObject* panel = engine::GameObject::Create("Panel");
+    panel->transform()->SetParent(counter->transform(), false);
+    view->panelObj = panel;
+    counter->SetActive(true);
+    EXPECT_FALSE(panel->activeSelf()) << "hidden until a series starts";
+    bus->Broadcast(FeatureEvent::REQUEST_SHOW_SPIN_TIME_PANEL);
+    EXPECT_TRUE(panel->activeSelf());
+    engine::LogCapture log;
+    bus->Broadcast(FeatureEvent::REQUEST_HIDE_SPIN_TIME_PANEL);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    engine::Object::DestroyImmediate(counter);
 }
 
 }  // namespace

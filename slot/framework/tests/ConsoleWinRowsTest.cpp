@@ -1,0 +1,145 @@
+#include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/ui/ConsoleWinRows.h"
+#include "slot/framework/win/WinProxy.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Korvane::Protocol::SpecialFeatureResult;
+using Korvane::Slot::GameScene;
+using Korvane::Slot::WinInfo;
+
+constexpr int32_t WW = 0, SC = 1, H1 = 2;
+
+std::string Name(int32_t id) { return id == WW ? "WW" : id == SC ? "SC" : id == H1 ? "H1" : std::to_string(id); }
+
+// Reel i, row j of a three-reel, three-row screen: SC on the top row of every reel.
+Korvane::Slot::SpinProxy::Grid Screen() { return {{SC, H1, WW}, {SC, H1, H1}, {SC, WW, H1}}; }
+
+SpecialFeatureResult Scatter(const char* hit, int64_t pays) {
+    SpecialFeatureResult result;
+    result.specialHitInfo = hit;
+    result.specialScreenHitData.emplace();
+    for (int reel = 0; reel < 3; ++reel) result.specialScreenHitData->push_back(std::vector<bool>{true, false, false});
+    result.specialScreenWin = pays;
+    return result;
+}
+
+WinInfo Line(int32_t line, int64_t pays) {
+    WinInfo info;
+    info.lineIndex = line - 1;
+    info.winLine = std::vector<int32_t>{1, 1, 1};
+    info.winCombo = 3;
+    info.winSymbol = H1;
+    info.winCredit = pays;
+    return info;
+}
+
+struct Case {
+    const char* name;
+    GameScene scene;
+    GameScene backFrom;
+    std::vector<WinInfo> wins;
+    std::vector<SpecialFeatureResult> specials;
+    int64_t freeWin;
+    int64_t totalWin;
+    std::vector<std::string> rows;
+};
+
+// The rows add up to what the bar pays, whichever way the result carries its pays.
+TEST(ConsoleWinRowsTest, EveryPayHasARowAndTheRowsAddUpToTheBar) {
+    WinInfo feature;  // a title's own row for the feature, carrying the free game's win
+    feature.lineIndex = -1;
+    feature.winCombo = 3;
+    feature.winSymbol = SC;
+    feature.winCredit = 846;
+    feature.specialHitInfo = "freeGame_01";
+    WinInfo sameScatter = feature;
+    sameScatter.winCredit = 50;
+    const std::vector<Case> cases = {
+        {"a scatter pay without a trigger",
+         GameScene::Base,
+         GameScene::None,
+         {Line(4, 20)},
+         {Scatter("scatterPay", 100)},
+         0,
+         120,
+         {"win: line 4, 3 x H1, 20", "win: scatter 3 x SC, 100"}},
+        {"the free game's return: the base lines, the trigger's pay, the free game",
+         GameScene::Base,
+         GameScene::Free,
+         {Line(3, 7), Line(9, 7)},
+         {Scatter("freeGame_01", 50)},
+         153,
+         217,
+         {"win: line 3, 3 x H1, 7", "win: line 9, 3 x H1, 7", "win: scatter 3 x SC, 50", "win: free game, 153"}},
+        {"a title's row for the free game leaves the trigger's pay its own row",
+         GameScene::Base,
+         GameScene::Free,
+         {feature},
+         {Scatter("freeGame_01", 250)},
+         846,
+         1096,
+         {"win: count 3 x SC, 846", "win: scatter 3 x SC, 250"}},
+        {"a row already carrying the scatter pay is not repeated",
+         GameScene::Base,
+         GameScene::None,
+         {sameScatter},
+         {Scatter("freeGame_01", 50)},
+         0,
+         50,
+         {"win: count 3 x SC, 50"}},
+        {"reels showing the respin's screen leave the base round its row",
+         GameScene::Base,
+         GameScene::Free,
+         {Line(1, 1620)},
+         {},
+         1620,
+         1662,
+         {"win: line 1, 3 x H1, 1,620", "win: base game, 42"}},
+        {"a free round lists its own pays only",
+         GameScene::Free,
+         GameScene::None,
+         {Line(2, 40)},
+         {Scatter("freeGame_01", 50)},
+         2680,
+         2730,
+         {"win: line 2, 3 x H1, 40", "win: scatter 3 x SC, 50"}},
+    };
+    for (const Case& c : cases) {
+        Korvane::Slot::WinProxy win;
+        win.winParseData.emplace();
+        win.winParseData->winInfos = c.wins;
+        Korvane::Slot::SpinProxy spin;
+        spin.screenSymbol = Screen();
+        spin.specialFeatureResult = c.specials;
+        spin.entity = std::make_shared<Korvane::Protocol::SpinResponseEntity>();
+        spin.entity->spinResult.emplace();
+        spin.entity->spinResult->playerTotalWin = c.totalWin;
+        spin.entity->spinResult->freeGameResult.emplace();
+        spin.entity->spinResult->freeGameResult->freeGameTotalWin = c.freeWin;
+        EXPECT_EQ(Korvane::Slot::ConsoleWinRows(win, spin, c.scene, c.backFrom, Name), c.rows) << c.name;
+    }
+}
+
+// A trigger names the symbol its cells show: its record carries none.
+TEST(ConsoleWinRowsTest, ATriggerNamesTheSymbolOfItsCells) {
+    Korvane::Slot::WinProxy win;
+    win.scatterInfo.emplace();
+    win.scatterInfo->nextScene = GameScene::Free;
+    win.scatterInfo->winInfo.lineIndex = -1;
+    for (int reel = 0; reel < 3; ++reel) win.scatterInfo->winInfo.AddCell(SC, reel, 0, false);
+    Korvane::Slot::SpinProxy spin;
+    EXPECT_EQ(Korvane::Slot::ConsoleWinRows(win, spin, GameScene::Base, GameScene::None, Name),
+              std::vector<std::string>{"trigger: 3 x SC, to the Free scene"});
+
+    WinInfo mixed;  // a wild standing in for a scatter: the symbol most cells show
+    mixed.AddCell(WW, 0, 0, false);
+    mixed.AddCell(SC, 1, 0, false);
+    mixed.AddCell(SC, 2, 0, false);
+    EXPECT_EQ(Korvane::Slot::MostShownSymbol(mixed), SC);
+    EXPECT_EQ(Korvane::Slot::MostShownSymbol(WinInfo{}), 0);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "slot/framework/ui/ConsoleWinRows.h"
+
+#include "engine/runtime/NetFormat.h"
+#include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/win/WinCells.h"
+#include "slot/framework/win/WinProxy.h"
+
+#include <map>
+
+namespace Korvane::Slot {
+
+namespace {
+
+std::string Amount(int64_t value) { return engine::NetFormat::ToString(value, "N0"); }
+
+std::string Cells(const WinInfo& win, const std::function<std::string(int32_t)>& symbolName) {
+    return std::to_string(win.winSymbolPos.size()) + " x " + symbolName(MostShownSymbol(win));
+}
+
+// A scatter pay is already listed when a win of the same hit carries the same amount.
+bool Listed(const std::vector<WinInfo>& wins, const Protocol::SpecialFeatureResult& result) {
+    for (const WinInfo& win : wins)
+        if (win.specialHitInfo && win.specialHitInfo == result.specialHitInfo &&
+            win.winCredit == result.specialScreenWin)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int32_t MostShownSymbol(const WinInfo& win) {
+    std::map<int32_t, size_t> counts;
+    int32_t best = win.winSymbol;
+    size_t bestCount = 0;
+    for (const WinSymbolInfo& cell : win.winSymbolPos)
+        if (const size_t count = ++counts[cell.id]; count > bestCount) {
+            best = cell.id;
+            bestCount = count;
+        }
+    return best;
+}
+
+std::vector<std::string> ConsoleWinRows(const WinProxy& win, const SpinProxy& spin, GameScene scene, GameScene backFrom,
+                                        const std::function<std::string(int32_t)>& symbolName) {
+    std::vector<std::string> rows;
+    static const std::vector<WinInfo> none;
+    const std::vector<WinInfo>& wins = win.winParseData ? win.winParseData->winInfos : none;
+    int64_t listed = 0;
+    int64_t shownOnReels = 0;
+    bool featureShown = false;
+    const Protocol::FreeGameResult* free = spin.FreeResult();
+    const int64_t freeWin = free ? free->freeGameTotalWin : 0;
+    for (const WinInfo& info : wins) {
+        std::string row = "win: ";
+        if (info.winLine)
+            row += "line " + std::to_string(info.lineIndex + 1) + ", ";
+        else if (info.lineIndex == 0)
+            row += "ways, ";
+        else if (info.lineIndex == -1)
+            row += "count ";
+        rows.push_back(row + std::to_string(info.winCombo) + " x " + symbolName(info.winSymbol) + ", " +
+                       Amount(info.winCredit));
+        listed += info.winCredit;
+        if (info.specialHitInfo)
+            featureShown = featureShown || (freeWin > 0 && info.winCredit == freeWin);
+        else
+            shownOnReels += info.winCredit;
+    }
+    for (const Protocol::SpecialFeatureResult& result : spin.specialFeatureResult) {
+        if (result.specialScreenWin <= 0 || Listed(wins, result)) continue;
+        WinInfo cells;
+        AddMarkedCells(cells, result.specialScreenHitData, spin.screenSymbol, false);
+        rows.push_back("win: scatter " + Cells(cells, symbolName) + ", " + Amount(result.specialScreenWin));
+        listed += result.specialScreenWin;
+    }
+    // Back from a free game the bar pays the whole spin: the part no row shows came from the free
+    // game, unless the reels show the feature's own screen (a respin), when it is the base round's.
+    if (scene == GameScene::Base && backFrom == GameScene::Free && spin.entity && spin.entity->spinResult) {
+        const int64_t rest = spin.entity->spinResult->playerTotalWin - listed;
+        featureShown = featureShown || (freeWin > 0 && shownOnReels == freeWin);
+        if (rest > 0)
+            rows.push_back(std::string(featureShown ? "win: base game, " : "win: free game, ") + Amount(rest));
+    }
+    // A scene's own round marker (a respin round keeps the Free scene's counter going) has no cells.
+    if (win.scatterInfo && !win.scatterInfo->winInfo.winSymbolPos.empty())
+        rows.push_back("trigger: " + Cells(win.scatterInfo->winInfo, symbolName) + ", to the " +
+                       GameSceneName(win.scatterInfo->nextScene) + " scene");
+    return rows;
+}
+
+}  // namespace Korvane::Slot
