@@ -67,7 +67,7 @@ engine::Coroutine BuyCheckPanel::UnLockAvatar(engine::Ref<BuyCheckPanel> panel, 
 }
 
 void BuyCheckPanel::OnUnLocked(const LoginService_UnLockAvatorld_Response& reply, int32_t index) {
-    if (reply.credit) ResourceManager::AddResourceItemsFromServer(*reply.credit);
+    if (reply.credit) ResourceManager::ApplyChargeFromServer(*reply.credit);
     if (!GameDatasManager::Contains<Common::Data::UserData>()) return;
     auto& unlocked = GameDatasManager::Get<Common::Data::UserData>().AvatarUnlockList;
     if (!unlocked) unlocked.emplace();

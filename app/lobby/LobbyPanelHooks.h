@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/BaseProductSingleData.h"
 #include "data/models/FriendData.h"
 #include "data/models/StoreData.h"
 #include "engine/loop/Coroutine.h"
@@ -44,6 +45,19 @@ struct LobbyPanelHooks {
     std::function<void(engine::GameObject* parent)> openRanking;
     // Gives the bar's quests button its badge (a child "Notify"); unset: the button has none.
     std::function<void(engine::GameObject* questsButton)> initQuestsButton;
+
+    // Buys `product` (its BuyingType set) through the purchase manager; `onNotBought` runs when the
+    // store refuses the product or the purchase fails or is cancelled. Unset: nothing is bought and
+    // `onNotBought` runs.
+    std::function<void(const BaseProductSingleData& product, std::function<void()> onNotBought)> buyProduct;
+    // Keeps a store purchase bought for the lucky bonus's paid round or a pig until the lobby server
+    // takes it; false when it could not be kept. Unset: false.
+    std::function<bool(::BuyingType feature, const std::string& receipt, const std::string& signature,
+                       int32_t productIndex, int32_t productType)>
+        keepFeaturePurchase;
+    // Plays a rewarded video of the advert kind `kind`; exactly one callback runs when it closes.
+    // Unset: no video plays and neither runs.
+    std::function<void(int32_t kind, std::function<void()> onRewarded, std::function<void()> onClosed)> playRewardVideo;
 
     static LobbyPanelHooks& Instance() {
         static LobbyPanelHooks hooks;

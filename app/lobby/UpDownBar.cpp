@@ -153,6 +153,10 @@ void UpDownBar::OnClickPiggyBtn() {
     if (PiggyBankView && PiggyBankView->enableShowPanel) Open(PanelType::PiggyBankPanel, true);
 }
 
+void UpDownBar::OnClickRewardAdsBtn() {
+    if (RewardAds) RewardAds->OnClick();
+}
+
 void UpDownBar::OnClickDealBtn() {
     if (!HasPackage()) return;
     const auto& initPopPanel = LobbyPanelHooks::Instance().initPopPanel;
@@ -241,6 +245,7 @@ ENGINE_TYPE(UpDownBar, "UpDownBar") {
         .Method("OnClickShopBtn", &UpDownBar::OnClickShopBtn)
         .Method("OnClickBigWheelBtn", &UpDownBar::OnClickBigWheelBtn)
         .Method("OnClickPiggyBtn", &UpDownBar::OnClickPiggyBtn)
+        .Method("OnClickRewardAdsBtn", &UpDownBar::OnClickRewardAdsBtn)
         .Method("OnClickDealBtn", &UpDownBar::OnClickDealBtn)
         .Method("OnClickDailyBtn", &UpDownBar::OnClickDailyBtn)
         .Method("OnClickMailBtn", &UpDownBar::OnClickMailBtn);

@@ -71,6 +71,8 @@ public:
     void OnClickShopBtn();
     void OnClickBigWheelBtn();
     void OnClickPiggyBtn();
+    // The rewarded-advert widget plays its video.
+    void OnClickRewardAdsBtn();
     void OnClickDealBtn();
     void OnClickDailyBtn();
     void OnClickMailBtn();

@@ -72,6 +72,15 @@ std::shared_ptr<IResourceItem> ResourceManager::AddResourceItemFromServer(const 
 }
 
 std::vector<std::shared_ptr<IResourceItem>> ResourceManager::AddResourceItemsFromServer(const Json& data) {
+    return AddFromServer(data, false);
+}
+
+std::vector<std::shared_ptr<IResourceItem>> ResourceManager::ApplyChargeFromServer(
+    const std::vector<std::vector<int64_t>>& longData) {
+    return AddFromServer(ToJson(longData), true);
+}
+
+std::vector<std::shared_ptr<IResourceItem>> ResourceManager::AddFromServer(const Json& data, bool charge) {
     std::vector<std::shared_ptr<IResourceItem>> items;
     for (const Json& element : Elements(data)) {
         const ClassCtor* ctor = Find(KindOf(element));
@@ -81,6 +90,8 @@ std::vector<std::shared_ptr<IResourceItem>> ResourceManager::AddResourceItemsFro
         }
         try {
             items.push_back(ctor->ForServerClass(element));
+            if (!charge && items.back()->Count() < 0)
+                throw std::invalid_argument("reward entry " + element.ToString() + " has a negative count");
         } catch (const std::exception& error) {
             engine::Log::Error(kLogSource, "reward list " + data.ToString() + " not credited: " + error.what());
             return {};
@@ -154,7 +165,9 @@ int64_t BGUtility::GetResourceValue(const std::vector<std::vector<int64_t>>& res
     int64_t sum = 0;
     for (const std::vector<int64_t>& item : res) {
         if (item.empty() || item[0] != type) continue;
-        if (__builtin_add_overflow(sum, item.at(2), &sum))
+        if (item.size() < 3)
+            throw std::invalid_argument("a reward entry of kind " + std::to_string(type) + " has no count");
+        if (__builtin_add_overflow(sum, item[2], &sum))
             throw std::overflow_error("the rewards of kind " + std::to_string(type) + " add up beyond 64 bits");
     }
     return sum;

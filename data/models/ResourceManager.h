@@ -47,12 +47,22 @@ public:
     static std::vector<std::shared_ptr<IResourceItem>> GetResoureItemsFromServer(const Json& data);
     static std::shared_ptr<IResourceItem> AddResourceItemFromServer(const Json& data);
     // Builds every element first: an element of a kind without a server class is logged and
-    // credits nothing; when a known element does not build, nothing of the list is credited
-    // (logged). Then credits the built items in order and returns them.
+    // credits nothing; when a known element does not build (no whole count, or a negative one:
+    // a reward never takes anything away), nothing of the list is credited (logged). Then credits
+    // the built items in order and returns them.
     static std::vector<std::shared_ptr<IResourceItem>> AddResourceItemsFromServer(const Json& data);
+    // The same for a charge the server made (an avatar's price): its negative counts take the
+    // amounts off.
+    static std::vector<std::shared_ptr<IResourceItem>> ApplyChargeFromServer(
+        const std::vector<std::vector<int64_t>>& longData);
     static std::vector<std::shared_ptr<IResourceItem>> AddResourceItemsFromServer(
         const std::vector<std::vector<int64_t>>& longData);
     static void AddResourceItems(const std::vector<std::shared_ptr<IResourceItem>>& items);
+
+private:
+    static std::vector<std::shared_ptr<IResourceItem>> AddFromServer(const Json& data, bool charge);
+
+public:
     static void ExAddResourceItems(const std::vector<std::shared_ptr<IResourceItem>>& items, bool showEffect);
     // Not implemented: throws std::logic_error.
     static void ExAddResourceItemsFromServer(const Json& data, bool showNow);

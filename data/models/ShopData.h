@@ -6,6 +6,7 @@
 #include "data/models/SystemSingleData.h"
 #include "net/json/Json.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,14 @@ public:
     void SetShopData();
     void SetPurchasedPackageList(const Json& data);
     void Clear() override {}
+
+    // The layout rows that name a system product by its 1-based place in SystemList.
+    static constexpr int32_t DailyBingoLayoutRow = 2, LuckyBonusLayoutRow = 3, SilverPigLayoutRow = 4,
+                             GoldPigLayoutRow = 5;
+    // The system product a layout row names; none when the layout or the list lacks it.
+    const SystemSingleData* SystemProduct(int32_t layoutRow) const;
+    // What a system product is sold for, by the layout row that names it; None when none does.
+    ::BuyingType SystemProductUse(const std::string& productId) const;
 
     std::vector<ProductSingleData> ProductList;
     std::vector<PackageSingleData> PackageList;

@@ -104,10 +104,26 @@ TEST_F(RewardItemsTest, AnEntryWithoutAWholeCountCreditsNothingOfItsList) {
     EXPECT_EQ(User().Credit, 0);
     EXPECT_EQ(moneyEvents_, 0);
     // Whole counts in any form the reader takes still credit.
-    EXPECT_EQ(ResourceManager::AddResourceItemsFromServer(Rewards(R"([[2, 0, 7.0], [2, 0, "8"], [1, 0, -2]])")).size(),
+    EXPECT_EQ(ResourceManager::AddResourceItemsFromServer(Rewards(R"([[2, 0, 7.0], [2, 0, "8"], [1, 0, 2]])")).size(),
               3u);
     EXPECT_EQ(User().Credit, 15);
-    EXPECT_EQ(User().Gold, -2);
+    EXPECT_EQ(User().Gold, 2);
+}
+
+TEST_F(RewardItemsTest, ARewardWithANegativeCountCreditsNothingOfItsListAndOnlyAChargeTakesCreditAway) {
+    for (const char* rewards :
+         {"[[2, 0, -1]]", "[[2, 0, 500], [1, 0, -2]]", "[[3, 0, 10], [2, 0, -9223372036854775808]]"}) {
+        SCOPED_TRACE(rewards);
+        engine::LogCapture log;
+        EXPECT_TRUE(ResourceManager::AddResourceItemsFromServer(Rewards(rewards)).empty());
+        EXPECT_TRUE(log.Contains("has a negative count", engine::LogLevel::Error));
+    }
+    EXPECT_EQ(User().Credit, 0);
+    EXPECT_EQ(User().Gold, 0);
+    EXPECT_EQ(moneyEvents_, 0);
+    EXPECT_EQ(ResourceManager::AddResourceItemsFromServer(Rewards("[[2, 0, 500]]")).size(), 1u);
+    EXPECT_EQ(ResourceManager::ApplyChargeFromServer({{2, 0, -200}}).size(), 1u);
+    EXPECT_EQ(User().Credit, 300);
 }
 
 TEST_F(RewardItemsTest, RewardSumsBeyond64BitsAndBrokenValuesAreRefused) {
@@ -148,7 +164,10 @@ TEST_F(RewardItemsTest, RegistrationRulesAndTotals) {
     EXPECT_EQ(BGUtility::GetResourceValue(rewards, 2), 150);
     EXPECT_EQ(BGUtility::GetResourceValue(rewards, 3), 0);
     EXPECT_EQ(BGUtility::GetResourceValue(Rewards("[[2, 0, 100], [2, 1, 5000000000]]"), 2), 5000000100);
-    EXPECT_THROW(BGUtility::GetResourceValue(std::vector<std::vector<int64_t>>{{2, 0}}, 2), std::out_of_range);
+    // An entry of the kind asked for without its count is bad data, not a range fault of the reader.
+    EXPECT_THROW(BGUtility::GetResourceValue(std::vector<std::vector<int64_t>>{{2, 0}}, 2), std::invalid_argument);
+    EXPECT_THROW(BGUtility::GetResourceValue(Rewards("[[2, 0, 1], [2]]"), 2), std::invalid_argument);
+    EXPECT_EQ(BGUtility::GetResourceValue(std::vector<std::vector<int64_t>>{{1, 0}, {2, 0, 4}}, 2), 4);
 }
 
 TEST(SearchManagerTest, LetterQueriesMatchWordStartsAndOthersMatchAnywhere) {

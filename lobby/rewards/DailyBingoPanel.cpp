@@ -237,9 +237,9 @@ void DailyBingoPanel::GetRewards(bool isWatchAds) {
 
 void DailyBingoPanel::OnClickBuyAndPlay() {
     if (CurrentState != Purchase) return;
-    // The store purchase belongs to the purchase manager, which reports the receipt with
-    // LobbyUpdate.OnDailyBingoPurchasesComplete.
-    engine::Log::Warning("DailyBingoPanel", "the red ball is bought through the purchase manager");
+    // The purchase manager reports the receipt with LobbyUpdate.OnDailyBingoPurchasesComplete; a
+    // purchase not made leaves the red ball on offer.
+    FeatureProducts::Buy(FeatureProducts::DailyBingoLayoutRow, ::BuyingType::DailyBonus, {});
 }
 
 void DailyBingoPanel::OnClickRemindPanelClose() {

@@ -1,5 +1,6 @@
 #include "lobby/rewards/FeatureProducts.h"
 
+#include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "data/CSSettingsV3.h"
 #include "data/GameDatasManager.h"
@@ -7,15 +8,35 @@
 #include "data/models/ShopData.h"
 #include "engine/runtime/Log.h"
 
+std::optional<SystemSingleData> FeatureProducts::Product(int32_t layoutRow) {
+    if (!GameDatasManager::Contains<Common::Data::ShopData>()) return std::nullopt;
+    const SystemSingleData* product = GameDatasManager::Get<Common::Data::ShopData>().SystemProduct(layoutRow);
+    return product ? std::optional<SystemSingleData>(*product) : std::nullopt;
+}
+
 std::optional<float> FeatureProducts::Price(int32_t layoutRow) {
-    if (!TableManager::ContainsTable("#shop#layout") || !GameDatasManager::Contains<Common::Data::ShopData>())
-        return std::nullopt;
-    const auto* row = CSSettingsV3::Shop()->Layout()->Item(layoutRow);
-    if (!row) return std::nullopt;
-    const auto& list = GameDatasManager::Get<Common::Data::ShopData>().SystemList;
-    const int32_t place = row->Data.IntValue();
-    if (place < 1 || static_cast<size_t>(place) > list.size()) return std::nullopt;
-    return list[static_cast<size_t>(place - 1)].Price;
+    const std::optional<SystemSingleData> product = Product(layoutRow);
+    return product ? std::optional<float>(product->Price) : std::nullopt;
+}
+
+void FeatureProducts::Buy(int32_t layoutRow, ::BuyingType feature, std::function<void()> onNotBought) {
+    std::optional<SystemSingleData> product = Product(layoutRow);
+    if (!product) {
+        engine::Log::Error("FeatureProducts", "the shop has no product at layout row " + std::to_string(layoutRow));
+        if (onNotBought) onNotBought();
+        return;
+    }
+    Buy(std::move(*product), feature, std::move(onNotBought));
+}
+
+void FeatureProducts::Buy(BaseProductSingleData product, ::BuyingType feature, std::function<void()> onNotBought) {
+    product.BuyingType = feature;
+    const auto& buy = LobbyPanelHooks::Instance().buyProduct;
+    if (!buy) {
+        if (onNotBought) onNotBought();
+        return;
+    }
+    buy(product, std::move(onNotBought));
 }
 
 double FeatureProducts::SystemSheetPrice(int32_t productIndex) {

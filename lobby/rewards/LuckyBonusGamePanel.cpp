@@ -336,9 +336,9 @@ void LuckyBonusGamePanel::OnLuckyGameUnfinishedPurchase() {
 }
 
 void LuckyBonusGamePanel::OnClickBuy() {
-    // The store purchase belongs to the purchase manager, which reports the receipt with
-    // TimeRewardsUpdate.OnLuckyGamePurchasesComplete; this build's has no lucky-bonus product.
-    engine::Log::Warning("LuckyBonusGamePanel", "the paid lucky round is bought through the purchase manager");
+    // The purchase manager reports the receipt with TimeRewardsUpdate.OnLuckyGamePurchasesComplete;
+    // a purchase not made leaves the offer as it stands.
+    FeatureProducts::Buy(FeatureProducts::LuckyBonusLayoutRow, ::BuyingType::LuckyBonusGame, {});
 }
 
 void LuckyBonusGamePanel::OnLuckyGamePurchaseViewClickClose() {

@@ -15,6 +15,7 @@
 #include "data/models/ShopData.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/NetFormat.h"
+#include "lobby/rewards/FeatureProducts.h"
 #include "lobby/rewards/PiggyBankModule.h"
 #include "lobby/rewards/RewardFx.h"
 #include "lobby/rewards/RewardRequest.h"
@@ -190,8 +191,11 @@ void PiggyBankPanel::Buy(int32_t pig) {
     CurrentState = PiggyBankClientState::Purchasing;
     module->salePig = pig;
     PiggyBankModule::SetPiggyBankBreakTemp(pig);
-    product->BuyingType = ::BuyingType::PiggyBank;
-    if (BuyProduct) BuyProduct(*product);
+    // A purchase the store refused, or the player cancelled, puts both pigs on offer again.
+    FeatureProducts::Buy(std::move(*product), ::BuyingType::PiggyBank, [panel = engine::Ref<PiggyBankPanel>(this)] {
+        if (PiggyBankPanel* live = panel.Get(); live && live->CurrentState == PiggyBankClientState::Purchasing)
+            live->CurrentState = PiggyBankClientState::CanPurchase;
+    });
 }
 
 void PiggyBankPanel::OnPiggyBankPurchasesComplete(const Common::Event::EventParam& obj) {

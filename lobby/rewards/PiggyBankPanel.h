@@ -22,9 +22,6 @@ public:
     static constexpr const char* SuspendKey = "PiggyBankPanel";
     static constexpr float BrokenPigDelay = 3.0f;
     static constexpr int32_t GoldPig = 1, SilverPig = 2;
-    // Hands a product to the store through the purchase manager, which installs it; unset, nothing
-    // is bought.
-    static inline std::function<void(const BaseProductSingleData&)> BuyProduct;
 
     PiggyBankClientState CurrentState = PiggyBankClientState::UnderLevel;
     engine::Ref<engine::GameObject> CloseButton;

@@ -28,6 +28,8 @@ public:
     void BackToLobbyUpdate() override;
     void SetAdsStatus();
     void OnPlayAds();
+    // The bar's tap on the button.
+    void OnClick() override { OnPlayAds(); }
     void OnAdFinished();
     void OnAdClose() {}
     void RemoveEvent();

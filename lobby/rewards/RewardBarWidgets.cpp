@@ -8,6 +8,7 @@
 #include "lobby/rewards/BigWheelView.h"
 #include "lobby/rewards/DailyRewardView.h"
 #include "lobby/rewards/PiggyBankView.h"
+#include "lobby/rewards/RewardAds.h"
 #include "lobby/rewards/TimedRewardsObj.h"
 
 #include <string>
@@ -96,6 +97,18 @@ void AttachPiggyBank(UpDownBar& bar, engine::GameObject* down) {
     bar.PiggyBankView = view;
 }
 
+// The rewarded-advert button: its label while a video may be watched, the countdown otherwise. The
+// button's own message plays the video.
+void AttachRewardAds(UpDownBar& bar, engine::GameObject* down) {
+    engine::GameObject* button = Child(down, "RewardAdsButton");
+    if (!button || bar.RewardAds) return;
+    auto* widget = button->AddComponent<RewardAds>();
+    widget->AdsPlayButton = engine::Ref<engine::GameObject>(Child(button, "Text"));
+    widget->AdsFreeCoinText = engine::Ref<engine::GameObject>(Child(button, "FreeCoin"));
+    widget->AdsCountTimeText = engine::Ref<engine::Text>(Label(button, "CountTime"));
+    bar.RewardAds = engine::Ref<LobbyBarWidget>(widget);
+}
+
 }  // namespace
 
 void RewardBarWidgets::Attach(UpDownBar& bar) {
@@ -104,4 +117,5 @@ void RewardBarWidgets::Attach(UpDownBar& bar) {
     AttachDailyDrawer(bar, down);
     AttachBigWheel(bar, down);
     AttachPiggyBank(bar, down);
+    AttachRewardAds(bar, down);
 }

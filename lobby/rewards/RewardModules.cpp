@@ -2,6 +2,7 @@
 
 #include "app/StartupRequestHooks.h"
 #include "app/lobby/AdvPanelSetting.h"
+#include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "app/lobby/UpDownBar.h"
 #include "data/models/GameModuleManager.h"
@@ -40,6 +41,19 @@ void RewardModules::BindHooks() {
     lobby.getGameRewardData = [] { return Lobby::GameReward::GameRewardsManager::Instance()->GetGameRewardData({}); };
     StartupRequestHooks::Instance().gameRewardsInit = [](std::function<void()> onFail) {
         return Lobby::GameReward::GameRewardsManager::Instance()->Init(std::move(onFail));
+    };
+    LobbyPanelHooks::Instance().keepFeaturePurchase = [](::BuyingType feature, const std::string& receipt,
+                                                         const std::string& signature, int32_t productIndex,
+                                                         int32_t productType) {
+        if (feature == ::BuyingType::LuckyBonusGame && GameModuleManager::Contains<TimeRewardsModule>()) {
+            GameModuleManager::Get<TimeRewardsModule>().SavePurchaseTemp(receipt, signature, productIndex, productType);
+            return true;
+        }
+        if (feature == ::BuyingType::PiggyBank && GameModuleManager::Contains<PiggyBankModule>()) {
+            GameModuleManager::Get<PiggyBankModule>().SavePurchaseTemp(receipt, signature, productIndex, productType);
+            return true;
+        }
+        return false;
     };
     LuncherCoin::BindHooks();
     BindDailyAndTimeRewardRequests();

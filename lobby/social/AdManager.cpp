@@ -3,6 +3,7 @@
 #include "app/CSMessage.h"
 #include "app/MainControl.h"
 #include "app/StartupRequestHooks.h"
+#include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/routine/CoroutineV2.h"
 #include "engine/loop/Time.h"
@@ -49,6 +50,11 @@ engine::Coroutine AdManager::PlayRewardVideo(std::shared_ptr<RewardVideo> ad) {
 
 void AdManager::BindHooks() {
     StartupRequestHooks::Instance().advertManagerInit = [] { AdManager::Instance()->Initialize(); };
+    LobbyPanelHooks::Instance().playRewardVideo = [](int32_t kind, std::function<void()> onRewarded,
+                                                     std::function<void()> onClosed) {
+        AdManager::Instance()->StartRewardVideo(
+            std::make_shared<RewardVideo>(std::move(onRewarded), std::move(onClosed)), static_cast<AdsType>(kind));
+    };
 }
 
 }  // namespace AdSystem

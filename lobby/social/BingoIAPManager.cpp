@@ -4,6 +4,7 @@
 #include "app/LobbyCall.h"
 #include "app/MainControl.h"
 #include "app/StartupRequestHooks.h"
+#include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
@@ -66,6 +67,11 @@ void BingoIAPManager::Init() {
         };
         for (const auto& product : shop.ProductList) add(product);
         for (const auto& package : shop.PackageList) add(package);
+        // The features' own products (the red ball, the paid lucky round, the pigs), each once.
+        for (const auto& system : shop.SystemList)
+            if (std::none_of(builder.begin(), builder.end(),
+                             [&](const engine::sdk::ProductDefinition& known) { return known.id == system.ProductId; }))
+                add(system);
     }
     StoreIAPManager::Init(
         std::move(builder),
@@ -78,46 +84,63 @@ void BingoIAPManager::Init() {
         [](const std::string& error) { BingoIAPManager::Instance()->OnInitializeFailed(error); });
 }
 
-void BingoIAPManager::OnBuyProduct(const BaseProductSingleData& data) {
+std::vector<BaseProductSingleData> BingoIAPManager::purchasesUnderWay() const {
+    std::vector<BaseProductSingleData> items;
+    for (const UnderWay& purchase : underWay_) items.push_back(purchase.item);
+    return items;
+}
+
+void BingoIAPManager::OnBuyProduct(const BaseProductSingleData& data, std::function<void()> onNotBought) {
     // A fresh token travels with the receipt.
     if (MainControl* root = MainControl::Instance()) root->StartRefreshJWT();
     SetResourceLoadingMask(true);
     buyingProductData = data;
-    underWay_.push_back(data);
+    underWay_.push_back({data, std::move(onNotBought)});
     if (StoreIAPManager::BuyProductID(data.ProductId)) return;
+    std::function<void()> notBought = std::move(underWay_.back().onNotBought);
     underWay_.pop_back();
     SetResourceLoadingMask(false);
+    if (notBought) notBought();
 }
 
-std::optional<BaseProductSingleData> BingoIAPManager::TakeUnderWay(const std::string& productId) {
+std::optional<BingoIAPManager::UnderWay> BingoIAPManager::TakeUnderWay(const std::string& productId) {
     if (underWay_.empty()) return std::nullopt;
     auto found = std::find_if(underWay_.begin(), underWay_.end(),
-                              [&](const BaseProductSingleData& item) { return item.ProductId == productId; });
+                              [&](const UnderWay& purchase) { return purchase.item.ProductId == productId; });
     if (found == underWay_.end()) {
         if (!productId.empty()) return std::nullopt;
         found = std::prev(underWay_.end());
     }
-    BaseProductSingleData item = *found;
+    UnderWay purchase = std::move(*found);
     underWay_.erase(found);
-    return item;
+    return purchase;
 }
 
 std::optional<BaseProductSingleData> BingoIAPManager::CatalogueItem(const std::string& productId) {
     if (productId.empty() || !GameDatasManager::Contains<Common::Data::ShopData>()) return std::nullopt;
     const auto& shop = GameDatasManager::Get<Common::Data::ShopData>();
+    auto soldFor = [](const BaseProductSingleData& product, ::BuyingType use) {
+        BaseProductSingleData item = product;
+        item.BuyingType = use;
+        return item;
+    };
     for (const auto& product : shop.ProductList)
-        if (product.ProductId == productId) return static_cast<const BaseProductSingleData&>(product);
+        if (product.ProductId == productId) return soldFor(product, ::BuyingType::Shop);
     for (const auto& package : shop.PackageList)
-        if (package.ProductId == productId) return static_cast<const BaseProductSingleData&>(package);
+        if (package.ProductId == productId) return soldFor(package, ::BuyingType::Shop);
+    for (const auto& system : shop.SystemList)
+        if (system.ProductId == productId) return soldFor(system, shop.SystemProductUse(productId));
     return std::nullopt;
 }
 
 bool BingoIAPManager::OnProcessPurchase(const std::string& payload, const std::string& productId,
                                         const std::string& transactionID) {
-    std::optional<BaseProductSingleData> item = TakeUnderWay(productId);
-    const bool asked = item.has_value();
+    std::optional<UnderWay> underWay = TakeUnderWay(productId);
+    const bool asked = underWay.has_value();
+    std::optional<BaseProductSingleData> item;
+    if (underWay) item = std::move(underWay->item);
     if (!item) {
-        // Delivered again at a start, or late: a shop purchase of the catalogue's item.
+        // Delivered again at a start, or late: bought for what the catalogue's item is sold for.
         item = CatalogueItem(productId);
         if (!item) {
             engine::Log::Warning(kLog, "a purchase was delivered that nothing under way or in the catalogue asked for");
@@ -125,7 +148,6 @@ bool BingoIAPManager::OnProcessPurchase(const std::string& payload, const std::s
             // a name could never be matched.
             return productId.empty();
         }
-        item->BuyingType = ::BuyingType::Shop;
     }
     const auto decoded = nlohmann::ordered_json::parse(payload, nullptr, false);
     if (decoded.is_discarded() || !decoded.is_object() || !decoded.contains("json") || !decoded["json"].is_string() ||
@@ -175,10 +197,27 @@ bool BingoIAPManager::Route(const BaseProductSingleData& item, std::string Recei
                                         engine::Any(item.Index), engine::Any(item.ProductType)});
             return true;
         case ::BuyingType::LuckyBonusGame:
-        case ::BuyingType::PiggyBank:
-            engine::Log::Error(kLog, "no feature of this build takes a purchase for buying type " +
-                                         std::to_string(static_cast<int32_t>(item.BuyingType)));
+        case ::BuyingType::PiggyBank: {
+            // Kept before the feature hears of it, so a receipt the server never answered is sent
+            // again when the feature next opens.
+            const auto& keep = LobbyPanelHooks::Instance().keepFeaturePurchase;
+            if (!keep || !keep(item.BuyingType, Receipt, Signature, item.Index, item.ProductType)) {
+                engine::Log::Error(kLog,
+                                   "the receipt of " + item.ProductId + " could not be kept; the store keeps it open");
+                return false;
+            }
+            engine::ObjectArray purchase{engine::Any(std::move(Receipt)), engine::Any(std::move(Signature)),
+                                         engine::Any(item.Index), engine::Any(item.ProductType)};
+            if (item.BuyingType == ::BuyingType::LuckyBonusGame) {
+                if (auto* channel = Common::Event::EventManager::TimeRewardsEvent())
+                    channel->DispatchCallback(
+                        Common::Event::EventTable::TimeRewardsUpdate::OnLuckyGamePurchasesComplete, purchase);
+            } else if (auto* channel = Common::Event::EventManager::PiggyBankEvent()) {
+                channel->DispatchCallback(Common::Event::EventTable::PiggyBankUpdate::OnPiggyBankPurchasesComplete,
+                                          purchase);
+            }
             return true;
+        }
         case ::BuyingType::None: return true;
     }
     return true;
@@ -187,7 +226,10 @@ bool BingoIAPManager::Route(const BaseProductSingleData& item, std::string Recei
 void BingoIAPManager::OnProcessFailed(const engine::sdk::Product& product, const std::string& error) {
     engine::Log::Warning(kLog, "the purchase of " + product.definition.id + " failed: " + error);
     // Only a purchase under way holds the mask; a failure of nothing asked for changes nothing.
-    if (TakeUnderWay(product.definition.id)) SetResourceLoadingMask(false);
+    std::optional<UnderWay> purchase = TakeUnderWay(product.definition.id);
+    if (!purchase) return;
+    SetResourceLoadingMask(false);
+    if (purchase->onNotBought) purchase->onNotBought();
 }
 
 void BingoIAPManager::OnInitializeFailed(const std::string& error) {
@@ -285,6 +327,10 @@ void BingoIAPManager::BindHooks() {
     StartupRequestHooks::Instance().purchaseManagerInit = [] { BingoIAPManager::Instance()->Init(); };
     LobbyStageHooks::Instance().checkUnfinishedPurchases = [] {
         return BingoIAPManager::Instance()->CheckUnfinishedPurchase();
+    };
+    LobbyPanelHooks::Instance().buyProduct = [](const BaseProductSingleData& product,
+                                                std::function<void()> onNotBought) {
+        BingoIAPManager::Instance()->OnBuyProduct(product, std::move(onNotBought));
     };
     PanelManager::Hooks().buyPackage = [](int32_t packageId) {
         if (!GameDatasManager::Contains<Common::Data::ShopData>()) return;

@@ -6,6 +6,7 @@
 #include "engine/sdk/IStoreBilling.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +14,9 @@
 // Every real-money purchase: the catalogue from the shop tables, the items being bought, the
 // store's receipt turned into the receipt and signature the lobby server checks, routed by what
 // the item was bought for. A delivery is matched to its item by the store's product id; one that
-// nothing under way asked for (the store delivering an open purchase again at a start) is a shop
-// purchase of the catalogue's item with that id. A shop receipt is kept in the preferences before
+// nothing under way asked for (the store delivering an open purchase again at a start) goes to
+// what the catalogue's item with that id is sold for: the shop, or the feature whose layout row
+// names that system product. A shop receipt is kept in the preferences before
 // the store is told the purchase is complete, and stays there until the lobby server accepts it;
 // every start of the lobby stage offers to send the kept ones again. Main thread only.
 class BingoIAPManager : public Singleton<BingoIAPManager> {
@@ -23,12 +25,14 @@ public:
     // The item bought last; kept after its purchase ends, replaced by the next.
     std::optional<BaseProductSingleData> buyingProductData;
     // The items whose purchase was started and not yet delivered or failed, oldest first.
-    const std::vector<BaseProductSingleData>& purchasesUnderWay() const { return underWay_; }
+    std::vector<BaseProductSingleData> purchasesUnderWay() const;
 
-    // Builds the shop data and its catalogue (products, then packages) and connects the store.
+    // Builds the shop data and its catalogue (products, packages, then the features' system
+    // products) and connects the store.
     void Init();
     // Buys one item; the caller sets its BuyingType first. The lobby waits behind the mask.
-    void OnBuyProduct(const BaseProductSingleData& data);
+    // `onNotBought` runs when the store refuses the item or its purchase fails or is cancelled.
+    void OnBuyProduct(const BaseProductSingleData& data, std::function<void()> onNotBought = {});
     // The store delivered a purchase; `payload` is its receipt's "Payload" text. False when it
     // could not be kept (no item of the catalogue has the product id, or the preferences failed),
     // so the store keeps it open. A delivery that names no product is the last item under way's.
@@ -58,16 +62,20 @@ public:
 private:
     friend class Singleton<BingoIAPManager>;
     BingoIAPManager() = default;
-    // The item a delivery or failure of `productId` belongs to, taken off the list.
-    std::optional<BaseProductSingleData> TakeUnderWay(const std::string& productId);
+    struct UnderWay {
+        BaseProductSingleData item;
+        std::function<void()> onNotBought;
+    };
+    // The purchase a delivery or failure of `productId` belongs to, taken off the list.
+    std::optional<UnderWay> TakeUnderWay(const std::string& productId);
     static std::optional<BaseProductSingleData> CatalogueItem(const std::string& productId);
-    // Hands a delivered purchase to what it was bought for; false when a shop receipt could not be kept.
+    // Hands a delivered purchase to what it was bought for; false when its receipt could not be kept.
     bool Route(const BaseProductSingleData& item, std::string Receipt, std::string Signature,
                const std::string& transactionID);
     // Sends kept receipts one after another.
     engine::Coroutine ConfirmEach(std::vector<std::string> receipts);
 
-    std::vector<BaseProductSingleData> underWay_;
+    std::vector<UnderWay> underWay_;
     // Receipts whose confirmation is on its way, so a second delivery does not send one twice.
     std::vector<std::string> confirming_;
 };

@@ -245,13 +245,14 @@ TEST_F(DailyTimeRewardsTest, FiveTreasuresPlayTheLuckyBonusOnceAndItsPaidRoundFr
     // The offer comes 7 s later; the store's receipt starts the paid round.
     engine::Engine::RunFor(LuckyBonusGamePanel::OfferDelay + 0.5);
     ASSERT_TRUE(board.LuckyGamePurchaseView->gameObject()->activeSelf());
-    const std::string receipt = Json{{"orderId", "lucky-1"}, {"productId", "luckybonus"}, {"purchaseState", 0}}.dump();
+    const std::string receipt =
+        Json{{"orderId", "lucky-1"}, {"productId", "com.pellarine.casino.timereward"}, {"purchaseState", 0}}.dump();
     const std::string signature = engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt)));
-    Module<TimeRewardsModule>().SavePurchaseTemp(receipt, signature, 3, 1);
+    Module<TimeRewardsModule>().SavePurchaseTemp(receipt, signature, 2, 3);
     EventManager::TimeRewardsEvent()->DispatchCallback(
         TimeRewardsUpdate::OnLuckyGamePurchasesComplete,
         std::make_shared<engine::ObjectArray>(
-            engine::ObjectArray{engine::Any(receipt), engine::Any(signature), engine::Any(3), engine::Any(1)}));
+            engine::ObjectArray{engine::Any(receipt), engine::Any(signature), engine::Any(2), engine::Any(3)}));
     ASSERT_TRUE(RunUntil([] {
         return GameModuleManager::Get<TimeRewardsModule>().GetCurState() ==
                TimeRewardsModule::LuckyGameWithPurchserPlaying;
@@ -313,12 +314,13 @@ TEST_F(DailyTimeRewardsTest, TheDailyBingoDrawsOnceCollectsOnceAndPlaysTheRedBal
     EXPECT_EQ(Sent("RewardService/UpdateDailyBingoState"), 2);
     ASSERT_TRUE(RunUntil([&] { return Active(panel->StataPanels[3]); }));
 
-    const std::string receipt = Json{{"orderId", "red-1"}, {"productId", "redball"}, {"purchaseState", 0}}.dump();
+    const std::string receipt =
+        Json{{"orderId", "red-1"}, {"productId", "com.pellarine.casino.dailybingo"}, {"purchaseState", 0}}.dump();
     const std::string signature = engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt)));
     EventManager::LobbyEvent()->DispatchCallback(
         Common::Event::EventTable::LobbyUpdate::OnDailyBingoPurchasesComplete,
         std::make_shared<engine::ObjectArray>(
-            engine::ObjectArray{engine::Any(receipt), engine::Any(signature), engine::Any(2), engine::Any(1)}));
+            engine::ObjectArray{engine::Any(receipt), engine::Any(signature), engine::Any(1), engine::Any(3)}));
     ASSERT_TRUE(RunUntil([&] { return panel->CurrentState == DailyBingoPanel::PurchaseDone; }));
     const int64_t red = RewardFlyIn::MoneyOf(*Module<DailyBingoModule>().ResultData->dailyBingoState->rewards);
     EXPECT_EQ(user_->Credit, 1000000 + prize);  // paid by the server, shown when collected

@@ -1,4 +1,5 @@
 #include "app/LobbyGameUpdate.h"
+#include "app/lobby/LobbyPanelHooks.h"
 #include "core/EventManager.h"
 #include "data/TableManager.h"
 #include "engine/runtime/BuildPaths.h"
@@ -24,12 +25,15 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         TableManager::AddTable(text.str(), false);
-        PiggyBankPanel::BuyProduct = [this](const BaseProductSingleData& product) {
+        LobbyPanelHooks::Instance().buyProduct = [this](const BaseProductSingleData& product,
+                                                        std::function<void()> onNotBought) {
+            EXPECT_EQ(product.BuyingType, ::BuyingType::PiggyBank);
             bought.push_back(product.ProductId);
+            notBought = std::move(onNotBought);
         };
     }
     void TearDown() override {
-        PiggyBankPanel::BuyProduct = {};
+        LobbyPanelHooks::Instance().buyProduct = {};
         RewardServerFixture::TearDown();
     }
     // What the purchase manager raises once the store has sold the gold pig.
@@ -43,6 +47,7 @@ protected:
     }
 
     std::vector<std::string> bought;
+    std::function<void()> notBought;
 };
 
 TEST_F(PiggyBankPanelTest, APigFilledByPlayIsBoughtBrokenAndItsCoinsCreditedOnce) {
@@ -70,6 +75,20 @@ TEST_F(PiggyBankPanelTest, APigFilledByPlayIsBoughtBrokenAndItsCoinsCreditedOnce
     ASSERT_TRUE(Until(
         [] { return GameModuleManager::Get<PiggyBankModule>().ResultData->piggyBankState->goldPigCoin == 50000; }));
     EXPECT_TRUE(LobbyGameUpdate::GameSuspendKeys().empty());
+}
+
+TEST_F(PiggyBankPanelTest, APurchaseTheStoreDidNotCompletePutsBothPigsOnOfferAgain) {
+    Played("Quenmoor", 40'000);
+    PiggyBankPanel* panel = Open<PiggyBankPanel>(PanelType::PiggyBankPanel);
+    ASSERT_TRUE(panel);
+    panel->OnClickBuyGoldPigButton();
+    ASSERT_TRUE(notBought);
+    notBought();  // cancelled at the store
+    EXPECT_EQ(panel->CurrentState, PiggyBankPanel::PiggyBankClientState::CanPurchase);
+    panel->OnClickBuySilverPigButton();
+    EXPECT_EQ(bought, (std::vector<std::string>{"com.pellarine.casino.goldpig", "com.pellarine.casino.silverpig"}));
+    EXPECT_EQ(panel->CurrentState, PiggyBankPanel::PiggyBankClientState::Purchasing);
+    EXPECT_FALSE(GameModuleManager::Get<PiggyBankModule>().CheckUnfinishedPurchase());
 }
 
 TEST_F(PiggyBankPanelTest, APurchaseTheServerHasNotTakenIsSentWhenThePanelOpensAgain) {

@@ -2,6 +2,7 @@
 // loop-back HTTP, with the shop book as shipped.
 #include "app/LobbyGameUpdate.h"
 #include "app/StartupRequestHooks.h"
+#include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "data/TableManager.h"
@@ -76,6 +77,7 @@ protected:
         Common::Event::EventManager::LobbyEvent()->RemoveCallback(LobbyUpdate::OnBuyComplete, bought_);
         StartupRequestHooks::Instance() = {};
         LobbyStageHooks::Instance() = {};
+        LobbyPanelHooks::Instance() = {};
         BingoIAPManager::Instance()->buyingProductData.reset();
         StoreIAPManager::Reset();
         engine::sdk::Platform::Reset();
@@ -302,6 +304,81 @@ TEST_F(PurchaseServerTest, EachStoreFailureFreesTheLobbyAndSendsAndKeepsNothing)
     EXPECT_EQ(DialogText(), "Store closed");
     EXPECT_EQ(Mask(), 0);
     EXPECT_EQ(store_->CountCalls("Initialize"), 3u);
+}
+
+// The red ball, the paid lucky round and the pigs sell at the store like the shop's products, and
+// each receipt goes to its feature, kept, once; none reaches the shop's confirmation.
+TEST_F(PurchaseServerTest, EachFeatureProductIsSoldAtTheStoreAndHandedToItsFeatureOnce) {
+    struct Case {
+        int32_t layoutRow;
+        ::BuyingType feature;
+        std::string productId;
+    };
+    const Case cases[] = {
+        {Common::Data::ShopData::DailyBingoLayoutRow, ::BuyingType::DailyBonus, "com.pellarine.casino.dailybingo"},
+        {Common::Data::ShopData::LuckyBonusLayoutRow, ::BuyingType::LuckyBonusGame, "com.pellarine.casino.timereward"},
+        {Common::Data::ShopData::SilverPigLayoutRow, ::BuyingType::PiggyBank, "com.pellarine.casino.silverpig"},
+        {Common::Data::ShopData::GoldPigLayoutRow, ::BuyingType::PiggyBank, "com.pellarine.casino.goldpig"},
+    };
+    std::vector<std::pair<::BuyingType, std::string>> kept;
+    LobbyPanelHooks::Instance().keepFeaturePurchase = [&](::BuyingType feature, const std::string& receipt,
+                                                          const std::string&, int32_t, int32_t) {
+        kept.emplace_back(feature, receipt);
+        return true;
+    };
+    std::vector<std::string> heard;
+    auto hear = Common::Event::EventCallback([&](const Common::Event::EventParam& obj) {
+        ASSERT_TRUE(obj && obj->size() == 4u);
+        heard.push_back((*obj)[0].As<std::string>());
+    });
+    using namespace Common::Event;
+    EventManager::LobbyEvent()->AddCallback(EventTable::LobbyUpdate::OnDailyBingoPurchasesComplete, hear);
+    EventManager::TimeRewardsEvent()->AddCallback(EventTable::TimeRewardsUpdate::OnLuckyGamePurchasesComplete, hear);
+    EventManager::PiggyBankEvent()->AddCallback(EventTable::PiggyBankUpdate::OnPiggyBankPurchasesComplete, hear);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.productId);
+        const SystemSingleData* product = Shop().SystemProduct(c.layoutRow);
+        ASSERT_TRUE(product);
+        EXPECT_EQ(product->ProductId, c.productId);
+        EXPECT_EQ(Shop().SystemProductUse(c.productId), c.feature);
+        BaseProductSingleData item = *product;
+        item.BuyingType = c.feature;
+        bool notBought = false;
+        // Cancelled first: the feature hears of it and may offer the product again.
+        store_->purchaseOutcomes.Push(PurchaseOutcome::Cancelled());
+        LobbyPanelHooks::Instance().buyProduct(item, [&] { notBought = true; });
+        ASSERT_TRUE(RunUntil([&] { return notBought; }));
+        EXPECT_EQ(Mask(), 0);
+        const size_t before = heard.size();
+        LobbyPanelHooks::Instance().buyProduct(item, [&] { notBought = true; });
+        ASSERT_TRUE(RunUntil([&] { return heard.size() == before + 1; }));
+        EXPECT_EQ(Mask(), 0);
+        if (c.feature != ::BuyingType::DailyBonus) {
+            ASSERT_FALSE(kept.empty());
+            EXPECT_EQ(kept.back(), std::make_pair(c.feature, heard.back()));
+        }
+        EXPECT_NE(heard.back().find(c.productId), std::string::npos);
+    }
+    // A pig paid for while the app went away is delivered again at the next start: to the piggy
+    // bank, not the shop.
+    store_->purchaseOutcomes.Push(PurchaseOutcome::Interrupted());
+    BaseProductSingleData gold = *Shop().SystemProduct(Common::Data::ShopData::GoldPigLayoutRow);
+    gold.BuyingType = ::BuyingType::PiggyBank;
+    LobbyPanelHooks::Instance().buyProduct(gold, {});
+    engine::Engine::RunFrames(10);
+    const size_t before = heard.size();
+    Restart();
+    ASSERT_TRUE(RunUntil([&] { return heard.size() == before + 1; }));
+    EXPECT_EQ(kept.back().first, ::BuyingType::PiggyBank);
+    engine::Engine::RunFrames(10);
+    EXPECT_EQ(heard.size(), before + 1);
+    EXPECT_EQ(ShopRequests(), 0u);
+    EXPECT_TRUE(PendingPurchases::Empty());
+
+    EventManager::LobbyEvent()->RemoveCallback(EventTable::LobbyUpdate::OnDailyBingoPurchasesComplete, hear);
+    EventManager::TimeRewardsEvent()->RemoveCallback(EventTable::TimeRewardsUpdate::OnLuckyGamePurchasesComplete, hear);
+    EventManager::PiggyBankEvent()->RemoveCallback(EventTable::PiggyBankUpdate::OnPiggyBankPurchasesComplete, hear);
 }
 
 // A refusal that may pass (maintenance, a lost session) signs the player out; the receipt waits.

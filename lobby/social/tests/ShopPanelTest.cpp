@@ -4,6 +4,7 @@
 #include "data/TableManager.h"
 #include "data/models/LobbyData.h"
 #include "data/models/ShopData.h"
+#include "engine/runtime/BuildPaths.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedAttribution.h"
 #include "engine/sdk/ScriptedStoreBilling.h"
@@ -14,6 +15,8 @@
 #include "lobby/social/StoreIAPManager.h"
 
 #include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace {
 
@@ -155,6 +158,42 @@ TEST_F(ShopPanelTest, ABuyButtonBuysItsOwnProductForTheShop) {
     EXPECT_EQ(BingoIAPManager::Instance()->buyingProductData->Index, 3);
     ASSERT_TRUE(RunUntil([this] { return root_->MaskCount(MainControl::MaskType::ResourceLoading) == 0; }));
     EXPECT_TRUE(engine::Object::FindObjectOfType<ShopPanel>());  // the shop stays open after a cancelled purchase
+}
+
+}  // namespace
+
+namespace {
+
+// What a cell shows must be what it pays: the struck-out base and the extra tag add up to the credits.
+TEST(ShippedShopBook, EachDiscountedProductsBaseAndExtraAddUpToTheCreditsItPays) {
+    std::ifstream in(engine::BuildPaths::Content() / "bundles/table_shop/shop.json");
+    ASSERT_TRUE(in);
+    const Json book = Json::parse(in);
+    for (const Json& row : book.at("Sheets").at("product").at("Rows")) {
+        SCOPED_TRACE(row.at("ProductId").get<std::string>());
+        const int64_t credits = row.at("ItemValue").at(0).at(2).get<int64_t>();
+        const int64_t base = row.at("BaseValue").get<int64_t>(), extra = row.at("ExtraValue").get<int64_t>();
+        if (base != 0) {
+            EXPECT_EQ(base + extra, credits);
+        }
+        EXPECT_GE(extra, 0);
+    }
+}
+
+// A slot or bingo game short of credit queues the shop's packages and then entry 111; without its
+// row the series skips it and the player is told nothing.
+TEST(ShippedAdvertBook, TheCreditShortageEntryOpensTheShop) {
+    std::ifstream in(engine::BuildPaths::Content() / "bundles/table_adv/adv.json");
+    ASSERT_TRUE(in);
+    const Json book = Json::parse(in);
+    int found = 0;
+    for (const Json& row : book.at("Sheets").at("advsystemList").at("Rows")) {
+        if (row.at("Id") != 111) continue;
+        ++found;
+        EXPECT_EQ(row.at("SystemType").get<int32_t>(), static_cast<int32_t>(SystemType::LobbySystem));
+        EXPECT_EQ(row.at("SystemId").get<int32_t>(), static_cast<int32_t>(PanelType::ShopPanel));
+    }
+    EXPECT_EQ(found, 1);
 }
 
 }  // namespace

@@ -72,17 +72,41 @@ void SaveState(const Call& call, const std::string& feature, const Json& state) 
 
 LobbyReply NotNow(const std::string& what) { return Refuse(LobbyStatus::RequestRefused, what); }
 
+// The system product a row of the shop book's layout sheet names (its 1-based place among the
+// system rows): what a feature sells.
+struct FeatureProduct {
+    std::string productId;
+    int32_t productIndex = 0;  // its system row
+};
+
+FeatureProduct SystemProductOf(const Json& shop, int32_t layoutRow) {
+    const Json& sheets = shop.at("Sheets");
+    for (const Json& row : sheets.at("layout").at("Rows")) {
+        if (row.value("Id", 0) != layoutRow || !row.contains("Data") || !row["Data"].is_number_integer()) continue;
+        const Json& system = sheets.at("system").at("Rows");
+        const int64_t place = row["Data"].get<int64_t>();
+        if (place < 1 || place > static_cast<int64_t>(system.size())) break;
+        const Json& product = system[static_cast<size_t>(place - 1)];
+        return {product.at("ProductId").get<std::string>(), product.at("Id").get<int32_t>()};
+    }
+    throw std::runtime_error("shop.json: layout row " + std::to_string(layoutRow) + " names no system product");
+}
+
 // A store receipt as the shop's purchase check reads it, as the order `feature` delivers: none
-// unless the signature is the receipt's own digest.
-std::optional<PaidOrder> OrderOf(const std::string& receipt, const std::string& signature, const char* feature) {
+// unless the signature is the receipt's own digest and the receipt is for the feature's product.
+std::optional<PaidOrder> OrderOf(const Call& call, const char* feature, const FeatureProduct& sold) {
+    const std::string receipt = call.body.value("receipt", std::string());
+    const std::string signature = call.body.value("signature", std::string());
     if (receipt.empty() ||
         signature != engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt))))
         return std::nullopt;
     const Json data = Json::parse(receipt, nullptr, false);
     if (!data.is_object() || !data.contains("orderId") || !data["orderId"].is_string()) return std::nullopt;
     const auto product = data.find("productId");
-    return PaidOrder{data["orderId"].get<std::string>(), feature,
-                     product != data.end() && product->is_string() ? product->get<std::string>() : std::string()};
+    if (product == data.end() || !product->is_string() || product->get<std::string>() != sold.productId ||
+        call.body.value("productIndex", 0) != sold.productIndex)
+        return std::nullopt;
+    return PaidOrder{data["orderId"].get<std::string>(), feature, sold.productId};
 }
 
 class Rewards {
@@ -91,7 +115,11 @@ public:
         : rules_(ReadJson(contentDir / "devserver" / "rewards.json")),
           loginBook_(ReadJson(contentDir / "bundles" / "table_login_reward" / "login_reward.json")),
           levelBook_(ReadJson(contentDir / "bundles" / "table_level" / "level.json")),
-          random_(seed) {}
+          random_(seed) {
+        const Json shop = ReadJson(contentDir / "bundles" / "table_shop" / "shop.json");
+        redBall_ = SystemProductOf(shop, kRedBallLayoutRow);
+        paidLuckyRound_ = SystemProductOf(shop, kPaidLuckyRoundLayoutRow);
+    }
 
     void AddTo(LobbyService& lobby, const std::shared_ptr<Rewards>& self) {
         auto add = [&](const char* method, LobbyReply (Rewards::*handler)(const Call&)) {
@@ -262,10 +290,8 @@ private:
                 return BingoStateReply(call, state);
             }
             case Bought: {
-                const std::optional<PaidOrder> order =
-                    OrderOf(call.body.value("receipt", std::string()), call.body.value("signature", std::string()),
-                            "dailybingo");
-                if (!order) return Refuse(LobbyStatus::RequestRefused, "the receipt does not check");
+                const std::optional<PaidOrder> order = OrderOf(call, "dailybingo", redBall_);
+                if (!order) return Refuse(LobbyStatus::RequestRefused, "the receipt is not for the red ball");
                 const std::string claimId = "dailybingo:order:" + order->orderId;
                 // A receipt settled before (its reply was lost) is answered as settled, so the client
                 // drops its record instead of sending it for ever.
@@ -433,9 +459,8 @@ private:
     }
 
     LobbyReply LuckyBonusPlayWithAddValue(const Call& call) {
-        const std::optional<PaidOrder> order = OrderOf(call.body.value("receipt", std::string()),
-                                                       call.body.value("signature", std::string()), "timerewards");
-        if (!order) return Refuse(LobbyStatus::RequestRefused, "the receipt does not check");
+        const std::optional<PaidOrder> order = OrderOf(call, "timerewards", paidLuckyRound_);
+        if (!order) return Refuse(LobbyStatus::RequestRefused, "the receipt is not for the paid lucky round");
         Json state = TimelyStateOf(call);
         const std::string claimId = "lucky:order:" + order->orderId;
         // A resend of the receipt that started this round (its reply was lost) gets the state again.
@@ -465,6 +490,8 @@ private:
     const Json rules_;
     const Json loginBook_;
     const Json levelBook_;
+    static constexpr int32_t kRedBallLayoutRow = 2, kPaidLuckyRoundLayoutRow = 3;
+    FeatureProduct redBall_, paidLuckyRound_;
     // Draws run under the lobby's lock, one call at a time.
     slotmath::SpinRandom random_;
 };

@@ -63,14 +63,18 @@ protected:
         ASSERT_TRUE(reply);
         ASSERT_EQ(reply->status, 200);
     }
-    // A receipt of the scripted store, signed as the shop's purchase check expects.
-    static Json Receipt(const std::string& order) {
-        const std::string receipt = Json{{"orderId", order}, {"productId", "luck"}, {"purchaseState", 0}}.dump();
+    // A receipt of the scripted store for the red ball (the shop book's system row 1) or the paid
+    // lucky round (row 2), signed as the shop's purchase check expects.
+    static Json Receipt(const std::string& order, bool redBall) {
+        const std::string receipt = Json{
+            {"orderId", order},
+            {"productId", redBall ? "com.pellarine.casino.dailybingo" : "com.pellarine.casino.timereward"},
+            {"purchaseState", 0}}.dump();
         return {{"receipt", receipt},
                 {"signature", engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt)))},
-                {"productIndex", 3},
-                {"productType", 1},
-                {"price", 2.99}};
+                {"productIndex", redBall ? 1 : 2},
+                {"productType", 3},
+                {"price", redBall ? 2.99 : 1.99}};
     }
     Json Timely(const std::string& method, const Json& body = Json::object()) {
         return Post("RewardService/" + method, body);
@@ -155,15 +159,15 @@ TEST_F(DailyTimeRewardsTest, TheDailyBingoDrawsAFreeBallAndSellsARedOne) {
     EXPECT_EQ(Credit(), start + prize);
 
     // The red ball is paid with a store receipt; the same receipt again is only reported settled.
-    Json unsigned_ = Receipt("bingo-1");
+    Json unsigned_ = Receipt("bingo-1", true);
     unsigned_["signature"] = "c2ln";
     EXPECT_EQ(Status(move(6, unsigned_)), LobbyStatus::RequestRefused);
-    reply = move(6, Receipt("bingo-1"));
+    reply = move(6, Receipt("bingo-1", true));
     ASSERT_EQ(reply["dailyBingoState"]["state"], 7) << reply.dump();
     const int64_t red = reply["dailyBingoState"]["rewards"][0][2];
     EXPECT_EQ(red, 5000 * values[reply["dailyBingoState"]["bingoBall"].get<size_t>()].get<int64_t>());
     EXPECT_EQ(Credit(), start + prize + red);
-    EXPECT_EQ(move(6, Receipt("bingo-1"))["dailyBingoState"]["state"], 6);
+    EXPECT_EQ(move(6, Receipt("bingo-1", true))["dailyBingoState"]["state"], 6);
     EXPECT_EQ(Credit(), start + prize + red);
     EXPECT_EQ(Post("RewardService/GetDailyBingoState", Json::object())["dailyBingoState"]["state"], 0);
 
@@ -225,15 +229,15 @@ TEST_F(DailyTimeRewardsTest, ATimeRewardWaitsThenPaysOnceAndTreasuresEarnTheLuck
     EXPECT_EQ(Credit(), beforeLucky + freePrize);
 
     // The paid round: bought with a receipt, resent once without effect, its prize paid once.
-    EXPECT_EQ(Timely("LuckyBonusPlayWithAddValue", Receipt("luck-1"))["bingoTimelyState"]["status"], 4);
-    EXPECT_EQ(Timely("LuckyBonusPlayWithAddValue", Receipt("luck-1"))["bingoTimelyState"]["status"], 4);
+    EXPECT_EQ(Timely("LuckyBonusPlayWithAddValue", Receipt("luck-1", false))["bingoTimelyState"]["status"], 4);
+    EXPECT_EQ(Timely("LuckyBonusPlayWithAddValue", Receipt("luck-1", false))["bingoTimelyState"]["status"], 4);
     reply = Timely("GetLuckyBonusWithAddValueRewards");
     state = reply["bingoTimelyState"];
     ASSERT_EQ(state["status"], 5) << reply.dump();
     const int64_t paidPrize = state["luckyBonusWithAddValue"]["rewards"][0][2];
     EXPECT_TRUE(paidPrize == 2500000 || paidPrize == 500000 || paidPrize == 120000) << paidPrize;
     EXPECT_EQ(Credit(), beforeLucky + freePrize + paidPrize);
-    EXPECT_EQ(Status(Timely("LuckyBonusPlayWithAddValue", Receipt("luck-1"))), LobbyStatus::RequestRefused);
+    EXPECT_EQ(Status(Timely("LuckyBonusPlayWithAddValue", Receipt("luck-1", false))), LobbyStatus::RequestRefused);
 
     state = Timely("EndingLuckyBonusRequest")["bingoTimelyState"];
     EXPECT_EQ(state["status"], 0);

@@ -111,7 +111,7 @@ protected:
                     return Status(reply) == LobbyStatus::Success && reply["piggyBankState"]["state"] == 3;
                 }};
     }
-    static PaidFeature DailyBingo() {
+    static PaidFeature DailyBingo(const char* product = "com.pellarine.casino.dailybingo", int32_t index = 1) {
         return {"the daily bingo's red ball",
                 [](OrderOnceTest& test, const std::string& token) {
                     for (int32_t move : {2, 4})
@@ -119,21 +119,21 @@ protected:
                                                    {{"dailyBingoState", {{"state", move}}}}, token)),
                                   LobbyStatus::Success);
                 },
-                [](OrderOnceTest& test, const std::string& token, const std::string& order) {
-                    const auto [receipt, signature] = SignedReceipt(order, "redball");
+                [product, index](OrderOnceTest& test, const std::string& token, const std::string& order) {
+                    const auto [receipt, signature] = SignedReceipt(order, product);
                     return test.Post("RewardService/UpdateDailyBingoState",
                                      {{"dailyBingoState", {{"state", 6}}},
                                       {"receipt", receipt},
                                       {"signature", signature},
-                                      {"productIndex", 2},
-                                      {"productType", 1}},
+                                      {"productIndex", index},
+                                      {"productType", 3}},
                                      token);
                 },
                 [](const Json& reply) {
                     return Status(reply) == LobbyStatus::Success && reply["dailyBingoState"]["state"] == 7;
                 }};
     }
-    static PaidFeature LuckyBonus() {
+    static PaidFeature LuckyBonus(const char* product = "com.pellarine.casino.timereward", int32_t index = 2) {
         return {"the lucky bonus's paid round",
                 [](OrderOnceTest& test, const std::string& token) {
                     // The first reading starts the treasury's countdown.
@@ -148,11 +148,11 @@ protected:
                     ASSERT_EQ(Status(test.Post("RewardService/GetLuckyBonusRewards", Json::object(), token)),
                               LobbyStatus::Success);
                 },
-                [](OrderOnceTest& test, const std::string& token, const std::string& order) {
-                    const auto [receipt, signature] = SignedReceipt(order, "luckybonus");
+                [product, index](OrderOnceTest& test, const std::string& token, const std::string& order) {
+                    const auto [receipt, signature] = SignedReceipt(order, product);
                     return test.Post(
                         "RewardService/LuckyBonusPlayWithAddValue",
-                        {{"receipt", receipt}, {"signature", signature}, {"productIndex", 3}, {"productType", 1}},
+                        {{"receipt", receipt}, {"signature", signature}, {"productIndex", index}, {"productType", 3}},
                         token);
                 },
                 [](const Json& reply) {
@@ -209,6 +209,29 @@ TEST_F(OrderOnceTest, AnOrderForOneProductIsRefusedForAnother) {
         ++index;
         ExpectDeliveredOnce(c.bought, c.offered, "GPA.product-" + std::to_string(index),
                             "device-product-" + std::to_string(index));
+    }
+}
+
+TEST_F(OrderOnceTest, EachFeatureRefusesAReceiptForAnotherProduct) {
+    const struct {
+        PaidFeature wrong;
+    } cases[] = {
+        {DailyBingo("com.pellarine.casino.coins1", 1)},     {DailyBingo("com.pellarine.casino.timereward", 2)},
+        {DailyBingo("com.pellarine.casino.dailybingo", 2)},  // its product, another row
+        {LuckyBonus("com.pellarine.casino.goldpig", 4)},    {LuckyBonus("com.pellarine.casino.dailybingo", 1)},
+        {Pig("com.pellarine.casino.timereward", 2)},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        ++index;
+        SCOPED_TRACE(c.wrong.name + std::string(" #") + std::to_string(index));
+        const std::string token = SignIn("device-wrong-" + std::to_string(index));
+        c.wrong.ready(*this, token);
+        const int64_t credit = Credit(token);
+        const Json paid = c.wrong.pay(*this, token, "GPA.wrong-" + std::to_string(index));
+        EXPECT_FALSE(c.wrong.delivered(paid)) << paid.dump();
+        EXPECT_EQ(Status(paid), LobbyStatus::RequestRefused) << paid.dump();
+        EXPECT_EQ(Credit(token), credit);
     }
 }
 
