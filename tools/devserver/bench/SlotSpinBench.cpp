@@ -28,8 +28,8 @@ struct Casino {
         const std::filesystem::path folder = engine::BuildPaths::DevServerData().parent_path() / "devserver-bench";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
-                                   folder / "players.sqlite", {}};
+        DevServer::Options options{
+            engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, folder / "players.sqlite", {}};
         options.slotSeed = 1;
         server = std::make_unique<DevServer>(options);
         const int port = server->Start();
