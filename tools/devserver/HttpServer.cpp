@@ -82,16 +82,20 @@ public:
     }
 
     void shutdown() override {
-        std::vector<std::thread> threads;
         {
             engine::MutexLock lock(mutex_);
             stopping_ = true;
-            // The accepting loop has ended: no thread is added any more.
-            threads.swap(threads_);
         }
         Wake();
         wake_cv_.notify_all();
+        // The room hands heads on until it stops; the accepting loop has ended, so after it no
+        // thread is added any more.
         room_.join();
+        std::vector<std::thread> threads;
+        {
+            engine::MutexLock lock(mutex_);
+            threads.swap(threads_);
+        }
         for (std::thread& thread : threads) thread.join();
     }
 
@@ -137,14 +141,16 @@ private:
                 }
             }
             std::vector<Waiting> arrived;
+            bool stopping = false;
             {
                 engine::MutexLock lock(mutex_);
                 arrived.swap(arriving_);
-                if (stopping_) {
-                    for (Waiting& connection : waiting) Drop(connection);
-                    for (Waiting& connection : arrived) Drop(connection);
-                    return;
-                }
+                stopping = stopping_;
+            }
+            if (stopping) {
+                for (Waiting& connection : waiting) Drop(connection);
+                for (Waiting& connection : arrived) Drop(connection);
+                return;
             }
             const Clock::time_point now = Clock::now();
             size_t kept = 0;
@@ -232,7 +238,7 @@ private:
     std::deque<std::function<void()>> jobs_ GUARDED_BY(mutex_);
     size_t idle_ GUARDED_BY(mutex_) = 0;
     bool stopping_ GUARDED_BY(mutex_) = false;
-    std::vector<std::thread> threads_ GUARDED_BY(mutex_);  // joined once the accepting loop has ended
+    std::vector<std::thread> threads_ GUARDED_BY(mutex_);  // joined once the room has stopped
 };
 
 // A connection's socket, after what the room read of it, whose reads end at the request's
