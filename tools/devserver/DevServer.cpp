@@ -39,8 +39,12 @@ DevServer::DevServer(Options options)
     : options_(std::move(options)),
       lobby_(options_.contentDir, options_.dbFile),
       slot_(options_.contentDir, lobby_, options_.slotSeed, options_.gameSlotSeeds),
-      server_(
-          {options_.readTimeout, options_.idleTimeout, options_.maxConnections, options_.maxBodyBytes + kHeadBytes}) {
+      server_({.readTimeout = options_.readTimeout,
+               .idleTimeout = options_.idleTimeout,
+               .headTimeout = options_.headTimeout,
+               .maxConnections = options_.maxConnections,
+               .maxServing = options_.maxServing,
+               .maxRequestBytes = options_.maxBodyBytes + kHeadBytes}) {
     AddDailyTimeRewardMethods(lobby_, options_.contentDir, options_.slotSeed);
     AddRewardFeatureMethods(lobby_, options_.contentDir, options_.slotSeed);
     // Services beside the lobby's own, each from its file in services/.

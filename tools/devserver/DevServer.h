@@ -38,7 +38,9 @@ public:
         // What a client may take of the server (tests set them short):
         std::chrono::milliseconds readTimeout{10000};     // a whole request, from connecting to its body's end
         std::chrono::milliseconds idleTimeout{5000};      // a stall before the first byte, between bytes, in the answer
-        size_t maxConnections = 64;                       // served at once; the ones beyond are answered 503
+        std::chrono::milliseconds headTimeout{3000};      // a request's line and headers, from connecting
+        size_t maxConnections = 512;                      // open at once; the ones beyond are answered 503
+        size_t maxServing = 64;                           // served at once, once their heads are whole
         size_t maxBodyBytes = size_t{1} << 20;            // a longer body is answered 413
         std::optional<uint64_t> slotSeed = std::nullopt;  // the slot rounds' draws repeat; none: the secure source
         // Games whose draws come from a repeatable stream of their own, seeded so, by machine type.

@@ -6,22 +6,29 @@
 
 #include <chrono>
 #include <cstddef>
+#include <string>
 #include <unordered_set>
 
 namespace devserver {
 
 // The HTTP library's server with the limits a server open to any local client needs: each
-// connection carries one request, which must arrive whole within `readTimeout` and may stall for
-// at most `idleTimeout` (before its first byte, between bytes and while its answer is sent); at
-// most `maxConnections` are served at once, each on a thread of its own, and the ones beyond are
-// answered 503 and closed at once, so no connection waits behind others. A request reads at most
-// `maxRequestBytes` (line, headers and body).
+// connection carries one request. Until its head (request line and headers) is whole, a
+// connection waits in a room that one thread watches for all of them, so a slow client holds no
+// thread; one whose head is not whole within `headTimeout` of connecting is closed. A connection
+// with a whole head is served on a thread of its own, at most `maxServing` at once. The request
+// must arrive whole within `readTimeout` of connecting and may stall for at most `idleTimeout`
+// (before its first byte, between bytes and while its answer is sent). At most `maxConnections`
+// are open at once, waiting or served; the ones beyond, and a whole head that finds every thread
+// busy, are answered 503 and closed at once, so no connection waits behind others. A request
+// reads at most `maxRequestBytes` (line, headers and body).
 class HttpServer : public httplib::Server {
 public:
     struct Limits {
         std::chrono::milliseconds readTimeout{10000};
         std::chrono::milliseconds idleTimeout{5000};
-        size_t maxConnections = 64;
+        std::chrono::milliseconds headTimeout{3000};
+        size_t maxConnections = 512;
+        size_t maxServing = 64;
         size_t maxRequestBytes = (size_t{1} << 20) + 65536;
     };
 
@@ -36,20 +43,28 @@ public:
 private:
     class ConnectionQueue;
     class DeadlineStream;
+    using Clock = std::chrono::steady_clock;
 
+    // On the accepting thread: refuses the connection or brings it to the waiting room.
     bool process_and_close_socket(socket_t sock) override;
+    // Serves the request whose head (and what followed it) `received` holds, then closes.
+    void Serve(socket_t sock, Clock::time_point connected, std::string received);
     // Counts a connection in when there is room for it (on the accepting thread).
     bool Admit();
     // False once the server closes its connections.
     bool Register(socket_t sock);
-    // Counts an admitted connection out.
-    void Unregister(socket_t sock);
+    // Takes one of the serving threads; false when all are busy.
+    bool StartServing();
+    // Counts an admitted connection out, and its serving thread when it had one.
+    void Unregister(socket_t sock, bool served = false);
 
     const Limits limits_;
     engine::Mutex mutex_;
     size_t admitted_ GUARDED_BY(mutex_) = 0;
+    size_t serving_ GUARDED_BY(mutex_) = 0;
     std::unordered_set<socket_t> open_ GUARDED_BY(mutex_);
     bool closing_ GUARDED_BY(mutex_) = false;
+    ConnectionQueue* queue_ = nullptr;  // the serving loop's; set and read on the accepting thread
 };
 
 }  // namespace devserver

@@ -218,6 +218,56 @@ int32_t LobbyService::WithPlayer(const std::string& token,
     return LobbyStatus::Success;
 }
 
+int32_t LobbyService::WithPlayerCommitted(const std::string& token,
+                                          const std::function<void(PlayerStore&, const PlayerAccount&)>& work) {
+    GroupMember mine{token, work, LobbyStatus::Success, {}, false};
+    {
+        engine::MutexLock line(groupMutex_);
+        groupLine_.push_back(&mine);
+        line.Wait(groupTurn_, [&]() REQUIRES(groupMutex_) { return mine.done || groupLine_.front() == &mine; });
+        if (!mine.done) {
+            // First in line: this caller commits everyone waiting now; the ones arriving meanwhile
+            // form the next group.
+            const std::vector<GroupMember*> group(groupLine_.begin(), groupLine_.end());
+            line.unlock();
+            {
+                engine::MutexLock lock(mutex_);
+                CommitGroupLocked(group);
+            }
+            line.lock();
+            for (GroupMember* member : group) {
+                groupLine_.pop_front();
+                member->done = true;
+            }
+            groupTurn_.notify_all();
+        }
+    }
+    if (mine.error) std::rethrow_exception(mine.error);
+    return mine.status;
+}
+
+size_t LobbyService::WaitingToCommit() {
+    engine::MutexLock line(groupMutex_);
+    return groupLine_.size();
+}
+
+void LobbyService::CommitGroupLocked(const std::vector<GroupMember*>& group) {
+    try {
+        std::vector<std::function<void()>> works;
+        works.reserve(group.size());
+        for (GroupMember* member : group)
+            works.emplace_back([this, member]() REQUIRES(mutex_) {
+                const int64_t ssid = SessionLocked(member->token, member->status);
+                if (ssid != 0) member->work(store_, AccountLocked(ssid));
+            });
+        const std::vector<std::exception_ptr> errors = store_.CommitTogether(works);
+        for (size_t i = 0; i < group.size(); ++i) group[i]->error = errors[i];
+    } catch (...) {
+        for (GroupMember* member : group)
+            if (!member->error) member->error = std::current_exception();
+    }
+}
+
 void LobbyService::AddMethod(const std::string& method, ServiceMethod handler) {
     engine::MutexLock lock(mutex_);
     if (Methods().count(method) != 0 || !serviceMethods_.emplace(method, std::move(handler)).second)

@@ -8,8 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -23,7 +25,8 @@ namespace devserver {
 // The lobby server's methods ("<Service>/<Method>") for the devserver: accounts, logins and
 // tokens, credit, avatars and bingo play records live in the player store; everything else is
 // answered from content/devserver/. Thread-safe: one lock serialises the calls' state and store
-// work; password keys are derived with it released.
+// work; password keys are derived with it released, and a group of committed works runs whole
+// under it.
 class LobbyService {
 public:
     // Request JSON nests at most this deep: a deeper text is refused before it becomes a tree, whose
@@ -46,6 +49,16 @@ public:
     // player whose token this is, and returns Success; returns the status that refuses the token
     // (work not run) otherwise. Exceptions of `work` pass through, the lock released.
     int32_t WithPlayer(const std::string& token, const std::function<void(PlayerStore&, const PlayerAccount&)>& work);
+    // As WithPlayer, with the work's writes committed together with those of the callers waiting
+    // at the same time, one sync for the group: the first caller in line runs every waiting work
+    // under the lock, each in a transaction of its own inside the group's, and commits. Returns
+    // once the group is durable. A work that throws undoes only its own writes; its exception, or
+    // the group's failed commit, passes through.
+    int32_t WithPlayerCommitted(const std::string& token,
+                                const std::function<void(PlayerStore&, const PlayerAccount&)>& work);
+    // The callers of WithPlayerCommitted in line, the one committing included (for tests that
+    // gather a group).
+    size_t WaitingToCommit();
     // Whether the store holds the player with this login id.
     bool HasPlayer(int64_t ssid);
     // Called on the request's thread, outside the lock, before each password key is derived.
@@ -101,6 +114,16 @@ private:
     };
     static const std::map<std::string, Method, std::less<>>& Methods();
 
+    // A caller of WithPlayerCommitted waiting in line; filled in by the group's first caller.
+    struct GroupMember {
+        const std::string& token;
+        const std::function<void(PlayerStore&, const PlayerAccount&)>& work;
+        int32_t status = LobbyStatus::Success;
+        std::exception_ptr error;
+        bool done = false;  // guarded by groupMutex_
+    };
+    void CommitGroupLocked(const std::vector<GroupMember*>& group) REQUIRES(mutex_);
+
     LobbyReply HandleLocked(const std::string& method, const std::string& token, const std::string& body)
         REQUIRES(mutex_);
     // Runs a key derivation with the lock released; it touches no guarded state.
@@ -151,6 +174,10 @@ private:
     int64_t clockOffset_ GUARDED_BY(mutex_) = 0;
     std::optional<int64_t> pinnedClock_ GUARDED_BY(mutex_);
     std::unordered_map<int64_t, int64_t> playerClockOffsets_ GUARDED_BY(mutex_);
+    // Taken without mutex_: the line forms while a group commits.
+    engine::Mutex groupMutex_;
+    std::condition_variable groupTurn_;
+    std::deque<GroupMember*> groupLine_ GUARDED_BY(groupMutex_);  // the first runs the group
     // Filled before serving and only read after: the reports come from inside lock-held work.
     std::vector<PlayObserver> playObservers_;
 };

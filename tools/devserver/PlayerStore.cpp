@@ -17,11 +17,22 @@ namespace {
 constexpr int kPasswordIterations = 20000;
 constexpr size_t kDigestLength = 32;
 
-// Resets a prepared statement and finalises it on every exit path.
+// A prepared statement for one use: on every exit path a kept one is reset and handed back, a
+// one-off finalised.
 class Statement {
 public:
-    explicit Statement(sqlite3_stmt* statement) : statement_(statement) {}
-    ~Statement() { sqlite3_finalize(statement_); }
+    template <class Lease>
+    explicit Statement(const Lease& lease)
+        : statement_(lease.statement), lent_(lease.cached ? &lease.cached->lent : nullptr) {}
+    ~Statement() {
+        if (!lent_) {
+            sqlite3_finalize(statement_);
+            return;
+        }
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+        *lent_ = false;
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     sqlite3_stmt* operator*() const { return statement_; }
@@ -47,6 +58,7 @@ public:
 
 private:
     sqlite3_stmt* statement_;
+    bool* lent_;
 };
 
 // Identities are looked up, never shown: a digest is all the store needs of them.
@@ -109,6 +121,8 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
             db_ = nullptr;
         });
         Exec("PRAGMA journal_mode=WAL");
+        // Every commit syncs the log, so an acknowledged round survives a power loss.
+        Exec("PRAGMA synchronous=FULL");
         Exec(
             "CREATE TABLE IF NOT EXISTS accounts ("
             " ssid INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -192,16 +206,33 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
     }
 }
 
-PlayerStore::~PlayerStore() { sqlite3_close_v2(db_); }
+PlayerStore::~PlayerStore() {
+    for (auto& [sql, cached] : statements_) sqlite3_finalize(cached.statement);
+    sqlite3_close_v2(db_);
+}
 
 void PlayerStore::Fail(const std::string& what) {
     throw StoreError("player store: " + what + ": " + sqlite3_errmsg(db_));
 }
 
-sqlite3_stmt* PlayerStore::Prepare(const char* sql) {
+PlayerStore::StatementLease PlayerStore::Prepare(const std::string& sql) {
+    // A spin runs a dozen statements: compiling each anew would cost more than running it.
+    auto [kept, added] = statements_.try_emplace(sql);
+    CachedStatement& cached = kept->second;
+    if (!added && !cached.lent) {
+        cached.lent = true;
+        return {cached.statement, &cached};
+    }
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) != SQLITE_OK) Fail("prepare");
-    return statement;
+    const int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()),
+                                      added ? SQLITE_PREPARE_PERSISTENT : 0, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        if (added) statements_.erase(kept);
+        Fail("prepare");
+    }
+    if (!added) return {statement, nullptr};
+    cached = {statement, true};
+    return {statement, &cached};
 }
 
 void PlayerStore::Exec(const char* sql) {
@@ -210,22 +241,57 @@ void PlayerStore::Exec(const char* sql) {
 
 template <class Body>
 auto PlayerStore::Transaction(Body body) -> decltype(body()) {
-    Exec("BEGIN IMMEDIATE");
+    const bool nested = sqlite3_get_autocommit(db_) == 0;
+    Exec(nested ? "SAVEPOINT body" : "BEGIN IMMEDIATE");
     {
-        engine::ScopeFail rollback([this] { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); });
+        engine::ScopeFail rollback([this, nested] {
+            sqlite3_exec(db_, nested ? "ROLLBACK TO body; RELEASE body" : "ROLLBACK", nullptr, nullptr, nullptr);
+        });
+        const char* end = nested ? "RELEASE body" : "COMMIT";
         if constexpr (std::is_void_v<decltype(body())>) {
             body();
-            Exec("COMMIT");
+            Exec(end);
         } else {
             auto result = body();
-            Exec("COMMIT");
+            Exec(end);
             return result;
         }
     }
 }
 
+std::vector<std::exception_ptr> PlayerStore::CommitTogether(std::span<const std::function<void()>> members) {
+    std::vector<std::exception_ptr> errors(members.size());
+    const auto failAll = [&](size_t from, size_t to, const std::exception_ptr& error) {
+        for (size_t i = from; i < to; ++i)
+            if (!errors[i]) errors[i] = error;
+    };
+    size_t first = 0;  // the first member the open transaction holds
+    try {
+        Exec("BEGIN IMMEDIATE");
+        for (size_t i = 0; i < members.size(); ++i) {
+            try {
+                Transaction(members[i]);
+            } catch (...) {
+                errors[i] = std::current_exception();
+                // A failure SQLite cannot contain in a statement (a full disk, an I/O error) ends the
+                // whole transaction: the members before went with it.
+                if (sqlite3_get_autocommit(db_) != 0) {
+                    failAll(first, i, errors[i]);
+                    first = i + 1;
+                    Exec("BEGIN IMMEDIATE");
+                }
+            }
+        }
+        Exec("COMMIT");
+    } catch (...) {
+        if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        failAll(first, members.size(), std::current_exception());
+    }
+    return errors;
+}
+
 std::optional<PlayerAccount> PlayerStore::FindOne(const char* where, const std::string& text, int64_t number) {
-    Statement query(Prepare((std::string(kAccountColumns) + where).c_str()));
+    Statement query(Prepare(std::string(kAccountColumns) + where));
     if (text.empty())
         query.Bind(1, number);
     else

@@ -3,11 +3,14 @@
 #include "engine/runtime/Crypto.h"
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -116,8 +119,9 @@ struct CreditRangeError : StoreError {
 // The devserver's players in one SQLite file (or in memory for an empty path): accounts with
 // their credit, level and avatars, the login identities that find them again, and the bingo play
 // records they uploaded. Passwords are kept only as salted PBKDF2 digests and identities only as
-// digests. Not thread-safe: the lobby service serialises its calls. Throws StoreError when the
-// file cannot be opened or a statement fails.
+// digests. A write is synced before it returns (or, in CommitTogether, before that returns). Not
+// thread-safe: the lobby service serialises its calls. Throws StoreError when the file cannot be
+// opened or a statement fails.
 class PlayerStore {
 public:
     explicit PlayerStore(const std::filesystem::path& file);
@@ -195,21 +199,38 @@ public:
     // Whether the claim id was paid before.
     bool HasClaim(int64_t ssid, const std::string& claimId);
 
+    // Runs each of `members` in a transaction of its own, all inside one transaction committed
+    // once: one sync for the lot, as a database groups the commits of concurrent clients. A member
+    // that throws undoes only its own writes; the result holds its exception at its index. When
+    // the commit fails, every member that had succeeded gets that failure: none of them is stored.
+    std::vector<std::exception_ptr> CommitTogether(std::span<const std::function<void()>> members);
+
 private:
     // The first round the statement finds; `bind` binds its parameters.
     template <class Bind>
     std::optional<SlotRound> FindSlotRoundWhere(const char* sql, Bind bind);
     // Records the order as delivered to the player; false when it was delivered before.
     bool RecordOrder(int64_t ssid, const PaidOrder& order);
-    sqlite3_stmt* Prepare(const char* sql);
+    // A prepared statement kept for the next use of its text, lent to one user at a time.
+    struct CachedStatement {
+        sqlite3_stmt* statement = nullptr;
+        bool lent = false;
+    };
+    struct StatementLease {
+        sqlite3_stmt* statement;
+        CachedStatement* cached;  // none: prepared for this use only, as the kept one is lent
+    };
+    StatementLease Prepare(const std::string& sql);
     void Exec(const char* sql);
     std::optional<PlayerAccount> FindOne(const char* sql, const std::string& text, int64_t number);
     [[noreturn]] void Fail(const std::string& what);
-    // Runs `body` in one immediate transaction: committed when it returns, rolled back when it throws.
+    // Runs `body` in one immediate transaction: committed when it returns, rolled back when it
+    // throws. Inside an open transaction it is a savepoint of that one, undone alone when it throws.
     template <class Body>
     auto Transaction(Body body) -> decltype(body());
 
     sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, CachedStatement> statements_;  // by text
 };
 
 }  // namespace devserver

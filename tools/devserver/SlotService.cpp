@@ -129,24 +129,24 @@ SlotService::SlotService(const std::filesystem::path& contentDir, LobbyService& 
 }
 
 LobbyReply SlotService::Handle(const std::string& token, const std::string& body) {
-    engine::MutexLock lock(mutex_);
     std::string code;
     try {
         std::optional<LobbyReply> reply;
-        const int32_t status =
-            lobby_.WithPlayer(token, [&](PlayerStore& store, const PlayerAccount& account) REQUIRES(mutex_) {
-                // The parser's messages would quote the body: none is passed on.
-                const RequestJson request = body.empty() ? RequestJson() : LobbyService::ParseRequestJson(body);
-                if (!request.is_object() || !request.contains("code") || !request["code"].is_string() ||
-                    (Present(request, "entity") && !request["entity"].is_string()))
-                    throw Malformed("the body is no request envelope {\"code\": <string>, \"entity\": <JSON text>}");
-                code = request["code"].get<std::string>();
-                const std::string entityText = Text(request, "entity", "request");
-                const RequestJson entity =
-                    entityText.empty() ? RequestJson::object() : LobbyService::ParseRequestJson(entityText);
-                if (!entity.is_object()) throw Malformed(code + ": the entity is no JSON object");
-                reply = AnswerLocked(code, {store, account, entity});
-            });
+        // The rounds of players spinning at once are synced together.
+        const int32_t status = lobby_.WithPlayerCommitted(token, [&](PlayerStore& store, const PlayerAccount& account) {
+            engine::MutexLock lock(mutex_);
+            // The parser's messages would quote the body: none is passed on.
+            const RequestJson request = body.empty() ? RequestJson() : LobbyService::ParseRequestJson(body);
+            if (!request.is_object() || !request.contains("code") || !request["code"].is_string() ||
+                (Present(request, "entity") && !request["entity"].is_string()))
+                throw Malformed("the body is no request envelope {\"code\": <string>, \"entity\": <JSON text>}");
+            code = request["code"].get<std::string>();
+            const std::string entityText = Text(request, "entity", "request");
+            const RequestJson entity =
+                entityText.empty() ? RequestJson::object() : LobbyService::ParseRequestJson(entityText);
+            if (!entity.is_object()) throw Malformed(code + ": the entity is no JSON object");
+            reply = AnswerLocked(code, {store, account, entity});
+        });
         if (status != LobbyStatus::Success)
             return Error(200, status, code,
                          status == LobbyStatus::SignedInElsewhere ? "signed in elsewhere" : "token refused");

@@ -37,7 +37,8 @@ constexpr const char* BaseGameOperation = "baseGame";
 // comes from content/devserver/slots/; the rounds move the player's credit in the lobby's store,
 // each with its record, so the lobby reports the credit the games leave. The lobby's token
 // authorises every request. Thread-safe: one lock keeps each request's draws and rounds whole;
-// it is taken before the lobby's.
+// it is taken inside the lobby's, whose group commit runs the requests of players spinning at
+// once and syncs their rounds together before any of them is answered.
 class SlotService {
 public:
     // Throws slotmath::MathError when a title's math file is broken.

@@ -24,11 +24,15 @@ constexpr const char* kRequest = "GET /gamesettings.txt HTTP/1.1\r\nHost: 127.0.
 // and connection cap the test sets.
 class HttpLimitsTest : public ::testing::Test {
 protected:
-    void Start(std::chrono::milliseconds readTimeout, std::chrono::milliseconds idleTimeout, size_t maxConnections) {
+    void Start(std::chrono::milliseconds readTimeout, std::chrono::milliseconds idleTimeout, size_t maxConnections,
+               std::chrono::milliseconds headTimeout = DevServer::Options().headTimeout,
+               size_t maxServing = DevServer::Options().maxServing) {
         DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, {}, {}};
         options.readTimeout = readTimeout;
         options.idleTimeout = idleTimeout;
+        options.headTimeout = headTimeout;
         options.maxConnections = maxConnections;
+        options.maxServing = maxServing;
         server_ = std::make_unique<DevServer>(options);
         port_ = server_->Start();
         ASSERT_GT(port_, 0);
@@ -117,6 +121,57 @@ TEST_F(HttpLimitsTest, StoppingClosesHeldConnections) {
     std::thread stop([&] { server_->Stop(); });
     for (auto& connection : held) EXPECT_TRUE(connection->ReadUntilClosed(3s));
     stop.join();
+}
+
+// Clients that drip their heads wait in a room without a thread each: as many as the old cap of
+// served connections leave room for everyone else, at the default limits.
+TEST_F(HttpLimitsTest, SixtyFourDrippingClientsHoldUpNoOneElse) {
+    const DevServer::Options defaults;
+    Start(defaults.readTimeout, defaults.idleTimeout, defaults.maxConnections);
+    auto dripping = Open(64, "GET /gamesettings.txt HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: a");
+    for (auto& connection : dripping) EXPECT_TRUE(connection->Send("b"));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Fetch(), 200);
+}
+
+// A connection that has not sent its whole head within the head time-out is closed however its
+// bytes trickle in; one whose head came in time may take longer for its body.
+TEST_F(HttpLimitsTest, AHeadNotWholeInTimeIsClosedWhileABodyMayComeLater) {
+    Start(30s, 30s, 64, 300ms);
+    RawConnection slowBody(port_);
+    ASSERT_TRUE(slowBody.Send(
+        "POST /gamesettings.txt HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: 4\r\n\r\nab"));
+    RawConnection dripping(port_);
+    ASSERT_TRUE(dripping.Send("GET /gamesettings.txt HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: a"));
+    const auto cut = dripping.DripUntilClosed('b', 50ms, 10s);
+    ASSERT_TRUE(cut) << "a head that never ends kept its connection open past the head time-out";
+    EXPECT_EQ(*cut, "");
+    // The head time-out has passed: the body's end is still taken.
+    ASSERT_TRUE(slowBody.Send("cd"));
+    const auto answer = slowBody.ReadUntilClosed(10s);
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->starts_with("HTTP/1.1 ")) << *answer;
+    EXPECT_EQ(Fetch(), 200);
+}
+
+// Whole heads take the serving threads, as many as the cap; the next is answered 503 at once
+// until one of them finishes.
+TEST_F(HttpLimitsTest, WholeHeadsBeyondTheServingCapAreAnsweredAtOnce) {
+    Start(30s, 30s, 64, 30s, 2);
+    constexpr const char* kHead =
+        "POST /gamesettings.txt HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: 2\r\n\r\n";
+    auto served = Open(2, kHead);
+    int refused = 0;
+    // The room hands a head on when it sees it: await the two taking their threads.
+    for (int i = 0; i < 1000 && refused == 0; ++i) refused += Fetch() == 503;
+    EXPECT_EQ(refused, 1);
+    for (auto& connection : served) {
+        ASSERT_TRUE(connection->Send("ab"));
+        const auto answer = connection->ReadUntilClosed(10s);
+        ASSERT_TRUE(answer);
+        EXPECT_TRUE(answer->starts_with("HTTP/1.1 ")) << *answer;
+        EXPECT_EQ(answer->find("503"), std::string::npos) << *answer;
+    }
+    EXPECT_EQ(Fetch(), 200);
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,6 +91,50 @@ TEST(PlayerStoreTest, AStoreWithoutTheLatestRoundIndexesGainsThemWhenOpened) {
     ExecIn(file, "DROP INDEX IF EXISTS slot_rounds_last_machine; DROP INDEX IF EXISTS slot_rounds_last;");
     { devserver::PlayerStore store(file); }
     ExpectIndexedSlotLookUps(file);
+}
+
+// Works committed together land together, except a work that throws: its own writes, its nested
+// transaction's included, are undone, and only it gets an error.
+TEST(PlayerStoreTest, WorksCommittedTogetherLandExceptTheOneThatThrows) {
+    const std::filesystem::path file = engine::testing::FreshFolder("devserver-store-group") / "players.sqlite";
+    std::vector<int64_t> ssids;
+    std::vector<std::exception_ptr> errors;
+    {
+        devserver::PlayerStore store(file);
+        for (int i = 0; i < 4; ++i)
+            ssids.push_back(store.Create("guest:group-" + std::to_string(i), 1, 1000, {}, "Guest{0}").ssid);
+        const auto round = [&](const std::string& serial, int64_t before) {
+            return devserver::SlotRound{store.NextSlotSeq(), "A", serial, "spin", 1, 10, before, 990, "{}", "{}"};
+        };
+        const std::vector<std::function<void()>> works = {
+            [&] { store.SetCredit(ssids[0], 100); },
+            [&] {
+                store.SetCredit(ssids[1], 200);
+                throw std::runtime_error("a work failed");
+            },
+            // The round's credit check fails inside its own transaction, nested in the group's.
+            [&] { store.ApplySlotRound(ssids[2], round("sn-1", 5)); },
+            [&] { store.ApplySlotRound(ssids[3], round("sn-2", 1000)); },
+        };
+        errors = store.CommitTogether(works);
+    }
+    ASSERT_EQ(errors.size(), 4u);
+    EXPECT_FALSE(errors[0]);
+    EXPECT_TRUE(errors[1]);
+    EXPECT_TRUE(errors[2]);
+    EXPECT_FALSE(errors[3]);
+
+    devserver::PlayerStore reopened(file);
+    EXPECT_EQ(reopened.FindBySsid(ssids[0])->credit, 100);
+    EXPECT_EQ(reopened.FindBySsid(ssids[1])->credit, 1000);
+    EXPECT_EQ(reopened.FindBySsid(ssids[2])->credit, 1000);
+    EXPECT_FALSE(reopened.LastSlotRound(ssids[2], ""));
+    EXPECT_EQ(reopened.FindBySsid(ssids[3])->credit, 990);
+    EXPECT_EQ(reopened.LastSlotRound(ssids[3], "")->requestSN, "sn-2");
+    // A later group on the same store still commits: the failures left no transaction open.
+    EXPECT_FALSE(
+        reopened.CommitTogether(std::vector<std::function<void()>>{[&] { reopened.SetCredit(ssids[1], 7); }})[0]);
+    EXPECT_EQ(reopened.FindBySsid(ssids[1])->credit, 7);
 }
 
 }  // namespace

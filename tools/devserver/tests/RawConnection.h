@@ -57,6 +57,26 @@ public:
         }
     }
 
+    // Sends `byte` whenever `interval` passes without a byte from the server, until the server
+    // closes the connection; what it sent, or none when it has not closed it within `bound`.
+    std::optional<std::string> DripUntilClosed(char byte, std::chrono::milliseconds interval,
+                                               std::chrono::milliseconds bound) {
+        const auto deadline = std::chrono::steady_clock::now() + bound;
+        std::string received;
+        while (std::chrono::steady_clock::now() < deadline) {
+            pollfd entry{fd_, POLLIN, 0};
+            if (::poll(&entry, 1, static_cast<int>(interval.count())) == 0) {
+                (void)::send(fd_, &byte, 1, MSG_NOSIGNAL);
+                continue;
+            }
+            char buffer[4096];
+            const ssize_t n = ::recv(fd_, buffer, sizeof(buffer), 0);
+            if (n <= 0) return received;  // closed (a reset counts as closed)
+            received.append(buffer, static_cast<size_t>(n));
+        }
+        return std::nullopt;
+    }
+
 private:
     void Close() {
         if (fd_ >= 0) ::close(fd_);

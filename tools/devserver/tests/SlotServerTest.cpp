@@ -3,6 +3,7 @@
 
 #include "engine/tests/TestFolders.h"
 #include "net/DataStruct/LobbyStatus.h"
+#include "tools/devserver/tests/SlotPlayer.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -10,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -104,17 +107,30 @@ protected:
                                   {"cancelBuff", true},
                                   {"machineId", nullptr}});
     }
-    Reply Spin(const std::string& requestSN, int32_t bet = 1, const std::string& operation = "baseGame",
-               int32_t lines = kLines, const std::string& machine = kMachine) {
+    static Json SpinEntity(const std::string& requestSN, int32_t bet = 1, const std::string& operation = "baseGame",
+                           int32_t lines = kLines, const std::string& machine = kMachine) {
         Json spinRequest = {
             {"betLine", lines},      {"lineBet", bet},         {"playerBet", 0},          {"waysBet", 0},
             {"wayGameBetColumn", 0}, {"operation", operation}, {"extraBetType", nullptr}, {"denom", 1}};
-        return Send("slot.spin", {{"spinRequest", spinRequest},
-                                  {"machineType", machine},
-                                  {"useItemId", 0},
-                                  {"guideStateID", 0},
-                                  {"machineId", nullptr},
-                                  {"requestSN", requestSN}});
+        return {{"spinRequest", spinRequest}, {"machineType", machine}, {"useItemId", 0},
+                {"guideStateID", 0},          {"machineId", nullptr},   {"requestSN", requestSN}};
+    }
+    Reply Spin(const std::string& requestSN, int32_t bet = 1, const std::string& operation = "baseGame",
+               int32_t lines = kLines, const std::string& machine = kMachine) {
+        return Send("slot.spin", SpinEntity(requestSN, bet, operation, lines, machine));
+    }
+    // Players signed in beside the fixture's own, with their login ids.
+    struct Player {
+        std::string token;
+        int64_t ssid = 0;
+    };
+    std::vector<Player> SignInPlayers(size_t count) {
+        std::vector<Player> players;
+        for (size_t i = 0; i < count; ++i) {
+            const auto signedIn = devservertest::SlotPlayer::SignIn(port_, "group-device-" + std::to_string(i));
+            players.push_back({signedIn.token, std::stoll(signedIn.ssid)});
+        }
+        return players;
     }
     // Spins until a spin's reply passes `wanted`; the serials go on from `next`.
     Reply SpinUntil(int& next, const std::function<bool(const Reply&)>& wanted) {
@@ -621,4 +637,75 @@ TEST_F(SlotServerTest, ARoundAndItsObserversProgressLandTogetherOrNotAtAll) {
     EXPECT_GT(piggyCoin(), coin);
     std::lock_guard lock(failMutex);
     EXPECT_EQ(heard, 1);
+}
+
+// Players spinning at once are answered only once their rounds are synced: every round
+// acknowledged is in the file when the store is opened again after the server stops.
+TEST_F(SlotServerTest, EveryRoundAcknowledgedToPlayersSpinningAtOnceIsInTheReopenedFile) {
+    constexpr int kSpins = 6;
+    const std::vector<Player> players = SignInPlayers(16);
+    std::vector<std::vector<Reply>> replies(players.size());
+    std::vector<std::thread> spinners;
+    for (size_t p = 0; p < players.size(); ++p)
+        spinners.emplace_back([&, p] {
+            for (int i = 0; i < kSpins; ++i)
+                replies[p].push_back(Send("slot.spin", SpinEntity("g" + std::to_string(i)), players[p].token));
+        });
+    for (std::thread& spinner : spinners) spinner.join();
+    server_->Stop();
+
+    devserver::PlayerStore store(dbFile_);
+    for (size_t p = 0; p < players.size(); ++p) {
+        ASSERT_EQ(replies[p].size(), static_cast<size_t>(kSpins));
+        for (const Reply& reply : replies[p]) {
+            ASSERT_EQ(reply.Status(), LobbyStatus::Success) << reply.envelope.dump();
+            const auto round = store.SlotRoundBySeq(players[p].ssid, reply.entity["gameSeq"].get<std::string>());
+            ASSERT_TRUE(round) << "player " << p << " was answered for a round the file lacks";
+            EXPECT_EQ(round->afterCredit, reply.entity["credit"].get<int64_t>());
+        }
+        EXPECT_EQ(store.FindBySsid(players[p].ssid)->credit, replies[p].back().entity["credit"].get<int64_t>());
+    }
+}
+
+// A spin that fails inside a group of spins committed together fails alone: the others of its
+// group are answered and stored, and nothing of it is.
+TEST_F(SlotServerTest, ASpinFailingInsideACommitGroupFailsOnlyItsOwnRequest) {
+    const std::vector<Player> players = SignInPlayers(8);
+    const Player& gate = players[0];  // holds its group until the others wait behind it
+    const Player& unlucky = players[3];
+    std::atomic<bool> gateHeld = false;
+    devserver::LobbyService& lobby = server_->Lobby();
+    lobby.AddPlayObserver([&](devserver::PlayerStore&, const devserver::LobbyService::Play& play) {
+        if (play.ssid == unlucky.ssid) throw std::runtime_error("an observer failed");
+        if (play.ssid != gate.ssid) return;
+        gateHeld = true;
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (lobby.WaitingToCommit() < players.size() && std::chrono::steady_clock::now() < bound)
+            std::this_thread::yield();
+    });
+    std::vector<Reply> replies(players.size());
+    std::vector<std::thread> spinners;
+    spinners.emplace_back([&] { replies[0] = Send("slot.spin", SpinEntity("1"), gate.token); });
+    while (!gateHeld) std::this_thread::yield();
+    for (size_t p = 1; p < players.size(); ++p)
+        spinners.emplace_back([&, p] { replies[p] = Send("slot.spin", SpinEntity("1"), players[p].token); });
+    for (std::thread& spinner : spinners) spinner.join();
+    EXPECT_EQ(lobby.WaitingToCommit(), 0u);
+    const int64_t startCredit = replies[0].entity["beforeCredit"].get<int64_t>();
+    server_->Stop();
+
+    devserver::PlayerStore store(dbFile_);
+    for (size_t p = 0; p < players.size(); ++p) {
+        const auto last = store.LastSlotRound(players[p].ssid, kMachine);
+        if (p == 3) {
+            EXPECT_EQ(replies[p].http, 500) << replies[p].envelope.dump();
+            EXPECT_FALSE(last) << "the failed spin left its round";
+            EXPECT_EQ(store.FindBySsid(players[p].ssid)->credit, startCredit);
+            continue;
+        }
+        ASSERT_EQ(replies[p].Status(), LobbyStatus::Success) << "player " << p << ": " << replies[p].envelope.dump();
+        ASSERT_TRUE(last) << "player " << p;
+        EXPECT_EQ(last->gameSeq, replies[p].entity["gameSeq"].get<std::string>());
+        EXPECT_EQ(store.FindBySsid(players[p].ssid)->credit, replies[p].entity["credit"].get<int64_t>());
+    }
 }
