@@ -479,6 +479,21 @@ void ButtonController::SendAction(InputAction action) {
     transform()->root()->gameObject()->SendMessage("Action", Any(action), SendMessageOptions::DontRequireReceiver);
 }
 
+// The cabinet's Play and Stop are one key. While a win is counted the Play button is down and the
+// Stop button stands in its place; the key then presses Stop, as a tap on it does, which finishes
+// the count. Elsewhere Stop leaves auto play, which the key must not do.
+bool ButtonController::PlayKeyFallsOnStop() const {
+    const GameState state = PBController::iCurrentState();
+    if (state != GameState::Settlement && state != GameState::HitJackPot) return false;
+    const auto takesKey = [this](std::string_view path) {
+        engine::GameObject* button = Child(path);
+        if (!button || !button->activeInHierarchy() || IsDimmed(path)) return false;
+        const auto* collider = button->GetComponent<engine::Collider>();
+        return collider && collider->enabled();
+    };
+    return !takesKey("Button_Play") && takesKey("Button_Stop");
+}
+
 // The cabinet's inputs by their names in the input settings, and the device's keys.
 void ButtonController::Update() {
     using engine::Input;
@@ -497,6 +512,8 @@ void ButtonController::Update() {
             ClosePopup();
         } else if (m_pbDenom && m_pbDenom->bIsOpen()) {
             ClosePopup();
+        } else if (PlayKeyFallsOnStop()) {
+            ButtonClicked(ButtonMessage::Stop);
         }
     }
     if (Input::GetButtonUp("ChangeNumber")) {

@@ -104,6 +104,7 @@ private:
     float BallSpeed() const;
     void ChooseDenom(ButtonMessage sub);
     bool ClosePopup();
+    bool PlayKeyFallsOnStop() const;
     // "Action" with a cabinet input to the scene root.
     void SendAction(InputAction action);
     void Back();

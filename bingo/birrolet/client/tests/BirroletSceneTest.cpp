@@ -306,6 +306,50 @@ TEST_F(BirroletScene, TheCreditCountUpAlwaysAdvancesAndEnds) {
     }
 }
 
+// The shipped scene counts a bonus round's 23,820 into the credit in seconds, and in settlement
+// the cabinet's Play key finishes a running count at once, as the Stop button standing in for
+// Play does on screen.
+TEST_F(BirroletScene, ABigWinCountsInSecondsAndThePlayKeyFinishesACount) {
+    Tormelis::Birrolet::Birrolet::UseSeededSource(20261227);
+    Open(100000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    auto* meters = Controller()->gui->GetComponent<CreditController>();
+    ASSERT_NE(meters, nullptr);
+    engine::Engine::UseManualClock(1.0f / 60);
+    const uint64_t before = meters->_credit;
+    meters->Win(23820);
+    FramesUntil([&] { return meters->state() == CreditState::TakeWin; });
+    int frames = 0;
+    while (meters->_credit != before + 23820 && frames < 60 * 60) {
+        engine::Engine::Tick();
+        ++frames;
+    }
+    EXPECT_EQ(meters->_credit, before + 23820);
+    EXPECT_LE(frames, 60 * 10) << "frames of 1/60 s the count took";
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+
+    // A count of one credit a second stays running until something finishes it.
+    engine::Engine::UseManualClock(0.25f);
+    meters->rollingSpeed = 1;
+    std::ostringstream printed;
+    engine::ConsolePresenter presenter(printed);
+    const bool counting = FramesUntil(
+        [&] {
+            if (State() == GameState::Idle && Controller()->Idle()->bIsArmed())
+                presenter.Execute(std::string("tap ") + kPlay);
+            if (State() == GameState::PlayExtraBall) presenter.Execute("tap PBController/GUI/UI_BoardUnder/Button_End");
+            return State() == GameState::Settlement && meters->state() == CreditState::TakeWin &&
+                   meters->FinalWin() > 0;
+        },
+        60);
+    ASSERT_TRUE(counting) << Shown();
+    const uint64_t target = meters->_credit + meters->_win;
+    PressPlay();
+    EXPECT_EQ(meters->_credit, target) << Shown();
+    EXPECT_TRUE(FramesUntil([&] { return State() != GameState::Settlement; })) << Shown();
+    EXPECT_EQ(meters->_credit, static_cast<uint64_t>(host->TotalCredit()));
+}
+
 // A denomination the title does not offer is never sent as an index (-1): the model keeps its
 // denomination and says which one it refused.
 TEST_F(BirroletScene, ADenominationOutsideTheTitlesSetIsNeverSent) {

@@ -341,6 +341,20 @@ static bool PlayUntil(const std::function<bool()>& condition, int frames = 20000
     return condition();
 }
 
+// The shipped scene counts a win of 23,820 into the credit meter in seconds.
+TEST_F(QuenmoorScene, TheShippedSceneCountsABigWinInSeconds) {
+    Open(100000);
+    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    auto* meters = Controller()->gui->GetComponent<CreditController>();
+    ASSERT_NE(meters, nullptr);
+    engine::Engine::UseManualClock(1.0f / 60);
+    const uint64_t before = meters->_credit;
+    meters->Win(23820);
+    ASSERT_TRUE(PlayUntil([&] { return meters->state() == CreditState::TakeWin; }, 600));
+    EXPECT_TRUE(PlayUntil([&] { return meters->_credit == before + 23820; }, 60 * 10))
+        << "counted to " << meters->_credit << " in ten seconds";
+}
+
 // Seed 34's first round sells the wild ball as its first extra ball; card 4 reads
 // 5 14 31 38 49 / 10 16 33 44 51 / 11 22 35 45 60 and its best number is 60. A touch on another
 // number asks first: No leaves the choice open, Yes places the wild ball on the number touched.
