@@ -5,8 +5,10 @@
 #include "engine/sdk/ScriptedProtectedStorage.h"
 
 #include "app/Config.h"
+#include "app/GameCommonManager.h"
 #include "app/LoadingPage.h"
 #include "app/MainControl.h"
+#include "app/lobby/LobbyController.h"
 #include "app/lobby/LobbyMain.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "core/EventManager.h"
@@ -170,6 +172,31 @@ std::string DescribeView(const engine::PresentedView& view) {
                 engine::ConsolePresenter::PathOf(*button->gameObject());
     }
     return line;
+}
+
+// The lobby panel or dialog that holds the open game paused, when `path` names one of the game's
+// own objects: the game takes no tap until it closes.
+std::optional<std::string> CoveringView(std::string_view path) {
+    if (LobbyController::LobbyMode != LobbyController::LobbyType::GAME) return std::nullopt;
+    GameCommonManager* games = GameCommonManager::Instance();
+    if (!games || games->HeldKeys().empty()) return std::nullopt;
+    const engine::GameObject* target = engine::GameObject::Find(path);
+    if (!target) return std::nullopt;
+    const engine::Transform* root = target->transform();
+    while (root->parent()) root = root->parent();
+    const std::string& rootName = root->gameObject()->name();
+    if (rootName == "MainCanvas" || rootName == "Canvas") return std::nullopt;
+    for (engine::PresentedView* view : engine::Object::FindObjectsOfType<engine::PresentedView>()) {
+        if (!view->isActiveAndEnabled() || (view->kind != "panel" && view->kind != "dialog")) continue;
+        const engine::Transform* top = view->transform();
+        while (top->parent()) top = top->parent();
+        if (top->gameObject()->name() != "MainCanvas") continue;
+        std::string name = view->title.empty() ? view->gameObject()->name() : view->title;
+        if (const size_t clone = name.rfind("(Clone)"); clone != std::string::npos && clone + 7 == name.size())
+            name.erase(clone);
+        return name;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -527,6 +554,11 @@ bool CasinoApp::Execute(std::string_view line) {
             Say("tap needs an object path (show lists the buttons)");
             return true;
         }
+        if (command == "tap")
+            if (const std::optional<std::string> cover = CoveringView(argument)) {
+                Say("tap " + arg + ": covered by " + *cover + ", which holds the game until it closes");
+                return true;
+            }
         presenter_->Execute(line);
         return true;
     }

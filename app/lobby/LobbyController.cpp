@@ -272,20 +272,45 @@ void LobbyController::ResetGameTask(const EventParam&) {
 // ---- game-state notices ----
 
 void LobbyController::OnSlotGameStateChange(const EventParam& obj) {
-    if (IntegerArg(obj, 0) != kSlotGameStateIdle || IntegerArg(obj, 1) != kSlotGameSceneBase) return;
+    gameIdle_ = IntegerArg(obj, 0) == kSlotGameStateIdle && IntegerArg(obj, 1) == kSlotGameSceneBase;
+    if (!gameIdle_) return;
     if (User().IsLevelUpCheck && Hooks().checkLvUpRewardsStatus)
         CoroutineV2::StartCoroutine(Hooks().checkLvUpRewardsStatus());
     DailyBonusCheck();
 }
 
-void LobbyController::OnBingoGameIdle(const engine::ObjectArray&) { DailyBonusCheck(); }
+// The idle notice says whether auto play runs on from this idle.
+void LobbyController::OnBingoGameIdle(const engine::ObjectArray& obj) {
+    gameIdle_ = true;
+    const bool* autoPlaying = obj.empty() ? nullptr : obj[0].TryAs<bool>();
+    bingoAutoPlaying_ = autoPlaying && *autoPlaying;
+    DailyBonusCheck();
+}
 
+bool LobbyController::GameAutoPlaying() const {
+    if (LobbyGameType == ::LobbyGameType::SlotGame)
+        return GameBridge::Instance()->GameProvider().GameToLobbyData().isHanging;
+    return bingoAutoPlaying_;
+}
+
+// The panel pauses the game under it, so over a game it offers itself once a visit, at an idle
+// the player is at: never over a round in play or auto play. In the lobby it waits for the
+// start-up series to end, whose panels it would otherwise cut in on.
 void LobbyController::DailyBonusCheck() {
     if (!CSGameConfig::DailyBounsPopFlag()) return;
+    if (const SinglePanel* panel = PanelManager::Instance().Entry(PanelType::DailyBounsPanel); panel && panel->IsActive)
+        return;
+    if (LobbyMode == LobbyType::GAME) {
+        if (dailyBonusOffered_ || !gameIdle_ || GameAutoPlaying()) return;
+        dailyBonusOffered_ = true;
+    } else if (PopFlowManager::Instance()->IsProcess()) {
+        return;
+    }
     StartCoroutine(PanelManager::Instance().AddObject(PanelType::DailyBounsPanel, NowCanvas(), PopType::None, {}));
 }
 
 void LobbyController::OnBingoGameStateChange(LobbyGameUpdate::GameState state) {
+    gameIdle_ = state == LobbyGameUpdate::GameState::Idle;
     if (state != LobbyGameUpdate::GameState::DealingBall) return;
     const std::string serial = GetBingoSN();
     BingoGameTempManager::Instance()->SetBingoGameSNTemp(serial);
@@ -379,6 +404,7 @@ void LobbyController::LeaveLobbyForGame(int32_t gameId) {
         CoroutineV2::StartCoroutine(root->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::GameLoading, gameId));
     GameObjectExtension::ExRemoveAllChildren(Container());
     LobbyMode = LobbyType::GAME;
+    dailyBonusOffered_ = gameIdle_ = bingoAutoPlaying_ = false;
 }
 
 void LobbyController::OpenSlotGame(int32_t gameId) {

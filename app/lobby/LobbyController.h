@@ -109,6 +109,7 @@ private:
     // Clears the lobby's views and panels for game `gameId` and shows its loading page.
     void LeaveLobbyForGame(int32_t gameId);
     void DailyBonusCheck();
+    bool GameAutoPlaying() const;
     engine::Coroutine unloadFailedGame();
     template <class F>
     void forEachRegistration(F&& apply);
@@ -119,4 +120,9 @@ private:
     std::shared_ptr<SlotGameLoader> _slotGameLoader;
     // A return home runs until the game's scene is gone; a second Home joins it.
     bool homing_ = false;
+    // The open game's last notice left it idle (a slot in its base game); a bingo idle's auto play.
+    bool gameIdle_ = false;
+    bool bingoAutoPlaying_ = false;
+    // The daily bonus panel has opened over this visit's game once already.
+    bool dailyBonusOffered_ = false;
 };
