@@ -8,6 +8,8 @@
 #include "app/MainControl.h"
 #include "app/bridge/BingoGameLoader.h"
 #include "app/bridge/GameBridge.h"
+#include "app/bridge/GameLoaderSupport.h"
+#include "app/bridge/GameSingleLoaderBase.h"
 #include "app/bridge/SlotGameLoader.h"
 #include "app/lobby/LobbyBingoHost.h"
 #include "app/lobby/LobbyMain.h"
@@ -380,17 +382,40 @@ void LobbyController::OnOpenGame(const EventParam& obj) {
     if (auto id = IntegerArg(obj, 0)) StartCoroutine(StartOpenGame(static_cast<int32_t>(*id)));
 }
 
-engine::Coroutine LobbyController::StartOpenGame(int32_t GameId) {
+namespace {
+
+std::shared_ptr<GameIconSingleData> GameEntry(int32_t gameId) {
+    if (!GameDatasManager::Contains<LobbyData>()) return nullptr;
     const auto& games = GameDatasManager::Get<LobbyData>().GameList;
-    if (!games) co_return;
-    auto it =
-        std::find_if(games->begin(), games->end(), [GameId](const auto& entry) { return entry->GameId == GameId; });
-    if (it == games->end()) {
-        engine::Log::Warning("LobbyController", "game " + std::to_string(GameId) + " is not in the lobby's game list");
+    if (!games) return nullptr;
+    for (const auto& entry : *games)
+        if (entry && entry->GameId == gameId) return entry;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> LobbyController::WhyGameCannotOpen(int32_t gameId) {
+    const auto entry = GameEntry(gameId);
+    if (!entry) return "game " + std::to_string(gameId) + " is not in the lobby's game list";
+    const auto loader = GameLoaderSupport::FindSingleLoader(gameId, static_cast<int32_t>(entry->LobbyGameType));
+    if (loader && !loader->BundlePath.empty()) return std::nullopt;
+    const auto* row = CSSettingsV3::Game()->GameId()->Item(gameId);
+    std::string why = (row ? row->Name : "game " + std::to_string(gameId)) + " has no game to load in this build";
+    if (User().Level() < entry->UnLockLevel)
+        why += " (its icon unlocks at level " + std::to_string(entry->UnLockLevel) + ")";
+    return why;
+}
+
+engine::Coroutine LobbyController::StartOpenGame(int32_t GameId) {
+    // A game that cannot load leaves the lobby as it is.
+    if (const std::optional<std::string> why = WhyGameCannotOpen(GameId)) {
+        engine::Log::Warning("LobbyController", "open " + std::to_string(GameId) + ": " + *why);
         co_return;
     }
+    const auto entry = GameEntry(GameId);
     NowGameType = GameId;
-    if ((*it)->LobbyGameType == ::LobbyGameType::SlotGame)
+    if (entry->LobbyGameType == ::LobbyGameType::SlotGame)
         OpenSlotGame(GameId);
     else
         OpenBingoGame(GameId);
@@ -434,11 +459,12 @@ void LobbyController::OpenSlotGame(int32_t gameId) {
     bridge->GameProvider().LobbyToGameData().gameInfo = info;
     bridge->Load();
 
+    // The bars first: a loader that fails at once puts them back for the lobby.
+    if (Hooks().barsOnEnterGame) Hooks().barsOnEnterGame();
+    if (Hooks().setSlotGameLastGameId) Hooks().setSlotGameLastGameId(gameId);
     CoroutineV2::StartCoroutine(
         _slotGameLoader->LoadSlotGame(gameId, engine::WeakBind(this, &LobbyController::updateProgress),
                                       engine::WeakBind(this, &LobbyController::LoadFailCallBack)));
-    if (Hooks().barsOnEnterGame) Hooks().barsOnEnterGame();
-    if (Hooks().setSlotGameLastGameId) Hooks().setSlotGameLastGameId(gameId);
 }
 
 void LobbyController::OpenBingoGame(int32_t gameId) {
@@ -464,14 +490,14 @@ void LobbyController::OpenBingoGame(int32_t gameId) {
                               engine::WeakBind(this, &LobbyController::OnBingoGameUpdateLevelExp));
         TryConnectServer();
     }
-    CoroutineV2::StartCoroutine(
-        _bingoGameLoader->LoadBingoGame(gameId, engine::WeakBind(this, &LobbyController::updateProgress),
-                                        engine::WeakBind(this, &LobbyController::LoadFailCallBack)));
     if (Hooks().sendGameEvent) {
         const std::string name = Hooks().bingoGameName ? Hooks().bingoGameName(gameId) : std::to_string(gameId);
         Hooks().sendGameEvent(name, "OpenGame", 1);
     }
     if (Hooks().barsOnEnterGame) Hooks().barsOnEnterGame();
+    CoroutineV2::StartCoroutine(
+        _bingoGameLoader->LoadBingoGame(gameId, engine::WeakBind(this, &LobbyController::updateProgress),
+                                        engine::WeakBind(this, &LobbyController::LoadFailCallBack)));
 }
 
 void LobbyController::TryConnectServer() {

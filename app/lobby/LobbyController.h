@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class BingoGameLoader;
@@ -42,6 +43,9 @@ public:
     SID NowSID() const override { return SID::LobbyController; }
     engine::Coroutine AwakeStage(engine::ObjectArray param) override;
     static bool CheckGameOpen(int32_t gameId);
+    // Why game `gameId` cannot be opened here (not in the game list, nothing to load), with the
+    // level its icon unlocks at; nothing when it can.
+    static std::optional<std::string> WhyGameCannotOpen(int32_t gameId);
     // Called by name by a bingo client whose socket failed.
     void GameDisconnect();
 

@@ -295,13 +295,28 @@ TEST_F(LobbyGameTest, ASecondHomeDuringTheReturnIsIgnored) {
     EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "provider disposed"), 1);
 }
 
-TEST_F(LobbyGameTest, AnIdOutsideTheGameListOpensNothing) {
-    Raise(LobbyUpdate::OpenGame, {engine::Any(424242)});
-    engine::Engine::RunFrames(5);
-    EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::LOBBY);
-    EXPECT_EQ(LobbyController::NowGameType, 0);
-    EXPECT_NE(MainView(), nullptr);
-    EXPECT_TRUE(trace_.empty());
+// A game that cannot load is not opened at all: the lobby stays whole, bars and view, and says why.
+TEST_F(LobbyGameTest, AGameOutsideTheListOrWithNothingToLoadOpensNothing) {
+    // An icon of a locked title without a loader, as a game the build does not carry.
+    Lobby().GameList->push_back(
+        std::make_shared<GameIconSingleData>(424243, GameStatus::Hot, LobbyGameType::SlotGame, 7));
+    const struct {
+        int32_t game;
+        const char* why;
+    } cases[] = {
+        {424242, "game 424242 is not in the lobby's game list"},
+        {424243, "game 424243 has no game to load in this build (its icon unlocks at level 7)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LobbyController::WhyGameCannotOpen(c.game).value_or(""), c.why);
+        Raise(LobbyUpdate::OpenGame, {engine::Any(c.game)});
+        engine::Engine::RunFrames(5);
+        EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::LOBBY) << c.game;
+        EXPECT_EQ(LobbyController::NowGameType, 0) << c.game;
+        EXPECT_NE(MainView(), nullptr) << c.game;
+        EXPECT_TRUE(trace_.empty()) << testing::PrintToString(trace_);
+    }
+    EXPECT_EQ(LobbyController::WhyGameCannotOpen(kSlotGame), std::nullopt);
 }
 
 TEST_F(LobbyGameTest, ABingoGameGetsTheWhole64BitCreditAndGoingHomeRecordsItsTakeWinFirst) {
