@@ -673,8 +673,10 @@ TEST_F(PopFlowTest, AnEmptySeriesClosesAtOnceAndADeepLinkIsDroppedOnlyWhileASeri
     EXPECT_TRUE(Flow()->IsProcess());
     channel->DispatchCallback(Common::Event::EventTable::DeepLinkUpdate::OnDeepLinkTrigger, engine::ObjectArray{});
     EXPECT_EQ(deepLinks, 1);
-    // Opening a game ends the series.
+    // Opening a game ends the series (a game with a bundle to load: one without is not opened).
     engine::SceneManager::RegisterBuilder("BingoBase", [](engine::Scene&) {});
+    ASSERT_TRUE(loaders_.count(5));
+    loaders_[5]->BundlePath = "bingo/Android/quenmoor";
     Raise(LobbyUpdate::OpenGame, {engine::Any(int32_t{5})});
     EXPECT_FALSE(Flow()->IsProcess());
     engine::SceneManager::UnregisterBuilder("BingoBase");
