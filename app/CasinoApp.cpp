@@ -5,14 +5,18 @@
 #include "engine/sdk/ScriptedProtectedStorage.h"
 
 #include "app/Config.h"
+#include "app/GameCommonManager.h"
 #include "app/LoadingPage.h"
 #include "app/MainControl.h"
+#include "app/lobby/BingoGameIcon.h"
+#include "app/lobby/LobbyController.h"
 #include "app/lobby/LobbyMain.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
+#include "data/models/LobbyData.h"
 #include "engine/device/Application.h"
 #include "engine/http/HttpPump.h"
 #include "engine/http/WebRequest.h"
@@ -26,6 +30,7 @@
 #include "engine/runtime/NetFormat.h"
 #include "engine/runtime/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "net/WebService.h"
 #include "ui/core/StageManager.h"
 
@@ -155,21 +160,94 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view separ
     return text;
 }
 
+// What a label reads without its markup: the engine's rich text, then the tags of the text-mesh
+// labels (<s>, <u>, <size=80%>, <sup>), which the plain label keeps as typed.
+std::string PlainText(std::string_view visible) {
+    const std::string shown = engine::Text::StripRichText(visible);
+    static const std::vector<std::string_view> tags = {"s",      "u",       "sup",       "sub",      "size",
+                                                       "color",  "b",       "i",         "mark",     "alpha",
+                                                       "cspace", "voffset", "lowercase", "uppercase"};
+    std::string plain;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i] == '<') {
+            const size_t end = shown.find('>', i);
+            if (end != std::string::npos) {
+                std::string_view inside = std::string_view(shown).substr(i + 1, end - i - 1);
+                if (inside.starts_with('/')) inside.remove_prefix(1);
+                inside = inside.substr(0, inside.find('='));
+                if (std::find(tags.begin(), tags.end(), inside) != tags.end()) {
+                    i = end;
+                    continue;
+                }
+            }
+        }
+        plain += shown[i];
+    }
+    return plain;
+}
+
+// The texts and live buttons of a view, leaving out each view inside it, which has its own line.
+void CollectOwn(const engine::GameObject& object, bool top, std::vector<std::string>& texts,
+                std::vector<engine::Button*>& buttons) {
+    if (!object.activeInHierarchy()) return;
+    if (!top)
+        if (const auto* inner = object.GetComponent<engine::PresentedView>(); inner && inner->isActiveAndEnabled())
+            return;
+    for (engine::Text* text : object.GetComponents<engine::Text>()) {
+        if (!text->enabled()) continue;
+        std::string plain = PlainText(text->visibleText());
+        if (!plain.empty()) texts.push_back(std::move(plain));
+    }
+    if (engine::Button* button = object.GetComponent<engine::Button>(); button && button->isActiveAndEnabled())
+        buttons.push_back(button);
+    const engine::Transform& transform = *object.transform();
+    for (int32_t i = 0; i < transform.childCount(); ++i)
+        CollectOwn(*transform.GetChild(i)->gameObject(), false, texts, buttons);
+}
+
 // "dialog: MessageNormal: text / text | [OK] tap PATH": what a player sees of one view and how to
 // press its buttons.
 std::string DescribeView(const engine::PresentedView& view) {
     const engine::GameObject& object = *view.gameObject();
     std::string line = view.kind + ": " + (view.title.empty() ? object.name() : view.title);
-    const std::vector<std::string> texts = engine::ConsolePresenter::VisibleTexts(object);
+    std::vector<std::string> texts;
+    std::vector<engine::Button*> buttons;
+    CollectOwn(object, true, texts, buttons);
     if (!texts.empty()) line += ": " + Joined(texts, " / ");
     if (view.kind == "icon") return line + " | tap " + engine::ConsolePresenter::PathOf(object);
-    for (engine::Button* button : object.GetComponentsInChildren<engine::Button>()) {
-        if (!button->isActiveAndEnabled()) continue;
+    for (engine::Button* button : buttons) {
         const std::vector<std::string> label = engine::ConsolePresenter::VisibleTexts(*button->gameObject());
-        line += " | [" + (label.empty() ? button->gameObject()->name() : label.front()) + "] tap " +
+        line += " | [" + (label.empty() ? button->gameObject()->name() : PlainText(label.front())) + "] tap " +
                 engine::ConsolePresenter::PathOf(*button->gameObject());
     }
     return line;
+}
+
+// The lobby panel or dialog that holds the open slot game paused, when `path` names one of the
+// game's own objects: the game takes no tap until it closes. (A bingo game plays on under one.)
+std::optional<std::string> CoveringView(std::string_view path) {
+    if (LobbyController::LobbyMode != LobbyController::LobbyType::GAME ||
+        LobbyController::LobbyGameType != LobbyGameType::SlotGame)
+        return std::nullopt;
+    GameCommonManager* games = GameCommonManager::Instance();
+    if (!games || games->HeldKeys().empty()) return std::nullopt;
+    const engine::GameObject* target = engine::GameObject::Find(path);
+    if (!target) return std::nullopt;
+    const engine::Transform* root = target->transform();
+    while (root->parent()) root = root->parent();
+    const std::string& rootName = root->gameObject()->name();
+    if (rootName == "MainCanvas" || rootName == "Canvas") return std::nullopt;
+    for (engine::PresentedView* view : engine::Object::FindObjectsOfType<engine::PresentedView>()) {
+        if (!view->isActiveAndEnabled() || (view->kind != "panel" && view->kind != "dialog")) continue;
+        const engine::Transform* top = view->transform();
+        while (top->parent()) top = top->parent();
+        if (top->gameObject()->name() != "MainCanvas") continue;
+        std::string name = view->title.empty() ? view->gameObject()->name() : view->title;
+        if (const size_t clone = name.rfind("(Clone)"); clone != std::string::npos && clone + 7 == name.size())
+            name.erase(clone);
+        return name;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -527,6 +605,11 @@ bool CasinoApp::Execute(std::string_view line) {
             Say("tap needs an object path (show lists the buttons)");
             return true;
         }
+        if (command == "tap")
+            if (const std::optional<std::string> cover = CoveringView(argument)) {
+                Say("tap " + arg + ": covered by " + *cover + ", which holds the game until it closes");
+                return true;
+            }
         presenter_->Execute(line);
         return true;
     }
@@ -560,6 +643,10 @@ bool CasinoApp::Execute(std::string_view line) {
         const std::optional<int32_t> gameId = ParseGameId(argument);
         if (!gameId) {
             Say("open " + arg + ": expected a game id");
+            return true;
+        }
+        if (const std::optional<std::string> why = LobbyController::WhyGameCannotOpen(*gameId)) {
+            Say("open " + arg + ": " + *why);
             return true;
         }
         EventManager::LobbyEvent()->DispatchCallback(LobbyUpdate::OpenGame, engine::ObjectArray{engine::Any(*gameId)});
@@ -694,8 +781,22 @@ std::vector<std::string> CasinoApp::ShownLines() const {
         lines.push_back("scene: " + engine::SceneManager::GetSceneAt(i).name());
     if (const SID stage = StageManager::GetNowSceneSID(); stage != SID::NONE)
         lines.push_back("stage: " + std::string(SIDName(stage)));
-    for (engine::PresentedView* view : engine::Object::FindObjectsOfType<engine::PresentedView>())
-        if (view->isActiveAndEnabled()) lines.push_back(DescribeView(*view));
+    std::string shownIcons;
+    for (engine::PresentedView* view : engine::Object::FindObjectsOfType<engine::PresentedView>()) {
+        if (!view->isActiveAndEnabled()) continue;
+        lines.push_back(DescribeView(*view));
+        if (view->kind == "icon") shownIcons += view->title + "\n";
+    }
+    // The game list scrolls and keeps icons only for the rows in view: the others, with their state.
+    if (LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY && !shownIcons.empty()) {
+        const auto& games = GameDatasManager::Get<Common::Data::LobbyData>().GameList;
+        for (const auto& game : games ? *games : Common::Data::LobbyData::GameIconList{}) {
+            if (!game) continue;
+            const std::string title = BingoGameIcon::Title(*game, BingoGameIcon::FaceOf(*game));
+            if (shownIcons.find(" (" + std::to_string(game->GameId) + "): ") == std::string::npos)
+                lines.push_back("icon: " + title + " (scrolled off)");
+        }
+    }
     if (GameDatasManager::Contains<Common::Data::UserData>()) {
         const auto& user = GameDatasManager::Get<Common::Data::UserData>();
         // Only a signed-in player has a credit and level to show.

@@ -3,6 +3,7 @@
 #include "core/singleton/Singleton.h"
 
 #include <string>
+#include <vector>
 
 // Lobby panels pause a running game through here: each suspend and release goes to the slot
 // bridge and to the bingo hub alike, with the key that names who holds the game.
@@ -12,6 +13,8 @@ public:
 
     void OnLobbySuspend(const std::string& key);
     void OnLobbyUnSuspend(const std::string& key);
+    // The keys that hold the game now, each once, in the order they were taken.
+    const std::vector<std::string>& HeldKeys() const { return heldKeys_; }
 
     // Routes the data layer's and the panel manager's suspend hooks here.
     static void BindHooks();
@@ -19,4 +22,6 @@ public:
 private:
     friend class Singleton<GameCommonManager>;
     GameCommonManager() = default;
+
+    std::vector<std::string> heldKeys_;
 };

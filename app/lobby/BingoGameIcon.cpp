@@ -3,6 +3,7 @@
 #include "app/CSMessage.h"
 #include "app/bridge/GameSingleLoaderBase.h"
 #include "app/lobby/LobbyController.h"
+#include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/CSSettingsV3.h"
@@ -128,14 +129,23 @@ void BingoGameIcon::SetItem(int32_t index) {
             [lobby](LobbyUpdate type, const EventCallback& callback) { lobby->AddCallbackOnce(type, callback); });
 }
 
+std::string BingoGameIcon::Title(const GameIconSingleData& data, size_t face) {
+    static constexpr const char* kFaceNames[] = {"play", "locked", "download"};
+    const auto* row = CSSettingsV3::Game()->GameId()->Item(data.GameId);
+    return (row ? row->Name : std::string("game")) + " (" + std::to_string(data.GameId) + "): " + kFaceNames[face];
+}
+
+size_t BingoGameIcon::FaceOf(const GameIconSingleData& data) {
+    if (data.GameStatus == GameStatus::ComingSoon || GameDatasManager::Get<UserData>().Level() < data.UnLockLevel)
+        return kFaceLocked;
+    const auto* loader = static_cast<const GameSingleLoaderBase*>(data.SingleLoader.get());
+    return loader && loader->IsCache() ? kFacePlay : kFaceDownload;
+}
+
 void BingoGameIcon::SetButtonFace(size_t face) {
     // What the console shows of the icon: the game and what a tap would do.
-    if (auto* view = gameObject()->GetComponent<engine::PresentedView>(); view && _data) {
-        static constexpr const char* kFaceNames[] = {"play", "locked", "download"};
-        const auto* row = CSSettingsV3::Game()->GameId()->Item(_data->GameId);
-        view->title =
-            (row ? row->Name : std::string("game")) + " (" + std::to_string(_data->GameId) + "): " + kFaceNames[face];
-    }
+    if (auto* view = gameObject()->GetComponent<engine::PresentedView>(); view && _data)
+        view->title = Title(*_data, face);
     if (!ButtonStatusImg || face >= ButtonStatusSprite.size()) return;
     ButtonStatusImg->SetSprite(ButtonStatusSprite[face]);
     ButtonStatusImg->SetNativeSize();
@@ -259,7 +269,8 @@ engine::Coroutine BingoGameIcon::ShowUnLockLevel() {
     engine::Text* label = UnLockLevelText->GetComponentInChildren<engine::Text>(true);
     if (label) {
         label->SetColor(engine::Color(1, 1, 0, 0));
-        std::string text = LanguageManager::GetString(kMessageUnlockLevel);
+        // A lobby text: the string table, not the games' own sheet.
+        std::string text = LobbyViewSupport::Msg(kMessageUnlockLevel);
         if (auto at = text.find("{1}"); at != std::string::npos)
             text.replace(at, 3, std::to_string(_data->UnLockLevel));
         label->SetText(text);

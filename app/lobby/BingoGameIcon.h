@@ -57,6 +57,10 @@ public:
     void DownLoadEvent(const EventParam& obj);
 
     const std::shared_ptr<GameIconSingleData>& Data() const { return _data; }
+    // What the console shows of an icon for the game: its name, id and face ("Quenmoor (5): play").
+    static std::string Title(const GameIconSingleData& data, size_t face);
+    // The face an icon of the game shows: locked, play once its bundle is cached, else download.
+    static size_t FaceOf(const GameIconSingleData& data);
 
 protected:
     void Awake() override;

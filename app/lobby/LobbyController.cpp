@@ -8,6 +8,8 @@
 #include "app/MainControl.h"
 #include "app/bridge/BingoGameLoader.h"
 #include "app/bridge/GameBridge.h"
+#include "app/bridge/GameLoaderSupport.h"
+#include "app/bridge/GameSingleLoaderBase.h"
 #include "app/bridge/SlotGameLoader.h"
 #include "app/lobby/LobbyBingoHost.h"
 #include "app/lobby/LobbyMain.h"
@@ -272,20 +274,45 @@ void LobbyController::ResetGameTask(const EventParam&) {
 // ---- game-state notices ----
 
 void LobbyController::OnSlotGameStateChange(const EventParam& obj) {
-    if (IntegerArg(obj, 0) != kSlotGameStateIdle || IntegerArg(obj, 1) != kSlotGameSceneBase) return;
+    gameIdle_ = IntegerArg(obj, 0) == kSlotGameStateIdle && IntegerArg(obj, 1) == kSlotGameSceneBase;
+    if (!gameIdle_) return;
     if (User().IsLevelUpCheck && Hooks().checkLvUpRewardsStatus)
         CoroutineV2::StartCoroutine(Hooks().checkLvUpRewardsStatus());
     DailyBonusCheck();
 }
 
-void LobbyController::OnBingoGameIdle(const engine::ObjectArray&) { DailyBonusCheck(); }
+// The idle notice says whether auto play runs on from this idle.
+void LobbyController::OnBingoGameIdle(const engine::ObjectArray& obj) {
+    gameIdle_ = true;
+    const bool* autoPlaying = obj.empty() ? nullptr : obj[0].TryAs<bool>();
+    bingoAutoPlaying_ = autoPlaying && *autoPlaying;
+    DailyBonusCheck();
+}
 
+bool LobbyController::GameAutoPlaying() const {
+    if (LobbyGameType == ::LobbyGameType::SlotGame)
+        return GameBridge::Instance()->GameProvider().GameToLobbyData().isHanging;
+    return bingoAutoPlaying_;
+}
+
+// The panel pauses the game under it, so over a game it offers itself once a visit, at an idle
+// the player is at: never over a round in play or auto play. In the lobby it waits for the
+// start-up series to end, whose panels it would otherwise cut in on.
 void LobbyController::DailyBonusCheck() {
     if (!CSGameConfig::DailyBounsPopFlag()) return;
+    if (const SinglePanel* panel = PanelManager::Instance().Entry(PanelType::DailyBounsPanel); panel && panel->IsActive)
+        return;
+    if (LobbyMode == LobbyType::GAME) {
+        if (dailyBonusOffered_ || !gameIdle_ || GameAutoPlaying()) return;
+        dailyBonusOffered_ = true;
+    } else if (PopFlowManager::Instance()->IsProcess()) {
+        return;
+    }
     StartCoroutine(PanelManager::Instance().AddObject(PanelType::DailyBounsPanel, NowCanvas(), PopType::None, {}));
 }
 
 void LobbyController::OnBingoGameStateChange(LobbyGameUpdate::GameState state) {
+    gameIdle_ = state == LobbyGameUpdate::GameState::Idle;
     if (state != LobbyGameUpdate::GameState::DealingBall) return;
     const std::string serial = GetBingoSN();
     BingoGameTempManager::Instance()->SetBingoGameSNTemp(serial);
@@ -355,17 +382,40 @@ void LobbyController::OnOpenGame(const EventParam& obj) {
     if (auto id = IntegerArg(obj, 0)) StartCoroutine(StartOpenGame(static_cast<int32_t>(*id)));
 }
 
-engine::Coroutine LobbyController::StartOpenGame(int32_t GameId) {
+namespace {
+
+std::shared_ptr<GameIconSingleData> GameEntry(int32_t gameId) {
+    if (!GameDatasManager::Contains<LobbyData>()) return nullptr;
     const auto& games = GameDatasManager::Get<LobbyData>().GameList;
-    if (!games) co_return;
-    auto it =
-        std::find_if(games->begin(), games->end(), [GameId](const auto& entry) { return entry->GameId == GameId; });
-    if (it == games->end()) {
-        engine::Log::Warning("LobbyController", "game " + std::to_string(GameId) + " is not in the lobby's game list");
+    if (!games) return nullptr;
+    for (const auto& entry : *games)
+        if (entry && entry->GameId == gameId) return entry;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> LobbyController::WhyGameCannotOpen(int32_t gameId) {
+    const auto entry = GameEntry(gameId);
+    if (!entry) return "game " + std::to_string(gameId) + " is not in the lobby's game list";
+    const auto loader = GameLoaderSupport::FindSingleLoader(gameId, static_cast<int32_t>(entry->LobbyGameType));
+    if (loader && !loader->BundlePath.empty()) return std::nullopt;
+    const auto* row = CSSettingsV3::Game()->GameId()->Item(gameId);
+    std::string why = (row ? row->Name : "game " + std::to_string(gameId)) + " has no game to load in this build";
+    if (User().Level() < entry->UnLockLevel)
+        why += " (its icon unlocks at level " + std::to_string(entry->UnLockLevel) + ")";
+    return why;
+}
+
+engine::Coroutine LobbyController::StartOpenGame(int32_t GameId) {
+    // A game that cannot load leaves the lobby as it is.
+    if (const std::optional<std::string> why = WhyGameCannotOpen(GameId)) {
+        engine::Log::Warning("LobbyController", "open " + std::to_string(GameId) + ": " + *why);
         co_return;
     }
+    const auto entry = GameEntry(GameId);
     NowGameType = GameId;
-    if ((*it)->LobbyGameType == ::LobbyGameType::SlotGame)
+    if (entry->LobbyGameType == ::LobbyGameType::SlotGame)
         OpenSlotGame(GameId);
     else
         OpenBingoGame(GameId);
@@ -379,6 +429,7 @@ void LobbyController::LeaveLobbyForGame(int32_t gameId) {
         CoroutineV2::StartCoroutine(root->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::GameLoading, gameId));
     GameObjectExtension::ExRemoveAllChildren(Container());
     LobbyMode = LobbyType::GAME;
+    dailyBonusOffered_ = gameIdle_ = bingoAutoPlaying_ = false;
 }
 
 void LobbyController::OpenSlotGame(int32_t gameId) {
@@ -408,11 +459,12 @@ void LobbyController::OpenSlotGame(int32_t gameId) {
     bridge->GameProvider().LobbyToGameData().gameInfo = info;
     bridge->Load();
 
+    // The bars first: a loader that fails at once puts them back for the lobby.
+    if (Hooks().barsOnEnterGame) Hooks().barsOnEnterGame();
+    if (Hooks().setSlotGameLastGameId) Hooks().setSlotGameLastGameId(gameId);
     CoroutineV2::StartCoroutine(
         _slotGameLoader->LoadSlotGame(gameId, engine::WeakBind(this, &LobbyController::updateProgress),
                                       engine::WeakBind(this, &LobbyController::LoadFailCallBack)));
-    if (Hooks().barsOnEnterGame) Hooks().barsOnEnterGame();
-    if (Hooks().setSlotGameLastGameId) Hooks().setSlotGameLastGameId(gameId);
 }
 
 void LobbyController::OpenBingoGame(int32_t gameId) {
@@ -438,14 +490,14 @@ void LobbyController::OpenBingoGame(int32_t gameId) {
                               engine::WeakBind(this, &LobbyController::OnBingoGameUpdateLevelExp));
         TryConnectServer();
     }
-    CoroutineV2::StartCoroutine(
-        _bingoGameLoader->LoadBingoGame(gameId, engine::WeakBind(this, &LobbyController::updateProgress),
-                                        engine::WeakBind(this, &LobbyController::LoadFailCallBack)));
     if (Hooks().sendGameEvent) {
         const std::string name = Hooks().bingoGameName ? Hooks().bingoGameName(gameId) : std::to_string(gameId);
         Hooks().sendGameEvent(name, "OpenGame", 1);
     }
     if (Hooks().barsOnEnterGame) Hooks().barsOnEnterGame();
+    CoroutineV2::StartCoroutine(
+        _bingoGameLoader->LoadBingoGame(gameId, engine::WeakBind(this, &LobbyController::updateProgress),
+                                        engine::WeakBind(this, &LobbyController::LoadFailCallBack)));
 }
 
 void LobbyController::TryConnectServer() {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class BingoGameLoader;
@@ -42,6 +43,9 @@ public:
     SID NowSID() const override { return SID::LobbyController; }
     engine::Coroutine AwakeStage(engine::ObjectArray param) override;
     static bool CheckGameOpen(int32_t gameId);
+    // Why game `gameId` cannot be opened here (not in the game list, nothing to load), with the
+    // level its icon unlocks at; nothing when it can.
+    static std::optional<std::string> WhyGameCannotOpen(int32_t gameId);
     // Called by name by a bingo client whose socket failed.
     void GameDisconnect();
 
@@ -109,6 +113,7 @@ private:
     // Clears the lobby's views and panels for game `gameId` and shows its loading page.
     void LeaveLobbyForGame(int32_t gameId);
     void DailyBonusCheck();
+    bool GameAutoPlaying() const;
     engine::Coroutine unloadFailedGame();
     template <class F>
     void forEachRegistration(F&& apply);
@@ -119,4 +124,9 @@ private:
     std::shared_ptr<SlotGameLoader> _slotGameLoader;
     // A return home runs until the game's scene is gone; a second Home joins it.
     bool homing_ = false;
+    // The open game's last notice left it idle (a slot in its base game); a bingo idle's auto play.
+    bool gameIdle_ = false;
+    bool bingoAutoPlaying_ = false;
+    // The daily bonus panel has opened over this visit's game once already.
+    bool dailyBonusOffered_ = false;
 };

@@ -285,10 +285,12 @@ TEST_F(CasinoAppTest, OpenAndHomeRaiseTheLobbyRequestsOnceTheLobbyShows) {
                                             }));
     engine::SceneManager::LoadScene("Lobby");
     engine::Engine::RunFrames(1);
-    EXPECT_EQ(Run("open 101"), std::vector<std::string>{});
-    EXPECT_EQ(Run("open -7"), std::vector<std::string>{});
+    // A game the lobby cannot open is refused with its reason and raises nothing; the tours open
+    // the listed ones.
+    EXPECT_EQ(Run("open 101"), std::vector<std::string>{"open 101: game 101 is not in the lobby's game list"});
+    EXPECT_EQ(Run("open -7"), std::vector<std::string>{"open -7: game -7 is not in the lobby's game list"});
     EXPECT_EQ(Run("open 1x"), std::vector<std::string>{"open 1x: expected a game id"});
-    EXPECT_EQ(opened, (std::vector<int32_t>{101, -7}));
+    EXPECT_TRUE(opened.empty());
     EXPECT_EQ(Run("home"), std::vector<std::string>{});
     ASSERT_TRUE(atHome);
     out_.str("");

@@ -14,17 +14,20 @@
 #include "data/bundles/BingoGameConfig.h"
 #include "data/bundles/LobbyAssetBundleManager.h"
 #include "data/bundles/PathSetting.h"
+#include "data/models/CSGameConfig.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/device/Application.h"
 
 #include "engine/present/ConsolePresenter.h"
 #include "engine/tests/support/FixtureServer.h"
+#include "ui/core/PanelManager.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -292,13 +295,28 @@ TEST_F(LobbyGameTest, ASecondHomeDuringTheReturnIsIgnored) {
     EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "provider disposed"), 1);
 }
 
-TEST_F(LobbyGameTest, AnIdOutsideTheGameListOpensNothing) {
-    Raise(LobbyUpdate::OpenGame, {engine::Any(424242)});
-    engine::Engine::RunFrames(5);
-    EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::LOBBY);
-    EXPECT_EQ(LobbyController::NowGameType, 0);
-    EXPECT_NE(MainView(), nullptr);
-    EXPECT_TRUE(trace_.empty());
+// A game that cannot load is not opened at all: the lobby stays whole, bars and view, and says why.
+TEST_F(LobbyGameTest, AGameOutsideTheListOrWithNothingToLoadOpensNothing) {
+    // An icon of a locked title without a loader, as a game the build does not carry.
+    Lobby().GameList->push_back(
+        std::make_shared<GameIconSingleData>(424243, GameStatus::Hot, LobbyGameType::SlotGame, 7));
+    const struct {
+        int32_t game;
+        const char* why;
+    } cases[] = {
+        {424242, "game 424242 is not in the lobby's game list"},
+        {424243, "game 424243 has no game to load in this build (its icon unlocks at level 7)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LobbyController::WhyGameCannotOpen(c.game).value_or(""), c.why);
+        Raise(LobbyUpdate::OpenGame, {engine::Any(c.game)});
+        engine::Engine::RunFrames(5);
+        EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::LOBBY) << c.game;
+        EXPECT_EQ(LobbyController::NowGameType, 0) << c.game;
+        EXPECT_NE(MainView(), nullptr) << c.game;
+        EXPECT_TRUE(trace_.empty()) << testing::PrintToString(trace_);
+    }
+    EXPECT_EQ(LobbyController::WhyGameCannotOpen(kSlotGame), std::nullopt);
 }
 
 TEST_F(LobbyGameTest, ABingoGameGetsTheWhole64BitCreditAndGoingHomeRecordsItsTakeWinFirst) {
@@ -446,6 +464,70 @@ TEST_F(LobbyGameTest, SlotReportsReachThePlayerData) {
     EXPECT_TRUE(root_->IsDoForceLogout);
 }
 
+// The daily bonus panel holds the game under it: over a game it offers itself once a visit, at an
+// idle the player is at, never over a round in play or auto play.
+TEST_F(LobbyGameTest, TheDailyBonusOffersItselfOverAGameOnceAVisitAtAnIdleWithoutAutoPlay) {
+    int32_t opened = 0;
+    PanelManager::Hooks().loadAssetBundle = [&opened](PanelBundleRequest& request) -> engine::Coroutine {
+        if (request.assetName == "DailyBonusPanel") ++opened;
+        co_return;
+    };
+    // Each opening is counted, then the player closes the panel.
+    auto offered = [&opened] {
+        engine::Engine::RunFrames(2);
+        const bool was = opened > 0;
+        opened = 0;
+        PanelManager::Instance().RemovePanel(PanelType::DailyBounsPanel);
+        return was;
+    };
+    auto slot = [](int32_t state, int32_t scene) {
+        Raise(SlotGameToLobbyUpdate::ON_GAME_STATE_CHANGE, {engine::Any(state), engine::Any(scene)});
+    };
+    constexpr int32_t kIdle = 2, kSpin = 4, kBase = 2, kFree = 3;
+    Common::Data::CSGameConfig::SetDailyBounsPopFlag(true);
+    Open(kSlotGame);
+    ::GameToLobbyData& toLobby = GameBridge::Instance()->GameProvider().GameToLobbyData();
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        bool opens;
+    };
+    const Step steps[] = {
+        {"a spin under way", [&] { slot(kSpin, kBase); }, false},
+        {"a resume during the spin",
+         [] { engine::Application::SetPaused(true), engine::Application::SetPaused(false); }, false},
+        {"an idle of the free game", [&] { slot(kIdle, kFree); }, false},
+        {"an idle that auto play runs on from", [&] { toLobby.isHanging = true, slot(kIdle, kBase); }, false},
+        {"the idle auto play ends at", [&] { toLobby.isHanging = false, slot(kIdle, kBase); }, true},
+        {"the next idle of the visit", [&] { slot(kIdle, kBase); }, false},
+        {"a resume at an idle", [] { engine::Application::SetPaused(true), engine::Application::SetPaused(false); },
+         false},
+    };
+    for (const Step& step : steps) {
+        step.run();
+        EXPECT_EQ(offered(), step.opens) << step.what;
+    }
+
+    // A new visit offers it again; a bingo idle says whether auto play runs on.
+    GoHome();
+    Open(kBingoGame);
+    LobbyGameUpdate::GameIdleUpdate().Invoke({engine::Any(true)});
+    EXPECT_FALSE(offered()) << "a bingo idle with auto play";
+    LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::DealingBall);
+    engine::Application::SetPaused(true);
+    engine::Application::SetPaused(false);
+    EXPECT_FALSE(offered()) << "a resume while the balls are dealt";
+    LobbyGameUpdate::GameIdleUpdate().Invoke({engine::Any(false)});
+    EXPECT_TRUE(offered()) << "a bingo idle the player is at";
+
+    // Collected: no visit offers it.
+    Common::Data::CSGameConfig::SetDailyBounsPopFlag(false);
+    GoHome();
+    Open(kSlotGame);
+    slot(kIdle, kBase);
+    EXPECT_FALSE(offered()) << "collected";
+}
+
 TEST_F(LobbyGameTest, ALevelWithoutASlotBetStillOffersTheLowestBet) {
     CSSettingsV3::Reset();
     TableManager::AddTable(R"({"ClassName": "#level", "Rows": [{"Id": 7, "Exp": 0, "MaxBetId": 0, "SlotMaxBetId": 0},
@@ -591,8 +673,10 @@ TEST_F(PopFlowTest, AnEmptySeriesClosesAtOnceAndADeepLinkIsDroppedOnlyWhileASeri
     EXPECT_TRUE(Flow()->IsProcess());
     channel->DispatchCallback(Common::Event::EventTable::DeepLinkUpdate::OnDeepLinkTrigger, engine::ObjectArray{});
     EXPECT_EQ(deepLinks, 1);
-    // Opening a game ends the series.
+    // Opening a game ends the series (a game with a bundle to load: one without is not opened).
     engine::SceneManager::RegisterBuilder("BingoBase", [](engine::Scene&) {});
+    ASSERT_TRUE(loaders_.count(5));
+    loaders_[5]->BundlePath = "bingo/Android/quenmoor";
     Raise(LobbyUpdate::OpenGame, {engine::Any(int32_t{5})});
     EXPECT_FALSE(Flow()->IsProcess());
     engine::SceneManager::UnregisterBuilder("BingoBase");

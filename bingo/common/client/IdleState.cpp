@@ -126,14 +126,14 @@ void IdleState::UploadBetAmount() {
     });
 }
 
-// Not held while a lobby panel suspends the game: the lobby opens its daily panel each time a
-// game idles, and a held entry would leave the extra-ball buttons up and auto play stopped.
+// Not held while a lobby panel suspends the game: a held entry would leave the extra-ball buttons
+// up and auto play stopped. The lobby hears whether auto play runs on, so it opens no panel over it.
 void IdleState::AfterEnter() {
     IAutoPlayManager* autoPlay = IAutoPlayManager::Instance();
     const bool autoMode = autoPlay && autoPlay->AutoState();
     if (autoPlay && !autoMode) autoPlay->UnShowAutoProcess();
     GameStateBase::Enter();
-    LobbyGameUpdate::Procress(LobbyGameUpdateData(LobbyGameUpdateType::GameIdle));
+    LobbyGameUpdate::Procress(LobbyGameUpdateData(LobbyGameUpdateType::GameIdle, {Any(autoMode)}));
     ResetIdleTime();
     Send(goGui, "SwitchButtons", Any(true));
     Send(goGui, "PatternsStopBlink");
