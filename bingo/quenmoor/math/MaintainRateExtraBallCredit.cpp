@@ -4,6 +4,7 @@
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace MathDLL_QLV003 {
 
@@ -100,17 +101,31 @@ void MaintainRateExtraBallCredit::CalculateWAndPrice() const {
         m_dExtraBallCredit = Decimal(m_iTotalPossible) / R / F;
         return;
     }
-    if (hasB && hasA)
-        m_d_W_Value = Decimal(static_cast<int32_t>(m_vec_i_B_Vector.size())) /
-                      Decimal(static_cast<int32_t>(m_vec_i_B_Vector.size() + m_vec_i_A_Vector.size()));
-    else
-        m_d_W_Value = hasB ? Decimal(1) : Decimal();
+    m_d_W_Value = WOf(static_cast<int32_t>(m_vec_i_B_Vector.size()), static_cast<int32_t>(m_vec_i_A_Vector.size()));
     const Decimal two(2);
     const Decimal cPart = m_vec_i_C_Possible_Vector.empty() ? Decimal() : Average(m_vec_i_C_Possible_Vector) / R / two;
     const Decimal bPart =
         hasB ? (Decimal(1) - Decimal(1) / R) * m_d_W_Value * Average(m_vec_i_B_Possible_Vector) : Decimal();
     const Decimal tPart = Decimal(m_iTopPossible) / R / two;
     m_dExtraBallCredit = (cPart + bPart + tPart) / F;
+}
+
+Decimal MaintainRateExtraBallCredit::WOf(int32_t b, int32_t a) {
+    if (b > 0 && a > 0) return Decimal(b) / Decimal(b + a);
+    return b > 0 ? Decimal(1) : Decimal();
+}
+
+bool MaintainRateExtraBallCredit::DrawBelowW(double u, int32_t b, int32_t a) {
+    // A draw of whole hundredths converts to exactly k / 100, and b / (b + a) is either that
+    // decimal too or at least 1 / 6000 from it, far beyond the quotient's last digit: the
+    // comparison is the integers'.
+    const double k = std::nearbyint(u * 100);
+    if (k >= 0 && k <= 99 && k * 0.01 == u && b >= 0 && a >= 0 && b + a <= 60) {
+        if (b == 0) return false;
+        if (a == 0) return true;
+        return static_cast<int32_t>(k) * (b + a) < 100 * b;
+    }
+    return Decimal::FromDouble(u) < WOf(b, a);
 }
 
 int32_t MaintainRateExtraBallCredit::ExtraBallIdx() {
@@ -122,7 +137,10 @@ int32_t MaintainRateExtraBallCredit::ExtraBallIdx() {
     const int32_t remain = std::max(RemainBalls(), 1);
     if (!(u < 1.0 / remain)) {
         const double u2 = m_Rng->GenRanNumUniform();
-        const auto& chosen = (Decimal::FromDouble(u2) < W() && !m_vec_i_B_Vector.empty()) || m_vec_i_A_Vector.empty()
+        const auto& chosen = (DrawBelowW(u2, static_cast<int32_t>(m_vec_i_B_Vector.size()),
+                                         static_cast<int32_t>(m_vec_i_A_Vector.size())) &&
+                              !m_vec_i_B_Vector.empty()) ||
+                                     m_vec_i_A_Vector.empty()
                                  ? m_vec_i_B_Vector
                                  : m_vec_i_A_Vector;
         if (chosen.empty()) return -1;

@@ -48,6 +48,10 @@ public:
         return m_bIsBothNull_VectorB_and_VectorA;
     }
     int32_t CutRate() const { return m_iCutRateForVectorC; }
+    // W of b balls in B and a in A: b / (b + a), 1 when A is empty, 0 when B is.
+    static engine::Decimal WOf(int32_t b, int32_t a);
+    // Whether the decimal of a uniform draw u lies below WOf(b, a).
+    static bool DrawBelowW(double u, int32_t b, int32_t a);
     const std::vector<int32_t>& C() const {
         Classify();
         return m_vec_i_C_Vector;

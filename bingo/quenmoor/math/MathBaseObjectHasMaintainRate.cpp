@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/math/MathBaseObjectHasMaintainRate.h"
 
+#include "bingo/common/math/NearestOfRatio.h"
 #include "bingo/host/MissionSystem.h"
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
 
@@ -9,6 +10,8 @@ namespace MathDLL_QLV003 {
 
 using engine::Decimal;
 using Tormelis::MissionSystem;
+
+using BingoMath::Int128;
 
 namespace {
 __extension__ typedef __int128 Wide;
@@ -139,6 +142,18 @@ MathBaseObjectHasMaintainRate::MaintainRatePrice MathBaseObjectHasMaintainRate::
 }
 
 std::optional<float> MathBaseObjectHasMaintainRate::Factor(const FactorInputs& f) {
+    // Y / X is counted (30 - n) / (sum (31 - n)); each decimal step keeps 22 digits or more when
+    // X, Y and the factor are 10^-6 or more, which the figures of a play are.
+    if (f.sum != 0 && f.rtp > 0 && f.n >= 0 && f.n <= 29) {
+        const auto magnitude = [](Int128 v) { return v < 0 ? -v : v; };
+        const Int128 x = magnitude(Int128{f.sum} * 100), y = magnitude(Int128{f.counted} * 100);
+        const Int128 p = Int128{f.counted} * (30 - f.n) * (f.sum < 0 ? -1 : 1);
+        const Int128 q = magnitude(Int128{f.sum} * (31 - f.n));
+        constexpr Int128 kMillion = 1000000;
+        if (x * kMillion >= Int128{f.rtp} * (30 - f.n) && y * kMillion >= Int128{f.rtp} * (31 - f.n) &&
+            magnitude(p) * kMillion >= q)
+            if (const auto nearest = BingoMath::NearestFloatOfRatio(p, q)) return *nearest;
+    }
     const Decimal R(f.rtp);
     const Decimal x = Decimal(f.sum * 100) / (R * Decimal(30 - f.n));
     if (x.IsZero()) return std::nullopt;
