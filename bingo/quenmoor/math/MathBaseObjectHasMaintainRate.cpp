@@ -3,6 +3,7 @@
 #include "bingo/common/math/NearestOfRatio.h"
 #include "bingo/host/MissionSystem.h"
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
+#include "bingo/quenmoor/math/Utility.h"
 
 #include <algorithm>
 
@@ -33,8 +34,6 @@ MathBaseObjectHasMaintainRate::MathBaseObjectHasMaintainRate(Rng::IRngGenerator&
       m_clsPickExtraBallManager(r_RngGenerator, r_dynamicRTP) {
     m_iHowManyBallGetWild = static_cast<int32_t>(m_Rng->GenRanNumRange2(LowerWild, HigherWild));
     NewPlayerWildNumber = DrawNewPlayerWildNumber();
-    useful_.reserve(60);
-    plain_.reserve(60);
 }
 
 int32_t MathBaseObjectHasMaintainRate::DrawNewPlayerWildNumber() {
@@ -178,26 +177,26 @@ bool MathBaseObjectHasMaintainRate::PickExtraBall() {
     ++CurrentExtraBallNumber;
     m_clsPickExtraBallManager.ExtraBallIdx();
     SettleFactor();
-    useful_.clear();
-    plain_.clear();
-    std::array<bool, 61> drawn{};
+    // Useful balls may still gain; plain ones are undrawn and gain nothing.
+    uint64_t drawn = 0, useful = 0, plain = 0;
     for (int32_t b : m_vec_iNormalBalls)
-        if (b >= 1 && b <= 60) drawn[static_cast<size_t>(b)] = true;
+        if (b >= 1 && b <= 60) drawn |= uint64_t{1} << (b - 1);
     for (int32_t b = 1; b <= 60; ++b) {
         const int32_t v = m_ary_iAllPossible[static_cast<size_t>(b - 1)];
-        if (v == 0 && !drawn[static_cast<size_t>(b)])
-            plain_.push_back(b);
+        const uint64_t bit = uint64_t{1} << (b - 1);
+        if (v == 0 && (drawn & bit) == 0)
+            plain |= bit;
         else if (v >= 1)
-            useful_.push_back(b);
+            useful |= bit;
     }
-    const float share = static_cast<float>(useful_.size()) / static_cast<float>(plain_.size() + useful_.size());
+    const int32_t usefulCount = Utility::BallCount(useful), plainCount = Utility::BallCount(plain);
+    const float share = static_cast<float>(usefulCount) / static_cast<float>(plainCount + usefulCount);
     const auto threshold = static_cast<int32_t>(m_iDiffPB * share * 1000000.0f);
     const auto r = static_cast<int32_t>(m_Rng->GenRanNumRange(1000000));
     const bool pickUseful = threshold >= 0 && r < threshold;
-    const std::vector<int32_t>& list =
-        pickUseful ? (useful_.empty() ? plain_ : useful_) : (plain_.empty() ? useful_ : plain_);
-    if (list.empty()) return false;
-    int32_t ball = list[m_Rng->GenRanNumRange(static_cast<int32_t>(list.size()))];
+    const uint64_t list = pickUseful ? (useful == 0 ? plain : useful) : (plain == 0 ? useful : plain);
+    if (list == 0) return false;
+    int32_t ball = Utility::NthBall(list, m_Rng->GenRanNumRange(Utility::BallCount(list)));
     const int32_t best = m_ary_iPossibleCandidate[0];
     bool wild = false;
     if (ball == best) {
