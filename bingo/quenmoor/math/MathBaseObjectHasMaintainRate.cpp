@@ -53,7 +53,6 @@ void MathBaseObjectHasMaintainRate::GetSpinResult() {
     m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
     m_clsGetSpinResult.AddDealingBalls(dealt);
     m_clsPickExtraBallManager.AddExtraBallToList(m_clsRandAlgorithm.ExtraBallPool());
-    ClassifyBalls(0);
     FillBallToCheck();
     ScanPattern();
     CheckMaxPossible();
@@ -181,14 +180,12 @@ bool MathBaseObjectHasMaintainRate::PickExtraBall() {
     uint64_t drawn = 0, useful = 0, plain = 0;
     for (int32_t b : m_vec_iNormalBalls)
         if (b >= 1 && b <= 60) drawn |= uint64_t{1} << (b - 1);
-    for (int32_t b = 1; b <= 60; ++b) {
-        const int32_t v = m_ary_iAllPossible[static_cast<size_t>(b - 1)];
-        const uint64_t bit = uint64_t{1} << (b - 1);
-        if (v == 0 && (drawn & bit) == 0)
-            plain |= bit;
-        else if (v >= 1)
-            useful |= bit;
+    for (size_t b = 0; b < 60; ++b) {
+        const int32_t v = m_ary_iAllPossible[b];
+        useful |= static_cast<uint64_t>(v >= 1) << b;
+        plain |= static_cast<uint64_t>(v == 0) << b;
     }
+    plain &= ~drawn;
     const int32_t usefulCount = Utility::BallCount(useful), plainCount = Utility::BallCount(plain);
     const float share = static_cast<float>(usefulCount) / static_cast<float>(plainCount + usefulCount);
     const auto threshold = static_cast<int32_t>(m_iDiffPB * share * 1000000.0f);
@@ -233,13 +230,15 @@ bool MathBaseObjectHasMaintainRate::PickExtraBall() {
 
 void MathBaseObjectHasMaintainRate::CalculateExtraBallResult() {
     ResetExtraBallRecord();
-    if (m_iExtraBallCount > kExtraBalls) return;
+    if (m_iExtraBallCount > kExtraBalls) {
+        ClearMarksInPlay();
+        return;
+    }
     Data::SpinResultData& r = m_clsGetSpinResult;
     if (r.HasWild) {
         AppendDrawn(r.WildBallNumber);
         m_clsPickExtraBallManager.RemoveBallNumber(r.WildBallNumber);
     }
-    ClassifyBalls(1);
     FillBallToCheck();
     ScanPattern();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
