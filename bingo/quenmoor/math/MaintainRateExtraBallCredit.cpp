@@ -61,19 +61,20 @@ void MaintainRateExtraBallCredit::Classify() const {
     if (classified_) return;
     classified_ = true;
     listed_ = false;
-    cBalls_ = bBalls_ = aBalls_ = 0;
+    // C: the best ball, or from half the best value up to below it; B: above 0 and below half;
+    // A: 0. For a whole value v, half <= v exactly when ceil(half) <= v.
     const double half = static_cast<double>(m_iTopPossible) / cutRateAtCalculation_;
-    for (uint64_t pool = poolAtCalculation_; pool != 0; pool &= pool - 1) {
-        const int b = std::countr_zero(pool) + 1;
-        const uint64_t bit = uint64_t{1} << (b - 1);
-        const int32_t v = all_[static_cast<size_t>(b - 1)];
-        if (b == m_iTopPossibleBallNumber || (half <= v && v < m_iTopPossible))
-            cBalls_ |= bit;
-        else if (0 < v && v < half)
-            bBalls_ |= bit;
-        else if (v == 0)
-            aBalls_ |= bit;
+    const auto low = static_cast<int64_t>(std::ceil(half));
+    uint64_t c = 0, b = 0, a = 0;
+    for (size_t k = 0; k < all_.size(); ++k) {
+        const int64_t v = all_[k];
+        c |= static_cast<uint64_t>(v >= low && v < m_iTopPossible) << k;
+        b |= static_cast<uint64_t>(v > 0 && v < low) << k;
+        a |= static_cast<uint64_t>(v == 0) << k;
     }
+    cBalls_ = (c | uint64_t{1} << (m_iTopPossibleBallNumber - 1)) & poolAtCalculation_;
+    bBalls_ = b & poolAtCalculation_ & ~cBalls_;
+    aBalls_ = a & poolAtCalculation_ & ~cBalls_;
     // Whether B and A are both empty is known now; the ExtraBallIdx pick reads it.
     m_bIsBothNull_VectorB_and_VectorA = m_iTotalPossible == 0 || (bBalls_ == 0 && aBalls_ == 0);
 }
