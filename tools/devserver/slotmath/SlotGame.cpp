@@ -329,6 +329,8 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     const FreeGameChoice& rules = math_.choices.at(static_cast<size_t>(choice));
     game.choice = choice;
     game.rounds.clear();
+    // Room for the most rounds once: the records are large, and growing would move them all.
+    game.rounds.reserve(static_cast<size_t>(std::max(math_.maxRound, 0)));
     game.links.clear();
     game.totalBet = TotalBet(stake);
     game.total = 0;
