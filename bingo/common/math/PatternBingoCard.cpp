@@ -88,13 +88,17 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
 }
 
 void PatternBingoCard::ClearMark() {
+    ClearScore();
+    m_iMatchCount = 0;
+    m_iCode = 0;
+}
+
+void PatternBingoCard::ClearScore() {
     m_iTotalWon = 0;
     m_iTotalPossible = 0;
     m_iTotalPossibleIncludeCover = 0;
     m_TotalPossible = 0;
     pricedAfter_ = -1;
-    m_iMatchCount = 0;
-    m_iCode = 0;
     pendingCredit_.reset();
     dExtraBallCredit_ = engine::Decimal();
     m_vec_iWonPatternID.clear();

@@ -60,6 +60,9 @@ public:
     // n: extra balls drawn so far; from 12 on only won patterns are scored.
     void CheckAllPattern(int32_t n);
     void ClearMark();
+    // What a scoring worked out, the marks kept: a card marked ball by ball keeps its marks
+    // across extra balls and is scored again.
+    void ClearScore();
     // Marks the ball's cell when its number is on the card in the ball's column.
     void FillBallToCheck(const PBBall& cBall) {
         if (cBall.m_iBallNumber <= 0 || cBall.m_iBallNumber > kBalls || cBall.m_iColumnID < 0 || cBall.m_iColumnID > 4)

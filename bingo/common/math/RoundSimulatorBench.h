@@ -59,6 +59,8 @@ void ReturnToPlayerBench(benchmark::State& state, uint64_t seedBase) {
     for (auto _ : state) table.game.PlayRound(extraBalls, meter);
     const uint64_t allocations = gAllocations.load(std::memory_order_relaxed) - before;
     state.counters["allocs_per_round"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["rounds_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["rtp_setting"] = setting;
     state.counters["rtp_measured_pct"] = 100.0 * meter.Ratio();
     state.counters["ci95_pct"] = 100.0 * meter.HalfWidth95();

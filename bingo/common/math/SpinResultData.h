@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/common/math/MathTypes.h"
+#include "bingo/common/math/NearestOfRatio.h"
 #include "bingo/common/math/udcCardResult.h"
 
 #include <array>
@@ -25,6 +26,18 @@ public:
         if (!quotient_) return value_;
         return engine::Decimal(quotient_->numerator) / engine::Decimal(quotient_->denominator) *
                engine::Decimal(quotient_->bet);
+    }
+    // Value().ToDouble(), from the operands when the ratio decides it.
+    double ToDouble() const {
+        if (quotient_ && quotient_->denominator > 0) {
+            const Int128 p = static_cast<Int128>(quotient_->numerator) * quotient_->bet;
+            const Int128 q = quotient_->denominator;
+            // From 10^-6 up the decimal quotient keeps 22 digits or more, well within 2^-64.
+            const Int128 magnitude = p < 0 ? -p : p;
+            if (magnitude * 1000000 >= q)
+                if (const auto nearest = NearestDoubleOfRatio(p, q)) return *nearest;
+        }
+        return Value().ToDouble();
     }
 
 private:
@@ -70,7 +83,7 @@ public:
     // The price before rounding, hundredths of a credit.
     double dExtraballCreditTrue() const {
         if (creditTrueWhole_) {
-            creditTrue_ = creditTrueWhole_->Value().ToDouble() * 100;
+            creditTrue_ = creditTrueWhole_->ToDouble() * 100;
             creditTrueWhole_.reset();
         }
         return creditTrue_;

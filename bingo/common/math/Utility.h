@@ -2,6 +2,7 @@
 
 #include "bingo/common/math/PBBall.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace BingoMath {
@@ -15,6 +16,13 @@ public:
         cBall.SetType(iType);
         cBall.SetSeq(iSeq);
     }
+    // Ball sets as bit b - 1 for ball b. The k-th ball of a set (from 0, smallest first), or 0
+    // when the set holds k or fewer.
+    static int32_t NthBall(uint64_t balls, uint32_t k) {
+        for (; k > 0 && balls != 0; --k) balls &= balls - 1;
+        return balls == 0 ? 0 : std::countr_zero(balls) + 1;
+    }
+    static int32_t BallCount(uint64_t balls) { return std::popcount(balls); }
 };
 
 }  // namespace BingoMath

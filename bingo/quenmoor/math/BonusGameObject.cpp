@@ -16,7 +16,9 @@ BonusGameObject::BonusGameObject(const Data::SpinResultData& r_clsSpinResultData
       reduceDrawBallCount_(reduceDrawBallCount) {}
 
 void BonusGameObject::ClearBallsAndCard(const Data::PatternBingoCard& source) {
-    m_cBonusCard = std::make_unique<Data::PatternBingoCard>(*m_refSpinResultData, *m_dynamicRTP, *payTable_);
+    // One card serves every bonus game: Init and the numbers leave nothing of the last one.
+    if (!m_cBonusCard)
+        m_cBonusCard = std::make_unique<Data::PatternBingoCard>(*m_refSpinResultData, *m_dynamicRTP, *payTable_);
     m_cBonusCard->Init();
     std::array<uint32_t, 15> numbers{};
     for (size_t i = 0; i < 15; ++i) numbers[i] = static_cast<uint32_t>(source.ary_iCardNumber()[i]);

@@ -1,9 +1,12 @@
 #include "bingo/quenmoor/math/MaintainRateExtraBallCredit.h"
 
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
+#include "bingo/quenmoor/math/Utility.h"
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 namespace MathDLL_QLV003 {
 
@@ -57,27 +60,41 @@ int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t top, const std::
 void MaintainRateExtraBallCredit::Classify() const {
     if (classified_) return;
     classified_ = true;
-    m_vec_i_C_Vector.clear();
-    m_vec_i_C_Possible_Vector.clear();
-    m_vec_i_B_Vector.clear();
-    m_vec_i_B_Possible_Vector.clear();
-    m_vec_i_A_Vector.clear();
+    listed_ = false;
+    // C: the best ball, or from half the best value up to below it; B: above 0 and below half;
+    // A: 0. For a whole value v, half <= v exactly when ceil(half) <= v.
     const double half = static_cast<double>(m_iTopPossible) / cutRateAtCalculation_;
-    for (int32_t b = 1; b <= 60; ++b) {
-        if (!(poolAtCalculation_ >> (b - 1) & 1)) continue;
-        const int32_t v = all_[static_cast<size_t>(b - 1)];
-        if (b == m_iTopPossibleBallNumber || (half <= v && v < m_iTopPossible)) {
-            m_vec_i_C_Possible_Vector.push_back(v);
-            m_vec_i_C_Vector.push_back(b);
-        } else if (0 < v && v < half) {
-            m_vec_i_B_Possible_Vector.push_back(v);
-            m_vec_i_B_Vector.push_back(b);
-        } else if (v == 0) {
-            m_vec_i_A_Vector.push_back(b);
-        }
+    const auto low = static_cast<int64_t>(std::ceil(half));
+    uint64_t c = 0, b = 0, a = 0;
+    for (size_t k = 0; k < all_.size(); ++k) {
+        const int64_t v = all_[k];
+        c |= static_cast<uint64_t>(v >= low && v < m_iTopPossible) << k;
+        b |= static_cast<uint64_t>(v > 0 && v < low) << k;
+        a |= static_cast<uint64_t>(v == 0) << k;
     }
+    cBalls_ = (c | uint64_t{1} << (m_iTopPossibleBallNumber - 1)) & poolAtCalculation_;
+    bBalls_ = b & poolAtCalculation_ & ~cBalls_;
+    aBalls_ = a & poolAtCalculation_ & ~cBalls_;
     // Whether B and A are both empty is known now; the ExtraBallIdx pick reads it.
-    m_bIsBothNull_VectorB_and_VectorA = m_iTotalPossible == 0 || (m_vec_i_B_Vector.empty() && m_vec_i_A_Vector.empty());
+    m_bIsBothNull_VectorB_and_VectorA = m_iTotalPossible == 0 || (bBalls_ == 0 && aBalls_ == 0);
+}
+
+void MaintainRateExtraBallCredit::WriteLists() const {
+    Classify();
+    if (listed_) return;
+    listed_ = true;
+    auto write = [this](uint64_t balls, std::vector<int32_t>& list, std::vector<int32_t>* values) {
+        list.clear();
+        if (values) values->clear();
+        for (; balls != 0; balls &= balls - 1) {
+            const int32_t b = std::countr_zero(balls) + 1;
+            list.push_back(b);
+            if (values) values->push_back(all_[static_cast<size_t>(b - 1)]);
+        }
+    };
+    write(cBalls_, m_vec_i_C_Vector, &m_vec_i_C_Possible_Vector);
+    write(bBalls_, m_vec_i_B_Vector, &m_vec_i_B_Possible_Vector);
+    write(aBalls_, m_vec_i_A_Vector, nullptr);
 }
 
 namespace {
@@ -100,11 +117,7 @@ void MaintainRateExtraBallCredit::CalculateWAndPrice() const {
         m_dExtraBallCredit = Decimal(m_iTotalPossible) / R / F;
         return;
     }
-    if (hasB && hasA)
-        m_d_W_Value = Decimal(static_cast<int32_t>(m_vec_i_B_Vector.size())) /
-                      Decimal(static_cast<int32_t>(m_vec_i_B_Vector.size() + m_vec_i_A_Vector.size()));
-    else
-        m_d_W_Value = hasB ? Decimal(1) : Decimal();
+    m_d_W_Value = WOf(static_cast<int32_t>(m_vec_i_B_Vector.size()), static_cast<int32_t>(m_vec_i_A_Vector.size()));
     const Decimal two(2);
     const Decimal cPart = m_vec_i_C_Possible_Vector.empty() ? Decimal() : Average(m_vec_i_C_Possible_Vector) / R / two;
     const Decimal bPart =
@@ -113,26 +126,42 @@ void MaintainRateExtraBallCredit::CalculateWAndPrice() const {
     m_dExtraBallCredit = (cPart + bPart + tPart) / F;
 }
 
+Decimal MaintainRateExtraBallCredit::WOf(int32_t b, int32_t a) {
+    if (b > 0 && a > 0) return Decimal(b) / Decimal(b + a);
+    return b > 0 ? Decimal(1) : Decimal();
+}
+
+bool MaintainRateExtraBallCredit::DrawBelowW(double u, int32_t b, int32_t a) {
+    // A draw of whole hundredths converts to exactly k / 100, and b / (b + a) is either that
+    // decimal too or at least 1 / 6000 from it, far beyond the quotient's last digit: the
+    // comparison is the integers'.
+    const double k = std::nearbyint(u * 100);
+    if (k >= 0 && k <= 99 && k * 0.01 == u && b >= 0 && a >= 0 && b + a <= 60) {
+        if (b == 0) return false;
+        if (a == 0) return true;
+        return static_cast<int32_t>(k) * (b + a) < 100 * b;
+    }
+    return Decimal::FromDouble(u) < WOf(b, a);
+}
+
 int32_t MaintainRateExtraBallCredit::ExtraBallIdx() {
     Classify();
-    if (m_bIsBothNull_VectorB_and_VectorA || m_vec_i_C_Vector.empty())
+    if (m_bIsBothNull_VectorB_and_VectorA || cBalls_ == 0)
         return static_cast<int32_t>(
             m_Rng->GenRanNumRange(static_cast<int32_t>(std::max<size_t>(m_vec_iExtraBalls.size(), 1))));
     const double u = m_Rng->GenRanNumUniform();
     const int32_t remain = std::max(RemainBalls(), 1);
     if (!(u < 1.0 / remain)) {
         const double u2 = m_Rng->GenRanNumUniform();
-        const auto& chosen = (Decimal::FromDouble(u2) < W() && !m_vec_i_B_Vector.empty()) || m_vec_i_A_Vector.empty()
-                                 ? m_vec_i_B_Vector
-                                 : m_vec_i_A_Vector;
-        if (chosen.empty()) return -1;
-        return IndexInPool(chosen[m_Rng->GenRanNumRange(static_cast<int32_t>(chosen.size()))]);
+        const int32_t inB = Utility::BallCount(bBalls_), inA = Utility::BallCount(aBalls_);
+        const uint64_t chosen = (DrawBelowW(u2, inB, inA) && inB != 0) || inA == 0 ? bBalls_ : aBalls_;
+        if (chosen == 0) return -1;
+        return IndexInPool(Utility::NthBall(chosen, m_Rng->GenRanNumRange(Utility::BallCount(chosen))));
     }
     const uint32_t h = m_Rng->GenRanNumRange(100);
     const int32_t prob = MathGameFeature_QLV003::iShowWildBallProb();
     if (prob < 0 || static_cast<int32_t>(h) >= prob)
-        return IndexInPool(
-            m_vec_i_C_Vector[m_Rng->GenRanNumRange2(0, static_cast<int32_t>(m_vec_i_C_Vector.size()) - 1)]);
+        return IndexInPool(Utility::NthBall(cBalls_, m_Rng->GenRanNumRange2(0, Utility::BallCount(cBalls_) - 1)));
     return IndexInPool(m_iTopPossibleBallNumber);
 }
 

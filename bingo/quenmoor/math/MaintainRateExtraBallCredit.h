@@ -48,16 +48,20 @@ public:
         return m_bIsBothNull_VectorB_and_VectorA;
     }
     int32_t CutRate() const { return m_iCutRateForVectorC; }
+    // W of b balls in B and a in A: b / (b + a), 1 when A is empty, 0 when B is.
+    static engine::Decimal WOf(int32_t b, int32_t a);
+    // Whether the decimal of a uniform draw u lies below WOf(b, a).
+    static bool DrawBelowW(double u, int32_t b, int32_t a);
     const std::vector<int32_t>& C() const {
-        Classify();
+        WriteLists();
         return m_vec_i_C_Vector;
     }
     const std::vector<int32_t>& B() const {
-        Classify();
+        WriteLists();
         return m_vec_i_B_Vector;
     }
     const std::vector<int32_t>& A() const {
-        Classify();
+        WriteLists();
         return m_vec_i_A_Vector;
     }
 
@@ -66,7 +70,7 @@ private:
     int32_t RemainBalls() const { return m_dPValue - m_iExtraBallIdx + 1; }
     void CalculateWAndPrice() const;
     void Settle() const {
-        Classify();
+        WriteLists();
         if (!settled_) CalculateWAndPrice();
     }
 
@@ -77,11 +81,15 @@ private:
     int32_t m_iTopPossible = 0;
     int32_t m_iExtraBallIdx = 0;
     // The sort is put off to the first read (an extra-ball draw or an accessor), from the pool,
-    // values and cut rate as they stood at CalculateExtraBall.
+    // values and cut rate as they stood at CalculateExtraBall. A draw reads only the sets (bit
+    // b - 1 for ball b); the lists, in ball order, are written out for the accessors and the price.
+    void WriteLists() const;
+    mutable uint64_t cBalls_ = 0, bBalls_ = 0, aBalls_ = 0;
     mutable std::vector<int32_t> m_vec_i_C_Vector, m_vec_i_C_Possible_Vector;
     mutable std::vector<int32_t> m_vec_i_B_Vector, m_vec_i_B_Possible_Vector;
     mutable std::vector<int32_t> m_vec_i_A_Vector;
     mutable bool classified_ = true;
+    mutable bool listed_ = true;
     std::array<int32_t, 60> all_{};
     uint64_t poolAtCalculation_ = 0;  // bit b - 1 for ball b
     int32_t cutRateAtCalculation_ = 2;

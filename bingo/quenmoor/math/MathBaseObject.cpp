@@ -37,6 +37,7 @@ void MathBaseObject::HandCardNumbersToCards() { HandCardNumbersToCards(m_clsRand
 void MathBaseObject::HandCardNumbersToCards(const std::vector<uint32_t>& numbers) {
     if (numbers.size() < static_cast<size_t>(kCards * 15)) return;
     holders_.fill(0);
+    markedInPlay_ = kMarksStale;
     for (int32_t k = 0; k < kCards; ++k) {
         m_vec_cCard[static_cast<size_t>(k)].Init();
         m_vec_cCard[static_cast<size_t>(k)].SetCardNumber(numbers.data() + k * 15, 15);
@@ -61,7 +62,8 @@ void MathBaseObject::InitialSpinResultDatas() {
         m_vec_cCard[static_cast<size_t>(k)].ClearMark();
         m_vec_cCard[static_cast<size_t>(k)].SetiBingoType(MathDefine::BingoType::Normal);
     }
-    for (auto& ball : m_vec_clsNormalBalls) ball.Init();
+    marked_ = 0;
+    markedInPlay_ = CardsInPlay();
     m_vec_iNormalBalls.clear();
     m_vec_iExtraBalls.clear();
     m_ary_iAllPossible.fill(0);
@@ -74,25 +76,33 @@ void MathBaseObject::InitialSpinResultDatas() {
     r.ClearForDeal();
 }
 
-void MathBaseObject::ClassifyBalls(int32_t type) {
-    for (size_t k = 0; k < m_vec_iNormalBalls.size() && k < m_vec_clsNormalBalls.size(); ++k)
-        Utility::ClassifyBallNumber(m_vec_iNormalBalls[k], type, static_cast<int32_t>(k), m_vec_clsNormalBalls[k]);
+uint32_t MathBaseObject::CardsInPlay() const {
+    uint32_t inPlay = 0;
+    for (int32_t k = 0; k < kCards; ++k)
+        if (InPlay(k)) inPlay |= 1u << k;
+    return inPlay;
+}
+
+void MathBaseObject::ClearMarksInPlay() {
+    for (int32_t k = 0; k < kCards; ++k)
+        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
+    marked_ = 0;
+    markedInPlay_ = CardsInPlay();
 }
 
 void MathBaseObject::FillBallToCheck() {
     // Each ball goes to the cards in play that hold its number (a card without it would mark
-    // nothing); records past the drawn balls are empty. The records are classified from their
-    // numbers, so a card marks by number.
-    uint32_t inPlay = 0;
-    for (int32_t k = 0; k < kCards; ++k)
-        if (InPlay(k)) inPlay |= 1u << k;
-    const size_t drawn = std::min(m_vec_iNormalBalls.size(), m_vec_clsNormalBalls.size());
-    for (size_t b = 0; b < drawn; ++b) {
-        const int32_t number = m_vec_clsNormalBalls[b].m_iBallNumber;
+    // nothing). Marks only grow within a play, so the balls marked before are not marked again.
+    const uint32_t inPlay = CardsInPlay();
+    if (inPlay != markedInPlay_) ClearMarksInPlay();
+    const size_t drawn = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kBallRecords));
+    for (size_t b = marked_; b < drawn; ++b) {
+        const int32_t number = m_vec_iNormalBalls[b];
         if (number < 1 || number > 60) continue;
         for (uint32_t cards = holders_[static_cast<size_t>(number)] & inPlay; cards != 0; cards &= cards - 1)
             m_vec_cCard[static_cast<size_t>(std::countr_zero(cards))].MarkNumber(number);
     }
+    marked_ = std::max(marked_, drawn);
 }
 
 void MathBaseObject::ScanPattern() {
@@ -122,7 +132,6 @@ void MathBaseObject::DealShuffledBalls() {
 }
 
 void MathBaseObject::SettleDealtBalls() {
-    ClassifyBalls(0);
     FillBallToCheck();
     ScanPattern();
     SetCardResult();
@@ -263,15 +272,17 @@ void MathBaseObject::ResetExtraBallRecord() {
     m_dRemainMoney = 0;
     remainFromRecord_ = false;
     for (int32_t k = 0; k < kCards; ++k)
-        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
-    for (auto& ball : m_vec_clsNormalBalls) ball.Init();
+        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearScore();
     m_clsGetSpinResult.Clear();
     for (auto& result : m_clsGetSpinResult.ary_clsCardResult) result.Clear();
 }
 
 void MathBaseObject::CalculateExtraBallResult() {
     ResetExtraBallRecord();
-    if (m_iExtraBallCount > kExtraBalls) return;
+    if (m_iExtraBallCount > kExtraBalls) {
+        ClearMarksInPlay();
+        return;
+    }
     Data::SpinResultData& r = m_clsGetSpinResult;
     if (r.HasWild) {
         AppendDrawn(r.WildBallNumber);
@@ -279,7 +290,6 @@ void MathBaseObject::CalculateExtraBallResult() {
         if (it != m_vec_iExtraBalls.end()) m_vec_iExtraBalls.erase(it);
         m_clsRandAlgorithm.RemoveExtraBallByNumber(r.WildBallNumber);
     }
-    ClassifyBalls(1);
     FillBallToCheck();
     ScanPattern();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
@@ -315,8 +325,6 @@ bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
     m_clsRandAlgorithm.RecoverExtraBall(m_vec_iExtraBalls);
     // The restored balls are marked and scored once, so the best number and the cards' figures
     // are ready for the next extra ball.
-    for (auto& ball : m_vec_clsNormalBalls) ball.Init();
-    ClassifyBalls(0);
     FillBallToCheck();
     ScanPattern();
     CheckMaxPossible();

@@ -88,8 +88,10 @@ protected:
     // most a card may still win and the free ball.
     void SettleDealtBalls();
     void ResetExtraBallRecord();
-    void ClassifyBalls(int32_t type);
+    // Marks the drawn balls not yet marked on the cards in play (all of them afresh when the
+    // cards in play changed since).
     void FillBallToCheck();
+    void ClearMarksInPlay();
     void ScanPattern();
     // Fills card result i; returns the card's credit.
     void FillCardResult(int32_t i);
@@ -106,7 +108,6 @@ protected:
     const PayTable* payTable_;
     Data::SpinResultData m_clsGetSpinResult;
     std::vector<Data::PatternBingoCard> m_vec_cCard;
-    std::array<PBBall, kBallRecords> m_vec_clsNormalBalls{};
     std::vector<int32_t> m_vec_iNormalBalls;
     std::vector<int32_t> m_vec_iExtraBalls;
     std::array<int32_t, 60> m_ary_iAllPossible{};
@@ -129,6 +130,12 @@ protected:
     int32_t NextExtraBallNumber_ = 0;
     // Per ball number, a bit for each card that holds it (one card in this title).
     std::array<uint8_t, 61> holders_{};
+    // The leading drawn balls marked on the cards, and the cards in play they were marked on
+    // (kMarksStale when the cards' marks are not those).
+    static constexpr uint32_t kMarksStale = ~0u;
+    size_t marked_ = 0;
+    uint32_t markedInPlay_ = kMarksStale;
+    uint32_t CardsInPlay() const;
     // The sum of the cards' per-ball gains at the last scan, pay units.
     int32_t m_iTotalPossibleIncludeCover = 0;
 };

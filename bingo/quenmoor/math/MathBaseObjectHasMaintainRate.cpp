@@ -1,7 +1,9 @@
 #include "bingo/quenmoor/math/MathBaseObjectHasMaintainRate.h"
 
+#include "bingo/common/math/NearestOfRatio.h"
 #include "bingo/host/MissionSystem.h"
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
+#include "bingo/quenmoor/math/Utility.h"
 
 #include <algorithm>
 
@@ -9,6 +11,8 @@ namespace MathDLL_QLV003 {
 
 using engine::Decimal;
 using Tormelis::MissionSystem;
+
+using BingoMath::Int128;
 
 namespace {
 __extension__ typedef __int128 Wide;
@@ -30,8 +34,6 @@ MathBaseObjectHasMaintainRate::MathBaseObjectHasMaintainRate(Rng::IRngGenerator&
       m_clsPickExtraBallManager(r_RngGenerator, r_dynamicRTP) {
     m_iHowManyBallGetWild = static_cast<int32_t>(m_Rng->GenRanNumRange2(LowerWild, HigherWild));
     NewPlayerWildNumber = DrawNewPlayerWildNumber();
-    useful_.reserve(60);
-    plain_.reserve(60);
 }
 
 int32_t MathBaseObjectHasMaintainRate::DrawNewPlayerWildNumber() {
@@ -51,7 +53,6 @@ void MathBaseObjectHasMaintainRate::GetSpinResult() {
     m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
     m_clsGetSpinResult.AddDealingBalls(dealt);
     m_clsPickExtraBallManager.AddExtraBallToList(m_clsRandAlgorithm.ExtraBallPool());
-    ClassifyBalls(0);
     FillBallToCheck();
     ScanPattern();
     CheckMaxPossible();
@@ -139,6 +140,18 @@ MathBaseObjectHasMaintainRate::MaintainRatePrice MathBaseObjectHasMaintainRate::
 }
 
 std::optional<float> MathBaseObjectHasMaintainRate::Factor(const FactorInputs& f) {
+    // Y / X is counted (30 - n) / (sum (31 - n)); each decimal step keeps 22 digits or more when
+    // X, Y and the factor are 10^-6 or more, which the figures of a play are.
+    if (f.sum != 0 && f.rtp > 0 && f.n >= 0 && f.n <= 29) {
+        const auto magnitude = [](Int128 v) { return v < 0 ? -v : v; };
+        const Int128 x = magnitude(Int128{f.sum} * 100), y = magnitude(Int128{f.counted} * 100);
+        const Int128 p = Int128{f.counted} * (30 - f.n) * (f.sum < 0 ? -1 : 1);
+        const Int128 q = magnitude(Int128{f.sum} * (31 - f.n));
+        constexpr Int128 kMillion = 1000000;
+        if (x * kMillion >= Int128{f.rtp} * (30 - f.n) && y * kMillion >= Int128{f.rtp} * (31 - f.n) &&
+            magnitude(p) * kMillion >= q)
+            if (const auto nearest = BingoMath::NearestFloatOfRatio(p, q)) return *nearest;
+    }
     const Decimal R(f.rtp);
     const Decimal x = Decimal(f.sum * 100) / (R * Decimal(30 - f.n));
     if (x.IsZero()) return std::nullopt;
@@ -163,26 +176,24 @@ bool MathBaseObjectHasMaintainRate::PickExtraBall() {
     ++CurrentExtraBallNumber;
     m_clsPickExtraBallManager.ExtraBallIdx();
     SettleFactor();
-    useful_.clear();
-    plain_.clear();
-    std::array<bool, 61> drawn{};
+    // Useful balls may still gain; plain ones are undrawn and gain nothing.
+    uint64_t drawn = 0, useful = 0, plain = 0;
     for (int32_t b : m_vec_iNormalBalls)
-        if (b >= 1 && b <= 60) drawn[static_cast<size_t>(b)] = true;
-    for (int32_t b = 1; b <= 60; ++b) {
-        const int32_t v = m_ary_iAllPossible[static_cast<size_t>(b - 1)];
-        if (v == 0 && !drawn[static_cast<size_t>(b)])
-            plain_.push_back(b);
-        else if (v >= 1)
-            useful_.push_back(b);
+        if (b >= 1 && b <= 60) drawn |= uint64_t{1} << (b - 1);
+    for (size_t b = 0; b < 60; ++b) {
+        const int32_t v = m_ary_iAllPossible[b];
+        useful |= static_cast<uint64_t>(v >= 1) << b;
+        plain |= static_cast<uint64_t>(v == 0) << b;
     }
-    const float share = static_cast<float>(useful_.size()) / static_cast<float>(plain_.size() + useful_.size());
+    plain &= ~drawn;
+    const int32_t usefulCount = Utility::BallCount(useful), plainCount = Utility::BallCount(plain);
+    const float share = static_cast<float>(usefulCount) / static_cast<float>(plainCount + usefulCount);
     const auto threshold = static_cast<int32_t>(m_iDiffPB * share * 1000000.0f);
     const auto r = static_cast<int32_t>(m_Rng->GenRanNumRange(1000000));
     const bool pickUseful = threshold >= 0 && r < threshold;
-    const std::vector<int32_t>& list =
-        pickUseful ? (useful_.empty() ? plain_ : useful_) : (plain_.empty() ? useful_ : plain_);
-    if (list.empty()) return false;
-    int32_t ball = list[m_Rng->GenRanNumRange(static_cast<int32_t>(list.size()))];
+    const uint64_t list = pickUseful ? (useful == 0 ? plain : useful) : (plain == 0 ? useful : plain);
+    if (list == 0) return false;
+    int32_t ball = Utility::NthBall(list, m_Rng->GenRanNumRange(Utility::BallCount(list)));
     const int32_t best = m_ary_iPossibleCandidate[0];
     bool wild = false;
     if (ball == best) {
@@ -219,13 +230,15 @@ bool MathBaseObjectHasMaintainRate::PickExtraBall() {
 
 void MathBaseObjectHasMaintainRate::CalculateExtraBallResult() {
     ResetExtraBallRecord();
-    if (m_iExtraBallCount > kExtraBalls) return;
+    if (m_iExtraBallCount > kExtraBalls) {
+        ClearMarksInPlay();
+        return;
+    }
     Data::SpinResultData& r = m_clsGetSpinResult;
     if (r.HasWild) {
         AppendDrawn(r.WildBallNumber);
         m_clsPickExtraBallManager.RemoveBallNumber(r.WildBallNumber);
     }
-    ClassifyBalls(1);
     FillBallToCheck();
     ScanPattern();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];

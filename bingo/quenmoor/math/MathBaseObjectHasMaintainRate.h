@@ -91,7 +91,6 @@ private:
     int32_t m_iHowManyBallGetWild = 0;
     int32_t LowerWild, HigherWild;
     MaintainRateExtraBallCredit m_clsPickExtraBallManager;
-    std::vector<int32_t> useful_, plain_;
 };
 
 }  // namespace MathDLL_QLV003

@@ -48,10 +48,24 @@ void SlotGame::FinishSpin(SpinRandom& random, const Stake& stake, SpinOutcome& o
     outcome.waitingForPick = outcome.triggered && math_.luckyDraw;
     if (outcome.triggered && !math_.luckyDraw)
         PlayFree(random, stake, math_.ChoiceFor(outcome.base.scatterCount), outcome.free);
-    outcome.link = LinkGame();
-    if (math_.holdAndSpin) PlayLink(random, stake, outcome.base, outcome.link);
-    outcome.respin = RespinGame();
-    if (math_.lockRespin) PlayRespin(random, stake, outcome.base, outcome.respin);
+    // A title without a feature only clears what its spins are read by (the trigger, the win and
+    // the rounds): clearing the whole record, grids and all, would cost more than its spin.
+    if (math_.holdAndSpin) {
+        outcome.link = LinkGame();
+        PlayLink(random, stake, outcome.base, outcome.link);
+    } else {
+        outcome.link.triggered = outcome.link.full = false;
+        outcome.link.rounds.clear();
+        outcome.link.total = 0;
+    }
+    if (math_.lockRespin) {
+        outcome.respin = RespinGame();
+        PlayRespin(random, stake, outcome.base, outcome.respin);
+    } else {
+        outcome.respin.triggered = false;
+        outcome.respin.rounds.clear();
+        outcome.respin.total = 0;
+    }
     outcome.pots.triggered = false;
     outcome.pots.total = 0;
     if (math_.potRespin && !outcome.triggered && ShowsPotWild(outcome.base.screen))
@@ -315,6 +329,8 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     const FreeGameChoice& rules = math_.choices.at(static_cast<size_t>(choice));
     game.choice = choice;
     game.rounds.clear();
+    // Room for the most rounds once: the records are large, and growing would move them all.
+    game.rounds.reserve(static_cast<size_t>(std::max(math_.maxRound, 0)));
     game.links.clear();
     game.totalBet = TotalBet(stake);
     game.total = 0;

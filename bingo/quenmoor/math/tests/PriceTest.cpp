@@ -1,9 +1,11 @@
+#include "bingo/common/math/NearestOfRatio.h"
 #include "bingo/quenmoor/math/MathBaseObject.h"
 #include "bingo/quenmoor/math/MathBaseObjectHasMaintainRate.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 using namespace MathDLL_QLV003;
 using engine::Decimal;
@@ -80,4 +82,54 @@ TEST(QuenmoorExtraBallPrice, DeferredPriceChargesAndReadsAsTheDecimalOne) {
                         ASSERT_TRUE(deferred.price.whole.has_value());
                         EXPECT_EQ(deferred.price.whole->Value().ToDouble() * 100, eager.price.dExtraballCreditTrue);
                     }
+}
+
+// The factor, the exact price's double and the B-or-A draw skip the decimal work where the
+// integers decide; each must give what the decimal gives, bit for bit.
+TEST(QuenmoorExtraBallPrice, ShortcutsGiveTheDecimalResults) {
+    std::mt19937_64 random(7);
+    auto pick = [&](int64_t low, int64_t high) { return std::uniform_int_distribution<int64_t>(low, high)(random); };
+    for (int i = 0; i < 20000; ++i) {
+        MathBaseObjectHasMaintainRate::FactorInputs f;
+        f.sum = i % 50 == 0 ? -pick(1, 3000) : pick(1, i % 3 == 0 ? 60000 : 3000);
+        f.counted = f.sum - 1066 * pick(0, 2);
+        f.n = static_cast<int32_t>(pick(0, 12));
+        f.rtp = static_cast<int32_t>(pick(80, 99));
+        const Decimal R(f.rtp);
+        const Decimal x = Decimal(f.sum * 100) / (R * Decimal(30 - f.n));
+        const Decimal y = Decimal(f.counted * 100) / (R * Decimal(31 - f.n));
+        const float expected = (y / x).ToFloat();
+        EXPECT_EQ(MathBaseObjectHasMaintainRate::Factor(f).value(), expected) << f.sum << " " << f.counted;
+
+        const int64_t numerator = pick(1, i % 4 == 0 ? int64_t{1} << 40 : 500000) * 100;
+        const auto denominator = static_cast<int32_t>(pick(1, 3100));
+        const auto bet = static_cast<uint32_t>(pick(1, i % 5 == 0 ? 4000000 : 20));
+        const auto price = Data::ExactPrice::Quotient(numerator, denominator, bet);
+        EXPECT_EQ(price.ToDouble(), price.Value().ToDouble()) << numerator << " / " << denominator << " x " << bet;
+    }
+    for (int32_t b = 0; b <= 60; ++b)
+        for (int32_t a = 0; a + b <= 60; ++a) {
+            if (a + b == 0) continue;
+            const Decimal w = MaintainRateExtraBallCredit::WOf(b, a);
+            for (int k = 0; k < 100; ++k)
+                ASSERT_EQ(MaintainRateExtraBallCredit::DrawBelowW(k * 0.01, b, a), Decimal::FromDouble(k * 0.01) < w)
+                    << k << " " << b << " " << a;
+            for (double u : {0.125, 0.3333333, 0.999999})
+                EXPECT_EQ(MaintainRateExtraBallCredit::DrawBelowW(u, b, a), Decimal::FromDouble(u) < w);
+        }
+}
+
+TEST(QuenmoorExtraBallPrice, RatioRoundingLeavesTiesToTheDecimal) {
+    using BingoMath::NearestDoubleOfRatio;
+    using BingoMath::NearestFloatOfRatio;
+    EXPECT_EQ(NearestFloatOfRatio(1, 3).value(), 1.0f / 3.0f);
+    EXPECT_EQ(NearestDoubleOfRatio(-2, 3).value(), -2.0 / 3.0);
+    EXPECT_EQ(NearestDoubleOfRatio(0, 7).value(), 0.0);
+    EXPECT_EQ(NearestFloatOfRatio(int64_t{1} << 40, 1).value(), 0x1p40f);
+    // 1 + 2^-24 lies halfway between two floats, and a decimal of it a hair off either side.
+    EXPECT_FALSE(NearestFloatOfRatio((1 << 24) + 1, 1 << 24).has_value());
+    const BingoMath::Int128 two63 = BingoMath::Int128{1} << 63;
+    EXPECT_FALSE(NearestFloatOfRatio(two63 + (BingoMath::Int128{1} << 39) + 1, two63).has_value());
+    EXPECT_EQ(NearestFloatOfRatio((int64_t{1} << 50) + (int64_t{3} << 25), int64_t{1} << 50).value(), 1.0f + 0x1p-23f);
+    EXPECT_FALSE(NearestDoubleOfRatio(1, 0).has_value());
 }

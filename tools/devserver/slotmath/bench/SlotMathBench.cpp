@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -21,16 +22,25 @@ const SlotGame& Sample() {
     return game;
 }
 
-// The least a base spin needs: one table's strips flat, the line cells, the pays, a xorshift
-// source, no win records.
+// Ilvanta: 25 lines, and a free game whose wilds lock their reels.
+const SlotGame& Ilvanta() {
+    static const SlotGame game(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200004.json"));
+    return game;
+}
+
+// The least a spin needs: the strips flat, the line cells, the pays, a xorshift source, no win
+// records. A whole spin adds the free game as the math file gives it: its rounds, retriggers up
+// to the most rounds, and the locking wild that covers its reel to the end.
 class LeanSpin {
 public:
-    explicit LeanSpin(const SlotMath& math) : scatter_(math.scatter) {
-        for (const auto& strip : math.base.tables[0]) {
-            offsets_.push_back(static_cast<uint32_t>(strips_.size()));
-            lengths_.push_back(static_cast<uint32_t>(strip.size()));
-            for (int32_t symbol : strip) strips_.push_back(static_cast<uint8_t>(symbol));
-        }
+    explicit LeanSpin(const SlotMath& math)
+        : scatter_(math.scatter),
+          totalBet_(math.lineWayPayment),
+          trigger_(math.triggerCount),
+          lockingWild_(math.lockingWild),
+          maxRound_(math.maxRound) {
+        Flatten(math.base.tables[0], base_);
+        Flatten(math.free.tables.empty() ? math.base.tables[0] : math.free.tables[0], free_);
         for (const auto& line : math.lines)
             for (int32_t reel = 0; reel < 5; ++reel)
                 cells_.push_back(static_cast<uint8_t>(reel * 3 + line[static_cast<size_t>(reel)]));
@@ -38,22 +48,73 @@ public:
             wild_[s] = math.wild[s];
             for (size_t count = 0; count <= 5; ++count) pay_[s][count] = math.payTable[s][count];
         }
+        if (!math.choices.empty()) {
+            rounds_ = math.choices[0].rounds;
+            retrigger_ = math.choices[0].retriggerRounds;
+        }
     }
 
     int64_t Spin() {
         std::array<uint8_t, 15> screen;
+        Fill(base_, screen);
+        return Pay(screen);
+    }
+
+    // The base spin and, when it triggers, its free game.
+    int64_t WholeSpin() {
+        std::array<uint8_t, 15> screen;
+        Fill(base_, screen);
+        int64_t win = Pay(screen);
+        if (Scatters(screen) < trigger_ || rounds_ == 0) return win;
+        uint32_t locked = 0;
+        int32_t total = std::min(rounds_, maxRound_);
+        for (int32_t round = 1; round <= total; ++round) {
+            Fill(free_, screen);
+            if (lockingWild_ >= 0)
+                for (int reel = 0; reel < 5; ++reel) {
+                    uint8_t* cells = &screen[static_cast<size_t>(reel * 3)];
+                    if (cells[0] == lockingWild_ || cells[1] == lockingWild_ || cells[2] == lockingWild_)
+                        locked |= 1u << reel;
+                    if (locked >> reel & 1u) cells[0] = cells[1] = cells[2] = static_cast<uint8_t>(lockingWild_);
+                }
+            win += Pay(screen);
+            if (Scatters(screen) >= trigger_) total += std::min(retrigger_, maxRound_ - total);
+        }
+        return win;
+    }
+
+private:
+    struct Strips {
+        std::vector<uint8_t> symbols;
+        std::vector<uint32_t> offsets, lengths;
+    };
+    static void Flatten(const std::vector<std::vector<int32_t>>& table, Strips& strips) {
+        for (const auto& strip : table) {
+            strips.offsets.push_back(static_cast<uint32_t>(strips.symbols.size()));
+            strips.lengths.push_back(static_cast<uint32_t>(strip.size()));
+            for (int32_t symbol : strip) strips.symbols.push_back(static_cast<uint8_t>(symbol));
+        }
+    }
+    void Fill(const Strips& strips, std::array<uint8_t, 15>& screen) {
         for (int reel = 0; reel < 5; ++reel) {
-            const uint32_t length = lengths_[static_cast<size_t>(reel)];
+            const uint32_t length = strips.lengths[static_cast<size_t>(reel)];
             uint32_t position = static_cast<uint32_t>((uint64_t{Next()} * length) >> 32);
             for (int row = 0; row < 3; ++row) {
-                screen[static_cast<size_t>(reel * 3 + row)] = strips_[offsets_[static_cast<size_t>(reel)] + position];
+                screen[static_cast<size_t>(reel * 3 + row)] =
+                    strips.symbols[strips.offsets[static_cast<size_t>(reel)] + position];
                 if (++position == length) position = 0;
             }
         }
-        int64_t win = 0;
+    }
+    int Scatters(const std::array<uint8_t, 15>& screen) const {
         int scatters = 0;
         for (uint8_t symbol : screen) scatters += symbol == scatter_;
-        win += pay_[static_cast<size_t>(scatter_)][scatters < 5 ? scatters : 5] * 25;
+        return scatters;
+    }
+    int64_t Pay(const std::array<uint8_t, 15>& screen) const {
+        int64_t win = 0;
+        const int scatters = Scatters(screen);
+        win += pay_[static_cast<size_t>(scatter_)][scatters < 5 ? scatters : 5] * totalBet_;
         for (size_t line = 0; line < cells_.size(); line += 5) {
             const uint8_t* cells = &cells_[line];
             const int first = screen[cells[0]];
@@ -73,8 +134,6 @@ public:
         }
         return win;
     }
-
-private:
     uint32_t Next() {
         state_ ^= state_ << 13;
         state_ ^= state_ >> 7;
@@ -83,8 +142,10 @@ private:
     }
 
     int32_t scatter_;
-    std::vector<uint8_t> strips_;
-    std::vector<uint32_t> offsets_, lengths_;
+    int64_t totalBet_;
+    int32_t trigger_, lockingWild_, maxRound_;
+    int32_t rounds_ = 0, retrigger_ = 0;
+    Strips base_, free_;
     std::vector<uint8_t> cells_;
     std::array<bool, kMaxSymbols> wild_{};
     std::array<std::array<int32_t, 6>, kMaxSymbols> pay_{};
@@ -158,6 +219,72 @@ void BM_LibraryWholeSpin(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_LibraryWholeSpin);
+
+// Ilvanta's base spins and whole spins, each beside the lean evaluation of its math file in one
+// run: the library's spins per second as a share of the lean ones'.
+template <class Library, class Lean>
+double ShareOfLean(int spins, Library&& library, Lean&& lean) {
+    int64_t won = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < spins; ++i) won += library();
+    const auto middle = std::chrono::steady_clock::now();
+    for (int i = 0; i < spins; ++i) won += lean();
+    const auto end = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(won);
+    return std::chrono::duration<double>(end - middle).count() / std::chrono::duration<double>(middle - start).count();
+}
+
+void BM_IlvantaBaseShareOfLean(benchmark::State& state) {
+    const SlotGame& game = Ilvanta();
+    SpinRandom random(4);
+    Round round = game.Evaluation().NewRound();
+    LeanSpin lean(game.Math());
+    double share = 0;
+    for (auto _ : state)
+        share = ShareOfLean(
+            200000,
+            [&] {
+                game.PlayBase(random, {1, 1}, round);
+                return round.Win();
+            },
+            [&] { return lean.Spin(); });
+    state.counters["library_share_of_lean"] = share;
+}
+BENCHMARK(BM_IlvantaBaseShareOfLean)->Iterations(5);
+
+void BM_IlvantaWholeSpinShareOfLean(benchmark::State& state) {
+    const SlotGame& game = Ilvanta();
+    SpinRandom random(5);
+    SpinOutcome outcome;
+    outcome.base = game.Evaluation().NewRound();
+    LeanSpin lean(game.Math());
+    double share = 0;
+    for (auto _ : state)
+        share = ShareOfLean(
+            200000,
+            [&] {
+                game.Spin(random, {1, 1}, outcome);
+                return outcome.TotalWin();
+            },
+            [&] { return lean.WholeSpin(); });
+    state.counters["library_share_of_lean"] = share;
+}
+BENCHMARK(BM_IlvantaWholeSpinShareOfLean)->Iterations(5);
+
+void BM_IlvantaWholeSpin(benchmark::State& state) {
+    const SlotGame& game = Ilvanta();
+    SpinRandom random(6);
+    SpinOutcome outcome;
+    outcome.base = game.Evaluation().NewRound();
+    int64_t won = 0;
+    for (auto _ : state) {
+        game.Spin(random, {1, 1}, outcome);
+        won += outcome.TotalWin();
+        benchmark::DoNotOptimize(won);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_IlvantaWholeSpin);
 
 // The base spin's reply records, as the server sends them.
 void BM_BaseSpinReply(benchmark::State& state) {
