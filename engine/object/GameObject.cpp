@@ -70,6 +70,10 @@ void GameObject::SetActive(bool active) {
 
 Scene GameObject::scene() const { return Scene(transform_->root()->gameObject_->sceneHandle_); }
 
+Component* AttachComponentTo(GameObject& owner, std::unique_ptr<Component> component) {
+    return owner.AttachComponent(std::move(component));
+}
+
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     if (!component) return nullptr;
     if (destroying_) {

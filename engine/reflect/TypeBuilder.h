@@ -10,14 +10,13 @@
 #include <memory>
 #include <type_traits>
 
-#if __has_include("engine/object/GameObject.h")
-#include "engine/object/GameObject.h"
-#define ENGINE_REFLECT_HAS_OBJECTS 1
-#else
-#define ENGINE_REFLECT_HAS_OBJECTS 0
-#endif
+// The builder knows scene objects (Object, Component, GameObject, Ref) by their declarations only:
+// the scene layer defines what it calls of them, so reflection includes none of its headers.
 
 namespace engine {
+
+template <class T>
+class Ref;
 
 namespace detail {
 
@@ -30,19 +29,16 @@ concept ListsRefs = requires(R& record, const std::function<void(RefBase&)>& vis
 
 template <class M>
 constexpr bool HoldsRefs() {
-#if ENGINE_REFLECT_HAS_OBJECTS
     if constexpr (std::is_base_of_v<RefBase, M> || ListsRefs<M>) {
         return true;
     } else if constexpr (IsVector<M>::value) {
         return std::is_base_of_v<RefBase, typename M::value_type> || ListsRefs<typename M::value_type>;
     }
-#endif
     return false;
 }
 
 template <class M>
 void VisitRefsOf([[maybe_unused]] M& member, [[maybe_unused]] const std::function<void(RefBase&)>& visit) {
-#if ENGINE_REFLECT_HAS_OBJECTS
     if constexpr (std::is_base_of_v<RefBase, M>) {
         visit(member);
     } else if constexpr (ListsRefs<M>) {
@@ -55,7 +51,6 @@ void VisitRefsOf([[maybe_unused]] M& member, [[maybe_unused]] const std::functio
                 visit(element);
         }
     }
-#endif
 }
 
 template <class... Args>
@@ -71,7 +66,6 @@ template <class T>
 struct RefPointee {
     using type = void;
 };
-#if ENGINE_REFLECT_HAS_OBJECTS
 template <class R>
 struct RefPointee<Ref<R>> {
     using type = R;
@@ -80,7 +74,6 @@ template <class R, class A>
 struct RefPointee<std::vector<Ref<R>, A>> {
     using type = R;
 };
-#endif
 
 template <class T>
 struct SharedPointee {
@@ -109,34 +102,27 @@ template <class T>
 class TypeBuilder {
 public:
     explicit TypeBuilder(std::string fullName) : info_(TypeRegistry::Add(std::move(fullName), typeid(T))) {
+        // Scene objects are made by their owners, never as free shared values.
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-#if ENGINE_REFLECT_HAS_OBJECTS
             if constexpr (!std::is_base_of_v<Object, T>)
-#endif
                 info_.factory_ = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
         }
         if constexpr (std::is_copy_constructible_v<T> && !std::is_abstract_v<T>) {
-#if ENGINE_REFLECT_HAS_OBJECTS
             if constexpr (!std::is_base_of_v<Object, T>)
-#endif
                 info_.copier_ = [](const void* source) {
                     return std::static_pointer_cast<void>(std::make_shared<T>(*static_cast<const T*>(source)));
                 };
         }
-#if ENGINE_REFLECT_HAS_OBJECTS
         if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T>) {
             if constexpr (std::is_default_constructible_v<T>) {
-                info_.addTo_ = [](GameObject& owner) -> Component* {
-                    return owner.AttachComponent(std::make_unique<T>());
-                };
+                info_.addTo_ = [](GameObject& owner) { return AttachComponentTo(owner, std::make_unique<T>()); };
             }
             if constexpr (std::is_copy_constructible_v<T>) {
-                info_.cloneTo_ = [](const Component& source, GameObject& owner) -> Component* {
-                    return owner.AttachComponent(std::make_unique<T>(static_cast<const T&>(source)));
+                info_.cloneTo_ = [](const Component& source, GameObject& owner) {
+                    return AttachComponentTo(owner, std::make_unique<T>(static_cast<const T&>(source)));
                 };
             }
         }
-#endif
     }
 
     // The primary base class (registered beside its own class).

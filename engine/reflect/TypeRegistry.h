@@ -22,6 +22,9 @@ class Object;
 class Component;
 class GameObject;
 
+// Defined by the scene layer (GameObject.cpp): how a registered component class is added to an object.
+Component* AttachComponentTo(GameObject& owner, std::unique_ptr<Component> component);
+
 // The visibility a member had where it was declared. Readers that follow inheritance rules (the
 // injection container, the string bus) skip a base class's private members.
 enum class Access : uint8_t { Public, Protected, Private };

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
 using namespace engine;

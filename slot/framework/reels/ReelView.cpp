@@ -1,6 +1,7 @@
 #include "slot/framework/reels/ReelView.h"
 
 #include "core/Injector.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/bases/LoggerContext.h"
 #include "slot/framework/reels/IndexRange.h"

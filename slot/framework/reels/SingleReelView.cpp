@@ -1,6 +1,7 @@
 #include "slot/framework/reels/SingleReelView.h"
 
 #include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"

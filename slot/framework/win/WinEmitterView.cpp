@@ -1,6 +1,7 @@
 #include "slot/framework/win/WinEmitterView.h"
 
 #include "core/Injector.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/win/WinEmitterViewMediator.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ValueConverters.h"
 #include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 
