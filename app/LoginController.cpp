@@ -214,6 +214,13 @@ void LoginController::LoadServiceSetting() {
             failed();
             return;
         }
+        // A setting that names no lobby server for this environment leaves nothing to sign in
+        // to: retried like one that does not read.
+        if (Config::LobbyServerPath(setting).empty()) {
+            engine::Log::Warning(kLog, "the service setting names no lobby server for this environment");
+            failed();
+            return;
+        }
         Config::LobbyInitSetting = setting;
         ApplyServicePaths();
         if (setting.isoldversion) {
