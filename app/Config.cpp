@@ -56,9 +56,10 @@ ServiceSetting ServiceSetting::FromResponseJson(std::string_view text) {
 ServerType Config::CurrentServer() { return Current(); }
 void Config::SetCurrentServer(ServerType type) { Current() = type; }
 
-std::string Config::LobbyServerPath() {
-    if (!LobbyInitSetting) return {};
-    const ServerPath& path = LobbyInitSetting->serverpath;
+std::string Config::LobbyServerPath() { return LobbyInitSetting ? LobbyServerPath(*LobbyInitSetting) : std::string(); }
+
+std::string Config::LobbyServerPath(const ServiceSetting& setting) {
+    const ServerPath& path = setting.serverpath;
     switch (Current()) {
         case ServerType::Develop:
         case ServerType::SUBMIT:

@@ -54,6 +54,8 @@ public:
 
     // Empty while no service setting has been downloaded.
     static std::string LobbyServerPath();
+    // The lobby server that `setting` names for the current environment.
+    static std::string LobbyServerPath(const ServiceSetting& setting);
     static std::string SlotGameServerPath();
     static std::string StoragePath();
 

@@ -21,7 +21,9 @@ struct LobbyCall {
     bool IsSucess() const { return status == LobbyStatus::Success; }
 
     template <class Request>
-    static std::shared_ptr<LobbyCall> Post(const std::string& servicePath, const Request& request) {
+    // showMask false: the exchange runs behind the screen as it stands, taking no taps away.
+    static std::shared_ptr<LobbyCall> Post(const std::string& servicePath, const Request& request,
+                                           bool showMask = true) {
         using Pellarine::Lobby::WebService;
         auto call = std::make_shared<LobbyCall>();
         WebService::Post<Reply>(
@@ -31,7 +33,7 @@ struct LobbyCall {
                 call->reply = std::move(answer);
                 call->arrived = true;
             },
-            true, WebService::eRequestLevel::LOW, {}, true);
+            true, WebService::eRequestLevel::LOW, {}, showMask);
         return call;
     }
 };

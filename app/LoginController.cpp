@@ -31,6 +31,7 @@
 #include "data/tables/SystemString.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/device/DeviceInfo.h"
+#include "engine/loop/Time.h"
 #include "engine/object/Transform.h"
 #include "engine/object/WeakBind.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -60,6 +61,7 @@ using namespace Pellarine::Lobby::DataStruct;
 namespace {
 
 constexpr const char* kLog = "LoginController";
+constexpr float kProgressUnitSeconds = 0.02f;
 
 std::string Sys(int32_t id) { return SystemStringSource::Get(id); }
 
@@ -211,6 +213,13 @@ void LoginController::LoadServiceSetting() {
         } catch (const std::invalid_argument& error) {
             // An unreadable setting is retried like a failed download rather than left hanging.
             engine::Log::Warning(kLog, std::string("the service setting cannot be read: ") + error.what());
+            failed();
+            return;
+        }
+        // A setting that names no lobby server for this environment leaves nothing to sign in
+        // to: retried like one that does not read.
+        if (Config::LobbyServerPath(setting).empty()) {
+            engine::Log::Warning(kLog, "the service setting names no lobby server for this environment");
             failed();
             return;
         }
@@ -813,11 +822,17 @@ engine::Coroutine LoginController::StartLoadGameData() {
 
 engine::Coroutine LoginController::OnLoadProgress(int32_t length, std::string LoadingContent) {
     if (MainControl* root = Root()) root->SetLoadingTipsContent(LoadingContent);
+    const int32_t start = Progress;
     const int32_t end = std::min(Progress + length, 100);
-    for (int32_t value = Progress; value < end; ++value) {
-        if (MainControl* root = Root()) root->SetLoadingPageProgress(value);
-        co_yield engine::WaitForSeconds(0.02f);
-        ++Progress;
+    // 0.02 s a unit on the game clock: a frame longer than that moves the bar by every unit it
+    // covered, so the bar takes its own time and not a frame or two a unit.
+    float elapsed = 0;
+    while (Progress < end) {
+        if (MainControl* root = Root()) root->SetLoadingPageProgress(Progress);
+        co_yield nullptr;
+        elapsed += engine::Time::deltaTime();
+        const auto covered = static_cast<int32_t>((elapsed + kProgressUnitSeconds / 1000) / kProgressUnitSeconds);
+        Progress = std::min(end, start + covered);
     }
 }
 

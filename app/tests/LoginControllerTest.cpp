@@ -470,8 +470,9 @@ TEST_F(LoginControllerTest, AFailingLoadStepReturnsToTheAccountStepWithTheLoadin
 
 class UnusableServiceSettingTest : public LoginControllerTest, public ::testing::WithParamInterface<const char*> {};
 
-// A body that does not read, and JSON without the setting's object, are retried like a failed
-// download: the retry fetches the setting again and the login goes on.
+// A body that does not read, JSON without the setting's object, and a setting that names no lobby
+// server for the environment (Pro here) are retried like a failed download: the retry fetches the
+// setting again and the login goes on.
 TEST_P(UnusableServiceSettingTest, IsRetriedLikeAFailedDownload) {
     server_.SetServiceSettingBody(GetParam());
     engine::SceneManager::LoadScene("Login");
@@ -484,7 +485,9 @@ TEST_P(UnusableServiceSettingTest, IsRetriedLikeAFailedDownload) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, UnusableServiceSettingTest,
-                         ::testing::Values("<html>maintenance</html>", "{}", R"({"serviceSetting":5})"));
+                         ::testing::Values("<html>maintenance</html>", "{}", R"({"serviceSetting":5})",
+                                           R"({"serviceSetting":{}})",
+                                           R"({"serviceSetting":{"serverpath":{"dev":"http://127.0.0.1:1/"}}})"));
 
 TEST_F(LoginControllerTest, ClearingTheAccountBeforeTheSettingArrivesWaitsForIt) {
     engine::SceneManager::LoadScene("Login");

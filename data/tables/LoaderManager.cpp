@@ -37,8 +37,9 @@ private:
 };
 
 // A file below the storage path with its version query; a file name that carries a query of its
-// own keeps it, so the server sees a second "?v=" as it always has.
+// own (the bundle manifest's cache-busting "?v=") keeps only that one.
 std::string VersionedAddress(const std::string& fileName, int64_t version) {
+    if (fileName.find('?') != std::string::npos) return LoaderManager::DownLoadPath() + fileName;
     return LoaderManager::DownLoadPath() + fileName + "?v=" + std::to_string(version);
 }
 

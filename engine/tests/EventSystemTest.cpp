@@ -402,6 +402,10 @@ TEST_F(EventSystemTest, DropdownOpensAListAndTakesTheTappedItem) {
     Transform* high = dropdown->list()->transform()->Find("Item 2: High");
     ASSERT_NE(high, nullptr);
     EXPECT_EQ(static_cast<Text*>(high->Find("Item Label")->gameObject()->GetComponent<Text>())->text(), "High");
+    // The items stack one item's height apart, so a tap on one is not taken by another.
+    Transform* mid = dropdown->list()->transform()->Find("Item 1: Mid");
+    ASSERT_NE(mid, nullptr);
+    EXPECT_EQ(mid->gameObject()->GetComponent<RectTransform>()->anchoredPosition(), (Vector2{0, -30}));
     high->gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0, -60});  // apart from the other items
     Canvas::ForceUpdateCanvases();
     EventSystem::Tap(high->gameObject());

@@ -128,9 +128,16 @@ void Dropdown::Show() {
     GameObject* prototype = prototypeAt ? prototypeAt->gameObject() : nullptr;
     if (prototype) {
         const Ref<Dropdown> self(this);
+        // The copies stack downwards from the template's item, one item's height apart, so each
+        // takes the taps on its own row.
+        auto* prototypeRect = prototype->GetComponent<RectTransform>();
+        const Vector2 firstAt = prototypeRect ? prototypeRect->anchoredPosition() : Vector2{};
+        const float step = prototypeRect ? prototypeRect->rect().height : 0.0f;
         for (size_t i = 0; i < options_.size(); ++i) {
             GameObject* item = Object::Instantiate(*prototype, prototype->transform()->parent(), false);
             item->SetActive(true);
+            if (auto* itemRect = item->GetComponent<RectTransform>())
+                itemRect->SetAnchoredPosition({firstAt.x, firstAt.y - step * static_cast<float>(i)});
             item->SetName("Item " + std::to_string(i) + ": " + options_[i].text);
             if (Text* label = CounterpartIn<Text>(item->transform(), itemToggle->transform(), itemText_.Get()))
                 label->SetText(options_[i].text);

@@ -24,10 +24,11 @@ void RaiseLobby(LobbyUpdate update, engine::ObjectArray payload) {
 
 }  // namespace
 
-engine::Coroutine DailyBonusModule::GetDailyBounsStatus() {
+engine::Coroutine DailyBonusModule::GetDailyBounsStatus(bool showMask) {
     RewardService_CheckDailyReward_Request request;
     request.account = engine::PlayerPrefs::GetString(PlayerPrefsName::Account, "");
-    auto call = LobbyCall<RewardService_CheckDailyReward_Response>::Post("RewardService/CheckDailyReward", request);
+    auto call =
+        LobbyCall<RewardService_CheckDailyReward_Response>::Post("RewardService/CheckDailyReward", request, showMask);
     while (!call->arrived) co_yield nullptr;
     if (!RewardRequests::Succeeded(call)) co_return;
     const RewardService_CheckDailyReward_Response& reply = call->reply;

@@ -21,7 +21,7 @@ public:
     // Asks "RewardService/CheckDailyReward"; a success stores the day and status, restarts the
     // countdown and sets the pop-up flag while today's bonus waits. A day outside the cycle is a
     // data error and changes nothing.
-    engine::Coroutine GetDailyBounsStatus();
+    engine::Coroutine GetDailyBounsStatus(bool showMask = true);
     // A countdown of `time` seconds plus 3 or 4; nothing for 0 or less (a running one goes on).
     void OnCountDown(int32_t time);
     void SetData(int32_t day, bool state, int32_t timer);

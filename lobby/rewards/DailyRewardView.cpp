@@ -8,6 +8,7 @@
 #include "data/models/GameModuleManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "lobby/rewards/DailyBingoModule.h"
+#include "lobby/rewards/DailyBonusModule.h"
 #include "net/WebService.h"
 #include "ui/core/PanelManager.h"
 
@@ -34,6 +35,14 @@ engine::Coroutine AskDailyBingoState() {
         co_yield GameModuleManager::Get<DailyBingoModule>().GetDailyBingoState();
 }
 
+// The server's day decides when a bonus comes due, and its clock need not run with ours: each
+// opening of the drawer asks it again, behind the drawer as it stands, and shows what it answers.
+engine::Coroutine AskDailyBonusState(engine::Ref<DailyRewardView> view) {
+    if (!GameModuleManager::Contains<DailyBonusModule>()) co_return;
+    co_yield GameModuleManager::Get<DailyBonusModule>().GetDailyBounsStatus(false);
+    if (DailyRewardView* live = view.Get()) live->SwitchDailyBonusState();
+}
+
 }  // namespace
 
 engine::Coroutine DailyRewardView::Init() {
@@ -52,6 +61,8 @@ void DailyRewardView::Show() {
     SwitchDailyBonusState();
     SetAnimation(1);
     RaiseSwitch(true);
+    CoroutineV2::Single(AskDailyBonusState(engine::Ref<DailyRewardView>(this)))
+        ->Start(&Pellarine::Lobby::WebService::Instance());
 }
 
 void DailyRewardView::Close() {

@@ -53,6 +53,9 @@ void ConnectFBPanel::OnClickConnectFB() {
 
 void ConnectFBPanel::GotoLogin() {
     ConnectFbClickCallback(true);
+    // The panel lives on the canvas that outlasts the stage change: left open it would cover the
+    // login stage and take its taps.
+    PanelBase::OnClose();
     CoroutineV2::StartCoroutine(
         CSStage::ExChangeScene(SID::LoginController, engine::ObjectArray{engine::Any(std::string("connectfb"))}));
     if (auto* lobby = EventManager::LobbyEvent())

@@ -1,5 +1,6 @@
 #include "lobby/social/MailPanel.h"
 
+#include "app/CSMessage.h"
 #include "app/Config.h"
 #include "app/LobbyCall.h"
 #include "app/MainControl.h"
@@ -15,12 +16,14 @@
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
+#include "net/DataStruct/LobbyStatus.h"
 #include "net/DataStruct/MailService.h"
 #include "net/WebService.h"
 #include "ui/core/PanelManager.h"
 
 #include <memory>
 #include <optional>
+#include <set>
 
 using Common::Event::EventManager;
 using Common::Event::EventTable::LobbyUpdate;
@@ -31,6 +34,29 @@ namespace {
 
 constexpr const char* kLog = "MailPanel";
 constexpr float kRecountDelay = 2.0f;
+constexpr int32_t kMailGoneText = 89;
+
+// The claims in flight: a mail's key, or none for collect-all. A claim holds its button from the
+// tap until the rows are recounted, so a second tap cannot send it again.
+std::set<std::optional<int32_t>>& ClaimsInFlight() {
+    static std::set<std::optional<int32_t>> claims;
+    return claims;
+}
+
+class ClaimHold {
+public:
+    explicit ClaimHold(std::optional<int32_t> key) : key_(key), held_(ClaimsInFlight().insert(key).second) {}
+    ~ClaimHold() {
+        if (held_) ClaimsInFlight().erase(key_);
+    }
+    ClaimHold(const ClaimHold&) = delete;
+    ClaimHold& operator=(const ClaimHold&) = delete;
+    bool held() const { return held_; }
+
+private:
+    std::optional<int32_t> key_;
+    bool held_;
+};
 
 MailData* Box() {
     return GameDatasManager::Contains<Common::Data::LobbyData>()
@@ -108,14 +134,26 @@ void MailPanel::ClickCollect(const MailItemData& data, MailItemObj::CollectFxAct
 
 engine::Coroutine MailPanel::MailCollect(engine::Ref<MailPanel> panel, std::optional<MailItemData> info,
                                          MailItemObj::CollectFxAction callback) {
+    const ClaimHold hold(info ? std::optional<int32_t>(info->KEY) : std::nullopt);
+    if (!hold.held()) co_return;
     MailService_CollectMailReward_Request request;
     request.keys = info ? std::vector<int32_t>{info->KEY} : std::vector<int32_t>{};
     auto call = LobbyCall<MailService_CollectMailReward_Response>::Post("MailService/CollectMailReward", request);
     while (!call->arrived) co_yield nullptr;
     const MailService_CollectMailReward_Response& response = call->reply;
     if (!response.retstatus || !response.retstatus->IsSucess()) {
-        const std::string message = response.retstatus ? response.retstatus->statusMsg.value_or("") : std::string();
-        if (MainControl* root = MainControl::Instance()) root->CommonResponseError(response.statusCode(), message);
+        const int32_t status = response.statusCode();
+        if (!LobbyStatus::IsRefusal(status)) {
+            const std::string message = response.retstatus ? response.retstatus->statusMsg.value_or("") : "";
+            if (MainControl* root = MainControl::Instance()) root->CommonResponseError(status, message);
+            co_return;
+        }
+        // The server holds no such mail any more (collected elsewhere, or expired): say so and
+        // show the box as the server has it; the session goes on.
+        engine::Log::Warning(kLog, "the server refused the claim: " + std::to_string(status));
+        CSMessage::createPopMsg(LobbyViewSupport::Msg(kMailGoneText));
+        co_yield MainControl::GetMailStatus(false, {});
+        if (MailPanel* live = panel.Get()) live->UpdateUI();
         co_return;
     }
     if (MailData* box = Box()) box->ClearMailLists(info ? &*info : nullptr);

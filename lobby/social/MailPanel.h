@@ -42,7 +42,9 @@ public:
     // Tells the lobby server the new mail was seen; the result is only logged.
     static engine::Coroutine UpdateMailNewFlag();
     // Collects one mail (or every mail for none) on the web service's owner, so a closed panel
-    // does not stop it; the mail leaves the box only once the server has paid it.
+    // does not stop it; the mail leaves the box only once the server has paid it. While a claim
+    // of the same mail (or of all) runs, another sends nothing. A refusal is told to the player
+    // and refetches the box; other failures go to the common error handler.
     static engine::Coroutine MailCollect(engine::Ref<MailPanel> panel, std::optional<MailItemData> info,
                                          MailItemObj::CollectFxAction callback);
 

@@ -2,6 +2,8 @@
 #include "lobby/social/MailPanel.h"
 #include "lobby/social/SocialPanels.h"
 #include "lobby/social/tests/SocialServerFixture.h"
+#include "ui/core/MessageManager.h"
+#include "ui/core/MessagePopText.h"
 
 namespace {
 
@@ -82,6 +84,100 @@ TEST_F(MailTest, AFailedCollectionKeepsTheMailAndTheCredit) {
     EXPECT_EQ(Keys(), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(user_->Credit, start);
     EXPECT_EQ(ServerCredit(), start);
+}
+
+// A tap while the same button's claim is in flight sends nothing: one claim per mail, one
+// collect-all, each held until the rows are recounted. Nothing is refused, so nobody is signed out.
+TEST_F(MailTest, ASecondTapWhileAClaimIsInFlightSendsNothing) {
+    ASSERT_TRUE(RunRoutine(MainControl::GetMailStatus(true, {})));
+    const int64_t start = user_->Credit;
+    auto* panel = dynamic_cast<MailPanel*>(Open(PanelType::MailPanel));
+    ASSERT_TRUE(panel);
+    auto claims = [this] {
+        size_t count = 0;
+        for (const std::string& path : server_->Requests()) count += path == "/MailService/CollectMailReward";
+        return count;
+    };
+
+    MailItemObj* first = Rows(*panel).at(0);
+    first->OnClickCollect();
+    first->OnClickCollect();
+    ASSERT_TRUE(RunUntil([&] { return user_->Credit != start; }));
+    first->OnClickCollect();  // paid, the row not yet recounted
+    engine::Engine::RunFor(2.5f);
+    EXPECT_EQ(claims(), 1u);
+    EXPECT_EQ(user_->Credit, start + 20000);
+
+    panel->OnClickCollectAll();
+    panel->OnClickCollectAll();
+    ASSERT_TRUE(RunUntil([&] { return user_->Credit == start + 40000; }));
+    engine::Engine::RunFor(2.5f);
+    EXPECT_EQ(claims(), 2u);
+    EXPECT_TRUE(Keys().empty());
+    EXPECT_EQ(ServerCredit(), start + 40000);
+    EXPECT_FALSE(root_->IsDoForceLogout);
+    EXPECT_EQ(Shown(), nullptr);
+
+    // Once recounted, the button claims again (and the server, with nothing left, refuses).
+    panel->OnClickCollectAll();
+    ASSERT_TRUE(RunUntil([&] { return claims() == 3u; }));
+}
+
+// A claim the server turns down says what happened and shows the box as the server holds it; only
+// a reply that ends the session signs the player out.
+TEST_F(MailTest, ARefusedClaimKeepsThePlayerSignedInAndAnEndedSessionDoesNot) {
+    struct Case {
+        const char* name;
+        int32_t status;
+        bool signsOut;
+    };
+    const Case cases[] = {
+        {"the mail is gone", LobbyStatus::RequestRefused, false},
+        {"a claim the server cannot read", LobbyStatus::BadRequest, false},
+        {"the session ended", LobbyStatus::TokenRefused, true},
+    };
+    TableManager::AddTable(ContentText("bundles/table_string/string.json"), false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(RunRoutine(MainControl::GetMailStatus(true, {})));
+        auto* panel = dynamic_cast<MailPanel*>(Open(PanelType::MailPanel));
+        ASSERT_TRUE(panel);
+        const int64_t start = user_->Credit;
+        // Elsewhere the first mail was collected already: the box here still shows it.
+        const int32_t key = Box().MailList().at(0).KEY;
+        if (c.status == LobbyStatus::RequestRefused)
+            ASSERT_EQ(Status(Lobby("MailService/CollectMailReward", {{"keys", {key}}})), LobbyStatus::Success);
+        else
+            server_->Lobby().ProvokeStatus("MailService/CollectMailReward", c.status);
+        const int64_t serverCredit = ServerCredit();
+        const size_t mails = Box().MailList().size();
+        const size_t rows = Rows(*panel).size();
+
+        Rows(*panel).at(0)->OnClickCollect();
+        ASSERT_TRUE(RunUntil([&] { return root_->IsDoForceLogout || MessageManager::CurrentMessage() != nullptr; }));
+        EXPECT_EQ(root_->IsDoForceLogout, c.signsOut);
+        EXPECT_EQ(user_->Credit, start);
+        EXPECT_EQ(ServerCredit(), serverCredit);
+        if (c.signsOut) {
+            EXPECT_EQ(Box().MailList().size(), mails);
+        } else {
+            auto popText = [] {
+                auto* pop = dynamic_cast<MessagePopText*>(MessageManager::CurrentMessage());
+                return pop && pop->Content ? pop->Content->text() : std::string();
+            };
+            ASSERT_TRUE(RunUntil([&] { return !popText().empty(); }));
+            EXPECT_EQ(popText(), "This mail has been collected already.");
+            // The box and the rows follow the server's list.
+            const size_t left = c.status == LobbyStatus::RequestRefused ? mails - 1 : mails;
+            ASSERT_TRUE(RunUntil([&] { return Rows(*panel).size() == left; }));
+            EXPECT_EQ(Box().MailList().size(), left);
+            EXPECT_LE(Rows(*panel).size(), rows);
+        }
+        MessageManager::ClearAllMessage();
+        root_->IsDoForceLogout = false;
+        panel->OnCloseUI();
+        engine::Engine::RunFrames(2);
+    }
 }
 
 TEST_F(MailTest, TheBoxRefetchesAfterTheServersIntervalAndSeenMailClearsTheServersFlag) {

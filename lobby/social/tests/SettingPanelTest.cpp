@@ -96,6 +96,28 @@ TEST_F(SettingPanelTest, ALanguagePickedFromTheListBecomesTheLanguageAndTwoClose
     EXPECT_LT(Common::Event::EventManager::LobbyEvent()->Count(), handlers);  // the language handler went with it
 }
 
+// The shipped panel's language list opens from its button with one row a language, and the row
+// tapped becomes the language.
+TEST_F(SettingPanelTest, TheLanguageListOpensAndTheTappedRowBecomesTheLanguage) {
+    SettingPanel* panel = Open();
+    ASSERT_TRUE(panel);
+    const struct {
+        const char* row;
+        LanguageType language;
+    } cases[] = {{"Item 1: Español", LanguageType::SPA},
+                 {"Item 4: 繁體中文", LanguageType::TCH},
+                 {"Item 0: English", LanguageType::ENG}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        Tap(*panel, "LangBtn");
+        ASSERT_TRUE(panel->LanguageDropDown->isExpanded());
+        Tap(*panel, (std::string("LangBtn/Dropdown List/") + c.row).c_str());
+        EXPECT_FALSE(panel->LanguageDropDown->isExpanded());
+        EXPECT_EQ(LanguageManager::GetLanguageType(), c.language);
+        EXPECT_EQ(panel->LangBtnText->text(), std::string(c.row).substr(8));
+    }
+}
+
 TEST_F(SettingPanelTest, LoggingOutDuringAGameGoesHomeFirst) {
     SettingPanel* panel = Open();
     ASSERT_TRUE(panel);
