@@ -4,6 +4,7 @@
 #include "bingo/common/MachineLock.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
+#include "engine/present/ConsolePresenter.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -51,18 +52,38 @@ constexpr int32_t kSetting5 = 2;
 
 }  // namespace
 
+// The entries take touches only while their menu opens or shows.
+void PopupButtonForDenomUse::ShowEntries(const Animation& root, bool shown) {
+    Transform* entries = root.transform();
+    for (int32_t i = 0; i < entries->childCount(); ++i) entries->GetChild(i)->gameObject()->SetActive(shown);
+}
+
 void PopupButtonForDenomUse::Start() {
     PopupButtonBase::Start();
     if (Animation* root = sunButtonsRoot2.Get()) root->Stop();
+    // Both menus start closed.
+    for (const engine::Ref<Animation>& root : {subButtonsRoot, sunButtonsRoot2})
+        if (root) ShowEntries(*root, false);
 }
 
 void PopupButtonForDenomUse::OnMouseUpAsButton() {
-    if (!downTriggerButton) Click();
+    if (downTriggerButton) return;
+    // With a single denomination the button takes no touch: say so rather than nothing.
+    if (!MachineLock::IsLocked() && Preset() == kSetting1)
+        if (engine::ConsolePresenter* console = engine::ConsolePresenter::Current())
+            console->Report("denomination", "only 1 is offered");
+    // Through the base release, so a tap that also ends as a plain release does not open the
+    // menu and close it again.
+    BaseReleaseOver();
+}
+
+int32_t PopupButtonForDenomUse::Preset() const {
+    const std::shared_ptr<ISymbolButtonHost> host = Host();
+    return host ? host->eumSettingDenom() : kSetting1;
 }
 
 void PopupButtonForDenomUse::Click() {
-    const std::shared_ptr<ISymbolButtonHost> host = Host();
-    const int32_t preset = host ? host->eumSettingDenom() : kSetting1;
+    const int32_t preset = Preset();
     if (MachineLock::IsLocked() || preset == kSetting1) return;
     NormalLook();
     const bool five = preset == kSetting5;
@@ -77,10 +98,12 @@ void PopupButtonForDenomUse::Click() {
         if (!open && !root->IsPlaying(openClip)) {
             m_bIsOpen = true;
             root->Play(openClip);
+            ShowEntries(*root, true);
             Invoke("Opened", length(openClip));
         } else if (!root->IsPlaying(closeClip)) {
             m_bIsOpen = false;
             root->Play(closeClip);
+            ShowEntries(*root, false);
             Invoke("Closed", length(closeClip));
             return;
         }

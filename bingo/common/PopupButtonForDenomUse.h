@@ -31,6 +31,9 @@ protected:
     void Start() override;
 
 private:
+    // The host's denomination layout: 0 a single denomination, 1 three choices, 2 five.
+    int32_t Preset() const;
+    static void ShowEntries(const engine::Animation& root, bool shown);
     std::shared_ptr<engine::Texture2D> FaceOfIndex(int32_t index) const;
 };
 

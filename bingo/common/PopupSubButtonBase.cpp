@@ -15,9 +15,8 @@ ENGINE_TYPE(Korvane::Bingo::Common::PopupSubButtonBase, "Korvane.Bingo.Common.Po
 
 namespace Korvane::Bingo::Common {
 
-void PopupSubButtonBase::OnMouseUpAsButton() {
-    if (!downTriggerButton) Click();
-}
+// Through the base release, so a tap that also ends as a plain release clicks once.
+void PopupSubButtonBase::OnMouseUpAsButton() { BaseReleaseOver(); }
 
 void PopupSubButtonBase::ReportToParent() {
     NormalLook();

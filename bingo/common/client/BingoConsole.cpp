@@ -3,6 +3,7 @@
 #include "app/CasinoApp.h"
 #include "bingo/base/StateData.h"
 #include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/PopupButtonForDenomUse.h"
 #include "bingo/common/SymbolButton.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/ButtonController.h"
@@ -18,6 +19,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/present/ConsolePresenter.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -70,10 +73,12 @@ bool CanTap(const Common::SymbolButton& button) {
     return collider && collider->enabled();
 }
 
-// Whether the flow takes a tap on `message` now: the bet changes between rounds only, and the
-// extra-ball buttons do nothing while a purchase is on its way or a ball is still rolling in.
+// Whether the flow takes a tap on `message` now: the bet changes between rounds only, Stop only
+// while auto play runs, and the extra-ball buttons do nothing while a purchase is on its way or a
+// ball is still rolling in.
 bool FlowTakes(const PBController& controller, const Common::SymbolButton& button) {
     const ButtonMessage message = button.message;
+    if (message == ButtonMessage::Stop) return AutoPlayManager::Instance() && AutoPlayManager::Instance()->AutoState();
     if (message == ButtonMessage::BetAdd || message == ButtonMessage::BetSub)
         return controller.CurrentState() == GameState::Idle;
     if (message != ButtonMessage::BuyExtraBall && message != ButtonMessage::CancelExtraBall) return true;
@@ -93,10 +98,44 @@ void ButtonLines(const PBController& controller, const engine::GameObject& panel
         const std::string path = engine::ConsolePresenter::PathOf(*button->gameObject());
         const std::string relative = path.starts_with(base) ? path.substr(base.size()) : path;
         if (buttons && buttons->IsDimmed(relative)) continue;
+        // The denomination menu's entries have a line of their own.
+        if (dynamic_cast<const Common::SymbolPopupSubButtonForDenom*>(button)) continue;
         if (!FlowTakes(controller, *button)) continue;
         line += (line.empty() ? "" : " | ") + ("[" + Common::ButtonMessageName(button->message) + "] tap " + path);
     }
     if (!line.empty()) lines.push_back("buttons: " + line);
+}
+
+// "denomination menu: [0.25] tap PATH | [1] (chosen) tap PATH | ...": the open menu's entries in
+// the order the host's switches fill them, each named by the denomination whose face it shows,
+// the chosen ones lit; and what a credit is worth whichever is chosen when they all play alike.
+void DenomMenuLines(const engine::GameObject& panel, const PatternBingoModel& model, std::vector<std::string>& lines) {
+    const auto* denom = panel.GetComponentInChildren<Common::PopupButtonForDenomUse>();
+    if (!denom || !denom->bIsOpen()) return;
+    static constexpr const char* kFaces[] = {"0.10", "0.25", "0.50", "1", "2", "5", "10"};
+    const bool five = model.eumSettingDenom() == PatternBingoModel::SettingDenom::Setting_5;
+    const engine::Transform* root = panel.transform()->Find(five ? "Button_Denom/Root2" : "Button_Denom/Root");
+    if (!root) return;
+    std::string line;
+    bool alike = true;
+    int32_t n = 1;
+    const auto& switches = model.ary_bSettingDenom();
+    for (size_t index = 0; index < switches.size(); ++index) {
+        if (!switches[index]) continue;
+        const engine::Transform* entry = root->Find("SubButton" + std::to_string(n++));
+        const auto* choice = entry ? entry->GetComponent<Common::SymbolPopupSubButtonForDenom>() : nullptr;
+        if (!choice || !CanTap(*choice)) continue;
+        alike = alike && choice->SetDenomValue() == model.fCurrentDenom();
+        const auto* renderer = entry->GetComponent<engine::Renderer>();
+        const auto material = renderer ? renderer->sharedMaterial() : nullptr;
+        const bool lit = material && material->HasProperty("_TintColor") &&
+                         material->GetColor("_TintColor") == engine::Color::white();
+        line += (line.empty() ? "[" : " | [") + std::string(kFaces[index]) + "]" + (lit ? " (chosen)" : "") + " tap " +
+                engine::ConsolePresenter::PathOf(*entry->gameObject());
+    }
+    if (line.empty()) return;
+    if (alike) line += "; each plays at " + engine::NetFormat::ToString(model.fCurrentDenom()) + " coin a credit";
+    lines.push_back("denomination menu: " + line);
 }
 
 // Where the wild ball may go: each card's numbers not marked yet, with the tap path of the
@@ -243,9 +282,11 @@ std::vector<std::string> BingoConsole::Lines() {
     if (!prizes.empty()) lines.push_back("patterns: " + prizes);
 
     if (gui) {
-        if (engine::Transform* under = gui->transform()->Find("UI_BoardUnder"))
+        if (engine::Transform* under = gui->transform()->Find("UI_BoardUnder")) {
             ButtonLines(*controller, *under->gameObject(), under->gameObject()->GetComponent<ButtonController>(),
                         lines);
+            DenomMenuLines(*under->gameObject(), model, lines);
+        }
         if (controller->CurrentState() == GameState::WaitingForChooseWildBall && model.bTriggerWildBall())
             WildBallLines(lines);
         DialogLines(*gui, lines);

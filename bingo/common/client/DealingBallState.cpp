@@ -29,7 +29,7 @@ void DealingBallState::Enter() {
     for (const char* path : {"UI_BoardUnder/Button_Info/Info", "UI_BoardUnder/Button_Denom/Denom"}) {
         engine::Transform* button = goGui ? goGui->transform()->Find(path) : nullptr;
         const auto popup = ViewRef<IPopupButton>::On(button ? button->gameObject() : nullptr);
-        if (popup && popup->m_bIsOpen()) SendToGui(path, "Click");
+        if (popup && popup->bIsOpen()) SendToGui(path, "Click");
     }
     if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateExit(GameState::DealingBall);
     Send(goBallSet, "PlayBall");

@@ -20,7 +20,7 @@ public:
     void Action(InputAction action) override;
 
 private:
-    bool PopupOpen() const { return m_pbDenom && m_pbDenom->m_bIsOpen(); }
+    bool PopupOpen() const { return m_pbDenom && m_pbDenom->bIsOpen(); }
 
     MessageDictionary m_dic_CreditInfo;
     ViewRef<IPopupButton> m_pbDenom;

@@ -7,6 +7,7 @@
 #include "bingo/common/ToggleButton.h"
 #include "bingo/common/tests/CommonTestSupport.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/present/ConsolePresenter.h"
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
@@ -93,6 +94,12 @@ protected:
     }
     static float Look(const Component* button) {
         return button->GetComponent<Renderer>()->material()->mainTextureOffset().x;
+    }
+    // A touch as the input layer delivers it: down, released over the collider, up.
+    static void Tap(SymbolButton* button) {
+        button->OnMouseDown();
+        button->OnMouseUpAsButton();
+        button->OnMouseUp();
     }
     template <class T>
     T* Plain(const char* name, Transform* parent = nullptr) {
@@ -295,8 +302,9 @@ TEST_F(SymbolButtonTest, InfoMenuEntriesReportThroughTheirPopupButton) {
     EXPECT_EQ(host->helps, 1);
     EXPECT_TRUE(panel->clicked.empty());
 
-    entry->OnMouseUpAsButton();
-    volume->OnMouseUpAsButton();
+    // One tap, one choice, although the release also ends as a plain release.
+    Tap(entry);
+    Tap(volume);
     EXPECT_EQ(panel->popups, (std::vector<std::string>{"Main: Info, Sub: Help", "Main: Info, Sub: Volume1"}));
     entry->OnMouseEnter();
     EXPECT_TRUE(info->mouseEnter);
@@ -329,24 +337,42 @@ TEST_F(SymbolButtonTest, DenominationMenuOpensThePresetsRootAndFillsItsEntries) 
     }
     Engine::RunFrames(1);
 
-    denom->OnMouseUpAsButton();
+    auto entriesShown = [&](const char* root) {
+        int shown = 0;
+        for (int n = 1; n <= 5; ++n)
+            shown += holder->transform()
+                         ->Find(std::string(root) + "/SubButton" + std::to_string(n))
+                         ->gameObject()
+                         ->activeSelf();
+        return shown;
+    };
+    Tap(denom);  // one tap opens, although its release also ends as a plain release
     EXPECT_TRUE(denom->bIsOpen());
     EXPECT_TRUE(denom->subButtonsRoot->IsPlaying("SubButtonsOpen"));
     EXPECT_EQ(panel->clicked, (std::vector<ButtonMessage>{ButtonMessage::Denom}));
+    EXPECT_EQ(entriesShown("Root"), 5);
+    EXPECT_EQ(entriesShown("Root2"), 0);
     Engine::RunFrames(3);
     EXPECT_TRUE(denom->open);
-    denom->OnMouseUpAsButton();  // a second touch closes and says nothing
+    Tap(denom);  // a second touch closes and says nothing
     EXPECT_FALSE(denom->bIsOpen());
     EXPECT_EQ(panel->clicked.size(), 1u);
+    EXPECT_EQ(entriesShown("Root"), 0);
     Engine::RunFrames(3);
     EXPECT_FALSE(denom->open);
 
     host->preset = 2;
-    denom->OnMouseUpAsButton();
+    Tap(denom);
     EXPECT_TRUE(denom->sunButtonsRoot2->IsPlaying("SubButtonsOpen2"));
-    host->preset = 0;  // one denomination: no menu
-    denom->OnMouseUpAsButton();
+    EXPECT_EQ(entriesShown("Root2"), 5);
+    host->preset = 0;  // one denomination: no menu, and the console says why
+    std::ostringstream said;
+    {
+        engine::ConsolePresenter console(said);
+        Tap(denom);
+    }
     EXPECT_EQ(panel->clicked.size(), 2u);
+    EXPECT_NE(said.str().find("denomination: only 1 is offered"), std::string::npos) << said.str();
 
     // Five of seven denominations fill the entries in index order.
     host->preset = 2;

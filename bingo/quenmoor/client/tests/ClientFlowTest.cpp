@@ -994,7 +994,7 @@ TEST_F(RoundFlow, TheDenominationPopupHoldsTheGameUntilItClosesOrTheServerConfir
 
     engine::GameObject* denom = engine::GameObject::Create("Denom");
     struct Popup : engine::Behaviour, IPopupButton {
-        bool m_bIsOpen() const override { return true; }
+        bool bIsOpen() const override { return true; }
     };
     engine::GameObject* holder = engine::GameObject::Create("Button_Denom");
     holder->transform()->SetParent(bar->transform());
