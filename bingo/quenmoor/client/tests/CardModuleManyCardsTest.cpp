@@ -149,6 +149,7 @@ protected:
         sink = engine::Log::AddSink([this](const engine::LogRecord& record) {
             if (record.level == engine::LogLevel::Error) errors.push_back(record.message);
             if (record.level == engine::LogLevel::Warning) warnings.push_back(record.message);
+            if (record.level == engine::LogLevel::Debug) traces.push_back(record.message);
         });
         engine::BundleWriter writer = engine::BundleWriter::FromFolder(kBundle);
         writer.AddAsset("SmallCard", "GameObject", "SmallCard.prefab.json", SmallCardPrefab(true).dump());
@@ -251,7 +252,7 @@ protected:
 
     std::shared_ptr<engine::AssetBundle> bundle;
     std::vector<std::shared_ptr<engine::GameObject>> templates;
-    std::vector<std::string> errors, warnings;
+    std::vector<std::string> errors, warnings, traces;
     int sink = 0;
     engine::Camera* camera = nullptr;
     BingoDummyServer* host = nullptr;
@@ -466,7 +467,7 @@ TEST_F(ManyCards, AfterTheDealtBallsTheRankedCardsShowBall29AndExpandPlaysOnlyAt
         SCOPED_TRACE(shown);
         module->GetComponent<engine::Animation>()->Play("Idle");
         ballSet->shown = shown;
-        warnings.clear();
+        traces.clear();
         root->calls.clear();
         Posted posted({20005, 20014});
         cards->NormalBallOver();
@@ -475,8 +476,9 @@ TEST_F(ManyCards, AfterTheDealtBallsTheRankedCardsShowBall29AndExpandPlaysOnlyAt
         for (int32_t place = 0; place < 3; ++place)
             EXPECT_TRUE(Shows(cards->RankedMainCard(place), rank[place], 29)) << place;
         EXPECT_EQ(Playing("Expand"), shown == 30);
-        const bool warned = std::find(warnings.begin(), warnings.end(), "Play Expand at ball : 29") != warnings.end();
-        EXPECT_EQ(warned, shown == 29);
+        // The card module traces an expand asked for before the last ball (at debug level).
+        const bool traced = std::find(traces.begin(), traces.end(), "Play Expand at ball : 29") != traces.end();
+        EXPECT_EQ(traced, shown == 29);
         EXPECT_EQ(root->calls, std::vector<std::string>{"UpdateToCurrentCardWon"});
     }
 }
