@@ -8,6 +8,8 @@
 #include "engine/runtime/Log.h"
 
 #include <cstdlib>
+#include <functional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -47,22 +49,53 @@ private:
     void Note(const char* hook) { Record(name() + "." + hook); }
 };
 
-// A fresh engine on the manual clock: 0.25 s frames and one fixed step per frame.
+// A fresh engine on the manual clock, frames of `frame` seconds and fixed steps of `fixedStep`: what
+// EngineFixture starts each test with, and what a test running one case per frame length restarts
+// with.
+inline void ResetEngine(float frame = 0.25f, float fixedStep = 0.25f) {
+    engine::Application::Reset();
+    engine::Engine::Reset();
+    engine::Engine::UseManualClock(frame);
+    engine::Time::SetFixedDeltaTime(fixedStep);
+}
+
+// Runs frames on the manual clock until the condition holds, checking it before each; false once
+// maxFrames have run without it. `frame` is one frame, the engine's tick unless the test drives
+// more (a model's step). `yieldsBetweenFrames` is for a condition that waits on another thread (a
+// socket reply): between frames that thread is given up to that many turns, ending early once the
+// condition holds, so frames do not race ahead of a reply on its way.
+inline bool PumpUntil(
+    const std::function<bool()>& condition, int maxFrames,
+    const std::function<void()>& frame = [] { engine::Engine::Tick(); }, int yieldsBetweenFrames = 0) {
+    for (int frames = 0;; ++frames) {
+        for (int turn = 0; turn < yieldsBetweenFrames && !condition(); ++turn) std::this_thread::yield();
+        if (condition()) return true;
+        if (frames == maxFrames) return false;
+        frame();
+    }
+}
+
+// A fresh engine on the manual clock: 0.25 s frames and one fixed step per frame, unless the test
+// sets `frameSeconds` or `fixedStepSeconds` before SetUp (in its constructor, or in its SetUp before this one).
 class EngineFixture : public ::testing::Test {
 protected:
+    EngineFixture() = default;
+    explicit EngineFixture(float frame, float fixedStep = 0.25f) : frameSeconds(frame), fixedStepSeconds(fixedStep) {}
+
     void SetUp() override {
-        engine::Application::Reset();
-        engine::Engine::Reset();
-        engine::Engine::UseManualClock(0.25f);
-        engine::Time::SetFixedDeltaTime(0.25f);
+        ResetEngine(frameSeconds, fixedStepSeconds);
         engine::Log::SetConsoleEnabled(std::getenv("ENGINE_LOG") != nullptr);
         Trace().clear();
     }
     void TearDown() override {
         engine::Engine::Reset();
+        engine::Application::Reset();
         engine::Log::SetConsoleEnabled(true);
         Trace().clear();
     }
+
+    float frameSeconds = 0.25f;
+    float fixedStepSeconds = 0.25f;
 };
 
 }  // namespace enginetest
