@@ -2,6 +2,7 @@
 #include "app/LoadingPage.h"
 #include "app/SettingLoader.h"
 #include "engine/device/Application.h"
+#include "engine/tests/EngineTestSupport.h"
 #include "engine/tests/TestFolders.h"
 
 #include "engine/loop/Engine.h"
@@ -78,8 +79,9 @@ TEST_F(ConfigTest, WithoutAServiceSettingEveryAddressIsEmpty) {
     EXPECT_EQ(Config::StoragePath(), "");
 }
 
-TEST(LoadingPageTest, ProgressIsCappedAndTheSlotLabelHasThreeDigits) {
-    engine::Engine::Reset();
+using LoadingPageTest = enginetest::EngineFixture;
+
+TEST_F(LoadingPageTest, ProgressIsCappedAndTheSlotLabelHasThreeDigits) {
     auto* page = engine::GameObject::Create("LoadingPage")->AddComponent<LoadingPage>();
     auto label = [](const char* name) { return engine::GameObject::Create(name)->AddComponent<engine::Text>(); };
     page->LoadProgress = label("LoadProgress");
@@ -100,7 +102,6 @@ TEST(LoadingPageTest, ProgressIsCappedAndTheSlotLabelHasThreeDigits) {
     EXPECT_TRUE(page->GameLoadingBar->activeSelf());
     page->SetLoadingBarStatus(static_cast<LoadingPage::LoadingBarStatus>(5));
     EXPECT_TRUE(page->GameLoadingBar->activeSelf());
-    engine::Engine::Reset();
 }
 
 }  // namespace

@@ -42,7 +42,6 @@
 #include <mutex>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 namespace {
@@ -252,12 +251,11 @@ TEST_F(GameLoadingTest, ABingoTitleLoadsWithItsSmoothedProgressAndTheHostServesI
     // The title's client reaches the host and is served the game's opening packets.
     client_ = std::make_unique<TitleClient>(hostaccess::Port());
     ASSERT_TRUE(client_->bIsServerInital());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!client_->Has(18) && std::chrono::steady_clock::now() < deadline) {
-        engine::Engine::Tick();
-        client_->Update();
-        std::this_thread::yield();
-    }
+    enginetest::PumpUntilReply([&] { return client_->Has(18); },
+                               [&] {
+                                   engine::Engine::Tick();
+                                   client_->Update();
+                               });
     EXPECT_TRUE(client_->Has(31));
     EXPECT_TRUE(client_->Has(18));
 

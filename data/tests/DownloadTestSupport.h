@@ -12,6 +12,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/ThreadAnnotations.h"
+#include "engine/tests/EngineTestSupport.h"
 #include "engine/tests/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -161,13 +162,10 @@ private:
 
 // A fresh engine on the manual clock whose frames wait briefly for HTTP, a fresh bundle cache and
 // data manager, and a fixture server.
-class HttpFixture : public ::testing::Test {
+class HttpFixture : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
-        engine::Application::Reset();
-        engine::Engine::Reset();
-        engine::Engine::UseManualClock(0.25f);
-        engine::Log::SetConsoleEnabled(false);
+        EngineFixture::SetUp();
         engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(10); });
         folder_ = engine::testing::FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
         engine::BundleCache::SetRoot(folder_ / "bundle-cache");
@@ -176,12 +174,11 @@ protected:
         LoaderManager::BindDataLoader();
     }
     void TearDown() override {
-        engine::Engine::Reset();
+        EngineFixture::TearDown();
         DataLoader::AddLoadRequest = nullptr;
         LobbyShellHooks::Instance() = {};
         DatasManager::Initialize();
         engine::BundleCache::SetRoot({});
-        engine::Log::SetConsoleEnabled(true);
         std::filesystem::remove_all(folder_);
     }
     bool RunUntil(const std::function<bool()>& done, int frames = 400) {

@@ -4,6 +4,8 @@
 
 #include "engine/tests/TestFolders.h"
 
+#include "EngineTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -44,11 +46,14 @@ private:
     std::optional<std::string> old_;
 };
 
-class ApplicationTest : public ::testing::Test {
+class ApplicationTest : public enginetest::EngineFixture {
 protected:
-    void SetUp() override { dir_ = FreshFolder("application"); }
+    void SetUp() override {
+        EngineFixture::SetUp();
+        dir_ = FreshFolder("application");
+    }
     void TearDown() override {
-        Application::Reset();
+        EngineFixture::TearDown();
         Resources::SetRoot({});
         fs::remove_all(dir_);
     }

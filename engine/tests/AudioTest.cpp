@@ -79,9 +79,7 @@ TEST_F(AudioTest, AClipEndsOnTheFrameItsLengthHasElapsed) {
     };
     for (const EndRow& row : rows) {
         SCOPED_TRACE(row.what);
-        Engine::Reset();
-        Engine::UseManualClock(row.step);
-        Time::SetFixedDeltaTime(row.step);
+        enginetest::ResetEngine(row.step, row.step);
         endings.clear();
         AudioSource* source = MakeSource(Clip("tone", row.length));
         source->SetPitch(row.pitch);

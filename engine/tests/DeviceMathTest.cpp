@@ -3,6 +3,8 @@
 #include "engine/render/LayerMask.h"
 #include "engine/runtime/Quaternion.h"
 
+#include "EngineTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -65,8 +67,9 @@ TEST(LayerMaskTest, NamedLayersMakeTheMaskAndUnknownNamesAddNothing) {
     EXPECT_EQ(LayerMask::NameToLayer("Overlay"), -1);
 }
 
-TEST(GyroscopeTest, TheRateReadsZeroWhileSwitchedOffAndAResetForgetsIt) {
-    engine::Engine::Reset();
+using GyroscopeTest = enginetest::EngineFixture;
+
+TEST_F(GyroscopeTest, TheRateReadsZeroWhileSwitchedOffAndAResetForgetsIt) {
     engine::Gyroscope::InjectRotationRate({0.5f, -1, 2});
     EXPECT_EQ(engine::Gyroscope::rotationRateUnbiased(), (Vector3{0, 0, 0}));
     engine::Gyroscope::SetEnabled(true);
@@ -75,7 +78,6 @@ TEST(GyroscopeTest, TheRateReadsZeroWhileSwitchedOffAndAResetForgetsIt) {
     EXPECT_FALSE(engine::Gyroscope::enabled());
     engine::Gyroscope::SetEnabled(true);
     EXPECT_EQ(engine::Gyroscope::rotationRateUnbiased(), (Vector3{0, 0, 0}));
-    engine::Engine::Reset();
 }
 
 }  // namespace

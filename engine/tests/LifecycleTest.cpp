@@ -144,9 +144,7 @@ TEST_F(LifecycleTest, HooksRunInTheOriginalOrder) {
     };
     for (const LifecycleCase& test : cases) {
         SCOPED_TRACE(test.name);
-        Application::Reset();
-        Engine::Reset();
-        Engine::UseManualClock(0.25f);
+        enginetest::ResetEngine();
         Trace().clear();
         test.act();
         EXPECT_EQ(Trace(), test.expected);

@@ -5,6 +5,8 @@
 
 #include "engine/tests/TestFolders.h"
 
+#include "EngineTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -32,16 +34,17 @@ std::string ReadFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class PlayerPrefsTest : public ::testing::Test {
+class PlayerPrefsTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
+        EngineFixture::SetUp();
         dir_ = FreshFolder("prefs");
         file_ = dir_ / "prefs.sqlite";
         ASSERT_TRUE(PlayerPrefs::Open(file_));
     }
     void TearDown() override {
         PlayerPrefs::Close();
-        Application::Reset();
+        EngineFixture::TearDown();
         fs::remove_all(dir_);
     }
     void Reopen() {

@@ -83,9 +83,7 @@ TEST_F(RoutineTest, EachWaitResumesOnItsFrame) {
     };
     for (const WaitCase& test : cases) {
         SCOPED_TRACE(test.name);
-        Engine::Reset();
-        Engine::UseManualClock(0.25f);
-        Time::SetFixedDeltaTime(0.25f);
+        enginetest::ResetEngine();
         Time::SetTimeScale(test.timeScale);
         flag = false;
         int32_t hook = Engine::AddFrameHook(FramePhase::BeforeUpdate, [] { flag = Time::frameCount() >= 3; });

@@ -1,3 +1,5 @@
+#include "EngineTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -637,10 +639,19 @@ TEST_F(TweenTest, PathTweensWalkTheirWaypointsAtConstantSpeed) {
 
 namespace {
 
-TEST(TweenFrameLoopTest, TheFrameLoopTicksTweensOnScaledAndUnscaledTime) {
-    Engine::Reset();
-    Tweens::Clear();  // the loop's reset dropped its hooks
-    Engine::UseManualClock(0.25f);
+class TweenFrameLoopTest : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Tweens::Clear();  // the loop's reset dropped its hooks
+    }
+    void TearDown() override {
+        Tweens::Clear();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(TweenFrameLoopTest, TheFrameLoopTicksTweensOnScaledAndUnscaledTime) {
     float scaled = 0, unscaled = 0;
     Tweens::To([&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
     Tweens::To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 1.0f)
@@ -653,17 +664,15 @@ TEST(TweenFrameLoopTest, TheFrameLoopTicksTweensOnScaledAndUnscaledTime) {
     EXPECT_FLOAT_EQ(scaled, 0.5f);
     EXPECT_FLOAT_EQ(unscaled, 0.75f);
     Time::SetTimeScale(1);
-    Tweens::Clear();
-    Engine::Reset();
 }
 
 }  // namespace
 
 namespace {
 
-TEST(TransformTweenTest, TransformTweensTargetTheTransformAndEndWithIt) {
-    Engine::Reset();
-    Tweens::Clear();
+using TransformTweenTest = TweenFrameLoopTest;
+
+TEST_F(TransformTweenTest, TransformTweensTargetTheTransformAndEndWithIt) {
     LogCapture log;
     Transform* moved = GameObject::Create("Moved")->transform();
     Transform* doomed = GameObject::Create("Doomed")->transform();
@@ -682,13 +691,9 @@ TEST(TransformTweenTest, TransformTweensTargetTheTransformAndEndWithIt) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
     EXPECT_EQ(Tweens::Kill(moved), 2);
     EXPECT_EQ(moved->localPosition(), Vector3(3, 0, 0));
-    Tweens::Clear();
-    Engine::Reset();
 }
 
-TEST(TransformTweenTest, LocalPathTweensWalkTheTransformAndEndWithIt) {
-    Engine::Reset();
-    Tweens::Clear();
+TEST_F(TransformTweenTest, LocalPathTweensWalkTheTransformAndEndWithIt) {
     LogCapture log;
     Transform* walker = GameObject::Create("Walker")->transform();
     Transform* doomed = GameObject::Create("Doomed")->transform();
@@ -711,8 +716,6 @@ TEST(TransformTweenTest, LocalPathTweensWalkTheTransformAndEndWithIt) {
     EXPECT_FALSE(doomedDone);
     EXPECT_FALSE(Tweens::IsTweening(walker));
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
-    Tweens::Clear();
-    Engine::Reset();
 }
 
 }  // namespace

@@ -582,8 +582,9 @@ TEST_F(UiTest, InputAgesWithTheFrames) {
 
 }  // namespace
 
-TEST(UiFiles, RawImageRectLoadsFromAPrefab) {
-    engine::Engine::Reset();
+using UiFiles = enginetest::EngineFixture;
+
+TEST_F(UiFiles, RawImageRectLoadsFromAPrefab) {
     auto prefab = engine::PrefabFile::Load(R"({"root": {"name": "Art", "components": [
         {"type": "engine.RectTransform", "fields": {}},
         {"type": "engine.RawImage", "fields": {"uvRect": {"x": 0.25, "y": 0, "width": 0.5, "height": 1}}}]}})",
@@ -595,7 +596,6 @@ TEST(UiFiles, RawImageRectLoadsFromAPrefab) {
         {"type": "engine.RawImage", "fields": {"uvRect": {"x": "left"}}}]}})",
                                           "bad.prefab"),
                  engine::SceneFileError);
-    engine::Engine::Reset();
 }
 
 // The pass runs from the first enabled root canvas and covers every root; a disabled, destroyed or

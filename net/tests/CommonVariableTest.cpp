@@ -1,3 +1,4 @@
+#include "engine/tests/EngineTestSupport.h"
 #include "net/CommonVariable.h"
 
 #include "engine/device/Application.h"
@@ -10,16 +11,15 @@ namespace {
 using Pellarine::Lobby::CommonVariable;
 using Paths = CommonVariable::GameBundlePath;
 
-class CommonVariableTest : public ::testing::Test {
+class CommonVariableTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
-        engine::Log::SetConsoleEnabled(false);
+        EngineFixture::SetUp();
         saved_ = Paths::Values();
     }
     void TearDown() override {
         Paths::Values() = saved_;
-        engine::Application::Reset();
-        engine::Log::SetConsoleEnabled(true);
+        EngineFixture::TearDown();
     }
     Paths saved_;
 };

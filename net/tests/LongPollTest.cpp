@@ -20,10 +20,10 @@
 namespace {
 
 // Each request waits for the reply the test gives for its position in the order of arrival.
-class LongPollTest : public ::testing::Test {
+class LongPollTest : public nettest::HttpEngineFixture {
 protected:
     void SetUp() override {
-        nettest::StartEngineForHttp();
+        HttpEngineFixture::SetUp();
         LongPolling::Reset();
         server_.Get(R"(/sub/.*)", [this](const httplib::Request& req, httplib::Response& res) {
             std::unique_lock lock(mutex_);
@@ -41,14 +41,13 @@ protected:
     }
     void TearDown() override {
         LongPolling::Reset();
-        engine::Engine::Reset();
+        HttpEngineFixture::TearDown();
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
         changed_.notify_all();
         testsupport::StopServer(server_, thread_);
-        engine::Log::SetConsoleEnabled(true);
     }
 
     std::string WaitForRequest(size_t index) {

@@ -5,6 +5,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
+#include "engine/tests/EngineTestSupport.h"
 #include "engine/tests/support/FixtureServer.h"
 
 #include <httplib.h>
@@ -34,14 +35,25 @@ inline std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// A fresh engine on the manual clock (0.25 s frames) whose frames wait briefly for HTTP, so a
-// loop-back reply arrives within a few frames.
-inline void StartEngineForHttp() {
-    engine::Application::Reset();
-    engine::Engine::Reset();
-    engine::Engine::UseManualClock(0.25f);
-    engine::Log::SetConsoleEnabled(false);
+// Each frame of the engine waits briefly for HTTP, so a loop-back reply arrives within a few frames.
+inline void WaitForHttpEachFrame() {
     engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
 }
+
+// A fresh engine on the manual clock (0.25 s frames) whose frames wait briefly for HTTP.
+inline void StartEngineForHttp() {
+    enginetest::ResetEngine();
+    engine::Log::SetConsoleEnabled(false);
+    WaitForHttpEachFrame();
+}
+
+// EngineFixture whose frames wait briefly for HTTP.
+class HttpEngineFixture : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        WaitForHttpEachFrame();
+    }
+};
 
 }  // namespace nettest

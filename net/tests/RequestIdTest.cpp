@@ -61,10 +61,10 @@ struct Mail {
     int32_t ID = 9;
 };
 
-class RequestIdTest : public ::testing::Test {
+class RequestIdTest : public nettest::HttpEngineFixture {
 protected:
     void SetUp() override {
-        nettest::StartEngineForHttp();
+        HttpEngineFixture::SetUp();
         engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         NetManager::Reset();
         NetConnectErrorEvent::RemoveAllCallbacks();
@@ -101,9 +101,8 @@ protected:
         NetManager::Reset();
         NetConnectErrorEvent::RemoveAllCallbacks();
         NetBaseEvent<Json>::RemoveAllCallbacks();
-        engine::Engine::Reset();
+        HttpEngineFixture::TearDown();
         testsupport::StopServer(server_, thread_);
-        engine::Log::SetConsoleEnabled(true);
     }
 
     std::string Path() const { return "http://127.0.0.1:" + std::to_string(port_) + "/gate"; }

@@ -1,3 +1,4 @@
+#include "engine/tests/EngineTestSupport.h"
 #include "net/transport/RPCComponent.h"
 
 #include "engine/device/Application.h"
@@ -104,13 +105,10 @@ struct Received {
     int32_t frame;
 };
 
-class RpcChannelTest : public ::testing::Test {
+class RpcChannelTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
-        engine::Application::Reset();
-        engine::Engine::Reset();
-        engine::Engine::UseManualClock(0.25f);
-        engine::Log::SetConsoleEnabled(false);
+        EngineFixture::SetUp();
         // Frames run far faster than a connect thread; let it in between frames.
         engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { std::this_thread::yield(); });
         channel_ = engine::GameObject::Create("rpc")->AddComponent<RPCComponent>();
@@ -124,11 +122,6 @@ protected:
         });
         channel_->OnDebugLog.Add([this](const std::string& message) { logs_.push_back(message); });
     }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::Log::SetConsoleEnabled(true);
-    }
-
     void ConnectToPeer() {
         channel_->Connect("127.0.0.1", peer_.port);
         ASSERT_TRUE(peer_.Accept());

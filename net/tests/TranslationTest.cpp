@@ -17,10 +17,10 @@ namespace {
 
 using Molvek::Utils::GoogleTranslate;
 
-class TranslationTest : public ::testing::Test {
+class TranslationTest : public nettest::HttpEngineFixture {
 protected:
     void SetUp() override {
-        nettest::StartEngineForHttp();
+        HttpEngineFixture::SetUp();
         server_.Post("/translate_a/t", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex_);
             body_ = req.body;
@@ -36,9 +36,8 @@ protected:
         GoogleTranslate::SetServiceUrl(testsupport::LoopbackUrl(port_, ""));
     }
     void TearDown() override {
-        engine::Engine::Reset();
+        HttpEngineFixture::TearDown();
         testsupport::StopServer(server_, thread_);
-        engine::Log::SetConsoleEnabled(true);
     }
     void Translate(GoogleTranslate& client, std::string reply) {
         {

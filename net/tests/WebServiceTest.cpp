@@ -1,3 +1,4 @@
+#include "engine/tests/EngineTestSupport.h"
 #include "net/WebService.h"
 
 #include "engine/device/Application.h"
@@ -32,7 +33,7 @@ struct Seen {
     std::string body;
 };
 
-class WebServiceTest : public ::testing::Test {
+class WebServiceTest : public enginetest::EngineFixture {
 protected:
     // Short for the exchanges meant to time out, generous for the rest, so a loaded machine
     // cannot turn an answer into a time-out.
@@ -40,10 +41,7 @@ protected:
     static constexpr int64_t kAnswerTimeoutMs = 5000;
 
     void SetUp() override {
-        engine::Application::Reset();
-        engine::Engine::Reset();
-        engine::Engine::UseManualClock(0.25f);
-        engine::Log::SetConsoleEnabled(false);
+        EngineFixture::SetUp();
         WebService::SetRequestTimeoutMilliseconds(kAnswerTimeoutMs);
         WebService::SetDownloadTimeoutMilliseconds(kAnswerTimeoutMs);
         InstallHooks();
@@ -121,12 +119,11 @@ protected:
             stopping_ = true;
         }
         changed_.notify_all();
-        engine::Engine::Reset();
+        EngineFixture::TearDown();
         testsupport::StopServer(server_, thread_);
         WebService::hooks() = {};
         WebService::SetRequestTimeoutMilliseconds(10'000);
         WebService::SetDownloadTimeoutMilliseconds(30'000);
-        engine::Log::SetConsoleEnabled(true);
     }
 
     void InstallHooks() {
@@ -166,15 +163,8 @@ protected:
         return tags;
     }
 
-    // Runs frames until `done` holds; bounded by wall time, since the exchanges are real.
-    static bool PumpUntil(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < limit) {
-            engine::Engine::Tick();
-            if (!done()) engine::HttpPump::Instance().Wait(2);
-        }
-        return done();
-    }
+    // Runs frames until `done` holds, each frame waiting briefly for the exchanges, which are real.
+    static bool PumpUntil(const std::function<bool()>& done) { return enginetest::PumpUntilHttp(done); }
 
     // Posts a reply-counting request; its answers land in `answers`.
     template <class T = LoginService_GetAccountInfo_Response>

@@ -15,10 +15,8 @@
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/tests/TestFolders.h"
 
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace hosttest {
@@ -146,13 +144,7 @@ protected:
     }
     // Frames until the condition holds; false after the bound.
     bool FramesUntil(const std::function<bool()>& condition) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return enginetest::PumpUntilReply(condition, [this] { Frame(); });
     }
     // Connects a model and completes the login exchange up to the init packet.
     void ConnectAndLogin() {

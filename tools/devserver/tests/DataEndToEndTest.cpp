@@ -1,4 +1,5 @@
 #include "engine/runtime/BuildPaths.h"
+#include "engine/tests/EngineTestSupport.h"
 #include "tools/devserver/DevServer.h"
 
 #include "core/routine/CoroutineV2.h"
@@ -33,14 +34,11 @@ namespace {
 
 // The whole data layer against the devserver, bound as the lobby shell binds it: the loader
 // manager behind every storage load, the books behind the common resources and their strings.
-class DataEndToEndTest : public ::testing::Test {
+class DataEndToEndTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         ASSERT_GT(server_.Start(), 0);
-        engine::Application::Reset();
-        engine::Engine::Reset();
-        engine::Engine::UseManualClock(0.25f);
-        engine::Log::SetConsoleEnabled(false);
+        EngineFixture::SetUp();
         engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
         folder_ = engine::testing::FreshFolder("data-end-to-end");
         engine::BundleCache::SetRoot(folder_ / "bundle-cache");
@@ -57,7 +55,7 @@ protected:
         LobbyAssetBundleManager::BindStrings();
     }
     void TearDown() override {
-        engine::Engine::Reset();
+        EngineFixture::TearDown();
         *CommonSourceManager::Instance() = CommonSourceManager();
         CommonSourceManager::tables = {};
         LobbyAssetBundleManager::getString = nullptr;
@@ -71,7 +69,6 @@ protected:
         PathSetting::streamingAssetsPath.clear();
         engine::AssetBundle::UnloadAllAssetBundles(true);
         engine::BundleCache::SetRoot({});
-        engine::Log::SetConsoleEnabled(true);
         server_.Stop();
         std::filesystem::remove_all(folder_);
     }

@@ -1,4 +1,5 @@
 #include "engine/runtime/BuildPaths.h"
+#include "engine/tests/EngineTestSupport.h"
 #include "tools/devserver/DevServer.h"
 
 #include "core/routine/CoroutineV2.h"
@@ -22,14 +23,11 @@
 
 namespace {
 
-class DevServerTest : public ::testing::Test {
+class DevServerTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         ASSERT_GT(server_.Start(), 0);
-        engine::Application::Reset();
-        engine::Engine::Reset();
-        engine::Engine::UseManualClock(0.25f);
-        engine::Log::SetConsoleEnabled(false);
+        EngineFixture::SetUp();
         engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
         LobbyShellHooks::Instance().storagePath = [this] { return server_.BaseUrl(); };
         CSSettingsV3::Reset();
@@ -37,7 +35,7 @@ protected:
         TableConfig::SetInstance(nullptr);  // the built-in configuration
     }
     void TearDown() override {
-        engine::Engine::Reset();
+        EngineFixture::TearDown();
         CSSettingsV3::Reset();
         GameSettings::Reset();
         LobbyShellHooks::Instance() = {};

@@ -1,4 +1,5 @@
 #include "engine/runtime/BuildPaths.h"
+#include "engine/tests/EngineTestSupport.h"
 #include "tools/devserver/DevServer.h"
 
 #include "engine/device/Application.h"
@@ -11,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,34 +22,27 @@ using Pellarine::Lobby::WebService;
 using namespace Pellarine::Lobby::DataStruct;
 
 // The app's own lobby client against the devserver: the wire contract both sides keep.
-class LobbyClientTest : public ::testing::Test {
+class LobbyClientTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
-        engine::Application::Reset();
-        engine::Engine::Reset();
-        engine::Engine::UseManualClock(0.25f);
-        engine::Log::SetConsoleEnabled(false);
+        EngineFixture::SetUp();
         WebService::hooks().getJWT = [this] { return token_; };
         WebService::hooks().setJWT = [this](const std::optional<std::string>& jwt) { token_ = jwt.value_or(""); };
         ASSERT_GT(server_.Start(), 0);
     }
     void TearDown() override {
-        engine::Engine::Reset();
+        EngineFixture::TearDown();
         WebService::hooks() = {};
         server_.Stop();
     }
 
-    // Posts as the app does and runs frames until the one answer has come; bounded by wall time,
-    // since the exchange is real.
+    // Posts as the app does and runs frames until the one answer has come, each frame waiting
+    // briefly for the exchange, which is real.
     template <class T, class R>
     T Call(const std::string& method, const R& request) {
         std::optional<T> answer;
         WebService::Post<T>(server_.BaseUrl() + method, request, [&](T reply) { answer = std::move(reply); });
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!answer && std::chrono::steady_clock::now() < limit) {
-            engine::Engine::Tick();
-            if (!answer) engine::HttpPump::Instance().Wait(2);
-        }
+        enginetest::PumpUntilHttp([&] { return answer.has_value(); });
         EXPECT_TRUE(answer) << method << " was not answered";
         return answer.value_or(T{});
     }

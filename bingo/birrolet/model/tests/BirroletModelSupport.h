@@ -17,13 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace bmodeltest {
@@ -331,13 +329,7 @@ protected:
         model->Update();
     }
     bool FramesUntil(const std::function<bool()>& condition) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return enginetest::PumpUntilReply(condition, [this] { Frame(); });
     }
     void PostRequest(int32_t code) { PBNotificationCenter::Instance().PostNotification(nullptr, code); }
     void PostRequest(int32_t code, int32_t data) {

@@ -5,12 +5,11 @@
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "engine/object/GameObject.h"
+#include "engine/tests/EngineTestSupport.h"
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <thread>
 
 namespace quenmoortest {
 
@@ -41,16 +40,11 @@ inline bool AwaitingHost(const RIZori::Quenmoor::PatternBingoManager* model) {
            model->GamePacketCount() == 0;
 }
 
-// Runs frames until the condition holds, none while the model awaits the host; false after 30 s.
+// Runs frames until the condition holds, none while the model awaits the host; false after
+// 100,000 frames.
 inline bool FramesUntil(const RIZori::Quenmoor::PatternBingoManager* model, const std::function<bool()>& condition,
                         const std::function<void()>& frame) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        if (!AwaitingHost(model)) frame();
-        std::this_thread::yield();
-    }
-    return true;
+    return enginetest::PumpUntil(condition, 100000, frame, 1, [model] { return AwaitingHost(model); });
 }
 
 }  // namespace quenmoortest

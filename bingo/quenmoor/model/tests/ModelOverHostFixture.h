@@ -11,10 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <optional>
-#include <thread>
 
 namespace qmodeltest {
 
@@ -64,13 +62,7 @@ protected:
         model->Update();
     }
     bool FramesUntil(const std::function<bool()>& condition) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return enginetest::PumpUntilReply(condition, [this] { Frame(); });
     }
     // Reads the host's Quenmoor server's math under the host's lock and the server's.
     template <class F>
