@@ -3,11 +3,11 @@
 // PatternBingoServer's bonus game: its results per card, its totals and the client's progress.
 // Included through PatternBingoServerImpl.h by the title source that instantiates the server.
 
-#include "bingo/common/server/PatternBingoServer.h"
-#include "bingo/common/server/PatternServerDetail.h"
 #include "bingo/base/BingoCommand.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
+#include "bingo/common/server/PatternBingoServer.h"
+#include "bingo/common/server/PatternServerDetail.h"
 
 #include <algorithm>
 #include <array>

@@ -3,12 +3,12 @@
 // PatternBingoServer's extra balls: their sale, on credit or on loan, and the wild ball's choice.
 // Included through PatternBingoServerImpl.h by the title source that instantiates the server.
 
-#include "bingo/common/server/PatternBingoServer.h"
-#include "bingo/common/server/PatternServerDetail.h"
 #include "bingo/base/BingoCommand.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/common/math/MathTypes.h"
+#include "bingo/common/server/PatternBingoServer.h"
+#include "bingo/common/server/PatternServerDetail.h"
 
 #include <algorithm>
 #include <vector>

@@ -5,6 +5,9 @@
 // PatternBingoServer.h. This file holds construction, the command switch, events and credit; the
 // others one concern each.
 
+#include "bingo/base/BingoCredit.h"
+#include "bingo/base/PacketKeys.h"
+#include "bingo/base/PacketReader.h"
 #include "bingo/common/server/PatternBingoServer.h"
 #include "bingo/common/server/PatternBingoServerBonusImpl.h"
 #include "bingo/common/server/PatternBingoServerExtraBallsImpl.h"
@@ -12,9 +15,6 @@
 #include "bingo/common/server/PatternBingoServerRecoveryImpl.h"
 #include "bingo/common/server/PatternBingoServerRoundImpl.h"
 #include "bingo/common/server/PatternServerDetail.h"
-#include "bingo/base/BingoCredit.h"
-#include "bingo/base/PacketKeys.h"
-#include "bingo/base/PacketReader.h"
 #include "engine/runtime/Log.h"
 
 #include <algorithm>

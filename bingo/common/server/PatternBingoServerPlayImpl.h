@@ -3,13 +3,13 @@
 // PatternBingoServer's play: the stake, the deal and the round's totals.
 // Included through PatternBingoServerImpl.h by the title source that instantiates the server.
 
-#include "bingo/common/server/PatternBingoServer.h"
-#include "bingo/common/server/PatternServerDetail.h"
 #include "bingo/base/BingoCommand.h"
 #include "bingo/base/BingoCredit.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/common/math/MathTypes.h"
+#include "bingo/common/server/PatternBingoServer.h"
+#include "bingo/common/server/PatternServerDetail.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,12 +4,12 @@
 // restores the client. Included through PatternBingoServerImpl.h by the title source that
 // instantiates the server.
 
-#include "bingo/common/server/PatternBingoServer.h"
-#include "bingo/common/server/PatternServerDetail.h"
-#include "bingo/common/server/PatternServerRecord.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/common/math/MathTypes.h"
+#include "bingo/common/server/PatternBingoServer.h"
+#include "bingo/common/server/PatternServerDetail.h"
+#include "bingo/common/server/PatternServerRecord.h"
 #include "engine/runtime/Log.h"
 
 #include <algorithm>

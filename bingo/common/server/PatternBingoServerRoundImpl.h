@@ -3,11 +3,11 @@
 // PatternBingoServer's round state and the commands that start, end or wipe a round.
 // Included through PatternBingoServerImpl.h by the title source that instantiates the server.
 
-#include "bingo/common/server/PatternBingoServer.h"
-#include "bingo/common/server/PatternServerDetail.h"
 #include "bingo/base/BingoCommand.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
+#include "bingo/common/server/PatternBingoServer.h"
+#include "bingo/common/server/PatternServerDetail.h"
 
 #include <algorithm>
 #include <cstddef>
