@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/birrolet/math/SpinResultData.h"
+#include "bingo/common/math/BonusResult.h"
 #include "bingo/common/math/DynamicDistributionWeighting.h"
 #include "bingo/common/math/IRngGenerator.h"
 #include "bingo/common/math/PatternBingoCard.h"
@@ -13,15 +14,7 @@
 namespace MathDLL_QLV004 {
 
 namespace Data {
-struct BonusResult {
-    static constexpr int32_t BonusDrawnBallNum = 35;
-    std::array<int32_t, 35> m_ary_iRoundDrawnBall{};
-    int32_t m_iRoundTTLWin = 0;
-    void Init() {
-        m_ary_iRoundDrawnBall.fill(0);
-        m_iRoundTTLWin = 0;
-    }
-};
+using BonusResult = BingoMath::BonusResultT<35>;
 }  // namespace Data
 
 // The bonus game of a triggering card: eight rounds of 35 balls drawn from 58 numbers (the card's

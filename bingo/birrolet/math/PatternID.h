@@ -29,6 +29,9 @@ enum class PatternID : int32_t {
     DoubleH = 18,
     SuperSquare = 19,
     BingoBingo = 20,
+    // The client model's names: the whole card, and every pattern at once.
+    Blackout = BingoBingo,
+    All = 21,
 };
 
 }  // namespace MathDLL_QLV004

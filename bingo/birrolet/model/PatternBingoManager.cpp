@@ -3,7 +3,11 @@
 #include "bingo/base/BingoCommand.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PacketKeys.h"
-#include "bingo/net/KorvaneSettings.h"
+#include "bingo/common/model/PatternBingoModelSingletonImpl.h"
+
+namespace RIZori {
+template class PatternBingoModelSingleton<Birrolet::PatternBingoManager>;
+}  // namespace RIZori
 
 namespace RIZori::Birrolet {
 
@@ -12,23 +16,6 @@ const PatternBingoModel::Title kBirrolet{BingoProtocol::GameType::Birrolet, &PBP
                                          BonusManager::kBalls, PatternBingoDefine::ary_fDenomSet};
 }  // namespace
 
-std::unique_ptr<PatternBingoManager>& PatternBingoManager::Slot() {
-    static std::unique_ptr<PatternBingoManager> instance;
-    return instance;
-}
-
-PatternBingoManager& PatternBingoManager::Instance() {
-    if (!Slot()) Slot().reset(new PatternBingoManager(KorvaneSettings::Port(), KeepAliveTicks::Timer));
-    return *Slot();
-}
-
-PatternBingoManager& PatternBingoManager::CreateInstance(uint16_t port, KeepAliveTicks ticks) {
-    if (!Slot()) Slot().reset(new PatternBingoManager(port, ticks));
-    return *Slot();
-}
-
-bool PatternBingoManager::HasInstance() { return Slot() != nullptr; }
-
 namespace {
 // The game scene makes the title's model by its game type.
 [[maybe_unused]] const bool kRegistered = PatternBingoModel::RegisterTitle(
@@ -36,7 +23,7 @@ namespace {
 }  // namespace
 
 PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
-    : PatternBingoModel(port, ticks, kBirrolet) {
+    : PatternBingoModelSingleton(port, ticks, kBirrolet) {
     std::vector<RIZori::PBCard*> cards;
     for (int32_t id = 0; id < kCardCount; ++id) {
         m_vec_cBirroletCards.push_back(std::make_unique<PBCard>());
@@ -48,9 +35,8 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
 
 void PatternBingoManager::Free() {
     PBDebug::LogError("FreeStyle");
-    PatternBingoModel::Free();
     // Releasing the instance destroys this object: nothing may follow.
-    if (Slot().get() == this) Slot().reset();
+    PatternBingoModelSingleton::Free();
 }
 
 void PatternBingoManager::RenewBonusBook() {

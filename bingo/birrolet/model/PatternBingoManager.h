@@ -4,7 +4,7 @@
 #include "bingo/birrolet/model/EnumPatternID.h"
 #include "bingo/birrolet/model/PBCard.h"
 #include "bingo/birrolet/model/PatternBingoDefine.h"
-#include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/model/PatternBingoModelSingleton.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,15 +14,9 @@ namespace RIZori::Birrolet {
 
 // The client model of the Birrolet table: the shared pattern-bingo model on Birrolet's cards and
 // twenty-one patterns, with its eight-round bonus game on expanding cards.
-class PatternBingoManager : public RIZori::PatternBingoModel {
+class PatternBingoManager : public RIZori::PatternBingoModelSingleton<PatternBingoManager> {
 public:
-    // The one model; the first call connects to the local host on the set port.
-    static PatternBingoManager& Instance();
-    // A model on the given port (tests); replaces none while one exists.
-    static PatternBingoManager& CreateInstance(uint16_t port, KeepAliveTicks ticks);
-    static bool HasInstance();
-
-    // Detaches from the notification centre, closes the connection and forgets the instance.
+    // Logs, then frees as every title's model does.
     void Free() override;
     // Credit cannot be added from the game.
     bool AddCredit(uint32_t /*amount*/) { return false; }
@@ -45,11 +39,15 @@ protected:
     void BonusGameRecordDataSendServer() override;
 
 private:
+    friend class RIZori::PatternBingoModelSingleton<PatternBingoManager>;
     PatternBingoManager(uint16_t port, KeepAliveTicks ticks);
-    static std::unique_ptr<PatternBingoManager>& Slot();
 
     std::vector<std::unique_ptr<PBCard>> m_vec_cBirroletCards;
     std::unique_ptr<BonusManager> m_clsBonusManager;
 };
 
 }  // namespace RIZori::Birrolet
+
+namespace RIZori {
+extern template class PatternBingoModelSingleton<Birrolet::PatternBingoManager>;
+}  // namespace RIZori

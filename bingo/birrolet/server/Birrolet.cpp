@@ -4,7 +4,13 @@
 #include "bingo/birrolet/math/DynamicDistributionWeighting.h"
 #include "bingo/birrolet/math/MathGameFeature_QLV004.h"
 #include "bingo/birrolet/math/MathObjectFactory.h"
+#include "bingo/common/server/PatternBingoServerImpl.h"
+#include "bingo/host/BingoGameServers.h"
 #include "bingo/host/RecoverRecordStore.h"
+
+namespace Tormelis {
+template class PatternBingoServer<Birrolet::BirroletRules>;
+}  // namespace Tormelis
 
 namespace Tormelis::Birrolet {
 

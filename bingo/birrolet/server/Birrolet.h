@@ -30,6 +30,14 @@ struct BirroletRules {
     static constexpr int32_t kPickedBallPositions = 0;
 };
 
+}  // namespace Tormelis::Birrolet
+
+namespace Tormelis {
+extern template class PatternBingoServer<Birrolet::BirroletRules>;
+}  // namespace Tormelis
+
+namespace Tormelis::Birrolet {
+
 // The in-app game server of Birrolet (see PatternBingoServer).
 class Birrolet : public PatternBingoServer<BirroletRules> {
 public:

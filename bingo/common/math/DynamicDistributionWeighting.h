@@ -17,6 +17,10 @@ struct WeightTable {
     std::vector<Row> rows;
 };
 
+// A title's rows followed by the rare deals (weights of six and below in every set) that the
+// titles' certified tables share, row for row.
+std::vector<WeightTable::Row> WithRareDeals(std::vector<WeightTable::Row> rows);
+
 // The RTP setting of one game server: one of the table's four sets; any other value is served
 // as the second.
 class DynamicDistributionWeighting {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bingo/common/math/BonusResult.h"
 #include "bingo/quenmoor/math/DynamicDistributionWeighting.h"
 #include "bingo/quenmoor/math/IRngGenerator.h"
 #include "bingo/quenmoor/math/PBBall.h"
@@ -16,15 +17,7 @@
 namespace MathDLL_QLV003 {
 
 namespace Data {
-struct BonusResult {
-    static constexpr int32_t BonusDrawnBallNum = 30;
-    std::array<int32_t, 30> m_ary_iRoundDrawnBall{};
-    int32_t m_iRoundTTLWin = 0;
-    void Init() {
-        m_ary_iRoundDrawnBall.fill(0);
-        m_iRoundTTLWin = 0;
-    }
-};
+using BonusResult = BingoMath::BonusResultT<30>;
 }  // namespace Data
 
 // The bonus game of a triggering card: eight rounds of 30 balls on a copy of the card; the last

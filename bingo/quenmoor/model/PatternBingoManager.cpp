@@ -4,9 +4,13 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
-#include "bingo/net/KorvaneSettings.h"
+#include "bingo/common/model/PatternBingoModelSingletonImpl.h"
 
 #include <stdexcept>
+
+namespace RIZori {
+template class PatternBingoModelSingleton<Quenmoor::PatternBingoManager>;
+}  // namespace RIZori
 
 namespace RIZori::Quenmoor {
 
@@ -16,23 +20,6 @@ const PatternBingoModel::Title kQuenmoor{BingoProtocol::GameType::Quenmoor, &PBP
                                          PatternBingoDefine::ary_fDenomSet};
 }  // namespace
 
-std::unique_ptr<PatternBingoManager>& PatternBingoManager::Slot() {
-    static std::unique_ptr<PatternBingoManager> instance;
-    return instance;
-}
-
-PatternBingoManager& PatternBingoManager::Instance() {
-    if (!Slot()) Slot().reset(new PatternBingoManager(KorvaneSettings::Port(), KeepAliveTicks::Timer));
-    return *Slot();
-}
-
-PatternBingoManager& PatternBingoManager::CreateInstance(uint16_t port, KeepAliveTicks ticks) {
-    if (!Slot()) Slot().reset(new PatternBingoManager(port, ticks));
-    return *Slot();
-}
-
-bool PatternBingoManager::HasInstance() { return Slot() != nullptr; }
-
 namespace {
 // The game scene makes the title's model by its game type.
 [[maybe_unused]] const bool kRegistered = PatternBingoModel::RegisterTitle(
@@ -40,7 +27,7 @@ namespace {
 }  // namespace
 
 PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
-    : PatternBingoModel(port, ticks, kQuenmoor) {
+    : PatternBingoModelSingleton(port, ticks, kQuenmoor) {
     InitColumnBound();
     InitAllPool();
     PBUtil::vec_cPattern(PBPattern::patterns());
@@ -61,12 +48,6 @@ void PatternBingoManager::InitAllPool() {
     for (int32_t c = 0; c < 5; ++c)
         for (int32_t j = 0; j < 12; ++j)
             m_ary2_iAllPool[static_cast<size_t>(c)][static_cast<size_t>(j)] = 12 * c + j + 1;
-}
-
-void PatternBingoManager::Free() {
-    PatternBingoModel::Free();
-    // Releasing the instance destroys this object: nothing may follow.
-    if (Slot().get() == this) Slot().reset();
 }
 
 void PatternBingoManager::RenewBonusBook() {

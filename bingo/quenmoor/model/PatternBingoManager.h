@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/model/PatternBingoModelSingleton.h"
 #include "bingo/quenmoor/model/BonusManager.h"
 #include "bingo/quenmoor/model/EnumPatternID.h"
 #include "bingo/quenmoor/model/PBCard.h"
@@ -18,17 +18,8 @@ namespace RIZori::Quenmoor {
 // The client model of the Quenmoor table: the shared pattern-bingo model on Quenmoor's cards,
 // pattern table and bonus game (eight rounds of thirty balls with locked cells), with the check
 // that a play answer was dealt on the cards the model shows.
-class PatternBingoManager : public RIZori::PatternBingoModel {
+class PatternBingoManager : public RIZori::PatternBingoModelSingleton<PatternBingoManager> {
 public:
-    // The one model; the first call connects to the local host on the set port.
-    static PatternBingoManager& Instance();
-    // A model on the given port (tests); replaces none while one exists.
-    static PatternBingoManager& CreateInstance(uint16_t port, KeepAliveTicks ticks);
-    static bool HasInstance();
-
-    // Detaches from the notification centre, closes the connection and forgets the instance.
-    void Free() override;
-
     // The four cards, ids 0 to 3.
     const std::vector<std::unique_ptr<PBCard>>& vec_cCards() const { return m_vec_cQuenmoorCards; }
     // The card with the best possible pay; null before the first play.
@@ -66,8 +57,8 @@ protected:
     bool AcceptPlayedCards(const MessageDictionary& d) override;
 
 private:
+    friend class RIZori::PatternBingoModelSingleton<PatternBingoManager>;
     PatternBingoManager(uint16_t port, KeepAliveTicks ticks);
-    static std::unique_ptr<PatternBingoManager>& Slot();
 
     void InitColumnBound();
     void InitAllPool();
@@ -80,3 +71,7 @@ private:
 };
 
 }  // namespace RIZori::Quenmoor
+
+namespace RIZori {
+extern template class PatternBingoModelSingleton<Quenmoor::PatternBingoManager>;
+}  // namespace RIZori

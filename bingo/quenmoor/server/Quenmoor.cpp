@@ -1,11 +1,17 @@
 #include "bingo/quenmoor/server/Quenmoor.h"
 
+#include "bingo/common/server/PatternBingoServerImpl.h"
+#include "bingo/host/BingoGameServers.h"
 #include "bingo/host/RecoverRecordStore.h"
 #include "bingo/quenmoor/math/BzRng.h"
 #include "bingo/quenmoor/math/IEmulatorMath.h"
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
 #include "bingo/quenmoor/math/MathObjectFactory.h"
 #include "bingo/quenmoor/math/SeededRng.h"
+
+namespace Tormelis {
+template class PatternBingoServer<Quenmoor::QuenmoorRules>;
+}  // namespace Tormelis
 
 namespace Tormelis::Quenmoor {
 

@@ -28,6 +28,14 @@ struct QuenmoorRules {
     static constexpr int32_t kPickedBallPositions = 24;
 };
 
+}  // namespace Tormelis::Quenmoor
+
+namespace Tormelis {
+extern template class PatternBingoServer<Quenmoor::QuenmoorRules>;
+}  // namespace Tormelis
+
+namespace Tormelis::Quenmoor {
+
 // The in-app game server of Quenmoor (see PatternBingoServer); a replaying math also plays its
 // recorded bonus balls and announces the cards of its next recorded round.
 class Quenmoor : public PatternBingoServer<QuenmoorRules> {

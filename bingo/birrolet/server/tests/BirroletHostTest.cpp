@@ -1,5 +1,6 @@
 #include "bingo/base/PacketKeys.h"
 #include "bingo/birrolet/server/Birrolet.h"
+#include "bingo/host/BingoGameServers.h"
 #include "bingo/host/tests/HostTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "bingo/base/PacketReader.h"
+#include "bingo/host/BingoGameServers.h"
 #include "bingo/quenmoor/math/SeededRng.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 
