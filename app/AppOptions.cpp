@@ -111,6 +111,8 @@ std::string AppOptions::HelpText() {
            "  wait SECS           let that many seconds pass\n"
            "  clock +SECS         move the devserver's clock on that many seconds (daily and timed\n"
            "                      rewards come due without waiting)\n"
+           "  credit N            set the devserver's credit for the signed-in player (a game opened\n"
+           "                      then starts from it)\n"
            "  show                print what is on screen: stage, dialogs with texts and buttons, credit\n"
            "                      and level, game icons; in a game, what the game shows and its buttons\n"
            "  expect TEXT         wait up to 60 seconds for TEXT in a line of show, or in one printed\n"

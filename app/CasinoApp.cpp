@@ -63,7 +63,8 @@ const Clock::time_point processStart = Clock::now();
 constexpr const char* settingsFiles[] = {"bingo", "bundles", "lobby", "net", "translation"};
 
 constexpr std::string_view commandList =
-    "tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, show, expect TEXT, link JSON, report TEXT, quit";
+    "tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, show, expect TEXT, link JSON, report "
+    "TEXT, quit";
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -600,6 +601,7 @@ bool CasinoApp::Execute(std::string_view line) {
         return !interrupted_;
     }
     if (command == "clock") return MoveServerClock(argument);
+    if (command == "credit") return SetServerCredit(argument);
     if (command == "tap" || command == "dump") {
         if (command == "tap" && argument.empty()) {
             Say("tap needs an object path (show lists the buttons)");
@@ -681,11 +683,33 @@ bool CasinoApp::MoveServerClock(std::string_view argument) {
             ": expected +SECS, a whole number of seconds to move the server's clock on");
         return true;
     }
-    if (server_.empty()) {
-        Say("clock: no server answered yet");
+    if (!PostServerOrder("clock", "_devserver/Clock", "{\"advanceSeconds\": " + std::to_string(seconds) + "}"))
+        return false;
+    presenter_->Report("clock", "the server's clock moved on " + std::to_string(seconds) + " s");
+    return true;
+}
+
+// The devserver's test credit: a credit short of a bet is played without losing it round by round.
+bool CasinoApp::SetServerCredit(std::string_view argument) {
+    int64_t credit = -1;
+    const auto parsed = std::from_chars(argument.data(), argument.data() + argument.size(), credit);
+    if (argument.empty() || parsed.ec != std::errc() || parsed.ptr != argument.data() + argument.size() || credit < 0) {
+        Say("credit " + std::string(argument) + ": expected N, the whole credit the server keeps for the player");
         return true;
     }
-    // The devserver moves the clock only of the player whose token the request carries.
+    if (!PostServerOrder("credit", "_devserver/Credit", "{\"credit\": " + std::to_string(credit) + "}")) return false;
+    presenter_->Report("credit", "the server's credit for the player is " + std::to_string(credit));
+    return true;
+}
+
+// Posts a test order to the devserver for the signed-in player and waits for its answer; false
+// (the run failed) when the server refuses it.
+bool CasinoApp::PostServerOrder(std::string_view command, std::string_view path, const std::string& body) {
+    if (server_.empty()) {
+        Say(std::string(command) + ": no server answered yet");
+        return true;
+    }
+    // The devserver takes orders only for the player whose token the request carries.
     std::string token;
     if (const auto& getJWT = Pellarine::Lobby::WebService::hooks().getJWT) {
         try {
@@ -695,11 +719,10 @@ bool CasinoApp::MoveServerClock(std::string_view argument) {
         }
     }
     if (token.empty()) {
-        Say("clock: no player is signed in yet");
+        Say(std::string(command) + ": no player is signed in yet");
         return true;
     }
-    const std::string body = "{\"advanceSeconds\": " + std::to_string(seconds) + "}";
-    auto request = engine::WebRequest::Post(server_ + (server_.back() == '/' ? "" : "/") + "_devserver/Clock",
+    auto request = engine::WebRequest::Post(server_ + (server_.back() == '/' ? "" : "/") + std::string(path),
                                             std::string_view(body), "application/json");
     request->SetRequestHeader("Authorization", std::move(token));
     request->SetTimeoutMilliseconds(Pellarine::Lobby::WebService::requestTimeoutMilliseconds());
@@ -709,11 +732,10 @@ bool CasinoApp::MoveServerClock(std::string_view argument) {
     request->Dispose();
     if (!done) return false;
     if (code != 200) {
-        err_ << "casino: clock: the server did not move its clock (HTTP " << code << ")\n" << std::flush;
+        err_ << "casino: " << command << ": the server refused the order (HTTP " << code << ")\n" << std::flush;
         exitStatus_ = 1;
         return false;
     }
-    presenter_->Report("clock", "the server's clock moved on " + std::to_string(seconds) + " s");
     return true;
 }
 

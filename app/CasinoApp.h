@@ -76,6 +76,9 @@ private:
     bool Expect(std::string_view text);
     // "clock +SECS": moves the devserver's clock on (POST /_devserver/Clock).
     bool MoveServerClock(std::string_view argument);
+    // "credit N": sets the devserver's credit for the signed-in player (POST /_devserver/Credit).
+    bool SetServerCredit(std::string_view argument);
+    bool PostServerOrder(std::string_view command, std::string_view path, const std::string& body);
     // The log console's report command: the newest line holding `text` goes to the report
     // service, and the outcome is printed once the service answered.
     void Report(std::string_view text);

@@ -144,9 +144,47 @@ TEST_F(ReturningPlayerTest, ADamagedPreferencesFileStillLogsTheSameAccountIn) {
     }
 }
 
-// The protected store holds the only copy of the password; without it the guest is found again
-// by its device when the player creates a guest account.
-TEST_F(ReturningPlayerTest, ADamagedProtectedStoreLeavesTheGuestReachableByItsDevice) {
+// The protected store keeps the password in its file and in a backup beside it: one of them
+// damaged, the second run logs the same account in as the first left it.
+TEST_F(ReturningPlayerTest, ADamagedProtectedStoreStillLogsTheSameAccountIn) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> damage;
+    };
+    const Case cases[] = {
+        {"truncated", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 9); }},
+        {"garbage",
+         [](const std::filesystem::path& file) { std::ofstream(file, std::ios::trunc) << "not a store \x7f\x01"; }},
+        {"wrong types",
+         [](const std::filesystem::path& file) { std::ofstream(file, std::ios::trunc) << R"({"Account": 42})"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder_);
+        ASSERT_NO_FATAL_FAILURE(Run());
+        ASSERT_NO_FATAL_FAILURE(
+            Do({"expect button shown: Create account", "tap Canvas/LoginController/CreateBtn_Android",
+                "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
+                "tap Canvas/LoginController/ObjRule/Confirm", "expect stage shown: Lobby"}));
+        Quit();
+        c.damage(folder_ / "data" / "protected-storage.json");
+
+        ASSERT_NO_FATAL_FAILURE(Run());
+        ASSERT_NO_FATAL_FAILURE(Do({"expect button shown: Tap to log in", "tap Canvas/LoginController/LoginBtn",
+                                    "expect stage shown: Lobby", "expect credit: 1,000,000, level: 1"}));
+        EXPECT_EQ(Requests("/LoginService/CreateAccount"), 0);
+        EXPECT_EQ(Requests("/LoginService/Login"), 1);
+        bool setAside = false;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_ / "data"))
+            setAside = setAside || entry.path().filename().string().starts_with("protected-storage.json.corrupt-");
+        EXPECT_TRUE(setAside);
+        Quit();
+    }
+}
+
+// With the store and its backup both damaged the password is gone; the guest is found again by
+// its device when the player creates a guest account.
+TEST_F(ReturningPlayerTest, ADamagedProtectedStoreAndBackupLeaveTheGuestReachableByItsDevice) {
     const char* createGuest[] = {"expect button shown: Create account", "tap Canvas/LoginController/CreateBtn_Android",
                                  "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
                                  "tap Canvas/LoginController/ObjRule/Confirm", "expect stage shown: Lobby"};
@@ -163,6 +201,7 @@ TEST_F(ReturningPlayerTest, ADamagedProtectedStoreLeavesTheGuestReachableByItsDe
     const std::string first = storedAccount();
     ASSERT_FALSE(first.empty());
     std::ofstream(secrets, std::ios::trunc) << "{\"Acc";
+    std::ofstream(secrets.string() + ".backup", std::ios::trunc) << "{\"Acc";
 
     ASSERT_NO_FATAL_FAILURE(Run());
     for (const char* command : createGuest) ASSERT_NO_FATAL_FAILURE(Do({command}));

@@ -2,6 +2,7 @@
 
 #include "engine/device/Application.h"
 #include "engine/loop/Engine.h"
+#include "engine/runtime/FileReplace.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/ThreadAnnotations.h"
 
@@ -9,7 +10,6 @@
 
 #include <array>
 #include <cmath>
-#include <ctime>
 #include <limits>
 #include <system_error>
 
@@ -229,28 +229,22 @@ private:
         return OpenResult::Ok;
     }
 
-    // Renames the file and its log to `<file>.corrupt-<UTC time>[-n]`, keeping them for a look.
+    // Moves the file and its log aside together, keeping them for a look.
     static bool MoveAside(const std::filesystem::path& path) {
-        std::time_t now = std::time(nullptr);
-        std::tm utc{};
-        gmtime_r(&now, &utc);
-        char stamp[32];
-        std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-        std::string base = path.string() + ".corrupt-" + stamp;
-        std::string aside = base;
-        std::error_code error;
-        for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = base + "-" + std::to_string(n);
-        std::filesystem::rename(path, aside, error);
-        if (error) {
-            Log::Error(kSource, "could not move " + path.string() + " aside: " + error.message());
+        std::string why;
+        const std::filesystem::path aside = MoveFileAside(path, why);
+        if (aside.empty()) {
+            Log::Error(kSource, "could not move " + path.string() + " aside: " + why);
             return false;
         }
+        std::error_code error;
         for (const char* suffix : {"-wal", "-journal"}) {
             std::filesystem::path companion = path.string() + suffix;
-            if (std::filesystem::exists(companion, error)) std::filesystem::rename(companion, aside + suffix, error);
+            if (std::filesystem::exists(companion, error))
+                std::filesystem::rename(companion, aside.string() + suffix, error);
         }
         std::filesystem::remove(path.string() + "-shm", error);
-        Log::Error(kSource, "moved unreadable preferences file to " + aside);
+        Log::Error(kSource, "moved unreadable preferences file to " + aside.string());
         return true;
     }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -59,6 +60,27 @@ inline std::string ReplaceFileWhole(const std::filesystem::path& file, std::stri
     std::filesystem::rename(temporary, file, renamed);
     if (renamed) return fail(renamed.message());
     return {};
+}
+
+// Renames a file found unreadable to `<file>.corrupt-<UTC time>[-n]`, keeping it for a look while
+// its name is free for a fresh start. Returns the new path; empty, with `error` saying why, when
+// the file could not be moved.
+inline std::filesystem::path MoveFileAside(const std::filesystem::path& file, std::string& error) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    const std::string base = file.string() + ".corrupt-" + stamp;
+    std::string aside = base;
+    std::error_code failed;
+    for (int n = 2; std::filesystem::exists(aside, failed); ++n) aside = base + "-" + std::to_string(n);
+    std::filesystem::rename(file, aside, failed);
+    if (failed) {
+        error = failed.message();
+        return {};
+    }
+    return aside;
 }
 
 }  // namespace engine

@@ -12,19 +12,64 @@
 
 namespace engine::sdk {
 
+namespace {
+
+constexpr std::string_view kStoreLog = "ProtectedStorage";
+
+std::filesystem::path BackupOf(const std::filesystem::path& file) { return file.string() + ".backup"; }
+
+// What a store file holds: nothing (no file), its values, or damage (anything but an object of
+// strings), with whatever strings could still be read from it.
+struct FileContents {
+    enum class State { Missing, Whole, Damaged } state = State::Missing;
+    std::map<std::string, std::string> values;
+};
+
+FileContents ReadStoreFile(const std::filesystem::path& file) {
+    FileContents contents;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return contents;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    contents.state = root.is_object() ? FileContents::State::Whole : FileContents::State::Damaged;
+    if (!root.is_object()) return contents;
+    for (const auto& [key, value] : root.items()) {
+        if (value.is_string())
+            contents.values[key] = value.get<std::string>();
+        else
+            contents.state = FileContents::State::Damaged;
+    }
+    return contents;
+}
+
+}  // namespace
+
+// Every write leaves the same values in a second file beside the first, so damage to one (a cut
+// write by another tool, a disk fault) loses nothing: the damaged file is set aside and the other
+// serves.
 void ScriptedProtectedStorage::UseFile(std::filesystem::path file) {
     file_ = std::move(file);
     values_.clear();
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (!root.is_object()) {
-        Log::Warning("ProtectedStorage", "the protected store is unreadable; it starts empty");
+    FileContents contents = ReadStoreFile(file_);
+    if (contents.state != FileContents::State::Damaged) {
+        values_ = std::move(contents.values);
         return;
     }
-    for (const auto& [key, value] : root.items())
-        if (value.is_string()) values_[key] = value.get<std::string>();
+    std::string why;
+    const std::filesystem::path aside = MoveFileAside(file_, why);
+    if (aside.empty())
+        Log::Error(kStoreLog, "the protected store is damaged and could not be moved aside: " + why);
+    else
+        Log::Error(kStoreLog, "the protected store was damaged; moved it to " + aside.string());
+    FileContents backup = ReadStoreFile(BackupOf(file_));
+    if (backup.state == FileContents::State::Whole) {
+        values_ = std::move(backup.values);
+        Log::Warning(kStoreLog, "the protected store was restored from its backup");
+    } else {
+        values_ = std::move(contents.values);
+        Log::Warning(kStoreLog, "the protected store has no readable backup; it keeps what could be read");
+    }
+    Write();
 }
 
 bool ScriptedProtectedStorage::Set(const std::string& key, const std::string& value) {
@@ -42,7 +87,8 @@ void ScriptedProtectedStorage::Delete(const std::string& key) {
     if (values_.erase(key) != 0) Write();
 }
 
-// Replaced whole, readable by the owner only, so a crash leaves the previous or the new contents.
+// Each file is replaced whole, readable by the owner only, so a crash leaves the previous or the
+// new contents; the backup goes second, so at any moment one of the two holds a whole store.
 bool ScriptedProtectedStorage::Write() const {
     if (file_.empty()) return true;
     nlohmann::json root = nlohmann::json::object();
@@ -50,9 +96,10 @@ bool ScriptedProtectedStorage::Write() const {
     const std::string text = root.dump();
     std::error_code error;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
-    const std::string why = ReplaceFileWhole(file_, text, S_IRUSR | S_IWUSR);
+    std::string why = ReplaceFileWhole(file_, text, S_IRUSR | S_IWUSR);
     const bool written = why.empty();
-    if (!written) Log::Warning("ProtectedStorage", "the protected store could not be written: " + why);
+    if (written) why = ReplaceFileWhole(BackupOf(file_), text, S_IRUSR | S_IWUSR);
+    if (!why.empty()) Log::Warning(kStoreLog, "the protected store could not be written: " + why);
     return written;
 }
 

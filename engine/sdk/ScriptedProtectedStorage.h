@@ -10,10 +10,13 @@
 namespace engine::sdk {
 
 // The protected store of the tests and the local run. It holds its values in memory; given a
-// backing file it also keeps them there, readable by the owner alone, so a later run finds them.
+// backing file it also keeps them there and in a backup beside it (`<file>.backup`), both readable
+// by the owner alone, so a later run finds them even when one of the two was damaged.
 class ScriptedProtectedStorage : public IProtectedStorage {
 public:
-    // Loads what the file holds (a missing or unreadable file holds nothing).
+    // Loads what the file holds (a missing file holds nothing). A damaged file is moved aside to
+    // `<file>.corrupt-<UTC time>` and the backup's values serve, or, with no readable backup,
+    // what could still be read from it.
     void UseFile(std::filesystem::path file);
 
     bool Set(const std::string& key, const std::string& value) override;

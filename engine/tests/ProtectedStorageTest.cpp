@@ -7,8 +7,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,11 +35,80 @@ TEST(ProtectedStorageTest, ValuesSurviveInAFileOnlyTheOwnerCanRead) {
     EXPECT_EQ(reopened.Get("Password"), "pw-1");
     EXPECT_FALSE(reopened.Get("Other").has_value());
 
-    // A damaged file reads as empty instead of failing the start.
+    // A damaged file fails no start: its backup serves.
     std::ofstream(file, std::ios::trunc) << "{not json";
     engine::sdk::ScriptedProtectedStorage damaged;
     damaged.UseFile(file);
-    EXPECT_FALSE(damaged.Get("Password").has_value());
+    EXPECT_EQ(damaged.Get("Password"), "pw-1");
+    std::filesystem::remove_all(folder);
+}
+
+std::vector<std::string> FilesStartingWith(const std::filesystem::path& folder, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(prefix)) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// Whichever way the file is damaged, the values come back from the backup, the damaged file is kept
+// aside for a look, and the store is whole again for the next start.
+TEST(ProtectedStorageTest, ADamagedFileIsSetAsideAndItsBackupServes) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> damage;
+    };
+    const auto overwrite = [](std::string text) {
+        return [text](const std::filesystem::path& file) { std::ofstream(file, std::ios::trunc) << text; };
+    };
+    const Case cases[] = {
+        {"truncated", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 7); }},
+        {"emptied", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 0); }},
+        {"garbage", overwrite("\x01\x02 not a store")},
+        {"not an object", overwrite(R"(["Account", "a-1"])")},
+        {"wrong types", overwrite(R"({"Account": 5, "Password": {"p": "w"}})")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path folder = engine::testing::FreshFolder("protected-damaged");
+        const std::filesystem::path file = folder / "store.json";
+        {
+            engine::sdk::ScriptedProtectedStorage store;
+            store.UseFile(file);
+            ASSERT_TRUE(store.Set("Account", "a-1"));
+            ASSERT_TRUE(store.Set("Password", "pw-1"));
+        }
+        c.damage(file);
+
+        engine::sdk::ScriptedProtectedStorage reopened;
+        reopened.UseFile(file);
+        EXPECT_EQ(reopened.Get("Account"), "a-1");
+        EXPECT_EQ(reopened.Get("Password"), "pw-1");
+        EXPECT_EQ(FilesStartingWith(folder, "store.json.corrupt-").size(), 1u);
+        // Rewritten whole, so a start after this one reads the file itself.
+        std::filesystem::remove(file.string() + ".backup");
+        engine::sdk::ScriptedProtectedStorage again;
+        again.UseFile(file);
+        EXPECT_EQ(again.Get("Password"), "pw-1");
+        std::filesystem::remove_all(folder);
+    }
+}
+
+// With the backup damaged too, what can still be read stays, and nothing of the file is lost by
+// the next write: it was set aside first.
+TEST(ProtectedStorageTest, WithNoReadableBackupTheReadableValuesStay) {
+    const std::filesystem::path folder = engine::testing::FreshFolder("protected-no-backup");
+    const std::filesystem::path file = folder / "store.json";
+    std::ofstream(file) << R"({"Account": "a-1", "Password": 7})";
+    std::ofstream(file.string() + ".backup") << "{\"Acc";
+    engine::sdk::ScriptedProtectedStorage store;
+    store.UseFile(file);
+    EXPECT_EQ(store.Get("Account"), "a-1");
+    EXPECT_FALSE(store.Get("Password").has_value());
+    EXPECT_TRUE(store.Set("Password", "pw-2"));
+    const std::vector<std::string> aside = FilesStartingWith(folder, "store.json.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    std::ifstream kept(folder / aside[0]);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), R"({"Account": "a-1", "Password": 7})");
     std::filesystem::remove_all(folder);
 }
 

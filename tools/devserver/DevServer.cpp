@@ -125,6 +125,26 @@ void DevServer::AddSlotRoutes() {
         });
 }
 
+// The player a test order is for: the one whose token the request carries, which an "ssid" in
+// the order, if given, must name. 0, with the refusal answered, when there is none.
+int64_t DevServer::OrderedPlayer(const httplib::Request& request, const nlohmann::json& order,
+                                 httplib::Response& response, const std::string& what) {
+    int64_t ssid = 0;
+    lobby_.WithPlayer(request.get_header_value("Authorization"),
+                      [&](PlayerStore&, const PlayerAccount& account) { ssid = account.ssid; });
+    if (ssid == 0) {
+        response.status = 401;
+        response.set_content(what + " only for a signed-in player: send its token (Authorization)\n", "text/plain");
+        return 0;
+    }
+    if (order.value("ssid", ssid) != ssid) {
+        response.status = 403;
+        response.set_content("the token is not that player's\n", "text/plain");
+        return 0;
+    }
+    return ssid;
+}
+
 void DevServer::AddLobbyRoutes() {
     // Test control: {"method": "LoginService/Login", "statuscode": 1203, "times": 1} makes the next
     // replies of that method carry the status (-1 and -2 fail the exchange, -3 answers no JSON).
@@ -170,22 +190,32 @@ void DevServer::AddLobbyRoutes() {
                     "text/plain");
                 return;
             }
-            int64_t ssid = 0;
-            lobby_.WithPlayer(request.get_header_value("Authorization"),
-                              [&](PlayerStore&, const PlayerAccount& account) { ssid = account.ssid; });
-            if (ssid == 0) {
-                response.status = 401;
-                response.set_content("the clock moves only for a signed-in player: send its token (Authorization)\n",
+            const int64_t ssid = OrderedPlayer(request, order, response, "the clock moves");
+            if (ssid == 0) return;
+            lobby_.AdvanceClock(ssid, seconds);
+            response.set_content(nlohmann::json{{"serverTime", lobby_.ServerNow(ssid)}}.dump(), "application/json");
+        });
+    // Test control: {"credit": 10} sets the credit of the player whose token the request carries,
+    // so a credit short of a bet can be played (an "ssid", if given, must be that player's).
+    AddRoute(
+        "POST", R"(/_devserver/Credit)",
+        [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
+            const auto order = LobbyService::ParseRequestJson(request.body);
+            const bool valid = order.is_object() && order.contains("credit") && order["credit"].is_number_integer() &&
+                               (!order.contains("ssid") || order["ssid"].is_number_integer());
+            const int64_t credit = valid ? order["credit"].get<int64_t>() : -1;
+            if (credit < 0) {
+                response.status = 400;
+                response.set_content("expected {\"credit\": <0 or more>, \"ssid\": <the token's player, optional>}\n",
                                      "text/plain");
                 return;
             }
-            if (order.value("ssid", ssid) != ssid) {
-                response.status = 403;
-                response.set_content("the token is not that player's\n", "text/plain");
-                return;
-            }
-            lobby_.AdvanceClock(ssid, seconds);
-            response.set_content(nlohmann::json{{"serverTime", lobby_.ServerNow(ssid)}}.dump(), "application/json");
+            const int64_t ssid = OrderedPlayer(request, order, response, "the credit is set");
+            if (ssid == 0) return;
+            lobby_.WithPlayer(
+                request.get_header_value("Authorization"),
+                [&](PlayerStore& store, const PlayerAccount& account) { store.SetCredit(account.ssid, credit); });
+            response.set_content(nlohmann::json{{"credit", credit}}.dump(), "application/json");
         });
     // Test control: the members given replace the service setting's own until the next order.
     AddRoute("POST", R"(/_devserver/ServiceSetting)",

@@ -92,6 +92,8 @@ public:
 private:
     void AddSlotRoutes();
     void AddLobbyRoutes();
+    int64_t OrderedPlayer(const httplib::Request& request, const nlohmann::json& order, httplib::Response& response,
+                          const std::string& what);
     void AddStorageRoutes();
     void Dispatch(const httplib::Request& request, httplib::Response& response);
     static bool SendFile(const std::filesystem::path& file, httplib::Response& response);

@@ -129,6 +129,7 @@ void BasePrespinFlowCmd::OnSpinResponse() {
     info.extraInfo.clear();
     info.gameSeq = entity->gameSeq.value_or("");
     spinProxy->SetData(std::move(*entity));
+    recoveryProxy->SaveProgress();
 }
 
 void BasePrespinFlowCmd::OnRequestFail() {

@@ -32,6 +32,7 @@ void FreePrespinFlowCmd::Execute(engine::Behaviour*) {
         recoveryProxy->isRecoverySpin = false;
         recoveryProxy->recoveryInfo.freeResultIndex = spinProxy->freeResultIndex();
         recoveryProxy->recoveryInfo.recoveryScene = GameScene::Free;
+        recoveryProxy->SaveProgress();
     }
     gameStateProxy->RequestChangeState(GameState::Spin);
     if (slotAgentProxy) slotAgentProxy->GameToLobbyData().isGamePlaying = true;

@@ -57,7 +57,8 @@ engine::Coroutine InitFlowCmd::ProcessInitFlow() {
     }
     co_yield LoadScene();
 
-    gameStateProxy->nextScene = GameScene::Base;
+    // A round left in play in a feature comes back in that feature's scene.
+    if (!(recoveryProxy->IsResuming() && recoveryProxy->isRecoverySpin)) gameStateProxy->nextScene = GameScene::Base;
     SetisJobComplete(true);
     if (logger) logger->Log("ProcessInitFlow Complete");
     slotAgentProxy->BroadcastEvent(GameEvent::ON_GAME_INIT_COMPLETE, engine::Any());

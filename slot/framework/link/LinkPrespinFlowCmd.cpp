@@ -31,6 +31,7 @@ void LinkPrespinFlowCmd::Execute(engine::Behaviour*) {
     recoveryProxy->isRecoverySpin = false;
     recoveryProxy->recoveryInfo.freeResultIndex = spinProxy->freeResultIndex();
     recoveryProxy->recoveryInfo.recoveryScene = GameScene::Link;
+    recoveryProxy->SaveProgress();
     gameStateProxy->RequestChangeState(GameState::Spin);
     if (slotAgentProxy) slotAgentProxy->GameToLobbyData().isGamePlaying = true;
 }

@@ -8,6 +8,7 @@
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/net/NetworkProxy.h"
+#include "ui/core/QORException.h"
 
 #include <algorithm>
 
@@ -35,7 +36,18 @@ void InitProxy::ProcessRecovery() {
         return;
     }
     if (logger) logger->Log("ProcessRecovery...");
-    recoveryProxy->RestoreSpinData();
+    if (recoveryProxy->IsResuming()) {
+        // A round the server no longer records is only not shown again: it was paid when played.
+        try {
+            recoveryProxy->RestoreSpinData();
+        } catch (const QORException& e) {
+            recoveryProxy->AbandonResume(e.what());
+            balanceProxy->ChangeBet(recoveryProxy->GetBetLevel());
+            return;
+        }
+    } else {
+        recoveryProxy->RestoreSpinData();
+    }
     const RecoveryInfo& info = recoveryProxy->recoveryInfo;
     const Protocol::FreeGameResult* free = spinProxy->FreeResult();
     const size_t rounds = free && free->freeGameOneRoundResult ? free->freeGameOneRoundResult->size() : 0;

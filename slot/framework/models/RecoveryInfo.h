@@ -16,6 +16,7 @@ struct RecoveryInfo {
     int32_t recoverySpinIndex = 0;
     std::string gameSeq;
     std::string recoveryMsg;  // the interrupted-spin message
+    std::string gameID;       // whose spin it is: one record serves every game
 };
 
 inline void to_json(lobbyrecord::Json& j, const RecoveryInfo& v) {
@@ -26,6 +27,21 @@ inline void to_json(lobbyrecord::Json& j, const RecoveryInfo& v) {
     lobbyrecord::Write(j, "recoverySpinIndex", v.recoverySpinIndex);
     lobbyrecord::Write(j, "gameSeq", v.gameSeq);
     lobbyrecord::Write(j, "recoveryMsg", v.recoveryMsg);
+    lobbyrecord::Write(j, "gameID", v.gameID);
+}
+
+// Throws the mapper's errors when the text is no such record.
+inline void from_json(const lobbyrecord::Json& j, RecoveryInfo& v) {
+    lobbyrecord::Reader read(j);
+    int32_t scene = static_cast<int32_t>(v.recoveryScene);
+    read("recoveryScene", scene);
+    v.recoveryScene = static_cast<GameScene>(scene);
+    read("freeResultIndex", v.freeResultIndex);
+    read("extraInfo", v.extraInfo);
+    read("recoverySpinIndex", v.recoverySpinIndex);
+    read("gameSeq", v.gameSeq);
+    read("recoveryMsg", v.recoveryMsg);
+    read("gameID", v.gameID);
 }
 
 }  // namespace Korvane::Slot

@@ -4,6 +4,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/NetFormat.h"
+#include "engine/runtime/Wrapping.h"
 #include "net/crypto/AES.h"
 #include "slot/framework/bases/MonoListener.h"
 #include "slot/framework/models/InitProxy.h"
@@ -57,6 +58,7 @@ void RecoveryProxy::Initial() {
     isReplay = !lobby.replaySeq.empty();
     slotAgentProxy->GameToLobbyData().isReplay = isReplay;
     if (!isReplay) {
+        TakeStoredRound(init ? init->gameID : std::string());
         if (listening_) return;
         try {
             MonoListener* host = MonoListener::GetInstance();
@@ -76,6 +78,49 @@ void RecoveryProxy::Initial() {
     recoveryInfo.freeResultIndex = -1;
     recoveryInfo.gameSeq = lobby.replaySeq;
     lobby.replaySeq.clear();
+}
+
+bool RecoveryProxy::IsResumable(GameScene scene) {
+    return scene == GameScene::Base || scene == GameScene::Free || scene == GameScene::Link;
+}
+
+std::optional<RecoveryInfo> RecoveryProxy::StoredRecord() const {
+    if (!engine::PlayerPrefs::HasKey(recoveryInfoStoreKey)) return std::nullopt;
+    try {
+        return Protocol::FromJsonText<RecoveryInfo>(
+            Common::Cryptography::AES::Decrypt(engine::PlayerPrefs::GetString(recoveryInfoStoreKey)));
+    } catch (const std::exception& e) {
+        engine::PlayerPrefs::DeleteKey(recoveryInfoStoreKey);
+        if (logger)
+            logger->LogWarning(std::string("The stored spin in progress is unreadable and dropped: ") + e.what());
+        return std::nullopt;
+    }
+}
+
+void RecoveryProxy::TakeStoredRound(const std::string& gameID) {
+    std::optional<RecoveryInfo> record = StoredRecord();
+    // Another game's round stays stored for that game.
+    if (!record || gameID.empty() || record->gameID != gameID) return;
+    // Taken, not kept: a round the server no longer has must not stop every later load; the
+    // saves of the resumed round store it again.
+    engine::PlayerPrefs::DeleteKey(recoveryInfoStoreKey);
+    RecoveryInfo& stored = *record;
+    if (stored.gameSeq.empty() || !IsResumable(stored.recoveryScene)) return;
+    if (logger)
+        logger->Log("Resume spin " + stored.gameSeq + " in scene " + GameSceneName(stored.recoveryScene) +
+                    " at round " + std::to_string(stored.freeResultIndex));
+    recoveryInfo = std::move(stored);
+    isRecoverySpin = true;
+    isRecoveryRound = true;
+    resuming_ = true;
+}
+
+void RecoveryProxy::AbandonResume(const std::string& reason) {
+    if (logger) logger->LogWarning("The interrupted spin " + recoveryInfo.gameSeq + " is not resumed: " + reason);
+    isRecoverySpin = false;
+    isRecoveryRound = false;
+    resuming_ = false;
+    recoveryInfo = RecoveryInfo{};
 }
 
 std::string RecoveryProxy::BetIndexKey() const {
@@ -115,11 +160,18 @@ void RecoveryProxy::RestoreSpinData() {
     ++curRecoveryIndex;
 
     // A replay earns nothing, and its recorded credit is shown, never handed to the lobby as the
-    // player's own.
+    // player's own. A resumed round earned its drops when it was played, and the server credited
+    // its whole win then: the credit holds that win back until the round pays it again at its end.
     reply.treasureDropData = nullptr;
     reply.expInfo = nullptr;
     reply.useItemResult = nullptr;
-    balanceProxy->ShowReplayCredit(reply.beforeCredit);
+    if (resuming_) {
+        const int64_t win = reply.spinResult->playerTotalWin;
+        balanceProxy->SetCent(engine::wrapping::Sub(
+            balanceProxy->Cent(), engine::wrapping::Mul(static_cast<int64_t>(balanceProxy->denom), win)));
+    } else {
+        balanceProxy->ShowReplayCredit(reply.beforeCredit);
+    }
 
     _gameRecoveryData = std::move(data);
     balanceProxy->ChangeBet(_gameRecoveryData->betLevel);
@@ -196,6 +248,14 @@ void RecoveryProxy::GenRecoveryMsg() {
 void RecoveryProxy::CompleteRecovery() {
     isRecoverySpin = false;
     isRecoveryRound = false;
+    resuming_ = false;
+    // The round is over: nothing is left to resume, whatever a later save writes.
+    recoveryInfo.recoveryScene = GameScene::Init;
+    if (!isReplay) {
+        const std::shared_ptr<InitProxy> init = initProxy.lock();
+        const std::optional<RecoveryInfo> stored = StoredRecord();
+        if (stored && init && stored->gameID == init->gameID) engine::PlayerPrefs::DeleteKey(recoveryInfoStoreKey);
+    }
     balanceProxy->EndReplayCredit();
     ::GameToLobbyData& report = slotAgentProxy->GameToLobbyData();
     if (!(report.buff && report.buff->times > 0)) {
@@ -211,7 +271,7 @@ void RecoveryProxy::CompleteRecovery() {
 void RecoveryProxy::ExecuteSave() {
     if (isReplay) return;
     onExecuteDataSave.Invoke();
-    if (slotAgentProxy->GameToLobbyData().isSpecialSpin) {
+    if (IsSpecialRound()) {
         if (logger) logger->Log("Save player data");
         SaveRecoveryInfo();
     }
@@ -219,7 +279,18 @@ void RecoveryProxy::ExecuteSave() {
     SaveBetIndex();
 }
 
-void RecoveryProxy::SaveRecoveryInfo() { StoreEncrypted(recoveryInfoStoreKey, Protocol::ToJsonText(recoveryInfo)); }
+void RecoveryProxy::SaveRecoveryInfo() {
+    const std::shared_ptr<InitProxy> init = initProxy.lock();
+    recoveryInfo.gameID = init ? init->gameID : std::string();
+    StoreEncrypted(recoveryInfoStoreKey, Protocol::ToJsonText(recoveryInfo));
+}
+
+void RecoveryProxy::SaveProgress() {
+    if (!isReplay && IsSpecialRound()) SaveRecoveryInfo();
+}
+
+// A resumed round is special as its first play was, though no spin reply marked it this time.
+bool RecoveryProxy::IsSpecialRound() const { return resuming_ || slotAgentProxy->GameToLobbyData().isSpecialSpin; }
 
 void RecoveryProxy::SaveBetIndex() {
     const int32_t level =

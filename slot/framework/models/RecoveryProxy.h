@@ -80,16 +80,31 @@ public:
     void CompleteRecovery();
     void ExecuteSave();
     void SaveRecoveryInfo();
+    // Stores the record as a feature moves on, so that a round left in play comes back at the
+    // round it reached even when the app ends without a pause notice.
+    void SaveProgress();
     void SaveBetIndex();
+    // The round being played is one left in play at an earlier load, not a replay.
+    bool IsResuming() const { return resuming_; }
+    // Back to a fresh load when the server has no record of the round to resume.
+    void AbandonResume(const std::string& reason);
+    // The scenes a round left in play comes back in.
+    static bool IsResumable(GameScene scene);
 
 private:
     std::string BetIndexKey() const;
     static void StoreEncrypted(const char* key, const std::string& text);
     void StopListening();
+    bool IsSpecialRound() const;
+    // The stored record; none when absent, and a broken one is dropped.
+    std::optional<RecoveryInfo> StoredRecord() const;
+    // Takes this game's stored round in play, if any, as the spin to recover.
+    void TakeStoredRound(const std::string& gameID);
 
     std::optional<Protocol::SpinResult> _recoveryBaseGameSpin;
     std::optional<Protocol::GameRecoveryData> _gameRecoveryData;
     bool listening_ = false;  // ExecuteSave is bound to the routine host's notices
+    bool resuming_ = false;
 };
 
 }  // namespace Korvane::Slot

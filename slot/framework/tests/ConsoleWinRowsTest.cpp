@@ -45,6 +45,7 @@ struct Case {
     int64_t freeWin;
     int64_t totalWin;
     std::vector<std::string> rows;
+    int32_t freeRound = 0;  // the free round shown, -1 before the first
 };
 
 // The rows add up to what the bar pays, whichever way the result carries its pays.
@@ -106,6 +107,15 @@ TEST(ConsoleWinRowsTest, EveryPayHasARowAndTheRowsAddUpToTheBar) {
          2680,
          2730,
          {"win: line 2, 3 x H1, 40", "win: scatter 3 x SC, 50"}},
+        {"before its first round the Free scene lists none of the base round's pays",
+         GameScene::Free,
+         GameScene::Base,
+         {Line(2, 40)},
+         {Scatter("freeGame_01", 250)},
+         846,
+         1136,
+         {},
+         -1},
     };
     for (const Case& c : cases) {
         Korvane::Slot::WinProxy win;
@@ -114,6 +124,7 @@ TEST(ConsoleWinRowsTest, EveryPayHasARowAndTheRowsAddUpToTheBar) {
         Korvane::Slot::SpinProxy spin;
         spin.screenSymbol = Screen();
         spin.specialFeatureResult = c.specials;
+        spin.SetfreeResultIndex(c.freeRound);
         spin.entity = std::make_shared<Korvane::Protocol::SpinResponseEntity>();
         spin.entity->spinResult.emplace();
         spin.entity->spinResult->playerTotalWin = c.totalWin;

@@ -190,4 +190,94 @@ TEST_F(RecoveryProxyTest, TheMessageNamesTheLastFeatureOfTheSpin) {
     EXPECT_EQ(recovery->recoveryInfo.recoveryMsg.rfind("Sample at Hall A: free game of 50", 0), 0u);
 }
 
+// A round left in play is stored as the feature moves on and taken back by the next load of the
+// same game, which asks the server for it and holds its win back from the credit until it pays.
+TEST_F(RecoveryProxyTest, ARoundLeftInPlayComesBackAtTheNextLoadOfItsGame) {
+    const Spin played = slottest::sample::Find(slottest::sample::Retriggers);
+    const auto& rounds = played.outcome.free.rounds;
+    const auto store = [](const Korvane::Slot::RecoveryInfo& info) {
+        engine::PlayerPrefs::SetString(RecoveryProxy::recoveryInfoStoreKey,
+                                       Common::Cryptography::AES::Encrypt(Korvane::Protocol::ToJsonText(info)));
+    };
+    Korvane::Slot::RecoveryInfo left;
+    left.recoveryScene = GameScene::Free;
+    left.freeResultIndex = 2;
+    left.gameSeq = played.gameSeq;
+    left.gameID = "sample25";
+
+    const struct {
+        const char* what;
+        std::string text;  // the stored record, encrypted before it is stored
+        bool resumed;
+        bool kept;
+    } cases[] = {
+        {"this game's free game", Korvane::Protocol::ToJsonText(left), true, false},
+        {"another game's",
+         [&] {
+             auto other = left;
+             other.gameID = "sample243";
+             return Korvane::Protocol::ToJsonText(other);
+         }(),
+         false, true},
+        {"a round played through",
+         [&] {
+             auto done = left;
+             done.recoveryScene = GameScene::Init;
+             return Korvane::Protocol::ToJsonText(done);
+         }(),
+         false, false},
+        {"a broken record", "{\"recoveryScene\": \"Free\"", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        recovery->CompleteRecovery();
+        engine::PlayerPrefs::DeleteAll();
+        engine::PlayerPrefs::SetString(RecoveryProxy::recoveryInfoStoreKey, Common::Cryptography::AES::Encrypt(c.text));
+        recovery->Initial();
+        EXPECT_FALSE(recovery->isReplay);
+        EXPECT_EQ(recovery->isRecoverySpin, c.resumed);
+        EXPECT_EQ(recovery->IsResuming(), c.resumed);
+        EXPECT_EQ(engine::PlayerPrefs::HasKey(RecoveryProxy::recoveryInfoStoreKey), c.kept) << "taken, not kept";
+        EXPECT_EQ(recovery->recoveryInfo.gameSeq, c.resumed ? played.gameSeq : "");
+    }
+
+    // Resumed: the recorded spin plays from the round it reached on the player's own credit,
+    // less the win it pays again at its end.
+    engine::PlayerPrefs::DeleteAll();
+    store(left);
+    recovery->curRecoveryIndex = 0;
+    recovery->Initial();
+    Recorded({played});
+    reported.clear();
+    init->ProcessRecovery();
+    EXPECT_EQ(gameState->nextScene, GameScene::Free);
+    EXPECT_EQ(balance->Win(), rounds[2].before);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], lobbyCredit - int64_t{balance->denom} * played.outcome.TotalWin());
+    EXPECT_TRUE(spin->entity->treasureDropData.is_null()) << "earned when it was played";
+
+    // Its progress is stored as it goes, and the round played through leaves nothing to resume.
+    recovery->recoveryInfo.freeResultIndex = 4;
+    recovery->SaveProgress();
+    EXPECT_NE(Stored(RecoveryProxy::recoveryInfoStoreKey).find("\"freeResultIndex\":4"), std::string::npos);
+    recovery->CompleteRecovery();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(RecoveryProxy::recoveryInfoStoreKey));
+    recovery->ExecuteSave();
+    recovery->isRecoverySpin = false;
+    recovery->Initial();
+    EXPECT_FALSE(recovery->isRecoverySpin) << "nothing left to resume";
+
+    // A round the server no longer records is not shown again; the load goes on as a fresh one.
+    engine::PlayerPrefs::DeleteAll();
+    store(left);
+    recovery->curRecoveryIndex = 0;
+    recovery->Initial();
+    ASSERT_TRUE(recovery->isRecoverySpin);
+    init->entity->recoveryDatas.reset();
+    EXPECT_NO_THROW(init->ProcessRecovery());
+    EXPECT_FALSE(recovery->isRecoverySpin);
+    EXPECT_FALSE(recovery->IsResuming());
+    EXPECT_EQ(balance->betLevel, 1);
+}
+
 }  // namespace

@@ -43,6 +43,9 @@ int32_t MostShownSymbol(const WinInfo& win) {
 std::vector<std::string> ConsoleWinRows(const WinProxy& win, const SpinProxy& spin, GameScene scene, GameScene backFrom,
                                         const std::function<std::string(int32_t)>& symbolName) {
     std::vector<std::string> rows;
+    // Until its first round plays, the Free scene holds the base round's results, which its bar no
+    // longer counts.
+    if (scene == GameScene::Free && spin.freeResultIndex() < 0) return rows;
     static const std::vector<WinInfo> none;
     const std::vector<WinInfo>& wins = win.winParseData ? win.winParseData->winInfos : none;
     int64_t listed = 0;

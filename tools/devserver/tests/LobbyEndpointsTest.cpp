@@ -759,6 +759,32 @@ TEST_F(LobbyEndpointsTest, TheClockHookMovesTheServerTimeOnlyForThePlayerWhoseTo
     EXPECT_EQ(timestamp(second), kPinned + 65);
 }
 
+TEST_F(LobbyEndpointsTest, TheCreditHookSetsOnlyTheCreditOfThePlayerWhoseTokenItCarries) {
+    const Player first = NewPlayer("device-1");
+    const Player second = NewPlayer("device-2");
+    const Answer set = Send("/_devserver/Credit", R"({"credit": 10})", first.jwt);
+    EXPECT_EQ(set.http, 200);
+    EXPECT_EQ(Credit(first.jwt), 10);
+    EXPECT_EQ(Credit(second.jwt), 1000000);
+    const struct {
+        const char* name;
+        std::string body, token;
+        int http;
+    } refused[] = {
+        {"no token", R"({"credit": 5})", "", 401},
+        {"a stale token", R"({"credit": 5})", "stale-token", 401},
+        {"another player's ssid", Json{{"credit", 5}, {"ssid", first.ssid}}.dump(), second.jwt, 403},
+        {"no credit", "{}", first.jwt, 400},
+        {"a negative credit", R"({"credit": -1})", first.jwt, 400},
+        {"a text credit", R"({"credit": "5"})", first.jwt, 400},
+        {"not JSON", "credit", first.jwt, 400},
+    };
+    for (const auto& order : refused)
+        EXPECT_EQ(Send("/_devserver/Credit", order.body, order.token).http, order.http) << order.name;
+    EXPECT_EQ(Credit(first.jwt), 10);
+    EXPECT_EQ(Credit(second.jwt), 1000000);
+}
+
 TEST_F(LobbyEndpointsTest, PlayObserversHearEachAppliedBingoRoundOnce) {
     // Heard on the server's thread: the lock orders it before the reads here.
     std::mutex playsMutex;
