@@ -419,3 +419,53 @@ TEST_F(BirroletScene, ARoundLeftInItsBonusGameComesBackAtItsRoundAfterARestartAn
     EXPECT_EQ(static_cast<int64_t>(PatternBingoManager::Instance().TotalCredit()), host->TotalCredit());
     EXPECT_FALSE(std::filesystem::exists(file)) << "cleared once the round ended";
 }
+
+// The auto button tapped while the balls are being dealt stops auto play after that round: the
+// deal finishes, the round settles (its extra-ball phase, if offered, left to the player), Idle
+// comes back with Play and the Auto Play face, and the next round plays by hand.
+class BirroletAutoStopInDeal : public BirroletScene, public ::testing::WithParamInterface<float> {};
+
+TEST_P(BirroletAutoStopInDeal, TheRoundDealtWhenAutoPlayStopsEndsAndThePlayerPlaysOn) {
+    engine::Engine::UseManualClock(GetParam());
+    Tormelis::Birrolet::Birrolet::UseSeededSource(2);
+    Open(100000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    AutoPlayManager* menu = AutoPlayManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    constexpr const char* kAuto = "PBController/GUI/UI_BoardUnder/Button_AutoPlay";
+    Tap(kAuto);
+    Tap("PBController/GUI/AutoPlay/Rounds/10");
+    Tap("PBController/GUI/AutoPlay/ExtraBall/BuyNone");
+    Tap("PBController/GUI/AutoPlay/Start");
+    ASSERT_TRUE(menu->AutoState());
+    // A round after the first whose deal leads to an extra-ball offer, stopped as its deal begins.
+    const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
+    ASSERT_TRUE(FramesUntil(
+        [&] { return menu->LeftRounds() <= 8 && State() == GameState::DealingBall && model->bCanPlayExtraBall(); },
+        120))
+        << Shown();
+    Tap(kAuto);
+    EXPECT_FALSE(menu->AutoState());
+    EXPECT_EQ(AutoPlayManager::CurrentExtraType(), AutoPlayManager::ExtraBallType::Ask);
+    ASSERT_TRUE(FramesUntil([&] { return State() != GameState::DealingBall; }, 30)) << "the deal finishes\n" << Shown();
+    const bool ended = FramesUntil(
+        [&] {
+            if (State() == GameState::PlayExtraBall) Tap("PBController/GUI/UI_BoardUnder/Button_End");
+            return State() == GameState::Idle && Controller()->Idle()->bIsArmed();
+        },
+        30);
+    ASSERT_TRUE(ended) << Shown();
+    const std::string idle = Shown();
+    EXPECT_NE(idle.find(std::string("[Play] tap ") + kPlay), std::string::npos) << idle;
+    EXPECT_NE(idle.find(std::string("[AutoPlay] tap ") + kAuto), std::string::npos) << idle;
+    EXPECT_EQ(idle.find("auto play: "), std::string::npos) << idle;
+    const int64_t credit = host->TotalCredit();
+    EXPECT_EQ(static_cast<int64_t>(Controller()->gui->GetComponent<CreditController>()->_credit), credit);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return host->TotalCredit() == credit - 40; })) << Shown();
+    EXPECT_TRUE(FramesUntil([&] { return State() != GameState::Idle && State() != GameState::DealingBall; }, 30))
+        << Shown();
+    EXPECT_FALSE(menu->AutoState());
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, BirroletAutoStopInDeal, ::testing::Values(0.25f, 1.0f / 60));
