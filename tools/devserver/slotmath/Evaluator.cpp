@@ -1,6 +1,12 @@
 #include "tools/devserver/slotmath/Evaluator.h"
 
+#include <bit>
+#include <cstring>
+
 namespace slotmath {
+
+// The scatter count reads the screen eight cells to a word, the first cell in the low byte.
+static_assert(std::endian::native == std::endian::little);
 
 FlatStrips::FlatStrips(const StripSet& strips) {
     for (const auto& table : strips.tables) {
@@ -56,13 +62,27 @@ void Evaluator::Evaluate(Round& round, int64_t unit, int64_t totalBet, int32_t m
     round.scatterCount = 0;
     round.scatterCells = 0;
     if (scatter_ >= 0) {
+        // Eight cells at a time: each byte equal to the scatter marks its cell, and the screen's
+        // bytes past the last cell are masked off.
         const int32_t cells = rows_ * reels_;
-        for (int32_t cell = 0; cell < cells; ++cell)
-            if (round.screen[static_cast<size_t>(cell)] == scatter_) {
-                ++round.scatterCount;
-                round.scatterCells |= uint64_t{1} << cell;
-            }
-        const int32_t counted = round.scatterCount < reels_ ? round.scatterCount : reels_;
+        const uint64_t repeated = uint64_t{0x0101010101010101} * static_cast<uint8_t>(scatter_);
+        uint64_t scatterCells = 0;
+        int32_t count = 0;
+        for (int32_t at = 0; at < cells; at += 8) {
+            uint64_t word;
+            std::memcpy(&word, &round.screen[static_cast<size_t>(at)], sizeof word);
+            const uint64_t diff = word ^ repeated;
+            constexpr uint64_t kLow = 0x7F7F7F7F7F7F7F7F;
+            // 1 in each byte that is 0: no carry crosses bytes.
+            uint64_t hits = ~(((diff & kLow) + kLow) | diff | kLow) >> 7;
+            if (cells - at < 8) hits &= (uint64_t{1} << (8 * (cells - at))) - 1;
+            // The bytes' ones gathered into one byte, the first cell lowest, and summed.
+            scatterCells |= ((hits * uint64_t{0x0102040810204080}) >> 56) << at;
+            count += static_cast<int32_t>((hits * uint64_t{0x0101010101010101}) >> 56);
+        }
+        round.scatterCount = count;
+        round.scatterCells = scatterCells;
+        const int32_t counted = count < reels_ ? count : reels_;
         round.scatterWin = int64_t{Pay(scatter_, counted)} * totalBet * multiplier;
     }
     if (ways_)
@@ -71,20 +91,33 @@ void Evaluator::Evaluate(Round& round, int64_t unit, int64_t totalBet, int32_t m
         EvaluateLines(round, unit, multiplier);
 }
 
-void Evaluator::EvaluateLines(Round& round, int64_t unit, int32_t multiplier) const {
-    // Members in locals: the win list's writes could otherwise alias them and force reloads.
-    const int32_t reels = reels_;
-    const int32_t scatter = scatter_;
-    const uint64_t wildMask = wildMask_;
-    const int32_t* pay = pay_.data();
+namespace {
+
+// What the line loop reads, in locals: the win list's writes could otherwise alias the
+// evaluator's members and force reloads.
+struct LineRules {
+    const uint8_t* lineCells;  // [line * reels + reel] cell
+    size_t lineCount;
+    int32_t reels;
+    int32_t scatter;
+    uint64_t wildMask;
+    const int32_t* pay;  // [symbol * (reels + 1) + count] odds
+};
+
+// Pays every line of `screen` into `wins`; the total. With `kReels` not 0 the reel count is a
+// constant, which most titles' five reels use: the runs along a line then unroll.
+template <int32_t kReels>
+int64_t PayLines(const LineRules& rules, const uint8_t* screen, int64_t unit, int32_t multiplier,
+                 std::vector<LineWin>& wins) {
+    const int32_t reels = kReels != 0 ? kReels : rules.reels;
+    const int32_t scatter = rules.scatter;
+    const uint64_t wildMask = rules.wildMask;
+    const int32_t* pay = rules.pay;
     const int32_t payStride = reels + 1;
     const auto wild = [wildMask](int32_t symbol) { return ((wildMask >> symbol) & 1u) != 0; };
-    const size_t lineCount = lineCells_.size() / static_cast<size_t>(reels);
-    const uint8_t* lineCells = lineCells_.data();
-    const uint8_t* screen = round.screen.data();
     int64_t total = 0;
-    for (size_t line = 0; line < lineCount; ++line) {
-        const uint8_t* cells = lineCells + line * static_cast<size_t>(reels);
+    for (size_t line = 0; line < rules.lineCount; ++line) {
+        const uint8_t* cells = rules.lineCells + line * static_cast<size_t>(reels);
         const int32_t first = screen[cells[0]];
         if (first == scatter) continue;
         // A run of wilds pays as wilds or as the symbol that follows it, whichever pays more.
@@ -104,10 +137,19 @@ void Evaluator::EvaluateLines(Round& round, int64_t unit, int32_t multiplier) co
         }
         if (odds == 0) continue;
         const int64_t win = int64_t{odds} * unit * multiplier;
-        round.lineWins.push_back({static_cast<int32_t>(line), symbol, count, odds, win});
+        wins.push_back({static_cast<int32_t>(line), symbol, count, odds, win});
         total += win;
     }
-    round.lineWin = total;
+    return total;
+}
+
+}  // namespace
+
+void Evaluator::EvaluateLines(Round& round, int64_t unit, int32_t multiplier) const {
+    const LineRules rules{
+        lineCells_.data(), lineCells_.size() / static_cast<size_t>(reels_), reels_, scatter_, wildMask_, pay_.data()};
+    round.lineWin = reels_ == 5 ? PayLines<5>(rules, round.screen.data(), unit, multiplier, round.lineWins)
+                                : PayLines<0>(rules, round.screen.data(), unit, multiplier, round.lineWins);
 }
 
 void Evaluator::EvaluateWays(Round& round, int64_t unit, int32_t multiplier) const {
