@@ -91,33 +91,20 @@ void Evaluator::Evaluate(Round& round, int64_t unit, int64_t totalBet, int32_t m
         EvaluateLines(round, unit, multiplier);
 }
 
-namespace {
-
-// What the line loop reads, in locals: the win list's writes could otherwise alias the
-// evaluator's members and force reloads.
-struct LineRules {
-    const uint8_t* lineCells;  // [line * reels + reel] cell
-    size_t lineCount;
-    int32_t reels;
-    int32_t scatter;
-    uint64_t wildMask;
-    const int32_t* pay;  // [symbol * (reels + 1) + count] odds
-};
-
-// Pays every line of `screen` into `wins`; the total. With `kReels` not 0 the reel count is a
-// constant, which most titles' five reels use: the runs along a line then unroll.
-template <int32_t kReels>
-int64_t PayLines(const LineRules& rules, const uint8_t* screen, int64_t unit, int32_t multiplier,
-                 std::vector<LineWin>& wins) {
-    const int32_t reels = kReels != 0 ? kReels : rules.reels;
-    const int32_t scatter = rules.scatter;
-    const uint64_t wildMask = rules.wildMask;
-    const int32_t* pay = rules.pay;
+void Evaluator::EvaluateLines(Round& round, int64_t unit, int32_t multiplier) const {
+    // Members in locals: the win list's writes could otherwise alias them and force reloads.
+    const int32_t reels = reels_;
+    const int32_t scatter = scatter_;
+    const uint64_t wildMask = wildMask_;
+    const int32_t* pay = pay_.data();
     const int32_t payStride = reels + 1;
     const auto wild = [wildMask](int32_t symbol) { return ((wildMask >> symbol) & 1u) != 0; };
+    const size_t lineCount = lineCells_.size() / static_cast<size_t>(reels);
+    const uint8_t* lineCells = lineCells_.data();
+    const uint8_t* screen = round.screen.data();
     int64_t total = 0;
-    for (size_t line = 0; line < rules.lineCount; ++line) {
-        const uint8_t* cells = rules.lineCells + line * static_cast<size_t>(reels);
+    for (size_t line = 0; line < lineCount; ++line) {
+        const uint8_t* cells = lineCells + line * static_cast<size_t>(reels);
         const int32_t first = screen[cells[0]];
         if (first == scatter) continue;
         // A run of wilds pays as wilds or as the symbol that follows it, whichever pays more.
@@ -137,19 +124,10 @@ int64_t PayLines(const LineRules& rules, const uint8_t* screen, int64_t unit, in
         }
         if (odds == 0) continue;
         const int64_t win = int64_t{odds} * unit * multiplier;
-        wins.push_back({static_cast<int32_t>(line), symbol, count, odds, win});
+        round.lineWins.push_back({static_cast<int32_t>(line), symbol, count, odds, win});
         total += win;
     }
-    return total;
-}
-
-}  // namespace
-
-void Evaluator::EvaluateLines(Round& round, int64_t unit, int32_t multiplier) const {
-    const LineRules rules{
-        lineCells_.data(), lineCells_.size() / static_cast<size_t>(reels_), reels_, scatter_, wildMask_, pay_.data()};
-    round.lineWin = reels_ == 5 ? PayLines<5>(rules, round.screen.data(), unit, multiplier, round.lineWins)
-                                : PayLines<0>(rules, round.screen.data(), unit, multiplier, round.lineWins);
+    round.lineWin = total;
 }
 
 void Evaluator::EvaluateWays(Round& round, int64_t unit, int32_t multiplier) const {
