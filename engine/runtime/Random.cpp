@@ -22,15 +22,6 @@ void Random::SetSeed(uint32_t seed) {
         state_[i] = 1812433253u * (state_[i - 1] ^ (state_[i - 1] >> 30)) + static_cast<uint32_t>(i);
 }
 
-uint32_t Random::NextUInt32() {
-    uint32_t t = state_[0] ^ (state_[0] << 11);
-    state_[0] = state_[1];
-    state_[1] = state_[2];
-    state_[2] = state_[3];
-    state_[3] = state_[3] ^ (state_[3] >> 19) ^ t ^ (t >> 8);
-    return state_[3];
-}
-
 int32_t Random::Next(int32_t minInclusive, int32_t maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - minInclusive);

@@ -14,7 +14,15 @@ public:
 
     void SetSeed(uint32_t seed);
 
-    uint32_t NextUInt32();
+    // In the header: a hot draw loop would otherwise pay a call per word.
+    uint32_t NextUInt32() {
+        const uint32_t t = state_[0] ^ (state_[0] << 11);
+        state_[0] = state_[1];
+        state_[1] = state_[2];
+        state_[2] = state_[3];
+        state_[3] = state_[3] ^ (state_[3] >> 19) ^ t ^ (t >> 8);
+        return state_[3];
+    }
     // min <= result < max; min itself when max <= min.
     int32_t Next(int32_t minInclusive, int32_t maxExclusive);
     // 0 <= result < max; 0 when max <= 0.

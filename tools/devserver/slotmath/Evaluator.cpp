@@ -1,6 +1,12 @@
 #include "tools/devserver/slotmath/Evaluator.h"
 
+#include <bit>
+#include <cstring>
+
 namespace slotmath {
+
+// The scatter count reads the screen eight cells to a word, the first cell in the low byte.
+static_assert(std::endian::native == std::endian::little);
 
 FlatStrips::FlatStrips(const StripSet& strips) {
     for (const auto& table : strips.tables) {
@@ -56,13 +62,27 @@ void Evaluator::Evaluate(Round& round, int64_t unit, int64_t totalBet, int32_t m
     round.scatterCount = 0;
     round.scatterCells = 0;
     if (scatter_ >= 0) {
+        // Eight cells at a time: each byte equal to the scatter marks its cell, and the screen's
+        // bytes past the last cell are masked off.
         const int32_t cells = rows_ * reels_;
-        for (int32_t cell = 0; cell < cells; ++cell)
-            if (round.screen[static_cast<size_t>(cell)] == scatter_) {
-                ++round.scatterCount;
-                round.scatterCells |= uint64_t{1} << cell;
-            }
-        const int32_t counted = round.scatterCount < reels_ ? round.scatterCount : reels_;
+        const uint64_t repeated = uint64_t{0x0101010101010101} * static_cast<uint8_t>(scatter_);
+        uint64_t scatterCells = 0;
+        int32_t count = 0;
+        for (int32_t at = 0; at < cells; at += 8) {
+            uint64_t word;
+            std::memcpy(&word, &round.screen[static_cast<size_t>(at)], sizeof word);
+            const uint64_t diff = word ^ repeated;
+            constexpr uint64_t kLow = 0x7F7F7F7F7F7F7F7F;
+            // 1 in each byte that is 0: no carry crosses bytes.
+            uint64_t hits = ~(((diff & kLow) + kLow) | diff | kLow) >> 7;
+            if (cells - at < 8) hits &= (uint64_t{1} << (8 * (cells - at))) - 1;
+            // The bytes' ones gathered into one byte, the first cell lowest, and summed.
+            scatterCells |= ((hits * uint64_t{0x0102040810204080}) >> 56) << at;
+            count += static_cast<int32_t>((hits * uint64_t{0x0101010101010101}) >> 56);
+        }
+        round.scatterCount = count;
+        round.scatterCells = scatterCells;
+        const int32_t counted = count < reels_ ? count : reels_;
         round.scatterWin = int64_t{Pay(scatter_, counted)} * totalBet * multiplier;
     }
     if (ways_)

@@ -5,6 +5,29 @@
 
 namespace slotmath {
 
+void FreeGame::ClearRounds() {
+    for (FreeRound& free : rounds) {
+        spareLineWins_.push_back(std::move(free.round.lineWins));
+        spareWayWins_.push_back(std::move(free.round.wayWins));
+    }
+    rounds.clear();
+}
+
+FreeRound& FreeGame::AddRound(const Evaluator& evaluator) {
+    FreeRound& free = rounds.emplace_back();
+    if (spareLineWins_.empty()) {
+        free.round = evaluator.NewRound();
+        return free;
+    }
+    free.round.lineWins = std::move(spareLineWins_.back());
+    free.round.wayWins = std::move(spareWayWins_.back());
+    spareLineWins_.pop_back();
+    spareWayWins_.pop_back();
+    free.round.lineWins.clear();
+    free.round.wayWins.clear();
+    return free;
+}
+
 SlotGame::SlotGame(SlotMath math) : math_(std::move(math)), evaluator_(math_), base_(math_.base), free_(math_.free) {}
 
 int32_t SlotGame::DrawTable(SpinRandom& random, const StripSet& strips) const {
@@ -37,7 +60,7 @@ void SlotGame::BeginSpin(const Stake& stake, SpinOutcome& outcome) const {
     outcome.stake = stake;
     outcome.totalBet = TotalBet(stake);
     outcome.free.choice = -1;
-    outcome.free.rounds.clear();
+    outcome.free.ClearRounds();
     outcome.free.links.clear();
     outcome.free.total = 0;
 }
@@ -328,7 +351,7 @@ void SlotGame::SpinAt(SpinRandom& random, const Stake& stake, const std::vector<
 void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, FreeGame& game) const {
     const FreeGameChoice& rules = math_.choices.at(static_cast<size_t>(choice));
     game.choice = choice;
-    game.rounds.clear();
+    game.ClearRounds();
     // Room for the most rounds once: the records are large, and growing would move them all.
     game.rounds.reserve(static_cast<size_t>(std::max(math_.maxRound, 0)));
     game.links.clear();
@@ -355,8 +378,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     uint64_t entryWilds = 0;
     uint64_t heldWilds = 0;
     for (int32_t number = 1; number <= totalRound; ++number) {
-        FreeRound& free = game.rounds.emplace_back();
-        free.round = evaluator_.NewRound();
+        FreeRound& free = game.AddRound(evaluator_);
         const int32_t table = pots               ? pots->levelTables[static_cast<size_t>(level)]
                               : rules.table >= 0 ? rules.table
                                                  : DrawTable(random, math_.free);

@@ -66,6 +66,16 @@ struct FreeGame {
     std::vector<int32_t> cards;   // with the card pick: the row's cards in the order they are dealt
     int64_t totalBet = 0;
     int64_t total = 0;  // every round's win, its feature's included
+
+    // Empties `rounds`, keeping their win lists for the rounds of a later game.
+    void ClearRounds();
+    // A new last round: its win lists are those of a cleared round, or new ones with room for
+    // every win `evaluator` can pay.
+    FreeRound& AddRound(const Evaluator& evaluator);
+
+    // Win lists of cleared rounds: a spin reusing the record then allocates none for its rounds.
+    std::vector<std::vector<LineWin>> spareLineWins_;
+    std::vector<std::vector<WayWin>> spareWayWins_;
 };
 
 // One respin of the hold-and-spin cells. Grids are cell = reel * 3 + row, as the screens'.

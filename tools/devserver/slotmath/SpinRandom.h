@@ -16,12 +16,30 @@ class SpinRandom {
 public:
     explicit SpinRandom(std::optional<uint64_t> seed = std::nullopt);
 
-    uint32_t NextUInt32();
+    // Both draws are in the header: a spin draws a word per reel, and a call per word would cost
+    // a good share of it.
+    uint32_t NextUInt32() {
+        if (seeded_) return stream_.NextUInt32();
+        if (used_ == block_.size()) Refill();
+        return block_[used_++];
+    }
     // 0 <= result < bound, without bias; 0 when bound is 0.
-    uint32_t Below(uint32_t bound);
+    uint32_t Below(uint32_t bound) {
+        if (bound == 0) return 0;
+        // Lemire's multiply-and-reject: a low part below the threshold would favour some results.
+        uint64_t product = uint64_t{NextUInt32()} * bound;
+        if (static_cast<uint32_t>(product) < bound) [[unlikely]]
+            product = Reject(product, bound);
+        return static_cast<uint32_t>(product >> 32);
+    }
     bool Seeded() const { return seeded_; }
 
 private:
+    // The next block of secure words.
+    void Refill();
+    // Draws again while the product's low part is below the threshold.
+    uint64_t Reject(uint64_t product, uint32_t bound);
+
     bool seeded_;
     engine::Random stream_;
     std::array<uint32_t, 128> block_{};  // secure words not yet used

@@ -28,13 +28,35 @@ const SlotGame& Ilvanta() {
     return game;
 }
 
-// The least a spin needs: the strips flat, the line cells, the pays, a xorshift source, no win
+// The stop positions the lean spin times with: a xorshift source, no rejection.
+class XorShiftStops {
+public:
+    uint32_t operator()(uint32_t length) {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 7;
+        state_ ^= state_ << 17;
+        return static_cast<uint32_t>((uint64_t{static_cast<uint32_t>(state_ >> 32)} * length) >> 32);
+    }
+
+private:
+    uint64_t state_ = 0x9E3779B97F4A7C15ull;
+};
+
+// The library's own stops, drawn in its order: the lean spin then has to pay what it pays.
+struct LibraryStops {
+    SpinRandom* random;
+    uint32_t operator()(uint32_t length) { return random->Below(length); }
+};
+
+// The least a spin needs: the strips flat, the line cells, the pays, a lean stop source, no win
 // records. A whole spin adds the free game as the math file gives it: its rounds, retriggers up
 // to the most rounds, and the locking wild that covers its reel to the end.
+template <class Stops = XorShiftStops>
 class LeanSpin {
 public:
-    explicit LeanSpin(const SlotMath& math)
-        : scatter_(math.scatter),
+    explicit LeanSpin(const SlotMath& math, Stops stops = {})
+        : stops_(stops),
+          scatter_(math.scatter),
           totalBet_(math.lineWayPayment),
           trigger_(math.triggerCount),
           lockingWild_(math.lockingWild),
@@ -57,6 +79,13 @@ public:
     int64_t Spin() {
         std::array<uint8_t, 15> screen;
         Fill(base_, screen);
+        return Pay(screen);
+    }
+
+    // What a screen of the library's pays here.
+    int64_t PayScreen(const Round& round) const {
+        std::array<uint8_t, 15> screen;
+        std::copy_n(round.screen.begin(), screen.size(), screen.begin());
         return Pay(screen);
     }
 
@@ -98,7 +127,7 @@ private:
     void Fill(const Strips& strips, std::array<uint8_t, 15>& screen) {
         for (int reel = 0; reel < 5; ++reel) {
             const uint32_t length = strips.lengths[static_cast<size_t>(reel)];
-            uint32_t position = static_cast<uint32_t>((uint64_t{Next()} * length) >> 32);
+            uint32_t position = stops_(length);
             for (int row = 0; row < 3; ++row) {
                 screen[static_cast<size_t>(reel * 3 + row)] =
                     strips.symbols[strips.offsets[static_cast<size_t>(reel)] + position];
@@ -134,13 +163,7 @@ private:
         }
         return win;
     }
-    uint32_t Next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 7;
-        state_ ^= state_ << 17;
-        return static_cast<uint32_t>(state_ >> 32);
-    }
-
+    Stops stops_;
     int32_t scatter_;
     int64_t totalBet_;
     int32_t trigger_, lockingWild_, maxRound_;
@@ -149,8 +172,38 @@ private:
     std::vector<uint8_t> cells_;
     std::array<bool, kMaxSymbols> wild_{};
     std::array<std::array<int32_t, 6>, kMaxSymbols> pay_{};
-    uint64_t state_ = 0x9E3779B97F4A7C15ull;
 };
+
+// The lean spin is a fair yardstick only while it pays what the library pays: the same screens
+// of `game`'s base spins, and for a title of one table per scene the same whole spins from the
+// same draws. The timed runs stop with an error otherwise.
+bool LeanPaysAsLibrary(const SlotGame& game, bool wholeSpins) {
+    constexpr int kSpins = 20000;
+    SpinRandom random(7);
+    Round round = game.Evaluation().NewRound();
+    const LeanSpin<> lean(game.Math());
+    for (int i = 0; i < kSpins; ++i) {
+        game.PlayBase(random, {1, 1}, round);
+        if (lean.PayScreen(round) != round.Win()) return false;
+    }
+    if (!wholeSpins) return true;
+    SpinRandom library(8);
+    SpinRandom same(8);
+    LeanSpin<LibraryStops> drawn(game.Math(), LibraryStops{&same});
+    SpinOutcome outcome;
+    outcome.base = game.Evaluation().NewRound();
+    for (int i = 0; i < kSpins; ++i) {
+        game.Spin(library, {1, 1}, outcome);
+        if (drawn.WholeSpin() != outcome.TotalWin()) return false;
+    }
+    return true;
+}
+
+bool LeanChecked(benchmark::State& state, const SlotGame& game, bool wholeSpins) {
+    if (LeanPaysAsLibrary(game, wholeSpins)) return true;
+    state.SkipWithError("the lean spin pays otherwise than the library");
+    return false;
+}
 
 void BM_LibraryBaseSpin(benchmark::State& state) {
     const SlotGame& game = Sample();
@@ -167,7 +220,7 @@ void BM_LibraryBaseSpin(benchmark::State& state) {
 BENCHMARK(BM_LibraryBaseSpin);
 
 void BM_LeanBaseSpin(benchmark::State& state) {
-    LeanSpin lean(Sample().Math());
+    LeanSpin<> lean(Sample().Math());
     int64_t won = 0;
     for (auto _ : state) {
         won += lean.Spin();
@@ -180,9 +233,10 @@ BENCHMARK(BM_LeanBaseSpin);
 // The two side by side in one run: the library's time per base spin over the lean one's.
 void BM_LibraryOverLean(benchmark::State& state) {
     const SlotGame& game = Sample();
+    if (!LeanChecked(state, game, false)) return;
     SpinRandom random(1);
     Round round = game.Evaluation().NewRound();
-    LeanSpin lean(game.Math());
+    LeanSpin<> lean(game.Math());
     constexpr int kSpins = 200000;
     int64_t won = 0;
     double ratio = 0;
@@ -236,9 +290,10 @@ double ShareOfLean(int spins, Library&& library, Lean&& lean) {
 
 void BM_IlvantaBaseShareOfLean(benchmark::State& state) {
     const SlotGame& game = Ilvanta();
+    if (!LeanChecked(state, game, false)) return;
     SpinRandom random(4);
     Round round = game.Evaluation().NewRound();
-    LeanSpin lean(game.Math());
+    LeanSpin<> lean(game.Math());
     double share = 0;
     for (auto _ : state)
         share = ShareOfLean(
@@ -254,10 +309,11 @@ BENCHMARK(BM_IlvantaBaseShareOfLean)->Iterations(5);
 
 void BM_IlvantaWholeSpinShareOfLean(benchmark::State& state) {
     const SlotGame& game = Ilvanta();
+    if (!LeanChecked(state, game, true)) return;
     SpinRandom random(5);
     SpinOutcome outcome;
     outcome.base = game.Evaluation().NewRound();
-    LeanSpin lean(game.Math());
+    LeanSpin<> lean(game.Math());
     double share = 0;
     for (auto _ : state)
         share = ShareOfLean(

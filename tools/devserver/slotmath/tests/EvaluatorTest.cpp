@@ -81,6 +81,55 @@ TEST(EvaluatorTest, MultipliesEveryWin) {
     EXPECT_EQ(round.scatterWin, 180);
 }
 
+TEST(EvaluatorTest, CountsAndMarksOnlyTheScreensScatters) {
+    const SlotMath math = SlotMath::Parse(testing::SmallMath());
+    const Evaluator evaluator(math);
+    Round round = evaluator.NewRound();
+    // Scatters in the first cell, a cell of the second word and the last cell, and in every
+    // byte past the screen's fifteen cells, which are not on the screen.
+    std::fill(round.screen.begin(), round.screen.end(), uint8_t{1});
+    SetScreen(math, round, {"SCABC", "ABACS", "BCBSB"});
+    evaluator.Evaluate(round, 1, 10, 1);
+    EXPECT_EQ(round.scatterCount, 3);
+    // Reel 0 row 0, reel 3 row 2, reel 4 row 1.
+    EXPECT_EQ(round.scatterCells, (uint64_t{1} << 0) | (uint64_t{1} << 11) | (uint64_t{1} << 13));
+    EXPECT_EQ(round.scatterWin, 20);
+}
+
+TEST(EvaluatorTest, PaysTheLinesOfATitleOfFourReels) {
+    nlohmann::json file = testing::SmallMath();
+    file["screen"]["reels"] = 4;
+    file["lines"] = {{1, 1, 1, 1}, {0, 0, 0, 0}};
+    for (auto& odds : file["payTable"]) odds.erase(odds.size() - 1);
+    for (const char* scene : {"base", "free"})
+        for (auto& table : file[scene]["tables"]) table.erase(table.size() - 1);
+    const SlotMath math = SlotMath::Parse(file);
+    const Evaluator evaluator(math);
+    struct Case {
+        std::vector<std::string> rows;
+        std::vector<LineWin> wins;
+    };
+    const Case cases[] = {
+        {{"CABC", "AAAA", "BCBC"}, {{0, 2, 4, 20, 20}}},
+        {{"CABC", "WWAB", "BCBC"}, {{0, 2, 3, 10, 10}}},
+        {{"WWWW", "WWWC", "BCBC"}, {{0, 0, 3, 100, 100}, {1, 0, 4, 200, 200}}},
+        {{"BBSB", "WSAA", "BCBC"}, {{1, 3, 2, 2, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows[1]);
+        Round round = evaluator.NewRound();
+        SetScreen(math, round, c.rows);
+        evaluator.Evaluate(round, 1, 10, 1);
+        ASSERT_EQ(round.lineWins.size(), c.wins.size());
+        for (size_t i = 0; i < c.wins.size(); ++i) {
+            EXPECT_EQ(round.lineWins[i].line, c.wins[i].line);
+            EXPECT_EQ(round.lineWins[i].symbol, c.wins[i].symbol);
+            EXPECT_EQ(round.lineWins[i].count, c.wins[i].count);
+            EXPECT_EQ(round.lineWins[i].win, c.wins[i].win);
+        }
+    }
+}
+
 // A screen written as its five reels, each from the top.
 void SetReels(const SlotMath& math, Round& round, const std::vector<std::string>& reels) {
     std::vector<std::string> rows(static_cast<size_t>(math.rows), std::string(static_cast<size_t>(math.reels), ' '));
