@@ -128,7 +128,3 @@ private:
 };
 
 }  // namespace engine
-
-// The member templates that reach the owner (GetComponent and the like) are defined with
-// GameObject, which needs this class whole: wherever a component is seen, so are they.
-#include "engine/object/GameObject.h"  // IWYU pragma: export
