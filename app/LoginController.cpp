@@ -61,7 +61,6 @@ using namespace Pellarine::Lobby::DataStruct;
 namespace {
 
 constexpr const char* kLog = "LoginController";
-constexpr float kProgressUnitSeconds = 0.02f;
 
 std::string Sys(int32_t id) { return SystemStringSource::Get(id); }
 
@@ -809,10 +808,15 @@ engine::Coroutine LoginController::StartLoadGameData() {
     if (MainControl* root = Root())
         for (engine::Coroutine& request : root->LoadGameDatas(fail)) steps.push_back(std::move(request));
     loadStepCount_ = static_cast<int32_t>(steps.size());
+    progressClock_ = {};
+    loadFailed_ = false;
     singleAddValue_ = SingleAddValue(steps.size());
     for (loadStepIndex_ = 0; loadStepIndex_ < loadStepCount_; ++loadStepIndex_) {
         co_yield OnLoadProgress(singleAddValue_, GetLoadingMsg());
         co_yield std::move(steps[static_cast<size_t>(loadStepIndex_)]);
+        // A failed step stops this routine at its next wait, and a share that its carried time
+        // covers waits for nothing: end here, so no later step starts.
+        if (loadFailed_) co_return;
     }
     co_yield OnLoadProgress(99, GetLoadingMsg());
     // Not bound to this stage: the change destroys it.
@@ -824,16 +828,20 @@ engine::Coroutine LoginController::OnLoadProgress(int32_t length, std::string Lo
     if (MainControl* root = Root()) root->SetLoadingTipsContent(LoadingContent);
     const int32_t start = Progress;
     const int32_t end = std::min(Progress + length, 100);
-    // 0.02 s a unit on the game clock: a frame longer than that moves the bar by every unit it
-    // covered, so the bar takes its own time and not a frame or two a unit.
-    float elapsed = 0;
-    while (Progress < end) {
+    if (end <= start) co_return;
+    // A frame longer than a unit moves the bar by every unit it covered.
+    progressClock_.Begin(end - start);
+    for (;;) {
+        Progress = start + progressClock_.Covered();
+        if (Progress >= end) break;
         if (MainControl* root = Root()) root->SetLoadingPageProgress(Progress);
         co_yield nullptr;
-        elapsed += engine::Time::deltaTime();
-        const auto covered = static_cast<int32_t>((elapsed + kProgressUnitSeconds / 1000) / kProgressUnitSeconds);
-        Progress = std::min(end, start + covered);
+        progressClock_.Advance(engine::Time::deltaTime());
     }
+    progressClock_.End();
+    // One less than the progress, as after the last unit's wait; also for a share that the time
+    // carried over covered at once.
+    if (MainControl* root = Root()) root->SetLoadingPageProgress(end - 1);
 }
 
 int32_t LoginController::LoadingMsgId(int32_t progress) {
@@ -848,6 +856,7 @@ int32_t LoginController::LoadingMsgId(int32_t progress) {
 std::string LoginController::GetLoadingMsg() const { return Sys(LoadingMsgId(Progress)); }
 
 void LoginController::LoadInitDataFail() {
+    loadFailed_ = true;
     engine::Ref<LoginController> self(this);
     CSMessage::LogoutForceMsg(Sys(17), [self] {
         if (LoginController* stage = self.Get()) stage->InitialAccount();

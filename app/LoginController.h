@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "net/transport/LoginPlatform.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -87,6 +88,29 @@ public:
     engine::GameObject* CreateBtn() const { return CreateBtn_Android.Get(); }
 
     static void SetServer(ServerType type);
+
+    // The bar's clock during the serial load, 0.02 s a unit of game time. The time a share's last
+    // frame covered beyond its units counts toward the next share, so the bar takes its 0.02 s a
+    // unit over the whole load and not a whole frame for every share of a unit or two.
+    class ProgressClock {
+    public:
+        static constexpr float UnitSeconds = 0.02f;
+        void Begin(int32_t units) { units_ = units; }
+        void Advance(float seconds) { elapsed_ += seconds; }
+        // The units of the share that its time covers so far, at most all of them.
+        int32_t Covered() const {
+            return std::min(units_, static_cast<int32_t>((elapsed_ + UnitSeconds / 1000) / UnitSeconds));
+        }
+        // What the share did not need stays for the next one.
+        void End() {
+            elapsed_ = std::max(0.0f, elapsed_ - static_cast<float>(units_) * UnitSeconds);
+            units_ = 0;
+        }
+
+    private:
+        float elapsed_ = 0;
+        int32_t units_ = 0;
+    };
 
     // The serial start-up load: its step count, the share of the bar before each step.
     int32_t LoadStepCount() const { return loadStepCount_; }
@@ -194,6 +218,8 @@ private:
     int32_t loadStepCount_ = 0;
     int32_t loadStepIndex_ = 0;
     int32_t singleAddValue_ = 0;
+    ProgressClock progressClock_;
+    bool loadFailed_ = false;
     // The store address of a login the server refused as too old; the update button offers it again.
     std::optional<std::string> tooOldAddress_;
 };

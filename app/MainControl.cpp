@@ -233,12 +233,17 @@ engine::Coroutine MainControl::EnumeratorShowLoadingPage(LoadingPage::LoadingTip
         page->SetLoadProgress(0);
         page->gameObject()->SetActive(true);
     }
+    ++loadingPageShows_;
     co_return;
 }
 
 engine::Coroutine MainControl::EnumeratorHideLoadingPage(float waitingSec) {
     if (FullLoadingMask) FullLoadingMask->SetLoadProgress(100);
+    const int32_t shows = loadingPageShows_;
     if (waitingSec > 0) co_yield engine::WaitForSeconds(waitingSec);
+    // A page shown meanwhile belongs to a later load (a login right after the version check, a
+    // game opened as the lobby came up): it stays until its own hide.
+    if (loadingPageShows_ != shows) co_return;
     if (LoadingPage* page = FullLoadingMask.Get()) {
         page->ClearTimer();
         page->gameObject()->SetActive(false);

@@ -171,4 +171,6 @@ private:
     std::shared_ptr<IEnumeratorV2> RefreshJWTEnumerator;
     engine::Delegate<void()> appRestore_;
     engine::Delegate<void(engine::Vector3)> worldClicked_;
+    // Times the full loading page was shown; a delayed hide leaves a page shown after it began.
+    int32_t loadingPageShows_ = 0;
 };

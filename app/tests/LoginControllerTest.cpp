@@ -542,4 +542,39 @@ TEST(LoginProgressTest, TheShareAndTheLoadingTextFollowTheProgress) {
     for (const auto& [progress, id] : texts) EXPECT_EQ(LoginController::LoadingMsgId(progress), id) << progress;
 }
 
+// The bar takes its 0.02 s a unit of game time over a run of shares, whatever the frame: the time
+// a share's last frame covered beyond its units goes to the next, and no share ends early.
+TEST(LoginProgressTest, TheBarsSharesTogetherTakeTheirUnitsTimeAndNotAFrameEach) {
+    const struct {
+        float frame;
+        int32_t shares;
+        int32_t units;
+        int32_t frames;
+    } cases[] = {{1.0f / 30, 72, 1, 44},  // a unit is less than a frame: 1.44 s, not 72 frames
+                 {1.0f / 30, 1, 28, 17},
+                 {1.0f / 60, 10, 3, 36},
+                 {0.05f, 4, 1, 2},
+                 {1.0f / 30, 3, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frame << " s frames, " << c.shares << " shares of " << c.units);
+        LoginController::ProgressClock clock;
+        int32_t frames = 0;
+        for (int32_t share = 0; share < c.shares; ++share) {
+            clock.Begin(c.units);
+            float shareTime = 0;
+            while (clock.Covered() < c.units) {
+                clock.Advance(c.frame);
+                shareTime += c.frame;
+                ++frames;
+                ASSERT_LE(frames, 10000);
+            }
+            clock.End();
+        }
+        EXPECT_EQ(frames, c.frames);
+        // Never less than the units' own time.
+        EXPECT_GE(static_cast<float>(frames) * c.frame + 1e-4f,
+                  static_cast<float>(c.shares * c.units) * LoginController::ProgressClock::UnitSeconds);
+    }
+}
+
 }  // namespace

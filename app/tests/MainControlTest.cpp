@@ -538,6 +538,27 @@ TEST_F(LoadingPageOnRootTest, TipsRotateEveryFiveSecondsAndNeverShowRowZero) {
     EXPECT_EQ(page_->LoadTip->text(), "fixed");  // the tip timer stopped with the page
 }
 
+// A delayed hide hides the page it was asked for, not one shown again before its wait ended.
+TEST_F(LoadingPageOnRootTest, ADelayedHideLeavesAPageShownAgainDuringItsWait) {
+    const struct {
+        bool shownAgain;
+        bool shownAfter;
+    } cases[] = {{false, false}, {true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shownAgain ? "shown again" : "not shown again");
+        CoroutineV2::StartCoroutine(root_->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::Loading));
+        CoroutineV2::StartCoroutine(root_->EnumeratorHideLoadingPage(0.5f));
+        engine::Engine::RunFor(0.2f);
+        EXPECT_TRUE(page_->gameObject()->activeSelf());
+        if (c.shownAgain)
+            CoroutineV2::StartCoroutine(root_->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::Loading));
+        engine::Engine::RunFor(1);
+        EXPECT_EQ(page_->gameObject()->activeSelf(), c.shownAfter);
+        CoroutineV2::StartCoroutine(root_->EnumeratorHideLoadingPage(0));
+        EXPECT_FALSE(page_->gameObject()->activeSelf());
+    }
+}
+
 TEST_F(LoadingPageOnRootTest, AGameLoadShowsTheGameBarAndAPlainLoadStartsNoTips) {
     CoroutineV2::StartCoroutine(root_->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::GameLoading, 101));
     EXPECT_TRUE(page_->GameLoadingContainer->activeSelf());

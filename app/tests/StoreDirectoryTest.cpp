@@ -4,6 +4,8 @@
 #include "app/lobby/StoreRewardsObj.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "data/models/StoreData.h"
+#include "engine/input/EventSystem.h"
+#include "engine/object/Transform.h"
 
 namespace {
 
@@ -83,6 +85,35 @@ TEST_F(StoreDirectoryTest, StoresAreListedByNameAfterTheRegionAndBrandFilters) {
     EXPECT_TRUE(panel->StoreNotActivityPanel->activeSelf());
     EXPECT_EQ(panel->StoreNotActivityText->text(), "No stores");
     EXPECT_EQ(panel->ScrollRectObj->itemCount(), 0);
+}
+
+// The shipped panel's region list opens from its dropdown with one row a region, and the row
+// tapped filters the list and becomes the caption.
+TEST_F(StoreDirectoryTest, TheRegionListOpensAndTheTappedRowFiltersTheStores) {
+    StoreInfoPanel* panel = Open({});
+    ASSERT_TRUE(panel);
+    const struct {
+        const char* row;
+        int32_t region;
+        std::vector<std::string> stores;
+    } cases[] = {{"Item 2: South", 1, {"Bravo", "Charlie", "Delta"}},
+                 {"Item 1: North", 2, {"Alpha"}},
+                 {"Item 0: All", 0, {"Alpha", "Bravo", "Charlie", "Delta"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        engine::GameObject* dropdown = panel->RegionDropDown->gameObject();
+        ASSERT_TRUE(engine::EventSystem::Tap(dropdown));
+        engine::Engine::RunFrames(1);
+        ASSERT_TRUE(panel->RegionDropDown->isExpanded());
+        engine::Transform* row = dropdown->transform()->Find(std::string("Dropdown List/") + c.row);
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(engine::EventSystem::Tap(row->gameObject()));
+        engine::Engine::RunFrames(1);
+        EXPECT_FALSE(panel->RegionDropDown->isExpanded());
+        EXPECT_EQ(panel->regionId(), c.region);
+        EXPECT_EQ(Names(*panel), c.stores);
+        EXPECT_EQ(panel->RegionDropDown->captionText()->text(), std::string(c.row).substr(8));
+    }
 }
 
 TEST_F(StoreDirectoryTest, OpeningOnTheActivityTabWithTheFilterShowsBadgesAndClosesWithTheLobbyUI) {

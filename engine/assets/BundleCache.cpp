@@ -6,6 +6,7 @@
 #include "engine/runtime/Crypto.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
 #include <algorithm>
 #include <chrono>
@@ -53,6 +54,43 @@ void Touch(const fs::path& entry) {
     fs::last_write_time(entry, now, ec);
 }
 
+// The bytes of all entries under a root, as this process last measured and changed them, so
+// that a store walks the whole cache again only when the bound may be passed and not at every
+// store. Entries other processes add meanwhile are seen at the next walk.
+struct CacheTally {
+    Mutex lock;
+    std::optional<fs::path> root GUARDED_BY(lock);
+    uintmax_t bytes GUARDED_BY(lock) = 0;
+};
+
+CacheTally& Tally() {
+    static CacheTally tally;
+    return tally;
+}
+
+void ForgetTally() {
+    CacheTally& tally = Tally();
+    MutexLock hold(tally.lock);
+    tally.root.reset();
+}
+
+void SetTally(const fs::path& root, uintmax_t bytes) {
+    CacheTally& tally = Tally();
+    MutexLock hold(tally.lock);
+    tally.root = root;
+    tally.bytes = bytes;
+}
+
+// The total after a store that added `added` bytes in place of `replaced`; none when this
+// process has not measured that root yet.
+std::optional<uintmax_t> TallyAfterStore(const fs::path& root, uintmax_t added, uintmax_t replaced) {
+    CacheTally& tally = Tally();
+    MutexLock hold(tally.lock);
+    if (tally.root != root) return std::nullopt;
+    tally.bytes = tally.bytes - std::min(tally.bytes, replaced) + added;
+    return tally.bytes;
+}
+
 }  // namespace
 
 std::optional<Hash128> Hash128::Parse(std::string_view hex) {
@@ -75,6 +113,7 @@ bool Hash128::isValid() const {
 }
 
 void BundleCache::SetRoot(fs::path root) {
+    ForgetTally();
     if (root.empty())
         RootOverride().reset();
     else
@@ -113,6 +152,8 @@ bool BundleCache::Store(std::string_view url, const Hash128& hash, std::span<con
     fs::path folder = FolderFor(url);
     fs::create_directories(folder, ec);
     fs::path target = folder / hash.ToString();
+    std::error_code sized;
+    const uintmax_t replaced = fs::is_regular_file(target, sized) ? fs::file_size(target, sized) : 0;
     fs::path partial = folder / (hash.ToString() + ".part" + std::to_string(::getpid()));
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
@@ -131,7 +172,8 @@ bool BundleCache::Store(std::string_view url, const Hash128& hash, std::span<con
         return false;
     }
     Touch(target);
-    Trim(target);
+    const std::optional<uintmax_t> total = TallyAfterStore(Root(), bytes.size(), sized ? 0 : replaced);
+    if (!total || *total > MaxBytes()) Trim(target);
     return true;
 }
 
@@ -168,7 +210,10 @@ void BundleCache::Trim(const fs::path& kept) {
         }
     }
     const uint64_t bound = MaxBytes();
-    if (total <= bound) return;
+    if (total <= bound) {
+        SetTally(Root(), total);
+        return;
+    }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.used < b.used; });
     for (const Entry& entry : entries) {
         if (total <= bound) break;
@@ -178,6 +223,7 @@ void BundleCache::Trim(const fs::path& kept) {
         // A folder left without versions goes with its last one.
         fs::remove(entry.path.parent_path(), ec);
     }
+    SetTally(Root(), total);
 }
 
 std::vector<Hash128> BundleCache::GetCachedVersions(std::string_view url) {
@@ -191,11 +237,13 @@ std::vector<Hash128> BundleCache::GetCachedVersions(std::string_view url) {
 }
 
 void BundleCache::ClearCachedVersions(std::string_view url) {
+    ForgetTally();
     std::error_code ec;
     fs::remove_all(FolderFor(url), ec);
 }
 
 bool BundleCache::ClearCache() {
+    ForgetTally();
     std::error_code ec;
     fs::remove_all(Root(), ec);
     return !ec;

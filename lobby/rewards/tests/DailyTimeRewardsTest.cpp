@@ -166,6 +166,31 @@ TEST_F(DailyTimeRewardsTest, TheDailyBonusIsClaimedOnceFromTodaysSlotAndTheNextD
     EXPECT_FALSE(Active(panel->GetRewardsSet[1]));
 }
 
+// The countdown is the time to the next bonus: the panel shows it once today's is collected,
+// and while today's waits it shows the claim buttons alone.
+TEST_F(DailyTimeRewardsTest, TheDailyBonusPanelShowsTheTimeToTheNextBonusOnlyOnceTodaysIsCollected) {
+    TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 357, "Eng": "Next bonus in {0}"}]})", false);
+    const struct {
+        bool collected;
+        int32_t shownButtons;
+        bool timeShown;
+    } cases[] = {{false, 0, false}, {true, 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.collected ? "collected" : "waiting");
+        Module<DailyBonusModule>().SetData(3, c.collected, 3600);
+        auto* panel = Open<DailyBonusPanel>(PanelType::DailyBounsPanel);
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(Active(panel->BtnStatus[static_cast<size_t>(c.shownButtons)]));
+        Module<DailyBonusModule>().SetCountText(3605);
+        EXPECT_EQ(Active(panel->ReadyInText->gameObject()), c.timeShown);
+        if (c.timeShown) {
+            EXPECT_EQ(panel->ReadyInText->text(), "Next bonus in 01:00:05");
+        }
+        PanelManager::Instance().RemoveAllPanel();
+        engine::Engine::RunFrames(1);
+    }
+}
+
 TEST_F(DailyTimeRewardsTest, ATreasuryBonusWaitsIsCollectedOnceAndTheVaultWaitsItsOwnCountdown) {
     StartDevServer();
     Run(Module<TimeRewardsModule>().CheckTimeRewards(false));
