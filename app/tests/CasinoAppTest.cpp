@@ -253,7 +253,8 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
 
     const std::pair<const char*, const char*> bad[] = {
         {"dance",
-         "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, show, expect TEXT, "
+         "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, show, "
+         "expect TEXT, "
          "link JSON, report TEXT, quit)"},
         {"tap", "tap needs an object path (show lists the buttons)"},
         {"tap Canvas/Nowhere", "tap Canvas/Nowhere: no such object"},

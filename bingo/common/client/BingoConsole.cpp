@@ -73,12 +73,16 @@ bool CanTap(const Common::SymbolButton& button) {
     return collider && collider->enabled();
 }
 
-// Whether the flow takes a tap on `message` now: the bet changes between rounds only, Stop only
-// while auto play runs, and the extra-ball buttons do nothing while a purchase is on its way or a
-// ball is still rolling in.
+// Whether the flow takes a tap on `message` now: the bet changes between rounds only, Stop ends
+// auto play or finishes a win counting into the credit, and the extra-ball buttons do nothing while a purchase is on
+// its way or a ball is still rolling in.
 bool FlowTakes(const PBController& controller, const Common::SymbolButton& button) {
     const ButtonMessage message = button.message;
-    if (message == ButtonMessage::Stop) return AutoPlayManager::Instance() && AutoPlayManager::Instance()->AutoState();
+    if (message == ButtonMessage::Stop) {
+        const GameState state = controller.CurrentState();
+        return state == GameState::Settlement || state == GameState::HitJackPot ||
+               (AutoPlayManager::Instance() && AutoPlayManager::Instance()->AutoState());
+    }
     if (message == ButtonMessage::BetAdd || message == ButtonMessage::BetSub)
         return controller.CurrentState() == GameState::Idle;
     if (message != ButtonMessage::BuyExtraBall && message != ButtonMessage::CancelExtraBall) return true;
