@@ -589,8 +589,10 @@ LobbyReply LobbyService::UpdateBingoBetAmount(const Request& request) {
         return Refuse(LobbyStatus::RequestRefused,
                       "the bingo record's after-credit is not its before-credit less bets plus wins");
 
-    store_.ApplyBingoRecord(request.ssid, play);
-    NotePlay(store_, {request.ssid, play.gameName, record.totalBet, record.winCredit});
+    // The round's progress in every feature lands with it or not at all, as a slot round's does.
+    store_.ApplyBingoRecord(request.ssid, play, [&] {
+        NotePlay(store_, {request.ssid, play.gameName, record.totalBet, record.winCredit});
+    });
     reply.beforeCredit = play.beforeCredit;
     reply.afterCredit = play.afterCredit;
     return Reply(std::move(reply));

@@ -492,7 +492,7 @@ std::optional<PlayerStore::PurchaseRecord> PlayerStore::FindPurchase(const std::
                           sqlite3_column_int(*query, 2)};
 }
 
-void PlayerStore::ApplyBingoRecord(int64_t ssid, const BingoPlayRecord& record) {
+void PlayerStore::ApplyBingoRecord(int64_t ssid, const BingoPlayRecord& record, const std::function<void()>& applied) {
     Transaction([&] {
         Statement insert(
             Prepare("INSERT INTO bingo_records (ssid, seq, game_name, total_bet, bet, extra_balls, win_credit,"
@@ -500,6 +500,7 @@ void PlayerStore::ApplyBingoRecord(int64_t ssid, const BingoPlayRecord& record) 
         BindPlay(insert, ssid, record);
         if (sqlite3_step(*insert) != SQLITE_DONE) Fail("store bingo record");
         SetCredit(ssid, record.afterCredit);
+        if (applied) applied();
     });
 }
 

@@ -173,8 +173,9 @@ public:
     };
     std::optional<PurchaseRecord> FindPurchase(const std::string& orderId);
 
-    // Stores an applied record and sets the credit to its after-credit, in one transaction.
-    void ApplyBingoRecord(int64_t ssid, const BingoPlayRecord& record);
+    // Stores an applied record, sets the credit to its after-credit and runs `applied` (the play
+    // observers' updates), in one transaction: nothing changes when `applied` throws.
+    void ApplyBingoRecord(int64_t ssid, const BingoPlayRecord& record, const std::function<void()>& applied = {});
     // Whether this very record was applied to the account before.
     bool HasBingoRecord(int64_t ssid, const BingoPlayRecord& record);
 

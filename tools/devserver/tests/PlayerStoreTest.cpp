@@ -137,4 +137,28 @@ TEST(PlayerStoreTest, WorksCommittedTogetherLandExceptTheOneThatThrows) {
     EXPECT_EQ(reopened.FindBySsid(ssids[1])->credit, 7);
 }
 
+// A bingo record and what the play observers make of it land together: when an observer fails,
+// neither the record, the credit nor the observer's own writes are kept, so a resend applies it.
+TEST(PlayerStoreTest, ABingoRecordLandsWithItsObserversOrNotAtAll) {
+    const std::filesystem::path file = engine::testing::FreshFolder("devserver-store-bingo") / "players.sqlite";
+    devserver::PlayerStore store(file);
+    const int64_t ssid = store.Create("guest:bingo", 1, 1000, {}, "Guest{0}").ssid;
+    const devserver::BingoPlayRecord play{"seq-1", "Quenmoor", 40, 10, "[]", 0, 1000, 960};
+    EXPECT_THROW(store.ApplyBingoRecord(ssid, play,
+                                        [&] {
+                                            store.SetFeatureState(ssid, "piggy", "{\"coins\":4}");
+                                            throw std::runtime_error("an observer failed");
+                                        }),
+                 std::runtime_error);
+    EXPECT_EQ(store.FindBySsid(ssid)->credit, 1000);
+    EXPECT_FALSE(store.HasBingoRecord(ssid, play));
+    EXPECT_EQ(store.FeatureState(ssid, "piggy"), "");
+
+    store.ApplyBingoRecord(ssid, play, [&] { store.SetFeatureState(ssid, "piggy", "{\"coins\":4}"); });
+    devserver::PlayerStore reopened(file);
+    EXPECT_EQ(reopened.FindBySsid(ssid)->credit, 960);
+    EXPECT_TRUE(reopened.HasBingoRecord(ssid, play));
+    EXPECT_EQ(reopened.FeatureState(ssid, "piggy"), "{\"coins\":4}");
+}
+
 }  // namespace
