@@ -4,6 +4,7 @@
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
 #include "core/extensions/NumberExtension.h"
+#include "core/routine/CoroutineV2.h"
 #include "data/CSSettingsV3.h"
 #include "data/TableManager.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -52,7 +53,9 @@ engine::Coroutine RewardAds::Init() {
     co_return;
 }
 
-void RewardAds::BackToLobbyUpdate() { StartCoroutine(Init()); }
+// The bar brings the widgets up to date before it shows the bottom bar again, and the button may be
+// hidden by the settings besides, so the refresh runs on the shared runner rather than on the button.
+void RewardAds::BackToLobbyUpdate() { CoroutineV2::StartCoroutine(Init()); }
 
 void RewardAds::SetAdsStatus() {
     const bool ready = _rewardAdsHandler && _rewardAdsHandler->IsReady;

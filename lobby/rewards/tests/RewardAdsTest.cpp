@@ -1,5 +1,6 @@
 #include "engine/device/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/runtime/Log.h"
 #include "lobby/rewards/RewardAds.h"
 #include "lobby/rewards/RewardVideos.h"
 #include "lobby/rewards/tests/RewardServerFixture.h"
@@ -86,6 +87,18 @@ TEST_F(RewardAdsTest, AClaimThatGetsNoReplyIsSentAgainAndARefusalIsNot) {
     ASSERT_TRUE(Until([&] { return !RewardAdsHandler::HasUnclaimedVideo(); }));
     engine::Engine::RunFor(3);
     EXPECT_EQ(user_->Credit, credit + 2000);
+}
+
+// Back from a game the bar refreshes its widgets while the bottom bar is still down: the button's
+// refresh runs all the same, and nothing is logged.
+TEST_F(RewardAdsTest, BackToLobbyRefreshesTheButtonWhileTheBarIsStillDown) {
+    engine::LogCapture log;
+    button_->gameObject()->SetActive(false);
+    button_->BackToLobbyUpdate();
+    ASSERT_TRUE(Until([&] { return Ready(); }));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    button_->gameObject()->SetActive(true);
+    EXPECT_TRUE(button_->AdsPlayButton->activeSelf());
 }
 
 }  // namespace
