@@ -1,5 +1,6 @@
 #include "bingo/common/CustomTweenPositionMove.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Shadow.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Graphic.h"
 

@@ -1,6 +1,7 @@
 #include "ui/core/AutoRectifyScreen.h"
 
 #include "core/DebugEx.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 

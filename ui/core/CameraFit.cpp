@@ -1,5 +1,6 @@
 #include "ui/core/CameraFit.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "ui/core/FPS.h"
 
 #include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,7 @@
 #include "ui/effects/AdLineChangeColor.h"
 
 #include "core/timer/TimerEx.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,6 +1,7 @@
 #include "ui/effects/AnimatorStateBehaviour.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 

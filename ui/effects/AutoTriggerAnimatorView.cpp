@@ -1,5 +1,6 @@
 #include "ui/effects/AutoTriggerAnimatorView.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
 using namespace engine;

@@ -1,6 +1,7 @@
 #include "ui/effects/Moveline.h"
 
 #include "core/DebugEx.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/LineRenderer.h"

@@ -1,5 +1,6 @@
 #include "ui/effects/PuzzleShaderSetter.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"

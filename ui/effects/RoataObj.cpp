@@ -1,5 +1,6 @@
 #include "ui/effects/RoataObj.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,6 +1,7 @@
 #include "ui/effects/Rotate.h"
 
 #include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Vector.h"

@@ -1,6 +1,7 @@
 #include "ui/effects/RotationHandler.h"
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/object/WeakBind.h"

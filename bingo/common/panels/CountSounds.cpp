@@ -1,6 +1,7 @@
 #include "bingo/common/panels/CountSounds.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
 using namespace engine;

@@ -1,5 +1,6 @@
 #include "bingo/common/panels/TextMeshFitSize.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Log.h"

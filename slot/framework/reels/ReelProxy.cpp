@@ -1,5 +1,6 @@
 #include "slot/framework/reels/ReelProxy.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/reels/ReelProxyEvent.h"

@@ -2,6 +2,7 @@
 
 #include "core/Injector.h"
 #include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/LayerMask.h"

@@ -1,6 +1,7 @@
 #include "slot/framework/ui/Help_MachineInfoView.h"
 
 #include "core/Injector.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/NetFormat.h"
 

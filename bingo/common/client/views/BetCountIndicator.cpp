@@ -1,6 +1,7 @@
 #include "bingo/common/client/views/BetCountIndicator.h"
 
 #include "bingo/base/PBDebug.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
 ENGINE_TYPE(Korvane::Bingo::Client::BetCountIndicator, "Korvane.Bingo.Client.BetCountIndicator") {

@@ -5,6 +5,7 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
 ENGINE_TYPE(Korvane::Bingo::Client::CardCountIndicator, "Korvane.Bingo.Client.CardCountIndicator") {

@@ -1,5 +1,6 @@
 #include "bingo/common/client/views/ChangeDynamicFontColor.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 

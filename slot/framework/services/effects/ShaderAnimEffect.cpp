@@ -1,5 +1,6 @@
 #include "slot/framework/services/effects/ShaderAnimEffect.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
