@@ -590,7 +590,9 @@ LobbyReply LobbyService::UpdateBingoBetAmount(const Request& request) {
                       "the bingo record's after-credit is not its before-credit less bets plus wins");
 
     // The round's progress in every feature lands with it or not at all, as a slot round's does.
-    store_.ApplyBingoRecord(request.ssid, play, [&] {
+    // The observers run inside the store's transaction, under the lock this method holds, which the
+    // analysis does not follow into the callback.
+    store_.ApplyBingoRecord(request.ssid, play, [&]() NO_THREAD_SAFETY_ANALYSIS {
         NotePlay(store_, {request.ssid, play.gameName, record.totalBet, record.winCredit});
     });
     reply.beforeCredit = play.beforeCredit;
