@@ -35,5 +35,5 @@ void BaseMessage::OnCancel() {
 void BaseMessage::Clear() {
     _data = nullptr;
     CoroutineV2::StartCoroutine(UIManager::Hide(this, {}));
-    MessageManager::ClearMessage();
+    MessageManager::ClearMessage(this);
 }

@@ -59,7 +59,11 @@ Coroutine MessageManager::ShowMessage() {
         s._messageQueue.pop_front();
         DebugEx::Log("showing a system message [ ", data->ResName(), " ], left [ ", s._messageQueue.size(), " ]");
         s._isLoading = true;
-        UIManager::Completion keep = [](UIPanel* panel) { S()._sysMessage = dynamic_cast<BaseMessage*>(panel); };
+        // A dialog answered while it was still coming on is not kept: it is closing already.
+        UIManager::Completion keep = [](UIPanel* panel) {
+            auto* dialog = dynamic_cast<BaseMessage*>(panel);
+            if (dialog && dialog->Data()) S()._sysMessage = dialog;
+        };
         // Named first: g++ 12 cannot hold a braced list across a co_yield.
         ObjectArray initData;
         initData.push_back(Any(data));
@@ -73,7 +77,8 @@ Coroutine MessageManager::ShowMessage() {
 
 bool MessageManager::HasMessage() { return static_cast<bool>(S()._sysMessage); }
 
-void MessageManager::ClearMessage() {
+void MessageManager::ClearMessage(const BaseMessage* closing) {
+    if (!closing || S()._sysMessage.Get() != closing) return;
     S()._closing = S()._sysMessage;
     S()._sysMessage = nullptr;
     SetLayer(false);
@@ -81,6 +86,7 @@ void MessageManager::ClearMessage() {
 }
 
 void MessageManager::ClearAllMessage() {
+    if (BaseMessage* shown = S()._sysMessage.Get()) Object::Destroy(shown->gameObject());
     S()._sysMessage = nullptr;
     SetLayer(false);
     S()._messageQueue.clear();

@@ -17,7 +17,11 @@ public:
     static void AddMessage(std::shared_ptr<MessageData> data);
     static engine::Coroutine ShowMessage();
     static bool HasMessage();
-    static void ClearMessage();
+    // `closing` has been answered; when it is the dialog shown, the next record comes. A dialog the
+    // manager has already let go of (cleared with the rest) changes nothing.
+    static void ClearMessage(const BaseMessage* closing);
+    // Drops the waiting records and takes the shown dialog off, so nothing of it (its own timer
+    // included) comes back later.
     static void ClearAllMessage();
 
     static BaseMessage* CurrentMessage();

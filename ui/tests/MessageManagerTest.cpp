@@ -148,6 +148,21 @@ TEST_F(MessageManagerTest, ClearAllDropsWaitingRecords) {
     EXPECT_FALSE(shown);
 }
 
+// A dialog cleared with the rest is gone: its own timer cannot later close the dialog shown after it.
+TEST_F(MessageManagerTest, ADialogClearedWithTheRestLeavesTheNextOneShown) {
+    MessageManager::AddMessage(MessagePopTextData::CreateMsg("collected already"));
+    Engine::RunFor(1);
+    MessageManager::ClearAllMessage();
+    Engine::Tick();
+    EXPECT_EQ(layer->transform()->childCount(), 0);
+
+    MessageManager::AddMessage(MessageNormalData::CreateYes("next", {}));
+    Engine::RunFor(2.5);
+    EXPECT_EQ(ShownContent(), "next");
+    EXPECT_EQ(layer->transform()->childCount(), 1);
+    EXPECT_TRUE(layer->activeSelf());
+}
+
 TEST_F(MessageManagerTest, TheConsoleShowsTheDialogAndTakesATapOnItsButton) {
     std::ostringstream out;
     ConsolePresenter presenter(out);
