@@ -11,7 +11,10 @@
 #include "slot/framework/ui/UIEvent.h"
 #include "slot/framework/win/WinEvent.h"
 #include "slot/games/Fennick/Commands.h"
-#include "slot/games/Fennick/Views.h"
+#include "slot/games/Fennick/FreeBoardViewMediator_Fennick.h"
+#include "slot/games/Fennick/MultipllierView.h"
+#include "slot/games/Fennick/ScatterTweenTarget.h"
+#include "slot/games/Fennick/ScatterView.h"
 
 namespace {
 
