@@ -1,26 +1,15 @@
-#include "slot/games/NorvessaWater/FreeWildViews.h"
+#include "slot/games/NorvessaWater/FreeWildView.h"
 
 #include "core/Injector.h"
-#include "core/MessageListenerAttribute.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
-#include "slot/framework/models/SpinProxy.h"
-#include "slot/framework/reels/ReelEvent.h"
-#include "slot/framework/reels/ReelProxy.h"
-#include "slot/framework/reels/ReelProxyEvent.h"
-#include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/ui/CameraEvent.h"
-#include "slot/framework/ui/CameraProxy.h"
-#include "slot/framework/ui/KeptView.h"
-#include "slot/framework/win/WinProxy.h"
 #include "slot/games/NorvessaWater/FeatureEvent.h"
-#include "slot/games/NorvessaWater/FeatureProxy.h"
+#include "slot/games/NorvessaWater/FreeWildViewMediator.h"
 
 #include <algorithm>
 
 namespace Korvane::Slot::Norvessa_Water {
-
 namespace {
 
 constexpr int32_t kOverlayOrderBase = 301;
@@ -34,112 +23,15 @@ engine::AnimationCurve CurveOf(const std::vector<engine::Vector2>& keys) {
 float LastKeyTime(const engine::AnimationCurve& curve) { return curve.length() > 0 ? curve.keys().back().time : 0; }
 
 }  // namespace
+}  // namespace Korvane::Slot::Norvessa_Water
 
-// ---- WinSymbolView_Norvessa_Water
+namespace {
 
-void WinSymbolView_Norvessa_Water::ShowView(const SymbolViewInfo& symbolInfo) {
-    transform()->SetPosition(engine::Vector3(symbolInfo.position.x, symbolInfo.position.y, 0));
-    gameObject()->SetActive(true);
-    Show();
-    isShow = true;
-}
+namespace Water = Korvane::Slot::Norvessa_Water;
 
-void WinSymbolView_Norvessa_Water::PlayWWHit(const std::string& WWHitName, std::function<void()> callBack) {
-    if (hasHit) return;
-    // An animation already playing is not restarted; the later completion replaces the earlier.
-    if (isPlaying() && IsPlayClipName(WWHitName)) {
-        callBack_ = std::move(callBack);
-        return;
-    }
-    // Without a hit clip to play, nothing would ever end it: the hit is over at once.
-    engine::Animator* hitAnimator = animator();
-    if (!hitAnimator || (!hitAnimator->runtimeAnimatorController() && !animatorController)) {
-        if (callBack) callBack();
-        return;
-    }
-    callBack_ = std::move(callBack);
-    PlayAnimation(WWHitName, 0.0f, [this](SymbolView*) {
-        std::function<void()> done = std::move(callBack_);
-        callBack_ = nullptr;
-        if (done) done();
-    });
-}
+}  // namespace
 
-void WinSymbolView_Norvessa_Water::Hide() {
-    WinSymbolView::Hide();
-    isShow = false;
-    hasHit = false;
-}
-
-void WinSymbolView_Norvessa_Water::SetAlpha(bool value) {
-    if (background) background->color = engine::Color{1, 1, 1, value ? 0.3f : 1.0f};
-}
-
-// ---- FreeWaterFallView
-
-void FreeWaterFallView::Awake() {
-    if (!animator) animator = gameObject()->GetComponent<engine::Animator>();
-    if (waterFallSprite) waterFallSprite->color = closeWaterFall;
-}
-
-void FreeWaterFallView::OnDestroy() { engine::Tweens::Kill(this); }
-
-void FreeWaterFallView::SetWaterFallAlpha(bool active, float duration, std::function<void()> callBack) {
-    StartCoroutine(TweenWaterFallAlpha(active, duration, std::move(callBack)));
-}
-
-engine::Coroutine FreeWaterFallView::TweenWaterFallAlpha(bool active, float duration, std::function<void()> callBack) {
-    const engine::Color target = active ? openWaterFall : closeWaterFall;
-    engine::Ref<FreeWaterFallView> self(this);
-    if (waterFallSprite)
-        engine::Tweens::To(
-            [self] { return self && self->waterFallSprite ? self->waterFallSprite->color : engine::Color{}; },
-            [self](const engine::Color& color) {
-                if (self && self->waterFallSprite) self->waterFallSprite->color = color;
-            },
-            target, duration)
-            .SetTarget(this);
-    // Without a sprite there is nothing to wait for.
-    while (waterFallSprite && !(waterFallSprite->color == target)) co_yield nullptr;
-    if (callBack) callBack();
-}
-
-void FreeWaterFallView::PlayAnimation(const std::string& name, float frame) {
-    isPlaying_ = true;
-    if (!animator) return;
-    animator->SetEnabled(true);
-    animator->Play(name, 0, frame);
-}
-
-void FreeWaterFallView::StopAnimation() {
-    isPlaying_ = false;
-    if (animator) animator->SetEnabled(false);
-    if (waterFallSprite) waterFallSprite->SetSprite(nullptr);
-}
-
-void FreeWaterFallView::PlayWaterFallEnterEffect() {
-    for (engine::ParticleSystem* line : {leftLine.Get(), rightLine.Get()})
-        if (line) {
-            line->gameObject()->SetActive(true);
-            line->Play();
-        }
-}
-
-void FreeWaterFallView::StopWaterFallEnterEffect() {
-    for (engine::ParticleSystem* line : {leftLine.Get(), rightLine.Get()})
-        if (line) line->gameObject()->SetActive(false);
-}
-
-float FreeWaterFallView::ClipLength(const std::string& name) const {
-    const auto controller = animator ? animator->runtimeAnimatorController() : nullptr;
-    float length = 0;
-    if (controller)
-        for (const auto& state : controller->states)
-            if (state.name == name) length = state.length;
-    return length;
-}
-
-// ---- FreeWildView
+namespace Korvane::Slot::Norvessa_Water {
 
 void FreeWildView::Awake() {
     Injector::Inject(this);
@@ -369,121 +261,7 @@ void FreeWildView::RequestShowWWHit(int32_t x, int32_t y, std::function<void()> 
     overlay->PlayWWHit(AnimationName::free_SymbolWWHit, std::move(callBack));
 }
 
-// ---- FreeWildViewMediator
-
-void FreeWildViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void FreeWildViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
-
-void FreeWildViewMediator::Broadcast(const char* name) {
-    if (listener) listener->Broadcast(name);
-}
-
-void FreeWildViewMediator::OnReelSymbolSetup() {
-    if (view) view->InitView(reelProxy->allSymbols);
-}
-
-void FreeWildViewMediator::ShowSingleWildViews() {
-    // Without the view the spin goes on at once.
-    if (!view) return OnWildShowComplete();
-    static const FreeWildView::Positions none;
-    view->ShowSingleWildViews(featureProxy->wildPos ? *featureProxy->wildPos : none,
-                              featureProxy->extraWildPos ? *featureProxy->extraWildPos : none,
-                              [this] { OnWildShowComplete(); });
-    view->SwitchMaskState(true, nullptr);
-}
-
-void FreeWildViewMediator::OnReelCanStop() {
-    const ReelRollingInfo& info = reelProxy->reelRollingInfo;
-    const auto reel = static_cast<size_t>(info.curReelIndex);
-    if (view && reel < info.needSlowMotion.size() && info.needSlowMotion[reel])
-        view->SetReelAphla(info.curReelIndex, true);
-}
-
-void FreeWildViewMediator::OnSingleReelStop() {
-    if (view) view->SetReelAphla(reelProxy->reelRollingInfo.curReelIndex, false);
-}
-
-void FreeWildViewMediator::RequestShowWildHit() {
-    if (gameStateProxy->curScene != GameScene::Free || featureProxy->freeWildCount <= 0) return;
-    const auto& screen = spinProxy->screenSymbol;
-    const ReelRollingInfo& info = reelProxy->reelRollingInfo;
-    const bool emergency = info.reelState == ReelState::EmgStop;
-    const int32_t current = info.curReelIndex;
-    const bool lastReel = static_cast<int32_t>(screen.size()) == current + 1;
-    bool any = false;
-    for (size_t reel = 0; reel < screen.size(); ++reel) {
-        if (!emergency && static_cast<int32_t>(reel) != current) continue;
-        for (size_t row = 0; row < screen[reel].size(); ++row) {
-            const engine::Vector2 at(static_cast<float>(reel), static_cast<float>(row));
-            if (screen[reel][row] != kWild || featureProxy->CheckIsMysteryWildByPos(at)) continue;
-            any = true;
-            ChangeSymbolInfo hide;
-            hide.position = at;
-            hide.visible = false;
-            reelProxy->RequestToggleSymbol(hide);
-            const bool finishes = !emergency && lastReel;
-            auto after = [this, at, finishes] {
-                if (finishes) Broadcast(FeatureEvent::ON_FREE_WILD_HIT_COMPLETE);
-                ChangeSymbolInfo change;
-                change.position = at;
-                change.symbolID = kWaterWild;
-                reelProxy->RequestChangeSymbol(change);
-                change.visible = true;
-                reelProxy->RequestToggleSymbol(change);
-            };
-            if (view)
-                view->RequestShowWWHit(static_cast<int32_t>(reel), static_cast<int32_t>(row), after);
-            else
-                after();
-        }
-    }
-    if (!any && (emergency || lastReel)) Broadcast(FeatureEvent::ON_FREE_WILD_HIT_COMPLETE);
-}
-
-void FreeWildViewMediator::RequestResetWildView() {
-    if (view) view->ResetView();
-}
-
-void FreeWildViewMediator::HideAllWildViews() {
-    if (view) view->HideAllViews();
-}
-
-void FreeWildViewMediator::OnWildShowComplete() { Broadcast(FeatureEvent::ON_SHOW_WILD_COMPLETE); }
-
-void FreeWildViewMediator::ShakeCamera() {
-    if (cameraProxy) cameraProxy->SetShakeType(static_cast<int32_t>(ShakeTypes::FreeMystery));
-    Broadcast(CameraEvent::REQUEST_SHAKE);
-}
-
 }  // namespace Korvane::Slot::Norvessa_Water
-
-namespace {
-namespace Water = Korvane::Slot::Norvessa_Water;
-using L = MessageListenerAttribute;
-using Korvane::Slot::ReelEvent;
-}  // namespace
-
-ENGINE_TYPE(Korvane::Slot::Norvessa_Water::WinSymbolView_Norvessa_Water,
-            "Korvane.Slot.Norvessa_Water.WinSymbolView_Norvessa_Water") {
-    type.Base<Korvane::Slot::WinSymbolView>();
-}
-ENGINE_TYPE(Korvane::Slot::Norvessa_Water::FreeWaterFallView, "Korvane.Slot.Norvessa_Water.FreeWaterFallView") {
-    using V = Water::FreeWaterFallView;
-    type.Base<engine::Behaviour>()
-        .Field("animator", &V::animator)
-        .Field("waterFallSprite", &V::waterFallSprite)
-        .Field("leftLine", &V::leftLine)
-        .Field("rightLine", &V::rightLine)
-        .Field("openWaterFall", &V::openWaterFall)
-        .Field("closeWaterFall", &V::closeWaterFall);
-}
 ENGINE_TYPE(Korvane::Slot::Norvessa_Water::FreeWildView, "Korvane.Slot.Norvessa_Water.FreeWildView") {
     using V = Water::FreeWildView;
     type.Base<engine::Behaviour>()
@@ -512,22 +290,4 @@ ENGINE_TYPE(Korvane::Slot::Norvessa_Water::FreeWildView, "Korvane.Slot.Norvessa_
         .Field("mysteryMaskTime", &V::mysteryMaskTime)
         .Field("mysteryMaskColor", &V::mysteryMaskColor)
         .Field("mysteryMaskOriginalColor", &V::mysteryMaskOriginalColor);
-}
-ENGINE_TYPE(Korvane::Slot::Norvessa_Water::FreeWildViewMediator, "Korvane.Slot.Norvessa_Water.FreeWildViewMediator") {
-    using M = Water::FreeWildViewMediator;
-    type.Base<Korvane::IMediator>()
-        .Field("reelProxy", &M::reelProxy, {{"inject"}})
-        .Field("featureProxy", &M::featureProxy, {{"inject"}})
-        .Field("cameraProxy", &M::cameraProxy, {{"inject"}})
-        .Field("winProxy", &M::winProxy, {{"inject"}})
-        .Field("spinProxy", &M::spinProxy, {{"inject"}})
-        .Field("gameStateProxy", &M::gameStateProxy, {{"inject"}})
-        .Method("OnReelSymbolSetup", &M::OnReelSymbolSetup, {L(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP)})
-        .Method("ShowSingleWildViews", &M::ShowSingleWildViews, {L(Water::FeatureEvent::REQUEST_SHOW_WILD)})
-        .Method("OnReelCanStop", &M::OnReelCanStop, {L(ReelEvent::ON_SINGLE_REEL_CAN_STOP)})
-        .Method("OnSingleReelStop", &M::OnSingleReelStop, {L(ReelEvent::ON_SINGLE_REEL_STOP)})
-        .Method("RequestShowWildHit", &M::RequestShowWildHit,
-                {L(ReelEvent::ON_SINGLE_REEL_STOP), L(ReelEvent::ON_ALL_REEL_STOP)})
-        .Method("RequestResetWildView", &M::RequestResetWildView, {L(Water::FeatureEvent::REQUEST_RESET_WILD_VIEW)})
-        .Method("HideAllWildViews", &M::HideAllWildViews, {L(Water::FeatureEvent::REQUEST_HIDE_WILD_VIEW)});
 }

@@ -1,24 +1,19 @@
 #pragma once
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/render/TextMesh.h"
 #include "engine/runtime/Vector.h"
-#include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/link/LinkLockSymbolControlView.h"
 #include "slot/framework/link/LinkLockSymbolView.h"
-#include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/reels/ReelSetting.h"
 #include "slot/framework/reels/SymbolSettingCollection.h"
-#include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/reels/SymbolViewInfo.h"
 #include "slot/framework/services/sound/SoundService.h"
-#include "slot/framework/win/WinViewMediator.h"
+#include "slot/games/NorvessaWater/LinkSingleC3ShareView.h"
 #include "slot/games/NorvessaWater/RippleWaterCollisionControl.h"
 
 #include <cstdint>
@@ -27,42 +22,9 @@
 #include <string>
 #include <vector>
 
-namespace Korvane::Slot {
-class CameraProxy;
-class ReelProxy;
-class WinProxy;
-}  // namespace Korvane::Slot
-
 namespace Korvane::Slot::Norvessa_Water {
 
-class FeatureProxy;
 class LinkC3ShareViewMediator;
-class LinkCollectEffectViewMediator;
-
-// A flying copy of a C3's value: it appears on the C3's cell and flies to a target.
-class LinkSingleC3ShareView : public SymbolView {
-public:
-    engine::Ref<engine::TextMesh> linkNum;
-    engine::Ref<engine::ParticleSystem> c3FX;
-    float maxParicleEmission = 0;
-    float showNumberDelay = 0.5f;
-    float flyCompleteAlphaDelay = 0.3f;
-
-    LinkSingleC3ShareView() = default;
-    LinkSingleC3ShareView(const LinkSingleC3ShareView&) = default;
-
-    void RequestShow(engine::Vector2 showPos, const std::shared_ptr<engine::RuntimeAnimatorController>& controller,
-                     int64_t linkNumText, bool isFirstSymbol);
-    void RequestShare();
-    void SetLinkNum(int64_t linkNumText);
-    void OnFlyComplete();
-
-protected:
-    void OnDestroy() override;
-
-private:
-    void SetEmission(float rate);
-};
 
 // The share effect of a round's new C3 cells: each in turn shows a ripple, a shake and its value,
 // and sends a copy of the value to every locked C2 and every other C3 that shows its value, whose
@@ -119,58 +81,6 @@ private:
     void PlayFX(const char* name);
 
     std::vector<std::vector<engine::Ref<LinkSingleC3ShareView>>> singleShareSymbolViews_;
-};
-
-class LinkC3ShareViewMediator : public IMediator {
-public:
-    engine::Ref<LinkC3ShareView> view;
-    std::shared_ptr<FeatureProxy> featureProxy;  // injected
-    std::shared_ptr<LinkProxy> linkProxy;        // injected
-    std::shared_ptr<ReelProxy> reelProxy;        // injected
-    std::shared_ptr<CameraProxy> cameraProxy;    // injected
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
-    void OnSymbolSetup();
-    void ShowC3LockEffect();
-    void OnLockEffectComplete();
-    void ResetShareView() {}
-    const LinkProxy::Grid* GetScreenLockState() const;
-    void ShakeCamera(int32_t index);
-};
-
-// A bubble burst for every collected cell.
-class LinkCollectEffectView : public engine::Behaviour, public IView {
-public:
-    std::shared_ptr<LinkCollectEffectViewMediator> mediator;  // injected
-    engine::Ref<engine::ParticleSystem> bubbleEffect;
-
-    LinkCollectEffectView() = default;
-    LinkCollectEffectView(const LinkCollectEffectView&) = default;
-
-    void RequestShowLinkCollectEffect();
-    void HideLinkCollectEffect();
-
-protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-};
-
-class LinkCollectEffectViewMediator : public IMediator {
-public:
-    engine::Ref<LinkCollectEffectView> view;
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
-    void ShowCollectEffect();
-    void HideCollectEffect();
-};
-
-// The game's win mediator: the framework's (its win model is the base's).
-class WinViewMediator_Norvessa_Water : public WinViewMediator {
-public:
-    std::shared_ptr<FeatureProxy> featureProxy;  // injected
 };
 
 }  // namespace Korvane::Slot::Norvessa_Water

@@ -11,11 +11,11 @@
 #include "engine/runtime/Color.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Vector.h"
-#include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/reels/SymbolViewInfo.h"
 #include "slot/framework/services/sound/SoundService.h"
-#include "slot/framework/win/WinSymbolView.h"
+#include "slot/games/NorvessaWater/FreeWaterFallView.h"
+#include "slot/games/NorvessaWater/WinSymbolView_Norvessa_Water.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,68 +23,9 @@
 #include <string>
 #include <vector>
 
-namespace Korvane::Slot {
-class CameraProxy;
-class GameStateProxy;
-class ReelProxy;
-class SpinProxy;
-class WinProxy;
-}  // namespace Korvane::Slot
-
 namespace Korvane::Slot::Norvessa_Water {
 
-class FeatureProxy;
 class FreeWildViewMediator;
-
-// One wild overlay above the reels.
-class WinSymbolView_Norvessa_Water : public WinSymbolView {
-public:
-    bool isShow = false;
-    bool hasHit = false;
-
-    WinSymbolView_Norvessa_Water() = default;
-    WinSymbolView_Norvessa_Water(const WinSymbolView_Norvessa_Water&) = default;
-
-    void ShowView(const SymbolViewInfo& symbolInfo);
-    void PlayWWHit(const std::string& WWHitName, std::function<void()> callBack);
-    void Hide() override;
-    void SetAlpha(bool value);
-
-private:
-    std::function<void()> callBack_;  // the completion of the hit playing
-};
-
-// A waterfall over one reel.
-class FreeWaterFallView : public engine::Behaviour {
-public:
-    engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::SpriteRenderer> waterFallSprite;
-    engine::Ref<engine::ParticleSystem> leftLine;
-    engine::Ref<engine::ParticleSystem> rightLine;
-    engine::Color openWaterFall{1, 1, 1, 1};
-    engine::Color closeWaterFall{1, 1, 1, 0};
-
-    FreeWaterFallView() = default;
-    FreeWaterFallView(const FreeWaterFallView&) = default;
-
-    bool isPlaying() const { return isPlaying_; }
-    void SetWaterFallAlpha(bool active, float duration, std::function<void()> callBack);
-    void PlayAnimation(const std::string& name, float frame);
-    void StopAnimation();
-    void PlayWaterFallEnterEffect();
-    void StopWaterFallEnterEffect();
-    // The length of the last state of that name in the animator's controller, 0 without one.
-    float ClipLength(const std::string& name) const;
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    engine::Coroutine TweenWaterFallAlpha(bool active, float duration, std::function<void()> callBack);
-
-    bool isPlaying_ = false;
-};
 
 // The mystery reveal of a free round: a mask and waterfalls fade in, the wilds show one by one
 // over the reels, first the normal group then the extra one, and the mask clears.
@@ -158,32 +99,6 @@ private:
 
     engine::Random* random_ = nullptr;
     std::vector<float> usedStarts_;
-};
-
-class FreeWildViewMediator : public IMediator {
-public:
-    engine::Ref<FreeWildView> view;
-    std::shared_ptr<ReelProxy> reelProxy;            // injected
-    std::shared_ptr<FeatureProxy> featureProxy;      // injected
-    std::shared_ptr<CameraProxy> cameraProxy;        // injected
-    std::shared_ptr<WinProxy> winProxy;              // injected
-    std::shared_ptr<SpinProxy> spinProxy;            // injected
-    std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
-    void OnReelSymbolSetup();
-    void ShowSingleWildViews();
-    void OnReelCanStop();
-    void OnSingleReelStop();
-    void RequestShowWildHit();
-    void RequestResetWildView();
-    void HideAllWildViews();
-    void OnWildShowComplete();
-    void ShakeCamera();
-
-private:
-    void Broadcast(const char* name);
 };
 
 }  // namespace Korvane::Slot::Norvessa_Water

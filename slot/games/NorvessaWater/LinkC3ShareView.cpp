@@ -1,101 +1,24 @@
-#include "slot/games/NorvessaWater/LinkShareViews.h"
+#include "slot/games/NorvessaWater/LinkC3ShareView.h"
 
 #include "core/Injector.h"
-#include "core/MessageListenerAttribute.h"
-#include "core/extensions/CustomStringExtension.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "slot/framework/link/LinkEvent.h"
 #include "slot/framework/link/LinkProxy.h"
-#include "slot/framework/reels/ReelProxy.h"
-#include "slot/framework/reels/ReelProxyEvent.h"
-#include "slot/framework/ui/CameraEvent.h"
-#include "slot/framework/ui/CameraProxy.h"
-#include "slot/framework/ui/KeptView.h"
+#include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/win/WinView.h"
 #include "slot/games/NorvessaWater/FeatureEvent.h"
-#include "slot/games/NorvessaWater/FeatureProxy.h"
-#include "slot/games/NorvessaWater/RippleWaterCollisionControl.h"
+#include "slot/games/NorvessaWater/LinkC3ShareViewMediator.h"
 
-#include <algorithm>
 #include <cctype>
-
-namespace Korvane::Slot::Norvessa_Water {
 
 namespace {
 
-constexpr float kTriggerDelay = 0.01f;
-const engine::Color kOpaque{1, 1, 1, 1};
-const engine::Color kClear{1, 1, 1, 0};
+namespace Water = Korvane::Slot::Norvessa_Water;
 
 }  // namespace
 
-// ---- LinkSingleC3ShareView
-
-void LinkSingleC3ShareView::OnDestroy() { engine::Tweens::Kill(this); }
-
-void LinkSingleC3ShareView::SetEmission(float rate) {
-    if (c3FX) c3FX->emission.rateOverTime = rate;
-}
-
-void LinkSingleC3ShareView::RequestShow(engine::Vector2 showPos,
-                                        const std::shared_ptr<engine::RuntimeAnimatorController>& controller,
-                                        int64_t linkNumText, bool isFirstSymbol) {
-    if (foreground) {
-        foreground->SetEnabled(isFirstSymbol);
-        foreground->color = kOpaque;
-    }
-    SetEmission(isFirstSymbol ? maxParicleEmission : 0);
-    transform()->SetPosition(engine::Vector3(showPos.x, showPos.y, 0));
-    if (linkNum) linkNum->gameObject()->SetActive(false);
-    SetRuntimeAnimatorController(controller);
-    engine::Ref<LinkSingleC3ShareView> self(this);
-    engine::Tweens::DelayedCall(kTriggerDelay, [self] {
-        if (self && self->animator()) self->animator()->SetTrigger("C3Start");
-    }).SetTarget(this);
-    engine::Tweens::DelayedCall(showNumberDelay, [self, linkNumText] {
-        if (self) self->SetLinkNum(linkNumText);
-    }).SetTarget(this);
-    Show();
-}
-
-void LinkSingleC3ShareView::RequestShare() {
-    if (foreground) foreground->SetEnabled(true);
-    SetEmission(maxParicleEmission);
-}
-
-void LinkSingleC3ShareView::SetLinkNum(int64_t linkNumText) {
-    if (!linkNum) return;
-    if (linkNumText >= 0) {
-        std::string text = CustomStringExtension::ToShorter(linkNumText, true, 2);
-        std::transform(text.begin(), text.end(), text.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        linkNum->text = text;
-    }
-    linkNum->gameObject()->SetActive(linkNumText >= 0);
-}
-
-void LinkSingleC3ShareView::OnFlyComplete() {
-    if (linkNum) linkNum->gameObject()->SetActive(false);
-    engine::Ref<LinkSingleC3ShareView> self(this);
-    if (foreground)
-        engine::Tweens::To([self] { return self && self->foreground ? self->foreground->color : kClear; },
-                           [self](const engine::Color& color) {
-                               if (self && self->foreground) self->foreground->color = color;
-                           },
-                           kClear, flyCompleteAlphaDelay)
-            .SetTarget(this);
-    const float from = c3FX ? c3FX->emission.rateOverTime : 0;
-    engine::Tweens::To([self, from] { return self && self->c3FX ? self->c3FX->emission.rateOverTime : from; },
-                       [self](const float& rate) {
-                           if (self) self->SetEmission(rate);
-                       },
-                       0.0f, flyCompleteAlphaDelay)
-        .SetTarget(this);
-}
-
-// ---- LinkC3ShareView
+namespace Korvane::Slot::Norvessa_Water {
 
 void LinkC3ShareView::Awake() {
     Injector::Inject(this);
@@ -268,102 +191,7 @@ void LinkC3ShareView::FlyShareSymbol(int32_t x, int32_t y, engine::Vector2 c3Pos
     flight.SetTarget(this);
 }
 
-// ---- LinkC3ShareViewMediator
-
-void LinkC3ShareViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void LinkC3ShareViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
-
-void LinkC3ShareViewMediator::OnSymbolSetup() {
-    if (view && reelProxy) view->InitShareView(reelProxy->allSymbols);
-}
-
-void LinkC3ShareViewMediator::ShowC3LockEffect() {
-    // Without the view the round still ends.
-    if (!view || !featureProxy) return OnLockEffectComplete();
-    view->RequestShareAllPoint(featureProxy->thisRoundC3Pos, [this] { OnLockEffectComplete(); });
-}
-
-void LinkC3ShareViewMediator::OnLockEffectComplete() {
-    if (listener) listener->Broadcast(LinkEvent::ON_LOCK_EFFECT_COMPLETE);
-}
-
-const LinkProxy::Grid* LinkC3ShareViewMediator::GetScreenLockState() const {
-    return linkProxy ? linkProxy->GetScreenLockState(-1) : nullptr;
-}
-
-void LinkC3ShareViewMediator::ShakeCamera(int32_t index) {
-    if (cameraProxy) cameraProxy->SetShakeType(index);
-    if (listener) listener->Broadcast(CameraEvent::REQUEST_SHAKE);
-}
-
-// ---- LinkCollectEffectView
-
-void LinkCollectEffectView::Awake() {
-    Injector::Inject(this);
-    if (bubbleEffect) bubbleEffect->gameObject()->SetActive(false);
-}
-
-void LinkCollectEffectView::OnEnable() {
-    if (mediator) mediator->Register(this);
-}
-
-void LinkCollectEffectView::OnDisable() {
-    if (mediator) mediator->Deregister(this);
-}
-
-void LinkCollectEffectView::RequestShowLinkCollectEffect() {
-    if (!bubbleEffect) return;
-    bubbleEffect->gameObject()->SetActive(false);
-    bubbleEffect->gameObject()->SetActive(true);
-    bubbleEffect->Play();
-}
-
-void LinkCollectEffectView::HideLinkCollectEffect() {
-    if (bubbleEffect) bubbleEffect->gameObject()->SetActive(false);
-}
-
-void LinkCollectEffectViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void LinkCollectEffectViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
-
-void LinkCollectEffectViewMediator::ShowCollectEffect() {
-    if (view) view->RequestShowLinkCollectEffect();
-}
-
-void LinkCollectEffectViewMediator::HideCollectEffect() {
-    if (view) view->HideLinkCollectEffect();
-}
-
 }  // namespace Korvane::Slot::Norvessa_Water
-
-namespace {
-namespace Water = Korvane::Slot::Norvessa_Water;
-using L = MessageListenerAttribute;
-using Korvane::Slot::LinkEvent;
-}  // namespace
-
-ENGINE_TYPE(Korvane::Slot::Norvessa_Water::LinkSingleC3ShareView, "Korvane.Slot.Norvessa_Water.LinkSingleC3ShareView") {
-    using V = Water::LinkSingleC3ShareView;
-    type.Base<Korvane::Slot::SymbolView>()
-        .Field("linkNum", &V::linkNum)
-        .Field("c3FX", &V::c3FX)
-        .Field("maxParicleEmission", &V::maxParicleEmission)
-        .Field("showNumberDelay", &V::showNumberDelay)
-        .Field("flyCompleteAlphaDelay", &V::flyCompleteAlphaDelay);
-}
 ENGINE_TYPE(Korvane::Slot::Norvessa_Water::LinkC3ShareView, "Korvane.Slot.Norvessa_Water.LinkC3ShareView") {
     using V = Water::LinkC3ShareView;
     type.Base<engine::Behaviour>()
@@ -386,35 +214,4 @@ ENGINE_TYPE(Korvane::Slot::Norvessa_Water::LinkC3ShareView, "Korvane.Slot.Norves
         .Field("afterC3CompleteDelay", &V::afterC3CompleteDelay)
         .Field("c3ShowLayer", &V::c3ShowLayer)
         .Field("c3EndLayer", &V::c3EndLayer);
-}
-ENGINE_TYPE(Korvane::Slot::Norvessa_Water::LinkC3ShareViewMediator,
-            "Korvane.Slot.Norvessa_Water.LinkC3ShareViewMediator") {
-    using M = Water::LinkC3ShareViewMediator;
-    type.Base<Korvane::IMediator>()
-        .Field("featureProxy", &M::featureProxy, {{"inject"}})
-        .Field("linkProxy", &M::linkProxy, {{"inject"}})
-        .Field("reelProxy", &M::reelProxy, {{"inject"}})
-        .Field("cameraProxy", &M::cameraProxy, {{"inject"}})
-        .Method("OnSymbolSetup", &M::OnSymbolSetup, {L(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP)})
-        .Method("ShowC3LockEffect", &M::ShowC3LockEffect, {L(LinkEvent::REQUEST_SHOW_LOCK_EFFECT)})
-        .Method("ResetShareView", &M::ResetShareView, {L(LinkEvent::REQUEST_FIRST_LOCK)});
-}
-ENGINE_TYPE(Korvane::Slot::Norvessa_Water::LinkCollectEffectView, "Korvane.Slot.Norvessa_Water.LinkCollectEffectView") {
-    using V = Water::LinkCollectEffectView;
-    type.Base<engine::Behaviour>()
-        .Implements<Korvane::IView>()
-        .Field("mediator", &V::mediator, {{"inject"}})
-        .Field("bubbleEffect", &V::bubbleEffect);
-}
-ENGINE_TYPE(Korvane::Slot::Norvessa_Water::LinkCollectEffectViewMediator,
-            "Korvane.Slot.Norvessa_Water.LinkCollectEffectViewMediator") {
-    using M = Water::LinkCollectEffectViewMediator;
-    type.Base<Korvane::IMediator>()
-        .Method("ShowCollectEffect", &M::ShowCollectEffect, {L(LinkEvent::REQUEST_SHOW_LINK_COLLECT_EFFECT)})
-        .Method("HideCollectEffect", &M::HideCollectEffect, {L(LinkEvent::REQUEST_SWITCH_SYMBOL_STATE_FOR_NORMAL)});
-}
-ENGINE_TYPE(Korvane::Slot::Norvessa_Water::WinViewMediator_Norvessa_Water,
-            "Korvane.Slot.Norvessa_Water.WinViewMediator_Norvessa_Water") {
-    type.Base<Korvane::Slot::WinViewMediator>().Field(
-        "featureProxy", &Water::WinViewMediator_Norvessa_Water::featureProxy, {{"inject"}});
 }
