@@ -19,7 +19,8 @@
 #include "slot/framework/win/WinCells.h"
 #include "slot/framework/win/WinEvent.h"
 #include "slot/framework/win/WinProxy.h"
-#include "slot/games/Ombrettu/RespinViews.h"
+#include "slot/games/Ombrettu/Slot82_RespinView.h"
+#include "slot/games/Ombrettu/Slot82_RespinViewMediator.h"
 
 #include <algorithm>
 

@@ -12,10 +12,12 @@
 #include "slot/framework/win/LuckyWinProxy.h"
 #include "slot/framework/win/WinProxy.h"
 #include "slot/framework/win/WinWayParseCmd.h"
-#include "slot/games/Ombrettu/FreeGameViews.h"
 #include "slot/games/Ombrettu/ParseCmds.h"
 #include "slot/games/Ombrettu/RespinCmds.h"
-#include "slot/games/Ombrettu/RespinViews.h"
+#include "slot/games/Ombrettu/Slot82_FreeGameView.h"
+#include "slot/games/Ombrettu/Slot82_RespinView.h"
+#include "slot/games/Ombrettu/Slot82_RespinViewMediator.h"
+#include "slot/games/Ombrettu/Slot82_TransitionViewMediator.h"
 
 #include <functional>
 #include <stdexcept>

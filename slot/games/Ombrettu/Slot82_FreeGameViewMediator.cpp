@@ -1,58 +1,24 @@
-#include "slot/games/Ombrettu/FreeGameViews.h"
+#include "slot/games/Ombrettu/Slot82_FreeGameViewMediator.h"
 
-#include "core/Injector.h"
 #include "core/MessageListenerAttribute.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
-#include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
-#include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/ui/CameraEvent.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/framework/ui/KeptView.h"
-#include "slot/framework/win/LuckyWinProxy.h"
-#include "slot/framework/win/WinProxy.h"
+
+namespace {
+
+using L = MessageListenerAttribute;
+namespace O = Korvane::Slot::Ombrettu;
+
+}  // namespace
 
 namespace Korvane::Slot::Ombrettu {
-
-const char* ClipName(FreeGameClipName clip) {
-    switch (clip) {
-        case FreeGameClipName::Free_SymbolFoodLvUp: return "Free_SymbolFoodLvUp";
-        case FreeGameClipName::Free_SymbolWWEXShow: return "Free_SymbolWWEXShow";
-        case FreeGameClipName::Free_SymbolWWHit: return "Free_SymbolWWHit";
-        case FreeGameClipName::Free_SymbolFoodLvUpOver: return "Free_SymbolFoodLvUpOver";
-    }
-    return "";
-}
-
-void Slot82_FreeGameView::Awake() { Injector::Inject(this); }
-
-void Slot82_FreeGameView::OnEnable() {
-    if (mediator) mediator->Register(this);
-}
-
-void Slot82_FreeGameView::OnDisable() {
-    if (mediator) mediator->Deregister(this);
-}
-
-void Slot82_FreeGameView::InitLightPool(const CellPositions& positions) {
-    MakeCellViews(
-        lightPool, positions, symbolViewPrefab.Get(), lightAnimationRoot.Get(), transform(), animator, lightLayerName,
-        [this](int32_t reel, int32_t row) { return lightSort + 10 * reel + row; }, [](int32_t) { return true; });
-}
-
-SymbolView* Slot82_FreeGameView::Light(int32_t reel, int32_t row) const {
-    if (reel < 0 || row < 0 || static_cast<size_t>(reel) >= lightPool.size() ||
-        static_cast<size_t>(row) >= lightPool[static_cast<size_t>(reel)].size())
-        return nullptr;
-    return lightPool[static_cast<size_t>(reel)][static_cast<size_t>(row)].Get();
-}
-
-void Slot82_FreeGameView::ShakeScreen() {
-    if (mediator) mediator->ShakeScreen();
-}
 
 void Slot82_FreeGameViewMediator::Register(IView* registered) {
     IMediator::Register(registered);
@@ -191,59 +157,7 @@ void Slot82_FreeGameViewMediator::RespinViewReset() {
             if (light) light->StopAnimation();
 }
 
-void Slot82_TransitionViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    if (auto* own = dynamic_cast<Slot82_TransitionView*>(registered)) view = own;
-}
-
-bool Slot82_TransitionViewMediator::ShowsTransition() const {
-    return !featureProxy || featureProxy->freeGameType != Kind(FreeGameType::respin);
-}
-
-void Slot82_WinSymbolView::Show() {
-    WinSymbolView::Show();
-    if (smoke) smoke->SetActive(IsMSymbol(id()));
-}
-
-void Slot82_WinSymbolView::Hide() {
-    WinSymbolView::Hide();
-    if (smoke) smoke->SetActive(false);
-}
-
-void Slot82_WinSymbolView::SetForegroundSpriteActive(bool active) {
-    WinSymbolView::SetForegroundSpriteActive(active);
-    if (!active && smoke) smoke->SetActive(false);
-}
-
 }  // namespace Korvane::Slot::Ombrettu
-
-namespace {
-using L = MessageListenerAttribute;
-namespace O = Korvane::Slot::Ombrettu;
-}  // namespace
-
-ENGINE_TYPE(Korvane::Slot::Ombrettu::Slot82_FreeGameView, "Korvane.Slot.Ombrettu.Slot82_FreeGameView") {
-    using V = O::Slot82_FreeGameView;
-    type.Base<engine::Behaviour>()
-        .Implements<Korvane::IView>()
-        .Field("bigOmbrettu", &V::bigOmbrettu)
-        .Field("WildExtend", &V::WildExtend)
-        .Field("lightAnimationRoot", &V::lightAnimationRoot)
-        .Field("symbolViewPrefab", &V::symbolViewPrefab)
-        .Field("animator", &V::animator)
-        .Field("mediator", &V::mediator, {{"inject"}})
-        .Field("lightLayerName", &V::lightLayerName)
-        .Field("lightSort", &V::lightSort)
-        .Field("waitTime", &V::waitTime)
-        .Field("lightInterval", &V::lightInterval)
-        .Field("ombrettuShow_Sound", &V::ombrettuShow_Sound)
-        .Field("lightShow_Sound", &V::lightShow_Sound)
-        .Field("wildHit_Sound", &V::wildHit_Sound)
-        .Field("freeGameBg2_Sound", &V::freeGameBg2_Sound)
-        .Field("WildEX_Sound", &V::WildEX_Sound)
-        .Field("IsShowFeatrue", &V::IsShowFeatrue)
-        .Method("ShakeScreen", &V::ShakeScreen);
-}
 
 ENGINE_TYPE(Korvane::Slot::Ombrettu::Slot82_FreeGameViewMediator, "Korvane.Slot.Ombrettu.Slot82_FreeGameViewMediator") {
     using M = O::Slot82_FreeGameViewMediator;
@@ -259,18 +173,4 @@ ENGINE_TYPE(Korvane::Slot::Ombrettu::Slot82_FreeGameViewMediator, "Korvane.Slot.
         .Method("RespinViewReset", &M::RespinViewReset,
                 {L(Korvane::Slot::ReelEvent::ON_REEL_START_ROLLING),
                  L(Korvane::Slot::FreeBoardEvent::ON_COMPLETE_BOARD_COMPLETE)});
-}
-
-ENGINE_TYPE(Korvane::Slot::Ombrettu::Slot82_TransitionView, "Korvane.Slot.Ombrettu.Slot82_TransitionView") {
-    type.Base<Korvane::Slot::TransitionView>();
-}
-
-ENGINE_TYPE(Korvane::Slot::Ombrettu::Slot82_TransitionViewMediator,
-            "Korvane.Slot.Ombrettu.Slot82_TransitionViewMediator") {
-    using M = O::Slot82_TransitionViewMediator;
-    type.Base<Korvane::Slot::TransitionViewMediator>().Field("featureProxy", &M::featureProxy, {{"inject"}});
-}
-
-ENGINE_TYPE(Korvane::Slot::Ombrettu::Slot82_WinSymbolView, "Korvane.Slot.Ombrettu.Slot82_WinSymbolView") {
-    type.Base<Korvane::Slot::WinSymbolView>().Field("smoke", &O::Slot82_WinSymbolView::smoke);
 }
