@@ -8,9 +8,11 @@
 #include "slot/framework/win/WinEvent.h"
 #include "slot/games/Quibbert/FeatureEvent.h"
 #include "slot/games/Quibbert/FreeGame.h"
+#include "slot/games/Quibbert/LockSymbolControlView.h"
+#include "slot/games/Quibbert/LockSymbolView.h"
 #include "slot/games/Quibbert/ParseCmds.h"
 #include "slot/games/Quibbert/RespinCmds.h"
-#include "slot/games/Quibbert/Views.h"
+#include "slot/games/Quibbert/RespinTimesView.h"
 
 #include <cmath>
 #include <functional>
