@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
@@ -9,76 +8,19 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "slot/framework/autoplay/AutoPlayProxy.h"
-#include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/ui/FreeBoardGroup.h"
-#include "slot/framework/ui/FreeBoardViewMediator.h"
 #include "slot/framework/ui/IConsoleLines.h"
 #include "slot/games/Wexalon/FeatureProxy.h"
+#include "slot/games/Wexalon/WexalonHangingBehavior.h"
+#include "slot/games/Wexalon/WexalonPathPlayer.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Korvane::Slot::Wexalon {
-
-// Picks a face-down card for the player after a while when auto-play (or, if allowed, a replay)
-// runs; the delay counts real time. Disabling it drops the pending pick.
-class WexalonHangingBehavior : public engine::Behaviour {
-public:
-    struct CardSelectEvent {
-        int32_t index = 0;
-    };
-
-    bool dependOnSlotAgent = true;
-    bool usingInReplayMode = false;
-    float delayTime = 10;
-    float delayTime_Replay = 2.5f;
-    std::function<void(int32_t)> onHangingComplete;
-    std::shared_ptr<AutoPlayProxy> autoPlayProxy;  // injected
-    std::shared_ptr<RecoveryProxy> recoveryProxy;  // injected
-    std::shared_ptr<FeatureProxy> featureProxy;    // injected
-
-    void Stop();
-    bool IsPending() const { return pending_.IsActive(); }
-
-protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override { Stop(); }
-
-private:
-    void Schedule(float seconds);
-    engine::Tween pending_;
-};
-
-// A light that runs round a closed path for ever.
-class WexalonPathPlayer : public engine::Behaviour {
-public:
-    engine::Ref<engine::SpriteRenderer> spriteRenerder;
-    std::vector<engine::Vector3> pathArray;
-    engine::Tween tween;
-    float duration = 20;
-
-    void Play();
-    void Stop();
-};
-
-// Where the extra-spins token flies: the free-spin counter.
-class WexalonTweenTarget : public engine::Behaviour {
-public:
-    static WexalonTweenTarget* Instance;
-    engine::Ref<engine::Transform> target;
-
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
-};
 
 // The retrigger's pick board: eight cards, the turned ones greyed; one face-down card is picked
 // (by a touch or by the timer), shows the dealt result and the board closes after its effect.
@@ -140,17 +82,6 @@ private:
     bool picked_ = false;  // one pick per opening
     std::vector<engine::Tween> moves_;
     engine::CoroutineHandle waitComplete_;
-};
-
-// The game's free boards: the retrigger board shows the card row instead of the added spins, and
-// its close restores the next spin's max-trigger flag and lets the counter add the spins.
-class WexalonFreeBoardViewMediator : public FreeBoardViewMediator {
-public:
-    std::shared_ptr<FeatureProxy> featureProxy;  // injected
-
-    void Register(IView* view) override;
-    void ShowRetriggerBoard() override;
-    void OnFeatureRetriggerBoardComplete();
 };
 
 }  // namespace Korvane::Slot::Wexalon

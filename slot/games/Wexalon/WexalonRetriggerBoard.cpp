@@ -1,4 +1,4 @@
-#include "slot/games/Wexalon/RetriggerBoard.h"
+#include "slot/games/Wexalon/WexalonRetriggerBoard.h"
 
 #include "core/DebugEx.h"
 #include "core/Injector.h"
@@ -8,10 +8,8 @@
 #include "engine/tween/TweenPath.h"
 #include "engine/tween/Tweens.h"
 #include "slot/framework/reels/IndexRange.h"
-#include "slot/framework/ui/FreeBoardEvent.h"
-#include "slot/framework/ui/FreeBoardView.h"
-#include "slot/framework/ui/UIEvent.h"
 #include "slot/games/Wexalon/FeatureEvent.h"
+#include "slot/games/Wexalon/WexalonTweenTarget.h"
 
 #include <charconv>
 #include <utility>
@@ -38,52 +36,6 @@ std::vector<int32_t> ReadRow(const std::string& label) {
 }
 
 }  // namespace
-
-void WexalonHangingBehavior::Awake() { Injector::Inject(this); }
-
-void WexalonHangingBehavior::OnEnable() {
-    if (!dependOnSlotAgent) return;
-    if (autoPlayProxy && autoPlayProxy->isAutoPlaying())
-        Schedule(delayTime);
-    else if (recoveryProxy && recoveryProxy->isReplay && usingInReplayMode)
-        Schedule(delayTime_Replay);
-}
-
-void WexalonHangingBehavior::Schedule(float seconds) {
-    Stop();
-    pending_ = engine::Tweens::DelayedCall(
-        seconds,
-        [this] {
-            pending_ = {};
-            if (onHangingComplete && featureProxy) onHangingComplete(featureProxy->GetUnselectedRandomCardIndex());
-        },
-        true);
-}
-
-void WexalonHangingBehavior::Stop() {
-    if (pending_.IsActive()) pending_.Kill();
-    pending_ = {};
-}
-
-void WexalonPathPlayer::Play() {
-    gameObject()->SetActive(true);
-    if (pathArray.empty()) return;
-    Stop();
-    transform()->SetPosition(pathArray.front());
-    engine::Transform* moved = transform();
-    engine::Ref<engine::Transform> ref(moved);
-    tween = engine::TweenPath([ref] { return engine::detail::LiveTransform(ref).position(); },
-                              [ref](const engine::Vector3& v) { engine::detail::LiveTransform(ref).SetPosition(v); },
-                              pathArray, duration, engine::PathType::CatmullRom, 10)
-                .SetTarget(moved)
-                .SetLoops(-1, engine::LoopType::Restart);
-}
-
-void WexalonPathPlayer::Stop() {
-    if (tween.IsActive()) tween.Kill();
-    tween = {};
-    engine::Tweens::Kill(transform());
-}
 
 void WexalonRetriggerBoard::Awake() {
     FreeBoardGroup::Awake();
@@ -248,52 +200,7 @@ void WexalonRetriggerBoard::OnRetriggerComplete() {
     if (done) done();
 }
 
-void WexalonFreeBoardViewMediator::Register(IView* registered) {
-    FreeBoardViewMediator::Register(registered);
-    if (view) view->onRetriggerBoardComplete = [this] { OnFeatureRetriggerBoardComplete(); };
-}
-
-void WexalonFreeBoardViewMediator::ShowRetriggerBoard() {
-    if (view && featureProxy) view->ShowRetriggerBoard(featureProxy->GetCurrentSelectCardString(), nullptr);
-}
-
-void WexalonFreeBoardViewMediator::OnFeatureRetriggerBoardComplete() {
-    if (featureProxy && spinProxy) {
-        const int32_t i = spinProxy->freeResultIndex();
-        if (i < featureProxy->FreeRoundCount() - 1)
-            if (Protocol::DisplayLogicInfo* next = featureProxy->RoundLogic(i + 1))
-                next->maxTriggerCountFlag = featureProxy->isNextRoundMaxTrigger;
-    }
-    Broadcast(UIEvent::REQUEST_SHOW_ADD_ROUND);
-    if (view) view->HideRetriggerGroup();
-    Broadcast(FreeBoardEvent::ON_RETRIGGER_BOARD_COMPLETE);
-}
-
 }  // namespace Korvane::Slot::Wexalon
-
-ENGINE_TYPE(Korvane::Slot::Wexalon::WexalonHangingBehavior, "Korvane.Slot.Wexalon.WexalonHangingBehavior") {
-    using Korvane::Slot::Wexalon::WexalonHangingBehavior;
-    type.Base<engine::Behaviour>()
-        .Field("dependOnSlotAgent", &WexalonHangingBehavior::dependOnSlotAgent)
-        .Field("usingInReplayMode", &WexalonHangingBehavior::usingInReplayMode)
-        .Field("delayTime", &WexalonHangingBehavior::delayTime)
-        .Field("delayTime_Replay", &WexalonHangingBehavior::delayTime_Replay)
-        .Field("autoPlayProxy", &WexalonHangingBehavior::autoPlayProxy, {{"inject"}})
-        .Field("recoveryProxy", &WexalonHangingBehavior::recoveryProxy, {{"inject"}})
-        .Field("featureProxy", &WexalonHangingBehavior::featureProxy, {{"inject"}});
-}
-
-ENGINE_TYPE(Korvane::Slot::Wexalon::WexalonPathPlayer, "Korvane.Slot.Wexalon.WexalonPathPlayer") {
-    using Korvane::Slot::Wexalon::WexalonPathPlayer;
-    type.Base<engine::Behaviour>()
-        .Field("spriteRenerder", &WexalonPathPlayer::spriteRenerder)
-        .Field("pathArray", &WexalonPathPlayer::pathArray)
-        .Field("duration", &WexalonPathPlayer::duration);
-}
-
-ENGINE_TYPE(Korvane::Slot::Wexalon::WexalonTweenTarget, "Korvane.Slot.Wexalon.WexalonTweenTarget") {
-    type.Base<engine::Behaviour>().Field("target", &Korvane::Slot::Wexalon::WexalonTweenTarget::target);
-}
 
 ENGINE_TYPE(Korvane::Slot::Wexalon::WexalonRetriggerBoard, "Korvane.Slot.Wexalon.WexalonRetriggerBoard") {
     using Korvane::Slot::Wexalon::WexalonRetriggerBoard;
@@ -319,10 +226,4 @@ ENGINE_TYPE(Korvane::Slot::Wexalon::WexalonRetriggerBoard, "Korvane.Slot.Wexalon
         .Field("moveAddSpinDuration", &WexalonRetriggerBoard::moveAddSpinDuration)
         .Field("addSpinOffSetY", &WexalonRetriggerBoard::addSpinOffSetY)
         .Field("offSetYDuration", &WexalonRetriggerBoard::offSetYDuration);
-}
-
-ENGINE_TYPE(Korvane::Slot::Wexalon::WexalonFreeBoardViewMediator, "Korvane.Slot.Wexalon.WexalonFreeBoardViewMediator") {
-    using Korvane::Slot::Wexalon::WexalonFreeBoardViewMediator;
-    type.Base<Korvane::Slot::FreeBoardViewMediator>().Field("featureProxy", &WexalonFreeBoardViewMediator::featureProxy,
-                                                            {{"inject"}});
 }
