@@ -17,10 +17,15 @@
 #include "slot/framework/win/WinEvent.h"
 #include "slot/framework/win/WinLineParseCmd.h"
 #include "slot/framework/win/WinProxy.h"
+#include "slot/games/Zellarine/ArrowAnimationView.h"
 #include "slot/games/Zellarine/Commands.h"
 #include "slot/games/Zellarine/FeatureEvent.h"
-#include "slot/games/Zellarine/LockWildView.h"
-#include "slot/games/Zellarine/ShowViews.h"
+#include "slot/games/Zellarine/HeroAndBowView.h"
+#include "slot/games/Zellarine/HobrevinLockWildView.h"
+#include "slot/games/Zellarine/HobrevinShowEffectView.h"
+#include "slot/games/Zellarine/HugeBirdView.h"
+#include "slot/games/Zellarine/Zellarine_FreeBoardView.h"
+#include "slot/games/Zellarine/Zellarine_FreeBoardViewMediator.h"
 
 #include <algorithm>
 #include <bit>

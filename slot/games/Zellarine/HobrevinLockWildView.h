@@ -6,15 +6,12 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
-#include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/SymbolSettingCollection.h"
 #include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/reels/SymbolViewInfo.h"
 #include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/ui/IConsoleLines.h"
-#include "slot/framework/win/WinProxy.h"
 #include "slot/games/Zellarine/FeatureProxy.h"
 
 #include <array>
@@ -89,32 +86,6 @@ private:
     engine::Tween fallDelay_;
     engine::CoroutineHandle falls_;
     std::vector<engine::Tween> fallTweens_;
-};
-
-// Drives the overlay from the reels, the round's lock grid, the falls and the win display.
-class LockWildViewMediator : public IMediator {
-public:
-    // The falls start this long after they are asked for, in real time.
-    static constexpr float FALL_DELAY = 0.5f;
-
-    engine::Ref<HobrevinLockWildView> view;
-    std::shared_ptr<ReelProxy> reelProxy;        // injected
-    std::shared_ptr<FeatureProxy> featureProxy;  // injected
-    std::shared_ptr<WinProxy> winProxy;          // injected
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
-
-    void OnReelSymbolSetup();
-    void SetLockWildLayer();
-    void OnReelCanStop();
-    void OnSingleReelStop();
-    void CheckFallingLockedWildSymbol();
-    void OnWinSymbolShow();
-    void OnClearWin();
-    void ShakeCamera();
-    void FinishFallingSymbol();
-    void ResetView();
 };
 
 }  // namespace Korvane::Slot::Zellarine
