@@ -5,7 +5,7 @@
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/ui/CameraProxy.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Drosmere/FeatureProxy_Drosmere.h"
 #include "slot/games/Drosmere/WildMultiplierView.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/ui/KeptView.h"
-#include "slot/framework/win/WinEvent.h"
 #include "slot/games/Fennick/FeatureModel.h"
 
 namespace Korvane::Slot::Fennick {

@@ -5,7 +5,7 @@
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/ui/FreeBoardViewMediator.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Fennick/ScatterView.h"
 
 #include <memory>

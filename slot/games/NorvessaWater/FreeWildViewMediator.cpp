@@ -11,7 +11,7 @@
 #include "slot/framework/ui/CameraEvent.h"
 #include "slot/framework/ui/CameraProxy.h"
 #include "slot/framework/ui/KeptView.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/NorvessaWater/FeatureEvent.h"
 #include "slot/games/NorvessaWater/FeatureProxy.h"
 

@@ -9,7 +9,7 @@
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/KeptView.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Ombrettu/Slot82_RespinView.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/ui/CameraEvent.h"
 #include "slot/framework/ui/KeptView.h"
-#include "slot/framework/win/WinEvent.h"
 #include "slot/games/Zellarine/FeatureEvent.h"
 
 #include <cstdint>

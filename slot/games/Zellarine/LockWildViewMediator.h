@@ -5,7 +5,7 @@
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/reels/ReelProxy.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Zellarine/FeatureProxy.h"
 #include "slot/games/Zellarine/HobrevinLockWildView.h"
 

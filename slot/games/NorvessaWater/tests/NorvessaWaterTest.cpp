@@ -16,7 +16,7 @@
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/tests/LinkViewsBuilder.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/NorvessaWater/FeatureEvent.h"
 #include "slot/games/NorvessaWater/FeatureProxy.h"
 #include "slot/games/NorvessaWater/FreeCommands.h"

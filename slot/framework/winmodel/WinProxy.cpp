@@ -1,4 +1,4 @@
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 
 #include "engine/reflect/TypeBuilder.h"
 

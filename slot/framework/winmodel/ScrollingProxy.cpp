@@ -1,4 +1,4 @@
-#include "slot/framework/win/ScrollingProxy.h"
+#include "slot/framework/winmodel/ScrollingProxy.h"
 
 #include "engine/reflect/TypeBuilder.h"
 

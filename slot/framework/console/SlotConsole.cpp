@@ -1,4 +1,4 @@
-#include "slot/framework/ui/SlotConsole.h"
+#include "slot/framework/console/SlotConsole.h"
 
 #include "app/CasinoApp.h"
 #include "app/bridge/GameBridge.h"
@@ -35,7 +35,7 @@
 #include "slot/framework/ui/HelpView.h"
 #include "slot/framework/ui/IConsoleLines.h"
 #include "slot/framework/win/BigWinPanelView.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "ui/widgets/SliderControl.h"
 
 #include <charconv>

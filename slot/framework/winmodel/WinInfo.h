@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slot/framework/win/WinSymbolInfo.h"
+#include "slot/framework/winmodel/WinSymbolInfo.h"
 
 #include <cstdint>
 #include <optional>

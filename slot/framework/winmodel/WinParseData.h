@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slot/framework/win/WinInfo.h"
+#include "slot/framework/winmodel/WinInfo.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "slot/framework/win/WinScrollingSetting.h"
+#include "slot/framework/winmodel/WinScrollingSetting.h"
 
 #include "engine/assets/ValueConverters.h"
 #include "engine/reflect/TypeBuilder.h"
