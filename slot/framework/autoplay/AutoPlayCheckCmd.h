@@ -5,8 +5,8 @@
 #include "slot/framework/bases/ICommand.h"
 #include "slot/framework/bases/LiveHandle.h"
 #include "slot/framework/models/BalanceProxy.h"
-#include "slot/framework/win/ScrollingProxy.h"
-#include "slot/framework/win/WinScrollingSetting.h"
+#include "slot/framework/winmodel/ScrollingProxy.h"
+#include "slot/framework/winmodel/WinScrollingSetting.h"
 
 #include <cstdint>
 #include <memory>

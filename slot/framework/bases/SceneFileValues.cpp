@@ -11,7 +11,7 @@
 #include "slot/framework/services/sound/SoundSetting.h"
 #include "slot/framework/state/StateSettingCollection.h"
 #include "slot/framework/win/LuckyWinSettingCollection.h"
-#include "slot/framework/win/WinScrollingSetting.h"
+#include "slot/framework/winmodel/WinScrollingSetting.h"
 
 #include <memory>
 #include <vector>

@@ -15,7 +15,7 @@
 #include "slot/framework/ui/UIEvent.h"
 #include "slot/framework/win/BigWinPanelView.h"
 #include "slot/framework/win/IWinCreditPanel.h"
-#include "slot/framework/win/ScrollingProxy.h"
+#include "slot/framework/winmodel/ScrollingProxy.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,7 +10,7 @@
 #include "slot/framework/reels/IReelDataSource.h"
 #include "slot/framework/tests/ReelSceneBuilder.h"
 #include "slot/framework/tests/SceneMap.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 
 #include <benchmark/benchmark.h>
 

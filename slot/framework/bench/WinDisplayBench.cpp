@@ -1,10 +1,10 @@
 #include "engine/bench/support/CountingAllocator.h"
 #include "slot/framework/bench/ReelBenchScene.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/tests/WinLayerBuilder.h"
-#include "slot/framework/win/WinEvent.h"
 #include "slot/framework/win/WinLineView.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,12 +3,12 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/autoplay/AutoPlayProxy.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/link/LinkEvent.h"
 #include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/win/WinEvent.h"
 
 namespace Korvane::Slot {
 

@@ -2,6 +2,7 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/link/LinkEvent.h"
 #include "slot/framework/link/LinkLockSymbolControlView.h"
 #include "slot/framework/link/LinkProxy.h"
@@ -12,7 +13,6 @@
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/CameraProxy.h"
 #include "slot/framework/ui/KeptView.h"
-#include "slot/framework/win/WinEvent.h"
 
 namespace Korvane::Slot {
 

@@ -2,13 +2,13 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/link/LinkEvent.h"
 #include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/win/WinEvent.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/reels/IReelDataSource.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 
 #include <memory>
 

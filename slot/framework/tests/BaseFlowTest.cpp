@@ -14,6 +14,7 @@
 #include "slot/framework/autoplay/AutoPlayButtonView.h"
 #include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/bases/MonoListener.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/flows/BaseAfterScatterCmd.h"
 #include "slot/framework/flows/BaseAfterShowWinCmd.h"
 #include "slot/framework/flows/BaseIdleFlowCmd.h"
@@ -43,8 +44,7 @@
 #include "slot/framework/ui/TransitionEvent.h"
 #include "slot/framework/ui/UIEvent.h"
 #include "slot/framework/win/BaseShowWinCmd.h"
-#include "slot/framework/win/WinEvent.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/tests/SlotPlayer.h"
 

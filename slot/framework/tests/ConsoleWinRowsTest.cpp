@@ -1,6 +1,6 @@
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/ui/ConsoleWinRows.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 
 #include <gtest/gtest.h>
 

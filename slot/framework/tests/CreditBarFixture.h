@@ -17,7 +17,7 @@
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/tests/SoundTestSupport.h"
-#include "slot/framework/win/ScrollingProxy.h"
+#include "slot/framework/winmodel/ScrollingProxy.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,6 +5,7 @@
 #include "engine/tests/TestFolders.h"
 #include "engine/ui/Text.h"
 #include "slot/framework/autoplay/AutoPlayProxy.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/flows/FreeIdleFlowCmd.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/SpinProxy.h"
@@ -18,8 +19,7 @@
 #include "slot/framework/ui/TransitionEvent.h"
 #include "slot/framework/ui/UIEvent.h"
 #include "slot/framework/ui/UITextBoardLabel.h"
-#include "slot/framework/win/WinEvent.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 
 #include <string>
 #include <vector>

@@ -5,6 +5,7 @@
 #include "engine/runtime/BuildPaths.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/flows/FreeAfterShowWinFlowCmd.h"
 #include "slot/framework/flows/FreeBoardFeatureCompleteFlowCmd.h"
 #include "slot/framework/flows/FreeBoardFeatureStartFlowCmd.h"
@@ -33,8 +34,7 @@
 #include "slot/framework/ui/TransitionEvent.h"
 #include "slot/framework/ui/UIEvent.h"
 #include "slot/framework/ui/UITextBoardLabel.h"
-#include "slot/framework/win/WinEvent.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,5 +1,6 @@
 #include "engine/loop/Engine.h"
 #include "slot/framework/agent/SlotAgent.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/BalanceProxyEvent.h"
 #include "slot/framework/models/SpinProxy.h"
@@ -10,7 +11,6 @@
 #include "slot/framework/ui/HelpEvent.h"
 #include "slot/framework/ui/HelpView.h"
 #include "slot/framework/ui/Help_MachineInfoView.h"
-#include "slot/framework/win/WinEvent.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "slot/framework/link/WinScatterAndLinkParserCmd.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/tests/SpinModelFixture.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "slot/framework/services/language/LanguageService.h"
 #include "slot/framework/tests/SampleReplies.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
-#include "slot/framework/win/ScrollingProxy.h"
+#include "slot/framework/winmodel/ScrollingProxy.h"
 
 #include <memory>
 #include <string>

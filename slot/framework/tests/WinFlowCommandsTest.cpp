@@ -1,4 +1,5 @@
 #include "app/bridge/GameBridge.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/flows/BaseAfterShowWinCmd.h"
 #include "slot/framework/reels/ReelHitEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
@@ -8,7 +9,6 @@
 #include "slot/framework/win/ChangeWinScrollingSoundCmd.h"
 #include "slot/framework/win/FiveOfAKindCmd.h"
 #include "slot/framework/win/WinBalanceCmd.h"
-#include "slot/framework/win/WinEvent.h"
 #include "slot/framework/win/WinScatterHitCmd.h"
 #include "slot/framework/win/WinScatterParserCmd.h"
 #include "slot/framework/win/WinScatterSlowMotionCmd.h"

@@ -1,8 +1,8 @@
 #include "slot/framework/agent/SlotAgent.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
-#include "slot/framework/win/ScrollingProxy.h"
-#include "slot/framework/win/WinProxy.h"
 #include "slot/framework/win/WinScrollSettingParserCmd.h"
+#include "slot/framework/winmodel/ScrollingProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "ui/widgets/ScrollingDataCollection.h"
 
 #include <limits>

@@ -1,6 +1,6 @@
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/tests/SpinModelFixture.h"
-#include "slot/framework/win/WinEvent.h"
 #include "slot/framework/win/WinFeatureHitParserCmd.h"
 #include "slot/framework/win/WinLineParseCmd.h"
 #include "slot/framework/win/WinWayParseCmd.h"

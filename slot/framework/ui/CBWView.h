@@ -10,7 +10,7 @@
 #include "slot/framework/services/effects/FXEffectContent.h"
 #include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/ui/UIView.h"
-#include "slot/framework/win/WinScrollingSetting.h"
+#include "slot/framework/winmodel/WinScrollingSetting.h"
 
 #include <cstdint>
 #include <memory>

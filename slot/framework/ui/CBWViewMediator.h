@@ -6,7 +6,7 @@
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/ui/UIViewMediator.h"
-#include "slot/framework/win/ScrollingProxy.h"
+#include "slot/framework/winmodel/ScrollingProxy.h"
 
 #include <memory>
 #include <optional>

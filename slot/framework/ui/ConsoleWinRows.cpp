@@ -2,8 +2,8 @@
 
 #include "engine/runtime/NetFormat.h"
 #include "slot/framework/models/SpinProxy.h"
-#include "slot/framework/win/WinCells.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinCells.h"
+#include "slot/framework/winmodel/WinProxy.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "slot/framework/state/GameState.h"
-#include "slot/framework/win/WinInfo.h"
+#include "slot/framework/winmodel/WinInfo.h"
 
 #include <cstdint>
 #include <functional>

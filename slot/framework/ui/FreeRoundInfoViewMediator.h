@@ -3,7 +3,7 @@
 #include "engine/object/Ref.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/ui/UIViewMediator.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 
 #include <memory>
 

@@ -3,13 +3,13 @@
 #include "core/MessageListenerAttribute.h"
 #include "data/models/ToGameEvent.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/models/BalanceProxyEvent.h"
 #include "slot/framework/protocol/HitPatterns.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/ui/HelpEvent.h"
 #include "slot/framework/ui/HelpView.h"
 #include "slot/framework/ui/KeptView.h"
-#include "slot/framework/win/WinEvent.h"
 
 #include <algorithm>
 #include <array>

@@ -9,7 +9,7 @@
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/services/sound/SoundService.h"
-#include "slot/framework/win/WinScrollingSetting.h"
+#include "slot/framework/winmodel/WinScrollingSetting.h"
 
 #include <cstdint>
 #include <functional>

@@ -7,8 +7,8 @@
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/win/ScrollingProxy.h"
-#include "slot/framework/win/WinScrollingSetting.h"
+#include "slot/framework/winmodel/ScrollingProxy.h"
+#include "slot/framework/winmodel/WinScrollingSetting.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "slot/framework/bases/ICommand.h"
-#include "slot/framework/win/ScrollingProxy.h"
+#include "slot/framework/winmodel/ScrollingProxy.h"
 
 #include <memory>
 #include <string>

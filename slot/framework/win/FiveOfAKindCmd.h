@@ -2,8 +2,8 @@
 
 #include "slot/framework/bases/ICommand.h"
 #include "slot/framework/models/BalanceProxy.h"
-#include "slot/framework/win/ScrollingProxy.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/ScrollingProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,10 +2,10 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelHitEvent.h"
 #include "slot/framework/win/HitView.h"
-#include "slot/framework/win/WinEvent.h"
 
 namespace Korvane::Slot {
 

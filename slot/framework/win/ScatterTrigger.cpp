@@ -1,7 +1,7 @@
 #include "slot/framework/win/ScatterTrigger.h"
 
-#include "slot/framework/win/WinCells.h"
-#include "slot/framework/win/WinEvent.h"
+#include "slot/framework/events/WinEvent.h"
+#include "slot/framework/winmodel/WinCells.h"
 
 namespace Korvane::Slot {
 

@@ -4,7 +4,7 @@
 #include "engine/object/Ref.h"
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/win/WinEmitterEffect.h"
-#include "slot/framework/win/WinScrollingSetting.h"
+#include "slot/framework/winmodel/WinScrollingSetting.h"
 
 #include <memory>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/BalanceProxy.h"
-#include "slot/framework/win/ScrollingProxy.h"
+#include "slot/framework/winmodel/ScrollingProxy.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "slot/framework/win/WinFeatureHitParserCmd.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/win/WinCells.h"
+#include "slot/framework/winmodel/WinCells.h"
 
 #include <string>
 #include <unordered_set>

@@ -3,8 +3,8 @@
 #include "slot/framework/bases/ICommand.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/win/WinInfo.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinInfo.h"
+#include "slot/framework/winmodel/WinProxy.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/bases/ICommand.h"
-#include "slot/framework/win/WinScrollingSetting.h"
+#include "slot/framework/winmodel/WinScrollingSetting.h"
 
 #include <memory>
 #include <optional>

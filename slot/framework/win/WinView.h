@@ -11,8 +11,8 @@
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/reels/SymbolSettingCollection.h"
 #include "slot/framework/reels/SymbolViewInfo.h"
-#include "slot/framework/win/WinParseData.h"
 #include "slot/framework/win/WinSymbolView.h"
+#include "slot/framework/winmodel/WinParseData.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,7 +6,7 @@
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 
 #include <cstdint>
 #include <memory>

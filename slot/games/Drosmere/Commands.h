@@ -5,7 +5,7 @@
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/protocol/HitPatterns.h"
 #include "slot/framework/win/LuckyWinParserCmd.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Drosmere/FeatureProxy_Drosmere.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Vector.h"
 #include "slot/framework/bases/IProxy.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Drosmere/FeatureExtendInfoForFreeGameResult.h"
 
 #include <array>

@@ -12,8 +12,8 @@
 #include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/win/WinLineView.h"
-#include "slot/framework/win/WinProxy.h"
 #include "slot/framework/win/WinViewMediator.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Drosmere/FeatureProxy_Drosmere.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/TransitionProxy.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Fennick/FeatureModel.h"
 
 #include <memory>

@@ -2,10 +2,10 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/ui/KeptView.h"
-#include "slot/framework/win/WinEvent.h"
 #include "slot/games/Glimmerak/FeatureEvent.h"
 #include "slot/games/Glimmerak/LockWildView.h"
 

@@ -4,7 +4,7 @@
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/services/sound/SoundService.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Ilvanta/FeatureProxy.h"
 
 #include <cstdint>

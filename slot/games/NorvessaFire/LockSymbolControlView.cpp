@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/link/LinkCollectPointView.h"
 #include "slot/framework/link/LinkEvent.h"
 #include "slot/framework/link/LinkProxy.h"
@@ -13,7 +14,6 @@
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/CameraEvent.h"
 #include "slot/framework/ui/CameraProxy.h"
-#include "slot/framework/win/WinEvent.h"
 #include "slot/games/NorvessaFire/FeatureEvent.h"
 #include "slot/games/NorvessaFire/FeatureProxy.h"
 

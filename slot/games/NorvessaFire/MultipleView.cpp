@@ -7,7 +7,7 @@
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/ui/KeptView.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/NorvessaFire/FeatureEvent.h"
 #include "slot/games/NorvessaFire/FeatureProxy.h"
 

@@ -8,7 +8,7 @@
 #include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/reels/SymbolViewInfo.h"
 #include "slot/framework/services/sound/SoundService.h"
-#include "slot/framework/win/WinInfo.h"
+#include "slot/framework/winmodel/WinInfo.h"
 #include "slot/games/NorvessaFire/FeatureExtendInfoForFreeGameResult.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "slot/framework/win/WinLineView.h"
-#include "slot/framework/win/WinParseData.h"
+#include "slot/framework/winmodel/WinParseData.h"
 #include "slot/games/NorvessaFire/FeatureExtendInfoForFreeGameResult.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/models/SpinProxyEvent.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/NorvessaFire/FeatureEvent.h"
 #include "slot/games/NorvessaFire/FeatureProxy.h"
 

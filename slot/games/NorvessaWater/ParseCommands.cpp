@@ -7,7 +7,7 @@
 #include "slot/framework/protocol/ExtendRecord.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/NorvessaWater/FeatureEvent.h"
 #include "slot/games/NorvessaWater/FeatureExtendInfoForFreeGameResult.h"
 #include "slot/games/NorvessaWater/FeatureProxy.h"

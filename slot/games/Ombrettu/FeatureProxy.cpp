@@ -3,7 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/reels/ReelProxy.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 
 namespace Korvane::Slot::Ombrettu {
 

@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Vector.h"
 #include "slot/framework/bases/IProxy.h"
-#include "slot/framework/win/WinInfo.h"
+#include "slot/framework/winmodel/WinInfo.h"
 #include "slot/games/Ombrettu/FeatureRecords.h"
 
 #include <cstdint>

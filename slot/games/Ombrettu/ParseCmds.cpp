@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/autoplay/AutoPlayProxy.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxy.h"
@@ -15,11 +16,11 @@
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/UIEvent.h"
 #include "slot/framework/win/ScatterTrigger.h"
-#include "slot/framework/win/ScrollingProxy.h"
-#include "slot/framework/win/WinCells.h"
-#include "slot/framework/win/WinEvent.h"
-#include "slot/framework/win/WinProxy.h"
-#include "slot/games/Ombrettu/RespinViews.h"
+#include "slot/framework/winmodel/ScrollingProxy.h"
+#include "slot/framework/winmodel/WinCells.h"
+#include "slot/framework/winmodel/WinProxy.h"
+#include "slot/games/Ombrettu/Slot82_RespinView.h"
+#include "slot/games/Ombrettu/Slot82_RespinViewMediator.h"
 
 #include <algorithm>
 

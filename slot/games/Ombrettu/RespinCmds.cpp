@@ -3,6 +3,7 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/RecoveryProxyEvent.h"
@@ -13,9 +14,8 @@
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/UIEvent.h"
 #include "slot/framework/win/LuckyWinProxy.h"
-#include "slot/framework/win/ScrollingProxy.h"
-#include "slot/framework/win/WinEvent.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/ScrollingProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 
 namespace Korvane::Slot::Ombrettu {
 

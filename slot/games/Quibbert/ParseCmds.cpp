@@ -2,9 +2,9 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/protocol/ExtendRecord.h"
-#include "slot/framework/win/WinEvent.h"
 #include "slot/games/Quibbert/FeatureEvent.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "slot/framework/protocol/HitPatterns.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/win/WinLineParseCmd.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Quibbert/FeatureProxy.h"
 
 #include <memory>

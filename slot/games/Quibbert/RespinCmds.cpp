@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "slot/framework/autoplay/AutoPlayProxy.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/models/SpinProxy.h"
@@ -13,8 +14,7 @@
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/HelpEvent.h"
 #include "slot/framework/ui/UIEvent.h"
-#include "slot/framework/win/WinEvent.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Quibbert/FeatureEvent.h"
 #include "slot/games/Quibbert/ParseCmds.h"
 

@@ -4,7 +4,7 @@
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/protocol/SpinResponseRecords.h"
-#include "slot/framework/win/WinInfo.h"
+#include "slot/framework/winmodel/WinInfo.h"
 #include "slot/games/Wexalon/FeatureRecords.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/win/SymbolHitParseCmd.h"
 #include "slot/framework/win/WinFeatureHitParserCmd.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Wexalon/FeatureProxy.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/win/WinEvent.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/games/Wexalon/FeatureEvent.h"
 
 namespace Korvane::Slot::Wexalon {

@@ -6,7 +6,8 @@
 #include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/ui/TransitionEvent.h"
 #include "slot/games/Zellarine/FeatureEvent.h"
-#include "slot/games/Zellarine/LockWildView.h"
+#include "slot/games/Zellarine/HobrevinLockWildView.h"
+#include "slot/games/Zellarine/LockWildViewMediator.h"
 
 namespace Korvane::Slot::Zellarine {
 

@@ -4,7 +4,7 @@
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Zellarine/FeatureProxy.h"
 
 #include <memory>

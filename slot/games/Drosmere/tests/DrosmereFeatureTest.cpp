@@ -5,9 +5,11 @@
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/ui/CameraEvent.h"
 #include "slot/framework/win/WinLineParseCmd.h"
+#include "slot/games/Drosmere/CardsController.h"
 #include "slot/games/Drosmere/Commands.h"
 #include "slot/games/Drosmere/FeatureEvent.h"
 #include "slot/games/Drosmere/SymbolViews.h"
+#include "slot/games/Drosmere/WildMultiplierCard.h"
 #include "slot/games/Drosmere/WildMultiplierView.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "app/PlayerPrefsSetting.h"
 #include "engine/loop/Engine.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/flows/FreeBoardShowScatterFlowCmd.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/services/sound/MixerController.h"
@@ -9,9 +10,11 @@
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/ui/FreeBoardView.h"
 #include "slot/framework/ui/UIEvent.h"
-#include "slot/framework/win/WinEvent.h"
 #include "slot/games/Fennick/Commands.h"
-#include "slot/games/Fennick/Views.h"
+#include "slot/games/Fennick/FreeBoardViewMediator_Fennick.h"
+#include "slot/games/Fennick/MultipllierView.h"
+#include "slot/games/Fennick/ScatterTweenTarget.h"
+#include "slot/games/Fennick/ScatterView.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "slot/framework/services/sound/MixerController.h"
 #include "slot/framework/tests/ReelSceneBuilder.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/NorvessaFire/FeatureEvent.h"
 #include "slot/games/NorvessaFire/FeatureProxy.h"
 #include "slot/games/NorvessaFire/MultipleView.h"

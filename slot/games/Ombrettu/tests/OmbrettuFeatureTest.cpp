@@ -10,12 +10,14 @@
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/ui/TransitionEvent.h"
 #include "slot/framework/win/LuckyWinProxy.h"
-#include "slot/framework/win/WinProxy.h"
 #include "slot/framework/win/WinWayParseCmd.h"
-#include "slot/games/Ombrettu/FreeGameViews.h"
+#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Ombrettu/ParseCmds.h"
 #include "slot/games/Ombrettu/RespinCmds.h"
-#include "slot/games/Ombrettu/RespinViews.h"
+#include "slot/games/Ombrettu/Slot82_FreeGameView.h"
+#include "slot/games/Ombrettu/Slot82_RespinView.h"
+#include "slot/games/Ombrettu/Slot82_RespinViewMediator.h"
+#include "slot/games/Ombrettu/Slot82_TransitionViewMediator.h"
 
 #include <functional>
 #include <stdexcept>

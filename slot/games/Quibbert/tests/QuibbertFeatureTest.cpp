@@ -1,16 +1,18 @@
 #include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/tests/SampleReplies.h"
 #include "slot/framework/tests/SpinModelFixture.h"
-#include "slot/framework/win/WinEvent.h"
 #include "slot/games/Quibbert/FeatureEvent.h"
 #include "slot/games/Quibbert/FreeGame.h"
+#include "slot/games/Quibbert/LockSymbolControlView.h"
+#include "slot/games/Quibbert/LockSymbolView.h"
 #include "slot/games/Quibbert/ParseCmds.h"
 #include "slot/games/Quibbert/RespinCmds.h"
-#include "slot/games/Quibbert/Views.h"
+#include "slot/games/Quibbert/RespinTimesView.h"
 
 #include <cmath>
 #include <functional>

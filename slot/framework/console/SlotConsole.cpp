@@ -1,0 +1,306 @@
+#include "slot/framework/console/SlotConsole.h"
+
+#include "app/CasinoApp.h"
+#include "app/bridge/GameBridge.h"
+#include "core/Injector.h"
+#include "data/CSSettingsV3.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/present/ConsolePresenter.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextMesh.h"
+#include "engine/runtime/NetFormat.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "slot/framework/agent/SlotAgent.h"
+#include "slot/framework/autoplay/AutoPlayButtonView.h"
+#include "slot/framework/autoplay/AutoPlayOptionView.h"
+#include "slot/framework/link/JackpotSymbolId.h"
+#include "slot/framework/link/LinkCollectPointView.h"
+#include "slot/framework/link/LinkLockSymbolControlView.h"
+#include "slot/framework/link/LinkLockSymbolView.h"
+#include "slot/framework/link/LinkProxy.h"
+#include "slot/framework/models/BalanceProxy.h"
+#include "slot/framework/models/InitProxy.h"
+#include "slot/framework/reels/ReelView.h"
+#include "slot/framework/reels/SingleReelView.h"
+#include "slot/framework/reels/SymbolView.h"
+#include "slot/framework/state/GameStateProxy.h"
+#include "slot/framework/ui/CBWView.h"
+#include "slot/framework/ui/ConsoleLabel.h"
+#include "slot/framework/ui/ConsoleWinRows.h"
+#include "slot/framework/ui/FreeBoardGroup.h"
+#include "slot/framework/ui/FreeRoundInfoView.h"
+#include "slot/framework/ui/HelpPayTableHandler.h"
+#include "slot/framework/ui/HelpView.h"
+#include "slot/framework/ui/IConsoleLines.h"
+#include "slot/framework/win/BigWinPanelView.h"
+#include "slot/framework/winmodel/WinProxy.h"
+#include "ui/widgets/SliderControl.h"
+
+#include <charconv>
+
+namespace Korvane::Slot {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> Model() {
+    return Injector::Get(*engine::TypeRegistry::Of<T>()).template As<T>();
+}
+
+std::string Grouped(int64_t value) { return engine::NetFormat::ToString(value, "N0"); }
+
+// The game book's name of the game, else its id.
+std::string Title(const std::string& gameID) {
+    int32_t id = 0;
+    std::from_chars(gameID.data(), gameID.data() + gameID.size(), id);
+    const auto& book = CSSettingsV3::Game();
+    if (book && book->GameId())
+        if (const auto* row = book->GameId()->Item(id); row && !row->Name.empty()) return row->Name;
+    return gameID;
+}
+
+// A symbol by the name of its artwork in the reels' symbol settings, else by its id.
+std::string SymbolNameOf(const ReelView* reels, int32_t id) {
+    const auto* settings = reels ? reels->symbolSettingCollection.get() : nullptr;
+    if (settings && id >= 0 && static_cast<size_t>(id) < settings->symbolSettings.size())
+        if (const auto& sprite = settings->symbolSettings[static_cast<size_t>(id)].foreground) return sprite->name;
+    return std::to_string(id);
+}
+
+std::string SymbolNameOf(int32_t id) { return SymbolNameOf(engine::Object::FindObjectOfType<ReelView>(), id); }
+
+std::string CellName(const ReelView& reels, SymbolView* cell) { return cell ? SymbolNameOf(&reels, cell->id()) : "?"; }
+
+void ReelLines(std::vector<std::string>& lines) {
+    const ReelView* reels = engine::Object::FindObjectOfType<ReelView>();
+    if (!reels || reels->singleReelViews.empty()) return;
+    int32_t rows = 0;
+    for (const auto& column : reels->singleReelViews)
+        if (column) rows = std::max(rows, column->symbolCount);
+    for (int32_t row = 0; row < rows; ++row) {
+        std::string line = "reels row " + std::to_string(row + 1) + ":";
+        for (const auto& column : reels->singleReelViews)
+            line += " " + (column && row < column->symbolCount ? CellName(*reels, column->GetSymbolView(row))
+                                                               : std::string("-"));
+        lines.push_back(line);
+    }
+}
+
+// The bar as it reads: the bet and win fields of the game's bar (the win field counts up), the
+// credit the game keeps, which the lobby's meter shows.
+std::string BarLine(const BalanceProxy& balance) {
+    std::string bet = Grouped(balance.TotalBet());
+    std::string win = Grouped(balance.Win());
+    if (const CBWView* bar = engine::Object::FindObjectOfType<CBWView>()) {
+        if (bar->totalBetText) bet = bar->totalBetText->text();
+        if (bar->winText && !bar->winText->text().empty()) win = bar->winText->text();
+    }
+    return "bar: credit " + Grouped(balance.Credit()) + ", bet " + bet + ", win " + win;
+}
+
+// The big-win tier of the win being counted, when it is above the plain count.
+void TierLine(const BalanceProxy& balance, std::vector<std::string>& lines) {
+    const CBWView* bar = engine::Object::FindObjectOfType<CBWView>();
+    if (!bar || !bar->usedScrollSetting || balance.Win() <= 0) return;
+    const WinScrollType tier = bar->usedScrollSetting->winEffectType;
+    if (tier == WinScrollType::None) return;
+    lines.push_back(
+        "big win: " + (engine::TypeRegistry::EnumOf<WinScrollType>()->Name(static_cast<int64_t>(tier)).value_or("?")) +
+        (bar->isScrolling ? " (counting up)" : ""));
+}
+
+// The big-win panel on screen: its tier, what it reads and where its count stands.
+void BigWinPanelLines(std::vector<std::string>& lines) {
+    const SpecialWinView* view = engine::Object::FindObjectOfType<SpecialWinView>();
+    if (!view) return;
+    for (WinScrollType tier : {WinScrollType::Amazing, WinScrollType::BigWin, WinScrollType::MegaWin,
+                               WinScrollType::SuperWin, WinScrollType::KorvaneWin}) {
+        SymbolView* panel = view->GetAnimationView(tier);
+        if (!panel || !panel->gameObject()->activeInHierarchy()) continue;
+        std::string line =
+            "big win panel: " +
+            engine::TypeRegistry::EnumOf<WinScrollType>()->Name(static_cast<int64_t>(tier)).value_or("?");
+        for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*panel->gameObject()))
+            line += ": " + text;
+        if (view->isScrolling)
+            line += " (counting up)";
+        else if (view->canCompleteScrolling)
+            line += " (held)";
+        else if (panel->IsPlayClipName(SpecialWinView::EXIT_ANIMATION))
+            line += " (leaving)";
+        lines.push_back(line);
+    }
+}
+
+// The boards on screen with what they read.
+void BoardLines(std::vector<std::string>& lines) {
+    for (FreeBoardGroup* board : engine::Object::FindObjectsOfType<FreeBoardGroup>()) {
+        if (!board->gameObject()->activeInHierarchy()) continue;
+        std::string line = "board: " + board->gameObject()->name();
+        for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*board->gameObject()))
+            line += ": " + text;
+        lines.push_back(line);
+    }
+}
+
+// A title's own labels on screen with what they read.
+void LabelLines(std::vector<std::string>& lines) {
+    for (ConsoleLabel* label : engine::Object::FindObjectsOfType<ConsoleLabel>()) {
+        if (!label->isActiveAndEnabled()) continue;
+        std::string line = label->caption.empty() ? label->gameObject()->name() : label->caption;
+        for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*label->gameObject()))
+            line += ": " + text;
+        lines.push_back(line);
+    }
+}
+
+// The spins auto play has left while it runs; with its panel open, each stop option, on or off
+// with its amount, and the tap that switches it.
+void AutoPlayLines(std::vector<std::string>& lines) {
+    if (const AutoPlayButtonView* button = engine::Object::FindObjectOfType<AutoPlayButtonView>();
+        button && button->isAutoPlaying) {
+        const int32_t left = button->autoPlayRemainTimes();
+        lines.push_back("auto play: " + (left < 0 ? std::string("until stopped") : std::to_string(left) + " left"));
+    }
+    const AutoPlayOptionView* panel = engine::Object::FindObjectOfType<AutoPlayOptionView>();
+    if (!panel || !panel->autoPlayPanel || !panel->autoPlayPanel->activeInHierarchy()) return;
+    for (const auto* group : {&panel->speedUpToggleGroup, &panel->autoTimesToggleGroup, &panel->bigWinToggleGroup,
+                              &panel->creditLessToggleGroup, &panel->creditUnderToggleGroup, &panel->bonusToggleGroup,
+                              &panel->jpToggleGroup}) {
+        const BaseOptionModifyGroup* option = group->Get();
+        if (!option || !option->gameObject()->activeInHierarchy()) continue;
+        std::string line =
+            "auto play option: " + option->gameObject()->name() + ": " + (option->isActivated() ? "on" : "off");
+        if (option->valueLabel) line += ", " + option->valueLabel->text();
+        if (option->toggle) line += " | tap " + engine::ConsolePresenter::PathOf(*option->toggle->gameObject());
+        lines.push_back(line);
+    }
+}
+
+// The free game's round counter and the boards on screen.
+void FreeGameLines(std::vector<std::string>& lines) {
+    if (const FreeRoundInfoView* counter = engine::Object::FindObjectOfType<FreeRoundInfoView>();
+        counter && counter->isActiveAndEnabled() && counter->freeSpinTimesLabel && counter->freeSpinTotalTimesLabel)
+        lines.push_back("free game: round " + counter->freeSpinTimesLabel->text() + " of " +
+                        counter->freeSpinTotalTimesLabel->text());
+    BoardLines(lines);
+}
+
+// A cell of the hold-and-spin grid as the lock layer shows it: "-" while free, a jackpot by its
+// name, a value symbol by its name and the value its label reads (no value while the label is
+// dark, as a fire symbol's before its wave).
+std::string LinkCellText(const LinkLockSymbolView* cell, int32_t code) {
+    if (code == -1 || (cell && !cell->gameObject()->activeSelf())) return "-";
+    if (code >= static_cast<int32_t>(JackpotSymbolId::Grand)) return LinkProxy::GetJPText(code);
+    std::string text = SymbolNameOf(code);
+    if (cell && cell->linkNum && cell->linkNum->gameObject()->activeSelf() && !cell->linkNum->text.empty())
+        text += " " + cell->linkNum->text;
+    return text;
+}
+
+// The hold-and-spin feature: the round, the respins the counter shows, the grid row by row with
+// every locked cell's value or jackpot, the collect's running total and the boards.
+void LinkLines(std::vector<std::string>& lines) {
+    const auto link = Model<LinkProxy>();
+    if (!link || !link->extendGameResult) return;
+    lines.push_back("link round: " + std::to_string(link->CurrentRound() + 1) + " of " +
+                    std::to_string(link->TotalRespinRound()) + ", respins: " + std::to_string(link->respinChanceForUI));
+    const LinkProxy::Grid* state = link->GetScreenLockState(-1);
+    const LinkLockSymbolControlView* layer = engine::Object::FindObjectOfType<LinkLockSymbolControlView>();
+    const auto* cells = layer ? &layer->symbolViews() : nullptr;
+    if (state)
+        for (size_t row = 0; row < 3; ++row) {
+            std::string line = "link row " + std::to_string(row + 1) + ":";
+            for (size_t reel = 0; reel < state->size(); ++reel) {
+                const int32_t code = row < (*state)[reel].size() ? (*state)[reel][row] : -1;
+                const LinkLockSymbolView* cell =
+                    cells && reel < cells->size() && row < (*cells)[reel].size() ? (*cells)[reel][row].Get() : nullptr;
+                line += (reel ? " | " : " ") + LinkCellText(cell, code);
+            }
+            lines.push_back(line);
+        }
+    if (const LinkCollectPointView* collect = engine::Object::FindObjectOfType<LinkCollectPointView>();
+        collect && collect->TMP_totalPoint && !collect->TMP_totalPoint->text().empty())
+        lines.push_back("link collect: " + collect->TMP_totalPoint->text());
+    BoardLines(lines);
+}
+
+// The help screen while it is open: the page shown with its title, each symbol's pays at the
+// bet ("pays: H1: 5 x 828, 4 x 207, 3 x 55") and the page's other texts.
+void HelpLines(std::vector<std::string>& lines) {
+    const HelpView* help = engine::Object::FindObjectOfType<HelpView>();
+    if (!help || !help->helpRoot || !help->helpRoot->activeInHierarchy() || help->helpViewItems.empty()) return;
+    const int32_t page = help->control ? help->control->currentPage() : 1;
+    std::string line = "help: page " + std::to_string(page) + " of " + std::to_string(help->helpViewItems.size());
+    if (help->title && !help->title->text().empty()) line += ", " + help->title->text();
+    lines.push_back(line);
+    if (page < 1 || static_cast<size_t>(page) > help->helpViewItems.size() ||
+        !help->helpViewItems[static_cast<size_t>(page - 1)])
+        return;
+    engine::GameObject* shown = help->helpViewItems[static_cast<size_t>(page - 1)]->gameObject();
+    for (engine::Text* text : shown->GetComponentsInChildren<engine::Text>()) {
+        if (const auto* pays = text->GetComponent<HelpPayTableHandler>()) {
+            std::string row = "pays: " + SymbolNameOf(pays->symbolID) + ":";
+            for (const HelpPayTableHandler::PayLine& pay : pays->PayLines())
+                row += (row.back() == ':' ? " " : ", ") + std::to_string(pay.count) + " x " + Grouped(pay.pay);
+            lines.push_back(row);
+        } else if (!text->text().empty()) {
+            lines.push_back("help text: " + text->text());
+        }
+    }
+}
+
+// What a game's own components on screen show.
+void GameOwnLines(std::vector<std::string>& lines) {
+    for (IConsoleLines* own : engine::Object::FindObjectsOfType<IConsoleLines>()) {
+        const auto* behaviour = dynamic_cast<const engine::Behaviour*>(own);
+        if (!behaviour || behaviour->isActiveAndEnabled()) own->AppendConsoleLines(lines);
+    }
+}
+
+void ButtonLines(std::vector<std::string>& lines) {
+    for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>()) {
+        if (!button->isActiveAndEnabled() || button->gameObject()->scene().name() != SlotAgent::ENTRY_SCENE) continue;
+        lines.push_back("button: " + button->gameObject()->name() + " | tap " +
+                        engine::ConsolePresenter::PathOf(*button->gameObject()));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> SlotConsole::Lines() {
+    std::vector<std::string> lines;
+    // Only a game the lobby opened and whose scene has bound its agent has models to read; asking
+    // before would make a container out of the lobby's scenes.
+    auto* agent = dynamic_cast<SlotAgent*>(&GameBridge::Instance()->GameProvider());
+    if (!agent || !agent->IsBound() || !engine::SceneManager::GetSceneByName(SlotAgent::ENTRY_SCENE).isLoaded())
+        return lines;
+    const auto state = Model<GameStateProxy>();
+    const auto init = Model<InitProxy>();
+    const auto balance = Model<BalanceProxy>();
+    if (!state || !init || !balance) return lines;
+    lines.push_back("game: " + Title(init->gameID) + ", state: " + GameStateName(state->curState) +
+                    ", scene: " + GameSceneName(state->curScene));
+    ReelLines(lines);
+    lines.push_back(BarLine(*balance));
+    if (const auto win = Model<WinProxy>(); win && init->spinProxy)
+        for (std::string& row : ConsoleWinRows(*win, *init->spinProxy, state->curScene, state->backFromScene(),
+                                               [](int32_t id) { return SymbolNameOf(id); }))
+            lines.push_back(std::move(row));
+    TierLine(*balance, lines);
+    BigWinPanelLines(lines);
+    if (state->curScene == GameScene::Free) FreeGameLines(lines);
+    if (state->curScene == GameScene::Link) LinkLines(lines);
+    LabelLines(lines);
+    AutoPlayLines(lines);
+    HelpLines(lines);
+    GameOwnLines(lines);
+    ButtonLines(lines);
+    return lines;
+}
+
+void SlotConsole::Install() { CasinoApp::AddGameShownLines(&SlotConsole::Lines); }
+
+}  // namespace Korvane::Slot

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "slot/framework/bases/IMediator.h"
+#include "slot/framework/bases/IView.h"
+#include "slot/framework/models/RecoveryProxy.h"
+#include "slot/framework/ui/CameraProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
+#include "slot/games/Drosmere/FeatureProxy_Drosmere.h"
+#include "slot/games/Drosmere/WildMultiplierView.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Korvane::Slot::Drosmere {
+
+class WildMultiplierMediator : public IMediator {
+public:
+    engine::Ref<WildMultiplierView> view;
+    std::shared_ptr<FeatureProxy_Drosmere> featureProxy;  // injected
+    std::shared_ptr<CameraProxy> cameraProxy;             // injected
+    std::shared_ptr<WinProxy> winProxy;                   // injected
+    std::shared_ptr<RecoveryProxy> recoveryProxy;         // injected
+
+    void Register(IView* view) override;
+    void Deregister(IView* view) override;
+    void FreeGameInit();
+    void UpdateWildMultiples();
+    void WildLogoPlay();
+    void WildLogoStop();
+    void StartFeature();
+    void PlayOpenBoxAnim();
+    void StartShowCard();
+    void OpenFinish();
+    void CompleteSelectCard();
+    void SetMultipleImage();
+    void Request32xEffect();
+    void RespinCloseFeatureObj();
+    void OpenFeatureObj();
+    void RequestShake(int32_t level);
+    std::shared_ptr<RecoveryProxy> GetRecoveryProxy() const { return recoveryProxy; }
+};
+
+}  // namespace Korvane::Slot::Drosmere

@@ -1,0 +1,56 @@
+#include "slot/games/Fennick/MultipllierMediator.h"
+
+#include "core/MessageListenerAttribute.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/ui/KeptView.h"
+#include "slot/games/Fennick/FeatureModel.h"
+
+#include <string>
+
+namespace Korvane::Slot::Fennick {
+
+void MultipllierMediator::Register(IView* registered) {
+    IMediator::Register(registered);
+    KeepView(view, registered);
+    if (view && gameStateProxy && gameStateProxy->curScene == GameScene::Free) OnFreeGameInit();
+}
+
+void MultipllierMediator::Deregister(IView* leaving) {
+    IMediator::Deregister(leaving);
+    ForgetView(view, leaving);
+}
+
+void MultipllierMediator::OnFreeGameInit() {
+    std::string error;
+    const std::optional<FeatureExtendInfo_Fennick> first = featureProxy->GetFirstRoundInfo(error);
+    if (!first && logger) logger->LogError("The reply's first free round " + error + "; the panel shows 1");
+    curMultiplier = first ? first->multiper : 1;
+    if (view) view->UpdateMultiplier(curMultiplier);
+}
+
+void MultipllierMediator::CheckNeedUpdate() {
+    const int32_t multiplier = featureProxy->CurrentInfo() ? featureProxy->CurrentInfo()->multiper : curMultiplier;
+    if (multiplier == curMultiplier || !view) {
+        curMultiplier = multiplier;
+        UpdateComplete();
+        return;
+    }
+    curMultiplier = multiplier;
+    view->UpdateMultiplier(multiplier, true);
+}
+
+void MultipllierMediator::UpdateComplete() {
+    if (listener) listener->Broadcast(FeatureEvent_Fennick::FEATURE_UPDATA_MULTIPLIER_COMPLETE);
+}
+
+}  // namespace Korvane::Slot::Fennick
+
+ENGINE_TYPE(Korvane::Slot::Fennick::MultipllierMediator, "Korvane.Slot.Fennick.MultipllierMediator") {
+    using Korvane::Slot::Fennick::MultipllierMediator;
+    type.Base<Korvane::IMediator>()
+        .Field("featureProxy", &MultipllierMediator::featureProxy, {{"inject"}})
+        .Field("soundService", &MultipllierMediator::soundService, {{"inject"}})
+        .Field("gameStateProxy", &MultipllierMediator::gameStateProxy, {{"inject"}})
+        .Method("CheckNeedUpdate", &MultipllierMediator::CheckNeedUpdate,
+                {MessageListenerAttribute(Korvane::Slot::Fennick::FeatureEvent_Fennick::FEATURE_UPDATA_MULTIPLIER)});
+}
