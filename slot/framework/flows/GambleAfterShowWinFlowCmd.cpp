@@ -1,6 +1,7 @@
 #include "slot/framework/flows/GambleAfterShowWinFlowCmd.h"
 
 #include "core/MessageListenerAttribute.h"
+#include "engine/object/Component.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/models/GambleProxyEvent.h"
 #include "slot/framework/ui/UIEvent.h"

@@ -1,6 +1,7 @@
 #include "slot/framework/ui/TransitionView_Extra.h"
 
 #include "core/Injector.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/ui/TransitionViewMediator_Extra.h"
 

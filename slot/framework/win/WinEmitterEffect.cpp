@@ -1,5 +1,6 @@
 #include "slot/framework/win/WinEmitterEffect.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
 void WinEmitterEffect::Awake() {
