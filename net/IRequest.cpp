@@ -1,5 +1,7 @@
 #include "net/IRequest.h"
 
+#include "net/DataStruct/RecordMapping.h"
+
 IRequest& IRequest::Shared() {
     static IRequest instance;
     return instance;
@@ -11,3 +13,5 @@ IRequest& IRequest::New(std::string _code, std::nullptr_t) {
     shared.entity = std::string();
     return shared;
 }
+
+LOBBY_RECORD(IRequest, code, entity)

@@ -1,5 +1,7 @@
 #pragma once
 
+// The full JSON library: New writes its entity in a template.
+#include "net/DataStruct/RecordMapping.h"
 #include "net/DataStruct/ServerCommonData.h"
 
 #include <cstddef>
@@ -33,4 +35,4 @@ protected:
 private:
     static IRequest& Shared();
 };
-LOBBY_RECORD(IRequest, code, entity)
+LOBBY_RECORD_DECL(IRequest)

@@ -1,5 +1,7 @@
 #pragma once
 
+// The full JSON library: GetEntity reads its entity in a template.
+#include "net/DataStruct/RecordMapping.h"
 #include "net/DataStruct/ServerCommonData.h"
 
 #include <optional>
@@ -19,4 +21,4 @@ public:
         return value;
     }
 };
-LOBBY_DERIVED_RECORD(IResponse, ServerCommonData, code, entity)
+LOBBY_RECORD_DECL(IResponse)

@@ -2,6 +2,7 @@
 
 #include "app/bridge/EffectBuffData.h"
 #include "app/bridge/GameSetting.h"
+// The full JSON library: the game keeps its last spin's lobby records as JSON values.
 #include "net/DataStruct/RecordMapping.h"
 
 #include <cstdint>

@@ -14,22 +14,21 @@ struct BingoService_UpdateBingoBetAmount_Request {
     int64_t beforeCredit = 0;
     int64_t afterCredit = 0;
 };
-LOBBY_RECORD(BingoService_UpdateBingoBetAmount_Request, seq, gameName, totalBet, bet, extraBalls, winCredit,
-             beforeCredit, afterCredit)
+LOBBY_RECORD_DECL(BingoService_UpdateBingoBetAmount_Request)
 
 struct BingoService_UpdateBingoBetAmount_Response : ServerCommonData {
     Text gameName;
     int64_t beforeCredit = 0;
     int64_t afterCredit = 0;
 };
-LOBBY_DERIVED_RECORD(BingoService_UpdateBingoBetAmount_Response, ServerCommonData, gameName, beforeCredit, afterCredit)
+LOBBY_RECORD_DECL(BingoService_UpdateBingoBetAmount_Response)
 
 struct BingoService_UpdateBingoTakeWinCredit_Request {
     int64_t takeWinCredit = 0;
 };
-LOBBY_RECORD(BingoService_UpdateBingoTakeWinCredit_Request, takeWinCredit)
+LOBBY_RECORD_DECL(BingoService_UpdateBingoTakeWinCredit_Request)
 
 struct BingoService_UpdateBingoTakeWinCredit_Response : ServerCommonData {};
-LOBBY_DERIVED_EMPTY_RECORD(BingoService_UpdateBingoTakeWinCredit_Response, ServerCommonData)
+LOBBY_RECORD_DECL(BingoService_UpdateBingoTakeWinCredit_Response)
 
 }  // namespace Pellarine::Lobby::DataStruct

@@ -7,14 +7,14 @@ namespace Pellarine::Lobby::DataStruct {
 struct FriendService_GetFriendUserInfo_Request {
     Text fbAccount;
 };
-LOBBY_RECORD(FriendService_GetFriendUserInfo_Request, fbAccount)
+LOBBY_RECORD_DECL(FriendService_GetFriendUserInfo_Request)
 
 struct FriendService_GetFriendUserInfo_Response : ServerCommonData {
     int32_t lv = 0;
     int64_t money = 0;
     int32_t avatarID = 0;
 };
-LOBBY_DERIVED_RECORD(FriendService_GetFriendUserInfo_Response, ServerCommonData, lv, money, avatarID)
+LOBBY_RECORD_DECL(FriendService_GetFriendUserInfo_Response)
 
 }  // namespace Pellarine::Lobby::DataStruct
 
@@ -24,11 +24,11 @@ namespace Pellarine::Lobby::DataStruct {
 struct FriendService_SendInviteList_Request {
     std::optional<std::vector<std::string>> sendlist;
 };
-LOBBY_RECORD(FriendService_SendInviteList_Request, sendlist)
+LOBBY_RECORD_DECL(FriendService_SendInviteList_Request)
 
 struct FriendService_SendInviteList_Response : ServerCommonData {
     ResourceRows rewards;
 };
-LOBBY_DERIVED_RECORD(FriendService_SendInviteList_Response, ServerCommonData, rewards)
+LOBBY_RECORD_DECL(FriendService_SendInviteList_Response)
 
 }  // namespace Pellarine::Lobby::DataStruct

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/OrderedMap.h"
 #include "net/DataStruct/ServerCommonData.h"
 #include "net/DataStruct/ServiceSetting.h"
 
@@ -35,33 +36,30 @@ struct GameSetting {
     // Keyed by bingo title name, in the server's order.
     std::optional<engine::OrderedMap<std::string, std::string>> gamertp;
 };
-LOBBY_RECORD(GameSetting, maintain, maintainStr, version, startgamemoney, fbrewards, timerewardsgap, friendsmax,
-             timeupdate, totalbetmax, invitebonus, gameupdate, coupontime, couponmoney, coupontype, newlucklevel,
-             newluckbouns, couponmultiple, luclywildstart, luclywildend, normalwildstart, normalwildend, limitmaxlevel,
-             mailupdate, updateiosurl, updateandroidurl, newversionUrl, gamertp)
+LOBBY_RECORD_DECL(GameSetting)
 
 struct GameSettingService_GetGameSetting_Request {};
-LOBBY_EMPTY_RECORD(GameSettingService_GetGameSetting_Request)
+LOBBY_RECORD_DECL(GameSettingService_GetGameSetting_Request)
 
 struct GameSettingService_GetGameSetting_Response : ServerCommonData {
     std::optional<GameSetting> gameSetting;
 };
-LOBBY_DERIVED_RECORD(GameSettingService_GetGameSetting_Response, ServerCommonData, gameSetting)
+LOBBY_RECORD_DECL(GameSettingService_GetGameSetting_Response)
 
 struct GameSettingService_GetServerTimeStamp_Request {};
-LOBBY_EMPTY_RECORD(GameSettingService_GetServerTimeStamp_Request)
+LOBBY_RECORD_DECL(GameSettingService_GetServerTimeStamp_Request)
 
 struct GameSettingService_GetServerTimeStamp_Response : ServerCommonData {
     int32_t timestamp = 0;
 };
-LOBBY_DERIVED_RECORD(GameSettingService_GetServerTimeStamp_Response, ServerCommonData, timestamp)
+LOBBY_RECORD_DECL(GameSettingService_GetServerTimeStamp_Response)
 
 struct GameSettingService_GetServerSetting_Request {};
-LOBBY_EMPTY_RECORD(GameSettingService_GetServerSetting_Request)
+LOBBY_RECORD_DECL(GameSettingService_GetServerSetting_Request)
 
 struct GameSettingService_GetServerSetting_Response : ServerCommonData {
     std::optional<ServiceSetting> serviceSetting;
 };
-LOBBY_DERIVED_RECORD(GameSettingService_GetServerSetting_Response, ServerCommonData, serviceSetting)
+LOBBY_RECORD_DECL(GameSettingService_GetServerSetting_Response)
 
 }  // namespace Pellarine::Lobby::DataStruct

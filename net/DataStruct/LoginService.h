@@ -1,5 +1,7 @@
 #pragma once
 
+// The full JSON library: this header holds a member as a JSON value.
+#include "net/DataStruct/RecordMapping.h"
 #include "net/DataStruct/ServerCommonData.h"
 
 namespace Pellarine::Lobby::DataStruct {
@@ -10,7 +12,7 @@ struct LoginService_Login_Request {
     Text password;
     Text version;
 };
-LOBBY_RECORD(LoginService_Login_Request, platform, account, password, version)
+LOBBY_RECORD_DECL(LoginService_Login_Request)
 
 struct LoginService_Login_Response : ServerCommonData {
     Text account;
@@ -19,7 +21,7 @@ struct LoginService_Login_Response : ServerCommonData {
     Text newVersion;
     int32_t ssid = 0;
 };
-LOBBY_DERIVED_RECORD(LoginService_Login_Response, ServerCommonData, account, jwt, fbtoken, newVersion, ssid)
+LOBBY_RECORD_DECL(LoginService_Login_Response)
 
 struct LoginService_CreateAccount_Request {
     int32_t platform = 0;
@@ -35,8 +37,7 @@ struct LoginService_CreateAccount_Request {
     // The attribution SDK's record; always sent as null.
     lobbyrecord::Json adjustAttribution;
 };
-LOBBY_RECORD(LoginService_CreateAccount_Request, platform, accountType, fbToken, appleToken, ssid, imeiCode, mail,
-             advertisingId, organic, appsflyerConversionData, adjustAttribution)
+LOBBY_RECORD_DECL(LoginService_CreateAccount_Request)
 
 struct LoginService_CreateAccount_Response : ServerCommonData {
     Text account;
@@ -44,30 +45,30 @@ struct LoginService_CreateAccount_Response : ServerCommonData {
     bool hasaccount = false;
     int32_t ssid = 0;
 };
-LOBBY_DERIVED_RECORD(LoginService_CreateAccount_Response, ServerCommonData, account, password, hasaccount, ssid)
+LOBBY_RECORD_DECL(LoginService_CreateAccount_Response)
 
 struct LoginService_UpdateFBToken_Request {
     Text fbtoken;
 };
-LOBBY_RECORD(LoginService_UpdateFBToken_Request, fbtoken)
+LOBBY_RECORD_DECL(LoginService_UpdateFBToken_Request)
 
 struct LoginService_UpdateFBToken_Response : ServerCommonData {
     Text fbtoken;
 };
-LOBBY_DERIVED_RECORD(LoginService_UpdateFBToken_Response, ServerCommonData, fbtoken)
+LOBBY_RECORD_DECL(LoginService_UpdateFBToken_Response)
 
 struct LoginService_GetAccountInfo_Request {};
-LOBBY_EMPTY_RECORD(LoginService_GetAccountInfo_Request)
+LOBBY_RECORD_DECL(LoginService_GetAccountInfo_Request)
 
 struct LoginService_GetAccountInfo_Response : ServerCommonData {
     ResourceRows userMoney;
     int64_t exp = 0;
     int32_t lv = 0;
 };
-LOBBY_DERIVED_RECORD(LoginService_GetAccountInfo_Response, ServerCommonData, userMoney, exp, lv)
+LOBBY_RECORD_DECL(LoginService_GetAccountInfo_Response)
 
 struct LoginService_GetAccountDetailInfo_Request {};
-LOBBY_EMPTY_RECORD(LoginService_GetAccountDetailInfo_Request)
+LOBBY_RECORD_DECL(LoginService_GetAccountDetailInfo_Request)
 
 struct LoginService_GetAccountDetailInfo_Response : ServerCommonData {
     Text account;
@@ -78,76 +79,75 @@ struct LoginService_GetAccountDetailInfo_Response : ServerCommonData {
     int32_t avatarID = 0;
     IntArray iappackage;
 };
-LOBBY_DERIVED_RECORD(LoginService_GetAccountDetailInfo_Response, ServerCommonData, account, nickName, fbfirstreward,
-                     exp, lv, avatarID, iappackage)
+LOBBY_RECORD_DECL(LoginService_GetAccountDetailInfo_Response)
 
 struct LoginService_GetAvatorList_Request {};
-LOBBY_EMPTY_RECORD(LoginService_GetAvatorList_Request)
+LOBBY_RECORD_DECL(LoginService_GetAvatorList_Request)
 
 struct LoginService_GetAvatorList_Response : ServerCommonData {
     IntArray avatorList;
 };
-LOBBY_DERIVED_RECORD(LoginService_GetAvatorList_Response, ServerCommonData, avatorList)
+LOBBY_RECORD_DECL(LoginService_GetAvatorList_Response)
 
 struct LoginService_UpdateAvatorId_Request {
     int32_t Id = 0;
 };
-LOBBY_RECORD(LoginService_UpdateAvatorId_Request, Id)
+LOBBY_RECORD_DECL(LoginService_UpdateAvatorId_Request)
 
 struct LoginService_UpdateAvatorId_Response : ServerCommonData {};
-LOBBY_DERIVED_EMPTY_RECORD(LoginService_UpdateAvatorId_Response, ServerCommonData)
+LOBBY_RECORD_DECL(LoginService_UpdateAvatorId_Response)
 
 struct LoginService_UnLockAvatorld_Request {
     int32_t Id = 0;
 };
-LOBBY_RECORD(LoginService_UnLockAvatorld_Request, Id)
+LOBBY_RECORD_DECL(LoginService_UnLockAvatorld_Request)
 
 struct LoginService_UnLockAvatorld_Response : ServerCommonData {
     ResourceRows credit;
     IntArray avatarList;
 };
-LOBBY_DERIVED_RECORD(LoginService_UnLockAvatorld_Response, ServerCommonData, credit, avatarList)
+LOBBY_RECORD_DECL(LoginService_UnLockAvatorld_Response)
 
 struct LoginService_CreditNotEnough_Request {
     int32_t Level = 0;
     int64_t Credit = 0;
 };
-LOBBY_RECORD(LoginService_CreditNotEnough_Request, Level, Credit)
+LOBBY_RECORD_DECL(LoginService_CreditNotEnough_Request)
 
 struct LoginService_CreditNotEnough_Response : ServerCommonData {};
-LOBBY_DERIVED_EMPTY_RECORD(LoginService_CreditNotEnough_Response, ServerCommonData)
+LOBBY_RECORD_DECL(LoginService_CreditNotEnough_Response)
 
 struct LoginService_AppsflyerInfo_Request {
     Text organic;
     Text af_status;
     Text appsflyerConversionData;
 };
-LOBBY_RECORD(LoginService_AppsflyerInfo_Request, organic, af_status, appsflyerConversionData)
+LOBBY_RECORD_DECL(LoginService_AppsflyerInfo_Request)
 
 struct LoginService_AppsflyerInfo_Response : ServerCommonData {};
-LOBBY_DERIVED_EMPTY_RECORD(LoginService_AppsflyerInfo_Response, ServerCommonData)
+LOBBY_RECORD_DECL(LoginService_AppsflyerInfo_Response)
 
 struct LoginService_UpdateAccountInfo_Request {
     int64_t userMoney = 0;
     int64_t exp = 0;
     int32_t lv = 0;
 };
-LOBBY_RECORD(LoginService_UpdateAccountInfo_Request, userMoney, exp, lv)
+LOBBY_RECORD_DECL(LoginService_UpdateAccountInfo_Request)
 
 struct LoginService_UpdateAccountInfo_Response : ServerCommonData {};
-LOBBY_DERIVED_EMPTY_RECORD(LoginService_UpdateAccountInfo_Response, ServerCommonData)
+LOBBY_RECORD_DECL(LoginService_UpdateAccountInfo_Response)
 
 // Token service.
 struct JWTRefresh_Request {
     Text account;
 };
-LOBBY_RECORD(JWTRefresh_Request, account)
+LOBBY_RECORD_DECL(JWTRefresh_Request)
 
 struct JWTRefresh_Response : ServerCommonData {
     Text account;
     Text jwt;
 };
-LOBBY_DERIVED_RECORD(JWTRefresh_Response, ServerCommonData, account, jwt)
+LOBBY_RECORD_DECL(JWTRefresh_Response)
 
 }  // namespace Pellarine::Lobby::DataStruct
 
@@ -159,12 +159,12 @@ struct LoginService_BindAccount_Request {
     int32_t loginPlatform = 0;
     Text token;
 };
-LOBBY_RECORD(LoginService_BindAccount_Request, loginPlatform, token)
+LOBBY_RECORD_DECL(LoginService_BindAccount_Request)
 
 struct LoginService_BindAccount_Response : ServerCommonData {
     Text account;
     Text fbtoken;
 };
-LOBBY_DERIVED_RECORD(LoginService_BindAccount_Response, ServerCommonData, account, fbtoken)
+LOBBY_RECORD_DECL(LoginService_BindAccount_Response)
 
 }  // namespace Pellarine::Lobby::DataStruct

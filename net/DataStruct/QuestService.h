@@ -1,5 +1,7 @@
 #pragma once
 
+// The full JSON library: this header holds members as JSON values.
+#include "net/DataStruct/RecordMapping.h"
 #include "net/DataStruct/ServerCommonData.h"
 
 namespace Pellarine::Lobby::DataStruct {
@@ -8,38 +10,38 @@ namespace Pellarine::Lobby::DataStruct {
 // {"dy": [[daily row ids], [reset time]], "ah": [achievement row ids]}, the progress upload and
 // the collection of one quest (type 1 daily, 2 achievement, with its row id).
 struct QuestService_GetQuestsStatus_Request {};
-LOBBY_EMPTY_RECORD(QuestService_GetQuestsStatus_Request)
+LOBBY_RECORD_DECL(QuestService_GetQuestsStatus_Request)
 
 struct QuestService_GetQuestsStatus_Response : ServerCommonData {
     lobbyrecord::Json result;
 };
-LOBBY_DERIVED_RECORD(QuestService_GetQuestsStatus_Response, ServerCommonData, result)
+LOBBY_RECORD_DECL(QuestService_GetQuestsStatus_Response)
 
 struct QuestService_GetQuestsList_Request {};
-LOBBY_EMPTY_RECORD(QuestService_GetQuestsList_Request)
+LOBBY_RECORD_DECL(QuestService_GetQuestsList_Request)
 
 struct QuestService_GetQuestsList_Response : ServerCommonData {
     lobbyrecord::Json result;
 };
-LOBBY_DERIVED_RECORD(QuestService_GetQuestsList_Response, ServerCommonData, result)
+LOBBY_RECORD_DECL(QuestService_GetQuestsList_Response)
 
 struct QuestService_UpdateQuestsStatus_Request {
     lobbyrecord::Json data;
 };
-LOBBY_RECORD(QuestService_UpdateQuestsStatus_Request, data)
+LOBBY_RECORD_DECL(QuestService_UpdateQuestsStatus_Request)
 
 struct QuestService_UpdateQuestsStatus_Response : ServerCommonData {};
-LOBBY_DERIVED_EMPTY_RECORD(QuestService_UpdateQuestsStatus_Response, ServerCommonData)
+LOBBY_RECORD_DECL(QuestService_UpdateQuestsStatus_Response)
 
 struct QuestService_GetQuestsRewards_Request {
     int32_t questsType = 0;
     int32_t questsIndex = 0;
 };
-LOBBY_RECORD(QuestService_GetQuestsRewards_Request, questsType, questsIndex)
+LOBBY_RECORD_DECL(QuestService_GetQuestsRewards_Request)
 
 struct QuestService_GetQuestsRewards_Response : ServerCommonData {
     ResourceRows rewards;
 };
-LOBBY_DERIVED_RECORD(QuestService_GetQuestsRewards_Response, ServerCommonData, rewards)
+LOBBY_RECORD_DECL(QuestService_GetQuestsRewards_Response)
 
 }  // namespace Pellarine::Lobby::DataStruct

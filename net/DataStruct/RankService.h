@@ -14,14 +14,14 @@ struct RankUser {
     Text fbid;
     int32_t rankdiff = -1;  // the previous rank, -1 for a player new to the ranking
 };
-LOBBY_RECORD(RankUser, rank, avatarid, name, coinin, fbid, rankdiff)
+LOBBY_RECORD_DECL(RankUser)
 
 struct RankService_GetRankList_Request {};
-LOBBY_EMPTY_RECORD(RankService_GetRankList_Request)
+LOBBY_RECORD_DECL(RankService_GetRankList_Request)
 
 struct RankService_GetRankList_Response : ServerCommonData {
     std::optional<std::vector<RankUser>> rankList;
 };
-LOBBY_DERIVED_RECORD(RankService_GetRankList_Response, ServerCommonData, rankList)
+LOBBY_RECORD_DECL(RankService_GetRankList_Response)
 
 }  // namespace Pellarine::Lobby::DataStruct

@@ -3,11 +3,13 @@
 // Mapping of the lobby records to and from the platform's JSON object mapper, its objects kept in
 // insertion order and indexed by name (MemberMap): members go out in declaration order, null
 // members are written as null, members a record does not have are ignored on reading and absent
-// members keep their defaults.
+// members keep their defaults. A record's header declares its mapping with RecordJsonFwd.h; the
+// macros below define it, once, in the record's source.
 
 #include "engine/runtime/CheckedJson.h"
 #include "engine/runtime/OrderedMap.h"
 #include "net/DataStruct/MemberMap.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 
 #include <nlohmann/json.hpp>
 
@@ -61,8 +63,6 @@ struct adl_serializer<engine::OrderedMap<std::string, V>> {
 
 namespace lobbyrecord {
 
-using Json = nlohmann::basic_json<MemberMap>;
-
 [[noreturn]] inline void NotAnObject(const Json& j) {
     throw Json::type_error::create(302, "a record must be a JSON object, but is " + std::string(j.type_name()), &j);
 }
@@ -115,37 +115,42 @@ private:
 #define LOBBY_RECORD_TO(m) ::lobbyrecord::Write(j, #m, v.m);
 #define LOBBY_RECORD_FROM(m) read(#m, v.m);
 
-// Mapping of a record that derives from nothing.
-#define LOBBY_RECORD(Type, ...)                                                   \
-    inline void to_json(::lobbyrecord::Json& j, const Type& v) {                  \
+// Mapping of a record that derives from nothing. The Spec forms take what precedes the functions:
+// nothing in a record's source, inline in a header that must define the mapping itself.
+#define LOBBY_RECORD_SPEC(Spec, Type, ...)                                        \
+    Spec void to_json(::lobbyrecord::Json& j, const Type& v) {                    \
         j = ::lobbyrecord::Json::object();                                        \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LOBBY_RECORD_TO, __VA_ARGS__))   \
     }                                                                             \
-    inline void from_json(const ::lobbyrecord::Json& j, Type& v) {                \
+    Spec void from_json(const ::lobbyrecord::Json& j, Type& v) {                  \
         ::lobbyrecord::Reader read(j);                                            \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LOBBY_RECORD_FROM, __VA_ARGS__)) \
     }
+#define LOBBY_RECORD(Type, ...) LOBBY_RECORD_SPEC(, Type, __VA_ARGS__)
 
 // Mapping of a record without members: "{}" out, any object in.
-#define LOBBY_EMPTY_RECORD(Type)                                                                    \
-    inline void to_json(::lobbyrecord::Json& j, const Type&) { j = ::lobbyrecord::Json::object(); } \
-    inline void from_json(const ::lobbyrecord::Json& j, Type&) {                                    \
-        if (!j.is_object()) ::lobbyrecord::NotAnObject(j);                                          \
+#define LOBBY_EMPTY_RECORD_SPEC(Spec, Type)                                                       \
+    Spec void to_json(::lobbyrecord::Json& j, const Type&) { j = ::lobbyrecord::Json::object(); } \
+    Spec void from_json(const ::lobbyrecord::Json& j, Type&) {                                    \
+        if (!j.is_object()) ::lobbyrecord::NotAnObject(j);                                        \
     }
+#define LOBBY_EMPTY_RECORD(Type) LOBBY_EMPTY_RECORD_SPEC(, Type)
 
 // Mapping of a record with a base: the base's members first, then its own.
-#define LOBBY_DERIVED_RECORD(Type, Base, ...)                                     \
-    inline void to_json(::lobbyrecord::Json& j, const Type& v) {                  \
+#define LOBBY_DERIVED_RECORD_SPEC(Spec, Type, Base, ...)                          \
+    Spec void to_json(::lobbyrecord::Json& j, const Type& v) {                    \
         to_json(j, static_cast<const Base&>(v));                                  \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LOBBY_RECORD_TO, __VA_ARGS__))   \
     }                                                                             \
-    inline void from_json(const ::lobbyrecord::Json& j, Type& v) {                \
+    Spec void from_json(const ::lobbyrecord::Json& j, Type& v) {                  \
         from_json(j, static_cast<Base&>(v));                                      \
         ::lobbyrecord::Reader read(j);                                            \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LOBBY_RECORD_FROM, __VA_ARGS__)) \
     }
+#define LOBBY_DERIVED_RECORD(Type, Base, ...) LOBBY_DERIVED_RECORD_SPEC(, Type, Base, __VA_ARGS__)
 
 // Mapping of a record with a base and no members of its own.
-#define LOBBY_DERIVED_EMPTY_RECORD(Type, Base)                                                              \
-    inline void to_json(::lobbyrecord::Json& j, const Type& v) { to_json(j, static_cast<const Base&>(v)); } \
-    inline void from_json(const ::lobbyrecord::Json& j, Type& v) { from_json(j, static_cast<Base&>(v)); }
+#define LOBBY_DERIVED_EMPTY_RECORD_SPEC(Spec, Type, Base)                                                 \
+    Spec void to_json(::lobbyrecord::Json& j, const Type& v) { to_json(j, static_cast<const Base&>(v)); } \
+    Spec void from_json(const ::lobbyrecord::Json& j, Type& v) { from_json(j, static_cast<Base&>(v)); }
+#define LOBBY_DERIVED_EMPTY_RECORD(Type, Base) LOBBY_DERIVED_EMPTY_RECORD_SPEC(, Type, Base)

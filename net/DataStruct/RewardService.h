@@ -6,12 +6,12 @@ namespace Pellarine::Lobby::DataStruct {
 
 // Level, daily, advert, social and deep-link rewards.
 struct RewardService_CheckLvReward_Request {};
-LOBBY_EMPTY_RECORD(RewardService_CheckLvReward_Request)
+LOBBY_RECORD_DECL(RewardService_CheckLvReward_Request)
 
 struct RewardService_CheckLvReward_Response : ServerCommonData {
     bool status = false;
 };
-LOBBY_DERIVED_RECORD(RewardService_CheckLvReward_Response, ServerCommonData, status)
+LOBBY_RECORD_DECL(RewardService_CheckLvReward_Response)
 
 struct RewardService_GetLvUpReward_Request {
     Text account;
@@ -19,7 +19,7 @@ struct RewardService_GetLvUpReward_Request {
     int64_t exp = 0;
     bool watchADS = false;
 };
-LOBBY_RECORD(RewardService_GetLvUpReward_Request, account, lv, exp, watchADS)
+LOBBY_RECORD_DECL(RewardService_GetLvUpReward_Request)
 
 struct RewardService_GetLvUpReward_Response : ServerCommonData {
     Text account;
@@ -27,94 +27,93 @@ struct RewardService_GetLvUpReward_Response : ServerCommonData {
     int64_t exp = 0;
     ResourceRows rewards;
 };
-LOBBY_DERIVED_RECORD(RewardService_GetLvUpReward_Response, ServerCommonData, account, lv, exp, rewards)
+LOBBY_RECORD_DECL(RewardService_GetLvUpReward_Response)
 
 struct RewardService_CheckDailyReward_Request {
     Text account;
 };
-LOBBY_RECORD(RewardService_CheckDailyReward_Request, account)
+LOBBY_RECORD_DECL(RewardService_CheckDailyReward_Request)
 
 struct RewardService_CheckDailyReward_Response : ServerCommonData {
     int32_t currentDay = 0;
     bool rewardStatus = false;
     int32_t rewardInterval = 0;
 };
-LOBBY_DERIVED_RECORD(RewardService_CheckDailyReward_Response, ServerCommonData, currentDay, rewardStatus,
-                     rewardInterval)
+LOBBY_RECORD_DECL(RewardService_CheckDailyReward_Response)
 
 struct RewardService_GetDailyReward_Request {
     Text account;
     bool watchADS = false;
 };
-LOBBY_RECORD(RewardService_GetDailyReward_Request, account, watchADS)
+LOBBY_RECORD_DECL(RewardService_GetDailyReward_Request)
 
 struct RewardService_GetDailyReward_Response : ServerCommonData {
     ResourceRows rewards;
     int32_t rewardInterval = 0;
 };
-LOBBY_DERIVED_RECORD(RewardService_GetDailyReward_Response, ServerCommonData, rewards, rewardInterval)
+LOBBY_RECORD_DECL(RewardService_GetDailyReward_Response)
 
 struct RewardService_CheckTimeReward_Request {
     Text account;
 };
-LOBBY_RECORD(RewardService_CheckTimeReward_Request, account)
+LOBBY_RECORD_DECL(RewardService_CheckTimeReward_Request)
 
 struct RewardService_CheckTimeReward_Response : ServerCommonData {
     bool rewardStatus = false;
     int32_t rewardInterval = 0;
 };
-LOBBY_DERIVED_RECORD(RewardService_CheckTimeReward_Response, ServerCommonData, rewardStatus, rewardInterval)
+LOBBY_RECORD_DECL(RewardService_CheckTimeReward_Response)
 
 struct RewardService_GetTimeReward_Request {
     Text account;
     bool watchADS = false;
 };
-LOBBY_RECORD(RewardService_GetTimeReward_Request, account, watchADS)
+LOBBY_RECORD_DECL(RewardService_GetTimeReward_Request)
 
 struct RewardService_GetTimeReward_Response : ServerCommonData {
     ResourceRows rewards;
     int32_t rewardInterval = 0;
 };
-LOBBY_DERIVED_RECORD(RewardService_GetTimeReward_Response, ServerCommonData, rewards, rewardInterval)
+LOBBY_RECORD_DECL(RewardService_GetTimeReward_Response)
 
 struct RewardService_CheckUnityAdsReward_Request {};
-LOBBY_EMPTY_RECORD(RewardService_CheckUnityAdsReward_Request)
+LOBBY_RECORD_DECL(RewardService_CheckUnityAdsReward_Request)
 
 struct RewardService_CheckUnityAdsReward_Response : ServerCommonData {
     bool rewardStatus = false;
     int32_t timestamp = 0;
 };
-LOBBY_DERIVED_RECORD(RewardService_CheckUnityAdsReward_Response, ServerCommonData, rewardStatus, timestamp)
+LOBBY_RECORD_DECL(RewardService_CheckUnityAdsReward_Response)
 
 struct RewardService_GetUnityAdsReward_Request {};
-LOBBY_EMPTY_RECORD(RewardService_GetUnityAdsReward_Request)
+LOBBY_RECORD_DECL(RewardService_GetUnityAdsReward_Request)
 
 struct RewardService_GetUnityAdsReward_Response : ServerCommonData {
     bool rewardStatus = false;
     int32_t timeStamp = 0;
     ResourceRows rewards;
 };
-LOBBY_DERIVED_RECORD(RewardService_GetUnityAdsReward_Response, ServerCommonData, rewardStatus, timeStamp, rewards)
+LOBBY_RECORD_DECL(RewardService_GetUnityAdsReward_Response)
 
 struct RewardService_GetFBFirstReward_Request {};
-LOBBY_EMPTY_RECORD(RewardService_GetFBFirstReward_Request)
+LOBBY_RECORD_DECL(RewardService_GetFBFirstReward_Request)
 
 struct RewardService_GetFBFirstReward_Response : ServerCommonData {
     ResourceRows rewards;
 };
-LOBBY_DERIVED_RECORD(RewardService_GetFBFirstReward_Response, ServerCommonData, rewards)
+LOBBY_RECORD_DECL(RewardService_GetFBFirstReward_Response)
 
 struct RewardService_DeepLinkReward_Request {
     Text rewardId;
     Text alldata;
 };
-LOBBY_RECORD(RewardService_DeepLinkReward_Request, rewardId, alldata)
+LOBBY_RECORD_DECL(RewardService_DeepLinkReward_Request)
 
 struct RewardService_DeepLinkReward_Response : ServerCommonData {
     int32_t rewardStatus = 0;
     ResourceRows rewards;
 };
-LOBBY_DERIVED_RECORD(RewardService_DeepLinkReward_Response, ServerCommonData, rewardStatus, rewards)
+LOBBY_RECORD_DECL(RewardService_DeepLinkReward_Response)
 
 // Daily bingo card.
 struct DailyBingoState {
@@ -124,10 +123,10 @@ struct DailyBingoState {
     int32_t bingoBall = 0;
     ResourceRows rewards;
 };
-LOBBY_RECORD(DailyBingoState, state, baseReward, weightPara, bingoBall, rewards)
+LOBBY_RECORD_DECL(DailyBingoState)
 
 struct RewardService_GetDailyBingoState_Request {};
-LOBBY_EMPTY_RECORD(RewardService_GetDailyBingoState_Request)
+LOBBY_RECORD_DECL(RewardService_GetDailyBingoState_Request)
 
 struct RewardService_UpdateDailyBingoState_Request {
     std::optional<DailyBingoState> dailyBingoState;
@@ -138,8 +137,7 @@ struct RewardService_UpdateDailyBingoState_Request {
     int32_t productType = 0;
     double price = 0;
 };
-LOBBY_RECORD(RewardService_UpdateDailyBingoState_Request, dailyBingoState, watchAds, receipt, signature, productIndex,
-             productType, price)
+LOBBY_RECORD_DECL(RewardService_UpdateDailyBingoState_Request)
 
 struct RewardService_UpdateDailyBingoState_Response : ServerCommonData {
     std::optional<DailyBingoState> dailyBingoState;
@@ -147,8 +145,7 @@ struct RewardService_UpdateDailyBingoState_Response : ServerCommonData {
     int64_t afterCredit = 0;
     int32_t timeStamp = 0;
 };
-LOBBY_DERIVED_RECORD(RewardService_UpdateDailyBingoState_Response, ServerCommonData, dailyBingoState, beforeCredit,
-                     afterCredit, timeStamp)
+LOBBY_RECORD_DECL(RewardService_UpdateDailyBingoState_Response)
 
 // Time rewards: treasury, vault and lucky bonus.
 namespace detail {
@@ -175,7 +172,7 @@ struct LuckyBonus {
 
     int32_t GetWinType() const { return detail::WinTypeOf(winPattern); }
 };
-LOBBY_RECORD(LuckyBonus, tootalTreasures, currentTreasures, grand, major, minor, winPattern, rewards)
+LOBBY_RECORD_DECL(LuckyBonus)
 
 struct LuckyBonusWithAddValue {
     int64_t grand = 0;
@@ -186,7 +183,7 @@ struct LuckyBonusWithAddValue {
 
     int32_t GetWinType() const { return detail::WinTypeOf(winPattern); }
 };
-LOBBY_RECORD(LuckyBonusWithAddValue, grand, major, minor, winPattern, rewards)
+LOBBY_RECORD_DECL(LuckyBonusWithAddValue)
 
 struct TreasureBonus {
     int64_t baseRewards = 0;
@@ -194,7 +191,7 @@ struct TreasureBonus {
     int32_t timeStamp = 0;
     int32_t remainTime = 0;
 };
-LOBBY_RECORD(TreasureBonus, baseRewards, rewards, timeStamp, remainTime)
+LOBBY_RECORD_DECL(TreasureBonus)
 
 struct VaultBonus {
     int64_t baseRewards = 0;
@@ -202,7 +199,7 @@ struct VaultBonus {
     int32_t timeStamp = 0;
     int32_t remainTime = 0;
 };
-LOBBY_RECORD(VaultBonus, baseRewards, rewards, timeStamp, remainTime)
+LOBBY_RECORD_DECL(VaultBonus)
 
 struct BingoTimelyState {
     int32_t status = 0;
@@ -211,17 +208,17 @@ struct BingoTimelyState {
     std::optional<TreasureBonus> treasureBonus;
     std::optional<VaultBonus> vaultBonus;
 };
-LOBBY_RECORD(BingoTimelyState, status, luckyBonus, luckyBonusWithAddValue, treasureBonus, vaultBonus)
+LOBBY_RECORD_DECL(BingoTimelyState)
 
 // The replies that carry the whole time-rewards state.
 struct BingoTimelyStateResponse : ServerCommonData {
     std::optional<BingoTimelyState> bingoTimelyState;
 };
-LOBBY_DERIVED_RECORD(BingoTimelyStateResponse, ServerCommonData, bingoTimelyState)
+LOBBY_RECORD_DECL(BingoTimelyStateResponse)
 
 #define LOBBY_TIMELY_RESPONSE(Type)            \
     struct Type : BingoTimelyStateResponse {}; \
-    LOBBY_DERIVED_EMPTY_RECORD(Type, BingoTimelyStateResponse)
+    LOBBY_RECORD_DECL(Type)
 LOBBY_TIMELY_RESPONSE(RewardService_CheckBingoTimelyReward_Response)
 LOBBY_TIMELY_RESPONSE(RewardService_GetTreasureBonus_Response)
 LOBBY_TIMELY_RESPONSE(RewardService_GetVaultBonus_Response)
@@ -233,20 +230,20 @@ LOBBY_TIMELY_RESPONSE(RewardService_EndingLuckyBonusRequest_Response)
 #undef LOBBY_TIMELY_RESPONSE
 
 struct RewardService_CheckBingoTimelyReward_Request {};
-LOBBY_EMPTY_RECORD(RewardService_CheckBingoTimelyReward_Request)
+LOBBY_RECORD_DECL(RewardService_CheckBingoTimelyReward_Request)
 
 struct RewardService_GetTreasureBonus_Request {
     bool watchAds = false;
 };
-LOBBY_RECORD(RewardService_GetTreasureBonus_Request, watchAds)
+LOBBY_RECORD_DECL(RewardService_GetTreasureBonus_Request)
 
 struct RewardService_GetVaultBonus_Request {
     bool watchAds = false;
 };
-LOBBY_RECORD(RewardService_GetVaultBonus_Request, watchAds)
+LOBBY_RECORD_DECL(RewardService_GetVaultBonus_Request)
 
 struct RewardService_LuckyBonusPlayRequest_Request {};
-LOBBY_EMPTY_RECORD(RewardService_LuckyBonusPlayRequest_Request)
+LOBBY_RECORD_DECL(RewardService_LuckyBonusPlayRequest_Request)
 
 struct RewardService_LuckyBonusPlayWithAddValue_Request {
     Text receipt;
@@ -255,16 +252,16 @@ struct RewardService_LuckyBonusPlayWithAddValue_Request {
     int32_t productType = 0;
     double price = 0;
 };
-LOBBY_RECORD(RewardService_LuckyBonusPlayWithAddValue_Request, receipt, signature, productIndex, productType, price)
+LOBBY_RECORD_DECL(RewardService_LuckyBonusPlayWithAddValue_Request)
 
 struct RewardService_GetLuckyBonusRewards_Request {};
-LOBBY_EMPTY_RECORD(RewardService_GetLuckyBonusRewards_Request)
+LOBBY_RECORD_DECL(RewardService_GetLuckyBonusRewards_Request)
 
 struct RewardService_GetLuckyBonusWithAddValueRewards_Request {};
-LOBBY_EMPTY_RECORD(RewardService_GetLuckyBonusWithAddValueRewards_Request)
+LOBBY_RECORD_DECL(RewardService_GetLuckyBonusWithAddValueRewards_Request)
 
 struct RewardService_EndingLuckyBonusRequest_Request {};
-LOBBY_EMPTY_RECORD(RewardService_EndingLuckyBonusRequest_Request)
+LOBBY_RECORD_DECL(RewardService_EndingLuckyBonusRequest_Request)
 
 // Big wheel.
 struct BigWheelState {
@@ -277,28 +274,26 @@ struct BigWheelState {
     LongArray targetBetAmount;
     ResourceRows rewards;
 };
-LOBBY_RECORD(BigWheelState, state, wheelScore, wheelMultiple, scoreIndex, multipleIndex, betAmount, targetBetAmount,
-             rewards)
+LOBBY_RECORD_DECL(BigWheelState)
 
 struct RewardService_GetBigWheelState_Request {
     std::optional<BigWheelState> bigWheelState;
     bool watchAds = false;
 };
-LOBBY_RECORD(RewardService_GetBigWheelState_Request, bigWheelState, watchAds)
+LOBBY_RECORD_DECL(RewardService_GetBigWheelState_Request)
 
 struct RewardService_UpdateBigWheelState_Request {
     std::optional<BigWheelState> bigWheelState;
     bool watchAds = false;
 };
-LOBBY_RECORD(RewardService_UpdateBigWheelState_Request, bigWheelState, watchAds)
+LOBBY_RECORD_DECL(RewardService_UpdateBigWheelState_Request)
 
 struct RewardService_UpdateBigWheelState_Response : ServerCommonData {
     std::optional<BigWheelState> bigWheelState;
     int64_t beforeCredit = 0;
     int64_t afterCredit = 0;
 };
-LOBBY_DERIVED_RECORD(RewardService_UpdateBigWheelState_Response, ServerCommonData, bigWheelState, beforeCredit,
-                     afterCredit)
+LOBBY_RECORD_DECL(RewardService_UpdateBigWheelState_Response)
 
 // Piggy bank.
 struct PiggyBankState {
@@ -317,12 +312,10 @@ struct PiggyBankState {
     int32_t goldPigTimeStamp = 0;
     ResourceRows rewards;
 };
-LOBBY_RECORD(PiggyBankState, state, silverPigMin, silverPigMax, silverPigCoin, silverPigFeedback_rate,
-             silverPigFeedback_unit, silverPigTimeStamp, goldPigMin, goldPigMax, goldPigCoin, goldPigFeedback_rate,
-             goldPigFeedback_unit, goldPigTimeStamp, rewards)
+LOBBY_RECORD_DECL(PiggyBankState)
 
 struct RewardService_GetPiggyBankState_Request {};
-LOBBY_EMPTY_RECORD(RewardService_GetPiggyBankState_Request)
+LOBBY_RECORD_DECL(RewardService_GetPiggyBankState_Request)
 
 struct RewardService_UpdatePiggyBankState_Request {
     std::optional<PiggyBankState> piggyBankState;
@@ -334,8 +327,7 @@ struct RewardService_UpdatePiggyBankState_Request {
     int32_t price_unit = 0;
     int32_t resetRewards = 0;
 };
-LOBBY_RECORD(RewardService_UpdatePiggyBankState_Request, piggyBankState, receipt, signature, productIndex, productType,
-             price, price_unit, resetRewards)
+LOBBY_RECORD_DECL(RewardService_UpdatePiggyBankState_Request)
 
 struct RewardService_UpdatePiggyBankState_Response : ServerCommonData {
     std::optional<PiggyBankState> piggyBankState;
@@ -344,7 +336,6 @@ struct RewardService_UpdatePiggyBankState_Response : ServerCommonData {
     int64_t beforeCredit = 0;
     int64_t afterCredit = 0;
 };
-LOBBY_DERIVED_RECORD(RewardService_UpdatePiggyBankState_Response, ServerCommonData, piggyBankState, unlockGrade,
-                     price_unit, beforeCredit, afterCredit)
+LOBBY_RECORD_DECL(RewardService_UpdatePiggyBankState_Response)
 
 }  // namespace Pellarine::Lobby::DataStruct

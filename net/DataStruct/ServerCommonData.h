@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/DataStruct/LobbyStatus.h"
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +15,7 @@ struct RetStatus {
 
     bool IsSucess() const { return statuscode == LobbyStatus::Success; }
 };
-LOBBY_RECORD(RetStatus, statuscode, statusMsg)
+LOBBY_RECORD_DECL(RetStatus)
 
 // The base of every reply record.
 struct ServerCommonData {
@@ -24,10 +24,10 @@ struct ServerCommonData {
     // The reply's status code; a reply without retstatus is one the client could not read.
     int32_t statusCode() const { return retstatus ? retstatus->statuscode : int32_t{LobbyStatus::DataError}; }
 };
-LOBBY_RECORD(ServerCommonData, retstatus)
+LOBBY_RECORD_DECL(ServerCommonData)
 
 struct BaseResponse {};
-LOBBY_EMPTY_RECORD(BaseResponse)
+LOBBY_RECORD_DECL(BaseResponse)
 
 namespace QORLobby {
 
@@ -40,7 +40,7 @@ struct BaseRequest {
     std::optional<std::string> baseQorToken = std::string();
     std::optional<std::string> memberId = std::string();
 };
-LOBBY_RECORD(BaseRequest, baseUrl, baseSendTime, baseQorToken, memberId)
+LOBBY_RECORD_DECL(BaseRequest)
 
 }  // namespace QORLobby
 

@@ -8,17 +8,17 @@ namespace Pellarine::Lobby::DataStruct {
 struct ServerPath {
     std::optional<std::string> pro, dev, qa, submit;
 };
-LOBBY_RECORD(ServerPath, pro, dev, qa, submit)
+LOBBY_RECORD_DECL(ServerPath)
 
 struct Storagepath {
     std::optional<std::string> pro, dev, qa, submit;
 };
-LOBBY_RECORD(Storagepath, pro, dev, qa, submit)
+LOBBY_RECORD_DECL(Storagepath)
 
 struct SlotGamePath {
     std::optional<std::string> pro, dev, qa, submit;
 };
-LOBBY_RECORD(SlotGamePath, pro, dev, qa, submit)
+LOBBY_RECORD_DECL(SlotGamePath)
 
 // The downloaded service setting.
 struct ServiceSetting {
@@ -32,7 +32,6 @@ struct ServiceSetting {
     bool isoldversion = false;
     std::optional<std::string> apppath;
 };
-LOBBY_RECORD(ServiceSetting, clearcache, fbrewards, serverpath, storagepath, slotgamepath, bingogamebundlepath, submit,
-             isoldversion, apppath)
+LOBBY_RECORD_DECL(ServiceSetting)
 
 }  // namespace Pellarine::Lobby::DataStruct

@@ -10,11 +10,11 @@ struct ShopService_Purchase_Request {
     int32_t ProductIndex = 0;
     int32_t ProductType = 0;
 };
-LOBBY_RECORD(ShopService_Purchase_Request, Receipt, Signature, ProductIndex, ProductType)
+LOBBY_RECORD_DECL(ShopService_Purchase_Request)
 
 struct ShopService_Purchase_Response : ServerCommonData {
     ResourceRows rewards;
 };
-LOBBY_DERIVED_RECORD(ShopService_Purchase_Response, ServerCommonData, rewards)
+LOBBY_RECORD_DECL(ShopService_Purchase_Response)
 
 }  // namespace Pellarine::Lobby::DataStruct

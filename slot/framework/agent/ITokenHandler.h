@@ -3,6 +3,7 @@
 #include "core/ILogger.h"
 #include "core/ISetup.h"
 #include "engine/loop/Coroutine.h"
+// The full JSON library: Post writes and reads its records in a template.
 #include "net/DataStruct/RecordMapping.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 
 #include <cstdint>
 
@@ -28,8 +28,6 @@ struct AutoPlayOptionInfo {
 
     bool operator==(const AutoPlayOptionInfo&) const = default;
 };
-LOBBY_RECORD(AutoPlayOptionInfo, isSpeedUp, isHanging, stopWhenSpinTimes, stopWhenWinMultipleOver, stopWhenCreditLess,
-             stopWhenCreditUnder, stopWhenBonusTrigger, stopWhenJPTrigger, isAutoTimesOn, autoTimes, creditLessLimit,
-             creditUnderLimit, winMultipleLimit, hasSetupCreditLessLimit, hasSetupCreditUnderLimit)
+LOBBY_RECORD_DECL(AutoPlayOptionInfo)
 
 }  // namespace Korvane::Slot

@@ -1,5 +1,7 @@
 #include "slot/framework/link/LinkRespinGameResult.h"
 
+#include "net/DataStruct/RecordMapping.h"
+
 #include <exception>
 
 namespace Korvane::Slot {
@@ -118,4 +120,12 @@ std::optional<LinkExtendGameSetting> LinkExtendGameSetting::Read(const Json& set
     return ReadRecord<LinkExtendGameSetting>(setting, "hold-and-spin setting", error);
 }
 
+}  // namespace Korvane::Slot
+
+namespace Korvane::Slot {
+
+LOBBY_RECORD(LinkRespinGameResult, extendPlayerWin, extendGameFeature, baseWheelMutiple, respinWheelMutiple,
+             totalRespinRound, jpSymbolInRound, jpWinInRound, initLockScreen, initScreenMultiple, lockScreen,
+             screenMultiple, respinRound, respinResult, jpPoolInitValue, jpPoolCurrentValue)
+LOBBY_RECORD(LinkExtendGameSetting, baseWheelMultipleOfC2, respinWheelMultipleOfC2C3, wheelData)
 }  // namespace Korvane::Slot

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 #include "slot/framework/protocol/SpinResponseRecords.h"
 
 #include <cstddef>
@@ -61,9 +61,7 @@ struct LinkRespinGameResult {
     static std::vector<int32_t> Concat(const std::vector<std::vector<int32_t>>& lists);
     static std::vector<int32_t> Concat(const std::optional<std::vector<std::optional<std::vector<int32_t>>>>& lists);
 };
-LOBBY_RECORD(LinkRespinGameResult, extendPlayerWin, extendGameFeature, baseWheelMutiple, respinWheelMutiple,
-             totalRespinRound, jpSymbolInRound, jpWinInRound, initLockScreen, initScreenMultiple, lockScreen,
-             screenMultiple, respinRound, respinResult, jpPoolInitValue, jpPoolCurrentValue)
+LOBBY_RECORD_DECL(LinkRespinGameResult)
 
 // The feature's setting in the init reply: the value strips shown while reels spin and the strip
 // every cell of the respins spins.
@@ -75,6 +73,6 @@ struct LinkExtendGameSetting {
     // None when the setting is absent or no such record; `error` then says why.
     static std::optional<LinkExtendGameSetting> Read(const lobbyrecord::Json& setting, std::string* error = nullptr);
 };
-LOBBY_RECORD(LinkExtendGameSetting, baseWheelMultipleOfC2, respinWheelMultipleOfC2C3, wheelData)
+LOBBY_RECORD_DECL(LinkExtendGameSetting)
 
 }  // namespace Korvane::Slot

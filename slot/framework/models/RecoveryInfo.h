@@ -1,5 +1,6 @@
 #pragma once
 
+// The full JSON library: the recovery record maps itself inline.
 #include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/state/GameState.h"
 

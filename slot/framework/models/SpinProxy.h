@@ -1,5 +1,6 @@
 #pragma once
 
+// The full JSON library: the proxy holds the extend info as a JSON value.
 #include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/bases/IProxy.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+// The full JSON library: ReadExtendRecord is a template.
 #include "net/DataStruct/RecordMapping.h"
 
 #include <exception>

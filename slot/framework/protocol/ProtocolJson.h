@@ -1,5 +1,6 @@
 #pragma once
 
+// The full JSON library: the text converters are templates.
 #include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/protocol/RecordText.h"
 

@@ -10,6 +10,7 @@
 
 #include "engine/runtime/CheckedJson.h"
 #include "engine/runtime/TypeTraits.h"
+// The full JSON library: the text reader is a template that builds JSON values.
 #include "net/DataStruct/RecordMapping.h"
 
 #include <cstddef>
@@ -37,11 +38,13 @@
     template <class Visit>      \
     void VisitMembers(Type&, Visit&&) {}
 
-// A lobby record's mapping and its text reader from one member list.
-#define TEXT_RECORD(Type, ...) LOBBY_RECORD(Type, __VA_ARGS__) RECORD_TEXT_MEMBERS(Type, __VA_ARGS__)
-#define TEXT_DERIVED_RECORD(Type, Base, ...) \
-    LOBBY_DERIVED_RECORD(Type, Base, __VA_ARGS__) RECORD_TEXT_DERIVED_MEMBERS(Type, Base, __VA_ARGS__)
-#define TEXT_EMPTY_RECORD(Type) LOBBY_EMPTY_RECORD(Type) RECORD_TEXT_EMPTY(Type)
+// A lobby record's mapping and its text reader from one member list, both in the record's header
+// (the reader is a template).
+#define TEXT_RECORD(Type, ...) LOBBY_RECORD_SPEC(inline, Type, __VA_ARGS__) RECORD_TEXT_MEMBERS(Type, __VA_ARGS__)
+#define TEXT_DERIVED_RECORD(Type, Base, ...)                   \
+    LOBBY_DERIVED_RECORD_SPEC(inline, Type, Base, __VA_ARGS__) \
+    RECORD_TEXT_DERIVED_MEMBERS(Type, Base, __VA_ARGS__)
+#define TEXT_EMPTY_RECORD(Type) LOBBY_EMPTY_RECORD_SPEC(inline, Type) RECORD_TEXT_EMPTY(Type)
 
 namespace recordtext {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+// The full JSON library: a spin request holds its extra bet as a JSON value.
 #include "net/DataStruct/RecordMapping.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ struct SpinRequest {
     lobbyrecord::Json extraBetType;
     int32_t denom = 1;
 };
-LOBBY_RECORD(SpinRequest, betLine, lineBet, playerBet, waysBet, wayGameBetColumn, operation, extraBetType, denom)
+LOBBY_RECORD_DECL(SpinRequest)
 
 // "slot.spin"; a new record takes the next request serial, which its resends keep.
 struct SpinRequestEntity {
@@ -37,7 +38,7 @@ struct SpinRequestEntity {
     std::optional<std::string> machineId;
     std::optional<std::string> requestSN = NextRequestSN();
 };
-LOBBY_RECORD(SpinRequestEntity, spinRequest, machineType, useItemId, guideStateID, machineId, requestSN)
+LOBBY_RECORD_DECL(SpinRequestEntity)
 
 // "slot.init".
 struct InitRequestEntity {
@@ -47,24 +48,24 @@ struct InitRequestEntity {
     bool cancelBuff = false;
     std::optional<std::string> machineId;
 };
-LOBBY_RECORD(InitRequestEntity, machineType, debug, recoverySeqNoList, cancelBuff, machineId)
+LOBBY_RECORD_DECL(InitRequestEntity)
 
 // "h5.gamble" carries no entity.
 struct GambleRequest {};
-LOBBY_EMPTY_RECORD(GambleRequest)
+LOBBY_RECORD_DECL(GambleRequest)
 
 // "gameLogin", answered on the device.
 struct LoginRequestEntity {
     int32_t gameType = 0;
     std::optional<std::string> machineType;
 };
-LOBBY_RECORD(LoginRequestEntity, gameType, machineType)
+LOBBY_RECORD_DECL(LoginRequestEntity)
 
 // "login", never sent.
 struct SFXLoginRequestEntity {
     std::optional<std::string> qorToken;
 };
-LOBBY_RECORD(SFXLoginRequestEntity, qorToken)
+LOBBY_RECORD_DECL(SFXLoginRequestEntity)
 
 struct DeviceInfo {
     std::optional<std::string> oneSignal_id = std::string("555");
@@ -73,6 +74,6 @@ struct DeviceInfo {
     std::optional<std::string> device_id;
     std::optional<std::string> extraData;
 };
-LOBBY_RECORD(DeviceInfo, oneSignal_id, appFly_id, deviceIp, device_id, extraData)
+LOBBY_RECORD_DECL(DeviceInfo)
 
 }  // namespace Korvane::Protocol

@@ -1,5 +1,6 @@
 #pragma once
 
+// The full JSON library: the settings records hold members as JSON values.
 #include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/protocol/IntKeyMap.h"
 #include "slot/framework/protocol/SpinResponseRecords.h"
@@ -17,7 +18,7 @@ struct WheelData {
     int32_t wheelLength = 0;
     std::optional<std::vector<int32_t>> wheelData;
 };
-LOBBY_RECORD(WheelData, wheelLength, wheelData)
+LOBBY_RECORD_DECL(WheelData)
 
 // The symbols of a reel's strip: its wheel data cut to its length, which the record may give
 // shorter than the data (never longer).
@@ -32,19 +33,19 @@ struct LineWayInfo {
     int32_t lineWayPayment = 0;  // total bet = lineWayPayment times bet
     std::optional<std::string> extraBetType;
 };
-LOBBY_RECORD(LineWayInfo, lineWayList, lineWayPayment, extraBetType)
+LOBBY_RECORD_DECL(LineWayInfo)
 
 struct GameLvInfo {
     std::optional<std::vector<int32_t>> useLineWayInfo;
     std::optional<std::vector<int32_t>> betList;
     int32_t betLimit = 0;
 };
-LOBBY_RECORD(GameLvInfo, useLineWayInfo, betList, betLimit)
+LOBBY_RECORD_DECL(GameLvInfo)
 
 struct FreeGameExtendSetting {
     int32_t maxRound = 0;
 };
-LOBBY_RECORD(FreeGameExtendSetting, maxRound)
+LOBBY_RECORD_DECL(FreeGameExtendSetting)
 
 struct BaseGameSetting {
     int32_t screenRow = 0;
@@ -66,9 +67,7 @@ struct BaseGameSetting {
     std::optional<std::vector<std::optional<std::vector<WheelData>>>> wheelData;  // wheelData[table][reel]
     lobbyrecord::Json baseGameExtendSetting;
 };
-LOBBY_RECORD(BaseGameSetting, screenRow, screenColumn, symbolCount, maxBetLine, specialFeatureCount, payTable,
-             lineTable, vlineTable, symbolAttribute, gameHitPattern, wheelUsePattern, specialHitInfo, mixGroupCount,
-             mixGroupSetting, tableCount, tableHitProbability, wheelData, baseGameExtendSetting)
+LOBBY_RECORD_DECL(BaseGameSetting)
 
 struct FreeGameSetting {
     int32_t screenRow = 0;
@@ -90,15 +89,13 @@ struct FreeGameSetting {
     std::optional<std::vector<std::optional<std::vector<WheelData>>>> wheelData;
     lobbyrecord::Json freeGameExtendSetting;
 };
-LOBBY_RECORD(FreeGameSetting, screenRow, screenColumn, symbolCount, maxBetLine, specialFeatureCount, payTable,
-             lineTable, vlineTable, symbolAttribute, gameHitPattern, wheelUsePattern, specialHitInfo, mixGroupCount,
-             mixGroupSetting, tableCount, tableHitProbability, wheelData, freeGameExtendSetting)
+LOBBY_RECORD_DECL(FreeGameSetting)
 
 struct ExecuteSetting {
     std::optional<BaseGameSetting> baseGameSetting;
     std::optional<FreeGameSetting> freeGameSetting;
 };
-LOBBY_RECORD(ExecuteSetting, baseGameSetting, freeGameSetting)
+LOBBY_RECORD_DECL(ExecuteSetting)
 
 struct GameRecoveryData {
     int32_t betLevel = 0;
@@ -108,7 +105,7 @@ struct GameRecoveryData {
     std::optional<SpinResponseEntity> spinResponse;
     std::optional<std::string> spinResultInfo;  // the SpinResult as JSON text, when spinResponse holds none
 };
-LOBBY_RECORD(GameRecoveryData, betLevel, totalBet, balanceBefore, balanceAfter, spinResponse, spinResultInfo)
+LOBBY_RECORD_DECL(GameRecoveryData)
 
 // "h5.initResponse".
 struct InitResponseEntity {
@@ -126,8 +123,7 @@ struct InitResponseEntity {
     std::optional<std::string> machineLastResult;
     std::optional<engine::OrderedMap<int32_t, int32_t>> validBetLevels;
 };
-LOBBY_RECORD(InitResponseEntity, defaultDenomIdx, lineWayInfoList, executeSetting, denoms, gambleTimes, gambleLimit,
-             credit, lv, recoveryDatas, buff, betLevelList, machineLastResult, validBetLevels)
+LOBBY_RECORD_DECL(InitResponseEntity)
 
 // "h5.gambleResponse".
 struct GambleResultEntity {
@@ -136,13 +132,13 @@ struct GambleResultEntity {
     std::optional<std::vector<int32_t>> playInfo;
     int32_t spinCount = 0;
 };
-LOBBY_RECORD(GambleResultEntity, doublePlayResult, playerWin, playInfo, spinCount)
+LOBBY_RECORD_DECL(GambleResultEntity)
 
 struct ErrorResponseEntity {
     std::optional<std::string> code;
     std::optional<std::string> message;
 };
-LOBBY_RECORD(ErrorResponseEntity, code, message)
+LOBBY_RECORD_DECL(ErrorResponseEntity)
 
 struct LvChangeInfo {
     int32_t lv = 0;
@@ -150,13 +146,13 @@ struct LvChangeInfo {
     int64_t exp = 0;
     int32_t offsetLv = 0;
 };
-LOBBY_RECORD(LvChangeInfo, lv, offsetExp, exp, offsetLv)
+LOBBY_RECORD_DECL(LvChangeInfo)
 
 struct VIPLvChangeInfo {
     int32_t vipLv = 0;
     int32_t offsetVipLv = 0;
 };
-LOBBY_RECORD(VIPLvChangeInfo, vipLv, offsetVipLv)
+LOBBY_RECORD_DECL(VIPLvChangeInfo)
 
 struct RewardList {
     int32_t id = 0;
@@ -169,8 +165,7 @@ struct RewardList {
     std::optional<std::string> done = std::string(1, '\0');  // a single character
     bool isShowBestValue = false;
 };
-LOBBY_RECORD(RewardList, id, rewardid, rewardNumNow, rewardNum, bestValue, moneyAmount, deadlineTime, done,
-             isShowBestValue)
+LOBBY_RECORD_DECL(RewardList)
 
 // A reply read whole from one text (tutorial data, the test transport, warm-up): its code and
 // its entity as a record.

@@ -1,5 +1,6 @@
 #pragma once
 
+// The full JSON library: the spin records hold members as JSON values and map themselves inline for the text reader.
 #include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/protocol/RecordText.h"
 

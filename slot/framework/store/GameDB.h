@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Log.h"
+// The full JSON library: the stored records are written and read in templates.
 #include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/store/EncryptedPrefs.h"
 

@@ -18,13 +18,13 @@ struct CreateAccountRequest {
     std::optional<std::string> ssid = std::string("2522");
     std::optional<std::string> imeiCode = std::string("MRGBDE");
 };
-LOBBY_RECORD(CreateAccountRequest, platform, accountType, fbToken, ssid, imeiCode)
+LOBBY_RECORD_DECL(CreateAccountRequest)
 
 struct CreateAccountResponse : ServerCommonData {
     std::optional<std::string> account;
     std::optional<std::string> password;
 };
-LOBBY_DERIVED_RECORD(CreateAccountResponse, ServerCommonData, account, password)
+LOBBY_RECORD_DECL(CreateAccountResponse)
 
 struct LoginRequest {
     int32_t platform = 0;
@@ -32,7 +32,7 @@ struct LoginRequest {
     std::optional<std::string> password;
     std::optional<std::string> version = std::string("1.1.7");
 };
-LOBBY_RECORD(LoginRequest, platform, account, password, version)
+LOBBY_RECORD_DECL(LoginRequest)
 
 struct LoginResponse : ServerCommonData {
     std::optional<std::string> account;
@@ -40,37 +40,37 @@ struct LoginResponse : ServerCommonData {
     std::optional<std::string> fbtoken;
     std::optional<std::string> newVersion;
 };
-LOBBY_DERIVED_RECORD(LoginResponse, ServerCommonData, account, jwt, fbtoken, newVersion)
+LOBBY_RECORD_DECL(LoginResponse)
 
 struct RefreshJWTRequest {
     std::optional<std::string> account;
 };
-LOBBY_RECORD(RefreshJWTRequest, account)
+LOBBY_RECORD_DECL(RefreshJWTRequest)
 
 struct RefreshJWTResponse : ServerCommonData {
     std::optional<std::string> account;
     std::optional<std::string> jwt;
 };
-LOBBY_DERIVED_RECORD(RefreshJWTResponse, ServerCommonData, account, jwt)
+LOBBY_RECORD_DECL(RefreshJWTResponse)
 
 // The development service-token server.
 struct CS_CreateAccount {
     std::optional<std::string> action = std::string("Quick");
     std::optional<std::string> accessingToken;
 };
-LOBBY_RECORD(CS_CreateAccount, action, accessingToken)
+LOBBY_RECORD_DECL(CS_CreateAccount)
 
 struct SC_CreateAccount {
     std::optional<std::string> account;
     std::optional<std::string> password;
     std::optional<RetStatus> retStatus;
 };
-LOBBY_RECORD(SC_CreateAccount, account, password, retStatus)
+LOBBY_RECORD_DECL(SC_CreateAccount)
 
 struct FBInfo {
     std::optional<std::string> token;
 };
-LOBBY_RECORD(FBInfo, token)
+LOBBY_RECORD_DECL(FBInfo)
 
 struct CS_LoginRequest {
     std::optional<std::string> account;
@@ -79,14 +79,14 @@ struct CS_LoginRequest {
     std::optional<FBInfo> fbInfo;
     std::optional<Protocol::DeviceInfo> deviceInfo = Protocol::DeviceInfo{};
 };
-LOBBY_RECORD(CS_LoginRequest, account, password, tokenType, fbInfo, deviceInfo)
+LOBBY_RECORD_DECL(CS_LoginRequest)
 
 struct SC_LoginRequest {
     std::optional<std::string> qorToken;
     std::optional<std::string> validTime;
     std::optional<RetStatus> retStatus;
 };
-LOBBY_RECORD(SC_LoginRequest, qorToken, validTime, retStatus)
+LOBBY_RECORD_DECL(SC_LoginRequest)
 
 // The development front-login server, whose account reply shares its name with the lobby service's.
 namespace Front {
@@ -95,7 +95,7 @@ struct AccountHandleRequest {
     std::optional<std::string> action = std::string("Quick");
     std::optional<Protocol::DeviceInfo> deviceInfo = Protocol::DeviceInfo{};
 };
-LOBBY_RECORD(AccountHandleRequest, action, deviceInfo)
+LOBBY_RECORD_DECL(AccountHandleRequest)
 
 struct TokenResponse {
     std::optional<std::string> memberId;
@@ -103,19 +103,19 @@ struct TokenResponse {
     std::optional<std::string> validTime;
     std::optional<RetStatus> retStatus;
 };
-LOBBY_RECORD(TokenResponse, memberId, qorToken, validTime, retStatus)
+LOBBY_RECORD_DECL(TokenResponse)
 
 struct RefreshTokenRequest {
     std::optional<std::string> memberId;
     std::optional<std::string> qorToken;
 };
-LOBBY_RECORD(RefreshTokenRequest, memberId, qorToken)
+LOBBY_RECORD_DECL(RefreshTokenRequest)
 
 struct CreateAccountResponse {
     std::optional<std::string> memberId;
     std::optional<RetStatus> retStatus;
 };
-LOBBY_RECORD(CreateAccountResponse, memberId, retStatus)
+LOBBY_RECORD_DECL(CreateAccountResponse)
 
 }  // namespace Front
 

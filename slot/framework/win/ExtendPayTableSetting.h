@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,6 +13,6 @@ struct ExtendPayTableSetting {
     std::vector<std::vector<int32_t>> countPayTableMultiple;
     std::vector<std::vector<int32_t>> countSymboId;
 };
-LOBBY_RECORD(ExtendPayTableSetting, countPayTableMultiple, countSymboId)
+LOBBY_RECORD_DECL(ExtendPayTableSetting)
 
 }  // namespace Korvane::Slot

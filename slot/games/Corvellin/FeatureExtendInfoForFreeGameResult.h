@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 
 #include <cstdint>
 #include <vector>
@@ -16,7 +16,6 @@ struct FeatureExtendInfoForFreeGameResult {
     int32_t specialFeatureIndex = 0;      // not read
     std::vector<int32_t> BonusCycleData;  // the wheel's values in wheel order
 };
-LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, IsHitBonusFlag, BonusOdds, BonusOddsIndex, extendPlayerWin,
-             specialFeatureIndex, BonusCycleData)
+LOBBY_RECORD_DECL(FeatureExtendInfoForFreeGameResult)
 
 }  // namespace Korvane::Slot::Corvellin

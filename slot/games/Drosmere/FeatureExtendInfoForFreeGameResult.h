@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,6 +14,6 @@ struct FeatureExtendInfoForFreeGameResult {
     // The multipliers of wilds 1, 2 and 3 after this round, by wild id - 1.
     std::vector<int32_t> featureWildMultiplier;
 };
-LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, specialFeatureIndex, featureWildMultiplier)
+LOBBY_RECORD_DECL(FeatureExtendInfoForFreeGameResult)
 
 }  // namespace Korvane::Slot::Drosmere

@@ -1,5 +1,7 @@
 #include "slot/games/Fennick/FeatureModel.h"
 
+#include "net/DataStruct/RecordMapping.h"
+
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/protocol/ExtendRecord.h"
 
@@ -35,3 +37,8 @@ ENGINE_TYPE(Korvane::Slot::Fennick::FeatureProxy_Fennick, "Korvane.Slot.Fennick.
         .Field("spinProxy", &FeatureProxy_Fennick::spinProxy, {{"inject"}})
         .Field("addRound", &FeatureProxy_Fennick::addRound);
 }
+
+namespace Korvane::Slot::Fennick {
+
+LOBBY_RECORD(FeatureExtendInfo_Fennick, extendPlayerWin, multiper, specialFeatureIndex)
+}  // namespace Korvane::Slot::Fennick

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 #include "slot/framework/bases/IProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 
@@ -32,7 +32,7 @@ struct FeatureExtendInfo_Fennick {
     int32_t multiper = 0;             // the multiplier the panel shows
     int32_t specialFeatureIndex = 0;  // not read
 };
-LOBBY_RECORD(FeatureExtendInfo_Fennick, extendPlayerWin, multiper, specialFeatureIndex)
+LOBBY_RECORD_DECL(FeatureExtendInfo_Fennick)
 
 class FeatureProxy_Fennick : public IProxy {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,7 +20,6 @@ struct FeatureExtendInfoForFreeGameResult {
     // The free game's opening wilds, before this round's move; none when the round brings none.
     std::optional<WildGrid> specialFeatureInitWildPosition;
 };
-LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, wildPosition, specialFeatureIndex,
-             specialFeatureInitWildPosition)
+LOBBY_RECORD_DECL(FeatureExtendInfoForFreeGameResult)
 
 }  // namespace Korvane::Slot::Glimmerak

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,6 +14,6 @@ struct FeatureExtendInfoForFreeGameResult {
     std::vector<int32_t> lockColumn;
     std::vector<int32_t> specialFeatureInitLockColumn;
 };
-LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, lockColumn, specialFeatureInitLockColumn)
+LOBBY_RECORD_DECL(FeatureExtendInfoForFreeGameResult)
 
 }  // namespace Korvane::Slot::Ilvanta

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Vector.h"
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,9 +25,7 @@ struct FeatureExtendInfoForFreeGameResult {
     std::optional<std::vector<std::vector<std::vector<int32_t>>>> screenMultiple;
     std::optional<std::vector<std::vector<int32_t>>> wildMultiple;
 };
-LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, specialFeatureIndex, baseWheelMutiple,
-             respinWheelMutiple, totalRespinRound, jpSymbolInRound, jpWinInRound, initLockScreen, initScreenMultiple,
-             lockScreen, screenMultiple, wildMultiple)
+LOBBY_RECORD_DECL(FeatureExtendInfoForFreeGameResult)
 
 // A wild with a multiplier: its cell (x reel, y row) and the multiplier.
 struct WildFeature {

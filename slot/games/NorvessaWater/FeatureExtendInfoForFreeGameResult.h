@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,8 +26,6 @@ struct FeatureExtendInfoForFreeGameResult {
     std::optional<std::vector<int32_t>> wildPosInScreen;
     int32_t wildShowLevel1 = 0;
 };
-LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, specialFeatureIndex, baseWheelMutiple,
-             respinWheelMutiple, totalRespinRound, jpSymbolInRound, jpWinInRound, initLockScreen, initScreenMultiple,
-             lockScreen, screenMultiple, wildPosInScreen, wildShowLevel1)
+LOBBY_RECORD_DECL(FeatureExtendInfoForFreeGameResult)
 
 }  // namespace Korvane::Slot::Norvessa_Water

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 #include "slot/framework/protocol/HitPatterns.h"
 
 #include <cstdint>
@@ -40,8 +40,7 @@ struct FeatureExtendInfoForFreeGameResult {
     int64_t extendPlayerWin = 0;
     int32_t specialFeatureIndex = 0;
 };
-LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, isShowWild, isChangeSymbol, changedSymbolID, tableIdxInFreeGame,
-             extendPlayerWin, specialFeatureIndex)
+LOBBY_RECORD_DECL(FeatureExtendInfoForFreeGameResult)
 
 // The game's broadcasts: each text is "FeatureEvent." and the constant's name.
 struct FeatureEvent {

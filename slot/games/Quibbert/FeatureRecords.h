@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 
 #include <cstdint>
 #include <vector>
@@ -34,13 +34,12 @@ struct FeatureExtendGameResult {
     int32_t bigWheelInfo = -1;  // -1: no wheel in the round
     int32_t bigWheelResultPos = 0;
 };
-LOBBY_RECORD(FeatureExtendGameResult, extendPlayerWin, specialFeatureIndex, lockScreen, respinRound, numberOfM1M2,
-             winSymbolIdx, winSymbolCount, bigWheelInfo, bigWheelResultPos)
+LOBBY_RECORD_DECL(FeatureExtendGameResult)
 
 // The wheel layouts: six segment values each, 0 (every lock to M1), 1 (to M2) or 2 (no change).
 struct FreeGameExtendSetting {
     std::vector<std::vector<int32_t>> bigWheelPos;
 };
-LOBBY_RECORD(FreeGameExtendSetting, bigWheelPos)
+LOBBY_RECORD_DECL(FreeGameExtendSetting)
 
 }  // namespace Korvane::Slot::Quibbert

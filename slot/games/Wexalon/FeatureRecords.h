@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,7 +11,7 @@ namespace Korvane::Slot::Wexalon {
 struct FeatureExtendInfoForBaseGameResult {
     int32_t wildMultiper = 0;
 };
-LOBBY_RECORD(FeatureExtendInfoForBaseGameResult, wildMultiper)
+LOBBY_RECORD_DECL(FeatureExtendInfoForBaseGameResult)
 
 // A free spin's extend info. "lockWildPosition" is [reel][row]: 0 none, 1 locked in this spin,
 // 2 locked earlier. "clientHitData" holds the row's card results in dealing order, the first
@@ -24,7 +24,6 @@ struct FeatureExtendInfoForFreeGameResult {
     int32_t hitDataLength = 0;
     int32_t wildMultiper = 0;
 };
-LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, specialFeatureIndex, lockWildPosition, clientHitData,
-             hitDataLength, wildMultiper)
+LOBBY_RECORD_DECL(FeatureExtendInfoForFreeGameResult)
 
 }  // namespace Korvane::Slot::Wexalon

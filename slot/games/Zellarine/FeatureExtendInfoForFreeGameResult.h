@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,7 +18,6 @@ struct FeatureExtendInfoForFreeGameResult {
     bool isTriggerC2 = false;  // the archer on the fifth reel shoots in this round
     int32_t specialFeatureInitLockWildNum = 0;
 };
-LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, lockWildPosition, isTriggerC2,
-             specialFeatureInitLockWildNum)
+LOBBY_RECORD_DECL(FeatureExtendInfoForFreeGameResult)
 
 }  // namespace Korvane::Slot::Zellarine
