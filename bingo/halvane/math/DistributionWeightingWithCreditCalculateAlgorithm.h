@@ -29,8 +29,8 @@ public:
                                                int32_t total) {
         return m_ExtraBallCreditCalculator.GetCreditAndDetermineGroup(top, possible, count, total);
     }
-    int64_t GetCreditThousandthsAndDetermineGroup(int32_t top, const std::array<int32_t, 60>& possible,
-                                                  int32_t count, int32_t total) {
+    int64_t GetCreditThousandthsAndDetermineGroup(int32_t top, const std::array<int32_t, 60>& possible, int32_t count,
+                                                  int32_t total) {
         return m_ExtraBallCreditCalculator.GetCreditThousandthsAndDetermineGroup(top, possible, count, total);
     }
     void RandomGroupRatio() { m_ExtraBallCreditCalculator.RandomGroupRatio(); }

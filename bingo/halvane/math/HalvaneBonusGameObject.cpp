@@ -94,7 +94,7 @@ const Data::DrawLotsSetting& HalvaneBonusGameObject::GetDrawLotsSettingByLevel(i
 }
 
 std::vector<int32_t> HalvaneBonusGameObject::GetRandomScores(const Data::DrawLotsSetting& setting, int32_t level,
-                                                              bool r_bIsLevelUp) {
+                                                             bool r_bIsLevelUp) {
     CheckLevel(level);
     const std::vector<int32_t>& lots = setting.ScoreSequence();
     std::vector<uint32_t> order;
@@ -121,8 +121,7 @@ void HalvaneBonusGameObject::RandomNotOpenBallDisplay(int32_t k, std::vector<int
     std::array<int32_t, 12>& slots = m_ary_iLevelRandomNotOpenBall[static_cast<size_t>(level)];
     for (int32_t i = 0; i < k; ++i) slots[static_cast<size_t>(i)] = tickets[static_cast<size_t>(i)];
     slots[static_cast<size_t>(k)] = r_bIsLevelUp ? 0 : -1;
-    if (!hasTop && k < EACH_ROUND_SCORE_COUNT)
-        tickets[m_Rng->GenRanNumRange2(k, EACH_ROUND_SCORE_COUNT - 1)] = top;
+    if (!hasTop && k < EACH_ROUND_SCORE_COUNT) tickets[m_Rng->GenRanNumRange2(k, EACH_ROUND_SCORE_COUNT - 1)] = top;
     for (int32_t i = k; i < EACH_ROUND_SCORE_COUNT; ++i)
         slots[static_cast<size_t>(i + 1)] = tickets[static_cast<size_t>(i)];
     slots[11] = r_bIsLevelUp ? -1 : 0;

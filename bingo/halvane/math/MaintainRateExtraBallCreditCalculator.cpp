@@ -157,8 +157,7 @@ int32_t MaintainRateExtraBallCreditCalculator::PickExtraBallNumber(int32_t taken
         }
         return NthOf(c, m_Rng->GenRanNumRange(Count(c)));
     }
-    if (static_cast<int32_t>(m_Rng->GenRanNumRange(a + b)) < b)
-        return NthOf(groupB_ & pool_, m_Rng->GenRanNumRange(b));
+    if (static_cast<int32_t>(m_Rng->GenRanNumRange(a + b)) < b) return NthOf(groupB_ & pool_, m_Rng->GenRanNumRange(b));
     return NthOf(groupA_ & pool_, m_Rng->GenRanNumRange(a));
 }
 

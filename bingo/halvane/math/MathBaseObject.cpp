@@ -238,7 +238,7 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
     for (int32_t k = 0; k < kCards; ++k)
         if (InPlay(k)) totalPossible += m_vec_cCard[static_cast<size_t>(k)].iTotalPossibleIncludeCover();
     m_clsRandAlgorithm.GetCreditThousandthsAndDetermineGroup(m_ary_iPossibleCandidate[0], m_ary_iAllPossible,
-                                                              m_iExtraBallCount, totalPossible);
+                                                             m_iExtraBallCount, totalPossible);
     return true;
 }
 

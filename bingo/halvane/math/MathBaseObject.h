@@ -61,7 +61,9 @@ public:
     const std::vector<int32_t>& vec_iNormalBalls() const { return m_vec_iNormalBalls; }
     const FreeBallAlgorithm& FreeBalls() const { return m_clsFreeBallAlgorithm; }
     RandomAlgorithm::DistributionWeightingWithCreditCalculateAlgorithm& Dealer() { return m_clsRandAlgorithm; }
-    static bool IsHitBingoPattern(int32_t iPatternID) { return iPatternID == static_cast<int32_t>(PatternID::BingoBingo); }
+    static bool IsHitBingoPattern(int32_t iPatternID) {
+        return iPatternID == static_cast<int32_t>(PatternID::BingoBingo);
+    }
 
 private:
     bool InPlay(int32_t card) const { return m_clsGetSpinResult.ary_PickCards[static_cast<size_t>(card)]; }

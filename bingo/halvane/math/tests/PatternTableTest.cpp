@@ -12,8 +12,9 @@ TEST(HalvanePayTable, CodesComeFromThePositionsAndPrizesAreTheTitles) {
     const struct {
         PatternID id;
         int32_t prize, code;
-    } rows[] = {{PatternID::BottomOneLine, 2, 4681}, {PatternID::Pillar2, 5, 28679}, {PatternID::Cross, 8, 9682},
-                {PatternID::MiniO, 20, 3960},        {PatternID::Door, 45, 31015},   {PatternID::BigCross, 150, 12282},
+    } rows[] = {{PatternID::BottomOneLine, 2, 4681},  {PatternID::Pillar2, 5, 28679},
+                {PatternID::Cross, 8, 9682},          {PatternID::MiniO, 20, 3960},
+                {PatternID::Door, 45, 31015},         {PatternID::BigCross, 150, 12282},
                 {PatternID::SuperSquare, 400, 31599}, {PatternID::BingoBingo, 1500, 32767}};
     const auto& table = MathGameFeature_QLV005::ary_PBPayCombo();
     ASSERT_EQ(table.size(), 21u);
