@@ -146,6 +146,8 @@ void UpDownBar::OnClickFriendBtn() { Open(PanelType::FriendPanel, false); }
 void UpDownBar::OnClickSettingBtn() { Open(PanelType::SettingPanel, true); }
 void UpDownBar::OnClickShopBtn() { Open(PanelType::ShopPanel, true); }
 void UpDownBar::OnClickBigWheelBtn() { Open(PanelType::BigWheelPanel, true); }
+// The store directory opens on all stores, every region, the brand filter off.
+void UpDownBar::OnClickStoreInfoBtn() { Open(PanelType::StorePanel, true); }
 
 void UpDownBar::OnClickPiggyBtn() {
     if (!PiggyBankView) return;
@@ -244,6 +246,7 @@ ENGINE_TYPE(UpDownBar, "UpDownBar") {
         .Method("OnClickRankBtn", &UpDownBar::OnClickRankBtn)
         .Method("OnClickShopBtn", &UpDownBar::OnClickShopBtn)
         .Method("OnClickBigWheelBtn", &UpDownBar::OnClickBigWheelBtn)
+        .Method("OnClickStoreInfoBtn", &UpDownBar::OnClickStoreInfoBtn)
         .Method("OnClickPiggyBtn", &UpDownBar::OnClickPiggyBtn)
         .Method("OnClickRewardAdsBtn", &UpDownBar::OnClickRewardAdsBtn)
         .Method("OnClickDealBtn", &UpDownBar::OnClickDealBtn)

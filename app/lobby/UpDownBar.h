@@ -70,6 +70,7 @@ public:
     void OnClickRankBtn();
     void OnClickShopBtn();
     void OnClickBigWheelBtn();
+    void OnClickStoreInfoBtn();
     void OnClickPiggyBtn();
     // The rewarded-advert widget plays its video.
     void OnClickRewardAdsBtn();

@@ -45,6 +45,7 @@ DevServer::DevServer(Options options)
                .maxConnections = options_.maxConnections,
                .maxServing = options_.maxServing,
                .maxRequestBytes = options_.maxBodyBytes + kHeadBytes}) {
+    if (options_.clockStart) lobby_.StartClockAt(*options_.clockStart);
     AddDailyTimeRewardMethods(lobby_, options_.contentDir, options_.slotSeed);
     AddRewardFeatureMethods(lobby_, options_.contentDir, options_.slotSeed);
     // Services beside the lobby's own, each from its file in services/.

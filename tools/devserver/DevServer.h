@@ -48,6 +48,9 @@ public:
         // The slot server's developer service, which sets a player's next round from outside:
         // for development runs only, never on by default.
         bool developerService = false;
+        // The server's clock at start, in seconds since the epoch, running on from there; none:
+        // the wall clock.
+        std::optional<int64_t> clockStart = std::nullopt;
         // How many of the newest request paths Requests() keeps, for tests that look at them; 0
         // (the default): none, so a long run holds no memory for them.
         size_t keptRequests = 0;

@@ -285,6 +285,11 @@ void LobbyService::PinClock(int64_t epochSeconds) {
     pinnedClock_ = epochSeconds;
 }
 
+void LobbyService::StartClockAt(int64_t epochSeconds) {
+    engine::MutexLock lock(mutex_);
+    clockOffset_ = epochSeconds - (pinnedClock_ ? *pinnedClock_ : static_cast<int64_t>(std::time(nullptr)));
+}
+
 int64_t LobbyService::ServerNow(int64_t ssid) {
     engine::MutexLock lock(mutex_);
     return ServerNowLocked(ssid);

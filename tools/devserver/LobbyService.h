@@ -84,6 +84,9 @@ public:
     void AdvanceClock(int64_t ssid, int64_t seconds);
     // Stops the wall clock at `epochSeconds` for tests: the server's time moves only by AdvanceClock.
     void PinClock(int64_t epochSeconds);
+    // Sets the server's clock to `epochSeconds` now; it runs on with the wall clock from there, so
+    // a run's days turn at the same point of the run whatever the hour it starts at.
+    void StartClockAt(int64_t epochSeconds);
 
     // One round a player played in a game, reported by the game's service after its credit move.
     struct Play {

@@ -1,4 +1,5 @@
-// devserver [--port P] [--content DIR] [--bundles DIR] [--data-dir DIR] [--db FILE] [--slot-seed N] [--developer]:
+// devserver [--port P] [--content DIR] [--bundles DIR] [--data-dir DIR] [--db FILE] [--slot-seed N] [--clock-start T]
+// [--developer]:
 // the local storage, lobby and slot game server on 127.0.0.1. Prints "http://127.0.0.1:PORT/" as its first line, logs
 // one line per request to standard error, and serves until SIGINT or SIGTERM.
 #include "engine/runtime/BuildPaths.h"
@@ -20,7 +21,7 @@ void RequestStop(int) { stopRequested = 1; }
 
 constexpr const char* kUsage =
     "usage: devserver [--port P] [--content DIR] [--bundles DIR] [--data-dir DIR] [--db FILE] [--slot-seed N] "
-    "[--developer]\n"
+    "[--clock-start T] [--developer]\n"
     "  --port P        port on 127.0.0.1 (0, the default: a free one)\n"
     "  --content DIR   the content folder (storage files, lobby data)\n"
     "  --bundles DIR   the packed bundles\n"
@@ -28,6 +29,8 @@ constexpr const char* kUsage =
     "  --db FILE       the player store file itself\n"
     "  --slot-seed N   the slot rounds draw from a repeatable source seeded with N\n"
     "  --slot-seed GAME=N  that game's rounds draw from a repeatable source of their own\n"
+    "  --clock-start T the server's clock starts at T (seconds since the epoch) and runs on from\n"
+    "                  there (default: the wall clock)\n"
     "  --developer     answer the slot server's developer service, which sets a player's next\n"
     "                  round (development runs only)\n";
 
@@ -71,6 +74,14 @@ int main(int argc, char** argv) {
                 options.slotSeed = seed;
             else
                 options.gameSlotSeeds[game] = seed;
+        } else if (arg == "--clock-start" && hasValue) {
+            char* end = nullptr;
+            const long long start = std::strtoll(argv[++i], &end, 10);
+            if (*end != '\0' || end == argv[i] || start < 0) {
+                std::fprintf(stderr, "devserver: bad clock start %s\n", argv[i]);
+                return 2;
+            }
+            options.clockStart = start;
         } else if (arg == "--developer") {
             options.developerService = true;
         } else {

@@ -62,7 +62,15 @@ void InitProxy::ProcessRecovery() {
                                                     : 0);
         if (index == 0) spinProxy->SetupLuckyDrawGameData();
     }
-    if (info.recoveryScene != GameScene::Init) gameStateProxy->nextScene = info.recoveryScene;
+    if (info.recoveryScene == GameScene::Link && info.freeResultIndex < 0) {
+        // A hold-and-spin feature of a base spin comes back through the base scene: its Init reads
+        // the feature's setting, its Prespin replays the recorded spin whose record the scene's
+        // parser reads, and the trigger opens the feature again. Entered directly, the Link scene
+        // would have neither.
+        gameStateProxy->nextScene = GameScene::Base;
+    } else if (info.recoveryScene != GameScene::Init) {
+        gameStateProxy->nextScene = info.recoveryScene;
+    }
 }
 
 }  // namespace Korvane::Slot

@@ -107,6 +107,22 @@ TEST_F(RecoveryProxyTest, AnInterruptedFreeGameResumesAtTheRoundItWasLeftIn) {
             EXPECT_EQ(spin->roundInfo->roundNumber, 0);
         }
     }
+    // A hold-and-spin feature of a base spin comes back through the base scene, which replays the
+    // spin that triggered it; one of a free round comes back in the feature's own scene.
+    const struct {
+        int32_t index;
+        GameScene scene;
+    } features[] = {{-1, GameScene::Base}, {3, GameScene::Link}};
+    for (const auto& c : features) {
+        SCOPED_TRACE(c.index);
+        recovery->curRecoveryIndex = 0;
+        Replay(played.gameSeq);
+        recovery->recoveryInfo.recoveryScene = GameScene::Link;
+        recovery->recoveryInfo.freeResultIndex = c.index;
+        Recorded({played});
+        init->ProcessRecovery();
+        EXPECT_EQ(gameState->nextScene, c.scene);
+    }
     EXPECT_TRUE(reported.empty());
 }
 

@@ -30,6 +30,18 @@ namespace {
 constexpr const char* kFreeMusic = "Sound_Free_Background";
 }
 
+void FreeInitFlow_Quibbert::Execute(engine::Behaviour* host) {
+    // A series resumed in this scene has none of what the base spin's steps set up: its locks, the
+    // pay table and wheel layouts, the win it pays with the base game's. The base scene replays the
+    // recorded spin, whose trigger starts the series again.
+    if (recoveryProxy && recoveryProxy->isRecoverySpin && !featureProxy->currentBaseExtendInfo) {
+        SetisJobComplete(true);
+        gameStateProxy->RequestChangeScene(GameScene::Base);
+        return;
+    }
+    FreeInitFlowCmd::Execute(host);
+}
+
 void FreeInitFlow_Quibbert::SetupFreeDefaultStrip(int32_t) {
     const auto* setting = initProxy && initProxy->entity && initProxy->entity->executeSetting &&
                                   initProxy->entity->executeSetting->baseGameSetting

@@ -39,6 +39,7 @@ public:
     int32_t Reel_Y = 3;
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
 
+    void Execute(engine::Behaviour* host) override;
     void SetupFreeDefaultStrip(int32_t roundIndex) override;
 };
 

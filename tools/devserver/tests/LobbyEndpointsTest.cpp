@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <future>
 #include <limits>
@@ -757,6 +758,23 @@ TEST_F(LobbyEndpointsTest, TheClockHookMovesTheServerTimeOnlyForThePlayerWhoseTo
         EXPECT_EQ(Send("/_devserver/Clock", bad, first.jwt).http, 400) << bad;
     EXPECT_EQ(timestamp(first), kPinned + 86405);
     EXPECT_EQ(timestamp(second), kPinned + 65);
+}
+
+TEST_F(LobbyEndpointsTest, AClockStartSetsTheServerTimeAndTheClockHookMovesItOn) {
+    // By default the server's time is the wall clock's.
+    EXPECT_NEAR(static_cast<double>(server_->Lobby().ServerNow(0)), static_cast<double>(std::time(nullptr)), 60.0);
+
+    constexpr int64_t kStart = 1'800'000'000;
+    DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, {}, {}};
+    options.clockStart = kStart;
+    DevServer started(options);
+    const int64_t now = started.Lobby().ServerNow(0);
+    EXPECT_GE(now, kStart);
+    EXPECT_LT(now, kStart + 60);
+    // The players' clock hook moves on from the start as from the wall clock.
+    started.Lobby().AdvanceClock(0, 86400);
+    EXPECT_GE(started.Lobby().ServerNow(0), kStart + 86400);
+    EXPECT_LT(started.Lobby().ServerNow(0), kStart + 86400 + 60);
 }
 
 TEST_F(LobbyEndpointsTest, TheCreditHookSetsOnlyTheCreditOfThePlayerWhoseTokenItCarries) {

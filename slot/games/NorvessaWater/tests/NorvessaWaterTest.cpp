@@ -1,4 +1,8 @@
 #include "core/MessageListenerAttribute.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleWriter.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -7,7 +11,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/BuildPaths.h"
+#include "engine/runtime/Log.h"
 #include "slot/framework/link/LinkEvent.h"
+#include "slot/framework/link/LinkLockSymbolControlView.h"
+#include "slot/framework/link/LinkLockSymbolView.h"
 #include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/InitProxy.h"
@@ -31,8 +38,11 @@
 #include "tools/devserver/slotmath/SlotWire.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -622,6 +632,75 @@ TEST_F(NorvessaWaterRevealTest, AWildThatLandsOffTheMysteryCellsTurnsWaterAndThe
     features->SetRoundInfo({}, {});
     Shared<IListener>()->Broadcast("ReelEvent.ON_ALL_REEL_STOP");
     EXPECT_EQ(done.hits, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Norvessa Water's shipped bundle: the lock grid of its Link scene hands its cells the bundle's
+// controller, and every state the feature plays on a cell plays for its length before what waits
+// for its end goes on.
+class NorvessaWaterBundleTest : public slottest::SlotSceneFixture {
+protected:
+    void TearDown() override {
+        engine::AssetBundle::UnloadAllAssetBundles(true);
+        SlotSceneFixture::TearDown();
+    }
+    static std::filesystem::path Folder() { return engine::BuildPaths::Content() / "bundles" / "200044"; }
+    // The controller the Link scene's lock grid names.
+    static std::string GridController() {
+        std::ifstream in(Folder() / "NorvessaLink.scene.json");
+        const nlohmann::json scene = nlohmann::json::parse(in);
+        std::string name;
+        std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+            if (node.is_object() && node.value("type", "") == "Korvane.Slot.LinkLockSymbolControlView")
+                name = node["fields"].value("animatorController", nlohmann::json::object()).value("asset", "");
+            if (node.is_structured())
+                for (const auto& child : node) walk(child);
+        };
+        walk(scene);
+        return name;
+    }
+};
+
+TEST_F(NorvessaWaterBundleTest, EveryAnimationTheFeaturePlaysOnALockCellPlaysForItsLength) {
+    engine::Engine::UseManualClock(1.0f / 60);
+    engine::LogCapture log;
+    auto bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(Folder()).Build(), "200044");
+    const std::string name = GridController();
+    ASSERT_FALSE(name.empty()) << "the lock grid names a controller";
+    const auto controller = bundle->LoadAsset<engine::RuntimeAnimatorController>(name);
+    ASSERT_TRUE(controller);
+    const auto prefab = bundle->LoadAsset<engine::GameObject>("LockCell");
+    ASSERT_TRUE(prefab);
+    engine::GameObject* cellObject = engine::Object::Instantiate(*prefab);
+    auto* cell = cellObject->GetComponent<LinkLockSymbolView>();
+    ASSERT_TRUE(cell && cell->animator()) << "the lock cell has an animator";
+    cell->SetRuntimeAnimatorController(controller);  // as the grid does with each cell
+
+    // The grid's own states, as its defaults name them.
+    engine::GameObject* gridObject = engine::GameObject::Create("Grid");
+    gridObject->SetActive(false);
+    const auto* grid = gridObject->AddComponent<LinkLockSymbolControlView>();
+    for (const std::string& state :
+         {grid->link_SymbolC2Hit, grid->link_SymbolC2Lock, grid->link_Mini, grid->link_Minor, grid->link_Major,
+          grid->link_Grand, std::string(AnimationName::link_SymbolC3), std::string(AnimationName::link_SymbolC2Plus),
+          std::string(AnimationName::link_SymbolC3Plus)}) {
+        SCOPED_TRACE(state);
+        bool ended = false;
+        cell->PlayAnimation(state, 0.0f, [&](SymbolView*) { ended = true; });
+        const engine::AnimatorStateInfo playing = cell->animator()->GetCurrentAnimatorStateInfo(0);
+        EXPECT_TRUE(playing.IsName(state));
+        EXPECT_GT(playing.length, 0.0f);
+        EXPECT_FALSE(ended) << "its end waits for the clip";
+        engine::Engine::RunFor(playing.length + 0.1f);
+        EXPECT_TRUE(ended);
+    }
+    for (const engine::LogRecord& record : log.Records())
+        EXPECT_EQ(record.message.find("no animation state"), std::string::npos) << record.message;
+    engine::Object::DestroyImmediate(cellObject);
+    engine::Object::DestroyImmediate(gridObject);
 }
 
 }  // namespace

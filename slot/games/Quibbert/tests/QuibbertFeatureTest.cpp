@@ -503,6 +503,7 @@ TEST_F(QuibbertFeatureTest, TheFreeSceneOpensOnTheBaseStripsAndGoesToItsStartBoa
         FreeInitFlow_Quibbert freeInit;
         freeInit.Setup();
         recovery->isRecoverySpin = recovering;
+        features->currentBaseExtendInfo.emplace();  // the base spin's steps have read its record
         spin->strips.clear();
         freeInit.DoReset();
         freeInit.Execute(nullptr);
@@ -517,6 +518,28 @@ TEST_F(QuibbertFeatureTest, TheFreeSceneOpensOnTheBaseStripsAndGoesToItsStartBoa
         EXPECT_EQ(gameState->nextState, recovering ? GameState::Prespin : GameState::FeatureStart);
         freeInit.Sleep();
     }
+    recovery->isRecoverySpin = false;
+    features->currentBaseExtendInfo.reset();
+}
+
+// A series resumed in the Free scene, with none of the base spin's state, goes back to the base
+// scene to replay the spin that started it; the Free scene sets up nothing of its own.
+TEST_F(QuibbertFeatureTest, AResumedSeriesWithoutItsBaseSpinGoesBackToTheBaseScene) {
+    FreeInitFlow_Quibbert freeInit;
+    freeInit.Setup();
+    recovery->isRecoverySpin = true;
+    features->currentBaseExtendInfo.reset();
+    spin->strips.clear();
+    gameState->nextScene = GameScene::Free;
+    gameState->nextState = GameState::Init;
+    freeInit.DoReset();
+    freeInit.Execute(nullptr);
+    EXPECT_TRUE(freeInit.isJobComplete());
+    EXPECT_EQ(gameState->nextScene, GameScene::Base);
+    EXPECT_EQ(gameState->nextState, GameState::None) << "a change of scene, no state of the Free scene";
+    EXPECT_TRUE(spin->strips.empty());
+    EXPECT_TRUE(recovery->isRecoverySpin) << "the base scene replays the recorded spin";
+    freeInit.Sleep();
     recovery->isRecoverySpin = false;
 }
 
