@@ -4,7 +4,7 @@
 #include "engine/loop/Coroutine.h"
 #include "engine/object/Component.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/ui/UIEvent.h"
+#include "slot/framework/events/UIEvent.h"
 
 namespace Korvane::Slot {
 

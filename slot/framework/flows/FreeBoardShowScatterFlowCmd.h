@@ -2,7 +2,7 @@
 
 #include "slot/framework/bases/ICommand.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 
 #include <memory>
 

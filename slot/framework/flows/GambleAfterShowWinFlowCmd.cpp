@@ -3,8 +3,8 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/object/Component.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/models/GambleProxyEvent.h"
-#include "slot/framework/ui/UIEvent.h"
 
 namespace Korvane::Slot {
 
