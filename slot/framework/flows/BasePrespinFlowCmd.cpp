@@ -1,7 +1,7 @@
 #include "slot/framework/flows/BasePrespinFlowCmd.h"
 
 #include "core/MessageListenerAttribute.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/agent/GameBridgeProxy.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
