@@ -136,7 +136,7 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
     CalculateTotalWon();
     CheckBingo();
     if ((wonRows_ & triggerRows_) != 0) HasBeenTriggerBonus_ = true;
-    if (n <= 11) {
+    if (n <= payTable_->lastPricedExtraBall) {
         possibleRows_ = Independent(possible);
         CalculateTotalPossible();
         CalculateExtraBallCredit(n);

@@ -57,7 +57,7 @@ public:
     const std::array<int32_t, 60>& ary_iBallPossibles() const { return m_arr_iBallPossible; }
     const std::array<int32_t, 15>& ary_iCellPossible() const { return m_ary_iCellPossible; }
 
-    // n: extra balls drawn so far; from 12 on only won patterns are scored.
+    // n: extra balls drawn so far; past the table's lastPricedExtraBall only won patterns are scored.
     void CheckAllPattern(int32_t n);
     void ClearMark();
     // What a scoring worked out, the marks kept: a card marked ball by ball keeps its marks

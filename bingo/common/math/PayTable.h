@@ -22,6 +22,9 @@ struct PayTable {
     // A ball's gain on a card: the pays it completes less the won patterns they would replace,
     // with the bonus value for a bonus pattern (true), or the plain pays it completes (false).
     bool ballGainNetOfCover = true;
+    // The last count of extra balls taken after which a card is still priced for the next one;
+    // past it only won patterns are scored.
+    int32_t lastPricedExtraBall = 11;
 
     bool IsTriggerPattern(int32_t id) const {
         for (int32_t t : triggerBonusPatterns)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace BingoMath {
+
+// A source whose draws of a range run from iLow to iHigh - 1 (0 when iHigh < 1); an empty range
+// gives iLow instead of dividing by zero. The titles whose math excludes the upper bound wrap
+// their live and seeded sources in it.
+template <class Source>
+class HalfOpenRange2 : public Source {
+public:
+    using Source::Source;
+    uint32_t GenRanNumRange2(int32_t iLow, int32_t iHigh) override {
+        if (iHigh < 1) return 0;
+        if (iHigh <= iLow) return static_cast<uint32_t>(iLow);
+        return static_cast<uint32_t>(iLow) + this->GenRanNumRange(iHigh - iLow);
+    }
+};
+
+}  // namespace BingoMath

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "bingo/common/math/DistributionWeightingAlgorithm.h"
+#include "bingo/halvane/math/MaintainRateExtraBallCreditCalculator.h"
+#include "engine/runtime/Decimal.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace MathDLL_QLV005::RandomAlgorithm {
+
+// The shared dealer with Halvane's extra-ball side: the maintained-rate calculator keeps its own
+// copy of the pool, in step with the dealer's, and picks the extra balls it priced.
+class DistributionWeightingWithCreditCalculateAlgorithm : public BingoMath::DistributionWeightingAlgorithm {
+public:
+    DistributionWeightingWithCreditCalculateAlgorithm(BingoMath::IRngGenerator& rngGenerator,
+                                                      const BingoMath::DynamicDistributionWeighting& r_dynamicRTP);
+
+    void ShuffleBalls();
+    // The pool index of the calculator's pick.
+    int32_t PickExtraBallIndex();
+    bool RemoveExtraBallByIndex(int32_t idx);
+    // By number, through RemoveExtraBallByIndex; a number not in the pool is not removed.
+    void RemoveExtraBallByNumber(int32_t number);
+    void RecoverExtraBall(const std::vector<int32_t>& data);
+
+    engine::Decimal GetCreditAndDetermineGroup(int32_t top, const std::array<int32_t, 60>& possible, int32_t count,
+                                               int32_t total) {
+        return m_ExtraBallCreditCalculator.GetCreditAndDetermineGroup(top, possible, count, total);
+    }
+    int64_t GetCreditThousandthsAndDetermineGroup(int32_t top, const std::array<int32_t, 60>& possible, int32_t count,
+                                                  int32_t total) {
+        return m_ExtraBallCreditCalculator.GetCreditThousandthsAndDetermineGroup(top, possible, count, total);
+    }
+    void RandomGroupRatio() { m_ExtraBallCreditCalculator.RandomGroupRatio(); }
+    void SetGroupRatio(int32_t iGroupRatio) { m_ExtraBallCreditCalculator.SetGroupRatio(iGroupRatio); }
+    const Core::MaintainRateExtraBallCreditCalculator& Calculator() const { return m_ExtraBallCreditCalculator; }
+
+private:
+    Core::MaintainRateExtraBallCreditCalculator m_ExtraBallCreditCalculator;
+};
+
+}  // namespace MathDLL_QLV005::RandomAlgorithm

@@ -1,0 +1,164 @@
+#include "bingo/halvane/math/MaintainRateExtraBallCreditCalculator.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace MathDLL_QLV005::Core {
+
+using engine::Decimal;
+
+MaintainRateExtraBallCreditCalculator::MaintainRateExtraBallCreditCalculator(BingoMath::IRngGenerator& rng,
+                                                                             int32_t GameRTP)
+    : m_Rng(&rng), GAME_RTP(GameRTP) {
+    m_vec_iExtraBalls.reserve(30);
+}
+
+void MaintainRateExtraBallCreditCalculator::SetExtraBalls(std::span<const int32_t> balls) {
+    m_vec_iExtraBalls.assign(balls.begin(), balls.end());
+    pool_ = 0;
+    for (int32_t b : m_vec_iExtraBalls)
+        if (b >= 1 && b <= 60) pool_ |= uint64_t{1} << (b - 1);
+}
+
+bool MaintainRateExtraBallCreditCalculator::RemoveExtraBallByNumber(int32_t iBallNumber) {
+    auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), iBallNumber);
+    if (it == m_vec_iExtraBalls.end()) return false;
+    m_vec_iExtraBalls.erase(it);
+    if (std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), iBallNumber) == m_vec_iExtraBalls.end())
+        pool_ &= ~(uint64_t{1} << (iBallNumber - 1));
+    return true;
+}
+
+int32_t MaintainRateExtraBallCreditCalculator::RandomGroupRatio() {
+    m_iGroupRatio = static_cast<int32_t>(m_Rng->GenRanNumRange2(MIN_GROUP_RATIO, MAX_GROUP_RATIO));
+    return m_iGroupRatio;
+}
+
+void MaintainRateExtraBallCreditCalculator::SetGroupRatio(int32_t iGroupRatio) {
+    if (iGroupRatio < MIN_GROUP_RATIO || iGroupRatio > MAX_GROUP_RATIO)
+        throw std::out_of_range("Input group ratio:" + std::to_string(iGroupRatio) + " out of range.");
+    m_iGroupRatio = iGroupRatio;
+}
+
+void MaintainRateExtraBallCreditCalculator::DetermineGroup(int32_t top, const std::array<int32_t, 60>& possible,
+                                                           int32_t total) {
+    m_iTopPossibleBallNumber = top;
+    m_iTotalPossible = total;
+    m_iTopPossible = possible[static_cast<size_t>(top - 1)];
+    // Integer division, then compared as a value: H of 0 puts every ball worth 0 or more in C.
+    const int32_t threshold = m_iTopPossible / m_iGroupRatio;
+    groupA_ = groupB_ = groupC_ = 0;
+    sumB_ = sumC_ = 0;
+    for (uint64_t left = pool_; left != 0; left &= left - 1) {
+        const int k = std::countr_zero(left);
+        const int32_t p = possible[static_cast<size_t>(k)];
+        const uint64_t bit = uint64_t{1} << k;
+        if (p >= threshold) {
+            groupC_ |= bit;
+            sumC_ += p;
+        } else if (p > 0) {
+            groupB_ |= bit;
+            sumB_ += p;
+        } else if (p == 0) {
+            groupA_ |= bit;
+        }
+    }
+}
+
+int32_t MaintainRateExtraBallCreditCalculator::Count(uint64_t set) { return std::popcount(set); }
+
+int32_t MaintainRateExtraBallCreditCalculator::NthOf(uint64_t set, uint32_t n) {
+    for (; n > 0 && set != 0; --n) set &= set - 1;
+    return set == 0 ? 0 : std::countr_zero(set) + 1;
+}
+
+std::vector<int32_t> MaintainRateExtraBallCreditCalculator::Balls(uint64_t set) {
+    std::vector<int32_t> balls;
+    for (; set != 0; set &= set - 1) balls.push_back(std::countr_zero(set) + 1);
+    return balls;
+}
+
+Decimal MaintainRateExtraBallCreditCalculator::ValueW() const {
+    const int32_t b = Count(groupB_), a = Count(groupA_);
+    if (b > 0 && a > 0) return Decimal(b) / Decimal(a + b);
+    return b > 0 ? Decimal(1) : Decimal();
+}
+
+double MaintainRateExtraBallCreditCalculator::EstimatedCredit(int32_t k) const {
+    const double r = 31 - k;
+    const double rate = GAME_RTP / 100.0;
+    const int32_t a = Count(groupA_), b = Count(groupB_), c = Count(groupC_);
+    if (a == 0 && b == 0) return m_iTotalPossible / r / rate;
+    const double p = 1 / r;
+    const double w = b > 0 && a > 0 ? static_cast<double>(b) / (a + b) : b > 0 ? 1.0 : 0.0;
+    const double meanC = c > 0 ? static_cast<double>(sumC_) / c : 0;
+    const double meanB = b > 0 ? static_cast<double>(sumB_) / b : 0;
+    return (p / DENOMINATOR_OF_VALUE_C * meanC + p / DENOMINATOR_OF_VALUE_C * m_iTopPossible + (1 - p) * w * meanB) /
+           rate;
+}
+
+Decimal MaintainRateExtraBallCreditCalculator::ExactCredit(int32_t k) const {
+    const Decimal r(31 - k);
+    const Decimal rate = Decimal(GAME_RTP) / Decimal(100);
+    const int32_t a = Count(groupA_), b = Count(groupB_), c = Count(groupC_);
+    if (a == 0 && b == 0) return Decimal::Round(Decimal(m_iTotalPossible) / r / rate, CREDIT_DIGITS);
+    const Decimal p = Decimal(1) / r;
+    const Decimal half = p / Decimal(DENOMINATOR_OF_VALUE_C);
+    // The means are worked in doubles and taken to decimal as the runtime converts a double.
+    const Decimal meanC = c > 0 ? Decimal::FromDouble(static_cast<double>(sumC_) / c) : Decimal();
+    const Decimal meanB = b > 0 ? Decimal::FromDouble(static_cast<double>(sumB_) / b) : Decimal();
+    const Decimal x = half * meanC;
+    const Decimal y = half * Decimal(m_iTopPossible);
+    const Decimal z = ((Decimal(1) - p) * ValueW()) * meanB;
+    return Decimal::Round(((x + y) + z) / rate, CREDIT_DIGITS);
+}
+
+Decimal MaintainRateExtraBallCreditCalculator::GetCreditAndDetermineGroup(int32_t top,
+                                                                          const std::array<int32_t, 60>& possible,
+                                                                          int32_t count, int32_t total) {
+    if (top < 1 || top > 60) return Decimal();
+    DetermineGroup(top, possible, total);
+    return ExactCredit(count + 1);
+}
+
+int64_t MaintainRateExtraBallCreditCalculator::GetCreditThousandthsAndDetermineGroup(
+    int32_t top, const std::array<int32_t, 60>& possible, int32_t count, int32_t total) {
+    if (top < 1 || top > 60) return 0;
+    DetermineGroup(top, possible, total);
+    // The double is within 1e-9 of the decimal's value for any price the cards can reach; away
+    // from a tie of the third place that decides the rounding.
+    const double thousandths = EstimatedCredit(count + 1) * 1000;
+    if (std::fabs(thousandths) < 1e12) {
+        const double below = std::floor(thousandths);
+        if (std::fabs(thousandths - below - 0.5) > 1e-6) return static_cast<int64_t>(std::nearbyint(thousandths));
+    }
+    const Decimal exact = ExactCredit(count + 1);
+    return (exact * Decimal(1000)).ToInt64();
+}
+
+int32_t MaintainRateExtraBallCreditCalculator::PickExtraBallNumber(int32_t taken) {
+    IsWildBall_ = false;
+    const int32_t a = Count(groupA_ & pool_), b = Count(groupB_ & pool_);
+    const uint64_t c = groupC_ & pool_;
+    const bool nothingPossible = (a == 0 && b == 0) || m_iTotalPossible == 0;
+    // Nothing to steer by (or no ball worth the best one left): any ball of the pool.
+    if (nothingPossible || c == 0) {
+        if (m_vec_iExtraBalls.empty()) return 0;
+        return m_vec_iExtraBalls[m_Rng->GenRanNumRange(static_cast<int32_t>(m_vec_iExtraBalls.size()))];
+    }
+    const int32_t remain = std::max(30 - taken, 1);
+    if (m_Rng->GenRanNumRange(remain) == 0) {
+        if (m_Rng->GenRanNumRange(100) <= 49 && (pool_ >> (m_iTopPossibleBallNumber - 1) & 1) != 0) {
+            IsWildBall_ = true;
+            return m_iTopPossibleBallNumber;
+        }
+        return NthOf(c, m_Rng->GenRanNumRange(Count(c)));
+    }
+    if (static_cast<int32_t>(m_Rng->GenRanNumRange(a + b)) < b) return NthOf(groupB_ & pool_, m_Rng->GenRanNumRange(b));
+    return NthOf(groupA_ & pool_, m_Rng->GenRanNumRange(a));
+}
+
+}  // namespace MathDLL_QLV005::Core

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "bingo/common/math/IRngGenerator.h"
+#include "engine/runtime/Decimal.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace MathDLL_QLV005::Core {
+
+// Prices the next extra ball as the expected win of its draw over the game's RTP, and draws it
+// the way the price assumes. The undrawn pool balls are sorted by what each would pay over the
+// picked cards: C (at least the best ball's value over the group ratio), B (less, but above 0)
+// and A (nothing). A draw is lucky with chance 1 / (balls left): then half the time the best ball,
+// else a ball of C. Otherwise it takes a ball of B with chance W = |B| / (|A| + |B|), else one of A.
+//
+// The draw's chances are exact integer draws, the same fractions the price is worked from, so
+// buying extra balls returns the RTP the price was set for.
+class MaintainRateExtraBallCreditCalculator {
+public:
+    static constexpr int32_t CREDIT_DIGITS = 3;
+    static constexpr int32_t MIN_GROUP_RATIO = 2;
+    static constexpr int32_t MAX_GROUP_RATIO = 4;
+    static constexpr int32_t DENOMINATOR_OF_VALUE_C = 2;
+
+    // GameRTP: the rate in percent (88, 90, 92 or 94).
+    MaintainRateExtraBallCreditCalculator(BingoMath::IRngGenerator& rng, int32_t GameRTP);
+
+    // The pool becomes a copy of the balls.
+    void SetExtraBalls(std::span<const int32_t> balls);
+    const std::vector<int32_t>& ExtraBalls() const { return m_vec_iExtraBalls; }
+
+    // The price of the next extra ball in credits per bet unit, rounded to three places (ties to
+    // even), from the best ball (below 1: price 0, the groups stay), each ball's value (per bet
+    // unit, index number - 1), the extra balls bought so far and the cards' total possible.
+    engine::Decimal GetCreditAndDetermineGroup(int32_t r_iTopPossibleBallNumber,
+                                               const std::array<int32_t, 60>& r_ary_iEachBallPossible,
+                                               int32_t r_iCurrentExtraBallCount, int32_t r_iTotalPossible);
+    // The same price as a count of thousandths. Worked in doubles, and in decimal only when the
+    // double lies too near a rounding tie to decide it.
+    int64_t GetCreditThousandthsAndDetermineGroup(int32_t r_iTopPossibleBallNumber,
+                                                  const std::array<int32_t, 60>& r_ary_iEachBallPossible,
+                                                  int32_t r_iCurrentExtraBallCount, int32_t r_iTotalPossible);
+    // The ball of the next extra-ball draw (not taken from the pool), by the last pricing's
+    // groups; taken: the balls already out of the pool.
+    int32_t PickExtraBallNumber(int32_t r_iCurrentExtraBallCount);
+    // Draws the group ratio for the next play: 2 or 3.
+    int32_t RandomGroupRatio();
+    // Throws std::out_of_range for a ratio outside 2 to 4; the ratio stays.
+    void SetGroupRatio(int32_t iGroupRatio);
+    // False when the ball is not in the pool.
+    bool RemoveExtraBallByNumber(int32_t iBallNumber);
+
+    int32_t GroupRatio() const { return m_iGroupRatio; }
+    // W of the last pricing: the chance that a draw that is not lucky takes a ball of B.
+    engine::Decimal ValueW() const;
+    std::vector<int32_t> GroupA() const { return Balls(groupA_); }
+    std::vector<int32_t> GroupB() const { return Balls(groupB_); }
+    std::vector<int32_t> GroupC() const { return Balls(groupC_); }
+    // The last draw returned the best ball from the lucky branch.
+    bool IsWildBall() const { return IsWildBall_; }
+
+private:
+    void DetermineGroup(int32_t top, const std::array<int32_t, 60>& possible, int32_t total);
+    // The price before rounding, in doubles, for k = the ball to be bought.
+    double EstimatedCredit(int32_t k) const;
+    engine::Decimal ExactCredit(int32_t k) const;
+    static std::vector<int32_t> Balls(uint64_t set);
+    static int32_t Count(uint64_t set);
+    // The n-th ball (from 0, ascending) of a set.
+    static int32_t NthOf(uint64_t set, uint32_t n);
+
+    BingoMath::IRngGenerator* m_Rng;
+    int32_t GAME_RTP;  // percent; the price divides by GAME_RTP / 100
+    std::vector<int32_t> m_vec_iExtraBalls;
+    uint64_t pool_ = 0;  // bit b - 1 for each ball b of the pool
+    int32_t m_iGroupRatio = MIN_GROUP_RATIO;
+    int32_t m_iTopPossibleBallNumber = 0;
+    int32_t m_iTotalPossible = 0;
+    int32_t m_iTopPossible = 0;
+    // The groups of the last pricing (bit b - 1 for ball b) and the summed values of B and C.
+    uint64_t groupA_ = 0, groupB_ = 0, groupC_ = 0;
+    int64_t sumB_ = 0, sumC_ = 0;
+    bool IsWildBall_ = false;
+};
+
+}  // namespace MathDLL_QLV005::Core

@@ -1,0 +1,245 @@
+#include "bingo/halvane/math/MathBaseObject.h"
+
+#include "bingo/common/math/BestCandidate.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace MathDLL_QLV005 {
+
+using Tormelis::MissionSystem;
+
+MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& rng, const BingoMath::DynamicDistributionWeighting& weighting)
+    : m_Rng(&rng),
+      m_dynamicRTP(&weighting),
+      m_clsRandAlgorithm(rng, weighting),
+      m_clsFreeBallAlgorithm(rng, weighting) {
+    m_clsGetSpinResult.CardAmount = kCards;
+    m_clsGetSpinResult.Bet = 1;
+    m_vec_cCard.reserve(kCards);
+    for (int32_t k = 0; k < kCards; ++k) {
+        m_vec_cCard.emplace_back(m_clsGetSpinResult, weighting, MathGameFeature_QLV005::Table());
+        m_vec_cCard.back().SetID(k);
+        m_vec_cCard.back().Init();
+    }
+    m_vec_iNormalBalls.reserve(kDealt + kExtraBalls);
+    m_vec_iExtraBalls.reserve(kDealt);
+}
+
+void MathBaseObject::Mission(MissionSystem::MissionType type) const {
+    MissionSystem::MissionEventManager(type, BingoProtocol::GameType::Halvane);
+}
+
+void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers) {
+    if (numbers.size() < static_cast<size_t>(kCards * 15)) return;
+    holders_.fill(0);
+    for (int32_t k = 0; k < kCards; ++k) {
+        m_vec_cCard[static_cast<size_t>(k)].Init();
+        m_vec_cCard[static_cast<size_t>(k)].SetCardNumber(numbers.data() + k * 15, 15);
+        for (int32_t i = 0; i < 15; ++i) {
+            const uint32_t n = numbers[static_cast<size_t>(k * 15 + i)];
+            if (n >= 1 && n <= 60) holders_[n] = static_cast<uint8_t>(holders_[n] | (1u << k));
+        }
+    }
+}
+
+const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
+    m_clsRandAlgorithm.ShuffleCardNumbers();
+    FillCardNumbersToEachCard(m_clsRandAlgorithm.CardNumbers());
+    return m_clsRandAlgorithm.CardNumbers();
+}
+
+void MathBaseObject::InitialSpinResultDatas() {
+    m_iExtraBallCount = 0;
+    for (int32_t k = 0; k < kCards; ++k) {
+        if (!InPlay(k)) continue;
+        m_vec_cCard[static_cast<size_t>(k)].ClearMark();
+        m_vec_cCard[static_cast<size_t>(k)].SetiBingoType(MathDefine::BingoType::Normal);
+    }
+    m_vec_iNormalBalls.clear();
+    m_vec_iExtraBalls.clear();
+    m_ary_iAllPossible.fill(0);
+    m_ary_iPossibleCandidate.fill(0);
+    m_ary_iPossibleCardID.fill(0);
+    m_ary_bfreeBall.fill(false);
+    m_ary_bWildBall.fill(false);
+    m_ary_uiMultiplier.fill(0);
+    m_clsGetSpinResult.ClearForDeal();
+}
+
+void MathBaseObject::MarkAndScan() {
+    // A ball marks only the cards that hold its number in its column, as its classified slot would.
+    for (int32_t k = 0; k < kCards; ++k)
+        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
+    const size_t inPlay = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kDealt + kExtraBalls));
+    for (size_t b = 0; b < inPlay; ++b) {
+        const int32_t number = m_vec_iNormalBalls[b];
+        if (number < 1 || number > 60) continue;
+        for (uint32_t cards = holders_[static_cast<size_t>(number)]; cards != 0; cards &= cards - 1) {
+            const int32_t k = std::countr_zero(cards);
+            if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].MarkNumber(number);
+        }
+    }
+    for (int32_t k = 0; k < kCards; ++k) {
+        BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
+        if (InPlay(k) && card.iMatchCount() >= kMarksToScore) card.CheckAllPattern(m_iExtraBallCount);
+    }
+}
+
+void MathBaseObject::CheckMaxPossible() {
+    BingoMath::SetBestCandidate(m_vec_cCard, m_clsGetSpinResult, m_ary_iAllPossible, m_ary_iPossibleCandidate[0],
+                                m_ary_iPossibleCardID[0]);
+}
+
+void MathBaseObject::GetSpinResult() {
+    Mission(MissionSystem::MissionType::Spin);
+    m_clsGetSpinResult.GetSpinResultInit();
+    InitialSpinResultDatas();
+    m_clsRandAlgorithm.ShuffleBalls();
+    const std::vector<int32_t>& dealt = m_clsRandAlgorithm.NormalBallPool();
+    m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
+    m_clsGetSpinResult.AddDealingBalls(dealt);
+    m_vec_iExtraBalls.assign(m_clsRandAlgorithm.ExtraBallPool().begin(), m_clsRandAlgorithm.ExtraBallPool().end());
+    MarkAndScan();
+    CheckMaxPossible();
+    m_clsRandAlgorithm.RandomGroupRatio();
+    SetCardResult();
+    m_clsGetSpinResult.WildBallNumber = 0;
+    if (m_clsGetSpinResult.HasExtraBall) GetFreeBall();
+}
+
+bool MathBaseObject::CanBePlayExtraBall(int32_t cardId) const {
+    const auto& result = m_clsGetSpinResult.ary_clsCardResult[static_cast<size_t>(cardId)];
+    return static_cast<int64_t>(result.m_uiPossible) >=
+           static_cast<int64_t>(m_clsGetSpinResult.Bet) * MathGameFeature_QLV005::iCardPossible() * 100;
+}
+
+uint64_t MathBaseObject::ChargedCredit(int64_t thousandths, uint32_t bet) {
+    // The ceiling of the price in whole credits per bet unit.
+    const int64_t whole = thousandths >= 0 ? (thousandths + 999) / 1000 : -((-thousandths) / 1000);
+    return static_cast<uint64_t>(std::max<int64_t>(whole, 0)) * bet * 100;
+}
+
+void MathBaseObject::SetCardResult() {
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    int32_t totalPossible = 0;
+    for (int32_t i = 0; i < kCards; ++i) {
+        if (!InPlay(i)) continue;
+        const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
+        udcCardResult& result = r.ary_clsCardResult[static_cast<size_t>(i)];
+        result.m_iID = i;
+        result.uiWon = static_cast<uint32_t>(card.iTotalWon());
+        result.m_uiPossible = static_cast<uint32_t>(card.iTotalPossible());
+        result.m_iBingoType = card.iBingoType();
+        result.m_vec_iWonPattern = &card.vec_iWonPatternID();
+        result.m_vec_iPossiblePattern = &card.vec_iPossiblePatternID();
+        result.dExtraBallCredit = BingoMath::CardCredit::Of(card);
+        if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
+        if (m_iExtraBallCount == 0)
+            for (int32_t id : card.vec_iWonPatternID())
+                if (IsHitBingoPattern(id)) result.ary_uiExtraWon[1] = MathDefine::MEGA_BINGO_MULTIPLIER * r.Bet * 100;
+        if (card.HasBeenTriggerBonus()) r.AddBonusCardID(i);
+        totalPossible += card.iTotalPossibleIncludeCover();
+    }
+    const int64_t thousandths = m_clsRandAlgorithm.GetCreditThousandthsAndDetermineGroup(
+        m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount, totalPossible);
+    const double price = static_cast<double>(thousandths) / 1000.0;
+    const uint64_t charged = ChargedCredit(thousandths, r.Bet);
+    r.SetdExtraballCreditTrue(price * 100 * r.Bet);
+    r.uiExtraballCredit = static_cast<uint32_t>(charged);
+    m_dRemainMoney = (static_cast<double>(charged / 100 / std::max<uint32_t>(r.Bet, 1)) - price) * 100 * r.Bet;
+}
+
+void MathBaseObject::GetFreeBall() {
+    if (m_iExtraBallCount <= kExtraBalls - 1)
+        m_clsFreeBallAlgorithm.GetFreeBall(m_iExtraBallCount + 1, m_clsGetSpinResult);
+}
+
+void MathBaseObject::AppendDrawn(int32_t ball) {
+    m_vec_iNormalBalls.push_back(ball);
+    m_clsGetSpinResult.vec_iDealingBall.push_back(ball);
+}
+
+bool MathBaseObject::PickExtraBall() {
+    Mission(MissionSystem::MissionType::BuyExtra);
+    if (m_vec_iExtraBalls.empty()) return false;
+    int32_t index = m_clsRandAlgorithm.PickExtraBallIndex();
+    if (index < 0 || index >= static_cast<int32_t>(m_vec_iExtraBalls.size())) index = 0;
+    const int32_t ball = m_vec_iExtraBalls[static_cast<size_t>(index)];
+    if (ball == m_ary_iPossibleCandidate[0] &&
+        static_cast<int32_t>(m_Rng->GenRanNumRange(100)) >= MathGameFeature_QLV005::iShowWildBallProb()) {
+        m_iPossibleNum = ball;
+        Mission(MissionSystem::MissionType::GetZazudiz);
+        return true;
+    }
+    m_iPossibleNum = -1;
+    AppendDrawn(ball);
+    NextExtraBallNumber_ = ball;
+    m_clsRandAlgorithm.RemoveExtraBallByIndex(index);
+    m_vec_iExtraBalls.erase(m_vec_iExtraBalls.begin() + index);
+    return false;
+}
+
+void MathBaseObject::CalculateExtraBallResult() {
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    ++m_iExtraBallCount;
+    m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
+    m_dRemainMoney = 0;
+    for (int32_t k = 0; k < kCards; ++k)
+        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
+    r.Clear();
+    for (auto& result : r.ary_clsCardResult) result.Clear();
+    if (m_iExtraBallCount > kExtraBalls) return;
+    if (r.HasWild) {
+        AppendDrawn(r.WildBallNumber);
+        auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), r.WildBallNumber);
+        if (it != m_vec_iExtraBalls.end()) m_vec_iExtraBalls.erase(it);
+        m_clsRandAlgorithm.RemoveExtraBallByNumber(r.WildBallNumber);
+    }
+    MarkAndScan();
+    CheckMaxPossible();
+    r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
+    SetCardResult();
+    r.WildBallNumber = 0;
+    GetFreeBall();
+}
+
+bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
+    if (info.ary_uiSelectedBalls.size() < 60 || info.ary_iCardNumbers.size() < 60) return false;
+    if (!m_clsRandAlgorithm.RecoverData(info)) return false;
+    switch (info.GameState) {
+        case GameNowState::GameEnd: FillCardNumbersToEachCard(m_clsRandAlgorithm.CardNumbers()); return true;
+        case GameNowState::GamePlaying:
+        case GameNowState::GameWild: break;
+        default: return false;
+    }
+    m_vec_iNormalBalls = info.ary_iDealingBalls();
+    m_iExtraBallCount = std::clamp(info.iExtraBallCount, 0, kExtraBalls);
+    if (info.GameState == GameNowState::GameWild) m_iPossibleNum = m_clsGetSpinResult.PossibleCandidate;
+    for (size_t k = 0; k < static_cast<size_t>(kExtraBalls); ++k) {
+        m_ary_bfreeBall[k] = k < info.ary_bFreeBalls.size() && info.ary_bFreeBalls[k];
+        m_ary_bWildBall[k] = k < info.ary_bWildBall.size() && info.ary_bWildBall[k];
+    }
+    m_vec_iExtraBalls.clear();
+    for (size_t i = 0; i < 60; ++i) {
+        const auto ball = static_cast<int32_t>(info.ary_uiSelectedBalls[i]);
+        if (std::find(m_vec_iNormalBalls.begin(), m_vec_iNormalBalls.end(), ball) == m_vec_iNormalBalls.end())
+            m_vec_iExtraBalls.push_back(ball);
+    }
+    FillCardNumbersToEachCard(m_clsRandAlgorithm.CardNumbers());
+    m_clsRandAlgorithm.RecoverExtraBall(m_vec_iExtraBalls);
+    // Every step scores from scratch, so the restored balls marked once give the cards of the
+    // last step; the best ball is worked out from them, so the first pick after a restart can be
+    // a wild offer again. The card results stay as the game server restored them.
+    MarkAndScan();
+    CheckMaxPossible();
+    // The next extra ball is drawn from the groups its price sorts out.
+    int32_t totalPossible = 0;
+    for (int32_t k = 0; k < kCards; ++k)
+        if (InPlay(k)) totalPossible += m_vec_cCard[static_cast<size_t>(k)].iTotalPossibleIncludeCover();
+    m_clsRandAlgorithm.GetCreditThousandthsAndDetermineGroup(m_ary_iPossibleCandidate[0], m_ary_iAllPossible,
+                                                             m_iExtraBallCount, totalPossible);
+    return true;
+}
+
+}  // namespace MathDLL_QLV005

@@ -1,0 +1,176 @@
+#include "bingo/halvane/math/BzRng.h"
+#include "bingo/halvane/math/MathBaseObject.h"
+#include "bingo/halvane/math/MathObjectFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+using namespace MathDLL_QLV005;
+
+namespace {
+struct Game {
+    Rng::SeededRng rng;
+    RandomAlgorithm::DynamicDistributionWeighting rtp;
+    MathBaseObject math{rng, rtp};
+
+    explicit Game(uint64_t seed, int32_t rate = 90, uint32_t bet = 1) : rng(seed), rtp(rate) {
+        math.GetChangeCardInfo();
+        math.SpinResult().Bet = bet;
+        math.SpinResult().ary_PickCards.fill(true);
+    }
+    // Takes one extra ball; a wild offer is placed on the best number (or the first left).
+    void TakeExtraBall() {
+        auto& r = math.SpinResult();
+        r.HasWild = false;
+        if (math.PickExtraBall()) {
+            const std::vector<int32_t> pool = math.GetRemainBall();
+            r.HasWild = true;
+            r.WildBallNumber = std::find(pool.begin(), pool.end(), r.PossibleCandidate) != pool.end()
+                                   ? r.PossibleCandidate
+                                   : pool.front();
+        }
+        math.CalculateExtraBallResult();
+    }
+};
+}  // namespace
+
+TEST(HalvaneDeal, FourCardsShareTheSixtyNumbersAndEachPlayDealsThirty) {
+    Game g(1);
+    const auto& numbers = g.math.Dealer().CardNumbers();
+    ASSERT_EQ(numbers.size(), 60u);
+    EXPECT_EQ(std::set<uint32_t>(numbers.begin(), numbers.end()).size(), 60u);
+    for (size_t card = 0; card < 4; ++card)
+        for (size_t cell = 0; cell < 15; ++cell) {
+            const uint32_t n = numbers[card * 15 + cell];
+            EXPECT_EQ((n - 1) / 12, cell / 3) << "card " << card << " cell " << cell;
+            if (cell % 3 != 0) {
+                EXPECT_LT(numbers[card * 15 + cell - 1], n);
+            }
+        }
+    for (int32_t play = 0; play < 20; ++play) {
+        g.math.GetSpinResult();
+        const auto& dealt = g.math.SpinResult().vec_iDealingBall;
+        ASSERT_EQ(dealt.size(), 30u);
+        std::vector<int32_t> all(dealt.begin(), dealt.end());
+        const std::vector<int32_t> pool = g.math.GetRemainBall();
+        all.insert(all.end(), pool.begin(), pool.end());
+        EXPECT_EQ(std::set<int32_t>(all.begin(), all.end()).size(), 60u);
+    }
+}
+
+TEST(HalvaneDeal, EveryRateSetWeighsToTheBaseAndOthersPlayAsNinety) {
+    for (int32_t rate : {88, 90, 92, 94}) {
+        RandomAlgorithm::DynamicDistributionWeighting rtp(rate);
+        EXPECT_EQ(rtp.iGameRTP(), rate);
+        Rng::SeededRng rng(1);
+        EXPECT_NO_THROW(BingoMath::DistributionWeightingAlgorithm(rng, rtp));
+    }
+    RandomAlgorithm::DynamicDistributionWeighting odd(91);
+    EXPECT_EQ(odd.iGameRTP(), 90);
+    EXPECT_EQ(odd.iRTPSetNumber(), 1);
+    Rng::SeededRng rng(1);
+    BingoMath::DistributionWeightingAlgorithm dealer(rng, odd);
+    // The last row's range is the base alone, which a draw below the base never reaches.
+    EXPECT_EQ(dealer.RowOf(2000000), 103);
+    EXPECT_EQ(dealer.RowOf(1999999), 102);
+    EXPECT_EQ(dealer.RowOf(1), 0);
+}
+
+TEST(HalvaneRound, TenExtraBallsAreTakenAndPricedThenNothingMore) {
+    Game g(5);
+    for (int32_t games = 0; games < 50; ++games) {
+        g.math.GetSpinResult();
+        for (int32_t n = 1; n <= 10; ++n) {
+            g.TakeExtraBall();
+            EXPECT_EQ(g.math.SpinResult().vec_iDealingBall.size(), static_cast<size_t>(30 + n));
+            EXPECT_EQ(g.math.GetRemainBall().size(), static_cast<size_t>(30 - n));
+        }
+        // After the tenth, the cards still score their wins but nothing is priced.
+        EXPECT_EQ(g.math.SpinResult().uiExtraballCredit, 0u);
+        for (const auto& card : g.math.vec_cCards()) EXPECT_EQ(card.iTotalPossible(), 0);
+        g.math.CalculateExtraBallResult();
+        for (const auto& result : g.math.SpinResult().ary_clsCardResult) EXPECT_EQ(result.m_uiPossible, 0u);
+        EXPECT_EQ(g.math.SpinResult().uiExtraballCredit, 0u);
+    }
+}
+
+TEST(HalvaneRound, ThePriceIsChargedInWholeCreditsPerBetAndTheRestFeedsFreeBalls) {
+    Game g(9, 90, 3);
+    int32_t priced = 0;
+    for (int32_t games = 0; games < 200; ++games) {
+        g.math.GetSpinResult();
+        const auto& r = g.math.SpinResult();
+        if (r.uiExtraballCredit == 0) continue;
+        ++priced;
+        EXPECT_EQ(r.uiExtraballCredit % 300, 0u);
+        const double exact = r.dExtraballCreditTrue();
+        EXPECT_LE(exact, r.uiExtraballCredit);
+        EXPECT_GT(exact, static_cast<double>(r.uiExtraballCredit) - 300);
+        EXPECT_NEAR(g.math.dRemainMoney(), r.uiExtraballCredit - exact, 1e-6);
+    }
+    EXPECT_GT(priced, 100);
+}
+
+TEST(HalvaneRound, OnlyTheCardsInPlayAreScoredAndOfferTheBestBall) {
+    Game g(13);
+    g.math.SpinResult().ary_PickCards = {false, true, false, true};
+    for (int32_t games = 0; games < 100; ++games) {
+        g.math.GetSpinResult();
+        const auto& r = g.math.SpinResult();
+        EXPECT_TRUE(r.PossibleCardID == -1 || r.PossibleCardID == 1 || r.PossibleCardID == 3) << r.PossibleCardID;
+        for (int32_t id : r.m_vec_TriggerBonusCardIDs) EXPECT_TRUE(id == 1 || id == 3);
+        EXPECT_EQ(g.math.vec_cCards()[0].iMatchCount(), 0);
+        EXPECT_EQ(g.math.vec_cCards()[2].iMatchCount(), 0);
+    }
+}
+
+TEST(HalvaneRound, ARestartRebuildsTheCardsAndThePoolFromTheRecord) {
+    for (uint64_t seed : {21u, 22u, 23u}) {
+        Game before(seed);
+        before.math.GetSpinResult();
+        for (int32_t n = 0; n < 3; ++n) before.TakeExtraBall();
+
+        BingoMath::udcGameInfo info(15);
+        info.GameState = GameNowState::GamePlaying;
+        const auto& numbers = before.math.Dealer().CardNumbers();
+        info.ary_iCardNumbers.assign(numbers.begin(), numbers.end());
+        info.ary_uiSelectedBalls = before.math.uiSelectBall();
+        info.SetDealingBalls(before.math.SpinResult().vec_iDealingBall);
+        info.iExtraBallCount = before.math.iExtraBallCount();
+
+        Game after(seed + 100);
+        after.math.SpinResult().vec_iDealingBall = before.math.SpinResult().vec_iDealingBall;
+        ASSERT_TRUE(after.math.RecoverData(info));
+        EXPECT_EQ(after.math.iExtraBallCount(), 3);
+        for (size_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(after.math.vec_cCards()[k].iTotalWon(), before.math.vec_cCards()[k].iTotalWon());
+            EXPECT_EQ(after.math.vec_cCards()[k].iTotalPossible(), before.math.vec_cCards()[k].iTotalPossible());
+        }
+        std::vector<int32_t> poolBefore = before.math.GetRemainBall(), poolAfter = after.math.GetRemainBall();
+        std::sort(poolBefore.begin(), poolBefore.end());
+        std::sort(poolAfter.begin(), poolAfter.end());
+        EXPECT_EQ(poolAfter, poolBefore);
+        if (before.math.SpinResult().PossibleCandidate >= 1) {
+            EXPECT_EQ(after.math.SpinResult().PossibleCandidate, before.math.SpinResult().PossibleCandidate);
+        }
+    }
+    Game g(1);
+    BingoMath::udcGameInfo bad(15);
+    bad.GameState = static_cast<GameNowState>(5);
+    EXPECT_FALSE(g.math.RecoverData(bad));
+    bad.ary_uiSelectedBalls.clear();
+    bad.GameState = GameNowState::GamePlaying;
+    EXPECT_FALSE(g.math.RecoverData(bad));
+}
+
+TEST(HalvaneRound, TheFactoryBuildsTheReleaseMath) {
+    Rng::SeededRng rng(1);
+    RandomAlgorithm::DynamicDistributionWeighting rtp(92);
+    auto math = Core::MathObjectFactory::Create(7, rng, rtp);
+    ASSERT_NE(math, nullptr);
+    EXPECT_EQ(math->SpinResult().CardAmount, 4);
+    EXPECT_EQ(math->SpinResult().Bet, 1u);
+    EXPECT_EQ(math->GetChangeCardInfo().size(), 60u);
+}

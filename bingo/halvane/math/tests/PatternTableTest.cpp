@@ -1,0 +1,95 @@
+#include "bingo/common/math/Utility.h"
+#include "bingo/halvane/math/PatternID.h"
+#include "bingo/halvane/math/tests/HalvaneMathTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace MathDLL_QLV005;
+using halvanetest::NumberAt;
+using halvanetest::TestCard;
+
+TEST(HalvanePayTable, CodesComeFromThePositionsAndPrizesAreTheTitles) {
+    const struct {
+        PatternID id;
+        int32_t prize, code;
+    } rows[] = {{PatternID::BottomOneLine, 2, 4681},  {PatternID::Pillar2, 5, 28679},
+                {PatternID::Cross, 8, 9682},          {PatternID::MiniO, 20, 3960},
+                {PatternID::Door, 45, 31015},         {PatternID::BigCross, 150, 12282},
+                {PatternID::SuperSquare, 400, 31599}, {PatternID::BingoBingo, 1500, 32767}};
+    const auto& table = MathGameFeature_QLV005::ary_PBPayCombo();
+    ASSERT_EQ(table.size(), 21u);
+    for (const auto& row : rows) {
+        const auto& pattern = table[static_cast<size_t>(row.id)];
+        EXPECT_EQ(pattern.iID, static_cast<int32_t>(row.id));
+        EXPECT_EQ(pattern.iPrize, row.prize) << pattern.sName;
+        EXPECT_EQ(pattern.iPatternCode, row.code) << pattern.sName;
+    }
+    const auto& pay = MathGameFeature_QLV005::Table();
+    EXPECT_TRUE(pay.IsTriggerPattern(static_cast<int32_t>(PatternID::SuperSquare)));
+    EXPECT_TRUE(pay.IsTriggerPattern(static_cast<int32_t>(PatternID::BigCross)));
+    EXPECT_FALSE(pay.IsTriggerPattern(static_cast<int32_t>(PatternID::BingoBingo)));
+    EXPECT_EQ(pay.unitBonusAvgPay, 666);
+}
+
+TEST(HalvanePayTable, BallsBelongToTheirColumnOfTwelve) {
+    for (auto [ball, column] : {std::pair{12, 0}, {13, 1}, {60, 4}}) {
+        BingoMath::PBBall b;
+        BingoMath::Utility::ClassifyBallNumber(ball, 0, 0, b);
+        EXPECT_EQ(b.m_iColumnID, column) << ball;
+    }
+}
+
+// Marks on the test card, cell 0 first, and what the card reports.
+TEST(HalvaneCard, CoveredPatternsAreDroppedBeforeWinsAndTriggers) {
+    const struct {
+        const char* mask;
+        std::vector<int32_t> won;
+        int32_t totalWon;
+        bool triggers;
+    } cases[] = {
+        // A full card is the blackout alone, which does not trigger the battle bonus.
+        {"111111111111111", {20}, 1500 * 100, false},
+        {"010111111111010", {17}, 150 * 100, true},
+        // Top and middle rows: the two-line pattern alone, not its two lines as well.
+        {"110110110110110", {16}, 100 * 100, false},
+        {"111101101101111", {19}, 400 * 100, true},
+    };
+    for (const auto& c : cases) {
+        TestCard t;
+        t.Score(c.mask);
+        EXPECT_EQ(t.card.vec_iWonPatternID(), c.won) << c.mask;
+        EXPECT_EQ(t.card.iTotalWon(), c.totalWon) << c.mask;
+        EXPECT_EQ(t.card.HasBeenTriggerBonus(), c.triggers) << c.mask;
+    }
+}
+
+TEST(HalvaneCard, AnOpenTriggerPatternIsValuedWithTheBonusLessWhatItCovers) {
+    TestCard t(2);
+    // Bottom row, both outer columns and the top row but its middle cell.
+    t.Score("111101001101111");
+    EXPECT_EQ(t.card.vec_iWonPatternID(), std::vector<int32_t>{static_cast<int32_t>(PatternID::AntiDoor)});
+    EXPECT_EQ(t.card.vec_iPossiblePatternID(), std::vector<int32_t>{static_cast<int32_t>(PatternID::SuperSquare)});
+    EXPECT_EQ(t.card.ary_iBallPossibles()[NumberAt(6) - 1], 400 + 666 - 45);
+    EXPECT_EQ(t.card.iTotalPossibleIncludeCover(), 1021);
+    EXPECT_EQ(t.card.iTotalPossible(), 400 * 2 * 100);
+}
+
+TEST(HalvaneCard, PricesTheNextBallUntilTheTenthExtraBall) {
+    TestCard t(1, 90);
+    // The bottom row but its last cell: only the bottom line is open.
+    t.Score("001001001001000");
+    EXPECT_EQ(t.card.dExtraBallCredit(), engine::Decimal::Parse("0.074"));
+    EXPECT_EQ(t.card.iExtraBallCredit(), 100);
+    t.Score("001001001001000", 9);
+    EXPECT_GT(t.card.iTotalPossible(), 0);
+    t.Score("001001001001000", 10);
+    EXPECT_EQ(t.card.iTotalPossible(), 0);
+    EXPECT_EQ(t.card.ary_iBallPossibles()[NumberAt(14) - 1], 0);
+    EXPECT_EQ(t.card.iExtraBallCredit(), 0);
+}
+
+TEST(HalvaneCard, ConvertsASingleCellBitToItsCell) {
+    EXPECT_EQ(BingoMath::PatternBingoCard::ConvertValueToIdx(16384), 0);
+    EXPECT_EQ(BingoMath::PatternBingoCard::ConvertValueToIdx(1), 14);
+    EXPECT_EQ(BingoMath::PatternBingoCard::ConvertValueToIdx(3), -1);
+}

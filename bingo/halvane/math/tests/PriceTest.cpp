@@ -1,0 +1,130 @@
+#include "bingo/halvane/math/BzRng.h"
+#include "bingo/halvane/math/MaintainRateExtraBallCreditCalculator.h"
+#include "bingo/halvane/math/MathBaseObject.h"
+#include "bingo/halvane/math/tests/HalvaneMathTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+
+using namespace MathDLL_QLV005;
+using Core::MaintainRateExtraBallCreditCalculator;
+using engine::Decimal;
+
+namespace {
+struct Pricing {
+    halvanetest::ScriptedRng script;
+    MaintainRateExtraBallCreditCalculator calculator{script, 90};
+    std::array<int32_t, 60> possible{};
+
+    // Pool balls 1.. with the given values.
+    explicit Pricing(std::vector<int32_t> values) {
+        std::vector<int32_t> pool;
+        for (size_t i = 0; i < values.size(); ++i) {
+            pool.push_back(static_cast<int32_t>(i) + 1);
+            possible[i] = values[i];
+        }
+        calculator.SetExtraBalls(pool);
+    }
+};
+}  // namespace
+
+TEST(HalvanePrice, GroupsTheUndrawnBallsAndPricesTheirExpectedWin) {
+    const struct {
+        std::vector<int32_t> values;
+        int32_t top, total;
+        const char* price;
+        std::vector<int32_t> a, b, c;
+    } cases[] = {
+        // H = 100 / 2: W = 1/2, meanC 75, meanB 20: (1.25 + 1.6666 + 9.6666) / 0.9.
+        {{0, 20, 50, 100}, 4, 170, "13.981", {1}, {2}, {3, 4}},
+        // A top below the ratio gives H = 0: every ball is in C and the price is the total's share.
+        {{1, 0, 0}, 1, 1200, "44.444", {}, {}, {1, 2, 3}},
+        // No B: W = 0 and only the lucky share is priced.
+        {{0, 100}, 2, 100, "3.704", {1}, {}, {2}},
+    };
+    for (const auto& c : cases) {
+        Pricing p(c.values);
+        p.calculator.SetGroupRatio(2);
+        EXPECT_EQ(p.calculator.GetCreditAndDetermineGroup(c.top, p.possible, 0, c.total), Decimal::Parse(c.price));
+        EXPECT_EQ(p.calculator.GroupA(), c.a);
+        EXPECT_EQ(p.calculator.GroupB(), c.b);
+        EXPECT_EQ(p.calculator.GroupC(), c.c);
+    }
+    Pricing drawn({0, 20, 50, 100});
+    EXPECT_TRUE(drawn.calculator.RemoveExtraBallByNumber(3));
+    EXPECT_FALSE(drawn.calculator.RemoveExtraBallByNumber(3));
+    drawn.calculator.GetCreditAndDetermineGroup(4, drawn.possible, 0, 170);
+    EXPECT_EQ(drawn.calculator.GroupC(), std::vector<int32_t>{4});
+    EXPECT_EQ(drawn.calculator.GetCreditAndDetermineGroup(0, drawn.possible, 0, 170), Decimal());
+}
+
+TEST(HalvanePrice, TheFastPriceIsTheDecimalPriceToTheThousandth) {
+    Rng::SeededRng rng(7);
+    for (int32_t round = 0; round < 3000; ++round) {
+        Pricing p({});
+        std::vector<int32_t> pool;
+        int32_t total = 0;
+        for (int32_t b = 1; b <= 60; ++b) {
+            if (rng.GenRanNumRange(2) == 0) pool.push_back(b);
+            const auto v = static_cast<int32_t>(rng.GenRanNumRange(4) == 0 ? rng.GenRanNumRange(2200) : 0);
+            p.possible[static_cast<size_t>(b - 1)] = v;
+            total += v;
+        }
+        if (pool.empty()) continue;
+        p.calculator.SetExtraBalls(pool);
+        p.calculator.SetGroupRatio(2 + static_cast<int32_t>(rng.GenRanNumRange(3)));
+        const int32_t top = pool[rng.GenRanNumRange(static_cast<int32_t>(pool.size()))];
+        p.possible[static_cast<size_t>(top - 1)] += 1 + static_cast<int32_t>(rng.GenRanNumRange(3000));
+        const auto n = static_cast<int32_t>(rng.GenRanNumRange(10));
+        const Decimal exact = p.calculator.GetCreditAndDetermineGroup(top, p.possible, n, total);
+        EXPECT_EQ(p.calculator.GetCreditThousandthsAndDetermineGroup(top, p.possible, n, total),
+                  (exact * Decimal(1000)).ToInt64())
+            << round;
+    }
+}
+
+// The price is the draw's expected win over the RTP, so the balls drawn must pay that on average:
+// a lucky draw with chance 1 / 30 exactly, not the 4 / 100 of a fraction in whole hundredths.
+TEST(HalvanePrice, DrawsPayWhatThePriceAssumes) {
+    Rng::SeededRng rng(11);
+    MaintainRateExtraBallCreditCalculator calculator(rng, 90);
+    std::array<int32_t, 60> possible{};
+    possible[0] = 1000;
+    std::vector<int32_t> pool;
+    for (int32_t b = 1; b <= 30; ++b) pool.push_back(b);
+    calculator.SetExtraBalls(pool);
+    calculator.SetGroupRatio(2);
+    const double price = calculator.GetCreditAndDetermineGroup(1, possible, 0, 1000).ToDouble();
+    EXPECT_NEAR(price, 1000.0 / 30 / 0.9, 0.001);
+    const int32_t draws = 400000;
+    double paid = 0;
+    for (int32_t i = 0; i < draws; ++i) paid += possible[static_cast<size_t>(calculator.PickExtraBallNumber(0) - 1)];
+    // One standard error of the mean is about 0.28.
+    EXPECT_NEAR(paid / draws, price * 0.9, 1.2);
+}
+
+TEST(HalvanePrice, TheGroupRatioIsDrawnBelowItsUpperBoundAndSetWithinIt) {
+    Rng::SeededRng rng(3);
+    MaintainRateExtraBallCreditCalculator calculator(rng, 90);
+    std::set<int32_t> seen;
+    for (int32_t i = 0; i < 200; ++i) seen.insert(calculator.RandomGroupRatio());
+    EXPECT_EQ(seen, (std::set<int32_t>{2, 3}));
+    calculator.SetGroupRatio(4);
+    EXPECT_EQ(calculator.GroupRatio(), 4);
+    try {
+        calculator.SetGroupRatio(5);
+        FAIL() << "a ratio of 5 was taken";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "Input group ratio:5 out of range.");
+    }
+    EXPECT_EQ(calculator.GroupRatio(), 4);
+}
+
+TEST(HalvanePrice, ThePlayerPaysWholeCreditsPerBet) {
+    EXPECT_EQ(MathBaseObject::ChargedCredit(2500, 1), 300u);
+    EXPECT_EQ(MathBaseObject::ChargedCredit(3000, 1), 300u);
+    EXPECT_EQ(MathBaseObject::ChargedCredit(1, 3), 300u);
+    EXPECT_EQ(MathBaseObject::ChargedCredit(0, 5), 0u);
+}
