@@ -5,6 +5,7 @@
 #include "engine/device/Application.h"
 #include "ui/core/MessageData.h"
 #include "ui/core/MessageManager.h"
+#include "ui/core/MessageNormalData.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/LanguageType.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"

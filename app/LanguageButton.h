@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/LanguageController.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 
 // One label of a LanguageController: its message id. A 3-D text and a UI text keep the same state
 // here, so both settings write the Text on its object.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/LobbyData.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

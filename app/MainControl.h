@@ -5,7 +5,7 @@
 #include "app/LoadProgressObj.h"
 #include "app/LoadingPage.h"
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/present/LogConsole.h"
 #include "engine/reflect/Delegate.h"

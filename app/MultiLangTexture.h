@@ -2,7 +2,7 @@
 
 #include "core/BaseEvent.h"
 #include "data/tables/LanguageType.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Sprite.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 
 // A developer's tool: its "Clear" button wipes every preference. It removes itself as soon as it
 // starts, so it never acts in the app.

@@ -2,7 +2,7 @@
 
 #include "core/InjectMap.h"
 
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 
 #include <memory>
 #include <vector>

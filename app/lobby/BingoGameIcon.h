@@ -3,7 +3,7 @@
 #include "core/BaseEvent.h"
 #include "data/models/LobbyData.h"
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Sprite.h"

@@ -2,7 +2,7 @@
 
 #include "data/models/FriendData.h"
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"

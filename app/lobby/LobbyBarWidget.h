@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 
 // The reward widgets embedded in the lobby bars (game rewards, time rewards, rewarded adverts,
 // daily rewards, big wheel, piggy bank). The reward features derive their views from this, so

@@ -4,10 +4,11 @@
 #include "core/timer/ITimer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "ui/widgets/ScrollRectV2.h"
+#include "ui/widgets/ScrollRectV2_Resource.h"
 
 #include <cstdint>
 #include <memory>

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "ui/core/PanelBase.h"
 #include "ui/widgets/ScrollRectV2.h"
+#include "ui/widgets/ScrollRectV2_Resource.h"
 #include "ui/widgets/TabButton.h"
 
 #include <cstdint>

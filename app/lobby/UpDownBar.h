@@ -5,7 +5,7 @@
 #include "app/lobby/UserInfoObj.h"
 #include "core/BaseEvent.h"
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"

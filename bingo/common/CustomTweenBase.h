@@ -2,7 +2,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/loop/Time.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/reflect/Delegate.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "bingo/common/ButtonMessage.h"
 #include "bingo/common/ISymbolButtonHost.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/Delegate.h"

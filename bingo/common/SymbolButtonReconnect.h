@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bingo/common/ButtonMessage.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Material.h"

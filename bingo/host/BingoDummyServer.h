@@ -6,7 +6,7 @@
 #include "bingo/host/RecoverRecordStore.h"
 #include "bingo/host/TormelisGameBase.h"
 #include "bingo/net/KorvaneServer.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/reflect/Any.h"
 #include "engine/runtime/ThreadAnnotations.h"
 #include "engine/tween/Tween.h"

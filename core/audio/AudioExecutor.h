@@ -2,7 +2,7 @@
 
 #include "core/audio/AudioKind.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
 #include <map>

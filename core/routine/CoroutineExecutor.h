@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/routine/IEnumeratorV2.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 
 #include <cstddef>

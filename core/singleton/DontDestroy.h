@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 
 namespace Core::Common {

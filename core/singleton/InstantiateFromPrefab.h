@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 
 // Developer aid: a copy of the frame-sequence player template each time Return goes down.

@@ -4,6 +4,7 @@
 #include "core/singleton/ResettableContainer.h"
 #include "core/singleton/StaticFields.h"
 #include "engine/loop/Engine.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Log.h"

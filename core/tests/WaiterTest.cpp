@@ -1,5 +1,6 @@
 #include "core/DebugEx.h"
 #include "core/Waiter.h"
+#include "engine/object/Behaviour.h"
 #include "engine/tests/EngineTestSupport.h"
 
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "core/timer/ITimerExecutor.h"
 #include "core/timer/ServerTime.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/OrderedMap.h"
 

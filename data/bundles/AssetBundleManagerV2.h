@@ -4,7 +4,7 @@
 #include "data/bundles/AssetBundleDate.h"
 #include "data/bundles/AssetBundleRequestBase.h"
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 
 // On an image of a template loaded from a bundle: gives the graphic a fresh material of the same
 // shader (found again by name) and main texture.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 
 // Marks an object of a bundled template; it does nothing itself.
 class BundleTextHolder : public engine::Behaviour {

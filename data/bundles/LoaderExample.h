@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetBundle.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/ui/RawImage.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 
 // The second loader test scene: its button goes back to the first.
 class Loader_Test2 : public engine::Behaviour {

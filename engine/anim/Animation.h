@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/anim/AnimationClip.h"
-#include "engine/object/Component.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/object/Behaviour.h"
 
 #include <memory>
 #include <string>
@@ -13,31 +14,6 @@ namespace engine {
 // The numbers may be stored in scene files or sent: do not renumber.
 enum class PlayMode { StopSameLayer = 0, StopAll = 4 };
 enum class QueueMode { CompleteOthers = 0, PlayNow = 2 };
-
-// One clip of an Animation player and how it plays: `animation["Pop"]->speed = 2`.
-class AnimationState {
-public:
-    AnimationState(std::string stateName, std::shared_ptr<AnimationClip> stateClip);
-
-    const std::string& name() const { return name_; }
-    const std::shared_ptr<AnimationClip>& clip() const { return clip_; }
-    float length() const { return clip_ ? clip_->length : 0; }
-    float normalizedTime() const { return length() > 0 ? time / length() : 0; }
-    void SetNormalizedTime(float normalized) { time = normalized * length(); }
-
-    bool enabled = false;  // playing
-    float time = 0;        // seconds, growing past the length on loops
-    float speed = 1;
-    float weight = 0;
-    int32_t layer = 0;
-    WrapMode wrapMode = WrapMode::Clamp;
-
-private:
-    friend class Animation;
-    std::string name_;
-    std::shared_ptr<AnimationClip> clip_;
-    uint32_t run_ = 0;  // changes whenever the state is started or stopped
-};
 
 // The legacy clip player: named clips, each with its state. Every frame the playing states advance
 // by deltaTime × their speed and call the events they pass on the components of this object (like

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationAssetError.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/reflect/Delegate.h"
 
 #include <cstdint>

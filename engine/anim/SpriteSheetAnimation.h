@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/AnimationEvent.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/reflect/Delegate.h"
 #include "engine/render/Sprite.h"
 

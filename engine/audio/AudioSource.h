@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/audio/AudioCallbackList.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/runtime/Vector.h"
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "engine/assets/SceneFile.h"
 #include "engine/loop/Engine.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/PointerEventData.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"

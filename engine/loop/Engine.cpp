@@ -6,6 +6,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/object/SceneManager.h"
+#include "engine/object/World.h"
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 

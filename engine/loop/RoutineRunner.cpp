@@ -1,7 +1,7 @@
 #include "engine/loop/RoutineRunner.h"
 
 #include "engine/loop/Time.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"

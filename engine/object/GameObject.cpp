@@ -2,6 +2,7 @@
 
 #include "engine/object/Lifecycle.h"
 #include "engine/object/SceneManager.h"
+#include "engine/object/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"

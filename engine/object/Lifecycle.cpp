@@ -1,4 +1,5 @@
 #include "engine/object/Lifecycle.h"
+#include "engine/object/World.h"
 
 #include "engine/object/Destroying.h"
 
@@ -18,12 +19,6 @@
 namespace engine {
 
 namespace detail {
-
-World& World::Get() {
-    // Never destroyed: nothing runs hooks at exit.
-    static World* world = new World();
-    return *world;
-}
 
 std::string TypeName(const Object& object) { return DescribeType(typeid(object)); }
 

@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/object/SceneManager.h"
+#include "engine/object/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Log.h"
 
@@ -27,18 +28,6 @@ IdSource& Ids() {
 }  // namespace
 
 }  // namespace detail
-
-void RefBase::Assign(const Object* object) {
-    if (!object || !object->registered_) {
-        slot_ = 0;
-        id_ = 0;
-        return;
-    }
-    slot_ = object->slot_;
-    id_ = object->id_;
-}
-
-void RefBase::SetObject(Object* object) { Assign(Accepts(object) ? object : nullptr); }
 
 Object::Object() { Register(); }
 Object::Object(std::string name) : name_(std::move(name)) { Register(); }

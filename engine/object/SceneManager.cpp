@@ -3,6 +3,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Lifecycle.h"
+#include "engine/object/World.h"
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/runtime/Vector.h"
 
 #include <vector>

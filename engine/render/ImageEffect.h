@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/loop/YieldInstruction.h"
+
 // Lock contracts the compiler checks: Clang's -Wthread-safety reads these attributes; other
 // compilers see nothing. A field names the mutex that guards it, a function the mutexes it needs
 // held (REQUIRES) or must not hold (EXCLUDES) on entry.

@@ -1,5 +1,6 @@
 #include "EngineTestSupport.h"
 
+#include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Log.h"
 

@@ -1,5 +1,6 @@
 #include "EngineTestSupport.h"
 
+#include "engine/object/Behaviour.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/GUI.h"
 

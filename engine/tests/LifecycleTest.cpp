@@ -1,6 +1,8 @@
 #include "EngineTestSupport.h"
 
+#include "engine/object/Behaviour.h"
 #include "engine/runtime/Log.h"
+#include "engine/tests/Tracer.h"
 
 #include <functional>
 #include <stdexcept>

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/object/Lifecycle.h"
+#include "engine/object/World.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Color.h"
 #include "engine/tests/TestFolders.h"

@@ -1,5 +1,6 @@
 #include "EngineTestSupport.h"
 
+#include "engine/object/Behaviour.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/Delegate.h"
 

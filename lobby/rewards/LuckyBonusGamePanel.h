@@ -3,7 +3,7 @@
 #include "core/BaseEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
 #include "lobby/rewards/LuckyGamePurchaseView.h"

@@ -2,7 +2,7 @@
 
 #include "core/BaseEvent.h"
 #include "engine/anim/Animator.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"

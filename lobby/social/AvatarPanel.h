@@ -4,11 +4,12 @@
 #include "app/lobby/BuyCheckPanel.h"
 #include "core/BaseEvent.h"
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/ScrollRectV2.h"
+#include "ui/widgets/ScrollRectV2_Resource.h"
 
 #include <cstdint>
 #include <optional>

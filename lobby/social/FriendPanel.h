@@ -7,6 +7,7 @@
 #include "lobby/social/FriendController.h"
 #include "ui/core/PanelBase.h"
 #include "ui/widgets/ScrollRectV2.h"
+#include "ui/widgets/ScrollRectV2_Resource.h"
 
 #include <memory>
 

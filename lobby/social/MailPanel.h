@@ -9,6 +9,7 @@
 #include "lobby/social/MailItemObj.h"
 #include "ui/core/PanelBase.h"
 #include "ui/widgets/ScrollRectV2.h"
+#include "ui/widgets/ScrollRectV2_Resource.h"
 
 #include <cstdint>
 #include <vector>

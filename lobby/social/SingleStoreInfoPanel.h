@@ -3,11 +3,12 @@
 #include "core/BaseEvent.h"
 #include "data/models/StoreData.h"
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
 #include "ui/core/PanelManagerHooks.h"
 #include "ui/widgets/ScrollRectV2.h"
+#include "ui/widgets/ScrollRectV2_Resource.h"
 
 #include <cstdint>
 #include <memory>

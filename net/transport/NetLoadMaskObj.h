@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 
 // Records itself as the current load-mask object when created; destroying it leaves Instance as it
 // was (the handle then tests false).

@@ -2,8 +2,11 @@
 // driven for twelve frames on the manual clock; passes when each event came in its frame.
 #include "tools/casino/SelfCheck.h"
 
+#include "engine/loop/Coroutine.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/loop/YieldInstruction.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 

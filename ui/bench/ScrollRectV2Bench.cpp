@@ -1,4 +1,5 @@
 #include "ui/widgets/ScrollRectV2.h"
+#include "ui/widgets/ScrollRectV2_Resource.h"
 
 #include "engine/bench/support/ReplaceAllocation.h"
 #include "engine/device/Screen.h"

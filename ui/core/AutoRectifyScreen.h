@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 
 // Widens an orthographic camera so a design of GameWidth × GameHeight fits a narrower screen.
 class AutoRectifyScreen : public engine::Behaviour {

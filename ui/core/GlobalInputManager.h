@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/reflect/Delegate.h"
 #include "engine/runtime/ThreadAnnotations.h"
 #include "engine/runtime/Vector.h"

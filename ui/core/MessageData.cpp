@@ -1,4 +1,5 @@
 #include "ui/core/MessageData.h"
+#include "ui/core/MessageNormalData.h"
 
 #include "core/extensions/StringExtension.h"
 

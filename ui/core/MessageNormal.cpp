@@ -1,6 +1,7 @@
 #include "ui/core/MessageNormal.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "ui/core/MessageNormalData.h"
 
 using namespace engine;
 

@@ -7,6 +7,7 @@
 #include "core/routine/CoroutineV2.h"
 #include "engine/device/Application.h"
 #include "ui/core/MessageManager.h"
+#include "ui/core/MessageNormalData.h"
 #include "ui/core/ResourcePrefabs.h"
 #include "ui/widgets/GameObjectExtension.h"
 

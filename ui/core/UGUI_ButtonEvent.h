@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/EventHandlers.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 
 #include <functional>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/loop/Coroutine.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/Any.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/timer/TimerEx.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Color.h"
 #include "engine/tween/Tweens.h"

@@ -10,6 +10,7 @@
 #include "engine/ui/RawImage.h"
 #include "ui/core/MessageData.h"
 #include "ui/core/MessageManager.h"
+#include "ui/core/MessageNormalData.h"
 
 using namespace engine;
 

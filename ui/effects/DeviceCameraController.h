@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/WebCamTexture.h"
 #include "engine/runtime/Vector.h"

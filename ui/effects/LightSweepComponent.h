@@ -3,7 +3,7 @@
 #include "ui/effects/TweenLightSweep.h"
 
 #include "engine/anim/AnimationCurve.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/runtime/Vector.h"

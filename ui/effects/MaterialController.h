@@ -2,7 +2,7 @@
 
 #include "ui/effects/MaterialSevice.h"
 
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/render/Material.h"
 
 #include <memory>

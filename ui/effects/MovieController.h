@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/network/NetworkView.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 
 // A leftover of the cabinet builds: it only notes a networked player connecting.
 class MovieController : public engine::Behaviour {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/tween/Tweens.h"
 
 // Turns once about its local z axis every 60 seconds, forever.

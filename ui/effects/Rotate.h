@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/runtime/Vector.h"
 
 // Spins about the world y axis at 100 degrees a second.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 
 // One sound cue of a sequence, with a linear one-second fade.
 class SequenceAudio : public engine::Behaviour {

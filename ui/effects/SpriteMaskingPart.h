@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 
 // One shape placed under a sprite mask; its owner copies a template of it and moves and
 // activates the copies where the mask must cut.

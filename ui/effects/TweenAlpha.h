@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/tween/Tweens.h"
 
 // Fades every active image under the object to an alpha, looping.

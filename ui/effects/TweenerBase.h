@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/AnimationCurve.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/runtime/Vector.h"
 
 #include <functional>

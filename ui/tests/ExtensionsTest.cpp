@@ -1,3 +1,4 @@
+#include "engine/object/Behaviour.h"
 #include "ui/widgets/CustomEnumExtension.h"
 #include "ui/widgets/CustomLongExtension.h"
 #include "ui/widgets/FloatExtension.h"

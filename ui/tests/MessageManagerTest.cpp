@@ -1,5 +1,6 @@
 #include "ui/core/MessageManager.h"
 #include "ui/core/MessageNormal.h"
+#include "ui/core/MessageNormalData.h"
 #include "ui/core/MessagePopText.h"
 #include "ui/core/UIManager.h"
 

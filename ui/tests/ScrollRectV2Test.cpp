@@ -1,5 +1,6 @@
 #include "ui/widgets/ScrollPointV2.h"
 #include "ui/widgets/ScrollRectV2.h"
+#include "ui/widgets/ScrollRectV2_Resource.h"
 
 #include "engine/runtime/Log.h"
 #include "engine/tests/UiTestSupport.h"

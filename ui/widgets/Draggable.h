@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/EventHandlers.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/RectTransform.h"
 

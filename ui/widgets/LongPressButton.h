@@ -3,7 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/input/EventHandlers.h"
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/ui/UIEvent.h"
 
 #include <cstdint>

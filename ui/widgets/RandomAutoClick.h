@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/ui/UIEvent.h"
 
 // Raises `requestEvent` again and again after random waits, until disabled.

@@ -1,4 +1,5 @@
 #include "ui/widgets/ScrollRectV2.h"
+#include "ui/widgets/ScrollRectV2_Resource.h"
 
 #include "engine/assets/ValueConverters.h"
 #include "engine/loop/Time.h"

@@ -1,4 +1,5 @@
 #include "ui/widgets/ScrollTextAreaController.h"
+#include "ui/widgets/ScrollTextAreaPreviewController.h"
 
 #include "engine/assets/ValueConverters.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/widgets/ScrollTextAreaPreviewController.h"
 
 #include <string>
 
@@ -53,32 +54,4 @@ private:
 
     std::string _stringBuilder;
     float _previewHeight = 0;
-};
-
-// The preview box: shows a text for `PreivewTime` seconds between two quarter-second fades.
-class ScrollTextAreaPreviewController : public engine::Behaviour, public engine::IPointerClickHandler {
-public:
-    engine::Ref<engine::CanvasGroup> CanvasGroup;
-    engine::Ref<engine::Text> PreviewText;
-    float PreivewTime = 1.5f;
-
-    ScrollTextAreaPreviewController() = default;
-    ScrollTextAreaPreviewController(const ScrollTextAreaPreviewController& other)
-        : Behaviour(other),
-          CanvasGroup(other.CanvasGroup),
-          PreviewText(other.PreviewText),
-          PreivewTime(other.PreivewTime) {}
-
-    void ShowPreview(const std::string& text);
-    void HidePreview();
-    void OnPointerClick(engine::PointerEventData& eventData) override;
-
-protected:
-    void OnDestroy() override;
-
-private:
-    void FadeTo(float alpha);
-    engine::Coroutine HideLater();
-
-    engine::Tween fade_;
 };

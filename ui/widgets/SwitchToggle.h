@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 
 // Flips a scene object on or off; buttons call it with the object as argument.

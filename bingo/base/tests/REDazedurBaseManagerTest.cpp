@@ -1,5 +1,6 @@
 #include "BingoBaseSupport.h"
 #include "bingo/base/REDazedurBaseManager.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tests/EngineTestSupport.h"

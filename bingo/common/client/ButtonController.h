@@ -4,7 +4,7 @@
 #include "bingo/common/PopupButtonForDenomUse.h"
 #include "bingo/common/client/ButtonMessage.h"
 #include "bingo/net/DictionaryConvert.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Vector.h"
 

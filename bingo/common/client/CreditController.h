@@ -4,7 +4,7 @@
 #include "bingo/common/client/views/ICreditController.h"
 #include "bingo/net/DictionaryConvert.h"
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Delegate.h"
 

@@ -10,6 +10,7 @@
 #include "bingo/common/client/views/IPatternIconController.h"
 #include "bingo/common/client/views/ViewRef.h"
 #include "bingo/net/DictionaryConvert.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Any.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bingo/common/client/ButtonMessage.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
 #include <array>

@@ -11,7 +11,7 @@
 #include "bingo/common/client/views/IUIBarController.h"
 #include "bingo/common/minigame/IMiniGameSceneFlow.h"
 #include "bingo/net/DictionaryConvert.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/BoxedRecord.h"
 #include "engine/reflect/Delegate.h"

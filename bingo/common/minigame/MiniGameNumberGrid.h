@@ -2,7 +2,7 @@
 
 #include "bingo/common/CustomTweenPositionMove.h"
 #include "bingo/common/CustomTweenScale.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Delegate.h"

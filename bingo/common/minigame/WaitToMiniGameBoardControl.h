@@ -3,7 +3,7 @@
 #include "bingo/common/SCENE_ID.h"
 #include "engine/anim/SpriteSheetAnimation.h"
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Delegate.h"
 #include "engine/render/TextMesh.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/AnimationClip.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 
 #include <memory>
 #include <string>

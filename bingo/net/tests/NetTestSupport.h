@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/net/DictionaryConvert.h"
+#include "engine/loop/YieldInstruction.h"
 #include "engine/runtime/Array2D.h"
 #include "engine/runtime/Log.h"
 

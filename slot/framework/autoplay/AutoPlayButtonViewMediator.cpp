@@ -6,11 +6,11 @@
 #include "slot/framework/autoplay/AutoPlayButtonView.h"
 #include "slot/framework/autoplay/AutoPlayOptionView.h"
 #include "slot/framework/autoplay/AutoPlayProxyEvent.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/models/BalanceProxyEvent.h"
 #include "slot/framework/protocol/HitPatterns.h"
 #include "slot/framework/ui/KeptView.h"
-#include "slot/framework/ui/UIEvent.h"
 
 #include <limits>
 

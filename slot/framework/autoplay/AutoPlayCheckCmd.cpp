@@ -2,9 +2,9 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/ui/UIEvent.h"
+#include "slot/framework/events/UIEvent.h"
 
 namespace Korvane::Slot {
 

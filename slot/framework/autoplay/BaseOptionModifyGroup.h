@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/PointerEventData.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"

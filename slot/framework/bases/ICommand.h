@@ -3,6 +3,7 @@
 #include "core/IListener.h"
 #include "core/ILogger.h"
 #include "core/ISetup.h"
+#include "engine/object/Behaviour.h"
 
 #include <memory>
 

@@ -8,11 +8,11 @@
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/autoplay/AutoPlayProxyEvent.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/ui/UIEvent.h"
 
 namespace Korvane::Slot {
 

@@ -1,6 +1,8 @@
 #include "slot/framework/flows/BaseInitFlowCmd.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/TransitionEvent.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxy.h"
@@ -8,8 +10,6 @@
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/ui/TransitionEvent.h"
-#include "slot/framework/ui/UIEvent.h"
 
 #include <exception>
 

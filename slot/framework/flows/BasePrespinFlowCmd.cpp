@@ -1,10 +1,12 @@
 #include "slot/framework/flows/BasePrespinFlowCmd.h"
 
 #include "core/MessageListenerAttribute.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/agent/GameBridgeProxy.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
+#include "slot/framework/events/UIEvent.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/flows/ReplyEntity.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/GuideProxy.h"
@@ -17,8 +19,6 @@
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/ui/UIEvent.h"
-#include "slot/framework/win/WinEvent.h"
 #include "ui/core/QORException.h"
 
 namespace Korvane::Slot {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/loop/Coroutine.h"
+#include "engine/object/Behaviour.h"
 #include "slot/framework/bases/ICommand.h"
 
 #include <memory>

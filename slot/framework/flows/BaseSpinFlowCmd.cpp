@@ -3,9 +3,9 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/autoplay/AutoPlayProxy.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/ui/UIEvent.h"
 
 namespace Korvane::Slot {
 

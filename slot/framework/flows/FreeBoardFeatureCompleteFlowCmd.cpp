@@ -2,8 +2,8 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
-#include "slot/framework/win/WinEvent.h"
 
 namespace Korvane::Slot {
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/object/Behaviour.h"
 #include "slot/framework/bases/ICommand.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/win/WinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
-#include "slot/framework/ui/UIEvent.h"
+#include "slot/framework/events/UIEvent.h"
 
 namespace Korvane::Slot {
 

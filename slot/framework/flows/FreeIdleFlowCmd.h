@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/Behaviour.h"
 #include "engine/tween/Tween.h"
 #include "slot/framework/bases/ICommand.h"
 #include "slot/framework/state/GameStateProxy.h"

@@ -1,9 +1,9 @@
 #include "slot/framework/flows/FreeInitFlowCmd.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/TransitionEvent.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
-#include "slot/framework/ui/TransitionEvent.h"
-#include "slot/framework/ui/UIEvent.h"
 
 #include <string>
 

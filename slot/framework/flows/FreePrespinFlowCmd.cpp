@@ -1,7 +1,7 @@
 #include "slot/framework/flows/FreePrespinFlowCmd.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/win/WinEvent.h"
+#include "slot/framework/events/WinEvent.h"
 
 #include <algorithm>
 #include <string>

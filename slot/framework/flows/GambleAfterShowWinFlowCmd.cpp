@@ -1,10 +1,10 @@
 #include "slot/framework/flows/GambleAfterShowWinFlowCmd.h"
 
 #include "core/MessageListenerAttribute.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/models/GambleProxyEvent.h"
-#include "slot/framework/ui/UIEvent.h"
 
 namespace Korvane::Slot {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/loop/Coroutine.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "slot/framework/bases/ICommand.h"
 #include "slot/framework/models/BalanceProxy.h"

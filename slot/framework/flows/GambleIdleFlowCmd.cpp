@@ -2,7 +2,7 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/ui/UIEvent.h"
+#include "slot/framework/events/UIEvent.h"
 
 #include <string>
 

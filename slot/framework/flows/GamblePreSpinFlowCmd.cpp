@@ -1,7 +1,7 @@
 #include "slot/framework/flows/GamblePreSpinFlowCmd.h"
 
 #include "core/MessageListenerAttribute.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeBuilder.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/loop/Coroutine.h"
+#include "engine/object/Behaviour.h"
 #include "slot/framework/bases/ICommand.h"
 #include "slot/framework/models/GambleResultProxy.h"
 #include "slot/framework/net/NetworkProxy.h"

@@ -4,7 +4,7 @@
 #include "app/bridge/GameEvent.h"
 #include "core/MessageListenerAttribute.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/SceneManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/LoadingProxy.h"

@@ -1,8 +1,8 @@
 #include "slot/framework/flows/LuckyDrawInitFlowCmd.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/ui/TransitionEvent.h"
-#include "slot/framework/ui/UIEvent.h"
+#include "slot/framework/events/TransitionEvent.h"
+#include "slot/framework/events/UIEvent.h"
 
 namespace Korvane::Slot {
 

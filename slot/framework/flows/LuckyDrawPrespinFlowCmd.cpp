@@ -1,7 +1,7 @@
 #include "slot/framework/flows/LuckyDrawPrespinFlowCmd.h"
 
 #include "core/MessageListenerAttribute.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/protocol/HitPatterns.h"
 #include "slot/framework/protocol/ProtocolJson.h"

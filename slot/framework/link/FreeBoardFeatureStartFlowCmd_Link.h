@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/Behaviour.h"
 #include "slot/framework/flows/FreeBoardFeatureStartFlowCmd.h"
 
 namespace Korvane::Slot {

@@ -4,6 +4,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
+#include "slot/framework/events/TransitionEvent.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/link/FreeBoardView_Link.h"
 #include "slot/framework/link/LinkEvent.h"
 #include "slot/framework/link/LinkProxy.h"
@@ -11,8 +13,6 @@
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/framework/ui/KeptView.h"
-#include "slot/framework/ui/TransitionEvent.h"
-#include "slot/framework/ui/UIEvent.h"
 
 namespace Korvane::Slot {
 

@@ -1,6 +1,7 @@
 #include "slot/framework/link/LinkInitFlowCmd.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/models/RecoveryProxy.h"
@@ -8,7 +9,6 @@
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/ui/UIEvent.h"
 
 namespace Korvane::Slot {
 

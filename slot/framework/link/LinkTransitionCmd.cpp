@@ -2,11 +2,11 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/TransitionEvent.h"
 #include "slot/framework/link/LinkEvent.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/ui/TransitionEvent.h"
 
 namespace Korvane::Slot {
 

@@ -4,13 +4,13 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/agent/LobbyToGameEvent.h"
 #include "slot/framework/agent/LockEvent.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/link/LinkEvent.h"
 #include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/link/ReelView_Link.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/ui/UIEvent.h"
 
 namespace Korvane::Slot {
 

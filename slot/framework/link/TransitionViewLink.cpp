@@ -2,7 +2,7 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/ui/TransitionEvent.h"
+#include "slot/framework/events/TransitionEvent.h"
 
 namespace Korvane::Slot {
 

@@ -1,8 +1,8 @@
 #include "slot/framework/link/WinScatterParserCmd_Link.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/TransitionEvent.h"
 #include "slot/framework/models/SpinProxy.h"
-#include "slot/framework/ui/TransitionEvent.h"
 #include "slot/framework/win/ScatterTrigger.h"
 
 namespace Korvane::Slot {

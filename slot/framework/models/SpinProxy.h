@@ -7,7 +7,7 @@
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/protocol/ResponseRecords.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/win/ScrollingProxy.h"
+#include "slot/framework/winmodel/ScrollingProxy.h"
 
 #include <cstdint>
 #include <memory>

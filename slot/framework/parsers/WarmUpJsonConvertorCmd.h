@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/object/Behaviour.h"
 #include "slot/framework/bases/ICommand.h"
 
 #include <memory>

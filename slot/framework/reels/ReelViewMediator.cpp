@@ -5,11 +5,11 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Random.h"
 #include "slot/framework/agent/LobbyToGameEvent.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/reels/ReelView.h"
-#include "slot/framework/ui/UIEvent.h"
 
 namespace Korvane::Slot {
 

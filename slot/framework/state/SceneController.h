@@ -2,7 +2,7 @@
 
 #include "core/IListener.h"
 #include "core/ILogger.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "slot/framework/state/GameStateProxy.h"
 
 #include <memory>

@@ -11,6 +11,7 @@
 #include "slot/framework/autoplay/AutoPlayProxyEvent.h"
 #include "slot/framework/autoplay/OptionByIndexModifyGroup.h"
 #include "slot/framework/autoplay/OptionModifyGroup.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/models/BalanceProxyEvent.h"
 #include "slot/framework/models/SpinProxy.h"
@@ -18,7 +19,6 @@
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/ui/LobbyButtonView.h"
 #include "slot/framework/ui/SpinButtonView.h"
-#include "slot/framework/ui/UIEvent.h"
 
 #include <functional>
 #include <string>

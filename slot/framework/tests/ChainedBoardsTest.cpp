@@ -4,6 +4,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tests/TestFolders.h"
 #include "engine/ui/Text.h"
+#include "slot/framework/events/TransitionEvent.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/tests/FreeBoardTestSupport.h"
@@ -13,8 +15,6 @@
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/framework/ui/FreeBoardExtendGroup.h"
 #include "slot/framework/ui/FreeBoardExtendView.h"
-#include "slot/framework/ui/TransitionEvent.h"
-#include "slot/framework/ui/UIEvent.h"
 #include "slot/framework/ui/UITextBoardLabel.h"
 #include "ui/core/QORException.h"
 

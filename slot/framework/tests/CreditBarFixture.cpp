@@ -1,7 +1,7 @@
 #include "slot/framework/tests/CreditBarFixture.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/ui/UIEvent.h"
+#include "slot/framework/events/UIEvent.h"
 
 ENGINE_TYPE(slottest::PresentationEar, "slottest.PresentationEar") {
     using Korvane::Slot::UIEvent;

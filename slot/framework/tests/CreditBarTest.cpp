@@ -1,11 +1,11 @@
 #include "core/extensions/CustomStringExtension.h"
 #include "engine/ui/Image.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/models/BalanceProxyEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/tests/CreditBarFixture.h"
 #include "slot/framework/ui/CBWView.h"
 #include "slot/framework/ui/CBWViewMediator.h"
-#include "slot/framework/ui/UIEvent.h"
 
 namespace {
 

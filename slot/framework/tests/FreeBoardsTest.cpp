@@ -5,6 +5,8 @@
 #include "engine/tests/TestFolders.h"
 #include "engine/ui/Text.h"
 #include "slot/framework/autoplay/AutoPlayProxy.h"
+#include "slot/framework/events/TransitionEvent.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/flows/FreeIdleFlowCmd.h"
 #include "slot/framework/models/BalanceProxy.h"
@@ -16,8 +18,6 @@
 #include "slot/framework/ui/FreeBoardView.h"
 #include "slot/framework/ui/FreeBoardViewMediator.h"
 #include "slot/framework/ui/FreeRoundInfoView.h"
-#include "slot/framework/ui/TransitionEvent.h"
-#include "slot/framework/ui/UIEvent.h"
 #include "slot/framework/ui/UITextBoardLabel.h"
 #include "slot/framework/winmodel/WinProxy.h"
 

@@ -5,6 +5,8 @@
 #include "engine/runtime/BuildPaths.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "slot/framework/events/TransitionEvent.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/flows/FreeAfterShowWinFlowCmd.h"
 #include "slot/framework/flows/FreeBoardFeatureCompleteFlowCmd.h"
@@ -31,8 +33,6 @@
 #include "slot/framework/ui/FreeBoardViewMediator.h"
 #include "slot/framework/ui/FreeRoundInfoView.h"
 #include "slot/framework/ui/TransitionCmd.h"
-#include "slot/framework/ui/TransitionEvent.h"
-#include "slot/framework/ui/UIEvent.h"
 #include "slot/framework/ui/UITextBoardLabel.h"
 #include "slot/framework/winmodel/WinProxy.h"
 

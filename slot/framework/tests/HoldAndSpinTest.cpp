@@ -2,6 +2,7 @@
 #include "core/extensions/CustomStringExtension.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/flows/FreeIdleFlowCmd.h"
 #include "slot/framework/link/BaseCheckTriggerLinkCmd.h"
 #include "slot/framework/link/BaseLinkExtendDataCmd.h"
@@ -37,7 +38,6 @@
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/framework/ui/FreeBoardGroup.h"
 #include "slot/framework/ui/TextBoardLabel.h"
-#include "slot/framework/ui/UIEvent.h"
 
 #include <algorithm>
 #include <string>

@@ -1,5 +1,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/link/LinkEvent.h"
 #include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/link/LinkSymbolView.h"
@@ -10,7 +11,6 @@
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/tests/ReelsTestSupport.h"
-#include "slot/framework/ui/UIEvent.h"
 
 #include <gtest/gtest.h>
 

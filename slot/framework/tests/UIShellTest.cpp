@@ -3,11 +3,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "slot/framework/autoplay/AutoPlayProxy.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/state/GameStateProxyEvent.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/ui/BackgroundControlMediator.h"
 #include "slot/framework/ui/SpinButtonView.h"
-#include "slot/framework/ui/UIEvent.h"
 
 #include <string>
 #include <vector>

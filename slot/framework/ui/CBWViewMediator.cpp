@@ -4,12 +4,12 @@
 #include "core/extensions/CustomStringExtension.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/autoplay/AutoPlayProxyEvent.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/models/BalanceProxyEvent.h"
 #include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/state/GameStateProxyEvent.h"
 #include "slot/framework/ui/CBWView.h"
-#include "slot/framework/ui/UIEvent.h"
 
 namespace Korvane::Slot {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/bridge/NotifyPointData.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 
 #include <memory>
 

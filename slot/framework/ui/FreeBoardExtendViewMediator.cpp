@@ -3,11 +3,11 @@
 #include "core/MessageListenerAttribute.h"
 #include "core/extensions/CustomStringExtension.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/TransitionEvent.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/framework/ui/FreeBoardExtendView.h"
 #include "slot/framework/ui/KeptView.h"
-#include "slot/framework/ui/TransitionEvent.h"
-#include "slot/framework/ui/UIEvent.h"
 
 #include <string>
 

@@ -2,11 +2,11 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/TransitionEvent.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/framework/ui/FreeBoardView.h"
 #include "slot/framework/ui/KeptView.h"
-#include "slot/framework/ui/TransitionEvent.h"
-#include "slot/framework/ui/UIEvent.h"
 
 #include <string>
 

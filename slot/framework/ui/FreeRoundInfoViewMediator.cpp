@@ -2,10 +2,10 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/ui/FreeRoundInfoView.h"
 #include "slot/framework/ui/KeptView.h"
-#include "slot/framework/ui/UIEvent.h"
 
 namespace Korvane::Slot {
 

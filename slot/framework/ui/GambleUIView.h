@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/ui/GambleUIViewMediator.h"
 

@@ -1,9 +1,9 @@
 #include "slot/framework/ui/GambleUIViewMediator.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/ui/GambleUIView.h"
 #include "slot/framework/ui/KeptView.h"
-#include "slot/framework/ui/UIEvent.h"
 
 namespace Korvane::Slot {
 

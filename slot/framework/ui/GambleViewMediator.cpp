@@ -1,10 +1,10 @@
 #include "slot/framework/ui/GambleViewMediator.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/models/GambleProxyEvent.h"
 #include "slot/framework/ui/GambleView.h"
 #include "slot/framework/ui/KeptView.h"
-#include "slot/framework/ui/UIEvent.h"
 
 namespace Korvane::Slot {
 

@@ -4,8 +4,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/autoplay/AutoPlayButtonEvent.h"
 #include "slot/framework/autoplay/AutoPlayProxyEvent.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
-#include "slot/framework/ui/UIEvent.h"
 
 namespace Korvane::Slot {
 

@@ -2,8 +2,8 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/TransitionEvent.h"
 #include "slot/framework/ui/KeptView.h"
-#include "slot/framework/ui/TransitionEvent.h"
 
 namespace Korvane::Slot {
 

@@ -3,8 +3,8 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
+#include "slot/framework/events/TransitionEvent.h"
 #include "slot/framework/ui/CameraEvent.h"
-#include "slot/framework/ui/TransitionEvent.h"
 
 namespace Korvane::Slot {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/Behaviour.h"
 #include "slot/framework/win/FreeShowWinCmd.h"
 
 namespace Korvane::Slot {

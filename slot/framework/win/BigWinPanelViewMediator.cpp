@@ -3,8 +3,8 @@
 #include "app/bridge/GameEvent.h"
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/ui/KeptView.h"
-#include "slot/framework/ui/UIEvent.h"
 #include "slot/framework/win/BigWinPanelView.h"
 
 namespace Korvane::Slot {

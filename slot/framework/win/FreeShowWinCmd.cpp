@@ -3,8 +3,8 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/autoplay/AutoPlayProxy.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/events/WinEvent.h"
-#include "slot/framework/ui/UIEvent.h"
 
 namespace Korvane::Slot {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ILogger.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Vector.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/bridge/InGameJackpotInfo.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Tween.h"

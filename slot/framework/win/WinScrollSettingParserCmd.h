@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/Behaviour.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/bases/ICommand.h"
 #include "slot/framework/winmodel/WinScrollingSetting.h"

@@ -2,10 +2,10 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/TransitionEvent.h"
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/models/BalanceProxyEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
-#include "slot/framework/ui/TransitionEvent.h"
 #include "slot/framework/win/WinView.h"
 
 namespace Korvane::Slot {

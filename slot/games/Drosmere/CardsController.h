@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/ParticleSystem.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Vector.h"

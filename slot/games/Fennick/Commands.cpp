@@ -2,11 +2,11 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/protocol/ExtendRecord.h"
 #include "slot/framework/protocol/HitPatterns.h"
-#include "slot/framework/ui/UIEvent.h"
 
 #include <algorithm>
 #include <array>

@@ -2,9 +2,9 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
-#include "slot/framework/ui/UIEvent.h"
 #include "slot/games/NorvessaWater/FeatureEvent.h"
 #include "slot/games/NorvessaWater/FeatureProxy.h"
 

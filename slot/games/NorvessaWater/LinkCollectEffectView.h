@@ -2,7 +2,7 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "slot/framework/bases/IView.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/Behaviour.h"
 #include "engine/runtime/Vector.h"
 #include "slot/framework/bases/ICommand.h"
 #include "slot/framework/link/BaseLinkExtendDataCmd.h"

@@ -5,6 +5,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Random.h"
 #include "engine/tween/Tweens.h"
+#include "slot/framework/events/TransitionEvent.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxy.h"
@@ -17,8 +19,6 @@
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/framework/ui/KeptView.h"
-#include "slot/framework/ui/TransitionEvent.h"
-#include "slot/framework/ui/UIEvent.h"
 #include "slot/framework/win/SpinBGMEvent.h"
 #include "slot/games/Quibbert/FeatureEvent.h"
 

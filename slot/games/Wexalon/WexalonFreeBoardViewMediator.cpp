@@ -1,9 +1,9 @@
 #include "slot/games/Wexalon/WexalonFreeBoardViewMediator.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/framework/ui/FreeBoardView.h"
-#include "slot/framework/ui/UIEvent.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/tween/Tween.h"
 #include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/models/RecoveryProxy.h"

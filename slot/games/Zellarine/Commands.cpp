@@ -2,9 +2,9 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/TransitionEvent.h"
 #include "slot/framework/flows/FeatureProxyEvent.h"
 #include "slot/framework/models/SpinProxyEvent.h"
-#include "slot/framework/ui/TransitionEvent.h"
 #include "slot/games/Zellarine/FeatureEvent.h"
 #include "slot/games/Zellarine/HobrevinLockWildView.h"
 #include "slot/games/Zellarine/LockWildViewMediator.h"

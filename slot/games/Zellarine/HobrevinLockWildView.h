@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/tween/Tweens.h"

@@ -2,7 +2,7 @@
 
 #include "bingo/common/client/GameStateBase.h"
 #include "bingo/common/client/views/IBonusGameManager.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "bingo/common/client/views/BallEnterData.h"
 #include "engine/anim/Animation.h"
 #include "engine/input/Collider.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Vector.h"

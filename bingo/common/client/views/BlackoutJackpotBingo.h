@@ -4,7 +4,7 @@
 #include "bingo/common/CustomTweenFloat.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Delegate.h"
 #include "engine/render/TextMesh.h"

@@ -2,7 +2,7 @@
 
 #include "bingo/base/PBScenario.h"
 #include "engine/anim/Animation.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Material.h"

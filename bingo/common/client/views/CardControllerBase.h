@@ -3,7 +3,7 @@
 #include "bingo/base/INotification.h"
 #include "bingo/common/client/views/CardCellController.h"
 #include "bingo/common/client/views/CardType.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/render/TextMesh.h"

@@ -2,7 +2,7 @@
 
 #include "bingo/base/INotification.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/TextMesh.h"
 

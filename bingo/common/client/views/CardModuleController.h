@@ -9,7 +9,7 @@
 #include "bingo/common/client/views/ViewRef.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 

@@ -2,7 +2,7 @@
 
 #include "bingo/common/client/CreditController.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Decimal.h"
 

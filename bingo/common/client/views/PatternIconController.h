@@ -3,7 +3,7 @@
 #include "bingo/common/client/views/IPatternIconController.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Color.h"

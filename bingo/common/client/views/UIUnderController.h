@@ -3,7 +3,7 @@
 #include "bingo/common/client/views/IUIBarController.h"
 #include "bingo/common/panels/UITopController.h"
 #include "engine/input/Collider.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Vector.h"

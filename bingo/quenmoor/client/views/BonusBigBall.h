@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bingo/common/client/views/IBonusGameManager.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"

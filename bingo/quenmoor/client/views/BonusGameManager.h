@@ -13,7 +13,7 @@
 #include "bingo/quenmoor/client/views/BonusPlayBall.h"
 #include "bingo/quenmoor/client/views/BonusRollingWinOnRoundController.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Delegate.h"
 #include "engine/render/TextMesh.h"

@@ -3,7 +3,7 @@
 #include "bingo/base/INotification.h"
 #include "bingo/common/client/views/CardBigAwardEffect.h"
 #include "bingo/quenmoor/model/PBScenario.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/Vector.h"

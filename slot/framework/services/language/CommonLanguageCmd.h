@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/bridge/LobbyToGameData.h"
+#include "engine/object/Behaviour.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/bases/ICommand.h"
 #include "slot/framework/services/language/LanguageTable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeBuilder.h"
 
 // The registry fields of the skin setting components: they live in the class templates, and the

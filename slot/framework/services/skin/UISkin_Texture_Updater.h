@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/IListener.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "slot/framework/services/skin/UISkinService.h"
 
 #include <memory>

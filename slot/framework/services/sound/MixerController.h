@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/object/Component.h"
+#include "engine/object/Behaviour.h"
 #include "slot/framework/services/sound/SoundSetting.h"
 #include "ui/effects/Sound.h"
 #include "ui/effects/SoundBehavior.h"
