@@ -31,7 +31,7 @@ void PatternBingoServer<Rules>::InitRound() {
     m_vec_iRemainExtraBallPosIdx.clear();
     for (int32_t p = 0; p < kExtraBalls; ++p) m_vec_iRemainExtraBallPosIdx.push_back(kFirstExtraPosition + p);
     std::fill(m_ary_iTempExtraBallPosIdx.begin(), m_ary_iTempExtraBallPosIdx.end(), 0);
-    for (auto& bonus : m_sttBonusGame) bonus.Clear();
+    ClearBonusTable();
     m_iBonusGameCurrentRound = 0;
     std::fill_n(m_ary_iBonusGameBallPos.begin(),
                 std::min<size_t>(Rules::kPickedBallPositions, m_ary_iBonusGameBallPos.size()), -1);
@@ -60,7 +60,7 @@ void PatternBingoServer<Rules>::SettleUnpaidRound() {
     if (winPaid_ || (round_ != Round::Dealt && round_ != Round::WaitingWild)) return;
     if (bHasBonusGameLocked()) {
         m_iBonusGameTTLWon = CalculateTotalBonusGameWon();
-        for (auto& bonus : m_sttBonusGame) bonus.Clear();
+        ClearBonusTable();
         setbHasBonusGameLocked(false);
     }
     TakeWin();
