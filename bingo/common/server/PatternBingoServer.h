@@ -59,7 +59,8 @@ constexpr int32_t ExtraBallsOf() {
 // Requests are checked before they change anything: a command out of order, a missing or
 // mistyped key or an index out of range is answered with kRequestRefused and changes nothing.
 // A round's win is paid once, by the server: at take-win, game end or the end of its bonus game,
-// or before anything that would wipe it (a new play, new cards, a denomination change).
+// or before anything that would wipe it (new cards, a denomination change). A play is taken only
+// once the round before has ended.
 //
 // The definitions are in PatternBingoServerImpl.h, which only the source that instantiates a
 // title's server includes; the title's header declares that instantiation `extern`.

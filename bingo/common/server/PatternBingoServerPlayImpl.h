@@ -31,11 +31,12 @@ void PatternBingoServer<Rules>::CommandPlay(const MessageDictionary& d) {
         Refuse(BingoCommand::Play, Refusal::BadRequest);
         return;
     }
-    if (round_ == Round::WaitingWild) {
+    // A play while a round is in play is a second play sent before the first's answer (or one
+    // that skips the round's end): it is refused, never charged again.
+    if (round_ == Round::Dealt || round_ == Round::WaitingWild) {
         Refuse(BingoCommand::Play, Refusal::OutOfOrder);
         return;
     }
-    SettleUnpaidRound();
     m_dic_TempData = d;
     m_iBet = *bet;
     m_iCurrentCardCount = *cards;

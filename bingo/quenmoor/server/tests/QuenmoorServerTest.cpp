@@ -281,7 +281,8 @@ TEST(QuenmoorServer, RoundWinIsPaidOnceAndNeverWipedByTheNextPlay) {
     EXPECT_EQ(h.Count(4), paidBefore + 1);
     EXPECT_GE(h.credit, before + won);
 
-    // A play before the win is taken: the win is paid first, then the stake is taken.
+    // A play before the win is taken is refused: nothing is staked and the win waits for the
+    // round's end, which pays it.
     for (int round = 0; round < 500; ++round) {
         h.Play();
         if (*PacketReader::Int32(*h.Last(2), 16) > 0 && !h.server->bHasBonusGame()) break;
@@ -291,9 +292,13 @@ TEST(QuenmoorServer, RoundWinIsPaidOnceAndNeverWipedByTheNextPlay) {
     ASSERT_GT(pending, 0);
     const size_t moneyBefore = h.money.size();
     h.Play();
-    ASSERT_GE(h.money.size(), moneyBefore + 2);
+    EXPECT_EQ(h.money.size(), moneyBefore);
+    h.Command(11);
+    ASSERT_EQ(h.money.size(), moneyBefore + 1);
     EXPECT_EQ(h.money[moneyBefore].first, 4);
     EXPECT_EQ(h.money[moneyBefore].second, pending);
+    h.Play();
+    ASSERT_EQ(h.money.size(), moneyBefore + 2);
     EXPECT_EQ(h.money[moneyBefore + 1].first, 1);
 }
 
