@@ -256,7 +256,8 @@ private:
     int32_t m_iBonusGameCurrentWon GUARDED_BY(mutex_) = 0;
     std::vector<int32_t> m_ary_iBonusGameBallPos GUARDED_BY(mutex_);
     int32_t m_iBonusGameCurrentIdx GUARDED_BY(mutex_) = 0;
-    // The round's progress and whether its win has been paid: a round pays once.
+    // The round's progress and whether its win has been paid: a round pays once. An ended round
+    // whose win is unpaid owes a bonus game.
     Round round_ GUARDED_BY(mutex_) = Round::None;
     bool winPaid_ GUARDED_BY(mutex_) = true;
     // The play's answer offered extra balls (a card could still pay enough); only then are they

@@ -31,9 +31,10 @@ void PatternBingoServer<Rules>::CommandPlay(const MessageDictionary& d) {
         Refuse(BingoCommand::Play, Refusal::BadRequest);
         return;
     }
-    // A play while a round is in play is a second play sent before the first's answer (or one
-    // that skips the round's end): it is refused, never charged again.
-    if (round_ == Round::Dealt || round_ == Round::WaitingWild) {
+    // A play while a round is in play, or its win (with a bonus game) is still owed, is a second
+    // play sent before the first's answer or one that skips the round's end: it is refused, never
+    // charged again, and the round's win stays to be paid.
+    if (!winPaid_) {
         Refuse(BingoCommand::Play, Refusal::OutOfOrder);
         return;
     }

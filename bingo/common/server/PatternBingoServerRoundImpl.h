@@ -57,7 +57,7 @@ void PatternBingoServer<Rules>::NewCards() {
 // it is paid first, with a pending bonus game's win.
 template <class Rules>
 void PatternBingoServer<Rules>::SettleUnpaidRound() {
-    if (winPaid_ || (round_ != Round::Dealt && round_ != Round::WaitingWild)) return;
+    if (winPaid_ || round_ == Round::None) return;
     if (bHasBonusGameLocked()) {
         m_iBonusGameTTLWon = CalculateTotalBonusGameWon();
         ClearBonusTable();
@@ -155,6 +155,8 @@ void PatternBingoServer<Rules>::SendCards() {
 template <class Rules>
 void PatternBingoServer<Rules>::CommandTakeWin() {
     TakeWin();
+    // With a bonus game owed nothing is paid yet, but the base game is over: no more balls.
+    if (round_ == Round::Dealt) round_ = Round::Ended;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_TakeWinOver);
     reply.Set(TakeWinOverReply::Credit, Any(m_uiTotalCredit));
     reply.Set(TakeWinOverReply::Money, Any(m_uiMoney));

@@ -33,17 +33,19 @@ struct TitleRow {
     void (*useSeed)(std::optional<uint64_t>);
     int32_t maxBet;
     int32_t extraBalls;
+    // A seed whose first rounds trigger a bonus game.
+    uint64_t bonusSeed;
 };
 
 const TitleRow kTitles[] = {
     {"Quenmoor", GameType::Quenmoor, &Tormelis::Quenmoor::Quenmoor::Register,
      &Tormelis::Quenmoor::Quenmoor::UseSeededSource, Tormelis::Quenmoor::Quenmoor::kMaxBet,
-     Tormelis::Quenmoor::Quenmoor::kExtraBalls},
+     Tormelis::Quenmoor::Quenmoor::kExtraBalls, 20261227},
     {"Birrolet", GameType::Birrolet, &Tormelis::Birrolet::Birrolet::Register,
      &Tormelis::Birrolet::Birrolet::UseSeededSource, Tormelis::Birrolet::Birrolet::kMaxBet,
-     Tormelis::Birrolet::Birrolet::kExtraBalls},
+     Tormelis::Birrolet::Birrolet::kExtraBalls, 18853},
     {"Halvane", GameType::Halvane, &Tormelis::Halvane::Halvane::Register, &Tormelis::Halvane::Halvane::UseSeededSource,
-     Tormelis::Halvane::Halvane::kMaxBet, Tormelis::Halvane::Halvane::kExtraBalls},
+     Tormelis::Halvane::Halvane::kMaxBet, Tormelis::Halvane::Halvane::kExtraBalls, 17},
 };
 
 constexpr int32_t kRefused = RefusedReply::Kind;
@@ -323,6 +325,79 @@ TEST_P(ServerRules, TheRoundsWinIsPaidOnceAndTheTakeWinAddsUpToWhatTheRoundsWon)
         EXPECT_EQ(KindOf(Ask(BingoCommand::EndBonusGame, {}, {22})), kRefused);
         EXPECT_EQ(HostCredit(), expected) << "round " << round << " paid twice";
     }
+}
+
+// A round that ends with a bonus game owed (by game end or by take-win) keeps its win for the
+// bonus game's end: meanwhile no ball is sold, no play is taken and nothing is paid; its end pays
+// the round's win and the bonus results the answers announced.
+TEST_P(ServerRules, AWinOwedToABonusGameIsNeitherSkippedNorWiped) {
+    GetParam().useSeed(GetParam().bonusSeed);
+    Open(100'000'000);
+    for (int32_t round = 0; round < 300; ++round) {
+        const MessageDictionary* reply = Play();
+        ASSERT_EQ(KindOf(reply), 2);
+        int64_t bonusWon = 0;
+        bool bonus = PacketReader::Bool(*reply, PlayReply::HasBonusGame).value_or(false);
+        if (bonus) {
+            const std::vector<int32_t> results = PacketReader::Int32Array(*reply, PlayReply::BonusResults).value();
+            for (int32_t r : results) bonusWon += r;
+        }
+        int64_t won = *PacketReader::Integer(*reply, PlayReply::WinTotals.allWon);
+        while (!bonus) {
+            reply = Buy();
+            if (KindOf(reply) == 16) reply = Ask(BingoCommand::SetWildBall, {{8, Any(Pool().back())}}, {9});
+            const int32_t kind = KindOf(reply);
+            if (kind != 3 && kind != 9) break;
+            const bool wild = kind == 9;
+            if (wild) dealt_.push_back(Pool().back());
+            Sold(*reply, wild ? SetWildBallReply::ExtraBallPrice : BuyExtraBallReply::ExtraBallPrice,
+                 wild ? SetWildBallReply::NextExtraIsFree : BuyExtraBallReply::NextExtraIsFree);
+            if (!wild) dealt_.push_back(*PacketReader::Int32(*reply, BuyExtraBallReply::BallNumber));
+            won = *PacketReader::Integer(
+                *reply, wild ? SetWildBallReply::WinTotals.allWon : BuyExtraBallReply::WinTotals.allWon);
+            bonus = PacketReader::Bool(*reply, wild ? SetWildBallReply::HasBonusGame : BuyExtraBallReply::HasBonusGame)
+                        .value_or(false);
+            if (bonus)
+                bonusWon += *PacketReader::Integer(
+                    *reply, wild ? SetWildBallReply::BonusResult : BuyExtraBallReply::BonusResult);
+        }
+        if (!bonus) {
+            EndRound();
+            continue;
+        }
+        const int64_t owed = HostCredit();
+        for (int32_t end : {BingoCommand::GameEnd, BingoCommand::TakeWin}) {
+            ASSERT_NE(KindOf(Ask(end, {}, {14, 22})), kRefused);
+            EXPECT_EQ(KindOf(Buy()), kRefused);
+            EXPECT_EQ(KindOf(Play()), kRefused);
+            EXPECT_EQ(HostCredit(), owed);
+        }
+        EXPECT_EQ(KindOf(Ask(BingoCommand::EndBonusGame, {}, {22})), 22);
+        EXPECT_EQ(HostCredit(), owed + won + bonusWon);
+        return;
+    }
+    FAIL() << "no seeded round triggered a bonus game";
+}
+
+// The lobby's level, setting and money calls reach the server on the main thread while its
+// commands run on the connection thread: every round still plays through, one lock between them.
+TEST_P(ServerRules, MainThreadCallsAndConnectionThreadCommandsDoNotRace) {
+    Open(100'000);
+    const std::vector<bool> picks(4, true);
+    for (int32_t round = 0; round < 20; ++round) {
+        model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(picks)}});
+        model->Command(BingoCommand::GameEnd);
+        host->SetWildRange(10 + round, 20 + round);
+        host->SetExtraRtp();
+        host->SetPlayLevel(round);
+        host->SetMoneyAbsolute(100'000);
+    }
+    auto count = [&](int32_t kind) {
+        const std::vector<int32_t> kinds = model->Kinds();
+        return std::count(kinds.begin(), kinds.end(), kind);
+    };
+    ASSERT_TRUE(FramesUntil([&] { return count(14) + count(kRefused) >= 20; }));
+    EXPECT_EQ(count(2), count(14));
 }
 
 // Bets, card counts and denomination indexes outside their sets are refused before anything is

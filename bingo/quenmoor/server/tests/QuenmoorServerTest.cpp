@@ -83,9 +83,14 @@ struct ServerHarness {
         for (int round = 0; round < 200; ++round) {
             Play(1, picks);
             if (server->WithMath([](auto& math) { return math.SpinResult().HasExtraBall; })) return;
-            Command(13);
+            EndRound();
         }
         FAIL() << "no play offered extra balls";
+    }
+    // Game end, and the bonus game's end when one is owed: the next play is taken only then.
+    void EndRound() {
+        Command(13);
+        if (server->bHasBonusGame()) Command(24);
     }
     int32_t LastKind() const { return replies.empty() ? -1 : *PacketReader::Int32(replies.back(), 10); }
     const MessageDictionary* Last(int32_t kind) const {
@@ -432,7 +437,7 @@ TEST(QuenmoorServer, ExtraBallsAreSoldOnlyWithinTheRoundsOffer) {
              for (int round = 0; round < 200; ++round) {
                  h.Play();
                  if (!h.server->WithMath([](auto& math) { return math.SpinResult().HasExtraBall; })) return true;
-                 h.Command(13);
+                 h.EndRound();
              }
              return false;
          }},
@@ -443,7 +448,7 @@ TEST(QuenmoorServer, ExtraBallsAreSoldOnlyWithinTheRoundsOffer) {
                  std::fill(slots.begin(), slots.end(), 0);
                  for (int32_t p = 30; p < 41 && !cardFull(h, 0); ++p) h.BuyExtraBall(slots, p);
                  if (cardFull(h, 0) && h.server->CurrentExtraBallIdx() < 12) return true;
-                 h.Command(13);
+                 h.EndRound();
              }
              return false;
          }},
