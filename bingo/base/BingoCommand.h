@@ -27,6 +27,8 @@ struct BingoCommand {
     static constexpr int32_t SurroundSound = 28;
     static constexpr int32_t StartDecreaseGageTable = 29;
     static constexpr int32_t StopDecreaseGageTable = 30;
+    // The battle bonus's display of the balls a level left unopened.
+    static constexpr int32_t SendFinalBallNotOpenBall = 32;
 };
 
 // Key 7 of a work-flow notice (operation 25), which the host only logs.

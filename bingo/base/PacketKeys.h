@@ -82,6 +82,12 @@ struct BonusRoundEndRequest {
     static constexpr uint8_t CardIndex = 8;
 };
 
+// A battle bonus's request for the balls a level left unopened.
+struct FinalBallRequest {
+    static constexpr uint8_t CardId = 8;
+    static constexpr uint8_t Level = 9;
+};
+
 // ---- replies (key 10 the kind) ----
 
 // GP_ChangeCard.
@@ -209,6 +215,11 @@ struct BonusRecoverReply {
     static constexpr uint8_t BallPositions = 13;
     static constexpr uint8_t Round = 14;
     static constexpr uint8_t Won = 15;
+};
+
+// GP_HalvaneBonusFinalBall.
+struct FinalBallReply {
+    static constexpr uint8_t NotOpenBalls = 11;
 };
 
 // A request the game server refused.

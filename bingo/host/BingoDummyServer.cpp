@@ -677,10 +677,13 @@ void BingoDummyServer::keepRecoverRecordLocked(const MessageDictionary& record) 
     // Only a round still in play is worth restoring; an ended one starts the next game afresh. A
     // round whose base game has ended is still in play while a bonus game it won is owed.
     bool bonusOwed = false;
-    if (const auto* games = record.Find(RecoveryRecord::BonusGames))
-        if (const auto* list = games->TryAs<std::vector<Tormelis::TBonusGame>>())
-            bonusOwed =
-                std::any_of(list->begin(), list->end(), [](const Tormelis::TBonusGame& g) { return g.CardSeqNo > 0; });
+    auto anyDrawn = [](const auto& list) {
+        return std::any_of(list.begin(), list.end(), [](const auto& g) { return g.CardSeqNo > 0; });
+    };
+    if (const auto* games = record.Find(RecoveryRecord::BonusGames)) {
+        if (const auto* list = games->TryAs<std::vector<Tormelis::TBonusGame>>()) bonusOwed = anyDrawn(*list);
+        if (const auto* list = games->TryAs<std::vector<Tormelis::THalvaneBonusGame>>()) bonusOwed = anyDrawn(*list);
+    }
     m_bIsNeedRecover = stage == RecoverType::ExtraBall || stage == RecoverType::WildBall ||
                        stage == RecoverType::DealingBall || stage == RecoverType::BonusGame || bonusOwed;
     recoverRecord_.Clear();

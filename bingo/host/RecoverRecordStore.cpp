@@ -35,7 +35,7 @@ constexpr int kMaxJsonDepth = 6 + 2 * RecoverRecordStore::kMaxObjectListNesting;
 
 // The members a record's objects are read by (the root's, an entry's, a bonus game's). The parser
 // keeps only these: any other member, however large, is passed over.
-constexpr std::array<std::string_view, 12> kRecordMembers{"format",
+constexpr std::array<std::string_view, 15> kRecordMembers{"format",
                                                           "version",
                                                           "game",
                                                           "entries",
@@ -46,7 +46,10 @@ constexpr std::array<std::string_view, 12> kRecordMembers{"format",
                                                           "ary_iBonusGameBall",
                                                           "ary_iBonusGameWon",
                                                           "CardSeqNo",
-                                                          "m_RoundCount"};
+                                                          "m_RoundCount",
+                                                          "ary_EachLevelTotalWon",
+                                                          "ary_RandomEachRoundNotOpenBall",
+                                                          "strEachLevelResult"};
 
 [[noreturn]] void Malformed(const std::string& what) { throw std::invalid_argument(what); }
 
@@ -250,6 +253,35 @@ Codecs::Codecs() {
                  g.ary_iBonusGameWon = IntList(e["ary_iBonusGameWon"]);
                  g.CardSeqNo = Scalar<int32_t>(e["CardSeqNo"]);
                  g.m_RoundCount = Scalar<int32_t>(e["m_RoundCount"]);
+                 games.push_back(std::move(g));
+             }
+             return Any(std::move(games));
+         }});
+    Add(typeid(std::vector<Tormelis::THalvaneBonusGame>),
+        // Its members are among kRecordMembers, the only ones the parser keeps.
+        {"THalvaneBonusGame[]",
+         [](const Any& v, int) {
+             Json list = Json::array();
+             for (const Tormelis::THalvaneBonusGame& g : v.As<std::vector<Tormelis::THalvaneBonusGame>>())
+                 list.push_back(Json{{"CardSeqNo", g.CardSeqNo},
+                                     {"ary_EachLevelTotalWon", g.ary_EachLevelTotalWon},
+                                     {"ary_RandomEachRoundNotOpenBall", g.ary_RandomEachRoundNotOpenBall},
+                                     {"strEachLevelResult", g.strEachLevelResult}});
+             return list;
+         },
+         [](const Json& j, int) {
+             std::vector<Tormelis::THalvaneBonusGame> games;
+             for (const Json& e : ArrayOf(j)) {
+                 if (!e.is_object()) Malformed("a battle bonus that is no object");
+                 for (const char* field :
+                      {"CardSeqNo", "ary_EachLevelTotalWon", "ary_RandomEachRoundNotOpenBall", "strEachLevelResult"})
+                     if (!e.contains(field)) Malformed(std::string("a battle bonus without ") + field);
+                 Tormelis::THalvaneBonusGame g;
+                 g.CardSeqNo = Scalar<int32_t>(e["CardSeqNo"]);
+                 g.ary_EachLevelTotalWon = IntList(e["ary_EachLevelTotalWon"]);
+                 for (const Json& text : ArrayOf(e["ary_RandomEachRoundNotOpenBall"]))
+                     g.ary_RandomEachRoundNotOpenBall.push_back(Scalar<std::string>(text));
+                 g.strEachLevelResult = Scalar<std::string>(e["strEachLevelResult"]);
                  games.push_back(std::move(g));
              }
              return Any(std::move(games));

@@ -16,8 +16,9 @@
 //
 // Values: int32_t, uint8_t, uint32_t, int64_t, uint64_t, bool, float, double, std::string,
 // engine::Decimal, a std::vector of one of the whole-number kinds, bool or std::string,
-// engine::ObjectArray of such values, std::vector<Tormelis::TBonusGame>, and the enumerations a
-// title registers with RegisterEnum. Not thread-safe: the host calls it under its lock.
+// engine::ObjectArray of such values, std::vector<Tormelis::TBonusGame> and of
+// Tormelis::THalvaneBonusGame, and the enumerations a title registers with RegisterEnum. Not
+// thread-safe: the host calls it under its lock.
 class RecoverRecordStore {
 public:
     struct Record {

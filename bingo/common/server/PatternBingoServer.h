@@ -12,12 +12,22 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Tormelis {
 
 namespace pattern_server_detail {
 struct RecordFields;
+
+template <class Rules>
+constexpr int32_t ExtraBallsOf() {
+    if constexpr (requires { Rules::kExtraBalls; })
+        return Rules::kExtraBalls;
+    else
+        return kExtraBalls;
+}
 }  // namespace pattern_server_detail
 
 // The in-app game server of a four-card pattern-bingo title: turns the model's commands into calls
@@ -34,6 +44,12 @@ struct RecordFields;
 //   kBonusBallPositions           entries of the bonus ball-position table
 //   kPickedBallPositions          the leading entries a bonus progress report must hold (reset
 //                                 to -1 at each round); 0 when the title reports none
+//   kExtraBalls (optional)        extra balls a round sells; 12 when not given
+//
+// The bonus table holds one bonus game per card, drawn when the card triggers it. By default a
+// bonus game is rounds of balls that BonusGame draws; a title whose bonus is another game (a battle
+// of levels decided whole at the trigger) keeps its own table and overrides the bonus hooks
+// (DrawBonus and the others below), and may answer commands of its own (HandleTitleCommand).
 //
 // Threads: commands and money answers arrive on the host's connection worker, credit and level
 // setters on the main thread. One plain lock, the base's, guards every entry point. It is given
@@ -43,7 +59,8 @@ struct RecordFields;
 // Requests are checked before they change anything: a command out of order, a missing or
 // mistyped key or an index out of range is answered with kRequestRefused and changes nothing.
 // A round's win is paid once, by the server: at take-win, game end or the end of its bonus game,
-// or before anything that would wipe it (a new play, new cards, a denomination change).
+// or before anything that would wipe it (new cards, a denomination change). A play is taken only
+// once the round before has ended.
 //
 // The definitions are in PatternBingoServerImpl.h, which only the source that instantiates a
 // title's server includes; the title's header declares that instantiation `extern`.
@@ -67,7 +84,7 @@ public:
     static constexpr int32_t kCardCount = pattern_server_detail::kCardCount;
     static constexpr int32_t kCardNumbers = pattern_server_detail::kCardNumbers;
     static constexpr int32_t kDenomCount = pattern_server_detail::kDenomCount;
-    static constexpr int32_t kExtraBalls = pattern_server_detail::kExtraBalls;
+    static constexpr int32_t kExtraBalls = pattern_server_detail::ExtraBallsOf<Rules>();
     static constexpr int32_t kFirstExtraPosition = pattern_server_detail::kFirstExtraPosition;
     static constexpr int32_t kPurchaseSlots = pattern_server_detail::kPurchaseSlots;
     static constexpr int32_t kBonusRounds = pattern_server_detail::kBonusRounds;
@@ -111,6 +128,37 @@ public:
     bool WinTaken() const;
 
 protected:
+    // One card's bonus game as drawn: its wins (per round or level), what the client replays it
+    // from (the balls of its rounds, or a text) and its win in whole credits, which is what the
+    // end of the bonus game pays for it.
+    struct BonusDraw {
+        std::vector<int32_t> wins;
+        std::vector<int32_t> balls;
+        std::optional<std::string> text;
+        int32_t result = 0;
+    };
+    // A card's entry in a round's recovery answer: its trigger order, its replay and wins as texts.
+    struct BonusRecoverEntry {
+        int32_t order = 0;
+        std::string replay, wins;
+    };
+
+    // The bonus hooks. DrawBonus fills the card's entry of the table with trigger order `order`.
+    virtual BonusDraw DrawBonus(int32_t cardId, int32_t order) REQUIRES(mutex_);
+    virtual bool BonusDrawn(int32_t cardId) const REQUIRES(mutex_);
+    // The sum of every drawn card's result.
+    virtual int32_t CalculateTotalBonusGameWon() const REQUIRES(mutex_);
+    virtual void ClearBonusTable() REQUIRES(mutex_);
+    virtual BonusRecoverEntry BonusRecoverOf(int32_t cardId) const REQUIRES(mutex_);
+    // The table in the round's record (key 39 as written), and read back from it.
+    virtual void WriteBonusTable(MessageDictionary& record) const REQUIRES(mutex_);
+    virtual void ReadBonusTable(const MessageDictionary& readBack) REQUIRES(mutex_);
+    // A command of the title's own, or one it answers its own way: true when it was handled.
+    virtual bool HandleTitleCommand(int32_t command, const MessageDictionary& d) REQUIRES(mutex_) {
+        (void)command, (void)d;
+        return false;
+    }
+
     // The recorded bonus balls a replaying math has for the card, or none to draw them.
     virtual const std::vector<int32_t>* RecordedBonusBalls(int32_t cardId) REQUIRES(mutex_) {
         (void)cardId;
@@ -119,15 +167,21 @@ protected:
     void NewCards() REQUIRES(mutex_);
     void SendCards() REQUIRES(mutex_);
     Math& MathLocked() REQUIRES(mutex_) { return *m_clsMath; }
+    BonusGame& BonusGameLocked() REQUIRES(mutex_) { return *m_clsBonusGameObject; }
+    void Refuse(int32_t command, Refusal reason) REQUIRES(mutex_);
+    // Raises with the lock given up, so that the host may answer inside the raising.
+    void Send(MessageDictionary d, int32_t dataLength) REQUIRES(mutex_);
+    // A bonus game computed for a card and not yet ended.
+    bool BonusPending() const REQUIRES(mutex_);
+    // The recovery write of the commands, which hold the lock; RecoverWriteToFile is the same write
+    // for a caller outside (the host, inside the raising of a packet).
+    void RecoverWriteToFileLocked() REQUIRES(mutex_);
 
 private:
     enum class Round { None, Dealt, WaitingWild, Ended };
     using RecordFields = pattern_server_detail::RecordFields;
 
     void HandleCommand(int32_t command, const MessageDictionary& d) REQUIRES(mutex_);
-    void Refuse(int32_t command, Refusal reason) REQUIRES(mutex_);
-    // Raises with the lock given up, so that the host may answer inside the raising.
-    void Send(MessageDictionary d, int32_t dataLength) REQUIRES(mutex_);
     void RaiseMoney(int32_t code, uint64_t amount, int32_t dataLength) REQUIRES(mutex_);
 
     void InitRound() REQUIRES(mutex_);
@@ -161,12 +215,7 @@ private:
     // The round totals under the keys of one kind of answer.
     void SetWinTotals(MessageDictionary& reply, const WinTotalKeys& keys) const REQUIRES(mutex_);
     int32_t BestCard() const REQUIRES(mutex_);
-    // The card's bonus win in whole credits; bounded by the largest bet, as its round wins are.
-    int32_t BonusResultOf(int32_t cardId) REQUIRES(mutex_);
     void AnnounceTriggeredBonus(MessageDictionary& reply, const std::array<uint8_t, 4>& keys) REQUIRES(mutex_);
-    int32_t CalculateTotalBonusGameWon() const REQUIRES(mutex_);
-    // A bonus game computed for a card and not yet ended.
-    bool BonusPending() const REQUIRES(mutex_);
     void TakeWin() REQUIRES(mutex_);
     void SaveGameInfo(int32_t slot, int32_t number, int32_t position, bool wild) REQUIRES(mutex_);
     void SetCreditFromMoney(int64_t money) REQUIRES(mutex_);
@@ -174,9 +223,6 @@ private:
     bool CardsInPlayComplete() const REQUIRES(mutex_);
     bool ExtraBallOffered() const REQUIRES(mutex_);
     void ReocverWriteToFileBonusGame() REQUIRES(mutex_);
-    // The recovery write of the commands, which hold the lock; RecoverWriteToFile is the same write
-    // for a caller outside (the host, inside the raising of a packet).
-    void RecoverWriteToFileLocked() REQUIRES(mutex_);
 
     std::unique_ptr<BingoMath::IRngGenerator> m_Rng GUARDED_BY(mutex_);
     std::unique_ptr<BingoMath::DynamicDistributionWeighting> m_dynamicRTP GUARDED_BY(mutex_);
@@ -210,7 +256,8 @@ private:
     int32_t m_iBonusGameCurrentWon GUARDED_BY(mutex_) = 0;
     std::vector<int32_t> m_ary_iBonusGameBallPos GUARDED_BY(mutex_);
     int32_t m_iBonusGameCurrentIdx GUARDED_BY(mutex_) = 0;
-    // The round's progress and whether its win has been paid: a round pays once.
+    // The round's progress and whether its win has been paid: a round pays once. An ended round
+    // whose win is unpaid owes a bonus game.
     Round round_ GUARDED_BY(mutex_) = Round::None;
     bool winPaid_ GUARDED_BY(mutex_) = true;
     // The play's answer offered extra balls (a card could still pay enough); only then are they

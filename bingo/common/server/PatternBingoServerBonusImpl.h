@@ -11,61 +11,118 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace Tormelis {
 
 using namespace pattern_server_detail;
 
+// A bonus game of rounds of balls, which BonusGame draws.
 template <class Rules>
-int32_t PatternBingoServer<Rules>::BonusResultOf(int32_t cardId) {
-    const auto& card = m_clsMath->vec_cCards()[static_cast<size_t>(cardId)];
-    // A replay plays the recorded bonus balls of a card that has them.
-    const std::vector<int32_t>* recorded = RecordedBonusBalls(cardId);
-    const int32_t result =
-        recorded ? m_clsBonusGameObject->GetBonusResult(card, *recorded) : m_clsBonusGameObject->GetBonusResult(card);
-    TBonusGame& entry = m_sttBonusGame[static_cast<size_t>(cardId)];
-    entry.ary_iBonusGameBall.clear();
-    for (size_t round = 0; round < static_cast<size_t>(kBonusRounds); ++round) {
-        const auto& rr = m_clsBonusGameObject->ary_EachRoundBonusResult()[round];
-        entry.ary_iBonusGameWon[round] = rr.m_iRoundTTLWin;
-        entry.ary_iBonusGameBall.insert(entry.ary_iBonusGameBall.end(), rr.m_ary_iRoundDrawnBall.begin(),
-                                        rr.m_ary_iRoundDrawnBall.end());
+inline constexpr bool kRoundBonus = requires(typename Rules::BonusGame& b) { b.ary_EachRoundBonusResult(); };
+
+// A card's win in whole credits: the fraction of each card's win is dropped, so the sum of the
+// cards' results is exactly what the end of the bonus game pays.
+inline int32_t RoundBonusWin(const TBonusGame& entry) {
+    int64_t sum = 0;
+    for (size_t k = 0; k < entry.ary_iBonusGameWon.size() && k < static_cast<size_t>(kBonusRounds); ++k)
+        sum += entry.ary_iBonusGameWon[k];
+    return static_cast<int32_t>(WholeCredits(sum));
+}
+
+template <class Rules>
+typename PatternBingoServer<Rules>::BonusDraw PatternBingoServer<Rules>::DrawBonus(int32_t cardId, int32_t order) {
+    BonusDraw draw;
+    if constexpr (kRoundBonus<Rules>) {
+        const auto& card = m_clsMath->vec_cCards()[static_cast<size_t>(cardId)];
+        // A replay plays the recorded bonus balls of a card that has them.
+        if (const std::vector<int32_t>* recorded = RecordedBonusBalls(cardId))
+            m_clsBonusGameObject->GetBonusResult(card, *recorded);
+        else
+            m_clsBonusGameObject->GetBonusResult(card);
+        TBonusGame& entry = m_sttBonusGame[static_cast<size_t>(cardId)];
+        entry.ary_iBonusGameBall.clear();
+        for (size_t round = 0; round < static_cast<size_t>(kBonusRounds); ++round) {
+            const auto& rr = m_clsBonusGameObject->ary_EachRoundBonusResult()[round];
+            entry.ary_iBonusGameWon[round] = rr.m_iRoundTTLWin;
+            entry.ary_iBonusGameBall.insert(entry.ary_iBonusGameBall.end(), rr.m_ary_iRoundDrawnBall.begin(),
+                                            rr.m_ary_iRoundDrawnBall.end());
+        }
+        entry.CardSeqNo = order;
+        draw.wins = entry.ary_iBonusGameWon;
+        draw.balls = entry.ary_iBonusGameBall;
+        draw.result = RoundBonusWin(entry);
+    } else {
+        (void)cardId, (void)order;
+        throw std::logic_error("a title with a bonus game of its own draws it itself");
     }
-    entry.CardSeqNo = m_iBonusGameSeq;
-    return static_cast<int32_t>(WholeCredits(result));
+    return draw;
+}
+
+template <class Rules>
+bool PatternBingoServer<Rules>::BonusDrawn(int32_t cardId) const {
+    return m_sttBonusGame[static_cast<size_t>(cardId)].CardSeqNo > 0;
 }
 
 template <class Rules>
 int32_t PatternBingoServer<Rules>::CalculateTotalBonusGameWon() const {
-    int64_t sum = 0;
-    for (const auto& entry : m_sttBonusGame)
-        for (size_t k = 0; k < entry.ary_iBonusGameWon.size() && k < static_cast<size_t>(kBonusRounds); ++k)
-            sum += entry.ary_iBonusGameWon[k];
-    return static_cast<int32_t>(sum / 100);
+    int32_t sum = 0;
+    for (const auto& entry : m_sttBonusGame) sum += RoundBonusWin(entry);
+    return sum;
+}
+
+template <class Rules>
+void PatternBingoServer<Rules>::ClearBonusTable() {
+    for (auto& bonus : m_sttBonusGame) bonus.Clear();
+}
+
+template <class Rules>
+typename PatternBingoServer<Rules>::BonusRecoverEntry PatternBingoServer<Rules>::BonusRecoverOf(int32_t cardId) const {
+    const TBonusGame& entry = m_sttBonusGame[static_cast<size_t>(cardId)];
+    auto join = [](const std::vector<int32_t>& values) {
+        std::string text;
+        for (size_t i = 0; i < values.size(); ++i) text += (i ? "_" : "") + std::to_string(values[i]);
+        return text;
+    };
+    return {entry.CardSeqNo, join(entry.ary_iBonusGameBall), join(entry.ary_iBonusGameWon)};
 }
 
 template <class Rules>
 bool PatternBingoServer<Rules>::BonusPending() const {
-    return bHasBonusGameLocked() || std::any_of(m_sttBonusGame.begin(), m_sttBonusGame.end(),
-                                                [](const TBonusGame& g) { return g.CardSeqNo > 0; });
+    if (bHasBonusGameLocked()) return true;
+    for (int32_t k = 0; k < kCardCount; ++k)
+        if (BonusDrawn(k)) return true;
+    return false;
 }
 
-// A bonus game the last ball triggered: its cards, wins, balls and result go into `reply` under
-// the reply kind's keys, and the new bonus total is sent for the lobby's records.
+// The cards the last ball triggered: each gets its bonus game (one ball can complete a trigger on
+// two cards); the reply names every triggered card and describes the last one drawn, and its
+// result is what this ball's bonus games win together. The new bonus total is sent for the
+// lobby's records.
 template <class Rules>
 void PatternBingoServer<Rules>::AnnounceTriggeredBonus(MessageDictionary& reply, const std::array<uint8_t, 4>& keys) {
     auto& r = m_clsMath->SpinResult();
     if (!r.HasBonusGame || r.m_vec_TriggerBonusCardIDs.empty()) return;
+    std::optional<BonusDraw> last;
+    int32_t result = 0;
+    for (int32_t id : r.ary_TriggerBonusCardIDs()) {
+        if (id < 0 || id >= kCardCount || BonusDrawn(id)) continue;
+        last = DrawBonus(id, m_iBonusGameSeq);
+        result += last->result;
+        ++m_iBonusGameSeq;
+    }
+    if (!last) return;
     setbHasBonusGameLocked(true);
-    const int32_t id = r.m_vec_TriggerBonusCardIDs.back();
-    const int32_t result = BonusResultOf(id);
-    const TBonusGame& entry = m_sttBonusGame[static_cast<size_t>(id)];
     reply.Set(keys[0], Any(r.ary_TriggerBonusCardIDs()));
-    reply.Set(keys[1], Any(entry.ary_iBonusGameWon));
-    reply.Set(keys[2], Any(entry.ary_iBonusGameBall));
+    reply.Set(keys[1], Any(last->wins));
+    if (last->text)
+        reply.Set(keys[2], Any(*last->text));
+    else
+        reply.Set(keys[2], Any(last->balls));
     reply.Set(keys[3], Any(result));
-    ++m_iBonusGameSeq;
     MessageDictionary total = Packet(udeServerPacketHeader::GP_BonusGameWonUpdateToDB);
     total.Set(BonusWonReply::TotalWon, Any(CalculateTotalBonusGameWon()));
     Send(std::move(total), 3);
@@ -144,7 +201,7 @@ void PatternBingoServer<Rules>::CommandEndBonusGame() {
         return;
     }
     m_iBonusGameTTLWon = CalculateTotalBonusGameWon();
-    for (auto& bonus : m_sttBonusGame) bonus.Clear();
+    ClearBonusTable();
     setbHasBonusGameLocked(false);
     TakeWin();
     RecoverWriteToFileLocked();

@@ -172,6 +172,7 @@ void PatternBingoServer<Rules>::ReceiveData(const MessageDictionary& ary_byData)
 
 template <class Rules>
 void PatternBingoServer<Rules>::HandleCommand(int32_t command, const MessageDictionary& d) {
+    if (HandleTitleCommand(command, d)) return;
     switch (command) {
         case BingoCommand::Init: CommandInit(); break;
         case BingoCommand::ChangeCards: CommandChangeCards(); break;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace Tormelis {
@@ -30,11 +31,13 @@ void PatternBingoServer<Rules>::CommandPlay(const MessageDictionary& d) {
         Refuse(BingoCommand::Play, Refusal::BadRequest);
         return;
     }
-    if (round_ == Round::WaitingWild) {
+    // A play while a round is in play, or its win (with a bonus game) is still owed, is a second
+    // play sent before the first's answer or one that skips the round's end: it is refused, never
+    // charged again, and the round's win stays to be paid.
+    if (!winPaid_) {
         Refuse(BingoCommand::Play, Refusal::OutOfOrder);
         return;
     }
-    SettleUnpaidRound();
     m_dic_TempData = d;
     m_iBet = *bet;
     m_iCurrentCardCount = *cards;
@@ -149,17 +152,23 @@ void PatternBingoServer<Rules>::PlayEvaluation() {
     if (r.HasBonusGame) {
         setbHasBonusGameLocked(true);
         std::vector<int32_t> wins, balls, results;
+        std::vector<std::string> texts;
         const std::vector<int32_t> ids = r.ary_TriggerBonusCardIDs();
         for (int32_t id : ids) {
-            results.push_back(BonusResultOf(id));
-            const TBonusGame& entry = m_sttBonusGame[static_cast<size_t>(id)];
-            wins.insert(wins.end(), entry.ary_iBonusGameWon.begin(), entry.ary_iBonusGameWon.end());
-            balls.insert(balls.end(), entry.ary_iBonusGameBall.begin(), entry.ary_iBonusGameBall.end());
+            BonusDraw draw = DrawBonus(id, m_iBonusGameSeq);
+            results.push_back(draw.result);
+            wins.insert(wins.end(), draw.wins.begin(), draw.wins.end());
+            if (draw.text) texts.push_back(std::move(*draw.text));
+            balls.insert(balls.end(), draw.balls.begin(), draw.balls.end());
             ++m_iBonusGameSeq;
         }
         reply.Set(PlayReply::BonusCardIds, Any(ids));
         reply.Set(PlayReply::BonusWins, Any(wins));
-        reply.Set(PlayReply::BonusBalls, Any(balls));
+        // A bonus replayed from texts sends one per card in place of the balls.
+        if (!texts.empty())
+            reply.Set(PlayReply::BonusBalls, Any(texts));
+        else
+            reply.Set(PlayReply::BonusBalls, Any(balls));
         reply.Set(PlayReply::BonusResults, Any(results));
         MessageDictionary total = Packet(udeServerPacketHeader::GP_BonusGameWonUpdateToDB);
         total.Set(BonusWonReply::TotalWon, Any(CalculateTotalBonusGameWon()));

@@ -93,6 +93,7 @@ void PatternBingoServer<Rules>::ReadRecord(const MessageDictionary& d) {
     if (f.denom > 0) m_fCurrentDenom = f.denom;
     m_iLoan = f.loan;
     RestoreBonusTable(f);
+    ReadBonusTable(d);
 
     // Once the bonus game has been entered, the base game takes no more balls.
     const bool over = m_iRecoverType == RecoverType::GameEnd || m_iRecoverType == RecoverType::Normal ||
@@ -205,6 +206,16 @@ void PatternBingoServer<Rules>::RestoreBonusTable(const RecordFields& f) {
 }
 
 template <class Rules>
+void PatternBingoServer<Rules>::WriteBonusTable(MessageDictionary& record) const {
+    (void)record;  // the round-based table is among the record's fields
+}
+
+template <class Rules>
+void PatternBingoServer<Rules>::ReadBonusTable(const MessageDictionary& readBack) {
+    (void)readBack;
+}
+
+template <class Rules>
 void PatternBingoServer<Rules>::SendRecoverAnswer() {
     const auto& r = m_clsMath->SpinResult();
     const bool plain = m_iRecoverType == RecoverType::Normal;
@@ -251,32 +262,28 @@ void PatternBingoServer<Rules>::SendRecoverAnswer() {
     bool bonus = false;
     if (!plain && m_bCanRecover) {
         // A round read back from a record registers its bonus cards again.
-        for (size_t k = 0; k < static_cast<size_t>(kCardCount); ++k) {
-            if (m_sttBonusGame[k].CardSeqNo <= 0) continue;
+        for (int32_t k = 0; k < kCardCount; ++k) {
+            if (!BonusDrawn(k)) continue;
             setbHasBonusGameLocked(true);
             ++m_iBonusGameSeq;
-            m_clsMath->SpinResult().SetRecoverBonusGameCardID(static_cast<int32_t>(k));
+            m_clsMath->SpinResult().SetRecoverBonusGameCardID(k);
         }
     }
     if (!plain) {
         std::vector<int32_t> order(kCardCount, 0);
-        std::vector<std::string> balls(kCardCount), wins(kCardCount);
-        for (size_t k = 0; k < static_cast<size_t>(kCardCount); ++k) {
-            const TBonusGame& entry = m_sttBonusGame[k];
-            if (entry.CardSeqNo <= 0) continue;
+        std::vector<std::string> replays(kCardCount), wins(kCardCount);
+        for (int32_t k = 0; k < kCardCount; ++k) {
+            if (!BonusDrawn(k)) continue;
             bonus = true;
-            order[k] = entry.CardSeqNo;
-            auto join = [](const std::vector<int32_t>& values) {
-                std::string text;
-                for (size_t i = 0; i < values.size(); ++i) text += (i ? "_" : "") + std::to_string(values[i]);
-                return text;
-            };
-            balls[k] = join(entry.ary_iBonusGameBall);
-            wins[k] = join(entry.ary_iBonusGameWon);
+            BonusRecoverEntry entry = BonusRecoverOf(k);
+            const auto i = static_cast<size_t>(k);
+            order[i] = entry.order;
+            replays[i] = std::move(entry.replay);
+            wins[i] = std::move(entry.wins);
         }
         if (bonus) {
             reply.Set(RecoverReply::BonusOrder, Any(order));
-            reply.Set(RecoverReply::BonusBalls, Any(balls));
+            reply.Set(RecoverReply::BonusBalls, Any(replays));
             reply.Set(RecoverReply::BonusWins, Any(wins));
         }
     } else {
@@ -342,6 +349,7 @@ void PatternBingoServer<Rules>::RecoverWriteToFileLocked() {
     d.Set(PacketKey::GameType, Any(m_iGameType));
     d.Set(RecoveryRecord::Marker, Any(int32_t{100}));
     WriteRecord(std::move(f), d);
+    WriteBonusTable(d);
     Send(m_dic_ForDBRecoverData, 2);
 }
 

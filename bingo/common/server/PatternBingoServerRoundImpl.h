@@ -31,7 +31,7 @@ void PatternBingoServer<Rules>::InitRound() {
     m_vec_iRemainExtraBallPosIdx.clear();
     for (int32_t p = 0; p < kExtraBalls; ++p) m_vec_iRemainExtraBallPosIdx.push_back(kFirstExtraPosition + p);
     std::fill(m_ary_iTempExtraBallPosIdx.begin(), m_ary_iTempExtraBallPosIdx.end(), 0);
-    for (auto& bonus : m_sttBonusGame) bonus.Clear();
+    ClearBonusTable();
     m_iBonusGameCurrentRound = 0;
     std::fill_n(m_ary_iBonusGameBallPos.begin(),
                 std::min<size_t>(Rules::kPickedBallPositions, m_ary_iBonusGameBallPos.size()), -1);
@@ -57,10 +57,10 @@ void PatternBingoServer<Rules>::NewCards() {
 // it is paid first, with a pending bonus game's win.
 template <class Rules>
 void PatternBingoServer<Rules>::SettleUnpaidRound() {
-    if (winPaid_ || (round_ != Round::Dealt && round_ != Round::WaitingWild)) return;
+    if (winPaid_ || round_ == Round::None) return;
     if (bHasBonusGameLocked()) {
         m_iBonusGameTTLWon = CalculateTotalBonusGameWon();
-        for (auto& bonus : m_sttBonusGame) bonus.Clear();
+        ClearBonusTable();
         setbHasBonusGameLocked(false);
     }
     TakeWin();
@@ -155,6 +155,8 @@ void PatternBingoServer<Rules>::SendCards() {
 template <class Rules>
 void PatternBingoServer<Rules>::CommandTakeWin() {
     TakeWin();
+    // With a bonus game owed nothing is paid yet, but the base game is over: no more balls.
+    if (round_ == Round::Dealt) round_ = Round::Ended;
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_TakeWinOver);
     reply.Set(TakeWinOverReply::Credit, Any(m_uiTotalCredit));
     reply.Set(TakeWinOverReply::Money, Any(m_uiMoney));

@@ -83,9 +83,14 @@ struct ServerHarness {
         for (int round = 0; round < 200; ++round) {
             Play(1, picks);
             if (server->WithMath([](auto& math) { return math.SpinResult().HasExtraBall; })) return;
-            Command(13);
+            EndRound();
         }
         FAIL() << "no play offered extra balls";
+    }
+    // Game end, and the bonus game's end when one is owed: the next play is taken only then.
+    void EndRound() {
+        Command(13);
+        if (server->bHasBonusGame()) Command(24);
     }
     int32_t LastKind() const { return replies.empty() ? -1 : *PacketReader::Int32(replies.back(), 10); }
     const MessageDictionary* Last(int32_t kind) const {
@@ -281,7 +286,8 @@ TEST(QuenmoorServer, RoundWinIsPaidOnceAndNeverWipedByTheNextPlay) {
     EXPECT_EQ(h.Count(4), paidBefore + 1);
     EXPECT_GE(h.credit, before + won);
 
-    // A play before the win is taken: the win is paid first, then the stake is taken.
+    // A play before the win is taken is refused: nothing is staked and the win waits for the
+    // round's end, which pays it.
     for (int round = 0; round < 500; ++round) {
         h.Play();
         if (*PacketReader::Int32(*h.Last(2), 16) > 0 && !h.server->bHasBonusGame()) break;
@@ -291,9 +297,13 @@ TEST(QuenmoorServer, RoundWinIsPaidOnceAndNeverWipedByTheNextPlay) {
     ASSERT_GT(pending, 0);
     const size_t moneyBefore = h.money.size();
     h.Play();
-    ASSERT_GE(h.money.size(), moneyBefore + 2);
+    EXPECT_EQ(h.money.size(), moneyBefore);
+    h.Command(11);
+    ASSERT_EQ(h.money.size(), moneyBefore + 1);
     EXPECT_EQ(h.money[moneyBefore].first, 4);
     EXPECT_EQ(h.money[moneyBefore].second, pending);
+    h.Play();
+    ASSERT_EQ(h.money.size(), moneyBefore + 2);
     EXPECT_EQ(h.money[moneyBefore + 1].first, 1);
 }
 
@@ -427,7 +437,7 @@ TEST(QuenmoorServer, ExtraBallsAreSoldOnlyWithinTheRoundsOffer) {
              for (int round = 0; round < 200; ++round) {
                  h.Play();
                  if (!h.server->WithMath([](auto& math) { return math.SpinResult().HasExtraBall; })) return true;
-                 h.Command(13);
+                 h.EndRound();
              }
              return false;
          }},
@@ -438,7 +448,7 @@ TEST(QuenmoorServer, ExtraBallsAreSoldOnlyWithinTheRoundsOffer) {
                  std::fill(slots.begin(), slots.end(), 0);
                  for (int32_t p = 30; p < 41 && !cardFull(h, 0); ++p) h.BuyExtraBall(slots, p);
                  if (cardFull(h, 0) && h.server->CurrentExtraBallIdx() < 12) return true;
-                 h.Command(13);
+                 h.EndRound();
              }
              return false;
          }},

@@ -1,0 +1,510 @@
+// Every title's game server held to the same wire rules, played over the real host on loop-back:
+// a row per title, and each rule a test over all rows. A title that breaks a rule fails its row.
+
+#include "bingo/base/BingoCommand.h"
+#include "bingo/base/PacketKeys.h"
+#include "bingo/base/PacketReader.h"
+#include "bingo/birrolet/server/Birrolet.h"
+#include "bingo/halvane/server/Halvane.h"
+#include "bingo/host/BingoGameServers.h"
+#include "bingo/host/tests/HostTestSupport.h"
+#include "bingo/net/KorvaneHeader.h"
+#include "bingo/net/KorvaneMessage.h"
+#include "bingo/quenmoor/server/Quenmoor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+using engine::Any;
+using hosttest::GameType;
+
+namespace {
+
+struct TitleRow {
+    const char* name;
+    GameType type;
+    void (*registerServer)();
+    void (*useSeed)(std::optional<uint64_t>);
+    int32_t maxBet;
+    int32_t extraBalls;
+    // A seed whose first rounds trigger a bonus game.
+    uint64_t bonusSeed;
+};
+
+const TitleRow kTitles[] = {
+    {"Quenmoor", GameType::Quenmoor, &Tormelis::Quenmoor::Quenmoor::Register,
+     &Tormelis::Quenmoor::Quenmoor::UseSeededSource, Tormelis::Quenmoor::Quenmoor::kMaxBet,
+     Tormelis::Quenmoor::Quenmoor::kExtraBalls, 20261227},
+    {"Birrolet", GameType::Birrolet, &Tormelis::Birrolet::Birrolet::Register,
+     &Tormelis::Birrolet::Birrolet::UseSeededSource, Tormelis::Birrolet::Birrolet::kMaxBet,
+     Tormelis::Birrolet::Birrolet::kExtraBalls, 18853},
+    {"Halvane", GameType::Halvane, &Tormelis::Halvane::Halvane::Register, &Tormelis::Halvane::Halvane::UseSeededSource,
+     Tormelis::Halvane::Halvane::kMaxBet, Tormelis::Halvane::Halvane::kExtraBalls, 17},
+};
+
+constexpr int32_t kRefused = RefusedReply::Kind;
+constexpr int32_t kInsufficient = 13;
+
+// The client's side as the wire sees it, with the raw envelope at hand for broken frames.
+class RawModel : public hosttest::TitleModel {
+public:
+    using TitleModel::TitleModel;
+    void SendEnvelope(std::span<const uint8_t> envelope) { m_clsKorvaneClient->SendEnvelope(envelope); }
+    // A game request of exactly these entries (and the player id).
+    void SendRequest(const std::vector<std::pair<uint8_t, Any>>& entries) {
+        MessageDictionary d;
+        d.Set(104, Any(m_iPlayerID));
+        for (const auto& [key, value] : entries) d.Set(key, value);
+        Send(KorvaneMessage::OpGameRequest, d);
+    }
+};
+
+class ServerRules : public hosttest::HostFixture, public ::testing::WithParamInterface<TitleRow> {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        GetParam().useSeed(17);
+        GetParam().registerServer();
+    }
+    void TearDown() override {
+        GetParam().useSeed(std::nullopt);
+        HostFixture::TearDown();
+        BingoGameServers::Unregister(GetParam().type);
+    }
+
+    void Open(int64_t credit) {
+        host->SetGame(
+            GetParam().type, 1, credit, 0, 1000,
+            [this](int64_t v) {
+                credits.push_back({v, frames});
+            },
+            [this](int64_t v) { rewards.push_back(v); }, [this](int64_t v) { exp.push_back(v); });
+        raw = new RawModel(port);
+        model.reset(raw);
+        ASSERT_TRUE(model->bIsServerInital());
+        ASSERT_TRUE(FramesUntil([&] { return model->Last(18) != nullptr; }));
+        credit_ = credit;
+    }
+
+    // Sends the command and waits for its answer: the first packet after it of one of `kinds`
+    // (a refusal and a short credit always count). Null when none came.
+    const MessageDictionary* Ask(int32_t command, std::initializer_list<std::pair<uint8_t, Any>> args,
+                                 std::set<int32_t> kinds) {
+        kinds.insert(kRefused);
+        kinds.insert(kInsufficient);
+        const size_t from = model->handled.size();
+        model->Command(command, args);
+        return Await(from, kinds);
+    }
+    const MessageDictionary* Await(size_t from, const std::set<int32_t>& kinds) {
+        const MessageDictionary* found = nullptr;
+        FramesUntil([&] {
+            for (size_t i = from; i < model->handled.size(); ++i)
+                if (kinds.count(PacketReader::Int32(model->handled[i].packet, PacketKey::Kind).value_or(-1))) {
+                    found = &model->handled[i].packet;
+                    return true;
+                }
+            return false;
+        });
+        return found;
+    }
+    static int32_t KindOf(const MessageDictionary* d) {
+        return d ? PacketReader::Int32(*d, PacketKey::Kind).value_or(-1) : -1;
+    }
+
+    const MessageDictionary* Play(int32_t bet = 1, std::vector<bool> picks = {true, true, true, true}) {
+        const auto cards = static_cast<int32_t>(std::count(picks.begin(), picks.end(), true));
+        const MessageDictionary* reply =
+            Ask(BingoCommand::Play, {{8, Any(bet)}, {9, Any(cards)}, {10, Any(picks)}}, {2});
+        if (KindOf(reply) == 2) {
+            dealt_ = *PacketReader::Int32Array(*reply, PlayReply::Balls);
+            bought_ = 0;
+            price_ = *PacketReader::Integer(*reply, PlayReply::ExtraBallPrice) / 100;
+            if (PacketReader::Bool(*reply, PlayReply::NextExtraIsFree).value_or(false)) price_ = 0;
+        }
+        return reply;
+    }
+    std::vector<int32_t> Slots() const {
+        std::vector<int32_t> slots(15, 0);
+        for (int32_t i = 0; i <= bought_; ++i) slots[static_cast<size_t>(i)] = 30 + i;
+        return slots;
+    }
+    // Buys the next extra ball: its answer (3, 16, or a refusal).
+    const MessageDictionary* Buy() { return Ask(BingoCommand::BuyExtraBall, {{8, Any(Slots())}}, {3, 16}); }
+    // After a sold ball: the price of the next one, and the ball drawn.
+    void Sold(const MessageDictionary& reply, uint8_t priceKey, uint8_t freeKey) {
+        ++bought_;
+        price_ = *PacketReader::Integer(reply, priceKey) / 100;
+        if (PacketReader::Bool(reply, freeKey).value_or(false)) price_ = 0;
+    }
+    // The balls neither dealt nor drawn.
+    std::vector<int32_t> Pool() const {
+        std::vector<int32_t> pool;
+        for (int32_t n = 1; n <= 60; ++n)
+            if (std::find(dealt_.begin(), dealt_.end(), n) == dealt_.end()) pool.push_back(n);
+        return pool;
+    }
+    // Ends the round: game end, then the bonus game's end when one is owed. What it paid.
+    int64_t EndRound() {
+        const int64_t before = host->TotalCredit();
+        const MessageDictionary* end = Ask(BingoCommand::GameEnd, {}, {14});
+        EXPECT_EQ(KindOf(end), 14);
+        if (BonusOwed()) {
+            EXPECT_EQ(KindOf(Ask(BingoCommand::EndBonusGame, {}, {22})), 22);
+        }
+        return host->TotalCredit() - before;
+    }
+    int64_t HostCredit() const { return host->TotalCredit(); }
+    bool BonusOwed() const {
+        return host->withGame([](Tormelis::TormelisGameBase* g) { return g && g->bHasBonusGame(); });
+    }
+
+    RawModel* raw = nullptr;
+    int64_t credit_ = 0;
+    std::vector<int32_t> dealt_;
+    int32_t bought_ = 0;
+    int64_t price_ = 0;
+};
+
+std::string RowName(const ::testing::TestParamInfo<TitleRow>& info) { return info.param.name; }
+void PrintTo(const TitleRow& row, std::ostream* os) { *os << row.name; }
+
+}  // namespace
+
+// Commands that need a round in play, sent before any: each refused, nothing charged or paid,
+// and the table plays on as if they had not come.
+TEST_P(ServerRules, CommandsOutOfOrderAreRefusedAndChangeNothing) {
+    Open(1000);
+    struct Case {
+        const char* what;
+        int32_t command;
+        std::vector<std::pair<uint8_t, Any>> args;
+    };
+    const std::vector<Case> cases{
+        {"an extra ball", BingoCommand::BuyExtraBall, {{8, Any(std::vector<int32_t>(15, 30))}}},
+        {"an extra ball on loan", BingoCommand::BuyExtraBallOnLoan, {}},
+        {"a wild-ball number", BingoCommand::SetWildBall, {{8, Any(int32_t{5})}}},
+        {"a game end", BingoCommand::GameEnd, {}},
+        {"the end of a bonus game", BingoCommand::EndBonusGame, {}},
+    };
+    // A take-win with nothing won pays nothing.
+    EXPECT_EQ(KindOf(Ask(BingoCommand::TakeWin, {}, {22})), 22);
+    EXPECT_EQ(HostCredit(), 1000);
+    for (const Case& c : cases) {
+        const size_t from = model->handled.size();
+        std::vector<std::pair<uint8_t, Any>> entries{{PacketKey::Command, Any(c.command)}};
+        entries.insert(entries.end(), c.args.begin(), c.args.end());
+        raw->SendRequest(entries);
+        const MessageDictionary* reply = Await(from, {kRefused});
+        ASSERT_NE(reply, nullptr) << c.what;
+        EXPECT_EQ(PacketReader::Int32(*reply, RefusedReply::Command), c.command) << c.what;
+        EXPECT_EQ(HostCredit(), 1000) << c.what;
+    }
+    ASSERT_EQ(KindOf(Play(2)), 2);
+    EXPECT_EQ(HostCredit(), 1000 - 8);
+}
+
+// Two plays sent before the first's answer: one round is dealt and charged; the second is
+// refused while that round is in play.
+TEST_P(ServerRules, ASecondPlayBeforeTheReplyIsRefusedAndNeverChargedTwice) {
+    Open(1000);
+    const size_t from = model->handled.size();
+    const std::vector<bool> picks(4, true);
+    model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(picks)}});
+    model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(picks)}});
+    ASSERT_NE(Await(from, {kRefused}), nullptr);
+    int32_t plays = 0;
+    for (size_t i = from; i < model->handled.size(); ++i)
+        if (PacketReader::Int32(model->handled[i].packet, PacketKey::Kind) == 2) ++plays;
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(HostCredit(), 1000 - 4);
+    // Once the round has ended the next play goes through.
+    EndRound();
+    const int64_t before = HostCredit();
+    EXPECT_EQ(KindOf(Play()), 2);
+    EXPECT_EQ(HostCredit(), before - 4);
+}
+
+// Extra balls are sold within the round's offer only, each charged exactly the price the last
+// answer gave, up to the title's count; a wild ball's number is taken only while one is offered
+// and only from the balls left.
+TEST_P(ServerRules, ExtraBallsAreSoldWithinTheOfferAtTheirPriceAndWildNumbersComeFromThePool) {
+    Open(100'000'000);
+    bool sawWild = false, sawSale = false;
+    for (int32_t round = 0; round < 300 && !(sawWild && sawSale); ++round) {
+        ASSERT_EQ(KindOf(Play()), 2);
+        while (true) {
+            const int64_t before = HostCredit();
+            const int64_t price = price_;
+            const MessageDictionary* reply = Buy();
+            const int32_t kind = KindOf(reply);
+            ASSERT_NE(kind, -1);
+            if (kind == kRefused) {
+                EXPECT_EQ(HostCredit(), before) << "a refused ball was charged";
+                break;
+            }
+            ASSERT_LT(bought_, GetParam().extraBalls) << "a ball beyond the title's count was sold";
+            EXPECT_EQ(HostCredit(), before - price) << "ball " << bought_ + 1;
+            if (kind == 16) {
+                sawWild = true;
+                const std::vector<int32_t> pool = Pool();
+                struct Case {
+                    int32_t number;
+                    int32_t reason;
+                };
+                // A dealt ball, numbers outside 1 to 60: refused; the offer stands.
+                for (const Case& c : {Case{dealt_.front(), 4}, Case{0, 1}, Case{61, 1}}) {
+                    const MessageDictionary* no = Ask(BingoCommand::SetWildBall, {{8, Any(c.number)}}, {9});
+                    ASSERT_EQ(KindOf(no), kRefused) << c.number;
+                    EXPECT_EQ(PacketReader::Int32(*no, RefusedReply::Reason), c.reason) << c.number;
+                }
+                // A second purchase while the wild ball waits is refused and not charged.
+                const int64_t waiting = HostCredit();
+                EXPECT_EQ(KindOf(Buy()), kRefused);
+                EXPECT_EQ(HostCredit(), waiting);
+                const int32_t chosen = pool.back();
+                const MessageDictionary* yes = Ask(BingoCommand::SetWildBall, {{8, Any(chosen)}}, {9});
+                ASSERT_EQ(KindOf(yes), 9);
+                EXPECT_EQ(HostCredit(), waiting) << "the wild ball's number was charged";
+                dealt_.push_back(chosen);
+                Sold(*yes, SetWildBallReply::ExtraBallPrice, SetWildBallReply::NextExtraIsFree);
+                EXPECT_EQ(KindOf(Ask(BingoCommand::SetWildBall, {{8, Any(pool.front())}}, {9})), kRefused);
+            } else {
+                sawSale = true;
+                dealt_.push_back(*PacketReader::Int32(*reply, BuyExtraBallReply::BallNumber));
+                Sold(*reply, BuyExtraBallReply::ExtraBallPrice, BuyExtraBallReply::NextExtraIsFree);
+            }
+        }
+        EndRound();
+        const int64_t after = HostCredit();
+        EXPECT_EQ(KindOf(Buy()), kRefused) << "a ball was sold after the round's end";
+        EXPECT_EQ(HostCredit(), after);
+    }
+    EXPECT_TRUE(sawSale);
+    EXPECT_TRUE(sawWild) << "no seeded round offered a wild ball";
+}
+
+// Each round's win is paid once: by game end (or the bonus game's end), and neither a take-win
+// nor a second game end after it pays again. Over many rounds the credit is the opening credit
+// less the stakes plus what the rounds' answers said they won.
+TEST_P(ServerRules, TheRoundsWinIsPaidOnceAndTheTakeWinAddsUpToWhatTheRoundsWon) {
+    Open(1'000'000);
+    int64_t expected = 1'000'000;
+    for (int32_t round = 0; round < 40; ++round) {
+        const MessageDictionary* play = Play(3, {true, false, true, true});
+        ASSERT_EQ(KindOf(play), 2);
+        expected -= 9;
+        int64_t won = *PacketReader::Integer(*play, PlayReply::WinTotals.allWon);
+        if (PacketReader::Bool(*play, PlayReply::HasBonusGame).value_or(false)) {
+            const std::vector<int32_t> results = PacketReader::Int32Array(*play, PlayReply::BonusResults).value();
+            for (int32_t r : results) won += r;
+        }
+        // The best card is one in play.
+        const int32_t best = *PacketReader::Int32(*play, PlayReply::BestCard);
+        EXPECT_NE(best, 1) << "the best card is a card out of play";
+        if (round % 2 == 0) {
+            // A take-win ends the round (or waits for the bonus game's end).
+            const MessageDictionary* take = Ask(BingoCommand::TakeWin, {}, {22});
+            ASSERT_EQ(KindOf(take), 22);
+            if (BonusOwed()) {
+                EXPECT_EQ(KindOf(Ask(BingoCommand::EndBonusGame, {}, {22})), 22);
+            }
+        } else {
+            EndRound();
+        }
+        expected += won;
+        EXPECT_EQ(HostCredit(), expected) << "round " << round;
+        EXPECT_EQ(KindOf(Ask(BingoCommand::TakeWin, {}, {22})), 22);
+        EXPECT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), kRefused);
+        EXPECT_EQ(KindOf(Ask(BingoCommand::EndBonusGame, {}, {22})), kRefused);
+        EXPECT_EQ(HostCredit(), expected) << "round " << round << " paid twice";
+    }
+}
+
+// A round that ends with a bonus game owed (by game end or by take-win) keeps its win for the
+// bonus game's end: meanwhile no ball is sold, no play is taken and nothing is paid; its end pays
+// the round's win and the bonus results the answers announced.
+TEST_P(ServerRules, AWinOwedToABonusGameIsNeitherSkippedNorWiped) {
+    GetParam().useSeed(GetParam().bonusSeed);
+    Open(100'000'000);
+    for (int32_t round = 0; round < 300; ++round) {
+        const MessageDictionary* reply = Play();
+        ASSERT_EQ(KindOf(reply), 2);
+        int64_t bonusWon = 0;
+        bool bonus = PacketReader::Bool(*reply, PlayReply::HasBonusGame).value_or(false);
+        if (bonus) {
+            const std::vector<int32_t> results = PacketReader::Int32Array(*reply, PlayReply::BonusResults).value();
+            for (int32_t r : results) bonusWon += r;
+        }
+        int64_t won = *PacketReader::Integer(*reply, PlayReply::WinTotals.allWon);
+        while (!bonus) {
+            reply = Buy();
+            if (KindOf(reply) == 16) reply = Ask(BingoCommand::SetWildBall, {{8, Any(Pool().back())}}, {9});
+            const int32_t kind = KindOf(reply);
+            if (kind != 3 && kind != 9) break;
+            const bool wild = kind == 9;
+            if (wild) dealt_.push_back(Pool().back());
+            Sold(*reply, wild ? SetWildBallReply::ExtraBallPrice : BuyExtraBallReply::ExtraBallPrice,
+                 wild ? SetWildBallReply::NextExtraIsFree : BuyExtraBallReply::NextExtraIsFree);
+            if (!wild) dealt_.push_back(*PacketReader::Int32(*reply, BuyExtraBallReply::BallNumber));
+            won = *PacketReader::Integer(
+                *reply, wild ? SetWildBallReply::WinTotals.allWon : BuyExtraBallReply::WinTotals.allWon);
+            bonus = PacketReader::Bool(*reply, wild ? SetWildBallReply::HasBonusGame : BuyExtraBallReply::HasBonusGame)
+                        .value_or(false);
+            if (bonus)
+                bonusWon += *PacketReader::Integer(
+                    *reply, wild ? SetWildBallReply::BonusResult : BuyExtraBallReply::BonusResult);
+        }
+        if (!bonus) {
+            EndRound();
+            continue;
+        }
+        const int64_t owed = HostCredit();
+        for (int32_t end : {BingoCommand::GameEnd, BingoCommand::TakeWin}) {
+            ASSERT_NE(KindOf(Ask(end, {}, {14, 22})), kRefused);
+            EXPECT_EQ(KindOf(Buy()), kRefused);
+            EXPECT_EQ(KindOf(Play()), kRefused);
+            EXPECT_EQ(HostCredit(), owed);
+        }
+        EXPECT_EQ(KindOf(Ask(BingoCommand::EndBonusGame, {}, {22})), 22);
+        EXPECT_EQ(HostCredit(), owed + won + bonusWon);
+        return;
+    }
+    FAIL() << "no seeded round triggered a bonus game";
+}
+
+// The lobby's level, setting and money calls reach the server on the main thread while its
+// commands run on the connection thread: every round still plays through, one lock between them.
+TEST_P(ServerRules, MainThreadCallsAndConnectionThreadCommandsDoNotRace) {
+    Open(100'000);
+    const std::vector<bool> picks(4, true);
+    for (int32_t round = 0; round < 20; ++round) {
+        model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(picks)}});
+        model->Command(BingoCommand::GameEnd);
+        host->SetWildRange(10 + round, 20 + round);
+        host->SetExtraRtp();
+        host->SetPlayLevel(round);
+        host->SetMoneyAbsolute(100'000);
+    }
+    auto count = [&](int32_t kind) {
+        const std::vector<int32_t> kinds = model->Kinds();
+        return std::count(kinds.begin(), kinds.end(), kind);
+    };
+    ASSERT_TRUE(FramesUntil([&] { return count(14) + count(kRefused) >= 20; }));
+    EXPECT_EQ(count(2), count(14));
+}
+
+// Bets, card counts and denomination indexes outside their sets are refused before anything is
+// charged; the edges of the sets are taken.
+TEST_P(ServerRules, BetsAndDenominationsOutsideTheirSetsAreRefused) {
+    Open(1'000'000);
+    const int32_t max = GetParam().maxBet;
+    struct Case {
+        int32_t bet, cards;
+        std::vector<bool> picks;
+    };
+    const std::vector<bool> all(4, true);
+    const std::vector<Case> refused{
+        {0, 4, all}, {-1, 4, all}, {max + 1, 4, all},         {1, 0, {false, false, false, false}},
+        {1, 5, all}, {1, 3, all},  {1, 4, {true, true, true}}};
+    for (const Case& c : refused) {
+        const MessageDictionary* reply =
+            Ask(BingoCommand::Play, {{8, Any(c.bet)}, {9, Any(c.cards)}, {10, Any(c.picks)}}, {2});
+        EXPECT_EQ(KindOf(reply), kRefused) << "bet " << c.bet << " cards " << c.cards;
+        EXPECT_EQ(HostCredit(), 1'000'000);
+    }
+    for (int32_t index : {-1, 7, 1000}) {
+        EXPECT_EQ(KindOf(Ask(BingoCommand::ChangeDenom, {{8, Any(index)}}, {15})), kRefused) << index;
+    }
+    EXPECT_EQ(KindOf(Ask(BingoCommand::ChangeDenom, {{8, Any(int32_t{6})}}, {15})), 15);
+    EXPECT_EQ(KindOf(Ask(BingoCommand::ChangeDenom, {{8, Any(int32_t{0})}}, {15})), 15);
+    ASSERT_EQ(KindOf(Play(max, {true, false, false, false})), 2);
+    EXPECT_EQ(HostCredit(), 1'000'000 - max);
+}
+
+// Money past what 32 bits hold goes through a round whole: the stake comes off it, the win goes
+// onto it, and the host and every answer agree.
+TEST_P(ServerRules, MoneyIs64BitEndToEnd) {
+    const int64_t credit = int64_t{4294967296} * 5 + 7;
+    Open(credit);
+    EXPECT_EQ(PacketReader::Integer(*model->Last(18), InitFinishReply::Credit), credit);
+    EXPECT_EQ(PacketReader::Integer(*model->Last(18), InitFinishReply::Money), credit);
+    const MessageDictionary* play = Play(2);
+    ASSERT_EQ(KindOf(play), 2);
+    EXPECT_EQ(PacketReader::Integer(*play, PlayReply::Credit), credit - 8);
+    EXPECT_EQ(PacketReader::Integer(*play, PlayReply::Money), credit - 8);
+    EXPECT_EQ(HostCredit(), credit - 8);
+    const int64_t paid = EndRound();
+    EXPECT_GE(paid, 0);
+    const MessageDictionary* last = model->Last(22) ? model->Last(22) : model->Last(14);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(PacketReader::Integer(*last, GameEndReply::Credit), credit - 8 + paid);
+    EXPECT_EQ(HostCredit(), credit - 8 + paid);
+}
+
+// Malformed requests (a key missing, of another type, a list cut short) and a frame whose body
+// is cut short are refused or dropped; the round in play goes on.
+TEST_P(ServerRules, AMalformedOrTruncatedPacketIsRefusedAndTheRoundGoesOn) {
+    Open(1'000'000);
+    ASSERT_EQ(KindOf(Play()), 2);
+    const int64_t credit = HostCredit();
+    struct Case {
+        const char* what;
+        std::vector<std::pair<uint8_t, Any>> entries;
+    };
+    const std::vector<Case> cases{
+        {"a play without its bet", {{PacketKey::Command, Any(BingoCommand::Play)}, {9, Any(int32_t{4})}}},
+        {"a play with its picks cut short",
+         {{PacketKey::Command, Any(BingoCommand::Play)},
+          {8, Any(int32_t{1})},
+          {9, Any(int32_t{4})},
+          {10, Any(std::vector<bool>{true, true})}}},
+        {"an extra ball without positions", {{PacketKey::Command, Any(BingoCommand::BuyExtraBall)}}},
+        {"an extra ball with positions of another type",
+         {{PacketKey::Command, Any(BingoCommand::BuyExtraBall)}, {8, Any(std::string("30"))}}},
+        {"an extra ball at a position outside the rack",
+         {{PacketKey::Command, Any(BingoCommand::BuyExtraBall)}, {8, Any(std::vector<int32_t>(15, 99))}}},
+        {"a denomination of another type",
+         {{PacketKey::Command, Any(BingoCommand::ChangeDenom)}, {8, Any(std::string("1"))}}},
+    };
+    for (const Case& c : cases) {
+        const size_t from = model->handled.size();
+        raw->SendRequest(c.entries);
+        EXPECT_NE(Await(from, {kRefused}), nullptr) << c.what;
+        EXPECT_EQ(HostCredit(), credit) << c.what;
+    }
+    // A request whose command is of another type is dropped by the host.
+    raw->SendRequest({{PacketKey::Command, Any(std::string("13"))}});
+    // A frame whose body is cut short, its length made to match: it does not decode and is dropped.
+    {
+        MessageDictionary d;
+        d.Set(104, Any(int32_t{1}));
+        d.Set(PacketKey::Command, Any(BingoCommand::GameEnd));
+        KorvaneMessage::EnvelopeBuffers buffers;
+        const std::vector<uint8_t> whole = [&] {
+            auto e = KorvaneMessage::WriteEnvelope(KorvaneMessage::TypeClientToHost, KorvaneMessage::OpGameRequest, d,
+                                                   buffers);
+            return std::vector<uint8_t>(e.begin(), e.end());
+        }();
+        std::vector<uint8_t> frame(whole.begin(), whole.end() - 5);
+        const auto body = static_cast<uint32_t>(frame.size() - KorvaneHeader::kHeaderLength);
+        for (int i = 0; i < 4; ++i) frame[10 + static_cast<size_t>(i)] = static_cast<uint8_t>(body >> (8 * i));
+        raw->SendEnvelope(frame);
+    }
+    // The round is as it was: its extra balls (if offered) and its end still answer.
+    const MessageDictionary* next = Buy();
+    ASSERT_NE(next, nullptr);
+    if (KindOf(next) == 16) {
+        const std::vector<int32_t> pool = Pool();
+        ASSERT_EQ(KindOf(Ask(BingoCommand::SetWildBall, {{8, Any(pool.back())}}, {9})), 9);
+    }
+    EXPECT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), 14);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, ServerRules, ::testing::ValuesIn(kTitles), RowName);

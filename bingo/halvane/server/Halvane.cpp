@@ -1,0 +1,266 @@
+#include "bingo/halvane/server/Halvane.h"
+
+#include "bingo/base/BingoCommand.h"
+#include "bingo/base/PacketKeys.h"
+#include "bingo/base/PacketReader.h"
+#include "bingo/common/server/PatternBingoServerImpl.h"
+#include "bingo/halvane/math/BzRng.h"
+#include "bingo/halvane/math/DynamicDistributionWeighting.h"
+#include "bingo/halvane/math/MathObjectFactory.h"
+#include "bingo/host/BingoGameServers.h"
+#include "bingo/host/RecoverRecordStore.h"
+
+#include <algorithm>
+
+namespace Tormelis {
+template class PatternBingoServer<Halvane::HalvaneRules>;
+}  // namespace Tormelis
+
+namespace Tormelis::Halvane {
+
+namespace {
+using MathDLL_QLV005::Core::HalvaneBonusGameObject;
+using MathDLL_QLV005::Data::DrawLotsResult;
+
+// The seed of the source new games deal from; read and written on the main thread, where the
+// host builds its games.
+std::optional<uint64_t>& DealingSeed() {
+    static std::optional<uint64_t> seed;
+    return seed;
+}
+
+template <class T>
+std::string Join(const std::vector<T>& values, const char* separator) {
+    std::string text;
+    for (size_t i = 0; i < values.size(); ++i) text += (i ? separator : "") + std::to_string(values[i]);
+    return text;
+}
+
+void InitRecord(THalvaneBonusGame& g) {
+    g.Init(Halvane::kLevels, HalvaneBonusGameObject::EACH_ROUND_BALL_COUNT);
+    g.Clear();
+}
+
+// A record read back is taken only whole: a trigger order of 0 to 4 and, for a drawn battle, one
+// to three level totals that are not negative and a text per level.
+bool Restorable(const THalvaneBonusGame& g) {
+    if (g.CardSeqNo < 0 || g.CardSeqNo > Halvane::kCardCount) return false;
+    if (g.ary_RandomEachRoundNotOpenBall.size() != static_cast<size_t>(Halvane::kLevels)) return false;
+    if (g.ary_EachLevelTotalWon.size() > static_cast<size_t>(Halvane::kLevels)) return false;
+    if (g.CardSeqNo > 0 && g.ary_EachLevelTotalWon.empty()) return false;
+    return std::all_of(g.ary_EachLevelTotalWon.begin(), g.ary_EachLevelTotalWon.end(),
+                       [](int32_t won) { return won >= 0; });
+}
+}  // namespace
+
+Halvane::Parts Halvane::MakeParts(int64_t r_lEGMID, int32_t r_iRTP, std::unique_ptr<BingoMath::IRngGenerator> rng) {
+    Parts parts;
+    parts.rng = rng ? std::move(rng) : std::make_unique<MathDLL_QLV005::Rng::BzRng>();
+    auto setting = std::make_unique<MathDLL_QLV005::RandomAlgorithm::DynamicDistributionWeighting>(r_iRTP);
+    parts.math = MathDLL_QLV005::Core::MathObjectFactory::Create(r_lEGMID, *parts.rng, *setting);
+    parts.bonus = std::make_unique<HalvaneBonusGameObject>(*parts.rng);
+    parts.rtp = std::move(setting);
+    return parts;
+}
+
+void Halvane::UseSeededSource(std::optional<uint64_t> seed) { DealingSeed() = seed; }
+
+void Halvane::Register() {
+    // Round records keep each card's bingo type; every title's math shares the type and its name.
+    RecoverRecordStore::RegisterEnum<BingoMath::BingoType>("MathDLL_QLV003.MathDefine.BingoType");
+    BingoGameServers::Register(BingoProtocol::GameType::Halvane, [](const GameServerParams& p) {
+        std::unique_ptr<BingoMath::IRngGenerator> rng;
+        if (DealingSeed()) rng = std::make_unique<MathDLL_QLV005::Rng::SeededRng>(*DealingSeed());
+        return std::make_unique<Halvane>(p.machineId, p.denomIndex, p.baseRate, std::move(rng));
+    });
+}
+
+Halvane::Halvane(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, std::unique_ptr<BingoMath::IRngGenerator> rng)
+    : Halvane(r_lEGMID, r_iDenomIndex, MakeParts(r_lEGMID, r_iRTP, std::move(rng))) {}
+
+Halvane::Halvane(int64_t r_lEGMID, int32_t r_iDenomIndex, Parts parts)
+    : PatternBingoServer(r_lEGMID, r_iDenomIndex, std::move(parts)) {
+    engine::MutexLock lock(mutex_);
+    for (auto& g : m_sttBonusGame) InitRecord(g);
+}
+
+std::string Halvane::ConvertDrawLotsResultToString(const HalvaneBonusGameObject& bonus,
+                                                   const std::vector<DrawLotsResult>& draw, uint32_t bet) {
+    std::string text;
+    for (size_t i = 0; i < draw.size(); ++i) {
+        const DrawLotsResult& level = draw[i];
+        std::vector<int64_t> setting;
+        for (int32_t score : bonus.QueryDrawLotsScoresSetting(level.LevelUpResult().Level, level.DrawLotSettingID()))
+            setting.push_back(static_cast<int64_t>(score) * bet);
+        text += (i ? "|" : "") + Join(setting, "_") + "*" + Join(level.ScoreSequence(), "_") + "*" +
+                (level.LevelUpResult().IsLevelUp ? "True" : "False");
+    }
+    return text;
+}
+
+THalvaneBonusGame Halvane::BonusGameOf(int32_t cardId) const {
+    engine::MutexLock lock(mutex_);
+    return m_sttBonusGame.at(static_cast<size_t>(cardId));
+}
+
+// The card's result is its level totals: what the host records for the card is what the end of
+// the battles pays for it.
+Halvane::BonusDraw Halvane::DrawBonus(int32_t cardId, int32_t order) {
+    HalvaneBonusGameObject& bonus = BonusGameLocked();
+    const uint32_t bet = MathLocked().SpinResult().Bet;
+    const std::vector<DrawLotsResult> draw = bonus.GetBonusResult(bet);
+    THalvaneBonusGame& g = m_sttBonusGame.at(static_cast<size_t>(cardId));
+    InitRecord(g);
+    g.CardSeqNo = order;
+    g.ary_EachLevelTotalWon.clear();
+    for (const DrawLotsResult& level : draw)
+        g.ary_EachLevelTotalWon.push_back(static_cast<int32_t>(level.TotalScore()));
+    const auto& unopened = bonus.GetArrayLevelRandomNotOpenBall();
+    for (size_t level = 0; level < unopened.size() && level < g.ary_RandomEachRoundNotOpenBall.size(); ++level)
+        g.ary_RandomEachRoundNotOpenBall[level] = unopened[level].value_or(std::string());
+    g.strEachLevelResult = ConvertDrawLotsResultToString(bonus, draw, bet);
+
+    BonusDraw result;
+    result.wins = g.ary_EachLevelTotalWon;
+    result.text = g.strEachLevelResult;
+    for (int32_t won : g.ary_EachLevelTotalWon) result.result += won;
+    return result;
+}
+
+bool Halvane::BonusDrawn(int32_t cardId) const { return m_sttBonusGame.at(static_cast<size_t>(cardId)).CardSeqNo > 0; }
+
+int32_t Halvane::CalculateTotalBonusGameWon() const {
+    int32_t sum = 0;
+    for (const auto& g : m_sttBonusGame)
+        for (int32_t won : g.ary_EachLevelTotalWon) sum += won;
+    return sum;
+}
+
+void Halvane::ClearBonusTable() {
+    for (auto& g : m_sttBonusGame) InitRecord(g);
+    m_ary_iBonusGameBallPos.clear();
+    m_sBonusGameCurrentRound.clear();
+    m_iBonusGameCurrentIdx = 0;
+    m_iBonusGameCurrentWon = 0;
+}
+
+Halvane::BonusRecoverEntry Halvane::BonusRecoverOf(int32_t cardId) const {
+    const THalvaneBonusGame& g = m_sttBonusGame.at(static_cast<size_t>(cardId));
+    return {g.CardSeqNo, g.strEachLevelResult, Join(g.ary_EachLevelTotalWon, "_")};
+}
+
+void Halvane::WriteBonusTable(MessageDictionary& record) const {
+    record.Set(RecoveryRecord::BonusGames,
+               engine::Any(std::vector<THalvaneBonusGame>(m_sttBonusGame.begin(), m_sttBonusGame.end())));
+}
+
+void Halvane::ReadBonusTable(const MessageDictionary& readBack) {
+    const engine::Any* value = readBack.Find(RecoveryRecord::ReadBack(RecoveryRecord::BonusGames));
+    const auto* games = value ? value->TryAs<std::vector<THalvaneBonusGame>>() : nullptr;
+    if (!games) return;
+    if (games->size() != m_sttBonusGame.size() || !std::all_of(games->begin(), games->end(), Restorable)) {
+        engine::Log::Error(HalvaneRules::kSource, "battle records not restored: malformed or out of range");
+        return;
+    }
+    std::copy(games->begin(), games->end(), m_sttBonusGame.begin());
+}
+
+void Halvane::RecoverReadFileBonusGame(const MessageDictionary& r_dic_data) { (void)r_dic_data; }
+
+bool Halvane::HandleTitleCommand(int32_t command, const MessageDictionary& d) {
+    switch (command) {
+        case BingoCommand::EnterBonusGame: CommandEnterBonusGame(); return true;
+        case BingoCommand::BonusRoundData: CommandRecordBonusGameData(d); return true;
+        case BingoCommand::BonusRoundEnd: CommandBonusGameRoundEnd(d); return true;
+        case BingoCommand::BonusRecoverInit: {
+            // Progress is never restored (see RecoverReadFileBonusGame).
+            MessageDictionary reply = pattern_server_detail::Packet(udeServerPacketHeader::GP_BonusGameRecoverInitDone);
+            reply.Set(BonusRecoverReply::CanResume, engine::Any(false));
+            Send(std::move(reply), 3);
+            return true;
+        }
+        case BingoCommand::SendFinalBallNotOpenBall: CommandSendFinalBallNotOpenBall(d); return true;
+        default: return false;
+    }
+}
+
+// The client has gone into the battles: the round is recorded at that stage, so that a restart
+// comes back into them, and then their progress.
+void Halvane::CommandEnterBonusGame() {
+    if (BonusPending()) {
+        m_iRecoverType = RecoverType::BonusGame;
+        RecoverWriteToFileLocked();
+    }
+    ReocverWriteToFileBonusGame();
+}
+
+void Halvane::CommandRecordBonusGameData(const MessageDictionary& d) {
+    const auto index = PacketReader::Int32(d, BonusRoundDataRequest::CardIndex);
+    const auto won = PacketReader::Int32(d, BonusRoundDataRequest::Won);
+    const engine::Any* positions = d.Find(BonusRoundDataRequest::BallPositions);
+    const engine::Any* text = d.Find(BonusRoundDataRequest::Round);
+    const bool positionsOk = !positions || positions->TryAs<std::vector<int32_t>>();
+    const bool textOk = !text || text->TryAs<std::string>();
+    if (!index || *index < 0 || *index >= kCardCount || !won || *won < 0 || !positionsOk || !textOk) {
+        Refuse(BingoCommand::BonusRoundData, Refusal::BadRequest);
+        return;
+    }
+    if (!BonusPending()) {
+        Refuse(BingoCommand::BonusRoundData, Refusal::OutOfOrder);
+        return;
+    }
+    m_ary_iBonusGameBallPos = positions ? positions->As<std::vector<int32_t>>() : std::vector<int32_t>{};
+    m_sBonusGameCurrentRound = text ? text->As<std::string>() : std::string();
+    m_iBonusGameCurrentIdx = *index;
+    m_iBonusGameCurrentWon = *won;
+    ReocverWriteToFileBonusGame();
+}
+
+void Halvane::CommandBonusGameRoundEnd(const MessageDictionary& d) {
+    const auto index = PacketReader::Int32(d, BonusRoundEndRequest::CardIndex);
+    if (!index || *index < 0 || *index >= kCardCount) {
+        Refuse(BingoCommand::BonusRoundEnd, Refusal::BadRequest);
+        return;
+    }
+    if (!BonusPending()) {
+        Refuse(BingoCommand::BonusRoundEnd, Refusal::OutOfOrder);
+        return;
+    }
+    m_sBonusGameCurrentRound.clear();
+    m_iBonusGameCurrentWon = 0;
+    m_iBonusGameCurrentIdx = *index;
+    m_ary_iBonusGameBallPos.clear();
+    ReocverWriteToFileBonusGame();
+}
+
+// The client may send the card and the level as any whole number.
+void Halvane::CommandSendFinalBallNotOpenBall(const MessageDictionary& d) {
+    const auto card = PacketReader::Integer(d, FinalBallRequest::CardId);
+    const auto level = PacketReader::Integer(d, FinalBallRequest::Level);
+    if (!card || *card < 0 || *card >= kCardCount || !level || *level < 0 || *level >= kLevels) {
+        Refuse(BingoCommand::SendFinalBallNotOpenBall, Refusal::BadRequest);
+        return;
+    }
+    const THalvaneBonusGame& g = m_sttBonusGame[static_cast<size_t>(*card)];
+    if (g.CardSeqNo <= 0) {
+        Refuse(BingoCommand::SendFinalBallNotOpenBall, Refusal::OutOfOrder);
+        return;
+    }
+    // A level the battle did not reach has no text.
+    MessageDictionary reply = pattern_server_detail::Packet(udeServerPacketHeader::GP_HalvaneBonusFinalBall);
+    reply.Set(FinalBallReply::NotOpenBalls, engine::Any(g.ary_RandomEachRoundNotOpenBall[static_cast<size_t>(*level)]));
+    Send(std::move(reply), 3);
+}
+
+void Halvane::ReocverWriteToFileBonusGame() {
+    MessageDictionary d;
+    d.Set(PacketKey::GameType, engine::Any(m_iGameType));
+    d.Set(BonusRecord::Marker, engine::Any(int32_t{100}));
+    d.Set(BonusRecord::Round, engine::Any(m_sBonusGameCurrentRound));
+    d.Set(BonusRecord::BallPositions, engine::Any(m_ary_iBonusGameBallPos));
+    d.Set(BonusRecord::CardIndex, engine::Any(m_iBonusGameCurrentIdx));
+    d.Set(BonusRecord::Won, engine::Any(m_iBonusGameCurrentWon));
+    Send(std::move(d), 2);
+}
+
+}  // namespace Tormelis::Halvane
