@@ -221,9 +221,9 @@ protected:
 };
 
 TEST_F(LobbyWiringTest, TheGameServerOfEveryLinkedTitleIsRegisteredAtStartUp) {
-    EXPECT_EQ(
-        BingoGameServers::Registered(),
-        (std::vector<BingoProtocol::GameType>{BingoProtocol::GameType::Quenmoor, BingoProtocol::GameType::Birrolet}));
+    using BingoProtocol::GameType;
+    EXPECT_EQ(BingoGameServers::Registered(),
+              (std::vector<GameType>{GameType::Quenmoor, GameType::Birrolet, GameType::Halvane}));
 }
 
 TEST_F(LobbyWiringTest, EveryLobbyHookIsInstalledOnceTheLobbyIsUp) {
