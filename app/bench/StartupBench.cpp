@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -32,12 +34,20 @@ using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration spent) { return std::chrono::duration<double, std::milli>(spent).count(); }
 
+// This thread's processor time: the frames' wall time also holds their waits for the disk.
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // The program's frames on the manual clock at its 30 frames a second. Every exchange is carried to
 // its end before the next frame, as the frame gap of the real clock does, so the frames come out
 // the same from run to run; the work is the frames' own time, the network the wait between them.
 struct StartupRun {
     int64_t frames = 0;
     double workMs = 0;
+    double workCpuMs = 0;
     double networkMs = 0;
 
     bool FramesUntil(const std::function<bool()>& done) {
@@ -46,7 +56,9 @@ struct StartupRun {
             const Clock::time_point start = Clock::now();
             engine::HttpPump::Instance().Settle(5000);
             const Clock::time_point settled = Clock::now();
+            const double cpu = ThreadCpuMilliseconds();
             engine::Engine::Tick();
+            workCpuMs += ThreadCpuMilliseconds() - cpu;
             networkMs += Milliseconds(settled - start);
             workMs += Milliseconds(Clock::now() - settled);
             ++frames;
@@ -105,7 +117,9 @@ void BM_NewGuestStartToLobby(benchmark::State& state) {
             CasinoApp app(options, out, err);
             StartupRun run;
             const Clock::time_point start = Clock::now();
+            const double cpu = ThreadCpuMilliseconds();
             const bool started = app.Start();
+            run.workCpuMs += ThreadCpuMilliseconds() - cpu;
             run.workMs += Milliseconds(Clock::now() - start);
             bool reached = started;
             for (const auto& [shown, tap] :
@@ -124,6 +138,7 @@ void BM_NewGuestStartToLobby(benchmark::State& state) {
             }
             total.frames += run.frames;
             total.workMs += run.workMs;
+            total.workCpuMs += run.workCpuMs;
             total.networkMs += run.networkMs;
             ++runs;
         }
@@ -134,6 +149,7 @@ void BM_NewGuestStartToLobby(benchmark::State& state) {
     if (runs > 0) {
         state.counters["frames"] = static_cast<double>(total.frames) / static_cast<double>(runs);
         state.counters["work_ms"] = total.workMs / static_cast<double>(runs);
+        state.counters["work_cpu_ms"] = total.workCpuMs / static_cast<double>(runs);
         state.counters["network_ms"] = total.networkMs / static_cast<double>(runs);
         // What the frames take on the program's real clock at 30 frames a second.
         state.counters["wall_s_at_30fps"] = static_cast<double>(total.frames) / static_cast<double>(runs) / 30.0;
