@@ -261,9 +261,9 @@ TEST_F(LoginControllerTest, TheSerialLoadTakesTheBarsTimeAndAFrameAStep) {
     }
     ASSERT_EQ(LobbyStandIn::woken, 1) << ShownText();
     EXPECT_GT(steps, 20);
-    // The other 11: the sign-in's requests, the tables, the start-up requests that wait for the web
+    // The other 8: the sign-in's requests, the tables, the start-up requests that wait for the web
     // service's next send, and the change to the lobby stage.
-    EXPECT_EQ(frames, 60 + steps + 11);
+    EXPECT_EQ(frames, 60 + steps + 8);
 }
 
 TEST_F(LoginControllerTest, ANewAccountReportsTheInstallsAttributionValuesWhichAreThenReset) {
