@@ -36,6 +36,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,8 +57,16 @@ using Clock = std::chrono::steady_clock;
 using Common::Event::EventManager;
 using Common::Event::EventTable::LobbyUpdate;
 
-// Taken while the program's libraries initialise, before main runs.
+// The main thread's processor time so far.
+double ThreadProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Taken while the program's libraries initialise, before main runs, on the main thread.
 const Clock::time_point processStart = Clock::now();
+const double processStartProcessor = ThreadProcessorMilliseconds();
 
 // Every settings file the program reads; one that is missing or broken stops the start-up.
 constexpr const char* settingsFiles[] = {"bingo", "bundles", "lobby", "net", "translation"};
@@ -283,7 +292,9 @@ private:
 // The start-up's own time on the road from process start to the lobby: what runs before the first
 // frame, each frame from its first phase to its last, and the time the frame loop spends moving
 // network exchanges on. Left out: frame pacing and the gaps it fills, which is where the timed
-// waits of the start-up (progress steps, animations, delays) and the player's pauses fall.
+// waits of the start-up (progress steps, animations, delays) and the player's pauses fall. The
+// main thread's processor time of that work is given beside it: the rest is waiting, for the disk
+// (the preferences sync) and for the server.
 struct CasinoApp::Timings {
     explicit Timings(std::ostream& out) : out_(out) {
         frameBegins_ = engine::Engine::AddFrameHook(engine::FramePhase::Input, [this] { FrameBegins(); });
@@ -301,7 +312,13 @@ struct CasinoApp::Timings {
         const Clock::time_point now = Clock::now();
         const double work = beforeFrames_ ? Milliseconds(now - processStart) : frames_ + network_ + ToNow(now);
         points_.push_back({point, work});
-        if (point == "lobby") Print(work, now);
+        if (point == "lobby") {
+            const double processor = ThreadProcessorMilliseconds();
+            Print(work,
+                  beforeFrames_ ? processor - processStartProcessor
+                                : processor_ + (inFrame_ ? processor - frameStartProcessor_ : 0),
+                  now);
+        }
     }
     void AddNetwork(Clock::duration spent) {
         if (!ReachedLobby()) network_ += Milliseconds(spent);
@@ -322,18 +339,25 @@ private:
     double ToNow(Clock::time_point now) const { return inFrame_ ? Milliseconds(now - frameStart_) : 0; }
     void FrameBegins() {
         const Clock::time_point now = Clock::now();
-        if (beforeFrames_) frames_ += Milliseconds(now - processStart);
+        frameStartProcessor_ = ThreadProcessorMilliseconds();
+        if (beforeFrames_) {
+            frames_ += Milliseconds(now - processStart);
+            processor_ += frameStartProcessor_ - processStartProcessor;
+        }
         beforeFrames_ = false;
         frameStart_ = now;
         inFrame_ = true;
     }
     void FrameEnds() {
-        if (!ReachedLobby()) frames_ += Milliseconds(Clock::now() - frameStart_);
+        if (!ReachedLobby()) {
+            frames_ += Milliseconds(Clock::now() - frameStart_);
+            processor_ += ThreadProcessorMilliseconds() - frameStartProcessor_;
+        }
         inFrame_ = false;
     }
-    void Print(double work, Clock::time_point now) {
-        out_ << "timings: lobby after " << FormatMilliseconds(work) << " of start-up work (network "
-             << FormatMilliseconds(network_);
+    void Print(double work, double processor, Clock::time_point now) {
+        out_ << "timings: lobby after " << FormatMilliseconds(work) << " of start-up work (main thread's processor "
+             << FormatMilliseconds(processor) << ", network " << FormatMilliseconds(network_);
         for (const Point& point : points_)
             if (point.name != "lobby") out_ << ", " << point.name << " " << FormatMilliseconds(point.work);
         out_ << "; " << FormatMilliseconds(Milliseconds(now - processStart))
@@ -347,6 +371,8 @@ private:
     bool beforeFrames_ = true;
     bool inFrame_ = false;
     Clock::time_point frameStart_;
+    double frameStartProcessor_ = 0;
+    double processor_ = 0;  // of the work before the frames and in them
     double frames_ = 0;
     double network_ = 0;
     std::vector<Point> points_;

@@ -91,9 +91,11 @@ private:
     std::unique_ptr<Timings> timings_;
     std::unique_ptr<engine::LogConsole> logConsole_;  // the in-app log console, for problem reports
     engine::Delegate<void(engine::Scene, engine::LoadSceneMode)> sceneLoaded_;
-    std::string server_;                               // the server, once it answered
-    std::optional<double> deadline_;                   // realtimeSinceStartup at which --quit-after ends the run
-    std::chrono::steady_clock::time_point lastFrame_;  // when the last frame ended
-    bool interrupted_ = false;                         // --quit-after cut a command short
+    std::string server_;              // the server, once it answered
+    std::optional<double> deadline_;  // realtimeSinceStartup at which --quit-after ends the run
+    // When the last frame ended; before the first, when the app was made, so that the first
+    // frame's gap also moves the exchanges on.
+    std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
+    bool interrupted_ = false;  // --quit-after cut a command short
     int exitStatus_ = 0;
 };

@@ -20,6 +20,13 @@ struct LobbyCall {
 
     bool IsSucess() const { return status == LobbyStatus::Success; }
 
+    // Waits for the reply, looking once a frame at the frame's end: the web service takes a
+    // frame's answer in its own routine, which may step after the waiting one, and the reply is
+    // then seen in the frame it came in rather than the next.
+    engine::Coroutine Arrival() const {
+        while (!arrived) co_yield engine::WaitForEndOfFrame();
+    }
+
     template <class Request>
     // showMask false: the exchange runs behind the screen as it stands, taking no taps away.
     static std::shared_ptr<LobbyCall> Post(const std::string& servicePath, const Request& request,

@@ -637,7 +637,7 @@ engine::Coroutine LoginController::OnCreateAccount(LoginPlatform platform, std::
     request.organic = AttributionHooks::IsOrganic();
     request.appsflyerConversionData = AttributionHooks::ConversionData();
     auto call = LobbyCall<LoginService_CreateAccount_Response>::Post("LoginService/CreateAccount", request);
-    while (!call->arrived) co_yield nullptr;
+    co_yield call->Arrival();
     if (!call->IsSucess()) {
         if (MainControl* root = Root()) root->CommonResponseError(call->status);
         AttributionHooks::ResetTemp();
@@ -680,7 +680,7 @@ engine::Coroutine LoginController::OnLogin() {
     request.password = login.Password;
     request.version = std::string(Config::Version);
     auto call = LobbyCall<LoginService_Login_Response>::Post("LoginService/Login", request);
-    while (!call->arrived) co_yield nullptr;
+    co_yield call->Arrival();
     if (call->IsSucess()) {
         SetDay();
         co_yield OnLoginResult(call->reply.ssid, call->reply.jwt.value_or(""), call->reply.fbtoken.value_or(""));
@@ -735,7 +735,7 @@ engine::Coroutine LoginController::RequestLongLivedToken() {
     LoginService_UpdateFBToken_Request request;
     request.fbtoken = SocialLoginHooks::CurrentAccessToken();
     auto call = LobbyCall<LoginService_UpdateFBToken_Response>::Post("LoginService/UpdateFBToken", request);
-    while (!call->arrived) co_yield nullptr;
+    co_yield call->Arrival();
     if (call->IsSucess())
         SetFaceBookLiveToken(call->reply.fbtoken.value_or(""));
     else if (MainControl* root = Root())

@@ -95,7 +95,7 @@ std::vector<engine::Coroutine> MainControl::LoadGameDatas(std::function<void()> 
 engine::Coroutine MainControl::GetGameSettingsData(std::function<void()> onFail) {
     auto call = LobbyCall<GameSettingService_GetGameSetting_Response>::Post(
         "GameSettingService/GetGameSetting", GameSettingService_GetGameSetting_Request{});
-    while (!call->arrived) co_yield nullptr;
+    co_yield call->Arrival();
     if (!call->IsSucess()) {
         RequestFailed(call->status, onFail);
         co_return;
@@ -109,7 +109,7 @@ engine::Coroutine MainControl::GetServerTime(std::function<void()> onFail) {
     ServerTimeInFlight inFlight;
     auto call = LobbyCall<GameSettingService_GetServerTimeStamp_Response>::Post(
         "GameSettingService/GetServerTimeStamp", GameSettingService_GetServerTimeStamp_Request{});
-    while (!call->arrived) co_yield nullptr;
+    co_yield call->Arrival();
     if (!call->IsSucess()) {
         RequestFailed(call->status, onFail);
         co_return;
@@ -130,7 +130,7 @@ engine::Coroutine MainControl::UpdateAvatarIdToServer() {
     LoginService_UpdateAvatorId_Request request;
     request.Id = avatarId;
     auto call = LobbyCall<LoginService_UpdateAvatorId_Response>::Post("LoginService/UpdateAvatorId", request);
-    while (!call->arrived) co_yield nullptr;
+    co_yield call->Arrival();
     if (!call->IsSucess()) co_return;
     GameDatasManager::Get<UserData>().SetAvatarId(avatarId);
     Common::Data::CSGameConfig::ClearTempAvatarId();
@@ -139,7 +139,7 @@ engine::Coroutine MainControl::UpdateAvatarIdToServer() {
 engine::Coroutine MainControl::GetUserData(std::function<void()> onFail) {
     auto call = LobbyCall<LoginService_GetAccountDetailInfo_Response>::Post(
         "LoginService/GetAccountDetailInfo", LoginService_GetAccountDetailInfo_Request{});
-    while (!call->arrived) co_yield nullptr;
+    co_yield call->Arrival();
     if (!call->IsSucess()) {
         RequestFailed(call->status, onFail);
         co_return;
@@ -152,7 +152,7 @@ engine::Coroutine MainControl::GetUserData(std::function<void()> onFail) {
 engine::Coroutine MainControl::GetAccountInfo(std::function<void()> onFail) {
     auto call = LobbyCall<LoginService_GetAccountInfo_Response>::Post("LoginService/GetAccountInfo",
                                                                       LoginService_GetAccountInfo_Request{});
-    while (!call->arrived) co_yield nullptr;
+    co_yield call->Arrival();
     if (!call->IsSucess()) {
         RequestFailed(call->status, onFail);
         co_return;
@@ -166,7 +166,7 @@ engine::Coroutine MainControl::GetAccountInfo(std::function<void()> onFail) {
 engine::Coroutine MainControl::GetMailStatus(bool isInit, std::function<void()> onFail) {
     auto call =
         LobbyCall<MailService_GetMailList_Response>::Post("MailService/GetMailList", MailService_GetMailList_Request{});
-    while (!call->arrived) co_yield nullptr;
+    co_yield call->Arrival();
     if (!call->IsSucess()) {
         RequestFailed(call->status, isInit ? onFail : std::function<void()>());
         co_return;
@@ -179,7 +179,7 @@ engine::Coroutine MainControl::GetMailStatus(bool isInit, std::function<void()> 
 engine::Coroutine MainControl::GetAvatorList(std::function<void()> onFail) {
     auto call = LobbyCall<LoginService_GetAvatorList_Response>::Post("LoginService/GetAvatorList",
                                                                      LoginService_GetAvatorList_Request{});
-    while (!call->arrived) co_yield nullptr;
+    co_yield call->Arrival();
     if (!call->IsSucess()) {
         RequestFailed(call->status, onFail);
         co_return;
@@ -191,7 +191,7 @@ engine::Coroutine MainControl::CheckLvUpRewardsStatus(bool isInit, std::function
     while (GameWaitsForItsServer()) co_yield nullptr;
     auto call = LobbyCall<RewardService_CheckLvReward_Response>::Post("RewardService/CheckLvReward",
                                                                       RewardService_CheckLvReward_Request{});
-    while (!call->arrived) co_yield nullptr;
+    co_yield call->Arrival();
     if (!call->IsSucess()) {
         RequestFailed(call->status, onFail);
         co_return;

@@ -243,6 +243,29 @@ TEST_F(LoginControllerTest, AGuestIsCreatedLogsInAndTheSerialLoadFillsTheBarBefo
     EXPECT_EQ(log_.text.find("jwt-9c1d"), std::string::npos);
 }
 
+// At 30 frames a second, with every exchange over before the next frame, the frames from the
+// rules' OK to the lobby stage are the same from run to run: the bar's 0.02 s a unit (2 s, 60
+// frames, in all), a frame a step, and the frame more a start-up request waits where the web
+// service sends it on the frame after the previous answer. A step that waits longer shows here.
+TEST_F(LoginControllerTest, TheSerialLoadTakesTheBarsTimeAndAFrameAStep) {
+    engine::Engine::UseManualClock(1.0f / 30);
+    StartApp();
+    CreateGuest();
+    int32_t frames = 0;
+    int32_t steps = 0;
+    while (LobbyStandIn::woken == 0 && Shown() == nullptr && frames < 3000) {
+        engine::HttpPump::Instance().Settle(5000);
+        engine::Engine::Tick();
+        ++frames;
+        if (LoginController* stage = Stage()) steps = stage->LoadStepCount();
+    }
+    ASSERT_EQ(LobbyStandIn::woken, 1) << ShownText();
+    EXPECT_GT(steps, 20);
+    // The other 8: the sign-in's requests, the tables, the start-up requests that wait for the web
+    // service's next send, and the change to the lobby stage.
+    EXPECT_EQ(frames, 60 + steps + 8);
+}
+
 TEST_F(LoginControllerTest, ANewAccountReportsTheInstallsAttributionValuesWhichAreThenReset) {
     int resets = 0;
     AttributionHooks& attribution = AttributionHooks::Instance();

@@ -80,7 +80,8 @@ void BundleDownload::Accept(const std::vector<uint8_t>& body) const {
         Finish(nullptr, std::string("not an asset bundle: ") + notBundle.what());
         return;
     }
-    if (hash_.isValid()) engine::BundleCache::Store(url_, hash_, body, crc_);
+    // The CRC was checked above: the cache need not compute it again.
+    if (hash_.isValid()) engine::BundleCache::Store(url_, hash_, body);
     Finish(std::move(bundle), {});
 }
 

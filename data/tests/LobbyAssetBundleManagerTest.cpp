@@ -3,6 +3,7 @@
 #include "data/bundles/LobbyAssetBundleManager.h"
 #include "data/bundles/PathSetting.h"
 #include "data/tests/DownloadTestSupport.h"
+#include "engine/http/HttpPump.h"
 #include "engine/loop/Time.h"
 
 #include <fstream>
@@ -101,6 +102,24 @@ TEST_F(LobbyAssetBundleManagerTest, TwoLoadsInOneFrameMakeOneTransferAndTheCache
     EXPECT_EQ(Transfers(), 2);
     EXPECT_EQ(BundleCache::GetCachedVersions(PathSetting::Web() + "lobby/panel").size(), 2u);
     EXPECT_TRUE(logouts_.empty());
+}
+
+// A bundle costs the frames its download needs: one that has arrived by the next frame is answered
+// in that frame, downloaded or from the cache, and never inside the call that started it.
+TEST_F(LobbyAssetBundleManagerTest, ABundleThatArrivesBeforeTheNextFrameIsAnsweredInThatFrame) {
+    PutManifest(kHash1, Crc32(panel_));
+    ASSERT_TRUE(ReadManifest());
+    for (const std::string name : {"downloaded", "cached"}) {
+        SCOPED_TRACE(name);
+        outcomes_.clear();
+        auto request = Load(name);
+        EXPECT_TRUE(outcomes_.empty());
+        HttpPump::Instance().Settle(5000);
+        Engine::Tick();
+        EXPECT_EQ(outcomes_, std::vector<std::string>{name + ":complete"});
+        request->UnloadAssetBundle();
+    }
+    EXPECT_EQ(Transfers(), 1);
 }
 
 TEST_F(LobbyAssetBundleManagerTest, AFailedLoadFailsItsWaiterTooAndNothingEntersTheCache) {

@@ -129,6 +129,22 @@ void HttpPump::Advance(int milliseconds) {
     }
 }
 
+void HttpPump::Settle(int milliseconds) {
+    if (performing_ || transfers_.empty() || !queued_.empty()) return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (true) {
+        int running = 0;
+        performing_ = true;
+        const CURLMcode status = curl_multi_perform(multi_, &running);
+        performing_ = false;
+        if (status != CURLM_OK || running == 0) return;  // Poll reports a failure
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return;
+        curl_multi_poll(multi_, nullptr, 0, static_cast<int>(left), nullptr);
+    }
+}
+
 }  // namespace engine
 
 namespace engine {

@@ -30,6 +30,10 @@ public:
     // once one has ended (its handlers run in the next Poll) or none is left: a frame loop calls it
     // instead of idling, so an exchange is not held to one step a frame.
     void Advance(int milliseconds);
+    // Moves transfers on for up to `milliseconds` until every one has ended (their handlers run
+    // in the next Poll): a loop on the manual clock calls it between frames, so that an exchange
+    // takes the same frames from run to run (benchmarks, tests).
+    void Settle(int milliseconds);
 
     HttpPump(const HttpPump&) = delete;
     HttpPump& operator=(const HttpPump&) = delete;

@@ -299,6 +299,24 @@ TEST_F(HttpTest, AdvanceCarriesAnExchangeToItsEndBetweenTwoPolls) {
     EXPECT_FALSE(HttpPump::Instance().HasActiveRequests());
 }
 
+// Settle waits for every exchange, not the first to end: after it the next poll finishes them all.
+TEST_F(HttpTest, SettleCarriesEveryExchangeToItsEndBeforeTheNextPoll) {
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    int calls = 0;
+    for (const char* path : {"/echo", "/redirect", "/echo"}) {
+        requests.push_back(WebRequest::Get(Url(path)));
+        requests.back()->SendWebRequest().completed += [&](engine::WebRequestAsyncOperation&) { ++calls; };
+    }
+    HttpPump::Instance().Settle(5000);
+    EXPECT_EQ(calls, 0);
+    HttpPump::Instance().Poll();
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(HttpPump::Instance().HasActiveRequests());
+    const auto start = std::chrono::steady_clock::now();
+    HttpPump::Instance().Settle(5000);  // nothing left: returns at once
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+}
+
 TEST_F(HttpTest, BodiesAndFormsArriveWithTheirContentType) {
     engine::WebForm form;
     form.AddField("name", "a b&c=d");
