@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
@@ -18,22 +19,7 @@ namespace qmodeltest {
 
 using RIZori::Quenmoor::PatternBingoManager;
 
-// Records every notification of the codes it watches, with its int data when it has one.
-class Recorder : public INotification {
-public:
-    explicit Recorder(std::initializer_list<int32_t> codes) {
-        for (int32_t code : codes) PBNotificationCenter::Instance().Attach(this, code);
-    }
-    void OnNotify(const Notification& n) override {
-        const int32_t* value = n.m_data.TryAs<int32_t>();
-        seen.emplace_back(n.m_iMsgCode, value ? *value : 0);
-    }
-    bool Saw(int32_t code, std::optional<int32_t> data = std::nullopt) const {
-        return std::any_of(seen.begin(), seen.end(),
-                           [&](const auto& s) { return s.first == code && (!data || s.second == *data); });
-    }
-    std::vector<std::pair<int32_t, int32_t>> seen;
-};
+using bingotest::Recorder;
 
 // The real host on a free port serving the real Quenmoor server, and the model connected to it.
 class ModelOverHost : public enginetest::EngineFixture {
