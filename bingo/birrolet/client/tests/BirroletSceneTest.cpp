@@ -112,6 +112,14 @@ protected:
         engine::Engine::Tick();
     }
     static PBController* Controller() { return engine::Object::FindObjectOfType<PBController>(); }
+    // The game opened with `credit`, at rest at Idle with its buttons armed: its credit meter, or
+    // null when Idle never came.
+    CreditController* MetersAtIdle(int64_t credit) {
+        Open(credit);
+        if (!FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }))
+            return nullptr;
+        return Controller()->gui->GetComponent<CreditController>();
+    }
     static GameState State() { return Controller() ? Controller()->CurrentState() : GameState::None; }
     // Frames of the manual clock until the condition holds; none run while the model awaits the
     // host, which answers on its own thread.
@@ -280,9 +288,7 @@ protected:
 
 TEST_P(BirroletCreditCount, TheCreditCountUpAlwaysAdvancesAndEnds) {
     const CountCase c = GetParam();
-    Open(1000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
-    auto* meters = Controller()->gui->GetComponent<CreditController>();
+    CreditController* meters = MetersAtIdle(1000);
     ASSERT_NE(meters, nullptr);
     meters->AutoTakeWin = false;  // the test takes the win itself, once
     meters->rollingSpeed = c.rollingSpeed;
@@ -314,9 +320,7 @@ protected:
 // The shipped scene counts a bonus round's 23,820 into the credit in seconds.
 TEST_F(BirroletSceneAt60, ABigWinCountsInSeconds) {
     Tormelis::Birrolet::Birrolet::UseSeededSource(20261227);
-    Open(100000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
-    auto* meters = Controller()->gui->GetComponent<CreditController>();
+    CreditController* meters = MetersAtIdle(100000);
     ASSERT_NE(meters, nullptr);
     const uint64_t before = meters->_credit;
     meters->Win(23820);
@@ -335,9 +339,7 @@ TEST_F(BirroletSceneAt60, ABigWinCountsInSeconds) {
 // standing in for Play does on screen.
 TEST_F(BirroletScene, ThePlayKeyFinishesACount) {
     Tormelis::Birrolet::Birrolet::UseSeededSource(20261227);
-    Open(100000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
-    auto* meters = Controller()->gui->GetComponent<CreditController>();
+    CreditController* meters = MetersAtIdle(100000);
     ASSERT_NE(meters, nullptr);
     // A count of one credit a second stays running until something finishes it.
     meters->rollingSpeed = 1;

@@ -7,6 +7,7 @@
 #include "bingo/birrolet/model/tests/BirroletModelSupport.h"
 #include "bingo/birrolet/model/tests/Script.h"
 #include "bingo/birrolet/model/tests/ScriptedBirrolet.h"
+#include "bingo/common/tests/ModelOverHostBase.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
@@ -27,7 +28,7 @@ using bingotest::Recorder;
 using RIZori::Birrolet::PatternBingoManager;
 
 // The real host on a free port serving the scripted Birrolet server, and the model connected to it.
-class ModelOverHost : public enginetest::EngineFixture {
+class ModelOverHost : public bingotest::ModelOverHostBase<PatternBingoManager> {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -35,16 +36,11 @@ protected:
         BingoGameServers::Register(BingoProtocol::GameType::Birrolet, [script = script](const GameServerParams& p) {
             return std::make_unique<ScriptedBirrolet>(p, script);
         });
-        BingoDummyServer::SetListenPort(0);
-        host = BingoDummyServer::instance();
-        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
+        StartHost();
     }
     void TearDown() override {
-        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
-        host->DisConnect();
-        engine::Object::DestroyImmediate(host->gameObject());
+        ModelOverHostBase::TearDown();
         BingoGameServers::Unregister(BingoProtocol::GameType::Birrolet);
-        EngineFixture::TearDown();
     }
     // Opens the title with the given credit; the server answers the init command with `init`.
     void Open(int64_t credit, std::function<std::vector<MessageDictionary>(int32_t money)> init = nullptr) {
@@ -57,28 +53,10 @@ protected:
             d.Set(InitFinishReply::CardNumbers, Any(int32_t{60}));
             return std::vector<MessageDictionary>{d};
         });
-        host->SetGame(
-            BingoProtocol::GameType::Birrolet, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
-        model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
-        ASSERT_TRUE(FramesUntil([&] { return model->bInitDone(); }));
+        Connect(BingoProtocol::GameType::Birrolet, credit);
     }
-    void Frame() {
-        engine::Engine::Tick();
-        model->Update();
-    }
-    bool FramesUntil(const std::function<bool()>& condition) {
-        return enginetest::PumpUntilReply(condition, [this] { Frame(); });
-    }
-    void PostRequest(int32_t code) { PBNotificationCenter::Instance().PostNotification(nullptr, code); }
-    void PostRequest(int32_t code, int32_t data) {
-        PBNotificationCenter::Instance().PostNotification(nullptr, code, data);
-    }
-    void PostRequest(int32_t code, const std::string& data) {
-        PBNotificationCenter::Instance().PostNotification(nullptr, code, data);
-    }
+
     std::shared_ptr<Script> script;
-    BingoDummyServer* host = nullptr;
-    PatternBingoManager* model = nullptr;
 };
 
 }  // namespace bmodeltest
