@@ -565,9 +565,7 @@ void PatternBingoModel::Update() {
 // A play, wild-ball choice or cash-out whose answer was lost does not hold the round: after the
 // wait the flags are cleared and a warning lets the flow go on.
 void PatternBingoModel::WatchAnswers() {
-    const bool waiting =
-        m_bIsSendPlayRequesetToServer || m_bIsSendSetWildBallPacketToServer || m_bIsSendCashOutRequestToServer;
-    if (!waiting) {
+    if (!AwaitsAnswer()) {
         answerFramesLeft_.reset();
         return;
     }

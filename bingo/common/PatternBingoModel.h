@@ -135,6 +135,10 @@ public:
     int32_t iBet() const { return m_iBet; }
     float fCurrentDenom() const { return m_fCurrentDenom; }
     bool bIsSendSetWildBallPacketToServer() const { return m_bIsSendSetWildBallPacketToServer; }
+    // A play, wild-ball choice or cash-out is on its way to the game server and not answered yet.
+    bool AwaitsAnswer() const {
+        return m_bIsSendPlayRequesetToServer || m_bIsSendSetWildBallPacketToServer || m_bIsSendCashOutRequestToServer;
+    }
     bool bCanPlayExtraBall() const { return m_bCanPlayExtraBall; }
     int32_t iCurrentTotalBallIdx() const { return m_iCurrentTotalBallIdx; }
     int64_t iAllCardWon() const { return m_iAllCardWon; }

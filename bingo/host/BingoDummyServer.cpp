@@ -5,6 +5,7 @@
 #include "bingo/base/BingoCommand.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
+#include "bingo/base/RecoveryRecord.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/host/BingoMoney.h"
 #include "bingo/host/BingoReturnRates.h"

@@ -3,7 +3,6 @@
 #include "bingo/birrolet/math/MathDefine.h"
 #include "bingo/birrolet/math/MathGameFeature_QLV004.h"
 #include "bingo/birrolet/math/PatternID.h"
-#include "bingo/common/math/BestCandidate.h"
 #include "bingo/host/MissionSystem.h"
 
 #include <algorithm>
@@ -22,26 +21,11 @@ void Mission(MissionType type) {
 MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator,
                                const BingoMath::DynamicDistributionWeighting& r_dynamicRTP, double r_dAPPRTP,
                                int32_t BonusRound, int32_t PlayerLevel, int32_t WildLower, int32_t WildHigh)
-    : payTable_(&MathGameFeature_QLV004::Table()),
-      m_Rng(&r_RngGenerator),
-      m_dynamicRTP(&r_dynamicRTP),
-      m_clsRandAlgorithm(r_RngGenerator, r_dynamicRTP),
-      m_clsFreeBallAlgorithm(r_RngGenerator, r_dynamicRTP),
-      m_dAPPRTP(r_dAPPRTP),
+    : MathBaseObjectT(r_RngGenerator, r_dynamicRTP, r_dAPPRTP, MathGameFeature_QLV004::Table()),
       RoundToBonus(BonusRound),
       NewPlayerLevel(PlayerLevel) {
     SetWildRange(WildLower, WildHigh);
-    m_clsGetSpinResult.CardAmount = kCards;
-    m_clsGetSpinResult.Bet = 1;
     m_iHowManyBallGetWild = DrawWildInterval();
-    m_vec_cCard.reserve(kCards);
-    for (int32_t k = 0; k < kCards; ++k) {
-        m_vec_cCard.emplace_back(m_clsGetSpinResult, r_dynamicRTP, *payTable_);
-        m_vec_cCard.back().SetID(k);
-        m_vec_cCard.back().Init();
-    }
-    m_vec_iNormalBalls.reserve(kDealt + kExtraBalls);
-    m_vec_iExtraBalls.reserve(kDealt);
     pickPossible_.reserve(kDealt);
     pickOthers_.reserve(kDealt);
     NewPlayerWildNumber = static_cast<int32_t>(m_Rng->GenRanNumRange2(1, 13));
@@ -84,24 +68,8 @@ const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
     return m_clsRandAlgorithm.CardNumbers();
 }
 
-void MathBaseObject::InitialSpinResultDatas() {
-    Data::SpinResultData& r = m_clsGetSpinResult;
-    m_iExtraBallCount = 0;
-    for (int32_t k = 0; k < kCards; ++k) {
-        if (!InPlay(k)) continue;
-        m_vec_cCard[static_cast<size_t>(k)].ClearMark();
-        m_vec_cCard[static_cast<size_t>(k)].SetiBingoType(BingoMath::BingoType::Normal);
-    }
-    m_vec_iNormalBalls.clear();
-    m_vec_iExtraBalls.clear();
-    // m_ary_iAllPossible is filled anew by the best-candidate step that ends the deal.
-    m_ary_iPossibleCandidate = {};
-    m_ary_iPossibleCardID = {};
-    m_ary_bfreeBall = {};
-    m_ary_bWildBall = {};
-    m_ary_uiMultiplier = {};
-    r.ClearForDeal();
-}
+// m_ary_iAllPossible is filled anew by the best-candidate step that ends the deal.
+void MathBaseObject::InitialSpinResultDatas() { ClearForDeal(); }
 
 void MathBaseObject::MarkAndScan() {
     // A ball marks the card that holds its number; the others would ignore it. The marks of all
@@ -165,15 +133,9 @@ void MathBaseObject::SetCardResult() {
     bool offered = false;
     for (int32_t i = 0; i < kCards; ++i) {
         if (!InPlay(i)) continue;
+        FillCardResult(i);
         const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
         auto& result = r.ary_clsCardResult[static_cast<size_t>(i)];
-        result.m_iID = i;
-        result.uiWon = static_cast<uint32_t>(card.iTotalWon());
-        result.m_uiPossible = static_cast<uint32_t>(card.iTotalPossible());
-        result.m_iBingoType = card.iBingoType();
-        result.m_vec_iWonPattern = &card.vec_iWonPatternID();
-        result.m_vec_iPossiblePattern = &card.vec_iPossiblePatternID();
-        result.dExtraBallCredit = BingoMath::CardCredit::Of(card);
         // Any card in play close enough to its patterns brings the offer, as the client reckons
         // it; with the last card's verdict alone the client offered balls the server refused.
         offered = offered || static_cast<int64_t>(result.m_uiPossible) >=
@@ -226,22 +188,12 @@ uint32_t MathBaseObject::ChargedPrice(int64_t netPossible, int32_t bonusCards, i
     return static_cast<uint32_t>((quotient + 1) * 100);
 }
 
-void MathBaseObject::CheckMaxPossible() {
-    BingoMath::SetBestCandidate(m_vec_cCard, m_clsGetSpinResult, m_ary_iAllPossible, m_ary_iPossibleCandidate[0],
-                                m_ary_iPossibleCardID[0]);
-}
-
 void MathBaseObject::GetFreeBall() {
     if (m_iExtraBallCount > kExtraBalls - 1) return;
     // A free ball given spends its exact price from the pool.
     const auto level = static_cast<size_t>(FreeBallAlgorithm::BetLevel(m_clsGetSpinResult.Bet));
     if (m_clsFreeBallAlgorithm.RandomPools()[level] > 0) ResolvePrice();
     m_clsFreeBallAlgorithm.GetFreeBall(m_iExtraBallCount + 1, m_clsGetSpinResult);
-}
-
-void MathBaseObject::AppendDrawn(int32_t ball) {
-    m_vec_iNormalBalls.push_back(ball);
-    m_clsGetSpinResult.vec_iDealingBall.push_back(ball);
 }
 
 int32_t MathBaseObject::PoolIndexOf(int32_t ball) const {
@@ -366,17 +318,9 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
     const std::vector<int32_t> dealt = info.ary_iDealingBalls();
     m_vec_iNormalBalls.assign(dealt.begin(), std::find(dealt.begin(), dealt.end(), 0));
     m_iExtraBallCount = std::clamp(info.iExtraBallCount, 0, kExtraBalls);
-    for (size_t k = 0; k < 12; ++k) {
-        m_ary_bfreeBall[k] = k < info.ary_bFreeBalls.size() && info.ary_bFreeBalls[k];
-        m_ary_bWildBall[k] = k < info.ary_bWildBall.size() && info.ary_bWildBall[k];
-    }
+    RecoverBallFlags(info);
     // The pool in ascending order: every selected number not yet in play.
-    m_vec_iExtraBalls.clear();
-    for (size_t i = 0; i < 60; ++i) {
-        const auto ball = static_cast<int32_t>(info.ary_uiSelectedBalls[i]);
-        if (std::find(m_vec_iNormalBalls.begin(), m_vec_iNormalBalls.end(), ball) == m_vec_iNormalBalls.end())
-            m_vec_iExtraBalls.push_back(ball);
-    }
+    RecoverPool(info);
     std::sort(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end());
     m_clsRandAlgorithm.RecoverExtraBall(m_vec_iExtraBalls);
     HandCardNumbersToCards(info.ary_iCardNumbers);

@@ -5,6 +5,7 @@
 #include "bingo/common/math/DistributionWeightingAlgorithm.h"
 #include "bingo/common/math/DynamicDistributionWeighting.h"
 #include "bingo/common/math/IRngGenerator.h"
+#include "bingo/common/math/MathBaseObject.h"
 #include "bingo/common/math/PayTable.h"
 #include "engine/runtime/Decimal.h"
 
@@ -19,11 +20,8 @@ namespace MathDLL_QLV004 {
 // weighted row, up to 12 extra balls priced for the whole play from the pay still possible
 // (without the bonus game's value), drawn with their chance of completing a pattern lowered by
 // the price ratio, wild turns and free balls.
-class MathBaseObject : public Core::IMathBase {
+class MathBaseObject : public BingoMath::MathBaseObjectT<Data::SpinResultData, FreeBallAlgorithm> {
 public:
-    static constexpr int32_t kCards = 4;
-    static constexpr int32_t kDealt = 30;
-    static constexpr int32_t kExtraBalls = 12;
     static constexpr double m_NormalRTP = 90.0;
     static constexpr int32_t kDefaultLowerWild = 100;
     static constexpr int32_t kDefaultHigherWild = 200;
@@ -32,21 +30,12 @@ public:
     MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator,
                    const BingoMath::DynamicDistributionWeighting& r_dynamicRTP, double r_dAPPRTP, int32_t BonusRound,
                    int32_t PlayerLevel, int32_t WildLower, int32_t WildHigh);
-    MathBaseObject(const MathBaseObject&) = delete;
-    MathBaseObject& operator=(const MathBaseObject&) = delete;
 
-    const std::vector<BingoMath::PatternBingoCard>& vec_cCards() const override { return m_vec_cCard; }
-    Data::SpinResultData& SpinResult() override { return m_clsGetSpinResult; }
-    int32_t NextExtraBallNumber() const override { return NextExtraBallNumber_; }
     const std::vector<uint32_t>& GetChangeCardInfo() override;
     void GetSpinResult() override;
     bool PickExtraBall() override;
-    std::vector<int32_t> GetRemainBall() override { return m_vec_iExtraBalls; }
     void CalculateExtraBallResult() override;
-    void ResetSeed() override { m_Rng->ResetSeed(); }
     bool RecoverData(const BingoMath::udcGameInfo& r_clsGameInfo) override;
-    const std::vector<uint32_t>& uiSelectBall() const override { return m_clsRandAlgorithm.GameUsedBalls(); }
-    const std::vector<uint32_t>& uiNonSelectBall() const override { return m_clsRandAlgorithm.GameNotUsedBalls(); }
     void GameEnd() override;
     void SetPlayerLevel(int32_t level) override { NewPlayerLevel = level; }
     // Refused (the range stays) when higher is not above lower.
@@ -69,7 +58,6 @@ public:
     // the Decimal one equals unless the quotient is whole (then Decimal decides).
     static uint32_t ChargedPrice(int64_t netPossible, int32_t bonusCards, int32_t rtp, int32_t n, uint32_t bet);
 
-    int32_t iExtraBallCount() const { return m_iExtraBallCount; }
     float iDiffPB() {
         ResolvePrice();
         return m_iDiffPB;
@@ -78,25 +66,17 @@ public:
         ResolvePrice();
         return m_dRemainMoney;
     }
-    int32_t iPossibleNum() const { return m_iPossibleNum; }
     int32_t iHowManyBallGetWild() const { return m_iHowManyBallGetWild; }
     int32_t LowerWildBound() const { return LowerWild; }
     int32_t HigherWildBound() const { return HigherWild; }
-    const std::array<int32_t, 60>& ary_iAllPossible() const { return m_ary_iAllPossible; }
-    const std::vector<int32_t>& vec_iNormalBalls() const { return m_vec_iNormalBalls; }
-    const FreeBallAlgorithm& FreeBalls() const { return m_clsFreeBallAlgorithm; }
-    BingoMath::DistributionWeightingAlgorithm& Dealer() { return m_clsRandAlgorithm; }
 
 private:
-    bool InPlay(int32_t card) const { return m_clsGetSpinResult.ary_PickCards[static_cast<size_t>(card)]; }
     void InitialSpinResultDatas();
     void HandCardNumbersToCards(const std::vector<uint32_t>& numbers);
     // Marks the balls in play on the cards in play and scores every card with more than four marks.
     void MarkAndScan();
     void SetCardResult();
-    void CheckMaxPossible();
     void GetFreeBall();
-    void AppendDrawn(int32_t ball);
     void TakeFromPool(int32_t index);
     int32_t PoolIndexOf(int32_t ball) const;
     bool IsHitBestPossibleNumber();
@@ -113,36 +93,16 @@ private:
     };
     std::optional<PriceOperands> pendingPrice_;
 
-    const BingoMath::PayTable* payTable_;
-    Data::SpinResultData m_clsGetSpinResult;
-    std::vector<BingoMath::PatternBingoCard> m_vec_cCard;
-    std::vector<int32_t> m_vec_iNormalBalls;
-    std::vector<int32_t> m_vec_iExtraBalls;
-    std::array<int32_t, 60> m_ary_iAllPossible{};
-    std::array<int32_t, 1> m_ary_iPossibleCandidate{};
-    std::array<int32_t, 1> m_ary_iPossibleCardID{};
-    int32_t m_iExtraBallCount = 0;
-    int32_t m_iPossibleNum = 0;
     float m_iDiffPB = 0;
-    std::array<bool, 12> m_ary_bfreeBall{}, m_ary_bWildBall{};
-    std::array<uint32_t, 12> m_ary_uiMultiplier{};
-    double m_dRemainMoney = 0;
-    BingoMath::IRngGenerator* m_Rng;
-    const BingoMath::DynamicDistributionWeighting* m_dynamicRTP;
-    BingoMath::DistributionWeightingAlgorithm m_clsRandAlgorithm;
-    FreeBallAlgorithm m_clsFreeBallAlgorithm;
-    int32_t m_iHowManyGameNotEnterBonus = 0;
     int32_t m_iHowManyBallsNotWild = 0;
     int32_t m_iHowManyBallGetWild = 0;
     bool isTriggerBonus = false;
-    double m_dAPPRTP;
     int32_t RoundToBonus;
     int32_t NewPlayerWildNumber = 0;
     int32_t CurrentExtraBallNumber = 0;
     int32_t NewPlayerLevel;
     int32_t LowerWild = kDefaultLowerWild;
     int32_t HigherWild = kDefaultHigherWild;
-    int32_t NextExtraBallNumber_ = 0;
     // The card holding each number 1..60 (-1 for none), from the cards' numbers.
     std::array<int8_t, 61> holder_{};
     // The cell bit each number's ball marks on its card, at bit 16 x card + the card's bit.

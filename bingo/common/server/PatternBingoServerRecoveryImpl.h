@@ -6,6 +6,7 @@
 
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
+#include "bingo/base/RecoveryRecord.h"
 #include "bingo/common/math/MathTypes.h"
 #include "bingo/common/server/PatternBingoServer.h"
 #include "bingo/common/server/PatternServerDetail.h"

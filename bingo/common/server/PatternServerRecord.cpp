@@ -1,7 +1,7 @@
 #include "bingo/common/server/PatternServerRecord.h"
 
-#include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
+#include "bingo/base/RecoveryRecord.h"
 #include "bingo/common/server/PatternServerDetail.h"
 
 #include <algorithm>

@@ -109,10 +109,12 @@ constexpr double kSlack = 3 * kFrame;
 // the card module and the pattern panel beside the ball set.
 class BallViews : public commontest::CommonFixture {
 protected:
+    BallViews() {
+        frameSeconds = kFrame;
+        fixedStepSeconds = kFrame;
+    }
     void SetUp() override {
         CommonFixture::SetUp();
-        Engine::UseManualClock(kFrame);
-        Time::SetFixedDeltaTime(kFrame);
         PBController::SetMachineLock(false);
         bundle = AssetBundle::LoadFromMemory(BundleWriter::FromFolder(kBundle).Build(), "quenmoor");
         GameObject* rootObject = GameObject::Create("PBController");

@@ -255,13 +255,18 @@ TEST_F(ClientPieces, TheWinCountsIntoTheCreditAndReportsTheEndOnce) {
     EXPECT_EQ(meters->credit->text(), "123,456,800");
 }
 
-TEST_F(ClientPieces, TheWinCountsAtAnyFrameLengthAlsoWhenAFrameIsWorthLessThanACredit) {
+// Frames of 1/60 s.
+class ClientPiecesAt60 : public enginetest::EngineFixture {
+protected:
+    ClientPiecesAt60() : EngineFixture(1.0f / 60) {}
+};
+
+TEST_F(ClientPiecesAt60, TheWinCountsAtAnyFrameLengthAlsoWhenAFrameIsWorthLessThanACredit) {
     auto* root = engine::GameObject::Create("PBController")->AddComponent<RootProbe>();
     auto* guiObject = engine::GameObject::Create("GUI");
     guiObject->transform()->SetParent(root->transform());
     auto* meters = guiObject->AddComponent<CreditController>();
     meters->rollingSpeed = 20;  // a third of a credit per 1/60 s frame
-    engine::Engine::UseManualClock(1.0f / 60);
     engine::Engine::RunFrames(1);
     meters->_credit = 5000;
     meters->Win(10);

@@ -33,10 +33,12 @@ const std::vector<int32_t> kCard = {3, 8, 11, 17, 21, 26, 30, 34, 39, 42, 47, 51
 
 class MiniGameTest : public commontest::CommonFixture {
 protected:
+    MiniGameTest() {
+        frameSeconds = 1.0f / 60;
+        fixedStepSeconds = 1.0f / 60;
+    }
     void SetUp() override {
         CommonFixture::SetUp();
-        Engine::UseManualClock(1.0f / 60);
-        Time::SetFixedDeltaTime(1.0f / 60);
         Random::Global().SetSeed(16);
         bundle = AssetBundle::LoadFromMemory(
             BundleWriter::FromFolder(Settings::ContentDir() / "bundles" / "bingocommon").Build(), "bingocommon");

@@ -7,6 +7,7 @@
 #include "bingo/host/ProcessPacket.h"
 #include "bingo/host/SceneRecorder.h"
 #include "bingo/host/TormelisGameBase.h"
+#include "bingo/host/tests/GameSettingsScope.h"
 #include "bingo/host/tests/HostTestSupport.h"
 #include "data/models/CSGameConfig.h"
 #include "engine/audio/AudioListener.h"

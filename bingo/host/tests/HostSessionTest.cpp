@@ -1,7 +1,9 @@
 #include "HostTestSupport.h"
+#include "bingo/host/tests/GameSettingsScope.h"
 
 #include "bingo/net/AbstractTcpSocketClientHandler.h"
 #include "bingo/net/tests/NetTestSupport.h"
+#include "bingo/net/tests/RawConnection.h"
 #include "engine/runtime/Log.h"
 
 #include <gtest/gtest.h>

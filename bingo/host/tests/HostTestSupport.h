@@ -2,13 +2,10 @@
 
 #include "app/BingoGameTempManager.h"
 #include "app/LobbyGameUpdate.h"
-#include "bingo/base/PacketReader.h"
-#include "bingo/base/REDazedurBaseManager.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoFixtureGame.h"
 #include "bingo/host/BingoGameServers.h"
-#include "bingo/net/KorvaneMessage.h"
-#include "data/models/CSGameConfig.h"
+#include "bingo/host/tests/TitleModel.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -22,76 +19,6 @@
 namespace hosttest {
 
 using BingoProtocol::GameType;
-
-// The lobby's server game settings that the host reads, put back as they were when it goes.
-class GameSettingsScope {
-public:
-    using Config = Common::Data::CSGameConfig;
-    GameSettingsScope()
-        : rtp_(Config::GameRtp),
-          values_{Config::NewBieLuckyLevel, Config::NewBieLuckyBouns, Config::LuclyWildStart, Config::LuclyWildEnd,
-                  Config::NormalWildStart,  Config::NormalWildEnd,    Config::CouponMultiple} {}
-    ~GameSettingsScope() {
-        Config::GameRtp = rtp_;
-        int32_t* fields[] = {&Config::NewBieLuckyLevel, &Config::NewBieLuckyBouns, &Config::LuclyWildStart,
-                             &Config::LuclyWildEnd,     &Config::NormalWildStart,  &Config::NormalWildEnd,
-                             &Config::CouponMultiple};
-        for (size_t i = 0; i < std::size(fields); ++i) *fields[i] = values_[i];
-    }
-    GameSettingsScope(const GameSettingsScope&) = delete;
-    GameSettingsScope& operator=(const GameSettingsScope&) = delete;
-
-private:
-    decltype(Config::GameRtp) rtp_;
-    int32_t values_[7];
-};
-
-// A title's client model as far as the model base's contract goes: answers the login-done packet
-// with command 0 and records every game packet it handles, with the frame it was handled in.
-class TitleModel : public REDazedurBaseManager {
-public:
-    explicit TitleModel(uint16_t port) : REDazedurBaseManager(port, KeepAliveTicks::Manual) {}
-
-    struct Handled {
-        MessageDictionary packet;
-        int frame;
-    };
-    std::vector<Handled> handled;
-    int frame = 0;
-
-    void Update() override {
-        ++frame;
-        REDazedurBaseManager::Update();
-        ProcessOneGamePacket();
-    }
-    void ServerPacketIn(const MessageDictionary& packet) override {
-        REDazedurBaseManager::ServerPacketIn(packet);
-        handled.push_back({packet, frame});
-        if (PacketReader::Int32(packet, 10) == 31) {
-            if (PacketReader::Bool(packet, 11).value_or(false))
-                Command(0);
-            else
-                m_bIsPlayerDisconnect = true;
-        }
-    }
-    void Command(int32_t command, std::initializer_list<std::pair<uint8_t, engine::Any>> args = {}) {
-        MessageDictionary d;
-        d.Set(104, engine::Any(m_iPlayerID));
-        d.Set(7, engine::Any(command));
-        for (const auto& [key, value] : args) d.Set(key, value);
-        Send(KorvaneMessage::OpGameRequest, d);
-    }
-    std::vector<int32_t> Kinds() const {
-        std::vector<int32_t> kinds;
-        for (const auto& h : handled) kinds.push_back(PacketReader::Int32(h.packet, 10).value_or(-1));
-        return kinds;
-    }
-    const MessageDictionary* Last(int32_t kind) const {
-        for (auto it = handled.rbegin(); it != handled.rend(); ++it)
-            if (PacketReader::Int32(it->packet, 10) == kind) return &it->packet;
-        return nullptr;
-    }
-};
 
 struct Credit {
     int64_t value;

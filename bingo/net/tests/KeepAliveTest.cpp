@@ -4,6 +4,7 @@
 #include "bingo/net/KorvaneServer.h"
 #include "bingo/net/SocketTimer.h"
 #include "bingo/net/tests/NetTestSupport.h"
+#include "bingo/net/tests/RawConnection.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "bingo/net/KorvaneMessage.h"
 #include "bingo/net/KorvaneServer.h"
 #include "bingo/net/tests/NetTestSupport.h"
+#include "bingo/net/tests/RawConnection.h"
 #include "engine/runtime/Log.h"
 
 #include <gtest/gtest.h>

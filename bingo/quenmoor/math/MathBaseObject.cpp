@@ -1,7 +1,5 @@
 #include "bingo/quenmoor/math/MathBaseObject.h"
 
-#include "bingo/common/math/BestCandidate.h"
-
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
 #include "bingo/quenmoor/math/Utility.h"
 
@@ -14,23 +12,7 @@ using engine::Decimal;
 
 MathBaseObject::MathBaseObject(Rng::IRngGenerator& r_RngGenerator, const DynamicDistributionWeighting& r_dynamicRTP,
                                double r_dAPPRTP, const PayTable& payTable)
-    : payTable_(&payTable),
-      m_Rng(&r_RngGenerator),
-      m_dynamicRTP(&r_dynamicRTP),
-      m_clsRandAlgorithm(r_RngGenerator, r_dynamicRTP),
-      m_clsFreeBallAlgorithm(r_RngGenerator, r_dynamicRTP),
-      m_dAPPRTP(r_dAPPRTP) {
-    m_clsGetSpinResult.CardAmount = kCards;
-    m_clsGetSpinResult.Bet = 1;
-    m_vec_cCard.reserve(kCards);
-    for (int32_t k = 0; k < kCards; ++k) {
-        m_vec_cCard.emplace_back(m_clsGetSpinResult, r_dynamicRTP, payTable);
-        m_vec_cCard.back().SetID(k);
-        m_vec_cCard.back().Init();
-    }
-    m_vec_iNormalBalls.reserve(kBallRecords);
-    m_vec_iExtraBalls.reserve(kDealt);
-}
+    : MathBaseObjectT(r_RngGenerator, r_dynamicRTP, r_dAPPRTP, payTable) {}
 
 void MathBaseObject::HandCardNumbersToCards() { HandCardNumbersToCards(m_clsRandAlgorithm.CardNumbers()); }
 
@@ -55,25 +37,11 @@ const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
 }
 
 void MathBaseObject::InitialSpinResultDatas() {
-    Data::SpinResultData& r = m_clsGetSpinResult;
-    m_iExtraBallCount = 0;
-    for (int32_t k = 0; k < kCards; ++k) {
-        if (!InPlay(k)) continue;
-        m_vec_cCard[static_cast<size_t>(k)].ClearMark();
-        m_vec_cCard[static_cast<size_t>(k)].SetiBingoType(MathDefine::BingoType::Normal);
-    }
+    ClearForDeal();
     marked_ = 0;
     markedInPlay_ = CardsInPlay();
-    m_vec_iNormalBalls.clear();
-    m_vec_iExtraBalls.clear();
     m_ary_iAllPossible.fill(0);
-    m_ary_iPossibleCandidate.fill(0);
-    m_ary_iPossibleCardID.fill(0);
-    m_ary_bfreeBall.fill(false);
-    m_ary_bWildBall.fill(false);
-    m_ary_uiMultiplier.fill(0);
     m_ary_bIsBlackOut.fill(false);
-    r.ClearForDeal();
 }
 
 uint32_t MathBaseObject::CardsInPlay() const {
@@ -146,18 +114,6 @@ bool MathBaseObject::CanBePlayExtraBall(int32_t i) const {
            static_cast<int64_t>(m_clsGetSpinResult.Bet) * MathGameFeature_QLV003::iCardPossible() * 100;
 }
 
-void MathBaseObject::FillCardResult(int32_t i) {
-    const Data::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
-    udcCardResult& result = m_clsGetSpinResult.ary_clsCardResult[static_cast<size_t>(i)];
-    result.m_iID = i;
-    result.uiWon = static_cast<uint32_t>(card.iTotalWon());
-    result.m_uiPossible = static_cast<uint32_t>(card.iTotalPossible());
-    result.m_iBingoType = card.iBingoType();
-    result.m_vec_iWonPattern = &card.vec_iWonPatternID();
-    result.m_vec_iPossiblePattern = &card.vec_iPossiblePatternID();
-    result.dExtraBallCredit = BingoMath::CardCredit::Of(card);
-}
-
 void MathBaseObject::AwardMegaBingo(int32_t i) {
     udcCardResult& result = m_clsGetSpinResult.ary_clsCardResult[static_cast<size_t>(i)];
     for (int32_t id : result.WonPatterns())
@@ -204,11 +160,6 @@ void MathBaseObject::ApplyPrice(const Price& price) {
     }
 }
 
-void MathBaseObject::CheckMaxPossible() {
-    BingoMath::SetBestCandidate(m_vec_cCard, m_clsGetSpinResult, m_ary_iAllPossible, m_ary_iPossibleCandidate[0],
-                                m_ary_iPossibleCardID[0]);
-}
-
 void MathBaseObject::GetFreeBall() {
     if (m_iExtraBallCount <= kExtraBalls - 1)
         m_clsFreeBallAlgorithm.GetFreeBall(m_iExtraBallCount + 1, m_clsGetSpinResult);
@@ -223,11 +174,6 @@ bool MathBaseObject::AnyCardPossibleAtLeast500Bets() const {
     for (const auto& card : m_vec_cCard)
         if (static_cast<int64_t>(card.iTotalPossible()) >= limit) return true;
     return false;
-}
-
-void MathBaseObject::AppendDrawn(int32_t ball) {
-    m_vec_iNormalBalls.push_back(ball);
-    m_clsGetSpinResult.vec_iDealingBall.push_back(ball);
 }
 
 bool MathBaseObject::PickExtraBall() {
@@ -311,16 +257,8 @@ bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
     m_vec_iNormalBalls = info.ary_iDealingBalls();
     m_iExtraBallCount = std::clamp(info.iExtraBallCount, 0, kExtraBalls);
     if (info.GameState == GameNowState::GameWild) m_iPossibleNum = m_clsGetSpinResult.PossibleCandidate;
-    for (size_t k = 0; k < 12; ++k) {
-        m_ary_bfreeBall[k] = k < info.ary_bFreeBalls.size() && info.ary_bFreeBalls[k];
-        m_ary_bWildBall[k] = k < info.ary_bWildBall.size() && info.ary_bWildBall[k];
-    }
-    m_vec_iExtraBalls.clear();
-    for (size_t i = 0; i < 60; ++i) {
-        const auto ball = static_cast<int32_t>(info.ary_uiSelectedBalls[i]);
-        if (std::find(m_vec_iNormalBalls.begin(), m_vec_iNormalBalls.end(), ball) == m_vec_iNormalBalls.end())
-            m_vec_iExtraBalls.push_back(ball);
-    }
+    RecoverBallFlags(info);
+    RecoverPool(info);
     HandCardNumbersToCards();
     m_clsRandAlgorithm.RecoverExtraBall(m_vec_iExtraBalls);
     // The restored balls are marked and scored once, so the best number and the cards' figures

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bingo/common/math/MathBaseObject.h"
 #include "bingo/quenmoor/math/DistributionWeightingAlgorithm.h"
 #include "bingo/quenmoor/math/DynamicDistributionWeighting.h"
 #include "bingo/quenmoor/math/FreeBallAlgorithm.h"
@@ -19,47 +20,27 @@ namespace MathDLL_QLV003 {
 // The plain Quenmoor math: four cards, 30 dealt balls, up to 12 extra balls priced from the cards'
 // credits, the wild ball, the free ball and the best possible number. The maintain-rate object
 // derives from it and replaces the extra-ball draw and price.
-class MathBaseObject : public Core::IMathBase {
+class MathBaseObject : public BingoMath::MathBaseObjectT<Data::SpinResultData, FreeBallAlgorithm> {
 public:
-    static constexpr int32_t kCards = 4;
-    static constexpr int32_t kDealt = 30;
-    static constexpr int32_t kExtraBalls = 12;
-    static constexpr int32_t kBallRecords = kDealt + kExtraBalls;
-
     MathBaseObject(Rng::IRngGenerator& r_RngGenerator, const DynamicDistributionWeighting& r_dynamicRTP,
                    double r_dAPPRTP, const PayTable& payTable);
-    MathBaseObject(const MathBaseObject&) = delete;
-    MathBaseObject& operator=(const MathBaseObject&) = delete;
 
-    const std::vector<Data::PatternBingoCard>& vec_cCards() const override { return m_vec_cCard; }
-    Data::SpinResultData& SpinResult() override { return m_clsGetSpinResult; }
-    int32_t NextExtraBallNumber() const override { return NextExtraBallNumber_; }
     const std::vector<uint32_t>& GetChangeCardInfo() override;
     void GetSpinResult() override;
     bool PickExtraBall() override;
-    std::vector<int32_t> GetRemainBall() override { return m_vec_iExtraBalls; }
     void CalculateExtraBallResult() override;
-    void ResetSeed() override { m_Rng->ResetSeed(); }
     bool RecoverData(const Data::udcGameInfo& r_clsGameInfo) override;
-    const std::vector<uint32_t>& uiSelectBall() const override { return m_clsRandAlgorithm.GameUsedBalls(); }
-    const std::vector<uint32_t>& uiNonSelectBall() const override { return m_clsRandAlgorithm.GameNotUsedBalls(); }
     void GameEnd() override {}
     void SetPlayerLevel(int32_t) override {}
     void SetWildRange(int32_t, int32_t) override {}
     void SetExtraRTP(double) override {}
 
-    int32_t iExtraBallCount() const { return m_iExtraBallCount; }
-    int32_t iPossibleNum() const { return m_iPossibleNum; }
     int32_t iHowManyGameNotEnterBonus() const { return m_iHowManyGameNotEnterBonus; }
-    const std::array<int32_t, 60>& ary_iAllPossible() const { return m_ary_iAllPossible; }
-    const std::vector<int32_t>& vec_iNormalBalls() const { return m_vec_iNormalBalls; }
     // What the player pays above the exact price of the next ball, hundredths of a credit.
     double dRemainMoney() const {
         return remainFromRecord_ ? static_cast<double>(remainUi_) - m_clsGetSpinResult.dExtraballCreditTrue()
                                  : m_dRemainMoney;
     }
-    const FreeBallAlgorithm& FreeBalls() const { return m_clsFreeBallAlgorithm; }
-    RandomAlgorithm::DistributionWeightingAlgorithm& Dealer() { return m_clsRandAlgorithm; }
     static bool IsHitBingoPattern(int32_t iPatternID) { return iPatternID == 15; }
 
     // The next extra ball's price: whole credits in hundredths, the exact price on the same scale
@@ -80,7 +61,6 @@ protected:
     virtual void GetFreeBall();
     virtual void SetCardResult();
 
-    bool InPlay(int32_t card) const { return m_clsGetSpinResult.ary_PickCards[static_cast<size_t>(card)]; }
     void InitialSpinResultDatas();
     // The round's play and extra balls from a fresh shuffle.
     void DealShuffledBalls();
@@ -93,41 +73,17 @@ protected:
     void FillBallToCheck();
     void ClearMarksInPlay();
     void ScanPattern();
-    // Fills card result i; returns the card's credit.
-    void FillCardResult(int32_t i);
     void ApplyPrice(const Price& price);
     bool CanBePlayExtraBall(int32_t i) const;
-    void CheckMaxPossible();
-    void AppendDrawn(int32_t ball);
     bool AnyCardPossibleAtLeast500Bets() const;
     bool ExtraBallsHold(int32_t ball) const;
     void HandCardNumbersToCards();
     void HandCardNumbersToCards(const std::vector<uint32_t>& numbers);
     void AwardMegaBingo(int32_t i);
 
-    const PayTable* payTable_;
-    Data::SpinResultData m_clsGetSpinResult;
-    std::vector<Data::PatternBingoCard> m_vec_cCard;
-    std::vector<int32_t> m_vec_iNormalBalls;
-    std::vector<int32_t> m_vec_iExtraBalls;
-    std::array<int32_t, 60> m_ary_iAllPossible{};
-    std::array<int32_t, 1> m_ary_iPossibleCandidate{};
-    std::array<int32_t, 1> m_ary_iPossibleCardID{};
-    int32_t m_iExtraBallCount = 0;
-    int32_t m_iPossibleNum = 0;
-    std::array<bool, 12> m_ary_bfreeBall{}, m_ary_bWildBall{};
-    std::array<uint32_t, 12> m_ary_uiMultiplier{};
     std::array<bool, 4> m_ary_bIsBlackOut{};
-    double m_dRemainMoney = 0;
     bool remainFromRecord_ = false;
     uint32_t remainUi_ = 0;
-    Rng::IRngGenerator* m_Rng;
-    const DynamicDistributionWeighting* m_dynamicRTP;
-    RandomAlgorithm::DistributionWeightingAlgorithm m_clsRandAlgorithm;
-    FreeBallAlgorithm m_clsFreeBallAlgorithm;
-    int32_t m_iHowManyGameNotEnterBonus = 0;
-    double m_dAPPRTP;
-    int32_t NextExtraBallNumber_ = 0;
     // Per ball number, a bit for each card that holds it (one card in this title).
     std::array<uint8_t, 61> holders_{};
     // The leading drawn balls marked on the cards, and the cards in play they were marked on

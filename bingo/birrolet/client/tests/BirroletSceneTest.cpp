@@ -11,6 +11,7 @@
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/tests/HostFrames.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "core/EventManager.h"
 #include "engine/assets/AssetBundle.h"
@@ -30,11 +31,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <sstream>
-#include <thread>
 
 using namespace Korvane::Bingo::Client;
 using Korvane::Bingo::Birrolet::BonusGameManager;
@@ -113,16 +112,19 @@ protected:
         engine::Engine::Tick();
     }
     static PBController* Controller() { return engine::Object::FindObjectOfType<PBController>(); }
+    // The game opened with `credit`, at rest at Idle with its buttons armed: its credit meter, or
+    // null when Idle never came.
+    CreditController* MetersAtIdle(int64_t credit) {
+        Open(credit);
+        if (!FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }))
+            return nullptr;
+        return Controller()->gui->GetComponent<CreditController>();
+    }
     static GameState State() { return Controller() ? Controller()->CurrentState() : GameState::None; }
-    // Frames until the condition holds; the host answers on its own thread.
-    static bool FramesUntil(const std::function<bool()>& condition, int seconds = 5) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::Engine::Tick();
-            std::this_thread::yield();
-        }
-        return true;
+    // Frames of the manual clock until the condition holds; none run while the model awaits the
+    // host, which answers on its own thread.
+    static bool FramesUntil(const std::function<bool()>& condition, int frames = 20000) {
+        return bingotest::FramesUntil(condition, frames);
     }
     void Tap(const std::string& path) {
         std::ostringstream printed;
@@ -143,13 +145,10 @@ TEST_F(BirroletScene, ARoundPlaysFromThePlayButtonToTheEndOfItsDealtBalls) {
     EXPECT_TRUE(Shown().starts_with("game: Birrolet, state: Idle (buttons armed)\n")) << Shown();
     Tap(kPlay);
     ASSERT_TRUE(FramesUntil([&] { return host->TotalCredit() == 960; }));
-    ASSERT_TRUE(FramesUntil(
-        [&] {
-            return State() != GameState::DealingBall && State() != GameState::StartDealingBall &&
-                   State() != GameState::RoundStart;
-        },
-        30))
-        << Shown();
+    ASSERT_TRUE(FramesUntil([&] {
+        return State() != GameState::DealingBall && State() != GameState::StartDealingBall &&
+               State() != GameState::RoundStart;
+    })) << Shown();
     EXPECT_TRUE(State() == GameState::PlayExtraBall || State() == GameState::Idle || State() == GameState::Settlement ||
                 State() == GameState::RoundEnd || State() == GameState::FinishDealingBall)
         << Shown();
@@ -189,14 +188,15 @@ TEST_P(BirroletAutoPlay, TheExtraBallPolicyBuysEndsThePhaseOrWaits) {
     menu->AutoProcessStart();
     EXPECT_EQ(AutoPlayManager::CurrentExtraType(), policy.type);
     EXPECT_EQ(menu->LeftRounds(), 9);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; }, 30)) << Shown();
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
     // Four seconds of the phase: time for the first automatic step and its answer.
     bool left = false;
     for (int i = 0; i < 16; ++i) {
         engine::Engine::Tick();
         left = left || State() != GameState::PlayExtraBall;
     }
-    FramesUntil([&] { return ExtraBallsBought() > 0 || State() != GameState::PlayExtraBall; }, 3);
+    // Up to a minute more of the phase for a bought ball (the answer's wait does not count).
+    FramesUntil([&] { return ExtraBallsBought() > 0 || State() != GameState::PlayExtraBall; }, 240);
     EXPECT_EQ(ExtraBallsBought() > 0, policy.buys) << Shown();
     EXPECT_EQ(left || State() != GameState::PlayExtraBall, policy.ends) << Shown();
     EXPECT_TRUE(menu->AutoState());
@@ -216,10 +216,10 @@ TEST_F(BirroletScene, EndingTheExtraBallPhaseBringsIdleBackWithPlaySoASecondRoun
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
     LobbyGameUpdate::GameSuspend() = true;
     Tap(kPlay);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; }, 30)) << Shown();
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
     for (int i = 0; i < 12; ++i) engine::Engine::Tick();
     Tap("PBController/GUI/UI_BoardUnder/Button_End");
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle; }, 30)) << Shown();
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle; })) << Shown();
     const std::string idle = Shown();
     EXPECT_NE(idle.find(std::string("[Play] tap ") + kPlay), std::string::npos) << idle;
     EXPECT_EQ(idle.find("Button_End"), std::string::npos) << idle;
@@ -244,8 +244,8 @@ TEST_F(BirroletScene, AutoPlayStartsItsSecondRoundAfterEndingTheFirstsExtraBallP
         menu->ExtraBallTypetoggle[k]->SetIsOnWithoutNotify(k == buyNone);
     menu->AutoProcessStart();
     ASSERT_EQ(menu->LeftRounds(), 9);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; }, 30)) << Shown();
-    ASSERT_TRUE(FramesUntil([&] { return menu->LeftRounds() == 8; }, 60)) << Shown();
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    ASSERT_TRUE(FramesUntil([&] { return menu->LeftRounds() == 8; })) << Shown();
     EXPECT_TRUE(FramesUntil([&] { return State() != GameState::Idle; })) << Shown();
     EXPECT_EQ(host->TotalCredit(), 100000 - 2 * 40);
     EXPECT_TRUE(menu->AutoState());
@@ -277,45 +277,51 @@ TEST_F(BirroletScene, TheBackKeyMidRoundGoesHomeThroughTheLobbyAndQuitsOnlyAGame
 
 // The win counts into Birrolet's credit meter at any frame length and any rolling speed the scene
 // may set, a speed of 0 included, and the count ends on the credit it aimed at.
-TEST_F(BirroletScene, TheCreditCountUpAlwaysAdvancesAndEnds) {
-    Open(1000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
-    auto* meters = Controller()->gui->GetComponent<CreditController>();
+struct CountCase {
+    int32_t rollingSpeed;
+    float frame;
+};
+class BirroletCreditCount : public BirroletScene, public ::testing::WithParamInterface<CountCase> {
+protected:
+    BirroletCreditCount() { frameSeconds = GetParam().frame; }
+};
+
+TEST_P(BirroletCreditCount, TheCreditCountUpAlwaysAdvancesAndEnds) {
+    const CountCase c = GetParam();
+    CreditController* meters = MetersAtIdle(1000);
     ASSERT_NE(meters, nullptr);
     meters->AutoTakeWin = false;  // the test takes the win itself, once
-    struct Case {
-        int32_t rollingSpeed;
-        float frame;
-    };
-    for (const Case c : {Case{0, 1.0f / 240}, Case{-5, 1.0f / 60}, Case{20, 1.0f / 240}, Case{1 << 20, 0.25f}}) {
-        engine::Engine::UseManualClock(c.frame);
-        meters->rollingSpeed = c.rollingSpeed;
-        meters->_credit = 5000;
-        meters->_loan = 0;
-        meters->Win(8);
-        meters->TakeWin();
-        uint64_t last = meters->_credit;
-        bool advanced = false;
-        for (int frame = 0; frame < 20000 && meters->_credit != 5008; ++frame) {
-            engine::Engine::Tick();
-            advanced = advanced || meters->_credit > last;
-            last = meters->_credit;
-        }
-        EXPECT_TRUE(advanced) << c.rollingSpeed;
-        EXPECT_EQ(meters->_credit, 5008u) << c.rollingSpeed << " at " << c.frame;
+    meters->rollingSpeed = c.rollingSpeed;
+    meters->_credit = 5000;
+    meters->_loan = 0;
+    meters->Win(8);
+    meters->TakeWin();
+    uint64_t last = meters->_credit;
+    bool advanced = false;
+    for (int frame = 0; frame < 20000 && meters->_credit != 5008; ++frame) {
+        engine::Engine::Tick();
+        advanced = advanced || meters->_credit > last;
+        last = meters->_credit;
     }
+    EXPECT_TRUE(advanced) << c.rollingSpeed;
+    EXPECT_EQ(meters->_credit, 5008u) << c.rollingSpeed << " at " << c.frame;
 }
 
-// The shipped scene counts a bonus round's 23,820 into the credit in seconds, and in settlement
-// the cabinet's Play key finishes a running count at once, as the Stop button standing in for
-// Play does on screen.
-TEST_F(BirroletScene, ABigWinCountsInSecondsAndThePlayKeyFinishesACount) {
+INSTANTIATE_TEST_SUITE_P(SpeedsAndFrameLengths, BirroletCreditCount,
+                         ::testing::Values(CountCase{0, 1.0f / 240}, CountCase{-5, 1.0f / 60},
+                                           CountCase{20, 1.0f / 240}, CountCase{1 << 20, 0.25f}));
+
+// The shipped scene at 60 frames a second.
+class BirroletSceneAt60 : public BirroletScene {
+protected:
+    BirroletSceneAt60() { frameSeconds = 1.0f / 60; }
+};
+
+// The shipped scene counts a bonus round's 23,820 into the credit in seconds.
+TEST_F(BirroletSceneAt60, ABigWinCountsInSeconds) {
     Tormelis::Birrolet::Birrolet::UseSeededSource(20261227);
-    Open(100000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
-    auto* meters = Controller()->gui->GetComponent<CreditController>();
+    CreditController* meters = MetersAtIdle(100000);
     ASSERT_NE(meters, nullptr);
-    engine::Engine::UseManualClock(1.0f / 60);
     const uint64_t before = meters->_credit;
     meters->Win(23820);
     FramesUntil([&] { return meters->state() == CreditState::TakeWin; });
@@ -326,22 +332,25 @@ TEST_F(BirroletScene, ABigWinCountsInSecondsAndThePlayKeyFinishesACount) {
     }
     EXPECT_EQ(meters->_credit, before + 23820);
     EXPECT_LE(frames, 60 * 10) << "frames of 1/60 s the count took";
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    EXPECT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+}
 
+// In settlement the cabinet's Play key finishes a running count at once, as the Stop button
+// standing in for Play does on screen.
+TEST_F(BirroletScene, ThePlayKeyFinishesACount) {
+    Tormelis::Birrolet::Birrolet::UseSeededSource(20261227);
+    CreditController* meters = MetersAtIdle(100000);
+    ASSERT_NE(meters, nullptr);
     // A count of one credit a second stays running until something finishes it.
-    engine::Engine::UseManualClock(0.25f);
     meters->rollingSpeed = 1;
     std::ostringstream printed;
     engine::ConsolePresenter presenter(printed);
-    const bool counting = FramesUntil(
-        [&] {
-            if (State() == GameState::Idle && Controller()->Idle()->bIsArmed())
-                presenter.Execute(std::string("tap ") + kPlay);
-            if (State() == GameState::PlayExtraBall) presenter.Execute("tap PBController/GUI/UI_BoardUnder/Button_End");
-            return State() == GameState::Settlement && meters->state() == CreditState::TakeWin &&
-                   meters->FinalWin() > 0;
-        },
-        60);
+    const bool counting = FramesUntil([&] {
+        if (State() == GameState::Idle && Controller()->Idle()->bIsArmed())
+            presenter.Execute(std::string("tap ") + kPlay);
+        if (State() == GameState::PlayExtraBall) presenter.Execute("tap PBController/GUI/UI_BoardUnder/Button_End");
+        return State() == GameState::Settlement && meters->state() == CreditState::TakeWin && meters->FinalWin() > 0;
+    });
     ASSERT_TRUE(counting) << Shown();
     const uint64_t target = meters->_credit + meters->_win;
     PressPlay();
@@ -387,12 +396,12 @@ TEST_F(BirroletScene, ARoundLeftInItsBonusGameComesBackAtItsRoundAfterARestartAn
     Open(1001000);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
     Tap(kPlay);
-    ASSERT_TRUE(FramesUntil(
-        [&] { return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint(); }, 30))
-        << Shown();
+    ASSERT_TRUE(FramesUntil([&] {
+        return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint();
+    })) << Shown();
     PressPlay();
     // Round 4 plays: rounds 1 to 3 are on record.
-    ASSERT_TRUE(FramesUntil([&] { return Bonus() && Bonus()->CurrentRound() == 4 && Bonus()->CurrentBall() > 10; }, 60))
+    ASSERT_TRUE(FramesUntil([&] { return Bonus() && Bonus()->CurrentRound() == 4 && Bonus()->CurrentBall() > 10; }))
         << Shown();
     const int32_t wonBefore = Bonus()->CurrentWinNumber();
     const int32_t card = Bonus()->iCurrentCardID();
@@ -403,18 +412,16 @@ TEST_F(BirroletScene, ARoundLeftInItsBonusGameComesBackAtItsRoundAfterARestartAn
     Close();
     NewHost();
     Open(credit);
-    ASSERT_TRUE(
-        FramesUntil([&] { return State() == GameState::BonusEnter && BonusState() == GameState::BonusPlay; }, 30))
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::BonusEnter && BonusState() == GameState::BonusPlay; }))
         << Shown();
     EXPECT_EQ(Bonus()->iCurrentCardID(), card);
     EXPECT_EQ(Bonus()->CurrentWinNumber(), wonBefore) << "rounds 1 to 3 counted, round 4 to play again";
     EXPECT_LE(Bonus()->CurrentRound(), 4);
-    ASSERT_TRUE(FramesUntil([&] { return BonusState() == GameState::BonusFinish; }, 60)) << Shown();
+    ASSERT_TRUE(FramesUntil([&] { return BonusState() == GameState::BonusFinish; })) << Shown();
     EXPECT_EQ(Bonus()->CurrentRound(), 8);
     EXPECT_EQ(Bonus()->CurrentWinNumber(), 18320);
     PressPlay();
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }, 60))
-        << Shown();
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); })) << Shown();
     EXPECT_EQ(host->TotalCredit(), 1001000 - 40 + 5500 + 18320);
     EXPECT_EQ(static_cast<int64_t>(PatternBingoManager::Instance().TotalCredit()), host->TotalCredit());
     EXPECT_FALSE(std::filesystem::exists(file)) << "cleared once the round ended";
@@ -423,10 +430,12 @@ TEST_F(BirroletScene, ARoundLeftInItsBonusGameComesBackAtItsRoundAfterARestartAn
 // The auto button tapped while the balls are being dealt stops auto play after that round: the
 // deal finishes, the round settles (its extra-ball phase, if offered, left to the player), Idle
 // comes back with Play and the Auto Play face, and the next round plays by hand.
-class BirroletAutoStopInDeal : public BirroletScene, public ::testing::WithParamInterface<float> {};
+class BirroletAutoStopInDeal : public BirroletScene, public ::testing::WithParamInterface<float> {
+protected:
+    BirroletAutoStopInDeal() { frameSeconds = GetParam(); }
+};
 
 TEST_P(BirroletAutoStopInDeal, TheRoundDealtWhenAutoPlayStopsEndsAndThePlayerPlaysOn) {
-    engine::Engine::UseManualClock(GetParam());
     Tormelis::Birrolet::Birrolet::UseSeededSource(2);
     Open(100000);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
@@ -440,20 +449,17 @@ TEST_P(BirroletAutoStopInDeal, TheRoundDealtWhenAutoPlayStopsEndsAndThePlayerPla
     ASSERT_TRUE(menu->AutoState());
     // A round after the first whose deal leads to an extra-ball offer, stopped as its deal begins.
     const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
-    ASSERT_TRUE(FramesUntil(
-        [&] { return menu->LeftRounds() <= 8 && State() == GameState::DealingBall && model->bCanPlayExtraBall(); },
-        120))
-        << Shown();
+    ASSERT_TRUE(FramesUntil([&] {
+        return menu->LeftRounds() <= 8 && State() == GameState::DealingBall && model->bCanPlayExtraBall();
+    })) << Shown();
     Tap(kAuto);
     EXPECT_FALSE(menu->AutoState());
     EXPECT_EQ(AutoPlayManager::CurrentExtraType(), AutoPlayManager::ExtraBallType::Ask);
-    ASSERT_TRUE(FramesUntil([&] { return State() != GameState::DealingBall; }, 30)) << "the deal finishes\n" << Shown();
-    const bool ended = FramesUntil(
-        [&] {
-            if (State() == GameState::PlayExtraBall) Tap("PBController/GUI/UI_BoardUnder/Button_End");
-            return State() == GameState::Idle && Controller()->Idle()->bIsArmed();
-        },
-        30);
+    ASSERT_TRUE(FramesUntil([&] { return State() != GameState::DealingBall; })) << "the deal finishes\n" << Shown();
+    const bool ended = FramesUntil([&] {
+        if (State() == GameState::PlayExtraBall) Tap("PBController/GUI/UI_BoardUnder/Button_End");
+        return State() == GameState::Idle && Controller()->Idle()->bIsArmed();
+    });
     ASSERT_TRUE(ended) << Shown();
     const std::string idle = Shown();
     EXPECT_NE(idle.find(std::string("[Play] tap ") + kPlay), std::string::npos) << idle;
@@ -463,7 +469,7 @@ TEST_P(BirroletAutoStopInDeal, TheRoundDealtWhenAutoPlayStopsEndsAndThePlayerPla
     EXPECT_EQ(static_cast<int64_t>(Controller()->gui->GetComponent<CreditController>()->_credit), credit);
     Tap(kPlay);
     ASSERT_TRUE(FramesUntil([&] { return host->TotalCredit() == credit - 40; })) << Shown();
-    EXPECT_TRUE(FramesUntil([&] { return State() != GameState::Idle && State() != GameState::DealingBall; }, 30))
+    EXPECT_TRUE(FramesUntil([&] { return State() != GameState::Idle && State() != GameState::DealingBall; }))
         << Shown();
     EXPECT_FALSE(menu->AutoState());
 }

@@ -1,4 +1,4 @@
-#include "bingo/birrolet/model/tests/BirroletModelSupport.h"
+#include "bingo/birrolet/model/tests/ModelOverHost.h"
 
 #include <gtest/gtest.h>
 

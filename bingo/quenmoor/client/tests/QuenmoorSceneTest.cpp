@@ -9,6 +9,7 @@
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
 #include "bingo/common/client/views/MessageBoardController.h"
+#include "bingo/common/tests/HostFrames.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/quenmoor/client/tests/BusListener.h"
@@ -39,12 +40,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <sstream>
-#include <thread>
 
 using namespace Korvane::Bingo::Client;
 using RIZori::Quenmoor::PatternBingoManager;
@@ -103,15 +102,10 @@ protected:
     }
     static PBController* Controller() { return engine::Object::FindObjectOfType<PBController>(); }
     GameState State() const { return Controller() ? Controller()->CurrentState() : GameState::None; }
-    // Frames until the condition holds; the host answers on its own thread.
-    static bool FramesUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::Engine::Tick();
-            std::this_thread::yield();
-        }
-        return true;
+    // Frames of the manual clock until the condition holds, for the round's own timing; none run
+    // while the model awaits the host, which answers on its own thread.
+    static bool FramesUntil(const std::function<bool()>& condition, int frames = 20000) {
+        return bingotest::FramesUntil(condition, frames);
     }
     static std::string LineStarting(const std::string& prefix) {
         for (const std::string& line : BingoConsole::Lines())
@@ -330,28 +324,22 @@ TEST_F(QuenmoorScene, ABlackoutJackpotWonFromTheHostRaisesTheWinnerBoardUnlessTh
     EXPECT_EQ(show->Score->text, "250,000.00") << "no bingo sound length to roll over: the amount at once";
 }
 
-// Frames of the manual clock until the condition holds, for the round's own timing; the host
-// answers on its own thread, so each frame also gives it a chance to run.
-static bool PlayUntil(const std::function<bool()>& condition, int frames = 20000) {
-    for (int i = 0; i < frames; ++i) {
-        if (condition()) return true;
-        engine::Engine::Tick();
-        std::this_thread::yield();
-    }
-    return condition();
-}
+// The shipped scene at 60 frames a second.
+class QuenmoorSceneAt60 : public QuenmoorScene {
+protected:
+    QuenmoorSceneAt60() { frameSeconds = 1.0f / 60; }
+};
 
 // The shipped scene counts a win of 23,820 into the credit meter in seconds.
-TEST_F(QuenmoorScene, TheShippedSceneCountsABigWinInSeconds) {
+TEST_F(QuenmoorSceneAt60, TheShippedSceneCountsABigWinInSeconds) {
     Open(100000);
-    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
     auto* meters = Controller()->gui->GetComponent<CreditController>();
     ASSERT_NE(meters, nullptr);
-    engine::Engine::UseManualClock(1.0f / 60);
     const uint64_t before = meters->_credit;
     meters->Win(23820);
-    ASSERT_TRUE(PlayUntil([&] { return meters->state() == CreditState::TakeWin; }, 600));
-    EXPECT_TRUE(PlayUntil([&] { return meters->_credit == before + 23820; }, 60 * 10))
+    ASSERT_TRUE(FramesUntil([&] { return meters->state() == CreditState::TakeWin; }, 600));
+    EXPECT_TRUE(FramesUntil([&] { return meters->_credit == before + 23820; }, 60 * 10))
         << "counted to " << meters->_credit << " in ten seconds";
 }
 
@@ -359,19 +347,18 @@ TEST_F(QuenmoorScene, TheShippedSceneCountsABigWinInSeconds) {
 // 5 14 31 38 49 / 10 16 33 44 51 / 11 22 35 45 60 and its best number is 60. A touch on another
 // number asks first: No leaves the choice open, Yes places the wild ball on the number touched.
 TEST_F(QuenmoorScene, TheWildBallTakesANumberThatIsNotTheBestOnlyAfterYes) {
-    engine::Engine::UseManualClock(0.25f);
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(34);
     Open(1000000);
-    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
     std::ostringstream printed;
     engine::ConsolePresenter presenter(printed);
     presenter.Execute(std::string("tap ") + kPlay);
-    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; }));
     ASSERT_TRUE(
-        PlayUntil([&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
+        FramesUntil([&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
     for (int i = 0; i < 20; ++i) engine::Engine::Tick();
     presenter.Execute("tap PBController/GUI/UI_BoardUnder/Button_ExtraBall");
-    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::WaitingForChooseWildBall; }));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::WaitingForChooseWildBall; }));
     for (int i = 0; i < 40; ++i) engine::Engine::Tick();  // the wild ball's show and its delay
     const PatternBingoManager& model = PatternBingoManager::Instance();
     ASSERT_EQ(model.iWildBestPossibleCardID(), 3);
@@ -391,7 +378,7 @@ TEST_F(QuenmoorScene, TheWildBallTakesANumberThatIsNotTheBestOnlyAfterYes) {
     presenter.Execute("tap " + card + "LargeCardCell_9");
     EXPECT_NE(LineStarting("dialog: NonBestNumberDialog: ball 38 of card 4"), "");
     presenter.Execute("tap " + dialog + "Yes");
-    ASSERT_TRUE(PlayUntil([&] { return LineStarting("extra balls:") != ""; }, 400));
+    ASSERT_TRUE(FramesUntil([&] { return LineStarting("extra balls:") != ""; }, 400));
     EXPECT_EQ(LineStarting("extra balls:"), "extra balls: 38");
     EXPECT_NE(LineStarting("buttons:").find("[Info] tap PBController/GUI/UI_BoardUnder/Button_Info/Info"),
               std::string::npos);
@@ -400,7 +387,6 @@ TEST_F(QuenmoorScene, TheWildBallTakesANumberThatIsNotTheBestOnlyAfterYes) {
 // Seed 2's first round offers extra balls. Leaving the game in that phase and opening it again
 // restores the round; the card-count buttons stay off in it as they were in the round played.
 TEST_F(QuenmoorScene, ARestoredRoundKeepsTheCardCountButtonsOffAsThePlayedRoundDid) {
-    engine::Engine::UseManualClock(0.25f);
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);
     const auto cardCountTappable = [] {
         std::vector<std::string> on;
@@ -415,16 +401,16 @@ TEST_F(QuenmoorScene, ARestoredRoundKeepsTheCardCountButtonsOffAsThePlayedRoundD
         return on;
     };
     Open(1000000);
-    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
     EXPECT_EQ(cardCountTappable().size(), 3u) << "tappable in Idle";
     std::ostringstream printed;
     engine::ConsolePresenter(printed).Execute(std::string("tap ") + kPlay);
-    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; }));
     EXPECT_EQ(cardCountTappable(), std::vector<std::string>{}) << "the round played";
 
     Close();
     Open(host->TotalCredit());
-    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; }));
     EXPECT_EQ(cardCountTappable(), std::vector<std::string>{}) << "the round restored";
     EXPECT_EQ(LineStarting("buttons: ").find("Button_CardCount"), std::string::npos) << LineStarting("buttons: ");
 }
@@ -432,7 +418,6 @@ TEST_F(QuenmoorScene, ARestoredRoundKeepsTheCardCountButtonsOffAsThePlayedRoundD
 // Seed 2's first round offers extra balls. The Denom button goes off when a round starts and stays
 // off in a restored round as it did in the round played.
 TEST_F(QuenmoorScene, ARestoredRoundKeepsTheDenomButtonOffAsThePlayedRoundDid) {
-    engine::Engine::UseManualClock(0.25f);
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);
     const auto denomTappable = [] {
         engine::GameObject* button = engine::GameObject::Find("PBController/GUI/UI_BoardUnder/Button_Denom/Denom");
@@ -440,16 +425,16 @@ TEST_F(QuenmoorScene, ARestoredRoundKeepsTheDenomButtonOffAsThePlayedRoundDid) {
         return button && button->GetComponent<engine::Collider>()->enabled();
     };
     Open(1000000);
-    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
     EXPECT_TRUE(denomTappable()) << "tappable in Idle";
     std::ostringstream printed;
     engine::ConsolePresenter(printed).Execute(std::string("tap ") + kPlay);
-    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; }));
     EXPECT_FALSE(denomTappable()) << "the round played";
 
     Close();
     Open(host->TotalCredit());
-    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; }));
     for (int i = 0; i < 20; ++i) engine::Engine::Tick();
     EXPECT_FALSE(denomTappable()) << "the round restored";
 }
@@ -457,17 +442,16 @@ TEST_F(QuenmoorScene, ARestoredRoundKeepsTheDenomButtonOffAsThePlayedRoundDid) {
 // A round in play is kept in the host's file: a new host, as after a restart of the app, restores
 // it with its balls, cards and credit, and the file goes once the round has ended.
 TEST_F(QuenmoorScene, ARoundInPlayOutlivesTheHostThroughItsRecordFile) {
-    engine::Engine::UseManualClock(0.25f);
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);
     const std::filesystem::path file = engine::testing::FreshFolder("quenmoor-restart") / "bingo-recovery.json";
     BingoDummyServer::SetRecoverRecordFile(file);
     // The host made in SetUp had no file; the next one reads it.
     NewHost();
     Open(1000000);
-    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
     std::ostringstream printed;
     engine::ConsolePresenter(printed).Execute(std::string("tap ") + kPlay);
-    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; }));
     for (int i = 0; i < 20; ++i) engine::Engine::Tick();
     const std::string balls = LineStarting("balls: "), cards = LineStarting("card 1");
     const int64_t credit = host->TotalCredit();
@@ -478,21 +462,20 @@ TEST_F(QuenmoorScene, ARoundInPlayOutlivesTheHostThroughItsRecordFile) {
     Close();
     NewHost();
     Open(credit);
-    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; }));
     for (int i = 0; i < 20; ++i) engine::Engine::Tick();
     EXPECT_EQ(LineStarting("balls: "), balls);
     EXPECT_EQ(LineStarting("card 1"), cards);
     EXPECT_EQ(static_cast<int64_t>(PatternBingoManager::Instance().TotalCredit()), credit);
 
     engine::ConsolePresenter(printed).Execute("tap PBController/GUI/UI_BoardUnder/Button_End");
-    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle; }));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle; }));
     EXPECT_FALSE(std::filesystem::exists(file)) << "cleared once the round ended";
 }
 
 // A record file the host cannot read, or whose round the server refuses, is reported, and the game
 // opens on a fresh round.
 TEST_F(QuenmoorScene, ARecordFileThatCannotBeRestoredIsReportedAndTheGameStartsAfresh) {
-    engine::Engine::UseManualClock(0.25f);
     const std::filesystem::path file = engine::testing::FreshFolder("quenmoor-restart") / "bingo-recovery.json";
     const struct {
         const char* name;
@@ -513,7 +496,7 @@ TEST_F(QuenmoorScene, ARecordFileThatCannotBeRestoredIsReportedAndTheGameStartsA
         engine::LogCapture log;
         NewHost();
         Open(1000);
-        ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+        ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
         EXPECT_TRUE(log.Contains(c.reported, engine::LogLevel::Error));
         EXPECT_FALSE(std::filesystem::exists(file)) << "the fresh round's record replaced it";
         Close();
@@ -522,20 +505,22 @@ TEST_F(QuenmoorScene, ARecordFileThatCannotBeRestoredIsReportedAndTheGameStartsA
 
 // The round's timing must not depend on the frame length: one frame may pass a ball's arrival.
 // Seed 2 deals a round without a win, seed 9 one whose dealt balls win patterns.
-class QuenmoorSceneRound : public QuenmoorScene, public ::testing::WithParamInterface<std::tuple<float, uint64_t>> {};
+class QuenmoorSceneRound : public QuenmoorScene, public ::testing::WithParamInterface<std::tuple<float, uint64_t>> {
+protected:
+    QuenmoorSceneRound() { frameSeconds = std::get<0>(GetParam()); }
+};
 
 TEST_P(QuenmoorSceneRound, ARoundBuysAnExtraBallRefusesTheNextAndSettlesBackToIdle) {
-    const auto [frame, seed] = GetParam();
-    engine::Engine::UseManualClock(frame);
+    const uint64_t seed = std::get<1>(GetParam());
     // Deals whose cards stay close enough to a pattern for extra balls to be offered.
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(seed);
     Open(1000000);
-    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
     std::ostringstream printed;
     engine::ConsolePresenter presenter(printed);
     presenter.Execute(std::string("tap ") + kPlay);
     std::vector<int> seen;
-    ASSERT_TRUE(PlayUntil([&] {
+    ASSERT_TRUE(FramesUntil([&] {
         if (seen.empty() || seen.back() != static_cast<int>(State())) seen.push_back(static_cast<int>(State()));
         return State() == GameState::PlayExtraBall;
     })) << "states passed: "
@@ -545,15 +530,15 @@ TEST_P(QuenmoorSceneRound, ARoundBuysAnExtraBallRefusesTheNextAndSettlesBackToId
     ASSERT_GT(price, 0);
     for (int i = 0; i < 200; ++i) engine::Engine::Tick();
     presenter.Execute("tap PBController/GUI/UI_BoardUnder/Button_ExtraBall");
-    ASSERT_TRUE(PlayUntil([&] { return host->TotalCredit() < before; }));
+    ASSERT_TRUE(FramesUntil([&] { return host->TotalCredit() < before; }));
     EXPECT_EQ(host->TotalCredit(), before - price) << "one ball bought at its price";
     // The bought ball is shown, then the next one is refused.
     ASSERT_TRUE(
-        PlayUntil([&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
+        FramesUntil([&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
     EXPECT_EQ(State(), GameState::PlayExtraBall);
     presenter.Execute("tap PBController/GUI/UI_BoardUnder/Button_End");
     int64_t won = -1;
-    ASSERT_TRUE(PlayUntil([&] {
+    ASSERT_TRUE(FramesUntil([&] {
         if (State() == GameState::Settlement) won = PatternBingoManager::Instance().iAllWon();
         return State() == GameState::Idle;
     })) << static_cast<int>(State());
@@ -617,7 +602,7 @@ TEST_F(QuenmoorScene, TheCabinetKeysPressTheBarUnlessSomethingLiesAboveItAndTheB
 TEST_F(QuenmoorScene, TheDealShowsThePossibleWinFrameAndTheLinesTheCardsCanStillComplete) {
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(9);  // a deal that offers extra balls
     Open(1000000);
-    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
     engine::GameObject* layouts = engine::GameObject::Find("PBController/GUI/WonAndPossible");
     ASSERT_NE(layouts, nullptr);
     auto frame = [layouts](const char* name) {
@@ -633,8 +618,8 @@ TEST_F(QuenmoorScene, TheDealShowsThePossibleWinFrameAndTheLinesTheCardsCanStill
     std::ostringstream printed;
     engine::ConsolePresenter presenter(printed);
     presenter.Execute(std::string("tap ") + kPlay);
-    ASSERT_TRUE(PlayUntil([&] { return State() == GameState::PlayExtraBall; }));
-    ASSERT_TRUE(PlayUntil([&] { return possible->activeSelf(); }));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; }));
+    ASSERT_TRUE(FramesUntil([&] { return possible->activeSelf(); }));
     const PatternBingoManager& model = PatternBingoManager::Instance();
     EXPECT_FALSE(many->activeSelf()) << "four cards: the small layout";
     EXPECT_TRUE(won->activeSelf());
@@ -694,7 +679,7 @@ protected:
         EXPECT_EQ(printed.str().find("tap " + path + ":"), std::string::npos) << printed.str();
     }
     void StartAutoPlay(const std::string& rounds, const std::string& policy) {
-        ASSERT_TRUE(PlayUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+        ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
         EXPECT_EQ(LineStarting("auto play"), "") << "no menu, no auto play";
         Tap(kAuto);
         // The console names each choice with its tap path, as a person at it would take them.
@@ -774,7 +759,7 @@ protected:
         log.credit = credit;
     }
     bool PlayWatching(Rounds& log, const std::function<bool()>& until, int frames = 200000) {
-        return PlayUntil(
+        return FramesUntil(
             [&] {
                 Watch(log);
                 return until();
@@ -810,11 +795,13 @@ struct AutoPolicy {
     bool buys;
 };
 class QuenmoorSceneAutoPolicy : public QuenmoorSceneAutoPlay,
-                                public ::testing::WithParamInterface<std::tuple<float, AutoPolicy>> {};
+                                public ::testing::WithParamInterface<std::tuple<float, AutoPolicy>> {
+protected:
+    QuenmoorSceneAutoPolicy() { frameSeconds = std::get<0>(GetParam()); }
+};
 
 TEST_P(QuenmoorSceneAutoPolicy, TenRoundsRunOneAfterAnotherUnderTheChosenExtraBallPolicyAndRestAtIdle) {
-    const auto [frame, policy] = GetParam();
-    engine::Engine::UseManualClock(frame);
+    const AutoPolicy policy = std::get<1>(GetParam());
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(9);
     constexpr int64_t kStart = 100000;
     Open(kStart);
@@ -850,11 +837,13 @@ struct StopCase {
     int round;        // that round's number
 };
 class QuenmoorSceneAutoStop : public QuenmoorSceneAutoPlay,
-                              public ::testing::WithParamInterface<std::tuple<float, StopCase>> {};
+                              public ::testing::WithParamInterface<std::tuple<float, StopCase>> {
+protected:
+    QuenmoorSceneAutoStop() { frameSeconds = std::get<0>(GetParam()); }
+};
 
 TEST_P(QuenmoorSceneAutoStop, StopEndsUnlimitedAutoPlayAfterTheCurrentRound) {
-    const auto [frame, stop] = GetParam();
-    engine::Engine::UseManualClock(frame);
+    const StopCase stop = std::get<1>(GetParam());
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(9);
     constexpr int64_t kStart = 100000;
     Open(kStart);
@@ -912,10 +901,12 @@ TEST_F(QuenmoorSceneAutoPlay, TooLittleCreditToStartShowsTheNoticeAndPlaysNothin
     ExpectRestingAndSettled(39, log);
 }
 
-class QuenmoorSceneAutoFrames : public QuenmoorSceneAutoPlay, public ::testing::WithParamInterface<float> {};
+class QuenmoorSceneAutoFrames : public QuenmoorSceneAutoPlay, public ::testing::WithParamInterface<float> {
+protected:
+    QuenmoorSceneAutoFrames() { frameSeconds = GetParam(); }
+};
 
 TEST_P(QuenmoorSceneAutoFrames, CreditRunningShortEndsAutoPlayAtIdleBeforeItsRoundsAreSpent) {
-    engine::Engine::UseManualClock(GetParam());
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);
     constexpr int64_t kStart = 130;
     Open(kStart);
@@ -934,7 +925,6 @@ TEST_P(QuenmoorSceneAutoFrames, CreditRunningShortEndsAutoPlayAtIdleBeforeItsRou
 }
 
 TEST_P(QuenmoorSceneAutoFrames, AnExtraBallAutoPlayCannotPayStopsItAndLeavesThePhaseToThePlayer) {
-    engine::Engine::UseManualClock(GetParam());
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);  // no win from the dealt balls to pay with
     constexpr int64_t kStart = 45;                     // one round, then 5 credits for a ball
     Open(kStart);
@@ -961,7 +951,6 @@ TEST_P(QuenmoorSceneAutoFrames, AnExtraBallAutoPlayCannotPayStopsItAndLeavesTheP
 }
 
 TEST_P(QuenmoorSceneAutoFrames, AskingAutoPlayLeavesEachExtraBallPhaseToThePlayerAndPlaysOn) {
-    engine::Engine::UseManualClock(GetParam());
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(9);
     constexpr int64_t kStart = 100000;
     Open(kStart);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bingo/common/tests/HostFrames.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
@@ -32,19 +33,11 @@ inline void StopSeededHost(BingoDummyServer*& host) {
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(std::nullopt);
 }
 
-// Whether the model waits for an answer the host thread has not sent yet. No frame may run then:
-// the model's give-up count of frames (seconds of real play) would lapse in the few milliseconds
-// a loaded host thread may take.
-inline bool AwaitingHost(const RIZori::Quenmoor::PatternBingoManager* model) {
-    return model && (model->bIsSendPlayRequesetToServer() || model->bIsSendSetWildBallPacketToServer()) &&
-           model->GamePacketCount() == 0;
-}
-
 // Runs frames until the condition holds, none while the model awaits the host; false after
 // 100,000 frames.
 inline bool FramesUntil(const RIZori::Quenmoor::PatternBingoManager* model, const std::function<bool()>& condition,
                         const std::function<void()>& frame) {
-    return enginetest::PumpUntil(condition, 100000, frame, 1, [model] { return AwaitingHost(model); });
+    return enginetest::PumpUntil(condition, 100000, frame, 1, [model] { return bingotest::AwaitingHost(model); });
 }
 
 }  // namespace quenmoortest

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/common/tests/ModelOverHostBase.h"
+#include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
@@ -18,52 +20,17 @@ namespace qmodeltest {
 
 using RIZori::Quenmoor::PatternBingoManager;
 
-// Records every notification of the codes it watches, with its int data when it has one.
-class Recorder : public INotification {
-public:
-    explicit Recorder(std::initializer_list<int32_t> codes) {
-        for (int32_t code : codes) PBNotificationCenter::Instance().Attach(this, code);
-    }
-    void OnNotify(const Notification& n) override {
-        const int32_t* value = n.m_data.TryAs<int32_t>();
-        seen.emplace_back(n.m_iMsgCode, value ? *value : 0);
-    }
-    bool Saw(int32_t code, std::optional<int32_t> data = std::nullopt) const {
-        return std::any_of(seen.begin(), seen.end(),
-                           [&](const auto& s) { return s.first == code && (!data || s.second == *data); });
-    }
-    std::vector<std::pair<int32_t, int32_t>> seen;
-};
+using bingotest::Recorder;
 
 // The real host on a free port serving the real Quenmoor server, and the model connected to it.
-class ModelOverHost : public enginetest::EngineFixture {
+class ModelOverHost : public bingotest::ModelOverHostBase<PatternBingoManager> {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Tormelis::Quenmoor::Quenmoor::Register();
-        BingoDummyServer::SetListenPort(0);
-        host = BingoDummyServer::instance();
-        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
+        StartHost();
     }
-    void TearDown() override {
-        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
-        host->DisConnect();
-        engine::Object::DestroyImmediate(host->gameObject());
-        EngineFixture::TearDown();
-    }
-    void Open(int64_t credit) {
-        host->SetGame(
-            BingoProtocol::GameType::Quenmoor, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
-        model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
-        ASSERT_TRUE(FramesUntil([&] { return model->bInitDone(); }));
-    }
-    void Frame() {
-        engine::Engine::Tick();
-        model->Update();
-    }
-    bool FramesUntil(const std::function<bool()>& condition) {
-        return enginetest::PumpUntilReply(condition, [this] { Frame(); });
-    }
+    void Open(int64_t credit) { Connect(BingoProtocol::GameType::Quenmoor, credit); }
     // Reads the host's Quenmoor server's math under the host's lock and the server's.
     template <class F>
     auto WithMath(F&& f) {
@@ -71,13 +38,6 @@ protected:
             return dynamic_cast<Tormelis::Quenmoor::Quenmoor&>(*game).WithMath(std::forward<F>(f));
         });
     }
-    void PostRequest(int32_t code) { PBNotificationCenter::Instance().PostNotification(nullptr, code); }
-    void PostRequest(int32_t code, int32_t data) {
-        PBNotificationCenter::Instance().PostNotification(nullptr, code, data);
-    }
-
-    BingoDummyServer* host = nullptr;
-    PatternBingoManager* model = nullptr;
 };
 
 }  // namespace qmodeltest
