@@ -422,8 +422,8 @@ TEST_F(QuibbertFeatureTest, NineM1LocksOnTheBaseScreenSettleTheSeriesAtOnceAndPa
     auto& base = *reply->spinResult->baseGameResult;
     const lobbyrecord::Json nineM1 = lobbyrecord::Json::parse("[[1,1,1],[1,1,1],[1,1,1]]");
     base.screenSymbol.emplace(3, std::vector<int32_t>{M1, M1, M1});
-    base.extendInfoForbaseGameResult["lockScreen"] = nineM1;
-    base.extendInfoForbaseGameResult["numberOfM1M2"] = 9;
+    (*base.extendInfoForbaseGameResult)["lockScreen"] = nineM1;
+    (*base.extendInfoForbaseGameResult)["numberOfM1M2"] = 9;
     auto& round = (*reply->spinResult->freeGameResult->freeGameOneRoundResult)[0].extendInfoForFreeGameResult;
     round["lockScreen"] = nineM1;
     round["numberOfM1M2"] = 9;
