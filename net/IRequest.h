@@ -1,7 +1,6 @@
 #pragma once
 
-// The full JSON library: New writes its entity in a template.
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 #include "net/DataStruct/ServerCommonData.h"
 
 #include <cstddef>
@@ -16,11 +15,10 @@ public:
 
     template <class E>
     static IRequest& New(std::string _code, const E& _entity) {
-        lobbyrecord::Json j;
-        to_json(j, _entity);
+        std::string text = lobbyrecord::ToText(_entity);
         IRequest& shared = Shared();
         shared.code = std::move(_code);
-        shared.entity = j.dump(-1, ' ', false, lobbyrecord::Json::error_handler_t::replace);
+        shared.entity = std::move(text);
         return shared;
     }
     // No entity: it travels as "".

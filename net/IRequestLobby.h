@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/DataStruct/RecordJsonFwd.h"
 #include "net/DataStruct/ServerCommonData.h"
 
 #include <string>
@@ -16,9 +17,7 @@ public:
         _body.baseQorToken = "InitModel.GetInstance().GetQorToken()";
         if (!url.empty()) _body.baseUrl = url;
         _body.memberId = "InitModel.GetInstance().GetMemberId()";
-        lobbyrecord::Json j;
-        to_json(j, _body);
-        Shared().requestJson = j.dump(-1, ' ', false, lobbyrecord::Json::error_handler_t::replace);
+        Shared().requestJson = lobbyrecord::ToText(_body);
         return Shared();
     }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-// The full JSON library: GetEntity reads its entity in a template.
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 #include "net/DataStruct/ServerCommonData.h"
 
 #include <optional>
@@ -17,7 +16,7 @@ public:
     template <class T>
     T GetEntity() const {
         T value{};
-        from_json(lobbyrecord::Json::parse(entity.value_or("null")), value);
+        lobbyrecord::FromText(entity.value_or("null"), value);
         return value;
     }
 };

@@ -11,6 +11,7 @@
 #include "engine/reflect/TypeNames.h"
 #include "engine/render/Texture2D.h"
 #include "net/CommonVariable.h"
+#include "net/DataStruct/RecordMapping.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -123,6 +124,21 @@ int64_t WebService::downloadTimeoutMilliseconds() { return downloadTimeoutMs; }
 void WebService::SetDownloadTimeoutMilliseconds(int64_t milliseconds) { downloadTimeoutMs = milliseconds; }
 
 std::string WebService::ShortTypeName(const std::type_info& type) { return engine::UnqualifiedName(type); }
+
+std::optional<std::string> WebService::MapReply(const std::string& text, void (*read)(const lobbyrecord::Json&, void*),
+                                                void* reply) {
+    try {
+        const auto parsed = lobbyrecord::Json::parse(text);
+        if (!parsed.is_object()) throw std::invalid_argument("the reply is not a JSON object");
+        read(parsed, reply);
+        return std::nullopt;
+    } catch (const lobbyrecord::Json::parse_error&) {
+        // The parser's message quotes the reply, which may carry a token.
+        return "the reply is not JSON";
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
+}
 
 std::string WebService::JWT() {
     std::string token;

@@ -126,19 +126,17 @@ public:
 
     private:
         static std::optional<T> Map(const std::string& text) {
-            try {
-                const auto parsed = lobbyrecord::Json::parse(text);
-                if (!parsed.is_object()) throw std::invalid_argument("the reply is not a JSON object");
-                T reply;
-                from_json(parsed, reply);
-                if (!reply.retstatus) throw std::invalid_argument("the reply has no retstatus");
-                return reply;
-            } catch (const lobbyrecord::Json::parse_error&) {
-                // The parser's message quotes the reply, which may carry a token.
-                LogMappingError("the reply is not JSON");
-            } catch (const std::exception& e) {
-                LogMappingError(e.what());
-            }
+            T reply;
+            const std::optional<std::string> error = MapReply(
+                text,
+                [](const lobbyrecord::Json& j, void* r) {
+                    T& mapped = *static_cast<T*>(r);
+                    from_json(j, mapped);
+                    if (!mapped.retstatus) throw std::invalid_argument("the reply has no retstatus");
+                },
+                &reply);
+            if (!error) return reply;
+            LogMappingError(*error);
             return std::nullopt;
         }
 
@@ -250,10 +248,12 @@ protected:
 private:
     template <class R>
     static std::string Serialize(const R& record) {
-        lobbyrecord::Json j;
-        to_json(j, record);
-        return j.dump(-1, ' ', false, lobbyrecord::Json::error_handler_t::replace);
+        return lobbyrecord::ToText(record);
     }
+    // Parses a reply, which must be a JSON object, and maps it with `read`; the reason when it
+    // is no JSON or does not map.
+    static std::optional<std::string> MapReply(const std::string& text, void (*read)(const lobbyrecord::Json&, void*),
+                                               void* reply);
     // The part of a type's full name after its last "::".
     static std::string ShortTypeName(const std::type_info& type);
     template <class F>

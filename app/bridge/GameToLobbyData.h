@@ -2,8 +2,7 @@
 
 #include "app/bridge/EffectBuffData.h"
 #include "app/bridge/GameSetting.h"
-// The full JSON library: the game keeps its last spin's lobby records as JSON values.
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/JsonValue.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,10 +25,10 @@ public:
     int32_t gameState = GAME_IDLE;
     std::string gameSeq;
     // The last spin's lobby records as the slot server sent them.
-    lobbyrecord::Json expInfo;
-    lobbyrecord::Json useItemResult;
-    lobbyrecord::Json treasureDropData;
-    lobbyrecord::Json taskChangeInfo;
+    lobbyrecord::JsonValue expInfo;
+    lobbyrecord::JsonValue useItemResult;
+    lobbyrecord::JsonValue treasureDropData;
+    lobbyrecord::JsonValue taskChangeInfo;
     bool isGamePlaying = false;
     bool pushsShutup = false;
     int32_t hallId = 0;

@@ -5,6 +5,7 @@
 
 #include <zip.h>
 #include <zlib.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <atomic>

@@ -2,8 +2,6 @@
 
 #include "engine/reflect/Any.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -5,6 +5,8 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
 #include <cctype>

@@ -10,7 +10,8 @@
 #include "engine/runtime/OrderedMap.h"
 #include "engine/runtime/TypeTraits.h"
 
-#include <nlohmann/json.hpp>
+// Every reader is a template on the JSON type: its users bring the library.
+#include <nlohmann/json_fwd.hpp>
 
 #include <cmath>
 #include <limits>

@@ -1,8 +1,12 @@
 #include "engine/runtime/Settings.h"
 
 #include "engine/runtime/BuildPaths.h"
+#include "engine/runtime/CheckedJson.h"
 #include "engine/runtime/ThreadAnnotations.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <stdexcept>
@@ -52,6 +56,34 @@ Settings::Document Settings::Get(std::string_view name) {
     ApplyOverridesLocked(name, doc);
     return gCache.emplace(std::string(name), std::make_shared<const nlohmann::json>(std::move(doc))).first->second;
 }
+
+template <class T>
+T Settings::Value(std::string_view name, std::string_view key, T fallback) {
+    const Document doc = Get(name);
+    auto it = doc->find(std::string(key));
+    if (it == doc->end()) return fallback;
+    try {
+        return checkedjson::Read<T>(*it);
+    } catch (const nlohmann::json::exception& error) {
+        throw std::runtime_error("settings " + std::string(name) + ".json: \"" + std::string(key) +
+                                 "\": " + error.what());
+    }
+}
+
+template bool Settings::Value(std::string_view, std::string_view, bool);
+template int8_t Settings::Value(std::string_view, std::string_view, int8_t);
+template uint8_t Settings::Value(std::string_view, std::string_view, uint8_t);
+template int16_t Settings::Value(std::string_view, std::string_view, int16_t);
+template uint16_t Settings::Value(std::string_view, std::string_view, uint16_t);
+template int32_t Settings::Value(std::string_view, std::string_view, int32_t);
+template uint32_t Settings::Value(std::string_view, std::string_view, uint32_t);
+template int64_t Settings::Value(std::string_view, std::string_view, int64_t);
+template uint64_t Settings::Value(std::string_view, std::string_view, uint64_t);
+template float Settings::Value(std::string_view, std::string_view, float);
+template double Settings::Value(std::string_view, std::string_view, double);
+template std::string Settings::Value(std::string_view, std::string_view, std::string);
+template std::vector<double> Settings::Value(std::string_view, std::string_view, std::vector<double>);
+template std::vector<int32_t> Settings::Value(std::string_view, std::string_view, std::vector<int32_t>);
 
 void Settings::SetOverride(std::string_view name, std::string_view key, std::optional<nlohmann::json> value) {
     engine::MutexLock lock(gMutex);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/runtime/CheckedJson.h"
-
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <memory>
@@ -10,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -31,18 +30,9 @@ public:
     // A member of a settings file, or `fallback` when absent. A member of another type, or a
     // number that T cannot hold exactly (out of range, a fraction for an integer), throws
     // std::runtime_error naming the file and the member.
+    // Defined for bool, the integer types, float, double, std::string and lists of double and int32_t.
     template <class T>
-    static T Value(std::string_view name, std::string_view key, T fallback) {
-        const Document doc = Get(name);
-        auto it = doc->find(std::string(key));
-        if (it == doc->end()) return fallback;
-        try {
-            return checkedjson::Read<T>(*it);
-        } catch (const nlohmann::json::exception& error) {
-            throw std::runtime_error("settings " + std::string(name) + ".json: \"" + std::string(key) +
-                                     "\": " + error.what());
-        }
-    }
+    static T Value(std::string_view name, std::string_view key, T fallback);
     // Puts `value` in place of a top-level member of a settings file for the rest of the run, as a
     // value given on the command line does; nullopt takes the file's own value back.
     static void SetOverride(std::string_view name, std::string_view key, std::optional<nlohmann::json> value);

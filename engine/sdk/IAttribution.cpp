@@ -1,5 +1,7 @@
 #include "engine/sdk/IAttribution.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine::sdk {
 
 nlohmann::ordered_json CallbackStringToDictionary(std::string_view text) {

@@ -3,7 +3,7 @@
 #include "engine/runtime/OrderedMap.h"
 #include "engine/sdk/IService.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <optional>

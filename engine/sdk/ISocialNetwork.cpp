@@ -1,5 +1,7 @@
 #include "engine/sdk/ISocialNetwork.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine::sdk {
 
 nlohmann::ordered_json SocialResult::ResultDictionary() const {

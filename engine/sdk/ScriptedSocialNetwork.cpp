@@ -1,5 +1,7 @@
 #include "engine/sdk/ScriptedSocialNetwork.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <utility>

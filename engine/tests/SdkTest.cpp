@@ -17,6 +17,7 @@
 #include "engine/tests/TestFolders.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>

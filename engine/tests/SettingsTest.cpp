@@ -2,6 +2,7 @@
 #include "engine/tests/TestFolders.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <fstream>

@@ -17,6 +17,8 @@
 #include "net/DataStruct/LoginService.h"
 #include "net/WebService.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <optional>
 

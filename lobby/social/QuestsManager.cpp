@@ -17,6 +17,7 @@
 #include "engine/runtime/Log.h"
 #include "lobby/social/QuestsKinds.h"
 #include "net/DataStruct/QuestService.h"
+#include "net/DataStruct/RecordMapping.h"
 #include "net/WebService.h"
 
 #include <memory>

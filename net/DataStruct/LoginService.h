@@ -1,7 +1,7 @@
 #pragma once
 
-// The full JSON library: this header holds a member as a JSON value.
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/JsonValue.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 #include "net/DataStruct/ServerCommonData.h"
 
 namespace Pellarine::Lobby::DataStruct {
@@ -35,7 +35,7 @@ struct LoginService_CreateAccount_Request {
     Text organic;
     Text appsflyerConversionData;
     // The attribution SDK's record; always sent as null.
-    lobbyrecord::Json adjustAttribution;
+    lobbyrecord::JsonValue adjustAttribution;
 };
 LOBBY_RECORD_DECL(LoginService_CreateAccount_Request)
 

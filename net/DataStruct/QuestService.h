@@ -1,7 +1,7 @@
 #pragma once
 
-// The full JSON library: this header holds members as JSON values.
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/JsonValue.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 #include "net/DataStruct/ServerCommonData.h"
 
 namespace Pellarine::Lobby::DataStruct {
@@ -13,7 +13,7 @@ struct QuestService_GetQuestsStatus_Request {};
 LOBBY_RECORD_DECL(QuestService_GetQuestsStatus_Request)
 
 struct QuestService_GetQuestsStatus_Response : ServerCommonData {
-    lobbyrecord::Json result;
+    lobbyrecord::JsonValue result;
 };
 LOBBY_RECORD_DECL(QuestService_GetQuestsStatus_Response)
 
@@ -21,12 +21,12 @@ struct QuestService_GetQuestsList_Request {};
 LOBBY_RECORD_DECL(QuestService_GetQuestsList_Request)
 
 struct QuestService_GetQuestsList_Response : ServerCommonData {
-    lobbyrecord::Json result;
+    lobbyrecord::JsonValue result;
 };
 LOBBY_RECORD_DECL(QuestService_GetQuestsList_Response)
 
 struct QuestService_UpdateQuestsStatus_Request {
-    lobbyrecord::Json data;
+    lobbyrecord::JsonValue data;
 };
 LOBBY_RECORD_DECL(QuestService_UpdateQuestsStatus_Request)
 

@@ -1,4 +1,5 @@
 #include "net/DataStruct/LobbyRecords.h"
+#include "net/DataStruct/RecordMapping.h"
 
 #include <benchmark/benchmark.h>
 

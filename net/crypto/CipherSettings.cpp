@@ -2,6 +2,8 @@
 
 #include "engine/runtime/Settings.h"
 
+#include <nlohmann/json.hpp>
+
 #include <stdexcept>
 #include <string>
 

@@ -1,6 +1,7 @@
 // The lobby record reader on any text: a record is read or refused with the JSON library's
 // exception, never with undefined behaviour (integer members take only numbers they can hold).
 #include "net/DataStruct/LobbyRecords.h"
+#include "net/DataStruct/RecordMapping.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -7,6 +7,7 @@
 #include "engine/runtime/Settings.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "net/DataStruct/LobbyRecords.h"
+#include "net/DataStruct/RecordMapping.h"
 #include "net/IRequest.h"
 #include "net/IRequestLobby.h"
 #include "net/IResponse.h"

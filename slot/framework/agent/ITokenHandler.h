@@ -3,8 +3,7 @@
 #include "core/ILogger.h"
 #include "core/ISetup.h"
 #include "engine/loop/Coroutine.h"
-// The full JSON library: Post writes and reads its records in a template.
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 
 #include <functional>
 #include <memory>
@@ -40,13 +39,11 @@ public:
     template <class T, class Request>
     engine::Coroutine DoRequest(std::string url, const Request& data, std::function<void(const T&)> callback,
                                 bool isNeedJWT) {
-        lobbyrecord::Json json;
-        to_json(json, data);
-        return PostRoutine(std::move(url), json.dump(-1, ' ', false, lobbyrecord::Json::error_handler_t::replace),
-                           isNeedJWT, [this, callback = std::move(callback)](const std::string& body) {
+        return PostRoutine(std::move(url), lobbyrecord::ToText(data), isNeedJWT,
+                           [this, callback = std::move(callback)](const std::string& body) {
                                T reply{};
                                try {
-                                   from_json(lobbyrecord::Json::parse(body), reply);
+                                   lobbyrecord::FromText(body, reply);
                                } catch (const std::exception& error) {
                                    Warn(std::string("unreadable reply: ") + error.what());
                                    return;

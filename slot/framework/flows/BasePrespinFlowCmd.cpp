@@ -21,6 +21,8 @@
 #include "slot/framework/state/GameStateProxy.h"
 #include "ui/core/QORException.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Korvane::Slot {
 
 void BasePrespinFlowCmd::Execute(engine::Behaviour* host) {
@@ -92,7 +94,7 @@ void BasePrespinFlowCmd::SendSpinRequest() {
         bet.betLine = lineWays;
         bet.lineBet = balanceProxy->Bet();
     }
-    if (lineWay && lineWay->extraBetType) bet.extraBetType = *lineWay->extraBetType;
+    if (lineWay && lineWay->extraBetType) bet.extraBetType = lobbyrecord::Json(*lineWay->extraBetType);
     bet.denom = balanceProxy->denom;
     bet.operation = "baseGame";
     entity.machineType = initProxy->gameID;

@@ -2,6 +2,7 @@
 
 #include "app/bridge/GameEvent.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxyEvent.h"

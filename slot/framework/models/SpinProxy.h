@@ -1,7 +1,8 @@
 #pragma once
 
 // The full JSON library: the proxy holds the extend info as a JSON value.
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/JsonValue.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/bases/IProxy.h"
 #include "slot/framework/models/BalanceProxy.h"
@@ -48,7 +49,7 @@ public:
     int64_t beforeAccumulateWinWithBaseGameWin = 0;
     int64_t afterAccumulateWinWithBaseGameWin = 0;
     std::optional<Protocol::RoundInfo> roundInfo;  // a copy: the free flow may change it
-    lobbyrecord::Json extendInfo;
+    lobbyrecord::JsonValue extendInfo;
     std::optional<std::vector<Protocol::SpinResponseEntity>> extendRounds;
 
     int32_t freeResultIndex() const { return _freeResultIndex; }

@@ -9,6 +9,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/NetFormat.h"
 #include "net/DataStruct/LobbyStatus.h"
+#include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/bases/MonoListener.h"
 #include "slot/framework/net/LoggableBody.h"

@@ -3,6 +3,7 @@
 #include "app/bridge/GameBridge.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "net/DataStruct/LobbyStatus.h"
+#include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/net/LoggableBody.h"
 #include "slot/framework/services/language/LanguageService.h"
 

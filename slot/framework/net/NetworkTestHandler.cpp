@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/ErrorBoundary.h"
 #include "net/DataStruct/LobbyStatus.h"
+#include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/net/NetworkProxy.h"
 #include "slot/framework/protocol/ResponseRecords.h"
 #include "slot/framework/ui/DemoView.h"

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/ErrorBoundary.h"
+#include "net/DataStruct/RecordMapping.h"
 #include "net/IRequest.h"
 #include "net/IResponse.h"
 #include "slot/framework/protocol/SpinResponseRecords.h"

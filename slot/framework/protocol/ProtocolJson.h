@@ -1,8 +1,9 @@
 #pragma once
 
-// The full JSON library: the text converters are templates.
-#include "net/DataStruct/RecordMapping.h"
+// The full JSON library: records that list their members are read by RecordText's templates.
+#include "net/DataStruct/RecordJsonFwd.h"
 #include "slot/framework/protocol/RecordText.h"
+#include "slot/framework/protocol/SpinResponseRecords.h"
 
 #include <string>
 #include <string_view>
@@ -12,9 +13,7 @@ namespace Korvane::Protocol {
 // A wire record as entity text: its declared fields, in declaration order, nulls as null.
 template <class T>
 std::string ToJsonText(const T& record) {
-    lobbyrecord::Json j;
-    to_json(j, record);
-    return j.dump(-1, ' ', false, lobbyrecord::Json::error_handler_t::replace);
+    return lobbyrecord::ToText(record);
 }
 
 // A wire record read from entity text: keys it does not declare are ignored, missing ones keep the
@@ -26,9 +25,13 @@ T FromJsonText(std::string_view text) {
         return recordtext::ReadText<T>(text);
     } else {
         T record{};
-        from_json(lobbyrecord::Json::parse(text), record);
+        lobbyrecord::FromText(text, record);
         return record;
     }
 }
+
+// The spin replies' text readers are large: compiled once, in SpinResponseRecordsJson.cpp.
+extern template SpinResult FromJsonText<SpinResult>(std::string_view text);
+extern template SpinResponseEntity FromJsonText<SpinResponseEntity>(std::string_view text);
 
 }  // namespace Korvane::Protocol

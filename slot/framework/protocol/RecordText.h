@@ -2,16 +2,18 @@
 
 // Records read straight from their JSON text, without building the JSON tree first: a reply of a
 // free game with hundreds of rounds holds tens of thousands of small arrays, and the tree costs
-// far more to build and free than the records themselves. A record declares its members once
-// with RECORD_TEXT_MEMBERS beside its mapping; reading follows the mapping's rules (members it
+// far more to build and free than the records themselves. A record lists its members once
+// with TEXT_RECORD (RecordMembers.h) beside its declaration; reading follows the mapping's rules (members it
 // does not have are checked as JSON and ignored, absent ones keep their defaults, numbers are
 // checked as the mapping checks them, members kept as JSON are parsed whole), and bad text raises
 // the mapper's own errors.
 
 #include "engine/runtime/CheckedJson.h"
 #include "engine/runtime/TypeTraits.h"
+#include "net/DataStruct/JsonValue.h"
 // The full JSON library: the text reader is a template that builds JSON values.
 #include "net/DataStruct/RecordMapping.h"
+#include "slot/framework/protocol/RecordMembers.h"
 
 #include <cstddef>
 #include <cstring>
@@ -21,30 +23,18 @@
 #include <utility>
 #include <vector>
 
-#define RECORD_TEXT_VISIT(m) visit(#m, v.m);
-// The members of a record, in declaration order, for the text reader.
-#define RECORD_TEXT_MEMBERS(Type, ...)                                            \
-    template <class Visit>                                                        \
-    void VisitMembers(Type& v, Visit&& visit) {                                   \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(RECORD_TEXT_VISIT, __VA_ARGS__)) \
+// The mapping of a record listed with TEXT_RECORD, defined in its source from its member list:
+// members go out in order; reading is RecordMapping.h's, a base's members first. The visit only
+// reads the members, so writing visits a record given as const.
+#define TEXT_RECORD_MAPPING(Type)                                                                                      \
+    void to_json(::lobbyrecord::Json& j, const Type& v) {                                                              \
+        j = ::lobbyrecord::Json::object();                                                                             \
+        VisitMembers(const_cast<Type&>(v), [&j](const char* key, const auto& m) { ::lobbyrecord::Write(j, key, m); }); \
+    }                                                                                                                  \
+    void from_json(const ::lobbyrecord::Json& j, Type& v) {                                                            \
+        ::lobbyrecord::Reader read(j);                                                                                 \
+        VisitMembers(v, read);                                                                                         \
     }
-#define RECORD_TEXT_DERIVED_MEMBERS(Type, Base, ...)                              \
-    template <class Visit>                                                        \
-    void VisitMembers(Type& v, Visit&& visit) {                                   \
-        VisitMembers(static_cast<Base&>(v), visit);                               \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(RECORD_TEXT_VISIT, __VA_ARGS__)) \
-    }
-#define RECORD_TEXT_EMPTY(Type) \
-    template <class Visit>      \
-    void VisitMembers(Type&, Visit&&) {}
-
-// A lobby record's mapping and its text reader from one member list, both in the record's header
-// (the reader is a template).
-#define TEXT_RECORD(Type, ...) LOBBY_RECORD_SPEC(inline, Type, __VA_ARGS__) RECORD_TEXT_MEMBERS(Type, __VA_ARGS__)
-#define TEXT_DERIVED_RECORD(Type, Base, ...)                   \
-    LOBBY_DERIVED_RECORD_SPEC(inline, Type, Base, __VA_ARGS__) \
-    RECORD_TEXT_DERIVED_MEMBERS(Type, Base, __VA_ARGS__)
-#define TEXT_EMPTY_RECORD(Type) LOBBY_EMPTY_RECORD_SPEC(inline, Type) RECORD_TEXT_EMPTY(Type)
 
 namespace recordtext {
 
@@ -145,7 +135,7 @@ void ReadRecord(Reader& in, R& record) {
 
 template <class M>
 void Read(Reader& in, M& member) {
-    if constexpr (std::is_same_v<M, Json>) {
+    if constexpr (std::is_same_v<M, Json> || std::is_same_v<M, lobbyrecord::JsonValue>) {
         member = in.TryNull() ? Json() : Json::parse(in.SkipValue());
     } else if constexpr (engine::IsOptional<M>::value) {
         if (in.TryNull()) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The full JSON library: a spin request holds its extra bet as a JSON value.
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/JsonValue.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,7 +24,7 @@ struct SpinRequest {
     int32_t waysBet = 0;                   // bet (ways games)
     int32_t wayGameBetColumn = 0;          // ways played (ways games)
     std::optional<std::string> operation;  // "baseGame" for a normal spin
-    lobbyrecord::Json extraBetType;
+    lobbyrecord::JsonValue extraBetType;
     int32_t denom = 1;
 };
 LOBBY_RECORD_DECL(SpinRequest)

@@ -1,8 +1,8 @@
 #pragma once
 
-// The full JSON library: the settings records hold members as JSON values.
-#include "net/DataStruct/RecordMapping.h"
-#include "slot/framework/protocol/IntKeyMap.h"
+#include "engine/runtime/OrderedMap.h"
+#include "net/DataStruct/JsonValue.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 #include "slot/framework/protocol/SpinResponseRecords.h"
 
 #include <algorithm>
@@ -59,13 +59,13 @@ struct BaseGameSetting {
     std::optional<std::vector<std::optional<std::string>>> symbolAttribute;
     std::optional<std::string> gameHitPattern;  // a GameHitPattern value
     std::optional<std::string> wheelUsePattern;
-    lobbyrecord::Json specialHitInfo;
+    lobbyrecord::JsonValue specialHitInfo;
     int32_t mixGroupCount = 0;
-    lobbyrecord::Json mixGroupSetting;
+    lobbyrecord::JsonValue mixGroupSetting;
     int32_t tableCount = 0;
-    lobbyrecord::Json tableHitProbability;
+    lobbyrecord::JsonValue tableHitProbability;
     std::optional<std::vector<std::optional<std::vector<WheelData>>>> wheelData;  // wheelData[table][reel]
-    lobbyrecord::Json baseGameExtendSetting;
+    lobbyrecord::JsonValue baseGameExtendSetting;
 };
 LOBBY_RECORD_DECL(BaseGameSetting)
 
@@ -81,13 +81,13 @@ struct FreeGameSetting {
     std::optional<std::vector<std::optional<std::string>>> symbolAttribute;
     std::optional<std::string> gameHitPattern;
     std::optional<std::string> wheelUsePattern;
-    lobbyrecord::Json specialHitInfo;
+    lobbyrecord::JsonValue specialHitInfo;
     int32_t mixGroupCount = 0;
-    lobbyrecord::Json mixGroupSetting;
+    lobbyrecord::JsonValue mixGroupSetting;
     int32_t tableCount = 0;
     std::optional<std::vector<float>> tableHitProbability;
     std::optional<std::vector<std::optional<std::vector<WheelData>>>> wheelData;
-    lobbyrecord::Json freeGameExtendSetting;
+    lobbyrecord::JsonValue freeGameExtendSetting;
 };
 LOBBY_RECORD_DECL(FreeGameSetting)
 
@@ -118,7 +118,7 @@ struct InitResponseEntity {
     int64_t credit = 0;
     int32_t lv = 0;
     std::optional<std::vector<GameRecoveryData>> recoveryDatas;
-    lobbyrecord::Json buff;
+    lobbyrecord::JsonValue buff;
     std::optional<std::vector<int32_t>> betLevelList;
     std::optional<std::string> machineLastResult;
     std::optional<engine::OrderedMap<int32_t, int32_t>> validBetLevels;
@@ -174,18 +174,11 @@ struct TypedResponse {
     std::optional<std::string> code;
     std::optional<E> entity;
 };
+// Defined for the four replies below.
 template <class E>
-void to_json(lobbyrecord::Json& j, const TypedResponse<E>& v) {
-    j = lobbyrecord::Json::object();
-    lobbyrecord::Write(j, "code", v.code);
-    lobbyrecord::Write(j, "entity", v.entity);
-}
+void to_json(lobbyrecord::Json& j, const TypedResponse<E>& v);
 template <class E>
-void from_json(const lobbyrecord::Json& j, TypedResponse<E>& v) {
-    lobbyrecord::Reader read(j);
-    read("code", v.code);
-    read("entity", v.entity);
-}
+void from_json(const lobbyrecord::Json& j, TypedResponse<E>& v);
 
 using InitResponse = TypedResponse<InitResponseEntity>;
 using SpinResponse = TypedResponse<SpinResponseEntity>;

@@ -1,6 +1,7 @@
 #include "slot/framework/protocol/ResponseRecords.h"
 
 #include "net/DataStruct/RecordMapping.h"
+#include "slot/framework/protocol/IntKeyMap.h"
 
 namespace Korvane::Protocol {
 
@@ -24,4 +25,27 @@ LOBBY_RECORD(LvChangeInfo, lv, offsetExp, exp, offsetLv)
 LOBBY_RECORD(VIPLvChangeInfo, vipLv, offsetVipLv)
 LOBBY_RECORD(RewardList, id, rewardid, rewardNumNow, rewardNum, bestValue, moneyAmount, deadlineTime, done,
              isShowBestValue)
+
+template <class E>
+void to_json(lobbyrecord::Json& j, const TypedResponse<E>& v) {
+    j = lobbyrecord::Json::object();
+    lobbyrecord::Write(j, "code", v.code);
+    lobbyrecord::Write(j, "entity", v.entity);
+}
+template <class E>
+void from_json(const lobbyrecord::Json& j, TypedResponse<E>& v) {
+    lobbyrecord::Reader read(j);
+    read("code", v.code);
+    read("entity", v.entity);
+}
+
+template void to_json(lobbyrecord::Json&, const InitResponse&);
+template void from_json(const lobbyrecord::Json&, InitResponse&);
+template void to_json(lobbyrecord::Json&, const SpinResponse&);
+template void from_json(const lobbyrecord::Json&, SpinResponse&);
+template void to_json(lobbyrecord::Json&, const GambleResponse&);
+template void from_json(const lobbyrecord::Json&, GambleResponse&);
+template void to_json(lobbyrecord::Json&, const ErrorResponse&);
+template void from_json(const lobbyrecord::Json&, ErrorResponse&);
+
 }  // namespace Korvane::Protocol

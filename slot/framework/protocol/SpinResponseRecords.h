@@ -1,8 +1,8 @@
 #pragma once
 
-// The full JSON library: the spin records hold members as JSON values and map themselves inline for the text reader.
-#include "net/DataStruct/RecordMapping.h"
-#include "slot/framework/protocol/RecordText.h"
+#include "net/DataStruct/JsonValue.h"
+#include "net/DataStruct/RecordJsonFwd.h"
+#include "slot/framework/protocol/RecordMembers.h"
 
 #include <cstdint>
 #include <optional>
@@ -108,7 +108,7 @@ struct BaseGameResult {
     std::optional<WayGameResult> waysGameResult;
     std::optional<std::vector<SpecialFeatureResult>> specialFeatureResult;
     std::optional<DisplayInfo> displayInfo;
-    lobbyrecord::Json extendInfoForbaseGameResult;
+    lobbyrecord::JsonValue extendInfoForbaseGameResult;
 };
 TEXT_RECORD(BaseGameResult, usedTableIndex, screenSymbol, baseGameTotalWin, lineGameResult, waysGameResult,
             specialFeatureResult, displayInfo, extendInfoForbaseGameResult)
@@ -129,7 +129,7 @@ TEXT_RECORD(OneRoundResult, playerWin, usedTableIndex, screenSymbol, lineGameRes
             specialFeatureResult, displayLogicInfo, roundInfo, displayInfo)
 
 struct FreeGameOneRoundResult : OneRoundResult {
-    lobbyrecord::Json extendInfoForFreeGameResult;
+    lobbyrecord::JsonValue extendInfoForFreeGameResult;
 };
 TEXT_DERIVED_RECORD(FreeGameOneRoundResult, OneRoundResult, extendInfoForFreeGameResult)
 
@@ -141,7 +141,7 @@ struct FreeGameResult {
 TEXT_RECORD(FreeGameResult, freeGameTotalWin, totalRound, freeGameOneRoundResult)
 
 struct LinkGameOneRoundResult : OneRoundResult {
-    lobbyrecord::Json extendInfoForLinkGameResult;
+    lobbyrecord::JsonValue extendInfoForLinkGameResult;
 };
 TEXT_DERIVED_RECORD(LinkGameOneRoundResult, OneRoundResult, extendInfoForLinkGameResult)
 
@@ -156,7 +156,7 @@ struct SpinResult {
     int64_t playerTotalWin = 0;
     std::optional<BaseGameResult> baseGameResult;
     std::optional<FreeGameResult> freeGameResult;
-    lobbyrecord::Json bonusGameResult;
+    lobbyrecord::JsonValue bonusGameResult;
     std::optional<JPMiniGameResult> jPMiniGameResult;
 };
 TEXT_RECORD(SpinResult, playerTotalWin, baseGameResult, freeGameResult, bonusGameResult, jPMiniGameResult)
@@ -167,14 +167,14 @@ struct SpinResponseEntity {
     std::optional<std::string> gameSeq;
     int64_t credit = 0;
     int64_t beforeCredit = 0;
-    lobbyrecord::Json expInfo;
-    lobbyrecord::Json treasureDropData;
-    lobbyrecord::Json buff;
-    lobbyrecord::Json useItemResult;
+    lobbyrecord::JsonValue expInfo;
+    lobbyrecord::JsonValue treasureDropData;
+    lobbyrecord::JsonValue buff;
+    lobbyrecord::JsonValue useItemResult;
     int64_t creditAfterOtherBonus = 0;
     std::optional<std::vector<SpinResponseEntity>> extendRounds;
     int64_t allRoundBaseAndFreeGameTotalWin = 0;
-    lobbyrecord::Json taskChangeInfo;
+    lobbyrecord::JsonValue taskChangeInfo;
 };
 TEXT_RECORD(SpinResponseEntity, spinResult, gameSeq, credit, beforeCredit, expInfo, treasureDropData, buff,
             useItemResult, creditAfterOtherBonus, extendRounds, allRoundBaseAndFreeGameTotalWin, taskChangeInfo)

@@ -2,8 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Log.h"
-// The full JSON library: the stored records are written and read in templates.
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 #include "slot/framework/store/EncryptedPrefs.h"
 
 #include <stdexcept>
@@ -17,10 +16,7 @@ class GameDB {
 public:
     template <class T>
     static void Save(const T& data, const std::string& key = {}) {
-        lobbyrecord::Json json;
-        to_json(json, data);
-        EncryptedPrefs::SetString(KeyOf<T>(key),
-                                  json.dump(-1, ' ', false, lobbyrecord::Json::error_handler_t::replace));
+        EncryptedPrefs::SetString(KeyOf<T>(key), lobbyrecord::ToText(data));
     }
 
     // A new T when nothing is stored; a stored text that is not a T is logged and reads as a new T.
@@ -31,7 +27,7 @@ public:
         T record{};
         if (text.empty()) return record;
         try {
-            from_json(lobbyrecord::Json::parse(text), record);
+            lobbyrecord::FromText(text, record);
         } catch (const std::exception& error) {
             engine::Log::Error("GameDB", "the record stored under \"" + used + "\" cannot be read: " + error.what());
             return T{};

@@ -2,6 +2,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/link/LinkEvent.h"
 #include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/tests/CreditBarFixture.h"

@@ -1,6 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tests/TestFolders.h"
+#include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/agent/SlotAgent.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/models/BalanceProxy.h"

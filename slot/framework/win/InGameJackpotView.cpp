@@ -1,4 +1,5 @@
 #include "slot/framework/win/InGameJackpotView.h"
+#include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/win/CountProgress.h"
 
 #include "core/Injector.h"

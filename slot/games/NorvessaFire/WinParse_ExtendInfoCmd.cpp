@@ -2,6 +2,7 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/winmodel/WinProxy.h"

@@ -12,6 +12,8 @@
 #include "slot/games/Drosmere/WildMultiplierCard.h"
 #include "slot/games/Drosmere/WildMultiplierView.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
@@ -529,7 +531,7 @@ TEST_F(DrosmereFeatureTest, AnUnreadableRecordIsLoggedAndTheWildsKeepTheirMultip
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         features->wildMultiplier = {8, 4, 2};
-        spin->extendInfo = std::string(c.text);
+        spin->extendInfo = lobbyrecord::Json(std::string(c.text));
         parse.DoReset();
         parse.OnSpinDataSetup();
         EXPECT_TRUE(parse.isJobComplete());

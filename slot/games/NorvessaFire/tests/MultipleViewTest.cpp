@@ -3,6 +3,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/services/sound/MixerController.h"

@@ -15,6 +15,8 @@
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -142,7 +144,7 @@ TEST_F(NorvessaFireTest, MultiplierWildsAreReadFromTheExtendInfoAndABrokenOneHas
         EXPECT_EQ(features->wildPositions().size(), c.wilds) << c.name;
         EXPECT_EQ(features->hasMultipleWild, c.wilds > 0) << c.name;
     }
-    parse.spinProxy->extendInfo = R"({"wildMultiple":[[0,0,0],[0,0,0],[0,3,0]]})";
+    parse.spinProxy->extendInfo = lobbyrecord::Json(R"({"wildMultiple":[[0,0,0],[0,0,0],[0,3,0]]})");
     parse.SetExtendData();
     ASSERT_EQ(features->wildPositions().size(), 1u);
     EXPECT_EQ(features->wildPositions()[0].position, engine::Vector2(2, 1));

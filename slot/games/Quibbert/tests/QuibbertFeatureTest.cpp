@@ -14,6 +14,8 @@
 #include "slot/games/Quibbert/RespinCmds.h"
 #include "slot/games/Quibbert/RespinTimesView.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -422,9 +424,9 @@ TEST_F(QuibbertFeatureTest, NineM1LocksOnTheBaseScreenSettleTheSeriesAtOnceAndPa
     auto& base = *reply->spinResult->baseGameResult;
     const lobbyrecord::Json nineM1 = lobbyrecord::Json::parse("[[1,1,1],[1,1,1],[1,1,1]]");
     base.screenSymbol.emplace(3, std::vector<int32_t>{M1, M1, M1});
-    base.extendInfoForbaseGameResult["lockScreen"] = nineM1;
-    base.extendInfoForbaseGameResult["numberOfM1M2"] = 9;
-    auto& round = (*reply->spinResult->freeGameResult->freeGameOneRoundResult)[0].extendInfoForFreeGameResult;
+    (*base.extendInfoForbaseGameResult)["lockScreen"] = nineM1;
+    (*base.extendInfoForbaseGameResult)["numberOfM1M2"] = 9;
+    auto& round = *(*reply->spinResult->freeGameResult->freeGameOneRoundResult)[0].extendInfoForFreeGameResult;
     round["lockScreen"] = nineM1;
     round["numberOfM1M2"] = 9;
     round["winSymbolIdx"] = 0;

@@ -11,6 +11,8 @@
 #include "slot/games/Wexalon/WildCmds.h"
 #include "slot/games/Wexalon/tests/Heard.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <functional>
 
@@ -227,7 +229,7 @@ TEST_F(WexalonFeatureTest, ABaseSpinsRecordFromTheServerIsReadAndABrokenOneShows
     ShowBase(played);
     EXPECT_EQ(features->BaseWildMulplier(), 3);
     EXPECT_EQ(heard.names, (Strings{"data"}));
-    spin->extendInfo = "not json";
+    spin->extendInfo = lobbyrecord::Json("not json");
     baseParse.DoReset();
     baseParse.OnSpinDataSetup();
     EXPECT_EQ(features->BaseWildMulplier(), 0);
