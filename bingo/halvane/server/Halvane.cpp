@@ -3,6 +3,7 @@
 #include "bingo/base/BingoCommand.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
+#include "bingo/base/RecoveryRecord.h"
 #include "bingo/common/server/PatternBingoServerImpl.h"
 #include "bingo/halvane/math/BzRng.h"
 #include "bingo/halvane/math/DynamicDistributionWeighting.h"

@@ -77,7 +77,7 @@ TEST_F(RewardAdsTest, AClaimThatGetsNoReplyIsSentAgainAndARefusalIsNot) {
     const int64_t credit = user_->Credit;
     Call("_devserver/ProvokeStatus", {{"method", "RewardService/GetUnityAdsReward"}, {"statuscode", -1}, {"times", 4}});
     button_->OnAdFinished();
-    ASSERT_TRUE(Until([&] { return user_->Credit == credit + 2000; }, 30));
+    ASSERT_TRUE(Until([&] { return user_->Credit == credit + 2000; }, 12000));
     EXPECT_FALSE(RewardAdsHandler::HasUnclaimedVideo());
     MessageManager::ClearAllMessage();
 

@@ -12,7 +12,6 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -88,14 +87,10 @@ protected:
                                             server_->Lobby().NotePlay(store, {account.ssid, game, bet, 0});
                                     });
     }
-    // Runs frames until `done` holds; bounded by wall time, since the exchanges are real.
-    static bool Until(const std::function<bool()>& done, double seconds = 10) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            engine::Engine::RunFrames(1);
-        }
-        return true;
+    // Runs frames until `done` holds, bounded by frames: game time passes by the frame, the same on
+    // a loaded machine, while each frame waits on the real exchanges in flight (the fixture's hook).
+    static bool Until(const std::function<bool()>& done, int frames = 4000) {
+        return engine::Engine::RunUntil(done, engine::RunLimit::Frames(frames));
     }
     // Runs a routine to its end.
     static bool Run(engine::Coroutine routine) {

@@ -1,6 +1,7 @@
 #include "bingo/base/BingoCommand.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
+#include "bingo/base/RecoveryRecord.h"
 #include "bingo/halvane/math/BzRng.h"
 #include "bingo/halvane/server/Halvane.h"
 #include "bingo/host/RecoverRecordStore.h"
