@@ -26,7 +26,6 @@ void ParseRoundMultipliers(const MechanicInput& input, SlotMath& math) {
 }
 
 const MechanicRegistration scatterLines({"scatterLines", MechanicStage::BeforeFreeGame, 30, &ParseScatterLines});
-const MechanicRegistration roundMultipliers({"roundMultipliers", MechanicStage::FreeGame, 22,
-                                             &ParseRoundMultipliers});
+const MechanicRegistration roundMultipliers({"roundMultipliers", MechanicStage::FreeGame, 22, &ParseRoundMultipliers});
 
 }  // namespace slotmath::mechanics::scatterlineodds

@@ -32,7 +32,9 @@ TEST(ScatterLineOddsTest, AScreenCountsTheMostScattersOneLineCrossesAndMarksThat
         {"three on the middle line", {{0, 1}, {2, 1}, {4, 1}}, 3, {{0, 1}, {2, 1}, {4, 1}}},
         {"two on the middle, one off any line", {{0, 1}, {2, 1}, {4, 2}}, 2, {{0, 1}, {2, 1}}},
         {"one on each line and one off", {{0, 0}, {1, 1}, {2, 2}}, 1, {{1, 1}}},
-        {"the top line's three beat the middle's two", {{0, 1}, {1, 1}, {2, 0}, {3, 0}, {4, 0}}, 3,
+        {"the top line's three beat the middle's two",
+         {{0, 1}, {1, 1}, {2, 0}, {3, 0}, {4, 0}},
+         3,
          {{2, 0}, {3, 0}, {4, 0}}},
         {"none", {}, 0, {}},
     };
