@@ -25,9 +25,9 @@ inline int64_t TimesFreeGameOdds(int64_t win, int32_t odds) {
 // the scatter lines of the last trigger in each scene.
 class FeatureProxy : public IProxy {
 public:
-    std::shared_ptr<SpinProxy> spinProxy;  // injected
-    FreeRecord currentFreeExtendInfo;      // the round taken last
-    FreeRecord nextRoundFreeExtendInfo;    // the round after it; none on the last round
+    std::shared_ptr<SpinProxy> spinProxy;          // injected
+    FreeRecord currentFreeExtendInfo;              // the round taken last
+    FreeRecord nextRoundFreeExtendInfo;            // the round after it; none on the last round
     std::vector<WinInfo> scatterWinInfos;          // the base game's last trigger; kept through the free game
     std::vector<WinInfo> freeGameScatterWinInfos;  // the free game's last trigger; emptied by every round
 

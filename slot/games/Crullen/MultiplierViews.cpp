@@ -77,8 +77,8 @@ void MultiplyView::AppendConsoleLines(std::vector<std::string>& lines) const {
     std::string line = "multiplier: x" + std::to_string(int64_t{1} << shownIndex_) + " this round";
     if (maxMultiplierText && maxMultiplierText->activeSelf()) line += " (the highest)";
     if (mediator && mediator->featureProxy)
-        line += ", the free game's win x" + std::to_string(mediator->featureProxy->GetFreeGameMultiplier()) +
-                " at its end";
+        line +=
+            ", the free game's win x" + std::to_string(mediator->featureProxy->GetFreeGameMultiplier()) + " at its end";
     lines.push_back(std::move(line));
 }
 
@@ -101,8 +101,8 @@ void MultiplyViewMediator::Deregister(IView* leaving) {
 }
 
 void MultiplyViewMediator::SetMultiplier() {
-    const int32_t multiplier = featureProxy ? featureProxy->GetRoundMultiplier()
-                                            : FeatureExtendInfoForFreeGameResult::kNoRoundOdds;
+    const int32_t multiplier =
+        featureProxy ? featureProxy->GetRoundMultiplier() : FeatureExtendInfoForFreeGameResult::kNoRoundOdds;
     if (multiplier == FeatureExtendInfoForFreeGameResult::kNoRoundOdds || multiplier == currentMultiply || !view) {
         OnMultiplierComplete();
         return;
@@ -236,7 +236,8 @@ ENGINE_TYPE(Korvane::Slot::Crullen::MultiplyViewMediator, "Korvane.Slot.Crullen.
                 {MessageListenerAttribute(Korvane::Slot::Crullen::FeatureEvent::REQUEST_MULTIPLIER)});
 }
 
-ENGINE_TYPE(Korvane::Slot::Crullen::CrullenFreeBoardCompleteGroup, "Korvane.Slot.Crullen.CrullenFreeBoardCompleteGroup") {
+ENGINE_TYPE(Korvane::Slot::Crullen::CrullenFreeBoardCompleteGroup,
+            "Korvane.Slot.Crullen.CrullenFreeBoardCompleteGroup") {
     using Korvane::Slot::Crullen::CrullenFreeBoardCompleteGroup;
     type.Base<Korvane::Slot::FreeBoardGroup>()
         .Field("showLabelDelay", &CrullenFreeBoardCompleteGroup::showLabelDelay)

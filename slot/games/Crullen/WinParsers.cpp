@@ -33,7 +33,8 @@ void ReadLines(const Table& lines, int32_t rows, int32_t reels, LineTable& table
             ++refused;
     }
     if (refused && logger)
-        logger->LogError(std::to_string(refused) + " paylines of the init reply leave the screen; they show no scatter");
+        logger->LogError(std::to_string(refused) +
+                         " paylines of the init reply leave the screen; they show no scatter");
 }
 
 // The hit names that pay as a special win.
@@ -83,6 +84,9 @@ std::vector<WinInfo> ScatterLines(const Protocol::SpecialFeatureResult& result, 
         line.lineIndex = static_cast<int32_t>(index);
         line.winLine = rows;
         line.winCombo = static_cast<int32_t>(hits);
+        // The trigger shows its first line before the special parser has listed the lines.
+        line.winCredit = result.specialScreenWin;
+        line.specialHitInfo = result.specialHitInfo;
         lines.push_back(std::move(line));
     }
     return lines;
@@ -105,7 +109,8 @@ bool Crullen_WinSpecialParserCmd::CreditOf(const Protocol::SpecialFeatureResult&
 
 bool Crullen_FreeWinSpecialParserCmd::CreditOf(const Protocol::SpecialFeatureResult& result, int64_t& credit) const {
     if (gameStateProxy->backFromScene() == GameScene::Free) {
-        credit = TimesFreeGameOdds(spinProxy->afterAccumulateWinWithoutBaseGameWin, featureProxy->GetFreeGameMultiplier());
+        credit =
+            TimesFreeGameOdds(spinProxy->afterAccumulateWinWithoutBaseGameWin, featureProxy->GetFreeGameMultiplier());
         return true;
     }
     credit = result.specialScreenWin;

@@ -22,8 +22,9 @@ using LineTable = std::vector<std::vector<int32_t>>;
 // `kept` stays as it is.
 void TakeLineTable(const InitProxy& init, GameScene scene, LineTable& kept, ZentIoC::ILogger* logger);
 
-// The paylines through every hit cell of `result`, in payline order: each a win of its hit cells
-// along the line (reel by reel, the first showing the credit) with the payline's index.
+// The paylines through every hit cell of `result`, in payline order: each a win of the hit's
+// credit on its hit cells along the line (reel by reel, the first showing the credit) with the
+// payline's index.
 std::vector<WinInfo> ScatterLines(const Protocol::SpecialFeatureResult& result, const SpinProxy::Grid& screen,
                                   const LineTable& lineTable);
 

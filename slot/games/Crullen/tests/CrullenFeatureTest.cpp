@@ -232,6 +232,7 @@ TEST_F(CrullenFeatureTest, AScatterLineIsAPaylineThroughEveryScatterCell) {
             EXPECT_TRUE(line.winSymbolPos.front().showWinCredit);
             EXPECT_FALSE(line.winSymbolPos.back().showWinCredit);
             EXPECT_EQ(line.winSymbolPos.front().id, kScatter);
+            EXPECT_EQ(line.winCredit, 50) << "the trigger shows the hit's credit on its first line";
         }
         EXPECT_EQ(indices, c.lines);
     }
@@ -342,9 +343,8 @@ TEST_F(CrullenFeatureTest, LandingsAreJudgedPaylineByPaylineWithFreshCounts) {
     hits.symbolHitSettingCollection = settings;
     // Two paylines: the middle row (S L5 S ...) misses on its second reel, the top row (S S S ...)
     // is judged afresh after it.
-    init->entity->executeSetting->baseGameSetting->lineTable =
-        std::vector<std::optional<std::vector<int32_t>>>{std::vector<int32_t>{1, 1, 1, 1, 1},
-                                                         std::vector<int32_t>{0, 0, 0, 0, 0}};
+    init->entity->executeSetting->baseGameSetting->lineTable = std::vector<std::optional<std::vector<int32_t>>>{
+        std::vector<int32_t>{1, 1, 1, 1, 1}, std::vector<int32_t>{0, 0, 0, 0, 0}};
     gameState->curScene = GameScene::Base;
     spin->SetfreeResultIndex(-1);
     spin->screenSymbol.assign(5, std::vector<int32_t>(3, 10));
@@ -454,7 +454,8 @@ TEST_F(CrullenFeatureTest, TheCompleteBoardShowsTheWinTheMultiplierAndTheirProdu
         engine::GameObject* complete = engine::GameObject::Create("Complete");
         complete->transform()->SetParent(host->transform());
         board.group = complete->AddComponent<CrullenFreeBoardCompleteGroup>();
-        for (const char* name : {"Win", "Multiplier", "Total"}) board.labels.push_back(slottest::TextLabel(complete, name));
+        for (const char* name : {"Win", "Multiplier", "Total"})
+            board.labels.push_back(slottest::TextLabel(complete, name));
         board.group->beforeMultiplyLabel = board.labels[0];
         board.group->multiplierLabel = board.labels[1];
         board.group->afterMultiplyLabel = board.labels[2];
@@ -485,7 +486,8 @@ TEST_F(CrullenFeatureTest, TheCompleteBoardShowsTheWinTheMultiplierAndTheirProdu
     EXPECT_EQ(reports.count, 0) << "the result sound plays";
     engine::Engine::RunFor(1.0);
     EXPECT_EQ(reports.count, 1) << "once, when the result sound ends";
-    EXPECT_EQ(CrullenFreeBoardViewMediator::CompleteLabel(int64_t{1} << 40, 2), "1,099,511,627,776|2|2,199,023,255,552");
+    EXPECT_EQ(CrullenFreeBoardViewMediator::CompleteLabel(int64_t{1} << 40, 2),
+              "1,099,511,627,776|2|2,199,023,255,552");
 
     // Without the result sound the board ends with its last figure.
     board.group->gameObject()->SetActive(false);
