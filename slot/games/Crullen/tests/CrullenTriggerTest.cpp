@@ -121,8 +121,11 @@ protected:
 };
 
 TEST_F(CrullenTriggerTest, ASpinOnTheDevserverTriggersAlongItsScatterLineAndPlaysTheFreeGameToItsMultipliedTotal) {
-    devserver::DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
-                                          engine::testing::FreshFolder("crullen") / "players.sqlite", {}};
+    devserver::DevServer::Options options{engine::BuildPaths::Content(),
+                                          engine::BuildPaths::Bundles(),
+                                          0,
+                                          engine::testing::FreshFolder("crullen") / "players.sqlite",
+                                          {}};
     options.slotSeed = 2571;
     server = std::make_unique<devserver::DevServer>(options);
     const int port = server->Start();
@@ -188,8 +191,8 @@ TEST_F(CrullenTriggerTest, ASpinOnTheDevserverTriggersAlongItsScatterLineAndPlay
             ++retriggers;
             ShowScatter(freeScatter, freeSpecial);
             EXPECT_FALSE(features->freeGameScatterWinInfos.empty()) << "the retrigger's own lines";
-            EXPECT_TRUE(engine::Engine::RunUntil([&] { return done.count == 1 + retriggers; },
-                                                 engine::RunLimit::Seconds(3)));
+            EXPECT_TRUE(
+                engine::Engine::RunUntil([&] { return done.count == 1 + retriggers; }, engine::RunLimit::Seconds(3)));
         }
     }
     EXPECT_EQ(retriggers, 1);
