@@ -33,4 +33,3 @@ LOBBY_DERIVED_RECORD(JWTRefresh_Response, ServerCommonData, account, jwt)
 LOBBY_RECORD(LoginService_BindAccount_Request, loginPlatform, token)
 LOBBY_DERIVED_RECORD(LoginService_BindAccount_Response, ServerCommonData, account, fbtoken)
 }  // namespace Pellarine::Lobby::DataStruct
-

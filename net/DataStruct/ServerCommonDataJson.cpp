@@ -9,4 +9,3 @@ namespace QORLobby {
 
 LOBBY_RECORD(BaseRequest, baseUrl, baseSendTime, baseQorToken, memberId)
 }  // namespace QORLobby
-

@@ -8,4 +8,3 @@ LOBBY_RECORD(AutoPlayOptionInfo, isSpeedUp, isHanging, stopWhenSpinTimes, stopWh
              stopWhenCreditUnder, stopWhenBonusTrigger, stopWhenJPTrigger, isAutoTimesOn, autoTimes, creditLessLimit,
              creditUnderLimit, winMultipleLimit, hasSetupCreditLessLimit, hasSetupCreditUnderLimit)
 }  // namespace Korvane::Slot
-

@@ -25,4 +25,3 @@ LOBBY_RECORD(VIPLvChangeInfo, vipLv, offsetVipLv)
 LOBBY_RECORD(RewardList, id, rewardid, rewardNumNow, rewardNum, bestValue, moneyAmount, deadlineTime, done,
              isShowBestValue)
 }  // namespace Korvane::Protocol
-

@@ -28,4 +28,3 @@ LOBBY_RECORD(CreateAccountResponse, memberId, retStatus)
 }  // namespace Front
 
 }  // namespace Korvane::Slot::TokenRecords
-

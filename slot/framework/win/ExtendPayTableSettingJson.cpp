@@ -6,4 +6,3 @@ namespace Korvane::Slot {
 
 LOBBY_RECORD(ExtendPayTableSetting, countPayTableMultiple, countSymboId)
 }  // namespace Korvane::Slot
-

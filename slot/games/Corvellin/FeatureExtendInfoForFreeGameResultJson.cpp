@@ -7,4 +7,3 @@ namespace Korvane::Slot::Corvellin {
 LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, IsHitBonusFlag, BonusOdds, BonusOddsIndex, extendPlayerWin,
              specialFeatureIndex, BonusCycleData)
 }  // namespace Korvane::Slot::Corvellin
-

@@ -10,8 +10,4 @@ struct FeatureEvent {
     static constexpr const char* ON_FEATURE_DATA_COMPLETE = "FeatureEvent.ON_FEATURE_DATA_COMPLETE";
 };
 
-struct FeatureSound {
-    static constexpr const char* MULTIPLIER = "Sound_Multiplier";  // the multiplier changes
-};
-
 }  // namespace Korvane::Slot::Crullen

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 
 #include <cstdint>
 
@@ -15,6 +15,6 @@ struct FeatureExtendInfoForFreeGameResult {
     int64_t extendPlayerWin = 0;      // not read
     int32_t specialFeatureIndex = 0;  // not read
 };
-LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, roundOdds, freeGameOdds, extendPlayerWin, specialFeatureIndex)
+LOBBY_RECORD_DECL(FeatureExtendInfoForFreeGameResult)
 
 }  // namespace Korvane::Slot::Crullen

@@ -3,7 +3,7 @@
 #include "core/ILogger.h"
 #include "slot/framework/bases/IProxy.h"
 #include "slot/framework/models/SpinProxy.h"
-#include "slot/framework/win/WinInfo.h"
+#include "slot/framework/winmodel/WinInfo.h"
 #include "slot/games/Crullen/FeatureExtendInfoForFreeGameResult.h"
 
 #include <cstdint>

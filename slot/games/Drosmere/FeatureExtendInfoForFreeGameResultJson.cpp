@@ -6,4 +6,3 @@ namespace Korvane::Slot::Drosmere {
 
 LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, specialFeatureIndex, featureWildMultiplier)
 }  // namespace Korvane::Slot::Drosmere
-

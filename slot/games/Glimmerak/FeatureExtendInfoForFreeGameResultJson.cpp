@@ -7,4 +7,3 @@ namespace Korvane::Slot::Glimmerak {
 LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, wildPosition, specialFeatureIndex,
              specialFeatureInitWildPosition)
 }  // namespace Korvane::Slot::Glimmerak
-

@@ -6,4 +6,3 @@ namespace Korvane::Slot::Ilvanta {
 
 LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, lockColumn, specialFeatureInitLockColumn)
 }  // namespace Korvane::Slot::Ilvanta
-

@@ -8,4 +8,3 @@ LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, specialFeature
              respinWheelMutiple, totalRespinRound, jpSymbolInRound, jpWinInRound, initLockScreen, initScreenMultiple,
              lockScreen, screenMultiple, wildMultiple)
 }  // namespace Korvane::Slot::Norvessa_Fire
-

@@ -8,4 +8,3 @@ LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, specialFeature
              respinWheelMutiple, totalRespinRound, jpSymbolInRound, jpWinInRound, initLockScreen, initScreenMultiple,
              lockScreen, screenMultiple, wildPosInScreen, wildShowLevel1)
 }  // namespace Korvane::Slot::Norvessa_Water
-

@@ -7,4 +7,3 @@ namespace Korvane::Slot::Ombrettu {
 LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, isShowWild, isChangeSymbol, changedSymbolID, tableIdxInFreeGame,
              extendPlayerWin, specialFeatureIndex)
 }  // namespace Korvane::Slot::Ombrettu
-

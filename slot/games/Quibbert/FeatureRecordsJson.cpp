@@ -8,4 +8,3 @@ LOBBY_RECORD(FeatureExtendGameResult, extendPlayerWin, specialFeatureIndex, lock
              winSymbolIdx, winSymbolCount, bigWheelInfo, bigWheelResultPos)
 LOBBY_RECORD(FreeGameExtendSetting, bigWheelPos)
 }  // namespace Korvane::Slot::Quibbert
-

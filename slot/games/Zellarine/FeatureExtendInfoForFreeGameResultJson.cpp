@@ -7,4 +7,3 @@ namespace Korvane::Slot::Zellarine {
 LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, lockWildPosition, isTriggerC2,
              specialFeatureInitLockWildNum)
 }  // namespace Korvane::Slot::Zellarine
-

@@ -1,4 +1,4 @@
-#include "slot/games/Crullen/Commands.h"
+#include "slot/games/Crullen/WinParse_ExtendInfoCmd.h"
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -20,11 +20,6 @@ void WinParse_ExtendInfoCmd::OnSpinDataSetup() {
     if (listener) listener->Broadcast(FeatureEvent::ON_FEATURE_DATA_COMPLETE);
 }
 
-void MultiplierFeatureCmd::Execute(engine::Behaviour*) {
-    // Without a multiplier view in the scene nobody answers: the round goes on.
-    if (!listener || !listener->Broadcast(FeatureEvent::REQUEST_MULTIPLIER)) SetisJobComplete(true);
-}
-
 }  // namespace Korvane::Slot::Crullen
 
 ENGINE_TYPE(Korvane::Slot::Crullen::WinParse_ExtendInfoCmd, "Korvane.Slot.Crullen.WinParse_ExtendInfoCmd") {
@@ -34,11 +29,4 @@ ENGINE_TYPE(Korvane::Slot::Crullen::WinParse_ExtendInfoCmd, "Korvane.Slot.Crulle
         .Field("featureProxy", &WinParse_ExtendInfoCmd::featureProxy, {{"inject"}})
         .Method("OnSpinDataSetup", &WinParse_ExtendInfoCmd::OnSpinDataSetup,
                 {MessageListenerAttribute(Korvane::Slot::SpinProxyEvent::ON_SPIN_DATA_SETUP)});
-}
-
-ENGINE_TYPE(Korvane::Slot::Crullen::MultiplierFeatureCmd, "Korvane.Slot.Crullen.MultiplierFeatureCmd") {
-    using Korvane::Slot::Crullen::MultiplierFeatureCmd;
-    type.Base<Korvane::ICommand>().Method(
-        "OnMultiplierComplete", &MultiplierFeatureCmd::OnMultiplierComplete,
-        {MessageListenerAttribute(Korvane::Slot::Crullen::FeatureEvent::ON_MULTIPLIER_COMPLETE)});
 }

@@ -1,9 +1,9 @@
-#include "slot/games/Crullen/ScatterLineView.h"
+#include "slot/games/Crullen/Crullen_WinLineView.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/NetFormat.h"
 #include "slot/framework/services/sound/SoundService.h"
-#include "slot/framework/ui/KeptView.h"
+#include "slot/framework/win/WinViewMediator.h"
 
 namespace Korvane::Slot::Crullen {
 
@@ -70,36 +70,8 @@ void Crullen_WinLineView::AppendConsoleLines(std::vector<std::string>& lines) co
     lines.push_back(std::move(line));
 }
 
-void Crullen_WinViewMediator::Register(IView* registered) {
-    KeepView(lineView, registered);
-    WinViewMediator::Register(registered);
-}
-
-void Crullen_WinViewMediator::Deregister(IView* leaving) {
-    ForgetView(lineView, leaving);
-    WinViewMediator::Deregister(leaving);
-}
-
-void Crullen_WinViewMediator::OnScatterTrigger() {
-    const bool free = gameStateProxy && gameStateProxy->curScene == GameScene::Free;
-    const std::vector<WinInfo>* lines =
-        featureProxy ? (free ? &featureProxy->freeGameScatterWinInfos : &featureProxy->scatterWinInfos) : nullptr;
-    if (!lineView || !lines || lines->empty() || !winProxy || !winProxy->scatterInfo) {
-        WinViewMediator::OnScatterTrigger();
-        return;
-    }
-    if (balanceProxy) balanceProxy->SetWin(winProxy->scatterInfo->winInfo.winCredit);
-    lineView->TriggerScatter(*lines);
-}
-
 }  // namespace Korvane::Slot::Crullen
 
 ENGINE_TYPE(Korvane::Slot::Crullen::Crullen_WinLineView, "Korvane.Slot.Crullen.Crullen_WinLineView") {
     type.Base<Korvane::Slot::WinLineView>();
-}
-
-ENGINE_TYPE(Korvane::Slot::Crullen::Crullen_WinViewMediator, "Korvane.Slot.Crullen.Crullen_WinViewMediator") {
-    using Korvane::Slot::Crullen::Crullen_WinViewMediator;
-    type.Base<Korvane::Slot::WinViewMediator>().Field("featureProxy", &Crullen_WinViewMediator::featureProxy,
-                                                      {{"inject"}});
 }
