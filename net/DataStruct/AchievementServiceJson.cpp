@@ -11,3 +11,4 @@ LOBBY_DERIVED_RECORD(AchievementService_GetTotalBetAmountReward_Response, Server
 LOBBY_RECORD(AchievementService_UpdateTotalBetAmount_Request, TotalBetAmount)
 LOBBY_DERIVED_EMPTY_RECORD(AchievementService_UpdateTotalBetAmount_Response, ServerCommonData)
 }  // namespace Pellarine::Lobby::DataStruct
+

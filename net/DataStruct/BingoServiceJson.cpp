@@ -10,3 +10,4 @@ LOBBY_DERIVED_RECORD(BingoService_UpdateBingoBetAmount_Response, ServerCommonDat
 LOBBY_RECORD(BingoService_UpdateBingoTakeWinCredit_Request, takeWinCredit)
 LOBBY_DERIVED_EMPTY_RECORD(BingoService_UpdateBingoTakeWinCredit_Response, ServerCommonData)
 }  // namespace Pellarine::Lobby::DataStruct
+

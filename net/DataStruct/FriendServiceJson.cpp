@@ -9,3 +9,4 @@ LOBBY_DERIVED_RECORD(FriendService_GetFriendUserInfo_Response, ServerCommonData,
 LOBBY_RECORD(FriendService_SendInviteList_Request, sendlist)
 LOBBY_DERIVED_RECORD(FriendService_SendInviteList_Response, ServerCommonData, rewards)
 }  // namespace Pellarine::Lobby::DataStruct
+

@@ -15,3 +15,4 @@ LOBBY_DERIVED_RECORD(GameSettingService_GetServerTimeStamp_Response, ServerCommo
 LOBBY_EMPTY_RECORD(GameSettingService_GetServerSetting_Request)
 LOBBY_DERIVED_RECORD(GameSettingService_GetServerSetting_Response, ServerCommonData, serviceSetting)
 }  // namespace Pellarine::Lobby::DataStruct
+

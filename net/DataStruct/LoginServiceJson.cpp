@@ -33,3 +33,4 @@ LOBBY_DERIVED_RECORD(JWTRefresh_Response, ServerCommonData, account, jwt)
 LOBBY_RECORD(LoginService_BindAccount_Request, loginPlatform, token)
 LOBBY_DERIVED_RECORD(LoginService_BindAccount_Response, ServerCommonData, account, fbtoken)
 }  // namespace Pellarine::Lobby::DataStruct
+

@@ -11,3 +11,4 @@ LOBBY_DERIVED_RECORD(MailService_CollectMailReward_Response, ServerCommonData, r
 LOBBY_EMPTY_RECORD(MailService_UpdateMailFlag_Request)
 LOBBY_DERIVED_EMPTY_RECORD(MailService_UpdateMailFlag_Response, ServerCommonData)
 }  // namespace Pellarine::Lobby::DataStruct
+

@@ -13,3 +13,4 @@ LOBBY_DERIVED_EMPTY_RECORD(QuestService_UpdateQuestsStatus_Response, ServerCommo
 LOBBY_RECORD(QuestService_GetQuestsRewards_Request, questsType, questsIndex)
 LOBBY_DERIVED_RECORD(QuestService_GetQuestsRewards_Response, ServerCommonData, rewards)
 }  // namespace Pellarine::Lobby::DataStruct
+

@@ -15,6 +15,6 @@ using Json = nlohmann::basic_json<MemberMap>;
 }  // namespace lobbyrecord
 
 // The mapping of a record, defined in a source with one of RecordMapping.h's LOBBY_*RECORD macros.
-#define LOBBY_RECORD_DECL(Type)                          \
-    void to_json(::lobbyrecord::Json& j, const Type& v); \
+#define LOBBY_RECORD_DECL(Type)                                  \
+    void to_json(::lobbyrecord::Json& j, const Type& v);         \
     void from_json(const ::lobbyrecord::Json& j, Type& v);

@@ -71,3 +71,4 @@ LOBBY_TIMELY_RESPONSE(RewardService_EndingLuckyBonusRequest_Response)
 #undef LOBBY_TIMELY_RESPONSE
 
 }  // namespace Pellarine::Lobby::DataStruct
+

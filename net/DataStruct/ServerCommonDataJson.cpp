@@ -9,3 +9,4 @@ namespace QORLobby {
 
 LOBBY_RECORD(BaseRequest, baseUrl, baseSendTime, baseQorToken, memberId)
 }  // namespace QORLobby
+

@@ -10,3 +10,4 @@ LOBBY_RECORD(SlotGamePath, pro, dev, qa, submit)
 LOBBY_RECORD(ServiceSetting, clearcache, fbrewards, serverpath, storagepath, slotgamepath, bingogamebundlepath, submit,
              isoldversion, apppath)
 }  // namespace Pellarine::Lobby::DataStruct
+

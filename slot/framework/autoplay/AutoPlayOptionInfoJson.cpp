@@ -8,3 +8,4 @@ LOBBY_RECORD(AutoPlayOptionInfo, isSpeedUp, isHanging, stopWhenSpinTimes, stopWh
              stopWhenCreditUnder, stopWhenBonusTrigger, stopWhenJPTrigger, isAutoTimesOn, autoTimes, creditLessLimit,
              creditUnderLimit, winMultipleLimit, hasSetupCreditLessLimit, hasSetupCreditUnderLimit)
 }  // namespace Korvane::Slot
+

@@ -25,3 +25,4 @@ LOBBY_RECORD(VIPLvChangeInfo, vipLv, offsetVipLv)
 LOBBY_RECORD(RewardList, id, rewardid, rewardNumNow, rewardNum, bestValue, moneyAmount, deadlineTime, done,
              isShowBestValue)
 }  // namespace Korvane::Protocol
+

@@ -28,3 +28,4 @@ LOBBY_RECORD(CreateAccountResponse, memberId, retStatus)
 }  // namespace Front
 
 }  // namespace Korvane::Slot::TokenRecords
+

@@ -6,3 +6,4 @@ namespace Korvane::Slot {
 
 LOBBY_RECORD(ExtendPayTableSetting, countPayTableMultiple, countSymboId)
 }  // namespace Korvane::Slot
+

@@ -7,3 +7,4 @@ namespace Korvane::Slot::Corvellin {
 LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, IsHitBonusFlag, BonusOdds, BonusOddsIndex, extendPlayerWin,
              specialFeatureIndex, BonusCycleData)
 }  // namespace Korvane::Slot::Corvellin
+

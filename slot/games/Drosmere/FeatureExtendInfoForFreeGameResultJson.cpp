@@ -6,3 +6,4 @@ namespace Korvane::Slot::Drosmere {
 
 LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, specialFeatureIndex, featureWildMultiplier)
 }  // namespace Korvane::Slot::Drosmere
+

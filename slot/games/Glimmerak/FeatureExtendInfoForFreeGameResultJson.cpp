@@ -7,3 +7,4 @@ namespace Korvane::Slot::Glimmerak {
 LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, wildPosition, specialFeatureIndex,
              specialFeatureInitWildPosition)
 }  // namespace Korvane::Slot::Glimmerak
+

@@ -6,3 +6,4 @@ namespace Korvane::Slot::Ilvanta {
 
 LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, lockColumn, specialFeatureInitLockColumn)
 }  // namespace Korvane::Slot::Ilvanta
+

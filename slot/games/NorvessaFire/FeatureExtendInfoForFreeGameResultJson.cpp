@@ -8,3 +8,4 @@ LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, specialFeature
              respinWheelMutiple, totalRespinRound, jpSymbolInRound, jpWinInRound, initLockScreen, initScreenMultiple,
              lockScreen, screenMultiple, wildMultiple)
 }  // namespace Korvane::Slot::Norvessa_Fire
+

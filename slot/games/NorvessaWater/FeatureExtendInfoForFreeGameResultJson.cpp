@@ -8,3 +8,4 @@ LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, specialFeature
              respinWheelMutiple, totalRespinRound, jpSymbolInRound, jpWinInRound, initLockScreen, initScreenMultiple,
              lockScreen, screenMultiple, wildPosInScreen, wildShowLevel1)
 }  // namespace Korvane::Slot::Norvessa_Water
+

@@ -7,3 +7,4 @@ namespace Korvane::Slot::Ombrettu {
 LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, isShowWild, isChangeSymbol, changedSymbolID, tableIdxInFreeGame,
              extendPlayerWin, specialFeatureIndex)
 }  // namespace Korvane::Slot::Ombrettu
+

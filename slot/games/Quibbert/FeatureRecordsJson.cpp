@@ -8,3 +8,4 @@ LOBBY_RECORD(FeatureExtendGameResult, extendPlayerWin, specialFeatureIndex, lock
              winSymbolIdx, winSymbolCount, bigWheelInfo, bigWheelResultPos)
 LOBBY_RECORD(FreeGameExtendSetting, bigWheelPos)
 }  // namespace Korvane::Slot::Quibbert
+

@@ -8,3 +8,4 @@ LOBBY_RECORD(FeatureExtendInfoForBaseGameResult, wildMultiper)
 LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, specialFeatureIndex, lockWildPosition, clientHitData,
              hitDataLength, wildMultiper)
 }  // namespace Korvane::Slot::Wexalon
+

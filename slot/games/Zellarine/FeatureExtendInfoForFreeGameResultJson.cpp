@@ -7,3 +7,4 @@ namespace Korvane::Slot::Zellarine {
 LOBBY_RECORD(FeatureExtendInfoForFreeGameResult, extendPlayerWin, lockWildPosition, isTriggerC2,
              specialFeatureInitLockWildNum)
 }  // namespace Korvane::Slot::Zellarine
+
