@@ -102,6 +102,11 @@ void FreeBoardView::ShowRetriggerBoard(const std::string& boardLabel,
 }
 
 void FreeBoardView::ShowCompleteBoard(int64_t winCredit, const std::shared_ptr<engine::Sprite>& background) {
+    ShowCompleteBoardLabel(CustomStringExtension::ToCredit(winCredit), winCredit, background);
+}
+
+void FreeBoardView::ShowCompleteBoardLabel(const std::string& label, int64_t winCredit,
+                                           const std::shared_ptr<engine::Sprite>& background) {
     completePending_ = true;
     // Without a board of its own a free game that won nothing shows the usual one, with 0.
     const engine::Ref<FreeBoardGroup>& group =
@@ -111,7 +116,7 @@ void FreeBoardView::ShowCompleteBoard(int64_t winCredit, const std::shared_ptr<e
         return;
     }
     group->SetVisible(true);
-    group->PlayBoard(CustomStringExtension::ToCredit(winCredit), background, [this] { OnCompleteComplete(); });
+    group->PlayBoard(label, background, [this] { OnCompleteComplete(); });
     if (!group->isAnimation) StartDelay(completeDelay_, completeBoardDuration, [this] { OnCompleteComplete(); });
 }
 

@@ -77,6 +77,9 @@ public:
     void OnClickScreen();
 
 protected:
+    // The complete board of a free game that won `winCredit`, reading `label`.
+    void ShowCompleteBoardLabel(const std::string& label, int64_t winCredit,
+                                const std::shared_ptr<engine::Sprite>& background);
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

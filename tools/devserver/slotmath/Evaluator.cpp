@@ -24,7 +24,8 @@ Evaluator::Evaluator(const SlotMath& math)
       reels_(math.reels),
       symbolCount_(static_cast<int32_t>(math.symbols.size())),
       scatter_(math.scatter),
-      ways_(math.hitPattern == SlotMath::HitPattern::WaysGame) {
+      ways_(math.hitPattern == SlotMath::HitPattern::WaysGame),
+      scatterLines_(math.scatterLines) {
     for (int32_t s = 0; s < symbolCount_; ++s)
         if (math.wild[static_cast<size_t>(s)]) wildMask_ |= uint64_t{1} << s;
     for (const auto& line : math.lines)
@@ -82,6 +83,8 @@ void Evaluator::Evaluate(Round& round, int64_t unit, int64_t totalBet, int32_t m
         }
         round.scatterCount = count;
         round.scatterCells = scatterCells;
+        if (scatterLines_ && count > 0) CountScattersByLine(round);
+        count = round.scatterCount;
         const int32_t counted = count < reels_ ? count : reels_;
         round.scatterWin = int64_t{Pay(scatter_, counted)} * totalBet * multiplier;
     }
@@ -89,6 +92,28 @@ void Evaluator::Evaluate(Round& round, int64_t unit, int64_t totalBet, int32_t m
         EvaluateWays(round, unit, multiplier);
     else
         EvaluateLines(round, unit, multiplier);
+}
+
+void Evaluator::CountScattersByLine(Round& round) const {
+    const size_t lineCount = lineCells_.size() / static_cast<size_t>(reels_);
+    int32_t best = 0;
+    uint64_t bestCells = 0;
+    for (size_t line = 0; line < lineCount; ++line) {
+        const uint8_t* cells = &lineCells_[line * static_cast<size_t>(reels_)];
+        int32_t count = 0;
+        uint64_t crossed = 0;
+        for (int32_t reel = 0; reel < reels_; ++reel)
+            if (round.screen[cells[reel]] == scatter_) {
+                ++count;
+                crossed |= uint64_t{1} << cells[reel];
+            }
+        if (count > best) {
+            best = count;
+            bestCells = crossed;
+        }
+    }
+    round.scatterCount = best;
+    round.scatterCells = bestCells;
 }
 
 void Evaluator::EvaluateLines(Round& round, int64_t unit, int32_t multiplier) const {

@@ -74,12 +74,15 @@ private:
     bool IsWild(int32_t symbol) const { return (wildMask_ >> symbol) & 1u; }
     void EvaluateLines(Round& round, int64_t unit, int32_t multiplier) const;
     void EvaluateWays(Round& round, int64_t unit, int32_t multiplier) const;
+    // The most scatters one line crosses and the cells of the first line with that many.
+    void CountScattersByLine(Round& round) const;
 
     int32_t rows_;
     int32_t reels_;
     int32_t symbolCount_;
     int32_t scatter_;
     bool ways_;
+    bool scatterLines_;
     uint64_t wildMask_ = 0;
     std::vector<uint8_t> lineCells_;  // [line * reels + reel] cell
     std::vector<int32_t> pay_;        // [symbol * (reels + 1) + count] odds

@@ -361,6 +361,8 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     uint32_t locked = 0;
     const FreeMultiplier* changing = math_.freeMultiplier ? &*math_.freeMultiplier : nullptr;
     int32_t retriggers = 0;
+    // With a multiplier per round the choice's multiplier pays on the total, once the game ends.
+    const bool payTotal = changing && !changing->rounds.empty();
     int32_t multiplier = changing && !changing->retrigger.empty() ? changing->retrigger.front() : 1;
     const PotRespin* pots = math_.potRespin ? &*math_.potRespin : nullptr;
     int32_t level = pots ? pots->StartLevel() : 0;
@@ -394,13 +396,15 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
             free.wheelIndex = static_cast<int32_t>(random.Below(static_cast<uint32_t>(changing->wheel.size())));
             multiplier = changing->wheel[static_cast<size_t>(free.wheelIndex)];
         }
+        if (changing && !changing->rounds.empty())
+            multiplier = changing->rounds[std::min(static_cast<size_t>(number - 1), changing->rounds.size() - 1)];
         free.multiplier = multiplier;
         if (math_.shiftingWild >= 0) ShiftWilds(free, wilds);
         free.heldWilds = held;
         for (int32_t cell = 0; cell < math_.Cells(); ++cell)
             if ((held >> cell) & 1u) free.round.screen[static_cast<size_t>(cell)] = 0;
         if (math_.archerWilds) ShootWilds(random, *math_.archerWilds, free, entryWilds, heldWilds);
-        evaluator_.Evaluate(free.round, stake.Unit(), TotalBet(stake), rules.multiplier * multiplier);
+        evaluator_.Evaluate(free.round, stake.Unit(), TotalBet(stake), (payTotal ? 1 : rules.multiplier) * multiplier);
         if (math_.wildMultiplierCards) {
             if (number == 1) carried = math_.wildMultiplierCards->StartFor(table);
             CarryWildMultipliers(random, carried, free);
@@ -446,6 +450,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         }
         free.after = game.total;
     }
+    if (payTotal) game.total *= rules.multiplier;
 }
 
 PotRound SlotGame::LevelUp(const PotRespin& feature, Round& round, int32_t table, int32_t& level) const {

@@ -47,6 +47,9 @@ struct FreeMultiplier {
     std::vector<int32_t> wheel;      // the wheel's values in wheel order; empty: no wheel
     int32_t wheelChance = 0;         // free rounds in a thousand that turn the wheel
     std::vector<int32_t> retrigger;  // the multiplier after 0, 1, 2 ... retriggers, the last holding on; empty: none
+    // The multiplier of the first, second ... free round, the last holding on; empty: none. With
+    // it the choice's multiplier pays once, on the free game's total when it ends, not per round.
+    std::vector<int32_t> rounds;
 };
 
 // Wilds on one reel that carry multipliers through a free game. The first winning line (in line
@@ -196,6 +199,9 @@ struct SlotMath {
     std::vector<std::string> symbols;
     std::vector<bool> wild;  // per symbol
     int32_t scatter = -1;    // the scatter symbol, -1 for none
+    // Scatters count along the lines: a screen's scatter count is the most scatters one line
+    // crosses, its scatter cells those of the first line with that many.
+    bool scatterLines = false;
     HitPattern hitPattern = HitPattern::LeftToRight;
     std::vector<std::vector<int32_t>> lines;     // [line][reel] row
     int32_t lineWays = 0;                        // lines or ways played

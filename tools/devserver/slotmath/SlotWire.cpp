@@ -204,11 +204,17 @@ Json LockedReels(const SlotMath& math, const FreeRound& round) {
     return extend;
 }
 
-// A free round's changing multiplier: the wheel's record, with the cycle and where it lands, or
-// the retrigger multiplier the round pays at.
-Json FreeMultiplierRecord(const FreeMultiplier& changing, const FreeRound& round) {
+// A free round's changing multiplier: the round's own with the choice's, the wheel's record with
+// the cycle and where it lands, or the retrigger multiplier the round pays at.
+Json FreeMultiplierRecord(const FreeMultiplier& changing, const FreeGameChoice& choice, const FreeRound& round) {
     Json extend = Json::object();
-    if (!changing.wheel.empty()) {
+    if (!changing.rounds.empty()) {
+        // The round's multiplier, and the choice's, which the client applies to the total at the end.
+        extend["roundOdds"] = round.multiplier;
+        extend["freeGameOdds"] = choice.multiplier;
+        extend["extendPlayerWin"] = round.round.Win();
+        extend["specialFeatureIndex"] = 0;
+    } else if (!changing.wheel.empty()) {
         extend["IsHitBonusFlag"] = round.wheelIndex >= 0;
         extend["BonusOdds"] = round.multiplier;
         extend["BonusOddsIndex"] = std::max(round.wheelIndex, 0);
@@ -620,16 +626,17 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
                             {"totalRound", freeRound.totalRound},
                             {"addRound", freeRound.addRound}};
         one["displayInfo"] = DisplayInfo(math, math.free, round);
-        one["extendInfoForFreeGameResult"] = link                     ? LinkRespinGameResult(game, *link, free.totalBet)
-                                             : math.lockingWild >= 0  ? LockedReels(math, freeRound)
-                                             : math.shiftingWild >= 0 ? ShiftedWilds(math, freeRound)
-                                             : math.wildMultiplierCards ? WildMultipliers(freeRound)
-                                             : math.archerWilds         ? ArcherWildRecord(math, freeRound)
-                                             : math.freeMultiplier
-                                                 ? FreeMultiplierRecord(*math.freeMultiplier, freeRound)
-                                             : math.potRespin ? PotRecord(freeRound.pots, round.Win())
-                                             : math.cardPick  ? CardPickRecord(math, free, freeRound)
-                                                              : Json(nullptr);
+        one["extendInfoForFreeGameResult"] =
+            link                       ? LinkRespinGameResult(game, *link, free.totalBet)
+            : math.lockingWild >= 0    ? LockedReels(math, freeRound)
+            : math.shiftingWild >= 0   ? ShiftedWilds(math, freeRound)
+            : math.wildMultiplierCards ? WildMultipliers(freeRound)
+            : math.archerWilds         ? ArcherWildRecord(math, freeRound)
+            : math.freeMultiplier      ? FreeMultiplierRecord(*math.freeMultiplier,
+                                                              math.choices.at(static_cast<size_t>(free.choice)), freeRound)
+            : math.potRespin           ? PotRecord(freeRound.pots, round.Win())
+            : math.cardPick            ? CardPickRecord(math, free, freeRound)
+                                       : Json(nullptr);
         rounds.push_back(std::move(one));
     }
     Json result = Json::object();

@@ -125,6 +125,18 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(math.cardPick);
                      EXPECT_TRUE(math.wildMultiplier);
                  }},
+        // 95.7 % +- 0.3 %; scatters count along the lines, a free round pays at its odds.
+        TitleRun{"200032.json",
+                 0.925,
+                 0.99,
+                 0.015,
+                 {150, 110},
+                 [](const SlotMath& math, const SimulationReport& report) {
+                     EXPECT_TRUE(math.scatterLines);
+                     ASSERT_TRUE(math.freeMultiplier);
+                     EXPECT_EQ(report.highestMultiplier, 8);
+                     EXPECT_GT(report.multiplierChanges, report.triggers * 2);
+                 }},
         // 95.5 % +- 0.2 %.
         TitleRun{"200005.json",
                  0.935,

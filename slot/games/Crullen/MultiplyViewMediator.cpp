@@ -1,0 +1,60 @@
+#include "slot/games/Crullen/MultiplyViewMediator.h"
+
+#include "core/MessageListenerAttribute.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/ui/KeptView.h"
+#include "slot/games/Crullen/FeatureEvent.h"
+
+#include <bit>
+
+namespace Korvane::Slot::Crullen {
+
+int32_t MultiplyViewMediator::PictureOf(int32_t multiplier) {
+    return multiplier < 1 ? 0 : std::bit_width(static_cast<uint32_t>(multiplier)) - 1;
+}
+
+void MultiplyViewMediator::Register(IView* registered) {
+    IMediator::Register(registered);
+    KeepView(view, registered);
+    // The view starts again from its first picture.
+    if (view) currentMultiply = 1;
+}
+
+void MultiplyViewMediator::Deregister(IView* leaving) {
+    IMediator::Deregister(leaving);
+    ForgetView(view, leaving);
+}
+
+void MultiplyViewMediator::SetMultiplier() {
+    const int32_t multiplier =
+        featureProxy ? featureProxy->GetRoundMultiplier() : FeatureExtendInfoForFreeGameResult::kNoRoundOdds;
+    if (multiplier == FeatureExtendInfoForFreeGameResult::kNoRoundOdds || multiplier == currentMultiply || !view) {
+        OnMultiplierComplete();
+        return;
+    }
+    const int32_t picture = PictureOf(multiplier);
+    if (picture >= view->PictureCount()) {
+        if (logger)
+            logger->LogError("No picture for the multiplier " + std::to_string(multiplier) + "; the picture stays");
+        OnMultiplierComplete();
+        return;
+    }
+    currentMultiply = multiplier;
+    view->SetMultiplier(picture);
+}
+
+void MultiplyViewMediator::OnMultiplierComplete() {
+    if (listener) listener->Broadcast(FeatureEvent::ON_MULTIPLIER_COMPLETE);
+}
+
+// The complete board.
+
+}  // namespace Korvane::Slot::Crullen
+
+ENGINE_TYPE(Korvane::Slot::Crullen::MultiplyViewMediator, "Korvane.Slot.Crullen.MultiplyViewMediator") {
+    using Korvane::Slot::Crullen::MultiplyViewMediator;
+    type.Base<Korvane::IMediator>()
+        .Field("featureProxy", &MultiplyViewMediator::featureProxy, {{"inject"}})
+        .Method("SetMultiplier", &MultiplyViewMediator::SetMultiplier,
+                {MessageListenerAttribute(Korvane::Slot::Crullen::FeatureEvent::REQUEST_MULTIPLIER)});
+}
