@@ -1,7 +1,7 @@
 #include "slot/games/Crullen/CrullenFreeBoardViewMediator.h"
 
-#include "engine/reflect/TypeBuilder.h"
 #include "core/extensions/CustomStringExtension.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/ui/KeptView.h"
 
 namespace Korvane::Slot::Crullen {

@@ -2,11 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 
-namespace Korvane::Slot::Crullen {
-
-
-
-}  // namespace Korvane::Slot::Crullen
+namespace Korvane::Slot::Crullen {}  // namespace Korvane::Slot::Crullen
 
 ENGINE_TYPE(Korvane::Slot::Crullen::Crullen_FreeWinScatterParserCmd,
             "Korvane.Slot.Crullen.Crullen_FreeWinScatterParserCmd") {

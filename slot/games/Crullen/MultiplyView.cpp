@@ -1,8 +1,8 @@
 #include "slot/games/Crullen/MultiplyView.h"
 
 #include "core/Injector.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "engine/object/WeakBind.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
