@@ -1,6 +1,7 @@
 #include "app/lobby/LobbyStageHooks.h"
 #include "bingo/host/LobbyHostBinding.h"
 #include "bingo/host/tests/HostTestSupport.h"
+#include "data/models/CSGameConfig.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "engine/sdk/ScriptedSocialNetwork.h"
 #include "lobby/social/FacebookManager.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using Engine::Facebook::FacebookManager;
