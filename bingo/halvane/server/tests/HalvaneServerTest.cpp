@@ -285,7 +285,7 @@ TEST(HalvaneServer, AnExtraBallThatTriggersTwoCardsDrawsBothBattles) {
 }
 
 // The level-result text: per level the setting's scores and the opened scores times the bet and
-// the level-up flag; the spec-free worked example at bet 2.
+// the level-up flag; a worked example at bet 2.
 TEST(HalvaneServer, LevelResultTextListsEachLevelsSettingScoresAndFlag) {
     MathDLL_QLV005::Rng::SeededRng rng(1);
     HalvaneBonusGameObject bonus(rng);

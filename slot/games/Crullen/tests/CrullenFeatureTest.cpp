@@ -13,16 +13,16 @@
 #include "slot/games/Crullen/CrullenFreeBoardView.h"
 #include "slot/games/Crullen/CrullenFreeBoardViewMediator.h"
 #include "slot/games/Crullen/Crullen_FreeWinScatterParserCmd.h"
-#include "slot/games/Crullen/Crullen_FreeWinSpecialParserCmd.h"
 #include "slot/games/Crullen/Crullen_SymbolHitParseCmd.h"
 #include "slot/games/Crullen/Crullen_WinScatterParserCmd.h"
-#include "slot/games/Crullen/Crullen_WinSpecialParserCmd.h"
 #include "slot/games/Crullen/FeatureEvent.h"
 #include "slot/games/Crullen/FeatureSound.h"
+#include "slot/games/Crullen/FreeTriggerWinParser.h"
 #include "slot/games/Crullen/MultiplierFeatureCmd.h"
 #include "slot/games/Crullen/MultiplyView.h"
 #include "slot/games/Crullen/MultiplyViewMediator.h"
 #include "slot/games/Crullen/ScatterLines.h"
+#include "slot/games/Crullen/TriggerWinParser.h"
 #include "slot/games/Crullen/WinParse_ExtendInfoCmd.h"
 
 namespace {

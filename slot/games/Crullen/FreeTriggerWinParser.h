@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slot/games/Crullen/Crullen_WinSpecialParserCmd.h"
+#include "slot/games/Crullen/TriggerWinParser.h"
 
 namespace Korvane::Slot::Crullen {
 

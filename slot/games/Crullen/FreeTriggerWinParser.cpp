@@ -1,4 +1,4 @@
-#include "slot/games/Crullen/Crullen_FreeWinSpecialParserCmd.h"
+#include "slot/games/Crullen/FreeTriggerWinParser.h"
 
 #include "engine/reflect/TypeBuilder.h"
 

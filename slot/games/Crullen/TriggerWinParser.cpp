@@ -1,4 +1,4 @@
-#include "slot/games/Crullen/Crullen_WinSpecialParserCmd.h"
+#include "slot/games/Crullen/TriggerWinParser.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/win/ScatterTrigger.h"
