@@ -39,18 +39,8 @@ FreeRecord FeatureProxy::ReadRecord(const lobbyrecord::Json& extend, ZentIoC::IL
 
 const std::vector<FreeRecord>& FeatureProxy::FreeRoundRecords(
     const std::shared_ptr<Protocol::SpinResponseEntity>& reply) {
-    if (reply && !recordsOf_.expired() && recordsOf_.lock() == reply) return records_;
-    recordsOf_ = reply;
-    records_.clear();
-    const auto* rounds = reply && reply->spinResult && reply->spinResult->freeGameResult &&
-                                 reply->spinResult->freeGameResult->freeGameOneRoundResult
-                             ? &*reply->spinResult->freeGameResult->freeGameOneRoundResult
-                             : nullptr;
-    if (!rounds) return records_;
-    records_.reserve(rounds->size());
-    for (const Protocol::FreeGameOneRoundResult& round : *rounds)
-        records_.push_back(ReadRecord(round.extendInfoForFreeGameResult, logger.get()));
-    return records_;
+    return records_.FreeRounds(reply,
+                               [this](const lobbyrecord::Json& extend) { return ReadRecord(extend, logger.get()); });
 }
 
 }  // namespace Korvane::Slot::Crullen

@@ -3,6 +3,7 @@
 #include "core/ILogger.h"
 #include "slot/framework/bases/IProxy.h"
 #include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/protocol/ReplyRecordCache.h"
 #include "slot/framework/winmodel/WinInfo.h"
 #include "slot/games/Crullen/FeatureExtendInfoForFreeGameResult.h"
 
@@ -46,8 +47,7 @@ public:
     static FreeRecord ReadRecord(const lobbyrecord::Json& extend, ZentIoC::ILogger* logger);
 
 private:
-    std::weak_ptr<Protocol::SpinResponseEntity> recordsOf_;
-    std::vector<FreeRecord> records_;
+    Protocol::ReplyRecordCache<FreeRecord> records_;
 };
 
 }  // namespace Korvane::Slot::Crullen
