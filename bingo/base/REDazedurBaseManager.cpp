@@ -100,7 +100,7 @@ void REDazedurBaseManager::Connect(uint16_t port) {
     try {
         m_clsKorvaneClient->Connect(IPEndPoint{KorvaneSettings::kHost, port});
     } catch (const std::exception& e) {
-        PBDebug::LogError(std::string("Connect fail: ") + e.what());
+        PBDebug::LogWarning(std::string("Connect fail: ") + e.what());
         if (engine::GameObject* lobby = engine::GameObject::Find("LobbyController"))
             lobby->SendMessage("GameDisconnect", engine::SendMessageOptions::DontRequireReceiver);
     }

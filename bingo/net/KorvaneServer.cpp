@@ -119,7 +119,8 @@ void KorvaneServer::timer_check_timeout() {
     // waiting for the bookkeeping lock, or for a consumer's lock. The receive thread raises the
     // close event.
     for (const auto& [handler, reason] : givenUp) {
-        engine::Log::Info("KorvaneServer", handler->ToString() + ": given up: " + reason);
+        // A given-up connection ends the player's game: say why where the player's console shows it.
+        engine::Log::Warning("KorvaneServer", handler->ToString() + ": given up: " + reason);
         engine::ContainLogged("KorvaneServer", "giving up a connection failed: ", [&] {
             handler->shutSocket();
             DisconnectedEvent.Raise(handler);

@@ -250,6 +250,7 @@ bool PBController::OnLockNotice(const Notification& notify) {
             BoardMessage(code == BingoNotice::SystemReboot ? "System Reboot" : "System Shut Down", "");
             break;
         case BingoNotice::Disconnect:
+            PBDebug::LogWarning("The game's connection to its server ended");
             m_bIsLock = true;
             BoardMessage("Disconnect", "");
             ConnectError();
@@ -436,6 +437,7 @@ void PBController::ErrorCode(int32_t code) {
         if (entry.code != code) continue;
         m_bIsLock = true;
         if (!entry.title) {
+            PBDebug::LogWarning("The game's server reported error " + std::to_string(code) + "; the game ends");
             ConnectError();
             return;
         }
