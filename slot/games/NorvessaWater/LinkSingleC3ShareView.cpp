@@ -1,6 +1,7 @@
 #include "slot/games/NorvessaWater/LinkSingleC3ShareView.h"
 
 #include "core/extensions/CustomStringExtension.h"
+#include "engine/anim/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
@@ -43,7 +44,9 @@ void LinkSingleC3ShareView::RequestShow(engine::Vector2 showPos,
     SetEmission(isFirstSymbol ? maxParicleEmission : 0);
     transform()->SetPosition(engine::Vector3(showPos.x, showPos.y, 0));
     if (linkNum) linkNum->gameObject()->SetActive(false);
+    // The trigger below goes to the animator itself, so it takes the controller now, not at a play.
     SetRuntimeAnimatorController(controller);
+    if (engine::Animator* anim = animator()) anim->SetRuntimeAnimatorController(controller);
     engine::Ref<LinkSingleC3ShareView> self(this);
     engine::Tweens::DelayedCall(kTriggerDelay, [self] {
         if (self && self->animator()) self->animator()->SetTrigger("C3Start");
