@@ -5,7 +5,9 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/TypeTraits.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -97,6 +99,151 @@ Any ToAny(T&& value) {
     return Any(std::forward<T>(value));
 }
 
+// A pointer to a data member of any class, kept as its bytes: the accessors of every field then
+// share one callable type, so std::function is instantiated once per signature rather than once
+// per class and member type, which kept the reflection's code the largest part of each source.
+struct ErasedMember {
+    alignas(std::ptrdiff_t) unsigned char bytes[sizeof(std::ptrdiff_t)];
+};
+
+template <class T, class M>
+ErasedMember Erase(M T::*member) {
+    static_assert(sizeof(member) == sizeof(ErasedMember::bytes));
+    ErasedMember erased;
+    std::memcpy(erased.bytes, &member, sizeof(member));
+    return erased;
+}
+
+template <class T, class M>
+M T::*Restore(const ErasedMember& erased) {
+    M T::*member = nullptr;
+    std::memcpy(&member, erased.bytes, sizeof(member));
+    return member;
+}
+
+// An accessor of one field: a function of the class and the member's type, and the member. Small
+// and trivially copied, so std::function keeps it in place.
+template <class R, class... Args>
+struct MemberCall {
+    R (*call)(const ErasedMember&, Args...);
+    ErasedMember member;
+    R operator()(Args... args) const { return call(member, static_cast<Args>(args)...); }
+};
+
+template <class T, class M>
+Any GetMember(const ErasedMember& member, const void* o) {
+    return Any(static_cast<const T*>(o)->*Restore<T, M>(member));
+}
+
+template <class T, class M>
+void SetMember(const ErasedMember& member, void* o, const Any& value) {
+    static_cast<T*>(o)->*Restore<T, M>(member) = value.As<M>();
+}
+
+template <class T, class M>
+void MoveIntoMember(const ErasedMember& member, void* o, void* value) {
+    static_cast<T*>(o)->*Restore<T, M>(member) = std::move(*static_cast<M*>(value));
+}
+
+template <class T, class M>
+void VisitMemberRefs(const ErasedMember& member, void* o, const std::function<void(RefBase&)>& visit) {
+    VisitRefsOf(static_cast<T*>(o)->*Restore<T, M>(member), visit);
+}
+
+template <class T, class M, class R>
+void AssignMemberRefs(const ErasedMember& member, void* o, const std::vector<Object*>& targets) {
+    M& held = static_cast<T*>(o)->*Restore<T, M>(member);
+    if constexpr (IsVector<M>::value) {
+        held.assign(targets.size(), Ref<R>());
+        for (size_t i = 0; i < targets.size(); ++i) held[i].SetObject(targets[i]);
+    } else {
+        held = Ref<R>();
+        if (!targets.empty()) held.SetObject(targets.front());
+    }
+}
+
+template <class T, class M, class E>
+const void* MemberPointee(const ErasedMember& member, const void* o) {
+    const M& held = static_cast<const T*>(o)->*Restore<T, M>(member);
+    if constexpr (std::is_same_v<M, std::weak_ptr<E>>)
+        return held.lock().get();
+    else
+        return held.get();
+}
+
+// A pointer to a member function, kept as its bytes the same way.
+struct ErasedMethod {
+    alignas(void*) unsigned char bytes[2 * sizeof(void*)];
+};
+
+template <class Pointer>
+ErasedMethod EraseMethod(Pointer method) {
+    static_assert(sizeof(method) == sizeof(ErasedMethod::bytes));
+    ErasedMethod erased;
+    std::memcpy(erased.bytes, &method, sizeof(method));
+    return erased;
+}
+
+template <class Pointer>
+Pointer RestoreMethod(const ErasedMethod& erased) {
+    Pointer method = nullptr;
+    std::memcpy(&method, erased.bytes, sizeof(method));
+    return method;
+}
+
+template <class R, class... Args>
+struct MethodCall {
+    R (*call)(const ErasedMethod&, Args...);
+    ErasedMethod method;
+    R operator()(Args... args) const { return call(method, static_cast<Args>(args)...); }
+};
+
+template <class Self, class Pointer, class R>
+Any InvokeMethod(const ErasedMethod& erased, void* o, const Any*) {
+    Self* self = static_cast<Self*>(o);
+    if constexpr (std::is_void_v<R>) {
+        (self->*RestoreMethod<Pointer>(erased))();
+        return Any();
+    } else {
+        return ToAny((self->*RestoreMethod<Pointer>(erased))());
+    }
+}
+
+template <class Self, class Pointer, class R, class P>
+Any InvokeMethodWith(const ErasedMethod& erased, void* o, const Any* argument) {
+    Self* self = static_cast<Self*>(o);
+    const Pointer method = RestoreMethod<Pointer>(erased);
+    if constexpr (std::is_same_v<P, Any>) {
+        static const Any none;
+        const Any& value = argument ? *argument : none;
+        if constexpr (std::is_void_v<R>) {
+            (self->*method)(value);
+            return Any();
+        } else {
+            return ToAny((self->*method)(value));
+        }
+    } else {
+        if (!argument) throw BadAnyCast("method expects an argument");
+        const P& value = argument->As<P>();
+        if constexpr (std::is_void_v<R>) {
+            (self->*method)(value);
+            return Any();
+        } else {
+            return ToAny((self->*method)(value));
+        }
+    }
+}
+
+template <class Self, class Pointer>
+Delegate<void()> BindMethodAction(const ErasedMethod& erased, void* o) {
+    return Delegate<void()>::Bind(static_cast<Self*>(o), RestoreMethod<Pointer>(erased));
+}
+
+template <class T, class M, class E>
+void SetMemberPointee(const ErasedMember& member, void* o, const std::shared_ptr<void>& owner, void* pointee) {
+    static_cast<T*>(o)->*Restore<T, M>(member) = std::shared_ptr<E>(owner, static_cast<E*>(pointee));
+}
+
 }  // namespace detail
 
 // Fills one class's registry entry; used through ENGINE_TYPE beside the class.
@@ -146,50 +293,34 @@ public:
 
     template <class M>
     TypeBuilder& Field(std::string name, M T::*member, std::initializer_list<Tag> tags = {}) {
+        using detail::MemberCall;
+        const detail::ErasedMember erased = detail::Erase(member);
         FieldInfo field;
         field.name = std::move(name);
         field.type = typeid(M);
         field.tags = tags;
-        field.getter = [member](const void* o) { return Any(static_cast<const T*>(o)->*member); };
-        field.setter = [member](void* o, const Any& value) { static_cast<T*>(o)->*member = value.As<M>(); };
+        field.getter = MemberCall<Any, const void*>{&detail::GetMember<T, M>, erased};
+        field.setter = MemberCall<void, void*, const Any&>{&detail::SetMember<T, M>, erased};
         if constexpr (detail::HoldsRefs<M>()) {
-            field.refVisitor = [member](void* o, const std::function<void(RefBase&)>& visit) {
-                detail::VisitRefsOf(static_cast<T*>(o)->*member, visit);
-            };
+            field.refVisitor =
+                MemberCall<void, void*, const std::function<void(RefBase&)>&>{&detail::VisitMemberRefs<T, M>, erased};
         }
         using R = typename detail::RefPointee<M>::type;
         if constexpr (!std::is_void_v<R>) {
             field.refTarget = std::type_index(typeid(R));
             field.refList = detail::IsVector<M>::value;
-            field.refAssign = [member](void* o, const std::vector<Object*>& targets) {
-                M& held = static_cast<T*>(o)->*member;
-                if constexpr (detail::IsVector<M>::value) {
-                    held.assign(targets.size(), Ref<R>());
-                    for (size_t i = 0; i < targets.size(); ++i) held[i].SetObject(targets[i]);
-                } else {
-                    held = Ref<R>();
-                    if (!targets.empty()) held.SetObject(targets.front());
-                }
-            };
+            field.refAssign =
+                MemberCall<void, void*, const std::vector<Object*>&>{&detail::AssignMemberRefs<T, M, R>, erased};
         }
         if constexpr (std::is_move_assignable_v<M>) {
-            field.moveIn = [member](void* o, void* value) {
-                static_cast<T*>(o)->*member = std::move(*static_cast<M*>(value));
-            };
+            field.moveIn = MemberCall<void, void*, void*>{&detail::MoveIntoMember<T, M>, erased};
         }
         using E = typename detail::SharedPointee<M>::type;
         if constexpr (!std::is_void_v<E>) {
             field.pointee = std::type_index(typeid(E));
-            field.pointeeGet = [member](const void* o) -> const void* {
-                const M& held = static_cast<const T*>(o)->*member;
-                if constexpr (std::is_same_v<M, std::weak_ptr<E>>)
-                    return held.lock().get();
-                else
-                    return held.get();
-            };
-            field.pointeeSet = [member](void* o, const std::shared_ptr<void>& owner, void* pointee) {
-                static_cast<T*>(o)->*member = std::shared_ptr<E>(owner, static_cast<E*>(pointee));
-            };
+            field.pointeeGet = MemberCall<const void*, const void*>{&detail::MemberPointee<T, M, E>, erased};
+            field.pointeeSet = MemberCall<void, void*, const std::shared_ptr<void>&, void*>{
+                &detail::SetMemberPointee<T, M, E>, erased};
         }
         info_.fields_.push_back(std::move(field));
         last_ = Last::Field;
@@ -217,27 +348,11 @@ public:
 
     template <class R, class... Args>
     TypeBuilder& Method(std::string name, R (T::*method)(Args...), std::initializer_list<Tag> tags = {}) {
-        AddMethod<R, Args...>(std::move(name), tags, [method](T* self, auto&&... args) -> R {
-            return (self->*method)(std::forward<decltype(args)>(args)...);
-        });
-        if constexpr (std::is_void_v<R> && sizeof...(Args) == 0) {
-            info_.methods_.back().bindAction = [method](void* o) {
-                return Delegate<void()>::Bind(static_cast<T*>(o), method);
-            };
-        }
-        return *this;
+        return AddMethod<T, R, Args...>(std::move(name), tags, method);
     }
     template <class R, class... Args>
     TypeBuilder& Method(std::string name, R (T::*method)(Args...) const, std::initializer_list<Tag> tags = {}) {
-        AddMethod<R, Args...>(std::move(name), tags, [method](T* self, auto&&... args) -> R {
-            return (self->*method)(std::forward<decltype(args)>(args)...);
-        });
-        if constexpr (std::is_void_v<R> && sizeof...(Args) == 0) {
-            info_.methods_.back().bindAction = [method](void* o) {
-                return Delegate<void()>::Bind(static_cast<const T*>(o), method);
-            };
-        }
-        return *this;
+        return AddMethod<const T, R, Args...>(std::move(name), tags, method);
     }
 
     // The visibility of the field or method added last (members are public unless marked).
@@ -258,45 +373,24 @@ private:
         return static_cast<B*>(static_cast<T*>(object));
     }
 
-    template <class R, class... Args, class Call>
-    TypeBuilder& AddMethod(std::string name, std::initializer_list<Tag> tags, Call call) {
+    // Self is T or const T, as the method is.
+    template <class Self, class R, class... Args, class Pointer>
+    TypeBuilder& AddMethod(std::string name, std::initializer_list<Tag> tags, Pointer method) {
         static_assert(sizeof...(Args) <= 1, "methods callable by name take nothing or one argument");
+        const detail::ErasedMethod erased = detail::EraseMethod(method);
         MethodInfo info;
         info.name = std::move(name);
         info.tags = tags;
         if constexpr (sizeof...(Args) == 0) {
-            info.invoker = [call](void* o, const Any*) -> Any {
-                if constexpr (std::is_void_v<R>) {
-                    call(static_cast<T*>(o));
-                    return Any();
-                } else {
-                    return detail::ToAny(call(static_cast<T*>(o)));
-                }
-            };
+            info.invoker = detail::MethodCall<Any, void*, const Any*>{&detail::InvokeMethod<Self, Pointer, R>, erased};
+            if constexpr (std::is_void_v<R>)
+                info.bindAction =
+                    detail::MethodCall<Delegate<void()>, void*>{&detail::BindMethodAction<Self, Pointer>, erased};
         } else {
             using P = typename detail::FirstArgument<Args...>::type;
             info.argumentType = std::type_index(typeid(P));
-            info.invoker = [call](void* o, const Any* argument) -> Any {
-                if constexpr (std::is_same_v<P, Any>) {
-                    static const Any none;
-                    const Any& value = argument ? *argument : none;
-                    if constexpr (std::is_void_v<R>) {
-                        call(static_cast<T*>(o), value);
-                        return Any();
-                    } else {
-                        return detail::ToAny(call(static_cast<T*>(o), value));
-                    }
-                } else {
-                    if (!argument) throw BadAnyCast("method expects an argument");
-                    const P& value = argument->As<P>();
-                    if constexpr (std::is_void_v<R>) {
-                        call(static_cast<T*>(o), value);
-                        return Any();
-                    } else {
-                        return detail::ToAny(call(static_cast<T*>(o), value));
-                    }
-                }
-            };
+            info.invoker =
+                detail::MethodCall<Any, void*, const Any*>{&detail::InvokeMethodWith<Self, Pointer, R, P>, erased};
         }
         info_.methods_.push_back(std::move(info));
         last_ = Last::Method;
