@@ -2,12 +2,11 @@
 
 #include "engine/object/RefBase.h"
 #include "engine/reflect/EnumBuilder.h"  // what ENGINE_ENUM expands to
+#include "engine/reflect/MemberParts.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/TypeTraits.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -99,37 +98,6 @@ Any ToAny(T&& value) {
     return Any(std::forward<T>(value));
 }
 
-// A pointer to a data member of any class, kept as its bytes: the accessors of every field then
-// share one callable type, so std::function is instantiated once per signature rather than once
-// per class and member type, which kept the reflection's code the largest part of each source.
-struct ErasedMember {
-    alignas(std::ptrdiff_t) unsigned char bytes[sizeof(std::ptrdiff_t)];
-};
-
-template <class T, class M>
-ErasedMember Erase(M T::*member) {
-    static_assert(sizeof(member) == sizeof(ErasedMember::bytes));
-    ErasedMember erased;
-    std::memcpy(erased.bytes, &member, sizeof(member));
-    return erased;
-}
-
-template <class T, class M>
-M T::*Restore(const ErasedMember& erased) {
-    M T::*member = nullptr;
-    std::memcpy(&member, erased.bytes, sizeof(member));
-    return member;
-}
-
-// An accessor of one field: a function of the class and the member's type, and the member. Small
-// and trivially copied, so std::function keeps it in place.
-template <class R, class... Args>
-struct MemberCall {
-    R (*call)(const ErasedMember&, Args...);
-    ErasedMember member;
-    R operator()(Args... args) const { return call(member, static_cast<Args>(args)...); }
-};
-
 template <class T, class M>
 Any GetMember(const ErasedMember& member, const void* o) {
     return Any(static_cast<const T*>(o)->*Restore<T, M>(member));
@@ -170,33 +138,6 @@ const void* MemberPointee(const ErasedMember& member, const void* o) {
     else
         return held.get();
 }
-
-// A pointer to a member function, kept as its bytes the same way.
-struct ErasedMethod {
-    alignas(void*) unsigned char bytes[2 * sizeof(void*)];
-};
-
-template <class Pointer>
-ErasedMethod EraseMethod(Pointer method) {
-    static_assert(sizeof(method) == sizeof(ErasedMethod::bytes));
-    ErasedMethod erased;
-    std::memcpy(erased.bytes, &method, sizeof(method));
-    return erased;
-}
-
-template <class Pointer>
-Pointer RestoreMethod(const ErasedMethod& erased) {
-    Pointer method = nullptr;
-    std::memcpy(&method, erased.bytes, sizeof(method));
-    return method;
-}
-
-template <class R, class... Args>
-struct MethodCall {
-    R (*call)(const ErasedMethod&, Args...);
-    ErasedMethod method;
-    R operator()(Args... args) const { return call(method, static_cast<Args>(args)...); }
-};
 
 template <class Self, class Pointer, class R>
 Any InvokeMethod(const ErasedMethod& erased, void* o, const Any*) {
@@ -293,36 +234,26 @@ public:
 
     template <class M>
     TypeBuilder& Field(std::string name, M T::*member, std::initializer_list<Tag> tags = {}) {
-        using detail::MemberCall;
-        const detail::ErasedMember erased = detail::Erase(member);
-        FieldInfo field;
-        field.name = std::move(name);
-        field.type = typeid(M);
-        field.tags = tags;
-        field.getter = MemberCall<Any, const void*>{&detail::GetMember<T, M>, erased};
-        field.setter = MemberCall<void, void*, const Any&>{&detail::SetMember<T, M>, erased};
-        if constexpr (detail::HoldsRefs<M>()) {
-            field.refVisitor =
-                MemberCall<void, void*, const std::function<void(RefBase&)>&>{&detail::VisitMemberRefs<T, M>, erased};
-        }
+        detail::FieldParts parts;
+        parts.member = detail::Erase(member);
+        parts.type = typeid(M);
+        parts.get = &detail::GetMember<T, M>;
+        parts.set = &detail::SetMember<T, M>;
+        if constexpr (detail::HoldsRefs<M>()) parts.visitRefs = &detail::VisitMemberRefs<T, M>;
         using R = typename detail::RefPointee<M>::type;
         if constexpr (!std::is_void_v<R>) {
-            field.refTarget = std::type_index(typeid(R));
-            field.refList = detail::IsVector<M>::value;
-            field.refAssign =
-                MemberCall<void, void*, const std::vector<Object*>&>{&detail::AssignMemberRefs<T, M, R>, erased};
+            parts.refTarget = std::type_index(typeid(R));
+            parts.refList = detail::IsVector<M>::value;
+            parts.refAssign = &detail::AssignMemberRefs<T, M, R>;
         }
-        if constexpr (std::is_move_assignable_v<M>) {
-            field.moveIn = MemberCall<void, void*, void*>{&detail::MoveIntoMember<T, M>, erased};
-        }
+        if constexpr (std::is_move_assignable_v<M>) parts.moveIn = &detail::MoveIntoMember<T, M>;
         using E = typename detail::SharedPointee<M>::type;
         if constexpr (!std::is_void_v<E>) {
-            field.pointee = std::type_index(typeid(E));
-            field.pointeeGet = MemberCall<const void*, const void*>{&detail::MemberPointee<T, M, E>, erased};
-            field.pointeeSet = MemberCall<void, void*, const std::shared_ptr<void>&, void*>{
-                &detail::SetMemberPointee<T, M, E>, erased};
+            parts.pointee = std::type_index(typeid(E));
+            parts.pointeeGet = &detail::MemberPointee<T, M, E>;
+            parts.pointeeSet = &detail::SetMemberPointee<T, M, E>;
         }
-        info_.fields_.push_back(std::move(field));
+        detail::AddField(info_.fields_, std::move(name), tags, parts);
         last_ = Last::Field;
         return *this;
     }
@@ -377,22 +308,17 @@ private:
     template <class Self, class R, class... Args, class Pointer>
     TypeBuilder& AddMethod(std::string name, std::initializer_list<Tag> tags, Pointer method) {
         static_assert(sizeof...(Args) <= 1, "methods callable by name take nothing or one argument");
-        const detail::ErasedMethod erased = detail::EraseMethod(method);
-        MethodInfo info;
-        info.name = std::move(name);
-        info.tags = tags;
+        detail::MethodParts parts;
+        parts.method = detail::EraseMethod(method);
         if constexpr (sizeof...(Args) == 0) {
-            info.invoker = detail::MethodCall<Any, void*, const Any*>{&detail::InvokeMethod<Self, Pointer, R>, erased};
-            if constexpr (std::is_void_v<R>)
-                info.bindAction =
-                    detail::MethodCall<Delegate<void()>, void*>{&detail::BindMethodAction<Self, Pointer>, erased};
+            parts.invoke = &detail::InvokeMethod<Self, Pointer, R>;
+            if constexpr (std::is_void_v<R>) parts.bindAction = &detail::BindMethodAction<Self, Pointer>;
         } else {
             using P = typename detail::FirstArgument<Args...>::type;
-            info.argumentType = std::type_index(typeid(P));
-            info.invoker =
-                detail::MethodCall<Any, void*, const Any*>{&detail::InvokeMethodWith<Self, Pointer, R, P>, erased};
+            parts.argumentType = std::type_index(typeid(P));
+            parts.invoke = &detail::InvokeMethodWith<Self, Pointer, R, P>;
         }
-        info_.methods_.push_back(std::move(info));
+        detail::AddMethod(info_.methods_, std::move(name), tags, parts);
         last_ = Last::Method;
         return *this;
     }
