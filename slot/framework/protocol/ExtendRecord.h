@@ -9,6 +9,10 @@
 
 namespace Korvane::Protocol {
 
+// The JSON of an extend record sent as its text; throws the parser's parse_error. Out of line, so
+// that the parser is compiled once rather than in every game that reads its records.
+lobbyrecord::Json ParseExtendText(const std::string& text);
+
 // A game's extend record from a reply or a setting, sent as an object or as its JSON text; none,
 // with the reason in `error`, when it is missing or does not read as the record.
 template <class Record>
@@ -20,7 +24,7 @@ std::optional<Record> ReadExtendRecord(const lobbyrecord::Json& extend, std::str
             return std::nullopt;
         }
         if (extend.is_string())
-            from_json(lobbyrecord::Json::parse(extend.get<std::string>()), record);
+            from_json(ParseExtendText(extend.get_ref<const std::string&>()), record);
         else
             from_json(extend, record);
     } catch (const std::exception& e) {

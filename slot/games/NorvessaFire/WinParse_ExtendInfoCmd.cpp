@@ -2,35 +2,24 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/models/SpinProxyEvent.h"
+#include "slot/framework/protocol/ExtendRecord.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/NorvessaFire/FeatureEvent.h"
 #include "slot/games/NorvessaFire/FeatureProxy.h"
 
-#include <exception>
+#include <optional>
+#include <string>
 
 namespace Korvane::Slot::Norvessa_Fire {
 
 void WinParse_ExtendInfoCmd::SetExtendData() {
-    FeatureExtendInfoForFreeGameResult record;
-    const lobbyrecord::Json& extend = spinProxy->extendInfo;
-    try {
-        // The record comes as its JSON text or as the object.
-        if (extend.is_string())
-            from_json(lobbyrecord::Json::parse(extend.get<std::string>()), record);
-        else if (extend.is_object())
-            from_json(extend, record);
-        else if (logger)
-            logger->LogError("The spin's extendInfo is missing; no wild carries a multiplier");
-    } catch (const std::exception& e) {
-        if (logger)
-            logger->LogError("The spin's extendInfo is unreadable (" + std::string(e.what()) +
-                             "); no wild carries a multiplier");
-        record = FeatureExtendInfoForFreeGameResult();
-    }
-    featureProxy->SetRoundInfo(std::move(record));
+    std::string error;
+    std::optional<FeatureExtendInfoForFreeGameResult> record =
+        Protocol::ReadExtendRecord<FeatureExtendInfoForFreeGameResult>(spinProxy->extendInfo, error);
+    if (!record && logger) logger->LogError("The spin's extendInfo " + error + "; no wild carries a multiplier");
+    featureProxy->SetRoundInfo(record.value_or(FeatureExtendInfoForFreeGameResult()));
     SetisJobComplete(true);
 }
 
