@@ -1,0 +1,36 @@
+#include "slot/games/Hesperyn/FeatureProxy.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/protocol/ExtendRecord.h"
+
+#include <string>
+
+namespace Korvane::Slot::Hesperyn {
+
+BoutRecord FeatureProxy::ReadRecord(const lobbyrecord::Json& extend, ZentIoC::ILogger* logger) {
+    const auto refuse = [logger](const std::string& why) {
+        if (logger) logger->LogError("The free spin's extendInfo " + why + "; the spin plays without its bout");
+        return BoutRecord();
+    };
+    std::string error;
+    BoutRecord record = Protocol::ReadExtendRecord<FeatureExtendInfoForFreeGameResult>(extend, error);
+    if (!record) return refuse(error);
+    if (record->currentBout < FeatureExtendInfoForFreeGameResult::kFirstBout ||
+        record->currentBout > FeatureExtendInfoForFreeGameResult::kLastBout)
+        return refuse("has currentBout " + std::to_string(record->currentBout) + ", out of define (1 to 3)");
+    if (record->nextBoutSpinTime < 0)
+        return refuse("has nextBoutSpinTime " + std::to_string(record->nextBoutSpinTime) + ", below 0");
+    return record;
+}
+
+const std::vector<BoutRecord>& FeatureProxy::FreeRoundRecords(
+    const std::shared_ptr<Protocol::SpinResponseEntity>& reply) {
+    return records_.FreeRounds(reply,
+                               [this](const lobbyrecord::Json& extend) { return ReadRecord(extend, logger.get()); });
+}
+
+}  // namespace Korvane::Slot::Hesperyn
+
+ENGINE_TYPE(Korvane::Slot::Hesperyn::FeatureProxy, "Korvane.Slot.Hesperyn.FeatureProxy") {
+    type.Base<Korvane::IProxy>();
+}
