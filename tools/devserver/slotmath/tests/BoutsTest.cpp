@@ -56,12 +56,13 @@ TEST(BoutsTest, EachBoutPlaysTheSpinsItsScattersCollectedBeforeWithItsReelsWildA
             EXPECT_EQ(round.totalRound, boutStart + boutRounds) << "a bout ends where its total says";
             EXPECT_EQ(round.addRound, 0);
             if (round.bout < 3)
-                collected += static_cast<int32_t>(std::count(round.shown.begin(), round.shown.begin() + 15, kBoutScatter));
+                collected +=
+                    static_cast<int32_t>(std::count(round.shown.begin(), round.shown.begin() + 15, kBoutScatter));
             EXPECT_EQ(round.nextBoutRounds, std::min(collected, math.maxRound - round.totalRound));
             cut += round.nextBoutRounds < collected;
             for (int32_t cell = 0; cell < 15; ++cell) {
-                const bool wildReel = std::find(bout.wildReels.begin(), bout.wildReels.end(), cell / 3) !=
-                                      bout.wildReels.end();
+                const bool wildReel =
+                    std::find(bout.wildReels.begin(), bout.wildReels.end(), cell / 3) != bout.wildReels.end();
                 EXPECT_EQ(round.round.screen[static_cast<size_t>(cell)],
                           wildReel ? kBoutWild : round.shown[static_cast<size_t>(cell)]);
             }
