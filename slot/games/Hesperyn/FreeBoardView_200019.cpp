@@ -31,8 +31,7 @@ void FreeBoardView_200019::ShowExtraRoundBoard(int32_t curBout) {
     // A scene without the board still starts the next bout.
     if (!board) return OnExtraRoundBoardEnd(nullptr, ignoredBefore);
     board->SetVisible(true);
-    board->PlayBoard(std::string(), nullptr,
-                     engine::WeakBind(this, [board, ignoredBefore](FreeBoardView_200019& view) {
+    board->PlayBoard(std::string(), nullptr, engine::WeakBind(this, [board, ignoredBefore](FreeBoardView_200019& view) {
                          view.OnExtraRoundBoardEnd(board.Get(), ignoredBefore);
                      }));
 }

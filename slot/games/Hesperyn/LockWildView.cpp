@@ -101,10 +101,13 @@ void LockWildView::MoveLockWild(int32_t currentBout) {
 void LockWildView::FadeOut() {
     for (int32_t k = 0; k < kWilds; ++k)
         if (engine::Animator* wild = Wild(k)) wild->SetTrigger(fadeOutTriggerName);
-    engine::Tweens::DelayedCall(fadeOutDuration, engine::WeakBind(this, [](LockWildView& view) {
-        if (view.wildMask) view.wildMask->SetActive(false);
-        view.ReportMoveEnd();
-    })).SetTarget(this);
+    engine::Tweens::DelayedCall(fadeOutDuration, engine::WeakBind(this,
+                                                                  [](LockWildView& view) {
+                                                                      if (view.wildMask)
+                                                                          view.wildMask->SetActive(false);
+                                                                      view.ReportMoveEnd();
+                                                                  }))
+        .SetTarget(this);
 }
 
 void LockWildView::ReportMoveEnd() {

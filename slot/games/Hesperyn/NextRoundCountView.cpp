@@ -73,8 +73,8 @@ engine::Coroutine NextRoundCountView::PlayScatter(std::vector<engine::Vector2> s
             engine::Tweens::Sequence()
                 .Append(engine::TweenMove(scatter->transform(), target, scatterFlyDuration))
                 .Join(engine::TweenScale(scatter->transform(), scatterScaleTarget, scatterFlyDuration))
-                .OnComplete(engine::WeakBind(
-                    this, [flying](NextRoundCountView& view) { view.OnScatterArrived(flying.Get()); }))
+                .OnComplete(
+                    engine::WeakBind(this, [flying](NextRoundCountView& view) { view.OnScatterArrived(flying.Get()); }))
                 .SetTarget(this);
         }
         co_yield engine::WaitForSecondsRealtime(scatterFlyInterval);
@@ -102,13 +102,13 @@ void NextRoundCountView::ReportFlightsEnd() {
 
 void NextRoundCountView::AppendConsoleLines(std::vector<std::string>& lines) const {
     const int32_t bout = mediator && mediator->featureProxy ? mediator->featureProxy->currentBout() : 0;
-    std::string line = bout > 0 ? "bout " + std::to_string(bout) + " of 3" : std::string("bout");
-    if (bout == 3) {
-        line += ", the last";
-    } else {
-        const int32_t spins = nextRoundSpinTimes_;
-        line += ", " + std::to_string(spins) + (spins == 1 ? " spin" : " spins") + " collected for the next bout";
-    }
+    const int32_t spins = nextRoundSpinTimes_;
+    const std::string collected =
+        std::to_string(spins) + (spins == 1 ? " spin" : " spins") + " collected for the next bout";
+    // Before the free game's first spin no bout is known yet.
+    std::string line = bout == 0   ? collected
+                       : bout == 3 ? std::string("bout 3 of 3, the last")
+                                   : "bout " + std::to_string(bout) + " of 3, " + collected;
     if (remaining_ > 0) line += " (" + std::to_string(remaining_) + " more on the way)";
     lines.push_back(std::move(line));
 }

@@ -11,8 +11,8 @@ namespace Korvane::Slot::Hesperyn {
 void WinParse_ExtendInfoCmd::OnSpinDataSetup() {
     const std::vector<BoutRecord>& records = featureProxy->FreeRoundRecords(spinProxy->entity);
     const int32_t taken = spinProxy->freeResultIndex();
-    BoutRecord current = InRange(records, taken) ? records[Index(taken)]
-                                                 : FeatureProxy::ReadRecord(spinProxy->extendInfo, logger.get());
+    BoutRecord current =
+        InRange(records, taken) ? records[Index(taken)] : FeatureProxy::ReadRecord(spinProxy->extendInfo, logger.get());
     FeatureExtendInfoForFreeGameResult previous = dummyFreeExtendInfo;
     if (taken >= 1) {
         // A spin before whose record was refused counts as none: the counter starts from 0.

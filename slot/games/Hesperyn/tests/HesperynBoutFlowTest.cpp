@@ -153,10 +153,9 @@ TEST_F(HesperynBoutFlowTest, EachReelWithAScatterLandsWithTheNumberOfItsLowestSc
 }
 
 TEST_F(HesperynBoutFlowTest, ARecordOutsideTheContractIsRefusedAtTheParseAndItsSpinGoesOnWithoutABout) {
-    const auto played = slottest::sample::FindFreeGame(
-        HesperynMath(), [](const auto& rounds) {
-            return rounds.size() > 9 && rounds[9].bout == 2 && rounds[8].bout == 2 && rounds[8].nextBoutRounds > 0;
-        });
+    const auto played = slottest::sample::FindFreeGame(HesperynMath(), [](const auto& rounds) {
+        return rounds.size() > 9 && rounds[9].bout == 2 && rounds[8].bout == 2 && rounds[8].nextBoutRounds > 0;
+    });
     const struct {
         const char* name;
         const char* extend;
@@ -293,8 +292,7 @@ ENGINE_TYPE(BoutMessages, "HesperynTest.BoutMessages") {
     type.Method("Data", &BoutMessages::Data, {MessageListenerAttribute(FeatureEvent::ON_FEATURE_DATA_COMPLETE)})
         .Method("Count", &BoutMessages::Count, {MessageListenerAttribute(FeatureEvent::ON_UPDATE_NEXT_ROUND_COUNT)})
         .Method("Move", &BoutMessages::Move, {MessageListenerAttribute(FeatureEvent::ON_LOCKWILD_MOVE_START)})
-        .Method("ExtraRound", &BoutMessages::ExtraRound,
-                {MessageListenerAttribute(FeatureEvent::ON_EXTRA_ROUND_START)})
+        .Method("ExtraRound", &BoutMessages::ExtraRound, {MessageListenerAttribute(FeatureEvent::ON_EXTRA_ROUND_START)})
         .Method("StartBoard", &BoutMessages::StartBoard,
                 {MessageListenerAttribute(Korvane::Slot::FreeBoardEvent::REQUEST_SHOW_START_BOARD)})
         .Method("ClearWin", &BoutMessages::ClearWin,

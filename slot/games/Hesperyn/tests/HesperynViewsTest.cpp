@@ -265,9 +265,8 @@ TEST_F(HesperynViewsTest, TheCounterStartsFromTheSpinBeforeAndRisesAsEachScatter
         },
         engine::RunLimit::Seconds(3)));
     EXPECT_EQ(arrivals, (std::vector<float>{0.5f, 1.0f, 1.5f}));
-    EXPECT_EQ(Played(),
-              (std::vector<std::string>{"Sound_FreeCollectSpins01", "Sound_FreeCollectSpins01",
-                                        "Sound_FreeCollectSpins02"}));
+    EXPECT_EQ(Played(), (std::vector<std::string>{"Sound_FreeCollectSpins01", "Sound_FreeCollectSpins01",
+                                                  "Sound_FreeCollectSpins02"}));
     std::vector<std::string> console;
     Bout(1, 3);
     view->AppendConsoleLines(console);
@@ -290,7 +289,8 @@ protected:
         host->SetActive(false);
         auto* view = host->AddComponent<FreeBoardView_200019>();
         using Board = std::pair<engine::Ref<Korvane::Slot::FreeBoardGroup>*, const char*>;
-        for (auto [board, name] : {Board{&view->extraRoundBoardR2, "BoutTwo"}, Board{&view->extraRoundBoardR3, "BoutThree"}}) {
+        for (auto [board, name] :
+             {Board{&view->extraRoundBoardR2, "BoutTwo"}, Board{&view->extraRoundBoardR3, "BoutThree"}}) {
             engine::Text* text = slottest::TextLabel(host, name);
             auto* label = text->gameObject()->AddComponent<Korvane::Slot::UITextBoardLabel>();
             label->tmpLabel = text;
