@@ -35,8 +35,10 @@ public:
     // shown and again as the one before the next.
     const std::vector<BoutRecord>& FreeRoundRecords(const std::shared_ptr<Protocol::SpinResponseEntity>& reply);
     // An extend info read as the record; none, logged, when it does not read, when its bout is not
-    // 1 to 3 (the bout picks the lock wilds and the board) or its count is below 0.
-    static BoutRecord ReadRecord(const lobbyrecord::Json& extend, ZentIoC::ILogger* logger);
+    // 1 to 3 (the bout picks the lock wilds and the board), or its count is below 0 or above
+    // `spinsLeft`, the spins the reply holds after it (-1: not known): a count no spins stand
+    // behind would start a bout that never comes.
+    static BoutRecord ReadRecord(const lobbyrecord::Json& extend, ZentIoC::ILogger* logger, int64_t spinsLeft = -1);
 
 private:
     Protocol::ReplyRecordCache<BoutRecord> records_;

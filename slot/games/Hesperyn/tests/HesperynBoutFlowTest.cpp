@@ -168,6 +168,8 @@ TEST_F(HesperynBoutFlowTest, ARecordOutsideTheContractIsRefusedAtTheParseAndItsS
         {"bout -1", R"({"currentBout":-1,"nextBoutSpinTime":2})", "currentBout -1"},
         {"a count below 0", R"({"currentBout":2,"nextBoutSpinTime":-3})", "nextBoutSpinTime -3, below 0"},
         {"a bout as text", R"({"currentBout":"2","nextBoutSpinTime":2})", "cannot be read"},
+        {"more spins than the reply holds", R"({"currentBout":2,"nextBoutSpinTime":40})",
+         "nextBoutSpinTime 40, more than the"},
         {"no record", "null", "is missing"},
     };
     for (const auto& c : cases) {
@@ -196,6 +198,20 @@ TEST_F(HesperynBoutFlowTest, ARecordOutsideTheContractIsRefusedAtTheParseAndItsS
         Run(check);
         EXPECT_EQ(gameState->nextState, GameState::FeatureComplete);
     }
+}
+
+TEST_F(HesperynBoutFlowTest, ALastSpinThatCountsSpinsNoRoundStandsBehindEndsTheFreeGame) {
+    const auto played = slottest::sample::FindFreeGame(HesperynMath(), [](const auto&) { return true; });
+    const size_t last = played.outcome.free.rounds.size() - 1;
+    const auto changed = slottest::sample::WithFreeRound(played, last, [](slotmath::wire::Json& round) {
+        round["extendInfoForFreeGameResult"]["nextBoutSpinTime"] = 3;
+    });
+    TakeSpin(Reply(changed), static_cast<int32_t>(last));
+    EXPECT_TRUE(log.Contains("nextBoutSpinTime 3, more than the 0 spins", engine::LogLevel::Error));
+    gameState->nextState = GameState::FeatureComplete;
+    Run(check);
+    EXPECT_EQ(gameState->nextState, GameState::FeatureComplete) << "no bout to start: the reply holds no more spins";
+    EXPECT_FALSE(features->isExtraRound);
 }
 
 TEST_F(HesperynBoutFlowTest, ABoutThatEndsWithSpinsCollectedStartsTheNextAsAnExtraRound) {
