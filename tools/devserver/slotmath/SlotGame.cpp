@@ -357,6 +357,10 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     game.links.clear();
     game.totalBet = TotalBet(stake);
     game.total = 0;
+    if (math_.bouts) {
+        PlayBouts(random, stake, rules, game);
+        return;
+    }
     int32_t totalRound = std::min(rules.rounds, math_.maxRound);
     uint32_t locked = 0;
     const FreeMultiplier* changing = math_.freeMultiplier ? &*math_.freeMultiplier : nullptr;
@@ -451,6 +455,42 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         free.after = game.total;
     }
     if (payTotal) game.total *= rules.multiplier;
+}
+
+void SlotGame::PlayBouts(SpinRandom& random, const Stake& stake, const FreeGameChoice& rules, FreeGame& game) const {
+    const std::vector<Bouts::Bout>& bouts = math_.bouts->bouts;
+    const auto wild = static_cast<uint8_t>(std::find(math_.wild.begin(), math_.wild.end(), true) - math_.wild.begin());
+    int32_t rounds = std::min(rules.rounds, math_.maxRound);
+    int32_t played = 0;
+    for (size_t index = 0; index < bouts.size() && rounds > 0; ++index) {
+        const Bouts::Bout& bout = bouts[index];
+        const bool last = index + 1 == bouts.size();
+        // The bout's rounds count on from the bouts before: the client ends a bout when a round's
+        // number reaches its total.
+        const int32_t end = played + rounds;
+        int32_t collected = 0;
+        while (played < end) {
+            FreeRound& free = game.AddRound(evaluator_);
+            DrawStops(random, free_, bout.table, free.round);
+            free.shown = free.round.screen;
+            for (int32_t reel : bout.wildReels)
+                std::fill_n(&free.round.screen[static_cast<size_t>(reel * math_.rows)], math_.rows, wild);
+            evaluator_.Evaluate(free.round, stake.Unit(), TotalBet(stake), rules.multiplier);
+            // Every scatter the reels show counts, those under a wild reel too: the client counts the screen.
+            if (!last)
+                collected += static_cast<int32_t>(std::count(free.shown.begin(), free.shown.begin() + math_.Cells(),
+                                                             static_cast<uint8_t>(math_.scatter)));
+            collected = std::min(collected, math_.maxRound - end);
+            free.bout = static_cast<int32_t>(index) + 1;
+            free.nextBoutRounds = collected;
+            free.roundNumber = ++played;
+            free.totalRound = end;
+            free.before = game.total;
+            game.total += free.round.Win();
+            free.after = game.total;
+        }
+        rounds = collected;
+    }
 }
 
 PotRound SlotGame::LevelUp(const PotRespin& feature, Round& round, int32_t table, int32_t& level) const {

@@ -57,6 +57,10 @@ struct FreeRound {
     std::array<int32_t, WildMultiplierCards::kWilds> wildMultipliers{};
     int32_t cardWild = -1;
     int32_t card = 0;
+    // With bouts: the round's bout (from 1) and the rounds its bout has collected for the next one
+    // after this round.
+    int32_t bout = 0;
+    int32_t nextBoutRounds = 0;
 };
 
 struct FreeGame {
@@ -229,6 +233,8 @@ private:
     // the top), then every line through one pays times its multiplier; `multipliers` carries on.
     void CarryWildMultipliers(SpinRandom& random, std::array<int32_t, WildMultiplierCards::kWilds>& multipliers,
                               FreeRound& free) const;
+    // A free game in bouts: each bout's rounds, then the next bout's as many as it collected.
+    void PlayBouts(SpinRandom& random, const Stake& stake, const FreeGameChoice& rules, FreeGame& game) const;
     // The wild multiplier of a round, drawn by weight; 1 without one.
     int32_t DrawWildMultiplier(SpinRandom& random) const;
     // Multiplies every line win with a wild among its matched cells by `multiplier`.

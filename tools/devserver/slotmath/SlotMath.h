@@ -187,6 +187,19 @@ struct ArcherWilds {
     std::vector<int32_t> shotWeights;   // [n - 1]: the weight of n wilds a shot adds
 };
 
+// A free game played in bouts. Each bout spins a table of its own with some reels standing as the
+// first wild; every scatter its rounds show adds a round to the next bout, which starts when the
+// bout ends with rounds collected. The last bout collects none.
+struct Bouts {
+    // A round's bout goes on the wire as 1 to 3.
+    static constexpr int32_t kMostBouts = 3;
+    struct Bout {
+        int32_t table = 0;               // the free table its rounds spin
+        std::vector<int32_t> wildReels;  // reels paid as the first wild in every round of the bout
+    };
+    std::vector<Bout> bouts;
+};
+
 // One title's math as its file under content/devserver/slots/ holds it. Ids index `symbols`;
 // pay odds index [symbol][count of symbols hit]; rows are counted from the top, cells reel by
 // reel (cell = reel * rows + row).
@@ -229,6 +242,8 @@ struct SlotMath {
     std::optional<CardPick> cardPick;
     // Without "archerWilds" in the free game no archer locks wilds.
     std::optional<ArcherWilds> archerWilds;
+    // Without "bouts" in the free game it is played in one go.
+    std::optional<Bouts> bouts;
     // Without lucky-draw choices the trigger plays the first choice at once.
     std::vector<FreeGameChoice> choices;
     // Without "holdAndSpin" in the file no spin carries the feature.

@@ -282,6 +282,16 @@ Json ArcherWildRecord(const SlotMath& math, const FreeRound& round) {
     return extend;
 }
 
+// A bout's free round: the rounds its bout has collected for the next bout, and the bout, from 1.
+Json BoutRecord(const FreeRound& round) {
+    Json extend = Json::object();
+    extend["extendPlayerWin"] = round.round.Win();
+    extend["specialFeatureIndex"] = 0;
+    extend["nextBoutSpinTime"] = round.nextBoutRounds;
+    extend["currentBout"] = round.bout;
+    return extend;
+}
+
 bool Ways(const SlotMath& math) { return math.hitPattern == SlotMath::HitPattern::WaysGame; }
 
 // The hold-and-spin cells: grids [reel][row]; lists in the respins' cell order (row * 5 + reel),
@@ -628,6 +638,7 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
         one["displayInfo"] = DisplayInfo(math, math.free, round);
         one["extendInfoForFreeGameResult"] =
             link                       ? LinkRespinGameResult(game, *link, free.totalBet)
+            : math.bouts               ? BoutRecord(freeRound)
             : math.lockingWild >= 0    ? LockedReels(math, freeRound)
             : math.shiftingWild >= 0   ? ShiftedWilds(math, freeRound)
             : math.wildMultiplierCards ? WildMultipliers(freeRound)

@@ -137,6 +137,17 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(report.highestMultiplier, 8);
                      EXPECT_GT(report.multiplierChanges, report.triggers * 2);
                  }},
+        // 95.6 % +- 0.3 %; a free game in bouts, each played from the scatters of the bout before.
+        TitleRun{"200019.json",
+                 0.93,
+                 0.985,
+                 0.015,
+                 {115, 90},
+                 [](const SlotMath& math, const SimulationReport& report) {
+                     ASSERT_TRUE(math.bouts);
+                     EXPECT_EQ(math.bouts->bouts.size(), 3u);
+                     EXPECT_GT(report.freeRounds, report.triggers * math.choices[0].rounds) << "bouts after the first";
+                 }},
         // 95.5 % +- 0.2 %.
         TitleRun{"200005.json",
                  0.935,

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "slot/framework/bases/IMediator.h"
+#include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/reels/ReelProxy.h"
+#include "slot/games/Hesperyn/FeatureProxy.h"
+#include "slot/games/Hesperyn/LockWildView.h"
+
+#include <memory>
+
+namespace Korvane::Slot::Hesperyn {
+
+class LockWildViewMediator : public IMediator {
+public:
+    engine::Ref<LockWildView> view;
+    std::shared_ptr<SpinProxy> spinProxy;        // injected
+    std::shared_ptr<FeatureProxy> featureProxy;  // injected
+    std::shared_ptr<ReelProxy> reelProxy;        // injected
+
+    void Register(IView* view) override;
+    void Deregister(IView* view) override;
+
+    void OnReelReady();
+    void OnFeatureDataSetup();
+    void OnLockWildMove();
+    void OnShowAllWin();
+    void OnFreeComplete();
+    void OnLockWildMoveComplete();
+};
+
+}  // namespace Korvane::Slot::Hesperyn
