@@ -26,15 +26,16 @@ void AssignWinInfoAndShowAllWinCmd::Execute(engine::Behaviour*) {
     if (listener) listener->Broadcast(ReelHitEvent::ON_HIT_CAN_STOP);
     if (gameStateProxy->curScene == GameScene::Base) {
         scrollingProxy->SetCustomScrollingSetting(featureProxy->runtimeBaseWinScrollingSetting);
-        if (hasInsteadRound()) {
+        // Back from the free game the round shows its trigger's win with the whole total, and
+        // replays no step.
+        if (hasInsteadRound() && gameStateProxy->backFromScene() != GameScene::Free) {
             featureProxy->ReplaceWinInfoAndSetNextRoundSymbol(GameScene::Base);
             FeatureProxy::ScrollingSetting* entry =
                 featureProxy->runtimeBaseWinScrollingSetting
                     ? FeatureProxy::GetScrollingSetting(*featureProxy->runtimeBaseWinScrollingSetting,
                                                         balanceProxy->WinMultiple())
                     : nullptr;
-            if (entry && gameStateProxy->backFromScene() != GameScene::Free)
-                featureProxy->SetDummaScrollingDuration(*entry, GameScene::Base);
+            if (entry) featureProxy->SetDummaScrollingDuration(*entry, GameScene::Base);
         } else if (spinProxy->totalWin == 0) {
             FeatureProxy::InitialScrollingSettingValue(featureProxy->curBaseScrollingSetting);
             featureProxy->curBaseScrollingSetting.scrollingSoundName = FeatureSound::GAME_SCORING;

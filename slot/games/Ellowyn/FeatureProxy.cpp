@@ -105,6 +105,14 @@ void FeatureProxy::SetFreeGameCurrentRoundInfo(std::optional<FeatureExtendInfoFo
     TakeChain(freeChain_);
 }
 
+void FeatureProxy::FinishBaseRound() {
+    allReplaceTimes = baseChain_.Length();
+    replaceTimesCount = allReplaceTimes;
+    scatterPosition.clear();
+    scatterIndex.clear();
+    needShowScatter = false;
+}
+
 void FeatureProxy::QueueScatterPosition() {
     scatterPosition.clear();
     scatterIndex.clear();

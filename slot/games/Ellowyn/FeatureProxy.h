@@ -84,6 +84,9 @@ public:
     bool IsOnChangeLevelTurn() const { return nowBonusRemain == allBonusCount; }
     int32_t GetNowBonusLevelPayTimes() const;
     void ResetFeatureProxyParameter();
+    // The base round resumed after its free game: its chain played through and its scatters shown,
+    // so the flow ends the round rather than replay a step or start the free game again.
+    void FinishBaseRound();
     // The rounds collected for the next stage; 0 without a free record.
     int32_t NextStageRound() const { return currentFreeGameRoundInfo ? currentFreeGameRoundInfo->nextStageRound : 0; }
 

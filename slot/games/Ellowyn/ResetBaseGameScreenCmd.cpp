@@ -26,14 +26,18 @@ void ResetBaseGameScreenCmd::Execute(engine::Behaviour*) {
             if (win.winSymbol == FeatureProxy::kScatterID) {
                 kept.push_back(win);
                 kept.back().winCredit = spinProxy->afterAccumulateWinWithBaseGameWin;
+                kept.back().winCombo = static_cast<int32_t>(win.winSymbolPos.size());
                 break;
             }
     if (!winProxy->winParseData) winProxy->winParseData.emplace();
     winProxy->winParseData->winInfos = std::move(kept);
     scrollingProxy->SetCustomScrollingSetting(nullptr);
+    featureProxy->FinishBaseRound();
     const int64_t totalBet = balanceProxy->TotalBet();
     const int64_t total =
         engine::wrapping::Mul(spinProxy->afterAccumulateWinWithBaseGameWin, int64_t{featureProxy->cardMultiple});
+    // The count-up that follows shows the whole win, the free game's and the base round's.
+    balanceProxy->SetWin(total);
     const float multiple = totalBet > 0 ? static_cast<float>(total / totalBet) : 0.0f;
     // The scene's own table: its entry is changed where it stands.
     const std::shared_ptr<WinScrollingSetting> table = scrollingProxy->scrollingSetting();
