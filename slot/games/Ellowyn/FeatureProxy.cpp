@@ -274,24 +274,13 @@ const std::vector<std::optional<FeatureExtendInfoForFreeGameResult>>& FeaturePro
 
 std::string FeatureProxy::DescribeState(GameScene scene) const {
     const CascadeChain& chain = ChainOf(scene);
-    std::string text;
-    if (chain.Length() == 0) {
-        text = "cascade: none this round";
-    } else {
-        const int32_t step = std::min(replaceTimesCount + 1, chain.Length());
-        text = "cascade: step " + std::to_string(step) + " of " + std::to_string(chain.Length()) + ", won " +
-               engine::NetFormat::ToString(GetTotalWin(scene), "N0") + " so far";
-    }
-    if (scene != GameScene::Base && currentFreeGameRoundInfo) {
-        const FeatureExtendInfoForFreeGameResult& round = *currentFreeGameRoundInfo;
-        text += "; stage " + std::to_string(round.currentStage + 1) + " at x" + std::to_string(round.odds) + ", " +
-                std::to_string(nowBonusRemain) + " rounds left";
-        if (round.currentStage < FeatureExtendInfoForFreeGameResult::kLastStage)
-            text += ", " + std::to_string(round.nextStageRound) + " collected for the next stage at x" +
-                    std::to_string(round.odds * 2);
-        else
-            text += " (the last stage)";
-    }
+    if (chain.Length() == 0) return std::string();
+    const int32_t played = std::min(replaceTimesCount, chain.Length());
+    std::string text = "cascade: " + std::to_string(played) + " of " + std::to_string(chain.Length()) +
+                       (chain.Length() == 1 ? " clearing" : " clearings") + " played, " +
+                       engine::NetFormat::ToString(GetTotalWin(scene), "N0") + " won so far";
+    if (scene != GameScene::Base && currentFreeGameRoundInfo)
+        text += " at " + std::to_string(currentFreeGameRoundInfo->odds) + "X";
     return text;
 }
 

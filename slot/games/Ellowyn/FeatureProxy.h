@@ -107,7 +107,8 @@ public:
     std::optional<FeatureExtendInfoForBaseGameResult> BaseRecord();
     const std::vector<std::optional<FeatureExtendInfoForFreeGameResult>>& FreeRoundRecords();
 
-    // "cascade: step 2 of 3, won 1,500 so far", and in the free game its stage.
+    // "cascade: 1 of 3 clearings played, 1,500 won so far" (with the stage's odds in the free
+    // game); empty for a round without a chain.
     std::string DescribeState(GameScene scene) const;
 
 private:

@@ -247,6 +247,10 @@ void ReplaceSymbolControlView::AppendConsoleLines(std::vector<std::string>& line
     line += stepRunning_ ? std::to_string(hitPos.size()) + " shattering and refilling" : "at rest";
     if (dark > 0) line += "; " + std::to_string(dark) + " shattered this round";
     lines.push_back(std::move(line));
+    if (mediator && mediator->featureProxy && mediator->gameStateProxy)
+        if (std::string chain = mediator->featureProxy->DescribeState(mediator->gameStateProxy->curScene);
+            !chain.empty())
+            lines.push_back(std::move(chain));
 }
 
 }  // namespace Korvane::Slot::Ellowyn

@@ -3,22 +3,35 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/BuildPaths.h"
+#include "engine/runtime/NetFormat.h"
+#include "engine/tests/TestFolders.h"
 #include "slot/framework/events/UIEvent.h"
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/winmodel/WinProxy.h"
+#include "slot/games/Ellowyn/AssignWinInfoAndShowAllWinCmd.h"
 #include "slot/games/Ellowyn/FeatureEvent.h"
 #include "slot/games/Ellowyn/FeatureProxy.h"
+#include "slot/games/Ellowyn/FreeGameBackgroundView.h"
 #include "slot/games/Ellowyn/FreeRoundInfoChangeCmd.h"
 #include "slot/games/Ellowyn/ReelSymbolEffectCmd.h"
 #include "slot/games/Ellowyn/ReplaceSymbolControlMediator.h"
 #include "slot/games/Ellowyn/ReplaceSymbolControlView.h"
+#include "slot/games/Ellowyn/RoundInfoMediator.h"
+#include "slot/games/Ellowyn/RoundInfoView.h"
 #include "slot/games/Ellowyn/RoundStageOnGameUIView.h"
 #include "slot/games/Ellowyn/ScatterMediator.h"
+#include "slot/games/Ellowyn/ScatterShowCmd.h"
 #include "slot/games/Ellowyn/ScatterView.h"
+#include "slot/games/Ellowyn/ShowWinAndCheckRoundFlowCmd.h"
 #include "slot/games/Ellowyn/WinParse_ExtendInfoCmd.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/tests/SlotPlayer.h"
+
+#include <httplib.h>
 
 #include <gtest/gtest.h>
 
@@ -200,8 +213,12 @@ TEST_F(EllowynFeatureTest, AStepShattersFallsAndEndsOnTheClockTheOverlayIsSetFor
     EXPECT_FALSE(view->StepRunning());
     std::vector<std::string> console;
     view->AppendConsoleLines(console);
-    ASSERT_EQ(console.size(), 1u);
-    EXPECT_EQ(console[0], "cells: at rest; " + std::to_string(hits) + " shattered this round");
+    const slotmath::Round& base = played.outcome.base;
+    const auto format = [](int64_t amount) { return engine::NetFormat::ToString(amount, "N0"); };
+    EXPECT_EQ(console,
+              (std::vector<std::string>{"cells: at rest; " + std::to_string(hits) + " shattered this round",
+                                        "cascade: 1 of " + std::to_string(base.cascade.size()) + " clearings played, " +
+                                            format(CascadeWinThrough(base, 1)) + " won so far"}));
     effect.Sleep();
 }
 
@@ -265,6 +282,195 @@ TEST_F(EllowynFeatureTest, TheStageChangesAfterTheLastRoundsLastClearing) {
     EXPECT_EQ(rounds[last + 1].totalRound, rounds[last].nextStageRound) << "the next stage starts with them";
     EXPECT_EQ(rounds[last + 1].multiplier, rounds[last].multiplier * 2);
     change.Sleep();
+}
+
+// The game's flow through one spin as the scene's state lists run it, the framework's win
+// display and count-up standing by (their ends are broadcast here): the cascade chain of each
+// round step by step on the overlay, the scatters, the stages; it stops where the round leaves
+// these states.
+Korvane::Slot::GameState PlayRound(Korvane::Slot::GameStateProxy& state, IListener& bus, Korvane::ICommand& assign,
+                                   Korvane::ICommand& showWin, Korvane::ICommand& effect, Korvane::ICommand& change,
+                                   Korvane::ICommand& scatterShow) {
+    using Korvane::Slot::GameState;
+    GameState now = GameState::ShowAllWin;
+    for (int32_t steps = 0; steps < 200; ++steps) {
+        state.nextState = GameState::None;
+        if (now == GameState::ShowAllWin) {
+            assign.DoReset();
+            assign.Execute(nullptr);
+            if (!assign.isJobComplete()) bus.Broadcast(Korvane::Slot::WinEvent::ON_SHOW_ALL_WIN_COMPLETE);
+        } else if (now == GameState::ShowWin) {
+            // The stage check stands in the free scene's ShowWin only.
+            const bool free = state.curScene == GameScene::Free;
+            for (Korvane::ICommand* command : {&showWin, &change, &effect})
+                if (command != &change || free) command->DoReset();
+            showWin.Execute(nullptr);
+            bus.Broadcast(Korvane::Slot::UIEvent::ON_SCROLLING_END);
+            if (!engine::Engine::RunUntil([&] { return effect.isJobComplete() && (!free || change.isJobComplete()); },
+                                          engine::RunLimit::Seconds(10)))
+                return GameState::None;
+        } else if (now == GameState::ShowScatter && state.curScene == GameScene::Free) {
+            scatterShow.DoReset();
+            scatterShow.Execute(nullptr);
+            if (!scatterShow.isJobComplete()) return GameState::None;
+            state.nextState = GameState::ShowAllWin;
+            now = GameState::AfterScatter;
+        } else {
+            return now;
+        }
+        state.preState = now;
+        now = state.nextState;
+    }
+    return GameState::None;
+}
+
+TEST_F(EllowynFeatureTest, ASpinOnTheDevserverCascadesIntoAStagedFreeGameThatPaysWhatTheServerHolds) {
+    devserver::DevServer::Options options{engine::BuildPaths::Content(),
+                                          engine::BuildPaths::Bundles(),
+                                          0,
+                                          engine::testing::FreshFolder("ellowyn") / "players.sqlite",
+                                          {}};
+    options.gameSlotSeeds = {{"200028", 6454}};
+    devserver::DevServer server(options);
+    const int port = server.Start();
+    ASSERT_GT(port, 0);
+    const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "ellowyn");
+    using Json = nlohmann::ordered_json;
+    const Json spinRequest = {{"betLine", 0},
+                              {"lineBet", 0},
+                              {"playerBet", 0},
+                              {"waysBet", 1},
+                              {"wayGameBetColumn", 1024},
+                              {"operation", "baseGame"},
+                              {"extraBetType", nullptr},
+                              {"denom", 1}};
+    const Json entity = {{"spinRequest", spinRequest}, {"machineType", "200028"}, {"useItemId", 0},
+                         {"guideStateID", 0},          {"machineId", nullptr},    {"requestSN", "ellowyn-1"}};
+    httplib::Client client("127.0.0.1", port);
+    const auto posted = client.Post("/game/ServerService/postMessage", {{"Authorization", player.token}},
+                                    Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
+    ASSERT_TRUE(posted);
+    auto reply = std::make_shared<Korvane::Protocol::SpinResponseEntity>(
+        Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(
+            Json::parse(posted->body).value("entity", "")));
+    ASSERT_TRUE(reply->spinResult && reply->spinResult->freeGameResult) << posted->body.substr(0, 300);
+
+    BuildOverlay();
+    AssignWinInfoAndShowAllWinCmd assign;
+    ShowWinAndCheckRoundFlowCmd showWin;
+    ReelSymbolEffectCmd effect;
+    FreeRoundInfoChangeCmd change;
+    ScatterShowCmd scatterShow;
+    std::vector<Korvane::ICommand*> commands{&assign, &showWin, &effect, &change, &scatterShow};
+    for (Korvane::ICommand* command : commands) command->Setup();
+
+    // The base round: a chain of two clearings, then its three scatters start the free game.
+    TakeBase(reply);
+    const int32_t baseChain = features->allReplaceTimes;
+    EXPECT_EQ(baseChain, 2);
+    EXPECT_EQ(PlayRound(*gameState, *bus, assign, showWin, effect, change, scatterShow),
+              Korvane::Slot::GameState::ShowScatter);
+    EXPECT_EQ(features->replaceTimesCount, baseChain) << "every clearing played once";
+    EXPECT_EQ(spin->totalWin, reply->spinResult->baseGameResult->baseGameTotalWin);
+
+    // The free game: each round's chain counts up to the accumulated win; a stage follows the first.
+    const auto& rounds = *reply->spinResult->freeGameResult->freeGameOneRoundResult;
+    int32_t stages = 1;
+    for (size_t k = 0; k < rounds.size(); ++k) {
+        SCOPED_TRACE("free round " + std::to_string(k + 1));
+        TakeRound(reply, static_cast<int32_t>(k));
+        const bool lastOfStage = features->nowBonusRemain == 0;
+        const int32_t collected = features->NextStageRound();
+        const auto next = PlayRound(*gameState, *bus, assign, showWin, effect, change, scatterShow);
+        EXPECT_EQ(balance->Win(), spin->afterAccumulateWinWithBaseGameWin);
+        if (k + 1 < rounds.size()) {
+            EXPECT_EQ(next, Korvane::Slot::GameState::Idle);
+            if (lastOfStage) {
+                EXPECT_GT(collected, 0);
+                ++stages;
+            }
+        } else {
+            EXPECT_EQ(next, Korvane::Slot::GameState::FeatureComplete);
+        }
+    }
+    EXPECT_EQ(stages, 2);
+    EXPECT_EQ(balance->Win(), reply->spinResult->playerTotalWin) << "what the devserver pays is what the game shows";
+    for (Korvane::ICommand* command : commands) command->Sleep();
+}
+
+struct StageChanged {
+    int count = 0;
+    void OnChanged() { ++count; }
+};
+
+// A stage change on the board: the collected rounds counted into the rounds left, the doubled
+// odds with their sound, and at 16X the last-stage caption; the change ends once.
+TEST_F(EllowynFeatureTest, TheBoardMovesToTheNextStageAndAtSixteenTimesShowsTheLastStage) {
+    const struct {
+        int32_t odds;
+        const char* sound;
+        bool last;
+    } cases[] = {{2, "Sound_FreeUpFeature_Level03", false}, {8, "Sound_FreeUpFeature_Level05", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("from " + std::to_string(c.odds) + "X");
+        engine::GameObject* host = engine::GameObject::Create("Board");
+        hosts.push_back(host);
+        host->SetActive(false);
+        auto* view = host->AddComponent<RoundInfoView>();
+        const auto label = [host](const char* name) {
+            engine::GameObject* part = engine::GameObject::Create(name);
+            part->transform()->SetParent(host->transform());
+            return engine::Ref<engine::Text>(part->AddComponent<engine::Text>());
+        };
+        view->odds = label("Odds");
+        view->remainRound = label("Remain");
+        view->nextStageRound = label("Next");
+        view->nextStageRoundText = label("NextCaption");
+        view->lastStageText = label("LastCaption");
+        host->SetActive(true);
+        FeatureExtendInfoForFreeGameResult round;
+        round.odds = c.odds;
+        round.nextStageRound = 6;
+        features->currentFreeGameRoundInfo = round;
+        features->nextBonusCount = 6;
+        StageChanged changed;
+        bus->AddListener(&changed);
+        bus->Broadcast(FeatureEvent::REQUEST_CHANGE_ROUND_INFO_TO_NEXT_LEVEL);
+        EXPECT_TRUE(engine::Engine::RunUntil([&] { return changed.count > 0; }, engine::RunLimit::Seconds(5)));
+        engine::Engine::RunFor(2);
+        EXPECT_EQ(changed.count, 1);
+        EXPECT_EQ(view->odds->text(), std::to_string(c.odds * 2) + "X");
+        EXPECT_EQ(view->remainRound->text(), "6");
+        EXPECT_EQ(view->nextStageRound->text(), "0");
+        EXPECT_EQ(view->GetOddsSound(), c.sound);
+        EXPECT_EQ(view->lastStageText->gameObject()->activeSelf(), c.last);
+        EXPECT_EQ(view->nextStageRoundText->gameObject()->activeSelf(), !c.last);
+        bus->RemoveListener(&changed);
+        host->SetActive(false);
+    }
+}
+
+TEST_F(EllowynFeatureTest, TheFreeBackgroundFollowsTheStageThatEnds) {
+    const struct {
+        int32_t stage;
+        const char* background;
+    } cases[] = {{0, "Free_Background_LV1"},
+                 {1, "Free_Background_LV2"},
+                 {2, "Free_Background_LV2"},
+                 {3, "Free_Background_LV3"},
+                 {4, "Free_Background_LV3"}};
+    engine::GameObject* host = engine::GameObject::Create("FreeBackground");
+    hosts.push_back(host);
+    auto* view = host->AddComponent<FreeGameBackgroundView>();
+    EXPECT_EQ(view->shownBackground(), "Free_Background_LV1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage));
+        FeatureExtendInfoForFreeGameResult round;
+        round.currentStage = c.stage;
+        features->currentFreeGameRoundInfo = round;
+        bus->Broadcast(FeatureEvent::REQUEST_CHANGE_FREE_GAME_BACKGROUND);
+        EXPECT_EQ(view->shownBackground(), c.background) << "stages 2 and 4 keep the one before";
+    }
 }
 
 struct CaptionCase {
@@ -347,6 +553,12 @@ TEST_F(EllowynFeatureTest, MoreScattersThanFiguresFlyThoseThePoolHoldsAndTheFlig
 }
 
 }  // namespace
+
+ENGINE_TYPE(StageChanged, "EllowynTest.StageChanged") {
+    type.Method(
+        "OnChanged", &StageChanged::OnChanged,
+        {MessageListenerAttribute(Korvane::Slot::Ellowyn::FeatureEvent::ON_CHANGE_ROUND_INFO_TO_NEXT_LEVEL_COMPLETED)});
+}
 
 ENGINE_TYPE(FlightDone, "EllowynTest.FlightDone") {
     type.Method("OnEnd", &FlightDone::OnEnd,
