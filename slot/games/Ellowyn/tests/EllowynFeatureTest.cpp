@@ -26,6 +26,7 @@
 #include "slot/games/Ellowyn/ScatterMediator.h"
 #include "slot/games/Ellowyn/ScatterShowCmd.h"
 #include "slot/games/Ellowyn/ScatterView.h"
+#include "slot/games/Ellowyn/ShiningRecurringView.h"
 #include "slot/games/Ellowyn/ShowWinAndCheckRoundFlowCmd.h"
 #include "slot/games/Ellowyn/WinParse_ExtendInfoCmd.h"
 #include "tools/devserver/DevServer.h"
@@ -36,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <set>
 
 namespace {
 
@@ -471,6 +473,47 @@ TEST_F(EllowynFeatureTest, TheFreeBackgroundFollowsTheStageThatEnds) {
         bus->Broadcast(FeatureEvent::REQUEST_CHANGE_FREE_GAME_BACKGROUND);
         EXPECT_EQ(view->shownBackground(), c.background) << "stages 2 and 4 keep the one before";
     }
+}
+
+// The base game's highlight: every winning cell at once, then one win at a time in turn.
+TEST_F(EllowynFeatureTest, TheHighlightOutlinesAllWinsThenEachInTurn) {
+    engine::GameObject* templateHost = engine::GameObject::Create("BoxTemplate");
+    hosts.push_back(templateHost);
+    templateHost->SetActive(false);
+    auto* box = templateHost->AddComponent<Korvane::Slot::SymbolView>();
+    engine::GameObject* host = engine::GameObject::Create("Shining");
+    hosts.push_back(host);
+    host->SetActive(false);
+    auto* view = host->AddComponent<ShiningRecurringView>();
+    view->shiningBoxPrefab = box;
+    host->SetActive(true);
+    bus->Broadcast(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP);
+    ASSERT_TRUE(view->ShiningSymbolInitialized());
+    Korvane::Slot::WinParseData data;
+    for (int32_t reel = 0; reel < 3; ++reel) {
+        Korvane::Slot::WinInfo& win = data.winInfos.emplace_back();
+        win.AddCell(6, reel, 0, true);
+        win.AddCell(6, reel, 1, false);
+    }
+    wins->winParseData = data;
+    wins->haveWin = true;
+    bus->Broadcast(Korvane::Slot::WinEvent::REQUEST_SHOW_ALL_WIN);
+    EXPECT_EQ(view->playingBoxsPool.size(), 6u);
+    const auto shownReel = [&] {
+        std::set<int32_t> reels;
+        for (const auto& shown : view->playingBoxsPool)
+            for (size_t reel = 0; reel < view->shiningBoxs.size(); ++reel)
+                for (const auto& cell : view->shiningBoxs[reel])
+                    if (cell.Get() == shown.Get()) reels.insert(static_cast<int32_t>(reel));
+        return reels.size() == 1 ? *reels.begin() : -1;
+    };
+    for (int32_t expected : {0, 1, 2, 0}) {
+        bus->Broadcast(Korvane::Slot::WinEvent::ON_SHOW_WIN_RECURRING);
+        EXPECT_EQ(view->playingBoxsPool.size(), 2u);
+        EXPECT_EQ(shownReel(), expected);
+    }
+    bus->Broadcast(Korvane::Slot::WinEvent::ON_CLEAR_WIN);
+    EXPECT_TRUE(view->playingBoxsPool.empty());
 }
 
 struct CaptionCase {
