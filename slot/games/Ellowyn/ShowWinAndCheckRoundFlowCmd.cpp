@@ -33,8 +33,10 @@ void ShowWinAndCheckRoundFlowCmd::CheckGameFlow() {
         SetisJobComplete(true);
     } else if (scene == GameScene::Free) {
         CheckFreeRoundFlow();
-    } else if (logger) {
-        logger->LogError("Checking The Unrecognizable Scene");
+    } else {
+        if (logger) logger->LogError("Checking The Unrecognizable Scene");
+        // Its state is not held up for ever by a scene it does not know.
+        SetisJobComplete(true);
     }
 }
 

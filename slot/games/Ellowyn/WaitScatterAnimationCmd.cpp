@@ -2,6 +2,7 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "slot/framework/reels/ReelEvent.h"
@@ -23,12 +24,15 @@ void WaitScatterAnimationCmd::DoReset() {
 
 void WaitScatterAnimationCmd::Execute(engine::Behaviour*) {
     animationDuration = 0;
-    if (symbolView)
-        if (engine::Animator* animator = symbolView->animator())
-            if (const auto& controller = animator->runtimeAnimatorController()) {
-                const int32_t state = controller->FindState(SCATTER_HIT_CLIP);
-                if (state >= 0) animationDuration = controller->states[static_cast<size_t>(state)].length;
-            }
+    if (symbolView) {
+        // The animator's clips, or those the symbol keeps for it until it first plays.
+        engine::Animator* animator = symbolView->animator();
+        std::shared_ptr<engine::RuntimeAnimatorController> controller =
+            animator && animator->runtimeAnimatorController() ? animator->runtimeAnimatorController()
+                                                              : symbolView->animatorController;
+        const int32_t state = controller ? controller->FindState(SCATTER_HIT_CLIP) : -1;
+        if (state >= 0) animationDuration = controller->states[static_cast<size_t>(state)].length;
+    }
     dampingCount = 0;
     c1Pos = featureProxy->scatterIndex;
     if (c1Pos.empty()) {

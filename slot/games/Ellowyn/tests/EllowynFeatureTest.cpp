@@ -1,4 +1,6 @@
 #include "core/MessageListenerAttribute.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -8,6 +10,7 @@
 #include "engine/tests/TestFolders.h"
 #include "slot/framework/events/UIEvent.h"
 #include "slot/framework/events/WinEvent.h"
+#include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/tests/SpinModelFixture.h"
@@ -28,6 +31,7 @@
 #include "slot/games/Ellowyn/ScatterView.h"
 #include "slot/games/Ellowyn/ShiningRecurringView.h"
 #include "slot/games/Ellowyn/ShowWinAndCheckRoundFlowCmd.h"
+#include "slot/games/Ellowyn/WaitScatterAnimationCmd.h"
 #include "slot/games/Ellowyn/WinParse_ExtendInfoCmd.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/tests/SlotPlayer.h"
@@ -514,6 +518,47 @@ TEST_F(EllowynFeatureTest, TheHighlightOutlinesAllWinsThenEachInTurn) {
     }
     bus->Broadcast(Korvane::Slot::WinEvent::ON_CLEAR_WIN);
     EXPECT_TRUE(view->playingBoxsPool.empty());
+}
+
+// Landed scatters hold the Spin state until the last one's hit clip (0.5 s here) has played.
+TEST_F(EllowynFeatureTest, TheSpinWaitsOneClipAfterTheReelOfTheLastScatterStops) {
+    engine::GameObject* clips = engine::GameObject::Create("ScatterClips");
+    hosts.push_back(clips);
+    clips->AddComponent<engine::Animator>();
+    auto* symbolView = clips->AddComponent<Korvane::Slot::SymbolView>();
+    symbolView->SetRuntimeAnimatorController(engine::RuntimeAnimatorController::FromJson(
+        R"({"name": "Clips", "states": [{"name": "Idle", "length": 0}, {"name": "Base_SymbolC1Hit", "length": 0.5}],
+            "defaultState": "Idle"})",
+        "Clips.controller.json"));
+    WaitScatterAnimationCmd wait;
+    wait.Setup();
+    wait.symbolView = symbolView;
+    const struct {
+        const char* name;
+        std::vector<engine::Vector2> scatters;
+        int32_t stopsBeforeLast;  // reel stops reported before the last scatter's reel
+    } cases[] = {{"none", {}, -1}, {"on reels 1 and 3", {{1, 0}, {3, 2}}, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        features->scatterIndex.assign(c.scatters.begin(), c.scatters.end());
+        wait.DoReset();
+        wait.Execute(nullptr);
+        EXPECT_FLOAT_EQ(wait.animationDuration, 0.5f);
+        if (c.scatters.empty()) {
+            EXPECT_TRUE(wait.isJobComplete()) << "nothing to wait for";
+            continue;
+        }
+        for (int32_t reel = 0; reel <= c.stopsBeforeLast; ++reel) {
+            EXPECT_FALSE(wait.isJobComplete());
+            bus->Broadcast(Korvane::Slot::ReelEvent::ON_SINGLE_REEL_STOP);
+            engine::Engine::RunFor(0.2);
+        }
+        engine::Engine::RunFor(0.2);
+        EXPECT_FALSE(wait.isJobComplete()) << "0.4 s after reel 3 stopped";
+        engine::Engine::RunFor(0.2);
+        EXPECT_TRUE(wait.isJobComplete()) << "0.6 s after it";
+    }
+    wait.Sleep();
 }
 
 struct CaptionCase {
