@@ -21,7 +21,7 @@ void SpinBGMViewMediator::Deregister(IView* leaving) {
 }
 
 void SpinBGMViewMediator::RequestPlayBGM() {
-    if (!view) return;
+    if (!view || !CanPlayBGM()) return;
     view->PlayBGM();
     view->StopTimer();
 }

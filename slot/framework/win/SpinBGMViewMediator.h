@@ -29,6 +29,10 @@ public:
     void PlayBGM(const std::string& soundName, float fadeInDuration);
     void RequestFadeOutBGM(float duration);
     void RefreshTimer();
+
+protected:
+    // Whether a spin request starts the music; a title may keep it silent for some rounds.
+    virtual bool CanPlayBGM() const { return true; }
 };
 
 }  // namespace Korvane::Slot

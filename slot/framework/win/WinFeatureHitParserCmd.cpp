@@ -34,7 +34,7 @@ void WinSpecialParserCmd::Execute(engine::Behaviour*) {
         WinInfo info;
         if (gameStateProxy->backFromScene() == GameScene::Free) {
             // The base scene shows its result again after the free game: the free game's win.
-            info.winCredit = spinProxy->afterAccumulateWinWithoutBaseGameWin;
+            info.winCredit = CreditAfterFreeGame();
             if (info.winCredit <= 0) continue;
         } else {
             info.winCredit = result.specialScreenWin;

@@ -27,6 +27,8 @@ protected:
     // The cells a feature hit marks, with the symbol the screen shows there; the first one shows the
     // amount. A title that shows its trigger cells as a symbol of their own overrides it.
     virtual void AddHitCells(WinInfo& info, const Protocol::SpecialFeatureResult& result) const;
+    // The credit of a feature hit shown again after the free game: the free game's win.
+    virtual int64_t CreditAfterFreeGame() const { return spinProxy->afterAccumulateWinWithoutBaseGameWin; }
 };
 
 }  // namespace Korvane::Slot

@@ -38,8 +38,11 @@ struct Round {
     int64_t lineWin = 0;
     int64_t wayWin = 0;
     int64_t scatterWin = 0;
+    // With cascades: the screen after each clearing, the last paying nothing, and what they pay.
+    std::vector<Round> cascade;
+    int64_t cascadeWin = 0;
 
-    int64_t Win() const { return lineWin + wayWin + scatterWin; }
+    int64_t Win() const { return lineWin + wayWin + scatterWin + cascadeWin; }
 };
 
 // A scene's strips laid out for drawing: every reel of every table in one array of symbol ids.

@@ -48,6 +48,7 @@ void SlotGame::DrawStops(SpinRandom& random, const FlatStrips& strips, int32_t t
 
 bool SlotGame::PayBase(const Stake& stake, Round& round) const {
     evaluator_.Evaluate(round, stake.Unit(), TotalBet(stake), 1);
+    Cascade(base_, stake, 1, round);
     return !math_.choices.empty() && round.scatterCount >= math_.triggerCount;
 }
 
@@ -348,6 +349,82 @@ void SlotGame::SpinAt(SpinRandom& random, const Stake& stake, const std::vector<
     FinishSpin(random, stake, outcome);
 }
 
+void SlotGame::Cascade(const FlatStrips& strips, const Stake& stake, int32_t multiplier, Round& round) const {
+    round.cascade.clear();
+    round.cascadeWin = 0;
+    if (!math_.cascade) return;
+    const int32_t rows = math_.rows;
+    const size_t first = static_cast<size_t>(round.table * strips.reels);
+    std::array<uint32_t, kMaxReels> dropped{};  // symbols each reel has dropped so far
+    while (true) {
+        Round& paid = round.cascade.empty() ? round : round.cascade.back();
+        if (paid.wayWins.empty() && paid.lineWins.empty()) return;
+        if (static_cast<int32_t>(round.cascade.size()) == math_.cascade->maxSteps) {
+            round.cascadeWin -= paid.wayWin + paid.lineWin;
+            paid.wayWins.clear();
+            paid.lineWins.clear();
+            paid.wayWin = paid.lineWin = 0;
+            return;
+        }
+        uint64_t cleared = 0;
+        for (const WayWin& win : paid.wayWins) cleared |= win.cells;
+        Round next = evaluator_.NewRound();
+        next.table = paid.table;
+        next.stops = round.stops;
+        next.screen = paid.screen;
+        for (int32_t reel = 0; reel < math_.reels; ++reel) {
+            const uint8_t* strip = &strips.symbols[strips.offsets[first + static_cast<size_t>(reel)]];
+            const uint32_t length = strips.lengths[first + static_cast<size_t>(reel)];
+            const auto stop = static_cast<uint32_t>(round.stops[static_cast<size_t>(reel)]);
+            // From the bottom up, so the reel reads as its strip going on above the screen.
+            for (int32_t row = rows - 1; row >= 0; --row) {
+                const int32_t cell = reel * rows + row;
+                if (!((cleared >> cell) & 1u)) continue;
+                uint32_t& count = dropped[static_cast<size_t>(reel)];
+                next.screen[static_cast<size_t>(cell)] = strip[(stop + length - 1 - count % length) % length];
+                ++count;
+            }
+        }
+        evaluator_.Evaluate(next, stake.Unit(), TotalBet(stake), multiplier);
+        next.scatterWin = 0;
+        next.scatterCount = 0;
+        next.scatterCells = 0;
+        round.cascadeWin += next.wayWin + next.lineWin;
+        round.cascade.push_back(std::move(next));
+    }
+}
+
+void SlotGame::PlayStages(SpinRandom& random, const Stake& stake, const FreeGameChoice& rules, FreeGame& game) const {
+    const StagedFreeGame& stages = *math_.stagedFree;
+    const auto lastStage = static_cast<int32_t>(stages.odds.size()) - 1;
+    int32_t rounds = rules.rounds;
+    for (int32_t stage = 0; rounds > 0; ++stage) {
+        const int32_t odds = stages.odds[static_cast<size_t>(stage)];
+        int32_t collected = 0;
+        for (int32_t number = 1; number <= rounds; ++number) {
+            FreeRound& free = game.AddRound(evaluator_);
+            DrawStops(random, free_, rules.table >= 0 ? rules.table : DrawTable(random, math_.free), free.round);
+            free.shown = free.round.screen;
+            evaluator_.Evaluate(free.round, stake.Unit(), TotalBet(stake), rules.multiplier * odds);
+            Cascade(free_, stake, rules.multiplier * odds, free.round);
+            if (stage < lastStage && free.round.scatterCount > 0) {
+                const size_t count =
+                    std::min(static_cast<size_t>(free.round.scatterCount), stages.scatterRounds.size() - 1);
+                collected = std::min(collected + stages.scatterRounds[count], stages.maxStageRounds);
+            }
+            free.roundNumber = number;
+            free.totalRound = rounds;
+            free.multiplier = odds;
+            free.stage = stage;
+            free.nextStageRound = collected;
+            free.before = game.total;
+            game.total += free.round.Win();
+            free.after = game.total;
+        }
+        rounds = collected;
+    }
+}
+
 void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, FreeGame& game) const {
     const FreeGameChoice& rules = math_.choices.at(static_cast<size_t>(choice));
     game.choice = choice;
@@ -359,6 +436,10 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     game.total = 0;
     if (math_.bouts) {
         PlayBouts(random, stake, rules, game);
+        return;
+    }
+    if (math_.stagedFree) {
+        PlayStages(random, stake, rules, game);
         return;
     }
     int32_t totalRound = std::min(rules.rounds, math_.maxRound);
@@ -409,6 +490,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
             if ((held >> cell) & 1u) free.round.screen[static_cast<size_t>(cell)] = 0;
         if (math_.archerWilds) ShootWilds(random, *math_.archerWilds, free, entryWilds, heldWilds);
         evaluator_.Evaluate(free.round, stake.Unit(), TotalBet(stake), (payTotal ? 1 : rules.multiplier) * multiplier);
+        Cascade(free_, stake, (payTotal ? 1 : rules.multiplier) * multiplier, free.round);
         if (math_.wildMultiplierCards) {
             if (number == 1) carried = math_.wildMultiplierCards->StartFor(table);
             CarryWildMultipliers(random, carried, free);

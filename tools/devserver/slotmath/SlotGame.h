@@ -61,6 +61,9 @@ struct FreeRound {
     // after this round.
     int32_t bout = 0;
     int32_t nextBoutRounds = 0;
+    // With stages: the stage of this round, from 0, and the rounds collected for the next one after it.
+    int32_t stage = 0;
+    int32_t nextStageRound = 0;
 };
 
 struct FreeGame {
@@ -214,6 +217,11 @@ public:
 private:
     // The base round's screen paid; true when it triggers the free game.
     bool PayBase(const Stake& stake, Round& round) const;
+    // With cascades: the chain of screens after `round`'s, each cleared of the last one's wins and
+    // refilled from `strips`, paid at `multiplier`.
+    void Cascade(const FlatStrips& strips, const Stake& stake, int32_t multiplier, Round& round) const;
+    // A free game in stages: each stage's rounds at its odds, then the next stage with the rounds collected.
+    void PlayStages(SpinRandom& random, const Stake& stake, const FreeGameChoice& rules, FreeGame& game) const;
     void BeginSpin(const Stake& stake, SpinOutcome& outcome) const;
     // The outcome of a base round played into it.
     void FinishSpin(SpinRandom& random, const Stake& stake, SpinOutcome& outcome) const;

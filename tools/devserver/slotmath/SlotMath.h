@@ -199,6 +199,21 @@ struct Bouts {
     };
     std::vector<Bout> bouts;
 };
+// Cascades: the cells of a screen's wins clear and new symbols drop into those cells from the
+// reel's strip, read upward from above the screen; the new screen pays again, until one pays
+// nothing. Scatters count on a round's first screen only.
+struct Cascade {
+    int32_t maxSteps = 50;  // a chain that long ends there, its last screen paying nothing
+};
+
+// A free game in stages, each paying at its odds. Scatters landing in a stage's rounds collect
+// rounds for the next stage, which starts once the stage's rounds are used up and some are
+// collected; the last stage collects none.
+struct StagedFreeGame {
+    std::vector<int32_t> odds;           // per stage, the first stage's first
+    std::vector<int32_t> scatterRounds;  // [scatters on a round's first screen] rounds collected, the last holding on
+    int32_t maxStageRounds = 0;          // the most rounds one stage collects
+};
 
 // One title's math as its file under content/devserver/slots/ holds it. Ids index `symbols`;
 // pay odds index [symbol][count of symbols hit]; rows are counted from the top, cells reel by
@@ -246,6 +261,10 @@ struct SlotMath {
     std::optional<Bouts> bouts;
     // Without lucky-draw choices the trigger plays the first choice at once.
     std::vector<FreeGameChoice> choices;
+    // Without "cascade" in the file a screen pays once.
+    std::optional<Cascade> cascade;
+    // Without "stages" in the free game it plays its rounds at one multiplier.
+    std::optional<StagedFreeGame> stagedFree;
     // Without "holdAndSpin" in the file no spin carries the feature.
     std::optional<HoldAndSpin> holdAndSpin;
     // Without "lockRespin" in the file no spin respins.

@@ -488,6 +488,55 @@ Json PotRespinGameResult(const SlotGame& game, const PotRespinGame& pots, int64_
     return result;
 }
 
+Json ScreenOf(const SlotMath& math, const Round& round) {
+    return Grid(math, [&](int32_t cell) { return int32_t{round.screen[static_cast<size_t>(cell)]}; });
+}
+
+// The screens of a round's cascade, each with its ways and its own win under `winKey`.
+Json CascadeList(const SlotMath& math, const Round& round, const char* winKey) {
+    Json steps = Json::array();
+    for (const Round& step : round.cascade) {
+        Json one = Json::object();
+        one[winKey] = step.Win();
+        one["usedTableIndex"] = step.table;
+        one["screenSymbol"] = ScreenOf(math, step);
+        one["lineGameResult"] = nullptr;
+        one["waysGameResult"] = WayGameResult(math, step);
+        one["specialFeatureResult"] = Json::array();
+        steps.push_back(std::move(one));
+    }
+    return steps;
+}
+
+// The chain's last screen, which the reels show when the round ends.
+const Round& FinalScreen(const Round& round) { return round.cascade.empty() ? round : round.cascade.back(); }
+
+Json CascadeBaseRecord(const SlotMath& math, const Round& round) {
+    Json extend = Json::object();
+    extend["extendPlayerWin"] = round.Win();
+    extend["baseGameResultList"] = CascadeList(math, round, "baseGameTotalWin");
+    extend["screenSymbol"] = ScreenOf(math, FinalScreen(round));
+    extend["baseGameTotalWin"] = round.Win();
+    extend["waysGameResult"] = WayGameResult(math, FinalScreen(round));
+    return extend;
+}
+
+// A free round's cascade with its stage: the stage from 0, the rounds collected for the next
+// stage so far and the stage's odds.
+Json CascadeFreeRecord(const SlotMath& math, const FreeRound& free) {
+    const Round& round = free.round;
+    Json extend = Json::object();
+    extend["extendPlayerWin"] = round.Win();
+    extend["currentStage"] = free.stage;
+    extend["nextStageRound"] = free.nextStageRound;
+    extend["odds"] = free.multiplier;
+    extend["freeGameOneRoundResultList"] = CascadeList(math, round, "playerWin");
+    extend["playerWin"] = round.Win();
+    extend["screenSymbol"] = ScreenOf(math, FinalScreen(round));
+    extend["waysGameResult"] = WayGameResult(math, FinalScreen(round));
+    return extend;
+}
+
 // A hold-and-spin trigger names the value symbols that started it.
 uint64_t ValueCells(const HoldAndSpin& feature, const Round& round) {
     uint64_t cells = 0;
@@ -584,7 +633,8 @@ Json BaseGameResult(const SlotGame& game, const SpinOutcome& outcome) {
         result["extendInfoForbaseGameResult"] = PotRecord(pots, 0);
     } else {
         result["extendInfoForbaseGameResult"] =
-            math.holdAndSpin      ? LinkRespinGameResult(game, outcome.link, outcome.totalBet)
+            math.cascade          ? CascadeBaseRecord(math, round)
+            : math.holdAndSpin    ? LinkRespinGameResult(game, outcome.link, outcome.totalBet)
             : math.wildMultiplier ? Json{{"wildMultiper", outcome.baseWildMultiplier}}
                                   : Json(nullptr);
     }
@@ -639,6 +689,7 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
         one["extendInfoForFreeGameResult"] =
             link                       ? LinkRespinGameResult(game, *link, free.totalBet)
             : math.bouts               ? BoutRecord(freeRound)
+            : math.cascade             ? CascadeFreeRecord(math, freeRound)
             : math.lockingWild >= 0    ? LockedReels(math, freeRound)
             : math.shiftingWild >= 0   ? ShiftedWilds(math, freeRound)
             : math.wildMultiplierCards ? WildMultipliers(freeRound)

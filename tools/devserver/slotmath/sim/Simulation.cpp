@@ -89,6 +89,11 @@ std::string SimulationReport::Format(const std::string& title) const {
                       rate > 0 ? 1 / rate : 0.0, static_cast<long long>(levelUps));
         report += text;
     }
+    if (cascade) {
+        std::snprintf(text, sizeof(text), "cascades          %lld clearings, up to %lld in a round; stages up to %d\n",
+                      static_cast<long long>(cascadeSteps), static_cast<long long>(longestCascade), highestStage + 1);
+        report += text;
+    }
     return report;
 }
 
@@ -129,6 +134,16 @@ SimulationReport Simulate(const SlotGame& game, int64_t spins, SpinRandom& rando
         report.potWin += static_cast<double>(outcome.pots.total);
         report.potTriggers += outcome.pots.triggered;
         for (const FreeRound& round : outcome.free.rounds) report.levelUps += round.pots.changeSymbol;
+        const auto countSteps = [&report](const Round& round) {
+            const auto steps = static_cast<int64_t>(round.cascade.size());
+            report.cascadeSteps += steps;
+            report.longestCascade = std::max(report.longestCascade, steps);
+        };
+        countSteps(outcome.base);
+        for (const FreeRound& round : outcome.free.rounds) {
+            countSteps(round.round);
+            report.highestStage = std::max(report.highestStage, round.stage);
+        }
         if (!outcome.respin.rounds.empty()) {
             const RespinRound& last = outcome.respin.rounds.back();
             if (last.wheel >= 0 &&
@@ -143,6 +158,7 @@ SimulationReport Simulate(const SlotGame& game, int64_t spins, SpinRandom& rando
     report.lockRespin = game.Math().lockRespin.has_value();
     report.freeMultiplier = game.Math().freeMultiplier.has_value();
     report.potRespin = game.Math().potRespin.has_value();
+    report.cascade = game.Math().cascade.has_value();
     return report;
 }
 

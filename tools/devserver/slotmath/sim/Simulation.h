@@ -37,7 +37,11 @@ struct SimulationReport {
     bool potRespin = false;    // the title has pot respins and levels up its free game
     double potWin = 0;
     int64_t potTriggers = 0;
-    int64_t levelUps = 0;  // free rounds that levelled up
+    int64_t levelUps = 0;      // free rounds that levelled up
+    bool cascade = false;      // the title's wins clear and refill
+    int64_t cascadeSteps = 0;  // clearings, in base and free rounds
+    int64_t longestCascade = 0;
+    int32_t highestStage = 0;  // with a staged free game, from 0
 
     double Rtp() const { return spins ? (baseWin + freeWin + linkWin + respinWin + potWin) / totalBet : 0; }
     double RtpHalfWidth() const;

@@ -148,6 +148,19 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(math.bouts->bouts.size(), 3u);
                      EXPECT_GT(report.freeRounds, report.triggers * math.choices[0].rounds) << "bouts after the first";
                  }},
+        // 95.3 % +- 0.3 %; wins clear and refill, and the free game climbs stages at doubling odds.
+        TitleRun{"200028.json",
+                 0.925,
+                 0.985,
+                 0.02,
+                 {140, 100},
+                 [](const SlotMath& math, const SimulationReport& report) {
+                     ASSERT_TRUE(math.cascade);
+                     ASSERT_TRUE(math.stagedFree);
+                     EXPECT_GT(report.cascadeSteps, report.spins / 2);
+                     EXPECT_GE(report.highestStage, 3);
+                     EXPECT_EQ(report.highestMultiplier, 16);
+                 }},
         // 95.5 % +- 0.2 %.
         TitleRun{"200005.json",
                  0.935,

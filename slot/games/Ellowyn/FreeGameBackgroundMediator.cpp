@@ -1,0 +1,35 @@
+#include "slot/games/Ellowyn/FreeGameBackgroundMediator.h"
+
+#include "core/MessageListenerAttribute.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/ui/KeptView.h"
+#include "slot/games/Ellowyn/FeatureEvent.h"
+#include "slot/games/Ellowyn/FreeGameBackgroundView.h"
+
+namespace Korvane::Slot::Ellowyn {
+
+void FreeGameBackgroundMediator::Register(IView* registered) {
+    IMediator::Register(registered);
+    KeepView(view, registered);
+}
+
+void FreeGameBackgroundMediator::Deregister(IView* leaving) {
+    IMediator::Deregister(leaving);
+    ForgetView(view, leaving);
+}
+
+void FreeGameBackgroundMediator::ChangeFreeGameBackground() {
+    if (!view) return;
+    const auto& round = featureProxy->currentFreeGameRoundInfo;
+    view->ChangeBackground(round ? &*round : nullptr);
+}
+
+}  // namespace Korvane::Slot::Ellowyn
+
+ENGINE_TYPE(Korvane::Slot::Ellowyn::FreeGameBackgroundMediator, "Korvane.Slot.Ellowyn.FreeGameBackgroundMediator") {
+    using Korvane::Slot::Ellowyn::FreeGameBackgroundMediator;
+    type.Base<Korvane::IMediator>()
+        .Field("featureProxy", &FreeGameBackgroundMediator::featureProxy, {{"inject"}})
+        .Method("ChangeFreeGameBackground", &FreeGameBackgroundMediator::ChangeFreeGameBackground,
+                {MessageListenerAttribute(Korvane::Slot::Ellowyn::FeatureEvent::REQUEST_CHANGE_FREE_GAME_BACKGROUND)});
+}

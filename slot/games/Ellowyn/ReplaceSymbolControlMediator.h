@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "engine/runtime/Vector.h"
+#include "slot/framework/bases/IMediator.h"
+#include "slot/framework/state/GameStateProxy.h"
+#include "slot/games/Ellowyn/FeatureProxy.h"
+
+#include <memory>
+#include <vector>
+
+namespace Korvane::Slot::Ellowyn {
+
+class ReplaceSymbolControlView;
+
+// Plays each clearing of the chain on the overlay: the reels take the next screen at once while
+// the overlay shatters the old cells and drops the new symbols in.
+class ReplaceSymbolControlMediator : public IMediator {
+public:
+    std::shared_ptr<SpinProxy> spinProxy;            // injected
+    std::shared_ptr<ReelProxy> reelProxy;            // injected
+    std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
+    std::shared_ptr<FeatureProxy> featureProxy;      // injected
+    engine::Ref<ReplaceSymbolControlView> view;
+
+    void Register(IView* view) override;
+    void Deregister(IView* view) override;
+
+    void SetReplaceSymbol();
+    void StartDoReelSymbolEffect();
+    void QuikeResetBackground();
+    void ResetBackground();
+    // The overlay's reports.
+    void OnReelSymbolEffectEnd(const std::vector<engine::Vector2>& hits);
+    void OnClearSymbolBackgroundEnd();
+
+private:
+    void ToggleReelSymbol(const engine::Vector2& cell, bool visible);
+};
+
+}  // namespace Korvane::Slot::Ellowyn

@@ -1,0 +1,85 @@
+#include "slot/games/Ellowyn/RoundInfoMediator.h"
+
+#include "core/MessageListenerAttribute.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/ui/KeptView.h"
+#include "slot/games/Ellowyn/FeatureEvent.h"
+#include "slot/games/Ellowyn/RoundInfoView.h"
+
+namespace Korvane::Slot::Ellowyn {
+
+void RoundInfoMediator::Register(IView* registered) {
+    IMediator::Register(registered);
+    KeepView(view, registered);
+    if (!view) return;
+    if (view->nextStageRound) {
+        const engine::Vector3 at = view->nextStageRound->transform()->position();
+        featureProxy->numberNextStageRoundPos = {at.x, at.y};
+    }
+}
+
+void RoundInfoMediator::Deregister(IView* leaving) {
+    IMediator::Deregister(leaving);
+    ForgetView(view, leaving);
+}
+
+int32_t RoundInfoMediator::GetRemainRound() const {
+    switch (featureProxy->scatterPosition.size()) {
+        case 3: return 10;
+        case 4: return 15;
+        case 5: return 20;
+        default: break;
+    }
+    if (logger) logger->LogError("ERROR : Scatter Count Is Out of Specification");
+    return 10;
+}
+
+void RoundInfoMediator::SetStartParameter() {
+    if (!view) return;
+    view->SetRemainRound(GetRemainRound());
+    view->SetOdds(1);
+    view->SetNextStageRound(0, false);
+}
+
+void RoundInfoMediator::SubRemainRound() {
+    const Protocol::RoundInfo round = spinProxy->roundInfo.value_or(Protocol::RoundInfo());
+    if (view) view->SetRemainRound(round.totalRound - round.roundNumber);
+    if (listener) listener->Broadcast(FeatureEvent::ON_SUB_REMAIN_ROUND_COMPLETED);
+}
+
+void RoundInfoMediator::AddNextRound() {
+    if (view) view->SetNextStageRound(featureProxy->NextStageRound(), true);
+    if (listener) listener->Broadcast(FeatureEvent::ON_ADD_NEXT_STAGE_ROUND_COMPLETED);
+}
+
+void RoundInfoMediator::ChangeRoundInfoToNextLevel() {
+    const int32_t odds = featureProxy->currentFreeGameRoundInfo ? featureProxy->currentFreeGameRoundInfo->odds : 1;
+    if (view)
+        view->PlayPlusToRemainAnimation(featureProxy->nextBonusCount, odds * 2);
+    else
+        OnChangeRoundInfoToNextLevelEnd();
+}
+
+void RoundInfoMediator::OnChangeRoundInfoToNextLevelEnd() {
+    if (!listener) return;
+    listener->Broadcast(FeatureEvent::REQUEST_CHANGE_FREE_GAME_BACKGROUND);
+    listener->Broadcast(FeatureEvent::ON_CHANGE_ROUND_INFO_TO_NEXT_LEVEL_COMPLETED);
+}
+
+}  // namespace Korvane::Slot::Ellowyn
+
+ENGINE_TYPE(Korvane::Slot::Ellowyn::RoundInfoMediator, "Korvane.Slot.Ellowyn.RoundInfoMediator") {
+    using Korvane::Slot::Ellowyn::FeatureEvent;
+    using Korvane::Slot::Ellowyn::RoundInfoMediator;
+    type.Base<Korvane::IMediator>()
+        .Field("spinProxy", &RoundInfoMediator::spinProxy, {{"inject"}})
+        .Field("featureProxy", &RoundInfoMediator::featureProxy, {{"inject"}})
+        .Method("SetStartParameter", &RoundInfoMediator::SetStartParameter,
+                {MessageListenerAttribute(FeatureEvent::REQUEST_SET_START_PARAMETER)})
+        .Method("SubRemainRound", &RoundInfoMediator::SubRemainRound,
+                {MessageListenerAttribute(FeatureEvent::REQUEST_SUB_REMAIN_ROUND)})
+        .Method("AddNextRound", &RoundInfoMediator::AddNextRound,
+                {MessageListenerAttribute(FeatureEvent::REQUEST_ADD_NEXT_STAGE_ROUND)})
+        .Method("ChangeRoundInfoToNextLevel", &RoundInfoMediator::ChangeRoundInfoToNextLevel,
+                {MessageListenerAttribute(FeatureEvent::REQUEST_CHANGE_ROUND_INFO_TO_NEXT_LEVEL)});
+}

@@ -1,0 +1,7 @@
+#include "slot/games/Ellowyn/WinSpecialParserCmd_Ellowyn.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+ENGINE_TYPE(Korvane::Slot::WinSpecialParserCmd_Ellowyn, "Korvane.Slot.WinSpecialParserCmd_Ellowyn") {
+    type.Base<Korvane::Slot::WinSpecialParserCmd>();
+}
