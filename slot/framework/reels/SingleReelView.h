@@ -113,6 +113,8 @@ public:
     float GetSymbolCurrentPlayFrame(int32_t symbolIndex);
     // Null for a row outside the ring.
     SymbolView* GetSymbolView(int32_t symbolIndex) const;
+    // The cell the window shows in a row, as a player sees it; null for a row outside the ring.
+    SymbolView* GetShownSymbolView(int32_t row) const { return Cell(ShownCell(row)); }
     // Drops a running settling tween without its stop report, for a forced stop.
     void KillDamping();
     // The item drop lands on row y and gets its completion callback.
