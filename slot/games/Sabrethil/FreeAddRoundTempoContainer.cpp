@@ -2,6 +2,7 @@
 
 #include "engine/assets/ValueConverters.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/bases/SharedSettingValue.h"
 
 ENGINE_TYPE(Korvane::Slot::Sabrethil::AddRoundTempo, "Korvane.Slot.Sabrethil.AddRoundTempo") {
     using Korvane::Slot::Sabrethil::AddRoundTempo;
@@ -15,6 +16,7 @@ ENGINE_TYPE(Korvane::Slot::Sabrethil::FreeAddRoundTempoContainer, "Korvane.Slot.
 namespace {
 [[maybe_unused]] const bool kRecords = [] {
     engine::ValueConverters::RegisterRecord<Korvane::Slot::Sabrethil::AddRoundTempo>();
+    Korvane::Slot::RegisterSharedSettingValue<Korvane::Slot::Sabrethil::FreeAddRoundTempoContainer>();
     return true;
 }();
 }  // namespace

@@ -138,8 +138,10 @@ engine::Coroutine FreeMaxRoundUpdateView::ScatterPresentation(std::vector<engine
         glow->transform()->SetPosition(engine::Vector3(at.x, at.y, 0));
         glow->Show();
         glow->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-        glow->SetRuntimeAnimatorController(freeSymbolFlyViewAnimator);
-        if (engine::Animator* animator = glow->animator()) animator->SetTrigger(scatterHitIdle);
+        if (engine::Animator* animator = glow->animator()) {
+            animator->SetRuntimeAnimatorController(freeSymbolFlyViewAnimator);
+            animator->SetTrigger(scatterHitIdle);
+        }
         engine::Tweens::DelayedCall(beforeFlyWaitTime,
                                     engine::WeakBind(glow, [this](SymbolView& symbol) { ReturnSymbol(&symbol); }))
             .SetTarget(this);
@@ -267,6 +269,7 @@ ENGINE_TYPE(Korvane::Slot::Sabrethil::FreeMaxRoundUpdateView, "Korvane.Slot.Sabr
         .Field("freeSymbolFlyViewAnimator", &V::freeSymbolFlyViewAnimator)
         .Field("symbolSettingCollection", &V::symbolSettingCollection)
         .Field("target", &V::target)
+        .Field("tmp_totalRound", &V::tmp_totalRound)
         .Field("scatterFlyTargetPos", &V::scatterFlyTargetPos)
         .Field("symbolC1Glow", &V::symbolC1Glow)
         .Field("scatterLayer", &V::scatterLayer)
