@@ -6,6 +6,7 @@
 #include "engine/assets/ValueConverters.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "slot/framework/bases/ICommand.h"
+#include "slot/framework/bases/SharedSettingValue.h"
 #include "slot/framework/reels/ReelSetting.h"
 #include "slot/framework/reels/SymbolSettingCollection.h"
 #include "slot/framework/services/sound/SoundSetting.h"
@@ -42,16 +43,9 @@ FieldValue ReadCommand(const ValueReader& reader) {
     });
 }
 
-// A shared setting of class T written inline as the record of its fields.
 template <class T>
 void RegisterShared() {
-    engine::ValueConverters::RegisterRecord<T>();
-    engine::ValueConverters::Register<std::shared_ptr<T>>([](const ValueReader& reader) {
-        FieldValue value = (*engine::ValueConverters::Find(typeid(T)))(reader);
-        return FieldValue::Late([value = std::move(value)](const engine::BuiltObjects& objects) {
-            return engine::Any(std::make_shared<T>(value.Finish(objects).template As<T>()));
-        });
-    });
+    Korvane::Slot::RegisterSharedSettingValue<T>();
 }
 
 [[maybe_unused]] const bool kRegistered = [] {

@@ -82,7 +82,7 @@ void ReelLines(std::vector<std::string>& lines) {
     for (int32_t row = 0; row < rows; ++row) {
         std::string line = "reels row " + std::to_string(row + 1) + ":";
         for (const auto& column : reels->singleReelViews)
-            line += " " + (column && row < column->symbolCount ? CellName(*reels, column->GetSymbolView(row))
+            line += " " + (column && row < column->symbolCount ? CellName(*reels, column->GetShownSymbolView(row))
                                                                : std::string("-"));
         lines.push_back(line);
     }

@@ -158,7 +158,7 @@ engine::Coroutine ReelView::SpinRoutine() {
     if (reelState != ReelState::Idle) co_return;
     ChangeReelState(ReelState::Rolling);
     for (int32_t j = 0; j < GetReelCount(); ++j) {
-        if (eachReelActiveInterval != 0) co_yield engine::WaitForSeconds(eachReelActiveInterval);
+        if (WaitsBeforeEachColumn()) co_yield engine::WaitForSeconds(eachReelActiveInterval);
         SingleReelView* column = Column(j);
         if (!column) continue;
         column->Spin();

@@ -140,6 +140,8 @@ protected:
     void StopFX(const std::string& name, bool onBgm);
     // A column settles: the report, its slow-motion sound off and its damping sound.
     void ReportDamping(int32_t reelIndex);
+    // Whether the spin waits eachReelActiveInterval before each column start; at 0 all start at once.
+    virtual bool WaitsBeforeEachColumn() const { return eachReelActiveInterval != 0; }
     // The spin's stops were handed over: the first column is released.
     virtual void OnReadyToStop();
     // Whether a slowed entry waits for its predecessor's full stop and the extra-count hook runs.

@@ -29,7 +29,7 @@ public:
     void Register(IView* view) override;
     void Deregister(IView* view) override;
 
-    void DoSpin();
+    virtual void DoSpin();
     void OnSpinDataSetup();
     void OnRefreshStrip();
     void OnSpinButtonDown();
@@ -56,7 +56,7 @@ public:
     void OnSingleReelDamping();
     void OnSingleReelStop();
     void OnSymbolAppear(int32_t reelIndex, int32_t id);
-    void OnAllReelStop();
+    virtual void OnAllReelStop();
     void OnReelTouch();
     void OnItemDropPlayComplete();
 

@@ -89,7 +89,7 @@ void SingleReelView::SwapByTransform() {
         last->SetSortingOrder(firstOrder);
     }
     std::rotate(symbols.begin(), symbols.end() - 1, symbols.end());
-    curStripPos = Wrap(curStripPos - 1);
+    curStripPos = Wrap(isReverse ? curStripPos + 1 : curStripPos - 1);
     DrawEnteringSymbol(Cell(0), StripAt(curStripPos));
 }
 
@@ -122,7 +122,7 @@ void SingleReelView::DoEmgStop() {
     if (emgStopWithoutPassCountCheck || run.passCount - curPassCount > n) {
         run.passCount = n;
         if (isCanStop) {
-            curStripPos = Wrap(targetStripPos + n);
+            curStripPos = StartPosBefore(n);
             curPassCount = 0;
             totalPassCount = 0;
             return;
@@ -168,7 +168,11 @@ void SingleReelView::SetRNG(int32_t rng) {
 }
 
 int32_t SingleReelView::GetCanStopStartPos() const {
-    return Wrap(targetStripPos + (runtimeReelSetting_ ? runtimeReelSetting_->passCount : 0));
+    return StartPosBefore(runtimeReelSetting_ ? runtimeReelSetting_->passCount : 0);
+}
+
+int32_t SingleReelView::StartPosBefore(int32_t passes) const {
+    return isReverse ? Wrap(targetStripPos - passes + CellCount() - 1) : Wrap(targetStripPos + passes);
 }
 
 void SingleReelView::SetCanStop() {
@@ -198,11 +202,11 @@ void SingleReelView::DecreaseSlowSpeed() {
 }
 
 void SingleReelView::MoveToExtraCountPos(int32_t addCount) {
-    if (addCount != 0) curStripPos = Wrap(addCount + targetStripPos);
+    if (addCount != 0) curStripPos = Wrap(isReverse ? targetStripPos - addCount : targetStripPos + addCount);
 }
 
 void SingleReelView::AddRollingCount(int32_t addCount) {
-    if (addCount != 0) curStripPos = Wrap(addCount + curStripPos);
+    if (addCount != 0) curStripPos = Wrap(isReverse ? curStripPos - addCount : curStripPos + addCount);
 }
 
 void SingleReelView::ReplaceStrip(int32_t targetSymbolID, int32_t replaceSymbolID, int32_t checkCount,
@@ -213,7 +217,7 @@ void SingleReelView::ReplaceStrip(int32_t targetSymbolID, int32_t replaceSymbolI
     const std::vector<int32_t> protectedPositions = GetCantReplaceList(targetStripPos);
     int32_t found = -1;
     for (int32_t i = 0; i < checkCount; ++i) {
-        if (StripAt(i + curStripPos) == targetSymbolID) {
+        if (StripAt(isReverse ? curStripPos - i : curStripPos + i) == targetSymbolID) {
             found = i;
             break;
         }
@@ -246,12 +250,16 @@ void SingleReelView::UpdateSymbol(int32_t row, int32_t symbolID) { UpdateSymbol(
 
 void SingleReelView::UpdateDampingSymbol(int32_t cell, int32_t symbolID) { UpdateSymbol(Cell(cell), symbolID); }
 
+int32_t SingleReelView::ShownCell(int32_t row) const {
+    return isReverse && row >= 0 && row < symbolCount ? symbolCount - row : row + 1;
+}
+
 void SingleReelView::ShowSymbol(int32_t row) {
-    if (SymbolView* cell = Cell(row + 1)) cell->Show();
+    if (SymbolView* cell = Cell(ShownCell(row))) cell->Show();
 }
 
 void SingleReelView::HideSymbol(int32_t row) {
-    if (SymbolView* cell = Cell(row + 1)) cell->Hide();
+    if (SymbolView* cell = Cell(ShownCell(row))) cell->Hide();
 }
 
 void SingleReelView::PlaySymbolAnimation(int32_t symbolIndex, std::string_view playID, float frame) {

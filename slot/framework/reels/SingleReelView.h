@@ -28,6 +28,11 @@ namespace Korvane::Slot {
 // Cell 0 is a hidden cell above the window, cells 1 .. symbolCount the visible rows, the last a
 // hidden cell below; a row number r addresses cell r + 1. Strip positions are taken modulo the
 // strip length, so any stop value is a position; an empty strip shows no symbol.
+//
+// A reversed column (isReverse) is turned upside down on screen by its game: it still rolls down in
+// its own terms but reads its strip backwards, and stops so that the window shows, top to bottom,
+// the same symbols as a normal column on the same stop value (cell k holds strip[target + N - 1 - k]
+// for N cells); rows then count from its last visible cell.
 class SingleReelView : public engine::Behaviour {
 public:
     using ReelEventHandler = engine::MulticastDelegate<void(int32_t)>;
@@ -45,6 +50,7 @@ public:
     bool isEmgStopping = false;
     bool isSlowing = false;
     bool isSpeedUp = false;  // set by the reel set before a spin
+    bool isReverse = false;  // set by the game between spins
     engine::Vector2 dampingStartPos{0, -0.01f};
     std::shared_ptr<SymbolSettingCollection> symbolSettingCollection;
     engine::Ref<engine::Transform> rollingRoot;
@@ -86,6 +92,8 @@ public:
     void CalculationSpeed();
     void SetRNG(int32_t rng);
     int32_t GetCanStopStartPos() const;
+    // Where the strip position starts so that `passes` passes end on targetStripPos.
+    int32_t StartPosBefore(int32_t passes) const;
     void SetCanStop();
     void SetSlow();
     void DecreaseSlowSpeed();
@@ -105,6 +113,8 @@ public:
     float GetSymbolCurrentPlayFrame(int32_t symbolIndex);
     // Null for a row outside the ring.
     SymbolView* GetSymbolView(int32_t symbolIndex) const;
+    // The cell the window shows in a row, as a player sees it; null for a row outside the ring.
+    SymbolView* GetShownSymbolView(int32_t row) const { return Cell(ShownCell(row)); }
     // Drops a running settling tween without its stop report, for a forced stop.
     void KillDamping();
     // The item drop lands on row y and gets its completion callback.
@@ -125,6 +135,8 @@ protected:
 
 private:
     SymbolView* Cell(int32_t cell) const;
+    // The cell a row shows in the window: on a reversed column the rows run from its last visible cell.
+    int32_t ShownCell(int32_t row) const;
     int32_t CellCount() const { return static_cast<int32_t>(symbols.size()); }
     void Pass();
     void SpeedProfile();

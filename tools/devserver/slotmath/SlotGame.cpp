@@ -471,6 +471,10 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
                                                  : DrawTable(random, math_.free);
         DrawStops(random, free_, table, free.round);
         free.shown = free.round.screen;
+        if (math_.reversingReels)
+            for (int32_t reel = 0; reel < math_.reels; ++reel)
+                if (random.Below(1000) < static_cast<uint32_t>(math_.reversingReels->reverseChance))
+                    free.reversed |= 1u << reel;
         if (pots) free.pots = LevelUp(*pots, free.round, table, level);
         free.lockedBefore = locked;
         if (math_.lockingWild >= 0) {
@@ -483,6 +487,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         }
         if (changing && !changing->rounds.empty())
             multiplier = changing->rounds[std::min(static_cast<size_t>(number - 1), changing->rounds.size() - 1)];
+        if (changing && changing->rising) multiplier = number;
         free.multiplier = multiplier;
         if (math_.shiftingWild >= 0) ShiftWilds(free, wilds);
         free.heldWilds = held;
@@ -501,7 +506,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         // totalRound + addRound after it, and ends on roundNumber == totalRound + addRound.
         free.roundNumber = number;
         free.totalRound = totalRound;
-        if (cards && free.round.scatterCount >= math_.triggerCount) {
+        if (cards && free.round.scatterCount >= math_.RetriggerCount()) {
             // Each retrigger turns the next card; once the row is turned, retriggers add nothing.
             if (dealt < static_cast<int32_t>(game.cards.size())) {
                 const int32_t card = game.cards[static_cast<size_t>(dealt++)];
@@ -516,7 +521,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
             } else {
                 free.maxTrigger = true;
             }
-        } else if (free.round.scatterCount >= math_.triggerCount) {
+        } else if (free.round.scatterCount >= math_.RetriggerCount()) {
             free.addRound = std::min(rules.retriggerRounds, math_.maxRound - totalRound);
             totalRound += free.addRound;
             free.maxTrigger = free.addRound < rules.retriggerRounds;

@@ -48,6 +48,7 @@ struct FreeRound {
     int32_t addRound = 0;        // rounds this one added
     bool maxTrigger = false;     // this round retriggered but the most rounds cut what it adds
     int32_t multiplier = 1;      // the free game's changing multiplier this round pays at
+    uint32_t reversed = 0;       // bit per reel that runs reversed this round
     int32_t wheelIndex = -1;     // the multiplier wheel's landing index in this round, -1: no wheel
     int64_t before = 0;          // the free game's win before and after this round
     int64_t after = 0;

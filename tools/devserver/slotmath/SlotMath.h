@@ -50,6 +50,14 @@ struct FreeMultiplier {
     // The multiplier of the first, second ... free round, the last holding on; empty: none. With
     // it the choice's multiplier pays once, on the free game's total when it ends, not per round.
     std::vector<int32_t> rounds;
+    // The free round's number is its multiplier: 1, 2, 3 ... to the end of the free game.
+    bool rising = false;
+};
+
+// Reels that may run reversed in a free round: each reel by its own draw. The client turns such a
+// reel upside down and reads its strip backwards; what the screen shows and pays is unchanged.
+struct ReversingReels {
+    int32_t reverseChance = 0;  // per reel, in a thousand free rounds
 };
 
 // Wilds on one reel that carry multipliers through a free game. The first winning line (in line
@@ -240,6 +248,10 @@ struct SlotMath {
     // Free-game trigger: this many scatters start it; in a free round they add rounds, up to maxRound in all.
     int32_t triggerCount = 0;
     int32_t maxRound = 0;
+    // Scatters in a free round that add rounds; 0: as many as trigger the free game.
+    int32_t retriggerCount = 0;
+    // Without "reelReverse" in the free game every reel runs in its normal direction.
+    std::optional<ReversingReels> reversingReels;
     // In a free round a reel on which this wild lands locks: from that round to the end of the free
     // game the whole reel counts as this wild. -1: no reel locks.
     int32_t lockingWild = -1;
@@ -285,6 +297,7 @@ struct SlotMath {
     bool IsScatter(int32_t symbol) const { return symbol == scatter; }
     bool HasWild() const { return std::find(wild.begin(), wild.end(), true) != wild.end(); }
     int32_t Cells() const { return rows * reels; }
+    int32_t RetriggerCount() const { return retriggerCount > 0 ? retriggerCount : triggerCount; }
     // The choice a plain trigger of `scatters` starts: the last whose fewest scatters it reaches.
     int32_t ChoiceFor(int32_t scatters) const;
     // The level of a bet, or 0 when the bet is none of the levels'.

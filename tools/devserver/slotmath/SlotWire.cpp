@@ -229,6 +229,19 @@ Json FreeMultiplierRecord(const FreeMultiplier& changing, const FreeGameChoice& 
     return extend;
 }
 
+// A round's reel directions (1: normal, 0: reversed; the base game's all normal) with the
+// multiplier it pays at.
+Json ReelDirectionRecord(const SlotMath& math, uint32_t reversed, int32_t multiplier, int64_t win) {
+    Json directions = Json::array();
+    for (int32_t reel = 0; reel < math.reels; ++reel) directions.push_back(((reversed >> reel) & 1u) ? 0 : 1);
+    Json extend = Json::object();
+    extend["roundMultiper"] = multiplier;
+    extend["extendPlayerWin"] = win;
+    extend["specialFeatureIndex"] = 0;
+    extend["reelDirection"] = std::move(directions);
+    return extend;
+}
+
 // The shifting wilds of a free round: where they stand after this round's move (the wilds that
 // land on the first reel in this round are not among them).
 Json ShiftedWilds(const SlotMath& math, const FreeRound& round) {
@@ -636,6 +649,7 @@ Json BaseGameResult(const SlotGame& game, const SpinOutcome& outcome) {
             math.cascade          ? CascadeBaseRecord(math, round)
             : math.holdAndSpin    ? LinkRespinGameResult(game, outcome.link, outcome.totalBet)
             : math.wildMultiplier ? Json{{"wildMultiper", outcome.baseWildMultiplier}}
+            : math.reversingReels ? ReelDirectionRecord(math, 0, 1, round.Win())
                                   : Json(nullptr);
     }
     return result;
@@ -687,11 +701,12 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
                             {"addRound", freeRound.addRound}};
         one["displayInfo"] = DisplayInfo(math, math.free, round);
         one["extendInfoForFreeGameResult"] =
-            link                       ? LinkRespinGameResult(game, *link, free.totalBet)
-            : math.bouts               ? BoutRecord(freeRound)
-            : math.cascade             ? CascadeFreeRecord(math, freeRound)
-            : math.lockingWild >= 0    ? LockedReels(math, freeRound)
-            : math.shiftingWild >= 0   ? ShiftedWilds(math, freeRound)
+            link                     ? LinkRespinGameResult(game, *link, free.totalBet)
+            : math.bouts             ? BoutRecord(freeRound)
+            : math.cascade           ? CascadeFreeRecord(math, freeRound)
+            : math.lockingWild >= 0  ? LockedReels(math, freeRound)
+            : math.shiftingWild >= 0 ? ShiftedWilds(math, freeRound)
+            : math.reversingReels    ? ReelDirectionRecord(math, freeRound.reversed, freeRound.multiplier, round.Win())
             : math.wildMultiplierCards ? WildMultipliers(freeRound)
             : math.archerWilds         ? ArcherWildRecord(math, freeRound)
             : math.freeMultiplier      ? FreeMultiplierRecord(*math.freeMultiplier,

@@ -161,6 +161,19 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_GE(report.highestStage, 3);
                      EXPECT_EQ(report.highestMultiplier, 16);
                  }},
+        // 96.2 % +- 0.2 %; a free round pays at its number, two scatters add rounds.
+        TitleRun{"200041.json",
+                 0.93,
+                 0.99,
+                 0.015,
+                 {95, 70},
+                 [](const SlotMath& math, const SimulationReport& report) {
+                     EXPECT_TRUE(math.reversingReels);
+                     ASSERT_TRUE(math.freeMultiplier);
+                     EXPECT_TRUE(math.freeMultiplier->rising);
+                     EXPECT_EQ(math.RetriggerCount(), 2);
+                     EXPECT_GT(report.highestMultiplier, 12);
+                 }},
         // 95.5 % +- 0.2 %.
         TitleRun{"200005.json",
                  0.935,

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/assets/ValueConverters.h"
+
+#include <memory>
+
+namespace Korvane::Slot {
+
+// Lets a scene file write a shared setting of class T inline, as the record of its fields; each
+// load makes its own.
+template <class T>
+void RegisterSharedSettingValue() {
+    engine::ValueConverters::RegisterRecord<T>();
+    engine::ValueConverters::Register<std::shared_ptr<T>>([](const engine::ValueReader& reader) {
+        engine::FieldValue value = (*engine::ValueConverters::Find(typeid(T)))(reader);
+        return engine::FieldValue::Late([value = std::move(value)](const engine::BuiltObjects& objects) {
+            return engine::Any(std::make_shared<T>(value.Finish(objects).template As<T>()));
+        });
+    });
+}
+
+}  // namespace Korvane::Slot

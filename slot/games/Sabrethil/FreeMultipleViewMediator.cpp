@@ -1,0 +1,47 @@
+#include "slot/games/Sabrethil/FreeMultipleViewMediator.h"
+
+#include "core/MessageListenerAttribute.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/ui/FreeBoardEvent.h"
+#include "slot/framework/ui/KeptView.h"
+#include "slot/games/Sabrethil/FeatureEvent.h"
+
+namespace Korvane::Slot::Sabrethil {
+
+void FreeMultipleViewMediator::Register(IView* registered) {
+    IMediator::Register(registered);
+    KeepView(view, registered);
+}
+
+void FreeMultipleViewMediator::Deregister(IView* leaving) {
+    IMediator::Deregister(leaving);
+    ForgetView(view, leaving);
+}
+
+void FreeMultipleViewMediator::OnMultipleUpdate() {
+    if (!view || !spinProxy || !spinProxy->roundInfo) return OnMultiplesUpdateComplete();
+    view->PlayUpdate(spinProxy->roundInfo->roundNumber);
+}
+
+void FreeMultipleViewMediator::OnShowStartBoard() {
+    if (view) view->ShowMultiple(1);
+}
+
+void FreeMultipleViewMediator::OnMultiplesUpdateComplete() {
+    if (listener) listener->Broadcast(FeatureEvent::ON_MULTIPLE_UPDATE_COMPLETE);
+}
+
+}  // namespace Korvane::Slot::Sabrethil
+
+ENGINE_TYPE(Korvane::Slot::Sabrethil::FreeMultipleViewMediator, "Korvane.Slot.Sabrethil.FreeMultipleViewMediator") {
+    using Korvane::Slot::Sabrethil::FeatureEvent;
+    using Korvane::Slot::Sabrethil::FreeMultipleViewMediator;
+    type.Base<Korvane::IMediator>()
+        .Field("featureProxy", &FreeMultipleViewMediator::featureProxy, {{"inject"}})
+        .Field("spinProxy", &FreeMultipleViewMediator::spinProxy, {{"inject"}})
+        .Field("soundService", &FreeMultipleViewMediator::soundService, {{"inject"}})
+        .Method("OnMultipleUpdate", &FreeMultipleViewMediator::OnMultipleUpdate,
+                {MessageListenerAttribute(FeatureEvent::ON_MULTIPLE_UPDATE)})
+        .Method("OnShowStartBoard", &FreeMultipleViewMediator::OnShowStartBoard,
+                {MessageListenerAttribute(Korvane::Slot::FreeBoardEvent::REQUEST_SHOW_START_BOARD)});
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "slot/framework/bases/IMediator.h"
+#include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/services/sound/SoundService.h"
+#include "slot/framework/state/GameStateProxy.h"
+#include "slot/games/Sabrethil/SpinBGMView_Sabrethil.h"
+
+#include <memory>
+#include <string>
+
+namespace Korvane::Slot::Sabrethil {
+
+// Changes the free game's music at each multiplier update, plays and stops the reverse sound, and
+// lowers the music while a win counts up (raised again after it only in the free game).
+class SpinBGMViewMediator_Sabrethil : public IMediator {
+public:
+    static constexpr float kLowered = 0.7f;
+
+    std::shared_ptr<SoundService> soundService;      // injected
+    std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
+    std::shared_ptr<SpinProxy> spinProxy;            // injected
+    engine::Ref<SpinBGMView_Sabrethil> view;
+
+    void Register(IView* view) override;
+    void Deregister(IView* view) override;
+
+    void OnMultipleUpdate();
+    void OnReverseReelSound();
+    void OnStopReverseReelSound();
+    void OnScrollingStart();
+    void OnScrollingEnd();
+
+    // A different piece starts and fades in; the same piece fades in again unless at full volume.
+    void PlayBGM(const std::string& soundName, float fadeInDuration);
+    void RequestFadeOutBGM(float duration);
+    void StopBGM();
+    void PlayFX(const std::string& name);
+    void StopFX(const std::string& name);
+    void RefreshTimer();
+
+private:
+    bool InFree() const { return gameStateProxy && gameStateProxy->curScene == GameScene::Free; }
+    void SetMusicVolume(float from, float to);
+};
+
+}  // namespace Korvane::Slot::Sabrethil
