@@ -187,6 +187,20 @@ struct ArcherWilds {
     std::vector<int32_t> shotWeights;   // [n - 1]: the weight of n wilds a shot adds
 };
 
+// Balls collected in the free game: every `ball` symbol on the last reel is one, `perDoor` fill a
+// door, the doors fill in order, one door per door symbol. A door that fills adds the retrigger's
+// rounds and turns a door symbol, drawn among those still plain, into its gold form, a wild on every
+// reel but the first, from that round to the end of the free game.
+struct BallDoors {
+    static constexpr size_t kMostDoors = 8;
+    int32_t ball = -1;
+    int32_t perDoor = 3;
+    std::vector<int32_t> doorSymbols;
+    std::vector<int32_t> goldSymbols;  // by door symbol
+
+    int32_t MostBalls() const { return perDoor * static_cast<int32_t>(doorSymbols.size()); }
+};
+
 // One title's math as its file under content/devserver/slots/ holds it. Ids index `symbols`;
 // pay odds index [symbol][count of symbols hit]; rows are counted from the top, cells reel by
 // reel (cell = reel * rows + row).
@@ -229,6 +243,8 @@ struct SlotMath {
     std::optional<CardPick> cardPick;
     // Without "archerWilds" in the free game no archer locks wilds.
     std::optional<ArcherWilds> archerWilds;
+    // Without "ballDoors" in the free game no ball is collected.
+    std::optional<BallDoors> ballDoors;
     // Without lucky-draw choices the trigger plays the first choice at once.
     std::vector<FreeGameChoice> choices;
     // Without "holdAndSpin" in the file no spin carries the feature.
