@@ -15,10 +15,10 @@ namespace Korvane::Slot::Quastel {
 // every gold symbol and C2 reads as a wild.
 class ChangeWinSymbolToGoldCmd : public ICommand {
 public:
-    std::shared_ptr<SpinProxy> spinProxy;            // injected
-    std::shared_ptr<FeatureProxy> featureProxy;      // injected
-    std::shared_ptr<WinProxy> winProxy;              // injected
-    std::shared_ptr<LuckyWinProxy> luckyWinProxy;    // injected
+    std::shared_ptr<SpinProxy> spinProxy;          // injected
+    std::shared_ptr<FeatureProxy> featureProxy;    // injected
+    std::shared_ptr<WinProxy> winProxy;            // injected
+    std::shared_ptr<LuckyWinProxy> luckyWinProxy;  // injected
 
     void Execute(engine::Behaviour*) override {}
     void ChangeSymbolToGold();

@@ -84,9 +84,9 @@ void FeatureDoorView::ResetDoor() {
 }
 
 int32_t FeatureDoorView::BallsShown() const {
-    return static_cast<int32_t>(std::count_if(ball.begin(), ball.end(), [](const engine::Ref<engine::GameObject>& slot) {
-        return slot && slot->activeSelf();
-    }));
+    return static_cast<int32_t>(
+        std::count_if(ball.begin(), ball.end(),
+                      [](const engine::Ref<engine::GameObject>& slot) { return slot && slot->activeSelf(); }));
 }
 
 }  // namespace Korvane::Slot::Quastel

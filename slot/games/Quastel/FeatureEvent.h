@@ -12,7 +12,8 @@ struct FeatureEvent {
     static constexpr const char* REQUEST_FEATURE_BALL_FLY_AND_SHINE = "FeatureEvent.Request_Feature_Ball_Fly_And_Shine";
     static constexpr const char* REQUEST_FEATURE_SHINE = "FeatureEvent.Request_Feature_Shine";
     static constexpr const char* REQUEST_FEATURE_SHAKE = "FeatureEvent.Request_Feature_Shake";
-    static constexpr const char* REQUEST_REEL_REPLACE_BY_GOLD_SYMBOL = "FeatureEvent.Request_Reel_Replace_By_Gold_Symbol";
+    static constexpr const char* REQUEST_REEL_REPLACE_BY_GOLD_SYMBOL =
+        "FeatureEvent.Request_Reel_Replace_By_Gold_Symbol";
     static constexpr const char* REQUEST_SET_BACKGOUND_ANIMATION_2 = "FeatureEvent.Request_Set_Background_Animation_2";
 };
 

@@ -22,7 +22,8 @@ public:
 
     void Show();
     void Hide();
-    void SetPicture(const std::shared_ptr<engine::Sprite>& mainPicData, const std::shared_ptr<engine::Sprite>& lightPicData);
+    void SetPicture(const std::shared_ptr<engine::Sprite>& mainPicData,
+                    const std::shared_ptr<engine::Sprite>& lightPicData);
     // The main picture's only.
     virtual void SetLayer(const std::string& layerName);
     virtual void SetSortingOrder(int32_t sortingOrder);

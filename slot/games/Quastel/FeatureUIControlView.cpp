@@ -21,7 +21,6 @@ std::string WithNumber(const std::string& text, int32_t number) {
     return out;
 }
 
-
 }  // namespace
 
 void FeatureUIControlView::Awake() {
@@ -103,9 +102,8 @@ void FeatureUIControlView::DoPartileDoor() {
         return;
     }
     particleDoor->Show();
-    PlayThen(particleDoor.Get(), ANIMATION_FEATURE_SHOW_UP, engine::WeakBind(this, [showDoors](FeatureUIControlView&) {
-                 showDoors();
-             }));
+    PlayThen(particleDoor.Get(), ANIMATION_FEATURE_SHOW_UP,
+             engine::WeakBind(this, [showDoors](FeatureUIControlView&) { showDoors(); }));
 }
 
 int32_t FeatureUIControlView::BallsToFly(const std::deque<int32_t>& rows, int32_t addFeatureSymbolCount) {
@@ -122,8 +120,9 @@ engine::Coroutine FeatureUIControlView::DoFeatureLight(std::deque<int32_t> rows,
         const int32_t row = rows.front();
         rows.pop_front();
         const bool last = addedBall + 1 == lights;
-        const engine::Ref<SymbolView> light =
-            row >= 0 && static_cast<size_t>(row) < flyBallLight.size() ? flyBallLight[static_cast<size_t>(row)] : nullptr;
+        const engine::Ref<SymbolView> light = row >= 0 && static_cast<size_t>(row) < flyBallLight.size()
+                                                  ? flyBallLight[static_cast<size_t>(row)]
+                                                  : nullptr;
         const auto done = [this, last, callback] {
             if (!last) return;
             if (callback) callback();
@@ -133,9 +132,8 @@ engine::Coroutine FeatureUIControlView::DoFeatureLight(std::deque<int32_t> rows,
         if (light && HasCell(kLastReel, row)) {
             light->transform()->SetPosition(ReelPosition[kLastReel][static_cast<size_t>(row)]);
             light->Show();
-            PlayThen(light.Get(), FLY_BALL_LIGHT_ANIMATION, engine::WeakBind(this, [done](FeatureUIControlView&) {
-                         done();
-                     }));
+            PlayThen(light.Get(), FLY_BALL_LIGHT_ANIMATION,
+                     engine::WeakBind(this, [done](FeatureUIControlView&) { done(); }));
         } else {
             done();
         }
@@ -182,7 +180,8 @@ engine::Coroutine FeatureUIControlView::CheckDoorEvent(int32_t featureSymbolCoun
                                             static_cast<float>(kRows - addFeatureSymbolCount) * delayBetweenBalls);
     // The record's own counts decide, not the count this panel saw: a free game recovered part-way
     // starts the panel at 0 and must not open a door the server did not fill.
-    const bool fills = (featureSymbolCount - addFeatureSymbolCount) / kBallsPerDoor < featureSymbolCount / kBallsPerDoor;
+    const bool fills =
+        (featureSymbolCount - addFeatureSymbolCount) / kBallsPerDoor < featureSymbolCount / kBallsPerDoor;
     if (fills) {
         PlayFX(featureSymbolCount == kMostBalls ? SOUND_ADD_FREE_SPINS_MAX : SOUND_ADD_FREE_SPINS);
         if (mediator) mediator->OnFeatureBallComplete();
@@ -256,7 +255,8 @@ void FeatureUIControlView::AppendConsoleLines(std::vector<std::string>& lines) c
             doors += in == 0 ? "empty" : std::to_string(in) + " of 3 balls";
             continue;
         }
-        const int32_t shown = static_cast<size_t>(door) < doorSymbols_.size() ? doorSymbols_[static_cast<size_t>(door)] : 0;
+        const int32_t shown =
+            static_cast<size_t>(door) < doorSymbols_.size() ? doorSymbols_[static_cast<size_t>(door)] : 0;
         doors += shown >= SymbolID::M1 ? "open, M" + std::to_string(shown - 2) + " behind it" : "full";
     }
     lines.push_back(doors + " (" + std::to_string(balls) + " of " + std::to_string(kMostBalls) + " balls)");

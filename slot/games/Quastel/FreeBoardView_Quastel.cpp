@@ -37,14 +37,16 @@ void FreeBoardView_Quastel::ShowRetriggerBoard_Quastel(int32_t featureSymbolCoun
     engine::TweenScale(board, engine::Vector3{1, 1, 0}, duration).SetEase(engine::Ease::InSine).SetUpdate(true);
     engine::Tweens::Value(board->localPosition().x, 0.0f, duration,
                           [moved](const float& x) {
-                              if (moved) moved->SetLocalPosition({x, moved->localPosition().y, moved->localPosition().z});
+                              if (moved)
+                                  moved->SetLocalPosition({x, moved->localPosition().y, moved->localPosition().z});
                           })
         .SetEase(engine::Ease::Linear)
         .SetUpdate(true)
         .SetTarget(board);
     engine::Tweens::Value(board->localPosition().y, 0.0f, duration,
                           [moved](const float& y) {
-                              if (moved) moved->SetLocalPosition({moved->localPosition().x, y, moved->localPosition().z});
+                              if (moved)
+                                  moved->SetLocalPosition({moved->localPosition().x, y, moved->localPosition().z});
                           })
         .SetEase(engine::Ease::InBack)
         .SetUpdate(true)

@@ -17,7 +17,6 @@ namespace Korvane::Slot::Quastel {
 // has just filled and flies from there to its place.
 class FreeBoardView_Quastel : public FreeBoardView {
 public:
-
     std::vector<engine::Vector2> doorPos;  // per door, found once in the scene
     engine::Vector2 startScale{0.3f, 0.3f};
     float duration = 0.42f;

@@ -17,8 +17,8 @@ engine::Tween ShakePosition(engine::Transform* transform, float seconds, const e
         if (!shaken) return;
         // Two swings out of step, so the shake does not run along a line.
         const float angle = 2.0f * std::numbers::pi_v<float> * swings * progress;
-        shaken->SetLocalPosition({home.x + strength.x * std::sin(angle), home.y + strength.y * std::sin(angle * 1.5f),
-                                  home.z});
+        shaken->SetLocalPosition(
+            {home.x + strength.x * std::sin(angle), home.y + strength.y * std::sin(angle * 1.5f), home.z});
     };
     auto settle = [shaken, home, done = std::move(done)] {
         if (shaken) shaken->SetLocalPosition(home);

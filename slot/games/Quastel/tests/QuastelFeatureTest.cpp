@@ -6,6 +6,7 @@
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
+#include "slot/framework/tests/FreeBoardTestSupport.h"
 #include "slot/framework/tests/ReelSceneBuilder.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
@@ -19,7 +20,13 @@
 #include "slot/games/Quastel/FeatureEvent.h"
 #include "slot/games/Quastel/FeatureProxy.h"
 #include "slot/games/Quastel/FeatureUIControlView.h"
+#include "slot/games/Quastel/FreeBoardMediator_Quastel.h"
+#include "slot/games/Quastel/FreeBoardView_Quastel.h"
 #include "slot/games/Quastel/WinParse_ExtendInfoCmd.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/tests/SlotPlayer.h"
+
+#include <httplib.h>
 
 #include <algorithm>
 #include <functional>
@@ -114,13 +121,16 @@ protected:
             door->moveTime = 0.5f;
             door->smallerTime = 0.5f;
             panel->featureDoorView.push_back(door);
-            panel->doorShine.push_back(Clip(Child(panelRoot, "Shine" + std::to_string(d)),
-                                            {{"DownFeatureM1", 1.2f}, {"DownFeatureM2", 1.2f}, {"DownFeatureM3", 1.2f},
-                                             {"DownFeatureM4", 1.2f}, {"DownFeatureM5", 1.2f}}));
+            panel->doorShine.push_back(Clip(Child(panelRoot, "Shine" + std::to_string(d)), {{"DownFeatureM1", 1.2f},
+                                                                                            {"DownFeatureM2", 1.2f},
+                                                                                            {"DownFeatureM3", 1.2f},
+                                                                                            {"DownFeatureM4", 1.2f},
+                                                                                            {"DownFeatureM5", 1.2f}}));
         }
         engine::GameObject* templates = Child(panelRoot, "Templates");
         panel->flyBallTemplate = Clip(Child(templates, "Ball"), {});
-        panel->flyBallLightTemplate = Clip(Child(templates, "Light"), {{FeatureUIControlView::FLY_BALL_LIGHT_ANIMATION, 0.4f}});
+        panel->flyBallLightTemplate =
+            Clip(Child(templates, "Light"), {{FeatureUIControlView::FLY_BALL_LIGHT_ANIMATION, 0.4f}});
         templates->SetActive(false);
         panelRoot->SetActive(true);
         bus->Broadcast(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP);
@@ -141,11 +151,17 @@ protected:
     }
     // The RollComplete state: the feature replays the collection; true once both commands are done.
     bool PlayFeature(float seconds = 10) {
+        StartFeature();
+        return FinishFeature(seconds);
+    }
+    void StartFeature() {
         heard.names.clear();
         feature.DoReset();
         deta.DoReset();
         feature.Execute(nullptr);
         deta.Execute(nullptr);
+    }
+    bool FinishFeature(float seconds) {
         return engine::Engine::RunUntil([&] { return feature.isJobComplete() && deta.isJobComplete(); },
                                         engine::RunLimit::Seconds(seconds));
     }
@@ -220,7 +236,8 @@ TEST_F(QuastelFeatureTest, EveryFreeRoundTurnsItsOpenDoorsGoldOnTheStripsTheWins
             for (size_t row = 0; row < 3; ++row) {
                 const int32_t shown = spin->screenSymbol[reel][row];
                 const int32_t m = shown - 3;
-                const bool wild = shown == 2 || (reel > 0 && m >= 0 && m < 5 && round.gold[static_cast<size_t>(m)] == 2);
+                const bool wild =
+                    shown == 2 || (reel > 0 && m >= 0 && m < 5 && round.gold[static_cast<size_t>(m)] == 2);
                 EXPECT_EQ(lucky->luckyWinScreenSymbol[reel][row], wild ? 0 : shown);
             }
         std::deque<int32_t> c2;
@@ -268,7 +285,8 @@ TEST_F(QuastelFeatureTest, BallsFlyIntoTheNextSlotsAndAFilledDoorOpensShinesShak
                     const bool turns = reel > 0 && m >= 0 && m < 5 && round.gold[static_cast<size_t>(m)] != 0;
                     EXPECT_EQ(refresh[reel][row], turns ? shown + 11 : shown);
                 }
-            EXPECT_FALSE(panel->featureDoorView[static_cast<size_t>(round.balls / 3 - 1)]->door->gameObject()->activeSelf())
+            EXPECT_FALSE(
+                panel->featureDoorView[static_cast<size_t>(round.balls / 3 - 1)]->door->gameObject()->activeSelf())
                 << "the filled door has opened";
             reels->refreshScreenSymbol.reset();
         }
@@ -305,16 +323,19 @@ TEST_F(QuastelFeatureTest, AFreeGameRecoveredAtCountsThatFillNoDoorCompletesWith
 // Records the server could send that do not fit five doors of three balls: each is refused at the
 // parse, and the spin collects nothing and ends at once.
 TEST_F(QuastelFeatureTest, ARecordThatDoesNotFitTheDoorsIsRefusedAndItsSpinEndsAtOnce) {
-    const FreeRoundPlayed played = slottest::sample::FindFreeRound(Quastel(), [](const slotmath::FreeRound& round) {
-        return round.doorFilled && round.balls < 15;
-    });
+    const FreeRoundPlayed played = slottest::sample::FindFreeRound(
+        Quastel(), [](const slotmath::FreeRound& round) { return round.doorFilled && round.balls < 15; });
     using Change = std::function<void(slotmath::wire::Json&)>;
     const std::vector<std::pair<const char*, Change>> cases{
         {"four marks", [](auto& extend) { extend["mSymbolToWild"].erase(4); }},
         {"a mark of 3", [](auto& extend) { extend["mSymbolToWild"][0] = 3; }},
         {"sixteen balls", [](auto& extend) { extend["featureSymbolCount"] = 16; }},
         {"four added", [](auto& extend) { extend["addFeatureSymbolCount"] = 4; }},
-        {"more added than collected", [](auto& extend) { extend["featureSymbolCount"] = 1; extend["addFeatureSymbolCount"] = 2; }},
+        {"more added than collected",
+         [](auto& extend) {
+             extend["featureSymbolCount"] = 1;
+             extend["addFeatureSymbolCount"] = 2;
+         }},
         {"a door without a gold symbol",
          [](auto& extend) {
              for (auto& mark : extend["mSymbolToWild"])
@@ -353,13 +374,119 @@ TEST_F(QuastelFeatureTest, BallsCountedBeyondTheC2OnTheLastReelStillEndTheCollec
     EXPECT_EQ(heard.names, std::vector<std::string>{"complete"});
 }
 
+// The same scene with the game's free-game boards, against the devserver's slot server.
+class QuastelDevserverTest : public QuastelFeatureTest {
+protected:
+    std::string Bindings() const override {
+        return "    <BindMap><bind>Korvane.Slot.FreeBoardViewMediator</bind>"
+               "<to>Korvane.Slot.Quastel.FreeBoardMediator_Quastel</to></BindMap>\n";
+    }
+    void TearDown() override {
+        if (boardsRoot) engine::Object::DestroyImmediate(boardsRoot);
+        if (server) server->Stop();
+        QuastelFeatureTest::TearDown();
+    }
+    // The boards, the retrigger board a still one of 2 seconds, and the door markers.
+    void BuildBoards() {
+        boardsRoot = engine::GameObject::Create("Boards");
+        boardsRoot->SetActive(false);
+        boards = boardsRoot->AddComponent<FreeBoardView_Quastel>();
+        boards->retriggerGroup = slottest::BoardGroup(boardsRoot, "Retrigger");
+        boards->retriggerGroup->gameObject()->SetActive(false);
+        boards->retriggerBoardDuration = 2;
+        for (int32_t j = 1; j <= 5; ++j)
+            Child(boardsRoot, "RetriggerStartPos0" + std::to_string(j))
+                ->transform()
+                ->SetPosition({12, 6.0f - 2.0f * j, 0});
+        boardsRoot->SetActive(true);
+    }
+    std::shared_ptr<Korvane::Protocol::SpinResponseEntity> SpinOnTheDevserver(uint64_t seed) {
+        devserver::DevServer::Options options{engine::BuildPaths::Content(),
+                                              engine::BuildPaths::Bundles(),
+                                              0,
+                                              engine::testing::FreshFolder("quastel") / "players.sqlite",
+                                              {}};
+        options.slotSeed = seed;
+        server = std::make_unique<devserver::DevServer>(options);
+        const int port = server->Start();
+        if (port <= 0) return nullptr;
+        const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "quastel");
+        using Json = nlohmann::ordered_json;
+        const Json spinRequest = {{"betLine", 25},           {"lineBet", 1},
+                                  {"playerBet", 0},          {"waysBet", 0},
+                                  {"wayGameBetColumn", 0},   {"operation", "baseGame"},
+                                  {"extraBetType", nullptr}, {"denom", 1}};
+        const Json entity = {{"spinRequest", spinRequest}, {"machineType", "200030"}, {"useItemId", 0},
+                             {"guideStateID", 0},          {"machineId", nullptr},    {"requestSN", "quastel-1"}};
+        httplib::Client client("127.0.0.1", port);
+        const auto posted =
+            client.Post("/game/ServerService/postMessage", {{"Authorization", player.token}},
+                        Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
+        if (!posted) return nullptr;
+        return std::make_shared<Korvane::Protocol::SpinResponseEntity>(
+            Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(
+                Json::parse(posted->body).value("entity", "")));
+    }
+
+    std::unique_ptr<devserver::DevServer> server;
+    engine::GameObject* boardsRoot = nullptr;
+    FreeBoardView_Quastel* boards = nullptr;
+};
+
+TEST_F(QuastelDevserverTest, ASpinOnTheDevserverPlaysItsFreeGameDoorByDoorWithTheBoardFlyingFromEachDoor) {
+    const auto reply = SpinOnTheDevserver(9);
+    ASSERT_TRUE(reply && reply->spinResult && reply->spinResult->freeGameResult);
+    BuildPanel();
+    BuildBoards();
+    const auto& rounds = *reply->spinResult->freeGameResult->freeGameOneRoundResult;
+    ASSERT_EQ(rounds.size(), 17u) << "eight rounds and three for each of three doors";
+    std::vector<int32_t> doorsOpened;
+    for (size_t k = 0; k < rounds.size(); ++k) {
+        SCOPED_TRACE("round " + std::to_string(k + 1));
+        Arrive(reply, k);
+        ASSERT_TRUE(features->currentRoundInfo);
+        const bool fills = features->DoorFills();
+        EXPECT_EQ(fills, spin->roundInfo->addRound > 0) << "only a door adds rounds";
+        if (fills) {
+            // The board starts small at the marker of the door that filled.
+            StartFeature();
+            ASSERT_TRUE(engine::Engine::RunUntil([&] { return boards->retriggerGroup->gameObject()->activeSelf(); },
+                                                 engine::RunLimit::Seconds(5)));
+            const int32_t door = features->FilledDoor();
+            doorsOpened.push_back(door);
+            const engine::Vector3 at = boards->retriggerGroup->transform()->position();
+            EXPECT_NEAR(at.x, 12.0f, 1.0f) << "door " << door;
+            EXPECT_NEAR(at.y, 4.0f - 2.0f * door, 0.2f) << "door " << door;
+            EXPECT_LT(boards->retriggerGroup->transform()->localScale().x, 0.5f);
+            EXPECT_EQ(boards->retriggerGroup->lable->text(), std::to_string(spin->roundInfo->addRound));
+            ASSERT_TRUE(FinishFeature(8)) << "the collection ends";
+        } else {
+            ASSERT_TRUE(PlayFeature(8)) << "the collection ends";
+        }
+        if (fills) {
+            EXPECT_EQ(boards->retriggerGroup->transform()->localScale().x, 1.0f) << "the board has flown to its place";
+            EXPECT_FALSE(boards->retriggerGroup->gameObject()->activeSelf());
+            ASSERT_TRUE(reels->refreshScreenSymbol);
+            reels->refreshScreenSymbol.reset();
+        }
+    }
+    EXPECT_EQ(doorsOpened, (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(features->featureSymbolCount(), 11);
+    EXPECT_EQ(reply->spinResult->playerTotalWin, 50 + 2460);
+    std::vector<std::string> console;
+    panel->AppendConsoleLines(console);
+    ASSERT_EQ(console.size(), 2u);
+    EXPECT_NE(console[0].find(", 4 2 of 3 balls, 5 empty (11 of 15 balls)"), std::string::npos) << console[0];
+}
+
 }  // namespace
 
 ENGINE_TYPE(Heard, "QuastelTest.Heard") {
     using Korvane::Slot::Quastel::FeatureEvent;
     type.Method("OnRetriggerBoard", &Heard::OnRetriggerBoard,
                 {MessageListenerAttribute(Korvane::Slot::FreeBoardEvent::REQUEST_SHOW_RETRIGGER_BOARD)})
-        .Method("OnAddRound", &Heard::OnAddRound, {MessageListenerAttribute(Korvane::Slot::UIEvent::REQUEST_SHOW_ADD_ROUND)})
+        .Method("OnAddRound", &Heard::OnAddRound,
+                {MessageListenerAttribute(Korvane::Slot::UIEvent::REQUEST_SHOW_ADD_ROUND)})
         .Method("OnShine", &Heard::OnShine, {MessageListenerAttribute(FeatureEvent::REQUEST_FEATURE_SHINE)})
         .Method("OnShake", &Heard::OnShake, {MessageListenerAttribute(FeatureEvent::REQUEST_FEATURE_SHAKE)})
         .Method("OnRefresh", &Heard::OnRefresh,
