@@ -16,7 +16,8 @@ void Parse(const MechanicInput& input, SlotMath& math) {
     const auto readIds = [&](const char* key) {
         const std::string idsWhere = where + "." + key;
         std::vector<int32_t> ids;
-        for (const Json& name : Array(Member(value, key, where), idsWhere)) ids.push_back(input.names.Id(name, idsWhere));
+        for (const Json& name : Array(Member(value, key, where), idsWhere))
+            ids.push_back(input.names.Id(name, idsWhere));
         if (ids.size() > BallDoors::kMostDoors)
             throw MathError(idsWhere + ": at most " + std::to_string(BallDoors::kMostDoors) + " doors");
         return ids;

@@ -24,7 +24,8 @@ json DoorFile() {
     file["payTable"]["H"] = {0, 0, 0, 0, 0, 0};
     const json triggers =
         json::array({{"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}});
-    const json free = json::array({{"S", "A", "C"}, {"S", "A", "C"}, {"S", "A", "C"}, {"S", "A", "C"}, {"B", "B", "B"}});
+    const json free =
+        json::array({{"S", "A", "C"}, {"S", "A", "C"}, {"S", "A", "C"}, {"S", "A", "C"}, {"B", "B", "B"}});
     file["base"] = {{"tables", {triggers}}, {"weights", {1}}};
     file["free"] = {{"tables", {free}}, {"weights", {1}}};
     file["freeGame"]["ballDoors"] = {
