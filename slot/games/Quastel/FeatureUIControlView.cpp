@@ -250,14 +250,14 @@ void FeatureUIControlView::AppendConsoleLines(std::vector<std::string>& lines) c
     std::string doors = "doors:";
     for (int32_t door = 0; door < kDoors; ++door) {
         const int32_t in = std::clamp(balls - door * kBallsPerDoor, 0, kBallsPerDoor);
-        doors += std::string(door == 0 ? " " : ", ") + std::to_string(door + 1) + " ";
-        if (in < kBallsPerDoor) {
-            doors += in == 0 ? "empty" : std::to_string(in) + " of 3 balls";
-            continue;
-        }
-        const int32_t shown =
-            static_cast<size_t>(door) < doorSymbols_.size() ? doorSymbols_[static_cast<size_t>(door)] : 0;
-        doors += shown >= SymbolID::M1 ? "open, M" + std::to_string(shown - 2) + " behind it" : "full";
+        const size_t at = static_cast<size_t>(door);
+        const int32_t behind = at < doorSymbols_.size() ? doorSymbols_[at] : 0;
+        std::string state = in == 0                  ? "empty"
+                            : in == 1                ? "holds 1 ball"
+                            : in < kBallsPerDoor     ? "holds " + std::to_string(in) + " balls"
+                            : behind >= SymbolID::M1 ? "open on M" + std::to_string(behind - 2)
+                                                     : "full";
+        doors += std::string(door == 0 ? " " : ", ") + std::to_string(door + 1) + " " + state;
     }
     lines.push_back(doors + " (" + std::to_string(balls) + " of " + std::to_string(kMostBalls) + " balls)");
     std::string gold;

@@ -300,7 +300,7 @@ TEST_F(QuastelFeatureTest, BallsFlyIntoTheNextSlotsAndAFilledDoorOpensShinesShak
     std::vector<std::string> console;
     panel->AppendConsoleLines(console);
     ASSERT_EQ(console.size(), 2u);
-    EXPECT_NE(console[0].find("doors: 1 open, M"), std::string::npos) << console[0];
+    EXPECT_NE(console[0].find("doors: 1 open on M"), std::string::npos) << console[0];
 }
 
 TEST_F(QuastelFeatureTest, AFreeGameRecoveredAtCountsThatFillNoDoorCompletesWithoutOpeningOne) {
@@ -476,7 +476,7 @@ TEST_F(QuastelDevserverTest, ASpinOnTheDevserverPlaysItsFreeGameDoorByDoorWithTh
     std::vector<std::string> console;
     panel->AppendConsoleLines(console);
     ASSERT_EQ(console.size(), 2u);
-    EXPECT_NE(console[0].find(", 4 2 of 3 balls, 5 empty (11 of 15 balls)"), std::string::npos) << console[0];
+    EXPECT_EQ(console[0].substr(console[0].find(", 4 ")), ", 4 holds 2 balls, 5 empty (11 of 15 balls)");
 }
 
 }  // namespace
