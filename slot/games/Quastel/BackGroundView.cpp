@@ -18,15 +18,19 @@ void BackGroundView::OnDisable() {
 }
 
 void BackGroundView::SetStartingPlay() {
-    const auto opened = engine::WeakBind(this, [](BackGroundView& view) {
-        view.SetLoop();
-        if (view.mediator) view.mediator->EndOfStartingPlay();
-    });
+    opening_ = true;
     if (!backgroundObj) {
-        opened();
+        EndOpening();
         return;
     }
-    PlayThen(backgroundObj.Get(), playing, opened);
+    PlayThen(backgroundObj.Get(), playing, engine::WeakBind(this, &BackGroundView::EndOpening));
+}
+
+void BackGroundView::EndOpening() {
+    if (!opening_) return;
+    opening_ = false;
+    SetLoop();
+    if (mediator) mediator->EndOfStartingPlay();
 }
 
 void BackGroundView::SetLoop() {
@@ -35,6 +39,9 @@ void BackGroundView::SetLoop() {
 }
 
 void BackGroundView::SetAnimation2() {
+    // The second loop cuts an opening short; the opening's end is still reported, so the free game
+    // that waits for it goes on.
+    EndOpening();
     if (backgroundObj) backgroundObj->PlayAnimation(loopsmoke, 0);
 }
 

@@ -36,6 +36,11 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    void EndOpening();
+
+    bool opening_ = false;  // the opening clip plays and its end is still to be reported
 };
 
 }  // namespace Korvane::Slot::Quastel

@@ -13,15 +13,19 @@
 #include "slot/framework/win/LuckyWinProxy.h"
 #include "slot/framework/win/WinLineParseCmd.h"
 #include "slot/framework/winmodel/WinProxy.h"
+#include "slot/games/Quastel/BackGroundMediator.h"
+#include "slot/games/Quastel/BackGroundView.h"
 #include "slot/games/Quastel/ChangeReelDetaCmd.h"
 #include "slot/games/Quastel/ChangeWinSymbolToGoldCmd.h"
 #include "slot/games/Quastel/FeatureCmd.h"
 #include "slot/games/Quastel/FeatureDoorView.h"
 #include "slot/games/Quastel/FeatureEvent.h"
 #include "slot/games/Quastel/FeatureProxy.h"
+#include "slot/games/Quastel/FeatureSymbolShineControlView.h"
 #include "slot/games/Quastel/FeatureUIControlView.h"
 #include "slot/games/Quastel/FreeBoardMediator_Quastel.h"
 #include "slot/games/Quastel/FreeBoardView_Quastel.h"
+#include "slot/games/Quastel/SetBackGroundLoopCmd.h"
 #include "slot/games/Quastel/WinParse_ExtendInfoCmd.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/tests/SlotPlayer.h"
@@ -372,6 +376,73 @@ TEST_F(QuastelFeatureTest, BallsCountedBeyondTheC2OnTheLastReelStillEndTheCollec
     EXPECT_EQ(features->lastReelC2.size(), 1u);
     ASSERT_TRUE(PlayFeature());
     EXPECT_EQ(heard.names, std::vector<std::string>{"complete"});
+}
+
+TEST_F(QuastelFeatureTest, WithoutADoorPanelAFilledDoorStillTurnsTheReelsGoldAndTheFeatureEnds) {
+    const FreeRoundPlayed played =
+        slottest::sample::FindFreeRound(Quastel(), [](const slotmath::FreeRound& round) { return round.doorFilled; });
+    Arrive(Reply(played.spin), played.round);
+    StartFeature();
+    EXPECT_TRUE(feature.isJobComplete());
+    EXPECT_TRUE(deta.isJobComplete());
+    ASSERT_TRUE(reels->refreshScreenSymbol);
+    EXPECT_EQ(*reels->refreshScreenSymbol,
+              ChangeReelDetaCmd::GoldScreen(spin->screenSymbol, features->mSymbolToWild()));
+}
+
+TEST_F(QuastelFeatureTest, TheBackgroundOpensBeforeTheFreeGameGoesOnAndItsSecondLoopComesAtOnce) {
+    engine::GameObject* root = engine::GameObject::Create("Background");
+    root->SetActive(false);
+    auto* view = root->AddComponent<BackGroundView>();
+    view->backgroundObj =
+        Clip(Child(root, "Art"),
+             {{BackGroundView::playing, 1.5f}, {BackGroundView::looping, 0}, {BackGroundView::loopsmoke, 0}});
+    root->SetActive(true);
+    SetBackGroundLoopCmd opening;
+    opening.delayCallCompleteTime = 0.5f;
+    opening.Setup();
+    opening.DoReset();
+    opening.Execute(nullptr);
+    EXPECT_FALSE(engine::Engine::RunUntil([&] { return opening.isJobComplete(); }, engine::RunLimit::Seconds(1.4f)));
+    // The third door may open before the opening clip ends: the second loop replaces it at once.
+    bus->Broadcast(FeatureEvent::REQUEST_SET_BACKGOUND_ANIMATION_2);
+    EXPECT_TRUE(view->backgroundObj->IsPlayClipName(BackGroundView::loopsmoke));
+    EXPECT_TRUE(engine::Engine::RunUntil([&] { return opening.isJobComplete(); }, engine::RunLimit::Seconds(2)));
+    opening.Sleep();
+    // Without a background view the free game does not wait for one.
+    engine::Object::DestroyImmediate(root);
+    opening.DoReset();
+    opening.Execute(nullptr);
+    EXPECT_TRUE(opening.isJobComplete());
+    opening.Sleep();
+}
+
+TEST_F(QuastelFeatureTest, CopiesOfTheSymbolTurningGoldCoverItsCellsOnReelsTwoToFiveUntilTheReelsRollAgain) {
+    engine::GameObject* root = engine::GameObject::Create("SymbolShine");
+    root->SetActive(false);
+    auto* view = root->AddComponent<FeatureSymbolShineControlView>();
+    engine::GameObject* templates = Child(root, "Templates");
+    engine::GameObject* copy = Child(templates, "Copy");
+    copy->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(ReelFixture::StatesOf({{"SwapSymbol_M3", 1}}));
+    view->shineSymbolTemplate = copy->AddComponent<Korvane::Slot::WinSymbolView>();
+    templates->SetActive(false);
+    root->SetActive(true);
+    bus->Broadcast(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP);
+    // M3 on every cell: the first reel is never covered, the twelve others outgrow the pool of nine.
+    const Grid screen(5, std::vector<int32_t>(3, 5));
+    view->CheckSymbolShine(screen, 5);
+    ASSERT_EQ(view->shineSymbolBeingUsedPool.size(), 12u);
+    EXPECT_EQ(view->fullsetting.clipName, "SwapSymbol_M3");
+    for (const auto& shown : view->shineSymbolBeingUsedPool) {
+        EXPECT_GE(shown->transform()->position().x, 2.0f) << "never on the first reel";
+        EXPECT_TRUE(shown->IsPlayClipName("SwapSymbol_M3"));
+    }
+    view->DoShake();
+    engine::Engine::RunFor(1);
+    bus->Broadcast(Korvane::Slot::ReelEvent::ON_REEL_START_ROLLING);
+    EXPECT_TRUE(view->shineSymbolBeingUsedPool.empty());
+    EXPECT_EQ(view->shineSymbolPool.size(), 12u);
+    engine::Object::DestroyImmediate(root);
 }
 
 // The same scene with the game's free-game boards, against the devserver's slot server.
