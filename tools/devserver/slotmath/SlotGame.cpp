@@ -464,6 +464,8 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     uint64_t held = 0;
     uint64_t entryWilds = 0;
     uint64_t heldWilds = 0;
+    int32_t balls = 0;
+    std::array<int8_t, BallDoors::kMostDoors> gold{};
     for (int32_t number = 1; number <= totalRound; ++number) {
         FreeRound& free = game.AddRound(evaluator_);
         const int32_t table = pots               ? pots->levelTables[static_cast<size_t>(level)]
@@ -494,6 +496,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         for (int32_t cell = 0; cell < math_.Cells(); ++cell)
             if ((held >> cell) & 1u) free.round.screen[static_cast<size_t>(cell)] = 0;
         if (math_.archerWilds) ShootWilds(random, *math_.archerWilds, free, entryWilds, heldWilds);
+        if (math_.ballDoors) CollectBalls(random, *math_.ballDoors, free, balls, gold);
         evaluator_.Evaluate(free.round, stake.Unit(), TotalBet(stake), (payTotal ? 1 : rules.multiplier) * multiplier);
         Cascade(free_, stake, (payTotal ? 1 : rules.multiplier) * multiplier, free.round);
         if (math_.wildMultiplierCards) {
@@ -507,6 +510,37 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         free.roundNumber = number;
         free.totalRound = totalRound;
         if (cards && free.round.scatterCount >= math_.RetriggerCount()) {
+            // Each retrigger turns the next card; once the row is turned, retriggers add nothing.
+            if (dealt < static_cast<int32_t>(game.cards.size())) {
+                const int32_t card = game.cards[static_cast<size_t>(dealt++)];
+                free.picked = true;
+                if (card == CardPick::kExtraRounds) {
+                    free.addRound = std::min(rules.retriggerRounds, math_.maxRound - totalRound);
+                    totalRound += free.addRound;
+                } else {
+                    free.pickedWilds = DrawCells(random, card, held, math_.Cells());
+                    held |= free.pickedWilds;
+                }
+            } else {
+                free.maxTrigger = true;
+            }
+        } else if (free.round.scatterCount >= math_.RetriggerCount()) {
+            free.addRound = std::min(rules.retriggerRounds, math_.maxRound - totalRound);
+            totalRound += free.addRound;
+            free.maxTrigger = free.addRound < rules.retriggerRounds;
+            // The next round pays at the multiplier of one more retrigger.
+            if (changing && !changing->retrigger.empty())
+                multiplier =
+                    changing->retrigger[std::min(static_cast<size_t>(++retriggers), changing->retrigger.size() - 1)];
+        }
+        if (math_.ballDoors) {
+            // Only a door that fills adds rounds; scatters do not retrigger.
+            if (free.doorFilled) {
+                free.addRound = std::min(rules.retriggerRounds, math_.maxRound - totalRound);
+                totalRound += free.addRound;
+                free.maxTrigger = free.addRound < rules.retriggerRounds;
+            }
+        } else if (cards && free.round.scatterCount >= math_.triggerCount) {
             // Each retrigger turns the next card; once the row is turned, retriggers add nothing.
             if (dealt < static_cast<int32_t>(game.cards.size())) {
                 const int32_t card = game.cards[static_cast<size_t>(dealt++)];
@@ -714,6 +748,39 @@ void SlotGame::ShootWilds(SpinRandom& random, const ArcherWilds& archer, FreeRou
     const uint64_t locked = entry | held;
     for (int32_t cell = 0; cell < math_.Cells(); ++cell)
         if ((locked >> cell) & 1u) free.round.screen[static_cast<size_t>(cell)] = wild;
+}
+
+void SlotGame::CollectBalls(SpinRandom& random, const BallDoors& doors, FreeRound& free, int32_t& balls,
+                            std::array<int8_t, BallDoors::kMostDoors>& gold) const {
+    constexpr int8_t kGoldNow = 1;
+    constexpr int8_t kGoldEarlier = 2;
+    for (int8_t& state : gold)
+        if (state == kGoldNow) state = kGoldEarlier;
+    const int32_t lastReel = math_.reels - 1;
+    int32_t landed = 0;
+    for (int32_t row = 0; row < math_.rows; ++row)
+        landed += free.shown[static_cast<size_t>(lastReel * math_.rows + row)] == doors.ball;
+    free.ballsNow = std::min(landed, doors.MostBalls() - balls);
+    const int32_t before = balls;
+    balls += free.ballsNow;
+    free.balls = balls;
+    free.doorFilled = balls / doors.perDoor > before / doors.perDoor;
+    if (free.doorFilled) {
+        // One door fills at most: a round adds no more balls than the reel has rows, at most perDoor.
+        std::vector<int32_t> plain;
+        for (size_t i = 0; i < doors.doorSymbols.size(); ++i)
+            if (gold[i] == 0) plain.push_back(static_cast<int32_t>(i));
+        gold[static_cast<size_t>(plain[random.Below(static_cast<uint32_t>(plain.size()))])] = kGoldNow;
+    }
+    free.gold = gold;
+    for (int32_t cell = math_.rows; cell < math_.Cells(); ++cell) {
+        uint8_t& symbol = free.round.screen[static_cast<size_t>(cell)];
+        for (size_t i = 0; i < doors.doorSymbols.size(); ++i)
+            if (gold[i] != 0 && symbol == doors.doorSymbols[i]) {
+                symbol = static_cast<uint8_t>(doors.goldSymbols[i]);
+                break;
+            }
+    }
 }
 
 int32_t SlotGame::ChoiceOf(const std::string& operation) const {

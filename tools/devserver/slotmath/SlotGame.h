@@ -65,6 +65,12 @@ struct FreeRound {
     // With stages: the stage of this round, from 0, and the rounds collected for the next one after it.
     int32_t stage = 0;
     int32_t nextStageRound = 0;
+    // With ball doors: the balls collected after this round, those this round added, and per door
+    // symbol 0 plain, 1 gold from this round on (its door filled now), 2 gold since an earlier round.
+    int32_t balls = 0;
+    int32_t ballsNow = 0;
+    std::array<int8_t, BallDoors::kMostDoors> gold{};
+    bool doorFilled = false;
 };
 
 struct FreeGame {
@@ -257,6 +263,11 @@ private:
     // one of these cells pays as the wild. `entry` and `held` carry the wilds from round to round.
     void ShootWilds(SpinRandom& random, const ArcherWilds& archer, FreeRound& free, uint64_t& entry,
                     uint64_t& held) const;
+    // Collects the balls of a free round's last reel into `balls`, fills a door when enough are in
+    // and draws the symbol it turns gold; every gold symbol on the reels after the first pays as
+    // its gold wild. `gold` carries the door symbols' states from round to round.
+    void CollectBalls(SpinRandom& random, const BallDoors& doors, FreeRound& free, int32_t& balls,
+                      std::array<int8_t, BallDoors::kMostDoors>& gold) const;
     // The doublings of a respin's newly locked doubling cells, applied to the locked cells' multiples.
     static void DoubleValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin::kCells>& doublesNow,
                              const std::array<int32_t, HoldAndSpin::kCells>& codes,

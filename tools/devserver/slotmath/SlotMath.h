@@ -222,6 +222,19 @@ struct StagedFreeGame {
     std::vector<int32_t> scatterRounds;  // [scatters on a round's first screen] rounds collected, the last holding on
     int32_t maxStageRounds = 0;          // the most rounds one stage collects
 };
+// Balls collected in the free game: every `ball` symbol on the last reel is one, `perDoor` fill a
+// door, the doors fill in order, one door per door symbol. A door that fills adds the retrigger's
+// rounds and turns a door symbol, drawn among those still plain, into its gold form, a wild on every
+// reel but the first, from that round to the end of the free game.
+struct BallDoors {
+    static constexpr size_t kMostDoors = 8;
+    int32_t ball = -1;
+    int32_t perDoor = 3;
+    std::vector<int32_t> doorSymbols;
+    std::vector<int32_t> goldSymbols;  // by door symbol
+
+    int32_t MostBalls() const { return perDoor * static_cast<int32_t>(doorSymbols.size()); }
+};
 
 // One title's math as its file under content/devserver/slots/ holds it. Ids index `symbols`;
 // pay odds index [symbol][count of symbols hit]; rows are counted from the top, cells reel by
@@ -271,6 +284,8 @@ struct SlotMath {
     std::optional<ArcherWilds> archerWilds;
     // Without "bouts" in the free game it is played in one go.
     std::optional<Bouts> bouts;
+    // Without "ballDoors" in the free game no ball is collected.
+    std::optional<BallDoors> ballDoors;
     // Without lucky-draw choices the trigger plays the first choice at once.
     std::vector<FreeGameChoice> choices;
     // Without "cascade" in the file a screen pays once.

@@ -304,6 +304,19 @@ Json BoutRecord(const FreeRound& round) {
     extend["currentBout"] = round.bout;
     return extend;
 }
+// The ball doors of a free round: the balls collected up to and including it, those it added, and
+// per door symbol 0 plain, 1 gold from this round on, 2 gold since an earlier round.
+Json BallDoorRecord(const BallDoors& doors, const FreeRound& round) {
+    Json extend = Json::object();
+    extend["extendPlayerWin"] = round.round.Win();
+    extend["specialFeatureIndex"] = 0;
+    extend["featureSymbolCount"] = round.balls;
+    extend["addFeatureSymbolCount"] = round.ballsNow;
+    Json gold = Json::array();
+    for (size_t i = 0; i < doors.doorSymbols.size(); ++i) gold.push_back(round.gold[i]);
+    extend["mSymbolToWild"] = std::move(gold);
+    return extend;
+}
 
 bool Ways(const SlotMath& math) { return math.hitPattern == SlotMath::HitPattern::WaysGame; }
 
@@ -679,8 +692,9 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
             Grid(math, [&](int32_t cell) { return int32_t{freeRound.shown[static_cast<size_t>(cell)]}; });
         one["lineGameResult"] = Ways(math) ? Json(nullptr) : LineGameResult(round);
         one["waysGameResult"] = Ways(math) ? WayGameResult(math, round) : Json(nullptr);
-        // A card turned for wilds retriggers without adding rounds.
-        const bool retriggered = freeRound.addRound > 0 || freeRound.picked;
+        // A card turned for wilds retriggers without adding rounds; a filled door adds rounds
+        // without a trigger of its own.
+        const bool retriggered = (freeRound.addRound > 0 && !math.ballDoors) || freeRound.picked;
         if (retriggered || !link || !link->triggered) {
             one["specialFeatureResult"] =
                 SpecialFeatureResult(math, round, retriggered ? operation : kNoSpecialHit, Json::array());
@@ -713,6 +727,7 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
                                                               math.choices.at(static_cast<size_t>(free.choice)), freeRound)
             : math.potRespin           ? PotRecord(freeRound.pots, round.Win())
             : math.cardPick            ? CardPickRecord(math, free, freeRound)
+            : math.ballDoors           ? BallDoorRecord(*math.ballDoors, freeRound)
                                        : Json(nullptr);
         rounds.push_back(std::move(one));
     }

@@ -174,6 +174,17 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(math.RetriggerCount(), 2);
                      EXPECT_GT(report.highestMultiplier, 12);
                  }},
+        // 95.6 % +- 0.3 %; balls collected on the last reel open doors that add rounds and turn M
+        // symbols gold.
+        TitleRun{"200030.json",
+                 0.925,
+                 0.99,
+                 0.02,
+                 {100, 65},
+                 [](const SlotMath& math, const SimulationReport&) {
+                     ASSERT_TRUE(math.ballDoors);
+                     EXPECT_EQ(math.ballDoors->MostBalls(), 15);
+                 }},
         // 95.5 % +- 0.2 %.
         TitleRun{"200005.json",
                  0.935,
