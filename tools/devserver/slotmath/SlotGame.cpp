@@ -509,30 +509,6 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         // totalRound + addRound after it, and ends on roundNumber == totalRound + addRound.
         free.roundNumber = number;
         free.totalRound = totalRound;
-        if (cards && free.round.scatterCount >= math_.RetriggerCount()) {
-            // Each retrigger turns the next card; once the row is turned, retriggers add nothing.
-            if (dealt < static_cast<int32_t>(game.cards.size())) {
-                const int32_t card = game.cards[static_cast<size_t>(dealt++)];
-                free.picked = true;
-                if (card == CardPick::kExtraRounds) {
-                    free.addRound = std::min(rules.retriggerRounds, math_.maxRound - totalRound);
-                    totalRound += free.addRound;
-                } else {
-                    free.pickedWilds = DrawCells(random, card, held, math_.Cells());
-                    held |= free.pickedWilds;
-                }
-            } else {
-                free.maxTrigger = true;
-            }
-        } else if (free.round.scatterCount >= math_.RetriggerCount()) {
-            free.addRound = std::min(rules.retriggerRounds, math_.maxRound - totalRound);
-            totalRound += free.addRound;
-            free.maxTrigger = free.addRound < rules.retriggerRounds;
-            // The next round pays at the multiplier of one more retrigger.
-            if (changing && !changing->retrigger.empty())
-                multiplier =
-                    changing->retrigger[std::min(static_cast<size_t>(++retriggers), changing->retrigger.size() - 1)];
-        }
         if (math_.ballDoors) {
             // Only a door that fills adds rounds; scatters do not retrigger.
             if (free.doorFilled) {
@@ -540,7 +516,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
                 totalRound += free.addRound;
                 free.maxTrigger = free.addRound < rules.retriggerRounds;
             }
-        } else if (cards && free.round.scatterCount >= math_.triggerCount) {
+        } else if (cards && free.round.scatterCount >= math_.RetriggerCount()) {
             // Each retrigger turns the next card; once the row is turned, retriggers add nothing.
             if (dealt < static_cast<int32_t>(game.cards.size())) {
                 const int32_t card = game.cards[static_cast<size_t>(dealt++)];
