@@ -357,6 +357,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     game.links.clear();
     game.totalBet = TotalBet(stake);
     game.total = 0;
+    if (math_.stageWild >= 0) return PlayStages(random, stake, game);
     int32_t totalRound = std::min(rules.rounds, math_.maxRound);
     uint32_t locked = 0;
     const FreeMultiplier* changing = math_.freeMultiplier ? &*math_.freeMultiplier : nullptr;

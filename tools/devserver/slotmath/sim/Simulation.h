@@ -37,7 +37,10 @@ struct SimulationReport {
     bool potRespin = false;    // the title has pot respins and levels up its free game
     double potWin = 0;
     int64_t potTriggers = 0;
-    int64_t levelUps = 0;  // free rounds that levelled up
+    int64_t levelUps = 0;     // free rounds that levelled up
+    bool stages = false;      // the title's free game plays in stages
+    int64_t stagesAdded = 0;  // stages free rounds' scatters added
+    int64_t lastStages = 0;   // free games that reached the last stage
 
     double Rtp() const { return spins ? (baseWin + freeWin + linkWin + respinWin + potWin) / totalBet : 0; }
     double RtpHalfWidth() const;
