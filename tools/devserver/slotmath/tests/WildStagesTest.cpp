@@ -17,7 +17,8 @@ using nlohmann::json;
 // the free game `scattersOnFree` says whether every reel shows a scatter too.
 json StagedMath(bool scattersOnFree) {
     json file = testing::SmallMath();
-    const json triggers = json::array({{"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}, {"B", "C", "A"}, {"B", "C", "A"}});
+    const json triggers =
+        json::array({{"S", "B", "C"}, {"S", "B", "C"}, {"S", "B", "C"}, {"B", "C", "A"}, {"B", "C", "A"}});
     file["base"] = {{"tables", {triggers}}, {"weights", {1}}};
     const json plain = json::array({"A", "B", "C"});
     const json scatter = scattersOnFree ? json::array({"S", "B", "C"}) : plain;
