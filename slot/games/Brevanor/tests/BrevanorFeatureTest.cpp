@@ -101,12 +101,18 @@ TEST_F(BrevanorFeatureTest, NewLockIndexesAreTheReelsWhoseWildShowsAnew) {
     };
     const Case cases[] = {
         {"the first round shows every lock", std::nullopt, {true, false, false, false, true}, {0, 4}},
-        {"a reel that locks now", std::vector<bool>{false, false, true, false, false},
-         {false, true, true, false, false}, {1}},
-        {"the first reel locked shows every lock again", std::vector<bool>{false, true, false, false, false},
-         {true, true, false, false, false}, {0, 1}},
-        {"the same locks again show nothing", std::vector<bool>{false, true, true, false, false},
-         {false, true, true, false, false}, {}},
+        {"a reel that locks now",
+         std::vector<bool>{false, false, true, false, false},
+         {false, true, true, false, false},
+         {1}},
+        {"the first reel locked shows every lock again",
+         std::vector<bool>{false, true, false, false, false},
+         {true, true, false, false, false},
+         {0, 1}},
+        {"the same locks again show nothing",
+         std::vector<bool>{false, true, true, false, false},
+         {false, true, true, false, false},
+         {}},
     };
     for (const Case& c : cases) {
         features->ResetProxy();
@@ -171,10 +177,16 @@ TEST_F(BrevanorFeatureTest, AfterAFreeSpinTheStageGoesOnTurnsOrEnds) {
     };
     const Case cases[] = {
         {"round 3 of 5", {3, 5, 0}, Record({true}, 2, 0, 0), GameState::Idle, 5},
-        {"the first stage's last round of two", {5, 5, 0}, Record({false, false, false, false, true}, 2, 0, 1),
-         GameState::FeatureStart, 4},
-        {"the last stage's last round", {4, 4, 0}, Record({false, false, false, true, true}, 2, 0, 2),
-         GameState::FeatureComplete, 4},
+        {"the first stage's last round of two",
+         {5, 5, 0},
+         Record({false, false, false, false, true}, 2, 0, 1),
+         GameState::FeatureStart,
+         4},
+        {"the last stage's last round",
+         {4, 4, 0},
+         Record({false, false, false, true, true}, 2, 0, 2),
+         GameState::FeatureComplete,
+         4},
         {"a stage's end without a record", {5, 5, 0}, std::nullopt, GameState::FeatureComplete, 5},
     };
     for (const Case& c : cases) {
@@ -294,6 +306,8 @@ TEST_F(BrevanorFeatureTest, TheStartBoardNamesTheStageOrTheFinalRound) {
 }  // namespace
 
 ENGINE_TYPE(Heard, "BrevanorTest.Heard") {
-    type.Method("OnRoundInfo", &Heard::OnRoundInfo, {MessageListenerAttribute(Korvane::Slot::UIEvent::UPDATE_ROUND_INFO)})
-        .Method("OnScatter", &Heard::OnScatter, {MessageListenerAttribute(Korvane::Slot::WinEvent::ON_SCATTER_TRIGGER)});
+    type.Method("OnRoundInfo", &Heard::OnRoundInfo,
+                {MessageListenerAttribute(Korvane::Slot::UIEvent::UPDATE_ROUND_INFO)})
+        .Method("OnScatter", &Heard::OnScatter,
+                {MessageListenerAttribute(Korvane::Slot::WinEvent::ON_SCATTER_TRIGGER)});
 }

@@ -40,7 +40,7 @@ using Korvane::Slot::GameScene;
 using Korvane::Slot::GameState;
 
 // The devserver's seed whose first Brevanor spin triggers, the stages it grants and those played.
-constexpr uint64_t kTriggerSeed = 7171;
+constexpr uint64_t kTriggerSeed = 3860;
 constexpr int32_t kTriggerStages = 2;
 constexpr int32_t kStagesPlayed = 3;
 
@@ -130,9 +130,13 @@ protected:
         lockView->reelLockWildPrefab = wild;
         layer->SetActive(true);
 
-        const auto swordStates = ReelFixture::StatesOf(
-            {{"Idle", 0}, {"Free_FeatureSwordGotRound", 0.8f}, {"AddRound", 1.6f}, {"Free_FeatureAddRound4", 0.8f},
-             {"Free_FeatureAddRound5", 0.8f}, {"Free_FeatureAddRound3", 0.8f}, {"Free_FeatureAddRound2", 0.8f}});
+        const auto swordStates = ReelFixture::StatesOf({{"Idle", 0},
+                                                        {"Free_FeatureSwordGotRound", 0.8f},
+                                                        {"AddRound", 1.6f},
+                                                        {"Free_FeatureAddRound4", 0.8f},
+                                                        {"Free_FeatureAddRound5", 0.8f},
+                                                        {"Free_FeatureAddRound3", 0.8f},
+                                                        {"Free_FeatureAddRound2", 0.8f}});
         engine::GameObject* row = engine::GameObject::Create("Swords");
         hosts.push_back(row);
         row->SetActive(false);

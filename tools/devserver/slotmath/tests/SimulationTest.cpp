@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(report.highestMultiplier, 8);
                      EXPECT_GT(report.multiplierChanges, report.triggers * 2);
                  }},
-        // 96.2 % +- 0.5 %; a free game of stages, whose wild block widens each stage.
+        // 96.0 % +- 0.5 %; a free game of stages, whose wild block widens each stage.
         TitleRun{"200029.json",
                  0.92,
                  0.995,
