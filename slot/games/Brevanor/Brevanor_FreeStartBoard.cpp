@@ -6,8 +6,7 @@
 
 namespace Korvane::Slot::Brevanor {
 
-void Brevanor_FreeStartBoard::PlayBoard(const std::string& text, const std::shared_ptr<engine::Sprite>& sp,
-                                        Callback) {
+void Brevanor_FreeStartBoard::PlayBoard(const std::string& text, const std::shared_ptr<engine::Sprite>& sp, Callback) {
     SetText(text);
     SetSprite(sp);
     SetVisible(true);

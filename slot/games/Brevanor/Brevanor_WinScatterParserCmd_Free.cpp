@@ -17,6 +17,6 @@ void Brevanor_WinScatterParserCmd_Free::TriggerRespin(const WinInfo& win) {
 ENGINE_TYPE(Korvane::Slot::Brevanor::Brevanor_WinScatterParserCmd_Free,
             "Korvane.Slot.Brevanor.Brevanor_WinScatterParserCmd_Free") {
     using Korvane::Slot::Brevanor::Brevanor_WinScatterParserCmd_Free;
-    type.Base<Korvane::Slot::WinScatterParserCmd>().Field("featureProxy", &Brevanor_WinScatterParserCmd_Free::featureProxy,
-                                                         {{"inject"}});
+    type.Base<Korvane::Slot::WinScatterParserCmd>().Field(
+        "featureProxy", &Brevanor_WinScatterParserCmd_Free::featureProxy, {{"inject"}});
 }

@@ -10,8 +10,8 @@ namespace Korvane::Slot::Brevanor {
 namespace {
 
 bool Recognised(const std::optional<std::string>& hit) {
-    static const std::unordered_set<std::string> names{"bonusGame_01", "reSpin_01",   "reSpin_02",
-                                                       "reSpin_03",    "freeGame_01", "freeGame_02",
+    static const std::unordered_set<std::string> names{"bonusGame_01", "reSpin_01",       "reSpin_02",
+                                                       "reSpin_03",    "freeGame_01",     "freeGame_02",
                                                        "freeGame_03",  "waitingForClient"};
     return hit && !hit->empty() && names.contains(*hit);
 }
@@ -39,7 +39,8 @@ void Brevanor_WinSpecialParserCmd_Free::Execute(engine::Behaviour*) {
                 if (!reels[reel]) continue;
                 for (size_t row = 0; row < reels[reel]->size(); ++row)
                     if ((*reels[reel])[row])
-                        win.AddCell(id, static_cast<int32_t>(reel), static_cast<int32_t>(row), win.winSymbolPos.empty());
+                        win.AddCell(id, static_cast<int32_t>(reel), static_cast<int32_t>(row),
+                                    win.winSymbolPos.empty());
             }
         }
         win.specialHitInfo = result.specialHitInfo;

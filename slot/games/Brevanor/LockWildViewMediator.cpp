@@ -102,7 +102,8 @@ ENGINE_TYPE(Korvane::Slot::Brevanor::LockWildViewMediator, "Korvane.Slot.Brevano
         .Field("reelProxy", &LockWildViewMediator::reelProxy, {{"inject"}})
         .Field("featureProxy", &LockWildViewMediator::featureProxy, {{"inject"}})
         .Field("soundService", &LockWildViewMediator::soundService, {{"inject"}})
-        .Method("OnSymbolSetup", &LockWildViewMediator::OnSymbolSetup, {L(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP)})
+        .Method("OnSymbolSetup", &LockWildViewMediator::OnSymbolSetup,
+                {L(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP)})
         .Method("OnRequestShowLockWild", &LockWildViewMediator::OnRequestShowLockWild,
                 {L(FeatureEvent::REQUEST_SHOW_LOCK_WILD)})
         .Method("OnRequestEmgShowLock", &LockWildViewMediator::OnRequestEmgShowLock,

@@ -80,8 +80,9 @@ void UISwordView::AppendConsoleLines(std::vector<std::string>& lines) const {
         const UISword::Look look = sword ? sword->look() : UISword::Look::Inactive;
         lit += look == UISword::Look::Light;
         granted += look != UISword::Look::Inactive;
-        looks += std::string(looks.empty() ? "" : ", ") +
-                 (look == UISword::Look::Light ? "lit" : look == UISword::Look::Shadow ? "to come" : "-");
+        looks += std::string(looks.empty() ? "" : ", ") + (look == UISword::Look::Light    ? "lit"
+                                                           : look == UISword::Look::Shadow ? "to come"
+                                                                                           : "-");
     }
     if (granted == 0) return;
     lines.push_back("stage " + std::to_string(lit) + " of " + std::to_string(granted) + " (swords: " + looks + ")");
