@@ -6,6 +6,7 @@
 #include "slot/games/Brevanor/FeatureClip.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Korvane::Slot::Brevanor {
 
@@ -63,11 +64,23 @@ void LockWildView::ShowLockWild(const std::vector<int32_t>& indexes) {
         });
         currentDisappearLockWilds.push_back(old);
     }
-    bool firstEnds = false;
+    // The show's end is the first wild's (at once when it cannot play), reported once.
+    auto reported = std::make_shared<bool>(false);
+    const auto report = [this, reported] {
+        if (*reported) return;
+        *reported = true;
+        OnLockWildShowComplete();
+    };
+    bool firstShows = false;
     for (size_t j = 0; j < indexes.size(); ++j) {
         const int32_t reel = indexes[j];
         ReelLockWild* wild = GetReelLockWild();
         if (!wild || reel < 0 || static_cast<size_t>(reel) >= reelPotisions.size()) continue;
+        // A small pool hands out a wild still disappearing: it stands on the reels now, and the end
+        // of the show must not take it away.
+        std::erase_if(currentDisappearLockWilds,
+                      [wild](const engine::Ref<ReelLockWild>& w) { return w.Get() == wild; });
+        std::erase_if(currentLockedWilds, [wild](const engine::Ref<ReelLockWild>& w) { return w.Get() == wild; });
         wild->SetLayer(show_Hide_Layer);
         wild->SetMaskEnable(true);
         wild->transform()->SetPosition(reelPotisions[static_cast<size_t>(reel)]);
@@ -77,16 +90,14 @@ void LockWildView::ShowLockWild(const std::vector<int32_t>& indexes) {
         wild->SetSortingOrder(100);
         currentLockedWilds.emplace_back(wild);
         const bool first = j == 0;
-        const std::string rest = rollingLayer;
-        const bool plays = wild->PlayAnimation(FeatureClip::LOCK_WILD_SHOW, [this, wild, first, rest] {
-            if (first) OnLockWildShowComplete();
+        firstShows = firstShows || first;
+        wild->PlayAnimation(FeatureClip::LOCK_WILD_SHOW, [report, wild, first, rest = rollingLayer] {
+            if (first) report();
             wild->SetRest(rest);
         });
-        if (first) firstEnds = plays;
-        if (!plays) wild->SetRest(rollingLayer);
     }
-    // The show's end is the first wild's: without it (nothing to show, or it cannot play) it ends now.
-    if (!firstEnds) OnLockWildShowComplete();
+    // Nothing to show, or no wild for the first reel: the show is over now.
+    if (!firstShows) report();
 }
 
 void LockWildView::EmgShowLockWild() {

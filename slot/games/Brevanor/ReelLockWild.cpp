@@ -37,13 +37,9 @@ void ReelLockWild::SetPictureActive(bool active) {
     if (wildIdleSprite) wildIdleSprite->gameObject()->SetActive(active);
 }
 
-bool ReelLockWild::PlayAnimation(const std::string& name, std::function<void()> onEnd) {
+void ReelLockWild::PlayAnimation(const std::string& name, std::function<void()> onEnd) {
     SetPictureActive(false);
-    if (!animationView) return false;
-    animationView->PlayAnimation(name, 0, [onEnd = std::move(onEnd)](SymbolView*) {
-        if (onEnd) onEnd();
-    });
-    return static_cast<bool>(animationView->callBackCoroutine);
+    PlayThen(animationView.Get(), name, std::move(onEnd));
 }
 
 void ReelLockWild::SetIdle() { SetPictureActive(true); }

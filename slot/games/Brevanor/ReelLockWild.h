@@ -35,9 +35,9 @@ public:
     void SetLayer(const std::string& name);
     void SetSortingOrder(int32_t order);
     void SetMaskEnable(bool enable);
-    // Hides the resting picture and plays `name` from its start; `onEnd` runs when it has played.
-    // False when it cannot play (no animator or clip), so no end will come.
-    bool PlayAnimation(const std::string& name, std::function<void()> onEnd);
+    // Hides the resting picture and plays `name` from its start; `onEnd` runs when it has played,
+    // at once when it cannot play.
+    void PlayAnimation(const std::string& name, std::function<void()> onEnd);
     void SetIdle();
     void ShowWildAnimation();
     void HideWildAnimation();

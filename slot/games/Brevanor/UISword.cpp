@@ -21,13 +21,7 @@ void UISword::SetShadowSword() { SetLook(Look::Shadow, shadowSword, false, true)
 void UISword::SetUnActiveRoundSword() { SetLook(Look::Inactive, unactiveRoundSword, false, false); }
 
 void UISword::PlayAnimation(const std::string& clip, std::function<void()> callback) {
-    if (symbolView) {
-        symbolView->PlayAnimation(clip, 0, [callback](SymbolView*) {
-            if (callback) callback();
-        });
-        if (symbolView->callBackCoroutine) return;
-    }
-    if (callback) callback();
+    PlayThen(symbolView.Get(), clip, std::move(callback));
 }
 
 }  // namespace Korvane::Slot::Brevanor

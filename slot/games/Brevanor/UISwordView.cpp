@@ -30,15 +30,11 @@ void UISwordView::PlayRoundTitle() {
 
 void UISwordView::PlayAddRoundNumber(const std::string& clip) {
     addedNumber_ = clip;
-    if (roundNumberView) {
-        roundNumberView->Show();
-        roundNumberView->PlayAnimation(clip, 0, [this](SymbolView*) {
-            if (mediator) mediator->OnAddRoundNumberComplete();
-        });
-        if (roundNumberView->callBackCoroutine) return;
-    }
+    if (roundNumberView) roundNumberView->Show();
     // A number that cannot play ends at once, so the presentation still completes.
-    if (mediator) mediator->OnAddRoundNumberComplete();
+    PlayThen(roundNumberView.Get(), clip, [this] {
+        if (mediator) mediator->OnAddRoundNumberComplete();
+    });
 }
 
 void UISwordView::PlaySwordAddAnimation(int32_t index, const std::string& clip, std::function<void()> callback) {

@@ -332,6 +332,17 @@ TEST_F(BrevanorStagesTest, TheSpinButtonDuringTheShowPlacesTheWildsAndStopsTheRe
     EXPECT_TRUE(spinShow.emgclicked);
 }
 
+TEST_F(BrevanorStagesTest, AWildHandedOutAgainWhileItDisappearsStaysOnTheReels) {
+    // The pool of five: four stand, then five new ones take four disappearing wilds' places.
+    lockView->ShowLockWild({0, 1, 2, 3});
+    engine::Engine::RunFor(1);
+    lockView->ShowLockWild({0, 1, 2, 3, 4});
+    lockView->EmgShowLockWild();
+    EXPECT_EQ(Console().front(), "sword wilds locked on: reel 1, reel 2, reel 3, reel 4, reel 5");
+    engine::Engine::RunFor(1);
+    EXPECT_EQ(Console().front(), "sword wilds locked on: reel 1, reel 2, reel 3, reel 4, reel 5");
+}
+
 TEST_F(BrevanorStagesTest, ASpinOnTheDevserverPlaysItsFreeGameToWhatItPays) {
     devserver::DevServer::Options options{engine::BuildPaths::Content(),
                                           engine::BuildPaths::Bundles(),
