@@ -71,6 +71,12 @@ struct FreeRound {
     int32_t ballsNow = 0;
     std::array<int8_t, BallDoors::kMostDoors> gold{};
     bool doorFilled = false;
+    // With stages: the stages the trigger granted, those its scatters added up to this round, the
+    // stages played once this round is over, and whether this round's scatters reached the trigger.
+    int32_t stagesGranted = 0;
+    int32_t stagesAdded = 0;
+    int32_t stagesPlayed = 0;
+    bool stageScatters = false;
 };
 
 struct FreeGame {
@@ -201,6 +207,8 @@ public:
     void SpinAt(SpinRandom& random, const Stake& stake, const std::vector<int32_t>& stops, SpinOutcome& outcome) const;
     // The free game of a choice (a lucky-draw pick, or the one choice of a plain trigger).
     void PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, FreeGame& game) const;
+    // A free game of stages (mechanics/WildStages.cpp), played into `game` as PlayFree begins it.
+    void PlayStages(SpinRandom& random, const Stake& stake, FreeGame& game) const;
     // The hold-and-spin feature of a base screen: its value symbols' values and, when enough of them
     // show, every respin until the counter runs out or the grid is full.
     void PlayLink(SpinRandom& random, const Stake& stake, const Round& base, LinkGame& link) const;

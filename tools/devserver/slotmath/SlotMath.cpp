@@ -52,6 +52,7 @@ void ReadFreeGame(const Json& file, const SymbolNames& names, SlotMath& math) {
         choice.retriggerRounds = object.contains("retriggerRounds")
                                      ? Int(object, "retriggerRounds", choiceWhere, 0, math.maxRound)
                                      : Int(freeGame, "retriggerRounds", freeWhere, 0, math.maxRound);
+        if (math.stageWild >= 0) choice.stages = Int(object, "stages", choiceWhere, 1, math.reels);
         return choice;
     };
     if (freeGame.contains("choices")) {

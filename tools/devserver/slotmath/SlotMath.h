@@ -39,6 +39,7 @@ struct FreeGameChoice {
     int32_t table = -1;           // -1: drawn by the free tables' weights
     int32_t retriggerRounds = 0;  // rounds a retrigger adds
     int32_t scatters = 0;         // the fewest scatters that start this choice, when the count picks it
+    int32_t stages = 0;           // with a free game of stages: the stages the trigger grants
 };
 
 // A multiplier of the free game's wins that changes between rounds: a wheel that may turn in a
@@ -268,6 +269,11 @@ struct SlotMath {
     // In a free round a reel on which this wild lands locks: from that round to the end of the free
     // game the whole reel counts as this wild. -1: no reel locks.
     int32_t lockingWild = -1;
+    // A free game played in stages: stage s (from 1) spins reels + 1 - s rounds under a block of s
+    // reels of this wild, which starts on the first reel and moves one reel to the right each round,
+    // so it crosses the screen once per stage; a free round with triggerCount scatters adds a stage,
+    // up to one stage per reel. -1: no stages.
+    int32_t stageWild = -1;
     // Without "multiplierWheel" or "retriggerMultipliers" in the free game its multiplier stays.
     std::optional<FreeMultiplier> freeMultiplier;
     // In a free round this symbol landing on the first reel turns into a locked wild (the first of

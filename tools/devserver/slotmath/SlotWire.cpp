@@ -12,6 +12,7 @@ constexpr const char* kWaitingForClient = "waitingForClient";
 constexpr const char* kLinkTrigger = "reSpin_01";
 constexpr const char* kLockRespinTrigger = "baseGameReSpin";
 constexpr const char* kPotRespinTrigger = "baseGameReSpin";
+constexpr const char* kStageTrigger = "reSpin_01";  // a free round's scatters that add a stage
 // A reel's or a cell's lock in a free round's extend info.
 constexpr int32_t kNotLocked = 0;
 constexpr int32_t kLocksNow = 1;
@@ -315,6 +316,20 @@ Json BallDoorRecord(const BallDoors& doors, const FreeRound& round) {
     Json gold = Json::array();
     for (size_t i = 0; i < doors.doorSymbols.size(); ++i) gold.push_back(round.gold[i]);
     extend["mSymbolToWild"] = std::move(gold);
+    return extend;
+}
+// A free round of stages: the stages granted and added, those played once the round is over, and
+// per reel whether the block of wilds covers it.
+Json StageRecord(const SlotMath& math, const FreeRound& round) {
+    Json lockColumn = Json::array();
+    for (int32_t reel = 0; reel < math.reels; ++reel) lockColumn.push_back(((round.lockedNow >> reel) & 1u) != 0);
+    Json extend = Json::object();
+    extend["totalStage"] = round.stagesGranted;
+    extend["addStage"] = round.stagesAdded;
+    extend["currentStage"] = round.stagesPlayed;
+    extend["lockColumn"] = std::move(lockColumn);
+    extend["extendPlayerWin"] = round.round.Win();
+    extend["specialFeatureIndex"] = 0;
     return extend;
 }
 
@@ -696,8 +711,8 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
         // without a trigger of its own.
         const bool retriggered = (freeRound.addRound > 0 && !math.ballDoors) || freeRound.picked;
         if (retriggered || !link || !link->triggered) {
-            one["specialFeatureResult"] =
-                SpecialFeatureResult(math, round, retriggered ? operation : kNoSpecialHit, Json::array());
+            const std::string hit = freeRound.stageScatters ? kStageTrigger : retriggered ? operation : kNoSpecialHit;
+            one["specialFeatureResult"] = SpecialFeatureResult(math, round, hit, Json::array());
         } else {
             Json feature = SpecialFeatureResult(math, round, kLinkTrigger, Json::array());
             feature[0]["specialScreenHitData"] = CellsHit(math, ValueCells(*math.holdAndSpin, round));
@@ -721,6 +736,7 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
             : math.lockingWild >= 0  ? LockedReels(math, freeRound)
             : math.shiftingWild >= 0 ? ShiftedWilds(math, freeRound)
             : math.reversingReels    ? ReelDirectionRecord(math, freeRound.reversed, freeRound.multiplier, round.Win())
+            : math.stageWild >= 0    ? StageRecord(math, freeRound)
             : math.wildMultiplierCards ? WildMultipliers(freeRound)
             : math.archerWilds         ? ArcherWildRecord(math, freeRound)
             : math.freeMultiplier      ? FreeMultiplierRecord(*math.freeMultiplier,

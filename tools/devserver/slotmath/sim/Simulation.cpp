@@ -61,6 +61,13 @@ std::string SimulationReport::Format(const std::string& title) const {
                       static_cast<long long>(linkFull));
         report += text;
     }
+    if (stages) {
+        std::snprintf(text, sizeof(text),
+                      "free-game stages  %.2f added a free game, %lld free games reached the last\n",
+                      triggers ? static_cast<double>(stagesAdded) / static_cast<double>(triggers) : 0.0,
+                      static_cast<long long>(lastStages));
+        report += text;
+    }
     if (lockRespin) {
         const double rate = static_cast<double>(respinTriggers) / n;
         std::snprintf(text, sizeof(text),
@@ -144,6 +151,11 @@ SimulationReport Simulate(const SlotGame& game, int64_t spins, SpinRandom& rando
             countSteps(round.round);
             report.highestStage = std::max(report.highestStage, round.stage);
         }
+        if (!outcome.free.rounds.empty()) {
+            const FreeRound& last = outcome.free.rounds.back();
+            report.stagesAdded += last.stagesAdded;
+            report.lastStages += last.stagesPlayed > 0 && last.stagesPlayed == game.Math().reels;
+        }
         if (!outcome.respin.rounds.empty()) {
             const RespinRound& last = outcome.respin.rounds.back();
             if (last.wheel >= 0 &&
@@ -159,6 +171,7 @@ SimulationReport Simulate(const SlotGame& game, int64_t spins, SpinRandom& rando
     report.freeMultiplier = game.Math().freeMultiplier.has_value();
     report.potRespin = game.Math().potRespin.has_value();
     report.cascade = game.Math().cascade.has_value();
+    report.stages = game.Math().stageWild >= 0;
     return report;
 }
 

@@ -185,6 +185,17 @@ INSTANTIATE_TEST_SUITE_P(
                      ASSERT_TRUE(math.ballDoors);
                      EXPECT_EQ(math.ballDoors->MostBalls(), 15);
                  }},
+        // 96.0 % +- 0.5 %; a free game of stages, whose wild block widens each stage.
+        TitleRun{"200029.json",
+                 0.92,
+                 0.995,
+                 0.03,
+                 {130, 105},
+                 [](const SlotMath& math, const SimulationReport& report) {
+                     EXPECT_GE(math.stageWild, 0);
+                     EXPECT_GT(report.stagesAdded, report.triggers / 10);
+                     EXPECT_GT(report.freeRounds, report.triggers * 5) << "added stages play past the first";
+                 }},
         // 95.5 % +- 0.2 %.
         TitleRun{"200005.json",
                  0.935,
