@@ -42,10 +42,9 @@ struct SimulationReport {
     int64_t cascadeSteps = 0;  // clearings, in base and free rounds
     int64_t longestCascade = 0;
     int32_t highestStage = 0;  // with a staged free game, from 0
-    int64_t levelUps = 0;     // free rounds that levelled up
-    bool stages = false;      // the title's free game plays in stages
-    int64_t stagesAdded = 0;  // stages free rounds' scatters added
-    int64_t lastStages = 0;   // free games that reached the last stage
+    bool stages = false;       // the title's free game plays in stages
+    int64_t stagesAdded = 0;   // stages free rounds' scatters added
+    int64_t lastStages = 0;    // free games that reached the last stage
 
     double Rtp() const { return spins ? (baseWin + freeWin + linkWin + respinWin + potWin) / totalBet : 0; }
     double RtpHalfWidth() const;
