@@ -50,6 +50,14 @@ struct FreeMultiplier {
     // The multiplier of the first, second ... free round, the last holding on; empty: none. With
     // it the choice's multiplier pays once, on the free game's total when it ends, not per round.
     std::vector<int32_t> rounds;
+    // A symbol that raises the multiplier where it lands: the free game starts at a value of
+    // `startValues` drawn by `startWeights`, and each of these symbols on a round's screen adds
+    // `raiseStep`, up to `raiseTop`, for that round and the rest. -1: no symbol raises it.
+    int32_t raiseSymbol = -1;
+    int32_t raiseStep = 1;
+    int32_t raiseTop = 1;
+    std::vector<int32_t> startValues;
+    std::vector<int32_t> startWeights;  // one per start value
 };
 
 // Wilds on one reel that carry multipliers through a free game. The first winning line (in line
