@@ -138,11 +138,10 @@ void SmallYestrinView::AppendConsoleLines(std::vector<std::string>& lines) const
     const FeatureProxy* features = mediator ? mediator->featureProxy.get() : nullptr;
     if (caught_ > 0 && features) {
         const std::string count = std::to_string(caught_) + (caught_ == 1 ? " chili" : " chilies");
-        lines.push_back(caughtPower_
-                            ? "chilies: " + count + " of the power bonus, the free game starts at x" +
-                                  std::to_string(features->usedInitOdd)
-                            : "chilies: " + count + " caught, the multiplier rises to x" +
-                                  std::to_string(features->currentOdds));
+        lines.push_back(caughtPower_ ? "chilies: " + count + " of the power bonus, the free game starts at x" +
+                                           std::to_string(features->usedInitOdd)
+                                     : "chilies: " + count + " caught, the multiplier rises to x" +
+                                           std::to_string(features->currentOdds));
     }
     if (FlyingChilies() > 0) lines.push_back("chilies: " + std::to_string(FlyingChilies()) + " flying to Yestrin");
 }
