@@ -67,8 +67,10 @@ void MultiplierView::EndAnimation() {
 void MultiplierView::AppendConsoleLines(std::vector<std::string>& lines) const {
     if (!FrameShown()) return;
     std::string line = "multiplier: x" + std::to_string(shownMultiplier_);
-    if (mediator && mediator->featureProxy && mediator->featureProxy->usedInitOdd > 1)
-        line += " (the power bonus started it at x" + std::to_string(mediator->featureProxy->usedInitOdd) + ")";
+    // The power bonus is told once the display has shown its multiplier.
+    const int32_t initial = mediator && mediator->featureProxy ? mediator->featureProxy->usedInitOdd : 1;
+    if (initial > 1 && shownMultiplier_ >= initial)
+        line += " (the power bonus started it at x" + std::to_string(initial) + ")";
     lines.push_back(std::move(line));
 }
 

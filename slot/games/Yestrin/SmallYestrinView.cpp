@@ -75,6 +75,8 @@ void SmallYestrinView::Fly(int32_t reel, int32_t row, bool power) {
     (power ? arrivingPower_ : arrivingChili_) += 1;
     caught_ = FlyingChilies();
     caughtPower_ = power;
+    if (const FeatureProxy* features = mediator ? mediator->featureProxy.get() : nullptr)
+        caughtTo_ = power ? features->usedInitOdd : features->currentOdds;
     const auto arrive = engine::WeakBind(this, [power](SmallYestrinView& view) { view.Arrive(power); });
     engine::Tweens::DelayedCall(kArrivalShare * chiliFlyDuration, arrive).SetTarget(this);
     if (flyChilis.empty() || !HasCell(reel, row)) return;
@@ -135,13 +137,12 @@ std::string Mood(const std::string& clip) {
 void SmallYestrinView::AppendConsoleLines(std::vector<std::string>& lines) const {
     if (!smallYestrin || !smallYestrin->gameObject()->activeSelf()) return;
     lines.push_back("Yestrin: " + Mood(clip_));
-    const FeatureProxy* features = mediator ? mediator->featureProxy.get() : nullptr;
-    if (caught_ > 0 && features) {
+    if (caught_ > 0) {
         const std::string count = std::to_string(caught_) + (caught_ == 1 ? " chili" : " chilies");
-        lines.push_back(caughtPower_ ? "chilies: " + count + " of the power bonus, the free game starts at x" +
-                                           std::to_string(features->usedInitOdd)
-                                     : "chilies: " + count + " caught, the multiplier rises to x" +
-                                           std::to_string(features->currentOdds));
+        lines.push_back(caughtPower_
+                            ? "chilies: " + count + " of the power bonus, the free game starts at x" +
+                                  std::to_string(caughtTo_)
+                            : "chilies: " + count + " caught, the multiplier rises to x" + std::to_string(caughtTo_));
     }
     if (FlyingChilies() > 0) lines.push_back("chilies: " + std::to_string(FlyingChilies()) + " flying to Yestrin");
 }

@@ -69,6 +69,7 @@ private:
     int32_t arrivingPower_ = 0;
     int32_t caught_ = 0;        // chilies of the last presentation
     bool caughtPower_ = false;  // ... which was the power bonus's
+    int32_t caughtTo_ = 1;      // ... and the multiplier it leads to
 };
 
 }  // namespace Korvane::Slot::Yestrin
