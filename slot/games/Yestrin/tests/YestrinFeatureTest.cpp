@@ -357,6 +357,13 @@ TEST_F(YestrinFeatureTest, AFeatureTheServerSendsAmissCompletesAtOnceAndNeverSta
         {"a raise with no chili on screen", {}, R"({"odds": 2, "initOdds": 1})", true, "x2", nullptr},
         {"a raise beyond the pictures", {{1, 1}}, R"({"odds": 9, "initOdds": 1})", true, "x1", "No picture"},
         {"a record that does not read", {{1, 1}}, R"("odds")", true, "x1", "cannot be read"},
+        {"a chili beyond the reels", {{5, 0}}, R"({"odds": 2, "initOdds": 1})", true, "x2", "No reel cell 5,0"},
+        {"a power bonus beyond the screen and the pictures",
+         {},
+         R"({"odds": 20, "initOdds": 20})",
+         false,
+         "x1",
+         "No picture for the multiplier 20"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -364,13 +371,15 @@ TEST_F(YestrinFeatureTest, AFeatureTheServerSendsAmissCompletesAtOnceAndNeverSta
         multiplier->SetMultiplierSprite(1, true);
         log.Clear();
         spin->extendInfo = lobbyrecord::Json::parse(c.extend);
-        spin->screenSymbol.assign(5, std::vector<int32_t>(3, 7));
+        // A chili beyond the five reels comes on a screen one reel wider than the reels.
+        spin->screenSymbol.assign(c.chilies.size() == 1 && c.chilies[0].first == 5 ? 6 : 5, std::vector<int32_t>(3, 7));
         for (const auto& [reel, row] : c.chilies)
             spin->screenSymbol[static_cast<size_t>(reel)][static_cast<size_t>(row)] = kChili;
         for (Korvane::ICommand* command : PrespinCommands()) command->DoReset();
         bus->Broadcast(Korvane::Slot::SpinProxyEvent::ON_SPIN_DATA_SETUP);
         EXPECT_TRUE(parse.isJobComplete());
         EXPECT_EQ(power.isJobComplete(), c.powerAtOnce);
+        EXPECT_TRUE(engine::Engine::RunUntil([&] { return power.isJobComplete(); }, engine::RunLimit::Seconds(3)));
         CollectChilies();
         EXPECT_TRUE(engine::Engine::RunUntil([&] { return chili.isJobComplete(); }, engine::RunLimit::Seconds(3)));
         EXPECT_EQ(Picture(), c.picture);
