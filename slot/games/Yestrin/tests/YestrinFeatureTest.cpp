@@ -390,7 +390,14 @@ TEST_F(YestrinFeatureTest, AFeatureTheServerSendsAmissCompletesAtOnceAndNeverSta
         }
     }
 
-    // Yestrin leaves while the chilies fly: the round still goes on.
+    // The display leaves during its raise, then Yestrin while the chilies fly: the round still goes on.
+    features->ResetProxy();
+    TakeRecord({{1, 0}}, R"({"odds": 2, "initOdds": 1})");
+    CollectChilies();
+    engine::Engine::RunFor(0.7 * kFlight + kReaction + 0.1);
+    ASSERT_FALSE(chili.isJobComplete()) << "the display's raise plays";
+    multiplier->gameObject()->SetActive(false);
+    EXPECT_TRUE(chili.isJobComplete());
     features->ResetProxy();
     TakeRecord({{1, 0}, {3, 0}}, R"({"odds": 3, "initOdds": 1})");
     CollectChilies();
