@@ -450,6 +450,9 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
     // With a multiplier per round the choice's multiplier pays on the total, once the game ends.
     const bool payTotal = changing && !changing->rounds.empty();
     int32_t multiplier = changing && !changing->retrigger.empty() ? changing->retrigger.front() : 1;
+    const bool raising = changing && changing->raiseSymbol >= 0;
+    if (raising) multiplier = changing->startValues[static_cast<size_t>(DrawWeighted(random, changing->startWeights))];
+    game.startMultiplier = multiplier;
     const PotRespin* pots = math_.potRespin ? &*math_.potRespin : nullptr;
     int32_t level = pots ? pots->StartLevel() : 0;
     uint64_t wilds = 0;
@@ -491,6 +494,12 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         if (changing && !changing->rounds.empty())
             multiplier = changing->rounds[std::min(static_cast<size_t>(number - 1), changing->rounds.size() - 1)];
         if (changing && changing->rising) multiplier = number;
+        if (raising) {
+            const auto raisers =
+                std::count(free.shown.begin(), free.shown.begin() + math_.Cells(), changing->raiseSymbol);
+            multiplier = static_cast<int32_t>(
+                std::min<int64_t>(changing->raiseTop, int64_t{multiplier} + int64_t{changing->raiseStep} * raisers));
+        }
         free.multiplier = multiplier;
         if (math_.shiftingWild >= 0) ShiftWilds(free, wilds);
         free.heldWilds = held;

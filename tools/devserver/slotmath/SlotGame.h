@@ -84,6 +84,7 @@ struct FreeGame {
     std::vector<FreeRound> rounds;
     std::vector<LinkGame> links;  // with the feature: one per round, in round order
     std::vector<int32_t> cards;   // with the card pick: the row's cards in the order they are dealt
+    int32_t startMultiplier = 1;  // the multiplier the free game starts at
     int64_t totalBet = 0;
     int64_t total =
         0;  // every round's win, its feature's included, times the choice's multiplier when it pays on the total

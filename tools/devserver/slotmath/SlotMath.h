@@ -53,6 +53,14 @@ struct FreeMultiplier {
     std::vector<int32_t> rounds;
     // The free round's number is its multiplier: 1, 2, 3 ... to the end of the free game.
     bool rising = false;
+    // A symbol that raises the multiplier where it lands: the free game starts at a value of
+    // `startValues` drawn by `startWeights`, and each of these symbols on a round's screen adds
+    // `raiseStep`, up to `raiseTop`, for that round and the rest. -1: no symbol raises it.
+    int32_t raiseSymbol = -1;
+    int32_t raiseStep = 1;
+    int32_t raiseTop = 1;
+    std::vector<int32_t> startValues;
+    std::vector<int32_t> startWeights;  // one per start value
 };
 
 // Reels that may run reversed in a free round: each reel by its own draw. The client turns such a

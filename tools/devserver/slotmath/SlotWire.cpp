@@ -205,11 +205,19 @@ Json LockedReels(const SlotMath& math, const FreeRound& round) {
     return extend;
 }
 
-// A free round's changing multiplier: the round's own with the choice's, the wheel's record with
-// the cycle and where it lands, or the retrigger multiplier the round pays at.
-Json FreeMultiplierRecord(const FreeMultiplier& changing, const FreeGameChoice& choice, const FreeRound& round) {
+// A free round's changing multiplier: the one its raising symbols reached with the free game's
+// start, the round's own with the choice's, the wheel's record with the cycle and where it lands,
+// or the retrigger multiplier the round pays at.
+Json FreeMultiplierRecord(const FreeMultiplier& changing, const FreeGameChoice& choice, const FreeGame& free,
+                          const FreeRound& round) {
     Json extend = Json::object();
-    if (!changing.rounds.empty()) {
+    if (changing.raiseSymbol >= 0) {
+        // The round's multiplier after its own raising symbols, and the one the free game started at.
+        extend["extendPlayerWin"] = round.round.Win();
+        extend["specialFeatureIndex"] = 0;
+        extend["odds"] = round.multiplier;
+        extend["initOdds"] = free.startMultiplier;
+    } else if (!changing.rounds.empty()) {
         // The round's multiplier, and the choice's, which the client applies to the total at the end.
         extend["roundOdds"] = round.multiplier;
         extend["freeGameOdds"] = choice.multiplier;
@@ -739,12 +747,13 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
             : math.stageWild >= 0    ? StageRecord(math, freeRound)
             : math.wildMultiplierCards ? WildMultipliers(freeRound)
             : math.archerWilds         ? ArcherWildRecord(math, freeRound)
-            : math.freeMultiplier      ? FreeMultiplierRecord(*math.freeMultiplier,
-                                                              math.choices.at(static_cast<size_t>(free.choice)), freeRound)
-            : math.potRespin           ? PotRecord(freeRound.pots, round.Win())
-            : math.cardPick            ? CardPickRecord(math, free, freeRound)
-            : math.ballDoors           ? BallDoorRecord(*math.ballDoors, freeRound)
-                                       : Json(nullptr);
+            : math.freeMultiplier
+                ? FreeMultiplierRecord(*math.freeMultiplier, math.choices.at(static_cast<size_t>(free.choice)), free,
+                                       freeRound)
+            : math.potRespin ? PotRecord(freeRound.pots, round.Win())
+            : math.cardPick  ? CardPickRecord(math, free, freeRound)
+            : math.ballDoors ? BallDoorRecord(*math.ballDoors, freeRound)
+                             : Json(nullptr);
         rounds.push_back(std::move(one));
     }
     Json result = Json::object();

@@ -196,6 +196,18 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_GT(report.stagesAdded, report.triggers / 10);
                      EXPECT_GT(report.freeRounds, report.triggers * 5) << "added stages play past the first";
                  }},
+        // 95.5 % +- 0.2 %; chilies raise the free rounds' multiplier from the power bonus's start.
+        TitleRun{"200031.json",
+                 0.93,
+                 0.99,
+                 0.015,
+                 {95, 70},
+                 [](const SlotMath& math, const SimulationReport& report) {
+                     ASSERT_TRUE(math.freeMultiplier);
+                     EXPECT_EQ(math.freeMultiplier->raiseSymbol, 3) << "the chili, where the client looks for it";
+                     EXPECT_EQ(report.highestMultiplier, 8);
+                     EXPECT_GT(report.multiplierChanges, report.triggers);
+                 }},
         // 95.5 % +- 0.2 %.
         TitleRun{"200005.json",
                  0.935,

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "slot/framework/bases/ICommand.h"
+#include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/winmodel/WinProxy.h"
+#include "slot/games/Yestrin/FeatureProxy.h"
+
+#include <memory>
+
+namespace Korvane::Slot::Yestrin {
+
+// Reads the free round taken into the feature model.
+class WinParse_ExtendInfoCmd : public ICommand {
+public:
+    std::shared_ptr<SpinProxy> spinProxy;        // injected
+    std::shared_ptr<FeatureProxy> featureProxy;  // injected
+    std::shared_ptr<WinProxy> winProxy;          // injected
+
+    void Execute(engine::Behaviour*) override {}
+    void OnSpinDataSetup();
+};
+
+}  // namespace Korvane::Slot::Yestrin
