@@ -65,15 +65,19 @@ public:
         return iPatternID == static_cast<int32_t>(PatternID::BingoBingo);
     }
 
-private:
+protected:
+    // The card results of the step and the next extra ball's price; then the title's own bonus
+    // cards (a replay adds its recorded ones).
+    virtual void SetCardResult();
+    // Whether the next extra ball is free.
+    virtual void GetFreeBall();
+
     bool InPlay(int32_t card) const { return m_clsGetSpinResult.ary_PickCards[static_cast<size_t>(card)]; }
     void FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers);
     void InitialSpinResultDatas();
     // Clears the cards in play, marks every ball in play on them and scores those with enough marks.
     void MarkAndScan();
     void CheckMaxPossible();
-    void SetCardResult();
-    void GetFreeBall();
     bool CanBePlayExtraBall(int32_t cardId) const;
     void AppendDrawn(int32_t ball);
     void Mission(Tormelis::MissionSystem::MissionType type) const;
