@@ -27,6 +27,8 @@ struct BingoCommand {
     static constexpr int32_t SurroundSound = 28;
     static constexpr int32_t StartDecreaseGageTable = 29;
     static constexpr int32_t StopDecreaseGageTable = 30;
+    // Where a battle's final ball was opened; no game server acts on it.
+    static constexpr int32_t FinalBallPosition = 31;
     // The battle bonus's display of the balls a level left unopened.
     static constexpr int32_t SendFinalBallNotOpenBall = 32;
 };

@@ -43,6 +43,7 @@ struct BingoNotice {
     static constexpr int32_t SurroundSound = 11005;  // bool: mega bingo
     static constexpr int32_t StopDecreaseGageTable = 11006;
     static constexpr int32_t StartDecreaseGageTable = 11007;
+    static constexpr int32_t FinalBallPosition = 11008;  // int: where a battle's final ball was opened
 
     // Lock notices.
     static constexpr int32_t LockNotice = 15000;
@@ -87,7 +88,8 @@ struct BingoNotice {
     static constexpr int32_t ServerMessage = 20038;      // text
     static constexpr int32_t TicketOutAccepted = 20039;  // int: amount in cents
     static constexpr int32_t ButtonLampsOn = 20040;
-    static constexpr int32_t JackpotBroadcast = 20041;  // int: amount
+    static constexpr int32_t NotOpenBallsReceived = 20040;  // Halvane: a battle level's unopened balls arrived
+    static constexpr int32_t JackpotBroadcast = 20041;      // int: amount
     static constexpr int32_t JackpotCreditAdded = 20042;
     static constexpr int32_t HallJackpotHit = 20044;
     static constexpr int32_t DoorOpenText = 20045;          // text

@@ -76,10 +76,22 @@ struct BonusRoundDataRequest {
     static constexpr uint8_t CardIndex = 10;
     static constexpr uint8_t Won = 11;
     static constexpr uint8_t CardId = 12;
+    static constexpr uint8_t FinalBall = 14;  // bool: the battle's final ball
 };
 
 struct BonusRoundEndRequest {
     static constexpr uint8_t CardIndex = 8;
+};
+
+// Operation 26: a bingo's surround sound.
+struct SurroundSoundRequest {
+    static constexpr uint8_t MegaBingo = 8;
+};
+
+// Where a battle's final ball was opened.
+struct FinalBallPositionRequest {
+    static constexpr uint8_t Position = 8;
+    static constexpr uint8_t CardId = 9;
 };
 
 // A battle bonus's request for the balls a level left unopened.

@@ -94,6 +94,14 @@ inline const std::vector<uint8_t>& NeedBytes(const MessageDictionary& d, uint8_t
     const engine::Any* value = d.Find(key);
     return NeedOf(value ? value->TryAs<std::vector<uint8_t>>() : nullptr, key);
 }
+inline const std::vector<std::string>& NeedTexts(const MessageDictionary& d, uint8_t key) {
+    const engine::Any* value = d.Find(key);
+    return NeedOf(value ? value->TryAs<std::vector<std::string>>() : nullptr, key);
+}
+inline const std::string& NeedText(const MessageDictionary& d, uint8_t key) {
+    const engine::Any* value = d.Find(key);
+    return NeedOf(value ? value->TryAs<std::string>() : nullptr, key);
+}
 }  // namespace patternmodel
 
 using patternmodel::Any;
@@ -103,6 +111,8 @@ using patternmodel::NeedBytes;
 using patternmodel::NeedInt;
 using patternmodel::NeedInts;
 using patternmodel::NeedMoney;
+using patternmodel::NeedText;
+using patternmodel::NeedTexts;
 using patternmodel::NetFormat;
 using patternmodel::PacketKind;
 using patternmodel::udeServerPacketHeader;
@@ -294,7 +304,7 @@ void PatternBingoModel::OnNotify(const Notification& notify) {
             Post(BingoNotice::CardsInPlayChanged);
             break;
         case BingoNotice::BuyExtraBall: {
-            if (!intData || m_iCurrentExtraBallIdx < 0 || m_iCurrentExtraBallIdx >= 12) break;
+            if (!intData || m_iCurrentExtraBallIdx < 0 || m_iCurrentExtraBallIdx >= ExtraBalls()) break;
             m_iTempExtraBallPosition = *intData;
             m_bIsWildBall = false;
             m_ary_iExtraBallPosition[static_cast<size_t>(m_iCurrentExtraBallIdx)] = *intData;
@@ -356,7 +366,10 @@ void PatternBingoModel::OnNotify(const Notification& notify) {
         case BingoNotice::CanAddJackpotCredit: Request(BingoCommand::CanAddJackpotCredit); break;
         case BingoNotice::EndBonusGame: Request(BingoCommand::EndBonusGame); break;
         case BingoNotice::BonusRoundData:
-            if (BonusBook()) BonusGameRecordDataSendServer();
+            if (BonusBook()) {
+                const bool* finalBall = notify.m_data.TryAs<bool>();
+                BonusGameRecordDataSendServer(finalBall && *finalBall);
+            }
             break;
         case BingoNotice::BonusRecoverInit: Request(BingoCommand::BonusRecoverInit); break;
         case BingoNotice::BonusRoundEnd:
@@ -727,18 +740,19 @@ void PatternBingoModel::OnUnlock(int32_t type) {
 }
 
 void PatternBingoModel::OnBonusRecoverInitDone(const MessageDictionary& d) {
-    m_iCurrentAccumulationWon = m_iAllWon;
     const bool resume = PacketReader::Integer(d, BonusRecoverReply::CanResume).value_or(0) != 0 ||
                         PacketReader::Bool(d, BonusRecoverReply::CanResume).value_or(false);
     if (resume) {
         if (IBonusBook* bonus = BonusBook()) {
+            // The title's part first: it may refuse the answer before anything changed.
+            ReadBonusRecoverProgress(d);
             bonus->SetBonusGameDataRound(
                 PacketReader::Int32(d, BonusRecoverReply::Round).value_or(bonus->BonusGameDataRound()));
             bonus->SetBonusCurrentIdx(
                 PacketReader::Int32(d, BonusRecoverReply::CardIndex).value_or(bonus->BonusCurrentIdx()));
-            ReadBonusRecoverProgress(d);
         }
     }
+    m_iCurrentAccumulationWon = m_iAllWon;
     Post(BingoNotice::BonusRecoverAnswer, resume);
 }
 
@@ -832,8 +846,42 @@ PatternBingoModel::BonusCards PatternBingoModel::ReadBonusCards(const MessageDic
         for (auto it = ballsFrom; it != ballsFrom + static_cast<std::ptrdiff_t>(perCard); ++it)
             if (*it != 0) NeedBall(*it, ballsKey);
         const auto winsFrom = wins.begin() + static_cast<std::ptrdiff_t>(k * kBonusRounds);
-        cards.push_back({ids[i], std::vector<int32_t>(winsFrom, winsFrom + kBonusRounds),
-                         std::vector<int32_t>(ballsFrom, ballsFrom + static_cast<std::ptrdiff_t>(perCard))});
+        cards.push_back({ids[i],
+                         std::vector<int32_t>(winsFrom, winsFrom + kBonusRounds),
+                         std::vector<int32_t>(ballsFrom, ballsFrom + static_cast<std::ptrdiff_t>(perCard)),
+                         {}});
+    }
+    return cards;
+}
+
+PatternBingoModel::BonusCards PatternBingoModel::ReadBonusLevels(const MessageDictionary& d, uint8_t idsKey,
+                                                                 uint8_t winsKey, uint8_t textsKey,
+                                                                 bool lastOnly) const {
+    const std::vector<int32_t>& ids = NeedInts(d, idsKey);
+    const std::vector<int32_t>& wins = NeedInts(d, winsKey);
+    const std::vector<std::string> texts =
+        lastOnly ? std::vector<std::string>{NeedText(d, textsKey)} : NeedTexts(d, textsKey);
+    const size_t first = lastOnly && !ids.empty() ? ids.size() - 1 : 0;
+    if (ids.size() - first != texts.size())
+        throw std::invalid_argument("bonus texts of " + std::to_string(texts.size()) + " cards for " +
+                                    std::to_string(ids.size() - first));
+    const IBonusBook* book = BonusBook();
+    BonusCards cards;
+    size_t next = 0;
+    for (size_t i = first; i < ids.size(); ++i) {
+        if (ids[i] < 0 || ids[i] >= kCardCount)
+            throw std::invalid_argument("bonus card id " + std::to_string(ids[i]) + " past the cards");
+        const std::string& text = texts[i - first];
+        // One win per level; an extra or wild ball's answer holds the wins of its one card.
+        const size_t levels =
+            lastOnly ? wins.size() : 1 + static_cast<size_t>(std::count(text.begin(), text.end(), '|'));
+        if (next + levels > wins.size())
+            throw std::invalid_argument("bonus wins of card " + std::to_string(ids[i]) + " shorter than its levels");
+        std::vector<int32_t> cardWins(wins.begin() + static_cast<std::ptrdiff_t>(next),
+                                      wins.begin() + static_cast<std::ptrdiff_t>(next + levels));
+        next += levels;
+        if (book) book->CheckBonusLevels(text, cardWins);
+        cards.push_back({ids[i], std::move(cardWins), {}, text});
     }
     return cards;
 }
@@ -842,13 +890,23 @@ template <class Reply>
 PatternBingoModel::BonusCards PatternBingoModel::ReadTriggeredBonusCards(const MessageDictionary& d,
                                                                          bool lastOnly) const {
     if (!PacketReader::Bool(d, Reply::HasBonusGame).value_or(false)) return {};
+    if (title_.bonusKind == BonusKind::Levels)
+        return ReadBonusLevels(d, Reply::BonusCardIds, Reply::BonusWins, Reply::BonusBalls, lastOnly);
     return ReadBonusCards(d, Reply::BonusCardIds, Reply::BonusWins, Reply::BonusBalls, lastOnly);
 }
 
 void PatternBingoModel::StoreBonusCards(const BonusCards& cards) {
     IBonusBook* bonus = BonusBook();
     if (!bonus) return;
-    for (const BonusCard& card : cards) {
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const BonusCard& card = cards[i];
+        if (title_.bonusKind == BonusKind::Levels) {
+            bonus->SetBonusLevels(card.levels, card.wins, card.id);
+            int64_t won = 0;
+            for (int32_t w : card.wins) won += w;
+            PBDebug::LogWarningF("Bonus Round:{} ID:{} \t TotalWon:{}", i, card.id, won);
+            continue;
+        }
         const auto numbers = m_ary_uiCardNumber.begin() + card.id * 15;
         bonus->SetBonusData(card.wins, card.balls, card.id, std::vector<int32_t>(numbers, numbers + 15));
     }
@@ -887,8 +945,11 @@ void PatternBingoModel::OnGamePlay(const MessageDictionary& d) {
         throw std::invalid_argument("best card " + std::to_string(bestCard) + " past the cards");
     const bool nextFree = NeedBool(d, PlayReply::NextExtraIsFree);
     const BonusCards bonusCards = ReadTriggeredBonusCards<PlayReply>(d, false);
+    if (!bonusCards.empty() && title_.bonusKind == BonusKind::Levels) NeedInts(d, PlayReply::BonusResults);
 
     if (auto seq = PacketReader::Int32(d, PlayReply::GameSeqNo)) SetiGameSeqNo(*seq);
+    // A play starts afresh: a round restored earlier no longer decides what may be bought.
+    m_iRecoverType = RecoverType::None;
     if (IBonusBook* bonus = BonusBook()) bonus->InitAllResults();
     m_uiMoney = money;
     m_vec_iNormalBalls = balls;
@@ -896,7 +957,7 @@ void PatternBingoModel::OnGamePlay(const MessageDictionary& d) {
     m_uiExtraBallCredit = price;
     m_ary_uiMultiPier.fill(0);
     if (const std::vector<int32_t>* multipliers = PacketReader::Int32ArrayOf(d, PlayReply::Multipliers))
-        for (size_t i = 0; i < m_ary_uiMultiPier.size() && i < multipliers->size(); ++i)
+        for (size_t i = 0; i < static_cast<size_t>(ExtraBalls()) && i < multipliers->size(); ++i)
             m_ary_uiMultiPier[i] = static_cast<uint32_t>((*multipliers)[i]);
     m_iBestPossibleCardID = bestCard;
     m_bNextExtraTypeIsFree = nextFree;
@@ -915,7 +976,7 @@ void PatternBingoModel::OfferExtraBall(bool canPlay) {
         if (IBonusBook* bonus = BonusBook()) bonus->GameEndSetBonusGameData();
         return;
     }
-    if (m_iCurrentExtraBallIdx <= 11) PriceExtraBallOnCards();
+    if (m_iCurrentExtraBallIdx < ExtraBalls()) PriceExtraBallOnCards();
     if (m_iBestPossibleCardID >= 0 && m_iBestPossibleCardID < kCardCount)
         m_cBestPossibleCard = m_vec_cCard[static_cast<size_t>(m_iBestPossibleCardID)];
     m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int64_t>(m_uiExtraBallCredit / 100);
@@ -971,7 +1032,7 @@ void PatternBingoModel::CollectBallResults(int32_t index) {
             m_ary_bAllScenarioWon[i] = true;
             m_vec_iBestCardSeq[i].push_back(static_cast<int32_t>(k));
         }
-        if (card.ary_bIsSqueeze()[i] && index + 1 < kBalls) {
+        if (card.ary_bIsSqueeze()[i] && index + 1 < Balls()) {
             m_ary_bSqueeze[i + 1] = true;
             PBDebug::LogF("Squeeze Card ID:{} \t Ball Idx:{}", k, index);
         }
@@ -986,7 +1047,7 @@ void PatternBingoModel::PriceExtraBallOnCards() {
 }
 
 int32_t PatternBingoModel::SetExtraBallUsingExpress(SetExtraBallType option, int32_t number) {
-    if (m_iCurrentExtraBallIdx >= kExtraBalls) return ExtraBallResult::NoneLeft;
+    if (m_iCurrentExtraBallIdx >= ExtraBalls()) return ExtraBallResult::NoneLeft;
     if (option != SetExtraBallType::Normal) m_iNextExtraBallNumber = number;
     const int32_t total = m_iCurrentExtraBallIdx + kDealtBalls;
     m_iCurrentTotalBallIdx = total;
@@ -1010,7 +1071,7 @@ int32_t PatternBingoModel::SetExtraBallUsingExpress(SetExtraBallType option, int
     if (m_bCanPlayExtraBall) {
         m_iNextExtraBallCredit = m_bNextExtraTypeIsFree ? 0 : static_cast<int64_t>(m_uiExtraBallCredit / 100);
         ++m_iCurrentExtraBallIdx;
-        if (m_iCurrentExtraBallIdx == kExtraBalls) m_iNextExtraBallCredit = -1;
+        if (m_iCurrentExtraBallIdx == ExtraBalls()) m_iNextExtraBallCredit = -1;
         return ExtraBallResult::MoreOffered;
     }
     ++m_iCurrentExtraBallIdx;
@@ -1043,7 +1104,7 @@ int32_t PatternBingoModel::CompareBestCardByBallWon(int32_t x, int32_t y) const 
 void PatternBingoModel::ChoiceBestWonCardSeq(int32_t iStartBallIndex, int32_t iEndBallIndex) {
     if (iStartBallIndex >= iEndBallIndex) return;
     iStartBallIndex = std::max(iStartBallIndex, 0);
-    iEndBallIndex = std::min(iEndBallIndex, kBalls);
+    iEndBallIndex = std::min(iEndBallIndex, Balls());
     for (int32_t b = iStartBallIndex; b < iEndBallIndex; ++b) {
         const size_t at = static_cast<size_t>(b);
         const std::vector<int32_t>& won = m_vec_iBestCardSeq[at];
@@ -1130,7 +1191,7 @@ void PatternBingoModel::ShiftWonCardIDSeqByWildBall(int32_t iCardID, int32_t iBa
 }
 
 void PatternBingoModel::SumEachBallCardWon(int32_t iStartBallIndex, int32_t iEndBallIndex) {
-    if (iStartBallIndex < 0 || iStartBallIndex >= iEndBallIndex || iEndBallIndex > kBalls) return;
+    if (iStartBallIndex < 0 || iStartBallIndex >= iEndBallIndex || iEndBallIndex > Balls()) return;
     for (int32_t b = iStartBallIndex; b < iEndBallIndex; ++b) {
         int64_t sum = 0;
         for (size_t k = 0; k < m_vec_cCard.size(); ++k)
@@ -1140,7 +1201,7 @@ void PatternBingoModel::SumEachBallCardWon(int32_t iStartBallIndex, int32_t iEnd
 }
 
 void PatternBingoModel::CalculateResidualWonPay(int32_t iStartBallIndex, int32_t iEndBallIndex) {
-    if (iStartBallIndex < 0 || iStartBallIndex >= iEndBallIndex || iEndBallIndex > kBalls) return;
+    if (iStartBallIndex < 0 || iStartBallIndex >= iEndBallIndex || iEndBallIndex > Balls()) return;
     for (int32_t b = iStartBallIndex; b < iEndBallIndex; ++b) {
         const size_t at = static_cast<size_t>(b);
         int32_t residual = 0;
@@ -1172,7 +1233,7 @@ void PatternBingoModel::ChooseBestPossibleCardRank(int32_t iStartBallIndex, int3
     m_vec_cSortedCards.clear();
     for (size_t k = 0; k < m_vec_cCard.size(); ++k)
         if (InPlay(k)) m_vec_cSortedCards.push_back(m_vec_cCard[k]);
-    for (int32_t b = std::max(iStartBallIndex, 0); b < iEndBallIndex && b < kBalls; ++b) {
+    for (int32_t b = std::max(iStartBallIndex, 0); b < iEndBallIndex && b < Balls(); ++b) {
         m_iCurrentCompareBallIdx = b;
         std::stable_sort(m_vec_cSortedCards.begin(), m_vec_cSortedCards.end(),
                          [](const PBCard* x, const PBCard* y) { return CompareBestPossibleCard(x, y) < 0; });
@@ -1199,24 +1260,24 @@ void PatternBingoModel::FindBestCandidateCard() {
 }
 
 bool PatternBingoModel::CanBePlayExtraBallAfterDealingBall() const {
-    if (m_iCurrentExtraBallIdx >= kExtraBalls) return false;
+    if (m_iCurrentExtraBallIdx >= ExtraBalls()) return false;
     for (size_t k = 0; k < m_vec_cCard.size(); ++k)
-        if (InPlay(k) && m_vec_cCard[k]->iTotalPossible() >= POSSIBLE_THRESHOLD) return true;
+        if (InPlay(k) && m_vec_cCard[k]->iTotalPossible() >= title_.possibleThreshold) return true;
     return false;
 }
 
-// After extra ball k: more may follow up to the twelfth, unless every card in play is complete.
+// After extra ball k: more may follow up to the title's last, unless every card in play is complete.
 bool PatternBingoModel::CanBePlayExtraBall() const {
     bool allBlackout = true;
     for (size_t k = 0; k < m_vec_cCard.size(); ++k)
         if (InPlay(k)) allBlackout = allBlackout && m_vec_cCard[k]->bIsBingo();
-    const bool more = m_iCurrentExtraBallIdx < 11;
+    const bool more = m_iCurrentExtraBallIdx < ExtraBalls() - 1;
     if (!allBlackout) return more;
     return more && (m_iRecoverType == RecoverType::GameEnd || m_iRecoverType == RecoverType::BonusGame);
 }
 
 bool PatternBingoModel::CheckRecoverStateCanPlayExtraBall() const {
-    if (m_iCurrentExtraBallIdx >= kExtraBalls) return false;
+    if (m_iCurrentExtraBallIdx >= ExtraBalls()) return false;
     switch (m_iRecoverType) {
         case RecoverType::ExtraBall:
         case RecoverType::WildBall: return CanBePlayExtraBall();
@@ -1248,8 +1309,8 @@ const std::array<int32_t, 3>* PatternBingoModel::QueryBestPossibleCardRank(int32
     return IsBallIndex(iBallIndex) ? &m_ary2_iBestPossibleCardRank[static_cast<size_t>(iBallIndex)] : nullptr;
 }
 uint32_t PatternBingoModel::QueryMultiplier(int32_t iExtraBallIdx) const {
-    return iExtraBallIdx >= 0 && iExtraBallIdx < kExtraBalls ? m_ary_uiMultiPier[static_cast<size_t>(iExtraBallIdx)]
-                                                             : 0;
+    return iExtraBallIdx >= 0 && iExtraBallIdx < ExtraBalls() ? m_ary_uiMultiPier[static_cast<size_t>(iExtraBallIdx)]
+                                                              : 0;
 }
 
 void PatternBingoModel::OnBuyExtraBall(const MessageDictionary& d) {
@@ -1285,7 +1346,7 @@ void PatternBingoModel::OnBuyExtraBall(const MessageDictionary& d) {
 // scoring would not have offered one.
 void PatternBingoModel::BuyExtraBallUsingExpress() {
     Post(BingoNotice::CreditChanged);
-    if (m_iCurrentExtraBallIdx >= kExtraBalls) {
+    if (m_iCurrentExtraBallIdx >= ExtraBalls()) {
         m_iCurrentBuyExtraBallResult = ExtraBallResult::NoneLeft;
         return;
     }
@@ -1383,11 +1444,6 @@ namespace patternmodel {
 inline std::vector<bool> NeedBools(const MessageDictionary& d, uint8_t key) {
     return Need(PacketReader::BoolArray(d, key), key);
 }
-inline std::vector<std::string> NeedTexts(const MessageDictionary& d, uint8_t key) {
-    const auto* texts = d.ContainsKey(key) ? d.At(key).template TryAs<std::vector<std::string>>() : nullptr;
-    if (!texts) throw std::invalid_argument("packet key " + std::to_string(key) + " missing or mistyped");
-    return *texts;
-}
 // A value converted as the packet's sender may box it: any integer kind, or a flag.
 inline int64_t Converted(const MessageDictionary& d, uint8_t key) {
     if (auto flag = PacketReader::Bool(d, key)) return *flag ? 1 : 0;
@@ -1415,7 +1471,6 @@ inline std::vector<int32_t> SplitNumbers(const std::string& text) {
 
 using patternmodel::Converted;
 using patternmodel::NeedBools;
-using patternmodel::NeedTexts;
 using patternmodel::SplitNumbers;
 
 void PatternBingoModel::OnRecover(const MessageDictionary& d) {
@@ -1458,7 +1513,7 @@ void PatternBingoModel::RecoverDataUsingExpress(const MessageDictionary& d) {
     if (cards.size() < 60) throw std::invalid_argument("recovery card numbers shorter than 60");
     const auto positions = PacketReader::Int32Array(d, RecoverReply::ExtraBallPositions);
     const int32_t extraBalls = NeedInt(d, RecoverReply::ExtraBallCount);
-    if (extraBalls < 0 || extraBalls > kExtraBalls)
+    if (extraBalls < 0 || extraBalls > ExtraBalls())
         throw std::invalid_argument("recovery extra-ball count " + std::to_string(extraBalls));
     const bool wildPending = NeedBool(d, RecoverReply::WildPending);
     const int32_t wildPosition = NeedInt(d, RecoverReply::WildPosition);
@@ -1490,7 +1545,14 @@ void PatternBingoModel::RecoverDataUsingExpress(const MessageDictionary& d) {
             if (it == order.end()) continue;
             const auto card = static_cast<size_t>(it - order.begin());
             if (card >= static_cast<size_t>(kCardCount) || card >= balls.size() || card >= wins.size()) continue;
-            BonusCard bonus{static_cast<int32_t>(card), SplitNumbers(wins[card]), SplitNumbers(balls[card])};
+            if (title_.bonusKind == BonusKind::Levels) {
+                // The card's level-result text with its level wins.
+                BonusCard bonus{static_cast<int32_t>(card), SplitNumbers(wins[card]), {}, balls[card]};
+                if (const IBonusBook* book = BonusBook()) book->CheckBonusLevels(bonus.levels, bonus.wins);
+                bonusCards.push_back(std::move(bonus));
+                continue;
+            }
+            BonusCard bonus{static_cast<int32_t>(card), SplitNumbers(wins[card]), SplitNumbers(balls[card]), {}};
             // Rounds the record leaves out count as lost; more than a bonus game holds is no record.
             if (bonus.wins.size() > kBonusRounds || bonus.balls.size() > static_cast<size_t>(title_.bonusBallsPerCard))
                 throw std::invalid_argument("recovered bonus game of card " + std::to_string(card) +
@@ -1535,7 +1597,7 @@ void PatternBingoModel::RecoverDataUsingExpress(const MessageDictionary& d) {
     m_iBestPossibleCardID = bestCard;
     m_bNextExtraTypeIsFree = nextFree;
     m_ary_uiMultiPier.fill(0);
-    for (size_t i = 0; i < m_ary_uiMultiPier.size() && i < multipliers.size(); ++i)
+    for (size_t i = 0; i < static_cast<size_t>(ExtraBalls()) && i < multipliers.size(); ++i)
         m_ary_uiMultiPier[i] = static_cast<uint32_t>(multipliers[i]);
     SetWinTotals(totals);
 
@@ -1543,7 +1605,7 @@ void PatternBingoModel::RecoverDataUsingExpress(const MessageDictionary& d) {
                                        PacketReader::Int32(d, RecoverReply::BonusTotalWon).value_or(0));
     PBDebug::Log("RecoverType:" + std::to_string(static_cast<int32_t>(m_iRecoverType)));
     ChangeCardUsingRecover(numbers);
-    for (const BonusCard& bonus : bonusCards) SetRecoverBonusData(bonus.id, bonus.balls, bonus.wins);
+    for (const BonusCard& bonus : bonusCards) SetRecoverBonusData(bonus);
     const bool bonusRestored = !bonusCards.empty();
 
     switch (m_iRecoverType) {
@@ -1572,7 +1634,7 @@ RecoverType PatternBingoModel::DecideRecoverType(int32_t kind, int32_t extraBall
         return RecoverType::Normal;
     }
     if (kind == static_cast<int32_t>(RecoverType::BonusGame)) return RecoverType::BonusGame;
-    if (kind == static_cast<int32_t>(RecoverType::GameEnd) || extraBalls == kExtraBalls) {
+    if (kind == static_cast<int32_t>(RecoverType::GameEnd) || extraBalls == ExtraBalls()) {
         if (!HasBonusGame()) {
             m_bHasBeenTakeWin = true;
             if (bonusTotal > 0) m_iAllWon += bonusTotal;
@@ -1596,12 +1658,9 @@ void PatternBingoModel::ChangeCardUsingRecover(const std::vector<uint32_t>& ary_
     FillCards(m_ary_uiCardNumber);
 }
 
-void PatternBingoModel::SetRecoverBonusData(int32_t r_iCardID, const std::vector<int32_t>& balls,
-                                            const std::vector<int32_t>& wins) {
-    IBonusBook* bonus = BonusBook();
-    if (!bonus || r_iCardID < 0 || r_iCardID >= kCardCount) return;
-    const auto first = m_ary_uiCardNumber.begin() + r_iCardID * 15;
-    bonus->SetBonusData(wins, balls, r_iCardID, std::vector<int32_t>(first, first + 15));
+void PatternBingoModel::SetRecoverBonusData(const BonusCard& card) {
+    if (card.id < 0 || card.id >= kCardCount) return;
+    StoreBonusCards({card});
 }
 
 void PatternBingoModel::SpinUsingRecoverExpress(bool) {
@@ -1609,7 +1668,7 @@ void PatternBingoModel::SpinUsingRecoverExpress(bool) {
         m_vec_iNormalBalls.assign(m_vec_iDealingBall.begin(), m_vec_iDealingBall.begin() + kDealtBalls);
     else
         PBDebug::LogError("Get normal ball ex:" + std::to_string(m_vec_iDealingBall.size()) + " balls received");
-    const int32_t drawn = std::clamp(m_iCurrentExtraBallIdx + 1, 0, kExtraBalls);
+    const int32_t drawn = std::clamp(m_iCurrentExtraBallIdx + 1, 0, ExtraBalls());
     if (m_vec_iDealingBall.size() >= static_cast<size_t>(kDealtBalls + drawn))
         m_vec_iExtraBalls.assign(m_vec_iDealingBall.begin() + kDealtBalls,
                                  m_vec_iDealingBall.begin() + kDealtBalls + drawn);

@@ -32,19 +32,28 @@ public:
     static constexpr int32_t kCardCount = 4;
     static constexpr size_t kDenoms = 7;
     static constexpr int32_t kDealtBalls = 30;
+    // The most extra balls a title sells; the per-ball tables hold that many, a title may use fewer.
     static constexpr int32_t kExtraBalls = 12;
     static constexpr int32_t kBalls = kDealtBalls + kExtraBalls;
     static constexpr size_t kBonusRounds = 8;
     // A card in play one ball from at least this many bets allows the first extra ball.
     static constexpr int32_t POSSIBLE_THRESHOLD = 8;
 
-    // What a title's model is: its game type, its pattern list (which must outlive the model)
-    // and the bonus balls one triggering card brings.
+    // How a triggering card's bonus comes in the server's answers: as rounds of bonus balls with
+    // a win per round, or as a level-result text with a win per level.
+    enum class BonusKind : int32_t { Rounds = 0, Levels = 1 };
+
+    // What a title's model is: its game type, its pattern list (which must outlive the model),
+    // the bonus balls one triggering card brings, its denominations, the extra balls it sells,
+    // the possible pay that allows the first extra ball and the kind of its bonus data.
     struct Title {
         BingoProtocol::GameType gameType;
         const std::vector<PBPattern>* patterns;
         int32_t bonusBallsPerCard;
         std::array<float, kDenoms> denomSet;
+        int32_t extraBalls = kExtraBalls;
+        int32_t possibleThreshold = POSSIBLE_THRESHOLD;
+        BonusKind bonusKind = BonusKind::Rounds;
     };
 
     // Warnings posted with 20000.
@@ -174,6 +183,9 @@ public:
     // The title's pattern by id; null for an id it does not have.
     const PBPattern* PatternByID(int32_t id) const;
     BingoProtocol::GameType TitleGameType() const { return title_.gameType; }
+    // The extra balls the title sells, and its ball indexes (dealt and extra).
+    int32_t ExtraBalls() const { return title_.extraBalls; }
+    int32_t Balls() const { return kDealtBalls + title_.extraBalls; }
     std::vector<int32_t> GetBonusCardIDsSequence() const;
     // The bonus scene's progress, kept by the bonus holder; 0 before the login.
     int32_t BonusGameRound() const;
@@ -234,8 +246,9 @@ protected:
     // A fresh bonus bookkeeping for the login, and the current one (null before the login).
     virtual void RenewBonusBook() = 0;
     virtual IBonusBook* BonusBook() const = 0;
-    // The bonus-round record request (command 25), whose keys are the title's.
-    virtual void BonusGameRecordDataSendServer() = 0;
+    // The bonus-round record request (command 25), whose keys are the title's; the flag is the
+    // request's own (a battle's final ball), false when the flow sends none.
+    virtual void BonusGameRecordDataSendServer(bool r_bIsFinalBall) = 0;
     // The title's own part of the bonus-recovery answer, read when a round can be resumed.
     virtual void ReadBonusRecoverProgress(const MessageDictionary& /*d*/) {}
     // A play answer whose cards the title does not recognise is refused: true to apply it.
@@ -278,6 +291,7 @@ private:
     struct BonusCard {
         int32_t id;
         std::vector<int32_t> wins, balls;
+        std::string levels;  // a level-result text (BonusKind::Levels)
     };
     using BonusCards = std::vector<BonusCard>;
     struct WinTotals {
@@ -287,6 +301,10 @@ private:
     // checked whole before any is stored.
     BonusCards ReadBonusCards(const MessageDictionary& d, uint8_t idsKey, uint8_t winsKey, uint8_t ballsKey,
                               bool lastOnly) const;
+    // The same for a title whose bonus comes in levels: the texts (one per card in a play answer,
+    // the last card's alone otherwise) and the wins of each card's levels one after another.
+    BonusCards ReadBonusLevels(const MessageDictionary& d, uint8_t idsKey, uint8_t winsKey, uint8_t textsKey,
+                               bool lastOnly) const;
     // The same for an answer whose keys are Reply's, none when it says no bonus game was triggered.
     template <class Reply>
     BonusCards ReadTriggeredBonusCards(const MessageDictionary& d, bool lastOnly) const;
@@ -305,7 +323,7 @@ private:
                                   int32_t bonusTotal);
     void SpinUsingRecoverExpress(bool bHasWildBall);
     void ChangeCardUsingRecover(const std::vector<uint32_t>& ary_uiCardNumber);
-    void SetRecoverBonusData(int32_t r_iCardID, const std::vector<int32_t>& balls, const std::vector<int32_t>& wins);
+    void SetRecoverBonusData(const BonusCard& card);
     void FillCards(const std::vector<uint32_t>& numbers);
     void BuyExtraBallUsingExpress();
     int32_t SetExtraBallUsingExpress(SetExtraBallType option, int32_t number);
@@ -314,7 +332,7 @@ private:
     void PriceExtraBallOnCards();
     void ApplyShiftState(int32_t state);
     bool InPlay(size_t card) const { return m_ary_bSelectCard[card]; }
-    static bool IsBallIndex(int32_t i) { return i >= 0 && i < kBalls; }
+    bool IsBallIndex(int32_t i) const { return i >= 0 && i < Balls(); }
 
     Title title_;
 

@@ -45,7 +45,7 @@ void PatternBingoManager::RenewBonusBook() {
 
 // The game server reads only the round, the index and the card; the positions and the win go as
 // zeros.
-void PatternBingoManager::BonusGameRecordDataSendServer() {
+void PatternBingoManager::BonusGameRecordDataSendServer(bool /*r_bIsFinalBall*/) {
     const BonusManager& bonus = *m_clsBonusManager;
     const auto& sequence = bonus.GetBonusCardIDsSequence();
     const int32_t at = bonus.BonusCurrentIdx();

@@ -36,7 +36,7 @@ public:
 protected:
     void RenewBonusBook() override;
     IBonusBook* BonusBook() const override { return m_clsBonusManager.get(); }
-    void BonusGameRecordDataSendServer() override;
+    void BonusGameRecordDataSendServer(bool r_bIsFinalBall) override;
 
 private:
     friend class RIZori::PatternBingoModelSingleton<PatternBingoManager>;

@@ -18,14 +18,14 @@ namespace BingoMath {
 
 // What every four-card title's math holds alike: the cards over one play record, the dealer, the
 // free-ball pools, the balls in play and the pool left, and the calls that only read them. Spin is
-// the title's play record, FreeBallPools its free-ball algorithm; the title adds how it deals,
-// scores, prices and draws.
-template <class Spin, class FreeBallPools>
+// the title's play record, FreeBallPools its free-ball algorithm, DealerT its dealer and
+// ExtraBalls the extra balls it sells; the title adds how it deals, scores, prices and draws.
+template <class Spin, class FreeBallPools, class DealerT = DistributionWeightingAlgorithm, int32_t ExtraBalls = 12>
 class MathBaseObjectT : public IMathBase<Spin> {
 public:
     static constexpr int32_t kCards = 4;
     static constexpr int32_t kDealt = 30;
-    static constexpr int32_t kExtraBalls = 12;
+    static constexpr int32_t kExtraBalls = ExtraBalls;
     static constexpr int32_t kBallRecords = kDealt + kExtraBalls;
 
     MathBaseObjectT(const MathBaseObjectT&) = delete;
@@ -44,7 +44,7 @@ public:
     const std::array<int32_t, 60>& ary_iAllPossible() const { return m_ary_iAllPossible; }
     const std::vector<int32_t>& vec_iNormalBalls() const { return m_vec_iNormalBalls; }
     const FreeBallPools& FreeBalls() const { return m_clsFreeBallAlgorithm; }
-    DistributionWeightingAlgorithm& Dealer() { return m_clsRandAlgorithm; }
+    DealerT& Dealer() { return m_clsRandAlgorithm; }
 
 protected:
     MathBaseObjectT(IRngGenerator& r_RngGenerator, const DynamicDistributionWeighting& r_dynamicRTP, double r_dAPPRTP,
@@ -139,12 +139,12 @@ protected:
     std::array<int32_t, 1> m_ary_iPossibleCardID{};
     int32_t m_iExtraBallCount = 0;
     int32_t m_iPossibleNum = 0;
-    std::array<bool, 12> m_ary_bfreeBall{}, m_ary_bWildBall{};
-    std::array<uint32_t, 12> m_ary_uiMultiplier{};
+    std::array<bool, kExtraBalls> m_ary_bfreeBall{}, m_ary_bWildBall{};
+    std::array<uint32_t, kExtraBalls> m_ary_uiMultiplier{};
     double m_dRemainMoney = 0;
     IRngGenerator* m_Rng;
     const DynamicDistributionWeighting* m_dynamicRTP;
-    DistributionWeightingAlgorithm m_clsRandAlgorithm;
+    DealerT m_clsRandAlgorithm;
     FreeBallPools m_clsFreeBallAlgorithm;
     int32_t m_iHowManyGameNotEnterBonus = 0;
     double m_dAPPRTP;

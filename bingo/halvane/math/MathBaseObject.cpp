@@ -9,21 +9,10 @@ namespace MathDLL_QLV005 {
 
 using Tormelis::MissionSystem;
 
+// Halvane's return is set by its weighting alone: no app RTP factor.
 MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& rng, const BingoMath::DynamicDistributionWeighting& weighting)
-    : m_Rng(&rng),
-      m_dynamicRTP(&weighting),
-      m_clsRandAlgorithm(rng, weighting),
-      m_clsFreeBallAlgorithm(rng, weighting) {
-    m_clsGetSpinResult.CardAmount = kCards;
-    m_clsGetSpinResult.Bet = 1;
-    m_vec_cCard.reserve(kCards);
-    for (int32_t k = 0; k < kCards; ++k) {
-        m_vec_cCard.emplace_back(m_clsGetSpinResult, weighting, MathGameFeature_QLV005::Table());
-        m_vec_cCard.back().SetID(k);
-        m_vec_cCard.back().Init();
-    }
-    m_vec_iNormalBalls.reserve(kDealt + kExtraBalls);
-    m_vec_iExtraBalls.reserve(kDealt);
+    : MathBaseObjectT(rng, weighting, 0.0, MathGameFeature_QLV005::Table()) {
+    m_iPossibleNum = -1;
 }
 
 void MathBaseObject::Mission(MissionSystem::MissionType type) const {
@@ -50,21 +39,8 @@ const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
 }
 
 void MathBaseObject::InitialSpinResultDatas() {
-    m_iExtraBallCount = 0;
-    for (int32_t k = 0; k < kCards; ++k) {
-        if (!InPlay(k)) continue;
-        m_vec_cCard[static_cast<size_t>(k)].ClearMark();
-        m_vec_cCard[static_cast<size_t>(k)].SetiBingoType(MathDefine::BingoType::Normal);
-    }
-    m_vec_iNormalBalls.clear();
-    m_vec_iExtraBalls.clear();
+    ClearForDeal();
     m_ary_iAllPossible.fill(0);
-    m_ary_iPossibleCandidate.fill(0);
-    m_ary_iPossibleCardID.fill(0);
-    m_ary_bfreeBall.fill(false);
-    m_ary_bWildBall.fill(false);
-    m_ary_uiMultiplier.fill(0);
-    m_clsGetSpinResult.ClearForDeal();
 }
 
 void MathBaseObject::MarkAndScan() {
@@ -84,11 +60,6 @@ void MathBaseObject::MarkAndScan() {
         BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
         if (InPlay(k) && card.iMatchCount() >= kMarksToScore) card.CheckAllPattern(m_iExtraBallCount);
     }
-}
-
-void MathBaseObject::CheckMaxPossible() {
-    BingoMath::SetBestCandidate(m_vec_cCard, m_clsGetSpinResult, m_ary_iAllPossible, m_ary_iPossibleCandidate[0],
-                                m_ary_iPossibleCardID[0]);
 }
 
 void MathBaseObject::GetSpinResult() {
@@ -127,13 +98,7 @@ void MathBaseObject::SetCardResult() {
         if (!InPlay(i)) continue;
         const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
         udcCardResult& result = r.ary_clsCardResult[static_cast<size_t>(i)];
-        result.m_iID = i;
-        result.uiWon = static_cast<uint32_t>(card.iTotalWon());
-        result.m_uiPossible = static_cast<uint32_t>(card.iTotalPossible());
-        result.m_iBingoType = card.iBingoType();
-        result.m_vec_iWonPattern = &card.vec_iWonPatternID();
-        result.m_vec_iPossiblePattern = &card.vec_iPossiblePatternID();
-        result.dExtraBallCredit = BingoMath::CardCredit::Of(card);
+        FillCardResult(i);
         if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
         if (m_iExtraBallCount == 0)
             for (int32_t id : card.vec_iWonPatternID())
@@ -153,11 +118,6 @@ void MathBaseObject::SetCardResult() {
 void MathBaseObject::GetFreeBall() {
     if (m_iExtraBallCount <= kExtraBalls - 1)
         m_clsFreeBallAlgorithm.GetFreeBall(m_iExtraBallCount + 1, m_clsGetSpinResult);
-}
-
-void MathBaseObject::AppendDrawn(int32_t ball) {
-    m_vec_iNormalBalls.push_back(ball);
-    m_clsGetSpinResult.vec_iDealingBall.push_back(ball);
 }
 
 bool MathBaseObject::PickExtraBall() {
@@ -216,16 +176,8 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
     m_vec_iNormalBalls = info.ary_iDealingBalls();
     m_iExtraBallCount = std::clamp(info.iExtraBallCount, 0, kExtraBalls);
     if (info.GameState == GameNowState::GameWild) m_iPossibleNum = m_clsGetSpinResult.PossibleCandidate;
-    for (size_t k = 0; k < static_cast<size_t>(kExtraBalls); ++k) {
-        m_ary_bfreeBall[k] = k < info.ary_bFreeBalls.size() && info.ary_bFreeBalls[k];
-        m_ary_bWildBall[k] = k < info.ary_bWildBall.size() && info.ary_bWildBall[k];
-    }
-    m_vec_iExtraBalls.clear();
-    for (size_t i = 0; i < 60; ++i) {
-        const auto ball = static_cast<int32_t>(info.ary_uiSelectedBalls[i]);
-        if (std::find(m_vec_iNormalBalls.begin(), m_vec_iNormalBalls.end(), ball) == m_vec_iNormalBalls.end())
-            m_vec_iExtraBalls.push_back(ball);
-    }
+    RecoverBallFlags(info);
+    RecoverPool(info);
     FillCardNumbersToEachCard(m_clsRandAlgorithm.CardNumbers());
     m_clsRandAlgorithm.RecoverExtraBall(m_vec_iExtraBalls);
     // Every step scores from scratch, so the restored balls marked once give the cards of the

@@ -19,6 +19,8 @@ public:
     static constexpr std::array<EnumPatternID, 2> ARY_BonusPatterns{EnumPatternID::BigCross,
                                                                     EnumPatternID::SuperSquare};
     static constexpr int32_t BONUS_AVG_PAY = MathDLL_QLV005::MathGameFeature_QLV005::iUnitBonusAvgPay();
+    // A card in play one ball from at least this many bets allows the first extra ball.
+    static constexpr int32_t POSSIBLE_THRESHOLD = 5;
     static constexpr std::array<float, 7> m_ary_fDenomSet{10, 25, 50, 100, 200, 500, 1000};
 
     static constexpr bool IsSqueezePattern(int32_t id) { return Among(ARY_SqueezePattern, id); }

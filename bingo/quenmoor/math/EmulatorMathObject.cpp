@@ -7,14 +7,14 @@ namespace MathDLL_QLV003::Core {
 using EmulatorProvider::JsonEmulatorData;
 
 namespace {
-constexpr double kEmulatorAppRtp = 2.5;  // the plain math's factor the replay is built on
+constexpr double kReplayAppRtp = 2.5;  // the plain math's factor the replay is built on
 constexpr size_t kFlags = 12;
 }  // namespace
 
 EmulatorMathObject::EmulatorMathObject(std::unique_ptr<EmulatorProvider::JsonDataProvider> provider,
                                        Rng::IRngGenerator& rng, const DynamicDistributionWeighting& r_dynamicRTP,
                                        const PayTable& payTable)
-    : MathBaseObject(rng, r_dynamicRTP, kEmulatorAppRtp, payTable), m_DataProvider(std::move(provider)) {
+    : MathBaseObject(rng, r_dynamicRTP, kReplayAppRtp, payTable), m_DataProvider(std::move(provider)) {
     DataCount_ = static_cast<int32_t>(m_DataProvider->Datas().size());
     CurrentDataIndex_ = m_DataProvider->CurrentDataIndex();
 }
@@ -119,11 +119,11 @@ void EmulatorMathObject::GameEnd() {
         } else {
             IsEmulator_ = false;
             CurrentDataIndex_ = std::max(DataCount_ - 1, 0);
-            if (HasHandlers()) Raise({-1, GetChangeCardInfo()});
+            if (changeCards_.HasHandlers()) changeCards_.Raise({-1, GetChangeCardInfo()});
         }
     }
     m_DataProvider->SetCurrentDataIndex(CurrentDataIndex_);
-    if (!HasHandlers() || DataCount_ == 1 || !IsEmulator_ || DataCount_ == 0) return;
+    if (!changeCards_.HasHandlers() || DataCount_ == 1 || !IsEmulator_ || DataCount_ == 0) return;
     int32_t played = CurrentDataIndex_;
     if (m_bHasBeenGameEnd) played = CurrentDataIndex_ == 0 && loop ? DataCount_ - 1 : CurrentDataIndex_ - 1;
     if (played < 0) return;
@@ -131,33 +131,13 @@ void EmulatorMathObject::GameEnd() {
     const auto& datas = m_DataProvider->Datas();
     const int32_t nextSet = datas[static_cast<size_t>(next)].CardNumberSetID;
     if (datas[static_cast<size_t>(played)].CardNumberSetID == nextSet) return;
-    Raise({nextSet, GetChangeCardInfo()});
+    changeCards_.Raise({nextSet, GetChangeCardInfo()});
 }
 
 int32_t EmulatorMathObject::AddChangeCardNumbersHandler(ChangeCardNumbersHandler handler) {
-    engine::MutexLock lock(handlersLock_);
-    handlers_.emplace_back(nextHandlerId_, std::move(handler));
-    return nextHandlerId_++;
+    return changeCards_.Add(std::move(handler));
 }
 
-void EmulatorMathObject::RemoveChangeCardNumbersHandler(int32_t id) {
-    engine::MutexLock lock(handlersLock_);
-    std::erase_if(handlers_, [id](const auto& h) { return h.first == id; });
-}
-
-bool EmulatorMathObject::HasHandlers() {
-    engine::MutexLock lock(handlersLock_);
-    return !handlers_.empty();
-}
-
-// Handlers run outside the lock, on the list as it stood, so one may remove itself.
-void EmulatorMathObject::Raise(const ChangeCardNumbersArgs& args) {
-    std::vector<std::pair<int32_t, ChangeCardNumbersHandler>> handlers;
-    {
-        engine::MutexLock lock(handlersLock_);
-        handlers = handlers_;
-    }
-    for (const auto& [id, handler] : handlers) handler(args);
-}
+void EmulatorMathObject::RemoveChangeCardNumbersHandler(int32_t id) { changeCards_.Remove(id); }
 
 }  // namespace MathDLL_QLV003::Core

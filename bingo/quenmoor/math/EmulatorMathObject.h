@@ -1,9 +1,9 @@
 #pragma once
 
+#include "bingo/common/math/ChangeCardNumbersEvent.h"
 #include "bingo/quenmoor/math/IEmulatorMath.h"
 #include "bingo/quenmoor/math/JsonDataProvider.h"
 #include "bingo/quenmoor/math/MathBaseObject.h"
-#include "engine/runtime/ThreadAnnotations.h"
 
 #include <memory>
 #include <vector>
@@ -40,8 +40,6 @@ protected:
 private:
     const EmulatorProvider::JsonEmulatorData* Current() const;
     const EmulatorProvider::JsonWildBallSet* LegalWildSet() const;
-    void Raise(const ChangeCardNumbersArgs& args);
-    bool HasHandlers();
 
     std::vector<uint32_t> m_ary_uiCardNumbers = std::vector<uint32_t>(60, 0);
     std::unique_ptr<EmulatorProvider::JsonDataProvider> m_DataProvider;
@@ -51,9 +49,7 @@ private:
     bool IsEmulator_ = true;
     std::map<int32_t, std::vector<int32_t>> BonusDataSet_;
 
-    engine::Mutex handlersLock_;
-    std::vector<std::pair<int32_t, ChangeCardNumbersHandler>> handlers_ GUARDED_BY(handlersLock_);
-    int32_t nextHandlerId_ GUARDED_BY(handlersLock_) = 1;
+    BingoMath::ChangeCardNumbersEvent changeCards_;
 };
 
 }  // namespace MathDLL_QLV003::Core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bingo/common/math/ChangeCardNumbersArgs.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -7,12 +9,7 @@
 
 namespace MathDLL_QLV003::Core {
 
-// The coming round's cards: the id of their set, or -1 once the replay has ended and the cards
-// are dealt at random.
-struct ChangeCardNumbersArgs {
-    int32_t CardNumberSetID = -1;
-    std::vector<uint32_t> CardNumbers;
-};
+using ChangeCardNumbersArgs = BingoMath::ChangeCardNumbersArgs;
 
 // What the game server asks of a math that replays recorded rounds.
 class IEmulatorMath {

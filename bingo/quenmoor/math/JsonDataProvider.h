@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bingo/quenmoor/math/EmulatorDataSourcePath.h"
+#include "bingo/common/math/EmulatorDataSourcePath.h"
 #include "bingo/quenmoor/math/EmulatorRecords.h"
 
 #include <cstdint>
@@ -9,6 +9,8 @@
 #include <vector>
 
 namespace MathDLL_QLV003::EmulatorProvider {
+
+using BingoMath::EmulatorDataSourcePath;
 
 // The replay's two files, read once; the round index is written back whenever it moves, so a
 // replay resumes where it stopped. Throws std::runtime_error for a file that is not of this

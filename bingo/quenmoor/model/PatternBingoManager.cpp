@@ -54,7 +54,7 @@ void PatternBingoManager::RenewBonusBook() {
     m_clsBonusManager = std::make_unique<BonusManager>(PBPattern::patterns());
 }
 
-void PatternBingoManager::BonusGameRecordDataSendServer() {
+void PatternBingoManager::BonusGameRecordDataSendServer(bool /*r_bIsFinalBall*/) {
     const BonusManager& bonus = *m_clsBonusManager;
     const auto& sequence = bonus.GetBonusCardIDsSequence();
     const int32_t at = bonus.BonusCurrentIdx();

@@ -52,7 +52,7 @@ public:
 protected:
     void RenewBonusBook() override;
     IBonusBook* BonusBook() const override { return m_clsBonusManager.get(); }
-    void BonusGameRecordDataSendServer() override;
+    void BonusGameRecordDataSendServer(bool r_bIsFinalBall) override;
     void ReadBonusRecoverProgress(const MessageDictionary& d) override;
     bool AcceptPlayedCards(const MessageDictionary& d) override;
 

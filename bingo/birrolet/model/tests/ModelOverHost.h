@@ -4,11 +4,11 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/birrolet/model/PatternBingoManager.h"
-#include "bingo/birrolet/model/tests/BirroletModelSupport.h"
-#include "bingo/birrolet/model/tests/Script.h"
-#include "bingo/birrolet/model/tests/ScriptedBirrolet.h"
 #include "bingo/common/tests/ModelOverHostBase.h"
 #include "bingo/common/tests/NoticeRecorder.h"
+#include "bingo/common/tests/PatternPackets.h"
+#include "bingo/common/tests/ScriptedGameServer.h"
+#include "bingo/common/tests/ServerScript.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
 #include "engine/loop/Engine.h"
@@ -24,7 +24,11 @@
 
 namespace bmodeltest {
 
+// The packets of every pattern-bingo title's answers.
+using namespace bingotest;
+
 using bingotest::Recorder;
+using bingotest::Script;
 using RIZori::Birrolet::PatternBingoManager;
 
 // The real host on a free port serving the scripted Birrolet server, and the model connected to it.
@@ -34,7 +38,7 @@ protected:
         EngineFixture::SetUp();
         script = std::make_shared<Script>();
         BingoGameServers::Register(BingoProtocol::GameType::Birrolet, [script = script](const GameServerParams& p) {
-            return std::make_unique<ScriptedBirrolet>(p, script);
+            return std::make_unique<bingotest::ScriptedGameServer>(p, script, BingoProtocol::GameType::Birrolet);
         });
         StartHost();
     }

@@ -4,9 +4,10 @@
 #include <filesystem>
 #include <string>
 
-namespace MathDLL_QLV003::EmulatorProvider {
+namespace BingoMath {
 
-// Where one machine's replay files are: the data file and the index file, under `root`.
+// Where one machine's replay files are (every title's replaying math reads the same two): the data file and the index
+// file, under `root`.
 class EmulatorDataSourcePath {
 public:
     EmulatorDataSourcePath(std::filesystem::path data, std::filesystem::path index)
@@ -21,4 +22,4 @@ public:
     std::filesystem::path DataIndexPath;
 };
 
-}  // namespace MathDLL_QLV003::EmulatorProvider
+}  // namespace BingoMath

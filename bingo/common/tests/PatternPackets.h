@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace bmodeltest {
+namespace bingotest {
 
 using BingoProtocol::PacketKind;
 using BingoProtocol::udeServerPacketHeader;
@@ -125,4 +125,4 @@ inline MessageDictionary Recover(int32_t kind, const std::vector<int32_t>& extra
     return d;
 }
 
-}  // namespace bmodeltest
+}  // namespace bingotest

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace bmodeltest {
+namespace bingotest {
 
 // What the game server is told to answer, and what it was asked. Shared by the test (main thread)
 // and the server (the host's connection thread).
@@ -70,4 +70,4 @@ private:
     uint32_t win_ GUARDED_BY(mutex_) = 0;
 };
 
-}  // namespace bmodeltest
+}  // namespace bingotest

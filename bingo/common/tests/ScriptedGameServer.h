@@ -4,8 +4,7 @@
 #include "bingo/base/BingoProtocol.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
-#include "bingo/birrolet/model/tests/BirroletModelSupport.h"
-#include "bingo/birrolet/model/tests/Script.h"
+#include "bingo/common/tests/ServerScript.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/host/TormelisGameBase.h"
 #include "engine/runtime/ThreadAnnotations.h"
@@ -14,16 +13,17 @@
 #include <memory>
 #include <utility>
 
-namespace bmodeltest {
+namespace bingotest {
 
-// The Birrolet game server's side of the wire as a script: it keeps the money handshake with the
-// host as the title's server does (plays and extra balls are staked, wins credited) and answers
+// A title's game server's side of the wire as a script: it keeps the money handshake with the
+// host as a title's server does (plays and extra balls are staked, wins credited) and answers
 // each command with the packets the test gives.
-class ScriptedBirrolet : public Tormelis::TormelisGameBase {
+class ScriptedGameServer : public Tormelis::TormelisGameBase {
 public:
-    ScriptedBirrolet(const GameServerParams& params, std::shared_ptr<Script> script) : script_(std::move(script)) {
+    ScriptedGameServer(const GameServerParams& params, std::shared_ptr<Script> script, BingoProtocol::GameType type)
+        : script_(std::move(script)) {
         m_lEGMID = params.machineId;
-        m_iGameType = static_cast<int32_t>(BingoProtocol::GameType::Birrolet);
+        m_iGameType = static_cast<int32_t>(type);
         m_ary_fDenomSet.assign(7, 1.0f);
     }
 
@@ -43,16 +43,16 @@ public:
                                              PacketReader::Integer(request, PlayRequest::Cards).value_or(0))
                      : script_->ExtraBallStake();
             MessageDictionary money;
-            money.Set(MoneyEventKey::Code, Any(play ? MoneyEvent::Bet : MoneyEvent::ExtraBall));
-            money.Set(MoneyEventKey::Amount, Any(stake));
-            money.Set(PacketKey::GameType, Any(m_iGameType));
+            money.Set(MoneyEventKey::Code, engine::Any(play ? MoneyEvent::Bet : MoneyEvent::ExtraBall));
+            money.Set(MoneyEventKey::Amount, engine::Any(stake));
+            money.Set(PacketKey::GameType, engine::Any(m_iGameType));
             Raise(std::move(money));
             return;
         }
         if (command == BingoCommand::TakeWin || command == BingoCommand::GameEnd) {
             MessageDictionary money;
-            money.Set(MoneyEventKey::Code, Any(MoneyEvent::TakeWin));
-            money.Set(MoneyEventKey::Amount, Any(script_->TakeWin()));
+            money.Set(MoneyEventKey::Code, engine::Any(MoneyEvent::TakeWin));
+            money.Set(MoneyEventKey::Amount, engine::Any(script_->TakeWin()));
             Raise(std::move(money));
         }
         Answer(command, request);
@@ -60,7 +60,11 @@ public:
 
     void CheckMoneyOver(int64_t r_iMoney, int32_t, const MessageDictionary& event) override EXCLUDES(mutex_) {
         if (r_iMoney < 0) {
-            Raise(Packet(udeServerPacketHeader::GP_Insufficient_credit));
+            MessageDictionary refused;
+            refused.Set(
+                PacketKey::Kind,
+                engine::Any(BingoProtocol::PacketKind(BingoProtocol::udeServerPacketHeader::GP_Insufficient_credit)));
+            Raise(std::move(refused));
             return;
         }
         UpdateCredit(r_iMoney);
@@ -84,4 +88,4 @@ private:
     MessageDictionary pending_ GUARDED_BY(mutex_);
 };
 
-}  // namespace bmodeltest
+}  // namespace bingotest

@@ -1,6 +1,6 @@
-#include "bingo/quenmoor/math/EmulatorDataSourcePath.h"
+#include "bingo/common/math/EmulatorDataSourcePath.h"
 
-namespace MathDLL_QLV003::EmulatorProvider {
+namespace BingoMath {
 
 EmulatorDataSourcePath EmulatorDataSourcePath::ForMachine(int64_t machineId, const std::filesystem::path& root) {
     const std::filesystem::path folder = root / "JsonEmulatorData" / ("Player_" + std::to_string(machineId));
@@ -13,4 +13,4 @@ bool EmulatorDataSourcePath::IsAllPathCorrect() const {
     return std::filesystem::exists(DataSourcePath, ec);
 }
 
-}  // namespace MathDLL_QLV003::EmulatorProvider
+}  // namespace BingoMath
