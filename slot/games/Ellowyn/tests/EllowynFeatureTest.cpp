@@ -18,8 +18,12 @@
 #include "slot/games/Ellowyn/AssignWinInfoAndShowAllWinCmd.h"
 #include "slot/games/Ellowyn/FeatureEvent.h"
 #include "slot/games/Ellowyn/FeatureProxy.h"
+#include "slot/games/Ellowyn/FeatureSound.h"
 #include "slot/games/Ellowyn/FreeGameBackgroundView.h"
 #include "slot/games/Ellowyn/FreeRoundInfoChangeCmd.h"
+#include "slot/games/Ellowyn/JumpToShowAllWinCmd.h"
+#include "slot/games/Ellowyn/PlayBigWinCmd.h"
+#include "slot/games/Ellowyn/PlayLandingAnimationCmd.h"
 #include "slot/games/Ellowyn/ReelSymbolEffectCmd.h"
 #include "slot/games/Ellowyn/ReplaceSymbolControlMediator.h"
 #include "slot/games/Ellowyn/ReplaceSymbolControlView.h"
@@ -559,6 +563,70 @@ TEST_F(EllowynFeatureTest, TheSpinWaitsOneClipAfterTheReelOfTheLastScatterStops)
         EXPECT_TRUE(wait.isJobComplete()) << "0.6 s after it";
     }
     wait.Sleep();
+}
+
+TEST_F(EllowynFeatureTest, TheBottomBarCountsTheStagesAndStartsAtOneWhenShownAgain) {
+    engine::GameObject* host = engine::GameObject::Create("StageBar");
+    hosts.push_back(host);
+    auto* view = host->AddComponent<RoundStageOnGameUIView>();
+    engine::GameObject* label = engine::GameObject::Create("TMP_FreeSpinRound");
+    label->transform()->SetParent(host->transform());
+    view->TMP_FreeSpinRound = label->AddComponent<engine::Text>();
+    // The language table's caption, which the view read when it was made.
+    view->freeSpinRoundText = "Stage 1";
+    host->SetActive(false);
+    host->SetActive(true);
+    EXPECT_EQ(view->TMP_FreeSpinRound->text(), "Stage 1");
+    bus->Broadcast(FeatureEvent::ON_CHANGE_ROUND_INFO_TO_NEXT_LEVEL_COMPLETED);
+    EXPECT_EQ(view->TMP_FreeSpinRound->text(), "Stage 2");
+    host->SetActive(false);
+    host->SetActive(true);
+    EXPECT_EQ(view->TMP_FreeSpinRound->text(), "Stage 1");
+}
+
+TEST_F(EllowynFeatureTest, TheEntranceAndABaseRoundWithoutAWinPassStraightOn) {
+    PlayLandingAnimationCmd landing;
+    landing.Setup();
+    const struct {
+        bool replay;
+        bool backFromFree;
+    } entries[] = {{false, false}, {true, false}, {false, true}};
+    for (const auto& entry : entries) {
+        recovery->isReplay = entry.replay;
+        gameState->preScene = GameScene::Free;
+        gameState->isBackFromSceneFlag = entry.backFromFree;
+        landing.DoReset();
+        landing.Execute(nullptr);
+        EXPECT_TRUE(landing.isJobComplete()) << "the state never waits for the entrance";
+    }
+    recovery->isReplay = false;
+    gameState->isBackFromSceneFlag = false;
+    landing.Sleep();
+
+    // A base round with no win: RollComplete goes to ShowAllWin, which counts nothing up.
+    const auto played =
+        FindSpin([](const SpinOutcome& outcome) { return outcome.base.Win() == 0 && !outcome.triggered; });
+    TakeBase(Reply(played));
+    EXPECT_EQ(features->allReplaceTimes, 0);
+    JumpToShowAllWinCmd jump;
+    AssignWinInfoAndShowAllWinCmd assign;
+    PlayBigWinCmd bigWin;
+    for (Korvane::ICommand* command : std::initializer_list<Korvane::ICommand*>{&jump, &assign, &bigWin}) {
+        command->Setup();
+        command->DoReset();
+    }
+    jump.Execute(nullptr);
+    EXPECT_EQ(gameState->nextState, Korvane::Slot::GameState::ShowAllWin);
+    features->curBaseScrollingSetting.duration = 5;
+    assign.Execute(nullptr);
+    EXPECT_EQ(features->curBaseScrollingSetting.duration, 1);
+    EXPECT_EQ(features->curBaseScrollingSetting.winEffectType, WinScrollType::None);
+    EXPECT_EQ(features->curBaseScrollingSetting.scrollingSoundName, FeatureSound::GAME_SCORING);
+    EXPECT_EQ(balance->Win(), 0);
+    bigWin.Execute(nullptr);
+    EXPECT_TRUE(bigWin.isJobComplete()) << "no chain: no big win to wait for";
+    for (Korvane::ICommand* command : std::initializer_list<Korvane::ICommand*>{&jump, &assign, &bigWin})
+        command->Sleep();
 }
 
 struct CaptionCase {
