@@ -108,7 +108,7 @@ engine::Coroutine FeatureSymbolShineControlView::DoC2SymbolShine(std::deque<int3
             engine::Tweens::Value(1.0f, -1.0f, shineTime, [main](const float& value) { SetMask(main, value); })
                 .SetUpdate(true)
                 .SetTarget(this);
-            co_yield engine::WaitForSecondsRealtime(shineTime);
+            // The light sweep follows the main one while the next cell's shine may already start.
             StartCoroutine(LightSweep(shine));
         }
         ++addedBall;

@@ -425,6 +425,11 @@ TEST_F(QuastelFeatureTest, CopiesOfTheSymbolTurningGoldCoverItsCellsOnReelsTwoTo
     engine::GameObject* copy = Child(templates, "Copy");
     copy->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(ReelFixture::StatesOf({{"SwapSymbol_M3", 1}}));
     view->shineSymbolTemplate = copy->AddComponent<Korvane::Slot::WinSymbolView>();
+    engine::GameObject* c2 = Child(templates, "C2Shine");
+    auto* shine = c2->AddComponent<FeatureSymbolShineView>();
+    shine->mainPic = Child(c2, "Main")->AddComponent<engine::SpriteRenderer>();
+    shine->lightPic = Child(c2, "Light")->AddComponent<engine::SpriteRenderer>();
+    view->shineC2Template = shine;
     templates->SetActive(false);
     root->SetActive(true);
     bus->Broadcast(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP);
@@ -442,6 +447,24 @@ TEST_F(QuastelFeatureTest, CopiesOfTheSymbolTurningGoldCoverItsCellsOnReelsTwoTo
     bus->Broadcast(Korvane::Slot::ReelEvent::ON_REEL_START_ROLLING);
     EXPECT_TRUE(view->shineSymbolBeingUsedPool.empty());
     EXPECT_EQ(view->shineSymbolPool.size(), 12u);
+
+    // The spin that collects the fifteenth ball with its one C2 of three: the cells past it shine
+    // in the same frame; each is on show once its light has swept, and put away on the next roll.
+    const auto shining = [&] {
+        int32_t shown = 0;
+        for (int32_t i = 0; i < root->transform()->childCount(); ++i) {
+            engine::GameObject* child = root->transform()->GetChild(i)->gameObject();
+            shown += child->activeSelf() && child->GetComponent<FeatureSymbolShineView>() != nullptr;
+        }
+        return shown;
+    };
+    view->StartCoroutine(view->DoC2SymbolShine({0, 1, 2}, 15, 1));
+    EXPECT_EQ(shining(), 3);
+    engine::Engine::RunFor(view->lightDelayTime + view->shineTime + 0.1f);
+    EXPECT_EQ(view->shineC2SymbolBeingUsedPool.size(), 3u);
+    bus->Broadcast(Korvane::Slot::ReelEvent::ON_REEL_START_ROLLING);
+    EXPECT_EQ(shining(), 0);
+    EXPECT_EQ(view->shineC2SymbolPool.size(), 4u) << "the four made at the start";
     engine::Object::DestroyImmediate(root);
 }
 
