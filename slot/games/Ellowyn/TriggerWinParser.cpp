@@ -1,4 +1,4 @@
-#include "slot/games/Ellowyn/WinSpecialParserCmd_Ellowyn.h"
+#include "slot/games/Ellowyn/TriggerWinParser.h"
 
 #include "engine/reflect/TypeBuilder.h"
 
