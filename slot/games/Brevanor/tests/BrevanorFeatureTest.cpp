@@ -11,10 +11,10 @@
 #include "slot/games/Brevanor/Brevanor_FreeAfterShowWinFlowCmd.h"
 #include "slot/games/Brevanor/Brevanor_FreeBoardViewMediator.h"
 #include "slot/games/Brevanor/Brevanor_FreeStartBoard.h"
+#include "slot/games/Brevanor/Brevanor_FreeTriggerWinParser.h"
 #include "slot/games/Brevanor/Brevanor_MixSymbolParserCmd.h"
+#include "slot/games/Brevanor/Brevanor_StageTriggerWinParser.h"
 #include "slot/games/Brevanor/Brevanor_WinScatterParserCmd_Free.h"
-#include "slot/games/Brevanor/Brevanor_WinSpecialParserCmd_Free.h"
-#include "slot/games/Brevanor/Brevanor_WinSpecialStageParser.h"
 #include "slot/games/Brevanor/FeatureProxy.h"
 
 #include <gtest/gtest.h>

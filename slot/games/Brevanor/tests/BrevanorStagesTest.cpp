@@ -15,7 +15,7 @@
 #include "slot/games/Brevanor/Brevanor_FreeAfterShowWinFlowCmd.h"
 #include "slot/games/Brevanor/Brevanor_ShowLockWildCmd.h"
 #include "slot/games/Brevanor/Brevanor_SpinShowLockWildCmd.h"
-#include "slot/games/Brevanor/Brevanor_WinSpecialStageParser.h"
+#include "slot/games/Brevanor/Brevanor_StageTriggerWinParser.h"
 #include "slot/games/Brevanor/FeatureEvent.h"
 #include "slot/games/Brevanor/FeatureProxy.h"
 #include "slot/games/Brevanor/LockWildView.h"

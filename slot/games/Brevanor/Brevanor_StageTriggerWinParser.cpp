@@ -1,4 +1,4 @@
-#include "slot/games/Brevanor/Brevanor_WinSpecialStageParser.h"
+#include "slot/games/Brevanor/Brevanor_StageTriggerWinParser.h"
 
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "slot/games/Brevanor/Brevanor_WinSpecialParserCmd_Free.h"
+#include "slot/games/Brevanor/Brevanor_FreeTriggerWinParser.h"
 
 #include "engine/reflect/TypeBuilder.h"
 
