@@ -8,6 +8,7 @@
 #include "slot/games/Sabrethil/FreeMultipleView.h"
 #include "slot/games/Sabrethil/FreeReverseReelView.h"
 #include "slot/games/Sabrethil/WinParse_ExtendInfoCmd.h"
+#include "slot/games/Sabrethil/tests/SabrethilHosts.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/tests/SlotPlayer.h"
 
@@ -44,18 +45,12 @@ protected:
         if (server) server->Stop();
         SpinModelFixture::TearDown();
     }
-    engine::GameObject* Host(const std::string& name) {
-        engine::GameObject* host = engine::GameObject::Create(name);
-        host->SetActive(false);
-        hosts.push_back(host);
-        return host;
-    }
+    engine::GameObject* Host(const std::string& name) { return sabrethiltest::Host(hosts, name); }
     FreeReverseReelView* BuildReversal() {
         engine::GameObject* root = Host("Reels");
         auto* view = root->AddComponent<FreeReverseReelView>();
         for (int32_t reel = 0; reel < kReels; ++reel) {
-            engine::GameObject* object = engine::GameObject::Create("Reel" + std::to_string(reel));
-            object->transform()->SetParent(root->transform());
+            engine::GameObject* object = sabrethiltest::ReelUnder(root, reel);
             view->singleReelView.emplace_back(object->AddComponent<CustomSingleReelView>());
             view->freeSingleReverseReelView.emplace_back(object->AddComponent<FreeSingleReverseReelView>());
         }
