@@ -37,6 +37,7 @@
 #include "slot/games/Ellowyn/ShowWinAndCheckRoundFlowCmd.h"
 #include "slot/games/Ellowyn/WaitScatterAnimationCmd.h"
 #include "slot/games/Ellowyn/WinParse_ExtendInfoCmd.h"
+#include "slot/games/Ellowyn/tests/EllowynCells.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/tests/SlotPlayer.h"
 
@@ -129,18 +130,7 @@ protected:
         engine::GameObject* templateHost = engine::GameObject::Create("CellTemplate");
         hosts.push_back(templateHost);
         templateHost->SetActive(false);
-        auto* cell = templateHost->AddComponent<ReplaceSymbolView>();
-        const auto layer = [templateHost](const char* name) {
-            engine::GameObject* part = engine::GameObject::Create(name);
-            part->transform()->SetParent(templateHost->transform());
-            return engine::Ref<engine::SpriteRenderer>(part->AddComponent<engine::SpriteRenderer>());
-        };
-        cell->originalSymbol = layer("Original");
-        cell->replaceSymbol = layer("Replace");
-        cell->shatter = layer("Shatter");
-        cell->background = layer("Background");
-        cell->background_dark = layer("BackgroundDark");
-        cell->background_dark->gameObject()->SetActive(false);  // a cell starts in its normal background
+        auto* cell = ellowyntest::DressCell(templateHost);
         engine::GameObject* host = engine::GameObject::Create("Overlay");
         hosts.push_back(host);
         host->SetActive(false);
