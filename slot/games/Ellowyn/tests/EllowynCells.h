@@ -10,9 +10,9 @@ namespace ellowyntest {
 inline Korvane::Slot::Ellowyn::ReplaceSymbolView* DressCell(engine::GameObject* host) {
     auto* cell = host->AddComponent<Korvane::Slot::Ellowyn::ReplaceSymbolView>();
     const auto layer = [host](const char* name) {
-        engine::GameObject* part = engine::GameObject::Create(name);
-        part->transform()->SetParent(host->transform());
-        return engine::Ref<engine::SpriteRenderer>(part->AddComponent<engine::SpriteRenderer>());
+        engine::GameObject* sprite = engine::GameObject::Create(name);
+        sprite->transform()->SetParent(host->transform());
+        return engine::Ref<engine::SpriteRenderer>(sprite->AddComponent<engine::SpriteRenderer>());
     };
     cell->originalSymbol = layer("Original");
     cell->replaceSymbol = layer("Replace");
