@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace devservertest {
@@ -32,20 +33,27 @@ struct SlotPlayer {
                                   {"version", "1.1.10"}});
         return {port, login.value("jwt", ""), std::to_string(login.value("ssid", int64_t{0}))};
     }
-    // A base spin at the least bet; the reply's stop values, or null without a reply.
-    Json SpinRng(const std::string& requestSN) const {
-        Json spinRequest = {{"betLine", 25},           {"lineBet", 1},
-                            {"playerBet", 0},          {"waysBet", 0},
-                            {"wayGameBetColumn", 0},   {"operation", "baseGame"},
-                            {"extraBetType", nullptr}, {"denom", 1}};
-        Json entity = {{"spinRequest", spinRequest}, {"machineType", "sample25"}, {"useItemId", 0},
-                       {"guideStateID", 0},          {"machineId", nullptr},      {"requestSN", requestSN}};
+    // One base spin of machineType at its least bet: 25 lines at 1, or, for a ways game, those ways at 1.
+    // The reply's entity as text, or nothing without a reply.
+    std::optional<std::string> SpinEntity(const std::string& machineType, const std::string& requestSN,
+                                          int32_t ways = 0) const {
+        const Json spinRequest = {
+            {"betLine", ways ? 0 : 25}, {"lineBet", ways ? 0 : 1}, {"playerBet", 0},          {"waysBet", ways ? 1 : 0},
+            {"wayGameBetColumn", ways}, {"operation", "baseGame"}, {"extraBetType", nullptr}, {"denom", 1}};
+        const Json entity = {{"spinRequest", spinRequest}, {"machineType", machineType}, {"useItemId", 0},
+                             {"guideStateID", 0},          {"machineId", nullptr},       {"requestSN", requestSN}};
         httplib::Client client("127.0.0.1", port);
         const auto reply =
             client.Post("/game/ServerService/postMessage", {{"Authorization", token}},
                         Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
-        if (!reply) return nullptr;
-        const Json spin = Json::parse(Json::parse(reply->body).value("entity", "{}"));
+        if (!reply) return std::nullopt;
+        return Json::parse(reply->body).value("entity", "");
+    }
+    // A base spin of "sample25" at the least bet; the reply's stop values, or null without a reply.
+    Json SpinRng(const std::string& requestSN) const {
+        const auto text = SpinEntity("sample25", requestSN);
+        if (!text) return nullptr;
+        const Json spin = Json::parse(text->empty() ? std::string("{}") : *text);
         return spin.at("spinResult").at("baseGameResult").at("displayInfo").at("rngInfo");
     }
 };

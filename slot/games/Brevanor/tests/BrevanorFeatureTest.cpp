@@ -4,6 +4,7 @@
 #include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/events/UIEvent.h"
 #include "slot/framework/events/WinEvent.h"
+#include "slot/framework/tests/CommandRun.h"
 #include "slot/framework/tests/FreeBoardTestSupport.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/winmodel/WinParseData.h"
@@ -21,6 +22,7 @@
 
 namespace {
 
+using slottest::RunOnce;
 using namespace Korvane::Slot::Brevanor;
 using Korvane::Protocol::SpecialFeatureResult;
 using Korvane::Slot::GameScene;
@@ -76,10 +78,6 @@ protected:
         SpinModelFixture::TearDown();
     }
     std::vector<Korvane::ICommand*> Commands() { return {&afterShowWin, &stages, &special, &scatter, &mix}; }
-    void Run(Korvane::ICommand& command) {
-        command.DoReset();
-        command.Execute(nullptr);
-    }
 
     std::shared_ptr<FeatureProxy> features;
     std::shared_ptr<Korvane::Slot::WinProxy> wins;
@@ -195,7 +193,7 @@ TEST_F(BrevanorFeatureTest, AfterAFreeSpinTheStageGoesOnTurnsOrEnds) {
         if (c.record) features->SetRoundInfo(*c.record);
         spin->roundInfo = c.round;
         heard.roundInfo = 0;
-        Run(afterShowWin);
+        RunOnce(afterShowWin);
         EXPECT_TRUE(afterShowWin.isJobComplete());
         EXPECT_EQ(gameState->nextState, c.next);
         EXPECT_EQ(spin->roundInfo->totalRound, c.totalRound);
@@ -211,11 +209,11 @@ TEST_F(BrevanorFeatureTest, AfterAFreeSpinTheStageGoesOnTurnsOrEnds) {
 TEST_F(BrevanorFeatureTest, TheBaseTriggerGrantsStagesUnlessTheFreeGameIsAtItsMost) {
     gameState->curScene = GameScene::Base;
     spin->specialFeatureResult = {Hit("freeGame_02", 0, {})};
-    Run(stages);
+    RunOnce(stages);
     EXPECT_TRUE(stages.isJobComplete());
     EXPECT_EQ(features->enterFreeGameTotalStage, 2);
     spin->specialFeatureResult = {Hit("freeGame_01", 0, {}), Hit("freeGame_03", 0, {}), Hit("reSpin_01", 0, {})};
-    Run(stages);
+    RunOnce(stages);
     EXPECT_EQ(features->enterFreeGameTotalStage, 1) << "the later trigger holds";
 }
 
@@ -226,7 +224,7 @@ TEST_F(BrevanorFeatureTest, SpecialWinsShowTheStageScatterAheadOfTheLineWins) {
     line.lineIndex = 0;
     wins->winParseData = Korvane::Slot::WinParseData{{line}};
     spin->specialFeatureResult = {Hit("freeGame_02", 500, {{0, 1}, {2, 0}, {4, 2}}), Hit("noSpecialHit", 9, {{1, 1}})};
-    Run(special);
+    RunOnce(special);
     ASSERT_EQ(wins->winParseData->winInfos.size(), 2u);
     const WinInfo& win = wins->winParseData->winInfos.front();
     EXPECT_EQ(win.lineIndex, -1);
@@ -244,7 +242,7 @@ TEST_F(BrevanorFeatureTest, ScattersThatAddAStageShowItsScatterAndStayInTheFreeG
     features->SetRoundInfo(Record({true, false, false, false, false}, 2, 2, 0));
     spin->screenSymbol.assign(5, std::vector<int32_t>(3, 13));
     spin->specialFeatureResult = {Hit("reSpin_01", 50, {{1, 0}, {2, 1}, {3, 2}})};
-    Run(scatter);
+    RunOnce(scatter);
     ASSERT_TRUE(wins->scatterInfo);
     EXPECT_EQ(wins->scatterInfo->nextScene, GameScene::Free);
     EXPECT_EQ(wins->scatterInfo->winInfo.winSymbol, 15);

@@ -26,8 +26,6 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/tests/SlotPlayer.h"
 
-#include <httplib.h>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -354,20 +352,10 @@ TEST_F(BrevanorStagesTest, ASpinOnTheDevserverPlaysItsFreeGameToWhatItPays) {
     const int port = server->Start();
     ASSERT_GT(port, 0);
     const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "brevanor");
-    using Json = nlohmann::ordered_json;
-    const Json spinRequest = {{"betLine", 25},           {"lineBet", 1},
-                              {"playerBet", 0},          {"waysBet", 0},
-                              {"wayGameBetColumn", 0},   {"operation", "baseGame"},
-                              {"extraBetType", nullptr}, {"denom", 1}};
-    const Json entity = {{"spinRequest", spinRequest}, {"machineType", "200029"}, {"useItemId", 0},
-                         {"guideStateID", 0},          {"machineId", nullptr},    {"requestSN", "brevanor-1"}};
-    httplib::Client client("127.0.0.1", port);
-    const auto posted = client.Post("/game/ServerService/postMessage", {{"Authorization", player.token}},
-                                    Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
-    ASSERT_TRUE(posted);
-    const std::string text = Json::parse(posted->body).value("entity", "");
+    const auto text = player.SpinEntity("200029", "brevanor-1");
+    ASSERT_TRUE(text);
     const auto reply = std::make_shared<Korvane::Protocol::SpinResponseEntity>(
-        Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(text));
+        Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(*text));
     // The same spin as the devserver's math plays it from the seed.
     slotmath::SpinRandom random(kTriggerSeed);
     slotmath::SpinOutcome outcome;

@@ -29,8 +29,6 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/tests/SlotPlayer.h"
 
-#include <httplib.h>
-
 namespace {
 
 using namespace Korvane::Slot::Crullen;
@@ -142,20 +140,10 @@ TEST_F(CrullenTriggerTest, ASpinOnTheDevserverTriggersAlongItsScatterLineAndPlay
     const int port = server->Start();
     ASSERT_GT(port, 0);
     const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "crullen");
-    using Json = nlohmann::ordered_json;
-    const Json spinRequest = {{"betLine", 25},           {"lineBet", 1},
-                              {"playerBet", 0},          {"waysBet", 0},
-                              {"wayGameBetColumn", 0},   {"operation", "baseGame"},
-                              {"extraBetType", nullptr}, {"denom", 1}};
-    const Json entity = {{"spinRequest", spinRequest}, {"machineType", "200032"}, {"useItemId", 0},
-                         {"guideStateID", 0},          {"machineId", nullptr},    {"requestSN", "crullen-1"}};
-    httplib::Client client("127.0.0.1", port);
-    const auto posted = client.Post("/game/ServerService/postMessage", {{"Authorization", player.token}},
-                                    Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
-    ASSERT_TRUE(posted);
-    const std::string text = Json::parse(posted->body).value("entity", "");
+    const auto text = player.SpinEntity("200032", "crullen-1");
+    ASSERT_TRUE(text);
     auto reply = std::make_shared<Korvane::Protocol::SpinResponseEntity>(
-        Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(text));
+        Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(*text));
 
     // The base round: four scatters on payline 5, drawn as its scatter line.
     BuildLayer(0.5f);

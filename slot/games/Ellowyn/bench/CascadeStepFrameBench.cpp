@@ -14,6 +14,7 @@
 #include "slot/framework/tests/SceneMap.h"
 #include "slot/games/Ellowyn/FeatureProxy.h"
 #include "slot/games/Ellowyn/ReplaceSymbolControlView.h"
+#include "slot/games/Ellowyn/tests/EllowynCells.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,18 +41,7 @@ struct StepScene {
         scene->AddComponent<ZentIoC::InjectSettingContainer>()->setting = {XMLParser().ParseMap(slottest::SceneMap())};
         cellTemplate = engine::GameObject::Create("Cell");
         cellTemplate->SetActive(false);
-        auto* cell = cellTemplate->AddComponent<ReplaceSymbolView>();
-        const auto layer = [this](const char* name) {
-            engine::GameObject* part = engine::GameObject::Create(name);
-            part->transform()->SetParent(cellTemplate->transform());
-            return engine::Ref<engine::SpriteRenderer>(part->AddComponent<engine::SpriteRenderer>());
-        };
-        cell->originalSymbol = layer("Original");
-        cell->replaceSymbol = layer("Replace");
-        cell->shatter = layer("Shatter");
-        cell->background = layer("Background");
-        cell->background_dark = layer("BackgroundDark");
-        cell->background_dark->gameObject()->SetActive(false);  // a cell starts in its normal background
+        auto* cell = ellowyntest::DressCell(cellTemplate);
 
         overlay = engine::GameObject::Create("Overlay");
         overlay->SetActive(false);

@@ -37,10 +37,9 @@
 #include "slot/games/Ellowyn/ShowWinAndCheckRoundFlowCmd.h"
 #include "slot/games/Ellowyn/WaitScatterAnimationCmd.h"
 #include "slot/games/Ellowyn/WinParse_ExtendInfoCmd.h"
+#include "slot/games/Ellowyn/tests/EllowynCells.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/tests/SlotPlayer.h"
-
-#include <httplib.h>
 
 #include <gtest/gtest.h>
 
@@ -131,18 +130,7 @@ protected:
         engine::GameObject* templateHost = engine::GameObject::Create("CellTemplate");
         hosts.push_back(templateHost);
         templateHost->SetActive(false);
-        auto* cell = templateHost->AddComponent<ReplaceSymbolView>();
-        const auto layer = [templateHost](const char* name) {
-            engine::GameObject* part = engine::GameObject::Create(name);
-            part->transform()->SetParent(templateHost->transform());
-            return engine::Ref<engine::SpriteRenderer>(part->AddComponent<engine::SpriteRenderer>());
-        };
-        cell->originalSymbol = layer("Original");
-        cell->replaceSymbol = layer("Replace");
-        cell->shatter = layer("Shatter");
-        cell->background = layer("Background");
-        cell->background_dark = layer("BackgroundDark");
-        cell->background_dark->gameObject()->SetActive(false);  // a cell starts in its normal background
+        auto* cell = ellowyntest::DressCell(templateHost);
         engine::GameObject* host = engine::GameObject::Create("Overlay");
         hosts.push_back(host);
         host->SetActive(false);
@@ -345,25 +333,11 @@ TEST_F(EllowynFeatureTest, ASpinOnTheDevserverCascadesIntoAStagedFreeGameThatPay
     const int port = server.Start();
     ASSERT_GT(port, 0);
     const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "ellowyn");
-    using Json = nlohmann::ordered_json;
-    const Json spinRequest = {{"betLine", 0},
-                              {"lineBet", 0},
-                              {"playerBet", 0},
-                              {"waysBet", 1},
-                              {"wayGameBetColumn", 1024},
-                              {"operation", "baseGame"},
-                              {"extraBetType", nullptr},
-                              {"denom", 1}};
-    const Json entity = {{"spinRequest", spinRequest}, {"machineType", "200028"}, {"useItemId", 0},
-                         {"guideStateID", 0},          {"machineId", nullptr},    {"requestSN", "ellowyn-1"}};
-    httplib::Client client("127.0.0.1", port);
-    const auto posted = client.Post("/game/ServerService/postMessage", {{"Authorization", player.token}},
-                                    Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
-    ASSERT_TRUE(posted);
+    const auto text = player.SpinEntity("200028", "ellowyn-1", 1024);
+    ASSERT_TRUE(text);
     auto reply = std::make_shared<Korvane::Protocol::SpinResponseEntity>(
-        Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(
-            Json::parse(posted->body).value("entity", "")));
-    ASSERT_TRUE(reply->spinResult && reply->spinResult->freeGameResult) << posted->body.substr(0, 300);
+        Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(*text));
+    ASSERT_TRUE(reply->spinResult && reply->spinResult->freeGameResult) << text->substr(0, 300);
 
     BuildOverlay();
     AssignWinInfoAndShowAllWinCmd assign;

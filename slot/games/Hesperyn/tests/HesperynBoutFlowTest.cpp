@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
+#include "slot/framework/tests/CommandRun.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/games/Hesperyn/FeatureEvent.h"
@@ -18,6 +19,7 @@
 
 namespace {
 
+using slottest::RunOnce;
 using namespace Korvane::Slot::Hesperyn;
 using Korvane::Slot::GameScene;
 using Korvane::Slot::GameState;
@@ -76,10 +78,6 @@ protected:
         spin->SetfreeResultIndex(index - 1);
         parse.DoReset();
         spin->SetData(reply);
-    }
-    static void Run(Korvane::ICommand& command) {
-        command.DoReset();
-        command.Execute(nullptr);
     }
 
     std::shared_ptr<FeatureProxy> features;
@@ -192,10 +190,10 @@ TEST_F(HesperynBoutFlowTest, ARecordOutsideTheContractIsRefusedAtTheParseAndItsS
         // The refused spin's flow waits for nothing and starts no bout.
         TakeSpin(reply, 8);
         features->isExtraRound = true;
-        Run(move);
+        RunOnce(move);
         EXPECT_TRUE(move.isJobComplete());
         gameState->nextState = GameState::FeatureComplete;
-        Run(check);
+        RunOnce(check);
         EXPECT_EQ(gameState->nextState, GameState::FeatureComplete);
     }
 }
@@ -209,7 +207,7 @@ TEST_F(HesperynBoutFlowTest, ALastSpinThatCountsSpinsNoRoundStandsBehindEndsTheF
     TakeSpin(Reply(changed), static_cast<int32_t>(last));
     EXPECT_TRUE(log.Contains("nextBoutSpinTime 3, more than the 0 spins", engine::LogLevel::Error));
     gameState->nextState = GameState::FeatureComplete;
-    Run(check);
+    RunOnce(check);
     EXPECT_EQ(gameState->nextState, GameState::FeatureComplete) << "no bout to start: the reply holds no more spins";
     EXPECT_FALSE(features->isExtraRound);
 }
@@ -235,7 +233,7 @@ TEST_F(HesperynBoutFlowTest, ABoutThatEndsWithSpinsCollectedStartsTheNextAsAnExt
         record.nextBoutSpinTime = c.collected;
         features->SetCurrentRoundInfo(record);
         gameState->nextState = c.requested;
-        Run(check);
+        RunOnce(check);
         EXPECT_TRUE(check.isJobComplete());
         EXPECT_EQ(gameState->nextState, c.next);
         EXPECT_EQ(features->isExtraRound, c.next == GameState::FeatureStart);
@@ -245,7 +243,7 @@ TEST_F(HesperynBoutFlowTest, ABoutThatEndsWithSpinsCollectedStartsTheNextAsAnExt
     // The next bout's start asks for its board and goes on to Idle on the board's click.
     features->isExtraRound = true;
     messages.heard.clear();
-    Run(start);
+    RunOnce(start);
     EXPECT_EQ(messages.heard, std::vector<std::string>{"extra round"});
     EXPECT_FALSE(start.isJobComplete());
     bus->Broadcast(Korvane::Slot::FreeBoardEvent::ON_CLICK_SCREEN);
@@ -254,7 +252,7 @@ TEST_F(HesperynBoutFlowTest, ABoutThatEndsWithSpinsCollectedStartsTheNextAsAnExt
     // The free game's own start is the framework's.
     features->isExtraRound = false;
     messages.heard.clear();
-    Run(start);
+    RunOnce(start);
     EXPECT_EQ(messages.heard, std::vector<std::string>{"start board"});
 }
 
@@ -277,7 +275,7 @@ TEST_F(HesperynBoutFlowTest, TheNewBoutsFirstSpinWaitsForItsLockWildAndEveryScat
         record.currentBout = c.bout;
         features->SetCurrentRoundInfo(record);
         features->isExtraRound = c.extraRound;
-        Run(move);
+        RunOnce(move);
         EXPECT_EQ(move.isJobComplete(), !c.waits);
         EXPECT_EQ(messages.heard, c.waits ? std::vector<std::string>{"move"} : std::vector<std::string>{});
         bus->Broadcast(FeatureEvent::ON_LOCKWILD_MOVE_COMPLETE);
@@ -289,12 +287,12 @@ TEST_F(HesperynBoutFlowTest, TheNewBoutsFirstSpinWaitsForItsLockWildAndEveryScat
     features->isExtraRound = true;
     features->scatterPos.clear();
     messages.heard.clear();
-    Run(count);
+    RunOnce(count);
     EXPECT_TRUE(count.isJobComplete());
     EXPECT_FALSE(features->isExtraRound);
     EXPECT_TRUE(messages.heard.empty());
     features->scatterPos = {{0, 0}};
-    Run(count);
+    RunOnce(count);
     EXPECT_FALSE(count.isJobComplete());
     EXPECT_EQ(messages.heard, std::vector<std::string>{"count"});
     bus->Broadcast(FeatureEvent::ON_SCATTER_ADD_COMPLETE);

@@ -13,8 +13,6 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/tests/SlotPlayer.h"
 
-#include <httplib.h>
-
 namespace {
 
 using namespace Korvane::Slot::Hesperyn;
@@ -77,20 +75,10 @@ TEST_F(HesperynDevserverTest, ASpinOnTheDevserverPlaysItsBoutsEachFromTheSpinsTh
     const int port = server->Start();
     ASSERT_GT(port, 0);
     const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "hesperyn");
-    using Json = nlohmann::ordered_json;
-    const Json spinRequest = {{"betLine", 25},           {"lineBet", 1},
-                              {"playerBet", 0},          {"waysBet", 0},
-                              {"wayGameBetColumn", 0},   {"operation", "baseGame"},
-                              {"extraBetType", nullptr}, {"denom", 1}};
-    const Json entity = {{"spinRequest", spinRequest}, {"machineType", "200019"}, {"useItemId", 0},
-                         {"guideStateID", 0},          {"machineId", nullptr},    {"requestSN", "hesperyn-1"}};
-    httplib::Client client("127.0.0.1", port);
-    const auto posted = client.Post("/game/ServerService/postMessage", {{"Authorization", player.token}},
-                                    Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
-    ASSERT_TRUE(posted);
+    const auto text = player.SpinEntity("200019", "hesperyn-1");
+    ASSERT_TRUE(text);
     auto reply = std::make_shared<Korvane::Protocol::SpinResponseEntity>(
-        Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(
-            Json::parse(posted->body).value("entity", "")));
+        Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(*text));
     ASSERT_TRUE(reply->spinResult && reply->spinResult->freeGameResult);
     const auto& rounds = *reply->spinResult->freeGameResult->freeGameOneRoundResult;
 

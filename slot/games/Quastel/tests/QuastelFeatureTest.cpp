@@ -30,8 +30,6 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/tests/SlotPlayer.h"
 
-#include <httplib.h>
-
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -505,21 +503,10 @@ protected:
         const int port = server->Start();
         if (port <= 0) return nullptr;
         const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "quastel");
-        using Json = nlohmann::ordered_json;
-        const Json spinRequest = {{"betLine", 25},           {"lineBet", 1},
-                                  {"playerBet", 0},          {"waysBet", 0},
-                                  {"wayGameBetColumn", 0},   {"operation", "baseGame"},
-                                  {"extraBetType", nullptr}, {"denom", 1}};
-        const Json entity = {{"spinRequest", spinRequest}, {"machineType", "200030"}, {"useItemId", 0},
-                             {"guideStateID", 0},          {"machineId", nullptr},    {"requestSN", "quastel-1"}};
-        httplib::Client client("127.0.0.1", port);
-        const auto posted =
-            client.Post("/game/ServerService/postMessage", {{"Authorization", player.token}},
-                        Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
-        if (!posted) return nullptr;
+        const auto text = player.SpinEntity("200030", "quastel-1");
+        if (!text) return nullptr;
         return std::make_shared<Korvane::Protocol::SpinResponseEntity>(
-            Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(
-                Json::parse(posted->body).value("entity", "")));
+            Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(*text));
     }
 
     std::unique_ptr<devserver::DevServer> server;

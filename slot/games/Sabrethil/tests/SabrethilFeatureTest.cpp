@@ -26,6 +26,7 @@
 #include "slot/games/Sabrethil/SpinBGMViewMediator_Sabrethil.h"
 #include "slot/games/Sabrethil/SpinBGMView_Sabrethil.h"
 #include "slot/games/Sabrethil/WinParse_ExtendInfoCmd.h"
+#include "slot/games/Sabrethil/tests/SabrethilHosts.h"
 
 #include <bit>
 
@@ -81,19 +82,13 @@ protected:
         sound.reset();
         SpinModelFixture::TearDown();
     }
-    engine::GameObject* Host(const std::string& name) {
-        engine::GameObject* host = engine::GameObject::Create(name);
-        host->SetActive(false);
-        hosts.push_back(host);
-        return host;
-    }
+    engine::GameObject* Host(const std::string& name) { return sabrethiltest::Host(hosts, name); }
     // Five columns of five cells and the reversal view over them, each reel on an object of its own.
     FreeReverseReelView* BuildReversal() {
         engine::GameObject* root = Host("Reversal");
         auto* view = root->AddComponent<FreeReverseReelView>();
         for (int32_t reel = 0; reel < kReels; ++reel) {
-            engine::GameObject* object = engine::GameObject::Create("Reel" + std::to_string(reel));
-            object->transform()->SetParent(root->transform());
+            engine::GameObject* object = sabrethiltest::ReelUnder(root, reel);
             object->transform()->SetLocalPosition(engine::Vector3(reel * 2.0f, 0, 0));
             auto* column = object->AddComponent<CustomSingleReelView>();
             auto* turn = object->AddComponent<FreeSingleReverseReelView>();

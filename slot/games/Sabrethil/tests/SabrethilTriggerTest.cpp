@@ -8,10 +8,9 @@
 #include "slot/games/Sabrethil/FreeMultipleView.h"
 #include "slot/games/Sabrethil/FreeReverseReelView.h"
 #include "slot/games/Sabrethil/WinParse_ExtendInfoCmd.h"
+#include "slot/games/Sabrethil/tests/SabrethilHosts.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/tests/SlotPlayer.h"
-
-#include <httplib.h>
 
 namespace {
 
@@ -46,18 +45,12 @@ protected:
         if (server) server->Stop();
         SpinModelFixture::TearDown();
     }
-    engine::GameObject* Host(const std::string& name) {
-        engine::GameObject* host = engine::GameObject::Create(name);
-        host->SetActive(false);
-        hosts.push_back(host);
-        return host;
-    }
+    engine::GameObject* Host(const std::string& name) { return sabrethiltest::Host(hosts, name); }
     FreeReverseReelView* BuildReversal() {
         engine::GameObject* root = Host("Reels");
         auto* view = root->AddComponent<FreeReverseReelView>();
         for (int32_t reel = 0; reel < kReels; ++reel) {
-            engine::GameObject* object = engine::GameObject::Create("Reel" + std::to_string(reel));
-            object->transform()->SetParent(root->transform());
+            engine::GameObject* object = sabrethiltest::ReelUnder(root, reel);
             view->singleReelView.emplace_back(object->AddComponent<CustomSingleReelView>());
             view->freeSingleReverseReelView.emplace_back(object->AddComponent<FreeSingleReverseReelView>());
         }
@@ -75,21 +68,10 @@ protected:
         const int port = server->Start();
         if (port <= 0) return nullptr;
         const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "sabrethil");
-        using Json = nlohmann::ordered_json;
-        const Json spinRequest = {{"betLine", 25},           {"lineBet", 1},
-                                  {"playerBet", 0},          {"waysBet", 0},
-                                  {"wayGameBetColumn", 0},   {"operation", "baseGame"},
-                                  {"extraBetType", nullptr}, {"denom", 1}};
-        const Json entity = {{"spinRequest", spinRequest}, {"machineType", "200041"}, {"useItemId", 0},
-                             {"guideStateID", 0},          {"machineId", nullptr},    {"requestSN", "sabrethil-1"}};
-        httplib::Client client("127.0.0.1", port);
-        const auto posted =
-            client.Post("/game/ServerService/postMessage", {{"Authorization", player.token}},
-                        Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
-        if (!posted) return nullptr;
-        const std::string text = Json::parse(posted->body).value("entity", "");
+        const auto text = player.SpinEntity("200041", "sabrethil-1");
+        if (!text) return nullptr;
         return std::make_shared<Korvane::Protocol::SpinResponseEntity>(
-            Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(text));
+            Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(*text));
     }
 
     std::shared_ptr<FeatureProxy_Sabrethil> features;

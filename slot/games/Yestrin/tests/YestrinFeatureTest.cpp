@@ -65,11 +65,7 @@ protected:
         features = Shared<FeatureProxy>();
         reels = Shared<Korvane::Slot::ReelProxy>();
         bus = Shared<IListener>();
-        reels->allSymbols.assign(5, {});
-        for (int32_t reel = 0; reel < 5; ++reel)
-            for (int32_t row = 0; row < 3; ++row)
-                reels->allSymbols[static_cast<size_t>(reel)].push_back({{reel * 2.0f, 3.0f - row}, "Game2", 0});
-        reels->reelRollingInfo.Reset(5);
+        yestrintest::PlaceCells(*reels);
         for (Korvane::ICommand* command : Commands()) command->Setup();
     }
     void TearDown() override {

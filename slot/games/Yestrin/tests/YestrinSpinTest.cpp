@@ -15,8 +15,6 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/tests/SlotPlayer.h"
 
-#include <httplib.h>
-
 namespace {
 
 using namespace Korvane::Slot::Yestrin;
@@ -39,11 +37,7 @@ protected:
         features = Shared<FeatureProxy>();
         bus = Shared<IListener>();
         auto reels = Shared<Korvane::Slot::ReelProxy>();
-        reels->allSymbols.assign(5, {});
-        for (int32_t reel = 0; reel < 5; ++reel)
-            for (int32_t row = 0; row < 3; ++row)
-                reels->allSymbols[static_cast<size_t>(reel)].push_back({{reel * 2.0f, 3.0f - row}, "Game2", 0});
-        reels->reelRollingInfo.Reset(5);
+        yestrintest::PlaceCells(*reels);
         for (Korvane::ICommand* command : Commands()) command->Setup();
     }
     void TearDown() override {
@@ -92,18 +86,10 @@ TEST_F(YestrinSpinTest, ASpinOnTheDevserverPlaysItsFreeGameWithThePowerBonusAndE
     const int port = server->Start();
     ASSERT_GT(port, 0);
     const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "yestrin");
+    const auto text = player.SpinEntity("200031", "yestrin-1");
+    ASSERT_TRUE(text);
     using Json = nlohmann::ordered_json;
-    const Json spinRequest = {{"betLine", 25},           {"lineBet", 1},
-                              {"playerBet", 0},          {"waysBet", 0},
-                              {"wayGameBetColumn", 0},   {"operation", "baseGame"},
-                              {"extraBetType", nullptr}, {"denom", 1}};
-    const Json entity = {{"spinRequest", spinRequest}, {"machineType", "200031"}, {"useItemId", 0},
-                         {"guideStateID", 0},          {"machineId", nullptr},    {"requestSN", "yestrin-1"}};
-    httplib::Client client("127.0.0.1", port);
-    const auto posted = client.Post("/game/ServerService/postMessage", {{"Authorization", player.token}},
-                                    Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
-    ASSERT_TRUE(posted);
-    const Json wire = Json::parse(Json::parse(posted->body).value("entity", ""));
+    const Json wire = Json::parse(*text);
     auto reply = std::make_shared<Korvane::Protocol::SpinResponseEntity>(
         Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(wire.dump()));
     ASSERT_TRUE(reply->spinResult && reply->spinResult->freeGameResult);

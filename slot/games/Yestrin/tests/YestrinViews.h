@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/services/sound/MixerController.h"
 #include "slot/framework/services/sound/SoundService.h"
@@ -14,6 +15,7 @@
 #include "slot/games/Yestrin/SmallYestrinView.h"
 #include "slot/games/Yestrin/SmallYestrinViewMediator.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -21,6 +23,15 @@
 #include <vector>
 
 namespace yestrintest {
+
+// The reels' 5 x 3 cells, a reel every 2 units and its rows down from 3, ready to roll.
+inline void PlaceCells(Korvane::Slot::ReelProxy& reels) {
+    reels.allSymbols.assign(5, {});
+    for (int32_t reel = 0; reel < 5; ++reel)
+        for (int32_t row = 0; row < 3; ++row)
+            reels.allSymbols[static_cast<size_t>(reel)].push_back({{reel * 2.0f, 3.0f - row}, "Game2", 0});
+    reels.reelRollingInfo.Reset(5);
+}
 
 // The sounds the feature's views ask for, in order.
 struct HeardSounds : Korvane::SoundService {
