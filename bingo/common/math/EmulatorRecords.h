@@ -45,7 +45,7 @@ struct JsonEmulatorData {
     std::vector<std::pair<int32_t, int32_t>> BonusDataSetIDs;
 };
 
-// The data file's shared part; a title keeps its bonus sets and any record of its own.
+// What every title reads of the data file; a title keeps its bonus sets and any record of its own.
 struct ReplayData {
     bool IsLoop = false;
     std::vector<JsonEmulatorData> EmulatorDatas;
