@@ -6,27 +6,10 @@ namespace MathDLL_QLV005::Core {
 
 using EmulatorProvider::JsonEmulatorData;
 
-namespace {
-constexpr size_t kFlags = static_cast<size_t>(MathBaseObject::kExtraBalls);
-}  // namespace
-
 EmulatorMathObject::EmulatorMathObject(std::unique_ptr<EmulatorProvider::JsonDataProvider> provider,
                                        BingoMath::IRngGenerator& rng,
                                        const BingoMath::DynamicDistributionWeighting& r_dynamicRTP)
-    : MathBaseObject(rng, r_dynamicRTP), m_DataProvider(std::move(provider)) {
-    DataCount_ = static_cast<int32_t>(m_DataProvider->Datas().size());
-    CurrentDataIndex_ = m_DataProvider->CurrentDataIndex();
-}
-
-const JsonEmulatorData* EmulatorMathObject::Current() const {
-    if (CurrentDataIndex_ < 0 || CurrentDataIndex_ >= DataCount_) return nullptr;
-    return &m_DataProvider->Datas()[static_cast<size_t>(CurrentDataIndex_)];
-}
-
-const EmulatorProvider::JsonExtraBallSet* EmulatorMathObject::ExtraSet() const {
-    const JsonEmulatorData* play = Current();
-    return play ? m_DataProvider->QueryExtraBallSetByID(play->ExtraBallSetID) : nullptr;
-}
+    : EmulatorMathObjectT(std::move(provider), rng, r_dynamicRTP) {}
 
 // A set is used whole: all 60 numbers given and none of them 0.
 const std::vector<uint32_t>& EmulatorMathObject::GetChangeCardInfo() {
@@ -42,10 +25,7 @@ const std::vector<uint32_t>& EmulatorMathObject::GetChangeCardInfo() {
 
 // No quest event: a replayed play is no player's spin.
 void EmulatorMathObject::GetSpinResult() {
-    m_bHasBeenGameEnd = false;
-    m_clsGetSpinResult.GetSpinResultInit();
-    BonusDataSet_.clear();
-    InitialSpinResultDatas();
+    BeginSpin();
     const JsonEmulatorData* play = IsUsingEmulatorData() ? Current() : nullptr;
     const auto* balls = play ? m_DataProvider->QueryNormalBallSetByID(play->NormalBallSetID) : nullptr;
     // A dealt-ball set is used whole: thirty balls, each 1 to 60.
@@ -74,89 +54,20 @@ void EmulatorMathObject::GetSpinResult() {
     GetFreeBall();
 }
 
+// A battle card the play names twice takes its last record.
 void EmulatorMathObject::SetCardResult() {
     MathBaseObject::SetCardResult();
-    const JsonEmulatorData* play = IsUsingEmulatorData() ? Current() : nullptr;
-    if (!play || play->BonusDataSetIDs.empty()) return;
-    Data::SpinResultData& r = m_clsGetSpinResult;
-    for (const auto& [card, setId] : play->BonusDataSetIDs) {
-        const auto* set = m_DataProvider->QueryBonusDataSetByID(setId);
-        std::vector<EmulatorProvider::JsonBonusLevelSet> levels =
-            set ? set->BonusDatas : std::vector<EmulatorProvider::JsonBonusLevelSet>{};
-        const auto triggers = r.ary_TriggerBonusCardIDs();
-        if (std::find(triggers.begin(), triggers.end(), card) == triggers.end()) {
-            r.AddBonusCardID(card);
-            BonusDataSet_[card] = std::move(levels);
-        } else {
-            BonusDataSet_.try_emplace(card, std::move(levels));
-        }
-    }
-}
-
-bool EmulatorMathObject::PickExtraBall() {
-    if (!IsUsingEmulatorData()) return MathBaseObject::PickExtraBall();
-    const JsonEmulatorData* play = Current();
-    const auto* wild = play ? m_DataProvider->QueryWildBallSetByID(play->WildBallSetID) : nullptr;
-    const auto* extra = ExtraSet();
-    const size_t n = static_cast<size_t>(m_iExtraBallCount);
-    if (!wild || wild->WildBalls.size() != kFlags || !extra || n >= extra->ExtraBalls.size() || n >= kFlags)
-        return false;
-    const int32_t ball = extra->ExtraBalls[n];
-    m_iPossibleNum = ball;
-    if (wild->WildBalls[n]) return true;
-    AppendDrawn(ball);
-    NextExtraBallNumber_ = ball;
-    m_clsRandAlgorithm.RemoveExtraBallByNumber(ball);
-    return false;
+    AddReplayedBonus(true);
 }
 
 void EmulatorMathObject::GetFreeBall() {
-    if (!IsUsingEmulatorData()) {
-        if (m_clsGetSpinResult.HasExtraBall) MathBaseObject::GetFreeBall();
-        return;
-    }
-    const JsonEmulatorData* play = Current();
-    const auto* set = play ? m_DataProvider->QueryFreeBallSetByID(play->FreeBallSetID) : nullptr;
-    if (!set || set->FreeBalls.size() != kFlags) return;
-    const size_t n = static_cast<size_t>(m_iExtraBallCount);
-    if (n == kFlags || (n < kFlags && set->FreeBalls[n])) m_clsGetSpinResult.ExtraBallState = NextExtralType::FreeBall;
+    if (IsUsingEmulatorData())
+        MarkReplayedFreeBall();
+    else if (m_clsGetSpinResult.HasExtraBall)
+        MathBaseObject::GetFreeBall();
 }
 
-std::vector<int32_t> EmulatorMathObject::GetRemainBall() {
-    if (!IsUsingEmulatorData()) return MathBaseObject::GetRemainBall();
-    const auto* extra = ExtraSet();
-    return extra ? extra->ExtraBalls : std::vector<int32_t>{};
-}
-
-void EmulatorMathObject::GameEnd() {
-    m_bHasBeenGameEnd = true;
-    if (!IsEmulator_) return;
-    ++CurrentDataIndex_;
-    const bool loop = m_DataProvider->IsLoop();
-    if (CurrentDataIndex_ >= DataCount_) {
-        if (loop) {
-            CurrentDataIndex_ = 0;
-        } else {
-            IsEmulator_ = false;
-            CurrentDataIndex_ = std::max(DataCount_ - 1, 0);
-            if (changeCards_.HasHandlers()) changeCards_.Raise({-1, GetChangeCardInfo()});
-        }
-    }
-    m_DataProvider->SetCurrentDataIndex(CurrentDataIndex_);
-    if (!changeCards_.HasHandlers() || DataCount_ <= 1 || !IsEmulator_) return;
-    const int32_t played = CurrentDataIndex_ == 0 && loop ? DataCount_ - 1 : CurrentDataIndex_ - 1;
-    if (played < 0) return;
-    const int32_t next = played + 1 < DataCount_ ? played + 1 : 0;
-    const auto& datas = m_DataProvider->Datas();
-    const int32_t nextSet = datas[static_cast<size_t>(next)].CardNumberSetID;
-    if (datas[static_cast<size_t>(played)].CardNumberSetID == nextSet) return;
-    changeCards_.Raise({nextSet, GetChangeCardInfo()});
-}
-
-int32_t EmulatorMathObject::AddChangeCardNumbersHandler(ChangeCardNumbersHandler handler) {
-    return changeCards_.Add(std::move(handler));
-}
-
-void EmulatorMathObject::RemoveChangeCardNumbersHandler(int32_t id) { changeCards_.Remove(id); }
+// The price groups are kept to the balls still to draw.
+void EmulatorMathObject::ExtraBallDrawn(int32_t ball) { m_clsRandAlgorithm.RemoveExtraBallByNumber(ball); }
 
 }  // namespace MathDLL_QLV005::Core

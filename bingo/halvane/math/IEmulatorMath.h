@@ -1,29 +1,13 @@
 #pragma once
 
-#include "bingo/common/math/ChangeCardNumbersArgs.h"
+#include "bingo/common/math/IEmulatorMath.h"
 #include "bingo/halvane/math/EmulatorRecords.h"
-
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <vector>
 
 namespace MathDLL_QLV005::Core {
 
 using ChangeCardNumbersArgs = BingoMath::ChangeCardNumbersArgs;
 
-// What the game server asks of a Halvane math that replays recorded plays.
-class IEmulatorMath {
-public:
-    using ChangeCardNumbersHandler = std::function<void(const ChangeCardNumbersArgs&)>;
-
-    virtual ~IEmulatorMath() = default;
-    // Returns an id for RemoveChangeCardNumbersHandler.
-    virtual int32_t AddChangeCardNumbersHandler(ChangeCardNumbersHandler handler) = 0;
-    virtual void RemoveChangeCardNumbersHandler(int32_t id) = 0;
-    virtual bool IsEmulator() const = 0;
-    // The recorded battle levels of this play, per card id.
-    virtual const std::map<int32_t, std::vector<EmulatorProvider::JsonBonusLevelSet>>& BonusDataSet() const = 0;
-};
+// A Halvane replay records a card's bonus game as its battle levels.
+using IEmulatorMath = BingoMath::IEmulatorMathT<EmulatorProvider::JsonBonusLevelSet>;
 
 }  // namespace MathDLL_QLV005::Core

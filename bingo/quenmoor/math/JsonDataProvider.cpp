@@ -1,143 +1,19 @@
 #include "bingo/quenmoor/math/JsonDataProvider.h"
 
-#include "engine/runtime/Log.h"
-
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
+#include "bingo/common/math/EmulatorJson.h"
 
 namespace MathDLL_QLV003::EmulatorProvider {
 
-namespace {
-using nlohmann::json;
-constexpr std::string_view kSource = "EmulatorMathObject";
+using BingoMath::EmulatorProvider::Member;
+using BingoMath::EmulatorProvider::Sets;
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+JsonDataProvider::JsonDataProvider(EmulatorDataSourcePath paths) : JsonDataProviderBase(std::move(paths)) { Load(); }
+
+void JsonDataProvider::ReadTitleRecords(const nlohmann::json& data) {
+    bonusSets_ = Sets(data, "BonusDataSet", &JsonBonusDataSet::BonusDataSetID, "BonusDataSetID",
+                      Member("BonusDatas", &JsonBonusDataSet::BonusDatas));
 }
 
-// A member the file does not give keeps its default, as the object mapper leaves it.
-template <class T>
-void Take(const json& object, const char* key, T& into) {
-    auto it = object.find(key);
-    if (it != object.end() && !it->is_null()) into = it->get<T>();
-}
-
-template <class Set, class Id, class Array>
-std::vector<Set> Sets(const json& object, const char* key, Id Set::*id, const char* idKey, Array Set::*array,
-                      const char* arrayKey) {
-    std::vector<Set> sets;
-    auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return sets;
-    for (const json& entry : *it) {
-        Set set;
-        Take(entry, idKey, set.*id);
-        Take(entry, arrayKey, set.*array);
-        sets.push_back(std::move(set));
-    }
-    return sets;
-}
-
-Data ParseData(const json& j) {
-    Data d;
-    Take(j, "IsLoop", d.IsLoop);
-    if (auto it = j.find("EmulatorDatas"); it != j.end() && !it->is_null()) {
-        for (const json& e : *it) {
-            JsonEmulatorData round;
-            Take(e, "CardNumberSetID", round.CardNumberSetID);
-            Take(e, "NormalBallSetID", round.NormalBallSetID);
-            Take(e, "ExtraBallSetID", round.ExtraBallSetID);
-            Take(e, "WildBallSetID", round.WildBallSetID);
-            Take(e, "FreeBallSetID", round.FreeBallSetID);
-            if (auto b = e.find("BonusDataSetIDs"); b != e.end() && !b->is_null())
-                for (const auto& [card, set] : b->items())
-                    round.BonusDataSetIDs.emplace_back(std::stoi(card), set.get<int32_t>());
-            d.EmulatorDatas.push_back(std::move(round));
-        }
-    }
-    d.CardNumberSet = Sets(j, "CardNumberSet", &JsonCardNumberSet::CardNumberID, "CardNumberID",
-                           &JsonCardNumberSet::CardNumbers, "CardNumbers");
-    d.NormalBallSet = Sets(j, "NormalBallSet", &JsonNormalBallSet::NormalBallSetID, "NormalBallSetID",
-                           &JsonNormalBallSet::NormalBalls, "NormalBalls");
-    d.ExtraBallSet = Sets(j, "ExtraBallSet", &JsonExtraBallSet::ExtraBallSetID, "ExtraBallSetID",
-                          &JsonExtraBallSet::ExtraBalls, "ExtraBalls");
-    d.WildBallSet = Sets(j, "WildBallSet", &JsonWildBallSet::WildBallSetID, "WildBallSetID",
-                         &JsonWildBallSet::WildBalls, "WildBalls");
-    d.FreeBallSet = Sets(j, "FreeBallSet", &JsonFreeBallSet::FreeBallSetID, "FreeBallSetID",
-                         &JsonFreeBallSet::FreeBalls, "FreeBalls");
-    d.BonusDataSet = Sets(j, "BonusDataSet", &JsonBonusDataSet::BonusDataSetID, "BonusDataSetID",
-                          &JsonBonusDataSet::BonusDatas, "BonusDatas");
-    return d;
-}
-
-// Parses one file; a file that is not of this format is reported with `what` and thrown on.
-template <class F>
-auto Parse(const std::filesystem::path& path, const char* what, F&& convert) {
-    try {
-        const json j = json::parse(ReadText(path));
-        using Result = decltype(convert(j));
-        if (!j.is_object()) return std::optional<Result>{};
-        return std::optional<Result>{convert(j)};
-    } catch (const std::exception& e) {
-        engine::Log::Error(kSource, std::string(what) + e.what());
-        throw std::runtime_error(std::string(what) + e.what());
-    }
-}
-
-template <class Set, class Id>
-void Index(const std::vector<Set>& sets, Id Set::*id, std::map<int32_t, const Set*>& table) {
-    for (const Set& set : sets)
-        if (!table.emplace(set.*id, &set).second)
-            throw std::invalid_argument("replay data defines set id " + std::to_string(set.*id) + " twice");
-}
-}  // namespace
-
-JsonDataProvider::JsonDataProvider(EmulatorDataSourcePath paths) : paths_(std::move(paths)) {
-    if (!paths_.IsAllPathCorrect()) return;
-    data_ = Parse(paths_.DataSourcePath, "JsonDataProvider parse data expection. Msg:", ParseData);
-    if (data_) ConvertReadedDataToEmulatorData();
-    index_ = Parse(paths_.DataIndexPath, "JsonDataProvider parse data index expection. Msg:", [](const json& j) {
-        DataIndex index;
-        Take(j, "Index", index.Index);
-        return index;
-    });
-}
-
-void JsonDataProvider::ConvertReadedDataToEmulatorData() {
-    isLoop_ = data_->IsLoop;
-    Index(data_->CardNumberSet, &JsonCardNumberSet::CardNumberID, cards_);
-    Index(data_->NormalBallSet, &JsonNormalBallSet::NormalBallSetID, normal_);
-    Index(data_->ExtraBallSet, &JsonExtraBallSet::ExtraBallSetID, extra_);
-    Index(data_->WildBallSet, &JsonWildBallSet::WildBallSetID, wild_);
-    Index(data_->FreeBallSet, &JsonFreeBallSet::FreeBallSetID, free_);
-    Index(data_->BonusDataSet, &JsonBonusDataSet::BonusDataSetID, bonus_);
-}
-
-void JsonDataProvider::SetCurrentDataIndex(int32_t value) {
-    if (value < 0 || !index_) return;
-    index_->Index = value;
-    WriteIndex();
-}
-
-// Written beside and moved into place, so a crash leaves the old index or the new one.
-void JsonDataProvider::WriteIndex() const {
-    const std::filesystem::path temp = paths_.DataIndexPath.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << json{{"Index", index_->Index}}.dump(2);
-        if (!out) {
-            engine::Log::Error(kSource, "replay index not written: " + temp.string());
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, paths_.DataIndexPath, ec);
-    if (ec) engine::Log::Error(kSource, "replay index not written: " + ec.message());
-}
+void JsonDataProvider::IndexTitleRecords() { Index(bonusSets_, &JsonBonusDataSet::BonusDataSetID, bonus_); }
 
 }  // namespace MathDLL_QLV003::EmulatorProvider

@@ -1,8 +1,8 @@
+#include "bingo/common/tests/ReplayFiles.h"
 #include "bingo/halvane/math/BzRng.h"
 #include "bingo/halvane/math/DynamicDistributionWeighting.h"
 #include "bingo/halvane/math/EmulatorMathObject.h"
 #include "bingo/halvane/math/MathObjectFactory.h"
-#include "engine/tests/TestFolders.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -33,20 +33,8 @@ std::vector<int32_t> Balls(int32_t play, size_t from, size_t count) {
     return balls;
 }
 
-struct ReplayFiles {
-    std::filesystem::path root = engine::testing::FreshFolder("halvane-replay");
-    int64_t machine = 5;
-
-    std::filesystem::path Folder() const { return root / "JsonEmulatorData" / ("Player_" + std::to_string(machine)); }
-    void Write(const json& data, int32_t index = 0) const {
-        std::filesystem::create_directories(Folder());
-        std::ofstream(Folder() / "EmulatorData.json") << data.dump();
-        std::ofstream(Folder() / "DataIndex.json") << json{{"Index", index}}.dump();
-    }
-    int32_t StoredIndex() const {
-        std::ifstream in(Folder() / "DataIndex.json");
-        return json::parse(in).at("Index").get<int32_t>();
-    }
+struct ReplayFiles : bingotest::ReplayFiles {
+    ReplayFiles() : bingotest::ReplayFiles("halvane-replay", 5) {}
 };
 
 // `plays` entries, each with its own balls; entry 0 brings a battle of two levels to card 2, the

@@ -1,9 +1,9 @@
+#include "bingo/common/tests/ReplayFiles.h"
 #include "bingo/quenmoor/math/EmulatorMathObject.h"
 #include "bingo/quenmoor/math/MathBaseObjectHasMaintainRate.h"
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
 #include "bingo/quenmoor/math/MathObjectFactory.h"
 #include "bingo/quenmoor/math/SeededRng.h"
-#include "engine/tests/TestFolders.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -52,20 +52,8 @@ Recorded RecordRound(uint64_t seed) {
     return r;
 }
 
-struct ReplayFiles {
-    std::filesystem::path root = engine::testing::FreshFolder("replay");
-    int64_t machine = 77;
-
-    std::filesystem::path Folder() const { return root / "JsonEmulatorData" / ("Player_" + std::to_string(machine)); }
-    void Write(const json& data, int32_t index = 0) const {
-        std::filesystem::create_directories(Folder());
-        std::ofstream(Folder() / "EmulatorData.json") << data.dump();
-        std::ofstream(Folder() / "DataIndex.json") << json{{"Index", index}}.dump();
-    }
-    int32_t StoredIndex() const {
-        std::ifstream in(Folder() / "DataIndex.json");
-        return json::parse(in).at("Index").get<int32_t>();
-    }
+struct ReplayFiles : bingotest::ReplayFiles {
+    ReplayFiles() : bingotest::ReplayFiles("replay", 77) {}
 };
 
 // A data file of `rounds` records over the recorded round's sets; record i uses card set
