@@ -2,6 +2,7 @@
 
 #include "bingo/base/BingoProtocol.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/common/tests/HostFrames.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
@@ -44,8 +45,11 @@ protected:
         engine::Engine::Tick();
         model->Update();
     }
+    // No frame runs while the model awaits the host: a loaded host thread must not let the
+    // model's frame-counted give-up lapse.
     bool FramesUntil(const std::function<bool()>& condition) {
-        return enginetest::PumpUntilReply(condition, [this] { Frame(); });
+        return enginetest::PumpUntil(
+            condition, 5000, [this] { Frame(); }, 1000, [this] { return AwaitingHost(model); });
     }
     void PostRequest(int32_t code) { PBNotificationCenter::Instance().PostNotification(nullptr, code); }
     void PostRequest(int32_t code, int32_t data) {
