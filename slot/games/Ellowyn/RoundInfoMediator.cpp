@@ -6,6 +6,8 @@
 #include "slot/games/Ellowyn/FeatureEvent.h"
 #include "slot/games/Ellowyn/RoundInfoView.h"
 
+#include <string>
+
 namespace Korvane::Slot::Ellowyn {
 
 void RoundInfoMediator::Register(IView* registered) {
@@ -30,7 +32,9 @@ int32_t RoundInfoMediator::GetRemainRound() const {
         case 5: return 20;
         default: break;
     }
-    if (logger) logger->LogError("ERROR : Scatter Count Is Out of Specification");
+    if (logger)
+        logger->LogError("The trigger shows " + std::to_string(featureProxy->scatterPosition.size()) +
+                         " scatters, not 3 to 5; the free game starts with 10 rounds");
     return 10;
 }
 
