@@ -7,6 +7,7 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/PBUtil.h"
 #include "bingo/base/PacketReader.h"
+#include "bingo/common/NumberList.h"
 #include "bingo/host/MissionSystem.h"
 #include "bingo/net/KorvaneMessage.h"
 #include "engine/runtime/NetFormat.h"
@@ -1449,29 +1450,10 @@ inline int64_t Converted(const MessageDictionary& d, uint8_t key) {
     if (auto flag = PacketReader::Bool(d, key)) return *flag ? 1 : 0;
     return PacketReader::Integer(d, key).value_or(0);
 }
-// "3_15__27_" gives 3, 15, 27.
-inline std::vector<int32_t> SplitNumbers(const std::string& text) {
-    std::vector<int32_t> values;
-    size_t begin = 0;
-    while (begin <= text.size()) {
-        const size_t end = std::min(text.find('_', begin), text.size());
-        if (end > begin) {
-            int32_t value = 0;
-            const auto [ptr, ec] = std::from_chars(text.data() + begin, text.data() + end, value);
-            if (ec != std::errc() || ptr != text.data() + end)
-                throw std::invalid_argument("bonus text holds a part that is not a number: " +
-                                            text.substr(begin, end - begin));
-            values.push_back(value);
-        }
-        begin = end + 1;
-    }
-    return values;
-}
 }  // namespace patternmodel
 
 using patternmodel::Converted;
 using patternmodel::NeedBools;
-using patternmodel::SplitNumbers;
 
 void PatternBingoModel::OnRecover(const MessageDictionary& d) {
     m_bIsSendPlayRequesetToServer = false;

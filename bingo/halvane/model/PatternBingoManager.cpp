@@ -5,11 +5,11 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
+#include "bingo/common/NumberList.h"
 #include "bingo/common/model/PatternBingoModelSingletonImpl.h"
 #include "bingo/net/KorvaneMessage.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <stdexcept>
 
@@ -35,23 +35,6 @@ const PatternBingoModel::Title kHalvane{BingoProtocol::GameType::Halvane,
 [[maybe_unused]] const bool kRegistered = PatternBingoModel::RegisterTitle(
     BingoProtocol::GameType::Halvane, []() -> PatternBingoModel& { return PatternBingoManager::Instance(); });
 
-// "3_17__29" gives 3, 17, 29; throws std::invalid_argument for a part that is no number.
-std::vector<int32_t> SplitNumbers(const std::string& text) {
-    std::vector<int32_t> values;
-    size_t begin = 0;
-    while (begin <= text.size()) {
-        const size_t end = std::min(text.find('_', begin), text.size());
-        if (end > begin) {
-            int32_t value = 0;
-            const auto [ptr, ec] = std::from_chars(text.data() + begin, text.data() + end, value);
-            if (ec != std::errc() || ptr != text.data() + end)
-                throw std::invalid_argument("\"" + text.substr(begin, end - begin) + "\" is no number");
-            values.push_back(value);
-        }
-        begin = end + 1;
-    }
-    return values;
-}
 }  // namespace
 
 PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
