@@ -40,11 +40,7 @@ void EmulatorMathObject::GetSpinResult() {
         // The price groups are sorted from the balls left to draw.
         m_clsRandAlgorithm.RecoverExtraBall(m_vec_iExtraBalls);
     } else {
-        m_clsRandAlgorithm.ShuffleBalls();
-        const std::vector<int32_t>& dealt = m_clsRandAlgorithm.NormalBallPool();
-        m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
-        m_clsGetSpinResult.AddDealingBalls(dealt);
-        m_vec_iExtraBalls.assign(m_clsRandAlgorithm.ExtraBallPool().begin(), m_clsRandAlgorithm.ExtraBallPool().end());
+        DealShuffled();
     }
     MarkAndScan();
     CheckMaxPossible();

@@ -62,15 +62,19 @@ void MathBaseObject::MarkAndScan() {
     }
 }
 
-void MathBaseObject::GetSpinResult() {
-    Mission(MissionSystem::MissionType::Spin);
-    m_clsGetSpinResult.GetSpinResultInit();
-    InitialSpinResultDatas();
+void MathBaseObject::DealShuffled() {
     m_clsRandAlgorithm.ShuffleBalls();
     const std::vector<int32_t>& dealt = m_clsRandAlgorithm.NormalBallPool();
     m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
     m_clsGetSpinResult.AddDealingBalls(dealt);
     m_vec_iExtraBalls.assign(m_clsRandAlgorithm.ExtraBallPool().begin(), m_clsRandAlgorithm.ExtraBallPool().end());
+}
+
+void MathBaseObject::GetSpinResult() {
+    Mission(MissionSystem::MissionType::Spin);
+    m_clsGetSpinResult.GetSpinResultInit();
+    InitialSpinResultDatas();
+    DealShuffled();
     MarkAndScan();
     CheckMaxPossible();
     m_clsRandAlgorithm.RandomGroupRatio();

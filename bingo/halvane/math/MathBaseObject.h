@@ -53,6 +53,8 @@ public:
     }
 
 protected:
+    // A fresh random deal: the thirty balls dealt and the extra balls behind them.
+    void DealShuffled();
     // The card results of the step and the next extra ball's price; then the title's own bonus
     // cards (a replay adds its recorded ones).
     virtual void SetCardResult();
