@@ -22,13 +22,21 @@ using RIZori::Quenmoor::PatternBingoManager;
 
 using bingotest::Recorder;
 
-// The real host on a free port serving the real Quenmoor server, and the model connected to it.
+// The real host on a free port serving the real Quenmoor server, dealing from a seeded source so
+// that every run plays the same rounds, and the model connected to it.
 class ModelOverHost : public bingotest::ModelOverHostBase<PatternBingoManager> {
 protected:
+    static constexpr uint64_t kSeed = 20261229;
+
     void SetUp() override {
         EngineFixture::SetUp();
+        Tormelis::Quenmoor::Quenmoor::UseSeededSource(kSeed);
         Tormelis::Quenmoor::Quenmoor::Register();
         StartHost();
+    }
+    void TearDown() override {
+        ModelOverHostBase::TearDown();
+        Tormelis::Quenmoor::Quenmoor::UseSeededSource(std::nullopt);
     }
     void Open(int64_t credit) { Connect(BingoProtocol::GameType::Quenmoor, credit); }
     // Reads the host's Quenmoor server's math under the host's lock and the server's.

@@ -52,8 +52,15 @@ TEST_F(ModelOverHost, CardDownPlaysAndChargesTheCardsLeftInPlay) {
 }
 
 TEST_F(ModelOverHost, MalformedWildChoiceAndLostAnswersDoNotHoldTheRound) {
-    Recorder recorder{20000, 20006, 20009, 20010, 20012, 20028};
+    Recorder recorder{20000, 20006, 20009, 20010, 20012, 20026, 20028};
     Open(100000);
+    // The round's end is answered before the next play is asked for: a play asked for while the
+    // game end is still on its way is refused, and the rounds would no longer follow the seed.
+    const auto endRound = [&] {
+        const int32_t ends = recorder.Count(20026);
+        PostRequest(10017);
+        return FramesUntil([&] { return recorder.Count(20026) > ends; });
+    };
     bool offered = false;
     for (int round = 0; round < 300 && !offered; ++round) {
         PostRequest(10002);
@@ -66,8 +73,7 @@ TEST_F(ModelOverHost, MalformedWildChoiceAndLostAnswersDoNotHoldTheRound) {
             offered = model->bTriggerWildBall();
         }
         if (!offered) {
-            PostRequest(10017);
-            for (int i = 0; i < 5; ++i) Frame();
+            ASSERT_TRUE(endRound());
         }
     }
     ASSERT_TRUE(offered) << "no wild ball came";
@@ -87,8 +93,7 @@ TEST_F(ModelOverHost, MalformedWildChoiceAndLostAnswersDoNotHoldTheRound) {
     // A play whose answer never comes (the host is asked for a game type that is no title, so it
     // has no game to hand the play to): after the wait the pending play is dropped with a warning
     // and the next play may be asked for.
-    PostRequest(10017);
-    for (int i = 0; i < 5; ++i) Frame();
+    ASSERT_TRUE(endRound());
     EXPECT_THROW(
         host->SetGame(
             BingoProtocol::GameType::ALL_GAME, 1, 100000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {}),
