@@ -7,6 +7,7 @@ namespace {
 struct Registry {
     std::mutex mutex;
     std::map<BingoProtocol::GameType, BingoGameServers::Factory> factories;
+    std::map<BingoProtocol::GameType, BingoGameServers::Seeding> seedings;
 };
 Registry& TheRegistry() {
     static Registry registry;
@@ -14,16 +15,31 @@ Registry& TheRegistry() {
 }
 }  // namespace
 
-void BingoGameServers::Register(BingoProtocol::GameType type, Factory factory) {
+void BingoGameServers::Register(BingoProtocol::GameType type, Factory factory, Seeding seeding) {
     auto& r = TheRegistry();
     std::lock_guard lock(r.mutex);
-    if (factory)
+    const bool registering = static_cast<bool>(factory);
+    if (registering)
         r.factories[type] = std::move(factory);
     else
         r.factories.erase(type);
+    if (registering && seeding)
+        r.seedings[type] = seeding;
+    else
+        r.seedings.erase(type);
 }
 
 void BingoGameServers::Unregister(BingoProtocol::GameType type) { Register(type, nullptr); }
+
+void BingoGameServers::UseSeededSource(std::optional<uint64_t> seed) {
+    std::vector<Seeding> seedings;
+    {
+        auto& r = TheRegistry();
+        std::lock_guard lock(r.mutex);
+        for (const auto& [type, seeding] : r.seedings) seedings.push_back(seeding);
+    }
+    for (Seeding seeding : seedings) seeding(seed);
+}
 
 bool BingoGameServers::Has(BingoProtocol::GameType type) {
     auto& r = TheRegistry();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // What the host gives a title's game-server constructor; each title picks the values its
@@ -26,13 +27,18 @@ struct GameServerParams {
 class BingoGameServers {
 public:
     using Factory = std::function<std::unique_ptr<Tormelis::TormelisGameBase>(const GameServerParams&)>;
+    // Makes the title's later games deal from a source seeded with the value, or from the normal
+    // source for none.
+    using Seeding = void (*)(std::optional<uint64_t> seed);
 
-    // Replaces an earlier factory of the same title.
-    static void Register(BingoProtocol::GameType type, Factory factory);
+    // Replaces an earlier factory of the same title, and its seeding.
+    static void Register(BingoProtocol::GameType type, Factory factory, Seeding seeding = nullptr);
     static void Unregister(BingoProtocol::GameType type);
     static bool Has(BingoProtocol::GameType type);
     // Null when the title has no factory.
     static std::unique_ptr<Tormelis::TormelisGameBase> Create(BingoProtocol::GameType type,
                                                               const GameServerParams& params);
     static std::vector<BingoProtocol::GameType> Registered();
+    // Every registered title that can deal from a seed deals from this one (none: the normal source).
+    static void UseSeededSource(std::optional<uint64_t> seed);
 };

@@ -1,8 +1,6 @@
 // casino: the app on the console (casino --help lists its options and commands).
 #include "app/CasinoApp.h"
-#include "bingo/birrolet/server/Birrolet.h"
-#include "bingo/halvane/server/Halvane.h"
-#include "bingo/quenmoor/server/Quenmoor.h"
+#include "bingo/host/BingoGameServers.h"
 #include "data/bundles/PathSetting.h"
 #include "engine/runtime/BuildPaths.h"
 #include "tools/ProgramParts.h"
@@ -21,8 +19,6 @@ int main(int argc, char** argv) {
     // The bundles packaged with the program: the build packs them beside it.
     PathSetting::streamingAssetsPath = "file://" + (engine::BuildPaths::Bundles() / "StreamingAssets").string();
     JoinProgramParts();
-    Tormelis::Quenmoor::Quenmoor::UseSeededSource(parsed.options.bingoSeed);
-    Tormelis::Birrolet::Birrolet::UseSeededSource(parsed.options.bingoSeed);
-    Tormelis::Halvane::Halvane::UseSeededSource(parsed.options.bingoSeed);
+    BingoGameServers::UseSeededSource(parsed.options.bingoSeed);
     return CasinoApp::Main(parsed, std::cout, std::cerr);
 }

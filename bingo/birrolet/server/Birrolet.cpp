@@ -41,12 +41,15 @@ void Birrolet::UseSeededSource(std::optional<uint64_t> seed) { DealingSeed() = s
 void Birrolet::Register() {
     // Round records keep each card's bingo type; both titles' math share the type and its name.
     RecoverRecordStore::RegisterEnum<BingoMath::BingoType>("MathDLL_QLV003.MathDefine.BingoType");
-    BingoGameServers::Register(BingoProtocol::GameType::Birrolet, [](const GameServerParams& p) {
-        std::unique_ptr<BingoMath::IRngGenerator> rng;
-        if (DealingSeed()) rng = std::make_unique<MathDLL_QLV004::Rng::SeededRng>(*DealingSeed());
-        return std::make_unique<Birrolet>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound,
-                                          p.playerLevel, p.wildLow, p.wildHigh, std::move(rng));
-    });
+    BingoGameServers::Register(
+        BingoProtocol::GameType::Birrolet,
+        [](const GameServerParams& p) {
+            std::unique_ptr<BingoMath::IRngGenerator> rng;
+            if (DealingSeed()) rng = std::make_unique<MathDLL_QLV004::Rng::SeededRng>(*DealingSeed());
+            return std::make_unique<Birrolet>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound,
+                                              p.playerLevel, p.wildLow, p.wildHigh, std::move(rng));
+        },
+        &UseSeededSource);
 }
 
 Birrolet::Birrolet(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, double RTP, int32_t bonusRound,

@@ -69,11 +69,14 @@ void Halvane::UseSeededSource(std::optional<uint64_t> seed) { DealingSeed() = se
 void Halvane::Register() {
     // Round records keep each card's bingo type; every title's math shares the type and its name.
     RecoverRecordStore::RegisterEnum<BingoMath::BingoType>("MathDLL_QLV003.MathDefine.BingoType");
-    BingoGameServers::Register(BingoProtocol::GameType::Halvane, [](const GameServerParams& p) {
-        std::unique_ptr<BingoMath::IRngGenerator> rng;
-        if (DealingSeed()) rng = std::make_unique<MathDLL_QLV005::Rng::SeededRng>(*DealingSeed());
-        return std::make_unique<Halvane>(p.machineId, p.denomIndex, p.baseRate, std::move(rng));
-    });
+    BingoGameServers::Register(
+        BingoProtocol::GameType::Halvane,
+        [](const GameServerParams& p) {
+            std::unique_ptr<BingoMath::IRngGenerator> rng;
+            if (DealingSeed()) rng = std::make_unique<MathDLL_QLV005::Rng::SeededRng>(*DealingSeed());
+            return std::make_unique<Halvane>(p.machineId, p.denomIndex, p.baseRate, std::move(rng));
+        },
+        &UseSeededSource);
 }
 
 Halvane::Halvane(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, std::unique_ptr<BingoMath::IRngGenerator> rng)

@@ -1,5 +1,6 @@
 #include "app/BingoTitleNames.h"
 #include "bingo/base/PacketReader.h"
+#include "bingo/host/BingoGameServers.h"
 #include "bingo/host/BingoMoney.h"
 #include "bingo/host/BingoReturnRates.h"
 #include "bingo/host/KorvaneBingoAudioManger.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 using BingoProtocol::GameType;
@@ -207,4 +209,26 @@ TEST(HostRegistrationTest, TheLobbyNamesBingoTitlesAndReadsTheirSettingsByTheGam
     ASSERT_TRUE(Common::Data::CSGameConfig::ParseGameType);
     EXPECT_EQ(Common::Data::CSGameConfig::ParseGameType("Quenmoor"), 5);
     EXPECT_EQ(Common::Data::CSGameConfig::ParseGameType("Nowhere"), std::nullopt);
+}
+
+namespace {
+std::vector<std::optional<uint64_t>>& SeedsSeen() {
+    static std::vector<std::optional<uint64_t>> seen;
+    return seen;
+}
+void RecordSeed(std::optional<uint64_t> seed) { SeedsSeen().push_back(seed); }
+}  // namespace
+
+// The program seeds every title through the registry; a title taken off it is seeded no more.
+TEST(HostRegistrationTest, ASeedReachesEveryRegisteredTitleThatDealsFromOne) {
+    SeedsSeen().clear();
+    const auto none = [](const GameServerParams&) { return std::unique_ptr<Tormelis::TormelisGameBase>(); };
+    BingoGameServers::Register(BingoProtocol::GameType::Tavrenna, none, &RecordSeed);
+    BingoGameServers::Register(BingoProtocol::GameType::Pruvel, none);
+    BingoGameServers::UseSeededSource(42);
+    BingoGameServers::UseSeededSource(std::nullopt);
+    BingoGameServers::Unregister(BingoProtocol::GameType::Tavrenna);
+    BingoGameServers::UseSeededSource(7);
+    BingoGameServers::Unregister(BingoProtocol::GameType::Pruvel);
+    EXPECT_EQ(SeedsSeen(), (std::vector<std::optional<uint64_t>>{42, std::nullopt}));
 }

@@ -43,12 +43,15 @@ void Quenmoor::UseSeededSource(std::optional<uint64_t> seed) { DealingSeed() = s
 void Quenmoor::Register() {
     // The record of a round keeps each card's bingo type, which the host's store cannot know.
     RecoverRecordStore::RegisterEnum<MathDLL_QLV003::MathDefine::BingoType>("MathDLL_QLV003.MathDefine.BingoType");
-    BingoGameServers::Register(BingoProtocol::GameType::Quenmoor, [](const GameServerParams& p) {
-        std::unique_ptr<MathDLL_QLV003::Rng::IRngGenerator> rng;
-        if (DealingSeed()) rng = std::make_unique<MathDLL_QLV003::Rng::SeededRng>(*DealingSeed());
-        return std::make_unique<Quenmoor>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound,
-                                          p.playerLevel, p.wildLow, p.wildHigh, std::move(rng));
-    });
+    BingoGameServers::Register(
+        BingoProtocol::GameType::Quenmoor,
+        [](const GameServerParams& p) {
+            std::unique_ptr<MathDLL_QLV003::Rng::IRngGenerator> rng;
+            if (DealingSeed()) rng = std::make_unique<MathDLL_QLV003::Rng::SeededRng>(*DealingSeed());
+            return std::make_unique<Quenmoor>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound,
+                                              p.playerLevel, p.wildLow, p.wildHigh, std::move(rng));
+        },
+        &UseSeededSource);
 }
 
 Quenmoor::Quenmoor(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, double rtp, int32_t bonusRound,
