@@ -107,9 +107,7 @@ std::shared_ptr<engine::AssetBundle> BundleLoader::Load(const std::string& path)
     }
 }
 
-void BundleLoader::LoadVariant() {
-    variantBundle = Load(AssetFolder() + "/" + variantBundleName + "." + variant);
-}
+void BundleLoader::LoadVariant() { variantBundle = Load(AssetFolder() + "/" + variantBundleName + "." + variant); }
 
 void BundleLoader::LoadScene() {
     std::shared_ptr<engine::AssetBundle> bundle = Load(AssetFolder() + "/" + bundleName);

@@ -23,8 +23,8 @@ using Korvane::Slot::Test::BundleLoader;
 
 void WriteFile(const std::filesystem::path& path, std::vector<uint8_t> bytes, bool scramble) {
     if (scramble) BundleEncryptKeyCode::EncryptData(bytes);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // An asset folder with a variant bundle and a scene bundle holding the scene "SlotScene", whose
@@ -47,13 +47,16 @@ protected:
     }
     void WriteBundles(bool scramble) {
         WriteFile(folder_ / "lang.eng",
-                  engine::BundleWriter("lang.eng").AddAsset("assets/lang/words.txt", "TextAsset", "words.txt", "hello").Build(),
-                  scramble);
-        WriteFile(folder_ / "scene-slot",
-                  engine::BundleWriter("scene-slot")
-                      .AddScene("assets/scenes/SlotScene.unity", "slot.scene.json", R"({"objects": [{"name": "Marker"}]})")
+                  engine::BundleWriter("lang.eng")
+                      .AddAsset("assets/lang/words.txt", "TextAsset", "words.txt", "hello")
                       .Build(),
                   scramble);
+        WriteFile(
+            folder_ / "scene-slot",
+            engine::BundleWriter("scene-slot")
+                .AddScene("assets/scenes/SlotScene.unity", "slot.scene.json", R"({"objects": [{"name": "Marker"}]})")
+                .Build(),
+            scramble);
     }
     // A loader on an object that is not yet active, so its fields are set before it wakes.
     BundleLoader& NewLoader(bool autoLoad, bool decrypt) {
