@@ -44,9 +44,13 @@ AppOptions::Parsed AppOptions::Parse(const std::vector<std::string_view>& args) 
             options.selfCheck = true;
             continue;
         }
+        if (arg == "--scrambled") {
+            options.sceneBundleScrambled = true;
+            continue;
+        }
         const bool takesValue = arg == "--data-dir" || arg == "--settings" || arg == "--server" ||
                                 arg == "--quit-after" || arg == "--commands" || arg == "--bingo-seed" ||
-                                arg == "--clock-speed";
+                                arg == "--clock-speed" || arg == "--scene-bundle" || arg == "--scene";
         if (!takesValue) return fail("unknown option " + std::string(arg) + " (see --help)");
         if (i + 1 >= args.size() || args[i + 1].empty()) return fail(std::string(arg) + " needs a value");
         const std::string_view value = args[++i];
@@ -56,6 +60,10 @@ AppOptions::Parsed AppOptions::Parse(const std::vector<std::string_view>& args) 
             options.settingsDir = value;
         } else if (arg == "--commands") {
             options.commandsFile = value;
+        } else if (arg == "--scene-bundle") {
+            options.sceneBundleDir = value;
+        } else if (arg == "--scene") {
+            options.sceneName = value;
         } else if (arg == "--bingo-seed") {
             uint64_t seed = 0;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
@@ -101,6 +109,10 @@ std::string AppOptions::HelpText() {
            "                      process start (work and network exchanges, not its timed waits, frame\n"
            "                      pacing or pauses for the player), with the main thread's processor time\n"
            "                      of that work and the time to each stage on the way\n"
+           "  --scene-bundle DIR  open a slot game's scene bundle (scene-slot, beside its language bundle\n"
+           "                      lang.eng) from DIR without the lobby; gui presses its loader's buttons\n"
+           "  --scene NAME        the scene --scene-bundle opens (default SlotScene)\n"
+           "  --scrambled         the bundles of --scene-bundle are scrambled\n"
            "  --self-check        run the engine self-check and exit\n"
            "  --help              print this text and exit\n"
            "\n"
@@ -120,6 +132,7 @@ std::string AppOptions::HelpText() {
            "                      since the last expect was met; otherwise the run ends with status 1\n"
            "  link JSON           open the app through a marketing link whose data are JSON\n"
            "                      ({\"deeplinkrewardid\": \"welcome-back\"})\n"
+           "  gui TEXT            press the developer overlay's button of that text (show lists them)\n"
            "  report TEXT         send the newest log line holding TEXT as a problem report, with its\n"
            "                      tokens and addresses masked, and print the report service's answer\n"
            "  quit                end the run (so does the end of the commands)\n"

@@ -17,7 +17,11 @@ struct AppOptions {
     std::optional<double> quitAfter;     // seconds of running before the app quits by itself
     std::filesystem::path commandsFile;  // empty: commands come from standard input
     std::optional<uint64_t> bingoSeed;   // the bingo games deal from a seeded source; none: the normal one
-    double clockSpeed = 1;               // engine seconds per wall second
+    // A folder whose scene bundle opens without the lobby (the test loader); empty: the lobby.
+    std::filesystem::path sceneBundleDir;
+    std::string sceneName;              // the scene the loader opens; empty: its own default
+    bool sceneBundleScrambled = false;  // the folder's bundles are scrambled
+    double clockSpeed = 1;              // engine seconds per wall second
     bool timings = false;
     bool progressInPlace = false;  // standard output is a terminal: progress redraws one line
     bool help = false;

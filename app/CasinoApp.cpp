@@ -30,6 +30,7 @@
 #include "engine/runtime/NetFormat.h"
 #include "engine/runtime/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/Text.h"
 #include "net/WebService.h"
 #include "ui/core/StageManager.h"
@@ -73,8 +74,8 @@ const double processStartProcessor = ThreadProcessorMilliseconds();
 constexpr const char* settingsFiles[] = {"bingo", "bundles", "lobby", "net", "translation"};
 
 constexpr std::string_view commandList =
-    "tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, show, expect TEXT, link JSON, report "
-    "TEXT, quit";
+    "tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, show, expect TEXT, link JSON, gui "
+    "TEXT, report TEXT, quit";
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -469,6 +470,12 @@ bool CasinoApp::Start() {
     presenter_->SetProgressInPlace(options_.progressInPlace);
     if (!ReachServer()) return false;
     if (timings_) timings_->Mark("server reached");
+    if (!options_.sceneBundleDir.empty()) {
+        std::string why = "no slot games in this program";
+        if (!SceneBundleOpener() || !SceneBundleOpener()(options_, why))
+            return Fatal("cannot open the scene bundle of " + options_.sceneBundleDir.string() + ": " + why);
+        return true;
+    }
     LoadLoginStage();
     return true;
 }
@@ -691,6 +698,23 @@ bool CasinoApp::Execute(std::string_view line) {
         opened(arg);
         return true;
     }
+    // The developer overlay's immediate-mode buttons (a test loader's, a layout switch's).
+    if (command == "gui") {
+        if (argument.empty()) {
+            Say("gui needs a button's text (show lists them)");
+            return true;
+        }
+        const auto& controls = engine::GUI::controls();
+        const bool shown = std::any_of(controls.begin(), controls.end(), [&](const engine::GUIControl& control) {
+            return control.kind == engine::GUIControl::Kind::Button && control.enabled && control.text == argument;
+        });
+        if (!shown) {
+            Say("gui " + arg + ": no such button on screen");
+            return true;
+        }
+        engine::GUI::ClickButton(arg);
+        return true;
+    }
     if (command == "report") {
         Report(argument);
         return !interrupted_;
@@ -809,6 +833,11 @@ bool CasinoApp::Expect(std::string_view text) {
     return false;
 }
 
+std::function<bool(const AppOptions& options, std::string& why)>& CasinoApp::SceneBundleOpener() {
+    static std::function<bool(const AppOptions&, std::string&)> opener;
+    return opener;
+}
+
 std::function<std::vector<std::string>()>& CasinoApp::GameShownLines() {
     static std::function<std::vector<std::string>()> lines;
     return lines;
@@ -830,6 +859,9 @@ std::vector<std::string> CasinoApp::ShownLines() const {
         lines.push_back("scene: " + engine::SceneManager::GetSceneAt(i).name());
     if (const SID stage = StageManager::GetNowSceneSID(); stage != SID::NONE)
         lines.push_back("stage: " + std::string(SIDName(stage)));
+    for (const engine::GUIControl& control : engine::GUI::controls())
+        if (control.kind == engine::GUIControl::Kind::Button && control.enabled)
+            lines.push_back("gui button: " + control.text + " | gui " + control.text);
     std::string shownIcons;
     for (engine::PresentedView* view : engine::Object::FindObjectsOfType<engine::PresentedView>()) {
         if (!view->isActiveAndEnabled()) continue;

@@ -89,13 +89,18 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadOnesWithOneReason) {
     EXPECT_EQ(AppOptions::Parse({"--bingo-seed", "18446744073709551615"}).options.bingoSeed, UINT64_MAX);
     EXPECT_TRUE(AppOptions::Parse({"--help"}).options.help);
     EXPECT_TRUE(AppOptions::Parse({"--self-check"}).options.selfCheck);
+    const AppOptions loader = AppOptions::Parse({"--scene-bundle", "/tmp/b", "--scene", "Base", "--scrambled"}).options;
+    EXPECT_EQ(loader.sceneBundleDir, "/tmp/b");
+    EXPECT_EQ(loader.sceneName, "Base");
+    EXPECT_TRUE(loader.sceneBundleScrambled);
+    EXPECT_EQ(AppOptions::Parse({"--scene-bundle"}).error, "--scene-bundle needs a value");
 }
 
 TEST(AppOptionsTest, HelpListsEveryOptionAndCommand) {
     const std::string help = AppOptions::HelpText();
     for (const char* word : {"--data-dir DIR", "--settings DIR", "--server URL", "--quit-after SECS", "--commands FILE",
-                             "--bingo-seed N", "--timings", "--self-check", "--help", "tap PATH", "key NAME",
-                             "open GAMEID", "home", "wait SECS", "show", "expect TEXT", "quit"})
+                             "--bingo-seed N", "--timings", "--self-check", "--help", "--scene-bundle DIR", "tap PATH",
+                             "key NAME", "open GAMEID", "home", "wait SECS", "show", "expect TEXT", "gui TEXT", "quit"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
