@@ -20,6 +20,7 @@ namespace Tormelis {
 
 namespace pattern_server_detail {
 struct RecordFields;
+struct CardResult;
 
 template <class Rules>
 constexpr int32_t ExtraBallsOf() {
@@ -28,6 +29,16 @@ constexpr int32_t ExtraBallsOf() {
     else
         return kExtraBalls;
 }
+template <class Rules>
+constexpr TableSizes SizesOf() {
+    TableSizes sizes;
+    if constexpr (requires { Rules::kCardCount; }) sizes.cards = sizes.cardsInPlay = Rules::kCardCount;
+    if constexpr (requires { Rules::kCardNumbers; }) sizes.cardNumbers = Rules::kCardNumbers;
+    if constexpr (requires { Rules::kBallCount; }) sizes.balls = Rules::kBallCount;
+    if constexpr (requires { Rules::kMaxCardsInPlay; }) sizes.cardsInPlay = Rules::kMaxCardsInPlay;
+    return sizes;
+}
+
 }  // namespace pattern_server_detail
 
 // The in-app game server of a four-card pattern-bingo title: turns the model's commands into calls
@@ -45,6 +56,12 @@ constexpr int32_t ExtraBallsOf() {
 //   kPickedBallPositions          the leading entries a bonus progress report must hold (reset
 //                                 to -1 at each round); 0 when the title reports none
 //   kExtraBalls (optional)        extra balls a round sells; 12 when not given
+//   kCardCount, kCardNumbers,     cards in the set, their numbers, the highest ball number and the
+//   kBallCount, kMaxCardsInPlay   most cards a play takes (optional; four cards of 1..60 when not given)
+//   kJackpotPart (optional)       true: a card's second extra win (a jackpot) counts in the totals
+//   kKeepsRecordedPool (optional) true: a restored round's selected balls stay in the record's order,
+//                                 which the math rebuilds its pool from
+//   Math::ary_uiMultiplier()      (optional) the round's twelve extra-ball multipliers, sent and kept
 //
 // The bonus table holds one bonus game per card, drawn when the card triggers it. By default a
 // bonus game is rounds of balls that BonusGame draws; a title whose bonus is another game (a battle
@@ -81,8 +98,11 @@ public:
         NotSupported = 5,  // add credit
     };
 
-    static constexpr int32_t kCardCount = pattern_server_detail::kCardCount;
-    static constexpr int32_t kCardNumbers = pattern_server_detail::kCardNumbers;
+    static constexpr pattern_server_detail::TableSizes kSizes = pattern_server_detail::SizesOf<Rules>();
+    static constexpr int32_t kCardCount = kSizes.cards;
+    static constexpr int32_t kCardNumbers = kSizes.cardNumbers;
+    static constexpr int32_t kBallCount = kSizes.balls;
+    static constexpr int32_t kMaxCardsInPlay = kSizes.cardsInPlay;
     static constexpr int32_t kDenomCount = pattern_server_detail::kDenomCount;
     static constexpr int32_t kExtraBalls = pattern_server_detail::ExtraBallsOf<Rules>();
     static constexpr int32_t kFirstExtraPosition = pattern_server_detail::kFirstExtraPosition;
@@ -215,6 +235,10 @@ private:
     // The round totals under the keys of one kind of answer.
     void SetWinTotals(MessageDictionary& reply, const WinTotalKeys& keys) const REQUIRES(mutex_);
     int32_t BestCard() const REQUIRES(mutex_);
+    // The round's extra-ball multipliers as sent (fifteen slots), zeros for a math without them.
+    std::vector<int32_t> Multipliers() const REQUIRES(mutex_);
+    // The record's card results into the play record; the lists point at the math's cards.
+    void RestoreCardResults(const std::vector<pattern_server_detail::CardResult>& results) REQUIRES(mutex_);
     void AnnounceTriggeredBonus(MessageDictionary& reply, const std::array<uint8_t, 4>& keys) REQUIRES(mutex_);
     void TakeWin() REQUIRES(mutex_);
     void SaveGameInfo(int32_t slot, int32_t number, int32_t position, bool wild) REQUIRES(mutex_);

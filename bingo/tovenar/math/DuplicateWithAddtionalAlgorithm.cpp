@@ -29,7 +29,8 @@ void DuplicateWithAddtionalAlgorithm::RandomBalls() {
     }
     for (int32_t c = 0; c < ReelX; ++c) {
         for (int32_t i = 0; i < PreRowBallCount; ++i)
-            m_ary_uiGameUsedBalls[static_cast<size_t>(12 * c + i)] = m_ary_uiTotalBalls[static_cast<size_t>(18 * c + i)];
+            m_ary_uiGameUsedBalls[static_cast<size_t>(12 * c + i)] =
+                m_ary_uiTotalBalls[static_cast<size_t>(18 * c + i)];
         for (int32_t i = 0; i < PreRowMaxBallCount - PreRowBallCount; ++i)
             m_ary_uiGameNotUsedBalls[static_cast<size_t>(6 * c + i)] =
                 m_ary_uiTotalBalls[static_cast<size_t>(18 * c + 12 + i)];

@@ -152,8 +152,8 @@ void MathBaseObject::SetCardResult() {
         result.dExtraBallCredit = BingoMath::CardCredit(card.dExtraBallCredit());
         thousandths += card.CreditThousandths();
         if (m_iExtraBallCount == 0 && card.HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
-            result.ary_uiExtraWon[1] = static_cast<uint32_t>(static_cast<uint64_t>(Feature::NORMAL_BALL_BINGO_10000x) *
-                                                             r.Bet * 100);
+            result.ary_uiExtraWon[1] =
+                static_cast<uint32_t>(static_cast<uint64_t>(Feature::NORMAL_BALL_BINGO_10000x) * r.Bet * 100);
     }
     r.HasExtraBall = offered;
     const int64_t whole = (thousandths + 999) / 1000;
@@ -189,7 +189,8 @@ void MathBaseObject::CheckMaxPossible() {
     int32_t value = 0;
     for (int32_t k = 0; k < kCards; ++k) {
         if (!InPlay(k)) continue;
-        const int32_t entry = m_vec_cCard[static_cast<size_t>(k)].ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
+        const int32_t entry =
+            m_vec_cCard[static_cast<size_t>(k)].ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
         if (entry > value) {
             value = entry;
             m_iPossibleCardID = k;
@@ -361,8 +362,8 @@ bool MathBaseObject::ReplayRound(const std::vector<int32_t>& drawn, int32_t extr
     SetCardResult();
     for (int32_t k = 0; k < kCards; ++k)
         if (InPlay(k) && blackoutInDeal[static_cast<size_t>(k)])
-            r.ary_clsCardResult[static_cast<size_t>(k)].ary_uiExtraWon[1] = static_cast<uint32_t>(
-                static_cast<uint64_t>(Feature::NORMAL_BALL_BINGO_10000x) * r.Bet * 100);
+            r.ary_clsCardResult[static_cast<size_t>(k)].ary_uiExtraWon[1] =
+                static_cast<uint32_t>(static_cast<uint64_t>(Feature::NORMAL_BALL_BINGO_10000x) * r.Bet * 100);
     r.ExtraBallState = keptState;
     r.WildBallNumber = 0;
     r.PossibleCandidate = r.PossibleCardID = -1;

@@ -54,7 +54,7 @@ public:
         KeepPlayOrder();
         return othersInPlayOrder_;
     }
-    const std::array<uint32_t, 12>& ary_uiMultiplier() const { return m_ary_uiMultiplier; }
+    const std::array<uint32_t, 12>& ary_uiMultiplier() const override { return m_ary_uiMultiplier; }
     void GameEnd() override {}
     void SetPlayerLevel(int32_t level) override { m_iPlayerLevel = level; }
     void SetWildRange(int32_t lower, int32_t higher) override {

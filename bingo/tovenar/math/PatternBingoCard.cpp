@@ -123,8 +123,7 @@ void PatternBingoCard::Init() {
 }
 
 int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
-    if (iKeyValue <= 0 || iKeyValue >= (1 << kCells) || !SingleBit(static_cast<uint32_t>(iKeyValue)))
-        return -1;
+    if (iKeyValue <= 0 || iKeyValue >= (1 << kCells) || !SingleBit(static_cast<uint32_t>(iKeyValue))) return -1;
     return 14 - std::countr_zero(static_cast<uint32_t>(iKeyValue));
 }
 

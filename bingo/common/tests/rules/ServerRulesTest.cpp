@@ -11,6 +11,7 @@
 #include "bingo/net/KorvaneHeader.h"
 #include "bingo/net/KorvaneMessage.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
+#include "bingo/tovenar/server/Tovenar.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,11 @@ struct TitleRow {
     void (*useSeed)(std::optional<uint64_t>);
     int32_t maxBet;
     int32_t extraBalls;
-    // A seed whose first rounds trigger a bonus game.
+    // A seed whose first rounds trigger a bonus game; 0 for a title without one.
     uint64_t bonusSeed;
+    // Cards in the set (a play's picks) and the highest ball number.
+    int32_t cardSet = 4;
+    int32_t balls = 60;
 };
 
 const TitleRow kTitles[] = {
@@ -46,6 +50,9 @@ const TitleRow kTitles[] = {
      Tormelis::Birrolet::Birrolet::kExtraBalls, 18853},
     {"Halvane", GameType::Halvane, &Tormelis::Halvane::Halvane::Register, &Tormelis::Halvane::Halvane::UseSeededSource,
      Tormelis::Halvane::Halvane::kMaxBet, Tormelis::Halvane::Halvane::kExtraBalls, 17},
+    {"Tovenar", GameType::Tovenar, &Tormelis::Tovenar::Tovenar::Register, &Tormelis::Tovenar::Tovenar::UseSeededSource,
+     Tormelis::Tovenar::Tovenar::kMaxBet, Tormelis::Tovenar::Tovenar::kExtraBalls, 0,
+     Tormelis::Tovenar::Tovenar::kCardCount, Tormelis::Tovenar::Tovenar::kBallCount},
 };
 
 constexpr int32_t kRefused = RefusedReply::Kind;
@@ -118,7 +125,13 @@ protected:
         return d ? PacketReader::Int32(*d, PacketKey::Kind).value_or(-1) : -1;
     }
 
+    // Picks of the title's card set: the first of them as given, the rest out of play.
+    std::vector<bool> Picks(std::vector<bool> first = {true, true, true, true}) const {
+        first.resize(static_cast<size_t>(GetParam().cardSet), false);
+        return first;
+    }
     const MessageDictionary* Play(int32_t bet = 1, std::vector<bool> picks = {true, true, true, true}) {
+        picks = Picks(std::move(picks));
         const auto cards = static_cast<int32_t>(std::count(picks.begin(), picks.end(), true));
         const MessageDictionary* reply =
             Ask(BingoCommand::Play, {{8, Any(bet)}, {9, Any(cards)}, {10, Any(picks)}}, {2});
@@ -146,9 +159,21 @@ protected:
     // The balls neither dealt nor drawn.
     std::vector<int32_t> Pool() const {
         std::vector<int32_t> pool;
-        for (int32_t n = 1; n <= 60; ++n)
+        for (int32_t n = 1; n <= GetParam().balls; ++n)
             if (std::find(dealt_.begin(), dealt_.end(), n) == dealt_.end()) pool.push_back(n);
         return pool;
+    }
+    // Answers a waiting wild ball with the highest ball left that the title's pool holds (a title
+    // may keep numbers of no card out of it: those are refused as not in the pool). The answer,
+    // and the number taken.
+    std::pair<const MessageDictionary*, int32_t> ChooseWild() {
+        const std::vector<int32_t> pool = Pool();
+        for (auto it = pool.rbegin(); it != pool.rend(); ++it) {
+            const MessageDictionary* reply = Ask(BingoCommand::SetWildBall, {{8, Any(*it)}}, {9});
+            if (KindOf(reply) != kRefused) return {reply, *it};
+            EXPECT_EQ(PacketReader::Int32(*reply, RefusedReply::Reason), 4) << *it;
+        }
+        return {nullptr, 0};
     }
     // Ends the round: game end, then the bonus game's end when one is owed. What it paid.
     int64_t EndRound() {
@@ -215,7 +240,7 @@ TEST_P(ServerRules, CommandsOutOfOrderAreRefusedAndChangeNothing) {
 TEST_P(ServerRules, ASecondPlayBeforeTheReplyIsRefusedAndNeverChargedTwice) {
     Open(1000);
     const size_t from = model->handled.size();
-    const std::vector<bool> picks(4, true);
+    const std::vector<bool> picks = Picks();
     model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(picks)}});
     model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(picks)}});
     ASSERT_NE(Await(from, {kRefused}), nullptr);
@@ -258,8 +283,8 @@ TEST_P(ServerRules, ExtraBallsAreSoldWithinTheOfferAtTheirPriceAndWildNumbersCom
                     int32_t number;
                     int32_t reason;
                 };
-                // A dealt ball, numbers outside 1 to 60: refused; the offer stands.
-                for (const Case& c : {Case{dealt_.front(), 4}, Case{0, 1}, Case{61, 1}}) {
+                // A dealt ball, numbers outside the title's balls: refused; the offer stands.
+                for (const Case& c : {Case{dealt_.front(), 4}, Case{0, 1}, Case{GetParam().balls + 1, 1}}) {
                     const MessageDictionary* no = Ask(BingoCommand::SetWildBall, {{8, Any(c.number)}}, {9});
                     ASSERT_EQ(KindOf(no), kRefused) << c.number;
                     EXPECT_EQ(PacketReader::Int32(*no, RefusedReply::Reason), c.reason) << c.number;
@@ -268,8 +293,7 @@ TEST_P(ServerRules, ExtraBallsAreSoldWithinTheOfferAtTheirPriceAndWildNumbersCom
                 const int64_t waiting = HostCredit();
                 EXPECT_EQ(KindOf(Buy()), kRefused);
                 EXPECT_EQ(HostCredit(), waiting);
-                const int32_t chosen = pool.back();
-                const MessageDictionary* yes = Ask(BingoCommand::SetWildBall, {{8, Any(chosen)}}, {9});
+                const auto [yes, chosen] = ChooseWild();
                 ASSERT_EQ(KindOf(yes), 9);
                 EXPECT_EQ(HostCredit(), waiting) << "the wild ball's number was charged";
                 dealt_.push_back(chosen);
@@ -331,6 +355,7 @@ TEST_P(ServerRules, TheRoundsWinIsPaidOnceAndTheTakeWinAddsUpToWhatTheRoundsWon)
 // bonus game's end: meanwhile no ball is sold, no play is taken and nothing is paid; its end pays
 // the round's win and the bonus results the answers announced.
 TEST_P(ServerRules, AWinOwedToABonusGameIsNeitherSkippedNorWiped) {
+    if (GetParam().bonusSeed == 0) GTEST_SKIP() << GetParam().name << " has no bonus game";
     GetParam().useSeed(GetParam().bonusSeed);
     Open(100'000'000);
     for (int32_t round = 0; round < 300; ++round) {
@@ -383,7 +408,7 @@ TEST_P(ServerRules, AWinOwedToABonusGameIsNeitherSkippedNorWiped) {
 // commands run on the connection thread: every round still plays through, one lock between them.
 TEST_P(ServerRules, MainThreadCallsAndConnectionThreadCommandsDoNotRace) {
     Open(100'000);
-    const std::vector<bool> picks(4, true);
+    const std::vector<bool> picks = Picks();
     for (int32_t round = 0; round < 20; ++round) {
         model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(picks)}});
         model->Command(BingoCommand::GameEnd);
@@ -409,10 +434,12 @@ TEST_P(ServerRules, BetsAndDenominationsOutsideTheirSetsAreRefused) {
         int32_t bet, cards;
         std::vector<bool> picks;
     };
-    const std::vector<bool> all(4, true);
+    const std::vector<bool> all = Picks();
+    std::vector<bool> five = Picks({true, true, true, true, true});
+    five.resize(std::max<size_t>(five.size(), 5), true);
     const std::vector<Case> refused{
-        {0, 4, all}, {-1, 4, all}, {max + 1, 4, all},         {1, 0, {false, false, false, false}},
-        {1, 5, all}, {1, 3, all},  {1, 4, {true, true, true}}};
+        {0, 4, all},  {-1, 4, all}, {max + 1, 4, all},         {1, 0, Picks({false, false, false, false})},
+        {1, 5, five}, {1, 3, all},  {1, 4, {true, true, true}}};
     for (const Case& c : refused) {
         const MessageDictionary* reply =
             Ask(BingoCommand::Play, {{8, Any(c.bet)}, {9, Any(c.cards)}, {10, Any(c.picks)}}, {2});
@@ -501,8 +528,7 @@ TEST_P(ServerRules, AMalformedOrTruncatedPacketIsRefusedAndTheRoundGoesOn) {
     const MessageDictionary* next = Buy();
     ASSERT_NE(next, nullptr);
     if (KindOf(next) == 16) {
-        const std::vector<int32_t> pool = Pool();
-        ASSERT_EQ(KindOf(Ask(BingoCommand::SetWildBall, {{8, Any(pool.back())}}, {9})), 9);
+        ASSERT_EQ(KindOf(ChooseWild().first), 9);
     }
     EXPECT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), 14);
 }

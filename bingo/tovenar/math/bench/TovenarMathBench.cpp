@@ -58,7 +58,8 @@ struct Table {
         int64_t win = 0;
         for (size_t k = 0; k < 4; ++k) {
             const auto& card = math.SpinResult().ary_clsCardResult[k];
-            win += static_cast<int64_t>(card.uiWon) + card.ary_uiExtraWon[1] + (multipliers ? card.ary_uiExtraWon[0] : 0);
+            win +=
+                static_cast<int64_t>(card.uiWon) + card.ary_uiExtraWon[1] + (multipliers ? card.ary_uiExtraWon[0] : 0);
         }
         return win;
     }

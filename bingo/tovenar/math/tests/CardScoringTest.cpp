@@ -65,7 +65,13 @@ TEST(TovenarCard, ScoresWonAndPossiblePatternsWithContainedOnesDropped) {
     } cases[] = {
         {"three marks are not scored", "111000000000000", 1, {}, {}, 0, 0},
         {"four marks: one line short of a cell", "100100100100000", 1, {}, {2}, 0, 300},
-        {"all but the last cell: only the blackout is possible", "111111111111110", 1, {12, 10, 6}, {15}, 34000, 150000},
+        {"all but the last cell: only the blackout is possible",
+         "111111111111110",
+         1,
+         {12, 10, 6},
+         {15},
+         34000,
+         150000},
         {"a lucky hat pays alone over its lines", "100111101111100", 1, {12}, {}, 20000, 0},
         {"a blackout at bet 2 pays 1500 alone", "111111111111111", 2, {15}, {}, 300000, 0},
     };

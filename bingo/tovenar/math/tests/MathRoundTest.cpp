@@ -37,7 +37,8 @@ struct Table {
             for (int32_t n : CardNumbers()) info.ary_iCardNumbers.push_back(static_cast<uint32_t>(n));
         info.ary_uiSelectedBalls.assign(selected.begin(), selected.end());
         for (int32_t c = 0; c < 5; ++c)
-            for (int32_t i = 13; i <= 18; ++i) info.ary_uiNoneSelectedBalls.push_back(static_cast<uint32_t>(18 * c + i));
+            for (int32_t i = 13; i <= 18; ++i)
+                info.ary_uiNoneSelectedBalls.push_back(static_cast<uint32_t>(18 * c + i));
         info.GameState = BingoMath::GameNowState::GameEnd;
         EXPECT_TRUE(math.RecoverData(info));
         auto& r = math.SpinResult();
@@ -178,7 +179,9 @@ TEST(TovenarDealer, CardSetsAndPoolsKeepTheirNumbersApart) {
         all.insert(others.begin(), others.end());
         ASSERT_EQ(all.size(), 90u);
         for (int32_t c = 0; c < 5; ++c)
-            EXPECT_EQ(std::count_if(used.begin(), used.end(), [&](uint32_t n) { return static_cast<int32_t>(n - 1) / 18 == c; }), 12);
+            EXPECT_EQ(std::count_if(used.begin(), used.end(),
+                                    [&](uint32_t n) { return static_cast<int32_t>(n - 1) / 18 == c; }),
+                      12);
         EXPECT_LT(dealer.CheckSameNumberAppearCount(), 3);
         for (size_t k = 0; k < 20; ++k)
             for (int32_t cell = 0; cell < 15; ++cell) {
