@@ -26,8 +26,8 @@ Tovenar::Parts Tovenar::MakeParts(int64_t r_lEGMID, double r_dRTP, int32_t playe
                                   int32_t wildHigh, std::unique_ptr<BingoMath::IRngGenerator> rng) {
     Parts parts;
     parts.rng = rng ? std::move(rng) : std::make_unique<BingoMath::BzRng>();
-    parts.math = MathDLL_QLV002::Core::MathObjectFactory::Create(r_lEGMID, *parts.rng, r_dRTP, playerLevel, wildLow,
-                                                                 wildHigh);
+    parts.math =
+        MathDLL_QLV002::Core::MathObjectFactory::Create(r_lEGMID, *parts.rng, r_dRTP, playerLevel, wildLow, wildHigh);
     return parts;
 }
 

@@ -36,7 +36,8 @@ protected:
     }
 
     void Open(int64_t credit) {
-        host->SetGame(GameType::Tovenar, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        host->SetGame(
+            GameType::Tovenar, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
         model = std::make_unique<hosttest::TitleModel>(port);
         ASSERT_TRUE(model->bIsServerInital());
         ASSERT_TRUE(FramesUntil([&] { return model->Last(18) != nullptr || model->Last(0) != nullptr; }));
@@ -88,9 +89,8 @@ protected:
         const MessageDictionary* reply = Ask(BingoCommand::BuyExtraBall, {{8, Any(slots)}}, {3, 16});
         if (KindOf(reply) != 16) return reply;
         const std::vector<int32_t> pool = Remaining();
-        const int32_t best = Server([](Tovenar& s) {
-            return s.WithMath([](auto& m) { return m.SpinResult().PossibleCandidate; });
-        });
+        const int32_t best =
+            Server([](Tovenar& s) { return s.WithMath([](auto& m) { return m.SpinResult().PossibleCandidate; }); });
         const int32_t number = std::find(pool.begin(), pool.end(), best) != pool.end() ? best : pool.front();
         return Ask(BingoCommand::SetWildBall, {{8, Any(number)}}, {9});
     }
@@ -133,9 +133,8 @@ TEST_F(TovenarServer, ExtraBallsCarryTheRoundsMultipliers) {
         EXPECT_EQ(slots[12] + slots[13] + slots[14], 0);
         for (int32_t s : slots) EXPECT_TRUE(values.count(s)) << s;
         const int32_t sum = std::accumulate(slots.begin(), slots.end(), 0);
-        if (sum == 0 || !Server([](Tovenar& s) {
-                return s.WithMath([](auto& m) { return m.SpinResult().HasExtraBall; });
-            })) {
+        if (sum == 0 ||
+            !Server([](Tovenar& s) { return s.WithMath([](auto& m) { return m.SpinResult().HasExtraBall; }); })) {
             ASSERT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), 14);
             continue;
         }
