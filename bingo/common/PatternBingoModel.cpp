@@ -244,7 +244,7 @@ void PatternBingoModel::NormalBallHitBlackoutJackpot(int32_t r_iCardID) {
     Request(BingoCommand::BlackoutJackpotHit, {{BlackoutJackpotRequest::CardId, Any(r_iCardID)}});
 }
 
-void PatternBingoModel::Request(int32_t command, std::initializer_list<std::pair<uint8_t, Any>> keys) {
+bool PatternBingoModel::Request(int32_t command, std::initializer_list<std::pair<uint8_t, Any>> keys) {
     // A command is sent with the same keys each time: its body keeps its entries and only the
     // values are set again. Other keys, or the same in another order, start the body afresh.
     MessageDictionary& d = requestBodies_[command];
@@ -257,7 +257,7 @@ void PatternBingoModel::Request(int32_t command, std::initializer_list<std::pair
     d.Set(PacketKey::PlayerId, Any(m_iPlayerID));
     d.Set(PacketKey::Command, Any(command));
     for (const auto& [key, value] : keys) d.Set(key, value);
-    Send(KorvaneMessage::OpGameRequest, d);
+    return Send(KorvaneMessage::OpGameRequest, d);
 }
 
 void PatternBingoModel::Post(int32_t code) { PBNotificationCenter::Instance().PostNotification(this, code); }
@@ -533,8 +533,9 @@ void PatternBingoModel::ClearCardAndInit() {
 
 void PatternBingoModel::TakeWin() {
     if (m_bHasBeenTakeWin) return;
+    // A take-win that did not leave is not done: a later call sends it again.
+    if (!Request(BingoCommand::TakeWin)) return;
     m_iAllPossible = 0;
-    Request(BingoCommand::TakeWin);
     // Written into the round's log, which keeps its buffer from round to round, and logged from there.
     const size_t creditAt = m_sbGameEndLog.size();
     fmt::format_to(std::back_inserter(m_sbGameEndLog), "Credit:{} \t Money:{}: \t All CardWon:{}\n", m_uiTotalCredit,

@@ -263,7 +263,8 @@ protected:
     // A packet kind the shared model does not handle.
     virtual void TitlePacketIn(int32_t /*kind*/, const MessageDictionary& /*d*/) {}
 
-    void Request(int32_t command, std::initializer_list<std::pair<uint8_t, engine::Any>> keys = {});
+    // True when the request left for the host.
+    bool Request(int32_t command, std::initializer_list<std::pair<uint8_t, engine::Any>> keys = {});
     // Loads a card block the server sent (as a card change does, posting 10001).
     void TakeCards(const std::vector<uint8_t>& block) { ChangeCardUsingExpress(block); }
     void Post(int32_t code);

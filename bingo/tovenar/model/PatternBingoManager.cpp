@@ -20,12 +20,9 @@ namespace {
 using Feature = MathDLL_QLV002::MathGameFeature_QLV002;
 
 PatternBingoModel::Title TovenarTitle() {
-    PatternBingoModel::Title title{BingoProtocol::GameType::Tovenar,
-                                   &PBPattern::patterns(),
-                                   0,
-                                   PatternBingoDefine::ary_fDenomSet,
-                                   Feature::kExtraBalls,
-                                   PatternBingoDefine::POSSIBLE_THRESHOLD};
+    PatternBingoModel::Title title{
+        BingoProtocol::GameType::Tovenar,  &PBPattern::patterns(), 0,
+        PatternBingoDefine::ary_fDenomSet, Feature::kExtraBalls,   PatternBingoDefine::POSSIBLE_THRESHOLD};
     title.cardSet = Feature::kCards;
     title.ballRange = Feature::kBalls;
     title.columnSize = Feature::kColumnSize;

@@ -149,7 +149,8 @@ TEST_F(TovenarModel, APacketWithABadKeyIsRefusedWhole) {
              b[3] = 91;
              d.Set(PlayReply::Balls, Any(b));
          }},
-        {"cards cut short", [](MessageDictionary& d) { d.Set(PlayReply::PlayedCards, Any(std::vector<uint8_t>(60, 1))); }},
+        {"cards cut short",
+         [](MessageDictionary& d) { d.Set(PlayReply::PlayedCards, Any(std::vector<uint8_t>(60, 1))); }},
         {"a card number of no ball",
          [](MessageDictionary& d) { d.Set(PlayReply::PlayedCards, Any(std::vector<uint8_t>(300, 0))); }},
     };
@@ -187,4 +188,17 @@ TEST_F(TovenarModel, AWildChoiceThatIsNotTwoNumbersIsRefusedAndTheChoiceStaysOpe
     }
     PostRequest(10010, std::string("0_90"));
     EXPECT_TRUE(model->bIsSendSetWildBallPacketToServer());
+}
+
+// A take-win that cannot leave (the host is gone) is not marked done: it is sent once the model
+// can, and never reported as taken before.
+TEST_F(TovenarModel, ATakeWinThatWasNotSentIsNotDone) {
+    OpenReal(1000, 5);
+    Recorder notes({20028});
+    PostRequest(10018);
+    ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028); }));
+    host->DisConnect();
+    ASSERT_TRUE(FramesUntil([&] { return model->bIsPlayerDisconnect(); }));
+    model->TakeWin();
+    EXPECT_FALSE(model->bHasBeenTakeWin());
 }
