@@ -8,6 +8,7 @@
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/tovenar/model/PatternBingoManager.h"
 #include "bingo/tovenar/server/Tovenar.h"
+#include "engine/tests/TestFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ protected:
     }
     void TearDown() override {
         ModelOverHostBase::TearDown();
+        BingoDummyServer::SetRecoverRecordFile({});
         Tormelis::Tovenar::Tovenar::UseSeededSource(std::nullopt);
         BingoGameServers::Unregister(BingoProtocol::GameType::Tovenar);
     }
@@ -201,4 +203,64 @@ TEST_F(TovenarModel, ATakeWinThatWasNotSentIsNotDone) {
     ASSERT_TRUE(FramesUntil([&] { return model->bIsPlayerDisconnect(); }));
     model->TakeWin();
     EXPECT_FALSE(model->bHasBeenTakeWin());
+}
+
+// The program restarts in the middle of a round: the new model, on a new host and server, rebuilds
+// the round from the recovery answer (its balls, extra balls and card wins) and plays it to the end.
+TEST_F(TovenarModel, ARoundInterruptedByARestartIsRebuiltAndPlaysOn) {
+    BingoDummyServer::SetRecoverRecordFile(engine::testing::FreshFolder("tovenarmodel") / "record.sqlite");
+    const auto restart = [&] {
+        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        host = BingoDummyServer::instance();
+    };
+    restart();
+    OpenReal(1'000'000, 5);
+    Recorder notes({20006, 20009, 20012, 20026, 20028, 20016});
+    int32_t bought = 0;
+    for (int32_t round = 0; round < 30 && bought < 3; ++round) {
+        notes.seen.clear();
+        PostRequest(10018);
+        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028); }));
+        PostRequest(10002);
+        for (bought = 0; bought < 3 && model->bCanPlayExtraBall(); ++bought) {
+            const int32_t before = notes.Count(20006) + notes.Count(20012) + notes.Count(20009);
+            PostRequest(10008, 30 + model->iCurrentExtraBallIdx());
+            ASSERT_TRUE(
+                FramesUntil([&] { return notes.Count(20006) + notes.Count(20012) + notes.Count(20009) > before; }));
+            if (model->bTriggerWildBall()) {
+                PostRequest(10010, std::to_string(std::max(model->iWildBestPossibleCardID(), 0)) + "_" +
+                                       std::to_string(model->iPossibleCandidate()));
+                ASSERT_TRUE(FramesUntil([&] { return !model->bTriggerWildBall(); }));
+            }
+        }
+        if (bought == 3) break;
+        PostRequest(10017);
+        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20026); }));
+    }
+    ASSERT_EQ(bought, 3) << "no seeded round sold three extra balls";
+    const auto ballsOf = [&] {
+        std::vector<int32_t> balls = model->vec_iNormalBall();
+        for (int32_t i = 0; i < model->iCurrentExtraBallIdx(); ++i)
+            balls.push_back(model->vec_cExtraBalls()[static_cast<size_t>(i)].m_iBallNumber);
+        return balls;
+    };
+    const std::vector<int32_t> balls = ballsOf();
+    const int64_t cardWon = model->iAllCardWon();
+    const int64_t won = model->iAllWon();
+    ASSERT_EQ(balls.size(), 33u);
+
+    restart();
+    Tormelis::Tovenar::Tovenar::UseSeededSource(77);
+    Connect(BingoProtocol::GameType::Tovenar, 1'000'000);
+    EXPECT_EQ(model->iCurrentExtraBallIdx(), 3);
+    EXPECT_EQ(ballsOf(), balls);
+    EXPECT_EQ(model->iAllCardWon(), cardWon);
+    EXPECT_EQ(model->iAllWon(), won);
+    EXPECT_EQ(model->QuerySumEachBallCardWon(32), cardWon);
+    Recorder end({20026});
+    PostRequest(10017);
+    ASSERT_TRUE(FramesUntil([&] { return end.Saw(20026); }));
+    EXPECT_EQ(static_cast<int64_t>(model->Money()), host->TotalCredit());
 }
