@@ -54,8 +54,10 @@ const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
     return numbers;
 }
 
-void MathBaseObject::FillCardNumbersToEachCard() {
-    const std::vector<uint32_t>& numbers = m_clsRandAlgorithm.CardNumbers();
+void MathBaseObject::FillCardNumbersToEachCard() { FillCardNumbersToEachCard(m_clsRandAlgorithm.CardNumbers()); }
+
+void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers) {
+    if (numbers.size() < static_cast<size_t>(Feature::kCardNumbers)) return;
     for (size_t k = 0; k < m_vec_cCard.size(); ++k) {
         m_vec_cCard[k].Init();
         m_vec_cCard[k].SetCardNumber(numbers.data() + 15 * k, 15);
@@ -99,6 +101,12 @@ void MathBaseObject::GetSpinResult() {
     Mission(MissionSystem::MissionType::Spin);
     m_clsGetSpinResult.GetSpinResultInit();
     InitialSpinResultDatas();
+    DealShuffled();
+    ScoreDeal(Feature::PickMultiPerGame(*m_Rng));
+    GetFreeBall();
+}
+
+void MathBaseObject::DealShuffled() {
     m_clsRandAlgorithm.ShuffleBalls();
     for (int32_t n : m_clsRandAlgorithm.NormalBallPool()) AppendDrawn(n);
     m_vec_iExtraBalls = m_clsRandAlgorithm.ExtraBallPool();
@@ -107,12 +115,14 @@ void MathBaseObject::GetSpinResult() {
         std::copy(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), dealOrder_.begin() + kDealt);
         playOrderKept_ = false;
     }
+}
+
+void MathBaseObject::ScoreDeal(const std::array<uint32_t, 12>& multipliers) {
     MarkAndScore();
     SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;
-    m_ary_uiMultiplier = Feature::PickMultiPerGame(*m_Rng);
+    m_ary_uiMultiplier = multipliers;
     CheckMaxPossible();
-    GetFreeBall();
 }
 
 void MathBaseObject::MarkAndScore() {

@@ -78,16 +78,22 @@ public:
     const RandomAlgorithm::FreeBallAlgorithm& FreeBalls() const { return m_clsFreeBallAlgorithm; }
     RandomAlgorithm::DuplicateWithAddtionalAlgorithm& Dealer() { return m_clsRandAlgorithm; }
 
-private:
+protected:
     bool InPlay(int32_t card) const { return m_clsGetSpinResult.ary_PickCards[static_cast<size_t>(card)]; }
     void Mission(Tormelis::MissionSystem::MissionType type) const;
     void InitialSpinResultDatas();
     void AppendDrawn(int32_t ball);
     void FillCardNumbersToEachCard();
+    void FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers);
+    // The play's thirty dealt balls and thirty-two pool balls from the dealer.
+    void DealShuffled();
+    // Marks and scores the dealt balls, prices the first extra ball and finds the best ball, with
+    // the game's multipliers given.
+    void ScoreDeal(const std::array<uint32_t, 12>& multipliers);
     // Marks every card in play (unmarked) with the drawn balls and scores it at the current count.
     void MarkAndScore();
-    void SetCardResult();
-    void GetFreeBall();
+    virtual void SetCardResult();
+    virtual void GetFreeBall();
     void CheckMaxPossible();
     // The play's order of the sixty used and thirty other numbers, for the recovery record; worked
     // out when first read after a deal, as most plays never read it.
