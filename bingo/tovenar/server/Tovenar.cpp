@@ -36,12 +36,15 @@ void Tovenar::UseSeededSource(std::optional<uint64_t> seed) { DealingSeed() = se
 void Tovenar::Register() {
     // Round records keep each card's bingo type; every title's math shares the type and its name.
     RecoverRecordStore::RegisterEnum<BingoMath::BingoType>("MathDLL_QLV003.MathDefine.BingoType");
-    BingoGameServers::Register(BingoProtocol::GameType::Tovenar, [](const GameServerParams& p) {
-        std::unique_ptr<BingoMath::IRngGenerator> rng;
-        if (DealingSeed()) rng = std::make_unique<BingoMath::SeededRng>(*DealingSeed());
-        return std::make_unique<Tovenar>(p.machineId, p.denomIndex, p.extraRate, p.playerLevel, p.wildLow, p.wildHigh,
-                                         std::move(rng));
-    });
+    BingoGameServers::Register(
+        BingoProtocol::GameType::Tovenar,
+        [](const GameServerParams& p) {
+            std::unique_ptr<BingoMath::IRngGenerator> rng;
+            if (DealingSeed()) rng = std::make_unique<BingoMath::SeededRng>(*DealingSeed());
+            return std::make_unique<Tovenar>(p.machineId, p.denomIndex, p.extraRate, p.playerLevel, p.wildLow,
+                                             p.wildHigh, std::move(rng));
+        },
+        &UseSeededSource);
 }
 
 Tovenar::Tovenar(int64_t r_lEGMID, int32_t r_iDenomIndex, double r_dRTP, int32_t playerLevel, int32_t wildLow,
