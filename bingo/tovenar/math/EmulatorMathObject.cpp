@@ -51,8 +51,8 @@ std::array<uint32_t, 12> EmulatorMathObject::PickEmulatorMultiPerGame() const {
         m_DataProvider->MultiplierSetIDOf(static_cast<size_t>(std::max(CurrentDataIndex(), 0))));
     if (!set) return slots;
     const size_t n = std::min(set->Multipliers.size(), slots.size());
-    const uint64_t sum = std::accumulate(set->Multipliers.begin(), set->Multipliers.begin() + static_cast<std::ptrdiff_t>(n),
-                                         uint64_t{0});
+    const uint64_t sum = std::accumulate(set->Multipliers.begin(),
+                                         set->Multipliers.begin() + static_cast<std::ptrdiff_t>(n), uint64_t{0});
     if (sum > MathGameFeature_QLV002::TTLMultiPerGame.back()) return slots;
     std::copy_n(set->Multipliers.begin(), n, slots.begin());
     return slots;

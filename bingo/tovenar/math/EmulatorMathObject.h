@@ -15,8 +15,8 @@ namespace MathDLL_QLV002::Core {
 // free flags and the multipliers come from the replay files while games last; after a replay
 // that does not loop ends, it plays at random as the plain math does. Only an emulator build
 // makes it.
-class EmulatorMathObject : public BingoMath::EmulatorMathObjectT<MathBaseObject, EmulatorProvider::JsonDataProvider,
-                                                                 int32_t> {
+class EmulatorMathObject
+    : public BingoMath::EmulatorMathObjectT<MathBaseObject, EmulatorProvider::JsonDataProvider, int32_t> {
 public:
     EmulatorMathObject(std::unique_ptr<EmulatorProvider::JsonDataProvider> provider, BingoMath::IRngGenerator& rng);
 
