@@ -40,6 +40,10 @@ AppOptions::Parsed AppOptions::Parse(const std::vector<std::string_view>& args) 
             options.timings = true;
             continue;
         }
+        if (arg == "--dev") {
+            options.dev = true;
+            continue;
+        }
         if (arg == "--self-check") {
             options.selfCheck = true;
             continue;
@@ -101,6 +105,8 @@ std::string AppOptions::HelpText() {
            "                      process start (work and network exchanges, not its timed waits, frame\n"
            "                      pacing or pauses for the player), with the main thread's processor time\n"
            "                      of that work and the time to each stage on the way\n"
+           "  --dev               a development run: the log window collects from the start and the\n"
+           "                      debug panel opens over the lobby (the dev command opens it again)\n"
            "  --self-check        run the engine self-check and exit\n"
            "  --help              print this text and exit\n"
            "\n"
@@ -120,6 +126,7 @@ std::string AppOptions::HelpText() {
            "                      since the last expect was met; otherwise the run ends with status 1\n"
            "  link JSON           open the app through a marketing link whose data are JSON\n"
            "                      ({\"deeplinkrewardid\": \"welcome-back\"})\n"
+           "  dev                 open the debug panel over the lobby (a run started with --dev)\n"
            "  report TEXT         send the newest log line holding TEXT as a problem report, with its\n"
            "                      tokens and addresses masked, and print the report service's answer\n"
            "  quit                end the run (so does the end of the commands)\n"

@@ -19,6 +19,7 @@ struct AppOptions {
     std::optional<uint64_t> bingoSeed;   // the bingo games deal from a seeded source; none: the normal one
     double clockSpeed = 1;               // engine seconds per wall second
     bool timings = false;
+    bool dev = false;              // a development run: the developer tools open over the lobby
     bool progressInPlace = false;  // standard output is a terminal: progress redraws one line
     bool help = false;
     bool selfCheck = false;
