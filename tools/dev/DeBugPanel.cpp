@@ -87,8 +87,8 @@ void DeBugPanel::OnShowAllPackage() {
     SetAllPackageList(std::move(packages));
     PopFlowManager* pops = PopFlowManager::Instance();
     if (!pops) return;
-    CoroutineV2::Single(pops->InitPopPanel(PopFlowManager::ToPopDataList(allPackageList_, AdvType::Panel),
-                                           PopType::Deal))
+    CoroutineV2::Single(
+        pops->InitPopPanel(PopFlowManager::ToPopDataList(allPackageList_, AdvType::Panel), PopType::Deal))
         ->Start(pops);
 }
 

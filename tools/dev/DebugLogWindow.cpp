@@ -98,7 +98,8 @@ void DebugLogWindow::Update() { TakePending(); }
 
 void DebugLogWindow::Log(const std::string& message, const std::string& traceStack, LogType logtype) {
     logs.push_back({QuillexBugReport::ScrubSecrets(message), QuillexBugReport::ScrubSecrets(traceStack), logtype});
-    if (logs.size() > kMaxLogs) logs.erase(logs.begin(), logs.begin() + static_cast<std::ptrdiff_t>(logs.size() - kMaxLogs));
+    if (logs.size() > kMaxLogs)
+        logs.erase(logs.begin(), logs.begin() + static_cast<std::ptrdiff_t>(logs.size() - kMaxLogs));
     // The list follows new messages.
     displayPosition.y += 100;
 }

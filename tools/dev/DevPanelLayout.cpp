@@ -34,8 +34,8 @@ engine::RectTransform* Row(engine::GameObject& panel, const std::string& name) {
 
 }  // namespace
 
-engine::GameObject* DevPanelLayout::Panel(const std::string& name, const std::string& title,
-                                          engine::Transform* parent, int column) {
+engine::GameObject* DevPanelLayout::Panel(const std::string& name, const std::string& title, engine::Transform* parent,
+                                          int column) {
     engine::GameObject* panel = engine::GameObject::Create(name);
     engine::RectTransform* rect = Rect(*panel, parent);
     rect->SetAnchorMin({0, 0});
@@ -67,8 +67,7 @@ engine::GameObject* DevPanelLayout::Button(engine::GameObject& panel, const std:
     return object;
 }
 
-engine::GameObject* DevPanelLayout::Label(engine::GameObject& panel, const std::string& name,
-                                          const std::string& text) {
+engine::GameObject* DevPanelLayout::Label(engine::GameObject& panel, const std::string& name, const std::string& text) {
     engine::GameObject* object = Row(panel, name)->gameObject();
     auto* label = object->AddComponent<engine::Text>();
     label->SetText(text);

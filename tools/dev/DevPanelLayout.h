@@ -17,7 +17,7 @@ public:
     static engine::GameObject* Panel(const std::string& name, const std::string& title, engine::Transform* parent,
                                      int column);
     // The next button of the panel, named `name`, showing `caption`.
-    static engine::GameObject* Button(engine::GameObject& panel, const std::string& name,
-                                      const std::string& caption, engine::Delegate<void()> onClick);
+    static engine::GameObject* Button(engine::GameObject& panel, const std::string& name, const std::string& caption,
+                                      engine::Delegate<void()> onClick);
     static engine::GameObject* Label(engine::GameObject& panel, const std::string& name, const std::string& text);
 };

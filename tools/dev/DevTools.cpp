@@ -18,9 +18,7 @@ engine::Ref<DebugLogWindow>& logWindow() {
 }
 
 // A panel button that calls `method` on the panel while it lives.
-engine::Delegate<void()> On(DeBugPanel* panel, void (DeBugPanel::*method)()) {
-    return engine::WeakBind(panel, method);
-}
+engine::Delegate<void()> On(DeBugPanel* panel, void (DeBugPanel::*method)()) { return engine::WeakBind(panel, method); }
 
 }  // namespace
 

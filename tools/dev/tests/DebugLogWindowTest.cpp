@@ -64,7 +64,8 @@ TEST_F(DebugLogWindowTest, KeepsEveryThreadsLinesWithTheirLevelMaskedAndListsThe
     ASSERT_TRUE(window);
     ASSERT_EQ(window->logs.size(), 12u);
     EXPECT_EQ(DebugLogWindow::LineText(window->logs[0]), "[Error] Host: socket closed, Bearer ***");
-    EXPECT_EQ(DebugLogWindow::LineText(window->logs[1]), R"([Warning] WebService: reply {"token": "***", "mail": "***"})");
+    EXPECT_EQ(DebugLogWindow::LineText(window->logs[1]),
+              R"([Warning] WebService: reply {"token": "***", "mail": "***"})");
     EXPECT_EQ(window->displayPosition.y, 1200);
 
     // Closed, the console sees no list; open, the newest lines, oldest of them first.
