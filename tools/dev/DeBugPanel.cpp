@@ -29,7 +29,7 @@ using Common::Event::EventTable::LobbyUpdate;
 
 namespace {
 
-constexpr const char* kLog = "DeBugPanel";
+constexpr const char* kDeBugPanelLog = "DeBugPanel";
 constexpr int32_t kCameraDeniedMessage = 610;
 
 }  // namespace
@@ -116,10 +116,10 @@ void DeBugPanel::PermissionsRequestCompleted(const engine::RuntimePermissions::R
     const std::string stateName(engine::RuntimePermissionStateName(state));
     if (state != State::Granted) {
         CSMessage::createOkUI(LobbyViewSupport::Msg(kCameraDeniedMessage));
-        engine::Log::Info(kLog, "獲取權限失敗:" + stateName);
+        engine::Log::Info(kDeBugPanelLog, "獲取權限失敗:" + stateName);
     } else {
         CoroutineV2::Single(QRcodePanel::AddObject())->Start(this);
-        engine::Log::Info(kLog, "獲取權限成功:" + stateName);
+        engine::Log::Info(kDeBugPanelLog, "獲取權限成功:" + stateName);
     }
     // One answer per subscription.
     Unsubscribe();

@@ -8,7 +8,7 @@ namespace Common::Event {
 
 namespace {
 
-constexpr const char* kLog = "EventExample";
+constexpr const char* kEventExampleLog = "EventExample";
 
 // The channel as text: what it is and how many kinds have listeners.
 std::string ChannelText(const EventTable::UserDataEvent& channel) {
@@ -29,14 +29,14 @@ void EventExample::Awake() {
     EventTable::UserDataEvent* channel = EventManager::UserEvent();
     if (!channel) return;
     channel->AddCallback(EventTable::UserUpdate::MONEY, EventCallback::Bind(this, &EventExample::UpdateUserInfo));
-    engine::Log::Info(kLog, "建立偵聽事件 = " + ChannelText(*channel));
+    engine::Log::Info(kEventExampleLog, "建立偵聽事件 = " + ChannelText(*channel));
 }
 
 void EventExample::OnClickRemoveListener() {
     EventTable::UserDataEvent* channel = EventManager::UserEvent();
     if (!channel) return;
     channel->RemoveCallback(EventTable::UserUpdate::MONEY, EventCallback::Bind(this, &EventExample::UpdateUserInfo));
-    engine::Log::Info(kLog, "刪除事件 = " + ChannelText(*channel));
+    engine::Log::Info(kEventExampleLog, "刪除事件 = " + ChannelText(*channel));
 }
 
 void EventExample::OnDestroy() {
@@ -48,9 +48,9 @@ void EventExample::OnDestroy() {
 
 void EventExample::UpdateUserInfo(const EventParam& objs) {
     if (objs && objs->size() >= 2)
-        engine::Log::Info(kLog, "updateUserInfo = 第一個參數= " + ElementText((*objs)[0]) +
+        engine::Log::Info(kEventExampleLog, "updateUserInfo = 第一個參數= " + ElementText((*objs)[0]) +
                                     " 第二個參數 = " + ElementText((*objs)[1]));
-    engine::Log::Info(kLog, "updateUserInfo ");
+    engine::Log::Info(kEventExampleLog, "updateUserInfo ");
 }
 
 }  // namespace Common::Event

@@ -14,7 +14,7 @@ using Engine::Net::NetManager;
 
 namespace {
 
-constexpr const char* kLog = "NetExample";
+constexpr const char* kNetExampleLog = "NetExample";
 
 // The offline reply: a random status from 0 to 9 (0 is success) and the record's data.
 Json DebugReply(Json data) {
@@ -114,22 +114,22 @@ void NetExample::SendRequest3() { StartCoroutine(SendRID72()); }
 void NetExample::SendRequest472(int32_t id) { StartCoroutine(SendRID472(id)); }
 
 void NetExample::Disconnect() {
-    engine::Log::Info(kLog, "開始請求Disconnect");
+    engine::Log::Info(kNetExampleLog, "開始請求Disconnect");
     NetManager::Logout(false);
 }
 
 engine::Coroutine NetExample::LoginServer(std::string token, std::string account) {
-    engine::Log::Info(kLog, "SendRID0 : 登入遊戲");
+    engine::Log::Info(kNetExampleLog, "SendRID0 : 登入遊戲");
     auto request = std::make_shared<RID0Request>(std::move(token), std::move(account));
     engine::CoroutineHandle sending;
     try {
         sending = NetManager::SendLogin(request);
     } catch (const std::exception& error) {
-        engine::Log::Error(kLog, error.what());
+        engine::Log::Error(kNetExampleLog, error.what());
     }
     if (!sending.IsEmpty()) co_yield sending;
     if (request->Result == nullptr) {
-        engine::Log::Error(kLog, "SendRID0 is NULL");
+        engine::Log::Error(kNetExampleLog, "SendRID0 is NULL");
         co_return;
     }
     const Json& reply = request->Result;
@@ -138,14 +138,14 @@ engine::Coroutine NetExample::LoginServer(std::string token, std::string account
 }
 
 engine::Coroutine NetExample::SendSample(std::shared_ptr<Engine::Net::BaseRequest> request, std::string name) {
-    engine::Log::Info(kLog, "開始請求" + name);
+    engine::Log::Info(kNetExampleLog, "開始請求" + name);
     const engine::CoroutineHandle sending = NetManager::Send(request);
     if (!sending.IsEmpty()) co_yield sending;
     if (request->Result == nullptr) {
-        engine::Log::Error(kLog, name + " is NULL");
+        engine::Log::Error(kNetExampleLog, name + " is NULL");
         co_return;
     }
-    engine::Log::Info(kLog, "收到" + name + "回傳資料: status: " + std::to_string(request->Status) + " data: " +
+    engine::Log::Info(kNetExampleLog, "收到" + name + "回傳資料: status: " + std::to_string(request->Status) + " data: " +
                                 request->Result.ToString());
 }
 
@@ -156,22 +156,22 @@ engine::Coroutine NetExample::SendRID472(int32_t id) {
 }
 
 void NetExample::OnNetConnectEvent(const NetConnectEvent& evt) {
-    engine::Log::Info(kLog, "Net Evnet: " + EventJson(static_cast<int32_t>(evt.EvtType), evt.Param)
+    engine::Log::Info(kNetExampleLog, "Net Evnet: " + EventJson(static_cast<int32_t>(evt.EvtType), evt.Param)
                                                .ToString());
 }
 
 void NetExample::OnNetConnectErrorEvent(const NetConnectErrorEvent& evt) {
-    engine::Log::Error(kLog, "Net Error Evnet: " +
+    engine::Log::Error(kNetExampleLog, "Net Error Evnet: " +
                                  EventJson(static_cast<int32_t>(evt.ErrType), evt.Param).ToString());
 }
 
 void NetExample::OnNetErrorEventTest(const NetConnectErrorEvent&) {
-    engine::Log::Info(kLog, "多個OnNetErrorEvent測試用1");
+    engine::Log::Info(kNetExampleLog, "多個OnNetErrorEvent測試用1");
 }
 
-void NetExample::OnGetPlayerData(const Json& json) { engine::Log::Info(kLog, "收到 1 事件: " + json.ToString()); }
-void NetExample::OnGetBattleData(const Json& json) { engine::Log::Info(kLog, "收到 2 事件: " + json.ToString()); }
-void NetExample::OnGetAwardData(const Json& json) { engine::Log::Info(kLog, "收到 3 事件: " + json.ToString()); }
+void NetExample::OnGetPlayerData(const Json& json) { engine::Log::Info(kNetExampleLog, "收到 1 事件: " + json.ToString()); }
+void NetExample::OnGetBattleData(const Json& json) { engine::Log::Info(kNetExampleLog, "收到 2 事件: " + json.ToString()); }
+void NetExample::OnGetAwardData(const Json& json) { engine::Log::Info(kNetExampleLog, "收到 3 事件: " + json.ToString()); }
 
 ENGINE_TYPE(NetExample, "NetExample") {
     type.Base<engine::Behaviour>()
