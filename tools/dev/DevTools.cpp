@@ -9,6 +9,7 @@
 #include "tools/dev/DeBugPanel.h"
 #include "tools/dev/DebugLogWindow.h"
 #include "tools/dev/DevPanelLayout.h"
+#include "tools/dev/DevScenes.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ DeBugPanel* DevTools::OpenDebugPanel() {
         if (DebugLogWindow* window = LogWindow()) window->SetDisplay(!window->display);
     });
     DevPanelLayout::Button(*object, "QrScanner", "QR scanner", On(panel, &DeBugPanel::OnOpenQrScanner));
+    DevPanelLayout::Button(*object, "Scenes", "Test scenes and demos", [] { DevScenes::OpenList(); });
     DevPanelLayout::Button(*object, "Ping", "Ping", On(panel, &DeBugPanel::CheckPingBtn));
     DevPanelLayout::Button(*object, "LevelMax", "Level max", On(panel, &DeBugPanel::LevelMax));
     DevPanelLayout::Button(*object, "ForceLogout", "Force logout", On(panel, &DeBugPanel::ForceLogout));

@@ -33,8 +33,8 @@ int32_t RoundedDifference(float left, float right) {
 }
 
 // Walks the selection in position order, setting the selected components from min in equal steps.
-void Distribute(const DistributionManager::List& list, DistributionManager::SortAxis sortBy, Vector3 axis,
-                Vector3 min, Vector3 max, const std::function<Vector3(const Transform&)>& read,
+void Distribute(const DistributionManager::List& list, DistributionManager::SortAxis sortBy, Vector3 axis, Vector3 min,
+                Vector3 max, const std::function<Vector3(const Transform&)>& read,
                 const std::function<void(Transform&, Vector3)>& write) {
     const float steps = static_cast<float>(list.size()) - 1;
     const Vector3 step =

@@ -13,7 +13,8 @@ constexpr size_t kFewestItems = 5;
 void ChangePageRectDemo::Start() {
     engine::Tweens::SetCapacity(200, 10);
     if (item.size() < kFewestItems) {
-        engine::Log::Error(kChangePageRectDemoLog, "the carousel needs at least five items, four slots and one waiting");
+        engine::Log::Error(kChangePageRectDemoLog,
+                           "the carousel needs at least five items, four slots and one waiting");
         return;
     }
     _currentObjs.assign(item.begin(), item.end() - 1);

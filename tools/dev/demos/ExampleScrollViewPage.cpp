@@ -89,9 +89,15 @@ void ExampleScrollViewPage::OnScrollEvent(const ScrollViewPageEvent& evt) {
     }
 }
 
-void ExampleScrollViewPage::OnClickBtn0() { engine::Log::Info(kExampleScrollViewPageLog, "按下Btn 0, 目前頁面 : " + std::to_string(CurrentPage)); }
-void ExampleScrollViewPage::OnClickBtn1() { engine::Log::Info(kExampleScrollViewPageLog, "按下Btn 1, 目前頁面 : " + std::to_string(CurrentPage)); }
-void ExampleScrollViewPage::OnClickBtn2() { engine::Log::Info(kExampleScrollViewPageLog, "按下Btn 2, 目前頁面 : " + std::to_string(CurrentPage)); }
+void ExampleScrollViewPage::OnClickBtn0() {
+    engine::Log::Info(kExampleScrollViewPageLog, "按下Btn 0, 目前頁面 : " + std::to_string(CurrentPage));
+}
+void ExampleScrollViewPage::OnClickBtn1() {
+    engine::Log::Info(kExampleScrollViewPageLog, "按下Btn 1, 目前頁面 : " + std::to_string(CurrentPage));
+}
+void ExampleScrollViewPage::OnClickBtn2() {
+    engine::Log::Info(kExampleScrollViewPageLog, "按下Btn 2, 目前頁面 : " + std::to_string(CurrentPage));
+}
 
 ENGINE_TYPE(ExampleScrollViewPage, "ExampleScrollViewPage") {
     type.Base<engine::Behaviour>()

@@ -16,10 +16,9 @@ public:
     std::vector<engine::Quaternion> diceQuaternions;
     std::vector<engine::Vector3> diceStartPosition;
     std::vector<std::string> requestAssetPathName{"Dices/DiceRoot_0", "Dices/DiceRoot_1", "Dices/DiceRoot_2"};
-    std::vector<std::string> requestRotationPropertyName{"m_LocalRotation.x", "m_LocalRotation.y",
-                                                         "m_LocalRotation.z", "m_LocalRotation.w"};
-    std::vector<std::string> requestPositionPropertyName{"m_LocalPosition.x", "m_LocalPosition.y",
-                                                         "m_LocalPosition.z"};
+    std::vector<std::string> requestRotationPropertyName{"m_LocalRotation.x", "m_LocalRotation.y", "m_LocalRotation.z",
+                                                         "m_LocalRotation.w"};
+    std::vector<std::string> requestPositionPropertyName{"m_LocalPosition.x", "m_LocalPosition.y", "m_LocalPosition.z"};
     engine::OrderedMap<std::string, std::vector<float>> diceQuaternionDictionary;
     engine::OrderedMap<std::string, std::vector<float>> dicePositionDictionary;
 

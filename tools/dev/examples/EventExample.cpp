@@ -49,7 +49,7 @@ void EventExample::OnDestroy() {
 void EventExample::UpdateUserInfo(const EventParam& objs) {
     if (objs && objs->size() >= 2)
         engine::Log::Info(kEventExampleLog, "updateUserInfo = 第一個參數= " + ElementText((*objs)[0]) +
-                                    " 第二個參數 = " + ElementText((*objs)[1]));
+                                                " 第二個參數 = " + ElementText((*objs)[1]));
     engine::Log::Info(kEventExampleLog, "updateUserInfo ");
 }
 

@@ -1,9 +1,9 @@
 #include "tools/dev/examples/NetExample.h"
 
 #include "app/Config.h"
-#include "engine/runtime/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Random.h"
 #include "net/transport/NetBaseEvent.h"
 #include "net/transport/NetManager.h"
 
@@ -145,8 +145,8 @@ engine::Coroutine NetExample::SendSample(std::shared_ptr<Engine::Net::BaseReques
         engine::Log::Error(kNetExampleLog, name + " is NULL");
         co_return;
     }
-    engine::Log::Info(kNetExampleLog, "收到" + name + "回傳資料: status: " + std::to_string(request->Status) + " data: " +
-                                request->Result.ToString());
+    engine::Log::Info(kNetExampleLog, "收到" + name + "回傳資料: status: " + std::to_string(request->Status) +
+                                          " data: " + request->Result.ToString());
 }
 
 engine::Coroutine NetExample::SendRID57() { return SendSample(std::make_shared<RID57Request>(), "rid57"); }
@@ -156,22 +156,28 @@ engine::Coroutine NetExample::SendRID472(int32_t id) {
 }
 
 void NetExample::OnNetConnectEvent(const NetConnectEvent& evt) {
-    engine::Log::Info(kNetExampleLog, "Net Evnet: " + EventJson(static_cast<int32_t>(evt.EvtType), evt.Param)
-                                               .ToString());
+    engine::Log::Info(kNetExampleLog,
+                      "Net Evnet: " + EventJson(static_cast<int32_t>(evt.EvtType), evt.Param).ToString());
 }
 
 void NetExample::OnNetConnectErrorEvent(const NetConnectErrorEvent& evt) {
-    engine::Log::Error(kNetExampleLog, "Net Error Evnet: " +
-                                 EventJson(static_cast<int32_t>(evt.ErrType), evt.Param).ToString());
+    engine::Log::Error(kNetExampleLog,
+                       "Net Error Evnet: " + EventJson(static_cast<int32_t>(evt.ErrType), evt.Param).ToString());
 }
 
 void NetExample::OnNetErrorEventTest(const NetConnectErrorEvent&) {
     engine::Log::Info(kNetExampleLog, "多個OnNetErrorEvent測試用1");
 }
 
-void NetExample::OnGetPlayerData(const Json& json) { engine::Log::Info(kNetExampleLog, "收到 1 事件: " + json.ToString()); }
-void NetExample::OnGetBattleData(const Json& json) { engine::Log::Info(kNetExampleLog, "收到 2 事件: " + json.ToString()); }
-void NetExample::OnGetAwardData(const Json& json) { engine::Log::Info(kNetExampleLog, "收到 3 事件: " + json.ToString()); }
+void NetExample::OnGetPlayerData(const Json& json) {
+    engine::Log::Info(kNetExampleLog, "收到 1 事件: " + json.ToString());
+}
+void NetExample::OnGetBattleData(const Json& json) {
+    engine::Log::Info(kNetExampleLog, "收到 2 事件: " + json.ToString());
+}
+void NetExample::OnGetAwardData(const Json& json) {
+    engine::Log::Info(kNetExampleLog, "收到 3 事件: " + json.ToString());
+}
 
 ENGINE_TYPE(NetExample, "NetExample") {
     type.Base<engine::Behaviour>()

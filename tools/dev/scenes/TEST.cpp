@@ -14,6 +14,4 @@ void TEST::Remove() {
     engine::Object::Destroy(gameObject());
 }
 
-ENGINE_TYPE(TEST, "TEST") {
-    type.Base<BaseStage>().Field("script", &TEST::script).Method("Remove", &TEST::Remove);
-}
+ENGINE_TYPE(TEST, "TEST") { type.Base<BaseStage>().Field("script", &TEST::script).Method("Remove", &TEST::Remove); }

@@ -86,9 +86,10 @@ TEST_F(AlignDistributeTest, TheSortIsStrictAndNoDifferenceLeavesTheIntegerRange)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     // Positions under half a unit apart compare equal by the rounded difference, yet the sort is
     // a strict order: equals keep their places, a position that is no number goes last.
-    const std::vector<Transform*> list{At({0.4f, 0, 0}), At({nan, 0, 0}), At({0.2f, 0, 0}), At({-huge, 0, 0}),
-                                       At({0.6f, 0, 0}), At({huge, 0, 0})};
-    const std::vector<Transform*> sorted = DistributionManager::SortedByPosition(list, DistributionManager::SortAxis::X);
+    const std::vector<Transform*> list{At({0.4f, 0, 0}),  At({nan, 0, 0}),  At({0.2f, 0, 0}),
+                                       At({-huge, 0, 0}), At({0.6f, 0, 0}), At({huge, 0, 0})};
+    const std::vector<Transform*> sorted =
+        DistributionManager::SortedByPosition(list, DistributionManager::SortAxis::X);
     EXPECT_EQ(sorted, (std::vector<Transform*>{list[3], list[2], list[0], list[4], list[5], list[1]}));
     EXPECT_EQ(DistributionManager::ByVector3PositionX(list[0], list[2]), 0);
     EXPECT_EQ(DistributionManager::ByVector3PositionX(list[5], list[3]), std::numeric_limits<int32_t>::max());
