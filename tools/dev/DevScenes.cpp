@@ -116,9 +116,9 @@ void BuildEventExample(GameObject& panel) {
         auto* channel = Common::Event::EventManager::UserEvent();
         const bool listening =
             example && channel &&
-            channel->CheckCallBackIsExist(Common::Event::EventTable::UserUpdate::MONEY,
-                                          Common::Event::EventCallback::Bind(
-                                              example.Get(), &Common::Event::EventExample::UpdateUserInfo));
+            channel->CheckCallBackIsExist(
+                Common::Event::EventTable::UserUpdate::MONEY,
+                Common::Event::EventCallback::Bind(example.Get(), &Common::Event::EventExample::UpdateUserInfo));
         return std::string(listening ? "listening to money changes" : "not listening");
     });
 }
@@ -130,13 +130,11 @@ void BuildNetExample(GameObject& panel) {
     DevPanelLayout::Button(panel, "Login", "Log in", engine::WeakBind(example, &NetExample::SendRequest1));
     DevPanelLayout::Button(panel, "Rid57", "Request 57", engine::WeakBind(example, &NetExample::SendRequest2));
     DevPanelLayout::Button(panel, "Rid72", "Request 72", engine::WeakBind(example, &NetExample::SendRequest3));
-    DevPanelLayout::Button(panel, "Rid472", "Request 472", engine::WeakBind(example, [](NetExample& net) {
-                               net.SendRequest472(1);
-                           }));
+    DevPanelLayout::Button(panel, "Rid472", "Request 472",
+                           engine::WeakBind(example, [](NetExample& net) { net.SendRequest472(1); }));
     DevPanelLayout::Button(panel, "Disconnect", "Disconnect", engine::WeakBind(example, &NetExample::Disconnect));
-    Status(panel, [] {
-        return std::string(Engine::Net::NetManager::IsConnectToServer() ? "session open" : "no session");
-    });
+    Status(panel,
+           [] { return std::string(Engine::Net::NetManager::IsConnectToServer() ? "session open" : "no session"); });
 }
 
 void BuildCarousel(GameObject& panel) {
@@ -201,22 +199,27 @@ void BuildAlign(GameObject& panel) {
     });
     DevPanelLayout::Button(panel, "Distribute", "Distribute along x",
                            [selection] { DistributionManager::DistributePosition(selection()); });
-    DevPanelLayout::Button(panel, "Switch", "Switch positions", [selection] { AlignManager::SwitchPosition(selection()); });
+    DevPanelLayout::Button(panel, "Switch", "Switch positions",
+                           [selection] { AlignManager::SwitchPosition(selection()); });
     Status(panel, [selection] {
         std::string text;
         for (const Transform* item : selection())
-            text += (text.empty() ? "" : ", ") + item->gameObject()->name() + " (" + Number(item->position().x) +
-                    ", " + Number(item->position().y) + ")";
+            text += (text.empty() ? "" : ", ") + item->gameObject()->name() + " (" + Number(item->position().x) + ", " +
+                    Number(item->position().y) + ")";
         return text;
     });
 }
 
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = {
-        {"TestStage", "Test stage", BuildTestStage},     {"LevelUp", "Level-up test", BuildLevelUp},
-        {"PageTemplate", "Page template", BuildPageTemplate}, {"EventExample", "Event example", BuildEventExample},
-        {"Translation", "Translation example", BuildTranslation}, {"NetExample", "Network example", BuildNetExample},
-        {"Carousel", "Carousel demo", BuildCarousel},     {"Dice", "Dice player", BuildDice},
+        {"TestStage", "Test stage", BuildTestStage},
+        {"LevelUp", "Level-up test", BuildLevelUp},
+        {"PageTemplate", "Page template", BuildPageTemplate},
+        {"EventExample", "Event example", BuildEventExample},
+        {"Translation", "Translation example", BuildTranslation},
+        {"NetExample", "Network example", BuildNetExample},
+        {"Carousel", "Carousel demo", BuildCarousel},
+        {"Dice", "Dice player", BuildDice},
         {"Align", "Align and distribute", BuildAlign},
     };
     return entries;
@@ -239,7 +242,8 @@ GameObject* DevScenes::OpenList() {
         DevPanelLayout::Button(*list, entry.name, entry.caption, [name = std::string(entry.name)] { Open(name); });
     DevPanelLayout::Button(*list, "Close", "Close", [list = engine::Ref<GameObject>(list)] {
         if (list) engine::Object::Destroy(list.Get());
-        if (GameObject* scene = GameObject::Find(std::string("MainCanvas/") + kSceneName)) engine::Object::Destroy(scene);
+        if (GameObject* scene = GameObject::Find(std::string("MainCanvas/") + kSceneName))
+            engine::Object::Destroy(scene);
     });
     return list;
 }
@@ -249,9 +253,10 @@ GameObject* DevScenes::Open(const std::string& name) {
     if (!canvas) return nullptr;
     for (const Entry& entry : Entries()) {
         if (name != entry.name) continue;
-        if (Transform* open = canvas->transform()->Find(kSceneName)) engine::Object::DestroyImmediate(open->gameObject());
-        GameObject* panel = DevPanelLayout::Panel(kSceneName, std::string("DevScene: ") + entry.caption,
-                                                  canvas->transform(), 2);
+        if (Transform* open = canvas->transform()->Find(kSceneName))
+            engine::Object::DestroyImmediate(open->gameObject());
+        GameObject* panel =
+            DevPanelLayout::Panel(kSceneName, std::string("DevScene: ") + entry.caption, canvas->transform(), 2);
         entry.build(*panel);
         return panel;
     }
