@@ -68,8 +68,8 @@ TEST_F(ExamplesTest, TheNetworkExampleSendsOnlyInASessionAndLetsGoOfTheTransport
 
 TEST_F(ExamplesTest, TheEventExampleLogsMoneyChangesUntilItStopsListening) {
     auto* example = engine::GameObject::Create("Event")->AddComponent<Common::Event::EventExample>();
-    EventManager::UserEvent()->DispatchCallback(UserUpdate::MONEY,
-                                                engine::ObjectArray{engine::Any(int64_t{500}), engine::Any(int64_t{-20})});
+    EventManager::UserEvent()->DispatchCallback(
+        UserUpdate::MONEY, engine::ObjectArray{engine::Any(int64_t{500}), engine::Any(int64_t{-20})});
     EventManager::UserEvent()->DispatchCallback(UserUpdate::MONEY, engine::ObjectArray{});
     std::vector<std::string> logged = Messages("EventExample");
     ASSERT_EQ(logged.size(), 4u);

@@ -1,10 +1,10 @@
+#include "tools/dev/scenes/TEST.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Log.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/RawImage.h"
-#include "tools/dev/scenes/TEST.h"
 #include "tools/dev/scenes/TEST_SUB.h"
 #include "tools/dev/scenes/TestTemplate.h"
 
