@@ -5,6 +5,8 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
+#include "tools/dev/align/DistributionManager.h"
+#include "tools/dev/align/RotationMath.h"
 #include "ui/widgets/LayoutGroup_Transform.h"
 
 #include <algorithm>
@@ -108,4 +110,37 @@ void AlignManager::SwitchRotation(const List& list) {
 
 void AlignManager::SwitchScale(const List& list) {
     Rotate(list, &Transform::localScale, [](Transform& t, Vector3 v) { t.SetLocalScale(v); });
+}
+
+void AlignManager::FallOnTerrain(Transform* falling, bool rotateToTerrainAngle, ExtentsGetter::BoundType boundType) {
+    if (!falling) return;
+    const engine::Bounds box = ExtentsGetter::GetHierarchyBounds(falling->gameObject(), boundType);
+    const Vector3 remembered = falling->eulerAngles();
+    if (rotateToTerrainAngle) falling->SetEulerAngles({});
+    const Vector3 extents = box.extents();
+    const float radius = std::max(extents.x, extents.z);
+    const std::vector<engine::RaycastHit> hits =
+        engine::Physics::SphereCastAll(box.center + Vector3{0, radius, 0}, radius, {0, -1, 0});
+    const engine::RaycastHit* landing = nullptr;
+    float landingDrop = 0;
+    for (const engine::RaycastHit& hit : hits) {
+        if (!hit.collider || hit.collider->gameObject() == falling->gameObject()) continue;
+        const float drop = box.center.y - hit.point.y;
+        // Hits at or above the bottom face are no ground to land on.
+        if (!(drop > extents.y) || (landing && drop >= landingDrop)) continue;
+        landing = &hit;
+        landingDrop = drop;
+    }
+    if (!landing) return;
+    Vector3 position = falling->position();
+    position.y = position.y - landingDrop + extents.y;
+    falling->SetPosition(position);
+    falling->SetEulerAngles(
+        rotateToTerrainAngle ? RotationMath::FromToRotation({0, 1, 0}, landing->normal).eulerAngles() : remembered);
+}
+
+void AlignManager::FallOnTerrain(const List& list, bool rotateToTerrainAngle, ExtentsGetter::BoundType boundType) {
+    if (std::find(list.begin(), list.end(), nullptr) != list.end()) return;
+    for (Transform* transform : DistributionManager::SortedByPosition(list, DistributionManager::SortAxis::Y))
+        FallOnTerrain(transform, rotateToTerrainAngle, boundType);
 }

@@ -34,4 +34,16 @@ public:
     static void SwitchPosition(const List& transformList);
     static void SwitchRotation(const List& transformList);
     static void SwitchScale(const List& transformList);
+    // Drops the object straight down until the bottom of its bounds rests on the nearest collider
+    // below it, turned to that surface's slope when asked; over nothing it stays where it was.
+    static void FallOnTerrain(engine::Transform* fallingTransform, bool rotateToTerrainAngle,
+                              ExtentsGetter::BoundType boundType);
+    // The lowest first, so that higher objects land on lower ones already moved.
+    static void FallOnTerrain(const List& transformList, bool rotateToTerrainAngle, ExtentsGetter::BoundType boundType);
+    static void FallOnTerrain(engine::Transform* fallingTransform) {
+        FallOnTerrain(fallingTransform, false, ExtentsGetter::BoundType::Renderer);
+    }
+    static void FallOnTerrain(const List& transformList) {
+        FallOnTerrain(transformList, false, ExtentsGetter::BoundType::Renderer);
+    }
 };

@@ -59,8 +59,8 @@ protected:
 
 TEST_F(CaptureTest, DrawnPixelsKeepTheirColourAndOpacityAndTheRestIsTransparent) {
     Camera();
-    Box({0, 0, 0}, {2, 2}, {1, 0, 0, 1}, 0);       // opaque red in the middle
-    Box({1, 0, 0}, {2, 2}, {0, 1, 0, 0.5f}, 1);    // half-transparent green over its right half
+    Box({0, 0, 0}, {2, 2}, {1, 0, 0, 1}, 0);     // opaque red in the middle
+    Box({1, 0, 0}, {2, 2}, {0, 1, 0, 0.5f}, 1);  // half-transparent green over its right half
     const std::shared_ptr<engine::Texture2D> image = engine::TransparentScreenCapture::Capture(engine::Camera::main());
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width(), 80);
