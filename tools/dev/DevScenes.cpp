@@ -6,10 +6,15 @@
 #include "data/UserData.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/input/Collider.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/object/WeakBind.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraShake.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/ui/RawImage.h"
 #include "net/transport/NetManager.h"
@@ -17,6 +22,11 @@
 #include "tools/dev/DevSceneStatus.h"
 #include "tools/dev/align/AlignManager.h"
 #include "tools/dev/align/DistributionManager.h"
+#include "tools/dev/cameras/CameraLookAt.h"
+#include "tools/dev/cameras/CameraManager.h"
+#include "tools/dev/cameras/DisplayInstructions.h"
+#include "tools/dev/cameras/ExampleCamera.h"
+#include "tools/dev/capture/TransparencyCaptureToFile.h"
 #include "tools/dev/demos/ChangePageRectDemo.h"
 #include "tools/dev/dice/DicePlayer.h"
 #include "tools/dev/examples/EventExample.h"
@@ -27,7 +37,10 @@
 #include "tools/dev/scenes/TestLevelUp.h"
 #include "tools/dev/scenes/TestTemplate.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -37,6 +50,17 @@ using engine::Transform;
 using engine::Vector3;
 
 constexpr const char* kSceneName = "DevScene";
+// What a scene puts in the world (cameras, the boxes they see), apart from the screen's panels.
+constexpr const char* kWorldName = "DevSceneWorld";
+
+GameObject* World() {
+    if (GameObject* world = GameObject::Find(kWorldName)) return world;
+    return GameObject::Create(kWorldName);
+}
+
+void CloseWorld() {
+    if (GameObject* world = GameObject::Find(kWorldName)) engine::Object::DestroyImmediate(world);
+}
 
 struct Entry {
     const char* name;
@@ -210,6 +234,85 @@ void BuildAlign(GameObject& panel) {
     });
 }
 
+engine::SpriteRenderer* Sprite(GameObject& parent, const std::string& name, Vector3 at, engine::Color color) {
+    auto* box = Child(parent, name)->AddComponent<engine::SpriteRenderer>();
+    box->transform()->SetPosition(at);
+    box->drawMode = engine::SpriteDrawMode::Sliced;
+    box->SetSize({2, 2});
+    box->color = color;
+    return box;
+}
+
+void BuildCapture(GameObject& panel) {
+    GameObject* stage = Child(*World(), "CaptureStage");
+    if (!engine::Camera::main()) {
+        GameObject* eye = Child(*stage, "CaptureCamera");
+        eye->SetTag("MainCamera");
+        eye->transform()->SetPosition({0, 0, -10});
+        auto* camera = eye->AddComponent<engine::Camera>();
+        camera->orthographic = true;
+    }
+    Sprite(*stage, "Red", {-1, 0, 0}, {1, 0, 0, 1});
+    Sprite(*stage, "Glass", {0.5f, 0, 0}, {0, 0.5f, 1, 0.5f})->SetSortingOrder(1);
+    auto* tool = Child(*stage, "Capture")->AddComponent<TransparencyCaptureToFile>();
+    DevPanelLayout::Button(panel, "Capture", "Capture", engine::WeakBind(tool, &TransparencyCaptureToFile::DoCapture));
+    Status(panel, [tool = engine::Ref<TransparencyCaptureToFile>(tool)] {
+        if (tool) return std::string("ready to capture");
+        std::ifstream in(TransparencyCaptureToFile::kFileName, std::ios::binary);
+        const std::vector<uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::optional<engine::ImageSize> size = engine::ReadImageSize(png);
+        return size ? std::string(TransparencyCaptureToFile::kFileName) + " written: " + std::to_string(size->width) +
+                          " x " + std::to_string(size->height)
+                    : std::string("no capture written");
+    });
+}
+
+void BuildCameras(GameObject& panel) {
+    GameObject* stage = Child(*World(), "CameraStage");
+    GameObject* eye = Child(*stage, "InspectCamera");
+    eye->transform()->SetPosition({0, 0, -5});
+    eye->AddComponent<engine::Camera>();
+    auto* shake = eye->AddComponent<engine::CameraShake>();
+    shake->SetEnabled(false);
+    auto* inspect = eye->AddComponent<ExampleCamera>();
+    GameObject* focus = Child(*stage, "Focus");
+    inspect->target = focus->transform();
+    auto* circling = Child(*stage, "CirclingCamera")->AddComponent<CameraLookAt>();
+    circling->target = focus->transform();
+    Child(*stage, "Instructions")->AddComponent<DisplayInstructions>()->instructions =
+        "Left button: orbit. Middle button: pan. Wheel: zoom.";
+    GameObject* a = Child(*stage, "A");
+    a->transform()->SetPosition({3, 2, 4});
+    GameObject* b = Child(*stage, "B");
+    b->transform()->SetPosition({-2, -1, 8});
+    auto selection = [a = engine::Ref<GameObject>(a), b = engine::Ref<GameObject>(b)] {
+        std::vector<Transform*> items;
+        for (const engine::Ref<GameObject>& item : {a, b})
+            if (item) items.push_back(item->transform());
+        return items;
+    };
+    auto camera = engine::Ref<engine::Camera>(eye->GetComponent<engine::Camera>());
+    DevPanelLayout::Button(panel, "Center", "Centre in screen", [selection, camera] {
+        if (camera) CameraManager::CenterInScreen(selection(), *camera);
+    });
+    DevPanelLayout::Button(panel, "Face", "Face the camera", [selection, camera] {
+        if (camera) CameraManager::OrientToCamera(selection(), *camera);
+    });
+    DevPanelLayout::Button(panel, "Shake", "Shake",
+                           engine::WeakBind(shake, [](engine::CameraShake& s) { s.Shake(1); }));
+    Status(panel, [selection, inspect = engine::Ref<ExampleCamera>(inspect)] {
+        std::string text;
+        if (inspect)
+            text = "camera at distance " + Number(inspect->currentDistance) + ", yaw " + Number(inspect->xDeg) +
+                   ", pitch " + Number(inspect->yDeg);
+        for (const Transform* item : selection())
+            text += "; " + item->gameObject()->name() + " (" + Number(item->position().x) + ", " +
+                    Number(item->position().y) + ", " + Number(item->position().z) + ") turned " +
+                    Number(item->eulerAngles().y);
+        return text;
+    });
+}
+
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = {
         {"TestStage", "Test stage", BuildTestStage},
@@ -221,6 +324,8 @@ const std::vector<Entry>& Entries() {
         {"Carousel", "Carousel demo", BuildCarousel},
         {"Dice", "Dice player", BuildDice},
         {"Align", "Align and distribute", BuildAlign},
+        {"Cameras", "Cameras", BuildCameras},
+        {"Capture", "Transparency capture", BuildCapture},
     };
     return entries;
 }
@@ -244,6 +349,7 @@ GameObject* DevScenes::OpenList() {
         if (list) engine::Object::Destroy(list.Get());
         if (GameObject* scene = GameObject::Find(std::string("MainCanvas/") + kSceneName))
             engine::Object::Destroy(scene);
+        CloseWorld();
     });
     return list;
 }
@@ -255,6 +361,7 @@ GameObject* DevScenes::Open(const std::string& name) {
         if (name != entry.name) continue;
         if (Transform* open = canvas->transform()->Find(kSceneName))
             engine::Object::DestroyImmediate(open->gameObject());
+        CloseWorld();
         GameObject* panel =
             DevPanelLayout::Panel(kSceneName, std::string("DevScene: ") + entry.caption, canvas->transform(), 2);
         entry.build(*panel);

@@ -9,8 +9,7 @@
 void CameraManager::OrientToCamera(const List& list, const engine::Camera& camera) {
     const engine::Vector3 eye = camera.transform()->position();
     for (engine::Transform* transform : list)
-        if (transform)
-            transform->SetEulerAngles(RotationMath::LookRotation(eye - transform->position()).eulerAngles());
+        if (transform) transform->SetEulerAngles(RotationMath::LookRotation(eye - transform->position()).eulerAngles());
 }
 
 void CameraManager::CenterInScreen(const List& list, const engine::Camera& camera) {

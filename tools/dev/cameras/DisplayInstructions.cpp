@@ -5,9 +5,9 @@
 #include "engine/ui/GUI.h"
 
 void DisplayInstructions::OnGUI() {
-    engine::GUI::Box({20, 20, static_cast<float>(engine::Screen::width() - 40),
-                      static_cast<float>(engine::Screen::height() - 40)},
-                     instructions);
+    engine::GUI::Box(
+        {20, 20, static_cast<float>(engine::Screen::width() - 40), static_cast<float>(engine::Screen::height() - 40)},
+        instructions);
 }
 
 ENGINE_TYPE(DisplayInstructions, "DisplayInstructions") {

@@ -74,7 +74,8 @@ void ExampleCamera::LateUpdate() {
         target->SetPosition(target->position() + RotationMath::Rotate(turn, kRight) * (-moved.x * panSpeed));
         target->SetPosition(target->position() + RotationMath::Rotate(turn, kUp) * (-moved.y * panSpeed));
     }
-    desiredDistance -= engine::Input::mouseScrollDelta().y * dt * static_cast<float>(zoomRate) * std::fabs(desiredDistance);
+    desiredDistance -=
+        engine::Input::mouseScrollDelta().y * dt * static_cast<float>(zoomRate) * std::fabs(desiredDistance);
     desiredDistance = std::clamp(desiredDistance, minDistance, maxDistance);
     currentDistance += (desiredDistance - currentDistance) * std::clamp(dt * zoomDampening, 0.0f, 1.0f);
     position = target->position() - (RotationMath::Rotate(rotation, kForward) * currentDistance + targetOffset);
