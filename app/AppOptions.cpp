@@ -40,6 +40,10 @@ AppOptions::Parsed AppOptions::Parse(const std::vector<std::string_view>& args) 
             options.timings = true;
             continue;
         }
+        if (arg == "--dev") {
+            options.dev = true;
+            continue;
+        }
         if (arg == "--self-check") {
             options.selfCheck = true;
             continue;
@@ -113,6 +117,8 @@ std::string AppOptions::HelpText() {
            "                      lang.eng) from DIR without the lobby; gui presses its loader's buttons\n"
            "  --scene NAME        the scene --scene-bundle opens (default SlotScene)\n"
            "  --scrambled         the bundles of --scene-bundle are scrambled\n"
+           "  --dev               a development run: the log window collects from the start and the\n"
+           "                      debug panel opens over the lobby (the dev command opens it again)\n"
            "  --self-check        run the engine self-check and exit\n"
            "  --help              print this text and exit\n"
            "\n"
@@ -133,6 +139,7 @@ std::string AppOptions::HelpText() {
            "  link JSON           open the app through a marketing link whose data are JSON\n"
            "                      ({\"deeplinkrewardid\": \"welcome-back\"})\n"
            "  gui TEXT            press the developer overlay's button of that text (show lists them)\n"
+           "  dev                 open the debug panel over the lobby (a run started with --dev)\n"
            "  report TEXT         send the newest log line holding TEXT as a problem report, with its\n"
            "                      tokens and addresses masked, and print the report service's answer\n"
            "  quit                end the run (so does the end of the commands)\n"

@@ -23,6 +23,7 @@ struct AppOptions {
     bool sceneBundleScrambled = false;  // the folder's bundles are scrambled
     double clockSpeed = 1;              // engine seconds per wall second
     bool timings = false;
+    bool dev = false;              // a development run: the developer tools open over the lobby
     bool progressInPlace = false;  // standard output is a terminal: progress redraws one line
     bool help = false;
     bool selfCheck = false;

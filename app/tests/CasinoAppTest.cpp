@@ -260,7 +260,9 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
         {"dance",
          "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, show, "
          "expect TEXT, "
-         "link JSON, report TEXT, quit)"},
+         "link JSON, gui TEXT, dev, report TEXT, quit)"},
+        {"gui", "gui needs a button's text (show lists them)"},
+        {"gui Nowhere", "gui Nowhere: no such button on screen"},
         {"tap", "tap needs an object path (show lists the buttons)"},
         {"tap Canvas/Nowhere", "tap Canvas/Nowhere: no such object"},
         {"key warp", "key warp: unknown key (escape or back, return, space, a letter, ...)"},
@@ -273,6 +275,7 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
         {"report", "report needs the text of a log line"},
         {"open 101", "open: the lobby is not showing"},
         {"home", "home: the lobby is not showing"},
+        {"dev", "dev: the developer tools open in a run started with --dev"},
     };
     for (const auto& [command, line] : bad) EXPECT_EQ(Run(command), std::vector<std::string>{line});
     EXPECT_EQ(StageEvents().okTaps, 1);
