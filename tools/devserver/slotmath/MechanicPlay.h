@@ -119,7 +119,7 @@ std::vector<const MechanicPlay*> PlaysOf(const SlotMath& math);
 
 // The writer a title's plays choose by `member`, or null.
 template <class Writer>
-auto ChosenWriter(const std::vector<const MechanicPlay*>& plays, RecordWriter<Writer> MechanicPlay::* member) {
+auto ChosenWriter(const std::vector<const MechanicPlay*>& plays, RecordWriter<Writer> MechanicPlay::*member) {
     const RecordWriter<Writer>* chosen = nullptr;
     for (const MechanicPlay* play : plays) {
         const RecordWriter<Writer>& writer = play->*member;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/devserver/slotmath/MechanicParameters.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <algorithm>
@@ -323,6 +325,8 @@ struct SlotMath {
     std::optional<LockRespin> lockRespin;
     // Without "potRespin" in the file no spin respins with pots and no free game levels up.
     std::optional<PotRespin> potRespin;
+    // The parameters of the mechanics that keep their struct in their own file.
+    MechanicParameters parameters;
     bool luckyDraw = false;
     int32_t gambleTimes = 0;
     int64_t gambleLimit = 0;

@@ -8,6 +8,8 @@
 
 namespace slotmath::mechanics::wildstages {
 
+using reader::Int;
+
 void Parse(const MechanicInput& input, SlotMath& math) {
     const std::string& where = input.where;
     math.stageWild = input.names.Id(input.value, where);
@@ -20,7 +22,12 @@ void Parse(const MechanicInput& input, SlotMath& math) {
         throw MathError(where + ": maxRound below the " + std::to_string(rounds) + " rounds of every stage");
 }
 
-const MechanicRegistration registration({"stageWild", MechanicStage::FreeGame, 40, &Parse});
+// The stages a choice's trigger grants.
+void ParseChoice(const MechanicInput& choice, const SlotMath& math, FreeGameChoice& rules) {
+    rules.stages = Int(choice.value, "stages", choice.where, 1, math.reels);
+}
+
+const MechanicRegistration registration({"stageWild", MechanicStage::FreeGame, 40, &Parse, &ParseChoice});
 
 // A free round's scatters that add a stage.
 constexpr const char* kStageTrigger = "reSpin_01";
