@@ -6,8 +6,9 @@
 
 namespace slotmath {
 
-// One mechanic's state through a free game, carried from round to round: the mechanic's own
-// struct, started in its first step, in a fixed room so that a free game allocates nothing for it.
+// One mechanic's state through a free game, carried from round to round (or what it keeps of one
+// round for its record): the mechanic's own struct, started in its first step, in a fixed room so
+// that a free game allocates nothing for it.
 class MechanicState {
 public:
     static constexpr size_t kRoom = 64;
@@ -22,6 +23,11 @@ public:
     State& Of() {
         CheckFits<State>();
         return *std::launder(reinterpret_cast<State*>(room_));
+    }
+    template <class State>
+    const State& Of() const {
+        CheckFits<State>();
+        return *std::launder(reinterpret_cast<const State*>(room_));
     }
 
 private:

@@ -87,6 +87,8 @@ struct FreeRound {
     int32_t stagesAdded = 0;
     int32_t stagesPlayed = 0;
     bool stageScatters = false;
+    // What a mechanic without fields above keeps of the round for its record.
+    MechanicState record;
 };
 
 struct FreeGame {

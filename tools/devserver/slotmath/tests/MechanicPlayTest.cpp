@@ -27,14 +27,22 @@ void ParseBonus(const MechanicInput& input, SlotMath& math) {
 
 void StartBonus(FreePlay&, MechanicState& state) { state.Start<BonusRounds>(); }
 
+// What the round's record shows.
+struct RoundBonus {
+    int64_t bonus = 0;
+};
+
 void PayBonus(FreePlay& play, MechanicState& state) {
     const int32_t rounds = ++state.Of<BonusRounds>().paid;
-    play.round->round.lineWin +=
+    const int64_t bonus =
         int64_t{play.math.parameters.Find<RisingBonus>()->multiple} * rounds * play.game.TotalBet(play.stake);
+    play.round->round.lineWin += bonus;
+    play.round->record.Start<RoundBonus>().bonus = bonus;
 }
 
 ReplyJson BonusRecord(const SlotGame&, const FreeGame& free, size_t index) {
-    return {{"bonusRound", index + 1}, {"extendPlayerWin", free.rounds[index].round.Win()}};
+    const FreeRound& round = free.rounds[index];
+    return {{"bonus", round.record.Of<RoundBonus>().bonus}, {"extendPlayerWin", round.round.Win()}};
 }
 
 const MechanicRegistration bonusKey({"risingBonus", MechanicStage::FreeGame, 90, &ParseBonus});
@@ -81,7 +89,8 @@ TEST(MechanicPlayTest, AMechanicOfItsOwnFilePlaysItsStepWithItsStateAndWritesThe
         EXPECT_EQ(round.round.Win(), plainSpin.free.rounds[i].round.Win() + 3 * static_cast<int64_t>(i + 1) * totalBet);
         EXPECT_EQ(round.after, plainSpin.free.rounds[i].after + added) << "the round's win adds to the total";
         const wire::Json& record = bonusReply["freeGameOneRoundResult"][i]["extendInfoForFreeGameResult"];
-        EXPECT_EQ(record, (wire::Json{{"bonusRound", i + 1}, {"extendPlayerWin", round.round.Win()}}));
+        EXPECT_EQ(record, (wire::Json{{"bonus", 3 * static_cast<int64_t>(i + 1) * totalBet},
+                                      {"extendPlayerWin", round.round.Win()}}));
         EXPECT_TRUE(plainReply["freeGameOneRoundResult"][i]["extendInfoForFreeGameResult"].is_null());
     }
     EXPECT_EQ(bonusSpin.free.total, plainSpin.free.total + added);
