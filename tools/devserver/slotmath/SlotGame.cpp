@@ -3,7 +3,6 @@
 #include "tools/devserver/slotmath/MechanicPlay.h"
 
 #include <algorithm>
-#include <span>
 
 namespace slotmath {
 
