@@ -18,7 +18,7 @@ enum class FreePoint : uint8_t {
     BeforeStops,  // may set the table the round spins
     AfterStops,   // the stops drawn and `shown` kept: changes the screen paid or the multiplier
     AfterPay,     // the screen paid: changes its wins
-    Retrigger,    // owns the round's scatters; without such a step they add the choice's retrigger rounds
+    Retrigger,    // owns the round's scatters (one mechanic of a title); without it they add the retrigger rounds
     Retriggered,  // after scatters added the choice's retrigger rounds
     RoundEnd,     // the round's win added to the free game's total
 };
@@ -64,7 +64,9 @@ struct SpinPlay {
 
 struct FreeStep {
     FreePoint point;
-    int32_t order;  // among the steps of one point, lower plays first
+    // Among the steps of one point, lower plays first; no two mechanics share one (a test holds
+    // it), so the orders in the mechanics' registrations say where a new step plays.
+    int32_t order;
     void (*run)(FreePlay& play, MechanicState& state);
 };
 
@@ -74,7 +76,8 @@ struct SpinStep {
     void (*run)(SpinPlay& play);
 };
 
-// A record writer of a mechanic; where several mechanics of a title write one, the lowest rank does.
+// A record writer of a mechanic; where several mechanics of a title write one, the lowest rank
+// does. No two mechanics share a rank of one writer.
 template <class Write>
 struct RecordWriter {
     int32_t rank = 0;

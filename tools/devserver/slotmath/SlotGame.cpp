@@ -33,13 +33,29 @@ SlotGame::SlotGame(SlotMath math)
     : math_(std::move(math)), evaluator_(math_), base_(math_.base), free_(math_.free), plays_(PlaysOf(math_)) {
     if (plays_.size() > kMostPlays)
         throw MathError(math_.machineType + ": more than " + std::to_string(kMostPlays) + " mechanics in one title");
+    // Two mechanics that each own the free rounds' scatters, or each pay a screen on, would undo
+    // one another's rule: such a title is refused.
+    const char* retriggerOwner = nullptr;
+    const char* payOnOwner = nullptr;
+    const auto refuse = [&](const char* first, const MechanicPlay& second, const char* what) {
+        throw MathError(math_.machineType + ": " + first + " and " + second.name + " both " + what);
+    };
     for (size_t index = 0; index < plays_.size(); ++index) {
         const MechanicPlay& play = *plays_[index];
-        for (const FreeStep& step : play.freeSteps)
+        for (const FreeStep& step : play.freeSteps) {
+            if (step.point == FreePoint::Retrigger) {
+                if (retriggerOwner) refuse(retriggerOwner, play, "own the free rounds' scatters");
+                retriggerOwner = play.name;
+            }
             freeSteps_[static_cast<size_t>(step.point)].push_back({step.run, step.order, index});
+        }
         for (const SpinStep& step : play.spinSteps)
             spinSteps_[static_cast<size_t>(step.point)].push_back({step.run, step.order});
-        if (play.payOn && !payOn_) payOn_ = play.payOn;
+        if (play.payOn) {
+            if (payOnOwner) refuse(payOnOwner, play, "pay a screen on");
+            payOnOwner = play.name;
+            payOn_ = play.payOn;
+        }
     }
     const auto byOrder = [](const auto& a, const auto& b) { return a.order < b.order; };
     for (auto& steps : freeSteps_) std::stable_sort(steps.begin(), steps.end(), byOrder);

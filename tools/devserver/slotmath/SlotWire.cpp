@@ -19,7 +19,9 @@ bool Ways(const SlotMath& math) { return math.hitPattern == SlotMath::HitPattern
 
 void MarkHit(Json& result, const char* hit) { result["specialFeatureResult"][0]["specialHitInfo"] = hit; }
 
-bool HitMarked(const Json& result) { return result["specialFeatureResult"][0]["specialHitInfo"] != kNoSpecialHit; }
+bool HitMarked(const Json& result) {
+    return result.at("specialFeatureResult").at(0).at("specialHitInfo") != kNoSpecialHit;
+}
 
 namespace {
 

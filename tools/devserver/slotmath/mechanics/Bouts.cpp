@@ -81,10 +81,10 @@ wire::Json FreeRecord(const SlotGame&, const FreeGame& free, size_t index) {
 const MechanicPlayRegistration play({
     .name = "bouts",
     .active = [](const SlotMath& math) { return math.bouts.has_value(); },
-    .freeSteps = {{FreePoint::Stage, 0, &BeginBout},
-                  {FreePoint::BeforeStops, 0, &BoutTable},
-                  {FreePoint::AfterStops, 0, &LayWildReels},
-                  {FreePoint::Retrigger, 0, &CollectRounds}},
+    .freeSteps = {{FreePoint::Stage, 10, &BeginBout},
+                  {FreePoint::BeforeStops, 10, &BoutTable},
+                  {FreePoint::AfterStops, 1, &LayWildReels},
+                  {FreePoint::Retrigger, 10, &CollectRounds}},
     .freeRecord = {10, &FreeRecord},
 });
 

@@ -162,7 +162,7 @@ const MechanicPlayRegistration cascadePlay({
 const MechanicPlayRegistration stagesPlay({
     .name = "stages",
     .active = [](const SlotMath& math) { return math.stagedFree.has_value(); },
-    .freeSteps = {{FreePoint::Stage, 0, &BeginStage}, {FreePoint::Retrigger, 0, &CollectRounds}},
+    .freeSteps = {{FreePoint::Stage, 20, &BeginStage}, {FreePoint::Retrigger, 20, &CollectRounds}},
 });
 
 const MechanicRegistration cascadeRegistration({"cascade", MechanicStage::BeforeFreeGame, 40, &ParseCascade});

@@ -197,6 +197,7 @@ void PlayFreeRound(FreePlay& play, MechanicState&) {
     play.free.total += link.total;
 }
 
+// The records: from here on Json is the reply's, not the math file's.
 using wire::Json;
 using wire::StopValue;
 

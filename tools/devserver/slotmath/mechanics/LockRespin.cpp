@@ -162,6 +162,7 @@ void PlayBase(SpinPlay& play) {
     PlayRespin(play.game, play.random, play.stake, play.outcome.base, play.outcome.respin);
 }
 
+// The records: from here on Json is the reply's, not the math file's.
 using wire::CellsHit;
 using wire::DisplayInfo;
 using wire::Grid;

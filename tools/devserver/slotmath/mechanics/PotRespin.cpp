@@ -128,6 +128,7 @@ void LevelUpRound(FreePlay& play, MechanicState& state) {
     play.round->pots = LevelUp(play.math, play.round->round, play.table, state.Of<Level>().level);
 }
 
+// The records: from here on Json is the reply's, not the math file's.
 using wire::DisplayInfo;
 using wire::Grid;
 using wire::Json;

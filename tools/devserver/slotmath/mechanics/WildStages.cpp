@@ -103,10 +103,10 @@ wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) 
 const MechanicPlayRegistration play({
     .name = "stageWild",
     .active = [](const SlotMath& math) { return math.stageWild >= 0; },
-    .freeSteps = {{FreePoint::Begin, 0, &Start},
-                  {FreePoint::Stage, 0, &BeginStage},
-                  {FreePoint::AfterStops, 0, &LayBlock},
-                  {FreePoint::Retrigger, 0, &AddStage}},
+    .freeSteps = {{FreePoint::Begin, 10, &Start},
+                  {FreePoint::Stage, 30, &BeginStage},
+                  {FreePoint::AfterStops, 2, &LayBlock},
+                  {FreePoint::Retrigger, 30, &AddStage}},
     .freeRecord = {60, &FreeRecord},
     .markFree = &MarkRound,
 });

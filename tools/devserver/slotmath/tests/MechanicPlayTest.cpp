@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <set>
+#include <string>
+#include <utility>
+
 namespace slotmath {
 namespace {
 
@@ -49,7 +54,7 @@ const MechanicRegistration bonusKey({"risingBonus", MechanicStage::FreeGame, 90,
 const MechanicPlayRegistration bonusPlay({
     .name = "risingBonus",
     .active = [](const SlotMath& math) { return math.parameters.Find<RisingBonus>() != nullptr; },
-    .freeSteps = {{FreePoint::Begin, 90, &StartBonus}, {FreePoint::AfterPay, 90, &PayBonus}},
+    .freeSteps = {{FreePoint::Begin, 100, &StartBonus}, {FreePoint::AfterPay, 100, &PayBonus}},
     .freeRecord = {200, &BonusRecord},
 });
 
@@ -99,6 +104,49 @@ TEST(MechanicPlayTest, AMechanicOfItsOwnFilePlaysItsStepWithItsStateAndWritesThe
     plain.Spin(plainRandom, stake, plainSpin);
     ASSERT_FALSE(bonusSpin.free.rounds.empty());
     EXPECT_EQ(bonusSpin.free.rounds[0].round.Win(), plainSpin.free.rounds[0].round.Win() + 3 * totalBet);
+}
+
+// A title's order of play and choice of record rest on the orders and ranks alone, never on
+// which file registered first: no two mechanics share one.
+TEST(MechanicPlayTest, NoTwoMechanicsShareAStepOrderAtOnePointOrARankOfOneRecord) {
+    std::set<std::pair<int, int32_t>> freeOrders, spinOrders;
+    std::array<std::set<int32_t>, 4> ranks;  // base and free records, base and free settings
+    const auto rankOnce = [&](size_t kind, const auto& writer, const char* name) {
+        if (writer.write) {
+            EXPECT_TRUE(ranks[kind].insert(writer.rank).second) << name << " writer " << kind;
+        }
+    };
+    for (const MechanicPlay& play : MechanicPlays()) {
+        for (const FreeStep& step : play.freeSteps)
+            EXPECT_TRUE(freeOrders.insert({static_cast<int>(step.point), step.order}).second)
+                << play.name << " at free point " << static_cast<int>(step.point);
+        for (const SpinStep& step : play.spinSteps)
+            EXPECT_TRUE(spinOrders.insert({static_cast<int>(step.point), step.order}).second)
+                << play.name << " at spin point " << static_cast<int>(step.point);
+        rankOnce(0, play.baseRecord, play.name);
+        rankOnce(1, play.freeRecord, play.name);
+        rankOnce(2, play.baseSetting, play.name);
+        rankOnce(3, play.freeSetting, play.name);
+    }
+    EXPECT_GE(MechanicPlays().size(), 17u);
+}
+
+// Each turns the free rounds' scatters to a rule of its own: cards turned, doors filled.
+TEST(MechanicPlayTest, ATitleWhoseMechanicsBothOwnTheScattersIsRefused) {
+    json file = testing::SmallMath();
+    file["freeGame"]["cardPick"] = {0, 1};
+    file["freeGame"]["ballDoors"] = {{"ball", "B"}, {"perDoor", 3}, {"doorSymbols", {"A"}}, {"goldSymbols", {"W"}}};
+    const SlotMath math = SlotMath::Parse(file);
+    try {
+        const SlotGame game(math);
+        ADD_FAILURE() << "played";
+    } catch (const MathError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("cardPick"), std::string::npos) << message;
+        EXPECT_NE(message.find("ballDoors"), std::string::npos) << message;
+    }
+    file["freeGame"].erase("ballDoors");
+    EXPECT_NO_THROW(SlotGame(SlotMath::Parse(file)));
 }
 
 }  // namespace
