@@ -1,5 +1,8 @@
 #include "tools/devserver/slotmath/MechanicPlay.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace slotmath {
 
 namespace {
@@ -18,6 +21,9 @@ std::vector<const MechanicPlay*> PlaysOf(const SlotMath& math) {
     std::vector<const MechanicPlay*> plays;
     for (const MechanicPlay& play : PlayRegistry())
         if (play.active(math)) plays.push_back(&play);
+    // By name, not by the order the files registered in: the marks of a reply run in this order.
+    std::sort(plays.begin(), plays.end(),
+              [](const MechanicPlay* a, const MechanicPlay* b) { return std::strcmp(a->name, b->name) < 0; });
     return plays;
 }
 

@@ -117,7 +117,7 @@ struct MechanicPlay {
 // Every registered mechanic's play.
 const std::vector<MechanicPlay>& MechanicPlays();
 
-// The plays a title's math holds.
+// The plays a title's math holds, by name.
 std::vector<const MechanicPlay*> PlaysOf(const SlotMath& math);
 
 // The writer a title's plays choose by `member`, or null.

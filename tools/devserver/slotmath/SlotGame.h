@@ -230,7 +230,7 @@ public:
     // What the mechanics play with.
     const FlatStrips& BaseStrips() const { return base_; }
     const FlatStrips& FreeStrips() const { return free_; }
-    // The mechanics the title's math holds, in the order they registered.
+    // The mechanics the title's math holds, by name.
     const std::vector<const MechanicPlay*>& Plays() const { return plays_; }
     int32_t DrawTable(SpinRandom& random, const StripSet& strips) const;
     void DrawStops(SpinRandom& random, const FlatStrips& strips, int32_t table, Round& round) const;
