@@ -1,5 +1,7 @@
 #include "tools/devserver/slotmath/SlotGame.h"
 
+#include "tools/devserver/slotmath/mechanics/ReelSwap.h"
+
 #include <algorithm>
 #include <span>
 
@@ -515,6 +517,9 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         }
         free.wildMultiplier = DrawWildMultiplier(random);
         MultiplyWildLines(free.round, free.wildMultiplier);
+        if (math_.reelSwap)
+            mechanics::PlayReelSwap(math_, evaluator_, random, stake, TotalBet(stake),
+                                    (payTotal ? 1 : rules.multiplier) * multiplier, free);
         // The round's record gives the total before its own retrigger: the client shows
         // totalRound + addRound after it, and ends on roundNumber == totalRound + addRound.
         free.roundNumber = number;
@@ -552,7 +557,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         }
         free.cardsDealt = dealt;
         free.before = game.total;
-        game.total += free.round.Win();
+        game.total += free.RoundWin();
         // A free round's screen plays the feature as a base screen does; its win is the round's.
         if (math_.holdAndSpin) {
             LinkGame& link = game.links.emplace_back();

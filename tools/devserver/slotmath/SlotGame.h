@@ -77,6 +77,11 @@ struct FreeRound {
     int32_t stagesAdded = 0;
     int32_t stagesPlayed = 0;
     bool stageScatters = false;
+    // With the reel swap: the reel that traded places with the last, -1 for none, and the
+    // swapped screen paid, whose win the round's adds.
+    int32_t swapReel = -1;
+    Round swapped;
+    int64_t RoundWin() const { return round.Win() + (swapReel >= 0 ? swapped.Win() : 0); }
 };
 
 struct FreeGame {

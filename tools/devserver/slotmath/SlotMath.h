@@ -245,6 +245,13 @@ struct BallDoors {
     int32_t MostBalls() const { return perDoor * static_cast<int32_t>(doorSymbols.size()); }
 };
 
+// A free round's reel swap: in `chance` free rounds of a thousand one of the reels before the last,
+// drawn by `reelWeights`, trades places with the last reel, and the screen that makes pays too.
+struct ReelSwap {
+    int32_t chance = 0;
+    std::vector<int32_t> reelWeights;  // per reel before the last
+};
+
 // One title's math as its file under content/devserver/slots/ holds it. Ids index `symbols`;
 // pay odds index [symbol][count of symbols hit]; rows are counted from the top, cells reel by
 // reel (cell = reel * rows + row).
@@ -300,6 +307,8 @@ struct SlotMath {
     std::optional<Bouts> bouts;
     // Without "ballDoors" in the free game no ball is collected.
     std::optional<BallDoors> ballDoors;
+    // Without "reelSwap" in the free game no reel trades places.
+    std::optional<ReelSwap> reelSwap;
     // Without lucky-draw choices the trigger plays the first choice at once.
     std::vector<FreeGameChoice> choices;
     // Without "cascade" in the file a screen pays once.

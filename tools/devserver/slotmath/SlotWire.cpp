@@ -343,6 +343,18 @@ Json StageRecord(const SlotMath& math, const FreeRound& round) {
 
 bool Ways(const SlotMath& math) { return math.hitPattern == SlotMath::HitPattern::WaysGame; }
 
+// The reel swap of a free round: the reel that traded places with the last (-1 for none), the
+// swapped screen's win and its ways.
+Json ReelSwapRecord(const SlotMath& math, const FreeRound& round) {
+    const bool swapped = round.swapReel >= 0;
+    Json record = Json::object();
+    record["reelChangeIdx"] = round.swapReel;
+    record["extendPlayerWin"] = swapped ? round.swapped.Win() : 0;
+    record["specialFeatureIndex"] = 0;
+    record["waysGameResult"] = swapped ? WayGameResult(math, round.swapped) : Json(nullptr);
+    return record;
+}
+
 // The hold-and-spin cells: grids [reel][row]; lists in the respins' cell order (row * 5 + reel),
 // one inner array per cell.
 constexpr int32_t kLinkReels = HoldAndSpin::kReels;
@@ -709,7 +721,7 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
         const LinkGame* link = index < free.links.size() ? &free.links[index] : nullptr;
         Json one = Json::object();
         // A round that plays the feature pays its win with the round's.
-        one["playerWin"] = round.Win() + (link ? link->total : 0);
+        one["playerWin"] = freeRound.RoundWin() + (link ? link->total : 0);
         one["usedTableIndex"] = round.table;
         one["screenSymbol"] =
             Grid(math, [&](int32_t cell) { return int32_t{freeRound.shown[static_cast<size_t>(cell)]}; });
@@ -753,6 +765,7 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
             : math.potRespin ? PotRecord(freeRound.pots, round.Win())
             : math.cardPick  ? CardPickRecord(math, free, freeRound)
             : math.ballDoors ? BallDoorRecord(*math.ballDoors, freeRound)
+            : math.reelSwap  ? ReelSwapRecord(math, freeRound)
                              : Json(nullptr);
         rounds.push_back(std::move(one));
     }

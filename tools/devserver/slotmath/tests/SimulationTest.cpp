@@ -208,6 +208,16 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(report.highestMultiplier, 8);
                      EXPECT_GT(report.multiplierChanges, report.triggers);
                  }},
+        // 95.7 % +- 0.2 %; a free round in about seven swaps a reel with the last, and both screens pay.
+        TitleRun{"200039.json",
+                 0.935,
+                 0.98,
+                 0.01,
+                 {60, 45},
+                 [](const SlotMath& math, const SimulationReport&) {
+                     ASSERT_TRUE(math.reelSwap);
+                     EXPECT_EQ(math.reelSwap->reelWeights.size(), 4u);
+                 }},
         // 95.5 % +- 0.2 %.
         TitleRun{"200005.json",
                  0.935,
