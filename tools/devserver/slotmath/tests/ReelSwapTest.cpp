@@ -20,7 +20,8 @@ json SwapFile() {
     json file = testing::SmallMath("WaysGame");
     const json triggers =
         json::array({{"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}});
-    const json free = json::array({{"B", "B", "B"}, {"B", "B", "B"}, {"A", "A", "A"}, {"B", "B", "B"}, {"B", "B", "B"}});
+    const json free =
+        json::array({{"B", "B", "B"}, {"B", "B", "B"}, {"A", "A", "A"}, {"B", "B", "B"}, {"B", "B", "B"}});
     file["base"] = {{"tables", {triggers}}, {"weights", {1}}};
     file["free"] = {{"tables", {free}}, {"weights", {1}}};
     file["freeGame"]["reelSwap"] = {{"chance", 1000}, {"reelWeights", {0, 0, 1, 0}}};
@@ -37,8 +38,10 @@ TEST(ReelSwapTest, ASwappedRoundPaysBothScreensAndItsRecordNamesTheReelAndTheSwa
     const FreeRound& round = outcome.free.rounds.front();
     ASSERT_EQ(round.swapReel, 2);
     for (int32_t row = 0; row < 3; ++row) {
-        EXPECT_EQ(round.swapped.screen[static_cast<size_t>(6 + row)], round.round.screen[static_cast<size_t>(12 + row)]);
-        EXPECT_EQ(round.swapped.screen[static_cast<size_t>(12 + row)], round.round.screen[static_cast<size_t>(6 + row)]);
+        EXPECT_EQ(round.swapped.screen[static_cast<size_t>(6 + row)],
+                  round.round.screen[static_cast<size_t>(12 + row)]);
+        EXPECT_EQ(round.swapped.screen[static_cast<size_t>(12 + row)],
+                  round.round.screen[static_cast<size_t>(6 + row)]);
     }
     // Landed: B on two reels, 9 ways at 2; swapped: B on four, 81 ways at 10.
     EXPECT_EQ(round.round.Win(), 9 * 2);
