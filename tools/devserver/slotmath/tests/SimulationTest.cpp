@@ -1,4 +1,5 @@
 #include "engine/runtime/BuildPaths.h"
+#include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/sim/Simulation.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +208,17 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(math.freeMultiplier->raiseSymbol, 3) << "the chili, where the client looks for it";
                      EXPECT_EQ(report.highestMultiplier, 8);
                      EXPECT_GT(report.multiplierChanges, report.triggers);
+                 }},
+        // 95.7 % +- 0.2 %; a free round in about seven swaps a reel with the last, and both screens pay.
+        TitleRun{"200039.json",
+                 0.935,
+                 0.98,
+                 0.01,
+                 {60, 45},
+                 [](const SlotMath& math, const SimulationReport&) {
+                     std::vector<std::string> names;
+                     for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
+                     EXPECT_EQ(names, std::vector<std::string>{"reelSwap"});
                  }},
         // 95.5 % +- 0.2 %.
         TitleRun{"200005.json",
