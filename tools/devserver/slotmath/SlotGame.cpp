@@ -1,5 +1,7 @@
 #include "tools/devserver/slotmath/SlotGame.h"
 
+#include "tools/devserver/slotmath/mechanics/FaceChange.h"
+
 #include <algorithm>
 #include <span>
 
@@ -92,6 +94,10 @@ void SlotGame::FinishSpin(SpinRandom& random, const Stake& stake, SpinOutcome& o
     }
     outcome.pots.triggered = false;
     outcome.pots.total = 0;
+    outcome.bonus.triggered = false;
+    outcome.bonus.total = 0;
+    if (math_.bonusWheel && !outcome.triggered)
+        mechanics::PlayBonusWheel(math_, random, TotalBet(stake), outcome.base, outcome.bonus);
     if (math_.potRespin && !outcome.triggered && ShowsPotWild(outcome.base.screen))
         PlayPotRespin(random, stake, outcome.base, outcome.pots);
 }
@@ -515,6 +521,9 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         }
         free.wildMultiplier = DrawWildMultiplier(random);
         MultiplyWildLines(free.round, free.wildMultiplier);
+        if (math_.faceChange)
+            mechanics::PlayFaceChange(math_, evaluator_, random, stake, TotalBet(stake),
+                                      (payTotal ? 1 : rules.multiplier) * multiplier, free);
         // The round's record gives the total before its own retrigger: the client shows
         // totalRound + addRound after it, and ends on roundNumber == totalRound + addRound.
         free.roundNumber = number;
@@ -552,7 +561,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         }
         free.cardsDealt = dealt;
         free.before = game.total;
-        game.total += free.round.Win();
+        game.total += free.RoundWin();
         // A free round's screen plays the feature as a base screen does; its win is the round's.
         if (math_.holdAndSpin) {
             LinkGame& link = game.links.emplace_back();

@@ -77,6 +77,12 @@ struct FreeRound {
     int32_t stagesAdded = 0;
     int32_t stagesPlayed = 0;
     bool stageScatters = false;
+    // With the face change: the face the masks turned into, -1 for none, the mask cells (bit per
+    // cell) and the changed screen paid, whose win the round's adds.
+    int32_t changeSymbol = -1;
+    uint64_t masks = 0;
+    Round changed;
+    int64_t RoundWin() const { return round.Win() + (changeSymbol >= 0 ? changed.Win() : 0); }
 };
 
 struct FreeGame {
@@ -165,6 +171,14 @@ struct PotRespinGame {
     int64_t total = 0;
 };
 
+// The bonus wheel of a base screen.
+struct BonusWheelGame {
+    bool triggered = false;
+    uint64_t cells = 0;  // the bonus symbols, bit per cell
+    int32_t odds = 0;    // the multiple of the total bet the wheel stops on
+    int64_t total = 0;
+};
+
 struct SpinOutcome {
     Stake stake;
     int64_t totalBet = 0;
@@ -173,11 +187,12 @@ struct SpinOutcome {
     bool triggered = false;          // the base round started the free game
     bool waitingForPick = false;     // ... and its lucky draw waits for the player's choice
     FreeGame free;
-    LinkGame link;       // played on every spin of a title with the feature; pays only when triggered
-    RespinGame respin;   // the same for the locked-symbol respins
-    PotRespinGame pots;  // the pot respin; triggered never beside the free game
+    LinkGame link;         // played on every spin of a title with the feature; pays only when triggered
+    RespinGame respin;     // the same for the locked-symbol respins
+    PotRespinGame pots;    // the pot respin; triggered never beside the free game
+    BonusWheelGame bonus;  // the bonus wheel; triggered never beside the free game
 
-    int64_t TotalWin() const { return base.Win() + free.total + link.total + respin.total + pots.total; }
+    int64_t TotalWin() const { return base.Win() + free.total + link.total + respin.total + pots.total + bonus.total; }
 };
 
 // A gamble's cards: the banker's first, then the player's pick, then the cards not picked.

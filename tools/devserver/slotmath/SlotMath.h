@@ -245,6 +245,24 @@ struct BallDoors {
     int32_t MostBalls() const { return perDoor * static_cast<int32_t>(doorSymbols.size()); }
 };
 
+// A free round's face change: in `chance` free rounds of a thousand whose first reel shows the
+// mask, every mask turns into one face drawn by `weights`, and the changed screen pays too.
+struct FaceChange {
+    int32_t chance = 0;
+    int32_t mask = -1;
+    std::vector<int32_t> faces;
+    std::vector<int32_t> weights;  // per face
+};
+
+// A base screen's bonus wheel: `count` or more of `symbol` stop a wheel of multiples of the total
+// bet, on a value of `strip` drawn by `weights`.
+struct BonusWheel {
+    int32_t symbol = -1;
+    int32_t count = 3;
+    std::vector<int32_t> strip;
+    std::vector<int32_t> weights;  // per strip value
+};
+
 // One title's math as its file under content/devserver/slots/ holds it. Ids index `symbols`;
 // pay odds index [symbol][count of symbols hit]; rows are counted from the top, cells reel by
 // reel (cell = reel * rows + row).
@@ -300,6 +318,10 @@ struct SlotMath {
     std::optional<Bouts> bouts;
     // Without "ballDoors" in the free game no ball is collected.
     std::optional<BallDoors> ballDoors;
+    // Without "faceChange" in the free game no mask turns.
+    std::optional<FaceChange> faceChange;
+    // Without "bonusWheel" in the file no base screen starts a bonus.
+    std::optional<BonusWheel> bonusWheel;
     // Without lucky-draw choices the trigger plays the first choice at once.
     std::vector<FreeGameChoice> choices;
     // Without "cascade" in the file a screen pays once.

@@ -13,6 +13,7 @@ constexpr const char* kLinkTrigger = "reSpin_01";
 constexpr const char* kLockRespinTrigger = "baseGameReSpin";
 constexpr const char* kPotRespinTrigger = "baseGameReSpin";
 constexpr const char* kStageTrigger = "reSpin_01";  // a free round's scatters that add a stage
+constexpr const char* kBonusTrigger = "bonusGame_01";
 // A reel's or a cell's lock in a free round's extend info.
 constexpr int32_t kNotLocked = 0;
 constexpr int32_t kLocksNow = 1;
@@ -343,6 +344,19 @@ Json StageRecord(const SlotMath& math, const FreeRound& round) {
 
 bool Ways(const SlotMath& math) { return math.hitPattern == SlotMath::HitPattern::WaysGame; }
 
+// The face change of a free round: whether it changes, the face per mask cell (-1 elsewhere) and
+// the changed screen's ways.
+Json FaceChangeRecord(const SlotMath& math, const FreeRound& round) {
+    const bool changed = round.changeSymbol >= 0;
+    Json record = Json::object();
+    record["isFaceChangeFlag"] = changed;
+    record["modifyData"] = Grid(
+        math, [&](int32_t cell) { return changed && ((round.masks >> cell) & 1u) ? round.changeSymbol : int32_t{-1}; });
+    record["waysGameResult"] = changed ? WayGameResult(math, round.changed) : Json(nullptr);
+    record["specialFeatureIndex"] = 0;
+    return record;
+}
+
 // The hold-and-spin cells: grids [reel][row]; lists in the respins' cell order (row * 5 + reel),
 // one inner array per cell.
 constexpr int32_t kLinkReels = HoldAndSpin::kReels;
@@ -642,6 +656,8 @@ Json BaseGameResult(const SlotGame& game, const SpinOutcome& outcome) {
         hit = kLockRespinTrigger;
     } else if (outcome.pots.triggered) {
         hit = kPotRespinTrigger;
+    } else if (outcome.bonus.triggered) {
+        hit = kBonusTrigger;
     }
     Json result = Json::object();
     result["usedTableIndex"] = round.table;
@@ -649,7 +665,13 @@ Json BaseGameResult(const SlotGame& game, const SpinOutcome& outcome) {
     result["baseGameTotalWin"] = round.Win();
     result["lineGameResult"] = Ways(math) ? Json(nullptr) : LineGameResult(round);
     result["waysGameResult"] = Ways(math) ? WayGameResult(math, round) : Json(nullptr);
-    if (hit == kLinkTrigger) {
+    if (hit == kBonusTrigger) {
+        result["baseGameTotalWin"] = round.Win() + outcome.bonus.total;
+        Json feature = SpecialFeatureResult(math, round, hit, operations);
+        feature[0]["specialScreenHitData"] = CellsHit(math, outcome.bonus.cells);
+        feature[0]["specialScreenWin"] = outcome.bonus.total;
+        result["specialFeatureResult"] = std::move(feature);
+    } else if (hit == kLinkTrigger) {
         result["baseGameTotalWin"] = round.Win() + outcome.link.total;
         Json feature = SpecialFeatureResult(math, round, hit, operations);
         feature[0]["specialScreenHitData"] = CellsHit(math, ValueCells(*math.holdAndSpin, round));
@@ -709,7 +731,7 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
         const LinkGame* link = index < free.links.size() ? &free.links[index] : nullptr;
         Json one = Json::object();
         // A round that plays the feature pays its win with the round's.
-        one["playerWin"] = round.Win() + (link ? link->total : 0);
+        one["playerWin"] = freeRound.RoundWin() + (link ? link->total : 0);
         one["usedTableIndex"] = round.table;
         one["screenSymbol"] =
             Grid(math, [&](int32_t cell) { return int32_t{freeRound.shown[static_cast<size_t>(cell)]}; });
@@ -750,10 +772,11 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
             : math.freeMultiplier
                 ? FreeMultiplierRecord(*math.freeMultiplier, math.choices.at(static_cast<size_t>(free.choice)), free,
                                        freeRound)
-            : math.potRespin ? PotRecord(freeRound.pots, round.Win())
-            : math.cardPick  ? CardPickRecord(math, free, freeRound)
-            : math.ballDoors ? BallDoorRecord(*math.ballDoors, freeRound)
-                             : Json(nullptr);
+            : math.potRespin  ? PotRecord(freeRound.pots, round.Win())
+            : math.cardPick   ? CardPickRecord(math, free, freeRound)
+            : math.ballDoors  ? BallDoorRecord(*math.ballDoors, freeRound)
+            : math.faceChange ? FaceChangeRecord(math, freeRound)
+                              : Json(nullptr);
         rounds.push_back(std::move(one));
     }
     Json result = Json::object();
@@ -763,12 +786,21 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
     return result;
 }
 
-Json SpinResult(int64_t playerTotalWin, Json baseGameResult, Json freeGameResult) {
+Json BonusGameResult(const SlotGame& game, const SpinOutcome& outcome) {
+    if (!outcome.bonus.triggered) return nullptr;
+    Json result = Json::object();
+    result["bonusGameTotalWin"] = outcome.bonus.total;
+    result["odds"] = outcome.bonus.odds;
+    result["reelData"] = game.Math().bonusWheel->strip;
+    return result;
+}
+
+Json SpinResult(int64_t playerTotalWin, Json baseGameResult, Json freeGameResult, Json bonusGameResult) {
     Json result = Json::object();
     result["playerTotalWin"] = playerTotalWin;
     result["baseGameResult"] = std::move(baseGameResult);
     result["freeGameResult"] = std::move(freeGameResult);
-    result["bonusGameResult"] = nullptr;
+    result["bonusGameResult"] = std::move(bonusGameResult);
     result["jPMiniGameResult"] = nullptr;
     return result;
 }

@@ -208,6 +208,18 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(report.highestMultiplier, 8);
                      EXPECT_GT(report.multiplierChanges, report.triggers);
                  }},
+        // 95.9 % +- 0.4 %; a free round in about five turns its masks into a face, which pays again,
+        // and three bonus symbols on a base screen stop the bonus wheel.
+        TitleRun{"200040.json",
+                 0.93,
+                 0.99,
+                 0.015,
+                 {140, 95},
+                 [](const SlotMath& math, const SimulationReport&) {
+                     ASSERT_TRUE(math.faceChange);
+                     ASSERT_TRUE(math.bonusWheel);
+                     EXPECT_EQ(math.faceChange->mask, 7) << "M5, where the client's symbol ids put it";
+                 }},
         // 95.5 % +- 0.2 %.
         TitleRun{"200005.json",
                  0.935,
