@@ -1,5 +1,6 @@
 #include "slot/games/Joskavel/BonusReelView.h"
 
+#include "engine/assets/ValueConverters.h"
 #include "engine/loop/Time.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -129,6 +130,14 @@ void BonusReelView::OnDampingComplete() {
                                          }));
                   }));
 }
+
+namespace {
+// The wheel's pictures are written inline in the scene.
+[[maybe_unused]] const bool kRegistered = [] {
+    engine::ValueConverters::RegisterRecord<BonusReelView::SpriteSetting>();
+    return true;
+}();
+}  // namespace
 
 }  // namespace Korvane::Slot::Joskavel
 

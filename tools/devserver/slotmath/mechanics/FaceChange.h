@@ -12,6 +12,7 @@ void PlayFaceChange(const SlotMath& math, const Evaluator& evaluator, SpinRandom
                     int64_t totalBet, int32_t multiplier, FreeRound& free);
 
 // The bonus wheel of a base screen: enough bonus symbols stop the wheel on a multiple of the total bet.
-void PlayBonusWheel(const SlotMath& math, SpinRandom& random, int64_t totalBet, const Round& base, BonusWheelGame& bonus);
+void PlayBonusWheel(const SlotMath& math, SpinRandom& random, int64_t totalBet, const Round& base,
+                    BonusWheelGame& bonus);
 
 }  // namespace slotmath::mechanics

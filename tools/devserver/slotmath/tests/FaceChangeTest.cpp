@@ -20,7 +20,8 @@ json FaceFile() {
     json file = testing::SmallMath("WaysGame");
     const json triggers =
         json::array({{"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}, {"S", "A", "B"}});
-    const json free = json::array({{"B", "C", "B"}, {"B", "C", "B"}, {"B", "C", "B"}, {"C", "C", "C"}, {"C", "C", "C"}});
+    const json free =
+        json::array({{"B", "C", "B"}, {"B", "C", "B"}, {"B", "C", "B"}, {"C", "C", "C"}, {"C", "C", "C"}});
     file["base"] = {{"tables", {triggers}}, {"weights", {1}}};
     file["free"] = {{"tables", {free}}, {"weights", {1}}};
     file["freeGame"]["faceChange"] = {{"chance", 1000}, {"mask", "C"}, {"faces", {"A"}}, {"weights", {1}}};
@@ -82,7 +83,8 @@ TEST(FaceChangeTest, WithoutAMaskOnTheFirstReelNothingChangesAndBadFacesAreRefus
 
 TEST(FaceChangeTest, ABaseScreenWithEnoughBonusSymbolsStopsTheWheelOnAMultipleOfTheTotalBet) {
     json file = testing::SmallMath("WaysGame");
-    const json base = json::array({{"C", "A", "B"}, {"C", "A", "B"}, {"C", "A", "B"}, {"A", "A", "B"}, {"A", "A", "B"}});
+    const json base =
+        json::array({{"C", "A", "B"}, {"C", "A", "B"}, {"C", "A", "B"}, {"A", "A", "B"}, {"A", "A", "B"}});
     file["base"] = {{"tables", {base}}, {"weights", {1}}};
     file["bonusWheel"] = {{"symbol", "C"}, {"count", 3}, {"strip", {5, 10, 20, 50}}, {"weights", {0, 0, 1, 0}}};
     const SlotGame game(SlotMath::Parse(file));
