@@ -56,7 +56,9 @@ void RegisterShared() {
 [[maybe_unused]] const bool kRegistered = [] {
     engine::ValueConverters::Register<std::shared_ptr<ICommand>>(ReadCommand);
     engine::ValueConverters::Register<std::shared_ptr<Korvane::Slot::IExtraStripProgram>>(
-        [](const ValueReader& reader) { return ReadInline<Korvane::Slot::IExtraStripProgram>(reader, "strip program"); });
+        [](const ValueReader& reader) {
+            return ReadInline<Korvane::Slot::IExtraStripProgram>(reader, "strip program");
+        });
     engine::ValueConverters::RegisterRecord<StateSetting>();
     RegisterShared<StateSettingCollection>();
     engine::ValueConverters::RegisterRecord<Korvane::Slot::SymbolSetting>();

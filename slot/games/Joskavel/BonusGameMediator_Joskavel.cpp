@@ -39,7 +39,8 @@ void BonusGameMediator_Joskavel::OnBonusStart() {
 void BonusGameMediator_Joskavel::OnReelWaiting() {
     isWaiting = true;
     if (recoveryProxy && recoveryProxy->isReplay)
-        replay_ = engine::Tweens::DelayedCall(1, [this] { OnStartButtonClick(); }, false);
+        replay_ = engine::Tweens::DelayedCall(
+            1, [this] { OnStartButtonClick(); }, false);
 }
 
 void BonusGameMediator_Joskavel::OnStartButtonClick() {

@@ -153,16 +153,19 @@ void BonusGameView_Joskavel::ShowCompleteBoard() {
     for (size_t i = 0; i < lines.size(); ++i)
         delays_.push_back(engine::Tweens::DelayedCall(
             static_cast<float>(i + 1),
-            engine::WeakBind(this, [i, text = lines[i]](BonusGameView_Joskavel& view) {
-                if (i < view.sound_BonusResultScore.size() && view.mediator)
-                    view.mediator->PlaySuperFX(view.sound_BonusResultScore[i]);
-                ShowText(text, true);
-            }),
+            engine::WeakBind(this,
+                             [i, text = lines[i]](BonusGameView_Joskavel& view) {
+                                 if (i < view.sound_BonusResultScore.size() && view.mediator)
+                                     view.mediator->PlaySuperFX(view.sound_BonusResultScore[i]);
+                                 ShowText(text, true);
+                             }),
             false));
-    delays_.push_back(engine::Tweens::DelayedCall(6, engine::WeakBind(this, [](BonusGameView_Joskavel& view) {
-                                                      view.ResetView();
-                                                      view.ShowBoardComplete();
-                                                  }),
+    delays_.push_back(engine::Tweens::DelayedCall(6,
+                                                  engine::WeakBind(this,
+                                                                   [](BonusGameView_Joskavel& view) {
+                                                                       view.ResetView();
+                                                                       view.ShowBoardComplete();
+                                                                   }),
                                                   false));
 }
 

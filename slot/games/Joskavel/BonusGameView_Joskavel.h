@@ -60,7 +60,8 @@ public:
     void PlayReelFadeInAnimation();
     void OnAnimationComplete(SymbolView* flash);
     void OnStartButtonClick();
-    void StartSpin(const BonusGameResult_Joskavel& bonusGameResult, BonusBoardData data, std::function<void()> onDamping);
+    void StartSpin(const BonusGameResult_Joskavel& bonusGameResult, BonusBoardData data,
+                   std::function<void()> onDamping);
     void SetBonusBoardData(BonusBoardData boardData);
     void OnSpinComplete();
     void ShowCompleteBoard();

@@ -27,8 +27,9 @@ void BonusParserCmd_Joskavel::Execute(engine::Behaviour*) {
         result = Protocol::ReadExtendRecord<BonusGameResult_Joskavel>(*entity->spinResult->bonusGameResult, error);
     // A wheel without its result or its strip cannot stop anywhere: the round goes on without it.
     if (!result || !result->reelData || result->reelData->size() < 3) {
-        if (logger) logger->LogError("The bonus game's result " + (result ? std::string("has no strip") : error) +
-                                     "; the round goes on without the bonus wheel");
+        if (logger)
+            logger->LogError("The bonus game's result " + (result ? std::string("has no strip") : error) +
+                             "; the round goes on without the bonus wheel");
         SetisJobComplete(true);
         return;
     }

@@ -141,7 +141,8 @@ namespace {
 
 }  // namespace Korvane::Slot::Joskavel
 
-ENGINE_TYPE(Korvane::Slot::Joskavel::BonusReelView::SpriteSetting, "Korvane.Slot.Joskavel.BonusReelView.SpriteSetting") {
+ENGINE_TYPE(Korvane::Slot::Joskavel::BonusReelView::SpriteSetting,
+            "Korvane.Slot.Joskavel.BonusReelView.SpriteSetting") {
     using Setting = Korvane::Slot::Joskavel::BonusReelView::SpriteSetting;
     type.Field("odd5", &Setting::odd5)
         .Field("odd10", &Setting::odd10)

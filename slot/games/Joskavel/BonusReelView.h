@@ -20,8 +20,8 @@ class BonusGameView_Joskavel;
 // steps, slows and settles with a bounce so that the middle picture shows the server's multiplier.
 class BonusReelView : public engine::Behaviour {
 public:
-    static constexpr float kSwapAt = -1.58f;   // a step ends here
-    static constexpr float kStepTop = 1.57f;   // and the column jumps back here
+    static constexpr float kSwapAt = -1.58f;    // a step ends here
+    static constexpr float kStepTop = 1.57f;    // and the column jumps back here
     static constexpr float kSettleAt = -0.25f;  // the settle's lowest point
 
     struct SpriteSetting {

@@ -51,9 +51,7 @@ SymbolView* FreeGameView_Joskavel::Face(int32_t reel, int32_t row) const {
     return faceSymbols[static_cast<size_t>(reel)][static_cast<size_t>(row)].Get();
 }
 
-bool FreeGameView_Joskavel::HugeShown() const {
-    return faceSymbolsHuge && faceSymbolsHuge->gameObject()->activeSelf();
-}
+bool FreeGameView_Joskavel::HugeShown() const { return faceSymbolsHuge && faceSymbolsHuge->gameObject()->activeSelf(); }
 
 void FreeGameView_Joskavel::InitChangeFace(const std::vector<std::vector<SymbolViewInfo>>& symbolView) {
     if (faceSymbols.size() < symbolView.size()) faceSymbols.resize(symbolView.size());
@@ -66,13 +64,15 @@ void FreeGameView_Joskavel::InitChangeFace(const std::vector<std::vector<SymbolV
             if (!face && symbolViewPrefab) {
                 face = engine::Object::Instantiate(*symbolViewPrefab.Get(), parent);
                 if (face)
-                    face->gameObject()->SetName(symbolViewPrefab->gameObject()->name() + "_" + std::to_string(i) +
-                                                "_" + std::to_string(j));
+                    face->gameObject()->SetName(symbolViewPrefab->gameObject()->name() + "_" + std::to_string(i) + "_" +
+                                                std::to_string(j));
             }
             if (!face) continue;
             face->SetSortingOrder(symbolView[i][j].sortingOrder);
-            face->transform()->SetPosition(engine::Vector3(symbolView[i][j].position.x, symbolView[i][j].position.y, 0));
-            if (symbolSettingCollection) face->SetRuntimeAnimatorController(symbolSettingCollection->animatorController);
+            face->transform()->SetPosition(
+                engine::Vector3(symbolView[i][j].position.x, symbolView[i][j].position.y, 0));
+            if (symbolSettingCollection)
+                face->SetRuntimeAnimatorController(symbolSettingCollection->animatorController);
             face->Hide();
             face->SetLayer(layer);
         }
@@ -84,7 +84,8 @@ void FreeGameView_Joskavel::InitChangeFace(const std::vector<std::vector<SymbolV
     }
 }
 
-void FreeGameView_Joskavel::FaceFadeInAnim_Huge(const Grid& symbolShow, int32_t faceSpriteNum, const Hits& screenHitData) {
+void FreeGameView_Joskavel::FaceFadeInAnim_Huge(const Grid& symbolShow, int32_t faceSpriteNum,
+                                                const Hits& screenHitData) {
     const auto turnOn = [symbolShow, screenHitData](FreeGameView_Joskavel& view) {
         if (view.faceSymbolsHuge) {
             view.faceSymbolsHuge->Hide();
@@ -98,8 +99,7 @@ void FreeGameView_Joskavel::FaceFadeInAnim_Huge(const Grid& symbolShow, int32_t 
     }
     faceSymbolsHuge->gameObject()->SetActive(true);
     faceSymbolsHuge->Show();
-    PlayThen(faceSymbolsHuge.Get(), "0",
-             engine::WeakBind(this, [faceSpriteNum, turnOn](FreeGameView_Joskavel& view) {
+    PlayThen(faceSymbolsHuge.Get(), "0", engine::WeakBind(this, [faceSpriteNum, turnOn](FreeGameView_Joskavel& view) {
                  if (view.mediator) view.mediator->OnFaceFadeInAnimComplete_Huge();
                  if (!view.faceSymbolsHuge) return turnOn(view);
                  PlayThen(view.faceSymbolsHuge.Get(), std::to_string(faceSpriteNum),
