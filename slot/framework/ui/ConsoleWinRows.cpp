@@ -85,9 +85,12 @@ std::vector<std::string> ConsoleWinRows(const WinProxy& win, const SpinProxy& sp
             rows.push_back(std::string(featureShown ? "win: base game, " : "win: free game, ") + Amount(rest));
     }
     // A scene's own round marker (a respin round keeps the Free scene's counter going) has no cells.
+    // A trigger that changes no scene (a bonus played in the base scene) names none.
     if (win.scatterInfo && !win.scatterInfo->winInfo.winSymbolPos.empty())
-        rows.push_back("trigger: " + Cells(win.scatterInfo->winInfo, symbolName) + ", to the " +
-                       GameSceneName(win.scatterInfo->nextScene) + " scene");
+        rows.push_back("trigger: " + Cells(win.scatterInfo->winInfo, symbolName) +
+                       (win.scatterInfo->nextScene == GameScene::Init
+                            ? std::string(", a bonus in this scene")
+                            : ", to the " + GameSceneName(win.scatterInfo->nextScene) + " scene"));
     return rows;
 }
 

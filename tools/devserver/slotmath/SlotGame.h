@@ -177,6 +177,14 @@ struct PotRespinGame {
     int64_t total = 0;
 };
 
+// The bonus wheel of a base screen (mechanics/FaceChange.cpp).
+struct BonusWheelGame {
+    bool triggered = false;
+    uint64_t cells = 0;  // the bonus symbols, bit per cell
+    int32_t odds = 0;    // the multiple of the total bet the wheel stops on
+    int64_t total = 0;
+};
+
 struct SpinOutcome {
     Stake stake;
     int64_t totalBet = 0;
@@ -189,7 +197,9 @@ struct SpinOutcome {
     RespinGame respin;   // the same for the locked-symbol respins
     PotRespinGame pots;  // the pot respin; triggered never beside the free game
 
-    int64_t TotalWin() const { return base.Win() + free.total + link.total + respin.total + pots.total; }
+    BonusWheelGame bonus;  // the bonus wheel; triggered never beside the free game
+
+    int64_t TotalWin() const { return base.Win() + free.total + link.total + respin.total + pots.total + bonus.total; }
 };
 
 // A gamble's cards: the banker's first, then the player's pick, then the cards not picked.

@@ -277,12 +277,12 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
     return result;
 }
 
-Json SpinResult(int64_t playerTotalWin, Json baseGameResult, Json freeGameResult) {
+Json SpinResult(int64_t playerTotalWin, Json baseGameResult, Json freeGameResult, Json bonusGameResult) {
     Json result = Json::object();
     result["playerTotalWin"] = playerTotalWin;
     result["baseGameResult"] = std::move(baseGameResult);
     result["freeGameResult"] = std::move(freeGameResult);
-    result["bonusGameResult"] = nullptr;
+    result["bonusGameResult"] = std::move(bonusGameResult);
     result["jPMiniGameResult"] = nullptr;
     return result;
 }

@@ -220,6 +220,18 @@ INSTANTIATE_TEST_SUITE_P(
                      for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
                      EXPECT_EQ(names, std::vector<std::string>{"reelSwap"});
                  }},
+        // 95.9 % +- 0.4 %; a free round in about five turns its masks into a face, which pays again,
+        // and three bonus symbols on a base screen stop the bonus wheel.
+        TitleRun{"200040.json",
+                 0.93,
+                 0.99,
+                 0.015,
+                 {140, 95},
+                 [](const SlotMath& math, const SimulationReport&) {
+                     std::vector<std::string> names;
+                     for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
+                     EXPECT_EQ(names, (std::vector<std::string>{"bonusWheel", "faceChange"}));
+                 }},
         // 95.5 % +- 0.2 %.
         TitleRun{"200005.json",
                  0.935,
