@@ -53,7 +53,8 @@ void DistributioBINGORowWithowsAlgorithm::RandomBalls() {
         for (int32_t k = 0; k < PreRowBallCount; ++k)
             GameUsedBalls_[static_cast<size_t>(12 * c + k)] = m_ary_uiTotalBalls[static_cast<size_t>(18 * c + k)];
         for (int32_t k = 0; k < 6; ++k)
-            GameNotUsedBalls_[static_cast<size_t>(6 * c + k)] = m_ary_uiTotalBalls[static_cast<size_t>(18 * c + 12 + k)];
+            GameNotUsedBalls_[static_cast<size_t>(6 * c + k)] =
+                m_ary_uiTotalBalls[static_cast<size_t>(18 * c + 12 + k)];
     }
     std::sort(GameUsedBalls_.begin(), GameUsedBalls_.end());
     std::sort(GameNotUsedBalls_.begin(), GameNotUsedBalls_.end());
@@ -66,7 +67,8 @@ void DistributioBINGORowWithowsAlgorithm::DealCards() {
         for (int32_t c = 0; c < ReelX; ++c) {
             std::iota(pick.begin(), pick.end(), 0);
             m_Rng->ShuffleInPlace(pick);
-            for (int32_t j = 0; j < ReelY; ++j) card[3 * c + j] = m_ary_uiTotalBalls[static_cast<size_t>(18 * c + pick[j])];
+            for (int32_t j = 0; j < ReelY; ++j)
+                card[3 * c + j] = m_ary_uiTotalBalls[static_cast<size_t>(18 * c + pick[j])];
         }
         std::sort(card, card + TotalCardCell);
     }
@@ -107,7 +109,8 @@ void DistributioBINGORowWithowsAlgorithm::ShuffleBalls() {
         }
         m_Rng->ShuffleInPlace(std::span<int32_t>(group.data(), n));
         const auto take = static_cast<size_t>(counts[g]);
-        m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), group.begin(), group.begin() + static_cast<ptrdiff_t>(take));
+        m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), group.begin(),
+                                  group.begin() + static_cast<ptrdiff_t>(take));
         m_vec_iExtraBalls.insert(m_vec_iExtraBalls.end(), group.begin() + static_cast<ptrdiff_t>(take),
                                  group.begin() + static_cast<ptrdiff_t>(n));
     }

@@ -41,6 +41,7 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& rng,
         m_vec_cCard.back().Init();
     }
     m_vec_iNormalBalls.reserve(kDealt + kExtraBalls + 1);
+    touched_.reserve(90);
 }
 
 void MathBaseObject::SetWildRange(int32_t low, int32_t high) {
@@ -82,11 +83,27 @@ void MathBaseObject::InitialSpinResultDatas() {
     m_vec_iNormalBalls.clear();
     m_clsPickExtraBallManager.Init();
     m_iTotalPossible = 0;
-    m_ary_iAllPossible = {};
+    ClearAllPossible();
     m_ary_iPossibleCandidate = {};
     m_ary_iPossibleCardID = {};
     m_ary_uiMultiplier = {};
-    m_clsGetSpinResult.ClearForDeal();
+    // The play record as a deal starts; the card results were last written for the cards picked
+    // then, so only theirs are cleared again.
+    auto& r = m_clsGetSpinResult;
+    r.Clear();
+    r.vec_iDealingBall.clear();
+    r.HasWild = false;
+    r.WildBallNumber = 0;
+    r.uiMultiPay = 0;
+    r.ary_uiExtraWonCredit = {};
+    for (int32_t i = 0; i < kCards; ++i) {
+        if ((resultsWritten_ >> i & 1u) == 0) continue;
+        auto& result = r.ary_clsCardResult[static_cast<size_t>(i)];
+        result.Clear();
+        result.ary_uiExtraWon = {};
+        result.m_ary_bBonusGame = {};
+    }
+    resultsWritten_ = 0;
 }
 
 void MathBaseObject::AppendDealt(int32_t ball) {
@@ -99,7 +116,9 @@ void MathBaseObject::GetSpinResult() {
     m_clsGetSpinResult.GetSpinResultInit();
     InitialSpinResultDatas();
     m_clsRandAlgorithm.ShuffleBalls();
-    for (int32_t ball : m_clsRandAlgorithm.NormalBallPool()) AppendDealt(ball);
+    const auto& dealt = m_clsRandAlgorithm.NormalBallPool();
+    m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), dealt.begin(), dealt.end());
+    m_clsGetSpinResult.vec_iDealingBall.insert(m_clsGetSpinResult.vec_iDealingBall.end(), dealt.begin(), dealt.end());
     m_clsPickExtraBallManager.AddExtraBallToList(m_clsRandAlgorithm.ExtraBallPool(),
                                                  m_clsRandAlgorithm.GameNotUsedBalls());
     MarkAndScan();
@@ -113,16 +132,13 @@ void MathBaseObject::GetSpinResult() {
 
 void MathBaseObject::MarkAndScan() {
     m_iTotalPossible = 0;
-    BingoMath::PBBall ball;
     for (int32_t i = 0; i < kCards; ++i) {
         if (!InPlay(i)) continue;
         auto& card = m_vec_cCard[static_cast<size_t>(i)];
         card.ClearMark();
-        for (int32_t n : m_vec_iNormalBalls) {
-            ball.m_iBallNumber = n;
-            ball.m_iColumnID = n >= 1 ? (n - 1) / 18 : 0;
-            card.FillBallToCheck(ball);
-        }
+        // A number's column is (n - 1) / 18, the column its cell stands in: marking by number is
+        // marking the classified ball.
+        card.MarkNumbers(m_vec_iNormalBalls);
         if (card.iMatchCount() < kMarksToScore) continue;
         card.CheckAllPattern(m_iExtraBallCount);
         m_iTotalPossible += card.iTotalPossible();
@@ -144,6 +160,7 @@ void MathBaseObject::SetCardResult() {
         if (!InPlay(i)) continue;
         const auto& card = m_vec_cCard[static_cast<size_t>(i)];
         auto& result = r.ary_clsCardResult[static_cast<size_t>(i)];
+        resultsWritten_ |= 1u << i;
         result.m_iID = i;
         result.uiWon = static_cast<uint32_t>(card.iTotalWon());
         result.m_uiPossible = static_cast<uint32_t>(card.iTotalPossible());
@@ -151,8 +168,8 @@ void MathBaseObject::SetCardResult() {
         result.m_vec_iWonPattern = &card.vec_iWonPatternID();
         result.m_vec_iPossiblePattern = &card.vec_iPossiblePatternID();
         result.ary_uiExtraWon[0] = static_cast<uint32_t>(uint64_t{result.uiWon} * r.uiMultiPay / 100);
-        r.HasExtraBall = uint64_t{result.m_uiPossible} >=
-                         uint64_t{r.Bet} * MathGameFeature_QLV009::iCardPossible() * 100;
+        r.HasExtraBall =
+            uint64_t{result.m_uiPossible} >= uint64_t{r.Bet} * MathGameFeature_QLV009::iCardPossible() * 100;
         result.dExtraBallCredit = BingoMath::CardCredit(card.dExtraBallCredit());
         sum += card.CreditThousandths();
         // A full card on the dealt balls pays no extra award in this title.
@@ -170,19 +187,37 @@ void MathBaseObject::SetCardResult() {
 
 void MathBaseObject::CheckMaxPossible() {
     auto& r = m_clsGetSpinResult;
-    m_ary_iAllPossible = {};
+    ClearAllPossible();
+    // A card's gains stand only at the numbers of the cells its possible patterns lack.
+    int32_t candidate = 0, top = 0;
     for (int32_t i = 0; i < kCards; ++i) {
         if (!InPlay(i)) continue;
-        const auto& gains = m_vec_cCard[static_cast<size_t>(i)].ary_iBallPossibles();
-        for (size_t b = 0; b < gains.size(); ++b)
-            if (gains[b] > 0) m_ary_iAllPossible[b] += gains[b];
+        const auto& card = m_vec_cCard[static_cast<size_t>(i)];
+        if (card.iTotalPossible() <= 0) continue;
+        const std::vector<int32_t>& cells = card.vec_iPossiblePatternPos();
+        for (size_t k = 0; k < cells.size(); ++k) {
+            const int32_t cell = cells[k];
+            // Added once per number of a card, however many of its patterns lack that cell.
+            if (std::find(cells.begin(), cells.begin() + static_cast<ptrdiff_t>(k), cell) !=
+                cells.begin() + static_cast<ptrdiff_t>(k))
+                continue;
+            const int32_t n = card.ary_iCardNumber()[static_cast<size_t>(cell)];
+            const auto b = static_cast<size_t>(n - 1);
+            const int32_t gain = card.ary_iBallPossibles()[b];
+            if (gain <= 0) continue;
+            if (m_ary_iAllPossible[b] == 0) touched_.push_back(static_cast<uint8_t>(b));
+            m_ary_iAllPossible[b] += gain;
+            const int32_t sum = m_ary_iAllPossible[b];
+            if (sum > top || (sum == top && n < candidate)) {
+                top = sum;
+                candidate = n;
+            }
+        }
     }
-    const auto best = std::max_element(m_ary_iAllPossible.begin(), m_ary_iAllPossible.end());
-    if (*best < 1) return;
-    const int32_t candidate = static_cast<int32_t>(best - m_ary_iAllPossible.begin()) + 1;
+    if (top < 1) return;
     r.PossibleCandidate = candidate;
     m_ary_iPossibleCandidate[0] = candidate;
-    *best = 0;
+    m_ary_iAllPossible[static_cast<size_t>(candidate - 1)] = 0;
     int32_t most = 0;
     for (int32_t i = 0; i < kCards; ++i) {
         if (!InPlay(i)) continue;
@@ -195,6 +230,11 @@ void MathBaseObject::CheckMaxPossible() {
             r.PossibleCardID = i;
         }
     }
+}
+
+void MathBaseObject::ClearAllPossible() {
+    for (uint8_t b : touched_) m_ary_iAllPossible[b] = 0;
+    touched_.clear();
 }
 
 void MathBaseObject::GetFreeBall() {
@@ -281,8 +321,8 @@ bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
         info.ary_iCardNumbers.size() < 300)
         return false;
     const bool ended = info.GameState == BingoMath::GameNowState::GameEnd;
-    const bool playing = info.GameState == BingoMath::GameNowState::GamePlaying ||
-                         info.GameState == BingoMath::GameNowState::GameWild;
+    const bool playing =
+        info.GameState == BingoMath::GameNowState::GamePlaying || info.GameState == BingoMath::GameNowState::GameWild;
     if (!ended && !playing) return false;
     // A round in play needs its 30 dealt balls and one entry per extra ball taken.
     if (playing && (info.iExtraBallCount < 0 || info.iExtraBallCount > kExtraBalls ||

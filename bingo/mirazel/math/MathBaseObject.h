@@ -90,6 +90,8 @@ private:
     void CalculateExtraBallCredit();
     void SetCardResult();
     void CheckMaxPossible();
+    // Zeroes the summed gains, entry by entry as they were written.
+    void ClearAllPossible();
     void GetFreeBall();
     void AppendDealt(int32_t ball);
     void Mission(Tormelis::MissionSystem::MissionType type) const;
@@ -101,6 +103,9 @@ private:
     std::vector<Data::PatternBingoCard> m_vec_cCard;
     std::vector<int32_t> m_vec_iNormalBalls;
     std::array<int32_t, 90> m_ary_iAllPossible{};
+    std::vector<uint8_t> touched_;
+    // Bit i: card result i was written since the last deal.
+    uint32_t resultsWritten_ = 0;
     std::array<int32_t, 1> m_ary_iPossibleCandidate{};
     std::array<int32_t, 1> m_ary_iPossibleCardID{};
     int32_t m_iExtraBallCount = 0;

@@ -20,14 +20,14 @@ Feature& State() {
             int32_t prize;
             const char* mask;
         } rows[] = {
-            {"TopOneLine", 3, "100100100100100"},    {"CenterOneLine", 3, "010010010010010"},
-            {"BottomOneLine", 3, "001001001001001"}, {"Triangle", 3, "001010100010001"},
-            {"AntiTriangle", 3, "100010001010100"},  {"TwoShortLine", 8, "000101101101000"},
-            {"AntiBrackets", 8, "101010000010101"},  {"River", 40, "111000111000111"},
-            {"Mountain", 75, "001011111011001"},     {"TopTwoLine", 100, "110110110110110"},
+            {"TopOneLine", 3, "100100100100100"},      {"CenterOneLine", 3, "010010010010010"},
+            {"BottomOneLine", 3, "001001001001001"},   {"Triangle", 3, "001010100010001"},
+            {"AntiTriangle", 3, "100010001010100"},    {"TwoShortLine", 8, "000101101101000"},
+            {"AntiBrackets", 8, "101010000010101"},    {"River", 40, "111000111000111"},
+            {"Mountain", 75, "001011111011001"},       {"TopTwoLine", 100, "110110110110110"},
             {"BottomTwoLine", 100, "011011011011011"}, {"RailTwoLine", 100, "101101101101101"},
-            {"LuckyHat", 100, "100111100111100"},    {"AntiLuckyHat", 200, "100111101111100"},
-            {"DoubleH", 300, "111010111010111"},     {"SuperSquare", 750, "111101101101111"},
+            {"LuckyHat", 100, "100111100111100"},      {"AntiLuckyHat", 200, "100111101111100"},
+            {"DoubleH", 300, "111010111010111"},       {"SuperSquare", 750, "111101101101111"},
             {"BingoBingo", 1500, "111111111111111"},
         };
         int32_t id = 0;
@@ -57,7 +57,8 @@ void MathGameFeature_QLV009::InitPattern() {
     std::vector<BingoMath::PBPattern> again = State().table;
     BingoMath::PBPattern::CalculatePatternCode(again);
     for (size_t i = 0; i < again.size(); ++i)
-        if (again[i].iPatternCode != State().table[i].iPatternCode) State().table[i].iPatternCode = again[i].iPatternCode;
+        if (again[i].iPatternCode != State().table[i].iPatternCode)
+            State().table[i].iPatternCode = again[i].iPatternCode;
 }
 
 void MathGameFeature_QLV009::SettingVersion() {

@@ -16,6 +16,14 @@ namespace {
 struct Patterns {
     std::array<int32_t, 17> code{}, prize{};
     std::array<uint32_t, 17> containers{}, inside{};
+    // The patterns a half of the marks completes or leaves one cell short of: a pattern is won
+    // when both halves complete it, one short when one half is one short and the other complete.
+    // Low half: bits 0..6 (cells 8..14); high half: bits 7..14.
+    struct Half {
+        uint32_t complete = 0, oneShort = 0;
+    };
+    std::array<Half, 128> low{};
+    std::array<Half, 256> high{};
 };
 
 const Patterns& Table() {
@@ -32,6 +40,19 @@ const Patterns& Table() {
                     t.containers[p] |= 1u << q;
                     t.inside[q] |= 1u << p;
                 }
+        auto fill = [&](auto& halves, int32_t shift, int32_t bits) {
+            for (int32_t v = 0; v < (1 << bits); ++v)
+                for (size_t p = 0; p < rows.size(); ++p) {
+                    const int32_t mask = (t.code[p] >> shift) & ((1 << bits) - 1);
+                    const int32_t missing = mask & ~v;
+                    if (missing == 0)
+                        halves[static_cast<size_t>(v)].complete |= 1u << p;
+                    else if ((missing & (missing - 1)) == 0)
+                        halves[static_cast<size_t>(v)].oneShort |= 1u << p;
+                }
+        };
+        fill(t.low, 0, 7);
+        fill(t.high, 7, 8);
         return t;
     }();
     return table;
@@ -46,6 +67,9 @@ uint32_t Reduced(uint32_t rows, const Patterns& t) {
     }
     return kept;
 }
+
+// One bit set (without a population count, which the target may not have in one instruction).
+bool OneBit(int32_t v) { return v > 0 && (v & (v - 1)) == 0; }
 
 int32_t PrizeOf(uint32_t rows, const Patterns& t) {
     int32_t sum = 0;
@@ -70,10 +94,13 @@ engine::Decimal PatternBingoCard::dExtraBallCredit() const {
 void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
     if (count < 15) return;
     cellOf_.fill(-1);
+    bitOf_ = {};
     for (size_t k = 0; k < 15; ++k) {
         m_ary_iCardNumber[k] = static_cast<int32_t>(numbers[k]);
-        if (numbers[k] >= 1 && numbers[k] <= static_cast<uint32_t>(kBalls) && cellOf_[numbers[k]] < 0)
+        if (numbers[k] >= 1 && numbers[k] <= static_cast<uint32_t>(kBalls) && cellOf_[numbers[k]] < 0) {
             cellOf_[numbers[k]] = static_cast<int8_t>(k);
+            bitOf_[numbers[k]] = static_cast<int16_t>(1 << (14 - k));
+        }
     }
 }
 
@@ -83,21 +110,27 @@ void PatternBingoCard::Reset() {
     m_vec_iPossiblePatternID.clear();
     m_vec_iPossiblePatternPos.clear();
     m_ary_iCellPossible = {};
-    m_arr_iBallPossible = {};
+    // Gains are only ever written at the card's own numbers, and only by a scoring that found some.
+    if (gainsWritten_)
+        for (int32_t n : m_ary_iCardNumber)
+            if (n >= 1 && n <= kBalls) m_arr_iBallPossible[static_cast<size_t>(n - 1)] = 0;
+    gainsWritten_ = false;
     m_dRemainingMoney = 0;
     wonRows_ = 0;
 }
 
 void PatternBingoCard::Init() {
     Reset();
+    m_arr_iBallPossible = {};
     m_ary_iCardNumber = {};
     cellOf_.fill(-1);
+    bitOf_ = {};
 }
 
 void PatternBingoCard::ClearMark() { Reset(); }
 
 int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
-    if (iKeyValue <= 0 || iKeyValue > 0x4000 || !std::has_single_bit(static_cast<uint32_t>(iKeyValue))) return -1;
+    if (!OneBit(iKeyValue) || iKeyValue > 0x4000) return -1;
     return 14 - std::countr_zero(static_cast<uint32_t>(iKeyValue));
 }
 
@@ -117,19 +150,15 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     iTotalPossibleDeductedCover_ = 0;
     m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = 0;
     creditThousandths_ = 0;
-    uint32_t won = 0, possible = 0;
+    // Won: nothing missing; possible: exactly one cell missing.
+    const auto& lo = t.low[static_cast<size_t>(code & 0x7F)];
+    const auto& hi = t.high[static_cast<size_t>((code >> 7) & 0xFF)];
+    const uint32_t won = lo.complete & hi.complete;
+    const uint32_t possible = (lo.oneShort & hi.complete) | (lo.complete & hi.oneShort);
     std::array<int8_t, 17> lacking{};
-    for (size_t p = 0; p < t.code.size(); ++p) {
-        const int32_t mask = t.code[p];
-        if ((code & mask) == mask) {
-            won |= 1u << p;
-            continue;
-        }
-        const int32_t missing = mask & ~code;
-        if (std::has_single_bit(static_cast<uint32_t>(missing))) {
-            possible |= 1u << p;
-            lacking[p] = static_cast<int8_t>(ConvertValueToIdx(missing));
-        }
+    for (uint32_t r = possible; r != 0; r &= r - 1) {
+        const auto p = static_cast<size_t>(std::countr_zero(r));
+        lacking[p] = static_cast<int8_t>(ConvertValueToIdx(t.code[p] & ~code));
     }
     const auto bet = static_cast<int32_t>(*bet_);
     if (won != 0) {
@@ -153,6 +182,7 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
         return;
     }
     const uint32_t kept = Reduced(possible, t);
+    gainsWritten_ = kept != 0;
     for (uint32_t r = kept; r != 0; r &= ~(1u << (31 - std::countl_zero(r)))) {
         const int p = 31 - std::countl_zero(r);
         const auto cell = static_cast<size_t>(lacking[static_cast<size_t>(p)]);
@@ -178,6 +208,13 @@ void PatternBingoCard::CalculateExtraBallCredit(int32_t r_iRemainBallCount) {
         creditThousandths_ = 0;
         m_iExtraBallCredit = 0;
         m_dRemainingMoney = 0;
+        return;
+    }
+    if (m_vec_iPossiblePatternID.empty()) {
+        // Nothing possible: no credit, and the whole credit above it.
+        creditThousandths_ = 0;
+        m_iExtraBallCredit = 1;
+        m_dRemainingMoney = 100.0 * bet;
         return;
     }
     const int32_t c = (m_iTotalPossible - bet * covered * 100) / bet;

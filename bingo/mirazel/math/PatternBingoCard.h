@@ -50,10 +50,25 @@ public:
     const std::array<int32_t, 15>& ary_iCellPossible() const { return m_ary_iCellPossible; }
     const std::array<int32_t, 90>& ary_iBallPossibles() const { return m_arr_iBallPossible; }
     // Whether the number stands on the card.
-    bool Holds(int32_t number) const { return number >= 1 && number <= kBalls && cellOf_[static_cast<size_t>(number)] >= 0; }
+    bool Holds(int32_t number) const {
+        return number >= 1 && number <= kBalls && cellOf_[static_cast<size_t>(number)] >= 0;
+    }
 
     // Fewer than 15 numbers: ignored.
     void SetCardNumber(const uint32_t* numbers, size_t count);
+    // Marks each number of the list that stands on the card.
+    void MarkNumbers(const std::vector<int32_t>& numbers) {
+        // Without branches: a number off the card has bit 0.
+        int32_t code = m_iCode, count = m_iMatchCount;
+        for (int32_t n : numbers) {
+            const auto at = static_cast<uint32_t>(n) < bitOf_.size() ? static_cast<size_t>(n) : 0;
+            const int32_t bit = bitOf_[at];
+            code |= bit;
+            count += bit != 0;
+        }
+        m_iCode = code;
+        m_iMatchCount = count;
+    }
     void Init();
     void ClearMark();
     // Marks the ball's cell when its number stands in the ball's column; each call counts.
@@ -89,10 +104,13 @@ private:
     double m_dRemainingMoney = 0;
     // The reduced won patterns of the last scoring, bit p for pattern p.
     uint32_t wonRows_ = 0;
+    bool gainsWritten_ = false;
     std::array<int32_t, 15> m_ary_iCardNumber{};
     std::array<int32_t, 15> m_ary_iCellPossible{};
     std::array<int32_t, 90> m_arr_iBallPossible{};
     std::array<int8_t, kBalls + 1> cellOf_{};
+    // The mark bit of each number 0..127, 0 for a number not on the card.
+    std::array<int16_t, 128> bitOf_{};
     std::vector<int32_t> m_vec_iWonPatternID, m_vec_iPossiblePatternID, m_vec_iPossiblePatternPos;
     BingoMath::BingoType m_iBingoType = BingoMath::BingoType::Normal;
     const uint32_t* bet_;

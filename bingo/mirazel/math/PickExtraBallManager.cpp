@@ -52,8 +52,7 @@ void PickExtraBallManager::SetDeadBallToExtraBallList(float r_fPossible, int32_t
     if (r_fPossible < static_cast<float>(iLevel1)) return;
     const int32_t target = r_fPossible < static_cast<float>(iLevel2) ? iLeadl_1_AddBallCount : iLeadl_2_AddBallCount;
     while (m_iCurrentAddDeadBallToListCount < target && !m_vec_uiDeadBalls.empty()) {
-        const auto at =
-            static_cast<size_t>(m_Rng->GenRanNumRange(static_cast<int32_t>(m_vec_uiDeadBalls.size())));
+        const auto at = static_cast<size_t>(m_Rng->GenRanNumRange(static_cast<int32_t>(m_vec_uiDeadBalls.size())));
         m_vec_iExtraBalls.push_back(static_cast<int32_t>(m_vec_uiDeadBalls[at]));
         ++m_iCurrentAddDeadBallToListCount;
         m_vec_uiDeadBalls.erase(m_vec_uiDeadBalls.begin() + static_cast<ptrdiff_t>(at));

@@ -177,8 +177,8 @@ TEST(MirazelDeadBalls, TheRoundsPossibleWinAddsUpToTwoDeadBallsByLevel) {
         std::vector<float> steps;
         int32_t added;
     };
-    const Case cases[] = {{{799}, 0}, {{800}, 1}, {{1199}, 1}, {{1200}, 2}, {{800, 1200}, 2},
-                          {{1200, 800}, 2}, {{800, 900}, 1}, {{1200, 5000, 9000}, 2}};
+    const Case cases[] = {{{799}, 0},       {{800}, 1},       {{1199}, 1},     {{1200}, 2},
+                          {{800, 1200}, 2}, {{1200, 800}, 2}, {{800, 900}, 1}, {{1200, 5000, 9000}, 2}};
     for (const Case& c : cases) {
         Rng::SeededRng rng(4);
         const SetDefaultValue settings;

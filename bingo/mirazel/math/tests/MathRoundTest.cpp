@@ -53,7 +53,8 @@ uint32_t PriceOf(MathBaseObject& math) {
     const auto& r = math.SpinResult();
     int64_t thousandths = 0;
     for (int32_t i = 0; i < 20; ++i)
-        if (r.ary_PickCards[static_cast<size_t>(i)]) thousandths += math.vec_cCards()[static_cast<size_t>(i)].CreditThousandths();
+        if (r.ary_PickCards[static_cast<size_t>(i)])
+            thousandths += math.vec_cCards()[static_cast<size_t>(i)].CreditThousandths();
     return static_cast<uint32_t>((thousandths * r.Bet + 999) / 1000 * 100);
 }
 
@@ -64,6 +65,7 @@ TEST(MirazelMath, ADealScoresThePickedCardsAndPricesTheNextBall) {
         int32_t cards;
         uint32_t bet;
     };
+    int32_t candidates = 0;
     for (const Case c : {Case{1, 1}, Case{4, 3}, Case{20, 2}}) {
         Table t(100 + static_cast<uint64_t>(c.cards));
         t.Pick(c.cards, c.bet);
@@ -71,7 +73,8 @@ TEST(MirazelMath, ADealScoresThePickedCardsAndPricesTheNextBall) {
             t.math.GetSpinResult();
             const auto& r = t.math.SpinResult();
             ASSERT_EQ(r.vec_iDealingBall.size(), 30u);
-            EXPECT_EQ(t.math.GetRemainBall().size(), 30u + static_cast<size_t>(t.math.iCurrentAddDeadBallToListCount()));
+            EXPECT_EQ(t.math.GetRemainBall().size(),
+                      30u + static_cast<size_t>(t.math.iCurrentAddDeadBallToListCount()));
             EXPECT_EQ(r.uiExtraballCredit, PriceOf(t.math));
             EXPECT_EQ(r.WildBallNumber, 0);
             int64_t possible = 0;
@@ -91,10 +94,12 @@ TEST(MirazelMath, ADealScoresThePickedCardsAndPricesTheNextBall) {
             EXPECT_EQ(r.HasExtraBall, lastOffers);
             // The candidate holds the largest summed gain, and no number below it holds as much.
             if (r.PossibleCandidate > 0) {
+                ++candidates;
                 int32_t gain = 0;
                 std::array<int32_t, 90> all{};
                 for (int32_t i = 0; i < c.cards; ++i)
-                    for (size_t b = 0; b < 90; ++b) all[b] += t.math.vec_cCards()[static_cast<size_t>(i)].ary_iBallPossibles()[b];
+                    for (size_t b = 0; b < 90; ++b)
+                        all[b] += t.math.vec_cCards()[static_cast<size_t>(i)].ary_iBallPossibles()[b];
                 gain = all[static_cast<size_t>(r.PossibleCandidate - 1)];
                 EXPECT_EQ(gain, *std::max_element(all.begin(), all.end()));
                 EXPECT_EQ(std::find(all.begin(), all.end(), gain) - all.begin(), r.PossibleCandidate - 1);
@@ -104,6 +109,7 @@ TEST(MirazelMath, ADealScoresThePickedCardsAndPricesTheNextBall) {
             }
         }
     }
+    EXPECT_GT(candidates, 300);
 }
 
 TEST(MirazelMath, OnePatternOfThreeOneBallAwayCostsOneCredit) {
@@ -139,7 +145,8 @@ TEST(MirazelMath, TenExtraBallsAtMostThenNothingIsPriced) {
     t.Pick(4, 1);
     for (int32_t round = 0; round < 30; ++round) {
         t.math.GetSpinResult();
-        std::set<int32_t> seen(t.math.SpinResult().vec_iDealingBall.begin(), t.math.SpinResult().vec_iDealingBall.end());
+        std::set<int32_t> seen(t.math.SpinResult().vec_iDealingBall.begin(),
+                               t.math.SpinResult().vec_iDealingBall.end());
         for (int32_t k = 1; k <= 10; ++k) {
             const size_t before = t.math.GetRemainBall().size();
             t.Extra();
@@ -255,7 +262,8 @@ TEST(MirazelMath, ARestoredRoundGoesOnWithTheSameCardsAndPool) {
     EXPECT_EQ(restored.math.SpinResult().vec_iDealingBall, p.vec_iDealingBall);
     std::vector<int32_t> pool = restored.math.GetRemainBall(), expected;
     for (uint32_t b : played.math.uiSelectBall())
-        if (std::find(p.vec_iDealingBall.begin(), p.vec_iDealingBall.end(), static_cast<int32_t>(b)) == p.vec_iDealingBall.end())
+        if (std::find(p.vec_iDealingBall.begin(), p.vec_iDealingBall.end(), static_cast<int32_t>(b)) ==
+            p.vec_iDealingBall.end())
             expected.push_back(static_cast<int32_t>(b));
     EXPECT_EQ(pool, expected);
     restored.Extra();

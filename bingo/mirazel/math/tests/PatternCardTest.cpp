@@ -16,8 +16,8 @@ using mirazeltest::TestCard;
 TEST(MirazelPayTable, SeventeenPatternsWithTheirCodesAndPrizes) {
     const struct {
         int32_t code, prize;
-    } expected[] = {{18724, 3},  {9362, 3},    {4681, 3},    {5393, 3},    {17492, 3},  {2920, 8},
-                    {21525, 8},  {29127, 40},  {6105, 75},   {28086, 100}, {14043, 100}, {23405, 100},
+    } expected[] = {{18724, 3},   {9362, 3},    {4681, 3},    {5393, 3},    {17492, 3},   {2920, 8},
+                    {21525, 8},   {29127, 40},  {6105, 75},   {28086, 100}, {14043, 100}, {23405, 100},
                     {20284, 100}, {20348, 200}, {30167, 300}, {31599, 750}, {32767, 1500}};
     MathGameFeature_QLV009::InitPattern();
     const auto& table = MathGameFeature_QLV009::ary_PBPayCombo();
@@ -44,11 +44,8 @@ TEST(MirazelCard, WonPatternsAreReducedToTheLargestAndPaidAtTheBet) {
         int32_t prize;
     };
     const Case cases[] = {
-        {"100100100100100", {0}, 3},
-        {"110110110110110", {9}, 100},
-        {"111111111111111", {16}, 1500},
-        {"111101101101111", {15}, 750},
-        {"000000000000000", {}, 0},
+        {"100100100100100", {0}, 3},    {"110110110110110", {9}, 100}, {"111111111111111", {16}, 1500},
+        {"111101101101111", {15}, 750}, {"000000000000000", {}, 0},
     };
     for (const Case& c : cases) {
         TestCard t(4);
