@@ -28,6 +28,39 @@ constexpr int32_t ExtraBallsOf() {
     else
         return kExtraBalls;
 }
+template <class Rules>
+constexpr int32_t CardCountOf() {
+    if constexpr (requires { Rules::kCardCount; })
+        return Rules::kCardCount;
+    else
+        return kCardCount;
+}
+// The RTP setting object a title's math reads: the title's own (Rules::Setting), else the shared one.
+template <class Rules>
+struct SettingOf {
+    using type = BingoMath::DynamicDistributionWeighting;
+};
+template <class Rules>
+    requires requires { typename Rules::Setting; }
+struct SettingOf<Rules> {
+    using type = typename Rules::Setting;
+};
+
+// Whether a math's answer offers the next extra ball: the title's own test, else its flag.
+template <class Rules, class Spin>
+bool OfferOf(const Spin& r) {
+    if constexpr (requires { Rules::Offers(r); })
+        return Rules::Offers(r);
+    else
+        return r.HasExtraBall;
+}
+template <class Rules>
+constexpr int32_t BallsOf() {
+    if constexpr (requires { Rules::kBalls; })
+        return Rules::kBalls;
+    else
+        return kBalls;
+}
 }  // namespace pattern_server_detail
 
 // The in-app game server of a four-card pattern-bingo title: turns the model's commands into calls
@@ -45,6 +78,15 @@ constexpr int32_t ExtraBallsOf() {
 //   kPickedBallPositions          the leading entries a bonus progress report must hold (reset
 //                                 to -1 at each round); 0 when the title reports none
 //   kExtraBalls (optional)        extra balls a round sells; 12 when not given
+//   kCardCount, kBalls (optional) the cards a play may pick and the highest ball number; 4 and
+//                                 60 when not given (a card always has 15 numbers)
+//   Setting (optional)            the RTP setting object the math reads; the shared one when
+//                                 not given
+//   kWildAnyUndealt (optional)    a wild ball may name any ball not yet dealt; without it, only
+//                                 a ball left to draw
+//   Offers(play) (optional)       whether the math's answer offers the next extra ball; its
+//                                 extra-ball flag when not given. With it the offer is asked
+//                                 again after every ball.
 //
 // The bonus table holds one bonus game per card, drawn when the card triggers it. By default a
 // bonus game is rounds of balls that BonusGame draws; a title whose bonus is another game (a battle
@@ -70,6 +112,7 @@ public:
     using Spin = typename Rules::Spin;
     using Math = typename Rules::Math;
     using BonusGame = typename Rules::BonusGame;
+    using Setting = typename pattern_server_detail::SettingOf<Rules>::type;
 
     // The reply to a refused request: key 11 the command (int), key 12 the reason (int).
     static constexpr int32_t kRequestRefused = RefusedReply::Kind;
@@ -81,8 +124,9 @@ public:
         NotSupported = 5,  // add credit
     };
 
-    static constexpr int32_t kCardCount = pattern_server_detail::kCardCount;
-    static constexpr int32_t kCardNumbers = pattern_server_detail::kCardNumbers;
+    static constexpr int32_t kCardCount = pattern_server_detail::CardCountOf<Rules>();
+    static constexpr int32_t kCardNumbers = kCardCount * 15;
+    static constexpr int32_t kBalls = pattern_server_detail::BallsOf<Rules>();
     static constexpr int32_t kDenomCount = pattern_server_detail::kDenomCount;
     static constexpr int32_t kExtraBalls = pattern_server_detail::ExtraBallsOf<Rules>();
     static constexpr int32_t kFirstExtraPosition = pattern_server_detail::kFirstExtraPosition;
@@ -94,7 +138,7 @@ public:
     // and the bonus math use the source and the setting, which therefore outlive them here.
     struct Parts {
         std::unique_ptr<BingoMath::IRngGenerator> rng;
-        std::unique_ptr<BingoMath::DynamicDistributionWeighting> rtp;
+        std::unique_ptr<Setting> rtp;
         std::unique_ptr<Math> math;
         std::unique_ptr<BonusGame> bonus;
     };
@@ -222,10 +266,17 @@ private:
     uint64_t ToMoney(int64_t credits) const REQUIRES(mutex_);
     bool CardsInPlayComplete() const REQUIRES(mutex_);
     bool ExtraBallOffered() const REQUIRES(mutex_);
+    // The offer after a ball was taken: none once every card in play is full, or when the title
+    // asks the answer again and it offers none.
+    bool OfferAfterBall(const Spin& r) const REQUIRES(mutex_) {
+        if constexpr (requires { Rules::Offers(r); })
+            if (!Rules::Offers(r)) return false;
+        return extraOffered_ && !CardsInPlayComplete();
+    }
     void ReocverWriteToFileBonusGame() REQUIRES(mutex_);
 
     std::unique_ptr<BingoMath::IRngGenerator> m_Rng GUARDED_BY(mutex_);
-    std::unique_ptr<BingoMath::DynamicDistributionWeighting> m_dynamicRTP GUARDED_BY(mutex_);
+    std::unique_ptr<Setting> m_dynamicRTP GUARDED_BY(mutex_);
     std::unique_ptr<Math> m_clsMath GUARDED_BY(mutex_);
     std::unique_ptr<BonusGame> m_clsBonusGameObject GUARDED_BY(mutex_);
     std::vector<uint32_t> m_ary_uiCardNumber GUARDED_BY(mutex_);

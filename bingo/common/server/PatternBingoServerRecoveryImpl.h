@@ -83,7 +83,7 @@ void PatternBingoServer<Rules>::RecoverReadFileBonusGame(const MessageDictionary
 
 template <class Rules>
 void PatternBingoServer<Rules>::ReadRecord(const MessageDictionary& d) {
-    RecordFields f = ParseRecord(d, kMaxBet);
+    RecordFields f = ParseRecord(d, kMaxBet, {kCardCount, kBalls});
     const std::vector<CardResult> results = CardResultsOf(f.cardResults, kCardCount);
 
     // Checked: from here the round is rebuilt.
@@ -129,6 +129,7 @@ void PatternBingoServer<Rules>::ReadRecord(const MessageDictionary& d) {
         over ? Round::Ended : (info.GameState == BingoMath::GameNowState::GameWild ? Round::WaitingWild : Round::Dealt);
     // A ball bought means the play offered them; the flag alone may have dropped since.
     extraOffered_ = !over && (f.extraCount > 0 || f.offered) && !CardsInPlayComplete();
+    if constexpr (requires { Rules::Offers(r); }) extraOffered_ = !over && Rules::Offers(r) && !CardsInPlayComplete();
     // A bonus game still owed keeps the round's win unpaid: its end pays both.
     winPaid_ = over && !BonusPending();
 }

@@ -14,6 +14,7 @@ namespace Tormelis::pattern_server_detail {
 // balls after the 30 dealt, fifteen purchase slots, seven denominations, eight bonus rounds.
 inline constexpr int32_t kCardCount = 4;
 inline constexpr int32_t kCardNumbers = 60;
+inline constexpr int32_t kBalls = 60;
 inline constexpr int32_t kDenomCount = 7;
 inline constexpr int32_t kExtraBalls = 12;
 inline constexpr int32_t kFirstExtraPosition = 30;
@@ -35,6 +36,12 @@ inline uint64_t NotBelowZero(int64_t value) { return value > 0 ? static_cast<uin
 
 // Throws std::invalid_argument when a list holds fewer than minSize entries.
 void NeedSize(size_t size, size_t minSize, const char* what);
-inline bool IsBall(int64_t n) { return n >= 1 && n <= 60; }
+inline bool IsBall(int64_t n, int32_t balls = kBalls) { return n >= 1 && n <= balls; }
+
+// The sizes of a title's table: its cards (15 numbers each) and its highest ball.
+struct TableSize {
+    int32_t cards = kCardCount;
+    int32_t balls = kBalls;
+};
 
 }  // namespace Tormelis::pattern_server_detail

@@ -28,9 +28,10 @@ DistributioBINGORowWithowsAlgorithm::DistributioBINGORowWithowsAlgorithm(BingoMa
         sum += weights[r];
     }
     if (sum != iWEIGHTING_)
-        throw std::invalid_argument("The weight doesn't match. Please check the distribution weight setting. (set " +
-                                    std::to_string(static_cast<int32_t>(weighting.iGameRTP())) + " adds up to " +
-                                    std::to_string(sum) + ", not " + std::to_string(iWEIGHTING_) + ")");
+        throw std::invalid_argument(
+            "The weight doesn't match. Please check the distribution weight setting. (set " +
+            std::to_string(DynamicDistributionWeighting::dictRTPSet[static_cast<size_t>(weighting.iRTPSetNumber())]) +
+            " adds up to " + std::to_string(sum) + ", not " + std::to_string(iWEIGHTING_) + ")");
     m_vec_iNormalBalls.reserve(kDealt);
     m_vec_iExtraBalls.reserve(GameUsedBallCount);
 }

@@ -24,8 +24,10 @@ struct Table {
     RandomAlgorithm::DynamicDistributionWeighting rtp;
     MathBaseObject math;
 
-    Table(int32_t set, uint64_t seed)
-        : rng(seed), rtp(RandomAlgorithm::DynamicDistributionWeighting::OfSet(set)), math(rng, rtp, 90, 0, 20, 30) {
+    Table(int32_t set, uint64_t seed, double extraRtp = 90)
+        : rng(seed),
+          rtp(RandomAlgorithm::DynamicDistributionWeighting::OfSet(set)),
+          math(rng, rtp, extraRtp, 0, 20, 30) {
         math.GetChangeCardInfo();
         auto& r = math.SpinResult();
         r.Bet = 1;
@@ -76,25 +78,32 @@ void BM_MirazelBaseRounds(benchmark::State& state) {
 }
 BENCHMARK(BM_MirazelBaseRounds);
 
-// Arguments: the weight column (0..3 for the sets 88, 90, 92, 94) and the extra-ball policy.
+// Arguments: the weight column (0..3 for the sets 88, 90, 92, 94), the extra-ball policy and the
+// extra-ball return percentage (above 90 it forces wild balls and steers to the best number).
+// extra_rtp_pct is what the bought extra balls won over what they cost.
 void BM_MirazelReturnToPlayer(benchmark::State& state) {
     const auto set = static_cast<int32_t>(state.range(0));
     const auto policy = static_cast<Policy>(state.range(1));
     std::unique_ptr<Table> table;
     try {
-        table = std::make_unique<Table>(set, 5000 + static_cast<uint64_t>(set));
+        table = std::make_unique<Table>(set, 5000 + static_cast<uint64_t>(set), static_cast<double>(state.range(2)));
     } catch (const std::invalid_argument& e) {
         state.SkipWithError(e.what());
         for (auto _ : state) {
         }
         return;
     }
-    BingoMath::ReturnMeter meter;
+    BingoMath::ReturnMeter meter, extra;
     for (auto _ : state) {
         table->math.GetSpinResult();
-        const int64_t cost = 4 * 100 + (policy == kNone ? 0 : table->BuyExtraBalls(policy));
-        meter.Add(static_cast<double>(table->Win()), static_cast<double>(cost));
+        const int64_t dealt = table->Win();
+        const int64_t bought = policy == kNone ? 0 : table->BuyExtraBalls(policy);
+        const int64_t won = table->Win();
+        meter.Add(static_cast<double>(won), static_cast<double>(4 * 100 + bought));
+        if (bought > 0) extra.Add(static_cast<double>(won - dealt), static_cast<double>(bought));
     }
+    state.counters["extra_rtp_pct"] = 100.0 * extra.Ratio();
+    state.counters["extra_ci95_pct"] = 100.0 * extra.HalfWidth95();
     state.counters["rounds_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["weight_set"] = RandomAlgorithm::DynamicDistributionWeighting::dictRTPSet[static_cast<size_t>(set)];
@@ -102,7 +111,11 @@ void BM_MirazelReturnToPlayer(benchmark::State& state) {
     state.counters["ci95_pct"] = 100.0 * meter.HalfWidth95();
 }
 BENCHMARK(BM_MirazelReturnToPlayer)
-    ->ArgsProduct({{0, 1, 2, 3}, {kNone, kRecommended, kEveryOffer}})
+    ->ArgsProduct({{0, 1, 2, 3}, {kNone, kRecommended, kEveryOffer}, {90}})
+    ->Iterations(2000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MirazelReturnToPlayer)
+    ->ArgsProduct({{1}, {kRecommended, kEveryOffer}, {95}})
     ->Iterations(2000000)
     ->Unit(benchmark::kMillisecond);
 

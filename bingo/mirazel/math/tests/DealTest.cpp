@@ -64,7 +64,7 @@ TEST(MirazelWeighting, EveryRateGetsTheSetOf90AndOnlyTheColumnsThatAddUpBuildADe
         FAIL() << "the set of 92 built a dealer";
     } catch (const std::invalid_argument& e) {
         EXPECT_NE(std::string(e.what()).find("The weight doesn't match"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("1008414"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("set 92 adds up to 1008414, not 973416"), std::string::npos) << e.what();
     }
 }
 
