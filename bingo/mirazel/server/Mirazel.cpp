@@ -35,8 +35,8 @@ void CheckSetting(double rate) {
     const int32_t stated = DynamicDistributionWeighting::dictWEIGHTING[static_cast<size_t>(set)];
     if (sum != stated)
         throw std::invalid_argument("Mirazel: the weights of setting " + std::to_string(static_cast<int32_t>(rate)) +
-                                    " add up to " + std::to_string(sum) + ", not the stated " +
-                                    std::to_string(stated) + "; the setting is refused");
+                                    " add up to " + std::to_string(sum) + ", not the stated " + std::to_string(stated) +
+                                    "; the setting is refused");
 }
 }  // namespace
 
@@ -60,8 +60,8 @@ void Mirazel::Register() {
     BingoGameServers::Register(BingoProtocol::GameType::Mirazel, [](const GameServerParams& p) {
         std::unique_ptr<BingoMath::IRngGenerator> rng;
         if (DealingSeed()) rng = std::make_unique<MathDLL_QLV009::Rng::SeededRng>(*DealingSeed());
-        return std::make_unique<Mirazel>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.playerLevel,
-                                         p.wildLow, p.wildHigh, std::move(rng));
+        return std::make_unique<Mirazel>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.playerLevel, p.wildLow,
+                                         p.wildHigh, std::move(rng));
     });
 }
 

@@ -59,8 +59,8 @@ public:
     Mirazel(int64_t r_lEGMID, int32_t r_iDenomIndex, Parts parts);
     // The title's math on `rng` (the live source when none). The game plays the weights of 90
     // whatever the setting, which is only checked.
-    static Parts MakeParts(int64_t r_lEGMID, double r_iRTP, double extraballRTP, int32_t PlayerLevel,
-                           int32_t WildLow, int32_t WildHigh, std::unique_ptr<BingoMath::IRngGenerator> rng);
+    static Parts MakeParts(int64_t r_lEGMID, double r_iRTP, double extraballRTP, int32_t PlayerLevel, int32_t WildLow,
+                           int32_t WildHigh, std::unique_ptr<BingoMath::IRngGenerator> rng);
 
     // Games the host builds from now on deal from a seeded source (each from the same seed); none
     // restores the live source.
