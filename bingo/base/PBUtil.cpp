@@ -53,10 +53,14 @@ void PBUtil::Separate(std::vector<int32_t>& ids, std::vector<int32_t>* positions
 }
 
 void PBUtil::ClassifyBallNumber(int32_t iBallNumber, int32_t iType, int32_t iSeq, PBBall& cBall) {
+    ClassifyBallNumber(iBallNumber, iType, iSeq, cBall, 12);
+}
+
+void PBUtil::ClassifyBallNumber(int32_t iBallNumber, int32_t iType, int32_t iSeq, PBBall& cBall, int32_t columnSize) {
     int32_t column = 0;
-    if (iBallNumber < -11 || iBallNumber > 11) {
-        column = iBallNumber / 12;
-        if (iBallNumber % 12 == 0) --column;
+    if (columnSize > 0 && (iBallNumber < -(columnSize - 1) || iBallNumber > columnSize - 1)) {
+        column = iBallNumber / columnSize;
+        if (iBallNumber % columnSize == 0) --column;
     }
     cBall.SetBallNumber(iBallNumber);
     cBall.SetColumnID(column);

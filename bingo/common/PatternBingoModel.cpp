@@ -75,11 +75,11 @@ inline int64_t NeedMoney(const MessageDictionary& d, uint8_t key) {
         throw std::invalid_argument("packet key " + std::to_string(key) + " negative: " + std::to_string(*value));
     return Need(value, key);
 }
-// A ball number of the board, 1 to 60.
-inline int32_t NeedBall(int32_t number, uint8_t key) {
-    if (number < 1 || number > 60)
+// A ball number of the board, 1 to maxBall.
+inline int32_t NeedBall(int32_t number, uint8_t key, int32_t maxBall) {
+    if (number < 1 || number > maxBall)
         throw std::invalid_argument("packet key " + std::to_string(key) + " holds ball " + std::to_string(number) +
-                                    ", not 1 to 60");
+                                    ", not 1 to " + std::to_string(maxBall));
     return number;
 }
 // The packet's own array: the packet outlives every read of it here.
@@ -339,10 +339,9 @@ void PatternBingoModel::OnNotify(const Notification& notify) {
             if (BetIndex == MaxbetIndex)
                 Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Maxbet,
                                                              title_.gameType);
-            Request(BingoCommand::Play,
-                    {{PlayRequest::Bet, Any(m_iBet)},
-                     {PlayRequest::Cards, Any(m_iCurrentCardCount)},
-                     {PlayRequest::Picks, Any(std::vector<bool>(m_ary_bSelectCard.begin(), m_ary_bSelectCard.end()))}});
+            Request(BingoCommand::Play, {{PlayRequest::Bet, Any(m_iBet)},
+                                         {PlayRequest::Cards, Any(m_iCurrentCardCount)},
+                                         {PlayRequest::Picks, Any(PickFlags())}});
             break;
         case BingoNotice::OpenCard:
         case BingoNotice::CloseCard:
@@ -399,7 +398,7 @@ void PatternBingoModel::ChooseWildBall(const Any& data) {
                 a.ec == std::errc() && a.ptr == begin + split && b.ec == std::errc() && b.ptr == begin + text->size();
         }
     }
-    if (!parsed || card < 0 || card > 3 || number < 1 || number > 60) {
+    if (!parsed || card < 0 || card > 3 || number < 1 || number > title_.maxBall) {
         // The choice is not marked pending, so the player can choose again.
         PBDebug::LogError("SYS_SetWildBall data error. Data:" + (text ? *text : std::string("(not text)")));
         return;
@@ -674,7 +673,7 @@ void PatternBingoModel::ApplyPacket(const MessageDictionary& d) {
             else
                 m_bIsPlayerDisconnect = true;
             RenewBonusBook();
-            BonusBook()->InitAllResults();
+            if (IBonusBook* bonus = BonusBook()) bonus->InitAllResults();
             break;
         case PacketKind(udeServerPacketHeader::GP_EndBonusGameDone):
             if (IBonusBook* bonus = BonusBook()) {
@@ -845,7 +844,7 @@ PatternBingoModel::BonusCards PatternBingoModel::ReadBonusCards(const MessageDic
         const auto ballsFrom = balls.begin() + static_cast<std::ptrdiff_t>(k * perCard);
         // 0 is an empty slot of a bonus round.
         for (auto it = ballsFrom; it != ballsFrom + static_cast<std::ptrdiff_t>(perCard); ++it)
-            if (*it != 0) NeedBall(*it, ballsKey);
+            if (*it != 0) NeedBall(*it, ballsKey, title_.maxBall);
         const auto winsFrom = wins.begin() + static_cast<std::ptrdiff_t>(k * kBonusRounds);
         cards.push_back({ids[i],
                          std::vector<int32_t>(winsFrom, winsFrom + kBonusRounds),
@@ -938,7 +937,7 @@ void PatternBingoModel::OnGamePlay(const MessageDictionary& d) {
     const uint64_t credit = NeedMoney(d, PlayReply::Credit);
     const std::vector<int32_t>& balls = NeedInts(d, PlayReply::Balls);
     if (balls.size() < static_cast<size_t>(kDealtBalls)) throw std::invalid_argument("fewer than 30 dealt balls");
-    for (int32_t ball : balls) NeedBall(ball, PlayReply::Balls);
+    for (int32_t ball : balls) NeedBall(ball, PlayReply::Balls, title_.maxBall);
     const WinTotals totals = ReadWinTotals(d, PlayReply::WinTotals);
     const uint64_t price = NeedMoney(d, PlayReply::ExtraBallPrice);
     const int32_t bestCard = NeedInt(d, PlayReply::BestCard);
@@ -1014,7 +1013,7 @@ void PatternBingoModel::ApplyDealtBalls() {
     for (int32_t i = 0; i < kDealtBalls; ++i) {
         const int32_t number =
             i < static_cast<int32_t>(m_vec_iNormalBalls.size()) ? m_vec_iNormalBalls[static_cast<size_t>(i)] : 0;
-        PBUtil::ClassifyBallNumber(number, 0, i, m_vec_cNormalBalls[static_cast<size_t>(i)]);
+        PBUtil::ClassifyBallNumber(number, 0, i, m_vec_cNormalBalls[static_cast<size_t>(i)], title_.columnSize);
     }
     for (const PBBall& ball : m_vec_cNormalBalls) FillBallToCheckEachCard(ball);
     for (int32_t i = 0; i < kDealtBalls; ++i) CollectBallResults(i);
@@ -1053,7 +1052,7 @@ int32_t PatternBingoModel::SetExtraBallUsingExpress(SetExtraBallType option, int
     const int32_t total = m_iCurrentExtraBallIdx + kDealtBalls;
     m_iCurrentTotalBallIdx = total;
     PBBall& ball = m_vec_cExtraBalls[static_cast<size_t>(m_iCurrentExtraBallIdx)];
-    PBUtil::ClassifyBallNumber(m_iNextExtraBallNumber, 1, total, ball);
+    PBUtil::ClassifyBallNumber(m_iNextExtraBallNumber, 1, total, ball, title_.columnSize);
     for (size_t k = 0; k < m_vec_cCard.size(); ++k) {
         if (!InPlay(k)) continue;
         m_vec_cCard[k]->ClearMark(m_iCurrentExtraBallIdx);
@@ -1320,7 +1319,7 @@ void PatternBingoModel::OnBuyExtraBall(const MessageDictionary& d) {
     const bool nextFree = NeedBool(d, BuyExtraBallReply::NextExtraIsFree);
     const int32_t number = NeedInt(d, BuyExtraBallReply::BallNumber);
     // A wild ball's number is the player's to choose; any other ball is one of the board.
-    if (!wild) NeedBall(number, BuyExtraBallReply::BallNumber);
+    if (!wild) NeedBall(number, BuyExtraBallReply::BallNumber, title_.maxBall);
     const WinTotals totals = ReadWinTotals(d, BuyExtraBallReply::WinTotals);
     const int32_t candidate = NeedInt(d, BuyExtraBallReply::PossibleCandidate);
     const uint64_t multiPay = NeedMoney(d, BuyExtraBallReply::MultiPay);
@@ -1500,7 +1499,7 @@ void PatternBingoModel::RecoverDataUsingExpress(const MessageDictionary& d) {
     const bool wildPending = NeedBool(d, RecoverReply::WildPending);
     const int32_t wildPosition = NeedInt(d, RecoverReply::WildPosition);
     const std::vector<int32_t> received = NeedInts(d, RecoverReply::DealtBalls);
-    for (int32_t ball : received) NeedBall(ball, RecoverReply::DealtBalls);
+    for (int32_t ball : received) NeedBall(ball, RecoverReply::DealtBalls, title_.maxBall);
     const uint64_t price = NeedMoney(d, RecoverReply::ExtraBallPrice);
     const bool canBuy = NeedBool(d, RecoverReply::CanBuyExtraBall);
     const int32_t cardCount = NeedInt(d, RecoverReply::CardCount);

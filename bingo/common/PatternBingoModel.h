@@ -54,6 +54,12 @@ public:
         int32_t extraBalls = kExtraBalls;
         int32_t possibleThreshold = POSSIBLE_THRESHOLD;
         BonusKind bonusKind = BonusKind::Rounds;
+        // The highest ball, the numbers per card column, and the cards a play request names (the
+        // model plays the first of them; a title with more cards than the model's four names
+        // the others unpicked).
+        int32_t maxBall = 60;
+        int32_t columnSize = 12;
+        int32_t pickEntries = kCardCount;
     };
 
     // Warnings posted with 20000.
@@ -332,6 +338,12 @@ private:
     void PriceExtraBallOnCards();
     void ApplyShiftState(int32_t state);
     bool InPlay(size_t card) const { return m_ary_bSelectCard[card]; }
+    // The play request's card flags: the model's cards, then the title's other cards unpicked.
+    std::vector<bool> PickFlags() const {
+        std::vector<bool> flags(m_ary_bSelectCard.begin(), m_ary_bSelectCard.end());
+        if (title_.pickEntries > kCardCount) flags.resize(static_cast<size_t>(title_.pickEntries), false);
+        return flags;
+    }
     bool IsBallIndex(int32_t i) const { return i >= 0 && i < Balls(); }
 
     Title title_;

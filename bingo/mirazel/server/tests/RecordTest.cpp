@@ -75,7 +75,8 @@ struct Table {
         for (const auto& [key, value] : record)
             if (key >= RecoveryRecord::First && key <= RecoveryRecord::Last)
                 readBack.Set(RecoveryRecord::ReadBack(key), value);
-        return RecoverRecordStore::Parse(RecoverRecordStore::Serialise({BingoProtocol::GameType::Mirazel, readBack, {}}));
+        return RecoverRecordStore::Parse(
+            RecoverRecordStore::Serialise({BingoProtocol::GameType::Mirazel, readBack, {}}));
     }
 };
 
