@@ -153,6 +153,7 @@ BingoMath::udcGameInfo PatternBingoServer<Rules>::RestoreRound(RecordFields& f) 
     std::copy_n(f.slots.begin(), kPurchaseSlots, m_ary_iTempExtraBallPosIdx.begin());
     m_iCurrentExtraBallIdx = f.extraCount;
     info.iExtraBallCount = f.extraCount;
+    info.iCurrentAddDeadBallToListCount = f.deadBalls;
     m_iTempWildPosition = f.wildPosition;
     auto& r = m_clsMath->SpinResult();
     r.HasWild = f.hasWild;
@@ -309,6 +310,8 @@ void PatternBingoServer<Rules>::RecoverWriteToFileLocked() {
     f.stage = static_cast<int32_t>(m_iRecoverType);
     f.cards = m_ary_uiCardNumber;
     f.selected = m_clsMath->uiSelectBall();
+    if constexpr (requires { m_clsMath->iCurrentAddDeadBallToListCount(); })
+        f.deadBalls = m_clsMath->iCurrentAddDeadBallToListCount();
     f.others = m_clsMath->uiNonSelectBall();
     f.slots = m_ary_iTempExtraBallPosIdx;
     f.extraCount = m_iCurrentExtraBallIdx;

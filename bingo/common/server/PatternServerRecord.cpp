@@ -53,6 +53,7 @@ void ForEachEntry(Fields& f, Visit&& visit) {
     visit(R::Loan, f.loan, Entry::Required);
     visit(R::BonusGames, f.bonusGames, Entry::Optional);
     visit(R::BonusTotalWon, f.bonusTotalWon, Entry::Optional);
+    visit(R::DeadBallCount, f.deadBalls, Entry::Optional);
 }
 
 template <class T>
@@ -91,6 +92,7 @@ RecordFields ParseRecord(const MessageDictionary& d, int32_t maxBet, TableSize s
     NeedSize(f.selected.size(), 60, "selected balls");
     NeedSize(f.slots.size(), kPurchaseSlots, "extra-ball positions");
     if (f.extraCount < 0 || f.extraCount > kExtraBalls) throw std::invalid_argument("extra-ball count out of range");
+    if (f.deadBalls < 0 || f.deadBalls > 30) throw std::invalid_argument("dead-ball count out of range");
     for (uint32_t n : f.cards)
         if (!IsBall(n, size.balls)) throw std::invalid_argument("card number out of range");
     for (size_t i = 0; i < 60; ++i)

@@ -11,9 +11,9 @@ namespace RIZori::Mirazel {
 const std::vector<RIZori::PBPattern>& PBPattern::patterns() {
     static const std::vector<RIZori::PBPattern> table = [] {
         static constexpr const char* kNames[] = {
-            "BottomOneLine", "CenterOneLine", "TopOneLine",    "Triangle",    "AntiTriangle", "EqualSign",
-            "Pillar",        "Hole",          "River",         "TopTwoLine",  "BottomTwoLine", "RailTwoLine",
-            "LuckyHat",      "AntiLuckyHat",  "DoubleH",       "SuperSquare", "BingoBingo"};
+            "BottomOneLine", "CenterOneLine", "TopOneLine", "Triangle",    "AntiTriangle",  "EqualSign",
+            "Pillar",        "Hole",          "River",      "TopTwoLine",  "BottomTwoLine", "RailTwoLine",
+            "LuckyHat",      "AntiLuckyHat",  "DoubleH",    "SuperSquare", "BingoBingo"};
         const auto& math = MathDLL_QLV009::MathGameFeature_QLV009::ary_PBPayCombo();
         std::vector<RIZori::PBPattern> rows;
         for (size_t i = 0; i < math.size(); ++i) {

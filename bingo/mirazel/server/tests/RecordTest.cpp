@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using engine::Any;
@@ -86,11 +87,11 @@ TEST(MirazelRecord, ARoundInPlayComesBackFromTheHostsStoreAndGoesOn) {
     RecoverRecordStore::RegisterEnum<BingoMath::BingoType>("MathDLL_QLV003.MathDefine.BingoType");
     Table t(1'000'000, 31);
     t.Command(BingoCommand::Init);
-    std::vector<bool> picks(20, false);
-    for (size_t i = 0; i < 4; ++i) picks[i] = true;
+    const std::vector<bool> picks(20, true);
     std::vector<int32_t> dealt;
-    for (int32_t round = 0; round < 50 && dealt.empty(); ++round) {
-        t.Command(BingoCommand::Play, {{8, Any(int32_t{2})}, {9, Any(int32_t{4})}, {10, Any(picks)}});
+    // A round that sold a ball with balls on no card in its pool.
+    for (int32_t round = 0; round < 200 && dealt.empty(); ++round) {
+        t.Command(BingoCommand::Play, {{8, Any(int32_t{2})}, {9, Any(int32_t{20})}, {10, Any(picks)}});
         ASSERT_EQ(t.LastKind(), 2);
         if (*PacketReader::Integer(t.replies.back(), PlayReply::ExtraBallPrice) == 0) {
             t.Command(BingoCommand::GameEnd);
@@ -100,12 +101,16 @@ TEST(MirazelRecord, ARoundInPlayComesBackFromTheHostsStoreAndGoesOn) {
         slots[0] = 30;
         t.Command(BingoCommand::BuyExtraBall, {{8, Any(slots)}});
         if (t.LastKind() == 16) t.Command(BingoCommand::SetWildBall, {{8, Any(int32_t{1})}});
-        if (t.LastKind() == 3 || t.LastKind() == 9)
+        const bool sold = t.LastKind() == 3 || t.LastKind() == 9;
+        if (sold && t.server->WithMath([](auto& math) { return math.iCurrentAddDeadBallToListCount(); }) > 0)
             dealt = t.server->WithMath([](auto& math) { return math.SpinResult().vec_iDealingBall; });
         else
             t.Command(BingoCommand::GameEnd);
     }
-    ASSERT_EQ(dealt.size(), 31u) << "no seeded round sold an extra ball";
+    ASSERT_EQ(dealt.size(), 31u) << "no seeded round sold an extra ball with balls on no card in the pool";
+    const auto [dead, pool] = t.server->WithMath([](auto& math) {
+        return std::pair{math.iCurrentAddDeadBallToListCount(), math.GetRemainBall().size()};
+    });
     t.server->RecoverWriteToFile();
     const RecoverRecordStore::Record kept = t.Kept();
 
@@ -117,13 +122,19 @@ TEST(MirazelRecord, ARoundInPlayComesBackFromTheHostsStoreAndGoesOn) {
     const MessageDictionary& answer = again.replies.back();
     EXPECT_EQ(*PacketReader::Int32Array(answer, RecoverReply::DealtBalls), dealt);
     EXPECT_EQ(PacketReader::Int32Array(answer, RecoverReply::Cards)->size(), 300u);
-    EXPECT_EQ(PacketReader::Int32(answer, RecoverReply::CardCount), 4);
+    EXPECT_EQ(PacketReader::Int32(answer, RecoverReply::CardCount), 20);
     EXPECT_EQ(PacketReader::Int32(answer, RecoverReply::Bet), 2);
     EXPECT_EQ(again.server->CurrentExtraBallIdx(), 1);
+    // The pool holds the usable balls left and as many balls on no card as had joined it.
+    const auto [deadAgain, poolAgain] = again.server->WithMath([](auto& math) {
+        return std::pair{math.iCurrentAddDeadBallToListCount(), math.GetRemainBall().size()};
+    });
+    EXPECT_EQ(deadAgain, dead);
+    EXPECT_EQ(poolAgain, pool);
     // The round goes on: its end pays once and a play follows.
     again.Command(BingoCommand::GameEnd);
     EXPECT_EQ(again.LastKind(), 14);
-    again.Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(picks)}});
+    again.Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{20})}, {10, Any(picks)}});
     EXPECT_EQ(again.LastKind(), 2);
 }
 
