@@ -23,7 +23,7 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& rng,
       m_dynamicRTP(&weighting),
       m_clsRandAlgorithm(rng, weighting),
       m_clsFreeBallAlgorithm(rng, weighting),
-      m_clsPickExtraBallManager(rng, m_clsReadSetConfig),
+      m_clsPickExtraBallManager(std::make_unique<PickExtraBallManager>(rng, m_clsReadSetConfig)),
       m_dAPPRTP(extraballRtp),
       NewPlayerLevel(PlayerLevel),
       LowerWild_(WildLower),
@@ -60,12 +60,12 @@ void MathBaseObject::Mission(Tormelis::MissionSystem::MissionType type) const {
 
 const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
     m_clsRandAlgorithm.ShuffleCardNumbers();
-    FillCardNumbersToEachCard();
+    FillCardNumbersToEachCard(m_clsRandAlgorithm.CardNumbers());
     return m_clsRandAlgorithm.CardNumbers();
 }
 
-void MathBaseObject::FillCardNumbersToEachCard() {
-    const std::vector<uint32_t>& numbers = m_clsRandAlgorithm.CardNumbers();
+void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers) {
+    if (numbers.size() < static_cast<size_t>(kCards) * 15) return;
     for (int32_t i = 0; i < kCards; ++i) {
         auto& card = m_vec_cCard[static_cast<size_t>(i)];
         card.Init();
@@ -81,7 +81,7 @@ void MathBaseObject::InitialSpinResultDatas() {
         m_vec_cCard[static_cast<size_t>(i)].SetiBingoType(BingoMath::BingoType::Normal);
     }
     m_vec_iNormalBalls.clear();
-    m_clsPickExtraBallManager.Init();
+    m_clsPickExtraBallManager->Init();
     m_iTotalPossible = 0;
     ClearAllPossible();
     m_ary_iPossibleCandidate = {};
@@ -119,15 +119,19 @@ void MathBaseObject::GetSpinResult() {
     const auto& dealt = m_clsRandAlgorithm.NormalBallPool();
     m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), dealt.begin(), dealt.end());
     m_clsGetSpinResult.vec_iDealingBall.insert(m_clsGetSpinResult.vec_iDealingBall.end(), dealt.begin(), dealt.end());
-    m_clsPickExtraBallManager.AddExtraBallToList(m_clsRandAlgorithm.ExtraBallPool(),
-                                                 m_clsRandAlgorithm.GameNotUsedBalls());
+    m_clsPickExtraBallManager->AddExtraBallToList(m_clsRandAlgorithm.ExtraBallPool(),
+                                                  m_clsRandAlgorithm.GameNotUsedBalls());
+    ScoreDeal();
+    GetFreeBall();
+}
+
+void MathBaseObject::ScoreDeal() {
     MarkAndScan();
     CalculateExtraBallCredit();
     SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;
     m_ary_uiMultiplier = MathGameFeature_QLV009::PickMultiPerGame();
     CheckMaxPossible();
-    GetFreeBall();
 }
 
 void MathBaseObject::MarkAndScan() {
@@ -147,8 +151,9 @@ void MathBaseObject::MarkAndScan() {
 
 void MathBaseObject::CalculateExtraBallCredit() {
     if (m_iExtraBallCount > 9) return;
-    m_clsPickExtraBallManager.SetDeadBallToExtraBallList(static_cast<float>(m_iTotalPossible / 100), m_iExtraBallCount);
-    const int32_t n = m_clsPickExtraBallManager.iRemainExtraBallPoolCount();
+    m_clsPickExtraBallManager->SetDeadBallToExtraBallList(static_cast<float>(m_iTotalPossible / 100),
+                                                          m_iExtraBallCount);
+    const int32_t n = m_clsPickExtraBallManager->iRemainExtraBallPoolCount();
     for (int32_t i = 0; i < kCards; ++i)
         if (InPlay(i)) m_vec_cCard[static_cast<size_t>(i)].CalculateExtraBallCredit(n);
 }
@@ -254,8 +259,8 @@ bool MathBaseObject::IsHitBestPossibleNumber() {
 
 bool MathBaseObject::PickExtraBall() {
     Mission(Tormelis::MissionSystem::MissionType::BuyExtra);
-    int32_t idx = m_clsPickExtraBallManager.iExtraBallIdx();
-    const int32_t ball = m_clsPickExtraBallManager.PickExtraBall(idx);
+    int32_t idx = m_clsPickExtraBallManager->iExtraBallIdx();
+    const int32_t ball = m_clsPickExtraBallManager->PickExtraBall(idx);
     bool flag = false;
     if (ball == m_ary_iPossibleCandidate[0])
         flag = static_cast<int32_t>(m_Rng->GenRanNumRange(100)) >= MathGameFeature_QLV009::iShowWildBallProb();
@@ -266,8 +271,8 @@ bool MathBaseObject::PickExtraBall() {
         } else {
             ++m_iHowManyBallsNotWild;
             if (IsHitBestPossibleNumber() &&
-                m_clsPickExtraBallManager.CheckBallNumberInExtraBalls(m_ary_iPossibleCandidate[0]))
-                idx = m_clsPickExtraBallManager.GetIndexByBallNumber(m_ary_iPossibleCandidate[0]);
+                m_clsPickExtraBallManager->CheckBallNumberInExtraBalls(m_ary_iPossibleCandidate[0]))
+                idx = m_clsPickExtraBallManager->GetIndexByBallNumber(m_ary_iPossibleCandidate[0]);
         }
     } else if (flag) {
         wild = true;
@@ -280,10 +285,10 @@ bool MathBaseObject::PickExtraBall() {
         Mission(Tormelis::MissionSystem::MissionType::GetZazudiz);
         return true;
     }
-    const int32_t drawn = m_clsPickExtraBallManager.PickExtraBall(idx);
+    const int32_t drawn = m_clsPickExtraBallManager->PickExtraBall(idx);
     AppendDealt(drawn);
     NextExtraBallNumber_ = drawn;
-    m_clsPickExtraBallManager.RemoveBallNumber(drawn);
+    m_clsPickExtraBallManager->RemoveBallNumber(drawn);
     return false;
 }
 
@@ -301,7 +306,7 @@ void MathBaseObject::CalculateExtraBallResult() {
     }
     if (r.HasWild) {
         AppendDealt(r.WildBallNumber);
-        m_clsPickExtraBallManager.RemoveBallNumber(r.WildBallNumber);
+        m_clsPickExtraBallManager->RemoveBallNumber(r.WildBallNumber);
     }
     MarkAndScan();
     CalculateExtraBallCredit();
@@ -333,7 +338,7 @@ bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
     for (size_t k = 0; k < m_ary_uiMultiplier.size() && k < info.m_ary_uiMultiplier.size(); ++k)
         m_ary_uiMultiplier[k] = info.m_ary_uiMultiplier[k];
     if (ended) {
-        FillCardNumbersToEachCard();
+        FillCardNumbersToEachCard(m_clsRandAlgorithm.CardNumbers());
         return true;
     }
     m_vec_iNormalBalls = info.m_vec_iDealingBall;
@@ -363,8 +368,8 @@ bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
         pool.push_back(static_cast<int32_t>(dead[at]));
         dead.erase(dead.begin() + static_cast<ptrdiff_t>(at));
     }
-    m_clsPickExtraBallManager.RecoverExtraBall(pool, dead, added);
-    FillCardNumbersToEachCard();
+    m_clsPickExtraBallManager->RecoverExtraBall(pool, dead, added);
+    FillCardNumbersToEachCard(m_clsRandAlgorithm.CardNumbers());
     m_clsRandAlgorithm.RecoverExtraBall(pool);
     CalculatePreProbability();
     return true;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace MathDLL_QLV009 {
@@ -41,7 +42,7 @@ public:
     const std::vector<uint32_t>& GetChangeCardInfo() override;
     void GetSpinResult() override;
     bool PickExtraBall() override;
-    std::vector<int32_t> GetRemainBall() override { return m_clsPickExtraBallManager.ary_iGetVecExtraBallArray(); }
+    std::vector<int32_t> GetRemainBall() override { return m_clsPickExtraBallManager->ary_iGetVecExtraBallArray(); }
     void CalculateExtraBallResult() override;
     void ResetSeed() override { m_Rng->ResetSeed(); }
     bool RecoverData(const Data::udcGameInfo& info) override;
@@ -49,7 +50,7 @@ public:
     const std::vector<uint32_t>& uiNonSelectBall() const override { return m_clsRandAlgorithm.GameNotUsedBalls(); }
     const std::array<uint32_t, 10>& ary_uiMultiplier() const override { return m_ary_uiMultiplier; }
     int32_t iCurrentAddDeadBallToListCount() const override {
-        return m_clsPickExtraBallManager.iCurrentAddDeadBallToListCount();
+        return m_clsPickExtraBallManager->iCurrentAddDeadBallToListCount();
     }
     void GameEnd() override {}
     void SetPlayerLevel(int32_t level) override { NewPlayerLevel = level; }
@@ -74,26 +75,37 @@ public:
     double dAPPRTP() const { return m_dAPPRTP; }
     int32_t iNewPlayerLevel() const { return NewPlayerLevel; }
     RandomAlgorithm::DistributioBINGORowWithowsAlgorithm& Dealer() { return m_clsRandAlgorithm; }
-    PickExtraBallManager& Pool() { return m_clsPickExtraBallManager; }
+    PickExtraBallManager& Pool() { return *m_clsPickExtraBallManager; }
     FreeBallAlgorithm& FreeBalls() { return m_clsFreeBallAlgorithm; }
     // Whether the best-ball steering is taken for this draw (draws one number when it may be).
     bool IsHitBestPossibleNumber();
     bool IsWildBall(int32_t number) const { return number == m_ary_iPossibleCandidate[0]; }
 
-private:
+protected:
     bool InPlay(int32_t card) const { return m_clsGetSpinResult.ary_PickCards[static_cast<size_t>(card)]; }
-    void FillCardNumbersToEachCard();
+    // The card results of the step and the next extra ball's price.
+    virtual void SetCardResult();
+    // Whether the next extra ball is free.
+    virtual void GetFreeBall();
+    // Gives the twenty cards their numbers, 15 each, from a 300-number set.
+    void FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers);
     void InitialSpinResultDatas();
+    // What every deal does once its balls are in: mark, scan, price, card results, best number.
+    void ScoreDeal();
+    // Replaces the pool (a replay's).
+    void SetPool(std::unique_ptr<PickExtraBallManager> pool) { m_clsPickExtraBallManager = std::move(pool); }
+    const SetDefaultValue& ReadSetConfig() const { return m_clsReadSetConfig; }
+    void AppendDealt(int32_t ball);
+    void SetNextExtraBallNumber(int32_t ball) { NextExtraBallNumber_ = ball; }
+
+private:
     // Clears the picked cards, marks every dealt number on them and scores those with more than
     // three marks; the round's possible total is summed on the way.
     void MarkAndScan();
     void CalculateExtraBallCredit();
-    void SetCardResult();
     void CheckMaxPossible();
     // Zeroes the summed gains, entry by entry as they were written.
     void ClearAllPossible();
-    void GetFreeBall();
-    void AppendDealt(int32_t ball);
     void Mission(Tormelis::MissionSystem::MissionType type) const;
     // The recovery's replay of the round's steps from the restored dealt balls.
     void CalculatePreProbability();
@@ -116,7 +128,7 @@ private:
     RandomAlgorithm::DistributioBINGORowWithowsAlgorithm m_clsRandAlgorithm;
     FreeBallAlgorithm m_clsFreeBallAlgorithm;
     SetDefaultValue m_clsReadSetConfig;
-    PickExtraBallManager m_clsPickExtraBallManager;
+    std::unique_ptr<PickExtraBallManager> m_clsPickExtraBallManager;
     double m_dAPPRTP;
     double m_NormalRTP = 90.0;
     int32_t m_iTotalPossible = 0;

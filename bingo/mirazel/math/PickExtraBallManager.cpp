@@ -17,7 +17,7 @@ PickExtraBallManager::PickExtraBallManager(BingoMath::IRngGenerator& rng, const 
 }
 
 int32_t PickExtraBallManager::PickExtraBall(int32_t r_iIdx) const {
-    if (r_iIdx < 0 || r_iIdx >= iRemainExtraBallPoolCount()) return 0;
+    if (r_iIdx < 0 || r_iIdx >= PoolSize()) return 0;
     return m_vec_iExtraBalls[static_cast<size_t>(r_iIdx)];
 }
 
@@ -61,7 +61,7 @@ void PickExtraBallManager::SetDeadBallToExtraBallList(float r_fPossible, int32_t
 
 int32_t PickExtraBallManager::iExtraBallIdx() {
     if (m_vec_iExtraBalls.empty()) return -1;
-    return static_cast<int32_t>(m_Rng->GenRanNumRange(iRemainExtraBallPoolCount()));
+    return static_cast<int32_t>(m_Rng->GenRanNumRange(PoolSize()));
 }
 
 void PickExtraBallManager::RecoverExtraBall(const std::vector<int32_t>& pool, const std::vector<uint32_t>& dead,

@@ -13,8 +13,10 @@ namespace MathDLL_QLV009 {
 class PickExtraBallManager {
 public:
     PickExtraBallManager(BingoMath::IRngGenerator& rng, const SetDefaultValue& settings);
+    virtual ~PickExtraBallManager() = default;
 
-    int32_t iRemainExtraBallPoolCount() const { return static_cast<int32_t>(m_vec_iExtraBalls.size()); }
+    // The count the price divides by: the balls in the pool.
+    virtual int32_t iRemainExtraBallPoolCount() const { return static_cast<int32_t>(m_vec_iExtraBalls.size()); }
     std::vector<int32_t> ary_iGetVecExtraBallArray() const { return m_vec_iExtraBalls; }
     const std::vector<int32_t>& Pool() const { return m_vec_iExtraBalls; }
     const std::vector<uint32_t>& DeadBalls() const { return m_vec_uiDeadBalls; }
@@ -23,8 +25,8 @@ public:
     int32_t PickExtraBall(int32_t r_iIdx) const;
     void RemoveBallNumber(int32_t BallNumber);
     void AddExtraBallToList(const std::vector<int32_t>& pool, const std::vector<uint32_t>& dead);
-    bool CheckBallNumberInExtraBalls(int32_t Ballnumber) const { return GetIndexByBallNumber(Ballnumber) >= 0; }
-    int32_t GetIndexByBallNumber(int32_t Ballnumber) const;
+    virtual bool CheckBallNumberInExtraBalls(int32_t Ballnumber) const { return GetIndexByBallNumber(Ballnumber) >= 0; }
+    virtual int32_t GetIndexByBallNumber(int32_t Ballnumber) const;
     void Init();
     // r_fPossible: the round's possible win in prize units times the bet.
     void SetDeadBallToExtraBallList(float r_fPossible, int32_t r_iExtraBallCount);
@@ -33,6 +35,9 @@ public:
     int32_t GetNeedAddHowManyDeadBallCount(float r_fPossible) const;
     // A restored round's pool, dead list and count.
     void RecoverExtraBall(const std::vector<int32_t>& pool, const std::vector<uint32_t>& dead, int32_t added);
+
+protected:
+    int32_t PoolSize() const { return static_cast<int32_t>(m_vec_iExtraBalls.size()); }
 
 private:
     int32_t iLevel1, iLevel2, iDeadBallCount, iLeadl_1_AddBallCount, iLeadl_2_AddBallCount;
