@@ -158,3 +158,24 @@ TEST_F(MirazelModel, APlayWithoutAnAnswerTimesOutWithAWarning) {
     PostRequest(10018);
     ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028); }));
 }
+
+// A denomination change names the denomination's place in the model's set; one the set does not
+// have is never sent, so the server never sees an index of -1.
+TEST_F(MirazelModel, ADenominationOutsideTheSetIsNeverSent) {
+    OpenScripted(1000);
+    script->Answer(BingoCommand::ChangeDenom, [](const MessageDictionary&, int32_t) {
+        MessageDictionary d = Packet(udeServerPacketHeader::GP_ChangeDenom);
+        d.Set(ChangeDenomReply::DenomIndex, Any(int32_t{0}));
+        return std::vector<MessageDictionary>{d};
+    });
+    // The denominations in order; those outside the set send nothing, so the server hears only
+    // the places of 25 and 1000.
+    for (float denom : {33.0f, 25.0f, 0.0f, -10.0f, 1000.0f})
+        PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ChangeDenom, denom);
+    // Requests arrive in order: once 1000's has come, every earlier one has been heard.
+    ASSERT_TRUE(FramesUntil([&] { return script->Requests(BingoCommand::ChangeDenom).size() >= 2; }));
+    std::vector<int32_t> sent;
+    for (const auto& d : script->Requests(BingoCommand::ChangeDenom))
+        sent.push_back(PacketReader::Int32(d, ChangeDenomRequest::DenomIndex).value_or(-2));
+    EXPECT_EQ(sent, (std::vector<int32_t>{1, 6}));
+}
