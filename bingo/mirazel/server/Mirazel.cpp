@@ -58,12 +58,15 @@ void Mirazel::UseSeededSource(std::optional<uint64_t> seed) { DealingSeed() = se
 void Mirazel::Register() {
     // Round records keep each card's bingo type; every title's math shares the type and its name.
     RecoverRecordStore::RegisterEnum<BingoMath::BingoType>("MathDLL_QLV003.MathDefine.BingoType");
-    BingoGameServers::Register(BingoProtocol::GameType::Mirazel, [](const GameServerParams& p) {
-        std::unique_ptr<BingoMath::IRngGenerator> rng;
-        if (DealingSeed()) rng = std::make_unique<MathDLL_QLV009::Rng::SeededRng>(*DealingSeed());
-        return std::make_unique<Mirazel>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.playerLevel, p.wildLow,
-                                         p.wildHigh, std::move(rng));
-    });
+    BingoGameServers::Register(
+        BingoProtocol::GameType::Mirazel,
+        [](const GameServerParams& p) {
+            std::unique_ptr<BingoMath::IRngGenerator> rng;
+            if (DealingSeed()) rng = std::make_unique<MathDLL_QLV009::Rng::SeededRng>(*DealingSeed());
+            return std::make_unique<Mirazel>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.playerLevel,
+                                             p.wildLow, p.wildHigh, std::move(rng));
+        },
+        &UseSeededSource);
 }
 
 Mirazel::Mirazel(int64_t r_lEGMID, int32_t r_iDenomIndex, double r_iRTP, double extraballRTP, int32_t PlayerLevel,
