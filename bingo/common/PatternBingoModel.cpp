@@ -675,7 +675,7 @@ void PatternBingoModel::ApplyPacket(const MessageDictionary& d) {
             else
                 m_bIsPlayerDisconnect = true;
             RenewBonusBook();
-            BonusBook()->InitAllResults();
+            if (IBonusBook* bonus = BonusBook()) bonus->InitAllResults();
             break;
         case PacketKind(udeServerPacketHeader::GP_EndBonusGameDone):
             if (IBonusBook* bonus = BonusBook()) {
@@ -846,7 +846,7 @@ PatternBingoModel::BonusCards PatternBingoModel::ReadBonusCards(const MessageDic
         const auto ballsFrom = balls.begin() + static_cast<std::ptrdiff_t>(k * perCard);
         // 0 is an empty slot of a bonus round.
         for (auto it = ballsFrom; it != ballsFrom + static_cast<std::ptrdiff_t>(perCard); ++it)
-            if (*it != 0) NeedBall(*it, ballsKey);
+            if (*it != 0) NeedBall(*it, ballsKey, title_.ballRange);
         const auto winsFrom = wins.begin() + static_cast<std::ptrdiff_t>(k * kBonusRounds);
         cards.push_back({ids[i],
                          std::vector<int32_t>(winsFrom, winsFrom + kBonusRounds),

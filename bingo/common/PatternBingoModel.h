@@ -7,6 +7,7 @@
 #include "bingo/base/REDazedurBaseManager.h"
 #include "bingo/common/IBonusBook.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -59,6 +60,9 @@ public:
         int32_t cardSet = kCardCount;
         int32_t ballRange = 60;
         int32_t columnSize = 12;
+        // The entries of a play request's picks where the server deals more cards than the model
+        // holds (the model's first, the rest unpicked); 0 for one per card of the set.
+        int32_t pickEntries = 0;
     };
 
     // Warnings posted with 20000.
@@ -343,10 +347,10 @@ private:
     void ApplyShiftState(int32_t state);
     // Only the first four cards of a larger set can be in play.
     bool InPlay(size_t card) const { return card < m_ary_bSelectCard.size() && m_ary_bSelectCard[card]; }
-    // The play's picks over the whole card set: the four that can be in play, the rest out.
+    // The play's picks over the server's whole card set: the four that can be in play, the rest out.
     std::vector<bool> PicksOfSet() const {
         std::vector<bool> picks(m_ary_bSelectCard.begin(), m_ary_bSelectCard.end());
-        picks.resize(static_cast<size_t>(title_.cardSet), false);
+        picks.resize(static_cast<size_t>(std::max(title_.cardSet, title_.pickEntries)), false);
         return picks;
     }
     bool IsBallIndex(int32_t i) const { return i >= 0 && i < Balls(); }

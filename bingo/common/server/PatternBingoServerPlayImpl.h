@@ -146,7 +146,7 @@ void PatternBingoServer<Rules>::PlayEvaluation() {
     m_clsMath->GetSpinResult();
     round_ = Round::Dealt;
     winPaid_ = false;
-    extraOffered_ = r.HasExtraBall;
+    extraOffered_ = OfferOf<Rules>(r);
 
     CalculateWonAndPossibleUsingMath();
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_GamePlay);

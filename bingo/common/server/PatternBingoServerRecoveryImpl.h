@@ -117,6 +117,8 @@ void PatternBingoServer<Rules>::ReadRecord(const MessageDictionary& d) {
         over ? Round::Ended : (info.GameState == BingoMath::GameNowState::GameWild ? Round::WaitingWild : Round::Dealt);
     // A ball bought means the play offered them; the flag alone may have dropped since.
     extraOffered_ = !over && (f.extraCount > 0 || f.offered) && !CardsInPlayComplete();
+    if constexpr (requires(const Spin& r) { Rules::Offers(r); })
+        extraOffered_ = !over && Rules::Offers(m_clsMath->SpinResult()) && !CardsInPlayComplete();
     // A bonus game still owed keeps the round's win unpaid: its end pays both.
     winPaid_ = over && !BonusPending();
 }
@@ -168,6 +170,7 @@ BingoMath::udcGameInfo PatternBingoServer<Rules>::RestoreRound(RecordFields& f) 
     std::copy_n(f.slots.begin(), kPurchaseSlots, m_ary_iTempExtraBallPosIdx.begin());
     m_iCurrentExtraBallIdx = f.extraCount;
     info.iExtraBallCount = f.extraCount;
+    info.iCurrentAddDeadBallToListCount = f.deadBalls;
     m_iTempWildPosition = f.wildPosition;
     auto& r = m_clsMath->SpinResult();
     r.HasWild = f.hasWild;
@@ -324,6 +327,8 @@ void PatternBingoServer<Rules>::RecoverWriteToFileLocked() {
     f.stage = static_cast<int32_t>(m_iRecoverType);
     f.cards = m_ary_uiCardNumber;
     f.selected = m_clsMath->uiSelectBall();
+    if constexpr (requires { m_clsMath->iCurrentAddDeadBallToListCount(); })
+        f.deadBalls = m_clsMath->iCurrentAddDeadBallToListCount();
     f.others = m_clsMath->uiNonSelectBall();
     f.slots = m_ary_iTempExtraBallPosIdx;
     f.extraCount = m_iCurrentExtraBallIdx;

@@ -53,6 +53,7 @@ void ForEachEntry(Fields& f, Visit&& visit) {
     visit(R::Loan, f.loan, Entry::Required);
     visit(R::BonusGames, f.bonusGames, Entry::Optional);
     visit(R::BonusTotalWon, f.bonusTotalWon, Entry::Optional);
+    visit(R::DeadBallCount, f.deadBalls, Entry::Optional);
 }
 
 template <class T>
@@ -91,12 +92,15 @@ RecordFields ParseRecord(const MessageDictionary& d, int32_t maxBet, const Table
     NeedSize(f.selected.size(), 60, "selected balls");
     NeedSize(f.slots.size(), kPurchaseSlots, "extra-ball positions");
     if (f.extraCount < 0 || f.extraCount > kExtraBalls) throw std::invalid_argument("extra-ball count out of range");
+    if (f.deadBalls < 0 || f.deadBalls > 30) throw std::invalid_argument("dead-ball count out of range");
     for (uint32_t n : f.cards)
         if (!IsBall(n, sizes.balls)) throw std::invalid_argument("card number out of range");
     for (size_t i = 0; i < 60; ++i)
         if (!IsBall(f.selected[i], sizes.balls)) throw std::invalid_argument("selected ball out of range");
     for (auto it = f.dealt.begin(); it != std::find(f.dealt.begin(), f.dealt.end(), 0); ++it)
         if (!IsBall(*it, sizes.balls)) throw std::invalid_argument("dealt ball out of range");
+    for (uint32_t n : f.others)
+        if (!IsBall(n, sizes.balls)) throw std::invalid_argument("unselected ball out of range");
     NeedSize(f.picks.size(), static_cast<size_t>(sizes.cards), "card picks");
     if (f.cardCount < 1 || f.cardCount > sizes.cardsInPlay || f.bet < 1 || f.bet > static_cast<uint32_t>(maxBet))
         throw std::invalid_argument("card count or bet out of range");

@@ -38,6 +38,7 @@ struct RecordFields {
     int32_t loan = 0;
     std::vector<TBonusGame> bonusGames;
     int32_t bonusTotalWon = 0;
+    int32_t deadBalls = 0;
 };
 
 // The read-back record holds under key k what the written record held under k + 10. Throws

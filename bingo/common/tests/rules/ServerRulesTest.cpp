@@ -8,6 +8,7 @@
 #include "bingo/halvane/server/Halvane.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/host/tests/HostTestSupport.h"
+#include "bingo/mirazel/server/Mirazel.h"
 #include "bingo/net/KorvaneHeader.h"
 #include "bingo/net/KorvaneMessage.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
@@ -36,9 +37,10 @@ struct TitleRow {
     int32_t extraBalls;
     // A seed whose first rounds trigger a bonus game; 0 for a title without one.
     uint64_t bonusSeed;
-    // Cards in the set (a play's picks) and the highest ball number.
+    // Cards in the set (a play's picks), the highest ball number and the most cards a play takes.
     int32_t cardSet = 4;
     int32_t balls = 60;
+    int32_t inPlay = 4;
 };
 
 const TitleRow kTitles[] = {
@@ -52,7 +54,12 @@ const TitleRow kTitles[] = {
      Tormelis::Halvane::Halvane::kMaxBet, Tormelis::Halvane::Halvane::kExtraBalls, 17},
     {"Tovenar", GameType::Tovenar, &Tormelis::Tovenar::Tovenar::Register, &Tormelis::Tovenar::Tovenar::UseSeededSource,
      Tormelis::Tovenar::Tovenar::kMaxBet, Tormelis::Tovenar::Tovenar::kExtraBalls, 0,
-     Tormelis::Tovenar::Tovenar::kCardCount, Tormelis::Tovenar::Tovenar::kBallCount},
+     Tormelis::Tovenar::Tovenar::kCardCount, Tormelis::Tovenar::Tovenar::kBallCount,
+     Tormelis::Tovenar::Tovenar::kMaxCardsInPlay},
+    {"Mirazel", GameType::Mirazel, &Tormelis::Mirazel::Mirazel::Register, &Tormelis::Mirazel::Mirazel::UseSeededSource,
+     Tormelis::Mirazel::Mirazel::kMaxBet, Tormelis::Mirazel::Mirazel::kExtraBalls, 0,
+     Tormelis::Mirazel::Mirazel::kCardCount, Tormelis::Mirazel::Mirazel::kBallCount,
+     Tormelis::Mirazel::Mirazel::kMaxCardsInPlay},
 };
 
 constexpr int32_t kRefused = RefusedReply::Kind;
@@ -125,13 +132,16 @@ protected:
         return d ? PacketReader::Int32(*d, PacketKey::Kind).value_or(-1) : -1;
     }
 
-    // Picks of the title's card set: the first of them as given, the rest out of play.
-    std::vector<bool> Picks(std::vector<bool> first = {true, true, true, true}) const {
-        first.resize(static_cast<size_t>(GetParam().cardSet), false);
-        return first;
+    // Picks of the title's card set: the most cards a play takes, or the first `n`; the rest out.
+    static std::vector<bool> Picks(int32_t n = -1) {
+        const int32_t picked = n < 0 ? Cards() : std::min(n, GetParam().cardSet);
+        std::vector<bool> picks(static_cast<size_t>(GetParam().cardSet), false);
+        std::fill_n(picks.begin(), picked, true);
+        return picks;
     }
-    const MessageDictionary* Play(int32_t bet = 1, std::vector<bool> picks = {true, true, true, true}) {
-        picks = Picks(std::move(picks));
+    static int32_t Cards() { return GetParam().inPlay; }
+    const MessageDictionary* Play(int32_t bet = 1, std::vector<bool> picks = {}) {
+        if (picks.empty()) picks = Picks();
         const auto cards = static_cast<int32_t>(std::count(picks.begin(), picks.end(), true));
         const MessageDictionary* reply =
             Ask(BingoCommand::Play, {{8, Any(bet)}, {9, Any(cards)}, {10, Any(picks)}}, {2});
@@ -232,7 +242,7 @@ TEST_P(ServerRules, CommandsOutOfOrderAreRefusedAndChangeNothing) {
         EXPECT_EQ(HostCredit(), 1000) << c.what;
     }
     ASSERT_EQ(KindOf(Play(2)), 2);
-    EXPECT_EQ(HostCredit(), 1000 - 8);
+    EXPECT_EQ(HostCredit(), 1000 - 2 * Cards());
 }
 
 // Two plays sent before the first's answer: one round is dealt and charged; the second is
@@ -241,19 +251,19 @@ TEST_P(ServerRules, ASecondPlayBeforeTheReplyIsRefusedAndNeverChargedTwice) {
     Open(1000);
     const size_t from = model->handled.size();
     const std::vector<bool> picks = Picks();
-    model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(picks)}});
-    model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(picks)}});
+    model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(Cards())}, {10, Any(picks)}});
+    model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(Cards())}, {10, Any(picks)}});
     ASSERT_NE(Await(from, {kRefused}), nullptr);
     int32_t plays = 0;
     for (size_t i = from; i < model->handled.size(); ++i)
         if (PacketReader::Int32(model->handled[i].packet, PacketKey::Kind) == 2) ++plays;
     EXPECT_EQ(plays, 1);
-    EXPECT_EQ(HostCredit(), 1000 - 4);
+    EXPECT_EQ(HostCredit(), 1000 - Cards());
     // Once the round has ended the next play goes through.
     EndRound();
     const int64_t before = HostCredit();
     EXPECT_EQ(KindOf(Play()), 2);
-    EXPECT_EQ(HostCredit(), before - 4);
+    EXPECT_EQ(HostCredit(), before - Cards());
 }
 
 // Extra balls are sold within the round's offer only, each charged exactly the price the last
@@ -321,9 +331,11 @@ TEST_P(ServerRules, TheRoundsWinIsPaidOnceAndTheTakeWinAddsUpToWhatTheRoundsWon)
     Open(1'000'000);
     int64_t expected = 1'000'000;
     for (int32_t round = 0; round < 40; ++round) {
-        const MessageDictionary* play = Play(3, {true, false, true, true});
+        std::vector<bool> picks = Picks();
+        picks[1] = false;
+        const MessageDictionary* play = Play(3, picks);
         ASSERT_EQ(KindOf(play), 2);
-        expected -= 9;
+        expected -= 3 * (Cards() - 1);
         int64_t won = *PacketReader::Integer(*play, PlayReply::WinTotals.allWon);
         if (PacketReader::Bool(*play, PlayReply::HasBonusGame).value_or(false)) {
             const std::vector<int32_t> results = PacketReader::Int32Array(*play, PlayReply::BonusResults).value();
@@ -410,7 +422,7 @@ TEST_P(ServerRules, MainThreadCallsAndConnectionThreadCommandsDoNotRace) {
     Open(100'000);
     const std::vector<bool> picks = Picks();
     for (int32_t round = 0; round < 20; ++round) {
-        model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(picks)}});
+        model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(Cards())}, {10, Any(picks)}});
         model->Command(BingoCommand::GameEnd);
         host->SetWildRange(10 + round, 20 + round);
         host->SetExtraRtp();
@@ -435,11 +447,13 @@ TEST_P(ServerRules, BetsAndDenominationsOutsideTheirSetsAreRefused) {
         std::vector<bool> picks;
     };
     const std::vector<bool> all = Picks();
-    std::vector<bool> five = Picks({true, true, true, true, true});
-    five.resize(std::max<size_t>(five.size(), 5), true);
+    const int32_t n = Cards();
+    // One card more than a play takes, every one of them picked.
+    std::vector<bool> over = Picks(n + 1);
+    over.resize(std::max<size_t>(over.size(), static_cast<size_t>(n + 1)), true);
     const std::vector<Case> refused{
-        {0, 4, all},  {-1, 4, all}, {max + 1, 4, all},         {1, 0, Picks({false, false, false, false})},
-        {1, 5, five}, {1, 3, all},  {1, 4, {true, true, true}}};
+        {0, n, all},     {-1, n, all},     {max + 1, n, all}, {1, 0, Picks(0)},
+        {1, n + 1, all}, {1, n + 1, over}, {1, n - 1, all},   {1, n, std::vector<bool>(all.begin(), all.end() - 1)}};
     for (const Case& c : refused) {
         const MessageDictionary* reply =
             Ask(BingoCommand::Play, {{8, Any(c.bet)}, {9, Any(c.cards)}, {10, Any(c.picks)}}, {2});
@@ -451,7 +465,7 @@ TEST_P(ServerRules, BetsAndDenominationsOutsideTheirSetsAreRefused) {
     }
     EXPECT_EQ(KindOf(Ask(BingoCommand::ChangeDenom, {{8, Any(int32_t{6})}}, {15})), 15);
     EXPECT_EQ(KindOf(Ask(BingoCommand::ChangeDenom, {{8, Any(int32_t{0})}}, {15})), 15);
-    ASSERT_EQ(KindOf(Play(max, {true, false, false, false})), 2);
+    ASSERT_EQ(KindOf(Play(max, Picks(1))), 2);
     EXPECT_EQ(HostCredit(), 1'000'000 - max);
 }
 
@@ -464,15 +478,16 @@ TEST_P(ServerRules, MoneyIs64BitEndToEnd) {
     EXPECT_EQ(PacketReader::Integer(*model->Last(18), InitFinishReply::Money), credit);
     const MessageDictionary* play = Play(2);
     ASSERT_EQ(KindOf(play), 2);
-    EXPECT_EQ(PacketReader::Integer(*play, PlayReply::Credit), credit - 8);
-    EXPECT_EQ(PacketReader::Integer(*play, PlayReply::Money), credit - 8);
-    EXPECT_EQ(HostCredit(), credit - 8);
+    const int64_t stake = 2 * Cards();
+    EXPECT_EQ(PacketReader::Integer(*play, PlayReply::Credit), credit - stake);
+    EXPECT_EQ(PacketReader::Integer(*play, PlayReply::Money), credit - stake);
+    EXPECT_EQ(HostCredit(), credit - stake);
     const int64_t paid = EndRound();
     EXPECT_GE(paid, 0);
     const MessageDictionary* last = model->Last(22) ? model->Last(22) : model->Last(14);
     ASSERT_NE(last, nullptr);
-    EXPECT_EQ(PacketReader::Integer(*last, GameEndReply::Credit), credit - 8 + paid);
-    EXPECT_EQ(HostCredit(), credit - 8 + paid);
+    EXPECT_EQ(PacketReader::Integer(*last, GameEndReply::Credit), credit - stake + paid);
+    EXPECT_EQ(HostCredit(), credit - stake + paid);
 }
 
 // Malformed requests (a key missing, of another type, a list cut short) and a frame whose body
