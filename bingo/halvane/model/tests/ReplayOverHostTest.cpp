@@ -60,7 +60,8 @@ json DataFile() {
                {"BonusDatas",
                 {{{"DrawLotSettingID", 2}, {"Socres", {10, 20}}, {"IsLevelUp", true}},
                  {{"DrawLotSettingID", 1}, {"Socres", {5}}, {"IsLevelUp", false}}}}},
-              {{"BonusDataSetID", 9}, {"BonusDatas", {{{"DrawLotSettingID", 99}, {"Socres", {5}}, {"IsLevelUp", false}}}}}}}};
+              {{"BonusDataSetID", 9},
+               {"BonusDatas", {{{"DrawLotSettingID", 99}, {"Socres", {5}}, {"IsLevelUp", false}}}}}}}};
 }
 
 class ReplayOverHost : public ModelOverHost {
@@ -70,8 +71,8 @@ protected:
         files.Write(DataFile());
         // The game server the host builds replays the files (a release build never does).
         BingoGameServers::Register(BingoProtocol::GameType::Halvane, [this](const GameServerParams& p) {
-            auto parts = Tormelis::Halvane::Halvane::MakeParts(
-                kMachine, p.baseRate, std::make_unique<MathDLL_QLV005::Rng::SeededRng>(3));
+            auto parts = Tormelis::Halvane::Halvane::MakeParts(kMachine, p.baseRate,
+                                                               std::make_unique<MathDLL_QLV005::Rng::SeededRng>(3));
             parts.math = MathDLL_QLV005::Core::MathObjectFactory::CreateFor(
                 BingoMath::MathDefine::MathVersion::Emulator, kMachine, *parts.rng, *parts.rtp, files.root);
             return std::make_unique<Tormelis::Halvane::Halvane>(kMachine, p.denomIndex, std::move(parts));
