@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,13 +12,14 @@
 struct AppOptions {
     static constexpr double kMaxClockSpeed = 16;
 
-    std::filesystem::path dataDir;       // empty: the per-user data folder
-    std::filesystem::path settingsDir;   // empty: content/settings/
-    std::string server;                  // the service-setting store; empty: the one in the settings
-    std::optional<double> quitAfter;     // seconds of running before the app quits by itself
-    std::filesystem::path commandsFile;  // empty: commands come from standard input
-    std::optional<uint64_t> bingoSeed;   // the bingo games deal from a seeded source; none: the normal one
-    double clockSpeed = 1;               // engine seconds per wall second
+    std::filesystem::path dataDir;               // empty: the per-user data folder
+    std::filesystem::path settingsDir;           // empty: content/settings/
+    std::string server;                          // the service-setting store; empty: the one in the settings
+    std::optional<double> quitAfter;             // seconds of running before the app quits by itself
+    std::filesystem::path commandsFile;          // empty: commands come from standard input
+    std::optional<uint64_t> bingoSeed;           // the bingo games deal from a seeded source; none: the normal one
+    std::map<int32_t, uint64_t> bingoGameSeeds;  // a game id's own seed, before bingoSeed
+    double clockSpeed = 1;                       // engine seconds per wall second
     bool timings = false;
     bool progressInPlace = false;  // standard output is a terminal: progress redraws one line
     bool help = false;
@@ -27,6 +29,8 @@ struct AppOptions {
     struct Parsed;
     static Parsed Parse(const std::vector<std::string_view>& args);
     static std::string HelpText();
+    // The seed the bingo game `gameId` deals from: its own, else the common one, else none.
+    std::optional<uint64_t> BingoSeedFor(int32_t gameId) const;
 };
 
 struct AppOptions::Parsed {

@@ -1,5 +1,6 @@
 // casino: the app on the console (casino --help lists its options and commands).
 #include "app/CasinoApp.h"
+#include "bingo/base/BingoProtocol.h"
 #include "bingo/birrolet/server/Birrolet.h"
 #include "bingo/halvane/server/Halvane.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
@@ -21,8 +22,11 @@ int main(int argc, char** argv) {
     // The bundles packaged with the program: the build packs them beside it.
     PathSetting::streamingAssetsPath = "file://" + (engine::BuildPaths::Bundles() / "StreamingAssets").string();
     JoinProgramParts();
-    Tormelis::Quenmoor::Quenmoor::UseSeededSource(parsed.options.bingoSeed);
-    Tormelis::Birrolet::Birrolet::UseSeededSource(parsed.options.bingoSeed);
-    Tormelis::Halvane::Halvane::UseSeededSource(parsed.options.bingoSeed);
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(
+        parsed.options.BingoSeedFor(static_cast<int32_t>(BingoProtocol::GameType::Quenmoor)));
+    Tormelis::Birrolet::Birrolet::UseSeededSource(
+        parsed.options.BingoSeedFor(static_cast<int32_t>(BingoProtocol::GameType::Birrolet)));
+    Tormelis::Halvane::Halvane::UseSeededSource(
+        parsed.options.BingoSeedFor(static_cast<int32_t>(BingoProtocol::GameType::Halvane)));
     return CasinoApp::Main(parsed, std::cout, std::cerr);
 }

@@ -17,8 +17,7 @@ ENGINE_TYPE(BonusBattlePointBoardController, "Korvane.Bingo.Halvane.BonusBattleP
 
 std::string GroupedNumber(int64_t value) {
     std::string digits = std::to_string(value < 0 ? -value : value);
-    for (auto i = static_cast<int64_t>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<size_t>(i), ",");
+    for (auto i = static_cast<int64_t>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
     return value < 0 ? "-" + digits : digits;
 }
 

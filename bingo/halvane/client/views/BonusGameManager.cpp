@@ -60,13 +60,9 @@ void BonusGameManager::OnDestroy() {
     m_FinishBonusGameCB = nullptr;
 }
 
-void BonusGameManager::OnEnable() {
-    PBNotificationCenter::Instance().Attach(this, BingoNotice::NotOpenBallsReceived);
-}
+void BonusGameManager::OnEnable() { PBNotificationCenter::Instance().Attach(this, BingoNotice::NotOpenBallsReceived); }
 
-void BonusGameManager::OnDisable() {
-    PBNotificationCenter::Instance().Detach(this, BingoNotice::NotOpenBallsReceived);
-}
+void BonusGameManager::OnDisable() { PBNotificationCenter::Instance().Detach(this, BingoNotice::NotOpenBallsReceived); }
 
 void BonusGameManager::OnNotify(const Notification& notify) {
     if (notify.m_iMsgCode != BingoNotice::NotOpenBallsReceived) return;
@@ -155,8 +151,8 @@ std::string BonusGameManager::Describe() const {
                     (fight->BossMove().empty() ? std::string("-") : fight->BossMove());
         if (!fight->Fallen().empty()) line += ", " + fight->Fallen() + " down";
     }
-    if (const BonusBattlePointcontainer* points = m_Points.Get(); points && !points->Points().empty() &&
-                                                                points->Level() == m_Data.GetCurrentBossID())
+    if (const BonusBattlePointcontainer* points = m_Points.Get();
+        points && !points->Points().empty() && points->Level() == m_Data.GetCurrentBossID())
         line += ", points " + points->Describe() + (points->PickingOpen() ? " (pick armed)" : "") + ", picks left " +
                 std::to_string(std::max(m_Data.GetLastBallCount(), 0));
     line += ", won " + std::to_string(m_Data.CurrentShowingScore());
