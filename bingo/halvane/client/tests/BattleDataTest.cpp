@@ -70,10 +70,10 @@ TEST(HalvaneBattleData, APutBackRecordIsHeldToTheLevelsPicksAndPositions) {
         std::vector<int32_t> positions;
         int32_t opened, level;
     } cases[] = {
-        {0, 1, {4, 9}, 2, 0},        // positions kept: the index is the last opened one
-        {0, 2, {}, 0, 0},            // no positions: nothing can be shown open
+        {0, 1, {4, 9}, 2, 0},           // positions kept: the index is the last opened one
+        {0, 2, {}, 0, 0},               // no positions: nothing can be shown open
         {0, 9, {1, 2, 3, 4, 5}, 4, 0},  // past the level's four picks
-        {5, 0, {1}, 1, 0},           // a level the card does not have
+        {5, 0, {1}, 1, 0},              // a level the card does not have
     };
     for (const auto& c : cases) {
         BonusRoundData data = Level({250, 150, 500}, false);

@@ -1,5 +1,6 @@
 #include "app/LobbyGameUpdate.h"
 #include "bingo/base/BingoNotice.h"
+#include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/BingoConsole.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/PBController.h"
@@ -20,9 +21,11 @@
 #include "engine/present/ConsolePresenter.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -165,10 +168,10 @@ TEST_F(HalvaneScene, TheBattlePlaysThreeLevelsThroughItsStatesAndTheRoundPaysOnc
     using S = EBonusState;
     std::vector<S> order;
     for (const auto& [s, at] : states) order.push_back(s);
-    EXPECT_EQ(order, (std::vector<S>{S::StartBonusGame, S::ShowCurrentBoss, S::StartFight, S::Fighting, S::LevelUp,
-                                     S::ShowCurrentBoss, S::StartFight, S::Fighting, S::LevelUp, S::ShowCurrentBoss,
-                                     S::StartFight, S::Fighting, S::SettlementBonus, S::EndBonusGame,
-                                     S::CloseingBonusGame}));
+    EXPECT_EQ(order,
+              (std::vector<S>{S::StartBonusGame, S::ShowCurrentBoss, S::StartFight, S::Fighting, S::LevelUp,
+                              S::ShowCurrentBoss, S::StartFight, S::Fighting, S::LevelUp, S::ShowCurrentBoss,
+                              S::StartFight, S::Fighting, S::SettlementBonus, S::EndBonusGame, S::CloseingBonusGame}));
     // The presentation's times on the manual clock, within a frame.
     const float frame = engine::Time::deltaTime();
     ASSERT_GE(states.size(), 4u);
@@ -242,3 +245,58 @@ TEST_F(HalvaneScene, ABattlePutBackAtEachLevelResumesThereWithItsOpenedPoints) {
     PickTheLevel();
     ASSERT_TRUE(FramesUntil([&] { return battle->GetCurrentState() == EBonusState::SettlementBonus; })) << Shown();
 }
+
+namespace {
+struct Policy {
+    AutoPlayManager::ExtraBallType type;
+    bool buys, ends;
+};
+class HalvaneAutoPlay : public HalvaneScene, public ::testing::WithParamInterface<Policy> {};
+std::string PolicyName(const ::testing::TestParamInfo<Policy>& info) {
+    switch (info.param.type) {
+        case AutoPlayManager::ExtraBallType::BuyAll: return "BuyAll";
+        case AutoPlayManager::ExtraBallType::BuyNone: return "BuyNone";
+        case AutoPlayManager::ExtraBallType::Ask: return "Ask";
+    }
+    return "Unknown";
+}
+int32_t ExtraBallsBought() {
+    const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
+    if (!model) return 0;
+    return static_cast<int32_t>(std::count_if(model->vec_cExtraBalls().begin(), model->vec_cExtraBalls().end(),
+                                              [](const auto& ball) { return ball.m_iBallNumber > 0; }));
+}
+}  // namespace
+
+// Auto play from the scene's own menu over the seeded first round, which offers extra balls:
+// BuyAll buys, BuyNone ends the phase without buying, Ask waits for the player.
+TEST_P(HalvaneAutoPlay, TheExtraBallPolicyBuysEndsThePhaseOrWaits) {
+    const Policy policy = GetParam();
+    Open(100000);
+    AutoPlayManager* menu = AutoPlayManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    menu->OpenMenu();
+    ASSERT_GE(menu->AutoRoundtoggle.size(), 2u);
+    for (size_t k = 0; k < menu->AutoRoundtoggle.size(); ++k) menu->AutoRoundtoggle[k]->SetIsOnWithoutNotify(k == 1);
+    const auto choice = static_cast<size_t>(policy.type);
+    for (size_t k = 0; k < menu->ExtraBallTypetoggle.size(); ++k)
+        menu->ExtraBallTypetoggle[k]->SetIsOnWithoutNotify(k == choice);
+    menu->AutoProcessStart();
+    EXPECT_EQ(AutoPlayManager::CurrentExtraType(), policy.type);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    bool left = false;
+    for (int i = 0; i < 16; ++i) {
+        engine::Engine::Tick();
+        left = left || State() != GameState::PlayExtraBall;
+    }
+    FramesUntil([&] { return ExtraBallsBought() > 0 || State() != GameState::PlayExtraBall; }, 240);
+    EXPECT_EQ(ExtraBallsBought() > 0, policy.buys) << Shown();
+    EXPECT_EQ(left || State() != GameState::PlayExtraBall, policy.ends) << Shown();
+    EXPECT_TRUE(menu->AutoState());
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, HalvaneAutoPlay,
+                         ::testing::Values(Policy{AutoPlayManager::ExtraBallType::BuyAll, true, false},
+                                           Policy{AutoPlayManager::ExtraBallType::BuyNone, false, true},
+                                           Policy{AutoPlayManager::ExtraBallType::Ask, false, false}),
+                         PolicyName);
