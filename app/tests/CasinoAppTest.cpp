@@ -67,8 +67,11 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadOnesWithOneReason) {
         {{"--quit-after", "ten"}, "--quit-after needs a number of seconds above 0, not ten"},
         {{"--quit-after", "inf"}, "--quit-after needs a number of seconds above 0, not inf"},
         {{"--bingo-seed", "18446744073709551615"}, ""},
-        {{"--bingo-seed", "-1"}, "--bingo-seed needs a whole number from 0 to 2^64-1, not -1"},
-        {{"--bingo-seed", "7x"}, "--bingo-seed needs a whole number from 0 to 2^64-1, not 7x"},
+        {{"--bingo-seed", "-1"}, "--bingo-seed needs a whole number from 0 to 2^64-1, or GAME=N, not -1"},
+        {{"--bingo-seed", "7x"}, "--bingo-seed needs a whole number from 0 to 2^64-1, or GAME=N, not 7x"},
+        {{"--bingo-seed", "7=94"}, ""},
+        {{"--bingo-seed", "=94"}, "--bingo-seed needs a whole number from 0 to 2^64-1, or GAME=N, not =94"},
+        {{"--bingo-seed", "7="}, "--bingo-seed needs a whole number from 0 to 2^64-1, or GAME=N, not 7="},
         {{"--clock-speed", "4"}, ""},
         {{"--clock-speed", "0"}, "--clock-speed needs a number above 0 and at most 16, not 0"},
         {{"--clock-speed", "17"}, "--clock-speed needs a number above 0 and at most 16, not 17"},
@@ -87,6 +90,11 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadOnesWithOneReason) {
     EXPECT_FALSE(all.help || all.selfCheck);
     EXPECT_FALSE(all.bingoSeed);
     EXPECT_EQ(AppOptions::Parse({"--bingo-seed", "18446744073709551615"}).options.bingoSeed, UINT64_MAX);
+    // A game's own seed stands beside the common one, whichever is given first.
+    const AppOptions both = AppOptions::Parse({"--bingo-seed", "7=94", "--bingo-seed", "2"}).options;
+    EXPECT_EQ(both.bingoGameSeeds, (std::map<int32_t, uint64_t>{{7, 94}}));
+    EXPECT_EQ(both.bingoSeed, 2u);
+    EXPECT_EQ(AppOptions::Parse({"--bingo-seed", "7=94"}).options.bingoSeed, std::nullopt);
     EXPECT_TRUE(AppOptions::Parse({"--help"}).options.help);
     EXPECT_TRUE(AppOptions::Parse({"--self-check"}).options.selfCheck);
     const AppOptions loader = AppOptions::Parse({"--scene-bundle", "/tmp/b", "--scene", "Base", "--scrambled"}).options;

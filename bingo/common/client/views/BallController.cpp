@@ -205,9 +205,10 @@ void BallController::Start() {
     }
     const size_t all = static_cast<size_t>(totalBall_ + totalExtraBall);
     std::string missing;
-    if (totalBall_ != 30 || totalExtraBall != 12)
-        missing += fmt::format(" 30 and 12 balls (has {} and {})", totalBall_, totalExtraBall);
-    if (balls.size() != 42) missing += fmt::format(" balls (has {} of 42)", balls.size());
+    // Thirty dealt balls and a title's extra balls, at most twelve (Halvane's tray holds ten).
+    if (totalBall_ != 30 || totalExtraBall < 1 || totalExtraBall > 12)
+        missing += fmt::format(" 30 and up to 12 balls (has {} and {})", totalBall_, totalExtraBall);
+    if (balls.size() != all) missing += fmt::format(" balls (has {} of {})", balls.size(), all);
     for (size_t i = 0; i < balls.size(); ++i)
         if (!balls[i]) missing += fmt::format(" balls[{}]", i);
     if (!cardModule) missing += " cardModule";
