@@ -5,22 +5,11 @@
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Brevanor/FeatureEvent.h"
 #include "slot/games/Brevanor/FeatureSound.h"
 #include "slot/games/Brevanor/LockWildView.h"
 
 namespace Korvane::Slot::Brevanor {
-
-void LockWildViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void LockWildViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void LockWildViewMediator::OnSymbolSetup() {
     if (!view || !reelProxy) return;

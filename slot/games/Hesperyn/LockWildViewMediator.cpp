@@ -5,20 +5,9 @@
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Hesperyn/FeatureEvent.h"
 
 namespace Korvane::Slot::Hesperyn {
-
-void LockWildViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void LockWildViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void LockWildViewMediator::OnReelReady() {
     if (view && reelProxy) view->Init(reelProxy->allSymbols);

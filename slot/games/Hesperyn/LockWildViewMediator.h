@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/reels/ReelProxy.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Hesperyn/FeatureProxy.h"
 #include "slot/games/Hesperyn/LockWildView.h"
 
@@ -11,15 +11,11 @@
 
 namespace Korvane::Slot::Hesperyn {
 
-class LockWildViewMediator : public IMediator {
+class LockWildViewMediator : public KeptViewMediator<IMediator, LockWildView> {
 public:
-    engine::Ref<LockWildView> view;
     std::shared_ptr<SpinProxy> spinProxy;        // injected
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
     std::shared_ptr<ReelProxy> reelProxy;        // injected
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
 
     void OnReelReady();
     void OnFeatureDataSetup();

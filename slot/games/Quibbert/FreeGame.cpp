@@ -18,7 +18,6 @@
 #include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/framework/win/SpinBGMEvent.h"
 #include "slot/games/Quibbert/FeatureEvent.h"
 
@@ -296,16 +295,6 @@ void LuckyWheelView::ChangeToDefault() {
     if (animator && animator->runtimeAnimatorController() &&
         animator->GetCurrentAnimatorStateInfo(0).IsName("Free_WheelExit"))
         animator->Play("Free_WheelDefault", 0, 0);
-}
-
-void LuckyWheelMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void LuckyWheelMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
 }
 
 void LuckyWheelMediator::StartShowWheel() {

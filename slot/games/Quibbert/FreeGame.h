@@ -14,6 +14,7 @@
 #include "slot/framework/flows/FreeInitFlowCmd.h"
 #include "slot/framework/ui/FreeBoardView.h"
 #include "slot/framework/ui/FreeBoardViewMediator.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Quibbert/FeatureProxy.h"
 
 #include <memory>
@@ -179,13 +180,10 @@ private:
     std::vector<engine::Tween> steps_;
 };
 
-class LuckyWheelMediator : public IMediator {
+class LuckyWheelMediator : public KeptViewMediator<IMediator, LuckyWheelView> {
 public:
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
-    engine::Ref<LuckyWheelView> view;
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     void StartShowWheel();
     void ChangeSymbolCompleted();
     void ChangeToDefault();
