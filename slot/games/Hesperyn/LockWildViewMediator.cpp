@@ -9,9 +9,9 @@
 
 namespace Korvane::Slot::Hesperyn {
 
-void LockWildViewMediator::OnReelReady() {
-    if (view && reelProxy) view->Init(reelProxy->allSymbols);
-}
+LockWildViewMediator::LockWildViewMediator() : LockWildMediator(FeatureEvent::ON_LOCKWILD_MOVE_COMPLETE) {}
+
+void LockWildViewMediator::OnReelReady() { LayOutOver(reelProxy); }
 
 void LockWildViewMediator::OnFeatureDataSetup() {
     // A spin whose record was refused shows no bout.
@@ -20,10 +20,7 @@ void LockWildViewMediator::OnFeatureDataSetup() {
 }
 
 void LockWildViewMediator::OnLockWildMove() {
-    if (view)
-        view->MoveLockWild(featureProxy->currentBout());
-    else
-        OnLockWildMoveComplete();
+    PlayOrEnd([this](LockWildView& shown) { shown.MoveLockWild(featureProxy->currentBout()); });
 }
 
 void LockWildViewMediator::OnShowAllWin() {
@@ -34,9 +31,7 @@ void LockWildViewMediator::OnFreeComplete() {
     if (view) view->Hide();
 }
 
-void LockWildViewMediator::OnLockWildMoveComplete() {
-    if (listener) listener->Broadcast(FeatureEvent::ON_LOCKWILD_MOVE_COMPLETE);
-}
+void LockWildViewMediator::OnLockWildMoveComplete() { EndPlay(); }
 
 }  // namespace Korvane::Slot::Hesperyn
 

@@ -3,7 +3,7 @@
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/reels/ReelProxy.h"
-#include "slot/framework/ui/KeptViewMediator.h"
+#include "slot/framework/ui/LockWildMediator.h"
 #include "slot/games/Hesperyn/FeatureProxy.h"
 #include "slot/games/Hesperyn/LockWildView.h"
 
@@ -11,11 +11,14 @@
 
 namespace Korvane::Slot::Hesperyn {
 
-class LockWildViewMediator : public KeptViewMediator<IMediator, LockWildView> {
+// Lays the bouts' lock wilds over the reels and slides each new one in.
+class LockWildViewMediator : public LockWildMediator<LockWildView> {
 public:
     std::shared_ptr<SpinProxy> spinProxy;        // injected
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
     std::shared_ptr<ReelProxy> reelProxy;        // injected
+
+    LockWildViewMediator();
 
     void OnReelReady();
     void OnFeatureDataSetup();
