@@ -1,6 +1,7 @@
 #include "slot/games/Ellowyn/RoundInfoMediator.h"
 
 #include "core/MessageListenerAttribute.h"
+#include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/games/Ellowyn/FeatureEvent.h"
 #include "slot/games/Ellowyn/RoundInfoView.h"

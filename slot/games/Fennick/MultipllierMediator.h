@@ -5,6 +5,7 @@
 #include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/KeptViewMediator.h"
+#include "slot/games/Fennick/FeatureModel.h"
 #include "slot/games/Fennick/MultipllierView.h"
 
 #include <memory>

@@ -6,6 +6,7 @@
 #include "slot/framework/ui/FreeBoardViewMediator.h"
 #include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/framework/winmodel/WinProxy.h"
+#include "slot/games/Fennick/FeatureModel.h"
 #include "slot/games/Fennick/ScatterView.h"
 
 #include <memory>
