@@ -5,6 +5,7 @@
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/LuckyDrawProxy.h"
 #include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/protocol/HitPatterns.h"
 #include "slot/framework/protocol/SpinResponseRecords.h"
 #include "slot/framework/ui/KeptViewMediator.h"
 
@@ -23,7 +24,7 @@ class LuckyDrawView;
 class LuckyDrawViewMediator : public KeptViewMediator<IMediator, LuckyDrawView> {
 public:
     static constexpr float kAutoSelectDelay = 10;
-    static constexpr const char* kWaitingForClient = "waitingForClient";
+    static constexpr const char* kWaitingForClient = Protocol::SpecialHitInfo::waitingForClient;
 
     std::shared_ptr<LuckyDrawProxy> luckyDrawProxy;  // injected
     std::shared_ptr<SpinProxy> spinProxy;            // injected: the special features of the spin result
