@@ -2,14 +2,14 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/Time.h"
-#include "slot/framework/reels/IReelDataSource.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelView.h"
 #include "slot/framework/reels/ReelViewMediator.h"
 #include "slot/framework/services/sound/MixerController.h"
 #include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/tests/ReelSceneBuilder.h"
+#include "slot/framework/tests/ReelWatcher.h"
+#include "slot/framework/tests/ScriptedResult.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 
 #include <memory>
@@ -17,10 +17,6 @@
 #include <vector>
 
 namespace ReelFixture {
-
-using Korvane::Slot::ReelStrip;
-
-inline ReelStrip Strip(std::vector<int32_t> ids) { return std::make_shared<std::vector<int32_t>>(std::move(ids)); }
 
 // The symbol ids of the visible rows of a reel set, [column][row].
 inline std::vector<std::vector<int32_t>> ScreenOf(const Korvane::Slot::ReelView& reels) {
@@ -33,33 +29,6 @@ inline std::vector<std::vector<int32_t>> ScreenOf(const Korvane::Slot::ReelView&
     return screen;
 }
 
-// The other side of the reels: a spin result and the flags of the game's models, set by the test.
-struct ScriptedResult : Korvane::Slot::IReelDataSource {
-    std::vector<int32_t> stops;
-    std::vector<ReelStrip> spinStrips;
-    std::vector<ReelStrip> initStrips;
-    int32_t rows = 3;
-    bool speedUp = false;
-    bool win = false;
-    engine::Vector2 winCell;
-    std::vector<std::vector<int32_t>> screen;  // [reel][row]
-    bool maxTrigger = false;
-    bool guide = false;
-    std::vector<std::vector<int32_t>> lines;
-
-    std::vector<int32_t> rngInfo() const override { return stops; }
-    std::vector<ReelStrip> strips() const override { return spinStrips; }
-    int32_t screenRowCount(int32_t) const override { return rows; }
-    std::vector<ReelStrip> baseGameStrips() const override { return initStrips; }
-    bool isSpeedUp() const override { return speedUp; }
-    bool haveWin() const override { return win; }
-    engine::Vector2 winSymbolChangePos() const override { return winCell; }
-    std::vector<std::vector<int32_t>> screenSymbol() const override { return screen; }
-    bool isMaxTrigger() const override { return maxTrigger; }
-    bool isInGuide() const override { return guide; }
-    std::vector<std::vector<int32_t>> lineTable() const override { return lines; }
-};
-
 // Keeps the names of the sounds asked for instead of playing them.
 struct RecordingSound : Korvane::SoundService {
     std::vector<std::string> played;
@@ -68,35 +37,6 @@ struct RecordingSound : Korvane::SoundService {
         return nullptr;
     }
     void StopFX(const std::string&, Sound::Channel) override {}
-};
-
-// Every reel message with the column it names ("damping 2"), and the time of the all-stop.
-struct ReelWatcher {
-    std::shared_ptr<Korvane::Slot::ReelProxy> reelProxy;
-    std::vector<std::string> heard;
-    float allStopTime = -1;
-    int allStops = 0;
-
-    void Note(const char* what) {
-        heard.push_back(std::string(what) + " " + std::to_string(reelProxy->reelRollingInfo.curReelIndex));
-    }
-    void OnSpin() { Note("spin"); }
-    void OnCanStop() { Note("release"); }
-    void OnDamping() { Note("damping"); }
-    void OnStop() { Note("stop"); }
-    void OnAllStop() {
-        heard.push_back("all");
-        allStopTime = engine::Time::time();
-        ++allStops;
-    }
-    void OnStartRolling() { heard.push_back("rolling"); }
-    // The reports of one kind, in the order they came.
-    std::vector<std::string> Of(const std::string& kind) const {
-        std::vector<std::string> out;
-        for (const auto& h : heard)
-            if (h.rfind(kind, 0) == 0) out.push_back(h);
-        return out;
-    }
 };
 
 // A game scene with symbol settings for ids 0 to 9 and a reel set built on demand; the sounds
