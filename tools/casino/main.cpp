@@ -1,6 +1,7 @@
 // casino: the app on the console (casino --help lists its options and commands).
 #include "app/CasinoApp.h"
 #include "bingo/birrolet/server/Birrolet.h"
+#include "bingo/fennick/server/Fennick.h"
 #include "bingo/halvane/server/Halvane.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "data/bundles/PathSetting.h"
@@ -24,5 +25,6 @@ int main(int argc, char** argv) {
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(parsed.options.bingoSeed);
     Tormelis::Birrolet::Birrolet::UseSeededSource(parsed.options.bingoSeed);
     Tormelis::Halvane::Halvane::UseSeededSource(parsed.options.bingoSeed);
+    Tormelis::Fennick::Fennick::UseSeededSource(parsed.options.bingoSeed);
     return CasinoApp::Main(parsed, std::cout, std::cerr);
 }

@@ -45,6 +45,8 @@ constexpr int32_t ExtraBallsOf() {
 //   kPickedBallPositions          the leading entries a bonus progress report must hold (reset
 //                                 to -1 at each round); 0 when the title reports none
 //   kExtraBalls (optional)        extra balls a round sells; 12 when not given
+//   kCardCount, kMaxPlayedCards,  the cards dealt (15 numbers each), how many of them a play may
+//   kBallMax (optional)           pick, and the highest ball number; 4, 4 and 60 when not given
 //
 // The bonus table holds one bonus game per card, drawn when the card triggers it. By default a
 // bonus game is rounds of balls that BonusGame draws; a title whose bonus is another game (a battle
@@ -81,8 +83,10 @@ public:
         NotSupported = 5,  // add credit
     };
 
-    static constexpr int32_t kCardCount = pattern_server_detail::kCardCount;
-    static constexpr int32_t kCardNumbers = pattern_server_detail::kCardNumbers;
+    static constexpr int32_t kCardCount = pattern_server_detail::CardCountOf<Rules>();
+    static constexpr int32_t kCardNumbers = kCardCount * 15;
+    static constexpr int32_t kMaxPlayedCards = pattern_server_detail::MaxPlayedCardsOf<Rules>();
+    static constexpr int32_t kBallMax = pattern_server_detail::BallMaxOf<Rules>();
     static constexpr int32_t kDenomCount = pattern_server_detail::kDenomCount;
     static constexpr int32_t kExtraBalls = pattern_server_detail::ExtraBallsOf<Rules>();
     static constexpr int32_t kFirstExtraPosition = pattern_server_detail::kFirstExtraPosition;

@@ -112,7 +112,7 @@ void PatternBingoServer<Rules>::CommandSetWildBall(const MessageDictionary& d) {
         return;
     }
     const auto number = PacketReader::Int32(d, SetWildBallRequest::Number);
-    if (!number || *number < 1 || *number > 60) {
+    if (!number || !IsBall(*number, kBallMax)) {
         Refuse(BingoCommand::SetWildBall, Refusal::BadRequest);
         return;
     }

@@ -26,7 +26,7 @@ void PatternBingoServer<Rules>::CommandPlay(const MessageDictionary& d) {
     const auto cards = PacketReader::Int32(d, PlayRequest::Cards);
     const auto picks = PacketReader::BoolArray(d, PlayRequest::Picks);
     // The charge is bet x cards, so the cards named in play must be exactly that many.
-    if (!bet || !cards || !picks || *bet < 1 || *bet > kMaxBet || *cards < 1 || *cards > kCardCount ||
+    if (!bet || !cards || !picks || *bet < 1 || *bet > kMaxBet || *cards < 1 || *cards > kMaxPlayedCards ||
         picks->size() != static_cast<size_t>(kCardCount) || std::count(picks->begin(), picks->end(), true) != *cards) {
         Refuse(BingoCommand::Play, Refusal::BadRequest);
         return;

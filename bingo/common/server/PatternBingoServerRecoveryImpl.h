@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,7 @@ void PatternBingoServer<Rules>::RecoverReadFile(const MessageDictionary& r_dic_d
         ReadRecord(r_dic_data);
     } catch (const std::exception& e) {
         engine::Log::Error(Rules::kSource, std::string("recovery record refused: ") + e.what());
+        m_bCanRecover = false;
         InitRound();
         m_iRecoverType = RecoverType::Normal;
         round_ = Round::None;
@@ -83,7 +85,7 @@ void PatternBingoServer<Rules>::RecoverReadFileBonusGame(const MessageDictionary
 
 template <class Rules>
 void PatternBingoServer<Rules>::ReadRecord(const MessageDictionary& d) {
-    RecordFields f = ParseRecord(d, kMaxBet);
+    RecordFields f = ParseRecord(d, RecordLimits{kMaxBet, kCardCount, kMaxPlayedCards, kBallMax});
     const std::vector<CardResult> results = CardResultsOf(f.cardResults, kCardCount);
 
     // Checked: from here the round is rebuilt.
@@ -103,26 +105,29 @@ void PatternBingoServer<Rules>::ReadRecord(const MessageDictionary& d) {
     info.GameState = over ? BingoMath::GameNowState::GameEnd
                           : (f.hasWild && f.wildPosition != 0 ? BingoMath::GameNowState::GameWild
                                                               : BingoMath::GameNowState::GamePlaying);
-    m_bCanRecover = m_clsMath->RecoverData(info);
-    if (!m_bCanRecover) {
-        engine::Log::Error(Rules::kSource, "recovery record refused: the math cannot restore it");
-        return;
-    }
     auto& r = m_clsMath->SpinResult();
-    for (size_t k = 0; k < results.size(); ++k) {
-        auto& result = r.ary_clsCardResult[k];
-        result.m_iID = static_cast<int32_t>(k);
-        result.uiWon = results[k].won;
-        result.m_uiPossible = results[k].possible;
-        result.dExtraBallCredit = results[k].credit;
-        result.ary_uiExtraWon.fill(0);
-        std::copy_n(results[k].extraWon.begin(), std::min(results[k].extraWon.size(), result.ary_uiExtraWon.size()),
-                    result.ary_uiExtraWon.begin());
-        result.m_iBingoType = results[k].type;
-        // The restored card scored its balls again: its lists are the round's.
-        result.m_vec_iWonPattern = &m_clsMath->vec_cCards()[k].vec_iWonPatternID();
-        result.m_vec_iPossiblePattern = &m_clsMath->vec_cCards()[k].vec_iPossiblePatternID();
-    }
+    // The recorded results go in before the math replays the balls (it checks its scores against
+    // them) and again after (its replay points their lists at the cards).
+    auto restoreResults = [&] {
+        for (size_t k = 0; k < results.size(); ++k) {
+            auto& result = r.ary_clsCardResult[k];
+            result.m_iID = static_cast<int32_t>(k);
+            result.uiWon = results[k].won;
+            result.m_uiPossible = results[k].possible;
+            result.dExtraBallCredit = results[k].credit;
+            result.ary_uiExtraWon.fill(0);
+            std::copy_n(results[k].extraWon.begin(), std::min(results[k].extraWon.size(), result.ary_uiExtraWon.size()),
+                        result.ary_uiExtraWon.begin());
+            result.m_iBingoType = results[k].type;
+            result.m_vec_iWonPattern = &m_clsMath->vec_cCards()[k].vec_iWonPatternID();
+            result.m_vec_iPossiblePattern = &m_clsMath->vec_cCards()[k].vec_iPossiblePatternID();
+        }
+    };
+    restoreResults();
+    // A record the math cannot replay to what it says is refused whole: the table is dealt afresh
+    // and nothing of it is paid.
+    if (!m_clsMath->RecoverData(info)) throw std::invalid_argument("the math cannot restore it");
+    restoreResults();
     for (size_t i = 0; i < static_cast<size_t>(kCardNumbers); ++i)
         m_ary_byNeedRecordCard[i] = static_cast<uint8_t>(f.cards[i]);
     round_ =

@@ -10,10 +10,12 @@
 // What the pattern-bingo game server's parts share: the table's sizes and small packet helpers.
 namespace Tormelis::pattern_server_detail {
 
-// The table every pattern-bingo title plays: four cards holding the numbers 1..60, twelve extra
-// balls after the 30 dealt, fifteen purchase slots, seven denominations, eight bonus rounds.
+// The table a pattern-bingo title plays unless its rules say otherwise: four cards holding the
+// numbers 1..60, all in play at once, twelve extra balls after the 30 dealt, fifteen purchase
+// slots, seven denominations, eight bonus rounds.
 inline constexpr int32_t kCardCount = 4;
 inline constexpr int32_t kCardNumbers = 60;
+inline constexpr int32_t kBallMax = 60;
 inline constexpr int32_t kDenomCount = 7;
 inline constexpr int32_t kExtraBalls = 12;
 inline constexpr int32_t kFirstExtraPosition = 30;
@@ -35,6 +37,37 @@ inline uint64_t NotBelowZero(int64_t value) { return value > 0 ? static_cast<uin
 
 // Throws std::invalid_argument when a list holds fewer than minSize entries.
 void NeedSize(size_t size, size_t minSize, const char* what);
-inline bool IsBall(int64_t n) { return n >= 1 && n <= 60; }
+inline bool IsBall(int64_t n, int32_t ballMax = kBallMax) { return n >= 1 && n <= ballMax; }
+
+// What a title's rules may set apart from the table above.
+template <class Rules>
+constexpr int32_t CardCountOf() {
+    if constexpr (requires { Rules::kCardCount; })
+        return Rules::kCardCount;
+    else
+        return kCardCount;
+}
+template <class Rules>
+constexpr int32_t MaxPlayedCardsOf() {
+    if constexpr (requires { Rules::kMaxPlayedCards; })
+        return Rules::kMaxPlayedCards;
+    else
+        return CardCountOf<Rules>();
+}
+template <class Rules>
+constexpr int32_t BallMaxOf() {
+    if constexpr (requires { Rules::kBallMax; })
+        return Rules::kBallMax;
+    else
+        return kBallMax;
+}
+
+// The sizes a read-back record is checked against.
+struct RecordLimits {
+    int32_t maxBet = 0;
+    int32_t cards = kCardCount;
+    int32_t maxPlayedCards = kCardCount;
+    int32_t ballMax = kBallMax;
+};
 
 }  // namespace Tormelis::pattern_server_detail

@@ -75,7 +75,7 @@ void ReadOptional(const MessageDictionary& d, uint8_t key, T& value) {
 
 }  // namespace
 
-RecordFields ParseRecord(const MessageDictionary& d, int32_t maxBet) {
+RecordFields ParseRecord(const MessageDictionary& d, const RecordLimits& limits) {
     RecordFields f;
     ForEachEntry(f, [&](uint8_t key, auto& value, Entry entry) {
         using T = std::decay_t<decltype(value)>;
@@ -87,18 +87,19 @@ RecordFields ParseRecord(const MessageDictionary& d, int32_t maxBet) {
     });
     if (f.stage < static_cast<int32_t>(RecoverType::None) || f.stage > static_cast<int32_t>(RecoverType::BonusGame))
         throw std::invalid_argument("stage " + std::to_string(f.stage) + " out of range");
-    NeedSize(f.cards.size(), kCardNumbers, "card numbers");
+    NeedSize(f.cards.size(), static_cast<size_t>(limits.cards) * 15, "card numbers");
     NeedSize(f.selected.size(), 60, "selected balls");
     NeedSize(f.slots.size(), kPurchaseSlots, "extra-ball positions");
     if (f.extraCount < 0 || f.extraCount > kExtraBalls) throw std::invalid_argument("extra-ball count out of range");
     for (uint32_t n : f.cards)
-        if (!IsBall(n)) throw std::invalid_argument("card number out of range");
+        if (!IsBall(n, limits.ballMax)) throw std::invalid_argument("card number out of range");
     for (size_t i = 0; i < 60; ++i)
-        if (!IsBall(f.selected[i])) throw std::invalid_argument("selected ball out of range");
+        if (!IsBall(f.selected[i], limits.ballMax)) throw std::invalid_argument("selected ball out of range");
     for (auto it = f.dealt.begin(); it != std::find(f.dealt.begin(), f.dealt.end(), 0); ++it)
-        if (!IsBall(*it)) throw std::invalid_argument("dealt ball out of range");
-    NeedSize(f.picks.size(), kCardCount, "card picks");
-    if (f.cardCount < 1 || f.cardCount > kCardCount || f.bet < 1 || f.bet > static_cast<uint32_t>(maxBet))
+        if (!IsBall(*it, limits.ballMax)) throw std::invalid_argument("dealt ball out of range");
+    NeedSize(f.picks.size(), static_cast<size_t>(limits.cards), "card picks");
+    if (f.cardCount < 1 || f.cardCount > limits.maxPlayedCards || f.bet < 1 ||
+        f.bet > static_cast<uint32_t>(limits.maxBet))
         throw std::invalid_argument("card count or bet out of range");
     for (const auto* list : {&f.endNumbers, &f.endPositions})
         NeedSize(list->size(), TGameEndInfo::kSize, "game-end table");

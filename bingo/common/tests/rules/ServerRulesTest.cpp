@@ -5,6 +5,7 @@
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/birrolet/server/Birrolet.h"
+#include "bingo/fennick/server/Fennick.h"
 #include "bingo/halvane/server/Halvane.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/host/tests/HostTestSupport.h"
@@ -33,9 +34,22 @@ struct TitleRow {
     void (*useSeed)(std::optional<uint64_t>);
     int32_t maxBet;
     int32_t extraBalls;
-    // A seed whose first rounds trigger a bonus game.
+    // A seed whose first rounds trigger a bonus game; 0 for a title without one.
     uint64_t bonusSeed;
+    // The cards dealt (entries of a play's picks) and the highest ball number.
+    int32_t cards = 4;
+    int32_t ballMax = 60;
+    // The balls an extra or wild ball can still be, as the title's math holds them; none when they
+    // are every number not yet drawn.
+    std::vector<int32_t> (*remain)(Tormelis::TormelisGameBase*) = nullptr;
 };
+
+template <class Server>
+std::vector<int32_t> RemainOf(Tormelis::TormelisGameBase* game) {
+    std::vector<int32_t> pool = dynamic_cast<Server&>(*game).WithMath([](auto& math) { return math.GetRemainBall(); });
+    std::sort(pool.begin(), pool.end());
+    return pool;
+}
 
 const TitleRow kTitles[] = {
     {"Quenmoor", GameType::Quenmoor, &Tormelis::Quenmoor::Quenmoor::Register,
@@ -46,6 +60,10 @@ const TitleRow kTitles[] = {
      Tormelis::Birrolet::Birrolet::kExtraBalls, 18853},
     {"Halvane", GameType::Halvane, &Tormelis::Halvane::Halvane::Register, &Tormelis::Halvane::Halvane::UseSeededSource,
      Tormelis::Halvane::Halvane::kMaxBet, Tormelis::Halvane::Halvane::kExtraBalls, 17},
+    {"Fennick", GameType::Fennick, &Tormelis::Fennick::Fennick::Register, &Tormelis::Fennick::Fennick::UseSeededSource,
+     Tormelis::Fennick::Fennick::kMaxBet, Tormelis::Fennick::Fennick::kExtraBalls, 0,
+     Tormelis::Fennick::Fennick::kCardCount, Tormelis::Fennick::Fennick::kBallMax,
+     &RemainOf<Tormelis::Fennick::Fennick>},
 };
 
 constexpr int32_t kRefused = RefusedReply::Kind;
@@ -118,7 +136,14 @@ protected:
         return d ? PacketReader::Int32(*d, PacketKey::Kind).value_or(-1) : -1;
     }
 
-    const MessageDictionary* Play(int32_t bet = 1, std::vector<bool> picks = {true, true, true, true}) {
+    // A play's picks: the leading entries given, the rest of the title's cards out of play.
+    static std::vector<bool> Picks(std::initializer_list<bool> leading) {
+        std::vector<bool> picks(static_cast<size_t>(GetParam().cards), false);
+        std::copy_n(leading.begin(), std::min(leading.size(), picks.size()), picks.begin());
+        return picks;
+    }
+    const MessageDictionary* Play(int32_t bet = 1) { return Play(bet, Picks({true, true, true, true})); }
+    const MessageDictionary* Play(int32_t bet, std::vector<bool> picks) {
         const auto cards = static_cast<int32_t>(std::count(picks.begin(), picks.end(), true));
         const MessageDictionary* reply =
             Ask(BingoCommand::Play, {{8, Any(bet)}, {9, Any(cards)}, {10, Any(picks)}}, {2});
@@ -143,10 +168,12 @@ protected:
         price_ = *PacketReader::Integer(reply, priceKey) / 100;
         if (PacketReader::Bool(reply, freeKey).value_or(false)) price_ = 0;
     }
-    // The balls neither dealt nor drawn.
+    // The balls neither dealt nor drawn, ascending.
     std::vector<int32_t> Pool() const {
+        if (GetParam().remain)
+            return host->withGame([](Tormelis::TormelisGameBase* g) { return GetParam().remain(g); });
         std::vector<int32_t> pool;
-        for (int32_t n = 1; n <= 60; ++n)
+        for (int32_t n = 1; n <= GetParam().ballMax; ++n)
             if (std::find(dealt_.begin(), dealt_.end(), n) == dealt_.end()) pool.push_back(n);
         return pool;
     }
@@ -215,7 +242,7 @@ TEST_P(ServerRules, CommandsOutOfOrderAreRefusedAndChangeNothing) {
 TEST_P(ServerRules, ASecondPlayBeforeTheReplyIsRefusedAndNeverChargedTwice) {
     Open(1000);
     const size_t from = model->handled.size();
-    const std::vector<bool> picks(4, true);
+    const std::vector<bool> picks = Picks({true, true, true, true});
     model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(picks)}});
     model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(picks)}});
     ASSERT_NE(Await(from, {kRefused}), nullptr);
@@ -258,8 +285,8 @@ TEST_P(ServerRules, ExtraBallsAreSoldWithinTheOfferAtTheirPriceAndWildNumbersCom
                     int32_t number;
                     int32_t reason;
                 };
-                // A dealt ball, numbers outside 1 to 60: refused; the offer stands.
-                for (const Case& c : {Case{dealt_.front(), 4}, Case{0, 1}, Case{61, 1}}) {
+                // A dealt ball, numbers outside the title's balls: refused; the offer stands.
+                for (const Case& c : {Case{dealt_.front(), 4}, Case{0, 1}, Case{GetParam().ballMax + 1, 1}}) {
                     const MessageDictionary* no = Ask(BingoCommand::SetWildBall, {{8, Any(c.number)}}, {9});
                     ASSERT_EQ(KindOf(no), kRefused) << c.number;
                     EXPECT_EQ(PacketReader::Int32(*no, RefusedReply::Reason), c.reason) << c.number;
@@ -297,7 +324,7 @@ TEST_P(ServerRules, TheRoundsWinIsPaidOnceAndTheTakeWinAddsUpToWhatTheRoundsWon)
     Open(1'000'000);
     int64_t expected = 1'000'000;
     for (int32_t round = 0; round < 40; ++round) {
-        const MessageDictionary* play = Play(3, {true, false, true, true});
+        const MessageDictionary* play = Play(3, Picks({true, false, true, true}));
         ASSERT_EQ(KindOf(play), 2);
         expected -= 9;
         int64_t won = *PacketReader::Integer(*play, PlayReply::WinTotals.allWon);
@@ -331,6 +358,7 @@ TEST_P(ServerRules, TheRoundsWinIsPaidOnceAndTheTakeWinAddsUpToWhatTheRoundsWon)
 // bonus game's end: meanwhile no ball is sold, no play is taken and nothing is paid; its end pays
 // the round's win and the bonus results the answers announced.
 TEST_P(ServerRules, AWinOwedToABonusGameIsNeitherSkippedNorWiped) {
+    if (GetParam().bonusSeed == 0) GTEST_SKIP() << GetParam().name << " has no bonus game";
     GetParam().useSeed(GetParam().bonusSeed);
     Open(100'000'000);
     for (int32_t round = 0; round < 300; ++round) {
@@ -383,7 +411,7 @@ TEST_P(ServerRules, AWinOwedToABonusGameIsNeitherSkippedNorWiped) {
 // commands run on the connection thread: every round still plays through, one lock between them.
 TEST_P(ServerRules, MainThreadCallsAndConnectionThreadCommandsDoNotRace) {
     Open(100'000);
-    const std::vector<bool> picks(4, true);
+    const std::vector<bool> picks = Picks({true, true, true, true});
     for (int32_t round = 0; round < 20; ++round) {
         model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(picks)}});
         model->Command(BingoCommand::GameEnd);
@@ -409,10 +437,11 @@ TEST_P(ServerRules, BetsAndDenominationsOutsideTheirSetsAreRefused) {
         int32_t bet, cards;
         std::vector<bool> picks;
     };
-    const std::vector<bool> all(4, true);
-    const std::vector<Case> refused{
-        {0, 4, all}, {-1, 4, all}, {max + 1, 4, all},         {1, 0, {false, false, false, false}},
-        {1, 5, all}, {1, 3, all},  {1, 4, {true, true, true}}};
+    const std::vector<bool> all = Picks({true, true, true, true});
+    const std::vector<bool> short_(static_cast<size_t>(GetParam().cards - 1), true);
+    const std::vector<Case> refused{{0, 4, all},       {-1, 4, all},  {max + 1, 4, all},
+                                    {1, 0, Picks({})}, {1, 5, all},   {1, 5, Picks({true, true, true, true, true})},
+                                    {1, 3, all},       {1, 4, short_}};
     for (const Case& c : refused) {
         const MessageDictionary* reply =
             Ask(BingoCommand::Play, {{8, Any(c.bet)}, {9, Any(c.cards)}, {10, Any(c.picks)}}, {2});
@@ -424,7 +453,7 @@ TEST_P(ServerRules, BetsAndDenominationsOutsideTheirSetsAreRefused) {
     }
     EXPECT_EQ(KindOf(Ask(BingoCommand::ChangeDenom, {{8, Any(int32_t{6})}}, {15})), 15);
     EXPECT_EQ(KindOf(Ask(BingoCommand::ChangeDenom, {{8, Any(int32_t{0})}}, {15})), 15);
-    ASSERT_EQ(KindOf(Play(max, {true, false, false, false})), 2);
+    ASSERT_EQ(KindOf(Play(max, Picks({true}))), 2);
     EXPECT_EQ(HostCredit(), 1'000'000 - max);
 }
 
