@@ -45,7 +45,9 @@ public:
 
     // What a title's model is: its game type, its pattern list (which must outlive the model),
     // the bonus balls one triggering card brings, its denominations, the extra balls it sells,
-    // the possible pay that allows the first extra ball and the kind of its bonus data.
+    // the possible pay that allows the first extra ball, the kind of its bonus data, the cards
+    // the server deals (of which the model plays the first four; a play names them all), the
+    // highest ball number and the numbers of each card column.
     struct Title {
         BingoProtocol::GameType gameType;
         const std::vector<PBPattern>* patterns;
@@ -54,6 +56,9 @@ public:
         int32_t extraBalls = kExtraBalls;
         int32_t possibleThreshold = POSSIBLE_THRESHOLD;
         BonusKind bonusKind = BonusKind::Rounds;
+        int32_t dealtCards = kCardCount;
+        int32_t ballMax = 60;
+        int32_t columnSize = 12;
     };
 
     // Warnings posted with 20000.
@@ -255,6 +260,9 @@ protected:
     virtual bool AcceptPlayedCards(const MessageDictionary& /*d*/) { return true; }
     // A packet kind the shared model does not handle.
     virtual void TitlePacketIn(int32_t /*kind*/, const MessageDictionary& /*d*/) {}
+    // New card numbers were installed (all the dealt cards', card by card); the first four are
+    // the model's cards already.
+    virtual void OnCardNumbers(const std::vector<uint32_t>& /*numbers*/) {}
 
     void Request(int32_t command, std::initializer_list<std::pair<uint8_t, engine::Any>> keys = {});
     void Post(int32_t code);
@@ -333,6 +341,10 @@ private:
     void ApplyShiftState(int32_t state);
     bool InPlay(size_t card) const { return m_ary_bSelectCard[card]; }
     bool IsBallIndex(int32_t i) const { return i >= 0 && i < Balls(); }
+    size_t CardNumbers() const { return static_cast<size_t>(title_.dealtCards) * 15; }
+    // A play's picks: one per dealt card, the model's four first.
+    std::vector<bool> Picks() const;
+    int32_t Ball(int32_t number, uint8_t key) const;
 
     Title title_;
 
