@@ -38,27 +38,36 @@ int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t r_iTopPossibleBa
                                                         const std::array<int32_t, 90>& r_iAllPossible,
                                                         int32_t r_iExtraBallCount, int32_t r_iTotalPossible) {
     if (r_iTopPossibleBallNumber < 1 || r_iTopPossibleBallNumber > 90) return 0;
+    m_iTopPossibleBallNumber = r_iTopPossibleBallNumber;
+    m_iTotalPossible = r_iTotalPossible;
+    m_iTopPossible = r_iAllPossible[static_cast<size_t>(r_iTopPossibleBallNumber - 1)];
+    m_iExtraBallIdx = r_iExtraBallCount + 1;
+    gains_ = r_iAllPossible;
+    pendingCut_ = m_iCutRateForVectorC;
+    pendingPool_ = m_vec_iExtraBalls;
+    pending_ = true;
+    return 0;
+}
+
+void MaintainRateExtraBallCredit::Settle() const {
+    if (!pending_) return;
+    pending_ = false;
     m_dExtraBallCredit = Decimal();
     m_bIsBothNull_VectorB_and_VectorA = false;
     m_iVertor_B_TotalPossible = 0;
     for (auto* v : {&m_vec_i_C_Vector, &m_vec_i_C_Possible_Vector, &m_vec_i_B_Vector, &m_vec_i_B_Possible_Vector,
                     &m_vec_i_A_Vector})
         v->clear();
-    m_iTopPossibleBallNumber = r_iTopPossibleBallNumber;
-    m_iTotalPossible = r_iTotalPossible;
-    const int32_t t = r_iAllPossible[static_cast<size_t>(r_iTopPossibleBallNumber - 1)];
-    m_iTopPossible = t;
-    m_iExtraBallIdx = r_iExtraBallCount + 1;
-    const double h = static_cast<double>(t) / m_iCutRateForVectorC;
+    const int32_t t = m_iTopPossible;
+    const double h = static_cast<double>(t) / pendingCut_;
     inPool_.fill(false);
-    for (int32_t b : m_vec_iExtraBalls)
+    for (int32_t b : pendingPool_)
         if (b >= 1 && b <= 90) inPool_[static_cast<size_t>(b)] = true;
-    for (int32_t j = 0; j < 90; ++j) CheckWhichVector(r_iAllPossible[static_cast<size_t>(j)], h, j, t);
+    for (int32_t j = 0; j < 90; ++j) CheckWhichVector(gains_[static_cast<size_t>(j)], h, j, t);
     Calculate_W_Value();
-    return 0;
 }
 
-void MaintainRateExtraBallCredit::CheckWhichVector(int32_t g, double h, int32_t j, int32_t t) {
+void MaintainRateExtraBallCredit::CheckWhichVector(int32_t g, double h, int32_t j, int32_t t) const {
     const int32_t b = j + 1;
     if (!inPool_[static_cast<size_t>(b)]) return;
     if (b == m_iTopPossibleBallNumber || (g >= h && g < t)) {
@@ -73,12 +82,12 @@ void MaintainRateExtraBallCredit::CheckWhichVector(int32_t g, double h, int32_t 
     }
 }
 
-void MaintainRateExtraBallCredit::TotalOnlyCredit(int32_t total) {
+void MaintainRateExtraBallCredit::TotalOnlyCredit(int32_t total) const {
     m_bIsBothNull_VectorB_and_VectorA = true;
     m_dExtraBallCredit = Quotient(Quotient(Decimal(total), Decimal(m_dPValue - m_iExtraBallIdx + 1)), kRate);
 }
 
-void MaintainRateExtraBallCredit::Calculate_W_Value() {
+void MaintainRateExtraBallCredit::Calculate_W_Value() const {
     m_d_W_Value = Decimal();
     if (m_iTotalPossible == 0) {
         TotalOnlyCredit(0);
@@ -102,7 +111,7 @@ void MaintainRateExtraBallCredit::Calculate_W_Value() {
     CalculateExtraBallCredit();
 }
 
-void MaintainRateExtraBallCredit::CalculateExtraBallCredit() {
+void MaintainRateExtraBallCredit::CalculateExtraBallCredit() const {
     const Decimal left(m_dPValue - m_iExtraBallIdx + 1);
     const Decimal two(2);
     const Decimal cPart = m_vec_i_C_Possible_Vector.empty()

@@ -20,7 +20,11 @@ public:
     std::vector<int32_t> ary_iGetVecExtraBallArray() const { return m_vec_iExtraBalls; }
     const std::vector<int32_t>& Pool() const { return m_vec_iExtraBalls; }
     bool bIsChoose_C_Vector() const { return false; }
-    const engine::Decimal& dGetExtraBallCredit() const { return m_dExtraBallCredit; }
+    // Worked out when first read after a computation: most plays never read it.
+    const engine::Decimal& dGetExtraBallCredit() const {
+        Settle();
+        return m_dExtraBallCredit;
+    }
     int32_t PickExtraBall(int32_t r_iIdx) const { return m_vec_iExtraBalls[static_cast<size_t>(r_iIdx)]; }
     // The first occurrence; a number not in the pool changes nothing.
     void RemoveBallNumber(int32_t BallNumber);
@@ -41,17 +45,34 @@ public:
 
     int32_t CutRate() const { return m_iCutRateForVectorC; }
     void SetCutRate(int32_t cut) { m_iCutRateForVectorC = cut; }
-    const engine::Decimal& W() const { return m_d_W_Value; }
-    bool BothNull() const { return m_bIsBothNull_VectorB_and_VectorA; }
-    const std::vector<int32_t>& A() const { return m_vec_i_A_Vector; }
-    const std::vector<int32_t>& B() const { return m_vec_i_B_Vector; }
-    const std::vector<int32_t>& C() const { return m_vec_i_C_Vector; }
+    const engine::Decimal& W() const {
+        Settle();
+        return m_d_W_Value;
+    }
+    bool BothNull() const {
+        Settle();
+        return m_bIsBothNull_VectorB_and_VectorA;
+    }
+    const std::vector<int32_t>& A() const {
+        Settle();
+        return m_vec_i_A_Vector;
+    }
+    const std::vector<int32_t>& B() const {
+        Settle();
+        return m_vec_i_B_Vector;
+    }
+    const std::vector<int32_t>& C() const {
+        Settle();
+        return m_vec_i_C_Vector;
+    }
 
 private:
-    void CheckWhichVector(int32_t g, double h, int32_t j, int32_t t);
-    void Calculate_W_Value();
-    void TotalOnlyCredit(int32_t total);
-    void CalculateExtraBallCredit();
+    // The computation's vectors, weight and credit from the inputs it kept.
+    void Settle() const;
+    void CheckWhichVector(int32_t g, double h, int32_t j, int32_t t) const;
+    void Calculate_W_Value() const;
+    void TotalOnlyCredit(int32_t total) const;
+    void CalculateExtraBallCredit() const;
 
     BingoMath::IRngGenerator* m_Rng;
     int32_t m_iCutRateForVectorC = 2;
@@ -60,16 +81,22 @@ private:
     int32_t m_iTopPossibleBallNumber = 0;
     int32_t m_iTopPossible = 0;
     int32_t m_iExtraBallIdx = 0;
-    std::vector<int32_t> m_vec_i_C_Vector, m_vec_i_C_Possible_Vector;
-    std::vector<int32_t> m_vec_i_B_Vector, m_vec_i_B_Possible_Vector;
-    int32_t m_iVertor_B_TotalPossible = 0;
-    std::vector<int32_t> m_vec_i_A_Vector;
-    engine::Decimal m_d_W_Value;
-    engine::Decimal m_dExtraBallCredit;
+    mutable std::vector<int32_t> m_vec_i_C_Vector, m_vec_i_C_Possible_Vector;
+    mutable std::vector<int32_t> m_vec_i_B_Vector, m_vec_i_B_Possible_Vector;
+    mutable int32_t m_iVertor_B_TotalPossible = 0;
+    mutable std::vector<int32_t> m_vec_i_A_Vector;
+    mutable engine::Decimal m_d_W_Value;
+    mutable engine::Decimal m_dExtraBallCredit;
     int32_t m_iTotalPossible = 0;
-    bool m_bIsBothNull_VectorB_and_VectorA = false;
+    mutable bool m_bIsBothNull_VectorB_and_VectorA = false;
     std::vector<int32_t> m_vec_iExtraBalls;
-    std::array<bool, 91> inPool_{};
+    // The inputs of the last computation not yet worked out: every number's gain and the pool
+    // as they stood.
+    mutable bool pending_ = false;
+    int32_t pendingCut_ = 2;
+    std::array<int32_t, 90> gains_{};
+    std::vector<int32_t> pendingPool_;
+    mutable std::array<bool, 91> inPool_{};
 };
 
 }  // namespace MathDLL_QLV007

@@ -41,6 +41,7 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator, double 
         m_vec_cCard.back().Init();
     }
     m_vec_iNormalBalls.reserve(40);
+    touched_.reserve(90);
     NewPlayerWildNumber = RandomExtraBallNumberToBeWild(ExtraballNumber);
 }
 
@@ -80,6 +81,7 @@ void MathBaseObject::InitialSpinResultDatas() {
     m_clsPickExtraBallManager.Init();
     m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
     m_ary_iAllPossible.fill(0);
+    touched_.clear();
     m_ary_iPossibleCandidate = {};
     m_ary_iPossibleCardID = {};
     m_ary_bfreeBall = {};
@@ -89,11 +91,11 @@ void MathBaseObject::InitialSpinResultDatas() {
 }
 
 void MathBaseObject::FillBallToCheck() {
-    for (int32_t k = 0; k < kCards; ++k) {
-        if (!InPlay(k)) continue;
-        auto& card = m_vec_cCard[static_cast<size_t>(k)];
-        for (int32_t ball : m_vec_iNormalBalls) card.MarkNumber(ball);
-    }
+    std::array<uint64_t, 2> drawn{};
+    for (int32_t ball : m_vec_iNormalBalls)
+        if (ball >= 1 && ball <= 90) drawn[static_cast<size_t>(ball - 1) / 64] |= uint64_t{1} << ((ball - 1) % 64);
+    for (int32_t k = 0; k < kCards; ++k)
+        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].MarkDrawn(drawn);
 }
 
 void MathBaseObject::ScanPattern() {
@@ -122,25 +124,41 @@ void MathBaseObject::GetSpinResult() {
                                                  m_iTotalPossibleIncludeCover);
     SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;
-    const std::vector<uint32_t> multipliers = MathGameFeature_QLV007::PickMultiPerGame();
-    std::copy_n(multipliers.begin(), 10, m_ary_uiMultiplier.begin());
+    // The per-game multipliers are not played (PickMultiPerGame's ten zeros).
+    std::fill(m_ary_uiMultiplier.begin(), m_ary_uiMultiplier.end(), 0u);
     if (m_clsGetSpinResult.HasExtraBall) GetFreeBall();
 }
 
 void MathBaseObject::CheckMaxPossible() {
-    m_ary_iAllPossible.fill(0);
+    // Only the numbers of the cards in play can gain: the others stay 0, and so does what the
+    // last call added once it is cleared.
+    for (int32_t n : touched_) m_ary_iAllPossible[static_cast<size_t>(n)] = 0;
+    touched_.clear();
+    int32_t best = 0;
+    size_t top = 0;
     for (int32_t k = 0; k < kCards; ++k) {
         if (!InPlay(k)) continue;
-        const auto& gains = m_vec_cCard[static_cast<size_t>(k)].ary_iBallPossibles();
-        for (size_t n = 0; n < gains.size(); ++n)
-            if (gains[n] > 0) m_ary_iAllPossible[n] += gains[n];
+        const auto& card = m_vec_cCard[static_cast<size_t>(k)];
+        const auto& gains = card.ary_iBallPossibles();
+        for (int32_t n : card.GainNumbers()) {
+            const auto at = static_cast<size_t>(n - 1);
+            if (gains[at] <= 0) continue;
+            if (m_ary_iAllPossible[at] == 0) touched_.push_back(static_cast<int32_t>(at));
+            m_ary_iAllPossible[at] += gains[at];
+        }
     }
-    const auto top = std::max_element(m_ary_iAllPossible.begin(), m_ary_iAllPossible.end());
-    if (*top < 1) return;
-    const int32_t candidate = static_cast<int32_t>(top - m_ary_iAllPossible.begin()) + 1;
+    for (int32_t n : touched_) {
+        const int32_t sum = m_ary_iAllPossible[static_cast<size_t>(n)];
+        if (sum > best || (sum == best && static_cast<size_t>(n) < top)) {
+            best = sum;
+            top = static_cast<size_t>(n);
+        }
+    }
+    if (best < 1) return;
+    const int32_t candidate = static_cast<int32_t>(top) + 1;
     m_ary_iPossibleCandidate[0] = candidate;
     m_clsGetSpinResult.PossibleCandidate = candidate;
-    int32_t best = 0;
+    best = 0;
     for (int32_t k = 0; k < kCards; ++k) {
         if (!InPlay(k)) continue;
         const auto& card = m_vec_cCard[static_cast<size_t>(k)];
@@ -157,8 +175,7 @@ void MathBaseObject::CheckMaxPossible() {
 
 void MathBaseObject::SetCardResult() {
     SpinResultData& r = m_clsGetSpinResult;
-    Decimal sum;
-    bool anyPossible = false;
+    int64_t sum = 0;
     for (int32_t i = 0; i < kCards; ++i) {
         if (!InPlay(i)) continue;
         const auto& card = m_vec_cCard[static_cast<size_t>(i)];
@@ -174,10 +191,7 @@ void MathBaseObject::SetCardResult() {
             r.HasExtraBall = static_cast<uint64_t>(result.m_uiPossible) >=
                              static_cast<uint64_t>(r.Bet) * (MathGameFeature_QLV007::iCardPossible() * 100);
         result.dExtraBallCredit = BingoMath::CardCredit(card.dExtraBallCredit());
-        if (card.iTotalPossible() != 0) {
-            sum += Decimal(card.iTotalPossible());
-            anyPossible = true;
-        }
+        sum += card.iTotalPossible();
         // The whole-card jackpot before any extra ball is worth nothing in this title.
         if (m_iExtraBallCount == 0)
             for (int32_t id : card.vec_iWonPatternID())
@@ -186,15 +200,37 @@ void MathBaseObject::SetCardResult() {
     const int32_t n = m_iExtraBallCount;
     // With nothing possible in the play itself there is no candidate and nothing to price: the
     // manager's credit would be a stale one from an earlier round.
-    Decimal price = m_clsPickExtraBallManager.dGetExtraBallCredit();
-    if (anyPossible)
-        price = RatePrice(sum, m_dAPPRTP, n);
-    else if (m_ary_iPossibleCandidate[0] < 1)
-        price = Decimal();
+    Decimal price;
+    const double divisor = m_dAPPRTP * (31 - n);
+    if (sum != 0 && divisor >= 1 && divisor < 1e9 && divisor == static_cast<double>(static_cast<int64_t>(divisor))) {
+        // A whole divisor: the quotient's ceiling is the exact ratio's (it lies at least 1/divisor
+        // from any whole number it is not), and its double is needed only once a ball is taken.
+        const auto d = static_cast<int64_t>(divisor);
+        r.uiExtraballCredit = static_cast<uint32_t>((sum + d - 1) / d) * 100;
+        r.SetdExtraballCreditTrueFrom(BingoMath::ExactPrice::Quotient(sum, static_cast<int32_t>(d), 1));
+        remainFromPlay_ = true;
+        return;
+    }
+    if (sum != 0)
+        price = RatePrice(Decimal(sum), m_dAPPRTP, n);
+    else if (m_ary_iPossibleCandidate[0] >= 1)
+        price = m_clsPickExtraBallManager.dGetExtraBallCredit();
+    SetPrice(price);
+}
+
+void MathBaseObject::SetPrice(const Decimal& price) {
+    SpinResultData& r = m_clsGetSpinResult;
     const double exact = price.ToDouble() * 100;
     r.SetdExtraballCreditTrue(exact);
     r.uiExtraballCredit = static_cast<uint32_t>(Decimal::Ceiling(price).ToInt64()) * 100;
     m_dRemainMoney = static_cast<double>(r.uiExtraballCredit) - exact;
+    remainFromPlay_ = false;
+}
+
+double MathBaseObject::RemainMoney() const {
+    if (!remainFromPlay_) return m_dRemainMoney;
+    const SpinResultData& r = m_clsGetSpinResult;
+    return static_cast<double>(r.uiExtraballCredit) - r.dExtraballCreditTrue();
 }
 
 Decimal MathBaseObject::RatePrice(const Decimal& totalPossible, double rtp, int32_t n) {
@@ -229,8 +265,9 @@ bool MathBaseObject::PickExtraBall() {
 void MathBaseObject::CalculateExtraBallResult() {
     SpinResultData& r = m_clsGetSpinResult;
     ++m_iExtraBallCount;
-    m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
+    m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(RemainMoney(), r);
     m_dRemainMoney = 0;
+    remainFromPlay_ = false;
     for (int32_t k = 0; k < kCards; ++k)
         if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
     r.Clear();

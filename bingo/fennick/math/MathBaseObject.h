@@ -61,7 +61,8 @@ public:
     const std::array<int32_t, 90>& ary_iAllPossible() const { return m_ary_iAllPossible; }
     const std::vector<int32_t>& vec_iNormalBalls() const { return m_vec_iNormalBalls; }
     int32_t iTotalPossibleIncludeCover() const { return m_iTotalPossibleIncludeCover; }
-    double RemainMoney() const { return m_dRemainMoney; }
+    // The rounding remainder of the price on offer: charged less exact, hundredths of a credit.
+    double RemainMoney() const;
     RandomAlgorithm::DistributioBINGORowWithowsAlgorithm& Dealer() { return m_clsRandAlgorithm; }
     RandomAlgorithm::FreeBallAlgorithm& FreeBalls() { return m_clsFreeBallAlgorithm; }
     MaintainRateExtraBallCredit& ExtraBalls() { return m_clsPickExtraBallManager; }
@@ -78,6 +79,7 @@ private:
     void ScanPattern();
     void SetCardResult();
     void GetFreeBall();
+    void SetPrice(const engine::Decimal& price);
     void AppendDrawn(int32_t ball);
     int32_t RandomExtraBallNumberToBeWild(int32_t n);
     // The recorded game replayed: its play, then each extra ball, over the restored cards.
@@ -90,6 +92,8 @@ private:
     std::vector<Data::PatternBingoCard> m_vec_cCard;
     std::vector<int32_t> m_vec_iNormalBalls;
     std::array<int32_t, 90> m_ary_iAllPossible{};
+    // The entries of m_ary_iAllPossible the last top-candidate search set.
+    std::vector<int32_t> touched_;
     std::array<int32_t, 1> m_ary_iPossibleCandidate{};
     std::array<int32_t, 1> m_ary_iPossibleCardID{};
     int32_t m_iExtraBallCount = 0;
@@ -97,6 +101,8 @@ private:
     std::array<bool, 10> m_ary_bfreeBall{}, m_ary_bWildBall{};
     std::vector<uint32_t> m_ary_uiMultiplier = std::vector<uint32_t>(10, 0);
     double m_dRemainMoney = 0;
+    // The remainder is the play record's exact price's, worked out when first needed.
+    bool remainFromPlay_ = false;
     RandomAlgorithm::DistributioBINGORowWithowsAlgorithm m_clsRandAlgorithm;
     BingoMath::IRngGenerator* m_Rng;
     RandomAlgorithm::FreeBallAlgorithm m_clsFreeBallAlgorithm;
