@@ -7,6 +7,9 @@
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
 #include "bingo/host/BingoGameServers.h"
+#include "engine/tests/TestFolders.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -27,12 +30,21 @@ protected:
     }
     void TearDown() override {
         ModelOverHostBase::TearDown();
+        BingoDummyServer::SetRecoverRecordFile({});
         Tormelis::Fennick::Fennick::UseSeededSource(std::nullopt);
         BingoGameServers::Unregister(BingoProtocol::GameType::Fennick);
     }
     void OpenReal(int64_t credit, uint64_t seed) {
         Tormelis::Fennick::Fennick::UseSeededSource(seed);
         Tormelis::Fennick::Fennick::Register();
+        Connect(BingoProtocol::GameType::Fennick, credit);
+    }
+    // The app started again: the model and the host go, a new host reads the round's record.
+    void Restart(int64_t credit) {
+        model->Free();
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        StartHost();
         Connect(BingoProtocol::GameType::Fennick, credit);
     }
 };
@@ -111,4 +123,46 @@ TEST_F(FennickModel, SeededRoundsOnTheRealServerAgreeWithTheModel) {
     }
     EXPECT_GT(extras, 20) << "the seed's rounds sell extra balls";
     EXPECT_GT(wilds, 0) << "the seed's rounds bring wild balls";
+}
+
+// A round left after an extra ball comes back in the model after a restart: the dealt balls and
+// the bought ball replayed on its cards, the win as the server had it, and the game end pays it.
+TEST_F(FennickModel, ARoundLeftAfterAnExtraBallIsRebuiltFromTheRecoveryPacket) {
+    const std::filesystem::path file = engine::testing::FreshFolder("fennick-model") / "bingo-recovery.json";
+    BingoDummyServer::SetRecoverRecordFile(file);
+    host->DisConnect();
+    engine::Object::DestroyImmediate(host->gameObject());
+    StartHost();
+    OpenReal(1000000, 5);
+    Recorder notes({20006, 20009, 20012, 20016, 20026, 20028});
+    model->SetiCardCount(4);
+    model->SetSelectCardArray();
+    for (int32_t round = 0; round < 100 && !model->bCanPlayExtraBall(); ++round) {
+        notes.seen.clear();
+        PostRequest(10016);
+        PostRequest(10018);
+        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028); }));
+        if (model->bCanPlayExtraBall()) break;
+        PostRequest(10017);
+        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20026); }));
+    }
+    ASSERT_TRUE(model->bCanPlayExtraBall()) << "no seeded round offered an extra ball";
+    PostRequest(10002);
+    PostRequest(10008, 30);
+    ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20006) || notes.Saw(20012) || notes.Saw(20009); }));
+    ASSERT_FALSE(model->bTriggerWildBall()) << "the seed's first extra ball is plain";
+    const std::vector<int32_t> dealt = model->vec_iNormalBall();
+    const int64_t won = model->iAllWon(), credit = host->TotalCredit();
+
+    Restart(credit);
+    EXPECT_EQ(model->iRecoverType(), RIZori::RecoverType::ExtraBall);
+    EXPECT_EQ(model->vec_iNormalBall(), dealt);
+    EXPECT_EQ(model->iCurrentExtraBallIdx(), 1);
+    EXPECT_EQ(model->iCurrentTotalBallIdx(), 30);
+    EXPECT_EQ(model->iAllWon(), won);
+    Recorder after({20026});
+    PostRequest(10017);
+    ASSERT_TRUE(FramesUntil([&] { return after.Saw(20026); }));
+    EXPECT_EQ(host->TotalCredit(), credit + won);
+    EXPECT_EQ(static_cast<int64_t>(model->Money()), host->TotalCredit());
 }
