@@ -3,6 +3,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PacketKeys.h"
+#include "bingo/base/PacketReader.h"
 #include "bingo/common/model/PatternBingoModelSingletonImpl.h"
 #include "bingo/fennick/math/MathGameFeature_QLV007.h"
 
@@ -71,6 +72,17 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
     SetSelectCardArray();
     ClearCardAndInit();
     Post(BingoNotice::CardsInPlayChanged);
+}
+
+void PatternBingoManager::ServerPacketIn(const MessageDictionary& r_dic_Data) {
+    const bool init = PacketReader::Int32(r_dic_Data, PacketKey::Kind) ==
+                      BingoProtocol::PacketKind(BingoProtocol::udeServerPacketHeader::GP_InitFinish);
+    if (init) {
+        m_iCurrentCardCount = 4;
+        SetSelectCardArray();
+    }
+    PatternBingoModel::ServerPacketIn(r_dic_Data);
+    if (init) Post(BingoNotice::CardsInPlayChanged);
 }
 
 bool PatternBingoManager::AcceptPlayedCards(const MessageDictionary& d) {

@@ -54,6 +54,7 @@ protected:
 // The model numbers all twelve cards from the init; a round is played on the first one to four.
 TEST_F(FennickModel, TheCardCountRequestsGoRoundOneToFourAndThePlayChargesThem) {
     OpenReal(100000, 3);
+    EXPECT_EQ(model->iCardCount(), 4) << "the init puts four cards in play";
     EXPECT_EQ(model->vec_cCards().size(), 12u);
     for (const auto& card : model->vec_cCards())
         for (int32_t cell = 0; cell < 15; ++cell) {
