@@ -69,7 +69,10 @@ BENCHMARK(BM_FennickBaseRounds);
 
 // Arguments: the RTP setting and 1 to buy the extra balls offered.
 void BM_FennickReturnToPlayer(benchmark::State& state) { BingoMath::ReturnToPlayerBench<Table>(state, 5100); }
-BENCHMARK(BM_FennickReturnToPlayer)->ArgsProduct({{90}, {0}})->Iterations(5000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FennickReturnToPlayer)
+    ->ArgsProduct({{80, 85, 90, 95}, {0}})
+    ->Iterations(5000000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FennickReturnToPlayer)
     ->ArgsProduct({{80, 85, 90, 95}, {1}})
     ->Iterations(2000000)
