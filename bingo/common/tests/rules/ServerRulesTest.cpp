@@ -5,6 +5,7 @@
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/birrolet/server/Birrolet.h"
+#include "bingo/fennick/server/Fennick.h"
 #include "bingo/halvane/server/Halvane.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/host/tests/HostTestSupport.h"
@@ -39,7 +40,17 @@ struct TitleRow {
     // Cards in the set (a play's picks) and the highest ball number.
     int32_t cardSet = 4;
     int32_t balls = 60;
+    // The balls an extra or wild ball can still be, as the title's math holds them; none when they
+    // are every number not yet drawn.
+    std::vector<int32_t> (*remain)(Tormelis::TormelisGameBase*) = nullptr;
 };
+
+template <class Server>
+std::vector<int32_t> RemainOf(Tormelis::TormelisGameBase* game) {
+    std::vector<int32_t> pool = dynamic_cast<Server&>(*game).WithMath([](auto& math) { return math.GetRemainBall(); });
+    std::sort(pool.begin(), pool.end());
+    return pool;
+}
 
 const TitleRow kTitles[] = {
     {"Quenmoor", GameType::Quenmoor, &Tormelis::Quenmoor::Quenmoor::Register,
@@ -53,6 +64,10 @@ const TitleRow kTitles[] = {
     {"Tovenar", GameType::Tovenar, &Tormelis::Tovenar::Tovenar::Register, &Tormelis::Tovenar::Tovenar::UseSeededSource,
      Tormelis::Tovenar::Tovenar::kMaxBet, Tormelis::Tovenar::Tovenar::kExtraBalls, 0,
      Tormelis::Tovenar::Tovenar::kCardCount, Tormelis::Tovenar::Tovenar::kBallCount},
+    {"Fennick", GameType::Fennick, &Tormelis::Fennick::Fennick::Register, &Tormelis::Fennick::Fennick::UseSeededSource,
+     Tormelis::Fennick::Fennick::kMaxBet, Tormelis::Fennick::Fennick::kExtraBalls, 0,
+     Tormelis::Fennick::Fennick::kCardCount, Tormelis::Fennick::Fennick::kBallCount,
+     &RemainOf<Tormelis::Fennick::Fennick>},
 };
 
 constexpr int32_t kRefused = RefusedReply::Kind;
@@ -156,8 +171,10 @@ protected:
         price_ = *PacketReader::Integer(reply, priceKey) / 100;
         if (PacketReader::Bool(reply, freeKey).value_or(false)) price_ = 0;
     }
-    // The balls neither dealt nor drawn.
+    // The balls neither dealt nor drawn, ascending.
     std::vector<int32_t> Pool() const {
+        if (GetParam().remain)
+            return host->withGame([](Tormelis::TormelisGameBase* g) { return GetParam().remain(g); });
         std::vector<int32_t> pool;
         for (int32_t n = 1; n <= GetParam().balls; ++n)
             if (std::find(dealt_.begin(), dealt_.end(), n) == dealt_.end()) pool.push_back(n);
@@ -438,8 +455,8 @@ TEST_P(ServerRules, BetsAndDenominationsOutsideTheirSetsAreRefused) {
     std::vector<bool> five = Picks({true, true, true, true, true});
     five.resize(std::max<size_t>(five.size(), 5), true);
     const std::vector<Case> refused{
-        {0, 4, all},  {-1, 4, all}, {max + 1, 4, all},         {1, 0, Picks({false, false, false, false})},
-        {1, 5, five}, {1, 3, all},  {1, 4, {true, true, true}}};
+        {0, 4, all}, {-1, 4, all}, {max + 1, 4, all}, {1, 0, Picks({false, false, false, false})},
+        {1, 5, all}, {1, 5, five}, {1, 3, all},       {1, 4, {true, true, true}}};
     for (const Case& c : refused) {
         const MessageDictionary* reply =
             Ask(BingoCommand::Play, {{8, Any(c.bet)}, {9, Any(c.cards)}, {10, Any(c.picks)}}, {2});
