@@ -1,8 +1,8 @@
 #pragma once
 
+#include "bingo/common/NoBonusBook.h"
 #include "bingo/common/model/PatternBingoModelSingleton.h"
 #include "bingo/fennick/model/EnumPatternID.h"
-#include "bingo/fennick/model/NoBonusBook.h"
 #include "bingo/fennick/model/PBCard.h"
 #include "bingo/fennick/model/PBPattern.h"
 #include "bingo/fennick/model/PatternBingoDefine.h"

@@ -13,9 +13,6 @@
 
 namespace Tormelis::Fennick {
 
-// Fennick's bingo has no bonus game: nothing of its cards triggers one.
-struct NoBonusGame {};
-
 // What sets Fennick's game server apart: its math, twelve cards over the numbers 1 to 90 of which
 // a play picks one to four, ten extra balls, bets of 1 to 100 per card and no bonus game.
 struct FennickRules {
