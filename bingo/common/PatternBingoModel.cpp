@@ -785,6 +785,7 @@ void PatternBingoModel::FillCards(const std::vector<uint32_t>& numbers) {
             card.ary_tBingoCols()[cell / 3].ary_iBalls[cell % 3] = static_cast<int32_t>(numbers[k * 15 + cell]);
         card.SetCardNumber();
     }
+    OnCardNumbers(numbers);
 }
 
 void PatternBingoModel::ApplyShiftState(int32_t state) {

@@ -266,6 +266,9 @@ protected:
     virtual bool AcceptPlayedCards(const MessageDictionary& /*d*/) { return true; }
     // A packet kind the shared model does not handle.
     virtual void TitlePacketIn(int32_t /*kind*/, const MessageDictionary& /*d*/) {}
+    // New card numbers were installed (the whole set's, card by card) on the cards given to
+    // SetCards; a title that keeps more cards than those fills the rest here.
+    virtual void OnCardNumbers(const std::vector<uint32_t>& /*numbers*/) {}
 
     // True when the request left for the host.
     bool Request(int32_t command, std::initializer_list<std::pair<uint8_t, engine::Any>> keys = {});

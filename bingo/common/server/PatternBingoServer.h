@@ -18,6 +18,9 @@
 
 namespace Tormelis {
 
+// The bonus game of a title without one: nothing of its cards triggers it.
+struct NoBonusGame {};
+
 namespace pattern_server_detail {
 struct RecordFields;
 struct CardResult;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,7 @@ void PatternBingoServer<Rules>::RecoverReadFile(const MessageDictionary& r_dic_d
         ReadRecord(r_dic_data);
     } catch (const std::exception& e) {
         engine::Log::Error(Rules::kSource, std::string("recovery record refused: ") + e.what());
+        m_bCanRecover = false;
         InitRound();
         m_iRecoverType = RecoverType::Normal;
         round_ = Round::None;
@@ -105,11 +107,9 @@ void PatternBingoServer<Rules>::ReadRecord(const MessageDictionary& d) {
                                                               : BingoMath::GameNowState::GamePlaying);
     // The math may check its replay against the stored results, so they are in place before it.
     RestoreCardResults(results);
-    m_bCanRecover = m_clsMath->RecoverData(info);
-    if (!m_bCanRecover) {
-        engine::Log::Error(Rules::kSource, "recovery record refused: the math cannot restore it");
-        return;
-    }
+    // A record the math cannot replay to what it says is refused whole: the table is dealt afresh
+    // and nothing of it is paid.
+    if (!m_clsMath->RecoverData(info)) throw std::invalid_argument("the math cannot restore it");
     RestoreCardResults(results);
     for (size_t i = 0; i < static_cast<size_t>(kCardNumbers); ++i)
         m_ary_byNeedRecordCard[i] = static_cast<uint8_t>(f.cards[i]);

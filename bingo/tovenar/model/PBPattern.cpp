@@ -5,15 +5,9 @@
 
 namespace RIZori::Tovenar {
 
-// Read from the math's table, so the client scores the patterns the server pays.
 const std::vector<RIZori::PBPattern>& PBPattern::patterns() {
-    static const std::vector<RIZori::PBPattern> table = [] {
-        std::vector<RIZori::PBPattern> rows;
-        for (const auto& p : MathDLL_QLV002::MathGameFeature_QLV002::ary_PBPayCombo())
-            rows.emplace_back(p.iID, p.iID == static_cast<int32_t>(EnumPatternID::Blackout) ? "Blackout" : p.sName,
-                              p.iPrize, p.sPosition);
-        return rows;
-    }();
+    static const std::vector<RIZori::PBPattern> table = PatternsOfPayRows(
+        MathDLL_QLV002::MathGameFeature_QLV002::ary_PBPayCombo(), static_cast<int32_t>(EnumPatternID::Blackout));
     return table;
 }
 

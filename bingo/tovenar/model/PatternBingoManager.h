@@ -1,8 +1,8 @@
 #pragma once
 
+#include "bingo/common/NoBonusBook.h"
 #include "bingo/common/model/PatternBingoModelSingleton.h"
 #include "bingo/tovenar/model/EnumPatternID.h"
-#include "bingo/tovenar/model/NoBonusBook.h"
 #include "bingo/tovenar/model/PBCard.h"
 #include "bingo/tovenar/model/PBPattern.h"
 #include "bingo/tovenar/model/PatternBingoDefine.h"

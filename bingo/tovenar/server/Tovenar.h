@@ -12,9 +12,6 @@
 
 namespace Tormelis::Tovenar {
 
-// Tovenar has no bonus game: its rounds never trigger one.
-struct NoBonusGame {};
-
 // What sets Tovenar's game server apart: a set of twenty cards of 1 to 90 of which a play takes
 // one to four, twelve extra balls carrying the round's multipliers, a blackout bonus counted as
 // the round's jackpot part, bets of 1 to 100 per card and no bonus game.

@@ -5,6 +5,7 @@
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/birrolet/server/Birrolet.h"
+#include "bingo/fennick/server/Fennick.h"
 #include "bingo/halvane/server/Halvane.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/host/tests/HostTestSupport.h"
@@ -41,7 +42,17 @@ struct TitleRow {
     int32_t cardSet = 4;
     int32_t balls = 60;
     int32_t inPlay = 4;
+    // The balls an extra or wild ball can still be, as the title's math holds them; none when they
+    // are every number not yet drawn.
+    std::vector<int32_t> (*remain)(Tormelis::TormelisGameBase*) = nullptr;
 };
+
+template <class Server>
+std::vector<int32_t> RemainOf(Tormelis::TormelisGameBase* game) {
+    std::vector<int32_t> pool = dynamic_cast<Server&>(*game).WithMath([](auto& math) { return math.GetRemainBall(); });
+    std::sort(pool.begin(), pool.end());
+    return pool;
+}
 
 const TitleRow kTitles[] = {
     {"Quenmoor", GameType::Quenmoor, &Tormelis::Quenmoor::Quenmoor::Register,
@@ -60,6 +71,10 @@ const TitleRow kTitles[] = {
      Tormelis::Mirazel::Mirazel::kMaxBet, Tormelis::Mirazel::Mirazel::kExtraBalls, 0,
      Tormelis::Mirazel::Mirazel::kCardCount, Tormelis::Mirazel::Mirazel::kBallCount,
      Tormelis::Mirazel::Mirazel::kMaxCardsInPlay},
+    {"Fennick", GameType::Fennick, &Tormelis::Fennick::Fennick::Register, &Tormelis::Fennick::Fennick::UseSeededSource,
+     Tormelis::Fennick::Fennick::kMaxBet, Tormelis::Fennick::Fennick::kExtraBalls, 0,
+     Tormelis::Fennick::Fennick::kCardCount, Tormelis::Fennick::Fennick::kBallCount,
+     Tormelis::Fennick::Fennick::kMaxCardsInPlay, &RemainOf<Tormelis::Fennick::Fennick>},
 };
 
 constexpr int32_t kRefused = RefusedReply::Kind;
@@ -166,8 +181,10 @@ protected:
         price_ = *PacketReader::Integer(reply, priceKey) / 100;
         if (PacketReader::Bool(reply, freeKey).value_or(false)) price_ = 0;
     }
-    // The balls neither dealt nor drawn.
+    // The balls neither dealt nor drawn, ascending.
     std::vector<int32_t> Pool() const {
+        if (GetParam().remain)
+            return host->withGame([](Tormelis::TormelisGameBase* g) { return GetParam().remain(g); });
         std::vector<int32_t> pool;
         for (int32_t n = 1; n <= GetParam().balls; ++n)
             if (std::find(dealt_.begin(), dealt_.end(), n) == dealt_.end()) pool.push_back(n);

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-namespace RIZori::Tovenar {
+namespace RIZori {
 
-// Tovenar has no bonus game: its book stays empty.
-class NoBonusBook : public RIZori::IBonusBook {
+// The bonus book of a title without a bonus game: it stays empty.
+class NoBonusBook : public IBonusBook {
 public:
     void InitAllResults() override {}
     void GameEndSetBonusGameData() override {}
@@ -25,4 +25,4 @@ private:
     std::vector<int32_t> none_;
 };
 
-}  // namespace RIZori::Tovenar
+}  // namespace RIZori
