@@ -211,7 +211,8 @@ TEST_F(SlotTransportTest, FailedAttemptsAreResentSilentlyWithTheSameSerialAndThe
     ASSERT_EQ(bodies.size(), 4u);
     for (const std::string& body : bodies) EXPECT_EQ(body, bodies[0]) << "a resend is the same request";
     EXPECT_NE(bodies[0].find(R"(requestSN)"), std::string::npos);
-    for (const std::string& sent : server.Tokens()) EXPECT_EQ(sent, kTransportToken) << "the token as the lobby holds it";
+    for (const std::string& sent : server.Tokens())
+        EXPECT_EQ(sent, kTransportToken) << "the token as the lobby holds it";
 
     SendSpin();  // a new spin tells itself apart from the resends of the last
     ASSERT_TRUE(RunUntil([&] { return game.replies.size() == 2; }));

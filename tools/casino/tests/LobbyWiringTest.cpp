@@ -224,7 +224,7 @@ TEST_F(LobbyWiringTest, TheGameServerOfEveryLinkedTitleIsRegisteredAtStartUp) {
     using BingoProtocol::GameType;
     EXPECT_EQ(BingoGameServers::Registered(),
               (std::vector<GameType>{GameType::Tovenar, GameType::Quenmoor, GameType::Birrolet, GameType::Halvane,
-                                     GameType::Fennick}));
+                                     GameType::Fennick, GameType::Mirazel}));
 }
 
 TEST_F(LobbyWiringTest, EveryLobbyHookIsInstalledOnceTheLobbyIsUp) {
