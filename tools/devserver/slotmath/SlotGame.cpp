@@ -442,6 +442,7 @@ void SlotGame::PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, 
         PlayStages(random, stake, rules, game);
         return;
     }
+    if (math_.figureRounds) return PlayFigureRounds(random, stake, rules, game);
     if (math_.stageWild >= 0) return PlayStages(random, stake, game);
     int32_t totalRound = std::min(rules.rounds, math_.maxRound);
     uint32_t locked = 0;

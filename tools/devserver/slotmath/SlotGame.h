@@ -77,6 +77,8 @@ struct FreeRound {
     int32_t stagesAdded = 0;
     int32_t stagesPlayed = 0;
     bool stageScatters = false;
+    // With figure rounds: the round's figures and darts.
+    FigureRound figures;
 };
 
 struct FreeGame {
@@ -257,6 +259,8 @@ private:
     // the top), then every line through one pays times its multiplier; `multipliers` carries on.
     void CarryWildMultipliers(SpinRandom& random, std::array<int32_t, WildMultiplierCards::kWilds>& multipliers,
                               FreeRound& free) const;
+    // A free game in two figure rounds (mechanics/FigureRounds.cpp).
+    void PlayFigureRounds(SpinRandom& random, const Stake& stake, const FreeGameChoice& rules, FreeGame& game) const;
     // A free game in bouts: each bout's rounds, then the next bout's as many as it collected.
     void PlayBouts(SpinRandom& random, const Stake& stake, const FreeGameChoice& rules, FreeGame& game) const;
     // The wild multiplier of a round, drawn by weight; 1 without one.

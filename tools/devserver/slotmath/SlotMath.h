@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/devserver/slotmath/mechanics/FigureRounds.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <algorithm>
@@ -300,6 +302,8 @@ struct SlotMath {
     std::optional<Bouts> bouts;
     // Without "ballDoors" in the free game no ball is collected.
     std::optional<BallDoors> ballDoors;
+    // Without "figureRounds" in the free game it is played in one round (mechanics/FigureRounds.cpp).
+    std::optional<FigureRounds> figureRounds;
     // Without lucky-draw choices the trigger plays the first choice at once.
     std::vector<FreeGameChoice> choices;
     // Without "cascade" in the file a screen pays once.

@@ -740,6 +740,7 @@ Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin)
         one["extendInfoForFreeGameResult"] =
             link                     ? LinkRespinGameResult(game, *link, free.totalBet)
             : math.bouts             ? BoutRecord(freeRound)
+            : math.figureRounds      ? FigureRoundRecord(math, freeRound)
             : math.cascade           ? CascadeFreeRecord(math, freeRound)
             : math.lockingWild >= 0  ? LockedReels(math, freeRound)
             : math.shiftingWild >= 0 ? ShiftedWilds(math, freeRound)
