@@ -20,8 +20,8 @@ using namespace reader;
 void Parse(const MechanicInput& input, SlotMath& math) {
     const std::string& where = input.where;
     const Json& value = input.value;
-    if (math.lockingWild >= 0 || math.shiftingWild >= 0 || math.stageWild >= 0 || math.archerWilds ||
-        math.bouts || math.stagedFree || math.cardPick)
+    if (math.lockingWild >= 0 || math.shiftingWild >= 0 || math.stageWild >= 0 || math.archerWilds || math.bouts ||
+        math.stagedFree || math.cardPick)
         throw MathError(where + ": figure rounds play their free rounds by rules of their own");
     FigureRounds& rounds = math.figureRounds.emplace();
     rounds.figure = input.names.Id(Member(value, "figure", where), where + ".figure");

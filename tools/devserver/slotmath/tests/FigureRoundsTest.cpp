@@ -50,7 +50,8 @@ TEST(FigureRoundsTest, EveryFreeGameKeepsTheDartsScrollsAndFiguresTheClientRepla
                 hits += Count(round.figures, -1);
                 for (int32_t cell = 0; cell < math.Cells(); ++cell) {
                     if (round.figures.grid[static_cast<size_t>(cell)] == -1) {
-                        EXPECT_EQ(round.round.screen[static_cast<size_t>(cell)], rules.figure) << "a hit pays as the wild";
+                        EXPECT_EQ(round.round.screen[static_cast<size_t>(cell)], rules.figure)
+                            << "a hit pays as the wild";
                     }
                 }
             }
@@ -78,8 +79,9 @@ TEST(FigureRoundsTest, EveryFreeGameKeepsTheDartsScrollsAndFiguresTheClientRepla
                 uint64_t winning = 0;
                 for (const LineWin& win : round.round.lineWins)
                     for (int32_t reel = 0; reel < win.count; ++reel)
-                        winning |= uint64_t{1} << (reel * math.rows +
-                                                   math.lines[static_cast<size_t>(win.line)][static_cast<size_t>(reel)]);
+                        winning |= uint64_t{1}
+                                   << (reel * math.rows +
+                                       math.lines[static_cast<size_t>(win.line)][static_cast<size_t>(reel)]);
                 int32_t won = 0;
                 for (int32_t cell = 0; cell < math.Cells(); ++cell)
                     if (round.figures.grid[static_cast<size_t>(cell)] == 1) {
