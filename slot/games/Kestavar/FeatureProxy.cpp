@@ -54,6 +54,16 @@ std::optional<Protocol::RoundInfo> FeatureProxy::FreeRoundInfo(bool last) const 
     return last ? free->freeGameOneRoundResult->back().roundInfo : free->freeGameOneRoundResult->front().roundInfo;
 }
 
+int32_t FeatureProxy::FirstRoundTwoIndex() const {
+    const Protocol::FreeGameResult* free = spinProxy ? spinProxy->FreeResult() : nullptr;
+    if (!free || !free->freeGameOneRoundResult || free->freeGameOneRoundResult->empty()) return -1;
+    const auto& rounds = *free->freeGameOneRoundResult;
+    const int32_t first = rounds.front().roundInfo ? rounds.front().roundInfo->totalRound : 0;
+    for (size_t i = 1; i < rounds.size(); ++i)
+        if (rounds[i].roundInfo && rounds[i].roundInfo->totalRound != first) return static_cast<int32_t>(i);
+    return -1;
+}
+
 bool FeatureProxy::isEarlyToR2() const {
     if (surikenCount < kMostDarts) return false;
     const std::optional<Protocol::RoundInfo> first = FreeRoundInfo(false);
@@ -98,8 +108,8 @@ FreeRecord FeatureProxy::ReadRecord(const lobbyrecord::Json& extend, size_t reel
                     std::to_string(reels) + " reels");
     for (const auto& reel : record->kestavarPosition) {
         if (rows > 0 && reel.size() != rows)
-            return fail("holds a reel of " + std::to_string(reel.size()) + " figure cells for " +
-                        std::to_string(rows) + " rows");
+            return fail("holds a reel of " + std::to_string(reel.size()) + " figure cells for " + std::to_string(rows) +
+                        " rows");
         for (int32_t cell : reel)
             if (cell < -1 || cell > 2) return fail("holds the figure value " + std::to_string(cell));
     }

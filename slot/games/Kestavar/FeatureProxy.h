@@ -85,6 +85,9 @@ public:
     // An extend info read as the record, checked against the screen's `reels` x `rows`; none,
     // with the reason logged, when it does not read.
     static FreeRecord ReadRecord(const lobbyrecord::Json& extend, size_t reels, size_t rows, ZentIoC::ILogger* logger);
+    // The index of round 2's first free round: the first whose total differs from the first free
+    // round's (round 1 counts its own total); -1 when none does.
+    int32_t FirstRoundTwoIndex() const;
     // The first and the last free round's round counter.
     std::optional<Protocol::RoundInfo> FreeRoundInfo(bool last) const;
 

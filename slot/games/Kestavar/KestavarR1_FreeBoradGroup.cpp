@@ -1,10 +1,10 @@
 #include "slot/games/Kestavar/KestavarR1_FreeBoradGroup.h"
 
 #include "core/Injector.h"
+#include "core/extensions/CustomStringExtension.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
-#include "core/extensions/CustomStringExtension.h"
 
 namespace Korvane::Slot::Kestavar {
 
@@ -58,10 +58,11 @@ void KestavarR1_FreeBoradGroup::PlayBoard(const std::string&, const std::shared_
         if (normalBorad) normalBorad->SetActive(false);
         if (freeBoardView) freeBoardView->completeBoardDuration = waitCloseDoor * 2 + 2;
         PlayDoor("IdleOpenDoor");
-        engine::Tweens::DelayedCall(waitCloseDoor * 2, engine::WeakBind(this, [](KestavarR1_FreeBoradGroup& group) {
-                                        group.Play(group.onR2CompleteSound);
-                                        group.PlayDoor("CloseDoor");
-                                    }))
+        engine::Tweens::DelayedCall(waitCloseDoor * 2, engine::WeakBind(this,
+                                                                        [](KestavarR1_FreeBoradGroup& group) {
+                                                                            group.Play(group.onR2CompleteSound);
+                                                                            group.PlayDoor("CloseDoor");
+                                                                        }))
             .SetTarget(this);
     } else if (ending == "no round 2") {
         if (animator_door) animator_door->gameObject()->SetActive(false);
@@ -69,7 +70,8 @@ void KestavarR1_FreeBoradGroup::PlayBoard(const std::string&, const std::shared_
         if (freeBoardView) freeBoardView->completeBoardDuration = 3;
         if (earlylBorad) earlylBorad->SetActive(false);
         if (normalBorad) normalBorad->SetActive(true);
-        SetNormalTimes(CustomStringExtension::ToCredit(spinProxy ? spinProxy->afterAccumulateWinWithoutBaseGameWin : 0));
+        SetNormalTimes(
+            CustomStringExtension::ToCredit(spinProxy ? spinProxy->afterAccumulateWinWithoutBaseGameWin : 0));
         Play(onNoR2CompleteSound);
     } else {
         if (freeBoardView) freeBoardView->completeBoardDuration = 3;
@@ -77,11 +79,14 @@ void KestavarR1_FreeBoradGroup::PlayBoard(const std::string&, const std::shared_
         if (normalBorad) normalBorad->SetActive(false);
         if (lable) lable->Settext("");
         if (animator_door) animator_door->gameObject()->SetActive(false);
-        engine::Tweens::DelayedCall(waitCloseDoor, engine::WeakBind(this, [](KestavarR1_FreeBoradGroup& group) {
-                                        if (group.animator_door) group.animator_door->gameObject()->SetActive(true);
-                                        group.Play(group.onR2CompleteSound);
-                                        group.PlayDoor("CloseDoor");
-                                    }))
+        engine::Tweens::DelayedCall(waitCloseDoor,
+                                    engine::WeakBind(this,
+                                                     [](KestavarR1_FreeBoradGroup& group) {
+                                                         if (group.animator_door)
+                                                             group.animator_door->gameObject()->SetActive(true);
+                                                         group.Play(group.onR2CompleteSound);
+                                                         group.PlayDoor("CloseDoor");
+                                                     }))
             .SetTarget(this);
     }
 }

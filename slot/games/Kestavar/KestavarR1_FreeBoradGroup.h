@@ -24,10 +24,10 @@ public:
     engine::Ref<engine::Animator> animator_Borad;
     float waitCloseDoor = 1.5f;
     engine::Ref<FreeBoardView> freeBoardView;
-    std::shared_ptr<FeatureProxy> featureProxy;    // injected
-    std::shared_ptr<RecoveryProxy> recoveryProxy;  // injected
-    std::shared_ptr<Korvane::Slot::SpinProxy> spinProxy;         // injected
-    std::shared_ptr<SoundService> soundService;    // injected
+    std::shared_ptr<FeatureProxy> featureProxy;           // injected
+    std::shared_ptr<RecoveryProxy> recoveryProxy;         // injected
+    std::shared_ptr<Korvane::Slot::SpinProxy> spinProxy;  // injected
+    std::shared_ptr<SoundService> soundService;           // injected
     std::string onNoR2CompleteSound;
     std::string onR2CompleteSound;
     engine::Ref<IBoardLabel> normalTimesLabel;

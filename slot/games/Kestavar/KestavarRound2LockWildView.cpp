@@ -2,8 +2,8 @@
 
 #include "core/Injector.h"
 #include "engine/object/WeakBind.h"
-#include "engine/runtime/Random.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Random.h"
 #include "engine/tween/Tweens.h"
 #include "slot/games/Kestavar/FeatureSound.h"
 #include "slot/games/Kestavar/KestavarRound2LockWildViewMediator.h"
@@ -135,9 +135,8 @@ void KestavarRound2LockWildView::PlayFeatureAnimation(const FigureGrid& grid, Ro
                     symbol->SetLayer(multiplyLayer);
                     ++animationCounter;
                     engine::Ref<SymbolView> kept = symbol;
-                    PlayThen(symbol, FeatureRound2Clip::MULTIPLY, [this, kept] {
-                        OnAnimationComplete(kept.Get(), Round2State::Multiply);
-                    });
+                    PlayThen(symbol, FeatureRound2Clip::MULTIPLY,
+                             [this, kept] { OnAnimationComplete(kept.Get(), Round2State::Multiply); });
                 } else if (value == 1) {
                     StandAsWild(symbol, normalLayer);
                 }
@@ -156,12 +155,13 @@ void KestavarRound2LockWildView::PlayFeatureAnimation(const FigureGrid& grid, Ro
                     move->transform()->SetPosition(from);
                     engine::Ref<SymbolView> kept = symbol;
                     engine::Ref<Kestavar_JumpOutMove> keptMove = move;
-                    move->StartMove({from.x + flightX, from.y + kestavarJumpOutOffSet.y, 0},
-                                    [this, kept, keptMove] {
-                                        OnAnimationComplete(kept.Get(), Round2State::JumpOut);
-                                        if (keptMove) keptMove->SetVisible(false);
-                                    },
-                                    side, delay);
+                    move->StartMove(
+                        {from.x + flightX, from.y + kestavarJumpOutOffSet.y, 0},
+                        [this, kept, keptMove] {
+                            OnAnimationComplete(kept.Get(), Round2State::JumpOut);
+                            if (keptMove) keptMove->SetVisible(false);
+                        },
+                        side, delay);
                 };
                 // A marked cell sends two figures, one to each side.
                 launch(value == 2 ? -twoKestavarOffSetX : 0, kestavarJumpOutOffSet.x, 0);
@@ -187,9 +187,9 @@ void KestavarRound2LockWildView::PlayRandomJumpInAnimation(std::vector<engine::V
         cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(pick));
         ++animationCounter;
         const float delay = isFullKestavar ? 0 : static_cast<float>(k) * randomKestavarJumpInDelay;
-        engine::Tweens::DelayedCall(delay, engine::WeakBind(this, [cell, isFullKestavar](KestavarRound2LockWildView& v) {
-                                        v.JumpIn(cell, isFullKestavar);
-                                    }))
+        engine::Tweens::DelayedCall(
+            delay, engine::WeakBind(
+                       this, [cell, isFullKestavar](KestavarRound2LockWildView& v) { v.JumpIn(cell, isFullKestavar); }))
             .SetTarget(this);
     }
 }
@@ -258,8 +258,8 @@ void KestavarRound2LockWildView::ReelEffectCallBack(int32_t reelIndex, int32_t c
     SymbolView* symbol = Overlay(reelIndex, n - counter);
     if (!symbol) return;
     engine::Ref<SymbolView> kept = symbol;
-    PlayThen(symbol, FeatureRound2Clip::FULL_KESTAVAR, engine::WeakBind(this, [kept, reelIndex, counter](
-                                                                                  KestavarRound2LockWildView& view) {
+    PlayThen(symbol, FeatureRound2Clip::FULL_KESTAVAR,
+             engine::WeakBind(this, [kept, reelIndex, counter](KestavarRound2LockWildView& view) {
                  if (kept) {
                      kept->StopAnimation();
                      view.StandAsWild(kept.Get(), view.multiplyLayer);

@@ -77,13 +77,16 @@ void KestavarRound2StartView::CountUpStep() {
         countingUp_ = false;
         return;
     }
-    engine::Tweens::DelayedCall(countUpDelay, engine::WeakBind(this, [](KestavarRound2StartView& view) {
-                                    if (!view.countingUp_) return;
-                                    view.currentSpinTime += 1;
-                                    view.SetBoardValue(view.currentSpinTime, view.kestavarCount);
-                                    if (view.mediator) view.mediator->UpdateCBWUI(view.currentSpinTime);
-                                    view.CountUpStep();
-                                }))
+    engine::Tweens::DelayedCall(countUpDelay, engine::WeakBind(this,
+                                                               [](KestavarRound2StartView& view) {
+                                                                   if (!view.countingUp_) return;
+                                                                   view.currentSpinTime += 1;
+                                                                   view.SetBoardValue(view.currentSpinTime,
+                                                                                      view.kestavarCount);
+                                                                   if (view.mediator)
+                                                                       view.mediator->UpdateCBWUI(view.currentSpinTime);
+                                                                   view.CountUpStep();
+                                                               }))
         .SetTarget(&countingUp_);
 }
 
@@ -133,7 +136,8 @@ void KestavarRound2StartView::FixedUpdate() {
 }
 
 void KestavarRound2StartView::SetAlpha(float alpha) {
-    for (engine::SpriteRenderer* sprite : GetComponentsInChildren<engine::SpriteRenderer>(false)) sprite->color.a = alpha;
+    for (engine::SpriteRenderer* sprite : GetComponentsInChildren<engine::SpriteRenderer>(false))
+        sprite->color.a = alpha;
 }
 
 void KestavarRound2StartView::AppendConsoleLines(std::vector<std::string>& lines) const {

@@ -66,7 +66,8 @@ ENGINE_TYPE(Korvane::Slot::Kestavar::KestavarRound2StartViewMediator,
         .Field("soundService", &M::soundService, {{"inject"}})
         .Field("featureProxy", &M::featureProxy, {{"inject"}})
         .Field("spinProxy", &M::spinProxy, {{"inject"}})
-        .Method("OnShowBoard", &M::OnShowBoard, {MessageListenerAttribute(Feature_Round2_Kestavar::ON_SHOW_SLASH_BOARD)})
+        .Method("OnShowBoard", &M::OnShowBoard,
+                {MessageListenerAttribute(Feature_Round2_Kestavar::ON_SHOW_SLASH_BOARD)})
         .Method("OnStartComplete", &M::OnStartComplete,
                 {MessageListenerAttribute(FreeBoardEvent::ON_START_BOARD_COMPLETE)})
         .Method("RoundStart", &M::RoundStart, {MessageListenerAttribute(FreeBoardEvent::ON_CLICK_SCREEN)})

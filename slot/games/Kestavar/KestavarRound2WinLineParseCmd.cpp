@@ -7,7 +7,7 @@
 
 namespace Korvane::Slot::Kestavar {
 
-void KestavarRound2WinLineParseCmd::Execute(engine::Behaviour*) { 
+void KestavarRound2WinLineParseCmd::Execute(engine::Behaviour*) {
     recoveryProxy->recoveryInfo.extraInfo.assign(1, '2');
 }
 

@@ -83,9 +83,11 @@ void KestavarTakeScrollView::ShowKestavar(int32_t scrollIndex) {
 void KestavarTakeScrollView::OnTakeScrollComplete() {
     if (--kestavarCount > 0) return;
     kestavarCount = 0;
-    engine::Tweens::DelayedCall(takeScrollCompleteDelay, engine::WeakBind(this, [](KestavarTakeScrollView& view) {
-                                    if (view.mediator) view.mediator->OnTakeScrollComplete();
-                                }))
+    engine::Tweens::DelayedCall(takeScrollCompleteDelay, engine::WeakBind(this,
+                                                                          [](KestavarTakeScrollView& view) {
+                                                                              if (view.mediator)
+                                                                                  view.mediator->OnTakeScrollComplete();
+                                                                          }))
         .SetTarget(this);
 }
 

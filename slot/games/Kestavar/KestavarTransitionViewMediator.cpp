@@ -57,12 +57,14 @@ void KestavarTransitionViewMediator::OnFreeGameR2Start() {
     SetTransitViewSortingOrder(view->defaultSortingOrder);
 }
 
-void KestavarTransitionViewMediator::SetViewAnimator(const std::shared_ptr<engine::RuntimeAnimatorController>& controller) {
+void KestavarTransitionViewMediator::SetViewAnimator(
+    const std::shared_ptr<engine::RuntimeAnimatorController>& controller) {
     if (view && view->animator() && controller) view->animator()->SetRuntimeAnimatorController(controller);
 }
 
 void KestavarTransitionViewMediator::SetTransitViewLayer(const std::string& layer) {
-    if (engine::Canvas* canvas = view ? view->GetComponent<engine::Canvas>() : nullptr) canvas->SetSortingLayerName(layer);
+    if (engine::Canvas* canvas = view ? view->GetComponent<engine::Canvas>() : nullptr)
+        canvas->SetSortingLayerName(layer);
 }
 
 void KestavarTransitionViewMediator::SetTransitViewSortingOrder(int32_t order) {

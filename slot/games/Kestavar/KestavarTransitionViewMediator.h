@@ -18,7 +18,7 @@ namespace Korvane::Slot::Kestavar {
 class KestavarTransitionViewMediator : public IMediator {
 public:
     engine::Ref<KestavarTransitionView> view;
-    std::shared_ptr<FeatureProxy> featureProxy;                           // injected
+    std::shared_ptr<FeatureProxy> featureProxy;                            // injected
     std::shared_ptr<Kestavar_R1TR2TransitionMediator> roundTwoTransition;  // injected
 
     void Register(IView* view) override;

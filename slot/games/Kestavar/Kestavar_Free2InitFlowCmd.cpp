@@ -10,12 +10,18 @@ void Kestavar_Free2InitFlowCmd::Execute(engine::Behaviour* host) {
     spinProxy->roundInfo->roundNumber = 0;
     const Protocol::FreeGameResult* free = spinProxy->FreeResult();
     const int32_t total = free ? free->totalRound : 0;
-    featureProxy->round2TotalRound = total - spinProxy->freeResultIndex() - 1;
-    featureProxy->round1TotalRound = spinProxy->freeResultIndex();
+    // Round 2 follows the last round 1 showed; a recovered spin has not shown it, so the reply's
+    // round counters say where round 2 begins.
+    int32_t shown = spinProxy->freeResultIndex();
+    if (recoveryProxy && recoveryProxy->isRecoverySpin) {
+        const int32_t first = featureProxy->FirstRoundTwoIndex();
+        if (first > 0) shown = first - 1;
+    }
+    featureProxy->round2TotalRound = total - shown - 1;
+    featureProxy->round1TotalRound = shown;
     FreeInitFlowCmd::Execute(host);
-    const int32_t rounds = free && free->freeGameOneRoundResult
-                               ? static_cast<int32_t>(free->freeGameOneRoundResult->size())
-                               : 0;
+    const int32_t rounds =
+        free && free->freeGameOneRoundResult ? static_cast<int32_t>(free->freeGameOneRoundResult->size()) : 0;
     SetupFreeDefaultStrip(rounds - 1);
 }
 
@@ -24,5 +30,5 @@ void Kestavar_Free2InitFlowCmd::Execute(engine::Behaviour* host) {
 ENGINE_TYPE(Korvane::Slot::Kestavar::Kestavar_Free2InitFlowCmd, "Korvane.Slot.Kestavar.Kestavar_Free2InitFlowCmd") {
     using Korvane::Slot::Kestavar::Kestavar_Free2InitFlowCmd;
     type.Base<Korvane::Slot::FreeInitFlowCmd>().Field("featureProxy", &Kestavar_Free2InitFlowCmd::featureProxy,
-                                                     {{"inject"}});
+                                                      {{"inject"}});
 }

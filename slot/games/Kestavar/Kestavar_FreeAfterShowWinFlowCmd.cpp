@@ -14,7 +14,8 @@ void Kestavar_FreeAfterShowWinFlowCmd::Execute(engine::Behaviour*) {
         return;
     }
     const Protocol::RoundInfo& round = *spinProxy->roundInfo;
-    const bool roundOneEnds = round.roundNumber == featureProxy->freeGameRoundOneCount && featureProxy->freeGameType == 1;
+    const bool roundOneEnds =
+        round.roundNumber == featureProxy->freeGameRoundOneCount && featureProxy->freeGameType == 1;
     const bool lastSpin = featureProxy->needLastSpinOnRound1();
     if (roundOneEnds && !lastSpin) {
         if (listener) listener->Broadcast(Feature_Round1_Kestavar::ON_ROUND1_OVER);

@@ -20,8 +20,11 @@ void Kestavar_FreePrespinFlowCmd::Execute(engine::Behaviour*) {
         if (const std::optional<Protocol::RoundInfo> first = featureProxy->FreeRoundInfo(false))
             spinProxy->roundInfo->totalRound = first->totalRound;
     recoveryProxy->recoveryInfo.recoveryScene = GameScene::Free;
+    // The round reached is kept, so a restart resumes it.
+    recoveryProxy->SaveProgress();
     SetisJobComplete(true);
     gameStateProxy->RequestChangeState(GameState::Spin);
+    if (slotAgentProxy) slotAgentProxy->GameToLobbyData().isGamePlaying = true;
 }
 
 }  // namespace Korvane::Slot::Kestavar
@@ -32,5 +35,6 @@ ENGINE_TYPE(Korvane::Slot::Kestavar::Kestavar_FreePrespinFlowCmd, "Korvane.Slot.
         .Field("spinProxy", &Kestavar_FreePrespinFlowCmd::spinProxy, {{"inject"}})
         .Field("recoveryProxy", &Kestavar_FreePrespinFlowCmd::recoveryProxy, {{"inject"}})
         .Field("gameStateProxy", &Kestavar_FreePrespinFlowCmd::gameStateProxy, {{"inject"}})
-        .Field("featureProxy", &Kestavar_FreePrespinFlowCmd::featureProxy, {{"inject"}});
+        .Field("featureProxy", &Kestavar_FreePrespinFlowCmd::featureProxy, {{"inject"}})
+        .Field("slotAgentProxy", &Kestavar_FreePrespinFlowCmd::slotAgentProxy, {{"inject"}});
 }

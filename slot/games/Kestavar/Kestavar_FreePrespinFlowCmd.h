@@ -1,5 +1,6 @@
 #pragma once
 
+#include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/bases/ICommand.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxy.h"
@@ -18,6 +19,7 @@ public:
     std::shared_ptr<RecoveryProxy> recoveryProxy;    // injected
     std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
     std::shared_ptr<FeatureProxy> featureProxy;      // injected
+    std::shared_ptr<SlotAgentProxy> slotAgentProxy;  // injected
 
     void Execute(engine::Behaviour* host) override;
 };

@@ -54,17 +54,20 @@ void Kestavar_Round1_ScrollRoot::ResetView() {
 }
 
 void Kestavar_Round1_ScrollRoot::NewStart() {
-    engine::Tweens::DelayedCall(kOpenTurn + kOpenPause, engine::WeakBind(this, [](Kestavar_Round1_ScrollRoot& bar) {
-                                    if (bar.view && bar.view->mediator)
-                                        bar.view->mediator->PlayFX(bar.view->onScrollOpen_Sound);
-                                    engine::Tweens::DelayedCall(kOpenSlide,
-                                                                engine::WeakBind(&bar,
-                                                                                 [](Kestavar_Round1_ScrollRoot& b) {
-                                                                                     if (b.needCount != 0)
-                                                                                         b.ShootSuriken(false);
-                                                                                 }))
-                                        .SetTarget(&bar);
-                                }))
+    engine::Tweens::DelayedCall(kOpenTurn + kOpenPause,
+                                engine::WeakBind(this,
+                                                 [](Kestavar_Round1_ScrollRoot& bar) {
+                                                     if (bar.view && bar.view->mediator)
+                                                         bar.view->mediator->PlayFX(bar.view->onScrollOpen_Sound);
+                                                     engine::Tweens::DelayedCall(
+                                                         kOpenSlide,
+                                                         engine::WeakBind(&bar,
+                                                                          [](Kestavar_Round1_ScrollRoot& b) {
+                                                                              if (b.needCount != 0)
+                                                                                  b.ShootSuriken(false);
+                                                                          }))
+                                                         .SetTarget(&bar);
+                                                 }))
         .SetTarget(this);
 }
 
@@ -147,18 +150,20 @@ void Kestavar_Round1_ScrollRoot::Finished() {
 void Kestavar_Round1_ScrollRoot::ChangeScale(bool big) {
     if (big == isBig) return;
     isBig = big;
-    engine::Tweens::DelayedCall(kScaleWait, engine::WeakBind(this, [big](Kestavar_Round1_ScrollRoot& bar) {
-                                    if (!bar.ScrollRoot) return;
-                                    const engine::Vector3 at = bar.ScrollRoot->localPosition();
-                                    const float sign = big ? 1.0f : -1.0f;
-                                    engine::TweenScale(bar.ScrollRoot.Get(),
-                                                       big ? engine::Vector3{1.45f, 1.45f, 1} : engine::Vector3{1, 1, 1},
-                                                       kScaleTime)
-                                        .SetTarget(&bar);
-                                    engine::TweenLocalMove(bar.ScrollRoot.Get(),
-                                                           {at.x - 3 * sign, at.y + 0.3f * sign, at.z}, kScaleTime)
-                                        .SetTarget(&bar);
-                                }))
+    engine::Tweens::DelayedCall(
+        kScaleWait,
+        engine::WeakBind(
+            this,
+            [big](Kestavar_Round1_ScrollRoot& bar) {
+                if (!bar.ScrollRoot) return;
+                const engine::Vector3 at = bar.ScrollRoot->localPosition();
+                const float sign = big ? 1.0f : -1.0f;
+                engine::TweenScale(bar.ScrollRoot.Get(),
+                                   big ? engine::Vector3{1.45f, 1.45f, 1} : engine::Vector3{1, 1, 1}, kScaleTime)
+                    .SetTarget(&bar);
+                engine::TweenLocalMove(bar.ScrollRoot.Get(), {at.x - 3 * sign, at.y + 0.3f * sign, at.z}, kScaleTime)
+                    .SetTarget(&bar);
+            }))
         .SetTarget(this);
 }
 

@@ -25,13 +25,13 @@ public:
     engine::Ref<engine::Transform> CloseScrollRoot;  // the filed scrolls; 0.5 units left per scroll
     engine::Ref<engine::Transform> ScrollRoot;
     engine::Ref<engine::Transform> scroll;
-    std::vector<engine::Ref<engine::GameObject>> closeScrolls;      // kScrolls
+    std::vector<engine::Ref<engine::GameObject>> closeScrolls;       // kScrolls
     std::vector<engine::Ref<engine::Transform>> closeScrollsTarget;  // kScrolls
     std::vector<engine::Ref<engine::GameObject>> surikenTarget;      // kSlots
     engine::Ref<engine::Animator> Free_R1ScrollUI;
     engine::Ref<engine::GameObject> newScrollEffect;
-    int32_t alreadyCount = 0;  // darts in the open scroll
-    int32_t needCount = 0;     // darts still to count
+    int32_t alreadyCount = 0;   // darts in the open scroll
+    int32_t needCount = 0;      // darts still to count
     int32_t kestavarCount = 0;  // scrolls filed
     bool isBig = false;
 

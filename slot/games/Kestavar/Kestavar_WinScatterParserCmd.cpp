@@ -24,5 +24,5 @@ ENGINE_TYPE(Korvane::Slot::Kestavar::Kestavar_WinScatterParserCmd,
             "Korvane.Slot.Kestavar.Kestavar_WinScatterParserCmd") {
     using Korvane::Slot::Kestavar::Kestavar_WinScatterParserCmd;
     type.Base<Korvane::Slot::WinScatterParserCmd>().Field("featureProxy", &Kestavar_WinScatterParserCmd::featureProxy,
-                                                         {{"inject"}});
+                                                          {{"inject"}});
 }
