@@ -109,7 +109,7 @@ protected:
             played.extraSpin = played.extraSpin || extra;
             // The figures standing throw: those of the round before, or in the extra spin this
             // round's; the bar counts each dart.
-            const int32_t throwers = extra                        ? Standing(features->GetCurrentKestavarPosition())
+            const int32_t throwers = extra                         ? Standing(features->GetCurrentKestavarPosition())
                                      : spin->freeResultIndex() > 0 ? Standing(features->GetPreviousKestavarposition())
                                                                    : 0;
             Run(shoot);
@@ -177,7 +177,8 @@ TEST_F(KestavarFlowTest, TheFeatureModelCountsDartsScrollsAndTheExtraSpinAsTheRo
     EXPECT_TRUE(features->needDeathKestavarPos[3][1]);
     EXPECT_TRUE(features->HaveMultiplyFeature() == false);
 
-    for (const auto& [darts, scrolls] : std::vector<std::pair<int32_t, int32_t>>{{9, 0}, {10, 1}, {49, 4}, {50, 5}, {59, 5}, {73, 5}}) {
+    for (const auto& [darts, scrolls] :
+         std::vector<std::pair<int32_t, int32_t>>{{9, 0}, {10, 1}, {49, 4}, {50, 5}, {59, 5}, {73, 5}}) {
         features->surikenCount = darts;
         EXPECT_EQ(features->kestavarCount(), scrolls) << darts;
     }
@@ -323,9 +324,12 @@ TEST_F(KestavarFlowTest, FiveScrollsEndRoundOneInTheSpinAndItsRoundIsPlayedAgain
 }
 
 TEST_F(KestavarFlowTest, ARecoveredRoundTwoTakesItsTotalsFromTheReplyNotFromAnUnrestoredIndex) {
-    const slottest::sample::Spin played = slottest::sample::FindFreeGame(
-        Kestavar(), [](const std::vector<slotmath::FreeRound>& rounds) { return rounds.size() == 13 && rounds[8].figures.stage == 2; },
-        {1, 1});
+    const slottest::sample::Spin played =
+        slottest::sample::FindFreeGame(Kestavar(),
+                                       [](const std::vector<slotmath::FreeRound>& rounds) {
+                                           return rounds.size() == 13 && rounds[8].figures.stage == 2;
+                                       },
+                                       {1, 1});
     gameState->curScene = GameScene::Free;
     spin->SetData(Reply(played));
     spin->SetfreeResultIndex(-1);
