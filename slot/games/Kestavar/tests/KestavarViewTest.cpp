@@ -17,8 +17,8 @@
 #include "slot/games/Kestavar/KestavarRound2LockWildView.h"
 #include "slot/games/Kestavar/KestavarRound2LockWildViewMediator.h"
 #include "slot/games/Kestavar/KestavarRound2StartView.h"
-#include "slot/games/Kestavar/Kestavar_R2StartViewGroup.h"
 #include "slot/games/Kestavar/Kestavar_JumpInMove.h"
+#include "slot/games/Kestavar/Kestavar_R2StartViewGroup.h"
 #include "slot/games/Kestavar/Kestavar_Round1_ScrollRoot.h"
 
 namespace {
@@ -81,7 +81,8 @@ protected:
         auto* bar = barHost->AddComponent<Kestavar_Round1_ScrollRoot>();
         bar->view = view;
         bar->CloseScrollRoot = Host("Filed", barHost)->transform();
-        for (int32_t i = 0; i < Kestavar_Round1_ScrollRoot::kSlots; ++i) bar->surikenTarget.push_back(Host("Slot", barHost));
+        for (int32_t i = 0; i < Kestavar_Round1_ScrollRoot::kSlots; ++i)
+            bar->surikenTarget.push_back(Host("Slot", barHost));
         for (int32_t i = 0; i < Kestavar_Round1_ScrollRoot::kScrolls; ++i) {
             bar->closeScrolls.push_back(Host("Scroll", barHost));
             bar->closeScrollsTarget.push_back(Host("Target", barHost)->transform());
@@ -124,7 +125,8 @@ protected:
     void Grid(std::initializer_list<std::pair<int, int>> figures, bool first) {
         FeatureExtendInfoForFreeGameResult record;
         record.kestavarPosition.assign(5, std::vector<int32_t>(3, 0));
-        for (const auto& [reel, row] : figures) record.kestavarPosition[static_cast<size_t>(reel)][static_cast<size_t>(row)] = 1;
+        for (const auto& [reel, row] : figures)
+            record.kestavarPosition[static_cast<size_t>(reel)][static_cast<size_t>(row)] = 1;
         features->ResetProxy();
         features->SetCurrentRoundInfo(record);
         features->firstRoundOfRound2 = first;
@@ -171,7 +173,8 @@ TEST_F(KestavarViewTest, TheFirstDartOfACountWaitsLongerThanTheNext) {
 
 TEST_F(KestavarViewTest, ARecoveredBarShowsItsFiledScrollsAndSlotsCappedAtFifty) {
     Kestavar_Round1_ScrollRoot* bar = BuildBar();
-    for (const auto& [count, filed, lit] : std::vector<std::tuple<int32_t, int32_t, int32_t>>{{73, 5, 0}, {27, 2, 7}, {0, 0, 0}}) {
+    for (const auto& [count, filed, lit] :
+         std::vector<std::tuple<int32_t, int32_t, int32_t>>{{73, 5, 0}, {27, 2, 7}, {0, 0, 0}}) {
         bar->ResetView();
         bar->RecoveryTopUI(count);
         EXPECT_EQ(Filed(*bar), filed) << count;
@@ -256,5 +259,6 @@ ENGINE_TYPE(ViewsHeard, "KestavarTest.ViewsHeard") {
         .Method("OnLanded", &ViewsHeard::OnLanded,
                 {MessageListenerAttribute(Feature_Round2_Kestavar::ON_SHOW_LOCK_WILD_COMPLETE)})
         .Method("OnShake", &ViewsHeard::OnShake, {MessageListenerAttribute(Korvane::Slot::CameraEvent::REQUEST_SHAKE)})
-        .Method("OnRoundInfo", &ViewsHeard::OnRoundInfo, {MessageListenerAttribute(Korvane::Slot::UIEvent::UPDATE_ROUND_INFO)});
+        .Method("OnRoundInfo", &ViewsHeard::OnRoundInfo,
+                {MessageListenerAttribute(Korvane::Slot::UIEvent::UPDATE_ROUND_INFO)});
 }
