@@ -342,6 +342,30 @@ TEST_F(KestavarFlowTest, ARecoveredRoundTwoTakesItsTotalsFromTheReplyNotFromAnUn
     recovery->isRecoverySpin = false;
 }
 
+// Completions that come before the state waiting for them has begun are remembered.
+TEST_F(KestavarFlowTest, ScrollsTakenOrDartsCountedBeforeTheSpinBeginsAreNotWaitedForAgain) {
+    features->firstRoundOfRound2 = true;
+    features->scrollsTaken = true;
+    Run(round2Spin);
+    EXPECT_EQ(heard.count, 1) << "the scrolls were taken before the first spin began";
+    EXPECT_FALSE(features->scrollsTaken);
+
+    // A power card's darts counted during the prespin: the spin goes on to let the reels stop.
+    FeatureExtendInfoForFreeGameResult card;
+    card.kestavarPosition.assign(5, std::vector<int32_t>(3, 0));
+    card.specialFeatureIniNumberOfDart = 4;
+    features->SetCurrentRoundInfo(card);
+    spin->roundInfo.emplace();
+    spin->roundInfo->roundNumber = 2;
+    features->surikenCount = 4;
+    features->dartsCounted = true;
+    gameState->nextState = GameState::None;
+    Run(shoot);
+    EXPECT_FALSE(shoot.isJobComplete()) << "the reels may stop; the spin waits for them";
+    bus->Broadcast(Korvane::Slot::ReelEvent::ON_ALL_REEL_STOP);
+    EXPECT_EQ(gameState->nextState, GameState::RollComplete);
+}
+
 TEST_F(KestavarFlowTest, ASpinOnTheDevserverPlaysBothRoundsAsTheTourShowsThem) {
     devserver::DevServer::Options options{engine::BuildPaths::Content(),
                                           engine::BuildPaths::Bundles(),
