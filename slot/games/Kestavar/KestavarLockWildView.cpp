@@ -82,9 +82,10 @@ void KestavarLockWildView::PlayNewWild(int32_t x, int32_t y) {
     }
     figure->gameObject()->SetActive(true);
     engine::Ref<SymbolView> kept = figure;
-    PlayThen(figure, State(KestavarClip::Hide), [this, kept] {
+    engine::Ref<KestavarLockWildView> self = this;
+    PlayThen(figure, State(KestavarClip::Hide), [self, kept] {
         if (kept) kept->PlayAnimation(State(KestavarClip::Loop), 0);
-        if (mediator) mediator->OnNewWildShown();
+        if (self && self->mediator) self->mediator->OnNewWildShown();
     });
 }
 
@@ -115,7 +116,7 @@ void KestavarLockWildView::Throw(SymbolView* figure) {
     if (shot) shot->Arm();
     engine::Ref<ShootShuriken> keptShot = shot;
     engine::Ref<SymbolView> kept = figure;
-    PlayThen(figure, State(KestavarClip::Shoot), [this, kept, keptShot] {
+    PlayThen(figure, State(KestavarClip::Shoot), [kept, keptShot] {
         // A throw animation without its throw frame still throws, so every shot is counted.
         if (keptShot && !keptShot->thrown()) keptShot->Shoot();
         if (kept) kept->PlayAnimation(State(KestavarClip::Loop), 0);
@@ -145,9 +146,11 @@ void KestavarLockWildView::LetKestavarDaeth(int32_t x, int32_t y) {
         return;
     }
     engine::Ref<SymbolView> kept = figure;
-    PlayThen(figure, State(KestavarClip::Death), [this, kept] {
-        if (kept) hideSymboleView.push_back(kept);
-        if (mediator) mediator->OnDeathShown();
+    engine::Ref<KestavarLockWildView> self = this;
+    PlayThen(figure, State(KestavarClip::Death), [self, kept] {
+        if (!self) return;
+        if (kept) self->hideSymboleView.push_back(kept);
+        if (self->mediator) self->mediator->OnDeathShown();
     });
 }
 

@@ -136,7 +136,9 @@ void KestavarRound2LockWildView::PlayFeatureAnimation(const FigureGrid& grid, Ro
                     ++animationCounter;
                     engine::Ref<SymbolView> kept = symbol;
                     PlayThen(symbol, FeatureRound2Clip::MULTIPLY,
-                             [this, kept] { OnAnimationComplete(kept.Get(), Round2State::Multiply); });
+                             [self = engine::Ref<KestavarRound2LockWildView>(this), kept] {
+                                 if (self) self->OnAnimationComplete(kept.Get(), Round2State::Multiply);
+                             });
                 } else if (value == 1) {
                     StandAsWild(symbol, normalLayer);
                 }
@@ -157,8 +159,8 @@ void KestavarRound2LockWildView::PlayFeatureAnimation(const FigureGrid& grid, Ro
                     engine::Ref<Kestavar_JumpOutMove> keptMove = move;
                     move->StartMove(
                         {from.x + flightX, from.y + kestavarJumpOutOffSet.y, 0},
-                        [this, kept, keptMove] {
-                            OnAnimationComplete(kept.Get(), Round2State::JumpOut);
+                        [self = engine::Ref<KestavarRound2LockWildView>(this), kept, keptMove] {
+                            if (self) self->OnAnimationComplete(kept.Get(), Round2State::JumpOut);
                             if (keptMove) keptMove->SetVisible(false);
                         },
                         side, delay);
@@ -205,12 +207,16 @@ void KestavarRound2LockWildView::JumpIn(engine::Vector2 cell, bool isFullKestava
         kestavarJumpInPool.empty() ? nullptr : kestavarJumpInPool[static_cast<size_t>(kestavarInPoolCounter)].Get();
     if (!kestavarJumpInPool.empty())
         kestavarInPoolCounter = (kestavarInPoolCounter + 1) % static_cast<int32_t>(kestavarJumpInPool.size());
-    const auto landed = [this] {
-        const int32_t before = animationExtraCounter--;
-        if (before == 1 && mediator) mediator->OnJumpInEffect();
+    engine::Ref<KestavarRound2LockWildView> self = this;
+    const auto landed = [self] {
+        if (!self) return;
+        const int32_t before = self->animationExtraCounter--;
+        if (before == 1 && self->mediator) self->mediator->OnJumpInEffect();
     };
     engine::Ref<SymbolView> kept = symbol;
-    const auto done = [this, kept] { OnAnimationComplete(kept.Get(), Round2State::JumpIn); };
+    const auto done = [self, kept] {
+        if (self) self->OnAnimationComplete(kept.Get(), Round2State::JumpIn);
+    };
     if (!move || !symbol) {
         landed();
         return done();
@@ -287,9 +293,11 @@ void KestavarRound2LockWildView::PlayWinWildAnimation(const FigureGrid& grid) {
         for (size_t row = 0; row < grid[reel].size(); ++row)
             if (grid[reel][row] == 2)
                 if (SymbolView* symbol = Overlay(static_cast<int32_t>(reel), static_cast<int32_t>(row)))
-                    PlayThen(symbol, FeatureRound2Clip::WILD_CLIP, [this] {
-                        if (animationCounter-- == 1 && mediator) mediator->OnWinWildComplete();
-                    });
+                    PlayThen(symbol, FeatureRound2Clip::WILD_CLIP,
+                             [self = engine::Ref<KestavarRound2LockWildView>(this)] {
+                                 if (self && self->animationCounter-- == 1 && self->mediator)
+                                     self->mediator->OnWinWildComplete();
+                             });
 }
 
 void KestavarRound2LockWildView::AppendConsoleLines(std::vector<std::string>& lines) const {
