@@ -70,6 +70,7 @@ void KestavarTakeScrollView::ShowKestavar(int32_t scrollIndex) {
         return OnTakeScrollComplete();
     }
     move->gameObject()->SetActive(true);
+    move->SetSortingOrder(scrollIndex);
     if (kestavarStart) move->transform()->SetPosition(kestavarStart->position());
     const engine::Vector3 end = kestavarEnd ? kestavarEnd->position() : engine::Vector3{0, 8, 0};
     move->StartMove(

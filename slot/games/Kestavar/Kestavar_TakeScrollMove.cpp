@@ -21,7 +21,21 @@ void Kestavar_TakeScrollMove::SetData(float toScroll, float onScroll, float toEn
     onScrollDelayJumpTime = onScroll;
     scrollToEndDuration = toEnd;
     if (!scroll && transform()->childCount() > 0) scroll = transform()->GetChild(0)->gameObject();
+    if (!spriteRenerder) spriteRenerder = GetComponent<engine::SpriteRenderer>();
     if (scroll) scroll->SetActive(false);
+}
+
+void Kestavar_TakeScrollMove::SetSortingOrder(int32_t order) {
+    if (spriteRenerder) spriteRenerder->SetSortingOrder(order);
+}
+
+void Kestavar_TakeScrollMove::Picture(const std::shared_ptr<engine::Sprite>& sprite) {
+    if (spriteRenerder && sprite) spriteRenerder->SetSprite(sprite);
+}
+
+void Kestavar_TakeScrollMove::ScrollOrder(int32_t order) {
+    if (!scroll) return;
+    if (auto* picture = scroll->GetComponent<engine::SpriteRenderer>()) picture->SetSortingOrder(order);
 }
 
 void Kestavar_TakeScrollMove::StartMove(const engine::Vector3& target, const engine::Vector3& end,
@@ -32,6 +46,7 @@ void Kestavar_TakeScrollMove::StartMove(const engine::Vector3& target, const eng
     on_Complete = std::move(onComplete);
     moving_ = true;
     transform()->SetLocalScale(jumpInStartScale);
+    Picture(jumpInSprite);
     engine::TweenScale(transform(), 1.0f, showToScrollDuration).SetTarget(this);
     engine::TweenMoveAxis(transform(), engine::Axis::X, target.x, showToScrollDuration)
         .SetEase(engine::Ease::OutSine)
@@ -44,9 +59,12 @@ void Kestavar_TakeScrollMove::StartMove(const engine::Vector3& target, const eng
 
 void Kestavar_TakeScrollMove::OnScroll() {
     if (on_TakeScroll) std::exchange(on_TakeScroll, {})();
+    Picture(landingSprite);
     if (scroll) {
         scroll->SetActive(true);
+        ScrollOrder(scrollTakenSortingOrder);
         scroll->transform()->SetLocalPosition({scrollTakeOffset, 0, 0});
+        scroll->transform()->SetLocalEulerAngles({0, 0, 0});
     }
     engine::Tweens::DelayedCall(onScrollDelayJumpTime, engine::WeakBind(this, &Kestavar_TakeScrollMove::Leap))
         .SetTarget(this);
@@ -56,7 +74,9 @@ void Kestavar_TakeScrollMove::Leap() {
     if (scroll) {
         scroll->transform()->SetLocalPosition(scrollJumpOutPosition);
         scroll->transform()->SetLocalEulerAngles({0, 0, scrollBehindRotate});
+        ScrollOrder(scrollJumpOutSortingOrder);
     }
+    Picture(jumpOutSprite);
     const auto r = static_cast<float>(engine::Random::Global().Next(-3, 2));
     engine::TweenMove(transform(), {endPosition.x + r, endPosition.y, endPosition.z}, scrollToEndDuration)
         .OnComplete(engine::WeakBind(this, &Kestavar_TakeScrollMove::Done))
@@ -77,7 +97,12 @@ void Kestavar_TakeScrollMove::Done() {
 ENGINE_TYPE(Korvane::Slot::Kestavar::Kestavar_TakeScrollMove, "Korvane.Slot.Kestavar.Kestavar_TakeScrollMove") {
     using Korvane::Slot::Kestavar::Kestavar_TakeScrollMove;
     type.Base<engine::Behaviour>()
+        .Field("jumpInSprite", &Kestavar_TakeScrollMove::jumpInSprite)
+        .Field("landingSprite", &Kestavar_TakeScrollMove::landingSprite)
+        .Field("jumpOutSprite", &Kestavar_TakeScrollMove::jumpOutSprite)
         .Field("jumpInStartScale", &Kestavar_TakeScrollMove::jumpInStartScale)
+        .Field("scrollTakenSortingOrder", &Kestavar_TakeScrollMove::scrollTakenSortingOrder)
+        .Field("scrollJumpOutSortingOrder", &Kestavar_TakeScrollMove::scrollJumpOutSortingOrder)
         .Field("scrollJumpOutPosition", &Kestavar_TakeScrollMove::scrollJumpOutPosition)
         .Field("scrollTakeOffset", &Kestavar_TakeScrollMove::scrollTakeOffset)
         .Field("scrollBehindRotate", &Kestavar_TakeScrollMove::scrollBehindRotate);

@@ -17,9 +17,11 @@
 #include "slot/games/Kestavar/KestavarRound2LockWildView.h"
 #include "slot/games/Kestavar/KestavarRound2LockWildViewMediator.h"
 #include "slot/games/Kestavar/KestavarRound2StartView.h"
+#include "slot/games/Kestavar/KestavarTakeScrollView.h"
 #include "slot/games/Kestavar/Kestavar_JumpInMove.h"
 #include "slot/games/Kestavar/Kestavar_R2StartViewGroup.h"
 #include "slot/games/Kestavar/Kestavar_Round1_ScrollRoot.h"
+#include "slot/games/Kestavar/Kestavar_TakeScrollMove.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ using namespace Korvane::Slot::Kestavar;
 // Hears what the views report on the bus; it answers the big message as the message line does.
 struct ViewsHeard {
     std::shared_ptr<IListener> bus;
-    int bigMessages = 0, shotsCounted = 0, figuresLanded = 0, shakes = 0, roundInfo = 0;
+    int bigMessages = 0, shotsCounted = 0, figuresLanded = 0, shakes = 0, roundInfo = 0, scrollsTaken = 0;
     void OnBigActive() {
         ++bigMessages;
         if (bus) bus->Broadcast(Feature_Round1_Kestavar::ON_SHOW_BIGACTIVE_COMPLETE);
@@ -37,6 +39,7 @@ struct ViewsHeard {
     void OnLanded() { ++figuresLanded; }
     void OnShake() { ++shakes; }
     void OnRoundInfo() { ++roundInfo; }
+    void OnScrollsTaken() { ++scrollsTaken; }
 };
 
 // Kestavar's views built in the scene, on the manual clock.
@@ -219,6 +222,40 @@ TEST_F(KestavarViewTest, AGridWithoutFiguresStillEndsEveryPhase) {
     EXPECT_EQ(heard.figuresLanded, 2);
 }
 
+TEST_F(KestavarViewTest, OneFigurePerFiledScrollTakesItAndTheCompletionComesOnceAfterTheLast) {
+    engine::GameObject* taker = Host("Taker");
+    taker->SetActive(false);
+    taker->AddComponent<engine::SpriteRenderer>();
+    taker->AddComponent<Kestavar_TakeScrollMove>();
+    Host("Carried", taker);
+    engine::GameObject* host = Host("ScrollTakers");
+    host->SetActive(false);
+    auto* view = host->AddComponent<KestavarTakeScrollView>();
+    for (int32_t i = 0; i < 5; ++i) view->scrolls.push_back(Host("Scroll", host));
+    view->kestavarPrefab = taker;
+    view->kestavarShowDelay = 0.3f;
+    view->kestavarToScrollDuration = 0.5f;
+    view->kestavarOnScrollDelay = 0.3f;
+    view->kestavarToEndDuration = 0.5f;
+    view->takeScrollCompleteDelay = 0.2f;
+    features->surikenCount = 37;
+    host->SetActive(true);
+    int32_t shown = 0;
+    for (const auto& scroll : view->scrolls) shown += scroll->activeSelf();
+    EXPECT_EQ(shown, 3) << "three scrolls filed";
+    bus->Broadcast(Feature_Round2_Kestavar::ON_TAKE_SCROLL);
+    // The third figure comes after 0.9 s, flies 0.5 s, stays 0.3 s, leaps 0.5 s; then 0.2 s more.
+    engine::Engine::RunFor(2.3);
+    EXPECT_EQ(heard.scrollsTaken, 0);
+    engine::Engine::RunFor(0.2);
+    EXPECT_EQ(heard.scrollsTaken, 1);
+    engine::Engine::RunFor(2);
+    EXPECT_EQ(heard.scrollsTaken, 1) << "once";
+    shown = 0;
+    for (const auto& scroll : view->scrolls) shown += scroll->activeSelf();
+    EXPECT_EQ(shown, 0) << "every scroll taken";
+}
+
 TEST_F(KestavarViewTest, TheMultiplySoundFollowsTheNewGridsFigureCount) {
     const struct {
         int32_t figures;
@@ -259,6 +296,8 @@ ENGINE_TYPE(ViewsHeard, "KestavarTest.ViewsHeard") {
         .Method("OnLanded", &ViewsHeard::OnLanded,
                 {MessageListenerAttribute(Feature_Round2_Kestavar::ON_SHOW_LOCK_WILD_COMPLETE)})
         .Method("OnShake", &ViewsHeard::OnShake, {MessageListenerAttribute(Korvane::Slot::CameraEvent::REQUEST_SHAKE)})
+        .Method("OnScrollsTaken", &ViewsHeard::OnScrollsTaken,
+                {MessageListenerAttribute(Feature_Round2_Kestavar::ON_TAKE_SCROLL_COMPLETE)})
         .Method("OnRoundInfo", &ViewsHeard::OnRoundInfo,
                 {MessageListenerAttribute(Korvane::Slot::UIEvent::UPDATE_ROUND_INFO)});
 }
