@@ -5,9 +5,22 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
 #include "slot/games/Kestavar/Kestavar_R1_TMP_Mediator.h"
 
 namespace Korvane::Slot::Kestavar {
+
+namespace {
+
+// The line's texts are tinted a pale yellow.
+constexpr engine::Color kTint{1, 1, 0.35f, 1};
+
+void Tint(engine::GameObject* label, float alpha) {
+    if (auto* text = label ? label->GetComponent<engine::Text>() : nullptr)
+        text->SetColor({kTint.r, kTint.g, kTint.b, alpha});
+}
+
+}  // namespace
 
 void Kestavar_R1_TMP_View::Awake() {
     Injector::Inject(this);
@@ -24,6 +37,8 @@ void Kestavar_R1_TMP_View::OnDestroy() {
 void Kestavar_R1_TMP_View::OnEnable() {
     if (text_topMessage) text_topMessage->SetPosition(init_Text_topMessagePos);
     ShowActive(false);
+    Tint(text_Gather.Get(), 1);
+    Tint(text_Active.Get(), 1);
     if (text_MidBigMessage) {
         text_MidBigMessage->gameObject()->SetActive(false);
         text_MidBigMessage->SetLocalPosition({0.01f, 0.01f, 0});
@@ -57,8 +72,11 @@ void Kestavar_R1_TMP_View::MoveLeft(float holderX, float by) {
 }
 
 void Kestavar_R1_TMP_View::FadeOut() {
-    if (text_Gather) text_Gather->SetActive(false);
-    if (text_Active) text_Active->SetActive(false);
+    engine::Ref<engine::GameObject> gather = text_Gather, active = text_Active;
+    engine::Tweens::Value(1.0f, 0.0f, 1.0f, [gather, active](float alpha) {
+        Tint(gather.Get(), alpha);
+        Tint(active.Get(), alpha);
+    }).SetTarget(this);
 }
 
 }  // namespace Korvane::Slot::Kestavar

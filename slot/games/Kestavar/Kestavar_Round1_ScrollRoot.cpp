@@ -40,6 +40,14 @@ void Kestavar_Round1_ScrollRoot::ShowSlots(int32_t lit) {
         if (surikenTarget[slot]) surikenTarget[slot]->SetActive(static_cast<int32_t>(slot) < lit);
 }
 
+std::vector<engine::SpriteRenderer*> Kestavar_Round1_ScrollRoot::Sprites(bool hiddenToo) const {
+    std::vector<engine::SpriteRenderer*> sprites =
+        scroll ? scroll->GetComponentsInChildren<engine::SpriteRenderer>(hiddenToo)
+               : std::vector<engine::SpriteRenderer*>{};
+    if (ScrollTitle) sprites.push_back(ScrollTitle.Get());
+    return sprites;
+}
+
 void Kestavar_Round1_ScrollRoot::ResetView() {
     engine::Tweens::Kill(this);
     alreadyCount = needCount = kestavarCount = 0;
@@ -51,6 +59,8 @@ void Kestavar_Round1_ScrollRoot::ResetView() {
     for (const auto& filed : closeScrolls)
         if (filed) filed->SetActive(false);
     if (ScrollRoot) ScrollRoot->SetLocalScale({1, 1, 1});
+    if (scroll) scroll->gameObject()->SetActive(true);
+    for (engine::SpriteRenderer* sprite : Sprites(true)) sprite->color = engine::Color::white();
 }
 
 void Kestavar_Round1_ScrollRoot::NewStart() {
@@ -168,7 +178,12 @@ void Kestavar_Round1_ScrollRoot::ChangeScale(bool big) {
 }
 
 void Kestavar_Round1_ScrollRoot::FadeOutView() {
-    if (scroll) scroll->gameObject()->SetActive(false);
+    std::vector<engine::Ref<engine::SpriteRenderer>> fading;
+    for (engine::SpriteRenderer* sprite : Sprites(false)) fading.emplace_back(sprite);
+    engine::Tweens::Value(1.0f, 0.0f, 1.0f, [fading](float alpha) {
+        for (const auto& sprite : fading)
+            if (sprite) sprite->color = engine::Color{1, 1, 1, alpha};
+    }).SetTarget(this);
 }
 
 void Kestavar_Round1_ScrollRoot::RecoveryTopUI(int32_t count) {
@@ -205,5 +220,6 @@ ENGINE_TYPE(Korvane::Slot::Kestavar::Kestavar_Round1_ScrollRoot, "Korvane.Slot.K
         .Field("surikenTarget", &B::surikenTarget)
         .Field("Free_R1ScrollUI", &B::Free_R1ScrollUI)
         .Field("newScrollEffect", &B::newScrollEffect)
+        .Field("ScrollTitle", &B::ScrollTitle)
         .Method("CheckNeedChangeText", &B::CheckNeedChangeText);
 }

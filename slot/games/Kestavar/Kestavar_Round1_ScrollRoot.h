@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "slot/framework/ui/IConsoleLines.h"
 
 #include <cstdint>
@@ -30,6 +31,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> surikenTarget;      // kSlots
     engine::Ref<engine::Animator> Free_R1ScrollUI;
     engine::Ref<engine::GameObject> newScrollEffect;
+    engine::Ref<engine::SpriteRenderer> ScrollTitle;
     int32_t alreadyCount = 0;   // darts in the open scroll
     int32_t needCount = 0;      // darts still to count
     int32_t kestavarCount = 0;  // scrolls filed
@@ -64,6 +66,7 @@ private:
     void Filed();
     void Finished();
     void ShowSlots(int32_t lit);
+    std::vector<engine::SpriteRenderer*> Sprites(bool hiddenToo) const;
 
     engine::Vector3 closeScrollInitPos_;
     bool awaitingNewScroll_ = false;
