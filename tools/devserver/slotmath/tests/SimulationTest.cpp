@@ -138,6 +138,18 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(report.highestMultiplier, 8);
                      EXPECT_GT(report.multiplierChanges, report.triggers * 2);
                  }},
+        // 96.0 % +- 0.3 %; a free game of figures in two rounds, the second after a filled scroll.
+        TitleRun{"200033.json",
+                 0.93,
+                 0.99,
+                 0.015,
+                 {95, 70},
+                 [](const SlotMath& math, const SimulationReport& report) {
+                     std::vector<std::string> names;
+                     for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
+                     EXPECT_EQ(names, std::vector<std::string>{"figureRounds"});
+                     EXPECT_GT(report.freeRounds, report.triggers * 10) << "round 2 after many a round 1";
+                 }},
         // 95.6 % +- 0.3 %; a free game in bouts, each played from the scatters of the bout before.
         TitleRun{"200019.json",
                  0.93,
