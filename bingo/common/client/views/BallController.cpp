@@ -918,7 +918,9 @@ void BallController::RecoverData(const std::vector<int32_t>& ary_iBallNumber) {
     if (!usable_ || ary_iBallNumber.empty()) return;
     BallStandBy();
     int32_t shown = 0;
-    for (size_t i = 0; i < 42; ++i) {
+    // As many balls as the tray holds: a forty-slot tray has no slots 41 and 42.
+    const size_t slots = std::min(slowData.size(), _numbers.size());
+    for (size_t i = 0; i < slots; ++i) {
         const int32_t number = i < ary_iBallNumber.size() ? ary_iBallNumber[i] : -1;
         _numbers[i] = number;
         slowData[i] = std::make_shared<BallSlowData>();
