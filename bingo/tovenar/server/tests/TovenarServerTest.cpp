@@ -3,11 +3,16 @@
 #include "bingo/base/BingoCommand.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
+#include "bingo/common/math/SeededRng.h"
+#include "bingo/common/tests/ReplayFiles.h"
 #include "bingo/host/tests/HostTestSupport.h"
+#include "bingo/tovenar/math/DuplicateWithAddtionalAlgorithm.h"
+#include "bingo/tovenar/math/MathObjectFactory.h"
 #include "bingo/tovenar/server/Tovenar.h"
 #include "engine/tests/TestFolders.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <numeric>
@@ -232,4 +237,108 @@ TEST_F(TovenarServer, ARoundRestoredAfterARestartDrawsFromTheSamePool) {
     const int32_t kind = KindOf(Buy(3));
     EXPECT_TRUE(kind == 3 || kind == 9 || kind == kRefused) << kind;
     EXPECT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), 14);
+}
+
+namespace {
+
+// A dealer's card set and the first thirty of its numbers as the dealt balls, the next twelve as
+// extra balls.
+struct RecordedGame {
+    std::vector<uint32_t> cards;
+    std::vector<int32_t> dealt, extra;
+    explicit RecordedGame(uint64_t seed) {
+        BingoMath::SeededRng rng(seed);
+        MathDLL_QLV002::RandomAlgorithm::DuplicateWithAddtionalAlgorithm dealer(rng);
+        cards = dealer.ShuffleCardNumbers();
+        const auto& used = dealer.GameUsedBalls();
+        dealt.assign(used.begin(), used.begin() + 30);
+        extra.assign(used.begin() + 30, used.begin() + 42);
+    }
+    std::vector<uint8_t> Bytes() const { return {cards.begin(), cards.end()}; }
+};
+
+// Two recorded games on card sets 1 and 2, not looping.
+nlohmann::json TwoGames(const RecordedGame& a, const RecordedGame& b) {
+    using nlohmann::json;
+    json entries = json::array(), cards = json::array(), normal = json::array(), extra = json::array();
+    int32_t id = 1;
+    for (const RecordedGame* g : {&a, &b}) {
+        entries.push_back({{"CardNumberSetID", id},
+                           {"NormalBallSetID", id},
+                           {"ExtraBallSetID", id},
+                           {"WildBallSetID", 0},
+                           {"FreeBallSetID", 0},
+                           {"MultiplierSetID", 0}});
+        cards.push_back({{"CardNumberID", id}, {"CardNumbers", g->cards}});
+        normal.push_back({{"NormalBallSetID", id}, {"NormalBalls", g->dealt}});
+        extra.push_back({{"ExtraBallSetID", id}, {"ExtraBalls", g->extra}});
+        ++id;
+    }
+    return {{"IsLoop", false},
+            {"EmulatorDatas", entries},
+            {"CardNumberSet", cards},
+            {"NormalBallSet", normal},
+            {"ExtraBallSet", extra},
+            {"WildBallSet", {{{"WildBallSetID", 0}, {"WildBalls", std::vector<bool>(12, false)}}}},
+            {"FreeBallSet", {{{"FreeBallSetID", 0}, {"FreeBalls", std::vector<bool>(12, false)}}}},
+            {"MultiplierSet", {{{"MultiplierSetID", 0}, {"Multipliers", std::vector<uint32_t>(12, 0)}}}}};
+}
+
+}  // namespace
+
+// A replaying math plays its recorded games; when the next one is on other cards, the end of a
+// round sends them unasked after the game-end answer, the paid round is reset, and the next play
+// is dealt on them. When the replay runs out the client gets fresh cards.
+TEST_F(TovenarServer, AReplaysNextCardsReachTheClientWhenARoundEnds) {
+    constexpr int64_t kMachine = 4;
+    const RecordedGame first(8), second(9);
+    bingotest::ReplayFiles files("tovenarreplayhost", kMachine);
+    files.Write(TwoGames(first, second));
+    BingoGameServers::Register(GameType::Tovenar, [&](const GameServerParams& p) {
+        auto parts = Tovenar::MakeParts(kMachine, p.extraRate, p.playerLevel, p.wildLow, p.wildHigh,
+                                        std::make_unique<BingoMath::SeededRng>(5));
+        parts.math = MathDLL_QLV002::Core::MathObjectFactory::CreateFor(
+            BingoMath::MathDefine::MathVersion::Emulator, kMachine, *parts.rng, p.extraRate, p.playerLevel, p.wildLow,
+            p.wildHigh, files.root);
+        return std::make_unique<Tovenar>(kMachine, p.denomIndex, std::move(parts));
+    });
+    Open(1000);
+    EXPECT_EQ(*model->Last(18)->Find(InitFinishReply::Cards)->TryAs<std::vector<uint8_t>>(), first.Bytes());
+
+    // The kinds and the card sets of the packets the round's end brought.
+    const auto endRound = [&] {
+        const size_t from = model->handled.size();
+        EXPECT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), 14);
+        FramesUntil([&] { return model->handled.size() >= from + 2; });
+        std::vector<int32_t> kinds;
+        std::vector<std::vector<uint8_t>> sets;
+        for (size_t i = from; i < model->handled.size(); ++i) {
+            const MessageDictionary& d = model->handled[i].packet;
+            kinds.push_back(KindOf(&d));
+            if (kinds.back() == 1) sets.push_back(*d.Find(ChangeCardReply::Cards)->TryAs<std::vector<uint8_t>>());
+        }
+        return std::make_pair(kinds, sets);
+    };
+
+    const MessageDictionary* play = Play();
+    ASSERT_EQ(KindOf(play), 2);
+    EXPECT_EQ(*PacketReader::Int32Array(*play, PlayReply::Balls), first.dealt);
+    const auto [kinds, sets] = endRound();
+    EXPECT_EQ(kinds, (std::vector<int32_t>{14, 1}));
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0], second.Bytes());
+    EXPECT_EQ(Server([](Tovenar& s) { return s.AllWon(); }), 0) << "the paid round is reset";
+    EXPECT_TRUE(Server([](Tovenar& s) { return s.WinTaken(); }));
+
+    play = Play();
+    ASSERT_EQ(KindOf(play), 2);
+    EXPECT_EQ(*PacketReader::Int32Array(*play, PlayReply::Balls), second.dealt);
+    EXPECT_EQ(PacketReader::Bool(*play, PlayReply::CardsChanged), true);
+    EXPECT_EQ(*play->Find(PlayReply::PlayedCards)->TryAs<std::vector<uint8_t>>(), second.Bytes());
+    const auto [lastKinds, lastSets] = endRound();
+    EXPECT_EQ(lastKinds, (std::vector<int32_t>{14, 1}));
+    ASSERT_EQ(lastSets.size(), 1u);
+    EXPECT_NE(lastSets[0], first.Bytes());
+    EXPECT_NE(lastSets[0], second.Bytes());
+    EXPECT_EQ(KindOf(Play()), 2) << "the table plays on at random";
 }
