@@ -50,8 +50,8 @@ int32_t MathBaseObject::RandomExtraBallNumberToBeWild(int32_t n) {
     return r == 0 ? 10 : r;
 }
 
-void MathBaseObject::FillCardNumbersToEachCard() {
-    const std::vector<uint32_t>& numbers = m_clsRandAlgorithm.CardNumbers();
+void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers) {
+    if (numbers.size() < static_cast<size_t>(kCards) * 15) return;
     for (int32_t k = 0; k < kCards; ++k) {
         auto& card = m_vec_cCard[static_cast<size_t>(k)];
         card.Init();
