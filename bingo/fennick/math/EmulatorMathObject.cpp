@@ -40,22 +40,12 @@ const std::vector<uint32_t>& EmulatorMathObject::GetChangeCardInfo() {
 // whether or not an extra ball is offered.
 void EmulatorMathObject::GetSpinResult() {
     BeginSpin();
-    if (IsUsingEmulatorData()) {
+    if (IsUsingEmulatorData())
         SetEmulatorDealingBalls();
-    } else {
-        m_clsRandAlgorithm.ShuffleBalls();
-        for (int32_t ball : m_clsRandAlgorithm.NormalBallPool()) AppendDrawn(ball);
-        m_clsPickExtraBallManager.AddExtraBallToList(m_clsRandAlgorithm.ExtraBallPool());
-    }
-    FillBallToCheck();
-    ScanPattern();
-    CheckMaxPossible();
-    m_clsPickExtraBallManager.RandomCutRateForVectorC();
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount,
-                                                 m_iTotalPossible);
-    SetCardResult();
-    m_clsGetSpinResult.WildBallNumber = 0;
-    std::fill(m_ary_uiMultiplier.begin(), m_ary_uiMultiplier.end(), 0u);
+    else
+        DealLive();
+    // Priced from the total possible in hundredths, which the replay's manager expects.
+    ScoreDeal(m_iTotalPossible);
     GetFreeBall();
 }
 

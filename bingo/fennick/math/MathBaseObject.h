@@ -82,6 +82,11 @@ protected:
     void ScanPattern();
     virtual void SetCardResult();
     virtual void GetFreeBall();
+    // Thirty balls and the extra-ball pool from the dealer.
+    void DealLive();
+    // The dealt balls scored and the next extra ball priced, from `totalPossible` (read once the
+    // cards are scanned) when nothing else prices it.
+    void ScoreDeal(const int32_t& totalPossible);
     void SetPrice(const engine::Decimal& price);
     void AppendDrawn(int32_t ball);
     int32_t RandomExtraBallNumberToBeWild(int32_t n);
