@@ -37,42 +37,19 @@ struct Game {
     }
 };
 
-struct Record {
-    int32_t cardSet;
-    const Game* game;
-    std::vector<bool> wild = std::vector<bool>(10, false), free = std::vector<bool>(10, false);
-    json bonus = nullptr;
-};
+// A play of `game` on card set `cardSet`, its ten extra balls plain and not free.
+bingotest::RecordedPlay Record(int32_t cardSet, const Game& game) {
+    bingotest::RecordedPlay p;
+    p.cardSet = cardSet;
+    p.cards = game.cards;
+    p.dealt = game.dealt;
+    p.extra = game.extra;
+    p.wild = p.free = std::vector<bool>(10, false);
+    return p;
+}
 
-json DataFile(bool loop, const std::vector<Record>& records) {
-    json entries = json::array(), cards = json::array(), normal = json::array(), extra = json::array(),
-         wild = json::array(), free = json::array();
-    std::vector<int32_t> cardSets;
-    for (size_t i = 0; i < records.size(); ++i) {
-        const Record& r = records[i];
-        const auto id = static_cast<int32_t>(i);
-        json entry = {{"CardNumberSetID", r.cardSet}, {"NormalBallSetID", id}, {"ExtraBallSetID", id},
-                      {"WildBallSetID", id},          {"FreeBallSetID", id}};
-        if (!r.bonus.is_null()) entry["BonusDataSetIDs"] = r.bonus;
-        entries.push_back(entry);
-        if (std::find(cardSets.begin(), cardSets.end(), r.cardSet) == cardSets.end()) {
-            cardSets.push_back(r.cardSet);
-            cards.push_back({{"CardNumberID", r.cardSet}, {"CardNumbers", r.game->cards}});
-        }
-        normal.push_back({{"NormalBallSetID", id}, {"NormalBalls", r.game->dealt}});
-        extra.push_back({{"ExtraBallSetID", id}, {"ExtraBalls", r.game->extra}});
-        wild.push_back({{"WildBallSetID", id}, {"WildBalls", r.wild}});
-        free.push_back({{"FreeBallSetID", id}, {"FreeBalls", r.free}});
-    }
-    return {{"IsLoop", loop},
-            {"EmulatorDatas", entries},
-            {"CardNumberSet", cards},
-            {"NormalBallSet", normal},
-            {"ExtraBallSet", extra},
-            {"WildBallSet", wild},
-            {"FreeBallSet", free},
-            {"BonusDataSet", {{{"BonusDataSetID", 5}, {"BonusDatas", {7, 8, 9}}}}},
-            {"MultiplierSet", {{{"MultiplierSetID", 0}, {"Multipliers", {1, 2}}}}}};
+json DataFile(bool loop, const std::vector<bingotest::RecordedPlay>& plays) {
+    return bingotest::ReplayData(loop, plays, {{{"BonusDataSetID", 5}, {"BonusDatas", {7, 8, 9}}}});
 }
 
 struct Replay {
@@ -82,8 +59,8 @@ struct Replay {
     Core::EmulatorMathObject* emulator = nullptr;
     std::vector<std::pair<int32_t, std::vector<uint32_t>>> events;
 
-    Replay(bool loop, const std::vector<Record>& records, int32_t index = 0) {
-        files.Write(DataFile(loop, records), index);
+    Replay(bool loop, const std::vector<bingotest::RecordedPlay>& plays, int32_t index = 0) {
+        files.Write(DataFile(loop, plays), index);
         math = Core::MathObjectFactory::CreateFor(MathDefine::MathVersion::Emulator, kMachine, rng, 90, 1, 20, 30,
                                                   files.root);
         emulator = dynamic_cast<Core::EmulatorMathObject*>(math.get());
@@ -112,7 +89,7 @@ struct Replay {
 // leaves the replay (index 2 kept, one change to fresh cards, id -1) and the fourth game is live.
 TEST(FennickReplay, ARecordListThatDoesNotLoopEndsInLivePlay) {
     const Game a(1), b(2), c(3);
-    Replay replay(false, {{7, &a}, {7, &b}, {7, &c}});
+    Replay replay(false, {Record(7, a), Record(7, b), Record(7, c)});
     ASSERT_NE(replay.emulator, nullptr);
     EXPECT_EQ(replay.math->GetChangeCardInfo(), a.cards);
     EXPECT_EQ(replay.Play(), a.dealt);
@@ -135,7 +112,7 @@ TEST(FennickReplay, ARecordListThatDoesNotLoopEndsInLivePlay) {
 // record's set and its cards, which the math now plays on. A saved index starts the replay there.
 TEST(FennickReplay, ALoopingListAlternatesAndAnnouncesEachChangeOfCards) {
     const Game a(5), b(6);
-    Replay replay(true, {{10, &a}, {20, &b}}, 1);
+    Replay replay(true, {Record(10, a), Record(20, b)}, 1);
     ASSERT_NE(replay.emulator, nullptr);
     EXPECT_EQ(replay.Play(), b.dealt);
     EXPECT_EQ(replay.Play(), a.dealt);
@@ -157,7 +134,7 @@ TEST(FennickReplay, ALoopingListAlternatesAndAnnouncesEachChangeOfCards) {
 // whatever the set holds. The record's bonus numbers join the card's.
 TEST(FennickReplay, ExtraBallsWildAndFreeAsRecordedAndBonusNumbers) {
     const Game a(9);
-    Record record{3, &a};
+    bingotest::RecordedPlay record = Record(3, a);
     record.wild[1] = true;
     record.free[2] = true;
     record.bonus = {{"2", 5}, {"6", 99}};
@@ -212,21 +189,30 @@ TEST(FennickReplay, TheExtraBallPoolOfAReplayedDeal) {
     full.insert(full.end(), rest.begin(), rest.end());
     const std::vector<Case> cases{
         // Sixty numbers on the cards: the recorded ones, then the cards' numbers left.
-        {{1, 2}, {31, 32}, sixty, [&] {
+        {{1, 2},
+         {31, 32},
+         sixty,
+         [&] {
              std::vector<int32_t> p{31, 32};
              for (int32_t n = 3; n <= 60; ++n)
                  if (n != 31 && n != 32) p.push_back(n);
              return p;
          }()},
         // Cards of three numbers: the one not dealt, then 57 others from the lowest.
-        {{5}, {90}, {5, 6, 7}, [] {
+        {{5},
+         {90},
+         {5, 6, 7},
+         [] {
              std::vector<int32_t> p{90, 6, 7};
              for (int32_t n = 1; p.size() < 60; ++n)
                  if (n != 5 && n != 6 && n != 7) p.push_back(n);
              return p;
          }()},
         // A recorded number out of range stays where it was recorded and adds nothing else.
-        {{1, 2}, {31, 32, 0}, sixty, [&] {
+        {{1, 2},
+         {31, 32, 0},
+         sixty,
+         [&] {
              std::vector<int32_t> p{31, 32, 0};
              for (int32_t n = 3; n <= 60; ++n)
                  if (n != 31 && n != 32) p.push_back(n);
@@ -245,7 +231,7 @@ TEST(FennickReplay, TheExtraBallPoolOfAReplayedDeal) {
 TEST(FennickReplay, UnusableRecordsFallBackAndMissingFilesMeanTheLiveMath) {
     const Game a(11);
     bingotest::ReplayFiles files("fennickreplaybad", kMachine);
-    json data = DataFile(false, {{1, &a}});
+    json data = DataFile(false, {Record(1, a)});
     std::vector<uint32_t> badCards = a.cards;
     badCards[4] = 91;
     data["CardNumberSet"][0]["CardNumbers"] = badCards;
@@ -265,8 +251,8 @@ TEST(FennickReplay, UnusableRecordsFallBackAndMissingFilesMeanTheLiveMath) {
     EXPECT_FALSE(math->PickExtraBall());
     EXPECT_EQ(r.vec_iDealingBall.size(), 0u);
 
-    auto live =
-        Core::MathObjectFactory::CreateFor(MathDefine::MathVersion::Emulator, kMachine + 1, rng, 90, 1, 20, 30, files.root);
+    auto live = Core::MathObjectFactory::CreateFor(MathDefine::MathVersion::Emulator, kMachine + 1, rng, 90, 1, 20, 30,
+                                                   files.root);
     EXPECT_EQ(dynamic_cast<Core::EmulatorMathObject*>(live.get()), nullptr);
     EXPECT_EQ(live->GetChangeCardInfo().size(), 180u);
 }
