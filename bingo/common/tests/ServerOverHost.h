@@ -16,10 +16,11 @@ namespace bingotest {
 // A game server over the real host on loop-back, driven from a client connection outside it:
 // commands sent and their answers awaited frame by frame on the manual clock.
 class ServerOverHost : public hosttest::HostFixture {
-protected:
+public:
     static constexpr int32_t kRefused = RefusedReply::Kind;
     static constexpr int32_t kInsufficient = 13;
 
+protected:
     // Opens the title and logs in: the table comes as an init (18) or a restored round (0).
     void OpenTitle(hosttest::GameType type, int64_t credit) {
         host->SetGame(

@@ -5,10 +5,10 @@
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/base/RecoveryRecord.h"
+#include "bingo/common/tests/TitleServerFixture.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/host/RecoverRecordStore.h"
 #include "bingo/host/tests/GameSettingsScope.h"
-#include "bingo/host/tests/HostTestSupport.h"
 #include "bingo/mirazel/math/BzRng.h"
 #include "bingo/mirazel/server/Mirazel.h"
 
@@ -26,47 +26,12 @@ using Tormelis::Mirazel::Mirazel;
 
 namespace {
 
-constexpr int32_t kRefused = Mirazel::kRequestRefused;
-
-class MirazelOverHost : public hosttest::HostFixture {
+class MirazelOverHost : public bingotest::TitleServerFixture<Mirazel, GameType::Mirazel, 29> {
 protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        Mirazel::UseSeededSource(29);
-        Mirazel::Register();
-    }
-    void TearDown() override {
-        Mirazel::UseSeededSource(std::nullopt);
-        HostFixture::TearDown();
-        BingoGameServers::Unregister(GameType::Mirazel);
-    }
+    // The title chosen on the host, no client connected yet.
     void OpenMirazel(int64_t credit) {
         host->SetGame(
             GameType::Mirazel, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
-    }
-    void Open(int64_t credit) {
-        OpenMirazel(credit);
-        ConnectAndLogin();
-    }
-    const MessageDictionary* Ask(int32_t command, std::initializer_list<std::pair<uint8_t, Any>> args,
-                                 std::set<int32_t> kinds) {
-        kinds.insert(kRefused);
-        kinds.insert(13);
-        const size_t from = model->handled.size();
-        model->Command(command, args);
-        const MessageDictionary* found = nullptr;
-        FramesUntil([&] {
-            for (size_t i = from; i < model->handled.size(); ++i)
-                if (kinds.count(PacketReader::Int32(model->handled[i].packet, PacketKey::Kind).value_or(-1))) {
-                    found = &model->handled[i].packet;
-                    return true;
-                }
-            return false;
-        });
-        return found;
-    }
-    static int32_t KindOf(const MessageDictionary* d) {
-        return d ? PacketReader::Int32(*d, PacketKey::Kind).value_or(-1) : -1;
     }
     const MessageDictionary* Play(int32_t cards, int32_t bet = 1) {
         std::vector<bool> picks(20, false);
@@ -79,10 +44,8 @@ protected:
         for (int32_t i = 0; i <= bought_; ++i) slots[static_cast<size_t>(i)] = 30 + i;
         const MessageDictionary* reply = Ask(BingoCommand::BuyExtraBall, {{8, Any(slots)}}, {3, 16});
         if (KindOf(reply) == 16) {
-            const int32_t number = host->withGame([](Tormelis::TormelisGameBase* g) {
-                auto* m = static_cast<Mirazel*>(g);
-                return m->WithMath([](auto& math) { return math.GetRemainBall().front(); });
-            });
+            const int32_t number = WithServer(
+                [](Mirazel& m) { return m.WithMath([](auto& math) { return math.GetRemainBall().front(); }); });
             reply = Ask(BingoCommand::SetWildBall, {{8, Any(number)}}, {9});
         }
         if (KindOf(reply) == 3 || KindOf(reply) == 9) ++bought_;
