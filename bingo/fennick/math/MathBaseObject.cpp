@@ -1,5 +1,6 @@
 #include "bingo/fennick/math/MathBaseObject.h"
 
+#include "bingo/common/math/PickedCards.h"
 #include "bingo/fennick/math/DecimalQuotient.h"
 
 #include "bingo/base/BingoProtocol.h"
@@ -72,11 +73,7 @@ void MathBaseObject::AppendDrawn(int32_t ball) {
 
 void MathBaseObject::InitialSpinResultDatas() {
     m_iExtraBallCount = 0;
-    for (int32_t k = 0; k < kCards; ++k) {
-        if (!InPlay(k)) continue;
-        m_vec_cCard[static_cast<size_t>(k)].ClearMark();
-        m_vec_cCard[static_cast<size_t>(k)].SetiBingoType(BingoMath::BingoType::Normal);
-    }
+    BingoMath::ClearPickedCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards);
     m_vec_iNormalBalls.clear();
     m_clsPickExtraBallManager.Init();
     m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
@@ -198,12 +195,7 @@ void MathBaseObject::SetCardResult() {
         if (!InPlay(i)) continue;
         const auto& card = m_vec_cCard[static_cast<size_t>(i)];
         udcCardResult& result = r.ary_clsCardResult[static_cast<size_t>(i)];
-        result.m_iID = i;
-        result.uiWon = static_cast<uint32_t>(card.iTotalWon());
-        result.m_uiPossible = static_cast<uint32_t>(card.iTotalPossible());
-        result.m_iBingoType = card.iBingoType();
-        result.m_vec_iWonPattern = &card.vec_iWonPatternID();
-        result.m_vec_iPossiblePattern = &card.vec_iPossiblePatternID();
+        BingoMath::FillCardScores(i, card, result);
         result.ary_uiExtraWon[0] = result.uiWon * r.uiMultiPay / 100;
         if (!r.HasExtraBall)
             r.HasExtraBall = static_cast<uint64_t>(result.m_uiPossible) >=
