@@ -41,6 +41,24 @@ protected:
         this->StartHost();
         this->Connect(kType, credit);
     }
+    // A round dealt on the cards in play; the model's own scoring of the thirty balls is the win
+    // the server reports. `notes` records 20028 and is cleared first.
+    void Deal(Recorder& notes) {
+        notes.seen.clear();
+        this->PostRequest(10016);
+        this->PostRequest(10018);
+        ASSERT_TRUE(this->FramesUntil([&] { return notes.Saw(20028); }));
+        ASSERT_EQ(this->model->vec_iNormalBall().size(), 30u);
+        EXPECT_EQ(this->model->QuerySumEachBallCardWon(29), this->model->iAllCardWon());
+    }
+    // The round ended and its win taken. `notes` records 20017 and 20026.
+    void EndAndTakeWin(const Recorder& notes) {
+        this->PostRequest(10017);
+        ASSERT_TRUE(this->FramesUntil([&] { return notes.Saw(20026); }));
+        if (this->model->bHasBeenTakeWin()) return;
+        this->model->TakeWin();
+        ASSERT_TRUE(this->FramesUntil([&] { return notes.Saw(20017); }));
+    }
     // After the deal: every extra ball offered bought up to the `limit`th, a wild one placed where
     // the model proposes; `extras` and `wilds` count them. `notes` records 20006, 20009 and 20012.
     void BuyOfferedExtraBalls(const Recorder& notes, int32_t limit, int32_t& extras, int32_t& wilds) {

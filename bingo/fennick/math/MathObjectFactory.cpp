@@ -1,6 +1,6 @@
 #include "bingo/fennick/math/MathObjectFactory.h"
 
-#include "bingo/common/math/EmulatorDataSourcePath.h"
+#include "bingo/common/math/ReplayMathFor.h"
 #include "bingo/fennick/math/EmulatorMathObject.h"
 #include "bingo/fennick/math/MathBaseObject.h"
 #include "bingo/fennick/math/MathGameFeature_QLV007.h"
@@ -19,13 +19,9 @@ std::unique_ptr<IMathBase> MathObjectFactory::CreateFor(BingoMath::MathDefine::M
     MathGameFeature_QLV007::Init(rng);
     MathGameFeature_QLV007::InitPattern();
     MathGameFeature_QLV007::SettingVersion();
-    if (version == BingoMath::MathDefine::MathVersion::Emulator) {
-        auto paths = BingoMath::EmulatorDataSourcePath::ForMachine(r_lEGMID, replayRoot);
-        if (paths.IsAllPathCorrect()) {
-            auto provider = std::make_unique<EmulatorProvider::JsonDataProvider>(std::move(paths));
-            return std::make_unique<EmulatorMathObject>(std::move(provider), rng);
-        }
-    }
+    if (auto replay = BingoMath::ReplayMathFor<IMathBase, EmulatorMathObject, EmulatorProvider::JsonDataProvider>(
+            version, r_lEGMID, rng, replayRoot))
+        return replay;
     return std::make_unique<MathBaseObject>(rng, r_dAPPRTP, PlayerLevel, wildLow, wildHigh);
 }
 

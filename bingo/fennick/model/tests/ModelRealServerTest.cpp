@@ -70,14 +70,9 @@ TEST_F(FennickModel, SeededRoundsOnTheRealServerAgreeWithTheModel) {
     int32_t wilds = 0, extras = 0;
     for (int32_t round = 0; round < 60; ++round) {
         const std::string at = "round " + std::to_string(round);
-        notes.seen.clear();
         model->SetiCardCount(4);
         model->SetSelectCardArray();
-        PostRequest(10016);
-        PostRequest(10018);
-        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028); })) << at;
-        ASSERT_EQ(model->vec_iNormalBall().size(), 30u) << at;
-        EXPECT_EQ(model->QuerySumEachBallCardWon(29), model->iAllCardWon()) << at;
+        ASSERT_NO_FATAL_FAILURE(Deal(notes)) << at;
         ASSERT_NO_FATAL_FAILURE(BuyOfferedExtraBalls(notes, 10, extras, wilds)) << at;
         PostRequest(10017);
         ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20026); })) << at;

@@ -72,20 +72,10 @@ TEST_F(MirazelModel, SeededRoundsOnTheRealServerAgreeWithTheModel) {
     int32_t extras = 0, wilds = 0, wins = 0;
     for (int32_t round = 0; round < 30; ++round) {
         const std::string at = "round " + std::to_string(round);
-        notes.seen.clear();
-        PostRequest(10016);
-        PostRequest(10018);
-        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028); })) << at;
-        ASSERT_EQ(model->vec_iNormalBall().size(), 30u) << at;
-        EXPECT_EQ(model->QuerySumEachBallCardWon(29), model->iAllCardWon()) << at;
+        ASSERT_NO_FATAL_FAILURE(Deal(notes)) << at;
         if (model->iAllCardWon() > 0) ++wins;
         ASSERT_NO_FATAL_FAILURE(BuyOfferedExtraBalls(notes, 10, extras, wilds)) << at;
-        PostRequest(10017);
-        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20026); })) << at;
-        if (!model->bHasBeenTakeWin()) {
-            model->TakeWin();
-            ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20017); })) << at;
-        }
+        ASSERT_NO_FATAL_FAILURE(EndAndTakeWin(notes)) << at;
         EXPECT_EQ(static_cast<int64_t>(model->Money()), host->TotalCredit()) << at;
     }
     EXPECT_GT(extras, 0);

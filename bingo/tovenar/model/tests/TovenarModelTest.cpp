@@ -55,12 +55,7 @@ TEST_F(TovenarModel, SeededRoundsOnTheRealServerAgreeWithTheModel) {
     int32_t wilds = 0, extraBalls = 0, multiplied = 0;
     for (int32_t round = 0; round < 40; ++round) {
         const std::string at = "round " + std::to_string(round);
-        notes.seen.clear();
-        PostRequest(10016);
-        PostRequest(10018);
-        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028); })) << at;
-        ASSERT_EQ(model->vec_iNormalBall().size(), 30u) << at;
-        EXPECT_EQ(model->QuerySumEachBallCardWon(29), model->iAllCardWon()) << at;
+        ASSERT_NO_FATAL_FAILURE(Deal(notes)) << at;
         const std::vector<uint32_t> slots = host->withGame([](Tormelis::TormelisGameBase* g) {
             const auto& m = dynamic_cast<Tormelis::Tovenar::Tovenar*>(g)->WithMath(
                 [](auto& math) { return math.ary_uiMultiplier(); });
@@ -69,12 +64,7 @@ TEST_F(TovenarModel, SeededRoundsOnTheRealServerAgreeWithTheModel) {
         for (int32_t i = 0; i < 12; ++i) EXPECT_EQ(model->QueryMultiplier(i), slots[static_cast<size_t>(i)]) << at;
         if (slots[0] + slots[1] > 0) ++multiplied;
         ASSERT_NO_FATAL_FAILURE(BuyOfferedExtraBalls(notes, 12, extraBalls, wilds)) << at;
-        PostRequest(10017);
-        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20026); })) << at;
-        if (!model->bHasBeenTakeWin()) {
-            model->TakeWin();
-            ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20017); })) << at;
-        }
+        ASSERT_NO_FATAL_FAILURE(EndAndTakeWin(notes)) << at;
         EXPECT_EQ(static_cast<int64_t>(model->Money()), host->TotalCredit()) << at;
         EXPECT_FALSE(model->bIsLock()) << at;
     }
