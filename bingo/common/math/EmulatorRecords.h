@@ -56,6 +56,12 @@ struct ReplayData {
     std::vector<JsonFreeBallSet> FreeBallSet;
 };
 
+// A game's recorded extra-ball multipliers, slot 0 first.
+struct JsonMultiplier {
+    int32_t MultiplierSetID = -1;
+    std::vector<uint32_t> Multipliers;
+};
+
 struct DataIndex {
     int32_t Index = 0;
 };

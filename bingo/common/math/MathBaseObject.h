@@ -6,6 +6,7 @@
 #include "bingo/common/math/IMathBase.h"
 #include "bingo/common/math/IRngGenerator.h"
 #include "bingo/common/math/PayTable.h"
+#include "bingo/common/math/PickedCards.h"
 #include "bingo/common/math/udcCardResult.h"
 
 #include <algorithm>
@@ -73,11 +74,7 @@ protected:
     // no free or wild balls, no multipliers and a cleared play record.
     void ClearForDeal() {
         m_iExtraBallCount = 0;
-        for (int32_t k = 0; k < kCards; ++k) {
-            if (!InPlay(k)) continue;
-            m_vec_cCard[static_cast<size_t>(k)].ClearMark();
-            m_vec_cCard[static_cast<size_t>(k)].SetiBingoType(BingoType::Normal);
-        }
+        ClearPickedCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards);
         m_vec_iNormalBalls.clear();
         m_vec_iExtraBalls.clear();
         m_ary_iPossibleCandidate = {};
@@ -92,12 +89,7 @@ protected:
     void FillCardResult(int32_t i) {
         const PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
         auto& result = m_clsGetSpinResult.ary_clsCardResult[static_cast<size_t>(i)];
-        result.m_iID = i;
-        result.uiWon = static_cast<uint32_t>(card.iTotalWon());
-        result.m_uiPossible = static_cast<uint32_t>(card.iTotalPossible());
-        result.m_iBingoType = card.iBingoType();
-        result.m_vec_iWonPattern = &card.vec_iWonPatternID();
-        result.m_vec_iPossiblePattern = &card.vec_iPossiblePatternID();
+        FillCardScores(i, card, result);
         result.dExtraBallCredit = CardCredit::Of(card);
     }
 

@@ -219,6 +219,14 @@ protected:
     }
     void NewCards() REQUIRES(mutex_);
     void SendCards() REQUIRES(mutex_);
+    // A replaying math (the title's `Emulator` interface) deals the next round's cards when a
+    // round ends: the client gets them at once, as after a change of cards.
+    template <class Emulator>
+    void FollowReplayCards() REQUIRES(mutex_) {
+        if (auto* emulator = dynamic_cast<Emulator*>(m_clsMath.get()))
+            // Raised by the math inside a command, under the lock.
+            emulator->AddChangeCardNumbersHandler([this](const auto&) REQUIRES(mutex_) { ReplayChangedCards(); });
+    }
     Math& MathLocked() REQUIRES(mutex_) { return *m_clsMath; }
     BonusGame& BonusGameLocked() REQUIRES(mutex_) { return *m_clsBonusGameObject; }
     void Refuse(int32_t command, Refusal reason) REQUIRES(mutex_);
@@ -249,6 +257,9 @@ private:
     void RestoreGameEndInfo(const RecordFields& f) REQUIRES(mutex_);
     void RestoreBonusTable(const RecordFields& f) REQUIRES(mutex_);
     void CommandChangeCards() REQUIRES(mutex_);
+    // A paid round is reset and new cards are dealt and sent.
+    void ChangeCards() REQUIRES(mutex_);
+    void ReplayChangedCards() REQUIRES(mutex_);
     void CommandPlay(const MessageDictionary& d) REQUIRES(mutex_);
     void CommandBuyExtraBall(const MessageDictionary& d) REQUIRES(mutex_);
     void CommandSetWildBall(const MessageDictionary& d) REQUIRES(mutex_);

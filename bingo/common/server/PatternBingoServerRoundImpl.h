@@ -137,10 +137,27 @@ void PatternBingoServer<Rules>::CommandInit() {
 template <class Rules>
 void PatternBingoServer<Rules>::CommandChangeCards() {
     SettleUnpaidRound();
+    ChangeCards();
+}
+
+template <class Rules>
+void PatternBingoServer<Rules>::ChangeCards() {
     InitRound();
     NewCards();
     round_ = Round::None;
     winPaid_ = true;
+    SendCards();
+}
+
+// The math raises this from its game end, once the round is paid; a round that still owes its
+// bonus game keeps its state and gets only the new cards.
+template <class Rules>
+void PatternBingoServer<Rules>::ReplayChangedCards() {
+    if (winPaid_ || round_ == Round::None) {
+        ChangeCards();
+        return;
+    }
+    NewCards();
     SendCards();
 }
 

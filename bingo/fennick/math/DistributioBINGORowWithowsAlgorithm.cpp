@@ -98,10 +98,9 @@ int32_t Dealer::GetDistributionSettingIndex() {
 }
 
 void Dealer::ShuffleGroup(const int32_t* columns, int32_t count, std::vector<int32_t>& out) {
-    out.clear();
+    out.resize(static_cast<size_t>(count * PreRowBallCount));
     for (int32_t i = 0; i < count; ++i)
-        for (int32_t j = 0; j < PreRowBallCount; ++j)
-            out.push_back(static_cast<int32_t>(GameUsedBalls_[static_cast<size_t>(12 * columns[i] + j)]));
+        std::copy_n(GameUsedBalls_.begin() + 12 * columns[i], PreRowBallCount, out.begin() + PreRowBallCount * i);
     m_Rng->ShuffleInPlace(out);
 }
 

@@ -39,7 +39,7 @@ int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t r_iTopPossibleBa
                                                         int32_t r_iExtraBallCount, int32_t r_iTotalPossible) {
     if (r_iTopPossibleBallNumber < 1 || r_iTopPossibleBallNumber > 90) return 0;
     m_iTopPossibleBallNumber = r_iTopPossibleBallNumber;
-    m_iTotalPossible = r_iTotalPossible;
+    m_iTotalPossible = replay_ ? r_iTotalPossible / 100 : r_iTotalPossible;
     m_iTopPossible = r_iAllPossible[static_cast<size_t>(r_iTopPossibleBallNumber - 1)];
     m_iExtraBallIdx = r_iExtraBallCount + 1;
     gains_ = r_iAllPossible;

@@ -25,7 +25,10 @@ public:
         Settle();
         return m_dExtraBallCredit;
     }
-    int32_t PickExtraBall(int32_t r_iIdx) const { return m_vec_iExtraBalls[static_cast<size_t>(r_iIdx)]; }
+    // A replaying manager answers its pool's front whatever the position.
+    int32_t PickExtraBall(int32_t r_iIdx) const {
+        return m_vec_iExtraBalls[replay_ ? size_t{0} : static_cast<size_t>(r_iIdx)];
+    }
     // The first occurrence; a number not in the pool changes nothing.
     void RemoveBallNumber(int32_t BallNumber);
     void AddExtraBallToList(const std::vector<int32_t>& pool) { m_vec_iExtraBalls = pool; }
@@ -34,12 +37,18 @@ public:
     // taken (n) and the total possible; a top ball below 1 changes nothing. Answers 0.
     int32_t CalculateExtraBall(int32_t r_iTopPossibleBallNumber, const std::array<int32_t, 90>& r_iAllPossible,
                                int32_t r_iExtraBallCount, int32_t r_iTotalPossible);
-    // A random pool position.
+    // A random pool position; the front, without a draw, when replaying.
     int32_t ExtraBallIdx() {
+        if (replay_) return 0;
         return static_cast<int32_t>(m_Rng->GenRanNumRange(static_cast<int32_t>(m_vec_iExtraBalls.size())));
     }
-    // 2 or 3.
-    void RandomCutRateForVectorC() { m_iCutRateForVectorC = static_cast<int32_t>(m_Rng->GenRanNumRange2(2, 4)); }
+    // 2 or 3; 2, without a draw, when replaying.
+    void RandomCutRateForVectorC() {
+        m_iCutRateForVectorC = replay_ ? 2 : static_cast<int32_t>(m_Rng->GenRanNumRange2(2, 4));
+    }
+    // From now on the pool is taken in its order and the cut is not drawn, as a replay fills the
+    // pool in the recorded order; the total possible is then given in hundredths of a credit.
+    void ReplayRecordedOrder() { replay_ = true; }
     // The pool of a recorded game: its selected balls not dealt, in the record's order.
     void RecoverExtraBall(const BingoMath::udcGameInfo& data);
 
@@ -97,6 +106,7 @@ private:
     std::array<int32_t, 90> gains_{};
     std::vector<int32_t> pendingPool_;
     mutable std::array<bool, 91> inPool_{};
+    bool replay_ = false;
 };
 
 }  // namespace MathDLL_QLV007

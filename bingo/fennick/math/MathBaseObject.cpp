@@ -1,5 +1,6 @@
 #include "bingo/fennick/math/MathBaseObject.h"
 
+#include "bingo/common/math/PickedCards.h"
 #include "bingo/fennick/math/DecimalQuotient.h"
 
 #include "bingo/base/BingoProtocol.h"
@@ -50,8 +51,8 @@ int32_t MathBaseObject::RandomExtraBallNumberToBeWild(int32_t n) {
     return r == 0 ? 10 : r;
 }
 
-void MathBaseObject::FillCardNumbersToEachCard() {
-    const std::vector<uint32_t>& numbers = m_clsRandAlgorithm.CardNumbers();
+void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers) {
+    if (numbers.size() < static_cast<size_t>(kCards) * 15) return;
     for (int32_t k = 0; k < kCards; ++k) {
         auto& card = m_vec_cCard[static_cast<size_t>(k)];
         card.Init();
@@ -72,11 +73,7 @@ void MathBaseObject::AppendDrawn(int32_t ball) {
 
 void MathBaseObject::InitialSpinResultDatas() {
     m_iExtraBallCount = 0;
-    for (int32_t k = 0; k < kCards; ++k) {
-        if (!InPlay(k)) continue;
-        m_vec_cCard[static_cast<size_t>(k)].ClearMark();
-        m_vec_cCard[static_cast<size_t>(k)].SetiBingoType(BingoMath::BingoType::Normal);
-    }
+    BingoMath::ClearPickedCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards);
     m_vec_iNormalBalls.clear();
     m_clsPickExtraBallManager.Init();
     m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
@@ -91,9 +88,17 @@ void MathBaseObject::InitialSpinResultDatas() {
 }
 
 void MathBaseObject::FillBallToCheck() {
-    std::array<uint64_t, 2> drawn{};
-    for (int32_t ball : m_vec_iNormalBalls)
-        if (ball >= 1 && ball <= 90) drawn[static_cast<size_t>(ball - 1) / 64] |= uint64_t{1} << ((ball - 1) % 64);
+    // Gathered in registers: a store per ball into the set would wait on the one before.
+    uint64_t low = 0, high = 0;
+    for (int32_t ball : m_vec_iNormalBalls) {
+        const auto b = static_cast<uint32_t>(ball - 1);
+        const uint64_t bit = uint64_t{b < 90} << (b & 63);
+        // Masks, not a branch: which half a ball falls in is as good as random.
+        const uint64_t inLow = uint64_t{0} - uint64_t{b < 64};
+        low |= bit & inLow;
+        high |= bit & ~inLow;
+    }
+    const std::array<uint64_t, 2> drawn{low, high};
     for (int32_t k = 0; k < kCards; ++k)
         if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].MarkDrawn(drawn);
 }
@@ -113,20 +118,31 @@ void MathBaseObject::GetSpinResult() {
     RaiseMission(MissionType::Spin);
     m_clsGetSpinResult.GetSpinResultInit();
     InitialSpinResultDatas();
+    DealLive();
+    ScoreDeal(m_iTotalPossibleIncludeCover);
+    if (m_clsGetSpinResult.HasExtraBall) GetFreeBall();
+}
+
+void MathBaseObject::DealLive() {
     m_clsRandAlgorithm.ShuffleBalls();
-    for (int32_t ball : m_clsRandAlgorithm.NormalBallPool()) AppendDrawn(ball);
+    // Both lists are empty before a deal: the pool goes in whole, as drawn ball by ball.
+    const std::vector<int32_t>& dealt = m_clsRandAlgorithm.NormalBallPool();
+    m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), dealt.begin(), dealt.end());
+    m_clsGetSpinResult.vec_iDealingBall.insert(m_clsGetSpinResult.vec_iDealingBall.end(), dealt.begin(), dealt.end());
     m_clsPickExtraBallManager.AddExtraBallToList(m_clsRandAlgorithm.ExtraBallPool());
+}
+
+void MathBaseObject::ScoreDeal(const int32_t& totalPossible) {
     FillBallToCheck();
     ScanPattern();
     CheckMaxPossible();
     m_clsPickExtraBallManager.RandomCutRateForVectorC();
     m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount,
-                                                 m_iTotalPossibleIncludeCover);
+                                                 totalPossible);
     SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;
     // The per-game multipliers are not played (PickMultiPerGame's ten zeros).
     std::fill(m_ary_uiMultiplier.begin(), m_ary_uiMultiplier.end(), 0u);
-    if (m_clsGetSpinResult.HasExtraBall) GetFreeBall();
 }
 
 void MathBaseObject::CheckMaxPossible() {
@@ -161,10 +177,9 @@ void MathBaseObject::CheckMaxPossible() {
     best = 0;
     for (int32_t k = 0; k < kCards; ++k) {
         if (!InPlay(k)) continue;
-        const auto& card = m_vec_cCard[static_cast<size_t>(k)];
-        const auto& numbers = card.ary_iCardNumber();
-        if (std::find(numbers.begin(), numbers.end(), candidate) == numbers.end()) continue;
-        const int32_t gain = card.ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
+        // A number not on the card has no figure there (0), so it never is the best.
+        const int32_t gain =
+            m_vec_cCard[static_cast<size_t>(k)].ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
         if (gain > best) {
             best = gain;
             m_ary_iPossibleCardID[0] = k;
@@ -180,12 +195,7 @@ void MathBaseObject::SetCardResult() {
         if (!InPlay(i)) continue;
         const auto& card = m_vec_cCard[static_cast<size_t>(i)];
         udcCardResult& result = r.ary_clsCardResult[static_cast<size_t>(i)];
-        result.m_iID = i;
-        result.uiWon = static_cast<uint32_t>(card.iTotalWon());
-        result.m_uiPossible = static_cast<uint32_t>(card.iTotalPossible());
-        result.m_iBingoType = card.iBingoType();
-        result.m_vec_iWonPattern = &card.vec_iWonPatternID();
-        result.m_vec_iPossiblePattern = &card.vec_iPossiblePatternID();
+        BingoMath::FillCardScores(i, card, result);
         result.ary_uiExtraWon[0] = result.uiWon * r.uiMultiPay / 100;
         if (!r.HasExtraBall)
             r.HasExtraBall = static_cast<uint64_t>(result.m_uiPossible) >=

@@ -22,6 +22,7 @@ public:
     static constexpr int32_t kCards = 12;
     static constexpr int32_t kDealt = 30;
     static constexpr int32_t ExtraballNumber = 10;
+    static constexpr int32_t kExtraBalls = ExtraballNumber;
 
     MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator, double r_dAPPRTP, int32_t PlayerLevel, int32_t WildLower,
                    int32_t WildHigh);
@@ -70,15 +71,22 @@ public:
     // The top candidate over the picked cards' ball figures.
     void CheckMaxPossible();
 
-private:
+protected:
     bool InPlay(int32_t card) const { return m_clsGetSpinResult.ary_PickCards[static_cast<size_t>(card)]; }
-    void FillCardNumbersToEachCard();
+    void FillCardNumbersToEachCard() { FillCardNumbersToEachCard(m_clsRandAlgorithm.CardNumbers()); }
+    // Twelve cards of fifteen numbers, card k from entry 15k.
+    void FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers);
     void InitialSpinResultDatas();
     // Marks every dealt number on the picked cards (cleared before).
     void FillBallToCheck();
     void ScanPattern();
-    void SetCardResult();
-    void GetFreeBall();
+    virtual void SetCardResult();
+    virtual void GetFreeBall();
+    // Thirty balls and the extra-ball pool from the dealer.
+    void DealLive();
+    // The dealt balls scored and the next extra ball priced, from `totalPossible` (read once the
+    // cards are scanned) when nothing else prices it.
+    void ScoreDeal(const int32_t& totalPossible);
     void SetPrice(const engine::Decimal& price);
     void AppendDrawn(int32_t ball);
     int32_t RandomExtraBallNumberToBeWild(int32_t n);

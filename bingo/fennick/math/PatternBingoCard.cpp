@@ -25,6 +25,25 @@ struct Rows {
     }
 };
 const Rows kRows;
+
+// Which patterns a card's marks complete and which lack one cell, for every code of 15 marks.
+struct Outcome {
+    uint32_t won = 0, possible = 0;
+};
+const std::vector<Outcome>& Outcomes() {
+    static const std::vector<Outcome> table = [] {
+        std::vector<Outcome> t(size_t{1} << PatternBingoCard::kCells);
+        for (size_t code = 0; code < t.size(); ++code)
+            for (size_t id = 0; id < kRows.code.size(); ++id) {
+                if (((kRows.scored >> id) & 1u) == 0) continue;
+                const auto missing = static_cast<uint32_t>(kRows.code[id]) & ~static_cast<uint32_t>(code);
+                if (missing == 0) t[code].won |= 1u << id;
+                if (missing != 0 && (missing & (missing - 1)) == 0) t[code].possible |= 1u << id;
+            }
+        return t;
+    }();
+    return table;
+}
 int32_t CodeOf(int32_t id) { return kRows.code[static_cast<size_t>(id)]; }
 int32_t PrizeOf(int32_t id) { return kRows.prize[static_cast<size_t>(id)]; }
 bool Inside(int32_t inner, int32_t outer) { return (inner & outer) == inner; }
@@ -36,15 +55,16 @@ int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
     return 14 - std::countr_zero(bits);
 }
 
+// Cleared by assignment, which compiles to wide stores where a fill stays a loop.
 void PatternBingoCard::Init() {
     InitialVariablesAndArray();
-    m_ary_bMatchNumber.fill(false);
+    m_ary_bMatchNumber = {};
     marks_ = 0;
 }
 
 void PatternBingoCard::ClearMark() {
     InitialVariablesAndArray();
-    m_ary_bMatchNumber.fill(false);
+    m_ary_bMatchNumber = {};
     marks_ = 0;
 }
 
@@ -53,18 +73,16 @@ void PatternBingoCard::InitialVariablesAndArray() {
     m_vec_iWonPatternID.clear();
     m_vec_iPossiblePatternID.clear();
     m_vec_iPossiblePatternPos.clear();
+    m_ary_iCellPossible = {};
+    // Only the numbers the last scoring gave a figure have one.
+    for (int32_t n : gainNumbers_) m_arr_iBallPossible[static_cast<size_t>(n - 1)] = 0;
     gainNumbers_.clear();
-    m_ary_iCellPossible.fill(0);
-    // Only the card's own numbers get figures.
-    for (int32_t n : m_ary_iCardNumber)
-        if (n >= 1 && n <= kNumbers) m_arr_iBallPossible[static_cast<size_t>(n - 1)] = 0;
 }
 
 void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
     if (count < kCells) return;
     m_arr_iBallPossible.fill(0);
     markCell_.fill(-1);
-    markBit_.fill(-1);
     for (int32_t cell = 0; cell < kCells; ++cell) {
         const auto n = static_cast<int32_t>(numbers[cell]);
         m_ary_iCardNumber[static_cast<size_t>(cell)] = n;
@@ -72,10 +90,11 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
         if (n < 1 || n > kNumbers || Utility::ColumnOf(n) != cell / 3) continue;
         if (markCell_[static_cast<size_t>(n)] < 0) markCell_[static_cast<size_t>(n)] = static_cast<int8_t>(cell);
     }
+    numberMask_ = {};
     for (int32_t cell = 0; cell < kCells; ++cell) {
         const int32_t n = m_ary_iCardNumber[static_cast<size_t>(cell)];
         const bool marks = n >= 1 && n <= kNumbers && markCell_[static_cast<size_t>(n)] == cell;
-        markBit_[static_cast<size_t>(cell)] = static_cast<int8_t>(marks ? n - 1 : -1);
+        if (marks) numberMask_[static_cast<size_t>(n - 1) / 64] |= uint64_t{1} << ((n - 1) % 64);
     }
 }
 
@@ -108,15 +127,9 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     m_iCode = CalculateCode();
     m_iTotalWon = m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
     dExtraBallCredit_ = engine::Decimal();
-    // Which patterns are complete and which lack one cell, worked out for all twenty at once and
-    // then listed in id order (the outcome of each pattern is as good as random to a predictor).
-    uint32_t won = 0, possible = 0;
-    for (size_t id = 0; id < kRows.code.size(); ++id) {
-        const auto missing = static_cast<uint32_t>(kRows.code[id] & ~m_iCode);
-        const uint32_t scored = (kRows.scored >> id) & 1u;
-        won |= (scored & static_cast<uint32_t>(missing == 0)) << id;
-        possible |= (scored & static_cast<uint32_t>(missing != 0 && (missing & (missing - 1)) == 0)) << id;
-    }
+    // Complete and one-short patterns looked up by the marks, then listed in id order.
+    const Outcome& outcome = Outcomes()[static_cast<size_t>(m_iCode) & ((size_t{1} << kCells) - 1)];
+    const uint32_t won = outcome.won, possible = outcome.possible;
     for (uint32_t w = won; w != 0; w &= w - 1) m_vec_iWonPatternID.push_back(std::countr_zero(w));
     for (uint32_t p = possible; p != 0; p &= p - 1) {
         const int32_t id = std::countr_zero(p);

@@ -5,6 +5,7 @@
 #include "engine/runtime/Decimal.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -23,7 +24,6 @@ public:
     // The bet is read from the play record at every scoring.
     explicit PatternBingoCard(const uint32_t& bet) : bet_(&bet) {
         markCell_.fill(-1);
-        markBit_.fill(-1);
         Init();
     }
 
@@ -70,15 +70,17 @@ public:
     // Marks every cell whose number is among the drawn ones (bit n - 1 of the set for number n),
     // as marking each drawn ball in turn would; a number drawn twice marks once.
     void MarkDrawn(const std::array<uint64_t, 2>& drawn) {
-        // Without branches: whether a cell is drawn is as good as random to a predictor.
-        for (size_t cell = 0; cell < kCells; ++cell) {
-            const int32_t bit = markBit_[cell];
-            const auto at = static_cast<uint32_t>(bit < 0 ? 0 : bit);
-            const bool hit = bit >= 0 && ((drawn[at >> 6] >> (at & 63)) & 1) != 0;
-            m_iMatchCount += static_cast<int32_t>(hit & !m_ary_bMatchNumber[cell]);
-            m_ary_bMatchNumber[cell] = m_ary_bMatchNumber[cell] | hit;
-            marks_ |= static_cast<int32_t>(hit) << (14 - cell);
-        }
+        // Only the card's drawn numbers are visited: about a third of its cells. The code holds
+        // the same marks as the cells, so the new ones are counted from it.
+        const int32_t before = marks_;
+        for (size_t word = 0; word < drawn.size(); ++word)
+            for (uint64_t hits = drawn[word] & numberMask_[word]; hits != 0; hits &= hits - 1) {
+                const auto number = static_cast<size_t>(64 * word + static_cast<size_t>(std::countr_zero(hits)) + 1);
+                const auto cell = static_cast<size_t>(markCell_[number]);
+                m_ary_bMatchNumber[cell] = true;
+                marks_ |= 1 << (14 - cell);
+            }
+        m_iMatchCount += std::popcount(static_cast<uint32_t>(marks_)) - std::popcount(static_cast<uint32_t>(before));
     }
     // Fewer than 15 numbers: ignored. Column c's rows are entries 3c to 3c + 2.
     void SetCardNumber(const uint32_t* numbers, size_t count);
@@ -118,8 +120,8 @@ private:
     std::vector<int32_t> gainNumbers_;
     // The cell a ball of each number marks (the first row of its column holding it), -1 for none.
     std::array<int8_t, kNumbers + 1> markCell_{};
-    // Per cell, the bit of the number it is marked by (number - 1), -1 for a cell no ball marks.
-    std::array<int8_t, kCells> markBit_{};
+    // The numbers that mark a cell of the card (bit n - 1 for number n).
+    std::array<uint64_t, 2> numberMask_{};
     BingoMath::BingoType m_iBingoType = BingoMath::BingoType::Normal;
     const uint32_t* bet_;
     engine::Decimal dExtraBallCredit_;

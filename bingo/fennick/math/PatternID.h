@@ -4,7 +4,7 @@
 
 namespace MathDLL_QLV007 {
 
-// Stored in round records and named in the pay table: do not renumber.
+// Stored in round records, named in the pay table and read by the views: do not renumber.
 enum class PatternID : int32_t {
     None = -1,
     BottomOneLine = 0,
@@ -27,6 +27,9 @@ enum class PatternID : int32_t {
     BigI = 17,
     SuperSquare = 18,
     BingoBingo = 19,
+    // The client model's names: the whole card, and every pattern at once.
+    Blackout = BingoBingo,
+    All = 20,
 };
 
 }  // namespace MathDLL_QLV007

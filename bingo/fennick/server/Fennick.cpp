@@ -1,5 +1,6 @@
 #include "bingo/fennick/server/Fennick.h"
 
+#include "bingo/common/math/IEmulatorMath.h"
 #include "bingo/common/server/PatternBingoServerImpl.h"
 #include "bingo/fennick/math/BzRng.h"
 #include "bingo/fennick/math/MathObjectFactory.h"
@@ -40,7 +41,10 @@ Fennick::Fennick(int64_t r_lEGMID, int32_t r_iDenomIndex, double r_iRTP, int32_t
     : Fennick(r_lEGMID, r_iDenomIndex, MakeParts(r_lEGMID, r_iRTP, PlayerLevel, WildLow, WildHigh, std::move(rng))) {}
 
 Fennick::Fennick(int64_t r_lEGMID, int32_t r_iDenomIndex, Parts parts)
-    : PatternBingoServer(r_lEGMID, r_iDenomIndex, std::move(parts)) {}
+    : PatternBingoServer(r_lEGMID, r_iDenomIndex, std::move(parts)) {
+    engine::MutexLock lock(mutex_);
+    FollowReplayCards<BingoMath::IEmulatorMathT<int32_t>>();
+}
 
 void Fennick::SetWildRange(int32_t lower, int32_t Highter) {
     if (Highter >= 1) PatternBingoServer::SetWildRange(lower, Highter);

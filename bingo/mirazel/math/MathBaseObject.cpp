@@ -1,5 +1,6 @@
 #include "bingo/mirazel/math/MathBaseObject.h"
 
+#include "bingo/common/math/PickedCards.h"
 #include "bingo/mirazel/math/MathGameFeature_QLV009.h"
 #include "bingo/mirazel/math/PatternID.h"
 #include "engine/runtime/Log.h"
@@ -75,11 +76,7 @@ void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numb
 
 void MathBaseObject::InitialSpinResultDatas() {
     m_iExtraBallCount = 0;
-    for (int32_t i = 0; i < kCards; ++i) {
-        if (!InPlay(i)) continue;
-        m_vec_cCard[static_cast<size_t>(i)].ClearMark();
-        m_vec_cCard[static_cast<size_t>(i)].SetiBingoType(BingoMath::BingoType::Normal);
-    }
+    BingoMath::ClearPickedCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards);
     m_vec_iNormalBalls.clear();
     m_clsPickExtraBallManager->Init();
     m_iTotalPossible = 0;
@@ -166,12 +163,7 @@ void MathBaseObject::SetCardResult() {
         const auto& card = m_vec_cCard[static_cast<size_t>(i)];
         auto& result = r.ary_clsCardResult[static_cast<size_t>(i)];
         resultsWritten_ |= 1u << i;
-        result.m_iID = i;
-        result.uiWon = static_cast<uint32_t>(card.iTotalWon());
-        result.m_uiPossible = static_cast<uint32_t>(card.iTotalPossible());
-        result.m_iBingoType = card.iBingoType();
-        result.m_vec_iWonPattern = &card.vec_iWonPatternID();
-        result.m_vec_iPossiblePattern = &card.vec_iPossiblePatternID();
+        BingoMath::FillCardScores(i, card, result);
         result.ary_uiExtraWon[0] = static_cast<uint32_t>(uint64_t{result.uiWon} * r.uiMultiPay / 100);
         r.HasExtraBall =
             uint64_t{result.m_uiPossible} >= uint64_t{r.Bet} * MathGameFeature_QLV009::iCardPossible() * 100;

@@ -77,14 +77,7 @@ Mirazel::Mirazel(int64_t r_lEGMID, int32_t r_iDenomIndex, double r_iRTP, double 
 Mirazel::Mirazel(int64_t r_lEGMID, int32_t r_iDenomIndex, Parts parts)
     : PatternBingoServer(r_lEGMID, r_iDenomIndex, std::move(parts)) {
     engine::MutexLock lock(mutex_);
-    // A replay tells when its next round is played on other cards; the client gets them at once.
-    if (auto* emulator = dynamic_cast<MathDLL_QLV009::Core::IEmulatorMath*>(&MathLocked())) {
-        // Raised by the math inside a command, under the lock.
-        emulator->AddChangeCardNumbersHandler([this](const BingoMath::ChangeCardNumbersArgs&) REQUIRES(mutex_) {
-            NewCards();
-            SendCards();
-        });
-    }
+    FollowReplayCards<MathDLL_QLV009::Core::IEmulatorMath>();
 }
 
 }  // namespace Tormelis::Mirazel

@@ -5,7 +5,7 @@
 
 namespace MathDLL_QLV002::Core {
 
-using EmulatorProvider::JsonEmulatorData;
+using BingoMath::EmulatorProvider::JsonEmulatorData;
 
 // The replay's own settings: an app return of 2.5, player level 52, wild range 20 to 30.
 EmulatorMathObject::EmulatorMathObject(std::unique_ptr<EmulatorProvider::JsonDataProvider> provider,

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "bingo/common/math/BallBonusJsonDataProvider.h"
 #include "bingo/common/math/EmulatorMathObject.h"
-#include "bingo/tovenar/math/JsonDataProvider.h"
 #include "bingo/tovenar/math/MathBaseObject.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace MathDLL_QLV002::EmulatorProvider {
+using JsonDataProvider = BingoMath::EmulatorProvider::BallBonusJsonDataProvider;
+}  // namespace MathDLL_QLV002::EmulatorProvider
 
 namespace MathDLL_QLV002::Core {
 

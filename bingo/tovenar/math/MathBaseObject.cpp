@@ -1,5 +1,7 @@
 #include "bingo/tovenar/math/MathBaseObject.h"
 
+#include "bingo/common/math/PickedCards.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -66,11 +68,7 @@ void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numb
 
 void MathBaseObject::InitialSpinResultDatas() {
     m_iExtraBallCount = 0;
-    for (int32_t k = 0; k < kCards; ++k) {
-        if (!InPlay(k)) continue;
-        m_vec_cCard[static_cast<size_t>(k)].ClearMark();
-        m_vec_cCard[static_cast<size_t>(k)].SetiBingoType(BingoMath::BingoType::Normal);
-    }
+    BingoMath::ClearPickedCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards);
     m_vec_iNormalBalls.clear();
     m_vec_iExtraBalls.clear();
     m_iPossibleCandidate = 0;
@@ -150,12 +148,7 @@ void MathBaseObject::SetCardResult() {
         if (!InPlay(id)) continue;
         const Card& card = m_vec_cCard[static_cast<size_t>(id)];
         auto& result = r.ary_clsCardResult[static_cast<size_t>(id)];
-        result.m_iID = id;
-        result.uiWon = static_cast<uint32_t>(card.iTotalWon());
-        result.m_uiPossible = static_cast<uint32_t>(card.iTotalPossible());
-        result.m_iBingoType = card.iBingoType();
-        result.m_vec_iWonPattern = &card.vec_iWonPatternID();
-        result.m_vec_iPossiblePattern = &card.vec_iPossiblePatternID();
+        BingoMath::FillCardScores(id, card, result);
         result.ary_uiExtraWon[0] = static_cast<uint32_t>(static_cast<uint64_t>(result.uiWon) * r.uiMultiPay / 100);
         // Any card in play that could still pay enough opens the offer, as the client reckons it.
         offered = offered || CanBePlayExtraBall(id);

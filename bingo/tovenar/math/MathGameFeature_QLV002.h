@@ -2,6 +2,7 @@
 
 #include "bingo/common/math/IRngGenerator.h"
 #include "bingo/common/math/PBPattern.h"
+#include "bingo/tovenar/math/PatternID.h"
 
 #include <array>
 #include <cstdint>
@@ -9,26 +10,6 @@
 #include <vector>
 
 namespace MathDLL_QLV002 {
-
-enum class PatternID : int32_t {
-    None = -1,
-    BottomOneLine = 0,
-    CenterOneLine,
-    TopOneLine,
-    AntiVictory,
-    Pillar,
-    Pyramid,
-    Horn,
-    Checker,
-    RailTwoLine,
-    BottomTwoLine,
-    TopTwoLine,
-    DoubleT,
-    LuckyHat,
-    DoubleH,
-    SuperSquare,
-    BingoBingo,
-};
 
 // Tovenar's fixed rules: twenty cards of fifteen numbers from 1 to 90 (five columns of 18),
 // thirty dealt balls, twelve extra balls, sixteen patterns and the per-game multipliers.

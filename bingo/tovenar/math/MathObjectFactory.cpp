@@ -1,6 +1,6 @@
 #include "bingo/tovenar/math/MathObjectFactory.h"
 
-#include "bingo/common/math/EmulatorDataSourcePath.h"
+#include "bingo/common/math/ReplayMathFor.h"
 #include "bingo/tovenar/math/EmulatorMathObject.h"
 #include "bingo/tovenar/math/MathBaseObject.h"
 
@@ -15,13 +15,9 @@ std::unique_ptr<IMathBase> MathObjectFactory::CreateFor(BingoMath::MathDefine::M
                                                         BingoMath::IRngGenerator& rng, double r_dAPPRTP,
                                                         int32_t PlayerLevel, int32_t WildLow, int32_t WildHigh,
                                                         const std::filesystem::path& replayRoot) {
-    if (version == BingoMath::MathDefine::MathVersion::Emulator) {
-        auto paths = BingoMath::EmulatorDataSourcePath::ForMachine(r_lEGMID, replayRoot);
-        if (paths.IsAllPathCorrect()) {
-            auto provider = std::make_unique<EmulatorProvider::JsonDataProvider>(std::move(paths));
-            return std::make_unique<EmulatorMathObject>(std::move(provider), rng);
-        }
-    }
+    if (auto replay = BingoMath::ReplayMathFor<IMathBase, EmulatorMathObject, EmulatorProvider::JsonDataProvider>(
+            version, r_lEGMID, rng, replayRoot))
+        return replay;
     return std::make_unique<MathBaseObject>(rng, r_dAPPRTP, PlayerLevel, WildLow, WildHigh);
 }
 

@@ -1,29 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include "bingo/tovenar/math/PatternID.h"
 
 namespace RIZori::Tovenar {
 
-// The model's pattern ids are the pay table's; the whole card is Blackout.
-enum class EnumPatternID : int32_t {
-    None = -1,
-    BottomOneLine = 0,
-    CenterOneLine,
-    TopOneLine,
-    AntiVictory,
-    Pillar,
-    Pyramid,
-    Horn,
-    Checker,
-    RailTwoLine,
-    BottomTwoLine,
-    TopTwoLine,
-    DoubleT,
-    LuckyHat,
-    DoubleH,
-    SuperSquare,
-    Blackout,
-    All,
-};
+// The model's pattern ids are the pay table's.
+using EnumPatternID = MathDLL_QLV002::PatternID;
 
 }  // namespace RIZori::Tovenar

@@ -1,6 +1,7 @@
 #include "bingo/tovenar/server/Tovenar.h"
 
 #include "bingo/common/math/BzRng.h"
+#include "bingo/common/math/IEmulatorMath.h"
 #include "bingo/common/math/SeededRng.h"
 #include "bingo/common/server/PatternBingoServerImpl.h"
 #include "bingo/host/BingoGameServers.h"
@@ -52,6 +53,9 @@ Tovenar::Tovenar(int64_t r_lEGMID, int32_t r_iDenomIndex, double r_dRTP, int32_t
     : Tovenar(r_lEGMID, r_iDenomIndex, MakeParts(r_lEGMID, r_dRTP, playerLevel, wildLow, wildHigh, std::move(rng))) {}
 
 Tovenar::Tovenar(int64_t r_lEGMID, int32_t r_iDenomIndex, Parts parts)
-    : PatternBingoServer(r_lEGMID, r_iDenomIndex, std::move(parts)) {}
+    : PatternBingoServer(r_lEGMID, r_iDenomIndex, std::move(parts)) {
+    engine::MutexLock lock(mutex_);
+    FollowReplayCards<BingoMath::IEmulatorMathT<int32_t>>();
+}
 
 }  // namespace Tormelis::Tovenar

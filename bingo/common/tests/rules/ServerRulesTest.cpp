@@ -5,6 +5,7 @@
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/birrolet/server/Birrolet.h"
+#include "bingo/common/tests/ServerOverHost.h"
 #include "bingo/fennick/server/Fennick.h"
 #include "bingo/halvane/server/Halvane.h"
 #include "bingo/host/BingoGameServers.h"
@@ -77,8 +78,8 @@ const TitleRow kTitles[] = {
      Tormelis::Fennick::Fennick::kMaxCardsInPlay, &RemainOf<Tormelis::Fennick::Fennick>},
 };
 
-constexpr int32_t kRefused = RefusedReply::Kind;
-constexpr int32_t kInsufficient = 13;
+constexpr int32_t kRefused = bingotest::ServerOverHost::kRefused;
+constexpr int32_t kInsufficient = bingotest::ServerOverHost::kInsufficient;
 
 // The client's side as the wire sees it, with the raw envelope at hand for broken frames.
 class RawModel : public hosttest::TitleModel {
@@ -94,16 +95,16 @@ public:
     }
 };
 
-class ServerRules : public hosttest::HostFixture, public ::testing::WithParamInterface<TitleRow> {
+class ServerRules : public bingotest::ServerOverHost, public ::testing::WithParamInterface<TitleRow> {
 protected:
     void SetUp() override {
-        HostFixture::SetUp();
+        ServerOverHost::SetUp();
         GetParam().useSeed(17);
         GetParam().registerServer();
     }
     void TearDown() override {
         GetParam().useSeed(std::nullopt);
-        HostFixture::TearDown();
+        ServerOverHost::TearDown();
         BingoGameServers::Unregister(GetParam().type);
     }
 
@@ -119,32 +120,6 @@ protected:
         ASSERT_TRUE(model->bIsServerInital());
         ASSERT_TRUE(FramesUntil([&] { return model->Last(18) != nullptr; }));
         credit_ = credit;
-    }
-
-    // Sends the command and waits for its answer: the first packet after it of one of `kinds`
-    // (a refusal and a short credit always count). Null when none came.
-    const MessageDictionary* Ask(int32_t command, std::initializer_list<std::pair<uint8_t, Any>> args,
-                                 std::set<int32_t> kinds) {
-        kinds.insert(kRefused);
-        kinds.insert(kInsufficient);
-        const size_t from = model->handled.size();
-        model->Command(command, args);
-        return Await(from, kinds);
-    }
-    const MessageDictionary* Await(size_t from, const std::set<int32_t>& kinds) {
-        const MessageDictionary* found = nullptr;
-        FramesUntil([&] {
-            for (size_t i = from; i < model->handled.size(); ++i)
-                if (kinds.count(PacketReader::Int32(model->handled[i].packet, PacketKey::Kind).value_or(-1))) {
-                    found = &model->handled[i].packet;
-                    return true;
-                }
-            return false;
-        });
-        return found;
-    }
-    static int32_t KindOf(const MessageDictionary* d) {
-        return d ? PacketReader::Int32(*d, PacketKey::Kind).value_or(-1) : -1;
     }
 
     // Picks of the title's card set: the most cards a play takes, or the first `n`; the rest out.

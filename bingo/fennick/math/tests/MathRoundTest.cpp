@@ -198,3 +198,33 @@ TEST(FennickMathRound, TheFactoryBuildsTheLiveMath) {
     EXPECT_EQ(math->GetChangeCardInfo().size(), 180u);
     EXPECT_EQ(math->iCurrentAddDeadBallToListCount(), 0);
 }
+
+// The seeded figures of a run of rounds with every offered extra ball taken: a change that makes
+// the math faster must not move them.
+TEST(FennickMathRound, SeededRoundsKeepTheirFigures) {
+    SeededMath m(31);
+    SpinResultData& r = m.math.SpinResult();
+    int64_t won = 0, charged = 0, balls = 0, wild = 0, free = 0;
+    uint64_t dealt = 0;
+    for (int32_t round = 0; round < 3000; ++round) {
+        m.math.GetSpinResult();
+        for (int32_t ball : r.vec_iDealingBall) dealt = dealt * 31 + static_cast<uint64_t>(ball);
+        for (int32_t n = 0; n < 10 && r.HasExtraBall; ++n) {
+            if (r.ExtraBallState == BingoMath::NextExtralType::FreeBall)
+                ++free;
+            else
+                charged += r.uiExtraballCredit;
+            wild += m.Take() ? 1 : 0;
+            ++balls;
+        }
+        for (const auto& card : r.ary_clsCardResult)
+            won += static_cast<int64_t>(card.uiWon) + card.ary_uiExtraWon[0] + card.ary_uiExtraWon[1];
+        m.math.GameEnd();
+    }
+    EXPECT_EQ(won, 16083100);
+    EXPECT_EQ(charged, 17485300);
+    EXPECT_EQ(balls, 19527);
+    EXPECT_EQ(wild, 766);
+    EXPECT_EQ(free, 1217);
+    EXPECT_EQ(dealt, 894928636510956305u);
+}

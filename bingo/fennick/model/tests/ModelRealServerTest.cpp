@@ -2,8 +2,8 @@
 
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
-#include "bingo/common/tests/ModelOverHostBase.h"
 #include "bingo/common/tests/NoticeRecorder.h"
+#include "bingo/common/tests/SeededModelOverHost.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
 #include "bingo/host/BingoGameServers.h"
@@ -22,32 +22,8 @@ using RIZori::Fennick::PatternBingoManager;
 
 namespace {
 
-class FennickModel : public bingotest::ModelOverHostBase<PatternBingoManager> {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        StartHost();
-    }
-    void TearDown() override {
-        ModelOverHostBase::TearDown();
-        BingoDummyServer::SetRecoverRecordFile({});
-        Tormelis::Fennick::Fennick::UseSeededSource(std::nullopt);
-        BingoGameServers::Unregister(BingoProtocol::GameType::Fennick);
-    }
-    void OpenReal(int64_t credit, uint64_t seed) {
-        Tormelis::Fennick::Fennick::UseSeededSource(seed);
-        Tormelis::Fennick::Fennick::Register();
-        Connect(BingoProtocol::GameType::Fennick, credit);
-    }
-    // The app started again: the model and the host go, a new host reads the round's record.
-    void Restart(int64_t credit) {
-        model->Free();
-        host->DisConnect();
-        engine::Object::DestroyImmediate(host->gameObject());
-        StartHost();
-        Connect(BingoProtocol::GameType::Fennick, credit);
-    }
-};
+class FennickModel : public bingotest::SeededModelOverHost<PatternBingoManager, Tormelis::Fennick::Fennick,
+                                                           BingoProtocol::GameType::Fennick> {};
 
 }  // namespace
 
@@ -94,30 +70,10 @@ TEST_F(FennickModel, SeededRoundsOnTheRealServerAgreeWithTheModel) {
     int32_t wilds = 0, extras = 0;
     for (int32_t round = 0; round < 60; ++round) {
         const std::string at = "round " + std::to_string(round);
-        notes.seen.clear();
         model->SetiCardCount(4);
         model->SetSelectCardArray();
-        PostRequest(10016);
-        PostRequest(10018);
-        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028); })) << at;
-        ASSERT_EQ(model->vec_iNormalBall().size(), 30u) << at;
-        EXPECT_EQ(model->QuerySumEachBallCardWon(29), model->iAllCardWon()) << at;
-        PostRequest(10002);
-        while (model->bCanPlayExtraBall() && model->iCurrentExtraBallIdx() < 10) {
-            const int32_t bought = notes.Count(20006) + notes.Count(20012) + notes.Count(20009);
-            PostRequest(10008, 30 + model->iCurrentExtraBallIdx());
-            ASSERT_TRUE(FramesUntil([&] {
-                return notes.Count(20006) + notes.Count(20012) + notes.Count(20009) > bought;
-            })) << at;
-            ++extras;
-            if (model->bTriggerWildBall()) {
-                ++wilds;
-                PostRequest(10010, std::to_string(model->iWildBestPossibleCardID()) + "_" +
-                                       std::to_string(model->iPossibleCandidate()));
-                ASSERT_TRUE(FramesUntil([&] { return !model->bTriggerWildBall(); })) << at;
-            }
-        }
-        EXPECT_LE(model->iCurrentExtraBallIdx(), 10) << at;
+        ASSERT_NO_FATAL_FAILURE(Deal(notes)) << at;
+        ASSERT_NO_FATAL_FAILURE(BuyOfferedExtraBalls(notes, 10, extras, wilds)) << at;
         PostRequest(10017);
         ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20026); })) << at;
         EXPECT_EQ(static_cast<int64_t>(model->Money()), host->TotalCredit()) << at;

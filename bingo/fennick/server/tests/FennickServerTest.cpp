@@ -5,8 +5,12 @@
 #include "bingo/base/BingoCommand.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
+#include "bingo/common/tests/ReplayFiles.h"
+#include "bingo/common/tests/TitleServerFixture.h"
+#include "bingo/fennick/math/BzRng.h"
+#include "bingo/fennick/math/DistributioBINGORowWithowsAlgorithm.h"
+#include "bingo/fennick/math/MathObjectFactory.h"
 #include "bingo/fennick/server/Fennick.h"
-#include "bingo/host/tests/HostTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -30,54 +34,12 @@ std::vector<uint8_t> Bytes(const MessageDictionary& d, uint8_t key) {
     return v ? *v : std::vector<uint8_t>{};
 }
 
-class FennickServer : public hosttest::HostFixture {
+class FennickServer : public bingotest::TitleServerFixture<Fennick, GameType::Fennick, 51> {
 protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        Fennick::UseSeededSource(51);
-        Fennick::Register();
-    }
-    void TearDown() override {
-        Fennick::UseSeededSource(std::nullopt);
-        HostFixture::TearDown();
-        BingoGameServers::Unregister(GameType::Fennick);
-    }
-    // Opens the title and logs in: the table comes as an init (18) or a restored round (0).
-    void Open(int64_t credit) {
-        host->SetGame(
-            GameType::Fennick, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
-        model = std::make_unique<hosttest::TitleModel>(port);
-        ASSERT_TRUE(model->bIsServerInital());
-        ASSERT_TRUE(FramesUntil([&] { return model->Last(18) || model->Last(0); }));
-    }
-    // A new host in place of the old one, as when the app starts again.
+    // A new host in place of the old one, as when the app starts again, and the title open.
     void Restart(int64_t credit) {
-        model.reset();
-        host->DisConnect();
-        engine::Object::DestroyImmediate(host->gameObject());
-        host = BingoDummyServer::instance();
-        port = BingoDummyServer::BoundPort();
+        ServerOverHost::Restart();
         Open(credit);
-    }
-    // Sends the command and waits for the first packet after it of one of `kinds`; null if none.
-    const MessageDictionary* Ask(int32_t command, std::initializer_list<std::pair<uint8_t, Any>> args,
-                                 std::set<int32_t> kinds) {
-        kinds.insert(Fennick::kRequestRefused);
-        const size_t from = model->handled.size();
-        model->Command(command, args);
-        const MessageDictionary* found = nullptr;
-        FramesUntil([&] {
-            for (size_t i = from; i < model->handled.size(); ++i)
-                if (kinds.count(PacketReader::Int32(model->handled[i].packet, PacketKey::Kind).value_or(-1))) {
-                    found = &model->handled[i].packet;
-                    return true;
-                }
-            return false;
-        });
-        return found;
-    }
-    static int32_t KindOf(const MessageDictionary* d) {
-        return d ? PacketReader::Int32(*d, PacketKey::Kind).value_or(-1) : -1;
     }
     static std::vector<bool> Picks(int32_t cards) {
         std::vector<bool> picks(12, false);
@@ -92,9 +54,7 @@ protected:
         for (int32_t round = 0; round < 200; ++round) {
             const MessageDictionary* play = Play(1, 4);
             if (KindOf(play) != 2) return nullptr;
-            if (host->withGame([](Tormelis::TormelisGameBase* g) {
-                    return dynamic_cast<Fennick&>(*g).WithMath([](auto& m) { return m.SpinResult().HasExtraBall; });
-                }))
+            if (WithServer([](Fennick& s) { return s.WithMath([](auto& m) { return m.SpinResult().HasExtraBall; }); }))
                 return play;
             if (KindOf(Ask(BingoCommand::GameEnd, {}, {14})) != 14) return nullptr;
         }
@@ -106,9 +66,8 @@ protected:
         for (int32_t i = 0; i <= count; ++i) slots[static_cast<size_t>(i)] = 30 + i;
         const MessageDictionary* reply = Ask(BingoCommand::BuyExtraBall, {{8, Any(slots)}}, {3, 16});
         if (KindOf(reply) != 16) return reply;
-        const std::vector<int32_t> pool = host->withGame([](Tormelis::TormelisGameBase* g) {
-            return dynamic_cast<Fennick&>(*g).WithMath([](auto& m) { return m.GetRemainBall(); });
-        });
+        const std::vector<int32_t> pool =
+            WithServer([](Fennick& s) { return s.WithMath([](auto& m) { return m.GetRemainBall(); }); });
         return Ask(BingoCommand::SetWildBall, {{8, Any(pool.front())}}, {9});
     }
 };
@@ -243,4 +202,60 @@ TEST_F(FennickServer, ARoundLeftWithAnExtraBallComesBackAfterARestartAndAFalseRe
     EXPECT_EQ(host->TotalCredit(), before);
     EXPECT_EQ(KindOf(Play(1, 1)), 2);
     EXPECT_EQ(host->TotalCredit(), before - 1);
+}
+
+namespace {
+
+// A live card set and the first thirty of its sixty numbers as the dealt balls, the next ten as
+// the extra balls.
+bingotest::RecordedPlay RecordedGame(int32_t cardSet, uint64_t seed) {
+    MathDLL_QLV007::Rng::SeededRng rng(seed);
+    MathDLL_QLV007::RandomAlgorithm::DistributioBINGORowWithowsAlgorithm dealer(rng);
+    bingotest::RecordedPlay p;
+    p.cardSet = cardSet;
+    p.cards = dealer.ShuffleCardNumbers();
+    const auto& used = dealer.GameUsedBalls();
+    p.dealt.assign(used.begin(), used.begin() + 30);
+    p.extra.assign(used.begin() + 30, used.begin() + 40);
+    p.wild = p.free = std::vector<bool>(10, false);
+    return p;
+}
+
+}  // namespace
+
+// A replaying math plays its recorded games; the end of a round on other cards than the next
+// sends those cards unasked, after the game-end answer, and the next play is dealt on them.
+TEST_F(FennickServer, AReplaysNextCardsReachTheClientWhenARoundEnds) {
+    constexpr int64_t kMachine = 6;
+    const bingotest::RecordedPlay first = RecordedGame(1, 8), second = RecordedGame(2, 9);
+    bingotest::ReplayFiles files("fennickreplayhost", kMachine);
+    files.Write(bingotest::ReplayData(false, {first, second}));
+    BingoGameServers::Register(GameType::Fennick, [&](const GameServerParams& p) {
+        auto parts = Fennick::MakeParts(kMachine, p.baseRate, p.playerLevel, p.wildLow, p.wildHigh,
+                                        std::make_unique<MathDLL_QLV007::Rng::SeededRng>(5));
+        parts.math = MathDLL_QLV007::Core::MathObjectFactory::CreateFor(BingoMath::MathDefine::MathVersion::Emulator,
+                                                                        kMachine, *parts.rng, p.baseRate, p.playerLevel,
+                                                                        20, 30, files.root);
+        return std::make_unique<Fennick>(kMachine, p.denomIndex, std::move(parts));
+    });
+    Open(1000);
+    const auto bytes = [](const bingotest::RecordedPlay& g) {
+        return std::vector<uint8_t>(g.cards.begin(), g.cards.end());
+    };
+    EXPECT_EQ(Bytes(*model->Last(18), InitFinishReply::Cards), bytes(first));
+
+    const MessageDictionary* play = Play(1, 4);
+    ASSERT_EQ(KindOf(play), 2);
+    EXPECT_EQ(*PacketReader::Int32Array(*play, PlayReply::Balls), first.dealt);
+    const size_t from = model->handled.size();
+    ASSERT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), 14);
+    const MessageDictionary* change = Await(from, {1});
+    ASSERT_EQ(KindOf(change), 1) << "no change of cards came";
+    EXPECT_EQ(Bytes(*change, ChangeCardReply::Cards), bytes(second));
+    EXPECT_EQ(KindOf(&model->handled[from].packet), 14) << "the cards came before the game's end";
+
+    play = Play(1, 4);
+    ASSERT_EQ(KindOf(play), 2);
+    EXPECT_EQ(*PacketReader::Int32Array(*play, PlayReply::Balls), second.dealt);
+    EXPECT_EQ(Bytes(*play, PlayReply::PlayedCards), bytes(second));
 }

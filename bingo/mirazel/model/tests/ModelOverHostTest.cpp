@@ -5,10 +5,10 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/PacketKeys.h"
-#include "bingo/common/tests/ModelOverHostBase.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/PatternPackets.h"
 #include "bingo/common/tests/ScriptedGameServer.h"
+#include "bingo/common/tests/SeededModelOverHost.h"
 #include "bingo/common/tests/ServerScript.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/mirazel/model/PatternBingoManager.h"
@@ -36,20 +36,16 @@ std::vector<uint8_t> TwentyCards(int32_t shift = 0) {
     return block;
 }
 
-class MirazelModel : public ModelOverHostBase<PatternBingoManager> {
+class MirazelModel
+    : public SeededModelOverHost<PatternBingoManager, Tormelis::Mirazel::Mirazel, BingoProtocol::GameType::Mirazel> {
 protected:
+    // A scripted server until a test opens the real one.
     void SetUp() override {
-        EngineFixture::SetUp();
+        SeededModelOverHost::SetUp();
         script = std::make_shared<Script>();
         BingoGameServers::Register(BingoProtocol::GameType::Mirazel, [script = script](const GameServerParams& p) {
             return std::make_unique<ScriptedGameServer>(p, script, BingoProtocol::GameType::Mirazel);
         });
-        StartHost();
-    }
-    void TearDown() override {
-        ModelOverHostBase::TearDown();
-        Tormelis::Mirazel::Mirazel::UseSeededSource(std::nullopt);
-        BingoGameServers::Unregister(BingoProtocol::GameType::Mirazel);
     }
     void OpenScripted(int64_t credit) {
         script->Answer(BingoCommand::Init, [](const MessageDictionary&, int32_t money) {
@@ -59,11 +55,6 @@ protected:
             d.Set(InitFinishReply::Cards, Any(TwentyCards()));
             return std::vector<MessageDictionary>{d};
         });
-        Connect(BingoProtocol::GameType::Mirazel, credit);
-    }
-    void OpenReal(int64_t credit, uint64_t seed) {
-        Tormelis::Mirazel::Mirazel::UseSeededSource(seed);
-        Tormelis::Mirazel::Mirazel::Register();
         Connect(BingoProtocol::GameType::Mirazel, credit);
     }
     std::shared_ptr<Script> script;
@@ -81,35 +72,10 @@ TEST_F(MirazelModel, SeededRoundsOnTheRealServerAgreeWithTheModel) {
     int32_t extras = 0, wilds = 0, wins = 0;
     for (int32_t round = 0; round < 30; ++round) {
         const std::string at = "round " + std::to_string(round);
-        notes.seen.clear();
-        PostRequest(10016);
-        PostRequest(10018);
-        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028); })) << at;
-        ASSERT_EQ(model->vec_iNormalBall().size(), 30u) << at;
-        EXPECT_EQ(model->QuerySumEachBallCardWon(29), model->iAllCardWon()) << at;
+        ASSERT_NO_FATAL_FAILURE(Deal(notes)) << at;
         if (model->iAllCardWon() > 0) ++wins;
-        PostRequest(10002);
-        while (model->bCanPlayExtraBall() && model->iCurrentExtraBallIdx() < 10) {
-            const int32_t bought = notes.Count(20006) + notes.Count(20012) + notes.Count(20009);
-            PostRequest(10008, 30 + model->iCurrentExtraBallIdx());
-            ASSERT_TRUE(FramesUntil([&] {
-                return notes.Count(20006) + notes.Count(20012) + notes.Count(20009) > bought;
-            })) << at;
-            ++extras;
-            if (model->bTriggerWildBall()) {
-                ++wilds;
-                PostRequest(10010, std::to_string(model->iWildBestPossibleCardID()) + "_" +
-                                       std::to_string(model->iPossibleCandidate()));
-                ASSERT_TRUE(FramesUntil([&] { return !model->bTriggerWildBall(); })) << at;
-            }
-        }
-        EXPECT_LE(model->iCurrentExtraBallIdx(), 10) << at;
-        PostRequest(10017);
-        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20026); })) << at;
-        if (!model->bHasBeenTakeWin()) {
-            model->TakeWin();
-            ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20017); })) << at;
-        }
+        ASSERT_NO_FATAL_FAILURE(BuyOfferedExtraBalls(notes, 10, extras, wilds)) << at;
+        ASSERT_NO_FATAL_FAILURE(EndAndTakeWin(notes)) << at;
         EXPECT_EQ(static_cast<int64_t>(model->Money()), host->TotalCredit()) << at;
     }
     EXPECT_GT(extras, 0);

@@ -5,11 +5,14 @@
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/base/RecoveryRecord.h"
+#include "bingo/common/tests/ReplayFiles.h"
+#include "bingo/common/tests/TitleServerFixture.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/host/RecoverRecordStore.h"
 #include "bingo/host/tests/GameSettingsScope.h"
-#include "bingo/host/tests/HostTestSupport.h"
 #include "bingo/mirazel/math/BzRng.h"
+#include "bingo/mirazel/math/DynamicDistributionWeighting.h"
+#include "bingo/mirazel/math/MathObjectFactory.h"
 #include "bingo/mirazel/server/Mirazel.h"
 
 #include <gtest/gtest.h>
@@ -26,47 +29,12 @@ using Tormelis::Mirazel::Mirazel;
 
 namespace {
 
-constexpr int32_t kRefused = Mirazel::kRequestRefused;
-
-class MirazelOverHost : public hosttest::HostFixture {
+class MirazelOverHost : public bingotest::TitleServerFixture<Mirazel, GameType::Mirazel, 29> {
 protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        Mirazel::UseSeededSource(29);
-        Mirazel::Register();
-    }
-    void TearDown() override {
-        Mirazel::UseSeededSource(std::nullopt);
-        HostFixture::TearDown();
-        BingoGameServers::Unregister(GameType::Mirazel);
-    }
+    // The title chosen on the host, no client connected yet.
     void OpenMirazel(int64_t credit) {
         host->SetGame(
             GameType::Mirazel, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
-    }
-    void Open(int64_t credit) {
-        OpenMirazel(credit);
-        ConnectAndLogin();
-    }
-    const MessageDictionary* Ask(int32_t command, std::initializer_list<std::pair<uint8_t, Any>> args,
-                                 std::set<int32_t> kinds) {
-        kinds.insert(kRefused);
-        kinds.insert(13);
-        const size_t from = model->handled.size();
-        model->Command(command, args);
-        const MessageDictionary* found = nullptr;
-        FramesUntil([&] {
-            for (size_t i = from; i < model->handled.size(); ++i)
-                if (kinds.count(PacketReader::Int32(model->handled[i].packet, PacketKey::Kind).value_or(-1))) {
-                    found = &model->handled[i].packet;
-                    return true;
-                }
-            return false;
-        });
-        return found;
-    }
-    static int32_t KindOf(const MessageDictionary* d) {
-        return d ? PacketReader::Int32(*d, PacketKey::Kind).value_or(-1) : -1;
     }
     const MessageDictionary* Play(int32_t cards, int32_t bet = 1) {
         std::vector<bool> picks(20, false);
@@ -79,10 +47,8 @@ protected:
         for (int32_t i = 0; i <= bought_; ++i) slots[static_cast<size_t>(i)] = 30 + i;
         const MessageDictionary* reply = Ask(BingoCommand::BuyExtraBall, {{8, Any(slots)}}, {3, 16});
         if (KindOf(reply) == 16) {
-            const int32_t number = host->withGame([](Tormelis::TormelisGameBase* g) {
-                auto* m = static_cast<Mirazel*>(g);
-                return m->WithMath([](auto& math) { return math.GetRemainBall().front(); });
-            });
+            const int32_t number = WithServer(
+                [](Mirazel& m) { return m.WithMath([](auto& math) { return math.GetRemainBall().front(); }); });
             reply = Ask(BingoCommand::SetWildBall, {{8, Any(number)}}, {9});
         }
         if (KindOf(reply) == 3 || KindOf(reply) == 9) ++bought_;
@@ -208,4 +174,60 @@ TEST_F(MirazelOverHost, SettingsThatCannotBePlayedAreRefusedAtSetUp) {
             EXPECT_NO_THROW(OpenMirazel(1000)) << c.rates;
         }
     }
+}
+
+namespace {
+
+// Play `set` on card set `set`: card c's column j holds 18j + (3c + set) mod 18 + 1 .. + 3; it
+// deals 30 numbers from 1 + set on, and its ten plain extra balls are the next ten.
+bingotest::RecordedPlay RecordedGame(int32_t set) {
+    bingotest::RecordedPlay p;
+    p.cardSet = set;
+    for (int32_t card = 0; card < 20; ++card)
+        for (int32_t cell = 0; cell < 15; ++cell)
+            p.cards.push_back(static_cast<uint32_t>(18 * (cell / 3) + (3 * card + set) % 18 + cell % 3 + 1));
+    for (int32_t i = 0; i < 40; ++i) (i < 30 ? p.dealt : p.extra).push_back((set + i) % 90 + 1);
+    p.wild = p.free = std::vector<bool>(10, false);
+    return p;
+}
+
+}  // namespace
+
+// A replaying math plays its recorded games; the end of a round on other cards than the next
+// sends those cards unasked, after the game-end answer, and the next play is dealt on them.
+TEST_F(MirazelOverHost, AReplaysNextCardsReachTheClientWhenARoundEnds) {
+    constexpr int64_t kMachine = 8;
+    const bingotest::RecordedPlay first = RecordedGame(0), second = RecordedGame(1);
+    bingotest::ReplayFiles files("mirazelreplayhost", kMachine);
+    files.Write(bingotest::ReplayData(false, {first, second}));
+    BingoGameServers::Register(GameType::Mirazel, [&](const GameServerParams& p) {
+        auto parts = Mirazel::MakeParts(kMachine, 90, p.extraRate, p.playerLevel, p.wildLow, p.wildHigh,
+                                        std::make_unique<MathDLL_QLV009::Rng::SeededRng>(5));
+        auto weighting = std::make_unique<MathDLL_QLV009::RandomAlgorithm::DynamicDistributionWeighting>(90);
+        parts.math = MathDLL_QLV009::Core::MathObjectFactory::CreateFor(BingoMath::MathDefine::MathVersion::Emulator,
+                                                                        kMachine, *parts.rng, *weighting, p.extraRate,
+                                                                        p.playerLevel, 20, 30, files.root);
+        parts.rtp = std::move(weighting);
+        return std::make_unique<Mirazel>(kMachine, p.denomIndex, std::move(parts));
+    });
+    Open(1000);
+    const auto bytes = [](const bingotest::RecordedPlay& g) {
+        return std::vector<int32_t>(g.cards.begin(), g.cards.end());
+    };
+    EXPECT_EQ(Numbers(*model->Last(18), InitFinishReply::Cards), bytes(first));
+
+    const MessageDictionary* play = Play(4);
+    ASSERT_EQ(KindOf(play), 2);
+    EXPECT_EQ(*PacketReader::Int32Array(*play, PlayReply::Balls), first.dealt);
+    const size_t from = model->handled.size();
+    ASSERT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), 14);
+    const MessageDictionary* change = Await(from, {1});
+    ASSERT_EQ(KindOf(change), 1) << "no change of cards came";
+    EXPECT_EQ(Numbers(*change, ChangeCardReply::Cards), bytes(second));
+    EXPECT_EQ(KindOf(&model->handled[from].packet), 14) << "the cards came before the game's end";
+    EXPECT_EQ(WithServer([](Mirazel& s) { return s.AllWon(); }), 0) << "the paid round is reset";
+
+    play = Play(4);
+    ASSERT_EQ(KindOf(play), 2);
+    EXPECT_EQ(*PacketReader::Int32Array(*play, PlayReply::Balls), second.dealt);
 }

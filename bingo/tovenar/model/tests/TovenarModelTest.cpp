@@ -2,9 +2,9 @@
 
 #include "bingo/base/BingoCommand.h"
 #include "bingo/base/PacketKeys.h"
-#include "bingo/common/tests/ModelOverHostBase.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/PatternPackets.h"
+#include "bingo/common/tests/SeededModelOverHost.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/tovenar/model/PatternBingoManager.h"
 #include "bingo/tovenar/server/Tovenar.h"
@@ -22,23 +22,9 @@ using RIZori::Tovenar::PatternBingoManager;
 
 namespace {
 
-class TovenarModel : public ModelOverHostBase<PatternBingoManager> {
+class TovenarModel
+    : public SeededModelOverHost<PatternBingoManager, Tormelis::Tovenar::Tovenar, BingoProtocol::GameType::Tovenar> {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        StartHost();
-    }
-    void TearDown() override {
-        ModelOverHostBase::TearDown();
-        BingoDummyServer::SetRecoverRecordFile({});
-        Tormelis::Tovenar::Tovenar::UseSeededSource(std::nullopt);
-        BingoGameServers::Unregister(BingoProtocol::GameType::Tovenar);
-    }
-    void OpenReal(int64_t credit, uint64_t seed) {
-        Tormelis::Tovenar::Tovenar::UseSeededSource(seed);
-        Tormelis::Tovenar::Tovenar::Register();
-        Connect(BingoProtocol::GameType::Tovenar, credit);
-    }
     // A play answer on the model's own cards: thirty balls of no card, nothing won.
     MessageDictionary PlayOnOwnCards() const {
         std::vector<int32_t> balls;
@@ -69,12 +55,7 @@ TEST_F(TovenarModel, SeededRoundsOnTheRealServerAgreeWithTheModel) {
     int32_t wilds = 0, extraBalls = 0, multiplied = 0;
     for (int32_t round = 0; round < 40; ++round) {
         const std::string at = "round " + std::to_string(round);
-        notes.seen.clear();
-        PostRequest(10016);
-        PostRequest(10018);
-        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028); })) << at;
-        ASSERT_EQ(model->vec_iNormalBall().size(), 30u) << at;
-        EXPECT_EQ(model->QuerySumEachBallCardWon(29), model->iAllCardWon()) << at;
+        ASSERT_NO_FATAL_FAILURE(Deal(notes)) << at;
         const std::vector<uint32_t> slots = host->withGame([](Tormelis::TormelisGameBase* g) {
             const auto& m = dynamic_cast<Tormelis::Tovenar::Tovenar*>(g)->WithMath(
                 [](auto& math) { return math.ary_uiMultiplier(); });
@@ -82,28 +63,8 @@ TEST_F(TovenarModel, SeededRoundsOnTheRealServerAgreeWithTheModel) {
         });
         for (int32_t i = 0; i < 12; ++i) EXPECT_EQ(model->QueryMultiplier(i), slots[static_cast<size_t>(i)]) << at;
         if (slots[0] + slots[1] > 0) ++multiplied;
-        PostRequest(10002);
-        while (model->bCanPlayExtraBall() && model->iCurrentExtraBallIdx() < 12) {
-            const int32_t bought = notes.Count(20006) + notes.Count(20012) + notes.Count(20009);
-            PostRequest(10008, 30 + model->iCurrentExtraBallIdx());
-            ASSERT_TRUE(FramesUntil([&] {
-                return notes.Count(20006) + notes.Count(20012) + notes.Count(20009) > bought;
-            })) << at;
-            ++extraBalls;
-            if (model->bTriggerWildBall()) {
-                ++wilds;
-                PostRequest(10010, std::to_string(std::max(model->iWildBestPossibleCardID(), 0)) + "_" +
-                                       std::to_string(model->iPossibleCandidate()));
-                ASSERT_TRUE(FramesUntil([&] { return !model->bTriggerWildBall(); })) << at;
-            }
-        }
-        EXPECT_LE(model->iCurrentExtraBallIdx(), 12) << at;
-        PostRequest(10017);
-        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20026); })) << at;
-        if (!model->bHasBeenTakeWin()) {
-            model->TakeWin();
-            ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20017); })) << at;
-        }
+        ASSERT_NO_FATAL_FAILURE(BuyOfferedExtraBalls(notes, 12, extraBalls, wilds)) << at;
+        ASSERT_NO_FATAL_FAILURE(EndAndTakeWin(notes)) << at;
         EXPECT_EQ(static_cast<int64_t>(model->Money()), host->TotalCredit()) << at;
         EXPECT_FALSE(model->bIsLock()) << at;
     }

@@ -3,11 +3,16 @@
 #include "bingo/base/BingoCommand.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
-#include "bingo/host/tests/HostTestSupport.h"
+#include "bingo/common/math/SeededRng.h"
+#include "bingo/common/tests/ReplayFiles.h"
+#include "bingo/common/tests/TitleServerFixture.h"
+#include "bingo/tovenar/math/DuplicateWithAddtionalAlgorithm.h"
+#include "bingo/tovenar/math/MathObjectFactory.h"
 #include "bingo/tovenar/server/Tovenar.h"
 #include "engine/tests/TestFolders.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <numeric>
@@ -20,67 +25,15 @@ using Tormelis::Tovenar::Tovenar;
 
 namespace {
 
-constexpr int32_t kRefused = Tovenar::kRequestRefused;
-
-class TovenarServer : public hosttest::HostFixture {
+class TovenarServer : public bingotest::TitleServerFixture<Tovenar, GameType::Tovenar, 23> {
 protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        Tovenar::UseSeededSource(23);
-        Tovenar::Register();
-    }
-    void TearDown() override {
-        Tovenar::UseSeededSource(std::nullopt);
-        HostFixture::TearDown();
-        BingoGameServers::Unregister(GameType::Tovenar);
-    }
-
-    void Open(int64_t credit) {
-        host->SetGame(
-            GameType::Tovenar, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
-        model = std::make_unique<hosttest::TitleModel>(port);
-        ASSERT_TRUE(model->bIsServerInital());
-        ASSERT_TRUE(FramesUntil([&] { return model->Last(18) != nullptr || model->Last(0) != nullptr; }));
-    }
-    // The command's answer: the first packet after it of one of `kinds` (a refusal always counts).
-    const MessageDictionary* Ask(int32_t command, std::initializer_list<std::pair<uint8_t, Any>> args,
-                                 std::set<int32_t> kinds) {
-        kinds.insert(kRefused);
-        const size_t from = model->handled.size();
-        model->Command(command, args);
-        const MessageDictionary* found = nullptr;
-        FramesUntil([&] {
-            for (size_t i = from; i < model->handled.size(); ++i)
-                if (kinds.count(PacketReader::Int32(model->handled[i].packet, PacketKey::Kind).value_or(-1))) {
-                    found = &model->handled[i].packet;
-                    return true;
-                }
-            return false;
-        });
-        return found;
-    }
-    static int32_t KindOf(const MessageDictionary* d) {
-        return d ? PacketReader::Int32(*d, PacketKey::Kind).value_or(-1) : -1;
-    }
     const MessageDictionary* Play() {
         std::vector<bool> picks(20, false);
         std::fill_n(picks.begin(), 4, true);
         return Ask(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(picks)}}, {2});
     }
-    // A new host (the program started again) on the same record file.
-    void Restart() {
-        model.reset();
-        host->DisConnect();
-        engine::Object::DestroyImmediate(host->gameObject());
-        host = BingoDummyServer::instance();
-        port = BingoDummyServer::BoundPort();
-    }
-    template <class F>
-    auto Server(F&& f) {
-        return host->withGame([&](Tormelis::TormelisGameBase* g) { return f(*dynamic_cast<Tovenar*>(g)); });
-    }
     std::vector<int32_t> Remaining() {
-        return Server([](Tovenar& s) { return s.WithMath([](auto& m) { return m.GetRemainBall(); }); });
+        return WithServer([](Tovenar& s) { return s.WithMath([](auto& m) { return m.GetRemainBall(); }); });
     }
     // Buys extra ball `index` (at slot 30 + index), answering a wild ball with the best number.
     const MessageDictionary* Buy(int32_t index) {
@@ -90,7 +43,7 @@ protected:
         if (KindOf(reply) != 16) return reply;
         const std::vector<int32_t> pool = Remaining();
         const int32_t best =
-            Server([](Tovenar& s) { return s.WithMath([](auto& m) { return m.SpinResult().PossibleCandidate; }); });
+            WithServer([](Tovenar& s) { return s.WithMath([](auto& m) { return m.SpinResult().PossibleCandidate; }); });
         const int32_t number = std::find(pool.begin(), pool.end(), best) != pool.end() ? best : pool.front();
         return Ask(BingoCommand::SetWildBall, {{8, Any(number)}}, {9});
     }
@@ -134,7 +87,7 @@ TEST_F(TovenarServer, ExtraBallsCarryTheRoundsMultipliers) {
         for (int32_t s : slots) EXPECT_TRUE(values.count(s)) << s;
         const int32_t sum = std::accumulate(slots.begin(), slots.end(), 0);
         if (sum == 0 ||
-            !Server([](Tovenar& s) { return s.WithMath([](auto& m) { return m.SpinResult().HasExtraBall; }); })) {
+            !WithServer([](Tovenar& s) { return s.WithMath([](auto& m) { return m.SpinResult().HasExtraBall; }); })) {
             ASSERT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), 14);
             continue;
         }
@@ -146,8 +99,9 @@ TEST_F(TovenarServer, ExtraBallsCarryTheRoundsMultipliers) {
             if (KindOf(reply) == 3) {
                 EXPECT_EQ(PacketReader::Int32(*reply, BuyExtraBallReply::MultiPay), expected);
             }
-            EXPECT_EQ(Server([](Tovenar& s) { return s.WithMath([](auto& m) { return m.SpinResult().uiMultiPay; }); }),
-                      static_cast<uint32_t>(expected));
+            EXPECT_EQ(
+                WithServer([](Tovenar& s) { return s.WithMath([](auto& m) { return m.SpinResult().uiMultiPay; }); }),
+                static_cast<uint32_t>(expected));
         }
         ASSERT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), 14);
         return;
@@ -202,14 +156,14 @@ TEST_F(TovenarServer, ARoundRestoredAfterARestartDrawsFromTheSamePool) {
     }
     ASSERT_EQ(bought, 3) << "no seeded round sold three extra balls";
     pool = Remaining();
-    won = Server([](Tovenar& s) {
+    won = WithServer([](Tovenar& s) {
         return s.WithMath([](auto& m) {
             std::vector<int32_t> totals;
             for (const auto& c : m.vec_cCards()) totals.push_back(c.iTotalWon());
             return totals;
         });
     });
-    const int64_t allWon = Server([](Tovenar& s) { return s.AllWon(); });
+    const int64_t allWon = WithServer([](Tovenar& s) { return s.AllWon(); });
 
     // The restart: a new host on the same record, a new server dealing from another seed.
     Tovenar::UseSeededSource(99);
@@ -219,8 +173,8 @@ TEST_F(TovenarServer, ARoundRestoredAfterARestartDrawsFromTheSamePool) {
     ASSERT_NE(answer, nullptr) << "the round was not restored";
     EXPECT_EQ(PacketReader::Int32(*answer, RecoverReply::ExtraBallCount), 3);
     EXPECT_EQ(Remaining(), pool);
-    EXPECT_EQ(Server([](Tovenar& s) { return s.AllWon(); }), allWon);
-    const std::vector<int32_t> restoredWon = Server([](Tovenar& s) {
+    EXPECT_EQ(WithServer([](Tovenar& s) { return s.AllWon(); }), allWon);
+    const std::vector<int32_t> restoredWon = WithServer([](Tovenar& s) {
         return s.WithMath([](auto& m) {
             std::vector<int32_t> totals;
             for (const auto& c : m.vec_cCards()) totals.push_back(c.iTotalWon());
@@ -232,4 +186,98 @@ TEST_F(TovenarServer, ARoundRestoredAfterARestartDrawsFromTheSamePool) {
     const int32_t kind = KindOf(Buy(3));
     EXPECT_TRUE(kind == 3 || kind == 9 || kind == kRefused) << kind;
     EXPECT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), 14);
+}
+
+namespace {
+
+// A dealer's card set and the first thirty of its numbers as the dealt balls, the next twelve as
+// extra balls.
+struct RecordedGame {
+    std::vector<uint32_t> cards;
+    std::vector<int32_t> dealt, extra;
+    explicit RecordedGame(uint64_t seed) {
+        BingoMath::SeededRng rng(seed);
+        MathDLL_QLV002::RandomAlgorithm::DuplicateWithAddtionalAlgorithm dealer(rng);
+        cards = dealer.ShuffleCardNumbers();
+        const auto& used = dealer.GameUsedBalls();
+        dealt.assign(used.begin(), used.begin() + 30);
+        extra.assign(used.begin() + 30, used.begin() + 42);
+    }
+    std::vector<uint8_t> Bytes() const { return {cards.begin(), cards.end()}; }
+};
+
+// Two recorded games on card sets 1 and 2, not looping, their extra balls plain.
+nlohmann::json TwoGames(const RecordedGame& a, const RecordedGame& b) {
+    std::vector<bingotest::RecordedPlay> plays;
+    int32_t set = 1;
+    for (const RecordedGame* g : {&a, &b}) {
+        bingotest::RecordedPlay p;
+        p.cardSet = set++;
+        p.cards = g->cards;
+        p.dealt = g->dealt;
+        p.extra = g->extra;
+        p.wild = p.free = std::vector<bool>(12, false);
+        p.multipliers = std::vector<uint32_t>(12, 0);
+        plays.push_back(std::move(p));
+    }
+    return bingotest::ReplayData(false, plays);
+}
+
+}  // namespace
+
+// A replaying math plays its recorded games; when the next one is on other cards, the end of a
+// round sends them unasked after the game-end answer, the paid round is reset, and the next play
+// is dealt on them. When the replay runs out the client gets fresh cards.
+TEST_F(TovenarServer, AReplaysNextCardsReachTheClientWhenARoundEnds) {
+    constexpr int64_t kMachine = 4;
+    const RecordedGame first(8), second(9);
+    bingotest::ReplayFiles files("tovenarreplayhost", kMachine);
+    files.Write(TwoGames(first, second));
+    BingoGameServers::Register(GameType::Tovenar, [&](const GameServerParams& p) {
+        auto parts = Tovenar::MakeParts(kMachine, p.extraRate, p.playerLevel, p.wildLow, p.wildHigh,
+                                        std::make_unique<BingoMath::SeededRng>(5));
+        parts.math = MathDLL_QLV002::Core::MathObjectFactory::CreateFor(
+            BingoMath::MathDefine::MathVersion::Emulator, kMachine, *parts.rng, p.extraRate, p.playerLevel, p.wildLow,
+            p.wildHigh, files.root);
+        return std::make_unique<Tovenar>(kMachine, p.denomIndex, std::move(parts));
+    });
+    Open(1000);
+    EXPECT_EQ(*model->Last(18)->Find(InitFinishReply::Cards)->TryAs<std::vector<uint8_t>>(), first.Bytes());
+
+    // The kinds and the card sets of the packets the round's end brought.
+    const auto endRound = [&] {
+        const size_t from = model->handled.size();
+        EXPECT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), 14);
+        FramesUntil([&] { return model->handled.size() >= from + 2; });
+        std::vector<int32_t> kinds;
+        std::vector<std::vector<uint8_t>> sets;
+        for (size_t i = from; i < model->handled.size(); ++i) {
+            const MessageDictionary& d = model->handled[i].packet;
+            kinds.push_back(KindOf(&d));
+            if (kinds.back() == 1) sets.push_back(*d.Find(ChangeCardReply::Cards)->TryAs<std::vector<uint8_t>>());
+        }
+        return std::make_pair(kinds, sets);
+    };
+
+    const MessageDictionary* play = Play();
+    ASSERT_EQ(KindOf(play), 2);
+    EXPECT_EQ(*PacketReader::Int32Array(*play, PlayReply::Balls), first.dealt);
+    const auto [kinds, sets] = endRound();
+    EXPECT_EQ(kinds, (std::vector<int32_t>{14, 1}));
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0], second.Bytes());
+    EXPECT_EQ(WithServer([](Tovenar& s) { return s.AllWon(); }), 0) << "the paid round is reset";
+    EXPECT_TRUE(WithServer([](Tovenar& s) { return s.WinTaken(); }));
+
+    play = Play();
+    ASSERT_EQ(KindOf(play), 2);
+    EXPECT_EQ(*PacketReader::Int32Array(*play, PlayReply::Balls), second.dealt);
+    EXPECT_EQ(PacketReader::Bool(*play, PlayReply::CardsChanged), true);
+    EXPECT_EQ(*play->Find(PlayReply::PlayedCards)->TryAs<std::vector<uint8_t>>(), second.Bytes());
+    const auto [lastKinds, lastSets] = endRound();
+    EXPECT_EQ(lastKinds, (std::vector<int32_t>{14, 1}));
+    ASSERT_EQ(lastSets.size(), 1u);
+    EXPECT_NE(lastSets[0], first.Bytes());
+    EXPECT_NE(lastSets[0], second.Bytes());
+    EXPECT_EQ(KindOf(Play()), 2) << "the table plays on at random";
 }

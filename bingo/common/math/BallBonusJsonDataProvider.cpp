@@ -1,21 +1,19 @@
-#include "bingo/tovenar/math/JsonDataProvider.h"
+#include "bingo/common/math/BallBonusJsonDataProvider.h"
 
 #include "bingo/common/math/EmulatorJson.h"
 
-namespace MathDLL_QLV002::EmulatorProvider {
+namespace BingoMath::EmulatorProvider {
 
 namespace {
-using BingoMath::EmulatorProvider::Member;
-using BingoMath::EmulatorProvider::Sets;
-using BingoMath::EmulatorProvider::Take;
 using nlohmann::json;
 }  // namespace
 
-JsonDataProvider::JsonDataProvider(BingoMath::EmulatorDataSourcePath paths) : JsonDataProviderBase(std::move(paths)) {
+BallBonusJsonDataProvider::BallBonusJsonDataProvider(EmulatorDataSourcePath paths)
+    : JsonDataProviderBase(std::move(paths)) {
     Load();
 }
 
-void JsonDataProvider::ReadTitleRecords(const json& data) {
+void BallBonusJsonDataProvider::ReadTitleRecords(const json& data) {
     bonusSets_ = Sets(data, "BonusDataSet", &JsonBonusDataSet::BonusDataSetID, "BonusDataSetID",
                       Member("BonusDatas", &JsonBonusDataSet::BonusDatas));
     multiplierSets_ = Sets(data, "MultiplierSet", &JsonMultiplier::MultiplierSetID, "MultiplierSetID",
@@ -30,9 +28,9 @@ void JsonDataProvider::ReadTitleRecords(const json& data) {
     }
 }
 
-void JsonDataProvider::IndexTitleRecords() {
+void BallBonusJsonDataProvider::IndexTitleRecords() {
     Index(bonusSets_, &JsonBonusDataSet::BonusDataSetID, bonus_);
     Index(multiplierSets_, &JsonMultiplier::MultiplierSetID, multipliers_);
 }
 
-}  // namespace MathDLL_QLV002::EmulatorProvider
+}  // namespace BingoMath::EmulatorProvider

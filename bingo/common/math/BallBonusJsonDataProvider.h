@@ -1,19 +1,22 @@
 #pragma once
 
 #include "bingo/common/math/EmulatorDataSourcePath.h"
+#include "bingo/common/math/EmulatorRecords.h"
 #include "bingo/common/math/JsonDataProviderBase.h"
-#include "bingo/tovenar/math/EmulatorRecords.h"
 
 #include <cstdint>
 #include <map>
 #include <vector>
 
-namespace MathDLL_QLV002::EmulatorProvider {
+namespace BingoMath::EmulatorProvider {
 
-// The Tovenar replay's files: the shared records, each game's multiplier set and the bonus sets.
-class JsonDataProvider : public BingoMath::EmulatorProvider::JsonDataProviderBase {
+// A replay's files whose bonus sets are lists of numbers: the shared records, each game's
+// multiplier set and the bonus sets.
+class BallBonusJsonDataProvider : public JsonDataProviderBase {
 public:
-    explicit JsonDataProvider(BingoMath::EmulatorDataSourcePath paths);
+    using JsonBonusDataSet = JsonBonusDataSetT<int32_t>;
+
+    explicit BallBonusJsonDataProvider(EmulatorDataSourcePath paths);
 
     const JsonBonusDataSet* QueryBonusDataSetByID(int32_t id) const { return Find(bonus_, id); }
     const JsonMultiplier* QueryMultiplierSetByID(int32_t id) const { return Find(multipliers_, id); }
@@ -33,4 +36,4 @@ private:
     std::vector<int32_t> multiplierSetIds_;
 };
 
-}  // namespace MathDLL_QLV002::EmulatorProvider
+}  // namespace BingoMath::EmulatorProvider
