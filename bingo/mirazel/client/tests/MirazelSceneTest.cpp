@@ -74,6 +74,17 @@ struct DenomRequests : INotification {
     std::vector<float> seen;
 };
 
+// The int data of one notification code, heard while it lives.
+struct Heard : INotification {
+    explicit Heard(int32_t code) { PBNotificationCenter::Instance().Attach(this, code); }
+    ~Heard() override { PBNotificationCenter::Instance().DetachAll(this); }
+    void OnNotify(const Notification& n) override {
+        if (const int32_t* value = n.m_data.TryAs<int32_t>()) seen.push_back(*value);
+    }
+    bool Saw(int32_t value) const { return std::find(seen.begin(), seen.end(), value) != seen.end(); }
+    std::vector<int32_t> seen;
+};
+
 int32_t ExtraBallsBought() {
     const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
     if (!model) return 0;
@@ -372,10 +383,10 @@ TEST_P(MirazelBlackout, BlackoutsOnTheDealtBallsAreEachClaimedOnceWhetherOrNotTh
     ASSERT_NE(balls, nullptr);
     Controller()->ButtonClicked(ButtonMessage::Play);
     ASSERT_TRUE(FramesUntil([&] {
-        return balls->ballCount() == 30 && balls->m_iBallEnterDataSlowIndex >= 1 &&
-               balls->IsInvoking("PlayPatternSFX");
+        return balls->ballCount() == 30 && balls->m_iBallEnterDataSlowIndex >= 1 && balls->IsInvoking("PlayPatternSFX");
     })) << Shown();
-    EXPECT_EQ(balls->m_cBallEnterData.slow->pattern, (std::vector<int32_t>{Model().BlackoutID(), Model().BlackoutID()}));
+    EXPECT_EQ(balls->m_cBallEnterData.slow->pattern,
+              (std::vector<int32_t>{Model().BlackoutID(), Model().BlackoutID()}));
     if (skip) Controller()->ButtonClicked(ButtonMessage::Play);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Settlement; })) << Shown();
     std::vector<int32_t> claimed;
@@ -391,4 +402,76 @@ TEST_P(MirazelBlackout, BlackoutsOnTheDealtBallsAreEachClaimedOnceWhetherOrNotTh
 INSTANTIATE_TEST_SUITE_P(Announcements, MirazelBlackout, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? std::string("Skipped") : std::string("PlayedOut");
+                         });
+
+namespace {
+
+struct RecordCase {
+    const char* name;
+    std::function<void(MessageDictionary&)> edit;
+    bool resumes;
+};
+
+const RecordCase kRecords[] = {
+    {"Sound", [](MessageDictionary&) {}, true},
+    {"TwelveDealtBalls",
+     [](MessageDictionary& d) { d.Set(RecoverReply::DealtBalls, Any(std::vector<int32_t>(12, 5))); }, false},
+    {"FifteenExtraBalls", [](MessageDictionary& d) { d.Set(RecoverReply::ExtraBallCount, Any(int32_t{15})); }, false},
+    {"ExtraBallsPastTheirBalls", [](MessageDictionary& d) { d.Set(RecoverReply::ExtraBallCount, Any(int32_t{6})); },
+     false},
+};
+
+class MirazelRecovery : public MirazelScene, public ::testing::WithParamInterface<size_t> {
+protected:
+    void SetUp() override {
+        MirazelScene::SetUp();
+        script = std::make_shared<Script>();
+        BingoGameServers::Register(BingoProtocol::GameType::Mirazel, [script = script](const GameServerParams& p) {
+            return std::make_unique<ScriptedGameServer>(p, script, BingoProtocol::GameType::Mirazel);
+        });
+    }
+    std::shared_ptr<Script> script;
+};
+
+}  // namespace
+
+// A round put back from the game server's record: a sound record comes back in its extra-ball
+// phase with its dealt and extra balls; a record short of the balls it counts, or counting more
+// extra balls than the tray holds, is refused whole with the refusal said, and nothing of it
+// reaches the views.
+TEST_P(MirazelRecovery, ARecoveredRoundComesBackAndABrokenRecordIsRefusedWhole) {
+    const RecordCase& c = kRecords[GetParam()];
+    MessageDictionary record = bingotest::Recover(static_cast<int32_t>(RIZori::RecoverType::ExtraBall), {7, 8});
+    std::vector<int32_t> cards;
+    for (uint8_t n : TwentyCards()) cards.push_back(n);
+    record.Set(RecoverReply::Cards, Any(cards));
+    c.edit(record);
+    script->Answer(BingoCommand::Init,
+                   [record](const MessageDictionary&, int32_t) { return std::vector<MessageDictionary>{record}; });
+    Heard errors(BingoNotice::ErrorCode);
+    host->SetGame(
+        BingoProtocol::GameType::Mirazel, 1, 100000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+    PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
+    bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "mirazel");
+    engine::SceneManager::LoadScene("BingoBase");
+    ASSERT_TRUE(FramesUntil([&] {
+        return State() == GameState::PlayExtraBall || errors.Saw(RIZori::PatternBingoModel::kWarningRecoveryRefused);
+    })) << Shown();
+    for (int i = 0; i < 120; ++i) engine::Engine::Tick();
+    const std::string shown = Shown();
+    const auto* balls = engine::Object::FindObjectOfType<BallController>();
+    ASSERT_NE(balls, nullptr);
+    if (c.resumes) {
+        EXPECT_EQ(State(), GameState::PlayExtraBall) << shown;
+        EXPECT_NE(shown.find("extra balls: 7 8"), std::string::npos) << shown;
+    } else {
+        EXPECT_EQ(State(), GameState::Init) << shown;
+        EXPECT_NE(shown.find("balls: none"), std::string::npos) << shown;
+        EXPECT_EQ(balls->ballCount(), 0) << shown;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, MirazelRecovery, ::testing::Range<size_t>(0, std::size(kRecords)),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return std::string(kRecords[info.param].name);
                          });
