@@ -14,6 +14,7 @@
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/BallController.h"
+#include "bingo/common/client/views/BlackoutJackpotBingo.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/JackpotController.h"
 #include "bingo/common/tests/HostFrames.h"
@@ -31,6 +32,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/SceneManager.h"
 #include "engine/present/ConsolePresenter.h"
+#include "engine/runtime/NetFormat.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/Text.h"
@@ -79,9 +81,11 @@ struct Heard : INotification {
     explicit Heard(int32_t code) { PBNotificationCenter::Instance().Attach(this, code); }
     ~Heard() override { PBNotificationCenter::Instance().DetachAll(this); }
     void OnNotify(const Notification& n) override {
+        ++count;
         if (const int32_t* value = n.m_data.TryAs<int32_t>()) seen.push_back(*value);
     }
     bool Saw(int32_t value) const { return std::find(seen.begin(), seen.end(), value) != seen.end(); }
+    int32_t count = 0;
     std::vector<int32_t> seen;
 };
 
@@ -269,6 +273,64 @@ TEST_F(MirazelScene, TheMultiplierBonusIsFiguredFromTheWinMetersValueNotItsLabel
         icons->SetToTargetDirectly();
         EXPECT_EQ(icons->m_fPointTarget, c.bonus);
     }
+}
+
+// The blackout board rises, then counts from 100 up to the amount for its sound's 12 s less the
+// 5 s wait and ends on the amount itself, also one a float step cannot hold; a machine lock holds
+// the count. Taking the board down says the credit changed, once.
+TEST_F(MirazelScene, TheBlackoutBoardCountsUpToTheAmountAndIsTakenDownOnce) {
+    Open(100000);
+    auto* board = engine::Object::FindObjectOfType<BlackoutJackpotBingo>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->Score);
+    EXPECT_FLOAT_EQ(board->m_fAudioLenght, 12.0f);
+    for (const int32_t amount : {1234567, 20000001}) {
+        SCOPED_TRACE(amount);
+        board->HitBlackoutJackpot(amount);
+        board->PlayBlackoutJackpot();
+        const float start = engine::Time::time();
+        const float rise = 1.5f;
+        ASSERT_TRUE(FramesUntil([&] { return engine::Time::time() - start >= rise + 3.5f; }));
+        const std::string midway = board->Score->text;
+        EXPECT_NE(midway, "100.00");
+        EXPECT_NE(midway, engine::NetFormat::ToString(int64_t{amount}, "#,##0.00"));
+        PBController::SetMachineLock(true);
+        for (int i = 0; i < 120; ++i) engine::Engine::Tick();
+        EXPECT_EQ(board->Score->text, midway) << "the lock holds the count";
+        PBController::SetMachineLock(false);
+        ASSERT_TRUE(FramesUntil([&] { return !board->m_JackPotScoreRolling; }));
+        EXPECT_EQ(board->Score->text, engine::NetFormat::ToString(int64_t{amount}, "#,##0.00"));
+        Heard changes(BingoNotice::CreditChanged);
+        board->StopBlackoutJackot();
+        board->StopBlackoutJackot();
+        EXPECT_EQ(changes.count, 1);
+        EXPECT_EQ(board->m_iBlackoutJackpotScore, 0);
+    }
+}
+
+// The scene unloaded while balls deal and the blackout board counts: the delayed calls, tweens and
+// timers it left are dropped with it, and later frames and posts reach nothing of it.
+TEST_F(MirazelScene, NothingOfTheSceneRunsAfterItIsGoneMidRound) {
+    Open(100000);
+    auto* board = engine::Object::FindObjectOfType<BlackoutJackpotBingo>();
+    ASSERT_NE(board, nullptr);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
+    for (int i = 0; i < 90; ++i) engine::Engine::Tick();
+    board->HitBlackoutJackpot(5000);
+    board->PlayBlackoutJackpot();
+    for (int i = 0; i < 120; ++i) engine::Engine::Tick();
+    engine::Object::DestroyImmediate(Controller()->gameObject());
+    auto& centre = PBNotificationCenter::Instance();
+    for (int i = 0; i < 1200; ++i) {
+        engine::Engine::Tick();
+        if (i % 100 == 0) {
+            centre.PostNotification(nullptr, BingoNotice::BetChanged);
+            centre.PostNotification(nullptr, BingoNotice::CreditChanged);
+        }
+    }
+    EXPECT_EQ(engine::Object::FindObjectOfType<BlackoutJackpotBingo>(), nullptr);
+    EXPECT_EQ(engine::Object::FindObjectOfType<BallController>(), nullptr);
 }
 
 namespace {
