@@ -1504,6 +1504,13 @@ void PatternBingoModel::RecoverDataUsingExpress(const MessageDictionary& d) {
     const int32_t wildPosition = NeedInt(d, RecoverReply::WildPosition);
     const std::vector<int32_t> received = NeedInts(d, RecoverReply::DealtBalls);
     for (int32_t ball : received) NeedBall(ball, RecoverReply::DealtBalls, title_.ballRange);
+    // A round in play holds its thirty dealt balls and the extra balls it counts, no more than the
+    // tray has; a record short of them would leave the round half put back.
+    if (kind != static_cast<int32_t>(RecoverType::Normal) &&
+        (extraBalls < 0 || extraBalls > ExtraBalls() ||
+         received.size() < static_cast<size_t>(kDealtBalls + extraBalls)))
+        throw std::invalid_argument("recovered round of " + std::to_string(received.size()) + " balls and " +
+                                    std::to_string(extraBalls) + " extra balls");
     const uint64_t price = NeedMoney(d, RecoverReply::ExtraBallPrice);
     const bool canBuy = NeedBool(d, RecoverReply::CanBuyExtraBall);
     const int32_t cardCount = NeedInt(d, RecoverReply::CardCount);

@@ -12,6 +12,7 @@
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/PlayExtraBallState.h"
+#include "bingo/common/client/views/BlackoutJackpotBingo.h"
 #include "bingo/common/client/views/CardCellController.h"
 #include "bingo/common/client/views/IBonusGameManager.h"
 #include "bingo/common/client/views/MainCardController.h"
@@ -237,6 +238,36 @@ void AutoPlayLines(const engine::GameObject& gui, std::vector<std::string>& line
         lines.push_back("notice: Insufficient Credit");
 }
 
+// The blackout: a card covered within the dealt balls, which claims the blackout jackpot, and the
+// jackpot's board while it shows the amount won.
+void BlackoutLines(const PatternBingoModel& model, std::vector<std::string>& lines) {
+    const int32_t blackout = model.BlackoutID();
+    const auto& dealt = model.vec_iNormalBall();
+    for (int32_t ball = 0; ball < 30 && ball < static_cast<int32_t>(dealt.size()); ++ball) {
+        const std::vector<int32_t>* patterns = model.QueryWonPatternID(ball);
+        const std::vector<int32_t>* cards = model.QueryWonCardID(ball);
+        if (!patterns || !cards) continue;
+        for (size_t k = 0; k < patterns->size() && k < cards->size(); ++k)
+            if ((*patterns)[k] == blackout)
+                lines.push_back("blackout: card " + std::to_string((*cards)[k] + 1) + " covered by dealt ball " +
+                                std::to_string(ball + 1) + " (" + std::to_string(dealt[static_cast<size_t>(ball)]) +
+                                "), the blackout jackpot claimed");
+    }
+    for (const BlackoutJackpotBingo* board : engine::Object::FindObjectsOfType<BlackoutJackpotBingo>())
+        if (board->m_iBlackoutJackpotScore > 0)
+            lines.push_back("blackout jackpot board: " +
+                            engine::NetFormat::ToString(int64_t{board->m_iBlackoutJackpotScore}, "#,##0.00"));
+}
+
+// The extra balls' multipliers ("888" balls) of the round, by extra ball.
+std::string MultiplierLine(const PatternBingoModel& model) {
+    std::string line;
+    for (int32_t k = 0; k < model.ExtraBalls(); ++k)
+        if (const uint32_t m = model.QueryMultiplier(k); m > 0)
+            line += (line.empty() ? "" : ", ") + ("extra ball " + std::to_string(k + 1) + " x" + std::to_string(m));
+    return "multiplier balls: " + (line.empty() ? std::string("none this round") : line);
+}
+
 }  // namespace
 
 std::vector<std::string> BingoConsole::Lines() {
@@ -274,8 +305,13 @@ std::vector<std::string> BingoConsole::Lines() {
     for (const auto& ball : model.vec_cExtraBalls())
         if (ball.m_iBallNumber > 0) extras.push_back(ball.m_iBallNumber);
     if (!extras.empty()) lines.push_back("extra balls: " + Numbers(extras, 0, extras.size()));
-    if (model.bCanPlayExtraBall())
+    // The offer stands in the extra-ball phase only; after it the model keeps the last price.
+    const GameState now = controller->CurrentState();
+    const bool extraPhase = now == GameState::PlayExtraBall || now == GameState::WaitingForChooseWildBall;
+    if (extraPhase && model.bCanPlayExtraBall())
         lines.push_back("extra ball offered: " + Grouped(model.iNextExtraBallCredit()) + " credits");
+    if (extraPhase) lines.push_back(MultiplierLine(model));
+    BlackoutLines(model, lines);
 
     std::string prizes;
     for (const auto& pattern : model.Patterns()) {

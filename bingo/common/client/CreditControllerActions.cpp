@@ -48,13 +48,17 @@ bool CreditController::MaskScreenOn() const { return m_bcMaskScreen && m_bcMaskS
 
 // ---- denomination ----
 
+// The request names the denomination chosen, from the title's own set: the meters' factor is 1 for
+// every choice, and a request for it would name no denomination of a set of 10 to 1000, so nothing
+// would answer it and play would stay blocked behind the pending change.
 void CreditController::RequestDenom() {
     PBDebug::Log("CreditControll GetDenom:" + std::to_string(GetDenom()));
     PatternBingoModel* m = Model();
-    const auto factor = static_cast<float>(GetDenom());
-    if (!m || factor == m->fCurrentDenom()) return;
+    if (!m || m_iDenomId < 0 || static_cast<size_t>(m_iDenomId) >= m->DenomSet().size()) return;
+    const float chosen = m->DenomSet()[static_cast<size_t>(m_iDenomId)];
+    if (chosen == m->fCurrentDenom()) return;
     sendChangeDenom_ = true;
-    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::ChangeDenom, factor);
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::ChangeDenom, chosen);
 }
 
 void CreditController::SetDenom(int32_t denomId) {

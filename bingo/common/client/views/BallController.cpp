@@ -472,9 +472,23 @@ void BallController::IgnoreSFX() {
             m_ary_iBallIndexAndPatternIndex = {_ballCount - 1, m_iBallEnterDataSlowIndex - 1};
             ToCardsBallAndPattern("ShowBallAndPatternOver");
         }
+        // Skipping drops the announcements, not the claims: a blackout among the patterns not
+        // announced yet is still claimed.
+        ClaimTheUnannounced();
         WaitAndSetExtraBallDataPart3();
     }
     if (ParticleSystem* particles = jackpotParticle.Get(); particles && particles->isPlaying()) particles->Stop();
+}
+
+void BallController::ClaimTheUnannounced() {
+    if (!m_cBallEnterData.slow) return;
+    const std::vector<int32_t>& list = m_cBallEnterData.slow->pattern;
+    const int32_t shown = _ballCount - 1;
+    for (int32_t k = std::max(m_iBallEnterDataSlowIndex, 0); k < static_cast<int32_t>(list.size()); ++k) {
+        m_ary_iBallIndexAndPatternIndex = {shown, k};
+        ToCardsBallAndPattern("ClaimBlackout");
+    }
+    m_iBallEnterDataSlowIndex = static_cast<int32_t>(list.size());
 }
 
 void BallController::TogglePlayBallOneByOne() {

@@ -128,6 +128,8 @@ public:
     void PlayPatternSFX();
     void PlayNextBall();
     void TogglePlayBallOneByOne();
+    // The current ball's patterns not announced yet go to the cards' blackout claim only.
+    void ClaimTheUnannounced();
     void ChangeSpeed(float s);
     void InitSpeed(float s);
     void Turbo() { m_bTurbo = !m_bTurbo; }

@@ -30,6 +30,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::BlackoutJackpotBingo, "Korvane.Bingo.Client.
         .Field("sound_MiniMegaBingoBoard", &C::sound_MiniMegaBingoBoard)
         .Field("sound_MiniMegaBingoOs", &C::sound_MiniMegaBingoOs)
         .Field("FireWorks", &C::FireWorks)
+        .Field("sound_BlackoutJackpotLenght", &C::sound_BlackoutJackpotLenght)
         .Method("HitBlackoutJackpot", &C::HitBlackoutJackpot)
         .Method("PlayBlackoutJackpot", &C::PlayBlackoutJackpot)
         .Method("StopBlackoutJackot", &C::StopBlackoutJackot)
@@ -54,10 +55,12 @@ BlackoutJackpotBingo::BlackoutJackpotBingo(const BlackoutJackpotBingo& other)
       sound_MiniMegaBingoBoard(other.sound_MiniMegaBingoBoard),
       sound_MiniMegaBingoOs(other.sound_MiniMegaBingoOs),
       FireWorks(other.FireWorks),
-      m_fAudioLenght(other.m_fAudioLenght) {}
+      m_fAudioLenght(other.m_fAudioLenght),
+      sound_BlackoutJackpotLenght(other.sound_BlackoutJackpotLenght) {}
 
 void BlackoutJackpotBingo::Start() {
     Init();
+    if (sound_BlackoutJackpotLenght) m_fAudioLenght = sound_BlackoutJackpotLenght->length();
     // The fireworks wait for a win.
     if (ParticleSystem* fireworks = FireWorks.Get()) fireworks->Stop();
     lockListener_ = Delegate<void(bool)>::Bind(this, &BlackoutJackpotBingo::MachineLockChanged);
@@ -124,8 +127,11 @@ void BlackoutJackpotBingo::SetJackpotScore() {
             score->text =
                 NetFormat::ToString(static_cast<int64_t>(std::llround(static_cast<double>(value))), "#,##0.00");
     };
-    auto finished = [self] {
-        if (self) self->m_JackPotScoreRolling = nullptr;
+    // The count ends on the amount itself: a float step cannot hold every amount above 2^24.
+    auto finished = [self, amount = int64_t{m_iBlackoutJackpotScore}] {
+        if (!self) return;
+        self->m_JackPotScoreRolling = nullptr;
+        if (TextMesh* score = self->Score.Get()) score->text = NetFormat::ToString(amount, "#,##0.00");
     };
     m_JackPotScoreRolling = CustomTweenFloat::CreateTweenFloat(100.0f, static_cast<float>(m_iBlackoutJackpotScore),
                                                                duration, Delegate<void(float)>(std::move(show)),

@@ -26,6 +26,8 @@ public:
     engine::Ref<engine::ParticleSystem> FireWorks;
     float m_fAudioLenght = 0;
     engine::Ref<Common::CustomTweenFloat> m_JackPotScoreRolling;
+    // Only its length is used: the count-up runs for it less BlackoutJackpotWaitSecond.
+    std::shared_ptr<engine::AudioClip> sound_BlackoutJackpotLenght;
 
     BlackoutJackpotBingo() = default;
     BlackoutJackpotBingo(const BlackoutJackpotBingo& other);

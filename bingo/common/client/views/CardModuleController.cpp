@@ -29,6 +29,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardModuleController, "Korvane.Bingo.Client.
         .Method("Ready", &C::Ready)
         .Method("ShowBallAndPattern", &C::ShowBallAndPattern)
         .Method("ShowBallAndPatternOver", &C::ShowBallAndPatternOver)
+        .Method("ClaimBlackout", &C::ClaimBlackout)
         .Method("Silent", &C::Silent)
         .Method("ReadyOver", &C::ReadyOver)
         .Method("NormalBallOver", &C::NormalBallOver)
@@ -484,7 +485,7 @@ void CardModuleController::ShowBallAndPattern(const std::vector<int32_t>& ballAn
     int32_t c = -1, p = -1, pay = 0;
     if (!WonEntry(*model, b, ballAndPattern[1], c, p, pay)) return;
     m_vec_iTempBestCard.push_back(c);
-    if (b <= kLastDealtBall && p == model->BlackoutID()) model->NormalBallHitBlackoutJackpot(c);
+    ClaimBlackout(ballAndPattern);
     if (p == model->BlackoutID())
         PBNotificationCenter::Instance().PostNotification(this, BingoNotice::SurroundSound, b < 30);
     if (ManyCards()) {
@@ -512,6 +513,16 @@ void CardModuleController::ShowBallAndPattern(const std::vector<int32_t>& ballAn
         card->ShowScenario(b);
     }
     SendToRoot("ShowWonPatternPay", engine::Any(pay));
+}
+
+// A card covered within the dealt balls claims the blackout jackpot, announced or not.
+void CardModuleController::ClaimBlackout(const std::vector<int32_t>& ballAndPattern) {
+    PatternBingoModel* model = Model();
+    if (!model || ballAndPattern.size() < 2) return;
+    const int32_t b = ballAndPattern[0];
+    int32_t c = -1, p = -1, pay = 0;
+    if (!WonEntry(*model, b, ballAndPattern[1], c, p, pay)) return;
+    if (b <= kLastDealtBall && p == model->BlackoutID()) model->NormalBallHitBlackoutJackpot(c);
 }
 
 void CardModuleController::ShowBallAndPatternOver(const std::vector<int32_t>& ballAndPattern) {

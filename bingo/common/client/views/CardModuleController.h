@@ -76,6 +76,7 @@ public:
     void Ready(int32_t iBallIdx);
     void ShowBallAndPattern(const std::vector<int32_t>& ballAndPattern);
     void ShowBallAndPatternOver(const std::vector<int32_t>& ballAndPattern);
+    void ClaimBlackout(const std::vector<int32_t>& ballAndPattern);
     void Silent(bool silent);
     void ReadyOver(int32_t iBallIdx);
     void NormalBallOver();

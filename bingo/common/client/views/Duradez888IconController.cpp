@@ -9,13 +9,13 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/NetFormat.h"
-#include "engine/runtime/NetParse.h"
 #include "engine/runtime/Wrapping.h"
 #include "engine/ui/Text.h"
 #include "ui/effects/SequenceController.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace engine;
 using RIZori::PatternBingoModel;
@@ -94,21 +94,17 @@ void Duradez888IconController::ShowPercent(float value) {
     if (TextMesh* text = textPercent.Get()) text->text = PercentText(value);
 }
 
+// The win meter's value, not its label: a label's format (grouping, decimals) is no number to read.
 int32_t Duradez888IconController::WinWithoutJackpot() const {
-    int32_t win = 0;
+    int64_t win = 0;
     Transform* parent = transform()->parent();
-    CreditController* meters = parent ? parent->gameObject()->GetComponent<CreditController>() : nullptr;
-    if (meters && meters->win) {
-        std::string digits = meters->win->text();
-        std::erase(digits, ',');
-        // A meter that shows no number counts as no win.
-        NetParse::TryParse(digits, win);
-    }
+    if (const CreditController* meters = parent ? parent->gameObject()->GetComponent<CreditController>() : nullptr)
+        win = static_cast<int64_t>(std::min<uint64_t>(meters->_win, std::numeric_limits<int32_t>::max()));
     if (PatternBingoModel::Current()) {
         const int64_t jackpot = PatternBingoModel::Current()->iAllJackpotWon();
         if (jackpot > 0) win -= jackpot;
     }
-    return win;
+    return static_cast<int32_t>(std::max<int64_t>(win, std::numeric_limits<int32_t>::min()));
 }
 
 void Duradez888IconController::SetPercentAndPoint(const std::vector<float>& data) {

@@ -109,9 +109,13 @@ void JackpotController::OnNotify(const Notification& notify) {
     }
     switch (notify.m_iMsgCode) {
         case BingoNotice::JackpotBroadcast: {
-            // Hundredths in 32 bits, widened with the sign: pools up to 21,474,836 show exactly.
-            const int32_t hundredths = static_cast<int32_t>(static_cast<uint32_t>(notify.m_data.As<int32_t>()) * 100u);
-            const auto score = static_cast<uint64_t>(static_cast<int64_t>(hundredths));
+            // The pool in hundredths in 64 bits, so no pool the wire carries wraps; a negative one is none.
+            const int32_t pool = notify.m_data.As<int32_t>();
+            if (pool < 0) {
+                PBDebug::LogError(NetFormat::Format("JackpotController: negative pool {0}", pool));
+                break;
+            }
+            const uint64_t score = static_cast<uint64_t>(pool) * 100u;
             SendToPool(0, m_bIsFirstShowJackPot ? "SetScoreImmediate" : "SetScore", score);
             m_bIsFirstShowJackPot = false;
             break;

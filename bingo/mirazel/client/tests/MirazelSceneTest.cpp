@@ -1,0 +1,539 @@
+// The shipped Mirazel scene over the real host: a round on the seeded real server paid once with
+// the model, the host and the meter on one credit; the pause before the extra-ball phase on the
+// manual clock; auto play with each extra-ball policy; and, on a scripted server, a blackout on the
+// dealt balls claimed once whether or not its announcements are skipped.
+#include "bingo/base/BingoCommand.h"
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/PacketKeys.h"
+#include "bingo/common/GUIScore.h"
+#include "bingo/common/client/AutoPlayManager.h"
+#include "bingo/common/client/BingoConsole.h"
+#include "bingo/common/client/ButtonMessage.h"
+#include "bingo/common/client/CreditController.h"
+#include "bingo/common/client/IdleState.h"
+#include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/BallController.h"
+#include "bingo/common/client/views/BlackoutJackpotBingo.h"
+#include "bingo/common/client/views/Duradez888IconController.h"
+#include "bingo/common/client/views/JackpotController.h"
+#include "bingo/common/tests/HostFrames.h"
+#include "bingo/common/tests/PatternPackets.h"
+#include "bingo/common/tests/ScriptedGameServer.h"
+#include "bingo/common/tests/ServerScript.h"
+#include "bingo/host/BingoDummyServer.h"
+#include "bingo/host/BingoGameServers.h"
+#include "bingo/mirazel/model/PatternBingoManager.h"
+#include "bingo/mirazel/server/Mirazel.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleWriter.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "engine/object/SceneManager.h"
+#include "engine/present/ConsolePresenter.h"
+#include "engine/runtime/NetFormat.h"
+#include "engine/runtime/Settings.h"
+#include "engine/tests/EngineTestSupport.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace Korvane::Bingo::Client;
+using RIZori::Mirazel::PatternBingoManager;
+
+namespace {
+
+const std::filesystem::path kBundle = engine::Settings::ContentDir() / "bundles" / "mirazel";
+constexpr const char* kPlay = "PBController/GUI/UI_BoardUnder/Button_Play";
+constexpr const char* kExtraBall = "PBController/GUI/UI_BoardUnder/Button_ExtraBall";
+constexpr const char* kEnd = "PBController/GUI/UI_BoardUnder/Button_End";
+// The seed whose first round on the test host offers extra balls.
+constexpr uint64_t kSeed = 6;
+
+std::string Shown() {
+    std::string text;
+    for (const std::string& line : BingoConsole::Lines()) text += line + "\n";
+    return text;
+}
+
+// The denominations the flow asks the model for.
+struct DenomRequests : INotification {
+    DenomRequests() { PBNotificationCenter::Instance().Attach(this, BingoNotice::ChangeDenom); }
+    ~DenomRequests() override { PBNotificationCenter::Instance().DetachAll(this); }
+    void OnNotify(const Notification& n) override {
+        if (const float* value = n.m_data.TryAs<float>()) seen.push_back(*value);
+    }
+    std::vector<float> seen;
+};
+
+// The int data of one notification code, heard while it lives.
+struct Heard : INotification {
+    explicit Heard(int32_t code) { PBNotificationCenter::Instance().Attach(this, code); }
+    ~Heard() override { PBNotificationCenter::Instance().DetachAll(this); }
+    void OnNotify(const Notification& n) override {
+        ++count;
+        if (const int32_t* value = n.m_data.TryAs<int32_t>()) seen.push_back(*value);
+    }
+    bool Saw(int32_t value) const { return std::find(seen.begin(), seen.end(), value) != seen.end(); }
+    int32_t count = 0;
+    std::vector<int32_t> seen;
+};
+
+int32_t ExtraBallsBought() {
+    const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
+    if (!model) return 0;
+    return static_cast<int32_t>(std::count_if(model->vec_cExtraBalls().begin(), model->vec_cExtraBalls().end(),
+                                              [](const auto& ball) { return ball.m_iBallNumber > 0; }));
+}
+
+// The shipped Mirazel scene over the real host on a free port, its real server dealing from a seed.
+class MirazelScene : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        PBController::SetMachineLock(false);
+        Tormelis::Mirazel::Mirazel::Register();
+        Tormelis::Mirazel::Mirazel::UseSeededSource(kSeed);
+        BingoDummyServer::SetListenPort(0);
+        host = BingoDummyServer::instance();
+        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
+    }
+    void TearDown() override {
+        if (PBController* controller = Controller()) engine::Object::DestroyImmediate(controller->gameObject());
+        if (bundle) bundle->Unload(true);
+        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        BingoDummyServer::SetRecoverRecordFile({});
+        Tormelis::Mirazel::Mirazel::UseSeededSource(std::nullopt);
+        Tormelis::Mirazel::Mirazel::Register();
+        PBController::SetMachineLock(false);
+        EngineFixture::TearDown();
+    }
+    void Open(int64_t credit) {
+        host->SetGame(
+            BingoProtocol::GameType::Mirazel, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
+        bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "mirazel");
+        ASSERT_TRUE(bundle);
+        engine::SceneManager::LoadScene("BingoBase");
+        ASSERT_TRUE(FramesUntil([&] { return Controller() != nullptr; }));
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    }
+    static bool AtIdle() { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }
+    static PBController* Controller() { return engine::Object::FindObjectOfType<PBController>(); }
+    static GameState State() { return Controller() ? Controller()->CurrentState() : GameState::None; }
+    static const RIZori::PatternBingoModel& Model() { return *RIZori::PatternBingoModel::Current(); }
+    static bool FramesUntil(const std::function<bool()>& condition, int frames = 20000) {
+        return bingotest::FramesUntil(condition, frames);
+    }
+    void Tap(const std::string& path) {
+        std::ostringstream printed;
+        engine::ConsolePresenter presenter(printed);
+        presenter.Execute("tap " + path);
+        EXPECT_EQ(printed.str().find("nothing took the tap"), std::string::npos) << printed.str();
+    }
+    int64_t MeterCredit() const {
+        const engine::GameObject* gui = Controller()->gui.Get();
+        const CreditController* meters = gui ? gui->GetComponent<CreditController>() : nullptr;
+        return meters ? static_cast<int64_t>(meters->_credit) : -1;
+    }
+
+    BingoDummyServer* host = nullptr;
+    std::shared_ptr<engine::AssetBundle> bundle;
+};
+
+}  // namespace
+
+// The seeded first round: the deal's end holds 0.5 s before the extra-ball phase, where show names
+// the offer and the round's multiplier balls; one tap buys one ball at its price, End settles the
+// round, and the model, the host and the credit meter end on one credit, the stake and the price
+// taken and the win paid once.
+TEST_F(MirazelScene, ARoundBuysOneExtraBallAndPaysOnceWithTheCreditAlikeOnModelHostAndMeter) {
+    Open(100000);
+    const int64_t start = host->TotalCredit();
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::FinishDealingBall; })) << Shown();
+    const float dealt = engine::Time::time();
+    ASSERT_TRUE(FramesUntil([&] { return State() != GameState::FinishDealingBall; })) << Shown();
+    ASSERT_EQ(State(), GameState::PlayExtraBall) << Shown();
+    EXPECT_NEAR(engine::Time::time() - dealt, 0.5f, engine::Time::deltaTime() * 1.5f);
+    EXPECT_EQ(host->TotalCredit(), start - 40);
+
+    for (int i = 0; i < 12; ++i) engine::Engine::Tick();
+    const std::string offer = Shown();
+    EXPECT_NE(offer.find("extra ball offered: "), std::string::npos) << offer;
+    EXPECT_NE(offer.find("multiplier balls: none this round"), std::string::npos) << offer;
+    const int64_t price = Model().iNextExtraBallCredit();
+    const int64_t before = host->TotalCredit();
+    Tap(kExtraBall);
+    Tap(kExtraBall);  // a second tap while the first is on its way buys nothing more
+    ASSERT_TRUE(FramesUntil([&] { return ExtraBallsBought() == 1; })) << Shown();
+    for (int i = 0; i < 12; ++i) engine::Engine::Tick();
+    EXPECT_EQ(ExtraBallsBought(), 1);
+    EXPECT_EQ(host->TotalCredit(), before - price);
+
+    Tap(kEnd);
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    const int64_t won = static_cast<int64_t>(Model().iAllWon());
+    EXPECT_EQ(host->TotalCredit(), start - 40 - price + won);
+    EXPECT_EQ(static_cast<int64_t>(Model().Money()), host->TotalCredit());
+    EXPECT_EQ(MeterCredit(), host->TotalCredit());
+    EXPECT_EQ(Shown().find("extra ball offered"), std::string::npos) << "the offer ends with its phase";
+}
+
+// The denomination the player picks is the one the request names; the server's answer clears the
+// pending change (its seven denominations are alike, so it settles on the first), and a play goes
+// out. A value that is no denomination asks for nothing and blocks nothing.
+TEST_F(MirazelScene, TheDenominationRequestNamesTheChosenDenominationAndPlayFollows) {
+    Open(100000);
+    auto* meters = Controller()->gui->GetComponent<CreditController>();
+    ASSERT_NE(meters, nullptr);
+    DenomRequests requests;
+    for (const float value : {50.0f, 500.0f, 1000.0f}) {
+        SCOPED_TRACE(value);
+        requests.seen.clear();
+        meters->SetDenomForDenomValue(value);
+        EXPECT_EQ(requests.seen, std::vector<float>{value});
+        ASSERT_TRUE(FramesUntil([&] { return !meters->bIsSendChangeDenomToServer(); }, 600)) << Shown();
+    }
+    requests.seen.clear();
+    meters->SetDenomForDenomValue(7);
+    EXPECT_TRUE(requests.seen.empty());
+    EXPECT_FALSE(meters->bIsSendChangeDenomToServer());
+    const int64_t start = host->TotalCredit();
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
+    EXPECT_EQ(host->TotalCredit(), start - 40);
+}
+
+// The cabinet's add-credit key reaches no money path: the credit stays where the host has it.
+TEST_F(MirazelScene, TheAddCreditKeyAddsNoCredit) {
+    Open(100000);
+    const engine::KeyCode key = engine::Input::ButtonKeys("AddCredit").front();
+    for (int i = 0; i < 3; ++i) {
+        engine::Input::InjectKey(key, true);
+        engine::Engine::Tick();
+        engine::Input::InjectKey(key, false);
+        engine::Engine::Tick();
+    }
+    for (int i = 0; i < 30; ++i) engine::Engine::Tick();
+    EXPECT_EQ(host->TotalCredit(), 100000);
+    EXPECT_EQ(static_cast<int64_t>(Model().Money()), 100000);
+    EXPECT_EQ(MeterCredit(), 100000);
+    EXPECT_TRUE(AtIdle());
+}
+
+// The jackpot pool meter takes pools past 32 bits of hundredths exactly; a negative pool is none.
+TEST_F(MirazelScene, TheJackpotPoolMeterHoldsPoolsPastThirtyTwoBitsOfHundredths) {
+    Open(100000);
+    auto* meters = engine::Object::FindObjectOfType<JackpotController>();
+    ASSERT_NE(meters, nullptr);
+    ASSERT_FALSE(meters->tfJPPool.empty());
+    auto* pool = meters->tfJPPool[0]->gameObject()->GetComponent<Korvane::Bingo::Common::GUIScore>();
+    ASSERT_NE(pool, nullptr);
+    auto& centre = PBNotificationCenter::Instance();
+    centre.PostNotification(nullptr, BingoNotice::JackpotBroadcast, int32_t{21474837});
+    EXPECT_EQ(pool->m_ulNowScore, 2147483700u);
+    centre.PostNotification(nullptr, BingoNotice::JackpotBroadcast, int32_t{50000000});
+    EXPECT_EQ(pool->m_ulGoalScore, 5000000000u);
+    centre.PostNotification(nullptr, BingoNotice::JackpotBroadcast, int32_t{-5});
+    EXPECT_EQ(pool->m_ulGoalScore, 5000000000u);
+}
+
+// The multiplier bonus on the pattern icons is figured from the win meter's value, whatever its
+// label shows.
+TEST_F(MirazelScene, TheMultiplierBonusIsFiguredFromTheWinMetersValueNotItsLabel) {
+    Open(100000);
+    auto* icons = engine::Object::FindObjectOfType<Duradez888IconController>();
+    auto* meters = Controller()->gui->GetComponent<CreditController>();
+    ASSERT_NE(icons, nullptr);
+    ASSERT_NE(meters, nullptr);
+    ASSERT_TRUE(meters->win);
+    struct Case {
+        uint64_t win;
+        const char* label;
+        float percent, bonus;
+    };
+    for (const Case& c : {Case{1234, "1,234.00", 25, 308}, Case{800, "WIN", 50, 400}, Case{40, "40", 100, 40}}) {
+        SCOPED_TRACE(c.label);
+        meters->_win = c.win;
+        meters->win->SetText(c.label);
+        icons->SetPercentAndPoint({1, c.percent});
+        icons->SetToTargetDirectly();
+        EXPECT_EQ(icons->m_fPointTarget, c.bonus);
+    }
+}
+
+// The blackout board rises, then counts from 100 up to the amount for its sound's 12 s less the
+// 5 s wait and ends on the amount itself, also one a float step cannot hold; a machine lock holds
+// the count. Taking the board down says the credit changed, once.
+TEST_F(MirazelScene, TheBlackoutBoardCountsUpToTheAmountAndIsTakenDownOnce) {
+    Open(100000);
+    auto* board = engine::Object::FindObjectOfType<BlackoutJackpotBingo>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->Score);
+    EXPECT_FLOAT_EQ(board->m_fAudioLenght, 12.0f);
+    for (const int32_t amount : {1234567, 20000001}) {
+        SCOPED_TRACE(amount);
+        board->HitBlackoutJackpot(amount);
+        board->PlayBlackoutJackpot();
+        const float start = engine::Time::time();
+        const float rise = 1.5f;
+        ASSERT_TRUE(FramesUntil([&] { return engine::Time::time() - start >= rise + 3.5f; }));
+        const std::string midway = board->Score->text;
+        EXPECT_NE(midway, "100.00");
+        EXPECT_NE(midway, engine::NetFormat::ToString(int64_t{amount}, "#,##0.00"));
+        PBController::SetMachineLock(true);
+        for (int i = 0; i < 120; ++i) engine::Engine::Tick();
+        EXPECT_EQ(board->Score->text, midway) << "the lock holds the count";
+        PBController::SetMachineLock(false);
+        ASSERT_TRUE(FramesUntil([&] { return !board->m_JackPotScoreRolling; }));
+        EXPECT_EQ(board->Score->text, engine::NetFormat::ToString(int64_t{amount}, "#,##0.00"));
+        Heard changes(BingoNotice::CreditChanged);
+        board->StopBlackoutJackot();
+        board->StopBlackoutJackot();
+        EXPECT_EQ(changes.count, 1);
+        EXPECT_EQ(board->m_iBlackoutJackpotScore, 0);
+    }
+}
+
+// The scene unloaded while balls deal and the blackout board counts: the delayed calls, tweens and
+// timers it left are dropped with it, and later frames and posts reach nothing of it.
+TEST_F(MirazelScene, NothingOfTheSceneRunsAfterItIsGoneMidRound) {
+    Open(100000);
+    auto* board = engine::Object::FindObjectOfType<BlackoutJackpotBingo>();
+    ASSERT_NE(board, nullptr);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
+    for (int i = 0; i < 90; ++i) engine::Engine::Tick();
+    board->HitBlackoutJackpot(5000);
+    board->PlayBlackoutJackpot();
+    for (int i = 0; i < 120; ++i) engine::Engine::Tick();
+    engine::Object::DestroyImmediate(Controller()->gameObject());
+    auto& centre = PBNotificationCenter::Instance();
+    for (int i = 0; i < 1200; ++i) {
+        engine::Engine::Tick();
+        if (i % 100 == 0) {
+            centre.PostNotification(nullptr, BingoNotice::BetChanged);
+            centre.PostNotification(nullptr, BingoNotice::CreditChanged);
+        }
+    }
+    EXPECT_EQ(engine::Object::FindObjectOfType<BlackoutJackpotBingo>(), nullptr);
+    EXPECT_EQ(engine::Object::FindObjectOfType<BallController>(), nullptr);
+}
+
+namespace {
+struct Policy {
+    AutoPlayManager::ExtraBallType type;
+    bool buys, ends;
+};
+class MirazelAutoPlay : public MirazelScene, public ::testing::WithParamInterface<Policy> {};
+std::string PolicyName(const ::testing::TestParamInfo<Policy>& info) {
+    switch (info.param.type) {
+        case AutoPlayManager::ExtraBallType::BuyAll: return "BuyAll";
+        case AutoPlayManager::ExtraBallType::BuyNone: return "BuyNone";
+        case AutoPlayManager::ExtraBallType::Ask: return "Ask";
+    }
+    return "Unknown";
+}
+}  // namespace
+
+// Auto play from the scene's own menu over the seeded first round, which offers extra balls:
+// BuyAll buys, BuyNone ends the phase without buying, Ask waits for the player.
+TEST_P(MirazelAutoPlay, TheExtraBallPolicyBuysEndsThePhaseOrWaits) {
+    const Policy policy = GetParam();
+    Open(100000);
+    AutoPlayManager* menu = AutoPlayManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    menu->OpenMenu();
+    ASSERT_GE(menu->AutoRoundtoggle.size(), 2u);
+    for (size_t k = 0; k < menu->AutoRoundtoggle.size(); ++k) menu->AutoRoundtoggle[k]->SetIsOnWithoutNotify(k == 1);
+    const auto choice = static_cast<size_t>(policy.type);
+    for (size_t k = 0; k < menu->ExtraBallTypetoggle.size(); ++k)
+        menu->ExtraBallTypetoggle[k]->SetIsOnWithoutNotify(k == choice);
+    menu->AutoProcessStart();
+    EXPECT_EQ(AutoPlayManager::CurrentExtraType(), policy.type);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    bool left = false;
+    for (int i = 0; i < 16; ++i) {
+        engine::Engine::Tick();
+        left = left || State() != GameState::PlayExtraBall;
+    }
+    FramesUntil([&] { return ExtraBallsBought() > 0 || State() != GameState::PlayExtraBall; }, 240);
+    EXPECT_EQ(ExtraBallsBought() > 0, policy.buys) << Shown();
+    EXPECT_EQ(left || State() != GameState::PlayExtraBall, policy.ends) << Shown();
+    EXPECT_TRUE(menu->AutoState());
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, MirazelAutoPlay,
+                         ::testing::Values(Policy{AutoPlayManager::ExtraBallType::BuyAll, true, false},
+                                           Policy{AutoPlayManager::ExtraBallType::BuyNone, false, true},
+                                           Policy{AutoPlayManager::ExtraBallType::Ask, false, false}),
+                         PolicyName);
+
+namespace {
+
+using namespace bingotest;
+
+// Twenty cards of the numbers 1..90: card c's column j holds 18j + (3c mod 18) + 1 .. + 3, the
+// first four cards leaving 18j + 13 .. 18j + 18 free; card 1's centre is card 2's too.
+std::vector<uint8_t> TwentyCards() {
+    std::vector<uint8_t> block;
+    for (int32_t card = 0; card < 20; ++card)
+        for (int32_t cell = 0; cell < 15; ++cell)
+            block.push_back(static_cast<uint8_t>(18 * (cell / 3) + (3 * card) % 18 + cell % 3 + 1));
+    block[7] = block[15 + 7];
+    return block;
+}
+
+// Cards 1 and 2's fourteen numbers each besides their shared centre and one ball on neither, then
+// the centre: the thirtieth ball covers both cards, two blackouts the ball announces in turn.
+std::vector<int32_t> BlackoutBalls() {
+    const std::vector<uint8_t> cards = TwentyCards();
+    std::vector<int32_t> balls;
+    for (size_t card : {0u, 1u})
+        for (size_t cell = 0; cell < 15; ++cell)
+            if (cell != 7) balls.push_back(cards[15 * card + cell]);
+    balls.push_back(13);
+    balls.push_back(cards[7]);
+    return balls;
+}
+
+class MirazelBlackout : public MirazelScene, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        MirazelScene::SetUp();
+        script = std::make_shared<Script>();
+        BingoGameServers::Register(BingoProtocol::GameType::Mirazel, [script = script](const GameServerParams& p) {
+            return std::make_unique<ScriptedGameServer>(p, script, BingoProtocol::GameType::Mirazel);
+        });
+        script->Answer(BingoCommand::Init, [](const MessageDictionary&, int32_t money) {
+            MessageDictionary d = Packet(udeServerPacketHeader::GP_InitFinish);
+            d.Set(InitFinishReply::Money, Any(money));
+            d.Set(InitFinishReply::Credit, Any(money));
+            d.Set(InitFinishReply::Cards, Any(TwentyCards()));
+            return std::vector<MessageDictionary>{d};
+        });
+        script->Answer(BingoCommand::Play, [](const MessageDictionary&, int32_t money) {
+            MessageDictionary d = GamePlay(money, BlackoutBalls(), 0, 0);
+            d.Set(PlayReply::PlayedCards, Any(TwentyCards()));
+            return std::vector<MessageDictionary>{d};
+        });
+    }
+    std::shared_ptr<Script> script;
+};
+
+}  // namespace
+
+// Two cards covered by the last dealt ball each claim the blackout jackpot once, with the ball's
+// announcements played out or skipped by Play after the first of them; show names both cards.
+TEST_P(MirazelBlackout, BlackoutsOnTheDealtBallsAreEachClaimedOnceWhetherOrNotTheAnnouncementsAreSkipped) {
+    const bool skip = GetParam();
+    Open(100000);
+    auto* balls = engine::Object::FindObjectOfType<BallController>();
+    ASSERT_NE(balls, nullptr);
+    Controller()->ButtonClicked(ButtonMessage::Play);
+    ASSERT_TRUE(FramesUntil([&] {
+        return balls->ballCount() == 30 && balls->m_iBallEnterDataSlowIndex >= 1 && balls->IsInvoking("PlayPatternSFX");
+    })) << Shown();
+    EXPECT_EQ(balls->m_cBallEnterData.slow->pattern,
+              (std::vector<int32_t>{Model().BlackoutID(), Model().BlackoutID()}));
+    if (skip) Controller()->ButtonClicked(ButtonMessage::Play);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Settlement; })) << Shown();
+    std::vector<int32_t> claimed;
+    for (const MessageDictionary& claim : script->Requests(BingoCommand::BlackoutJackpotHit))
+        claimed.push_back(PacketReader::Int32(claim, BlackoutJackpotRequest::CardId).value_or(-1));
+    std::sort(claimed.begin(), claimed.end());
+    EXPECT_EQ(claimed, (std::vector<int32_t>{0, 1}));
+    const std::string shown = Shown();
+    EXPECT_NE(shown.find("blackout: card 1 covered by dealt ball 30"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("blackout: card 2 covered by dealt ball 30"), std::string::npos) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Announcements, MirazelBlackout, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Skipped") : std::string("PlayedOut");
+                         });
+
+namespace {
+
+struct RecordCase {
+    const char* name;
+    std::function<void(MessageDictionary&)> edit;
+    bool resumes;
+};
+
+const RecordCase kRecords[] = {
+    {"Sound", [](MessageDictionary&) {}, true},
+    {"TwelveDealtBalls",
+     [](MessageDictionary& d) { d.Set(RecoverReply::DealtBalls, Any(std::vector<int32_t>(12, 5))); }, false},
+    {"FifteenExtraBalls", [](MessageDictionary& d) { d.Set(RecoverReply::ExtraBallCount, Any(int32_t{15})); }, false},
+    {"ExtraBallsPastTheirBalls", [](MessageDictionary& d) { d.Set(RecoverReply::ExtraBallCount, Any(int32_t{6})); },
+     false},
+};
+
+class MirazelRecovery : public MirazelScene, public ::testing::WithParamInterface<size_t> {
+protected:
+    void SetUp() override {
+        MirazelScene::SetUp();
+        script = std::make_shared<Script>();
+        BingoGameServers::Register(BingoProtocol::GameType::Mirazel, [script = script](const GameServerParams& p) {
+            return std::make_unique<ScriptedGameServer>(p, script, BingoProtocol::GameType::Mirazel);
+        });
+    }
+    std::shared_ptr<Script> script;
+};
+
+}  // namespace
+
+// A round put back from the game server's record: a sound record comes back in its extra-ball
+// phase with its dealt and extra balls; a record short of the balls it counts, or counting more
+// extra balls than the tray holds, is refused whole with the refusal said, and nothing of it
+// reaches the views.
+TEST_P(MirazelRecovery, ARecoveredRoundComesBackAndABrokenRecordIsRefusedWhole) {
+    const RecordCase& c = kRecords[GetParam()];
+    MessageDictionary record = bingotest::Recover(static_cast<int32_t>(RIZori::RecoverType::ExtraBall), {7, 8});
+    std::vector<int32_t> cards;
+    for (uint8_t n : TwentyCards()) cards.push_back(n);
+    record.Set(RecoverReply::Cards, Any(cards));
+    c.edit(record);
+    script->Answer(BingoCommand::Init,
+                   [record](const MessageDictionary&, int32_t) { return std::vector<MessageDictionary>{record}; });
+    Heard errors(BingoNotice::ErrorCode);
+    host->SetGame(
+        BingoProtocol::GameType::Mirazel, 1, 100000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+    PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
+    bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "mirazel");
+    engine::SceneManager::LoadScene("BingoBase");
+    ASSERT_TRUE(FramesUntil([&] {
+        return State() == GameState::PlayExtraBall || errors.Saw(RIZori::PatternBingoModel::kWarningRecoveryRefused);
+    })) << Shown();
+    for (int i = 0; i < 120; ++i) engine::Engine::Tick();
+    const std::string shown = Shown();
+    const auto* balls = engine::Object::FindObjectOfType<BallController>();
+    ASSERT_NE(balls, nullptr);
+    if (c.resumes) {
+        EXPECT_EQ(State(), GameState::PlayExtraBall) << shown;
+        EXPECT_NE(shown.find("extra balls: 7 8"), std::string::npos) << shown;
+    } else {
+        EXPECT_EQ(State(), GameState::Init) << shown;
+        EXPECT_NE(shown.find("balls: none"), std::string::npos) << shown;
+        EXPECT_EQ(balls->ballCount(), 0) << shown;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, MirazelRecovery, ::testing::Range<size_t>(0, std::size(kRecords)),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return std::string(kRecords[info.param].name);
+                         });
