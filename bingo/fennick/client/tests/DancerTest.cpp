@@ -43,9 +43,9 @@ protected:
             Stage_("BaseDancer", {{"BaseGameFennick_Ani01", 3}, {"BaseGameFennick_Ani02", 2}});
         background->m_BaseToFreeFennickAnim = Stage_("DancerToDisco", {{"Transition_Ani_24FPS", kTransitionClip}});
         background->m_FreeGameBGAnim = Stage_("DiscoFloor", {{"FreeDiscoFloorAni_001", 2.5f},
-                                                              {"FreeDiscoFloorAni_002", 2.5f},
-                                                              {"FreeDiscoFloorAni_003", 2.5f},
-                                                              {"FreeDiscoFloorAni_004", 2.5f}});
+                                                             {"FreeDiscoFloorAni_002", 2.5f},
+                                                             {"FreeDiscoFloorAni_003", 2.5f},
+                                                             {"FreeDiscoFloorAni_004", 2.5f}});
         background->m_FreeGameFennickAnim = Stage_("DiscoDancer", {{"FreeGameFennick_Ani01", 4}});
         background->m_FreeToBaseFennickAnim = Stage_("DancerToBase", {{"Transition_Ani_24FPS", kTransitionClip}});
         background->m_BallObject = Child("DiscoBall");
@@ -84,9 +84,7 @@ protected:
         }
         return engine::Time::time() - start;
     }
-    static bool Shown(const engine::Ref<engine::Animation>& animation) {
-        return animation->gameObject()->activeSelf();
-    }
+    static bool Shown(const engine::Ref<engine::Animation>& animation) { return animation->gameObject()->activeSelf(); }
     std::string MusicClip() const { return music->clip() && music->isPlaying() ? music->clip()->name() : ""; }
 
     engine::GameObject* root = nullptr;
@@ -197,16 +195,24 @@ TEST_F(Dancer, EachWonPatternMakesTheDancerPoseDanceOrNothing) {
         Stage stage;
         std::string shown;
     } cases[] = {
-        {{EnumPatternID::BottomOneLine, EnumPatternID::Checker}, Stage::BigWinGameScenceChangeToBaseGame,
+        {{EnumPatternID::BottomOneLine, EnumPatternID::Checker},
+         Stage::BigWinGameScenceChangeToBaseGame,
          "on the base stage"},
-        {{EnumPatternID::Flihgt1}, Stage::BigWinGameScenceChangeToBaseGame, "on the base stage, striking a winning pose"},
-        {{EnumPatternID::LuckyHat, EnumPatternID::TopTwoLine}, Stage::BigWinGameScenceChangeToBaseGame,
+        {{EnumPatternID::Flihgt1},
+         Stage::BigWinGameScenceChangeToBaseGame,
+         "on the base stage, striking a winning pose"},
+        {{EnumPatternID::LuckyHat, EnumPatternID::TopTwoLine},
+         Stage::BigWinGameScenceChangeToBaseGame,
          "on the base stage, striking a winning pose"},
         {{EnumPatternID::Tower}, Stage::BaseGameScneceChangeToBigWin, "on the disco stage"},
-        {{EnumPatternID::BigI}, Stage::BaseGameScneceChangeToBigWin, "on the disco stage, dancing the BigI dance (10 s left)"},
-        {{EnumPatternID::SuperSquare}, Stage::BaseGameScneceChangeToBigWin,
+        {{EnumPatternID::BigI},
+         Stage::BaseGameScneceChangeToBigWin,
+         "on the disco stage, dancing the BigI dance (10 s left)"},
+        {{EnumPatternID::SuperSquare},
+         Stage::BaseGameScneceChangeToBigWin,
          "on the disco stage, dancing the SuperSquare dance (17 s left)"},
-        {{EnumPatternID::DoubleH, EnumPatternID::Blackout}, Stage::BaseGameScneceChangeToBigWin,
+        {{EnumPatternID::DoubleH, EnumPatternID::Blackout},
+         Stage::BaseGameScneceChangeToBigWin,
          "on the disco stage, dancing the Blackout dance (20 s left)"},
     };
     for (const auto& c : cases) {

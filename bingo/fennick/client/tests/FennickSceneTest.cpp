@@ -10,9 +10,12 @@
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
 #include "bingo/host/BingoDummyServer.h"
+#include "core/EventManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/device/Application.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -102,6 +105,12 @@ protected:
     // Ticks until the extra-ball phase takes the buttons again.
     void SettleOffer() {
         for (int i = 0; i < 12; ++i) engine::Engine::Tick();
+    }
+    static void PressKey(engine::KeyCode key) {
+        engine::Input::InjectKey(key, true);
+        engine::Engine::Tick();
+        engine::Input::InjectKey(key, false);
+        engine::Engine::Tick();
     }
     int64_t MeterCredit() const {
         const CreditController* meters = Controller()->gui->GetComponent<CreditController>();
@@ -218,3 +227,74 @@ INSTANTIATE_TEST_SUITE_P(Policies, FennickAutoPlay,
                                            Policy{AutoPlayManager::ExtraBallType::BuyNone, false, true},
                                            Policy{AutoPlayManager::ExtraBallType::Ask, false, false}),
                          PolicyName);
+
+// Two taps on Play in one frame start one round and charge its bet once.
+TEST_F(FennickScene, TwoTapsOnPlayStartOneRoundChargedOnce) {
+    Open(1000);
+    Tap(kPlay);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    EXPECT_EQ(host->TotalCredit(), 1000 - 40);
+    EXPECT_EQ(RIZori::PatternBingoModel::Current()->vec_iNormalBall().size(), 30u);
+}
+
+// The Back key while balls are dealt asks the lobby to go home and leaves the round in play: it
+// reaches its extra balls as if nothing was pressed, and only a game on its own quits.
+TEST_F(FennickScene, TheBackKeyMidRoundGoesHomeAndNeverEndsTheRound) {
+    using ::Common::Event::EventManager;
+    using ::Common::Event::EventTable::LobbyUpdate;
+    Open(1000);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
+    EventManager::ExInitialize();
+    int homes = 0;
+    const ::Common::Event::EventCallback home([&homes](const ::Common::Event::EventParam&) { ++homes; });
+    EventManager::LobbyEvent()->AddCallback(LobbyUpdate::Home, home);
+    PressKey(engine::KeyCode::Escape);
+    EventManager::LobbyEvent()->RemoveCallback(LobbyUpdate::Home, home);
+    EXPECT_EQ(homes, 1);
+    EXPECT_FALSE(engine::Application::quitRequested());
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    EXPECT_EQ(host->TotalCredit(), 1000 - 40) << "the round is neither ended nor paid";
+
+    ASSERT_EQ(EventManager::LobbyEvent()->Count(), 0);
+    PressKey(engine::KeyCode::Escape);
+    EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+// The win counts into the credit meter at any frame length and any rolling speed the scene may
+// set, 0 and negative included, and the count ends on the credit it aimed at.
+struct CountCase {
+    int32_t rollingSpeed;
+    float frame;
+};
+class FennickCreditCount : public FennickScene, public ::testing::WithParamInterface<CountCase> {
+protected:
+    FennickCreditCount() { frameSeconds = GetParam().frame; }
+};
+
+TEST_P(FennickCreditCount, TheCreditCountUpAlwaysAdvancesAndEnds) {
+    const CountCase c = GetParam();
+    Open(1000);
+    CreditController* meters = Controller()->gui->GetComponent<CreditController>();
+    ASSERT_NE(meters, nullptr);
+    meters->AutoTakeWin = false;  // the test takes the win itself, once
+    meters->rollingSpeed = c.rollingSpeed;
+    meters->_credit = 5000;
+    meters->_loan = 0;
+    meters->Win(8);
+    meters->TakeWin();
+    uint64_t last = meters->_credit;
+    bool advanced = false;
+    for (int frame = 0; frame < 20000 && meters->_credit != 5008; ++frame) {
+        engine::Engine::Tick();
+        advanced = advanced || meters->_credit > last;
+        last = meters->_credit;
+    }
+    EXPECT_TRUE(advanced);
+    EXPECT_EQ(meters->_credit, 5008u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpeedsAndFrameLengths, FennickCreditCount,
+                         ::testing::Values(CountCase{0, 1.0f / 240}, CountCase{-5, 1.0f / 60},
+                                           CountCase{20, 1.0f / 240}, CountCase{1 << 20, 0.25f}));

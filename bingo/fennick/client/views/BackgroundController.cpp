@@ -73,7 +73,8 @@ void BackgroundController::Awake() {
 }
 
 void BackgroundController::SetBackground(GameScence initGameScence) {
-    m_eumGameScence = initGameScence == GameScence::None ? GameScence::BigWinGameScenceChangeToBaseGame : initGameScence;
+    m_eumGameScence =
+        initGameScence == GameScence::None ? GameScence::BigWinGameScenceChangeToBaseGame : initGameScence;
     Show(m_BaseToFreeFennickAnim, false);
     Show(m_FreeToBaseFennickAnim, false);
     switch (m_eumGameScence) {
@@ -244,7 +245,8 @@ void BackgroundController::StepWinningDances(float dt) {
 }
 
 std::string BackgroundController::Describe() const {
-    std::string line = m_eumGameScence == GameScence::BaseGameScneceChangeToBigWin ? "on the disco stage" : "on the base stage";
+    std::string line =
+        m_eumGameScence == GameScence::BaseGameScneceChangeToBigWin ? "on the disco stage" : "on the base stage";
     if (m_bIsAnimPlaying)
         line = m_eumGameScence == GameScence::BaseGameScneceChangeToBigWin ? "moving to the disco stage"
                                                                            : "moving back to the base stage";

@@ -25,7 +25,11 @@ namespace Korvane::Bingo::Fennick {
 class BackgroundController : public engine::Behaviour {
 public:
     // Stored in scene files; do not renumber.
-    enum class GameScence : int32_t { None = 0, BaseGameScneceChangeToBigWin = 1, BigWinGameScenceChangeToBaseGame = 2 };
+    enum class GameScence : int32_t {
+        None = 0,
+        BaseGameScneceChangeToBigWin = 1,
+        BigWinGameScenceChangeToBaseGame = 2
+    };
     // The long dances by the pattern that won them.
     enum class WinningDance : uint8_t { BigI = 0, SuperSquare = 1, Blackout = 2 };
 

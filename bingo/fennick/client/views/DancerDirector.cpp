@@ -37,8 +37,8 @@ bool OneFromBlackout(const RIZori::PatternBingoModel& model, int32_t iBallIdx) {
     if (iBallIdx < 0 || iBallIdx >= RIZori::PBCard::kBalls) return false;
     const auto& cards = model.Cards();
     for (int32_t c = 0; c < model.iCardCount() && c < static_cast<int32_t>(cards.size()); ++c) {
-        const auto& possible = cards[static_cast<size_t>(c)]->ary_cScenario()[static_cast<size_t>(iBallIdx)]
-                                   .vec_iPossiblePatternInfo();
+        const auto& possible =
+            cards[static_cast<size_t>(c)]->ary_cScenario()[static_cast<size_t>(iBallIdx)].vec_iPossiblePatternInfo();
         if (std::find(possible.begin(), possible.end(), Id(EnumPatternID::Blackout)) != possible.end()) return true;
     }
     return false;
