@@ -262,6 +262,35 @@ TEST_F(FennickScene, TheBackKeyMidRoundGoesHomeAndNeverEndsTheRound) {
     EXPECT_TRUE(engine::Application::quitRequested());
 }
 
+// Idle arms its buttons whatever becomes of the lobby's bet-amount upload: one never answered or
+// one that fails holds no round, and the next round plays.
+TEST_F(FennickScene, IdleNeverWaitsForTheLobbysBetAmountUpload) {
+    // The shipped upload comes back however the test ends.
+    struct Restore {
+        IdleState::BetAmountUpload shipped = IdleState::LobbyBetAmountUpload();
+        ~Restore() { IdleState::LobbyBetAmountUpload() = shipped; }
+    } restore;
+    const struct {
+        const char* name;
+        IdleState::BetAmountUpload upload;
+    } cases[] = {
+        {"never answered", [](std::function<void(bool)>) {}},
+        {"failed", [](std::function<void(bool)> done) { done(false); }},
+    };
+    Open(1000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IdleState::LobbyBetAmountUpload() = c.upload;
+        const int64_t before = host->TotalCredit();
+        Tap(kPlay);
+        ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+        EXPECT_EQ(before - host->TotalCredit(), 40);
+        SettleOffer();
+        Tap(kEnd);
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    }
+}
+
 // The win counts into the credit meter at any frame length and any rolling speed the scene may
 // set, 0 and negative included, and the count ends on the credit it aimed at.
 struct CountCase {
