@@ -1,10 +1,16 @@
 #include "app/LobbyGameUpdate.h"
+#include "bingo/base/BingoDefines.h"
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/PacketKeys.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/BingoConsole.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/FrameController.h"
 #include "bingo/common/tests/HostFrames.h"
+#include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/fennick/client/DancerConsole.h"
 #include "bingo/fennick/client/views/BackgroundController.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
@@ -21,6 +27,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/present/ConsolePresenter.h"
+#include "engine/render/TextMesh.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/Toggle.h"
@@ -232,7 +239,9 @@ INSTANTIATE_TEST_SUITE_P(Policies, FennickAutoPlay,
 TEST_F(FennickScene, TwoTapsOnPlayStartOneRoundChargedOnce) {
     Open(1000);
     Tap(kPlay);
-    Tap(kPlay);
+    // The second may find the button already put away; either way it starts nothing.
+    std::ostringstream printed;
+    engine::ConsolePresenter(printed).Execute(std::string("tap ") + kPlay);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
     EXPECT_EQ(host->TotalCredit(), 1000 - 40);
     EXPECT_EQ(RIZori::PatternBingoModel::Current()->vec_iNormalBall().size(), 30u);
@@ -260,6 +269,51 @@ TEST_F(FennickScene, TheBackKeyMidRoundGoesHomeAndNeverEndsTheRound) {
     ASSERT_EQ(EventManager::LobbyEvent()->Count(), 0);
     PressKey(engine::KeyCode::Escape);
     EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+// A round whose deal the model refuses (a server lock came while its play was answered) waits in
+// StartDealingBall; the initial-machine unlock then sends it back to Idle, and no second deal
+// request follows it there.
+TEST_F(FennickScene, AnUnlockThatSendsTheDealBackToIdleAsksForNoDeal) {
+    Open(1000);
+    bingotest::Recorder deals({BingoNotice::StartDealing});
+    // Pressed without a frame, so the lock lands while the play's answer is still on its way.
+    Controller()->ButtonClicked(ButtonMessage::Play);
+    ASSERT_TRUE(RIZori::PatternBingoModel::Current()->bIsSendPlayRequesetToServer());
+    MessageDictionary lock;
+    lock.Set(PacketKey::Kind,
+             engine::Any(BingoProtocol::PacketKind(BingoProtocol::udeServerPacketHeader::GP_ExpressLockType)));
+    lock.Set(LockTypeReply::Type, engine::Any(int32_t{1}));
+    PatternBingoManager::Instance().ServerPacketIn(lock);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::StartDealingBall; }, 200)) << Shown();
+    ASSERT_EQ(deals.Count(BingoNotice::StartDealing), 1);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_UNLOCK,
+                                                      static_cast<int32_t>(udeMachineLockType::InitialMachine));
+    EXPECT_EQ(State(), GameState::Idle);
+    for (int i = 0; i < 20; ++i) engine::Engine::Tick();
+    EXPECT_EQ(deals.Count(BingoNotice::StartDealing), 1) << Shown();
+}
+
+// The possible-win frame weighs the model's bet against the possible win, whatever the bet
+// meter's text shows (here mid-count and grouped).
+TEST_F(FennickScene, ThePossibleWinFrameWeighsTheModelsBetNotTheMetersText) {
+    Open(1000);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    auto* frames = Controller()->gui->GetComponent<FrameController>();
+    ASSERT_NE(frames, nullptr);
+    engine::Transform* meter = Controller()->gui->transform()->Find("Bet");
+    ASSERT_NE(meter, nullptr);
+    meter->gameObject()->GetComponent<engine::TextMesh>()->text = "1,000";
+    const auto* model = RIZori::PatternBingoModel::Current();
+    const int32_t possible = model->iBet() * 10;
+    frames->NormalBallOver();
+    frames->HU_Number(MessageDictionary{{102, engine::Any(possible)}, {103, engine::Any(int32_t{0})}});
+    const auto& levels = frames->betPossibleRatioLevels;
+    ASSERT_EQ(levels.size(), 2u);
+    const float ratio = static_cast<float>(model->iBet()) / static_cast<float>(possible);
+    EXPECT_EQ(frames->level(), ratio < levels[0] ? 2 : ratio < levels[1] ? 1 : 0);
+    EXPECT_EQ(frames->level(), 1) << "a bet of 10 against 100";
 }
 
 // Idle arms its buttons whatever becomes of the lobby's bet-amount upload: one never answered or
