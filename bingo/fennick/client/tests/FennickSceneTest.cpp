@@ -7,6 +7,8 @@
 #include "bingo/common/client/BingoConsole.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/IdleState.h"
+#include "bingo/common/client/JavascriptClient.h"
+#include "bingo/common/client/MainClient.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/FrameController.h"
 #include "bingo/common/tests/HostFrames.h"
@@ -234,6 +236,14 @@ INSTANTIATE_TEST_SUITE_P(Policies, FennickAutoPlay,
                                            Policy{AutoPlayManager::ExtraBallType::BuyNone, false, true},
                                            Policy{AutoPlayManager::ExtraBallType::Ask, false, false}),
                          PolicyName);
+
+// The cabinet-era endpoints, with their built-in test ticket and fixed money replies, are no part
+// of the scene a player opens.
+TEST_F(FennickScene, TheShippedSceneCarriesNoTestEndpoint) {
+    Open(1000);
+    EXPECT_EQ(engine::Object::FindObjectOfType<MainClient>(), nullptr);
+    EXPECT_EQ(engine::Object::FindObjectOfType<JavascriptClient>(), nullptr);
+}
 
 // Two taps on Play in one frame start one round and charge its bet once.
 TEST_F(FennickScene, TwoTapsOnPlayStartOneRoundChargedOnce) {
