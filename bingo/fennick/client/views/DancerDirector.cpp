@@ -96,7 +96,9 @@ void DancerDirector::ReadyOver(int32_t iBallIdx) {
 }
 
 void DancerDirector::Update() {
-    const GameState state = Client::PBController::iCurrentState();
+    // The game controller beside it, not the last scene's state the static one may still hold.
+    const auto* controller = GetComponent<Client::PBController>();
+    const GameState state = controller ? controller->CurrentState() : GameState::None;
     if (state == seen_) return;
     const GameState before = seen_;
     seen_ = state;
