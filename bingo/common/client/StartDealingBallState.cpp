@@ -70,6 +70,8 @@ void StartDealingBallState::OnNotify(const Notification& notify) {
                 PBDebug::WriteLog("StartDealingBall Unlock:InitialMachine", LogLevel::Warning, true);
                 Send(goGui, "FinishDrawBall");
                 ChangeState(GameState::Idle);
+                // Back in Idle, no deal is asked for.
+                break;
             }
             if (!m_bHasBeenStartDrawBall) RequestBalls();
             break;

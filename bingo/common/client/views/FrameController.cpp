@@ -11,7 +11,6 @@
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -115,10 +114,10 @@ void FrameController::HU_Number(const MessageDictionary& record) {
             Hide();
             return;
         }
-        if (PatternBingoModel* model = Model()) SwitchLayoutByCount(model->iCardCount());
-        int32_t bet = 0;
-        if (const engine::TextMesh* text = m_tmCardBet.Get())
-            std::from_chars(text->text.data(), text->text.data() + text->text.size(), bet);
+        PatternBingoModel* model = Model();
+        if (model) SwitchLayoutByCount(model->iCardCount());
+        // The model's bet, not the meter's text, which may be counting or formatted.
+        const int64_t bet = model ? model->iBet() : 0;
         // Single precision, as the thresholds are, so a ratio equal to a threshold is not below it.
         const float ratio = value >= 1 ? static_cast<float>(bet) / static_cast<float>(value) : 1.0f;
         const float first = betPossibleRatioLevels.size() > 0 ? betPossibleRatioLevels[0] : 0.0f;

@@ -1,0 +1,393 @@
+#include "app/LobbyGameUpdate.h"
+#include "bingo/base/BingoDefines.h"
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/PacketKeys.h"
+#include "bingo/common/client/AutoPlayManager.h"
+#include "bingo/common/client/BingoConsole.h"
+#include "bingo/common/client/CreditController.h"
+#include "bingo/common/client/IdleState.h"
+#include "bingo/common/client/JavascriptClient.h"
+#include "bingo/common/client/MainClient.h"
+#include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/FrameController.h"
+#include "bingo/common/tests/HostFrames.h"
+#include "bingo/common/tests/NoticeRecorder.h"
+#include "bingo/fennick/client/DancerConsole.h"
+#include "bingo/fennick/client/views/BackgroundController.h"
+#include "bingo/fennick/model/PatternBingoManager.h"
+#include "bingo/fennick/server/Fennick.h"
+#include "bingo/host/BingoDummyServer.h"
+#include "core/EventManager.h"
+#include "engine/anim/Animation.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleWriter.h"
+#include "engine/device/Application.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/present/ConsolePresenter.h"
+#include "engine/render/TextMesh.h"
+#include "engine/runtime/Settings.h"
+#include "engine/tests/EngineTestSupport.h"
+#include "engine/ui/Toggle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+
+using namespace Korvane::Bingo::Client;
+using Korvane::Bingo::Fennick::BackgroundController;
+using RIZori::Fennick::PatternBingoManager;
+
+namespace {
+
+const std::filesystem::path kBundle = engine::Settings::ContentDir() / "bundles" / "fennick";
+constexpr const char* kPlay = "PBController/GUI/UI_BoardUnder/Button_Play";
+constexpr const char* kExtraBall = "PBController/GUI/UI_BoardUnder/Button_ExtraBall";
+constexpr const char* kEnd = "PBController/GUI/UI_BoardUnder/Button_End";
+// The seed whose first round offers extra balls, the second of them the wild ball.
+constexpr uint64_t kSeed = 94;
+
+std::string Shown() {
+    std::string text;
+    for (const std::string& line : BingoConsole::Lines()) text += line + "\n";
+    for (const std::string& line : Korvane::Bingo::Fennick::DancerConsole::Lines()) text += line + "\n";
+    return text;
+}
+
+// The shipped Fennick scene over the real host on a free port, its server dealing from a seed.
+class FennickScene : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        PBController::SetMachineLock(false);
+        Tormelis::Fennick::Fennick::Register();
+        Tormelis::Fennick::Fennick::UseSeededSource(kSeed);
+        BingoDummyServer::SetListenPort(0);
+        host = BingoDummyServer::instance();
+        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
+    }
+    void TearDown() override {
+        if (PBController* controller = Controller()) engine::Object::DestroyImmediate(controller->gameObject());
+        if (bundle) bundle->Unload(true);
+        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        BingoDummyServer::SetRecoverRecordFile({});
+        Tormelis::Fennick::Fennick::UseSeededSource(std::nullopt);
+        PBController::SetMachineLock(false);
+        LobbyGameUpdate::GameSuspend() = false;
+        EngineFixture::TearDown();
+    }
+    void Open(int64_t credit) {
+        host->SetGame(
+            BingoProtocol::GameType::Fennick, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
+        bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "fennick");
+        ASSERT_TRUE(bundle);
+        engine::SceneManager::LoadScene("BingoBase");
+        ASSERT_TRUE(FramesUntil([&] { return Controller() != nullptr; }));
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    }
+    static bool AtIdle() { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }
+    static PBController* Controller() { return engine::Object::FindObjectOfType<PBController>(); }
+    static BackgroundController* Dancer() { return engine::Object::FindObjectOfType<BackgroundController>(); }
+    static GameState State() { return Controller() ? Controller()->CurrentState() : GameState::None; }
+    static bool FramesUntil(const std::function<bool()>& condition, int frames = 20000) {
+        return bingotest::FramesUntil(condition, frames);
+    }
+    static bool Playing(const engine::Ref<engine::Animation>& animation, const char* clip) {
+        return animation && animation->IsPlaying(clip);
+    }
+    void Tap(const std::string& path) {
+        std::ostringstream printed;
+        engine::ConsolePresenter presenter(printed);
+        presenter.Execute("tap " + path);
+        EXPECT_EQ(printed.str().find("nothing took the tap"), std::string::npos) << printed.str();
+    }
+    // Ticks until the extra-ball phase takes the buttons again.
+    void SettleOffer() {
+        for (int i = 0; i < 12; ++i) engine::Engine::Tick();
+    }
+    static void PressKey(engine::KeyCode key) {
+        engine::Input::InjectKey(key, true);
+        engine::Engine::Tick();
+        engine::Input::InjectKey(key, false);
+        engine::Engine::Tick();
+    }
+    int64_t MeterCredit() const {
+        const CreditController* meters = Controller()->gui->GetComponent<CreditController>();
+        return meters ? static_cast<int64_t>(meters->_credit) : -1;
+    }
+
+    BingoDummyServer* host = nullptr;
+    std::shared_ptr<engine::AssetBundle> bundle;
+};
+
+}  // namespace
+
+// One round end to end: Play takes the bet, two extra balls are bought (a wild ball among them is
+// placed on the best card's best number), End pays the round once, and the host, the model and the
+// credit meter end on one credit. The dancer started her extra-ball dance as the phase opened.
+TEST_F(FennickScene, ARoundWithExtraBallsPaysOnceOnOneCredit) {
+    Open(1000000);
+    ASSERT_NE(Dancer(), nullptr);
+    EXPECT_NE(Shown().find("dancer: on the base stage"), std::string::npos) << Shown();
+    EXPECT_FALSE(Dancer()->bIsExtraBallMode());
+    auto* model = RIZori::PatternBingoModel::Current();
+    const int64_t before = host->TotalCredit();
+
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    EXPECT_EQ(before - host->TotalCredit(), 40);
+    EXPECT_TRUE(Dancer()->bIsExtraBallMode());
+    ASSERT_TRUE(FramesUntil([&] { return Playing(Dancer()->m_BaseGameFennickAnim, "BaseGameFennick_Ani01"); }, 40))
+        << "the extra-ball dance starts with the phase";
+    int64_t paid = 0;
+    SettleOffer();
+    for (int32_t bought = 0; bought < 2; ++bought) {
+        const int64_t price = model->iNextExtraBallCredit();
+        ASSERT_GT(price, 0) << Shown();
+        paid += price;
+        Tap(kExtraBall);
+        ASSERT_TRUE(FramesUntil([&] {
+            return model->iCurrentExtraBallIdx() == bought + 1 || State() == GameState::WaitingForChooseWildBall;
+        })) << Shown();
+        // The ball rolls in; the wild ball then waits for its number.
+        SettleOffer();
+        if (State() == GameState::WaitingForChooseWildBall) break;
+    }
+    if (State() == GameState::WaitingForChooseWildBall) {
+        ASSERT_GE(model->iWildBestPossibleCardID(), 0);
+        const std::string best = Shown();
+        const size_t at = best.find("best: ");
+        ASSERT_NE(at, std::string::npos) << best;
+        const size_t tap = best.find(" tap ", at);
+        Tap(best.substr(tap + 5, best.find(';', tap) - tap - 5));
+    }
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    SettleOffer();
+    Tap(kEnd);
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+
+    const int64_t won = model->iAllWon();
+    EXPECT_GT(won, 0);
+    EXPECT_EQ(host->TotalCredit(), before - 40 - paid + won);
+    EXPECT_EQ(static_cast<int64_t>(model->Money()), host->TotalCredit());
+    EXPECT_EQ(MeterCredit(), host->TotalCredit());
+    EXPECT_EQ(Dancer()->Stage(), BackgroundController::GameScence::BigWinGameScenceChangeToBaseGame);
+}
+
+namespace {
+struct Policy {
+    AutoPlayManager::ExtraBallType type;
+    bool buys, ends;
+};
+class FennickAutoPlay : public FennickScene, public ::testing::WithParamInterface<Policy> {};
+std::string PolicyName(const ::testing::TestParamInfo<Policy>& info) {
+    switch (info.param.type) {
+        case AutoPlayManager::ExtraBallType::BuyAll: return "BuyAll";
+        case AutoPlayManager::ExtraBallType::BuyNone: return "BuyNone";
+        case AutoPlayManager::ExtraBallType::Ask: return "Ask";
+    }
+    return "Unknown";
+}
+int32_t ExtraBallsBought() {
+    const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
+    return model ? model->iCurrentExtraBallIdx() : 0;
+}
+}  // namespace
+
+// Auto play from the scene's own menu over the seeded first round, which offers extra balls:
+// BuyAll buys, BuyNone ends the phase without buying, Ask waits for the player.
+TEST_P(FennickAutoPlay, TheExtraBallPolicyBuysEndsThePhaseOrWaits) {
+    const Policy policy = GetParam();
+    Open(100000);
+    AutoPlayManager* menu = AutoPlayManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    menu->OpenMenu();
+    ASSERT_GE(menu->AutoRoundtoggle.size(), 2u);
+    for (size_t k = 0; k < menu->AutoRoundtoggle.size(); ++k) menu->AutoRoundtoggle[k]->SetIsOnWithoutNotify(k == 1);
+    const auto choice = static_cast<size_t>(policy.type);
+    for (size_t k = 0; k < menu->ExtraBallTypetoggle.size(); ++k)
+        menu->ExtraBallTypetoggle[k]->SetIsOnWithoutNotify(k == choice);
+    menu->AutoProcessStart();
+    EXPECT_EQ(AutoPlayManager::CurrentExtraType(), policy.type);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    bool left = false;
+    for (int i = 0; i < 16; ++i) {
+        engine::Engine::Tick();
+        left = left || State() != GameState::PlayExtraBall;
+    }
+    FramesUntil([&] { return ExtraBallsBought() > 0 || State() != GameState::PlayExtraBall; }, 240);
+    EXPECT_EQ(ExtraBallsBought() > 0, policy.buys) << Shown();
+    EXPECT_EQ(left || State() != GameState::PlayExtraBall, policy.ends) << Shown();
+    EXPECT_TRUE(menu->AutoState());
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, FennickAutoPlay,
+                         ::testing::Values(Policy{AutoPlayManager::ExtraBallType::BuyAll, true, false},
+                                           Policy{AutoPlayManager::ExtraBallType::BuyNone, false, true},
+                                           Policy{AutoPlayManager::ExtraBallType::Ask, false, false}),
+                         PolicyName);
+
+// The cabinet-era endpoints, with their built-in test ticket and fixed money replies, are no part
+// of the scene a player opens.
+TEST_F(FennickScene, TheShippedSceneCarriesNoTestEndpoint) {
+    Open(1000);
+    EXPECT_EQ(engine::Object::FindObjectOfType<MainClient>(), nullptr);
+    EXPECT_EQ(engine::Object::FindObjectOfType<JavascriptClient>(), nullptr);
+}
+
+// Two taps on Play in one frame start one round and charge its bet once.
+TEST_F(FennickScene, TwoTapsOnPlayStartOneRoundChargedOnce) {
+    Open(1000);
+    Tap(kPlay);
+    // The second may find the button already put away; either way it starts nothing.
+    std::ostringstream printed;
+    engine::ConsolePresenter(printed).Execute(std::string("tap ") + kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    EXPECT_EQ(host->TotalCredit(), 1000 - 40);
+    EXPECT_EQ(RIZori::PatternBingoModel::Current()->vec_iNormalBall().size(), 30u);
+}
+
+// The Back key while balls are dealt asks the lobby to go home and leaves the round in play: it
+// reaches its extra balls as if nothing was pressed, and only a game on its own quits.
+TEST_F(FennickScene, TheBackKeyMidRoundGoesHomeAndNeverEndsTheRound) {
+    using ::Common::Event::EventManager;
+    using ::Common::Event::EventTable::LobbyUpdate;
+    Open(1000);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
+    EventManager::ExInitialize();
+    int homes = 0;
+    const ::Common::Event::EventCallback home([&homes](const ::Common::Event::EventParam&) { ++homes; });
+    EventManager::LobbyEvent()->AddCallback(LobbyUpdate::Home, home);
+    PressKey(engine::KeyCode::Escape);
+    EventManager::LobbyEvent()->RemoveCallback(LobbyUpdate::Home, home);
+    EXPECT_EQ(homes, 1);
+    EXPECT_FALSE(engine::Application::quitRequested());
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    EXPECT_EQ(host->TotalCredit(), 1000 - 40) << "the round is neither ended nor paid";
+
+    ASSERT_EQ(EventManager::LobbyEvent()->Count(), 0);
+    PressKey(engine::KeyCode::Escape);
+    EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+// A round whose deal the model refuses (a server lock came while its play was answered) waits in
+// StartDealingBall; the initial-machine unlock then sends it back to Idle, and no second deal
+// request follows it there.
+TEST_F(FennickScene, AnUnlockThatSendsTheDealBackToIdleAsksForNoDeal) {
+    Open(1000);
+    bingotest::Recorder deals({BingoNotice::StartDealing});
+    // Pressed without a frame, so the lock lands while the play's answer is still on its way.
+    Controller()->ButtonClicked(ButtonMessage::Play);
+    ASSERT_TRUE(RIZori::PatternBingoModel::Current()->bIsSendPlayRequesetToServer());
+    MessageDictionary lock;
+    lock.Set(PacketKey::Kind,
+             engine::Any(BingoProtocol::PacketKind(BingoProtocol::udeServerPacketHeader::GP_ExpressLockType)));
+    lock.Set(LockTypeReply::Type, engine::Any(int32_t{1}));
+    PatternBingoManager::Instance().ServerPacketIn(lock);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::StartDealingBall; }, 200)) << Shown();
+    ASSERT_EQ(deals.Count(BingoNotice::StartDealing), 1);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_UNLOCK,
+                                                      static_cast<int32_t>(udeMachineLockType::InitialMachine));
+    EXPECT_EQ(State(), GameState::Idle);
+    for (int i = 0; i < 20; ++i) engine::Engine::Tick();
+    EXPECT_EQ(deals.Count(BingoNotice::StartDealing), 1) << Shown();
+}
+
+// The possible-win frame weighs the model's bet against the possible win, whatever the bet
+// meter's text shows (here mid-count and grouped).
+TEST_F(FennickScene, ThePossibleWinFrameWeighsTheModelsBetNotTheMetersText) {
+    Open(1000);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    auto* frames = Controller()->gui->GetComponent<FrameController>();
+    ASSERT_NE(frames, nullptr);
+    engine::Transform* meter = Controller()->gui->transform()->Find("Bet");
+    ASSERT_NE(meter, nullptr);
+    meter->gameObject()->GetComponent<engine::TextMesh>()->text = "1,000";
+    const auto* model = RIZori::PatternBingoModel::Current();
+    const int32_t possible = model->iBet() * 10;
+    frames->NormalBallOver();
+    frames->HU_Number(MessageDictionary{{102, engine::Any(possible)}, {103, engine::Any(int32_t{0})}});
+    const auto& levels = frames->betPossibleRatioLevels;
+    ASSERT_EQ(levels.size(), 2u);
+    const float ratio = static_cast<float>(model->iBet()) / static_cast<float>(possible);
+    EXPECT_EQ(frames->level(), ratio < levels[0] ? 2 : ratio < levels[1] ? 1 : 0);
+    EXPECT_EQ(frames->level(), 1) << "a bet of 10 against 100";
+}
+
+// Idle arms its buttons whatever becomes of the lobby's bet-amount upload: one never answered or
+// one that fails holds no round, and the next round plays.
+TEST_F(FennickScene, IdleNeverWaitsForTheLobbysBetAmountUpload) {
+    // The shipped upload comes back however the test ends.
+    struct Restore {
+        IdleState::BetAmountUpload shipped = IdleState::LobbyBetAmountUpload();
+        ~Restore() { IdleState::LobbyBetAmountUpload() = shipped; }
+    } restore;
+    const struct {
+        const char* name;
+        IdleState::BetAmountUpload upload;
+    } cases[] = {
+        {"never answered", [](std::function<void(bool)>) {}},
+        {"failed", [](std::function<void(bool)> done) { done(false); }},
+    };
+    Open(1000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IdleState::LobbyBetAmountUpload() = c.upload;
+        const int64_t before = host->TotalCredit();
+        Tap(kPlay);
+        ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+        EXPECT_EQ(before - host->TotalCredit(), 40);
+        SettleOffer();
+        Tap(kEnd);
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    }
+}
+
+// The win counts into the credit meter at any frame length and any rolling speed the scene may
+// set, 0 and negative included, and the count ends on the credit it aimed at.
+struct CountCase {
+    int32_t rollingSpeed;
+    float frame;
+};
+class FennickCreditCount : public FennickScene, public ::testing::WithParamInterface<CountCase> {
+protected:
+    FennickCreditCount() { frameSeconds = GetParam().frame; }
+};
+
+TEST_P(FennickCreditCount, TheCreditCountUpAlwaysAdvancesAndEnds) {
+    const CountCase c = GetParam();
+    Open(1000);
+    CreditController* meters = Controller()->gui->GetComponent<CreditController>();
+    ASSERT_NE(meters, nullptr);
+    meters->AutoTakeWin = false;  // the test takes the win itself, once
+    meters->rollingSpeed = c.rollingSpeed;
+    meters->_credit = 5000;
+    meters->_loan = 0;
+    meters->Win(8);
+    meters->TakeWin();
+    uint64_t last = meters->_credit;
+    bool advanced = false;
+    for (int frame = 0; frame < 20000 && meters->_credit != 5008; ++frame) {
+        engine::Engine::Tick();
+        advanced = advanced || meters->_credit > last;
+        last = meters->_credit;
+    }
+    EXPECT_TRUE(advanced);
+    EXPECT_EQ(meters->_credit, 5008u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpeedsAndFrameLengths, FennickCreditCount,
+                         ::testing::Values(CountCase{0, 1.0f / 240}, CountCase{-5, 1.0f / 60},
+                                           CountCase{20, 1.0f / 240}, CountCase{1 << 20, 0.25f}));

@@ -1,0 +1,118 @@
+#include "bingo/fennick/client/views/DancerDirector.h"
+
+#include "bingo/base/PBCard.h"
+#include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/client/PBController.h"
+#include "bingo/fennick/client/views/BackgroundController.h"
+#include "bingo/fennick/model/EnumPatternID.h"
+#include "engine/reflect/TypeBuilder.h"
+
+#include <algorithm>
+
+namespace Korvane::Bingo::Fennick {
+
+ENGINE_TYPE(DancerDirector, "Korvane.Bingo.Fennick.DancerDirector") {
+    type.Base<engine::Behaviour>()
+        .Field("background", &DancerDirector::background)
+        .Method("BallEnter", &DancerDirector::BallEnter)
+        .Method("ReadyOver", &DancerDirector::ReadyOver);
+}
+
+namespace {
+using Client::GameState;
+using RIZori::Fennick::EnumPatternID;
+using Stage = BackgroundController::GameScence;
+
+constexpr int32_t kLastBall = RIZori::PatternBingoModel::kBalls - 1;
+
+int32_t Id(EnumPatternID id) { return static_cast<int32_t>(id); }
+
+// Whether the ball after `iBallIdx` is presented squeezed.
+bool NextBallSqueezed(const RIZori::PatternBingoModel& model, int32_t iBallIdx) {
+    return iBallIdx >= -1 && iBallIdx < kLastBall && model.QueryExtraSqueeze(iBallIdx + 1);
+}
+
+// A card in play one number from a blackout after `iBallIdx`.
+bool OneFromBlackout(const RIZori::PatternBingoModel& model, int32_t iBallIdx) {
+    if (iBallIdx < 0 || iBallIdx >= RIZori::PBCard::kBalls) return false;
+    const auto& cards = model.Cards();
+    for (int32_t c = 0; c < model.iCardCount() && c < static_cast<int32_t>(cards.size()); ++c) {
+        const auto& possible =
+            cards[static_cast<size_t>(c)]->ary_cScenario()[static_cast<size_t>(iBallIdx)].vec_iPossiblePatternInfo();
+        if (std::find(possible.begin(), possible.end(), Id(EnumPatternID::Blackout)) != possible.end()) return true;
+    }
+    return false;
+}
+}  // namespace
+
+DancerDirector::Reaction DancerDirector::ReactionTo(int32_t patternID) {
+    switch (static_cast<EnumPatternID>(patternID)) {
+        case EnumPatternID::BigI: return Reaction::BigIDance;
+        case EnumPatternID::SuperSquare: return Reaction::SuperSquareDance;
+        case EnumPatternID::Blackout: return Reaction::BlackoutDance;
+        case EnumPatternID::Flihgt1:
+        case EnumPatternID::Flihgt2:
+        case EnumPatternID::Tower:
+        case EnumPatternID::AntiTower:
+        case EnumPatternID::BottomTwoLine:
+        case EnumPatternID::TopTwoLine:
+        case EnumPatternID::RailTwoLine:
+        case EnumPatternID::LuckyHat:
+        case EnumPatternID::DoubleH: return Reaction::Pose;
+        default: return Reaction::None;
+    }
+}
+
+BackgroundController* DancerDirector::Background() const { return background.Get(); }
+
+void DancerDirector::ReactToWins(const std::vector<int32_t>& patternIDs) {
+    BackgroundController* dancer = Background();
+    if (!dancer) return;
+    for (int32_t id : patternIDs) {
+        switch (ReactionTo(id)) {
+            case Reaction::Pose: dancer->ShowFennickWinningAni(); break;
+            case Reaction::BigIDance: dancer->PlayFreeGameWinningAni(0); break;
+            case Reaction::SuperSquareDance: dancer->PlayFreeGameWinningAni(1); break;
+            case Reaction::BlackoutDance: dancer->PlayFreeGameWinningAni(2); break;
+            case Reaction::None: break;
+        }
+    }
+}
+
+void DancerDirector::BallEnter(int32_t iBallIdx) {
+    const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
+    if (!model) return;
+    if (const std::vector<int32_t>* won = model->QueryWonPatternID(iBallIdx)) ReactToWins(*won);
+}
+
+void DancerDirector::ReadyOver(int32_t iBallIdx) {
+    BackgroundController* dancer = Background();
+    const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
+    if (!dancer || !model) return;
+    if (NextBallSqueezed(*model, iBallIdx))
+        dancer->ChangeScence(Stage::BaseGameScneceChangeToBigWin, OneFromBlackout(*model, iBallIdx));
+    else
+        dancer->ChangeScence(Stage::BigWinGameScenceChangeToBaseGame, false);
+}
+
+void DancerDirector::Update() {
+    // The game controller beside it, not the last scene's state the static one may still hold.
+    const auto* controller = GetComponent<Client::PBController>();
+    const GameState state = controller ? controller->CurrentState() : GameState::None;
+    if (state == seen_) return;
+    const GameState before = seen_;
+    seen_ = state;
+    BackgroundController* dancer = Background();
+    if (!dancer) return;
+    if (state == GameState::PlayExtraBall) {
+        dancer->ChangeExtraBallMode();
+        // A round put back in its extra-ball phase stands on the stage its next ball asks for.
+        const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
+        if (before == GameState::Init && model && NextBallSqueezed(*model, model->iCurrentTotalBallIdx()))
+            dancer->SetBackground(Stage::BaseGameScneceChangeToBigWin);
+    } else if (state == GameState::Settlement) {
+        dancer->ChangeScence(Stage::BigWinGameScenceChangeToBaseGame, false);
+    }
+}
+
+}  // namespace Korvane::Bingo::Fennick

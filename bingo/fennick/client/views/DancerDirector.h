@@ -1,0 +1,40 @@
+#pragma once
+
+#include "bingo/common/client/GameState.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Korvane::Bingo::Fennick {
+
+class BackgroundController;
+
+// On the game controller's object: hears the card module's "BallEnter" and "ReadyOver" as the
+// controller does and turns each ball into the dancer's reaction: the pose or a long dance for the
+// patterns it won, the disco stage while the next ball is squeezed. It also starts the extra-ball
+// dance when the extra-ball phase opens and brings the base stage back at settlement.
+class DancerDirector : public engine::Behaviour {
+public:
+    enum class Reaction : uint8_t { None, Pose, BigIDance, SuperSquareDance, BlackoutDance };
+    // What a won pattern makes the dancer do.
+    static Reaction ReactionTo(int32_t patternID);
+
+    // Scene value.
+    engine::Ref<BackgroundController> background;
+
+    void BallEnter(int32_t iBallIdx);
+    void ReadyOver(int32_t iBallIdx);
+    // The reactions to the patterns one ball won, in the model's order.
+    void ReactToWins(const std::vector<int32_t>& patternIDs);
+
+protected:
+    void Update() override;
+
+private:
+    BackgroundController* Background() const;
+    Client::GameState seen_ = Client::GameState::None;
+};
+
+}  // namespace Korvane::Bingo::Fennick
