@@ -49,10 +49,8 @@ void ReelView_Independent::UpdateSymbol(const std::vector<std::vector<int32_t>>&
 }
 
 void ReelView_Independent::UpdateCurrentStripPos(const std::vector<int32_t>& stripPos) {
-    // One position per cell (a last result's stops) or one per column, shared by its cells.
-    const bool perCell = stripPos.size() >= static_cast<size_t>(GetReelCount());
     for (int32_t i = 0; i < GetReelCount(); ++i) {
-        const int32_t x = perCell ? i : i % Columns();
+        const int32_t x = i % Columns();
         SingleReelView* cell = Column(i);
         if (cell && x < static_cast<int32_t>(stripPos.size()))
             cell->curStripPos = cell->Wrap(stripPos[static_cast<size_t>(x)]);

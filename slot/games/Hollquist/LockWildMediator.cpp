@@ -3,9 +3,9 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/cellreels/TwentyReelGrid.h"
+#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
-#include "slot/framework/events/WinEvent.h"
 #include "slot/games/Hollquist/FeatureEvent.h"
 
 #include <cmath>

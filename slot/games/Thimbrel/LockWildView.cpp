@@ -41,7 +41,8 @@ void LockWildView::Init(const std::vector<std::vector<SymbolViewInfo>>& allSymbo
             made->transform()->SetPosition({cell.position.x, cell.position.y, 0});
             auto* overlay = made->GetComponent<SymbolView>();
             if (overlay) {
-                if (symbolSettingCollection) overlay->SetRuntimeAnimatorController(symbolSettingCollection->animatorController);
+                if (symbolSettingCollection)
+                    overlay->SetRuntimeAnimatorController(symbolSettingCollection->animatorController);
                 if (wild) overlay->SetForeground(wild->foreground);
                 overlay->SetLayer(sortingLayer);
                 overlay->SetSortingOrder(sortingOrderOffset + cell.sortingOrder);

@@ -216,8 +216,9 @@ TEST_F(HollquistFeatureTest, CellsLockedEarlierAreCoveredFromTheParseAndComeBack
 }
 
 TEST_F(HollquistFeatureTest, AGridNotOfFiveColumnsOfFourIsRefusedWithAnErrorAndLocksNothing) {
-    const auto played = slottest::sample::FindIn(
-        Hollquist(), [](const slotmath::SpinOutcome& outcome) { return outcome.triggered && outcome.free.rounds[0].round.Win() > 0; });
+    const auto played = slottest::sample::FindIn(Hollquist(), [](const slotmath::SpinOutcome& outcome) {
+        return outcome.triggered && outcome.free.rounds[0].round.Win() > 0;
+    });
     LockWildView& overlays = BuildOverlays();
     struct Case {
         const char* what;
@@ -225,13 +226,15 @@ TEST_F(HollquistFeatureTest, AGridNotOfFiveColumnsOfFourIsRefusedWithAnErrorAndL
     };
     const std::vector<Case> cases{
         {"four columns", slotmath::wire::Json::array({{2, 2, 2, 2}, {2, 2, 2, 2}, {2, 2, 2, 2}, {2, 2, 2, 2}})},
-        {"a short column", slotmath::wire::Json::array({{2, 2, 2, 2}, {2, 2, 2}, {2, 2, 2, 2}, {2, 2, 2, 2}, {2, 2, 2, 2}})},
+        {"a short column",
+         slotmath::wire::Json::array({{2, 2, 2, 2}, {2, 2, 2}, {2, 2, 2, 2}, {2, 2, 2, 2}, {2, 2, 2, 2}})},
         {"not a grid", "locks"},
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.what);
-        const auto changed = slottest::sample::WithFreeRound(
-            played, 0, [&](slotmath::wire::Json& one) { one["extendInfoForFreeGameResult"]["lockWildPosition"] = bad.grid; });
+        const auto changed = slottest::sample::WithFreeRound(played, 0, [&](slotmath::wire::Json& one) {
+            one["extendInfoForFreeGameResult"]["lockWildPosition"] = bad.grid;
+        });
         TakeRound(Reply(changed), 0);
         EXPECT_TRUE(parse.isJobComplete());
         EXPECT_FALSE(features->extendInfo());
@@ -239,8 +242,9 @@ TEST_F(HollquistFeatureTest, AGridNotOfFiveColumnsOfFourIsRefusedWithAnErrorAndL
         ASSERT_TRUE(wins->winParseData);
         for (const auto& win : wins->winParseData->winInfos)
             for (const auto& cell : win.winSymbolPos)
-                EXPECT_EQ(cell.id, spin->screenSymbol[static_cast<size_t>(cell.positions.x)]
-                                                     [static_cast<size_t>(cell.positions.y)]);
+                EXPECT_EQ(
+                    cell.id,
+                    spin->screenSymbol[static_cast<size_t>(cell.positions.x)][static_cast<size_t>(cell.positions.y)]);
     }
     EXPECT_TRUE(log.Contains("no locked wilds", engine::LogLevel::Error));
     (void)overlays;
@@ -258,7 +262,8 @@ TEST_F(HollquistFeatureTest, TwentyReelsStandAtTheirColumnsStripLengthsInTheBase
     ASSERT_EQ(spin->strips.size(), 5u);
     base.Sleep();
 
-    const auto played = slottest::sample::FindIn(Hollquist(), [](const slotmath::SpinOutcome& outcome) { return outcome.triggered; });
+    const auto played =
+        slottest::sample::FindIn(Hollquist(), [](const slotmath::SpinOutcome& outcome) { return outcome.triggered; });
     spin->SetData(Reply(played));
     std::vector<int32_t> free;
     for (int32_t row = 0; row < 4; ++row)

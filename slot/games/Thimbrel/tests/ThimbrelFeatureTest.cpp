@@ -131,12 +131,14 @@ protected:
                 const auto& round = outcome.free.rounds[k];
                 for (const auto& win : round.round.wayWins)
                     for (int32_t cell = 0; cell < 20; ++cell)
-                        if (((win.cells >> cell) & 1) && grids[k][static_cast<size_t>(cell / 4)][static_cast<size_t>(cell % 4)]) {
+                        if (((win.cells >> cell) & 1) &&
+                            grids[k][static_cast<size_t>(cell / 4)][static_cast<size_t>(cell % 4)]) {
                             earlier = earlier || ((shown >> cell) & 1);
                             now = now || !((shown >> cell) & 1);
                         }
                 for (int32_t cell = 0; cell < 20; ++cell)
-                    if (grids[k][static_cast<size_t>(cell / 4)][static_cast<size_t>(cell % 4)] && round.shown[static_cast<size_t>(cell)] == 0)
+                    if (grids[k][static_cast<size_t>(cell / 4)][static_cast<size_t>(cell % 4)] &&
+                        round.shown[static_cast<size_t>(cell)] == 0)
                         shown |= uint64_t{1} << cell;
             }
             return earlier && now;
@@ -210,9 +212,11 @@ TEST_F(ThimbrelFeatureTest, HeldOverlaysFillSlotsInOrderAndAShownCellBringsThemA
     EXPECT_TRUE(view.IsShown(0, 3));
 
     // A locked cell whose reel did not stop on the wild gets no overlay and no mark.
-    features->SetExtendInfo(FeatureExtendInfoForFreeGameResult{
-        {{false, false, false, false}, {true, false, false, false}, {false, false, false, false},
-         {false, false, false, false}, {false, false, false, true}}});
+    features->SetExtendInfo(FeatureExtendInfoForFreeGameResult{{{false, false, false, false},
+                                                                {true, false, false, false},
+                                                                {false, false, false, false},
+                                                                {false, false, false, false},
+                                                                {false, false, false, true}}});
     spin->screenSymbol.assign(5, std::vector<int32_t>(4, 5));
     spin->screenSymbol[4][3] = 0;
     bus->Broadcast(ReelEvent::ON_ALL_REEL_STOP);
@@ -239,9 +243,11 @@ TEST_F(ThimbrelFeatureTest, HeldOverlaysFillSlotsInOrderAndAShownCellBringsThemA
 TEST_F(ThimbrelFeatureTest, RollCompleteWaitsForANewLocksEffectOnlyAndAnEffectEndedBeforeItIsNotMissed) {
     WWFXView& effects = Effects(1.5f);
     bus->Broadcast(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP);
-    features->SetExtendInfo(FeatureExtendInfoForFreeGameResult{
-        {{true, false, false, false}, {false, false, false, false}, {false, false, false, false},
-         {false, false, false, false}, {false, false, false, false}}});
+    features->SetExtendInfo(FeatureExtendInfoForFreeGameResult{{{true, false, false, false},
+                                                                {false, false, false, false},
+                                                                {false, false, false, false},
+                                                                {false, false, false, false},
+                                                                {false, false, false, false}}});
     spin->screenSymbol.assign(5, std::vector<int32_t>(4, 5));
     spin->screenSymbol[0][0] = 0;
     spin->roundInfo = Korvane::Protocol::RoundInfo{3, 8, 0};
@@ -268,9 +274,11 @@ TEST_F(ThimbrelFeatureTest, RollCompleteWaitsForANewLocksEffectOnlyAndAnEffectEn
     EXPECT_TRUE(rollComplete.isJobComplete());
 
     // Round 5 locks another cell whose effect ends before RollComplete begins.
-    features->SetExtendInfo(FeatureExtendInfoForFreeGameResult{
-        {{true, false, false, false}, {false, true, false, false}, {false, false, false, false},
-         {false, false, false, false}, {false, false, false, false}}});
+    features->SetExtendInfo(FeatureExtendInfoForFreeGameResult{{{true, false, false, false},
+                                                                {false, true, false, false},
+                                                                {false, false, false, false},
+                                                                {false, false, false, false},
+                                                                {false, false, false, false}}});
     spin->screenSymbol[1][1] = 0;
     spin->roundInfo = Korvane::Protocol::RoundInfo{5, 8, 0};
     bus->Broadcast(ReelEvent::ON_ALL_REEL_STOP);
