@@ -6,6 +6,8 @@
 #include "slot/games/Thimbrel/CellEffects.h"
 #include "slot/games/Thimbrel/WWFXViewMediator.h"
 
+#include <algorithm>
+
 namespace Korvane::Slot::Thimbrel {
 
 void WWFXView::Awake() { Injector::Inject(this); }
@@ -15,7 +17,15 @@ void WWFXView::OnEnable() {
 }
 
 void WWFXView::OnDisable() {
+    EndPlaying();
     if (mediator) mediator->Deregister(this);
+}
+
+void WWFXView::EndPlaying() {
+    std::vector<Playing> ending = std::move(playing_);
+    playing_.clear();
+    for (Playing& one : ending)
+        if (one.act) one.act();
 }
 
 SymbolView* WWFXView::Effect(int32_t x, int32_t y) const { return CellEffects::At(WW_Clip, x, y); }
@@ -29,15 +39,22 @@ void WWFXView::Show(int32_t x, int32_t y, std::function<void()> act) {
     if (!effect || effect->gameObject()->activeSelf()) return;
     if (mediator) mediator->SetLockRound();
     effect->gameObject()->SetActive(true);
-    ++playing_;
+    playing_.push_back({effect, std::move(act)});
     engine::Ref<WWFXView> self = this;
-    PlayThen(effect, LOCK_CLIP, [self, act = std::move(act)] {
-        if (self) --self->playing_;
+    PlayThen(effect, LOCK_CLIP, [self, effect] {
+        if (!self) return;
+        auto& playing = self->playing_;
+        const auto it =
+            std::find_if(playing.begin(), playing.end(), [effect](const Playing& one) { return one.effect == effect; });
+        if (it == playing.end()) return;
+        std::function<void()> act = std::move(it->act);
+        playing.erase(it);
         if (act) act();
     });
 }
 
 void WWFXView::Clear() {
+    EndPlaying();
     for (auto& column : WW_Clip)
         for (auto& effect : column)
             if (effect) effect->gameObject()->SetActive(false);
@@ -50,7 +67,7 @@ bool WWFXView::IsShown(int32_t x, int32_t y) const {
 
 void WWFXView::AppendConsoleLines(std::vector<std::string>& lines) const {
     const std::string cells = TwentyReelGrid::CellWords([this](int32_t x, int32_t y) { return IsShown(x, y); });
-    if (!cells.empty()) lines.push_back("lock effects: " + cells + (playing_ > 0 ? " (a new lock playing)" : ""));
+    if (!cells.empty()) lines.push_back("lock effects: " + cells + (playing_.empty() ? "" : " (a new lock playing)"));
 }
 
 }  // namespace Korvane::Slot::Thimbrel

@@ -52,7 +52,14 @@ protected:
 
 private:
     SymbolView* Effect(int32_t x, int32_t y) const;
-    int32_t playing_ = 0;  // effects still running
+    // Ends every effect still running, each calling its act: a wait for one is never left open.
+    void EndPlaying();
+
+    struct Playing {
+        SymbolView* effect;
+        std::function<void()> act;
+    };
+    std::vector<Playing> playing_;
 };
 
 }  // namespace Korvane::Slot::Thimbrel

@@ -240,7 +240,7 @@ TEST_F(ThimbrelFeatureTest, HeldOverlaysFillSlotsInOrderAndAShownCellBringsThemA
     EXPECT_EQ(view.lockWWs[0].Get(), view.usingSymbolViews[2][2].Get()) << "a new free game starts at slot 0";
 }
 
-TEST_F(ThimbrelFeatureTest, RollCompleteWaitsForANewLocksEffectOnlyAndAnEffectEndedBeforeItIsNotMissed) {
+TEST_F(ThimbrelFeatureTest, RollCompleteWaitsForANewLocksEffectOnlyAndAnEffectEndedBeforeItOrCutShortIsNotMissed) {
     WWFXView& effects = Effects(1.5f);
     bus->Broadcast(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP);
     features->SetExtendInfo(FeatureExtendInfoForFreeGameResult{{{true, false, false, false},
@@ -292,6 +292,22 @@ TEST_F(ThimbrelFeatureTest, RollCompleteWaitsForANewLocksEffectOnlyAndAnEffectEn
     effects.AppendConsoleLines(lines);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "lock effects: reel 1 row 1, reel 2 row 2");
+
+    // Round 6's effect is cut short as the view goes: its wait ends all the same.
+    features->SetExtendInfo(FeatureExtendInfoForFreeGameResult{{{true, false, false, false},
+                                                                {false, true, false, false},
+                                                                {false, false, true, false},
+                                                                {false, false, false, false},
+                                                                {false, false, false, false}}});
+    spin->screenSymbol[2][2] = 0;
+    spin->roundInfo = Korvane::Protocol::RoundInfo{6, 8, 0};
+    bus->Broadcast(ReelEvent::ON_ALL_REEL_STOP);
+    rollComplete.DoReset();
+    rollComplete.Execute(nullptr);
+    EXPECT_FALSE(rollComplete.isJobComplete());
+    effects.gameObject()->SetActive(false);
+    EXPECT_TRUE(rollComplete.isJobComplete());
+    effects.gameObject()->SetActive(true);
     bus->Broadcast(Korvane::Slot::TransitionEvent::REQUEST_SHOW);
     EXPECT_FALSE(effects.IsShown(0, 0));
 }
