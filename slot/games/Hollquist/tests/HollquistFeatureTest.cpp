@@ -132,6 +132,7 @@ TEST_F(HollquistFeatureTest, AWinningCellLockedOneOrTwoIsShownAsTheWildAndOneOfZ
     });
     const auto grids = Grids(played.outcome);
     const auto reply = Reply(played);
+    const std::vector<FreeRecord>* first = &features->FreeRoundRecords(reply);
     int32_t asWild[3] = {0, 0, 0};  // winning cells shown as the wild, by lock value
     int32_t kept = 0;
     for (size_t k = 0; k < grids.size(); ++k) {
@@ -140,6 +141,7 @@ TEST_F(HollquistFeatureTest, AWinningCellLockedOneOrTwoIsShownAsTheWildAndOneOfZ
         EXPECT_TRUE(parse.isJobComplete());
         ASSERT_TRUE(features->extendInfo());
         EXPECT_EQ(features->extendInfo()->lockWildPosition, grids[k].get<std::vector<std::vector<int32_t>>>());
+        EXPECT_EQ(&features->FreeRoundRecords(reply), first) << "the reply is read once";
         ASSERT_TRUE(wins->winParseData);
         for (const auto& win : wins->winParseData->winInfos)
             for (const auto& cell : win.winSymbolPos) {
@@ -260,6 +262,18 @@ TEST_F(HollquistFeatureTest, TwentyReelsStandAtTheirColumnsStripLengthsInTheBase
     base.RefreshScreenSymbolByStripPos();
     EXPECT_EQ(reelProxy->refreshStripPos, lengths) << "no last result: strips 0 to 4, for each of the four rows";
     ASSERT_EQ(spin->strips.size(), 5u);
+
+    // With the machine's last result the twenty reels stand at its twenty stops, in reel order.
+    const auto last = slottest::sample::FindIn(Hollquist(), [](const slotmath::SpinOutcome&) { return true; });
+    const auto lastReply = slotmath::wire::Json::parse(last.text);
+    init->entity->machineLastResult = lastReply["spinResult"].dump();
+    std::vector<int32_t> stops;
+    for (const auto& reel : lastReply["spinResult"]["baseGameResult"]["displayInfo"]["rngInfo"])
+        stops.push_back(reel[0].get<int32_t>());
+    ASSERT_EQ(stops.size(), 20u);
+    base.RefreshScreenSymbolByStripPos();
+    EXPECT_EQ(reelProxy->refreshStripPos, stops);
+    init->entity->machineLastResult.reset();
     base.Sleep();
 
     const auto played =
