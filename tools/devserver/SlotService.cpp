@@ -315,14 +315,14 @@ SlotService::DeveloperReply SlotService::SetOnceRng(const std::string& memberId,
     const RequestJson request = LobbyService::ParseRequestJson(rngJson);
     const RequestJson* numbers = request.is_object() ? Present(request, "rngData") : nullptr;
     if (!numbers || !numbers->is_array()) return refuse(400, "expected {\"rngData\": [<one number per reel>]}");
-    if (numbers->size() != static_cast<size_t>(math.reels))
-        return refuse(400, gameId + " has " + std::to_string(math.reels) + " reels, not " +
+    if (numbers->size() != static_cast<size_t>(math.StoppingReels()))
+        return refuse(400, gameId + " has " + std::to_string(math.StoppingReels()) + " reels, not " +
                                std::to_string(numbers->size()) + " numbers");
     const auto& strips = math.base.tables.front();
     std::vector<int32_t> stops;
     for (size_t reel = 0; reel < numbers->size(); ++reel) {
         const RequestJson& value = (*numbers)[reel];
-        const int64_t length = static_cast<int64_t>(strips[reel].size());
+        const int64_t length = static_cast<int64_t>(strips[reel % static_cast<size_t>(math.reels)].size());
         if (!value.is_number_integer() || value.get<int64_t>() < 1 || value.get<int64_t>() > length)
             return refuse(400,
                           "reel " + std::to_string(reel + 1) + " takes a number from 1 to " + std::to_string(length));

@@ -82,6 +82,21 @@ void ReelLines(std::vector<std::string>& lines) {
     int32_t rows = 0;
     for (const auto& column : reels->singleReelViews)
         if (column) rows = std::max(rows, column->symbolCount);
+    // One-cell reels, stored row by row, are printed as the window they make.
+    const auto columns = static_cast<int32_t>(reels->reelLayout.x);
+    const auto windowRows = static_cast<int32_t>(reels->reelLayout.y);
+    if (rows == 1 && windowRows > 1 && columns > 0 &&
+        static_cast<size_t>(columns * windowRows) == reels->singleReelViews.size()) {
+        for (int32_t row = 0; row < windowRows; ++row) {
+            std::string line = "reels row " + std::to_string(row + 1) + ":";
+            for (int32_t x = 0; x < columns; ++x) {
+                const auto& cell = reels->singleReelViews[static_cast<size_t>(x + columns * row)];
+                line += " " + (cell ? CellName(*reels, cell->GetShownSymbolView(0)) : std::string("-"));
+            }
+            lines.push_back(line);
+        }
+        return;
+    }
     for (int32_t row = 0; row < rows; ++row) {
         std::string line = "reels row " + std::to_string(row + 1) + ":";
         for (const auto& column : reels->singleReelViews)

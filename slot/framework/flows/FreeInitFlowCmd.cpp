@@ -29,6 +29,13 @@ GameState FreeInitFlowCmd::NextState() const {
     return recoveryProxy && recoveryProxy->isRecoverySpin ? GameState::Prespin : GameState::FeatureStart;
 }
 
+std::vector<int32_t> FreeInitFlowCmd::DefaultStripPos() const {
+    // Each column shows the end of its strip until the first free round stops it.
+    std::vector<int32_t> positions;
+    for (const auto& strip : spinProxy->strips) positions.push_back(static_cast<int32_t>(strip.size()) - 1);
+    return positions;
+}
+
 void FreeInitFlowCmd::SetupFreeDefaultStrip(int32_t roundIndex) {
     auto fail = [this](const std::string& why) {
         if (logger) logger->LogError("SetupFreeDefaultStrip: " + why + "; the reels keep their strips");
@@ -50,10 +57,7 @@ void FreeInitFlowCmd::SetupFreeDefaultStrip(int32_t roundIndex) {
     for (const Protocol::WheelData& reel : *(**setting)[static_cast<size_t>(table)])
         spinProxy->strips.push_back(Protocol::StripSymbols(reel));
     if (listener) listener->Broadcast(ReelEvent::REFRESH_STRIP);
-    // Each column shows the end of its strip until the first free round stops it.
-    std::vector<int32_t> positions;
-    for (const auto& strip : spinProxy->strips) positions.push_back(static_cast<int32_t>(strip.size()) - 1);
-    if (reelProxy) reelProxy->refreshStripPos = std::move(positions);
+    if (reelProxy) reelProxy->refreshStripPos = DefaultStripPos();
     if (listener) listener->Broadcast(ReelEvent::REFRESH_REEL_BY_STRIP_POS);
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Korvane::Slot {
 
@@ -33,6 +34,8 @@ public:
 protected:
     // Where the scene goes on once it shows: the start board, or the replayed spin's round.
     virtual GameState NextState() const;
+    // Where the reels stand on the free strips until the first free round stops them.
+    virtual std::vector<int32_t> DefaultStripPos() const;
 };
 
 }  // namespace Korvane::Slot

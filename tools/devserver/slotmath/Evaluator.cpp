@@ -25,7 +25,8 @@ Evaluator::Evaluator(const SlotMath& math)
       symbolCount_(static_cast<int32_t>(math.symbols.size())),
       scatter_(math.scatter),
       ways_(math.hitPattern == SlotMath::HitPattern::WaysGame),
-      scatterLines_(math.scatterLines) {
+      scatterLines_(math.scatterLines),
+      cellReels_(math.cellReels) {
     for (int32_t s = 0; s < symbolCount_; ++s)
         if (math.wild[static_cast<size_t>(s)]) wildMask_ |= uint64_t{1} << s;
     for (const auto& line : math.lines)
@@ -44,6 +45,15 @@ Round Evaluator::NewRound() const {
 void Evaluator::Fill(const FlatStrips& strips, int32_t table, Round& round) const {
     round.table = table;
     const size_t first = static_cast<size_t>(table * strips.reels);
+    if (cellReels_) {
+        for (int32_t reel = 0; reel < reels_; ++reel) {
+            const uint8_t* strip = &strips.symbols[strips.offsets[first + static_cast<size_t>(reel)]];
+            for (int32_t row = 0; row < rows_; ++row)
+                round.screen[static_cast<size_t>(reel * rows_ + row)] =
+                    strip[round.stops[static_cast<size_t>(reel + reels_ * row)]];
+        }
+        return;
+    }
     for (int32_t reel = 0; reel < reels_; ++reel) {
         const uint8_t* strip = &strips.symbols[strips.offsets[first + static_cast<size_t>(reel)]];
         const uint32_t length = strips.lengths[first + static_cast<size_t>(reel)];

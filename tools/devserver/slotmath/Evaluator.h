@@ -29,7 +29,9 @@ struct WayWin {
 // spin allocates nothing.
 struct Round {
     int32_t table = 0;
-    std::array<int32_t, kMaxReels> stops{};   // strip index of each reel's top row, from 0
+    // Strip index of each reel's top row, from 0; with one-cell reels, of each cell's one row,
+    // cell by cell along the rows (column c, row r at c + reels * r).
+    std::array<int32_t, kMaxCells> stops{};
     std::array<uint8_t, kMaxCells> screen{};  // symbol ids, cell = reel * rows + row
     std::vector<LineWin> lineWins;
     std::vector<WayWin> wayWins;
@@ -86,6 +88,7 @@ private:
     int32_t scatter_;
     bool ways_;
     bool scatterLines_;
+    bool cellReels_;
     uint64_t wildMask_ = 0;
     std::vector<uint8_t> lineCells_;  // [line * reels + reel] cell
     std::vector<int32_t> pay_;        // [symbol * (reels + 1) + count] odds

@@ -72,9 +72,10 @@ int32_t SlotGame::DrawTable(SpinRandom& random, const StripSet& strips) const {
 
 void SlotGame::DrawStops(SpinRandom& random, const FlatStrips& strips, int32_t table, Round& round) const {
     const size_t first = static_cast<size_t>(table * strips.reels);
-    for (int32_t reel = 0; reel < math_.reels; ++reel)
+    // A one-cell reel k stands in column k mod reels and draws on that column's strip.
+    for (int32_t reel = 0; reel < math_.StoppingReels(); ++reel)
         round.stops[static_cast<size_t>(reel)] =
-            static_cast<int32_t>(random.Below(strips.lengths[first + static_cast<size_t>(reel)]));
+            static_cast<int32_t>(random.Below(strips.lengths[first + static_cast<size_t>(reel % math_.reels)]));
     evaluator_.Fill(strips, table, round);
 }
 

@@ -87,6 +87,10 @@ void ReadSymbols(const Json& file, SlotMath& math) {
     const Json& screen = Member(file, "screen", top);
     math.rows = Int(screen, "rows", top + ".screen", 1, kMaxRows);
     math.reels = Int(screen, "reels", top + ".screen", 1, kMaxReels);
+    if (screen.contains("cellReels")) {
+        if (!screen["cellReels"].is_boolean()) throw MathError(top + ".screen.cellReels: expected true or false");
+        math.cellReels = screen["cellReels"].get<bool>();
+    }
     for (const Json& name : Array(Member(file, "symbols", top), top + ".symbols")) {
         if (!name.is_string()) throw MathError(top + ".symbols: expected names");
         math.symbols.push_back(name.get<std::string>());

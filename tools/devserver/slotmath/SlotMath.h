@@ -267,6 +267,9 @@ struct SlotMath {
     std::string machineType;
     int32_t rows = 0;
     int32_t reels = 0;
+    // Every cell of the screen is a reel of its own, showing one symbol and stopping on its
+    // column's strip by a draw of its own; a round's stops are then one per cell.
+    bool cellReels = false;
     std::vector<std::string> symbols;
     std::vector<bool> wild;  // per symbol
     int32_t scatter = -1;    // the scatter symbol, -1 for none
@@ -341,6 +344,8 @@ struct SlotMath {
     bool IsScatter(int32_t symbol) const { return symbol == scatter; }
     bool HasWild() const { return std::find(wild.begin(), wild.end(), true) != wild.end(); }
     int32_t Cells() const { return rows * reels; }
+    // The reels that stop: the columns, or every cell with one-cell reels.
+    int32_t StoppingReels() const { return cellReels ? Cells() : reels; }
     int32_t RetriggerCount() const { return retriggerCount > 0 ? retriggerCount : triggerCount; }
     // The choice a plain trigger of `scatters` starts: the last whose fewest scatters it reaches.
     int32_t ChoiceFor(int32_t scatters) const;

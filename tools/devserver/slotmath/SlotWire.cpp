@@ -106,13 +106,14 @@ Json DisplayInfo(const SlotMath& math, const StripSet& strips, const Round& roun
     const auto& reels = strips.tables[static_cast<size_t>(round.table)];
     Json damp = Json::array();
     Json rng = Json::array();
-    for (int32_t reel = 0; reel < math.reels; ++reel) {
-        const auto& strip = reels[static_cast<size_t>(reel)];
+    const int32_t shownRows = math.cellReels ? 1 : math.rows;
+    for (int32_t reel = 0; reel < math.StoppingReels(); ++reel) {
+        const auto& strip = reels[static_cast<size_t>(reel % math.reels)];
         const int64_t length = static_cast<int64_t>(strip.size());
         const int64_t stop = round.stops[static_cast<size_t>(reel)];
         // The symbols just above and just below the screen, seen while the reel damps.
         damp.push_back({strip[static_cast<size_t>((stop + length - 1) % length)],
-                        strip[static_cast<size_t>((stop + math.rows) % length)]});
+                        strip[static_cast<size_t>((stop + shownRows) % length)]});
         rng.push_back({StopValue(stop, length)});
     }
     Json info = Json::object();

@@ -64,6 +64,29 @@ TEST_F(DeveloperServiceTest, TheNextSpinOfThatPlayerAndMachineTakesTheGivenStops
     EXPECT_EQ(SpinRng("3"), Json::parse("[[5],[5],[5],[5],[5]]"));
 }
 
+TEST_F(DeveloperServiceTest, ATitleOfOneCellReelsTakesAStopPerCellRowByRow) {
+    Start(true);
+    ASSERT_EQ(SetOnceRng(ssid_, "200037", R"({"rngData":[1,1,1,1,1]})")->status, 400);
+    Json stops = Json::array();
+    for (int32_t k = 0; k < 20; ++k) stops.push_back(k + 1);
+    stops[5] = 2;  // column 0, row 1: one below row 0 on the same strip
+    const auto set = SetOnceRng(ssid_, "200037", Json{{"rngData", stops}}.dump());
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->status, 200) << set->body;
+    const auto text = player_.SpinEntity("200037", "1", 1024);
+    ASSERT_TRUE(text);
+    const Json spin = Json::parse(*text);
+    const Json& base = spin.at("spinResult").at("baseGameResult");
+    Json sent = Json::array();
+    for (const Json& stop : stops) sent.push_back(Json::array({stop}));
+    EXPECT_EQ(base.at("displayInfo").at("rngInfo"), sent);
+    // Reels 0 and 5 (column 0, rows 0 and 1) stop one apart on column 0's strip: each damps past
+    // the other's symbol.
+    const Json& damp = base.at("displayInfo").at("dampInfo");
+    EXPECT_EQ(damp[5][0], base.at("screenSymbol")[0][0]);
+    EXPECT_EQ(damp[0][1], base.at("screenSymbol")[0][1]);
+}
+
 TEST_F(DeveloperServiceTest, ABadRequestIsRefusedWithAClearStatusAndSetsNothing) {
     Start(true);
     struct Case {

@@ -232,6 +232,26 @@ INSTANTIATE_TEST_SUITE_P(
                      for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
                      EXPECT_EQ(names, std::vector<std::string>{"reelSwap"});
                  }},
+        // 95.3 % +- 0.2 %; twenty one-cell reels, a wild landing in a free round locks its cell.
+        TitleRun{"200037.json",
+                 0.93,
+                 0.98,
+                 0.015,
+                 {75, 55},
+                 [](const SlotMath& math, const SimulationReport&) {
+                     EXPECT_TRUE(math.cellReels);
+                     EXPECT_EQ(math.StoppingReels(), 20);
+                     std::vector<std::string> names;
+                     for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
+                     EXPECT_EQ(names, std::vector<std::string>{"lockedCells"});
+                 }},
+        // 95.3 % +- 0.2 %; the same grid, its locks sent as true and false.
+        TitleRun{"200038.json",
+                 0.93,
+                 0.98,
+                 0.015,
+                 {75, 55},
+                 [](const SlotMath& math, const SimulationReport&) { EXPECT_TRUE(math.cellReels); }},
         // 95.9 % +- 0.4 %; a free round in about five turns its masks into a face, which pays again,
         // and three bonus symbols on a base screen stop the bonus wheel.
         TitleRun{"200040.json",

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "slot/framework/bases/IMediator.h"
+#include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/reels/ReelProxy.h"
+#include "slot/framework/ui/KeptViewMediator.h"
+#include "slot/games/Thimbrel/FeatureProxy.h"
+#include "slot/games/Thimbrel/WWFXView.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Korvane::Slot::Thimbrel {
+
+// Starts the lock effect on every cell that shows the wild locked once the reels have stopped.
+class WWFXViewMediator : public KeptViewMediator<IMediator, WWFXView> {
+public:
+    std::shared_ptr<FeatureProxy> featureProxy;  // injected
+    std::shared_ptr<ReelProxy> reelProxy;        // injected
+    std::shared_ptr<SpinProxy> spinProxy;        // injected
+
+    void OnReelSymbolSetup();
+    void OnDataSetup();
+    // The end of a lock effect: remembered for its round, then told.
+    void LockBroadcast();
+    void SetLockRound();
+    void OnFreeGameComplete();
+
+private:
+    int32_t RoundNumber() const;
+};
+
+}  // namespace Korvane::Slot::Thimbrel
