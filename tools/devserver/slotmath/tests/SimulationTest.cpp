@@ -232,6 +232,29 @@ INSTANTIATE_TEST_SUITE_P(
                      for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
                      EXPECT_EQ(names, std::vector<std::string>{"reelSwap"});
                  }},
+        // 95.1 % +- 0.5 %; the free strips keep more of their wild tail round by round, and reels
+        // the wilds fill lock as wilds to the end of the free game.
+        TitleRun{"200034.json",
+                 0.925,
+                 0.985,
+                 0.025,
+                 {95, 70},
+                 [](const SlotMath& math, const SimulationReport&) {
+                     std::vector<std::string> names;
+                     for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
+                     EXPECT_EQ(names, (std::vector<std::string>{"addedWildLocks", "stripCut"}));
+                 }},
+        // 95.7 % +- 0.3 %; the free strips of reels 1 to 4 keep more of their wild tail round by round.
+        TitleRun{"200036.json",
+                 0.935,
+                 0.98,
+                 0.015,
+                 {95, 70},
+                 [](const SlotMath& math, const SimulationReport&) {
+                     std::vector<std::string> names;
+                     for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
+                     EXPECT_EQ(names, std::vector<std::string>{"stripCut"});
+                 }},
         // 95.9 % +- 0.4 %; a free round in about five turns its masks into a face, which pays again,
         // and three bonus symbols on a base screen stop the bonus wheel.
         TitleRun{"200040.json",
