@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                      for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
                      EXPECT_EQ(names, std::vector<std::string>{"reelSwap"});
                  }},
-        // 95.1 % +- 0.5 %; the free strips keep more of their wild tail round by round, and reels
+        // 94.8 % +- 0.6 %; the free strips keep more of their wild tail round by round, and reels
         // the wilds fill lock as wilds to the end of the free game.
         TitleRun{"200034.json",
                  0.925,

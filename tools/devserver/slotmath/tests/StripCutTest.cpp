@@ -94,15 +94,16 @@ TEST(StripCutTest, ReelsLockAsTheyLandOrBeforeTheyRollWhenThePushedWildsFillThem
             for (int32_t reel = 1; reel < math.reels; ++reel) {
                 const int32_t value = lockColumn[reel];
                 // Two pushed wilds over a top row of W fill the reel, in rounds 2 and 3 only.
-                const bool filled = index >= 1 && index < 3 &&
-                                    free["freeGameOneRoundResult"][index - 1]["screenSymbol"][reel][0] == 0;
+                const bool filled =
+                    index >= 1 && index < 3 && free["freeGameOneRoundResult"][index - 1]["screenSymbol"][reel][0] == 0;
                 const int32_t expected = locked[static_cast<size_t>(reel)] ? 2 : filled ? 3 : 0;
                 EXPECT_EQ(value, expected) << "reel " << reel;
                 beforeRolling += value == 3 ? 1 : 0;
                 if (value != 0) {
                     locked[static_cast<size_t>(reel)] = true;
                     for (int32_t row = 0; row < math.rows; ++row)
-                        EXPECT_EQ(outcome.free.rounds[index].round.screen[static_cast<size_t>(reel * math.rows + row)], 0)
+                        EXPECT_EQ(outcome.free.rounds[index].round.screen[static_cast<size_t>(reel * math.rows + row)],
+                                  0)
                             << "a locked reel pays as wilds";
                 }
             }
