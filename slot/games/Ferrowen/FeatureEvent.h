@@ -9,7 +9,8 @@ struct FeatureEvent {
     static constexpr const char* REQUEST_SHOW_LOCKED_WILD = "FeatureEvent.REQUEST_SHOW_LOCKED_WILD";
     static constexpr const char* REQUEST_HIDE_LOCK_WILD = "FeatureEvent.REQUEST_HIDE_LOCK_WILD";
     static constexpr const char* ON_LOCK_SYMBOL_COMPLETE = "FeatureEvent.ON_LOCK_SYMBOL_COMPLETE";
-    static constexpr const char* ON_FULL_LOCK_SYMBOL_EFFECT_COMPLETE = "FeatureEvent.ON_FULL_LOCK_SYMBOL_EFFECT_COMPLETE";
+    static constexpr const char* ON_FULL_LOCK_SYMBOL_EFFECT_COMPLETE =
+        "FeatureEvent.ON_FULL_LOCK_SYMBOL_EFFECT_COMPLETE";
     static constexpr const char* REQUEST_SHOW_ALL_LOCKED_FIREWORK = "FeatureEvent.REQUEST_SHOW_ALL_LOCKED_FIREWORK";
     static constexpr const char* ON_SHOW_ALL_LOCKED_FIREWORK_COMPLETE =
         "FeatureEvent.ON_SHOW_ALL_LOCKED_FIREWORK_COMPLETE";

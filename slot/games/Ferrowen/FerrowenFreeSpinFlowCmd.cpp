@@ -31,8 +31,8 @@ void FerrowenFreeSpinFlowCmd::Count() {
 }  // namespace Korvane::Slot::Ferrowen
 
 ENGINE_TYPE(Korvane::Slot::Ferrowen::FerrowenFreeSpinFlowCmd, "Korvane.Slot.Ferrowen.FerrowenFreeSpinFlowCmd") {
-    using Korvane::Slot::Ferrowen::FerrowenFreeSpinFlowCmd;
     using Korvane::Slot::Ferrowen::FeatureEvent;
+    using Korvane::Slot::Ferrowen::FerrowenFreeSpinFlowCmd;
     type.Base<Korvane::ICommand>()
         .Field("autoSpinDataSetup", &FerrowenFreeSpinFlowCmd::autoSpinDataSetup)
         .Field("gameStateProxy", &FerrowenFreeSpinFlowCmd::gameStateProxy, {{"inject"}})

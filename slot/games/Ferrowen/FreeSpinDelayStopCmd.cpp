@@ -5,5 +5,5 @@
 ENGINE_TYPE(Korvane::Slot::Ferrowen::FreeSpinDelayStopCmd, "Korvane.Slot.Ferrowen.FreeSpinDelayStopCmd") {
     using Korvane::Slot::Ferrowen::FreeSpinDelayStopCmd;
     type.Base<Korvane::Slot::FreeDelayStopCmd>().Field("featureProxy", &FreeSpinDelayStopCmd::featureProxy,
-                                                        {{"inject"}});
+                                                       {{"inject"}});
 }

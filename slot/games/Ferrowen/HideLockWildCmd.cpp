@@ -19,8 +19,7 @@ void HideLockWildCmd::Execute(engine::Behaviour*) {
 }  // namespace Korvane::Slot::Ferrowen
 
 ENGINE_TYPE(Korvane::Slot::Ferrowen::HideLockWildCmd, "Korvane.Slot.Ferrowen.HideLockWildCmd") {
-    using Korvane::Slot::Ferrowen::HideLockWildCmd;
     using Korvane::Slot::Ferrowen::FeatureEvent;
-    type.Base<Korvane::ICommand>()
-        .Field("featureProxy", &HideLockWildCmd::featureProxy, {{"inject"}});
+    using Korvane::Slot::Ferrowen::HideLockWildCmd;
+    type.Base<Korvane::ICommand>().Field("featureProxy", &HideLockWildCmd::featureProxy, {{"inject"}});
 }

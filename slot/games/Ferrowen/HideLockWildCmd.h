@@ -11,7 +11,7 @@ namespace Korvane::Slot::Ferrowen {
 class HideLockWildCmd : public ICommand {
 public:
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
-    
+
     void Execute(engine::Behaviour* host) override;
 };
 

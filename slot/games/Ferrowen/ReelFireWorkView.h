@@ -22,7 +22,7 @@ public:
     int32_t reelCount = 5;
     int32_t materialCount = 4;
     float fireWorkDelay = 0.2f;
-    float reachTargetTime = 0.4f;      // "ReelFireWork" until its reach-target event
+    float reachTargetTime = 0.4f;       // "ReelFireWork" until its reach-target event
     float symbolEffectDuration = 0.5f;  // "ShowAddSymbol"
     int32_t randomMaterialIndex = 0;
     float onAllReelLockScaleValue = 1.2f;

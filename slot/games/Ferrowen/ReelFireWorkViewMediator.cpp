@@ -62,7 +62,9 @@ void ReelFireWorkViewMediator::OnAddSymbolComplete(int32_t index) {
         listener->Broadcast(FeatureEvent::ON_ADD_MSYMBOL_COMPLETE);
 }
 
-void ReelFireWorkViewMediator::OnFireWorkReachTarget(int32_t reelIndex) { featureProxy->OnFireWorkReachTarget(reelIndex); }
+void ReelFireWorkViewMediator::OnFireWorkReachTarget(int32_t reelIndex) {
+    featureProxy->OnFireWorkReachTarget(reelIndex);
+}
 
 }  // namespace Korvane::Slot::Ferrowen
 

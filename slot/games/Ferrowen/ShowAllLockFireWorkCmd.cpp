@@ -18,10 +18,12 @@ void ShowAllLockFireWorkCmd::OnAllReelStop() {
 }  // namespace Korvane::Slot::Ferrowen
 
 ENGINE_TYPE(Korvane::Slot::Ferrowen::ShowAllLockFireWorkCmd, "Korvane.Slot.Ferrowen.ShowAllLockFireWorkCmd") {
-    using Korvane::Slot::Ferrowen::ShowAllLockFireWorkCmd;
     using Korvane::Slot::Ferrowen::FeatureEvent;
+    using Korvane::Slot::Ferrowen::ShowAllLockFireWorkCmd;
     type.Base<Korvane::ICommand>()
         .Field("featureProxy", &ShowAllLockFireWorkCmd::featureProxy, {{"inject"}})
-        .Method("OnAllReelStop", &ShowAllLockFireWorkCmd::OnAllReelStop, {MessageListenerAttribute(FeatureEvent::ON_LOCK_SYMBOL_COMPLETE)})
-        .Method("OnAllLockFireWorkComplete", &ShowAllLockFireWorkCmd::OnAllLockFireWorkComplete, {MessageListenerAttribute(FeatureEvent::ON_SHOW_ALL_LOCKED_FIREWORK_COMPLETE)});
+        .Method("OnAllReelStop", &ShowAllLockFireWorkCmd::OnAllReelStop,
+                {MessageListenerAttribute(FeatureEvent::ON_LOCK_SYMBOL_COMPLETE)})
+        .Method("OnAllLockFireWorkComplete", &ShowAllLockFireWorkCmd::OnAllLockFireWorkComplete,
+                {MessageListenerAttribute(FeatureEvent::ON_SHOW_ALL_LOCKED_FIREWORK_COMPLETE)});
 }

@@ -7,11 +7,12 @@
 
 namespace Korvane::Slot::Ferrowen {
 
-// In the round the last open reel locks, the all-locked celebration follows its lock animation and the spin waits for it.
+// In the round the last open reel locks, the all-locked celebration follows its lock animation and the spin waits for
+// it.
 class ShowAllLockFireWorkCmd : public ICommand {
 public:
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
-    
+
     void Execute(engine::Behaviour* host) override;
     void OnAllReelStop();
     void OnAllLockFireWorkComplete() { SetisJobComplete(true); }

@@ -14,8 +14,8 @@ void ShowLockedWildCmd::OnDataSetUp() {
 }  // namespace Korvane::Slot::Ferrowen
 
 ENGINE_TYPE(Korvane::Slot::Ferrowen::ShowLockedWildCmd, "Korvane.Slot.Ferrowen.ShowLockedWildCmd") {
-    using Korvane::Slot::Ferrowen::ShowLockedWildCmd;
     using Korvane::Slot::Ferrowen::FeatureEvent;
-    type.Base<Korvane::ICommand>()
-        .Method("OnDataSetUp", &ShowLockedWildCmd::OnDataSetUp, {MessageListenerAttribute(FeatureEvent::ON_FEATURE_DATA_COMPLETE)});
+    using Korvane::Slot::Ferrowen::ShowLockedWildCmd;
+    type.Base<Korvane::ICommand>().Method("OnDataSetUp", &ShowLockedWildCmd::OnDataSetUp,
+                                          {MessageListenerAttribute(FeatureEvent::ON_FEATURE_DATA_COMPLETE)});
 }

@@ -14,7 +14,7 @@ void ShowNewLockWildCmd::Execute(engine::Behaviour*) {
 }  // namespace Korvane::Slot::Ferrowen
 
 ENGINE_TYPE(Korvane::Slot::Ferrowen::ShowNewLockWildCmd, "Korvane.Slot.Ferrowen.ShowNewLockWildCmd") {
-    using Korvane::Slot::Ferrowen::ShowNewLockWildCmd;
     using Korvane::Slot::Ferrowen::FeatureEvent;
+    using Korvane::Slot::Ferrowen::ShowNewLockWildCmd;
     type.Base<Korvane::ICommand>();
 }

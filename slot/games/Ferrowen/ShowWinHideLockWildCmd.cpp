@@ -14,7 +14,7 @@ void ShowWinHideLockWildCmd::Execute(engine::Behaviour*) {
 }  // namespace Korvane::Slot::Ferrowen
 
 ENGINE_TYPE(Korvane::Slot::Ferrowen::ShowWinHideLockWildCmd, "Korvane.Slot.Ferrowen.ShowWinHideLockWildCmd") {
-    using Korvane::Slot::Ferrowen::ShowWinHideLockWildCmd;
     using Korvane::Slot::Ferrowen::FeatureEvent;
+    using Korvane::Slot::Ferrowen::ShowWinHideLockWildCmd;
     type.Base<Korvane::ICommand>();
 }
