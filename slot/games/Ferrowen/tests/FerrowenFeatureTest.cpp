@@ -12,6 +12,7 @@
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/win/WinLineParseCmd.h"
 #include "slot/framework/winmodel/WinProxy.h"
+#include "slot/games/Ferrowen/AddSymbolView.h"
 #include "slot/games/Ferrowen/FeatureEvent.h"
 #include "slot/games/Ferrowen/FeatureProxy.h"
 #include "slot/games/Ferrowen/FeatureWinInfoParser.h"
@@ -20,6 +21,9 @@
 #include "slot/games/Ferrowen/FreeSpinDelayStopCmd.h"
 #include "slot/games/Ferrowen/LockSymbolView.h"
 #include "slot/games/Ferrowen/LockSymbolViewMediator.h"
+#include "slot/games/Ferrowen/PrespinAddMSymbolCmd.h"
+#include "slot/games/Ferrowen/ReelFireWorkView.h"
+#include "slot/games/Ferrowen/ShowAllLockFireWorkCmd.h"
 #include "slot/games/Ferrowen/ShowLockedWildCmd.h"
 #include "slot/games/Ferrowen/WinParse_ExtendInfoCmd.h"
 
@@ -56,7 +60,8 @@ struct Heard {
         return -1;
     }
     int Count(const std::string& what) const {
-        return static_cast<int>(std::count_if(at.begin(), at.end(), [&](const auto& one) { return one.second == what; }));
+        return static_cast<int>(
+            std::count_if(at.begin(), at.end(), [&](const auto& one) { return one.second == what; }));
     }
 };
 
@@ -80,7 +85,8 @@ protected:
     }
     void TearDown() override {
         for (Korvane::ICommand* command : Commands()) command->Sleep();
-        if (lockLayer) engine::Object::DestroyImmediate(lockLayer->gameObject());
+        for (engine::Behaviour* view : std::vector<engine::Behaviour*>{lockLayer, overlay, fireworks})
+            if (view) engine::Object::DestroyImmediate(view->gameObject());
         bus->RemoveListener(&heard);
         features.reset();
         wins.reset();
@@ -89,7 +95,9 @@ protected:
         if (server) server->Stop();
         SpinModelFixture::TearDown();
     }
-    std::vector<Korvane::ICommand*> Commands() { return {&lines, &parse, &winInfo, &cut, &delay, &flow, &showLocked}; }
+    std::vector<Korvane::ICommand*> Commands() {
+        return {&lines, &parse, &winInfo, &cut, &delay, &flow, &showLocked, &addSymbols, &celebration};
+    }
 
     // The round `index` (from 0) of `reply` set as the free scene's Prespin sets it.
     void TakeRound(const std::shared_ptr<Korvane::Protocol::SpinResponseEntity>& reply, int32_t index) {
@@ -113,6 +121,10 @@ protected:
         lockLayer = host->AddComponent<LockSymbolView>();
         return *lockLayer;
     }
+    void BuildAddLayers() {
+        overlay = engine::GameObject::Create("AddSymbols")->AddComponent<AddSymbolView>();
+        fireworks = engine::GameObject::Create("ReelFireWorks")->AddComponent<ReelFireWorkView>();
+    }
     void Land(int32_t reel) {
         reels->reelRollingInfo.curReelIndex = reel;
         bus->Broadcast(Korvane::Slot::ReelEvent::ON_SINGLE_REEL_DAMPING);
@@ -130,13 +142,20 @@ protected:
     FreeSpinDelayStopCmd delay;
     FerrowenFreeSpinFlowCmd flow;
     ShowLockedWildCmd showLocked;
+    PrespinAddMSymbolCmd addSymbols;
+    ShowAllLockFireWorkCmd celebration;
     LockSymbolView* lockLayer = nullptr;
+    AddSymbolView* overlay = nullptr;
+    ReelFireWorkView* fireworks = nullptr;
     std::unique_ptr<devserver::DevServer> server;
 };
 
 TEST_F(FerrowenFeatureTest, ASpinOnTheDevserverPlaysEachFreeRoundOnItsCutStripsWithItsLocksAndItsDelay) {
-    devserver::DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
-                                          engine::testing::FreshFolder("ferrowen") / "players.sqlite", {}};
+    devserver::DevServer::Options options{engine::BuildPaths::Content(),
+                                          engine::BuildPaths::Bundles(),
+                                          0,
+                                          engine::testing::FreshFolder("ferrowen") / "players.sqlite",
+                                          {}};
     options.gameSlotSeeds = {{"200034", 7030}};
     server = std::make_unique<devserver::DevServer>(options);
     const int port = server->Start();
@@ -214,7 +233,8 @@ TEST_F(FerrowenFeatureTest, TheDelayGrowsWithTheSymbolsKeptBeyondTheFirstRoundsU
 }
 
 TEST_F(FerrowenFeatureTest, ARecordThatCannotPlayIsLoggedAndPlaysOpenReelsUncut) {
-    const auto played = slottest::sample::FindIn(Ferrowen(), [](const slotmath::SpinOutcome& o) { return o.triggered; });
+    const auto played =
+        slottest::sample::FindIn(Ferrowen(), [](const slotmath::SpinOutcome& o) { return o.triggered; });
     using Json = slotmath::wire::Json;
     struct Case {
         const char* what;
@@ -224,8 +244,14 @@ TEST_F(FerrowenFeatureTest, ARecordThatCannotPlayIsLoggedAndPlaysOpenReelsUncut)
         {"a cut as long as the strip", [](Json& e) { e["reelLengthChangeNum"] = 1000; }},
         {"a cut leaving one symbol", [](Json& e) { e["reelLengthChangeNum"] = 102; }},
         {"a negative cut", [](Json& e) { e["reelLengthChangeNum"] = -3; }},
-        {"four lock values", [](Json& e) { e["lockColumn"] = {0, 1, 2, 3}; }},
-        {"a lock value of 7", [](Json& e) { e["lockColumn"] = {0, 7, 0, 0, 0}; }},
+        {"four lock values",
+         [](Json& e) {
+             e["lockColumn"] = {0, 1, 2, 3};
+         }},
+        {"a lock value of 7",
+         [](Json& e) {
+             e["lockColumn"] = {0, 7, 0, 0, 0};
+         }},
         {"no record", [](Json& e) { e = nullptr; }},
         {"a record that is not one", [](Json& e) { e = "lockColumn"; }},
     };
@@ -265,8 +291,8 @@ TEST_F(FerrowenFeatureTest, TheLocksCountTheirReelsAndTheSecondMusicStartsAtTheF
     };
     // Each row plays after the one above it: the lock counts run on.
     const std::vector<Case> cases{
-        {{0, 1, 0, 1, 0}, 0, false, false, false, 4},  {{2, 2, 0, 2, 0}, 3, false, false, true, 4},
-        {{2, 2, 3, 2, 2}, 4, false, false, false, 4},  {{2, 2, 2, 2, 2}, 5, true, false, false, 4},
+        {{0, 1, 0, 1, 0}, 0, false, false, false, 4}, {{2, 2, 0, 2, 0}, 3, false, false, true, 4},
+        {{2, 2, 3, 2, 2}, 4, false, false, false, 4}, {{2, 2, 2, 2, 2}, 5, true, false, false, 4},
         {{1, 2, 2, 2, 2}, 4, false, true, false, 0},
     };
     for (const Case& one : cases) {
@@ -351,11 +377,74 @@ TEST_F(FerrowenFeatureTest, AReelThatLocksBeforeRollingHoldsTheAddedSymbolsForOn
     }
 }
 
+TEST_F(FerrowenFeatureTest, TwoM1EnterEachOpenReelOneAfterAnotherAndTheReelsAreRewrittenWhenTheLastFireworkEnds) {
+    BuildLockLayer();
+    BuildAddLayers();
+    spin->screenSymbol.assign(5, std::vector<int32_t>(3, 7));
+    features->ShowSymbols = FeatureProxy::Grid(5, {2, 7, 8, 9});
+    Record record;
+    record.lockColumn = {0, 2, 0, 0, 0};
+    features->SetCurrentRoundInfo(record);
+    ASSERT_EQ(features->finalFireworkIndex, 4);
+    showLocked.DoReset();
+    addSymbols.DoReset();
+    const float start = engine::Time::unscaledTime();
+    bus->Broadcast(FeatureEvent::ON_FEATURE_DATA_COMPLETE);
+    EXPECT_FALSE(addSymbols.isJobComplete());
+    EXPECT_TRUE(overlay->IsShown(0) && !overlay->IsShown(1) && overlay->IsShown(4));
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return addSymbols.isJobComplete(); }, engine::RunLimit::Seconds(5)));
+    // The first slides end 0.3 s after the reels' staggered starts, 0.1 s apart, the last at 0.6 s;
+    // then four fireworks 0.2 s apart reach their reels 0.4 s after they start, and the last
+    // reel's 0.5 s effect ends the add.
+    EXPECT_NEAR(engine::Time::unscaledTime() - start, 0.6f + 0.6f + 0.4f + 0.5f, 1.5f / 60);
+    EXPECT_EQ(heard.changedCells, 15) << "every cell rewritten";
+    EXPECT_EQ(overlay->Column(0), (std::vector<int32_t>{2, 2, 7}));
+    EXPECT_EQ(overlay->Slides(1), 0) << "the locked reel takes none";
+    EXPECT_EQ(features->afterAddSymbolScreenSymbols()[3], (std::vector<int32_t>{2, 2, 7}));
+    EXPECT_FALSE(overlay->IsShown(0)) << "hidden once the reels show the result";
+    fireworks->randomMaterialIndex = 3;
+    EXPECT_EQ((std::vector<int32_t>{fireworks->MaterialOf(0), fireworks->MaterialOf(1), fireworks->MaterialOf(2)}),
+              (std::vector<int32_t>{3, 0, 1}));
+
+    // From the seventeenth round nothing is added and the reels keep their cells.
+    heard.changedCells = 0;
+    spin->SetfreeResultIndex(16);
+    showLocked.DoReset();
+    addSymbols.DoReset();
+    bus->Broadcast(FeatureEvent::ON_FEATURE_DATA_COMPLETE);
+    EXPECT_TRUE(addSymbols.isJobComplete());
+    EXPECT_EQ(heard.changedCells, 0);
+}
+
+TEST_F(FerrowenFeatureTest, TheRoundTheLastOpenReelLocksWaitsForTheCelebrationOfNineTenthsOfASecond) {
+    BuildLockLayer();
+    BuildAddLayers();
+    Record record;
+    record.lockColumn = {1, 2, 2, 2, 2};
+    features->SetCurrentRoundInfo(record);
+    celebration.DoReset();
+    celebration.Execute(nullptr);
+    EXPECT_FALSE(celebration.isJobComplete());
+    const float start = engine::Time::unscaledTime();
+    bus->Broadcast(FeatureEvent::ON_LOCK_SYMBOL_COMPLETE);
+    EXPECT_FLOAT_EQ(lockLayer->Scale(), 1.2f) << "the lock layer swells";
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return celebration.isJobComplete(); }, engine::RunLimit::Seconds(3)));
+    EXPECT_NEAR(engine::Time::unscaledTime() - start, 0.9f, 1.5f / 60);
+
+    Record open;
+    open.lockColumn = {0, 2, 2, 2, 2};
+    features->SetCurrentRoundInfo(open);
+    celebration.DoReset();
+    celebration.Execute(nullptr);
+    EXPECT_TRUE(celebration.isJobComplete()) << "no celebration while a reel is open";
+}
+
 }  // namespace
 
 ENGINE_TYPE(Heard, "FerrowenTest.Heard") {
     using Korvane::Slot::Ferrowen::FeatureEvent;
-    type.Method("OnSpinData", &Heard::OnSpinData, {MessageListenerAttribute(Korvane::Slot::ReelEvent::ON_SPIN_DATA_SETUP)})
+    type.Method("OnSpinData", &Heard::OnSpinData,
+                {MessageListenerAttribute(Korvane::Slot::ReelEvent::ON_SPIN_DATA_SETUP)})
         .Method("OnLockDone", &Heard::OnLockDone, {MessageListenerAttribute(FeatureEvent::ON_LOCK_SYMBOL_COMPLETE)})
         .Method("OnBeforeRolling", &Heard::OnBeforeRolling,
                 {MessageListenerAttribute(FeatureEvent::ON_LOCK_BEFORE_ROLLING_EFFECT_COMPLETE)})
