@@ -11,7 +11,8 @@ void FreeStripLines::Awake() { Injector::Inject(this); }
 
 void FreeStripLines::AppendConsoleLines(std::vector<std::string>& lines) const {
     if (!featureProxy) return;
-    const int32_t kept = FeatureProxy::Rule().AddedCount(featureProxy->firstRoundChangeNum, featureProxy->reelLengthChangeNum);
+    const int32_t kept =
+        FeatureProxy::Rule().AddedCount(featureProxy->firstRoundChangeNum, featureProxy->reelLengthChangeNum);
     const float seconds = FreeStripCut::Delay(kept + minRollingCount, normalSpeed);
     const long hundredths = std::lround(seconds * 100.0f);
     lines.push_back("free strips: reels 2 to 5 cut by " + std::to_string(featureProxy->reelLengthChangeNum) +

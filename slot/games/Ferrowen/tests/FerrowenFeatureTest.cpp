@@ -13,6 +13,7 @@
 #include "slot/framework/win/WinLineParseCmd.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Ferrowen/AddSymbolView.h"
+#include "slot/games/Ferrowen/BackGroundFireWorkView.h"
 #include "slot/games/Ferrowen/FeatureEvent.h"
 #include "slot/games/Ferrowen/FeatureProxy.h"
 #include "slot/games/Ferrowen/FeatureWinInfoParser.h"
@@ -85,7 +86,7 @@ protected:
     }
     void TearDown() override {
         for (Korvane::ICommand* command : Commands()) command->Sleep();
-        for (engine::Behaviour* view : std::vector<engine::Behaviour*>{lockLayer, overlay, fireworks})
+        for (engine::Behaviour* view : std::vector<engine::Behaviour*>{lockLayer, overlay, fireworks, background})
             if (view) engine::Object::DestroyImmediate(view->gameObject());
         bus->RemoveListener(&heard);
         features.reset();
@@ -124,6 +125,7 @@ protected:
     void BuildAddLayers() {
         overlay = engine::GameObject::Create("AddSymbols")->AddComponent<AddSymbolView>();
         fireworks = engine::GameObject::Create("ReelFireWorks")->AddComponent<ReelFireWorkView>();
+        background = engine::GameObject::Create("BackGroundFireWorks")->AddComponent<BackGroundFireWorkView>();
     }
     void Land(int32_t reel) {
         reels->reelRollingInfo.curReelIndex = reel;
@@ -147,6 +149,7 @@ protected:
     LockSymbolView* lockLayer = nullptr;
     AddSymbolView* overlay = nullptr;
     ReelFireWorkView* fireworks = nullptr;
+    BackGroundFireWorkView* background = nullptr;
     std::unique_ptr<devserver::DevServer> server;
 };
 
@@ -430,6 +433,14 @@ TEST_F(FerrowenFeatureTest, TheRoundTheLastOpenReelLocksWaitsForTheCelebrationOf
     EXPECT_FLOAT_EQ(lockLayer->Scale(), 1.2f) << "the lock layer swells";
     ASSERT_TRUE(engine::Engine::RunUntil([&] { return celebration.isJobComplete(); }, engine::RunLimit::Seconds(3)));
     EXPECT_NEAR(engine::Time::unscaledTime() - start, 0.9f, 1.5f / 60);
+    EXPECT_EQ(background->Playing(), 3) << "every background firework at once";
+    const int32_t before = background->RandomStarts();
+    engine::Engine::RunUntil([] { return false; }, engine::RunLimit::Seconds(10));
+    EXPECT_EQ(background->RandomStarts(), before) << "no random firework until the view is enabled again";
+    background->gameObject()->SetActive(false);
+    background->gameObject()->SetActive(true);
+    engine::Engine::RunUntil([] { return false; }, engine::RunLimit::Seconds(10));
+    EXPECT_GT(background->RandomStarts(), 0);
 
     Record open;
     open.lockColumn = {0, 2, 2, 2, 2};

@@ -89,8 +89,11 @@ protected:
 };
 
 TEST_F(LarrowenFeatureTest, ASpinOnTheDevserverCutsReelsTwoToFiveAndHoldsTheStopsLongerEachRound) {
-    devserver::DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
-                                          engine::testing::FreshFolder("larrowen") / "players.sqlite", {}};
+    devserver::DevServer::Options options{engine::BuildPaths::Content(),
+                                          engine::BuildPaths::Bundles(),
+                                          0,
+                                          engine::testing::FreshFolder("larrowen") / "players.sqlite",
+                                          {}};
     options.gameSlotSeeds = {{"200036", 340}};
     server = std::make_unique<devserver::DevServer>(options);
     const int port = server->Start();
@@ -150,7 +153,8 @@ TEST_F(LarrowenFeatureTest, TheDelayHasNoBoundAndNeverShortensBelowTheRollingCou
 }
 
 TEST_F(LarrowenFeatureTest, ACutTheStripsCannotTakeIsRefusedAndTheRoundPlaysUncut) {
-    const auto played = slottest::sample::FindIn(Larrowen(), [](const slotmath::SpinOutcome& o) { return o.triggered; });
+    const auto played =
+        slottest::sample::FindIn(Larrowen(), [](const slotmath::SpinOutcome& o) { return o.triggered; });
     const int32_t length = static_cast<int32_t>(Larrowen().Math().free.tables[0][1].size());
     for (const int32_t bad : {length, length + 5, -1}) {
         SCOPED_TRACE("cut " + std::to_string(bad));
@@ -177,5 +181,6 @@ TEST_F(LarrowenFeatureTest, ACutTheStripsCannotTakeIsRefusedAndTheRoundPlaysUncu
 }  // namespace
 
 ENGINE_TYPE(Stops, "LarrowenTest.Stops") {
-    type.Method("OnSpinData", &Stops::OnSpinData, {MessageListenerAttribute(Korvane::Slot::ReelEvent::ON_SPIN_DATA_SETUP)});
+    type.Method("OnSpinData", &Stops::OnSpinData,
+                {MessageListenerAttribute(Korvane::Slot::ReelEvent::ON_SPIN_DATA_SETUP)});
 }
