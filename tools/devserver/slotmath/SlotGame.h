@@ -60,6 +60,7 @@ struct FreeRound {
     int32_t multiplier = 1;      // the free game's changing multiplier this round pays at
     uint32_t reversed = 0;       // bit per reel that runs reversed this round
     int32_t wheelIndex = -1;     // the multiplier wheel's landing index in this round, -1: no wheel
+    int32_t stripCut = 0;        // symbols cut from the end of the free strips for this round
     int64_t before = 0;          // the free game's win before and after this round
     int64_t after = 0;
     PotRound pots;  // with the pot feature

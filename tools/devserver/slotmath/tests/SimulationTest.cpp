@@ -252,6 +252,19 @@ INSTANTIATE_TEST_SUITE_P(
                  0.015,
                  {75, 55},
                  [](const SlotMath& math, const SimulationReport&) { EXPECT_TRUE(math.cellReels); }},
+        // 94.8 % +- 0.6 %; the free strips keep more of their wild tail round by round, and reels
+        // the wilds fill lock as wilds to the end of the free game.
+        TitleRun{"200034.json",
+                 0.925,
+                 0.985,
+                 0.025,
+                 {95, 70},
+                     EXPECT_EQ(names, (std::vector<std::string>{"addedWildLocks", "stripCut"}));
+        // 95.7 % +- 0.3 %; the free strips of reels 1 to 4 keep more of their wild tail round by round.
+        TitleRun{"200036.json",
+                 0.935,
+                 {95, 70},
+                     EXPECT_EQ(names, std::vector<std::string>{"stripCut"});
         // 95.9 % +- 0.4 %; a free round in about five turns its masks into a face, which pays again,
         // and three bonus symbols on a base screen stop the bonus wheel.
         TitleRun{"200040.json",

@@ -1,0 +1,91 @@
+#include "slot/games/Ferrowen/BackGroundFireWorkView.h"
+
+#include "core/Injector.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Random.h"
+#include "engine/tween/Tweens.h"
+#include "slot/games/Ferrowen/BackGroundFireWorkViewMediator.h"
+
+#include <algorithm>
+
+namespace Korvane::Slot::Ferrowen {
+
+BackGroundFireWorkView::BackGroundFireWorkView(const BackGroundFireWorkView& other)
+    : engine::Behaviour(other),
+      mediator(other.mediator),
+      fireworkCount(other.fireworkCount),
+      MinRandomDelayPlayTime(other.MinRandomDelayPlayTime),
+      MaxRandomDelayPlayTime(other.MaxRandomDelayPlayTime),
+      MinRandomPlayTime(other.MinRandomPlayTime),
+      MaxRandomPlayTime(other.MaxRandomPlayTime) {}
+
+BackGroundFireWorkView::~BackGroundFireWorkView() { StopAll(); }
+
+void BackGroundFireWorkView::Awake() {
+    Injector::Inject(this);
+    playing_.assign(static_cast<size_t>(std::max(fireworkCount, 0)), false);
+    stops_.resize(playing_.size());
+}
+
+void BackGroundFireWorkView::OnEnable() {
+    if (mediator) mediator->Register(this);
+    randomStarts_ = 0;
+    Next();
+}
+
+void BackGroundFireWorkView::OnDisable() {
+    StopAll();
+    if (mediator) mediator->Deregister(this);
+}
+
+float BackGroundFireWorkView::Between(float low, float high) const {
+    return low + (high - low) * engine::Random::Global().Value();
+}
+
+void BackGroundFireWorkView::Next() {
+    if (playing_.empty()) return;
+    cycle_ = engine::Tweens::DelayedCall(Between(MinRandomDelayPlayTime, MaxRandomDelayPlayTime), [this] {
+        cycle_ = {};
+        const auto chosen = static_cast<size_t>(engine::Random::Global().Next(0, static_cast<int32_t>(playing_.size())));
+        playing_[chosen] = true;
+        ++randomStarts_;
+        // Each firework stops after its own time; several may overlap, and one drawn again plays on.
+        if (stops_[chosen]) stops_[chosen].Kill();
+        stops_[chosen] = engine::Tweens::DelayedCall(Between(MinRandomPlayTime, MaxRandomPlayTime), [this, chosen] {
+            stops_[chosen] = {};
+            playing_[chosen] = false;
+        });
+        Next();
+    });
+}
+
+void BackGroundFireWorkView::StopAll() {
+    if (cycle_) cycle_.Kill();
+    cycle_ = {};
+    for (engine::Tween& stop : stops_) {
+        if (stop) stop.Kill();
+        stop = {};
+    }
+}
+
+void BackGroundFireWorkView::PlayAllFireWork() {
+    StopAll();
+    playing_.assign(playing_.size(), true);
+}
+
+int32_t BackGroundFireWorkView::Playing() const {
+    return static_cast<int32_t>(std::count(playing_.begin(), playing_.end(), true));
+}
+
+}  // namespace Korvane::Slot::Ferrowen
+
+ENGINE_TYPE(Korvane::Slot::Ferrowen::BackGroundFireWorkView, "Korvane.Slot.Ferrowen.BackGroundFireWorkView") {
+    using Korvane::Slot::Ferrowen::BackGroundFireWorkView;
+    type.Base<engine::Behaviour>()
+        .Field("mediator", &BackGroundFireWorkView::mediator, {{"inject"}})
+        .Field("fireworkCount", &BackGroundFireWorkView::fireworkCount)
+        .Field("MinRandomDelayPlayTime", &BackGroundFireWorkView::MinRandomDelayPlayTime)
+        .Field("MaxRandomDelayPlayTime", &BackGroundFireWorkView::MaxRandomDelayPlayTime)
+        .Field("MinRandomPlayTime", &BackGroundFireWorkView::MinRandomPlayTime)
+        .Field("MaxRandomPlayTime", &BackGroundFireWorkView::MaxRandomPlayTime);
+}

@@ -1,0 +1,464 @@
+#include "core/MessageListenerAttribute.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/BuildPaths.h"
+#include "engine/tests/TestFolders.h"
+#include "slot/framework/models/InitProxy.h"
+#include "slot/framework/reels/ReelEvent.h"
+#include "slot/framework/reels/ReelProxy.h"
+#include "slot/framework/reels/ReelProxyEvent.h"
+#include "slot/framework/tests/SpinModelFixture.h"
+#include "slot/framework/win/WinLineParseCmd.h"
+#include "slot/framework/winmodel/WinProxy.h"
+#include "slot/games/Ferrowen/AddSymbolView.h"
+#include "slot/games/Ferrowen/BackGroundFireWorkView.h"
+#include "slot/games/Ferrowen/FeatureEvent.h"
+#include "slot/games/Ferrowen/FeatureProxy.h"
+#include "slot/games/Ferrowen/FeatureWinInfoParser.h"
+#include "slot/games/Ferrowen/FerrowenFreeSpinFlowCmd.h"
+#include "slot/games/Ferrowen/FreePrespinChangeSymbolStripCmd.h"
+#include "slot/games/Ferrowen/FreeSpinDelayStopCmd.h"
+#include "slot/games/Ferrowen/LockSymbolView.h"
+#include "slot/games/Ferrowen/LockSymbolViewMediator.h"
+#include "slot/games/Ferrowen/PrespinAddMSymbolCmd.h"
+#include "slot/games/Ferrowen/ReelFireWorkView.h"
+#include "slot/games/Ferrowen/ShowAllLockFireWorkCmd.h"
+#include "slot/games/Ferrowen/ShowLockedWildCmd.h"
+#include "slot/games/Ferrowen/WinParse_ExtendInfoCmd.h"
+
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/slotmath/SlotWire.h"
+#include "tools/devserver/tests/SlotPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Korvane::Slot::Ferrowen;
+using Korvane::Slot::GameScene;
+using Record = FeatureExtendInfoForFreeGameResult;
+
+const slotmath::SlotGame& Ferrowen() { return slottest::sample::TitleGame("200034.json"); }
+
+// What the bus carried, with the clock's time.
+struct Heard {
+    std::vector<std::pair<float, std::string>> at;
+    int changedCells = 0;
+    void Say(const std::string& what) { at.emplace_back(engine::Time::unscaledTime(), what); }
+    void OnSpinData() { Say("stops"); }
+    void OnLockDone() { Say("locked"); }
+    void OnBeforeRolling() { Say("before rolling done"); }
+    void OnSymbolChange() { ++changedCells; }
+    float TimeOf(const std::string& what) const {
+        for (const auto& [time, message] : at)
+            if (message == what) return time;
+        return -1;
+    }
+    int Count(const std::string& what) const {
+        return static_cast<int>(
+            std::count_if(at.begin(), at.end(), [&](const auto& one) { return one.second == what; }));
+    }
+};
+
+class FerrowenFeatureTest : public slottest::SpinModelFixture {
+protected:
+    void SetUp() override {
+        SpinModelFixture::SetUp();
+        engine::Engine::UseManualClock(1.0f / 60);
+        // The free strips the rounds play are Ferrowen's.
+        init->gameID = "200034";
+        init->entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(
+            slottest::sample::InitText(Ferrowen()));
+        features = Shared<FeatureProxy>();
+        wins = Shared<Korvane::Slot::WinProxy>();
+        reels = Shared<Korvane::Slot::ReelProxy>();
+        bus = Shared<IListener>();
+        bus->AddListener(&heard);
+        delay.reelSetting = std::make_shared<Korvane::Slot::ReelSetting>();
+        delay.reelSetting->normalSpeed = 20;
+        for (Korvane::ICommand* command : Commands()) command->Setup();
+    }
+    void TearDown() override {
+        for (Korvane::ICommand* command : Commands()) command->Sleep();
+        for (engine::Behaviour* view : std::vector<engine::Behaviour*>{lockLayer, overlay, fireworks, background})
+            if (view) engine::Object::DestroyImmediate(view->gameObject());
+        bus->RemoveListener(&heard);
+        features.reset();
+        wins.reset();
+        reels.reset();
+        bus.reset();
+        if (server) server->Stop();
+        SpinModelFixture::TearDown();
+    }
+    std::vector<Korvane::ICommand*> Commands() {
+        return {&lines, &parse, &winInfo, &cut, &delay, &flow, &showLocked, &addSymbols, &celebration};
+    }
+
+    // The round `index` (from 0) of `reply` set as the free scene's Prespin sets it.
+    void TakeRound(const std::shared_ptr<Korvane::Protocol::SpinResponseEntity>& reply, int32_t index) {
+        gameState->curScene = GameScene::Free;
+        spin->SetfreeResultIndex(index - 1);
+        for (Korvane::ICommand* command : std::vector<Korvane::ICommand*>{&lines, &parse, &winInfo, &cut, &showLocked})
+            command->DoReset();
+        spin->SetData(reply);
+    }
+    // Seconds from the delayed stop's start until it hands the stops over.
+    float DelayOfRound() {
+        delay.DoReset();
+        const float start = engine::Time::unscaledTime();
+        delay.Execute(nullptr);
+        EXPECT_FALSE(delay.isJobComplete());
+        EXPECT_TRUE(engine::Engine::RunUntil([&] { return delay.isJobComplete(); }, engine::RunLimit::Seconds(3)));
+        return heard.at.empty() ? -1 : heard.at.back().first - start;
+    }
+    LockSymbolView& BuildLockLayer() {
+        engine::GameObject* host = engine::GameObject::Create("LockWilds");
+        lockLayer = host->AddComponent<LockSymbolView>();
+        return *lockLayer;
+    }
+    void BuildAddLayers() {
+        overlay = engine::GameObject::Create("AddSymbols")->AddComponent<AddSymbolView>();
+        fireworks = engine::GameObject::Create("ReelFireWorks")->AddComponent<ReelFireWorkView>();
+        background = engine::GameObject::Create("BackGroundFireWorks")->AddComponent<BackGroundFireWorkView>();
+    }
+    void Land(int32_t reel) {
+        reels->reelRollingInfo.curReelIndex = reel;
+        bus->Broadcast(Korvane::Slot::ReelEvent::ON_SINGLE_REEL_DAMPING);
+    }
+
+    std::shared_ptr<FeatureProxy> features;
+    std::shared_ptr<Korvane::Slot::WinProxy> wins;
+    std::shared_ptr<Korvane::Slot::ReelProxy> reels;
+    std::shared_ptr<IListener> bus;
+    Heard heard;
+    Korvane::Slot::WinLineParseCmd lines;
+    WinParse_ExtendInfoCmd parse;
+    FeatureWinInfoParser winInfo;
+    FreePrespinChangeSymbolStripCmd cut;
+    FreeSpinDelayStopCmd delay;
+    FerrowenFreeSpinFlowCmd flow;
+    ShowLockedWildCmd showLocked;
+    PrespinAddMSymbolCmd addSymbols;
+    ShowAllLockFireWorkCmd celebration;
+    LockSymbolView* lockLayer = nullptr;
+    AddSymbolView* overlay = nullptr;
+    ReelFireWorkView* fireworks = nullptr;
+    BackGroundFireWorkView* background = nullptr;
+    std::unique_ptr<devserver::DevServer> server;
+};
+
+TEST_F(FerrowenFeatureTest, ASpinOnTheDevserverPlaysEachFreeRoundOnItsCutStripsWithItsLocksAndItsDelay) {
+    devserver::DevServer::Options options{engine::BuildPaths::Content(),
+                                          engine::BuildPaths::Bundles(),
+                                          0,
+                                          engine::testing::FreshFolder("ferrowen") / "players.sqlite",
+                                          {}};
+    options.gameSlotSeeds = {{"200034", 7030}};
+    server = std::make_unique<devserver::DevServer>(options);
+    const int port = server->Start();
+    ASSERT_GT(port, 0);
+    const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "ferrowen");
+    const auto text = player.SpinEntity("200034", "ferrowen-1");
+    ASSERT_TRUE(text);
+    const auto reply = std::make_shared<Korvane::Protocol::SpinResponseEntity>(
+        Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(*text));
+    const auto sent = slotmath::wire::Json::parse(*text)["spinResult"]["freeGameResult"]["freeGameOneRoundResult"];
+    ASSERT_EQ(sent.size(), 8u);
+    const std::vector<FreeRecord>* first = &features->FreeRoundRecords(reply);
+    int locksNow = 0;
+    int locksBeforeRolling = 0;
+    for (size_t k = 0; k < sent.size(); ++k) {
+        SCOPED_TRACE("round " + std::to_string(k + 1));
+        const auto& extend = sent[k]["extendInfoForFreeGameResult"];
+        const std::vector<size_t> full = [&] {
+            std::vector<size_t> lengths;
+            const auto& table = Ferrowen().Math().free.tables[sent[k]["usedTableIndex"].get<size_t>()];
+            for (const auto& strip : table) lengths.push_back(strip.size());
+            return lengths;
+        }();
+        TakeRound(reply, static_cast<int32_t>(k));
+        EXPECT_TRUE(parse.isJobComplete() && cut.isJobComplete() && winInfo.isJobComplete());
+        EXPECT_EQ(&features->FreeRoundRecords(reply), first) << "the reply is read once";
+        const int32_t c = extend["reelLengthChangeNum"].get<int32_t>();
+        EXPECT_EQ(features->reelLengthChangeNum(), c);
+        EXPECT_EQ(features->currentInfo.lockColumn, extend["lockColumn"].get<std::vector<int32_t>>());
+        EXPECT_EQ(features->firstRoundChangeNum, 24);
+        ASSERT_EQ(spin->strips.size(), 5u);
+        for (size_t reel = 0; reel < 5; ++reel)
+            EXPECT_EQ(spin->strips[reel].size(), full[reel] - static_cast<size_t>(c)) << "every reel is cut";
+        // Wins on locked reels animate M1.
+        const std::vector<bool> locked = features->lockColumn();
+        if (wins->winParseData)
+            for (const auto& win : wins->winParseData->winInfos)
+                for (const auto& cell : win.winSymbolPos)
+                    if (locked[static_cast<size_t>(cell.positions.x)]) {
+                        EXPECT_EQ(cell.id, FeatureProxy::kM1);
+                    }
+        for (int32_t value : features->currentInfo.lockColumn) {
+            locksNow += value == Record::kLocksNow;
+            locksBeforeRolling += value == Record::kLocksBeforeRolling;
+        }
+        // The stops follow after (min(24 - cut, 10) + 4) / 20 seconds, from two before each strip's end.
+        const float expected = static_cast<float>(std::min(std::max(24 - c, 0), 10) + 4) / 20.0f;
+        EXPECT_NEAR(DelayOfRound(), expected, 1.5f / 60);
+        EXPECT_EQ(heard.at.back().second, "stops");
+        ASSERT_TRUE(reels->refreshStripPos);
+        for (size_t reel = 0; reel < 5; ++reel)
+            EXPECT_EQ((*reels->refreshStripPos)[reel], static_cast<int32_t>(spin->strips[reel].size()) - 2);
+        ASSERT_TRUE(reels->refreshScreenSymbol_DampingSymbol);
+        EXPECT_EQ(*reels->refreshScreenSymbol_DampingSymbol, (std::vector<std::vector<int32_t>>{{2, 2, 2, 2, 2}}));
+    }
+    EXPECT_EQ(locksNow, 2);
+    EXPECT_EQ(locksBeforeRolling, 1);
+    EXPECT_EQ(reply->spinResult->playerTotalWin, 50 + 1685);
+}
+
+TEST_F(FerrowenFeatureTest, TheDelayGrowsWithTheSymbolsKeptBeyondTheFirstRoundsUpToTen) {
+    features->firstRoundChangeNum = 12;
+    spin->screenSymbol.assign(5, std::vector<int32_t>(3, 7));
+    spin->strips.assign(5, std::vector<int32_t>(30, 7));
+    struct Case {
+        int32_t cut;
+        float seconds;
+    };
+    for (const Case& one : {Case{12, 0.2f}, Case{5, 0.55f}, Case{0, 0.7f}, Case{15, 0.2f}}) {
+        SCOPED_TRACE("cut " + std::to_string(one.cut));
+        features->currentInfo.reelLengthChangeNum = one.cut;
+        EXPECT_FLOAT_EQ(delay.DelaySeconds(), one.seconds);
+        EXPECT_NEAR(DelayOfRound(), one.seconds, 1.5f / 60);
+    }
+}
+
+TEST_F(FerrowenFeatureTest, ARecordThatCannotPlayIsLoggedAndPlaysOpenReelsUncut) {
+    const auto played =
+        slottest::sample::FindIn(Ferrowen(), [](const slotmath::SpinOutcome& o) { return o.triggered; });
+    using Json = slotmath::wire::Json;
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> change;
+    };
+    const std::vector<Case> cases{
+        {"a cut as long as the strip", [](Json& e) { e["reelLengthChangeNum"] = 1000; }},
+        {"a cut leaving one symbol", [](Json& e) { e["reelLengthChangeNum"] = 102; }},
+        {"a negative cut", [](Json& e) { e["reelLengthChangeNum"] = -3; }},
+        {"four lock values",
+         [](Json& e) {
+             e["lockColumn"] = {0, 1, 2, 3};
+         }},
+        {"a lock value of 7",
+         [](Json& e) {
+             e["lockColumn"] = {0, 7, 0, 0, 0};
+         }},
+        {"no record", [](Json& e) { e = nullptr; }},
+        {"a record that is not one", [](Json& e) { e = "lockColumn"; }},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        const auto changed = slottest::sample::WithFreeRound(played, 0, [&](Json& round) {
+            Json& extend = round["extendInfoForFreeGameResult"];
+            if (one.what == std::string("a cut leaving one symbol"))
+                extend["reelLengthChangeNum"] = Ferrowen().Math().free.tables[0][0].size() - 1;
+            else
+                one.change(extend);
+        });
+        const auto reply = Reply(changed);
+        TakeRound(reply, 0);
+        EXPECT_TRUE(parse.isJobComplete() && cut.isJobComplete());
+        const bool cutRefused = std::string(one.what).find("cut") != std::string::npos;
+        if (cutRefused || std::string(one.what).find("record") != std::string::npos) {
+            EXPECT_EQ(features->reelLengthChangeNum(), 0);
+        }
+        if (cutRefused) {
+            for (size_t reel = 0; reel < spin->strips.size(); ++reel)
+                EXPECT_EQ(spin->strips[reel].size(), Ferrowen().Math().free.tables[0][reel].size());
+        } else {
+            EXPECT_EQ(features->currentInfo.lockColumn, std::vector<int32_t>(5, Record::kOpen));
+        }
+        EXPECT_FALSE(features->hasNewLockColumn());
+    }
+}
+
+TEST_F(FerrowenFeatureTest, TheLocksCountTheirReelsAndTheSecondMusicStartsAtTheFirstThreeLocked) {
+    spin->screenSymbol.assign(5, std::vector<int32_t>(3, 7));
+    struct Case {
+        std::vector<int32_t> lockColumn;
+        int32_t count;
+        bool allLock, firstAllLock, music;
+        int32_t finalFirework;
+    };
+    // Each row plays after the one above it: the lock counts run on.
+    const std::vector<Case> cases{
+        {{0, 1, 0, 1, 0}, 0, false, false, false, 4}, {{2, 2, 0, 2, 0}, 3, false, false, true, 4},
+        {{2, 2, 3, 2, 2}, 4, false, false, false, 4}, {{2, 2, 2, 2, 2}, 5, true, false, false, 4},
+        {{1, 2, 2, 2, 2}, 4, false, true, false, 0},
+    };
+    for (const Case& one : cases) {
+        Record record;
+        record.lockColumn = one.lockColumn;
+        const bool music = features->SetCurrentRoundInfo(record);
+        EXPECT_EQ(features->currentLockReelCount, one.count);
+        EXPECT_EQ(features->isAllLock, one.allLock);
+        EXPECT_EQ(features->isFirstLockAllReel(), one.firstAllLock);
+        EXPECT_EQ(music, one.music);
+        EXPECT_EQ(features->finalFireworkIndex, one.finalFirework) << "kept when no reel takes symbols";
+    }
+    features->ResetProxy();
+    Record five;
+    five.lockColumn = {2, 2, 2, 2, 2};
+    EXPECT_TRUE(features->SetCurrentRoundInfo(five)) << "0 then 5 changes the music";
+    Record open;
+    open.lockColumn = {0, 3, 0, 1, 0};
+    features->SetCurrentRoundInfo(open);
+    EXPECT_EQ(features->lockedColumn(), (std::vector<bool>{false, true, false, false, false}));
+    EXPECT_EQ(features->lockColumn(), (std::vector<bool>{false, true, false, true, false}));
+    spin->SetfreeResultIndex(15);
+    EXPECT_TRUE(features->NeedShowAddSymbol());
+    spin->SetfreeResultIndex(16);
+    EXPECT_FALSE(features->NeedShowAddSymbol()) << "the seventeenth round adds nothing";
+    features->ShowSymbols = FeatureProxy::Grid(5, {2, 4, 5, 6});
+    EXPECT_EQ(features->afterAddSymbolScreenSymbols()[1], (std::vector<int32_t>{2, 2, 4}));
+}
+
+TEST_F(FerrowenFeatureTest, AReelThatLocksAsItLandsEndsTheSpinWithTheLastLockAnimationAndTheStopsInEitherOrder) {
+    BuildLockLayer();
+    spin->screenSymbol.assign(5, std::vector<int32_t>(3, 7));
+    Record record;
+    record.lockColumn = {1, 0, 1, 0, 0};
+    features->SetCurrentRoundInfo(record);
+    flow.DoReset();
+    flow.Execute(nullptr);
+    Land(0);
+    Land(1);
+    const float landed = engine::Time::unscaledTime();
+    Land(2);
+    EXPECT_TRUE(lockLayer->IsAnimating(0) && lockLayer->IsAnimating(2));
+    bus->Broadcast(Korvane::Slot::ReelEvent::ON_ALL_REEL_STOP);
+    EXPECT_FALSE(flow.isJobComplete()) << "the lock animation is still playing";
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return flow.isJobComplete(); }, engine::RunLimit::Seconds(3)));
+    EXPECT_EQ(heard.Count("locked"), 1) << "raised once, for reel 2";
+    EXPECT_NEAR(heard.TimeOf("locked") - landed, lockLayer->lockAnimationDuration, 1.5f / 60);
+    EXPECT_TRUE(lockLayer->IsLockShown(0) && lockLayer->IsLockShown(2) && !lockLayer->IsLockShown(1));
+    std::vector<std::string> console;
+    lockLayer->AppendConsoleLines(console);
+    EXPECT_EQ(console, std::vector<std::string>{"lock wilds: reel 1 locked as wild, reel 3 locked as wild"});
+
+    // A round where no reel locks ends on the stops alone.
+    Record open;
+    open.lockColumn = {2, 0, 2, 0, 0};
+    features->SetCurrentRoundInfo(open);
+    flow.DoReset();
+    flow.Execute(nullptr);
+    bus->Broadcast(Korvane::Slot::ReelEvent::ON_ALL_REEL_STOP);
+    EXPECT_TRUE(flow.isJobComplete());
+}
+
+TEST_F(FerrowenFeatureTest, AReelThatLocksBeforeRollingHoldsTheAddedSymbolsForOneSecondAndNoneLetsThemGoAtOnce) {
+    BuildLockLayer();
+    spin->screenSymbol.assign(5, std::vector<int32_t>(3, 7));
+    for (const auto& [column, seconds] :
+         {std::pair{std::vector<int32_t>{2, 3, 0, 0, 0}, 1.0f}, std::pair{std::vector<int32_t>{2, 0, 1, 0, 0}, 0.0f}}) {
+        heard.at.clear();
+        lockLayer->Hide();
+        Record record;
+        record.lockColumn = column;
+        features->SetCurrentRoundInfo(record);
+        const float start = engine::Time::unscaledTime();
+        showLocked.DoReset();
+        bus->Broadcast(FeatureEvent::ON_FEATURE_DATA_COMPLETE);
+        EXPECT_TRUE(showLocked.isJobComplete());
+        EXPECT_TRUE(lockLayer->IsLockShown(0));
+        EXPECT_EQ(lockLayer->IsLockShown(1), column[1] == 3) << "a lock before rolling shows at once";
+        ASSERT_TRUE(engine::Engine::RunUntil([&] { return heard.Count("before rolling done") == 1; },
+                                             engine::RunLimit::Seconds(3)));
+        EXPECT_NEAR(heard.TimeOf("before rolling done") - start, seconds, 1.5f / 60);
+    }
+}
+
+TEST_F(FerrowenFeatureTest, TwoM1EnterEachOpenReelOneAfterAnotherAndTheReelsAreRewrittenWhenTheLastFireworkEnds) {
+    BuildLockLayer();
+    BuildAddLayers();
+    spin->screenSymbol.assign(5, std::vector<int32_t>(3, 7));
+    features->ShowSymbols = FeatureProxy::Grid(5, {2, 7, 8, 9});
+    Record record;
+    record.lockColumn = {0, 2, 0, 0, 0};
+    features->SetCurrentRoundInfo(record);
+    ASSERT_EQ(features->finalFireworkIndex, 4);
+    showLocked.DoReset();
+    addSymbols.DoReset();
+    const float start = engine::Time::unscaledTime();
+    bus->Broadcast(FeatureEvent::ON_FEATURE_DATA_COMPLETE);
+    EXPECT_FALSE(addSymbols.isJobComplete());
+    EXPECT_TRUE(overlay->IsShown(0) && !overlay->IsShown(1) && overlay->IsShown(4));
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return addSymbols.isJobComplete(); }, engine::RunLimit::Seconds(5)));
+    // The first slides end 0.3 s after the reels' staggered starts, 0.1 s apart, the last at 0.6 s;
+    // then four fireworks 0.2 s apart reach their reels 0.4 s after they start, and the last
+    // reel's 0.5 s effect ends the add.
+    EXPECT_NEAR(engine::Time::unscaledTime() - start, 0.6f + 0.6f + 0.4f + 0.5f, 1.5f / 60);
+    EXPECT_EQ(heard.changedCells, 15) << "every cell rewritten";
+    EXPECT_EQ(overlay->Column(0), (std::vector<int32_t>{2, 2, 7}));
+    EXPECT_EQ(overlay->Slides(1), 0) << "the locked reel takes none";
+    EXPECT_EQ(features->afterAddSymbolScreenSymbols()[3], (std::vector<int32_t>{2, 2, 7}));
+    EXPECT_FALSE(overlay->IsShown(0)) << "hidden once the reels show the result";
+    fireworks->randomMaterialIndex = 3;
+    EXPECT_EQ((std::vector<int32_t>{fireworks->MaterialOf(0), fireworks->MaterialOf(1), fireworks->MaterialOf(2)}),
+              (std::vector<int32_t>{3, 0, 1}));
+
+    // From the seventeenth round nothing is added and the reels keep their cells.
+    heard.changedCells = 0;
+    spin->SetfreeResultIndex(16);
+    showLocked.DoReset();
+    addSymbols.DoReset();
+    bus->Broadcast(FeatureEvent::ON_FEATURE_DATA_COMPLETE);
+    EXPECT_TRUE(addSymbols.isJobComplete());
+    EXPECT_EQ(heard.changedCells, 0);
+}
+
+TEST_F(FerrowenFeatureTest, TheRoundTheLastOpenReelLocksWaitsForTheCelebrationOfNineTenthsOfASecond) {
+    BuildLockLayer();
+    BuildAddLayers();
+    Record record;
+    record.lockColumn = {1, 2, 2, 2, 2};
+    features->SetCurrentRoundInfo(record);
+    celebration.DoReset();
+    celebration.Execute(nullptr);
+    EXPECT_FALSE(celebration.isJobComplete());
+    const float start = engine::Time::unscaledTime();
+    bus->Broadcast(FeatureEvent::ON_LOCK_SYMBOL_COMPLETE);
+    EXPECT_FLOAT_EQ(lockLayer->Scale(), 1.2f) << "the lock layer swells";
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return celebration.isJobComplete(); }, engine::RunLimit::Seconds(3)));
+    EXPECT_NEAR(engine::Time::unscaledTime() - start, 0.9f, 1.5f / 60);
+    EXPECT_EQ(background->Playing(), 3) << "every background firework at once";
+    const int32_t before = background->RandomStarts();
+    engine::Engine::RunUntil([] { return false; }, engine::RunLimit::Seconds(10));
+    EXPECT_EQ(background->RandomStarts(), before) << "no random firework until the view is enabled again";
+    background->gameObject()->SetActive(false);
+    background->gameObject()->SetActive(true);
+    engine::Engine::RunUntil([] { return false; }, engine::RunLimit::Seconds(10));
+    EXPECT_GT(background->RandomStarts(), 0);
+
+    Record open;
+    open.lockColumn = {0, 2, 2, 2, 2};
+    features->SetCurrentRoundInfo(open);
+    celebration.DoReset();
+    celebration.Execute(nullptr);
+    EXPECT_TRUE(celebration.isJobComplete()) << "no celebration while a reel is open";
+}
+
+}  // namespace
+
+ENGINE_TYPE(Heard, "FerrowenTest.Heard") {
+    using Korvane::Slot::Ferrowen::FeatureEvent;
+    type.Method("OnSpinData", &Heard::OnSpinData,
+                {MessageListenerAttribute(Korvane::Slot::ReelEvent::ON_SPIN_DATA_SETUP)})
+        .Method("OnLockDone", &Heard::OnLockDone, {MessageListenerAttribute(FeatureEvent::ON_LOCK_SYMBOL_COMPLETE)})
+        .Method("OnBeforeRolling", &Heard::OnBeforeRolling,
+                {MessageListenerAttribute(FeatureEvent::ON_LOCK_BEFORE_ROLLING_EFFECT_COMPLETE)})
+        .Method("OnSymbolChange", &Heard::OnSymbolChange,
+                {MessageListenerAttribute(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_CHANGE)});
+}
