@@ -89,8 +89,8 @@ void FreeSpinDelayStopCmd::Release() {
         SpinProxy::Grid& strips = spinProxy->strips;
         for (size_t reel = 1; reel < strips.size(); ++reel) {
             std::vector<int32_t>& strip = strips[reel];
-            strip.resize(strip.size() - static_cast<size_t>(std::min<int64_t>(
-                                            cloneShowWildCount, static_cast<int64_t>(strip.size()))));
+            strip.resize(strip.size() - static_cast<size_t>(
+                                            std::min<int64_t>(cloneShowWildCount, static_cast<int64_t>(strip.size()))));
             if (wilds)
                 for (size_t i = 1; i <= static_cast<size_t>(rows) && i <= strip.size(); ++i)
                     strip[strip.size() - i] = kWildSymbolID;

@@ -45,8 +45,8 @@ struct ReelsHeard {
 }  // namespace sarvelletest
 
 ENGINE_TYPE(sarvelletest::ReelsHeard, "SarvelleTest.ReelsHeard") {
-    using sarvelletest::ReelsHeard;
     using Korvane::Slot::ReelEvent;
+    using sarvelletest::ReelsHeard;
     type.Method("OnRefreshStrip", &ReelsHeard::OnRefreshStrip, {MessageListenerAttribute(ReelEvent::REFRESH_STRIP)})
         .Method("OnStripPos", &ReelsHeard::OnStripPos, {MessageListenerAttribute(ReelEvent::SET_CURRENT_STRIP_POS)})
         .Method("OnSpinDataSetup", &ReelsHeard::OnSpinDataSetup,
@@ -189,8 +189,9 @@ TEST_F(SarvelleFeatureTest, TheWildStripsKeepTheCutPartWithItsSpecialWildsAndAFi
         int32_t specialWilds;  // before the filler on each of reels 1 to 4
     };
     const std::vector<Case> cases{
-        {"no feature", 1, 0, 10, 1},          {"super card", 4, 1, 8, 2},       {"super card plus", 3, 2, 5, 4},
-        {"an unknown feature as none", 2, 3, 7, 1}, {"round 15", 15, 2, 0, 4}, {"round 16: no wilds", 16, 2, 9, 0},
+        {"no feature", 1, 0, 10, 1},     {"super card", 4, 1, 8, 2},
+        {"super card plus", 3, 2, 5, 4}, {"an unknown feature as none", 2, 3, 7, 1},
+        {"round 15", 15, 2, 0, 4},       {"round 16: no wilds", 16, 2, 9, 0},
     };
     const Grid full = NumberedStrips();
     for (const Case& c : cases) {
@@ -240,8 +241,8 @@ TEST_F(SarvelleFeatureTest, CutsTheStripsCannotTakeAreRefusedAndTheRoundRollsOnW
     EXPECT_TRUE(log.Contains("The round's strips are not cut", engine::LogLevel::Error));
 
     // A negative cut or a text that does not read is no record: the strips stay whole.
-    EXPECT_FALSE(features->ReadRecord(lobbyrecord::Json::parse(
-        R"({"extendPlayerWin":0,"specialFeatureIndex":0,"reelLengthChangeNum":-3})")));
+    EXPECT_FALSE(features->ReadRecord(
+        lobbyrecord::Json::parse(R"({"extendPlayerWin":0,"specialFeatureIndex":0,"reelLengthChangeNum":-3})")));
     EXPECT_FALSE(features->ReadRecord(lobbyrecord::Json("{not json")));
     Lay(NumberedStrips(), 1, Record(0, 0));
     features->SetRoundInfo(std::nullopt);
