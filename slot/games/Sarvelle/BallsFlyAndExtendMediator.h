@@ -24,6 +24,12 @@ public:
     // The view's show has ended (or there is no view to show it).
     void OnComplete();
     std::string ConsoleLine() const;
+
+protected:
+    // A view enabled after the reels' set-up takes their cells at once.
+    void AfterRegister() override {
+        if (!reelProxy->allSymbols.empty()) SetReel();
+    }
 };
 
 }  // namespace Korvane::Slot::Sarvelle
