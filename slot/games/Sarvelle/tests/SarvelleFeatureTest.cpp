@@ -180,6 +180,11 @@ TEST_F(SarvelleFeatureTest, EachFreeRoundReadsItsFeatureAndCutFromOneReadOfTheRe
                       freeStrips[reel].size() - static_cast<size_t>(features->reelLengthChangeNum) + kFiller);
         EXPECT_EQ(&features->FreeRoundRecords(reply), first) << "the reply is read once";
     }
+
+    // Recovered at its third round on a fresh model, the free game still counts from round 1's cut.
+    features->firstRoundChangeNum = 0;
+    TakeRound(reply, 2);
+    EXPECT_EQ(features->firstRoundChangeNum, firstCut);
 }
 
 TEST_F(SarvelleFeatureTest, TheWildStripsKeepTheCutPartWithItsSpecialWildsAndAFillerCopiedFromTheStrip) {
