@@ -256,6 +256,23 @@ TEST_F(SarvelleFeatureTest, CutsTheStripsCannotTakeAreRefusedAndTheRoundRollsOnW
     strips.OnFeatureDataComplete();
     EXPECT_TRUE(strips.isJobComplete());
     EXPECT_EQ(spin->strips, NumberedStrips());
+
+    // A devserver reply whose second round's record is damaged: that round plays on whole strips.
+    const auto played = slottest::sample::WithFreeRound(
+        slottest::sample::FindIn(
+            Sarvelle(),
+            [](const slotmath::SpinOutcome& outcome) { return outcome.triggered && outcome.free.rounds.size() >= 2; }),
+        1, [](slotmath::wire::Json& one) {
+            one["extendInfoForFreeGameResult"] = {{"reelLengthChangeNum", "x"}};
+        });
+    const auto reply = Reply(played);
+    TakeRound(reply, 1);
+    EXPECT_FALSE(features->currentRoundInfo);
+    EXPECT_TRUE(strips.isJobComplete());
+    EXPECT_EQ(spin->strips, Sarvelle().Math().free.tables[0]);
+    RollAndRelease();  // no round record: the stops still come
+    EXPECT_EQ(spin->strips, Sarvelle().Math().free.tables[0]);
+    EXPECT_TRUE(log.Contains("The round's extendInfo cannot be read", engine::LogLevel::Error));
 }
 
 TEST_F(SarvelleFeatureTest, TheReelsRollForTheAddedWildsThenLoseTheFillerAndTheirSpecialWildsBecomeWilds) {

@@ -88,12 +88,11 @@ TEST(WildStripsTest, TheRecordNamesTheFeatureAndAMathThatCannotCutIsRefused) {
     const wire::Json& extend = free["freeGameOneRoundResult"][0]["extendInfoForFreeGameResult"];
     EXPECT_EQ(extend["specialFeatureIndex"], 1);
     EXPECT_EQ(extend["extendPlayerWin"], free["freeGameOneRoundResult"][0]["playerWin"]);
-    EXPECT_EQ(std::vector<std::string>({"extendPlayerWin", "specialFeatureIndex", "reelLengthChangeNum"}),
-              [&] {
-                  std::vector<std::string> keys;
-                  for (const auto& item : extend.items()) keys.push_back(item.key());
-                  return keys;
-              }());
+    EXPECT_EQ(std::vector<std::string>({"extendPlayerWin", "specialFeatureIndex", "reelLengthChangeNum"}), [&] {
+        std::vector<std::string> keys;
+        for (const auto& item : extend.items()) keys.push_back(item.key());
+        return keys;
+    }());
 
     json noBlock = WildFile({1, 0, 0}, 15);
     noBlock["free"]["tables"][0][2].back() = "A";
