@@ -221,6 +221,17 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(report.highestMultiplier, 8);
                      EXPECT_GT(report.multiplierChanges, report.triggers);
                  }},
+        // 95.7 % +- 0.6 %; every free round adds wilds to the strips of the reels after the first.
+        TitleRun{"200035.json",
+                 0.925,
+                 0.99,
+                 0.025,
+                 {120, 80},
+                 [](const SlotMath& math, const SimulationReport&) {
+                     std::vector<std::string> names;
+                     for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
+                     EXPECT_EQ(names, std::vector<std::string>{"wildStrips"});
+                 }},
         // 95.7 % +- 0.2 %; a free round in about seven swaps a reel with the last, and both screens pay.
         TitleRun{"200039.json",
                  0.935,
