@@ -208,6 +208,17 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(report.highestMultiplier, 8);
                      EXPECT_GT(report.multiplierChanges, report.triggers);
                  }},
+        // 95.4 % +- 1.0 %; two scatters start a respin, three to five a free game; the free strips'
+        // stacks now and then fill the screen with one symbol.
+        TitleRun{"200042.json",
+                 0.9,
+                 1.0,
+                 0.035,
+                 {11, 7},
+                 [](const SlotMath& math, const SimulationReport&) {
+                     ASSERT_EQ(math.choices.size(), 4u);
+                     EXPECT_EQ(math.choices.front().operation, "reSpin_01");
+                 }},
         // 95.5 % +- 0.2 %.
         TitleRun{"200005.json",
                  0.935,
