@@ -40,6 +40,10 @@ AppOptions::Parsed AppOptions::Parse(const std::vector<std::string_view>& args) 
             options.timings = true;
             continue;
         }
+        if (arg == "--dev") {
+            options.dev = true;
+            continue;
+        }
         if (arg == "--self-check") {
             options.selfCheck = true;
             continue;
@@ -65,11 +69,23 @@ AppOptions::Parsed AppOptions::Parse(const std::vector<std::string_view>& args) 
         } else if (arg == "--scene") {
             options.sceneName = value;
         } else if (arg == "--bingo-seed") {
+            // N, or GAME=N for one game's own seed.
+            const size_t equals = value.find('=');
+            std::string_view number = equals == std::string_view::npos ? value : value.substr(equals + 1);
             uint64_t seed = 0;
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
-            if (error != std::errc() || end != value.data() + value.size())
-                return fail("--bingo-seed needs a whole number from 0 to 2^64-1, not " + std::string(value));
-            options.bingoSeed = seed;
+            int32_t game = 0;
+            const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), seed);
+            bool good = !number.empty() && error == std::errc() && end == number.data() + number.size();
+            if (good && equals != std::string_view::npos) {
+                const auto [gameEnd, gameError] = std::from_chars(value.data(), value.data() + equals, game);
+                good = equals > 0 && gameError == std::errc() && gameEnd == value.data() + equals && game > 0;
+            }
+            if (!good)
+                return fail("--bingo-seed needs a whole number from 0 to 2^64-1, or GAME=N, not " + std::string(value));
+            if (equals == std::string_view::npos)
+                options.bingoSeed = seed;
+            else
+                options.bingoGameSeeds[game] = seed;
         } else if (arg == "--clock-speed") {
             const std::optional<double> speed = Positive(value);
             if (!speed || *speed > kMaxClockSpeed)
@@ -102,7 +118,8 @@ std::string AppOptions::HelpText() {
            "  --quit-after SECS   quit after that many seconds of running, commands or not\n"
            "  --commands FILE     read commands from FILE instead of standard input\n"
            "  --bingo-seed N      the bingo games deal from a repeatable source seeded with N (every game\n"
-           "                      opened deals the same rounds), for scripts and tests\n"
+           "                      opened deals the same rounds), for scripts and tests; GAME=N gives the\n"
+           "                      game of that id a seed of its own\n"
            "  --clock-speed N     run the game's clock N times as fast as the wall clock (at most 16): every\n"
            "                      wait, animation and time-out of the game passes sooner, for scripted runs\n"
            "  --timings           print one line once the lobby is on screen: the start-up's own time from\n"
@@ -113,6 +130,8 @@ std::string AppOptions::HelpText() {
            "                      lang.eng) from DIR without the lobby; gui presses its loader's buttons\n"
            "  --scene NAME        the scene --scene-bundle opens (default SlotScene)\n"
            "  --scrambled         the bundles of --scene-bundle are scrambled\n"
+           "  --dev               a development run: the log window collects from the start and the\n"
+           "                      debug panel opens over the lobby (the dev command opens it again)\n"
            "  --self-check        run the engine self-check and exit\n"
            "  --help              print this text and exit\n"
            "\n"
@@ -133,6 +152,7 @@ std::string AppOptions::HelpText() {
            "  link JSON           open the app through a marketing link whose data are JSON\n"
            "                      ({\"deeplinkrewardid\": \"welcome-back\"})\n"
            "  gui TEXT            press the developer overlay's button of that text (show lists them)\n"
+           "  dev                 open the debug panel over the lobby (a run started with --dev)\n"
            "  report TEXT         send the newest log line holding TEXT as a problem report, with its\n"
            "                      tokens and addresses masked, and print the report service's answer\n"
            "  quit                end the run (so does the end of the commands)\n"

@@ -5,6 +5,7 @@
 #include "engine/sdk/ScriptedProtectedStorage.h"
 
 #include "app/Config.h"
+#include "app/DevToolsHooks.h"
 #include "app/GameCommonManager.h"
 #include "app/LoadingPage.h"
 #include "app/MainControl.h"
@@ -18,6 +19,7 @@
 #include "data/UserData.h"
 #include "data/models/LobbyData.h"
 #include "engine/device/Application.h"
+#include "engine/device/BuildFlags.h"
 #include "engine/http/HttpPump.h"
 #include "engine/http/WebRequest.h"
 #include "engine/input/Input.h"
@@ -75,7 +77,7 @@ constexpr const char* settingsFiles[] = {"bingo", "bundles", "lobby", "net", "tr
 
 constexpr std::string_view commandList =
     "tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, show, expect TEXT, link JSON, gui "
-    "TEXT, report TEXT, quit";
+    "TEXT, dev, report TEXT, quit";
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -468,6 +470,10 @@ bool CasinoApp::Start() {
         std::make_shared<engine::sdk::HttpBugReport>(Config::ServiceSettingHost() + "macros/exec"));
     presenter_ = std::make_unique<engine::ConsolePresenter>(out_);
     presenter_->SetProgressInPlace(options_.progressInPlace);
+    if (options_.dev) {
+        engine::BuildFlags::SetDebugBuild(true);
+        if (const auto& start = DevToolsHooks::Instance().start) start();
+    }
     if (!ReachServer()) return false;
     if (timings_) timings_->Mark("server reached");
     if (!options_.sceneBundleDir.empty()) {
@@ -553,6 +559,17 @@ void CasinoApp::Frame() {
     engine::Engine::Tick();
     lastFrame_ = Clock::now();
     if (timings_ && !timings_->ReachedLobby() && LobbyOnScreen()) timings_->Mark("lobby");
+    if (options_.dev && !devPanelOpened_ && LobbyOnScreen()) {
+        devPanelOpened_ = true;
+        OpenDevTools();
+    }
+}
+
+void CasinoApp::OpenDevTools() {
+    if (!options_.dev) return Say("dev: the developer tools open in a run started with --dev");
+    const auto& open = DevToolsHooks::Instance().openDebugPanel;
+    if (!open) return Say("dev: this program has no developer tools");
+    if (!open()) Say("dev: the lobby is not showing");
 }
 
 // The lobby as a player sees it: its main view is up and no loading page covers it.
@@ -713,6 +730,10 @@ bool CasinoApp::Execute(std::string_view line) {
             return true;
         }
         engine::GUI::ClickButton(arg);
+        return true;
+    }
+    if (command == "dev") {
+        OpenDevTools();
         return true;
     }
     if (command == "report") {

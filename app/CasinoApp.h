@@ -85,6 +85,8 @@ private:
     // The log console's report command: the newest line holding `text` goes to the report
     // service, and the outcome is printed once the service answered.
     void Report(std::string_view text);
+    // "dev": the debug panel over the lobby, in a run started with --dev.
+    void OpenDevTools();
 
     AppOptions options_;
     std::unique_ptr<PrintedBuffer> printed_;  // what went to the console since the last expect met
@@ -99,6 +101,7 @@ private:
     // When the last frame ended; before the first, when the app was made, so that the first
     // frame's gap also moves the exchanges on.
     std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
-    bool interrupted_ = false;  // --quit-after cut a command short
+    bool interrupted_ = false;     // --quit-after cut a command short
+    bool devPanelOpened_ = false;  // --dev: the debug panel opened once the lobby came up
     int exitStatus_ = 0;
 };

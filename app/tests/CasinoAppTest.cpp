@@ -67,8 +67,11 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadOnesWithOneReason) {
         {{"--quit-after", "ten"}, "--quit-after needs a number of seconds above 0, not ten"},
         {{"--quit-after", "inf"}, "--quit-after needs a number of seconds above 0, not inf"},
         {{"--bingo-seed", "18446744073709551615"}, ""},
-        {{"--bingo-seed", "-1"}, "--bingo-seed needs a whole number from 0 to 2^64-1, not -1"},
-        {{"--bingo-seed", "7x"}, "--bingo-seed needs a whole number from 0 to 2^64-1, not 7x"},
+        {{"--bingo-seed", "-1"}, "--bingo-seed needs a whole number from 0 to 2^64-1, or GAME=N, not -1"},
+        {{"--bingo-seed", "7x"}, "--bingo-seed needs a whole number from 0 to 2^64-1, or GAME=N, not 7x"},
+        {{"--bingo-seed", "7=94"}, ""},
+        {{"--bingo-seed", "=94"}, "--bingo-seed needs a whole number from 0 to 2^64-1, or GAME=N, not =94"},
+        {{"--bingo-seed", "7="}, "--bingo-seed needs a whole number from 0 to 2^64-1, or GAME=N, not 7="},
         {{"--clock-speed", "4"}, ""},
         {{"--clock-speed", "0"}, "--clock-speed needs a number above 0 and at most 16, not 0"},
         {{"--clock-speed", "17"}, "--clock-speed needs a number above 0 and at most 16, not 17"},
@@ -87,6 +90,11 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadOnesWithOneReason) {
     EXPECT_FALSE(all.help || all.selfCheck);
     EXPECT_FALSE(all.bingoSeed);
     EXPECT_EQ(AppOptions::Parse({"--bingo-seed", "18446744073709551615"}).options.bingoSeed, UINT64_MAX);
+    // A game's own seed stands beside the common one, whichever is given first.
+    const AppOptions both = AppOptions::Parse({"--bingo-seed", "7=94", "--bingo-seed", "2"}).options;
+    EXPECT_EQ(both.bingoGameSeeds, (std::map<int32_t, uint64_t>{{7, 94}}));
+    EXPECT_EQ(both.bingoSeed, 2u);
+    EXPECT_EQ(AppOptions::Parse({"--bingo-seed", "7=94"}).options.bingoSeed, std::nullopt);
     EXPECT_TRUE(AppOptions::Parse({"--help"}).options.help);
     EXPECT_TRUE(AppOptions::Parse({"--self-check"}).options.selfCheck);
     const AppOptions loader = AppOptions::Parse({"--scene-bundle", "/tmp/b", "--scene", "Base", "--scrambled"}).options;
@@ -260,7 +268,9 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
         {"dance",
          "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, show, "
          "expect TEXT, "
-         "link JSON, report TEXT, quit)"},
+         "link JSON, gui TEXT, dev, report TEXT, quit)"},
+        {"gui", "gui needs a button's text (show lists them)"},
+        {"gui Nowhere", "gui Nowhere: no such button on screen"},
         {"tap", "tap needs an object path (show lists the buttons)"},
         {"tap Canvas/Nowhere", "tap Canvas/Nowhere: no such object"},
         {"key warp", "key warp: unknown key (escape or back, return, space, a letter, ...)"},
@@ -273,6 +283,7 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
         {"report", "report needs the text of a log line"},
         {"open 101", "open: the lobby is not showing"},
         {"home", "home: the lobby is not showing"},
+        {"dev", "dev: the developer tools open in a run started with --dev"},
     };
     for (const auto& [command, line] : bad) EXPECT_EQ(Run(command), std::vector<std::string>{line});
     EXPECT_EQ(StageEvents().okTaps, 1);

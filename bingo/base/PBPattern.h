@@ -31,4 +31,15 @@ public:
 // A title's pattern list: the pattern with that id, or null outside the list.
 const PBPattern* FindPattern(const std::vector<PBPattern>& patterns, int32_t id);
 
+// A title's pattern list read from its math's pay rows (iID, sName, iPrize, sPosition), so the
+// client scores the patterns the server pays; the whole card, blackoutId, is named "Blackout".
+template <class Rows>
+std::vector<PBPattern> PatternsOfPayRows(const Rows& rows, int32_t blackoutId) {
+    std::vector<PBPattern> list;
+    for (const auto& p : rows)
+        list.emplace_back(p.iID, p.iID == blackoutId ? std::string("Blackout") : std::string(p.sName), p.iPrize,
+                          p.sPosition);
+    return list;
+}
+
 }  // namespace RIZori

@@ -52,11 +52,11 @@ void PBUtil::Separate(std::vector<int32_t>& ids, std::vector<int32_t>* positions
     } while (outer + 1 < ids.size());
 }
 
-void PBUtil::ClassifyBallNumber(int32_t iBallNumber, int32_t iType, int32_t iSeq, PBBall& cBall) {
+void PBUtil::ClassifyBallNumber(int32_t iBallNumber, int32_t iType, int32_t iSeq, PBBall& cBall, int32_t columnSize) {
     int32_t column = 0;
-    if (iBallNumber < -11 || iBallNumber > 11) {
-        column = iBallNumber / 12;
-        if (iBallNumber % 12 == 0) --column;
+    if (columnSize > 0 && (iBallNumber < -(columnSize - 1) || iBallNumber > columnSize - 1)) {
+        column = iBallNumber / columnSize;
+        if (iBallNumber % columnSize == 0) --column;
     }
     cBall.SetBallNumber(iBallNumber);
     cBall.SetColumnID(column);

@@ -23,7 +23,9 @@ public:
 
     // Column (number - 1) / 12 for 1 to 60 (0 for -11 to 11); a value out of range leaves its
     // field as it was.
-    static void ClassifyBallNumber(int32_t iBallNumber, int32_t iType, int32_t iSeq, PBBall& cBall);
+    // Column (n - 1) / columnSize for a number n above 0.
+    static void ClassifyBallNumber(int32_t iBallNumber, int32_t iType, int32_t iSeq, PBBall& cBall,
+                                   int32_t columnSize = 12);
     static int32_t ConvertDenomToDenomIdx(float fDenom);
     static bool CheckCardRange(int32_t iCardID) { return iCardID >= 0 && iCardID <= 3; }
 

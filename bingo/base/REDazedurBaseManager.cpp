@@ -129,17 +129,19 @@ void REDazedurBaseManager::CloseClient() {
     m_clsKorvaneClient.reset();
 }
 
-void REDazedurBaseManager::Send(uint8_t op, const MessageDictionary& body) {
-    if (!m_clsKorvaneClient) {
+bool REDazedurBaseManager::Send(uint8_t op, const MessageDictionary& body) {
+    if (!m_clsKorvaneClient || !m_clsKorvaneClient->Connected()) {
         PBDebug::LogError("Send without a connection, op " + std::to_string(op));
-        return;
+        return false;
     }
     try {
         m_clsKorvaneClient->SendEnvelope(
             KorvaneMessage::WriteEnvelope(KorvaneMessage::TypeClientToHost, op, body, sendBuffers_));
     } catch (const std::exception& e) {
         PBDebug::LogError("Send failed, op " + std::to_string(op) + ": " + e.what());
+        return false;
     }
+    return m_clsKorvaneClient->Connected();
 }
 
 uint64_t REDazedurBaseManager::CreditOf(uint64_t money) const { return BingoCredit::CreditOf(money, m_fCurrentDenom); }

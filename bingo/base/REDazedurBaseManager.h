@@ -116,8 +116,9 @@ protected:
     // Takes one game packet, if any, and hands it to ServerPacketIn; a malformed packet is logged
     // and dropped. Derived Updates call it after the base's Update.
     bool ProcessOneGamePacket();
-    // Sends a client-to-host message; a closed or absent connection is logged, not thrown.
-    void Send(uint8_t op, const MessageDictionary& body);
+    // Sends a client-to-host message; a closed or absent connection is logged, not thrown. True
+    // when the message left for the host: false without a connection or when it failed.
+    bool Send(uint8_t op, const MessageDictionary& body);
     // Closes and drops the socket client (derived Free).
     void CloseClient();
     uint64_t CreditOf(uint64_t money) const;

@@ -42,7 +42,9 @@ struct RecoveryRecord {
     static constexpr uint8_t Loan = 38;
     static constexpr uint8_t BonusGames = 39;
     static constexpr uint8_t BonusTotalWon = 40;
-    static constexpr uint8_t Last = 40;
+    // The balls on no card that had joined the extra-ball pool (titles with dead balls).
+    static constexpr uint8_t DeadBallCount = 41;
+    static constexpr uint8_t Last = 41;
 
     // Where the record read back holds what was written under `key`.
     static constexpr uint8_t ReadBack(uint8_t key) { return static_cast<uint8_t>(key - ReadBackOffset); }

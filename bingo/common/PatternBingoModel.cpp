@@ -75,11 +75,11 @@ inline int64_t NeedMoney(const MessageDictionary& d, uint8_t key) {
         throw std::invalid_argument("packet key " + std::to_string(key) + " negative: " + std::to_string(*value));
     return Need(value, key);
 }
-// A ball number of the board, 1 to 60.
-inline int32_t NeedBall(int32_t number, uint8_t key) {
-    if (number < 1 || number > 60)
+// A ball number of the board, 1 to `range`.
+inline int32_t NeedBall(int32_t number, uint8_t key, int32_t range = 60) {
+    if (number < 1 || number > range)
         throw std::invalid_argument("packet key " + std::to_string(key) + " holds ball " + std::to_string(number) +
-                                    ", not 1 to 60");
+                                    ", not 1 to " + std::to_string(range));
     return number;
 }
 // The packet's own array: the packet outlives every read of it here.
@@ -130,6 +130,7 @@ PatternBingoModel*& CurrentModel() {
 PatternBingoModel::PatternBingoModel(uint16_t port, KeepAliveTicks ticks, const Title& title)
     : REDazedurBaseManager(port, ticks), title_(title) {
     CurrentModel() = this;
+    m_ary_uiCardNumber.assign(CardNumbers(), 0);
     for (int32_t code : patternmodel::kCodes) PBNotificationCenter::Instance().Attach(this, code);
     attached_ = true;
     m_iBet = 10;
@@ -243,7 +244,7 @@ void PatternBingoModel::NormalBallHitBlackoutJackpot(int32_t r_iCardID) {
     Request(BingoCommand::BlackoutJackpotHit, {{BlackoutJackpotRequest::CardId, Any(r_iCardID)}});
 }
 
-void PatternBingoModel::Request(int32_t command, std::initializer_list<std::pair<uint8_t, Any>> keys) {
+bool PatternBingoModel::Request(int32_t command, std::initializer_list<std::pair<uint8_t, Any>> keys) {
     // A command is sent with the same keys each time: its body keeps its entries and only the
     // values are set again. Other keys, or the same in another order, start the body afresh.
     MessageDictionary& d = requestBodies_[command];
@@ -256,7 +257,7 @@ void PatternBingoModel::Request(int32_t command, std::initializer_list<std::pair
     d.Set(PacketKey::PlayerId, Any(m_iPlayerID));
     d.Set(PacketKey::Command, Any(command));
     for (const auto& [key, value] : keys) d.Set(key, value);
-    Send(KorvaneMessage::OpGameRequest, d);
+    return Send(KorvaneMessage::OpGameRequest, d);
 }
 
 void PatternBingoModel::Post(int32_t code) { PBNotificationCenter::Instance().PostNotification(this, code); }
@@ -339,10 +340,9 @@ void PatternBingoModel::OnNotify(const Notification& notify) {
             if (BetIndex == MaxbetIndex)
                 Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Maxbet,
                                                              title_.gameType);
-            Request(BingoCommand::Play,
-                    {{PlayRequest::Bet, Any(m_iBet)},
-                     {PlayRequest::Cards, Any(m_iCurrentCardCount)},
-                     {PlayRequest::Picks, Any(std::vector<bool>(m_ary_bSelectCard.begin(), m_ary_bSelectCard.end()))}});
+            Request(BingoCommand::Play, {{PlayRequest::Bet, Any(m_iBet)},
+                                         {PlayRequest::Cards, Any(m_iCurrentCardCount)},
+                                         {PlayRequest::Picks, Any(PicksOfSet())}});
             break;
         case BingoNotice::OpenCard:
         case BingoNotice::CloseCard:
@@ -399,7 +399,7 @@ void PatternBingoModel::ChooseWildBall(const Any& data) {
                 a.ec == std::errc() && a.ptr == begin + split && b.ec == std::errc() && b.ptr == begin + text->size();
         }
     }
-    if (!parsed || card < 0 || card > 3 || number < 1 || number > 60) {
+    if (!parsed || card < 0 || card > 3 || number < 1 || number > title_.ballRange) {
         // The choice is not marked pending, so the player can choose again.
         PBDebug::LogError("SYS_SetWildBall data error. Data:" + (text ? *text : std::string("(not text)")));
         return;
@@ -533,8 +533,9 @@ void PatternBingoModel::ClearCardAndInit() {
 
 void PatternBingoModel::TakeWin() {
     if (m_bHasBeenTakeWin) return;
+    // A take-win that did not leave is not done: a later call sends it again.
+    if (!Request(BingoCommand::TakeWin)) return;
     m_iAllPossible = 0;
-    Request(BingoCommand::TakeWin);
     // Written into the round's log, which keeps its buffer from round to round, and logged from there.
     const size_t creditAt = m_sbGameEndLog.size();
     fmt::format_to(std::back_inserter(m_sbGameEndLog), "Credit:{} \t Money:{}: \t All CardWon:{}\n", m_uiTotalCredit,
@@ -674,7 +675,7 @@ void PatternBingoModel::ApplyPacket(const MessageDictionary& d) {
             else
                 m_bIsPlayerDisconnect = true;
             RenewBonusBook();
-            BonusBook()->InitAllResults();
+            if (IBonusBook* bonus = BonusBook()) bonus->InitAllResults();
             break;
         case PacketKind(udeServerPacketHeader::GP_EndBonusGameDone):
             if (IBonusBook* bonus = BonusBook()) {
@@ -767,8 +768,8 @@ void PatternBingoModel::OnRefused(const MessageDictionary& d) {
 }
 
 void PatternBingoModel::ChangeCardUsingExpress(const std::vector<uint8_t>& block) {
-    if (block.size() < 60) throw std::invalid_argument("card block shorter than 60");
-    for (size_t i = 0; i < 60; ++i) m_ary_uiCardNumber[i] = block[i];
+    if (block.size() < CardNumbers()) throw std::invalid_argument("card block shorter than the card set");
+    for (size_t i = 0; i < CardNumbers(); ++i) m_ary_uiCardNumber[i] = block[i];
     FillCards(m_ary_uiCardNumber);
     m_sbCardNumbers = "[ChangeCard]:";
     for (uint32_t number : m_ary_uiCardNumber) m_sbCardNumbers += std::to_string(number) + "\t";
@@ -784,6 +785,7 @@ void PatternBingoModel::FillCards(const std::vector<uint32_t>& numbers) {
             card.ary_tBingoCols()[cell / 3].ary_iBalls[cell % 3] = static_cast<int32_t>(numbers[k * 15 + cell]);
         card.SetCardNumber();
     }
+    OnCardNumbers(numbers);
 }
 
 void PatternBingoModel::ApplyShiftState(int32_t state) {
@@ -797,7 +799,7 @@ void PatternBingoModel::ApplyShiftState(int32_t state) {
 
 void PatternBingoModel::OnInitFinish(const MessageDictionary& d) {
     const std::vector<uint8_t>& cards = NeedBytes(d, InitFinishReply::Cards);
-    if (cards.size() < 60) throw std::invalid_argument("card block shorter than 60");
+    if (cards.size() < CardNumbers()) throw std::invalid_argument("card block shorter than the card set");
     const uint64_t credit = NeedMoney(d, InitFinishReply::Credit);
     const uint64_t money = NeedMoney(d, InitFinishReply::Money);
     const auto switches = PacketReader::BoolArray(d, InitFinishReply::DenomSwitches);
@@ -845,7 +847,7 @@ PatternBingoModel::BonusCards PatternBingoModel::ReadBonusCards(const MessageDic
         const auto ballsFrom = balls.begin() + static_cast<std::ptrdiff_t>(k * perCard);
         // 0 is an empty slot of a bonus round.
         for (auto it = ballsFrom; it != ballsFrom + static_cast<std::ptrdiff_t>(perCard); ++it)
-            if (*it != 0) NeedBall(*it, ballsKey);
+            if (*it != 0) NeedBall(*it, ballsKey, title_.ballRange);
         const auto winsFrom = wins.begin() + static_cast<std::ptrdiff_t>(k * kBonusRounds);
         cards.push_back({ids[i],
                          std::vector<int32_t>(winsFrom, winsFrom + kBonusRounds),
@@ -929,16 +931,11 @@ void PatternBingoModel::SetWinTotals(const WinTotals& totals) {
 
 void PatternBingoModel::OnGamePlay(const MessageDictionary& d) {
     m_bIsSendPlayRequesetToServer = false;
-    if (!AcceptPlayedCards(d)) {
-        m_bIsLock = true;
-        Post(BingoNotice::ErrorCode, kWarningCardsOutOfStep);
-        return;
-    }
     const uint64_t money = NeedMoney(d, PlayReply::Money);
     const uint64_t credit = NeedMoney(d, PlayReply::Credit);
     const std::vector<int32_t>& balls = NeedInts(d, PlayReply::Balls);
     if (balls.size() < static_cast<size_t>(kDealtBalls)) throw std::invalid_argument("fewer than 30 dealt balls");
-    for (int32_t ball : balls) NeedBall(ball, PlayReply::Balls);
+    for (int32_t ball : balls) NeedBall(ball, PlayReply::Balls, title_.ballRange);
     const WinTotals totals = ReadWinTotals(d, PlayReply::WinTotals);
     const uint64_t price = NeedMoney(d, PlayReply::ExtraBallPrice);
     const int32_t bestCard = NeedInt(d, PlayReply::BestCard);
@@ -947,6 +944,12 @@ void PatternBingoModel::OnGamePlay(const MessageDictionary& d) {
     const bool nextFree = NeedBool(d, PlayReply::NextExtraIsFree);
     const BonusCards bonusCards = ReadTriggeredBonusCards<PlayReply>(d, false);
     if (!bonusCards.empty() && title_.bonusKind == BonusKind::Levels) NeedInts(d, PlayReply::BonusResults);
+    // Checked after the rest, as a title may take the answer's cards here.
+    if (!AcceptPlayedCards(d)) {
+        m_bIsLock = true;
+        Post(BingoNotice::ErrorCode, kWarningCardsOutOfStep);
+        return;
+    }
 
     if (auto seq = PacketReader::Int32(d, PlayReply::GameSeqNo)) SetiGameSeqNo(*seq);
     // A play starts afresh: a round restored earlier no longer decides what may be bought.
@@ -1014,7 +1017,7 @@ void PatternBingoModel::ApplyDealtBalls() {
     for (int32_t i = 0; i < kDealtBalls; ++i) {
         const int32_t number =
             i < static_cast<int32_t>(m_vec_iNormalBalls.size()) ? m_vec_iNormalBalls[static_cast<size_t>(i)] : 0;
-        PBUtil::ClassifyBallNumber(number, 0, i, m_vec_cNormalBalls[static_cast<size_t>(i)]);
+        PBUtil::ClassifyBallNumber(number, 0, i, m_vec_cNormalBalls[static_cast<size_t>(i)], title_.columnSize);
     }
     for (const PBBall& ball : m_vec_cNormalBalls) FillBallToCheckEachCard(ball);
     for (int32_t i = 0; i < kDealtBalls; ++i) CollectBallResults(i);
@@ -1053,7 +1056,7 @@ int32_t PatternBingoModel::SetExtraBallUsingExpress(SetExtraBallType option, int
     const int32_t total = m_iCurrentExtraBallIdx + kDealtBalls;
     m_iCurrentTotalBallIdx = total;
     PBBall& ball = m_vec_cExtraBalls[static_cast<size_t>(m_iCurrentExtraBallIdx)];
-    PBUtil::ClassifyBallNumber(m_iNextExtraBallNumber, 1, total, ball);
+    PBUtil::ClassifyBallNumber(m_iNextExtraBallNumber, 1, total, ball, title_.columnSize);
     for (size_t k = 0; k < m_vec_cCard.size(); ++k) {
         if (!InPlay(k)) continue;
         m_vec_cCard[k]->ClearMark(m_iCurrentExtraBallIdx);
@@ -1320,7 +1323,7 @@ void PatternBingoModel::OnBuyExtraBall(const MessageDictionary& d) {
     const bool nextFree = NeedBool(d, BuyExtraBallReply::NextExtraIsFree);
     const int32_t number = NeedInt(d, BuyExtraBallReply::BallNumber);
     // A wild ball's number is the player's to choose; any other ball is one of the board.
-    if (!wild) NeedBall(number, BuyExtraBallReply::BallNumber);
+    if (!wild) NeedBall(number, BuyExtraBallReply::BallNumber, title_.ballRange);
     const WinTotals totals = ReadWinTotals(d, BuyExtraBallReply::WinTotals);
     const int32_t candidate = NeedInt(d, BuyExtraBallReply::PossibleCandidate);
     const uint64_t multiPay = NeedMoney(d, BuyExtraBallReply::MultiPay);
@@ -1492,7 +1495,7 @@ void PatternBingoModel::RecoverDataUsingExpress(const MessageDictionary& d) {
     const int32_t loan = NeedInt(d, RecoverReply::Loan);
     const int32_t denom = NeedInt(d, RecoverReply::DenomIndex);
     const std::vector<int32_t> cards = NeedInts(d, RecoverReply::Cards);
-    if (cards.size() < 60) throw std::invalid_argument("recovery card numbers shorter than 60");
+    if (cards.size() < CardNumbers()) throw std::invalid_argument("recovery card numbers shorter than the card set");
     const auto positions = PacketReader::Int32Array(d, RecoverReply::ExtraBallPositions);
     const int32_t extraBalls = NeedInt(d, RecoverReply::ExtraBallCount);
     if (extraBalls < 0 || extraBalls > ExtraBalls())
@@ -1500,7 +1503,7 @@ void PatternBingoModel::RecoverDataUsingExpress(const MessageDictionary& d) {
     const bool wildPending = NeedBool(d, RecoverReply::WildPending);
     const int32_t wildPosition = NeedInt(d, RecoverReply::WildPosition);
     const std::vector<int32_t> received = NeedInts(d, RecoverReply::DealtBalls);
-    for (int32_t ball : received) NeedBall(ball, RecoverReply::DealtBalls);
+    for (int32_t ball : received) NeedBall(ball, RecoverReply::DealtBalls, title_.ballRange);
     const uint64_t price = NeedMoney(d, RecoverReply::ExtraBallPrice);
     const bool canBuy = NeedBool(d, RecoverReply::CanBuyExtraBall);
     const int32_t cardCount = NeedInt(d, RecoverReply::CardCount);
@@ -1557,8 +1560,8 @@ void PatternBingoModel::RecoverDataUsingExpress(const MessageDictionary& d) {
         PBDebug::LogWarning("RecoverData denom set index out of range. idx:" + std::to_string(denom));
     if (kind == static_cast<int32_t>(RecoverType::Normal) && static_cast<int64_t>(m_fCurrentDenom) > 0)
         m_uiTotalCredit = CreditOf(m_uiMoney);
-    std::vector<uint32_t> numbers(60);
-    for (size_t i = 0; i < 60; ++i) numbers[i] = static_cast<uint32_t>(cards[i]);
+    std::vector<uint32_t> numbers(CardNumbers());
+    for (size_t i = 0; i < numbers.size(); ++i) numbers[i] = static_cast<uint32_t>(cards[i]);
     if (positions) {
         for (size_t i = 0; i < m_ary_iExtraBallPosition.size() && i < positions->size(); ++i)
             m_ary_iExtraBallPosition[i] = (*positions)[i];
@@ -1635,8 +1638,8 @@ RecoverType PatternBingoModel::DecideRecoverType(int32_t kind, int32_t extraBall
 }
 
 void PatternBingoModel::ChangeCardUsingRecover(const std::vector<uint32_t>& ary_uiCardNumber) {
-    if (ary_uiCardNumber.size() < 60) return;
-    std::copy_n(ary_uiCardNumber.begin(), 60, m_ary_uiCardNumber.begin());
+    if (ary_uiCardNumber.size() < CardNumbers()) return;
+    std::copy_n(ary_uiCardNumber.begin(), CardNumbers(), m_ary_uiCardNumber.begin());
     FillCards(m_ary_uiCardNumber);
 }
 

@@ -7,6 +7,7 @@
 #include "bingo/base/REDazedurBaseManager.h"
 #include "bingo/common/IBonusBook.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -54,6 +55,14 @@ public:
         int32_t extraBalls = kExtraBalls;
         int32_t possibleThreshold = POSSIBLE_THRESHOLD;
         BonusKind bonusKind = BonusKind::Rounds;
+        // The cards of the title's set (of which the first four can be in play), its highest ball
+        // number and the numbers of one card column.
+        int32_t cardSet = kCardCount;
+        int32_t ballRange = 60;
+        int32_t columnSize = 12;
+        // The entries of a play request's picks where the server deals more cards than the model
+        // holds (the model's first, the rest unpicked); 0 for one per card of the set.
+        int32_t pickEntries = 0;
     };
 
     // Warnings posted with 20000.
@@ -172,8 +181,10 @@ public:
     const std::vector<int32_t>& ary_iRemainExtraBallPosIdx() const { return m_ary_iRemainExtraBallPosIdx; }
     // The card with the best possible pay; null before the first play.
     const PBCard* cBestPossibleCard() const { return m_cBestPossibleCard; }
-    // The four cards, ids 0 to 3, as the title built them.
+    // The cards of the set, ids 0 up, as the title built them (the first four can be in play).
     const std::vector<PBCard*>& Cards() const { return m_vec_cCard; }
+    // The numbers of the card set, fifteen per card.
+    size_t CardNumbers() const { return static_cast<size_t>(title_.cardSet) * 15; }
     // The title's patterns, ids in order.
     const std::vector<PBPattern>& Patterns() const { return *title_.patterns; }
     // The title's denominations, in index order.
@@ -255,8 +266,14 @@ protected:
     virtual bool AcceptPlayedCards(const MessageDictionary& /*d*/) { return true; }
     // A packet kind the shared model does not handle.
     virtual void TitlePacketIn(int32_t /*kind*/, const MessageDictionary& /*d*/) {}
+    // New card numbers were installed (the whole set's, card by card) on the cards given to
+    // SetCards; a title that keeps more cards than those fills the rest here.
+    virtual void OnCardNumbers(const std::vector<uint32_t>& /*numbers*/) {}
 
-    void Request(int32_t command, std::initializer_list<std::pair<uint8_t, engine::Any>> keys = {});
+    // True when the request left for the host.
+    bool Request(int32_t command, std::initializer_list<std::pair<uint8_t, engine::Any>> keys = {});
+    // Loads a card block the server sent (as a card change does, posting 10001).
+    void TakeCards(const std::vector<uint8_t>& block) { ChangeCardUsingExpress(block); }
     void Post(int32_t code);
     void Post(int32_t code, int32_t data);
     void Post(int32_t code, bool data);
@@ -331,7 +348,14 @@ private:
     void CollectBallResults(int32_t index);
     void PriceExtraBallOnCards();
     void ApplyShiftState(int32_t state);
-    bool InPlay(size_t card) const { return m_ary_bSelectCard[card]; }
+    // Only the first four cards of a larger set can be in play.
+    bool InPlay(size_t card) const { return card < m_ary_bSelectCard.size() && m_ary_bSelectCard[card]; }
+    // The play's picks over the server's whole card set: the four that can be in play, the rest out.
+    std::vector<bool> PicksOfSet() const {
+        std::vector<bool> picks(m_ary_bSelectCard.begin(), m_ary_bSelectCard.end());
+        picks.resize(static_cast<size_t>(std::max(title_.cardSet, title_.pickEntries)), false);
+        return picks;
+    }
     bool IsBallIndex(int32_t i) const { return i >= 0 && i < Balls(); }
 
     Title title_;
@@ -375,7 +399,7 @@ protected:
     int32_t m_iRecvoerDataExtraBallCount = 0;
     std::array<int32_t, 15> m_ary_iExtraBallPosition{};
     int32_t m_iTempExtraBallPosition = 0;
-    std::vector<uint32_t> m_ary_uiCardNumber = std::vector<uint32_t>(60, 0);
+    std::vector<uint32_t> m_ary_uiCardNumber;
     int64_t m_iPreAllPossible = 0;
     std::array<bool, 4> m_ary_bSelectCard{true, true, true, true};
     uint64_t m_uiExtraBallCredit = 0;

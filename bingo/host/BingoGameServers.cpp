@@ -31,14 +31,17 @@ void BingoGameServers::Register(BingoProtocol::GameType type, Factory factory, S
 
 void BingoGameServers::Unregister(BingoProtocol::GameType type) { Register(type, nullptr); }
 
-void BingoGameServers::UseSeededSource(std::optional<uint64_t> seed) {
-    std::vector<Seeding> seedings;
+void BingoGameServers::UseSeededSource(std::optional<uint64_t> seed, const std::map<int32_t, uint64_t>& perGame) {
+    std::vector<std::pair<BingoProtocol::GameType, Seeding>> seedings;
     {
         auto& r = TheRegistry();
         std::lock_guard lock(r.mutex);
-        for (const auto& [type, seeding] : r.seedings) seedings.push_back(seeding);
+        for (const auto& [type, seeding] : r.seedings) seedings.emplace_back(type, seeding);
     }
-    for (Seeding seeding : seedings) seeding(seed);
+    for (const auto& [type, seeding] : seedings) {
+        const auto own = perGame.find(static_cast<int32_t>(type));
+        seeding(own != perGame.end() ? std::optional<uint64_t>(own->second) : seed);
+    }
 }
 
 bool BingoGameServers::Has(BingoProtocol::GameType type) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,6 +40,7 @@ public:
     static std::unique_ptr<Tormelis::TormelisGameBase> Create(BingoProtocol::GameType type,
                                                               const GameServerParams& params);
     static std::vector<BingoProtocol::GameType> Registered();
-    // Every registered title that can deal from a seed deals from this one (none: the normal source).
-    static void UseSeededSource(std::optional<uint64_t> seed);
+    // Every registered title that can deal from a seed deals from its own in `perGame` (by game
+    // type), else from `seed` (none: the normal source).
+    static void UseSeededSource(std::optional<uint64_t> seed, const std::map<int32_t, uint64_t>& perGame = {});
 };

@@ -3,6 +3,7 @@
 #include "engine/input/Collider.h"
 #include "engine/object/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -64,6 +65,31 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
         hit.point = origin + unit * *at;
     }
     return found;
+}
+
+std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                                               float maxDistance) {
+    std::vector<RaycastHit> hits;
+    const float length = direction.magnitude();
+    if (!(length > 0) || !(maxDistance >= 0) || !(radius >= 0)) return hits;
+    const Vector3 unit = direction / length;
+    for (Collider* collider : Object::FindObjectsOfType<Collider>()) {
+        if (!collider->enabled() || collider->size == Vector3::zero()) continue;
+        const Bounds box = WorldBounds(*collider);
+        // The box grown by the radius: where the sphere's centre is when it touches the box.
+        const Bounds grown(box.center, box.size + Vector3{radius, radius, radius} * 2);
+        if (grown.Contains(origin)) continue;
+        const std::optional<float> at = Entry(grown, origin, unit, maxDistance);
+        if (!at) continue;
+        const Vector3 centre = origin + unit * *at;
+        const Vector3 low = box.min(), high = box.max();
+        const Vector3 point{std::clamp(centre.x, low.x, high.x), std::clamp(centre.y, low.y, high.y),
+                            std::clamp(centre.z, low.z, high.z)};
+        const Vector3 away = centre - point;
+        const float apart = away.magnitude();
+        hits.push_back({collider, point, *at, apart > 0 ? away / apart : unit * -1.0f});
+    }
+    return hits;
 }
 
 }  // namespace engine

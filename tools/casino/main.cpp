@@ -19,6 +19,6 @@ int main(int argc, char** argv) {
     // The bundles packaged with the program: the build packs them beside it.
     PathSetting::streamingAssetsPath = "file://" + (engine::BuildPaths::Bundles() / "StreamingAssets").string();
     JoinProgramParts();
-    BingoGameServers::UseSeededSource(parsed.options.bingoSeed);
+    BingoGameServers::UseSeededSource(parsed.options.bingoSeed, parsed.options.bingoGameSeeds);
     return CasinoApp::Main(parsed, std::cout, std::cerr);
 }

@@ -267,7 +267,8 @@ SlotService::Json SlotService::PlayBaseLocked(const Exchange& exchange, const sl
     SlotRound round{
         exchange.store.NextSlotSeq(), math.machineType, requestSN, kSpinKind, level, totalBet, before, after, {}, {}};
     Json free = wire::FeatureGameResult(game, outcome);
-    Json entity = wire::SpinResponseEntity(wire::SpinResult(win, wire::BaseGameResult(game, outcome), std::move(free)),
+    Json entity = wire::SpinResponseEntity(wire::SpinResult(win, wire::BaseGameResult(game, outcome), std::move(free),
+                                                            wire::BonusGameResult(game, outcome)),
                                            round.gameSeq, after, before, win);
     OpenState state = GambleOf(stake, win, 0);
     if (outcome.waitingForPick) {

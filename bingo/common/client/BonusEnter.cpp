@@ -166,7 +166,7 @@ void BonusEnter::ShowCardBonusEffectFinishHandler(const void*, const ShowCardBon
 
 void BonusEnter::FinishChangeSceneEventHandler(const void*, const ChangeSceneArg& e) {
     IBonusGameManager* manager = Manager();
-    if (e.eSceneID == SCENE_ID::BONUS && manager && manager->CurrentRound() == 0) manager->SwitchBGM(true);
+    if (e.eSceneID == SCENE_ID::BONUS && manager) manager->BonusSceneShown();
     PBDebug::Log("FinishChangeScene");
     if (e.eFadeTyp == FadeType::Out && e.eSceneID == SCENE_ID::BASE && NotOverBonusIdx() && m_cCardModuleController)
         m_cCardModuleController->ShowTheBonusCard(m_iCurrentCardID);
@@ -175,7 +175,7 @@ void BonusEnter::FinishChangeSceneEventHandler(const void*, const ChangeSceneArg
 void BonusEnter::BonusFinish() {
     PBDebug::Log("Bonus Finish");
     if (m_cPBController) m_cPBController->ChangeGameScene(SCENE_ID::BASE);
-    Post(this, BingoNotice::BonusRoundData);
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::BonusRoundData, true);
     SetCurrentBonusIdx(m_iCurrentBonusIdx + 1);
     auto& m = Model();
     if (!NotOverBonusIdx() || static_cast<size_t>(m_iCurrentBonusIdx) >= m_ary_iPlayBonusCardIDSequence.size()) {

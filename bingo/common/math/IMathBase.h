@@ -9,15 +9,15 @@
 
 namespace BingoMath {
 
-// What a game server asks of its title's math, whose play record is Spin.
-template <class Spin>
+// What a game server asks of its title's math, whose play record is Spin and whose cards are Card.
+template <class Spin, class Card = PatternBingoCard>
 class IMathBase {
 public:
     virtual ~IMathBase() = default;
-    virtual const std::vector<PatternBingoCard>& vec_cCards() const = 0;
+    virtual const std::vector<Card>& vec_cCards() const = 0;
     virtual Spin& SpinResult() = 0;
     virtual int32_t NextExtraBallNumber() const = 0;
-    // Deals four new cards; their 60 numbers, card by card in cell order.
+    // Deals a new card set; its numbers, card by card in cell order.
     virtual const std::vector<uint32_t>& GetChangeCardInfo() = 0;
     // Deals 30 balls and scores the cards in play.
     virtual void GetSpinResult() = 0;

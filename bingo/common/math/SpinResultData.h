@@ -13,18 +13,20 @@
 namespace BingoMath {
 
 // The play record of one math object, reused for every round. Money in hundredths of a credit.
-// ExtraWon: how many extra-win entries a card result holds.
-template <size_t ExtraWon>
+// ExtraWon: how many extra-win entries a card result holds; Cards: the cards of the title's set.
+template <size_t ExtraWon, size_t Cards = 4>
 class SpinResultDataT {
 public:
     using CardResult = udcCardResultT<ExtraWon>;
 
+    static constexpr size_t kCards = Cards;
+
     SpinResultDataT() {
-        m_vec_TriggerBonusCardIDs.reserve(4);
+        m_vec_TriggerBonusCardIDs.reserve(Cards);
         vec_iDealingBall.reserve(42);
     }
 
-    std::array<bool, 4> arr_bPickCard{};
+    std::array<bool, Cards> arr_bPickCard{};
     std::vector<int32_t> m_vec_TriggerBonusCardIDs;
     int32_t CardAmount = 0;
     int32_t WildBallNumber = 0;
@@ -33,14 +35,14 @@ public:
     uint32_t uiMultiPay = 0;
     uint32_t Bet = 0;
     uint32_t uiExtraballCredit = 0;
-    std::array<uint32_t, 4> ary_uiExtraWonCredit{};
+    std::array<uint32_t, Cards> ary_uiExtraWonCredit{};
     std::vector<int32_t> vec_iDealingBall;
     bool HasWild = false;
     bool HasExtraBall = false;
-    std::array<bool, 4> ary_PickCards{};
+    std::array<bool, Cards> ary_PickCards{};
     bool HasBonusGame = false;
     NextExtralType ExtraBallState = NextExtralType::Normal;
-    std::array<CardResult, 4> ary_clsCardResult{};
+    std::array<CardResult, Cards> ary_clsCardResult{};
 
     // The price before rounding, hundredths of a credit.
     double dExtraballCreditTrue() const {
@@ -60,15 +62,15 @@ public:
 
     // A copy of the trigger list.
     std::vector<int32_t> ary_TriggerBonusCardIDs() const { return m_vec_TriggerBonusCardIDs; }
-    // Shorter than four: ignored.
+    // Shorter than the set: ignored.
     void SetPickCard(const std::vector<bool>& a) {
-        if (a.size() < 4) return;
-        for (size_t i = 0; i < 4; ++i) ary_PickCards[i] = a[i];
+        if (a.size() < Cards) return;
+        for (size_t i = 0; i < Cards; ++i) ary_PickCards[i] = a[i];
     }
     void AddDealingBalls(const std::vector<int32_t>& a) {
         vec_iDealingBall.insert(vec_iDealingBall.end(), a.begin(), a.end());
     }
-    // Ids outside 0..3 and repeats are ignored.
+    // Ids outside the set and repeats are ignored.
     void AddBonusCardID(int32_t id) {
         if (!Accepts(id)) return;
         m_vec_TriggerBonusCardIDs.push_back(id);
@@ -104,7 +106,7 @@ public:
         PossibleCardID = -1;
         ExtraBallState = NextExtralType::Normal;
     }
-    static bool IsOverCardIDRange(int32_t id) { return id < 0 || id > 3; }
+    static bool IsOverCardIDRange(int32_t id) { return id < 0 || id >= static_cast<int32_t>(Cards); }
 
 private:
     mutable double creditTrue_ = 0;

@@ -31,6 +31,8 @@ struct udcGameInfo {
     std::vector<bool> ary_bFreeBalls;
     std::vector<bool> ary_bWildBall;
     int32_t iExtraBallCount = 0;
+    // Balls on no card that had joined the extra-ball pool (titles with dead balls).
+    int32_t iCurrentAddDeadBallToListCount = 0;
 
     std::vector<int32_t> ary_iDealingBalls() const { return m_vec_iDealingBall; }
     void SetDealingBalls(const std::vector<int32_t>& a) { m_vec_iDealingBall = a; }

@@ -18,8 +18,12 @@
 
 namespace Tormelis {
 
+// The bonus game of a title without one: nothing of its cards triggers it.
+struct NoBonusGame {};
+
 namespace pattern_server_detail {
 struct RecordFields;
+struct CardResult;
 
 template <class Rules>
 constexpr int32_t ExtraBallsOf() {
@@ -28,6 +32,37 @@ constexpr int32_t ExtraBallsOf() {
     else
         return kExtraBalls;
 }
+template <class Rules>
+constexpr TableSizes SizesOf() {
+    TableSizes sizes;
+    if constexpr (requires { Rules::kCardCount; }) {
+        sizes.cards = sizes.cardsInPlay = Rules::kCardCount;
+        sizes.cardNumbers = Rules::kCardCount * 15;
+    }
+    if constexpr (requires { Rules::kCardNumbers; }) sizes.cardNumbers = Rules::kCardNumbers;
+    if constexpr (requires { Rules::kBallCount; }) sizes.balls = Rules::kBallCount;
+    if constexpr (requires { Rules::kMaxCardsInPlay; }) sizes.cardsInPlay = Rules::kMaxCardsInPlay;
+    return sizes;
+}
+// The RTP setting object a title's math reads: the title's own (Rules::Setting), else the shared one.
+template <class Rules>
+struct SettingOf {
+    using type = BingoMath::DynamicDistributionWeighting;
+};
+template <class Rules>
+    requires requires { typename Rules::Setting; }
+struct SettingOf<Rules> {
+    using type = typename Rules::Setting;
+};
+// Whether a math's answer offers the next extra ball: the title's own test, else its flag.
+template <class Rules, class Spin>
+bool OfferOf(const Spin& r) {
+    if constexpr (requires { Rules::Offers(r); })
+        return Rules::Offers(r);
+    else
+        return r.HasExtraBall;
+}
+
 }  // namespace pattern_server_detail
 
 // The in-app game server of a four-card pattern-bingo title: turns the model's commands into calls
@@ -45,6 +80,20 @@ constexpr int32_t ExtraBallsOf() {
 //   kPickedBallPositions          the leading entries a bonus progress report must hold (reset
 //                                 to -1 at each round); 0 when the title reports none
 //   kExtraBalls (optional)        extra balls a round sells; 12 when not given
+//   kCardCount, kCardNumbers,     cards in the set, their numbers (15 a card when not given), the
+//   kBallCount, kMaxCardsInPlay   highest ball number and the most cards a play takes (optional;
+//                                 four cards of 1..60 when not given)
+//   kJackpotPart (optional)       true: a card's second extra win (a jackpot) counts in the totals
+//   kKeepsRecordedPool (optional) true: a restored round's selected balls stay in the record's order,
+//                                 which the math rebuilds its pool from
+//   Math::ary_uiMultiplier()      (optional) the round's twelve extra-ball multipliers, sent and kept
+//   Setting (optional)            the RTP setting object the math reads; the shared one when
+//                                 not given
+//   kWildAnyUndealt (optional)    a wild ball may name any ball not yet dealt; without it, only
+//                                 a ball left to draw
+//   Offers(play) (optional)       whether the math's answer offers the next extra ball; its
+//                                 extra-ball flag when not given. With it the offer is asked
+//                                 again after every ball.
 //
 // The bonus table holds one bonus game per card, drawn when the card triggers it. By default a
 // bonus game is rounds of balls that BonusGame draws; a title whose bonus is another game (a battle
@@ -70,6 +119,7 @@ public:
     using Spin = typename Rules::Spin;
     using Math = typename Rules::Math;
     using BonusGame = typename Rules::BonusGame;
+    using Setting = typename pattern_server_detail::SettingOf<Rules>::type;
 
     // The reply to a refused request: key 11 the command (int), key 12 the reason (int).
     static constexpr int32_t kRequestRefused = RefusedReply::Kind;
@@ -81,8 +131,11 @@ public:
         NotSupported = 5,  // add credit
     };
 
-    static constexpr int32_t kCardCount = pattern_server_detail::kCardCount;
-    static constexpr int32_t kCardNumbers = pattern_server_detail::kCardNumbers;
+    static constexpr pattern_server_detail::TableSizes kSizes = pattern_server_detail::SizesOf<Rules>();
+    static constexpr int32_t kCardCount = kSizes.cards;
+    static constexpr int32_t kCardNumbers = kSizes.cardNumbers;
+    static constexpr int32_t kBallCount = kSizes.balls;
+    static constexpr int32_t kMaxCardsInPlay = kSizes.cardsInPlay;
     static constexpr int32_t kDenomCount = pattern_server_detail::kDenomCount;
     static constexpr int32_t kExtraBalls = pattern_server_detail::ExtraBallsOf<Rules>();
     static constexpr int32_t kFirstExtraPosition = pattern_server_detail::kFirstExtraPosition;
@@ -94,7 +147,7 @@ public:
     // and the bonus math use the source and the setting, which therefore outlive them here.
     struct Parts {
         std::unique_ptr<BingoMath::IRngGenerator> rng;
-        std::unique_ptr<BingoMath::DynamicDistributionWeighting> rtp;
+        std::unique_ptr<Setting> rtp;
         std::unique_ptr<Math> math;
         std::unique_ptr<BonusGame> bonus;
     };
@@ -215,6 +268,10 @@ private:
     // The round totals under the keys of one kind of answer.
     void SetWinTotals(MessageDictionary& reply, const WinTotalKeys& keys) const REQUIRES(mutex_);
     int32_t BestCard() const REQUIRES(mutex_);
+    // The round's extra-ball multipliers as sent (fifteen slots), zeros for a math without them.
+    std::vector<int32_t> Multipliers() const REQUIRES(mutex_);
+    // The record's card results into the play record; the lists point at the math's cards.
+    void RestoreCardResults(const std::vector<pattern_server_detail::CardResult>& results) REQUIRES(mutex_);
     void AnnounceTriggeredBonus(MessageDictionary& reply, const std::array<uint8_t, 4>& keys) REQUIRES(mutex_);
     void TakeWin() REQUIRES(mutex_);
     void SaveGameInfo(int32_t slot, int32_t number, int32_t position, bool wild) REQUIRES(mutex_);
@@ -222,10 +279,17 @@ private:
     uint64_t ToMoney(int64_t credits) const REQUIRES(mutex_);
     bool CardsInPlayComplete() const REQUIRES(mutex_);
     bool ExtraBallOffered() const REQUIRES(mutex_);
+    // The offer after a ball was taken: none once every card in play is full, or when the title
+    // asks the answer again and it offers none.
+    bool OfferAfterBall(const Spin& r) const REQUIRES(mutex_) {
+        if constexpr (requires { Rules::Offers(r); })
+            if (!Rules::Offers(r)) return false;
+        return extraOffered_ && !CardsInPlayComplete();
+    }
     void ReocverWriteToFileBonusGame() REQUIRES(mutex_);
 
     std::unique_ptr<BingoMath::IRngGenerator> m_Rng GUARDED_BY(mutex_);
-    std::unique_ptr<BingoMath::DynamicDistributionWeighting> m_dynamicRTP GUARDED_BY(mutex_);
+    std::unique_ptr<Setting> m_dynamicRTP GUARDED_BY(mutex_);
     std::unique_ptr<Math> m_clsMath GUARDED_BY(mutex_);
     std::unique_ptr<BonusGame> m_clsBonusGameObject GUARDED_BY(mutex_);
     std::vector<uint32_t> m_ary_uiCardNumber GUARDED_BY(mutex_);

@@ -98,7 +98,7 @@ void PatternBingoServer<Rules>::BuyExtraBall() {
     reply.Set(BuyExtraBallReply::Loan, Any(m_iLoan));
     m_iRecoverType = RecoverType::ExtraBall;
     ++m_iCurrentExtraBallIdx;
-    if (CardsInPlayComplete()) extraOffered_ = false;
+    extraOffered_ = OfferAfterBall(r);
     AnnounceTriggeredBonus(reply, {BuyExtraBallReply::BonusCardIds, BuyExtraBallReply::BonusWins,
                                    BuyExtraBallReply::BonusBalls, BuyExtraBallReply::BonusResult});
     reply.Set(BuyExtraBallReply::HasBonusGame, Any(r.HasBonusGame));
@@ -112,16 +112,25 @@ void PatternBingoServer<Rules>::CommandSetWildBall(const MessageDictionary& d) {
         return;
     }
     const auto number = PacketReader::Int32(d, SetWildBallRequest::Number);
-    if (!number || *number < 1 || *number > 60) {
+    if (!number || *number < 1 || *number > kBallCount) {
         Refuse(BingoCommand::SetWildBall, Refusal::BadRequest);
         return;
     }
-    const std::vector<int32_t> pool = m_clsMath->GetRemainBall();
-    if (std::find(pool.begin(), pool.end(), *number) == pool.end()) {
+    auto& r = m_clsMath->SpinResult();
+    // A title whose wild ball may name any ball not yet dealt (one on no card marks nothing)
+    // checks the balls dealt; the others, the balls left to draw.
+    bool available = false;
+    if constexpr (requires { Rules::kWildAnyUndealt; }) {
+        available =
+            std::find(r.vec_iDealingBall.begin(), r.vec_iDealingBall.end(), *number) == r.vec_iDealingBall.end();
+    } else {
+        const std::vector<int32_t> pool = m_clsMath->GetRemainBall();
+        available = std::find(pool.begin(), pool.end(), *number) != pool.end();
+    }
+    if (!available) {
         Refuse(BingoCommand::SetWildBall, Refusal::NotInPool);
         return;
     }
-    auto& r = m_clsMath->SpinResult();
     m_iSetWildBallNumber = *number;
     r.WildBallNumber = *number;
     m_clsMath->CalculateExtraBallResult();
@@ -139,7 +148,7 @@ void PatternBingoServer<Rules>::CommandSetWildBall(const MessageDictionary& d) {
     SetWinTotals(reply, SetWildBallReply::WinTotals);
     reply.Set(SetWildBallReply::PossibleCandidate, Any(r.PossibleCandidate));
     ++m_iCurrentExtraBallIdx;
-    if (CardsInPlayComplete()) extraOffered_ = false;
+    extraOffered_ = OfferAfterBall(r);
     AnnounceTriggeredBonus(reply, {SetWildBallReply::BonusCardIds, SetWildBallReply::BonusWins,
                                    SetWildBallReply::BonusBalls, SetWildBallReply::BonusResult});
     reply.Set(SetWildBallReply::HasBonusGame, Any(r.HasBonusGame));

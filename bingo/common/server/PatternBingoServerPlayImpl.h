@@ -26,7 +26,7 @@ void PatternBingoServer<Rules>::CommandPlay(const MessageDictionary& d) {
     const auto cards = PacketReader::Int32(d, PlayRequest::Cards);
     const auto picks = PacketReader::BoolArray(d, PlayRequest::Picks);
     // The charge is bet x cards, so the cards named in play must be exactly that many.
-    if (!bet || !cards || !picks || *bet < 1 || *bet > kMaxBet || *cards < 1 || *cards > kCardCount ||
+    if (!bet || !cards || !picks || *bet < 1 || *bet > kMaxBet || *cards < 1 || *cards > kMaxCardsInPlay ||
         picks->size() != static_cast<size_t>(kCardCount) || std::count(picks->begin(), picks->end(), true) != *cards) {
         Refuse(BingoCommand::Play, Refusal::BadRequest);
         return;
@@ -70,7 +70,7 @@ void PatternBingoServer<Rules>::CheckMoneyOver(int64_t r_iMoneyFormDB, int32_t r
 template <class Rules>
 void PatternBingoServer<Rules>::CalculateWonAndPossibleUsingMath() {
     const auto& r = m_clsMath->SpinResult();
-    int64_t card = 0, extra = 0, all = 0, possible = 0, cardAndBonus = 0;
+    int64_t card = 0, extra = 0, all = 0, possible = 0, cardAndBonus = 0, jackpot = 0;
     for (size_t i = 0; i < kCardCount; ++i) {
         if (!r.ary_PickCards[i]) continue;
         const auto& result = r.ary_clsCardResult[i];
@@ -79,13 +79,20 @@ void PatternBingoServer<Rules>::CalculateWonAndPossibleUsingMath() {
         all += static_cast<int64_t>(result.uiWon) + result.ary_uiExtraWon[0];
         cardAndBonus += static_cast<int64_t>(result.uiWon) + result.ary_uiExtraWon[0];
         possible += result.m_uiPossible;
+        if constexpr (requires { Rules::kJackpotPart; }) {
+            if (Rules::kJackpotPart) {
+                extra += result.ary_uiExtraWon[1];
+                all += result.ary_uiExtraWon[1];
+                jackpot += result.ary_uiExtraWon[1];
+            }
+        }
     }
     m_iAllCardWon = WholeCredits(card);
     m_iAllExtraWon = WholeCredits(extra);
     m_iAllWon = WholeCredits(all);
     m_iAllPossible = WholeCredits(possible);
     m_iAllCardAndBonusWon = WholeCredits(cardAndBonus);
-    m_iAllJackpotWon = 0;
+    m_iAllJackpotWon = WholeCredits(jackpot);
 }
 
 template <class Rules>
@@ -115,6 +122,16 @@ int32_t PatternBingoServer<Rules>::BestCard() const {
 }
 
 template <class Rules>
+std::vector<int32_t> PatternBingoServer<Rules>::Multipliers() const {
+    std::vector<int32_t> slots(kPurchaseSlots, 0);
+    if constexpr (requires(const Math& m) { m.ary_uiMultiplier(); }) {
+        const auto& m = m_clsMath->ary_uiMultiplier();
+        for (size_t i = 0; i < m.size() && i < slots.size(); ++i) slots[i] = static_cast<int32_t>(m[i]);
+    }
+    return slots;
+}
+
+template <class Rules>
 void PatternBingoServer<Rules>::PlayEvaluation() {
     const MessageDictionary& request = m_dic_TempData;
     InitRound();
@@ -129,7 +146,7 @@ void PatternBingoServer<Rules>::PlayEvaluation() {
     m_clsMath->GetSpinResult();
     round_ = Round::Dealt;
     winPaid_ = false;
-    extraOffered_ = r.HasExtraBall;
+    extraOffered_ = OfferOf<Rules>(r);
 
     CalculateWonAndPossibleUsingMath();
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_GamePlay);
@@ -137,7 +154,7 @@ void PatternBingoServer<Rules>::PlayEvaluation() {
     SetWinTotals(reply, PlayReply::WinTotals);
     reply.Set(PlayReply::ExtraBallPrice, Any(static_cast<int64_t>(r.uiExtraballCredit)));
     m_iNextExtraBallCredit = r.uiExtraballCredit / 100;
-    reply.Set(PlayReply::Multipliers, Any(std::vector<int32_t>(kPurchaseSlots, 0)));
+    reply.Set(PlayReply::Multipliers, Any(Multipliers()));
     reply.Set(PlayReply::BestCard, Any(BestCard()));
     const bool free = r.ExtraBallState == BingoMath::NextExtralType::FreeBall;
     if (free) m_iNextExtraBallCredit = 0;

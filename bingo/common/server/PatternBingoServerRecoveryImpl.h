@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,7 @@ void PatternBingoServer<Rules>::RecoverReadFile(const MessageDictionary& r_dic_d
         ReadRecord(r_dic_data);
     } catch (const std::exception& e) {
         engine::Log::Error(Rules::kSource, std::string("recovery record refused: ") + e.what());
+        m_bCanRecover = false;
         InitRound();
         m_iRecoverType = RecoverType::Normal;
         round_ = Round::None;
@@ -83,7 +85,7 @@ void PatternBingoServer<Rules>::RecoverReadFileBonusGame(const MessageDictionary
 
 template <class Rules>
 void PatternBingoServer<Rules>::ReadRecord(const MessageDictionary& d) {
-    RecordFields f = ParseRecord(d, kMaxBet);
+    RecordFields f = ParseRecord(d, kMaxBet, kSizes);
     const std::vector<CardResult> results = CardResultsOf(f.cardResults, kCardCount);
 
     // Checked: from here the round is rebuilt.
@@ -103,13 +105,28 @@ void PatternBingoServer<Rules>::ReadRecord(const MessageDictionary& d) {
     info.GameState = over ? BingoMath::GameNowState::GameEnd
                           : (f.hasWild && f.wildPosition != 0 ? BingoMath::GameNowState::GameWild
                                                               : BingoMath::GameNowState::GamePlaying);
-    m_bCanRecover = m_clsMath->RecoverData(info);
-    if (!m_bCanRecover) {
-        engine::Log::Error(Rules::kSource, "recovery record refused: the math cannot restore it");
-        return;
-    }
+    // The math may check its replay against the stored results, so they are in place before it.
+    RestoreCardResults(results);
+    // A record the math cannot replay to what it says is refused whole: the table is dealt afresh
+    // and nothing of it is paid.
+    if (!m_clsMath->RecoverData(info)) throw std::invalid_argument("the math cannot restore it");
+    RestoreCardResults(results);
+    for (size_t i = 0; i < static_cast<size_t>(kCardNumbers); ++i)
+        m_ary_byNeedRecordCard[i] = static_cast<uint8_t>(f.cards[i]);
+    round_ =
+        over ? Round::Ended : (info.GameState == BingoMath::GameNowState::GameWild ? Round::WaitingWild : Round::Dealt);
+    // A ball bought means the play offered them; the flag alone may have dropped since.
+    extraOffered_ = !over && (f.extraCount > 0 || f.offered) && !CardsInPlayComplete();
+    if constexpr (requires(const Spin& r) { Rules::Offers(r); })
+        extraOffered_ = !over && Rules::Offers(m_clsMath->SpinResult()) && !CardsInPlayComplete();
+    // A bonus game still owed keeps the round's win unpaid: its end pays both.
+    winPaid_ = over && !BonusPending();
+}
+
+template <class Rules>
+void PatternBingoServer<Rules>::RestoreCardResults(const std::vector<CardResult>& results) {
     auto& r = m_clsMath->SpinResult();
-    for (size_t k = 0; k < results.size(); ++k) {
+    for (size_t k = 0; k < results.size() && k < r.ary_clsCardResult.size(); ++k) {
         auto& result = r.ary_clsCardResult[k];
         result.m_iID = static_cast<int32_t>(k);
         result.uiWon = results[k].won;
@@ -123,14 +140,6 @@ void PatternBingoServer<Rules>::ReadRecord(const MessageDictionary& d) {
         result.m_vec_iWonPattern = &m_clsMath->vec_cCards()[k].vec_iWonPatternID();
         result.m_vec_iPossiblePattern = &m_clsMath->vec_cCards()[k].vec_iPossiblePatternID();
     }
-    for (size_t i = 0; i < static_cast<size_t>(kCardNumbers); ++i)
-        m_ary_byNeedRecordCard[i] = static_cast<uint8_t>(f.cards[i]);
-    round_ =
-        over ? Round::Ended : (info.GameState == BingoMath::GameNowState::GameWild ? Round::WaitingWild : Round::Dealt);
-    // A ball bought means the play offered them; the flag alone may have dropped since.
-    extraOffered_ = !over && (f.extraCount > 0 || f.offered) && !CardsInPlayComplete();
-    // A bonus game still owed keeps the round's win unpaid: its end pays both.
-    winPaid_ = over && !BonusPending();
 }
 
 // The cards, the balls and the play's results, as far as the math takes them from the record.
@@ -139,19 +148,29 @@ BingoMath::udcGameInfo PatternBingoServer<Rules>::RestoreRound(RecordFields& f) 
     m_ary_uiCardNumber = f.cards;
     BingoMath::udcGameInfo info(kExtraBalls);
     info.ary_iCardNumbers.assign(f.cards.begin(), f.cards.begin() + kCardNumbers);
-    // The selected balls go to the math in a new order, as a fresh deal would draw them.
+    // The selected balls go to the math in a new order, as a fresh deal would draw them, unless
+    // the math rebuilds the round's own pool from their recorded order.
     std::vector<uint32_t>& selected = f.selected;
-    engine::Random shuffle(static_cast<uint32_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count() %
-        1000));
-    for (size_t i = 0; i < selected.size(); ++i)
-        std::swap(selected[i], selected[static_cast<size_t>(shuffle.Next(0, static_cast<int32_t>(selected.size())))]);
+    bool keepOrder = false;
+    if constexpr (requires { Rules::kKeepsRecordedPool; }) keepOrder = Rules::kKeepsRecordedPool;
+    if (!keepOrder) {
+        engine::Random shuffle(static_cast<uint32_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count() %
+            1000));
+        for (size_t i = 0; i < selected.size(); ++i)
+            std::swap(selected[i],
+                      selected[static_cast<size_t>(shuffle.Next(0, static_cast<int32_t>(selected.size())))]);
+    }
     info.ary_uiSelectedBalls.assign(selected.begin(), selected.begin() + 60);
+    info.m_ary_uiMultiplier.assign(static_cast<size_t>(kExtraBalls), 0);
+    for (size_t i = 0; i < f.multipliers.size() && i < info.m_ary_uiMultiplier.size(); ++i)
+        info.m_ary_uiMultiplier[i] = static_cast<uint32_t>(std::max(f.multipliers[i], 0));
     info.ary_uiNoneSelectedBalls = f.others;
     std::copy_n(f.slots.begin(), kPurchaseSlots, m_ary_iTempExtraBallPosIdx.begin());
     m_iCurrentExtraBallIdx = f.extraCount;
     info.iExtraBallCount = f.extraCount;
+    info.iCurrentAddDeadBallToListCount = f.deadBalls;
     m_iTempWildPosition = f.wildPosition;
     auto& r = m_clsMath->SpinResult();
     r.HasWild = f.hasWild;
@@ -240,7 +259,7 @@ void PatternBingoServer<Rules>::SendRecoverAnswer() {
     reply.Set(RecoverReply::ExtraWonCredit,
               Any(std::vector<int32_t>(r.ary_uiExtraWonCredit.begin(), r.ary_uiExtraWonCredit.end())));
     reply.Set(RecoverReply::ExtraBallState, Any(static_cast<int32_t>(r.ExtraBallState)));
-    reply.Set(RecoverReply::Multipliers, Any(std::vector<int32_t>(kPurchaseSlots, 0)));
+    reply.Set(RecoverReply::Multipliers, Any(Multipliers()));
     const auto denom = std::find(m_ary_fDenomSet.begin(), m_ary_fDenomSet.end(), m_fCurrentDenom);
     reply.Set(RecoverReply::DenomIndex, Any(static_cast<int32_t>(denom - m_ary_fDenomSet.begin())));
     std::vector<int32_t> cards(m_ary_uiCardNumber.begin(), m_ary_uiCardNumber.end());
@@ -308,6 +327,8 @@ void PatternBingoServer<Rules>::RecoverWriteToFileLocked() {
     f.stage = static_cast<int32_t>(m_iRecoverType);
     f.cards = m_ary_uiCardNumber;
     f.selected = m_clsMath->uiSelectBall();
+    if constexpr (requires { m_clsMath->iCurrentAddDeadBallToListCount(); })
+        f.deadBalls = m_clsMath->iCurrentAddDeadBallToListCount();
     f.others = m_clsMath->uiNonSelectBall();
     f.slots = m_ary_iTempExtraBallPosIdx;
     f.extraCount = m_iCurrentExtraBallIdx;
@@ -338,7 +359,8 @@ void PatternBingoServer<Rules>::RecoverWriteToFileLocked() {
     f.endPositions = *m_tGameEndInfo.ary_iPosition;
     f.endOpen = *m_tGameEndInfo.ary_bIsOpen;
     f.endWild = *m_tGameEndInfo.ary_bWild;
-    f.multipliers.assign(12, 0);
+    f.multipliers = Multipliers();
+    f.multipliers.resize(12);
     f.denom = m_fCurrentDenom;
     f.loan = m_iLoan;
     f.bonusGames.assign(m_sttBonusGame.begin(), m_sttBonusGame.end());

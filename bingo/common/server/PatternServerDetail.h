@@ -35,6 +35,14 @@ inline uint64_t NotBelowZero(int64_t value) { return value > 0 ? static_cast<uin
 
 // Throws std::invalid_argument when a list holds fewer than minSize entries.
 void NeedSize(size_t size, size_t minSize, const char* what);
-inline bool IsBall(int64_t n) { return n >= 1 && n <= 60; }
+inline bool IsBall(int64_t n, int64_t balls = 60) { return n >= 1 && n <= balls; }
+
+// The sizes of a title's table that a recovery record is checked against.
+struct TableSizes {
+    int32_t cards = kCardCount;  // cards in the set
+    int32_t cardNumbers = kCardNumbers;
+    int32_t balls = 60;                // numbers 1 to balls
+    int32_t cardsInPlay = kCardCount;  // the most cards a play takes
+};
 
 }  // namespace Tormelis::pattern_server_detail

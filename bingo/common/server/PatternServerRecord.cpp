@@ -48,11 +48,12 @@ void ForEachEntry(Fields& f, Visit&& visit) {
     visit(R::GameEndPositions, f.endPositions, Entry::Required);
     visit(R::GameEndOpen, f.endOpen, Entry::Required);
     visit(R::GameEndWild, f.endWild, Entry::Required);
-    visit(R::Multipliers, f.multipliers, Entry::WriteOnly);
+    visit(R::Multipliers, f.multipliers, Entry::Optional);
     visit(R::Denom, f.denom, Entry::Required);
     visit(R::Loan, f.loan, Entry::Required);
     visit(R::BonusGames, f.bonusGames, Entry::Optional);
     visit(R::BonusTotalWon, f.bonusTotalWon, Entry::Optional);
+    visit(R::DeadBallCount, f.deadBalls, Entry::Optional);
 }
 
 template <class T>
@@ -75,7 +76,7 @@ void ReadOptional(const MessageDictionary& d, uint8_t key, T& value) {
 
 }  // namespace
 
-RecordFields ParseRecord(const MessageDictionary& d, int32_t maxBet) {
+RecordFields ParseRecord(const MessageDictionary& d, int32_t maxBet, const TableSizes& sizes) {
     RecordFields f;
     ForEachEntry(f, [&](uint8_t key, auto& value, Entry entry) {
         using T = std::decay_t<decltype(value)>;
@@ -87,18 +88,21 @@ RecordFields ParseRecord(const MessageDictionary& d, int32_t maxBet) {
     });
     if (f.stage < static_cast<int32_t>(RecoverType::None) || f.stage > static_cast<int32_t>(RecoverType::BonusGame))
         throw std::invalid_argument("stage " + std::to_string(f.stage) + " out of range");
-    NeedSize(f.cards.size(), kCardNumbers, "card numbers");
+    NeedSize(f.cards.size(), static_cast<size_t>(sizes.cardNumbers), "card numbers");
     NeedSize(f.selected.size(), 60, "selected balls");
     NeedSize(f.slots.size(), kPurchaseSlots, "extra-ball positions");
     if (f.extraCount < 0 || f.extraCount > kExtraBalls) throw std::invalid_argument("extra-ball count out of range");
+    if (f.deadBalls < 0 || f.deadBalls > 30) throw std::invalid_argument("dead-ball count out of range");
     for (uint32_t n : f.cards)
-        if (!IsBall(n)) throw std::invalid_argument("card number out of range");
+        if (!IsBall(n, sizes.balls)) throw std::invalid_argument("card number out of range");
     for (size_t i = 0; i < 60; ++i)
-        if (!IsBall(f.selected[i])) throw std::invalid_argument("selected ball out of range");
+        if (!IsBall(f.selected[i], sizes.balls)) throw std::invalid_argument("selected ball out of range");
     for (auto it = f.dealt.begin(); it != std::find(f.dealt.begin(), f.dealt.end(), 0); ++it)
-        if (!IsBall(*it)) throw std::invalid_argument("dealt ball out of range");
-    NeedSize(f.picks.size(), kCardCount, "card picks");
-    if (f.cardCount < 1 || f.cardCount > kCardCount || f.bet < 1 || f.bet > static_cast<uint32_t>(maxBet))
+        if (!IsBall(*it, sizes.balls)) throw std::invalid_argument("dealt ball out of range");
+    for (uint32_t n : f.others)
+        if (!IsBall(n, sizes.balls)) throw std::invalid_argument("unselected ball out of range");
+    NeedSize(f.picks.size(), static_cast<size_t>(sizes.cards), "card picks");
+    if (f.cardCount < 1 || f.cardCount > sizes.cardsInPlay || f.bet < 1 || f.bet > static_cast<uint32_t>(maxBet))
         throw std::invalid_argument("card count or bet out of range");
     for (const auto* list : {&f.endNumbers, &f.endPositions})
         NeedSize(list->size(), TGameEndInfo::kSize, "game-end table");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/common/math/MathTypes.h"
+#include "bingo/common/server/PatternServerDetail.h"
 #include "bingo/host/TormelisGameBase.h"
 #include "bingo/net/DictionaryConvert.h"
 #include "engine/runtime/Decimal.h"
@@ -37,12 +38,13 @@ struct RecordFields {
     int32_t loan = 0;
     std::vector<TBonusGame> bonusGames;
     int32_t bonusTotalWon = 0;
+    int32_t deadBalls = 0;
 };
 
 // The read-back record holds under key k what the written record held under k + 10. Throws
 // std::invalid_argument for a record that is malformed or out of range (a bet above maxBet among
 // them).
-RecordFields ParseRecord(const MessageDictionary& d, int32_t maxBet);
+RecordFields ParseRecord(const MessageDictionary& d, int32_t maxBet, const TableSizes& sizes = {});
 // Adds every entry of the record to `record` under its key, moving the values out of `f`.
 void WriteRecord(RecordFields&& f, MessageDictionary& record);
 

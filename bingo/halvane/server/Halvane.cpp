@@ -7,11 +7,14 @@
 #include "bingo/common/server/PatternBingoServerImpl.h"
 #include "bingo/halvane/math/BzRng.h"
 #include "bingo/halvane/math/DynamicDistributionWeighting.h"
+#include "bingo/halvane/math/IEmulatorMath.h"
 #include "bingo/halvane/math/MathObjectFactory.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/host/RecoverRecordStore.h"
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 
 namespace Tormelis {
 template class PatternBingoServer<Halvane::HalvaneRules>;
@@ -22,6 +25,11 @@ namespace Tormelis::Halvane {
 namespace {
 using MathDLL_QLV005::Core::HalvaneBonusGameObject;
 using MathDLL_QLV005::Data::DrawLotsResult;
+using MathDLL_QLV005::EmulatorProvider::JsonBonusLevelSet;
+
+// The unopened-ball texts of a replayed battle, one per level.
+const std::array<const char*, Halvane::kLevels> kReplayedNotOpenBalls = {"-1", "0_0_0_0_0_0_0_0_0_0_50_-1",
+                                                                         "0_0_0_0_0_0_0_0_0_125_100_-1"};
 
 // The seed of the source new games deal from; read and written on the main thread, where the
 // host builds its games.
@@ -86,6 +94,15 @@ Halvane::Halvane(int64_t r_lEGMID, int32_t r_iDenomIndex, Parts parts)
     : PatternBingoServer(r_lEGMID, r_iDenomIndex, std::move(parts)) {
     engine::MutexLock lock(mutex_);
     for (auto& g : m_sttBonusGame) InitRecord(g);
+    // A replay tells when its next round is played on other cards; the client gets them at once.
+    if (auto* emulator = dynamic_cast<MathDLL_QLV005::Core::IEmulatorMath*>(&MathLocked())) {
+        // Raised by the math inside a command, under the lock.
+        emulator->AddChangeCardNumbersHandler([this](const MathDLL_QLV005::Core::ChangeCardNumbersArgs&)
+                                                  REQUIRES(mutex_) {
+                                                      NewCards();
+                                                      SendCards();
+                                                  });
+    }
 }
 
 std::string Halvane::ConvertDrawLotsResultToString(const HalvaneBonusGameObject& bonus,
@@ -107,22 +124,79 @@ THalvaneBonusGame Halvane::BonusGameOf(int32_t cardId) const {
     return m_sttBonusGame.at(static_cast<size_t>(cardId));
 }
 
+const std::vector<JsonBonusLevelSet>* Halvane::ReplayedBattle(int32_t cardId) {
+    const auto* emulator = dynamic_cast<const MathDLL_QLV005::Core::IEmulatorMath*>(&MathLocked());
+    if (!emulator || !emulator->IsEmulator()) return nullptr;
+    const auto it = emulator->BonusDataSet().find(cardId);
+    if (it == emulator->BonusDataSet().end()) return nullptr;
+    if (!ReplayableBattle(BonusGameLocked(), it->second)) {
+        engine::Log::Error(HalvaneRules::kSource, "replayed battle of card " + std::to_string(cardId) +
+                                                      " malformed: the battle is drawn instead");
+        return nullptr;
+    }
+    return &it->second;
+}
+
+// A replayed battle is played only whole: one to three levels, each of a setting its level has,
+// scores not negative, every level but the last leading on, and its totals within 32 bits at the
+// largest bet.
+bool Halvane::ReplayableBattle(const HalvaneBonusGameObject& bonus, const std::vector<JsonBonusLevelSet>& levels) {
+    if (levels.empty() || levels.size() > static_cast<size_t>(kLevels)) return false;
+    int64_t total = 0;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const JsonBonusLevelSet& level = levels[i];
+        const auto& settings = bonus.DrawLotsSettings(static_cast<int32_t>(i));
+        if (std::count_if(settings.begin(), settings.end(),
+                          [&](const auto& s) { return s.Id() == level.DrawLotSettingID; }) != 1)
+            return false;
+        if (i + 1 < levels.size() && !level.IsLevelUp) return false;
+        for (int32_t score : level.Socres) {
+            if (score < 0) return false;
+            total += score;
+        }
+        if (level.IsLevelUp) total += bonus.QueryLevelupPayout(static_cast<int32_t>(i));
+    }
+    return total * kMaxBet <= std::numeric_limits<int32_t>::max() / kCardCount;
+}
+
 // The card's result is its level totals: what the host records for the card is what the end of
 // the battles pays for it.
 Halvane::BonusDraw Halvane::DrawBonus(int32_t cardId, int32_t order) {
     HalvaneBonusGameObject& bonus = BonusGameLocked();
     const uint32_t bet = MathLocked().SpinResult().Bet;
-    const std::vector<DrawLotsResult> draw = bonus.GetBonusResult(bet);
     THalvaneBonusGame& g = m_sttBonusGame.at(static_cast<size_t>(cardId));
     InitRecord(g);
     g.CardSeqNo = order;
     g.ary_EachLevelTotalWon.clear();
-    for (const DrawLotsResult& level : draw)
-        g.ary_EachLevelTotalWon.push_back(static_cast<int32_t>(level.TotalScore()));
-    const auto& unopened = bonus.GetArrayLevelRandomNotOpenBall();
-    for (size_t level = 0; level < unopened.size() && level < g.ary_RandomEachRoundNotOpenBall.size(); ++level)
-        g.ary_RandomEachRoundNotOpenBall[level] = unopened[level].value_or(std::string());
-    g.strEachLevelResult = ConvertDrawLotsResultToString(bonus, draw, bet);
+    if (const auto* replayed = ReplayedBattle(cardId)) {
+        // The text's opened scores are at the bet, as a drawn battle's are, so they add up to
+        // the level totals the client is paid.
+        std::string text;
+        for (size_t i = 0; i < replayed->size(); ++i) {
+            const JsonBonusLevelSet& level = (*replayed)[i];
+            const auto levelIndex = static_cast<int32_t>(i);
+            std::vector<int64_t> setting, opened;
+            for (int32_t score : bonus.QueryDrawLotsScoresSetting(levelIndex, level.DrawLotSettingID))
+                setting.push_back(static_cast<int64_t>(score) * bet);
+            for (int32_t score : level.Socres) opened.push_back(static_cast<int64_t>(score) * bet);
+            const int64_t payout = level.IsLevelUp ? bonus.QueryLevelupPayout(levelIndex) : 0;
+            const int64_t won = std::accumulate(opened.begin(), opened.end(), int64_t{0}) + payout * bet;
+            g.ary_EachLevelTotalWon.push_back(static_cast<int32_t>(won));
+            text += (i ? "|" : "") + Join(setting, "_") + "*" + Join(opened, "_") + "*" +
+                    (level.IsLevelUp ? "True" : "False");
+        }
+        for (size_t level = 0; level < g.ary_RandomEachRoundNotOpenBall.size(); ++level)
+            g.ary_RandomEachRoundNotOpenBall[level] = kReplayedNotOpenBalls[level];
+        g.strEachLevelResult = std::move(text);
+    } else {
+        const std::vector<DrawLotsResult> draw = bonus.GetBonusResult(bet);
+        for (const DrawLotsResult& level : draw)
+            g.ary_EachLevelTotalWon.push_back(static_cast<int32_t>(level.TotalScore()));
+        const auto& unopened = bonus.GetArrayLevelRandomNotOpenBall();
+        for (size_t level = 0; level < unopened.size() && level < g.ary_RandomEachRoundNotOpenBall.size(); ++level)
+            g.ary_RandomEachRoundNotOpenBall[level] = unopened[level].value_or(std::string());
+        g.strEachLevelResult = ConvertDrawLotsResultToString(bonus, draw, bet);
+    }
 
     BonusDraw result;
     result.wins = g.ary_EachLevelTotalWon;

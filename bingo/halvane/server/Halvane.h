@@ -2,6 +2,7 @@
 
 #include "bingo/common/math/IRngGenerator.h"
 #include "bingo/common/server/PatternBingoServer.h"
+#include "bingo/halvane/math/EmulatorRecords.h"
 #include "bingo/halvane/math/HalvaneBonusGameObject.h"
 #include "bingo/halvane/math/IMathBase.h"
 #include "bingo/halvane/math/MathGameFeature_QLV005.h"
@@ -45,7 +46,8 @@ namespace Tormelis::Halvane {
 // The in-app game server of Halvane (see PatternBingoServer). Its bonus table holds one battle per
 // card: the level totals in credits, the level-result text the client replays ("|" between levels,
 // "*" between the level's setting scores, its opened scores and its level-up flag) and the texts
-// of the balls each level left unopened.
+// of the balls each level left unopened. A replaying math also plays its recorded battles and
+// announces the cards of its next recorded round.
 class Halvane : public PatternBingoServer<HalvaneRules> {
 public:
     static constexpr int32_t kLevels = MathDLL_QLV005::Core::HalvaneBonusGameObject::LEVEL_COUNT;
@@ -85,6 +87,11 @@ protected:
     bool HandleTitleCommand(int32_t command, const MessageDictionary& d) override REQUIRES(mutex_);
 
 private:
+    // The battle a replaying math recorded for the card, or none to draw it.
+    const std::vector<MathDLL_QLV005::EmulatorProvider::JsonBonusLevelSet>* ReplayedBattle(int32_t cardId)
+        REQUIRES(mutex_);
+    static bool ReplayableBattle(const MathDLL_QLV005::Core::HalvaneBonusGameObject& bonus,
+                                 const std::vector<MathDLL_QLV005::EmulatorProvider::JsonBonusLevelSet>& levels);
     void CommandEnterBonusGame() REQUIRES(mutex_);
     void CommandRecordBonusGameData(const MessageDictionary& d) REQUIRES(mutex_);
     void CommandBonusGameRoundEnd(const MessageDictionary& d) REQUIRES(mutex_);

@@ -227,8 +227,9 @@ TEST(HostRegistrationTest, ASeedReachesEveryRegisteredTitleThatDealsFromOne) {
     BingoGameServers::Register(BingoProtocol::GameType::Pruvel, none);
     BingoGameServers::UseSeededSource(42);
     BingoGameServers::UseSeededSource(std::nullopt);
+    BingoGameServers::UseSeededSource(42, {{static_cast<int32_t>(BingoProtocol::GameType::Tavrenna), 9}});
     BingoGameServers::Unregister(BingoProtocol::GameType::Tavrenna);
     BingoGameServers::UseSeededSource(7);
     BingoGameServers::Unregister(BingoProtocol::GameType::Pruvel);
-    EXPECT_EQ(SeedsSeen(), (std::vector<std::optional<uint64_t>>{42, std::nullopt}));
+    EXPECT_EQ(SeedsSeen(), (std::vector<std::optional<uint64_t>>{42, std::nullopt, 9})) << "a game's own seed first";
 }

@@ -7,6 +7,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "slot/framework/bases/ICommand.h"
 #include "slot/framework/bases/SharedSettingValue.h"
+#include "slot/framework/reels/IExtraStripProgram.h"
 #include "slot/framework/reels/ReelSetting.h"
 #include "slot/framework/reels/SymbolSettingCollection.h"
 #include "slot/framework/services/sound/SoundSetting.h"
@@ -25,23 +26,27 @@ using Korvane::ICommand;
 using Korvane::Slot::StateSetting;
 using Korvane::Slot::StateSettingCollection;
 
-FieldValue ReadCommand(const ValueReader& reader) {
+// An object of a class derived from Base, written inline by its registered class name.
+template <class Base>
+FieldValue ReadInline(const ValueReader& reader, const char* what) {
     reader.AllowKeys({"type", "fields"});
     const ValueReader typeName = reader.Member("type");
     const engine::TypeInfo* type = engine::TypeRegistry::Find(typeName.String());
-    const engine::TypeInfo* command = engine::TypeRegistry::Of<ICommand>();
+    const engine::TypeInfo* base = engine::TypeRegistry::Of<Base>();
     if (!type) typeName.Fail("unknown type \"" + typeName.String() + "\"");
-    if (!type->IsA(*command) || !type->CanCreate())
-        typeName.Fail("\"" + type->FullName() + "\" is no command that can be made");
+    if (!type->IsA(*base) || !type->CanCreate())
+        typeName.Fail("\"" + type->FullName() + "\" is no " + what + " that can be made");
     std::vector<engine::FieldRead> fields;
     if (reader.Has("fields")) fields = engine::ReadFields(reader.Member("fields"), *type);
-    return FieldValue::Late([type, command, fields = std::move(fields)](const engine::BuiltObjects& objects) {
+    return FieldValue::Late([type, base, fields = std::move(fields)](const engine::BuiltObjects& objects) {
         std::shared_ptr<void> made = type->Create();
         for (const engine::FieldRead& field : fields) field.Apply(made.get(), &objects);
-        auto* base = static_cast<ICommand*>(type->Upcast(made.get(), *command));
-        return engine::Any(std::shared_ptr<ICommand>(made, base));
+        auto* upcast = static_cast<Base*>(type->Upcast(made.get(), *base));
+        return engine::Any(std::shared_ptr<Base>(made, upcast));
     });
 }
+
+FieldValue ReadCommand(const ValueReader& reader) { return ReadInline<ICommand>(reader, "command"); }
 
 template <class T>
 void RegisterShared() {
@@ -50,6 +55,10 @@ void RegisterShared() {
 
 [[maybe_unused]] const bool kRegistered = [] {
     engine::ValueConverters::Register<std::shared_ptr<ICommand>>(ReadCommand);
+    engine::ValueConverters::Register<std::shared_ptr<Korvane::Slot::IExtraStripProgram>>(
+        [](const ValueReader& reader) {
+            return ReadInline<Korvane::Slot::IExtraStripProgram>(reader, "strip program");
+        });
     engine::ValueConverters::RegisterRecord<StateSetting>();
     RegisterShared<StateSettingCollection>();
     engine::ValueConverters::RegisterRecord<Korvane::Slot::SymbolSetting>();

@@ -1,5 +1,6 @@
 #include "engine/bench/support/CountingAllocator.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/bench/FixedResult.h"
 #include "slot/framework/bench/ReelBenchScene.h"
 #include "slot/framework/reels/ReelEvent.h"
 

@@ -22,6 +22,7 @@
 #include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/InitProxy.h"
+#include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/reels/ReelView.h"
 #include "slot/framework/reels/SingleReelView.h"
 #include "slot/framework/reels/SymbolView.h"
@@ -34,11 +35,13 @@
 #include "slot/framework/ui/HelpPayTableHandler.h"
 #include "slot/framework/ui/HelpView.h"
 #include "slot/framework/ui/IConsoleLines.h"
+#include "slot/framework/ui/IConsoleWinRow.h"
 #include "slot/framework/win/BigWinPanelView.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "ui/widgets/SliderControl.h"
 
 #include <charconv>
+#include <optional>
 
 namespace Korvane::Slot {
 
@@ -260,6 +263,15 @@ void GameOwnLines(std::vector<std::string>& lines) {
     }
 }
 
+std::optional<std::string> GameOwnWinWords(const WinInfo& win, const SpinProxy& spin, GameScene scene) {
+    for (IConsoleWinRow* own : engine::Object::FindObjectsOfType<IConsoleWinRow>()) {
+        const auto* behaviour = dynamic_cast<const engine::Behaviour*>(own);
+        if (behaviour && !behaviour->isActiveAndEnabled()) continue;
+        if (std::optional<std::string> words = own->ConsoleWinWords(win, spin, scene)) return words;
+    }
+    return std::nullopt;
+}
+
 void ButtonLines(std::vector<std::string>& lines) {
     for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>()) {
         if (!button->isActiveAndEnabled() || button->gameObject()->scene().name() != SlotAgent::ENTRY_SCENE) continue;
@@ -285,10 +297,14 @@ std::vector<std::string> SlotConsole::Lines() {
                     ", scene: " + GameSceneName(state->curScene));
     ReelLines(lines);
     lines.push_back(BarLine(*balance));
-    if (const auto win = Model<WinProxy>(); win && init->spinProxy)
-        for (std::string& row : ConsoleWinRows(*win, *init->spinProxy, state->curScene, state->backFromScene(),
-                                               [](int32_t id) { return SymbolNameOf(id); }))
+    if (const auto win = Model<WinProxy>(); win && init->spinProxy) {
+        const SpinProxy& spin = *init->spinProxy;
+        const GameScene scene = state->curScene;
+        for (std::string& row : ConsoleWinRows(
+                 *win, spin, scene, state->backFromScene(), [](int32_t id) { return SymbolNameOf(id); },
+                 [&spin, scene](const WinInfo& info) { return GameOwnWinWords(info, spin, scene); }))
             lines.push_back(std::move(row));
+    }
     TierLine(*balance, lines);
     BigWinPanelLines(lines);
     if (state->curScene == GameScene::Free) FreeGameLines(lines);

@@ -6,14 +6,18 @@ namespace Korvane::Slot {
 
 void FreeAfterShowWinFlowCmd::Execute(engine::Behaviour*) {
     SetisJobComplete(true);
-    if (!spinProxy->roundInfo) {
+    EndRound(*gameStateProxy, *spinProxy, logger.get());
+}
+
+void FreeAfterShowWinFlowCmd::EndRound(GameStateProxy& gameState, const SpinProxy& spin, ZentIoC::ILogger* logger) {
+    if (!spin.roundInfo) {
         if (logger) logger->LogError("The free round has no round counter: the free game ends here");
-        gameStateProxy->RequestChangeState(GameState::FeatureComplete);
+        gameState.RequestChangeState(GameState::FeatureComplete);
         return;
     }
-    const Protocol::RoundInfo& round = *spinProxy->roundInfo;
+    const Protocol::RoundInfo& round = *spin.roundInfo;
     const bool last = int64_t{round.roundNumber} == int64_t{round.totalRound} + round.addRound;
-    gameStateProxy->RequestChangeState(last ? GameState::FeatureComplete : GameState::Idle);
+    gameState.RequestChangeState(last ? GameState::FeatureComplete : GameState::Idle);
 }
 
 }  // namespace Korvane::Slot

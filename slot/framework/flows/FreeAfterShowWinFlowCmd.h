@@ -17,6 +17,8 @@ public:
     std::shared_ptr<SpinProxy> spinProxy;            // injected
 
     void Execute(engine::Behaviour* host) override;
+    // What ends a free round: FeatureComplete after the last round, else Idle.
+    static void EndRound(GameStateProxy& gameState, const SpinProxy& spin, ZentIoC::ILogger* logger);
 };
 
 }  // namespace Korvane::Slot

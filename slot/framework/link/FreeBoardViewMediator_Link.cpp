@@ -12,7 +12,6 @@
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
-#include "slot/framework/ui/KeptView.h"
 
 namespace Korvane::Slot {
 
@@ -20,18 +19,11 @@ void FreeBoardViewMediator_Link::Broadcast(const char* name) {
     if (listener) listener->Broadcast(name);
 }
 
-void FreeBoardViewMediator_Link::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
+void FreeBoardViewMediator_Link::AfterRegister() {
     if (!view) return;
     // The mediator is the game's for as long as the view's scene is.
     view->onStartBoardComplete = [this] { OnStartBoardComplete(); };
     view->onCompleteBoardComplete = [this] { OnCompleteBoardComplete(); };
-}
-
-void FreeBoardViewMediator_Link::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
 }
 
 void FreeBoardViewMediator_Link::ShowStartBoard() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "engine/render/Sprite.h"
 #include "slot/framework/bases/IMediator.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 
 #include <memory>
 
@@ -15,16 +15,13 @@ class SpinProxy;
 
 // Puts the feature's boards on the bus: the start board (or, without one, the tap a second later),
 // the wait for the player's tap once the symbols have switched, and the completion board.
-class FreeBoardViewMediator_Link : public IMediator {
+class FreeBoardViewMediator_Link : public KeptViewMediator<IMediator, FreeBoardView_Link> {
 public:
-    engine::Ref<FreeBoardView_Link> view;
     bool isMaxTrigger = false;
     std::shared_ptr<BalanceProxy> balanceProxy;  // injected
     std::shared_ptr<SpinProxy> spinProxy;        // injected
     std::shared_ptr<LinkProxy> linkProxy;        // injected
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     virtual void ShowStartBoard();
     virtual void ShowCompleteBoard();
 
@@ -32,6 +29,9 @@ public:
     void OnClickScreen();
     void OnTransitionShowComplete();
     void OnSpinDown();
+
+protected:
+    void AfterRegister() override;
 
 private:
     void OnStartBoardComplete();

@@ -5,19 +5,8 @@
 #include "slot/framework/link/LinkCollectPointView.h"
 #include "slot/framework/link/LinkEvent.h"
 #include "slot/framework/link/LinkProxy.h"
-#include "slot/framework/ui/KeptView.h"
 
 namespace Korvane::Slot {
-
-void LinkCollectPointViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void LinkCollectPointViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void LinkCollectPointViewMediator::OnRequestLinkCollect() {
     if (!view) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,13 +12,10 @@ class LinkCollectPointView;
 class LinkProxy;
 
 // Starts the collect of every locked cell on request and reports each arrival and the end.
-class LinkCollectPointViewMediator : public IMediator {
+class LinkCollectPointViewMediator : public KeptViewMediator<IMediator, LinkCollectPointView> {
 public:
     std::shared_ptr<LinkProxy> linkProxy;  // injected
-    engine::Ref<LinkCollectPointView> view;
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     virtual void OnRequestLinkCollect();
     // A cell's value arrived on the board; a game's board may flare differently.
     virtual void ShowLinkCollectEffect();

@@ -12,22 +12,11 @@
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/CameraProxy.h"
-#include "slot/framework/ui/KeptView.h"
 
 namespace Korvane::Slot {
 
 void LinkLockSymbolControlMediator::Broadcast(const char* name) {
     if (listener) listener->Broadcast(name);
-}
-
-void LinkLockSymbolControlMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void LinkLockSymbolControlMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
 }
 
 void LinkLockSymbolControlMediator::FirstLockComplete() { Broadcast(LinkEvent::ON_FIRST_LOCK_COMPLETED); }

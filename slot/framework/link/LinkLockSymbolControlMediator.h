@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 
 #include <memory>
 
@@ -16,17 +16,14 @@ class SpinProxy;
 
 // Puts the lock grid on the bus: the cells' positions, every spin's record, the reels' stops and
 // the feature's switches between the normal and the hold-and-spin look.
-class LinkLockSymbolControlMediator : public IMediator {
+class LinkLockSymbolControlMediator : public KeptViewMediator<IMediator, LinkLockSymbolControlView> {
 public:
-    engine::Ref<LinkLockSymbolControlView> view;
     std::shared_ptr<ReelProxy> reelProxy;            // injected
     std::shared_ptr<SpinProxy> spinProxy;            // injected
     std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
     std::shared_ptr<LinkProxy> linkProxy;            // injected
     std::shared_ptr<CameraProxy> cameraProxy;        // injected
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     virtual void FirstLockComplete();
     void RequestSwitchSpinTimes();
     void SwitchDone();

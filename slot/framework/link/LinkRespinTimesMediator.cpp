@@ -5,19 +5,8 @@
 #include "slot/framework/link/LinkEvent.h"
 #include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/link/LinkRespinTimesView.h"
-#include "slot/framework/ui/KeptView.h"
 
 namespace Korvane::Slot {
-
-void LinkRespinTimesMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void LinkRespinTimesMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void LinkRespinTimesMediator::ShowPanel() {
     if (view) view->ShowPanel();

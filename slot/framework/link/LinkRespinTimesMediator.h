@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 
 #include <memory>
 
@@ -12,13 +12,10 @@ class LinkRespinTimesView;
 
 // Shows the respin counter at the feature's start, the respins left after each round, and hides
 // it when no respin is left or the grid is full.
-class LinkRespinTimesMediator : public IMediator {
+class LinkRespinTimesMediator : public KeptViewMediator<IMediator, LinkRespinTimesView> {
 public:
     std::shared_ptr<LinkProxy> linkProxy;  // injected
-    engine::Ref<LinkRespinTimesView> view;
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     void ShowPanel();
     void SwitchSpinTime();
     void HidePanel();

@@ -10,6 +10,7 @@
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/models/RecoveryProxyEvent.h"
 #include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/protocol/HitPatterns.h"
 #include "slot/framework/protocol/ProtocolJson.h"
 #include "slot/framework/services/language/LanguageService.h"
 #include "ui/core/Mathd.h"
@@ -211,7 +212,7 @@ std::optional<RecoveryProxy::RecoverySituation> RecoveryProxy::CurrentSituation(
                 kind = Formatted(Text(freeGameTypeLangID), totalBet);
             else if (IsNumberedHit(result.specialHitInfo, "bonusGame_"))
                 kind = Formatted(Text(bonusGameTypeLangID + gameID), totalBet);
-            else if (result.specialHitInfo == "baseGameReSpin")
+            else if (result.specialHitInfo == Protocol::SpecialHitInfo::baseGameReSpin)
                 kind = Formatted(Text(respinGameTypeLangID), totalBet);
         }
     }

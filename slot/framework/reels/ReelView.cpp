@@ -591,6 +591,7 @@ ENGINE_TYPE(Korvane::Slot::ReelView, "Korvane.Slot.ReelView") {
         .Field("enabledampingSound", &ReelView::enabledampingSound)
         .Field("defaultSlowMotionSound", &ReelView::defaultSlowMotionSound)
         .Field("activeAdditionalCount", &ReelView::activeAdditionalCount)
+        .Field("onSlowExtraProgram", &ReelView::onSlowExtraProgram)
         .Field("onReelStopSetCanStopIfSlow", &ReelView::onReelStopSetCanStopIfSlow)
         .Field("additionalCountList", &ReelView::additionalCountList)
         .Field("replaceTargetIDList", &ReelView::replaceTargetIDList)

@@ -9,9 +9,11 @@
 #include "slot/framework/bases/IProxy.h"
 #include "slot/framework/bases/MonoListener.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "ui/core/QORException.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace BasesFixture {
 
@@ -63,6 +65,17 @@ protected:
     void OnDisable() override { mediator->Deregister(this); }
 };
 
+// A view of another kind than PingView.
+class OtherView : public engine::Behaviour, public Korvane::IView {};
+
+// Keeps its PingView, noting at each registration's hook whether it holds one.
+struct KeepingMediator : Korvane::Slot::KeptViewMediator<Korvane::IMediator, PingView> {
+    std::vector<bool> keptAtHook;
+
+protected:
+    void AfterRegister() override { keptAtHook.push_back(static_cast<bool>(view)); }
+};
+
 class Chip : public Korvane::IPoolable {};
 
 }  // namespace BasesFixture
@@ -84,6 +97,9 @@ ENGINE_TYPE(BasesFixture::PingView, "BasesFixture.PingView") {
     type.Base<engine::Behaviour>().Implements<Korvane::IView>().Field("mediator", &PingView::mediator, {{"inject"}});
 }
 ENGINE_TYPE(BasesFixture::Chip, "BasesFixture.Chip") { type.Base<Korvane::IPoolable>(); }
+ENGINE_TYPE(BasesFixture::OtherView, "BasesFixture.OtherView") {
+    type.Base<engine::Behaviour>().Implements<Korvane::IView>();
+}
 
 namespace {
 
@@ -183,6 +199,26 @@ TEST_F(BasesTest, AMediatorHearsWhileItsViewIsEnabledAndTheFirstOfTwoViewsToGoSi
     EXPECT_EQ(a->mediator->heard, 2);
     engine::Object::DestroyImmediate(first);
     engine::Object::DestroyImmediate(second);
+}
+
+TEST_F(BasesTest, AKeptViewMediatorHoldsTheLastViewOfItsKindUntilThatViewLeavesAndHooksOnceItIsKept) {
+    engine::GameObject* mineObject = engine::GameObject::Create("Mine");
+    engine::GameObject* otherObject = engine::GameObject::Create("Other");
+    auto* mine = mineObject->AddComponent<PingView>();
+    auto* other = otherObject->AddComponent<OtherView>();
+    KeepingMediator mediator;
+    mediator.Register(mine);
+    EXPECT_EQ(mediator.view.Get(), mine);
+    mediator.Deregister(other);
+    EXPECT_EQ(mediator.view.Get(), mine) << "another view leaving leaves it";
+    mediator.Register(other);
+    EXPECT_FALSE(mediator.view) << "the last view registered is of another kind";
+    mediator.Register(mine);
+    mediator.Deregister(mine);
+    EXPECT_FALSE(mediator.view);
+    EXPECT_EQ(mediator.keptAtHook, (std::vector<bool>{true, false, true}));
+    engine::Object::DestroyImmediate(mineObject);
+    engine::Object::DestroyImmediate(otherObject);
 }
 
 TEST_F(BasesTest, APoolGrowsPastItsSizeAndRecycleAllReturnsOnlyTheActiveInstances) {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
 
 using Korvane::Protocol::SpecialFeatureResult;
@@ -151,6 +155,32 @@ TEST(ConsoleWinRowsTest, ATriggerNamesTheSymbolOfItsCells) {
     mixed.AddCell(SC, 2, 0, false);
     EXPECT_EQ(Korvane::Slot::MostShownSymbol(mixed), SC);
     EXPECT_EQ(Korvane::Slot::MostShownSymbol(WinInfo{}), 0);
+}
+
+// A feature's win whose game words it reads in those words; a line win, or a feature's win the game
+// leaves, keeps the framework's row.
+TEST(ConsoleWinRowsTest, AFeaturesWinReadsInTheWordsItsGameGives) {
+    WinInfo stage;  // a title's own row for its scatters, with cells and no count
+    stage.lineIndex = -1;
+    stage.specialHitInfo = "freeGame_01";
+    for (int reel = 0; reel < 3; ++reel) stage.AddCell(SC, reel, 0, false);
+    stage.winCredit = 50;
+    WinInfo other = stage;
+    other.specialHitInfo.reset();
+    Korvane::Slot::WinProxy win;
+    win.winParseData.emplace();
+    win.winParseData->winInfos = {stage, other, Line(4, 20)};
+    Korvane::Slot::SpinProxy spin;
+    std::vector<std::string> asked;
+    const auto words = [&asked](const WinInfo& info) -> std::optional<std::string> {
+        asked.push_back(info.specialHitInfo.value_or("-"));
+        if (!info.specialHitInfo) return std::nullopt;
+        return std::to_string(info.winSymbolPos.size()) + " scatters add a stage";
+    };
+    EXPECT_EQ(Korvane::Slot::ConsoleWinRows(win, spin, GameScene::Base, GameScene::None, Name, words),
+              (std::vector<std::string>{"win: 3 scatters add a stage, 50", "win: count 0 x WW, 50",
+                                        "win: line 4, 3 x H1, 20"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"freeGame_01", "-"})) << "a line win is not the feature's";
 }
 
 }  // namespace

@@ -18,9 +18,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,46 +29,6 @@ namespace slottest {
 struct RestCmd : Korvane::ICommand {
     RestCmd() { isLazy = true; }
     void Execute(engine::Behaviour*) override {}
-};
-
-// A slot game server that answers each post with the next of its scripted bodies, for replies
-// the real server never sends.
-class ScriptedGameServer {
-public:
-    ScriptedGameServer() {
-        server_.Post(".*/ServerService/postMessage", [this](const httplib::Request&, httplib::Response& res) {
-            std::lock_guard lock(mutex_);
-            ++posts_;
-            if (script_.empty()) {
-                res.status = 500;
-                return;
-            }
-            res.set_content(script_.front(), "application/json");
-            script_.pop_front();
-        });
-        port_ = testsupport::StartServer(server_, thread_);
-    }
-    ~ScriptedGameServer() { testsupport::StopServer(server_, thread_); }
-    // A success envelope of `code` around the entity text.
-    void Answer(const std::string& code, const std::string& entity) {
-        nlohmann::json body = {
-            {"retstatus", {{"statuscode", 1000}, {"statusMsg", "SUCCESS"}}}, {"code", code}, {"entity", entity}};
-        std::lock_guard lock(mutex_);
-        script_.push_back(body.dump());
-    }
-    int Posts() {
-        std::lock_guard lock(mutex_);
-        return posts_;
-    }
-    std::string Address() const { return testsupport::LoopbackUrl(port_, "/game"); }
-
-private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
-    std::mutex mutex_;
-    std::deque<std::string> script_;
-    int posts_ = 0;
 };
 
 // A slot game opened from the lobby whose flow commands talk over HTTP to a game server: the

@@ -12,6 +12,7 @@
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/tests/FlowServerFixture.h"
 #include "slot/framework/tests/SampleReplies.h"
+#include "slot/framework/tests/ScriptedGameServer.h"
 #include "slot/framework/ui/GambleUIView.h"
 #include "slot/framework/ui/GambleView.h"
 

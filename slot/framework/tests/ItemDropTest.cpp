@@ -6,7 +6,7 @@
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelView_Independent.h"
 #include "slot/framework/reels/SymbolItem.h"
-#include "slot/framework/tests/ReelsTestSupport.h"
+#include "slot/framework/tests/ReelSceneFixture.h"
 
 using namespace ReelFixture;
 using Korvane::Slot::SymbolItem;

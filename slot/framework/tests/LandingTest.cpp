@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelHitEvent.h"
-#include "slot/framework/tests/ReelsTestSupport.h"
+#include "slot/framework/tests/ReelSceneFixture.h"
 #include "slot/framework/win/HitView.h"
 #include "slot/framework/win/SymbolHitParseCmd.h"
 #include "slot/framework/win/SymbolHitParseCmd_20Reel.h"

@@ -10,7 +10,7 @@
 #include "slot/framework/link/SingleReelView_Link.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/tests/ReelsTestSupport.h"
+#include "slot/framework/tests/ReelSceneFixture.h"
 
 #include <gtest/gtest.h>
 

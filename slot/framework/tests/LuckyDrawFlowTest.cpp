@@ -8,6 +8,7 @@
 #include "slot/framework/protocol/ProtocolJson.h"
 #include "slot/framework/tests/FlowServerFixture.h"
 #include "slot/framework/tests/SampleReplies.h"
+#include "slot/framework/tests/ScriptedGameServer.h"
 #include "slot/framework/ui/LuckyDrawEvent.h"
 #include "slot/framework/ui/LuckyDrawView.h"
 

@@ -2,7 +2,8 @@
 
 #include "slot/framework/reels/IReelDataSource.h"
 #include "slot/framework/reels/ReelEvent.h"
-#include "slot/framework/tests/ReelsTestSupport.h"
+#include "slot/framework/tests/ReelSceneFixture.h"
+#include "slot/framework/tests/ReelWatcher.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 
 #include <functional>

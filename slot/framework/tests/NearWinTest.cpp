@@ -1,7 +1,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "slot/framework/reels/ReelEvent.h"
-#include "slot/framework/tests/ReelsTestSupport.h"
+#include "slot/framework/tests/ReelSceneFixture.h"
 #include "slot/framework/win/LuckyWinParserCmd.h"
 #include "slot/framework/win/LuckyWinView.h"
 

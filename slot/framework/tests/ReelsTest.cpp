@@ -5,7 +5,9 @@
 #include "slot/framework/reels/ReelStripCutCmd.h"
 #include "slot/framework/reels/ReelView_Independent.h"
 #include "slot/framework/reels/SequenceView.h"
-#include "slot/framework/tests/ReelsTestSupport.h"
+#include "slot/framework/tests/ReelSceneFixture.h"
+#include "slot/framework/tests/ReelWatcher.h"
+#include "slot/framework/tests/ScriptedResult.h"
 
 using namespace ReelFixture;
 using Korvane::Slot::ReelEvent;

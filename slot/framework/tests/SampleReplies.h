@@ -56,8 +56,8 @@ inline Spin Play(const slotmath::SlotGame& game, slotmath::SpinRandom& random, c
     spin.beforeCredit = beforeCredit;
     spin.credit = beforeCredit - spin.outcome.totalBet + total;
     auto free = slotmath::wire::FeatureGameResult(game, spin.outcome);
-    auto result =
-        slotmath::wire::SpinResult(total, slotmath::wire::BaseGameResult(game, spin.outcome), std::move(free));
+    auto result = slotmath::wire::SpinResult(total, slotmath::wire::BaseGameResult(game, spin.outcome), std::move(free),
+                                             slotmath::wire::BonusGameResult(game, spin.outcome));
     spin.text = slotmath::wire::SpinResponseEntity(std::move(result), gameSeq, spin.credit, beforeCredit, total).dump();
     return spin;
 }

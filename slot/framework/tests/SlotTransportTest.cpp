@@ -58,7 +58,7 @@ using Korvane::Slot::NetworkProxy;
 
 enum class Answer { Ok, Fail, Garbage, Refuse, Hang, OtherCode };
 
-constexpr const char* kToken = "eyJ.secret-token.123";
+constexpr const char* kTransportToken = "eyJ.secret-token.123";
 
 // The slot game server as the transport meets it: answers scripted per request, requests recorded.
 class GameServer {
@@ -188,7 +188,7 @@ protected:
 
     GameServer server;
     int32_t httpHook = 0;
-    std::string token = kToken;
+    std::string token = kTransportToken;
     bool refreshing = false;
     SpinListener game;
     std::shared_ptr<NetworkProxy> proxy;
@@ -211,7 +211,8 @@ TEST_F(SlotTransportTest, FailedAttemptsAreResentSilentlyWithTheSameSerialAndThe
     ASSERT_EQ(bodies.size(), 4u);
     for (const std::string& body : bodies) EXPECT_EQ(body, bodies[0]) << "a resend is the same request";
     EXPECT_NE(bodies[0].find(R"(requestSN)"), std::string::npos);
-    for (const std::string& sent : server.Tokens()) EXPECT_EQ(sent, kToken) << "the token as the lobby holds it";
+    for (const std::string& sent : server.Tokens())
+        EXPECT_EQ(sent, kTransportToken) << "the token as the lobby holds it";
 
     SendSpin();  // a new spin tells itself apart from the resends of the last
     ASSERT_TRUE(RunUntil([&] { return game.replies.size() == 2; }));
@@ -312,7 +313,7 @@ TEST_F(SlotTransportTest, TheLoginIsAnsweredOnTheDeviceAndNoTokenOrBodyWithAToke
     EXPECT_TRUE(server.Bodies().empty());
 
     Korvane::Protocol::SFXLoginRequestEntity withToken;
-    withToken.qorToken = kToken;
+    withToken.qorToken = kTransportToken;
     server.Script({Answer::Fail, Answer::Ok});
     proxy->Send(IRequest::New(NetworkProxy::SFX_LOGIN_REQUEST, withToken));
     SendSpin();
@@ -321,7 +322,7 @@ TEST_F(SlotTransportTest, TheLoginIsAnsweredOnTheDeviceAndNoTokenOrBodyWithAToke
     EXPECT_TRUE(log.Contains("Quibbert", engine::LogLevel::Debug)) << "bodies without a token are logged";
     EXPECT_TRUE(log.Contains("withheld", engine::LogLevel::Debug));
     for (const engine::LogRecord& record : log.Records()) {
-        EXPECT_EQ(record.message.find(kToken), std::string::npos) << record.message;
+        EXPECT_EQ(record.message.find(kTransportToken), std::string::npos) << record.message;
         EXPECT_EQ(record.message.find("qorToken"), std::string::npos) << record.message;
         EXPECT_EQ(record.message.find("\\\"jwt\\\""), std::string::npos) << record.message;
     }

@@ -2,19 +2,8 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/ui/KeptView.h"
 
 namespace Korvane::Slot {
-
-void BackgroundControlMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void BackgroundControlMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void BackgroundControlMediator::SwitchBackground() {
     if (view && gameStateProxy) view->SwitchBackground(gameStateProxy->preScene, gameStateProxy->curScene);

@@ -2,19 +2,11 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/ui/CompleteBoardExtraView.h"
-#include "slot/framework/ui/KeptView.h"
 
 namespace Korvane::Slot {
 
-void CompleteBoardExtraMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
+void CompleteBoardExtraMediator::AfterRegister() {
     if (view) view->SetCompleteBoard(GetFreeGameHasWin());
-}
-
-void CompleteBoardExtraMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
 }
 
 bool CompleteBoardExtraMediator::GetFreeGameHasWin() const { return balanceProxy && balanceProxy->Win() != 0; }

@@ -41,7 +41,8 @@ int32_t MostShownSymbol(const WinInfo& win) {
 }
 
 std::vector<std::string> ConsoleWinRows(const WinProxy& win, const SpinProxy& spin, GameScene scene, GameScene backFrom,
-                                        const std::function<std::string(int32_t)>& symbolName) {
+                                        const std::function<std::string(int32_t)>& symbolName,
+                                        const FeatureWinWords& featureWords) {
     std::vector<std::string> rows;
     // Until its first round plays, the Free scene holds the base round's results, which its bar no
     // longer counts.
@@ -55,14 +56,18 @@ std::vector<std::string> ConsoleWinRows(const WinProxy& win, const SpinProxy& sp
     const int64_t freeWin = free ? free->freeGameTotalWin : 0;
     for (const WinInfo& info : wins) {
         std::string row = "win: ";
-        if (info.winLine)
+        const std::optional<std::string> words =
+            !info.winLine && info.lineIndex == -1 && featureWords ? featureWords(info) : std::nullopt;
+        if (words)
+            row += *words;
+        else if (info.winLine)
             row += "line " + std::to_string(info.lineIndex + 1) + ", ";
         else if (info.lineIndex == 0)
             row += "ways, ";
         else if (info.lineIndex == -1)
             row += "count ";
-        rows.push_back(row + std::to_string(info.winCombo) + " x " + symbolName(info.winSymbol) + ", " +
-                       Amount(info.winCredit));
+        if (!words) row += std::to_string(info.winCombo) + " x " + symbolName(info.winSymbol);
+        rows.push_back(row + ", " + Amount(info.winCredit));
         listed += info.winCredit;
         if (info.specialHitInfo)
             featureShown = featureShown || (freeWin > 0 && info.winCredit == freeWin);
@@ -85,9 +90,12 @@ std::vector<std::string> ConsoleWinRows(const WinProxy& win, const SpinProxy& sp
             rows.push_back(std::string(featureShown ? "win: base game, " : "win: free game, ") + Amount(rest));
     }
     // A scene's own round marker (a respin round keeps the Free scene's counter going) has no cells.
+    // A trigger that changes no scene (a bonus played in the base scene) names none.
     if (win.scatterInfo && !win.scatterInfo->winInfo.winSymbolPos.empty())
-        rows.push_back("trigger: " + Cells(win.scatterInfo->winInfo, symbolName) + ", to the " +
-                       GameSceneName(win.scatterInfo->nextScene) + " scene");
+        rows.push_back("trigger: " + Cells(win.scatterInfo->winInfo, symbolName) +
+                       (win.scatterInfo->nextScene == GameScene::Init
+                            ? std::string(", a bonus in this scene")
+                            : ", to the " + GameSceneName(win.scatterInfo->nextScene) + " scene"));
     return rows;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,11 @@ int32_t MostShownSymbol(const WinInfo& win);
 // wins the reels show ("win: line 4, 3 x H2, 41"), each scatter pay of the round that no win
 // carries ("win: scatter 2 x C1, 100"), and, in the base game shown after a free game, what the
 // free game paid ("win: free game, 153") or, where the reels show the feature's screen, what the
-// base round paid ("win: base game, 42"). Then the round's trigger.
+// base round paid ("win: base game, 42"). Then the round's trigger. A feature's win (no line) that
+// `featureWords` words reads "win: <its words>, 50".
+using FeatureWinWords = std::function<std::optional<std::string>(const WinInfo&)>;
 std::vector<std::string> ConsoleWinRows(const WinProxy& win, const SpinProxy& spin, GameScene scene, GameScene backFrom,
-                                        const std::function<std::string(int32_t)>& symbolName);
+                                        const std::function<std::string(int32_t)>& symbolName,
+                                        const FeatureWinWords& featureWords = {});
 
 }  // namespace Korvane::Slot

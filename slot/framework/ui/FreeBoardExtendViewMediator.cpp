@@ -7,24 +7,16 @@
 #include "slot/framework/events/UIEvent.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/framework/ui/FreeBoardExtendView.h"
-#include "slot/framework/ui/KeptView.h"
 
 #include <string>
 
 namespace Korvane::Slot {
 
-void FreeBoardExtendViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
+void FreeBoardExtendViewMediator::AfterRegister() {
     if (!view) return;
     view->onStartBoardComplete = [this] { OnStartBoardComplete(); };
     view->onRetriggerBoardComplete = [this] { OnRetriggerBoardComplete(); };
     view->onCompleteBoardComplete = [this] { OnCompleteBoardComplete(); };
-}
-
-void FreeBoardExtendViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
 }
 
 void FreeBoardExtendViewMediator::Broadcast(const char* name) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 
 #include <memory>
 
@@ -13,14 +13,10 @@ class FreeBoardExtendView;
 
 // Answers the free-game commands' board requests with chains of boards and reports them done
 // with the same messages as the single boards, so the commands drive either kind unchanged.
-class FreeBoardExtendViewMediator : public IMediator {
+class FreeBoardExtendViewMediator : public KeptViewMediator<IMediator, FreeBoardExtendView> {
 public:
-    engine::Ref<FreeBoardExtendView> view;
     std::shared_ptr<BalanceProxy> balanceProxy;  // injected
     std::shared_ptr<SpinProxy> spinProxy;        // injected
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
 
     void ShowStartBoard();
     void ShowRetriggerBoard();
@@ -35,6 +31,9 @@ public:
     void SetStartGroupVisible(bool visible);
     void SetRetriggerGroupVisible(bool visible);
     void SetCompleteGroupVisible(bool visible);
+
+protected:
+    void AfterRegister() override;
 
 private:
     Protocol::RoundInfo Round() const;

@@ -6,24 +6,16 @@
 #include "slot/framework/events/UIEvent.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/framework/ui/FreeBoardView.h"
-#include "slot/framework/ui/KeptView.h"
 
 #include <string>
 
 namespace Korvane::Slot {
 
-void FreeBoardViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
+void FreeBoardViewMediator::AfterRegister() {
     if (!view) return;
     view->onStartBoardComplete = [this] { OnStartBoardComplete(); };
     view->onRetriggerBoardComplete = [this] { OnRetriggerBoardComplete(); };
     view->onCompleteBoardComplete = [this] { OnCompleteBoardComplete(); };
-}
-
-void FreeBoardViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
 }
 
 void FreeBoardViewMediator::Broadcast(const char* name) {

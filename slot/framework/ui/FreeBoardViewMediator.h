@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 
 #include <memory>
 
@@ -14,15 +14,11 @@ class FreeBoardView;
 
 // Opens the free-game boards on the free-game commands' requests and reports when each is done;
 // the commands wait for those reports.
-class FreeBoardViewMediator : public IMediator {
+class FreeBoardViewMediator : public KeptViewMediator<IMediator, FreeBoardView> {
 public:
-    engine::Ref<FreeBoardView> view;
     std::shared_ptr<BalanceProxy> balanceProxy;    // injected
     std::shared_ptr<SpinProxy> spinProxy;          // injected
     std::shared_ptr<AutoPlayProxy> autoPlayProxy;  // injected: under auto play the start is pressed for the player
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
 
     virtual void ShowStartBoard();
     virtual void ShowRetriggerBoard();
@@ -30,6 +26,7 @@ public:
     void SendClickScreenEvent();
 
 protected:
+    void AfterRegister() override;
     void OnClickScreenEvent();
     void OnTransitComplete();
     void OnSpinDown();

@@ -3,19 +3,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/UIEvent.h"
 #include "slot/framework/ui/GambleUIView.h"
-#include "slot/framework/ui/KeptView.h"
 
 namespace Korvane::Slot {
-
-void GambleUIViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void GambleUIViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void GambleUIViewMediator::Show() {
     if (view) view->Show();

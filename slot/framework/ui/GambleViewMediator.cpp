@@ -4,7 +4,6 @@
 #include "slot/framework/events/UIEvent.h"
 #include "slot/framework/models/GambleProxyEvent.h"
 #include "slot/framework/ui/GambleView.h"
-#include "slot/framework/ui/KeptView.h"
 
 namespace Korvane::Slot {
 
@@ -13,16 +12,6 @@ namespace {
 constexpr size_t kPositions = 4;
 
 }  // namespace
-
-void GambleViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void GambleViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 int32_t GambleViewMediator::CardAt(size_t index) const {
     return index < cardIds.size() ? cardIds[index] : GambleView::kCardBack;

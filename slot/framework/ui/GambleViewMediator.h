@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/state/GameStateProxy.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,15 +16,11 @@ class GambleView;
 // Drives the double-up table for the gamble commands and reports its taps and the ends of its
 // card turns. Without a table every turn is over at once, so the flow never waits on a table
 // that is not there.
-class GambleViewMediator : public IMediator {
+class GambleViewMediator : public KeptViewMediator<IMediator, GambleView> {
 public:
-    engine::Ref<GambleView> view;
     std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
     int32_t playerSelectIndex = -1;                  // the position tapped, -1 for none
     std::vector<int32_t> cardIds;                    // banker, the tapped position's card, the others in order
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
 
     void Reset();
     void SetWinText(const std::string& currentWin, const std::string& doubleUpWin);

@@ -9,7 +9,6 @@
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/ui/HelpEvent.h"
 #include "slot/framework/ui/HelpView.h"
-#include "slot/framework/ui/KeptView.h"
 
 #include <algorithm>
 #include <array>
@@ -30,15 +29,8 @@ bool StartsFreeGame(std::string_view hit) {
 
 }  // namespace
 
-void HelpViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
+void HelpViewMediator::AfterRegister() {
     if (view && slotAgentProxy) view->SetVersion(slotAgentProxy->GameVersion());
-}
-
-void HelpViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
 }
 
 bool HelpViewMediator::InBaseGame() const { return gameStateProxy && gameStateProxy->curScene == GameScene::Base; }

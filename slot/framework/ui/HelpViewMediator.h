@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/HelpProxy.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 
 #include <memory>
 
@@ -16,17 +16,13 @@ class HelpView;
 
 // Opens the help screen and keeps the machine statistics counting while the player plays the
 // base game: each spin, each free game triggered and each credited win.
-class HelpViewMediator : public IMediator {
+class HelpViewMediator : public KeptViewMediator<IMediator, HelpView> {
 public:
-    engine::Ref<HelpView> view;
     std::shared_ptr<SlotAgentProxy> slotAgentProxy;  // injected
     std::shared_ptr<HelpProxy> helpProxy;            // injected
     std::shared_ptr<SpinProxy> spinProxy;            // injected
     std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
     std::shared_ptr<BalanceProxy> balanceProxy;      // injected
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
 
     void ShowHelp();
     void HideHelp();
@@ -37,6 +33,9 @@ public:
     void OnSpin();
     void OnScatterTrigger();
     void OnWin();
+
+protected:
+    void AfterRegister() override;
 
 private:
     bool InBaseGame() const;

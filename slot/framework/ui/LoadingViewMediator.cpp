@@ -3,22 +3,11 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/agent/SlotAgentProxyEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/framework/ui/LoadingView.h"
 
 namespace Korvane::Slot {
 
 bool LoadingViewMediator::IsRelease() const { return slotAgentProxy && slotAgentProxy->IsRelease(); }
-
-void LoadingViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void LoadingViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void LoadingViewMediator::SetProgress() {
     if (view && loadingProxy) view->SetProgress(loadingProxy->Progress());

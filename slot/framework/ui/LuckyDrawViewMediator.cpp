@@ -3,7 +3,6 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/framework/ui/LuckyDrawEvent.h"
 #include "slot/framework/ui/LuckyDrawView.h"
 
@@ -11,17 +10,14 @@
 
 namespace Korvane::Slot {
 
-void LuckyDrawViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
+void LuckyDrawViewMediator::AfterRegister() {
     if (!view) return;
     view->SetOptionData(luckyDrawProxy ? luckyDrawProxy->initialData : engine::Any());
     view->Reset();
 }
 
 void LuckyDrawViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
+    KeptViewMediator::Deregister(leaving);
     KillAutoSelect();
     picked_.clear();
     if (luckyDrawProxy) luckyDrawProxy->specialOperations.clear();

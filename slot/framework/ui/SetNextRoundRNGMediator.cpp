@@ -4,7 +4,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/models/BalanceProxyEvent.h"
 #include "slot/framework/state/GameStateProxyEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/framework/ui/SetNextRoundRNGView.h"
 
 namespace Korvane::Slot {
@@ -13,16 +12,6 @@ namespace {
 constexpr const char* ON_INIT_DATA_SETUP = "InitProxyEvent.ON_INIT_DATA_SETUP";
 constexpr const char* ON_SPIN_DATA_SETUP = "SpinProxyEvent.ON_SPIN_DATA_SETUP";
 }  // namespace
-
-void SetNextRoundRNGMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void SetNextRoundRNGMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 int64_t SetNextRoundRNGMediator::PlayerTotalWin() const {
     return spinProxy && spinProxy->entity && spinProxy->entity->spinResult

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/bases/IMediator.h"
@@ -9,6 +8,7 @@
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/net/NetworkProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +20,7 @@ namespace Korvane::Slot {
 class SetNextRoundRNGView;
 
 // Seeds the developer panel from the game's models and keeps its running credit per round.
-class SetNextRoundRNGMediator : public IMediator {
+class SetNextRoundRNGMediator : public KeptViewMediator<IMediator, SetNextRoundRNGView> {
 public:
     std::shared_ptr<InitProxy> initProxy;            // injected: the game id
     std::shared_ptr<SpinProxy> spinProxy;            // injected: the round's random numbers and win
@@ -29,11 +29,7 @@ public:
     std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
     std::shared_ptr<AutoPlayProxy> autoPlayProxy;    // injected: switched off when the credit runs short
     std::shared_ptr<SlotAgentProxy> slotAgentProxy;  // injected: the player's member id
-    engine::Ref<SetNextRoundRNGView> view;
     bool isSetup = false;
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
 
     void SetStartParameter();
     void CheckAutoPlay();

@@ -3,19 +3,8 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/TransitionEvent.h"
-#include "slot/framework/ui/KeptView.h"
 
 namespace Korvane::Slot {
-
-void TransitionViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void TransitionViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void TransitionViewMediator::ShowTransition() {
     if (!ShowsTransition()) return OnShowComplete();

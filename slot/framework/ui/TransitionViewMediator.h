@@ -1,19 +1,14 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/framework/ui/TransitionView.h"
 
 namespace Korvane::Slot {
 
 // Plays the registered transition on request and reports its animation's ends.
-class TransitionViewMediator : public IMediator {
+class TransitionViewMediator : public KeptViewMediator<IMediator, TransitionView> {
 public:
-    engine::Ref<TransitionView> view;
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
-
     void ShowTransition();
     void HideTransition();
     void OnShowComplete();

@@ -3,19 +3,8 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/state/GameStateProxyEvent.h"
-#include "slot/framework/ui/KeptView.h"
 
 namespace Korvane::Slot {
-
-void UIViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void UIViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void UIViewMediator::DoStateChange() {
     if (view && gameStateProxy) view->OnStateChange(gameStateProxy->curState, gameStateProxy->curScene);

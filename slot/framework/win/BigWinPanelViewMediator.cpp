@@ -4,7 +4,6 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/UIEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/framework/win/BigWinPanelView.h"
 
 namespace Korvane::Slot {
@@ -26,16 +25,6 @@ const char* TierEvent(WinScrollType tier) {
 }
 
 }  // namespace
-
-void SpecialWinViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void SpecialWinViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void SpecialWinViewMediator::Raise(const char* event, const engine::Any& param) {
     if (slotAgentProxy) slotAgentProxy->BroadcastEvent(event, param);

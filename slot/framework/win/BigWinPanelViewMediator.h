@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/framework/winmodel/ScrollingProxy.h"
 #include "slot/framework/winmodel/WinScrollingSetting.h"
 
@@ -19,19 +19,15 @@ class SpecialWinView;
 
 // Chooses the big-win tier of the whole spin's win, starts its panel, tells the host which tier
 // was reached and hands the end of the presentation to the credit bar.
-class SpecialWinViewMediator : public IMediator {
+class SpecialWinViewMediator : public KeptViewMediator<IMediator, SpecialWinView> {
 public:
-    std::shared_ptr<ScrollingProxy> scrollingProxy;  // injected
-    std::shared_ptr<BalanceProxy> balanceProxy;      // injected
-    std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
-    std::shared_ptr<SlotAgentProxy> slotAgentProxy;  // injected
-    std::shared_ptr<SpinProxy> spinProxy;            // injected
-    std::shared_ptr<AutoPlayProxy> autoPlayProxy;    // injected
-    engine::Ref<SpecialWinView> view;
+    std::shared_ptr<ScrollingProxy> scrollingProxy;                       // injected
+    std::shared_ptr<BalanceProxy> balanceProxy;                           // injected
+    std::shared_ptr<GameStateProxy> gameStateProxy;                       // injected
+    std::shared_ptr<SlotAgentProxy> slotAgentProxy;                       // injected
+    std::shared_ptr<SpinProxy> spinProxy;                                 // injected
+    std::shared_ptr<AutoPlayProxy> autoPlayProxy;                         // injected
     std::optional<WinScrollingSetting::ScrollingSetting> currentSetting;  // of the presentation running
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
 
     bool GetIsAutoPlaying() const { return autoPlayProxy && autoPlayProxy->isAutoPlaying(); }
     bool GetIsAutoPlayEmgStop() const { return autoPlayProxy && autoPlayProxy->isAutoPlayEmgStop; }

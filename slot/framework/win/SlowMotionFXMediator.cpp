@@ -3,20 +3,9 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/reels/ReelEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/framework/win/SlowMotionFX.h"
 
 namespace Korvane::Slot {
-
-void SlowMotionFXMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void SlowMotionFXMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void SlowMotionFXMediator::ShowSlowMotionFX() {
     if (view) view->ShowSlowMotionFX();

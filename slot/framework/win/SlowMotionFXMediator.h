@@ -1,20 +1,15 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 
 namespace Korvane::Slot {
 
 class SlowMotionFX;
 
 // Plays the slow-motion effects as the reels stop one by one.
-class SlowMotionFXMediator : public IMediator {
+class SlowMotionFXMediator : public KeptViewMediator<IMediator, SlowMotionFX> {
 public:
-    engine::Ref<SlowMotionFX> view;
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
-
     void ShowSlowMotionFX();
     void ShowEndFX();
     void ShowEndSlowMotionFX();

@@ -4,21 +4,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/reels/ReelEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/framework/win/SpinBGMEvent.h"
 #include "slot/framework/win/SpinBGMView.h"
 
 namespace Korvane::Slot {
-
-void SpinBGMViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void SpinBGMViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void SpinBGMViewMediator::RequestPlayBGM() {
     if (!view || !CanPlayBGM()) return;

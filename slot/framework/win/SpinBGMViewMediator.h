@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/services/sound/SoundService.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 
 #include <memory>
 #include <string>
@@ -12,13 +12,9 @@ namespace Korvane::Slot {
 class SpinBGMView;
 
 // Starts the spin music on a spin request and arms its fade-out when all reels stop.
-class SpinBGMViewMediator : public IMediator {
+class SpinBGMViewMediator : public KeptViewMediator<IMediator, SpinBGMView> {
 public:
-    engine::Ref<SpinBGMView> view;               // the registered view
     std::shared_ptr<SoundService> soundService;  // injected
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
 
     void RequestPlayBGM();
     void RequestFadeOutBGM();

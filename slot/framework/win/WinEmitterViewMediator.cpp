@@ -3,20 +3,9 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/UIEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/framework/win/WinEmitterView.h"
 
 namespace Korvane::Slot {
-
-void WinEmitterViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void WinEmitterViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void WinEmitterViewMediator::OnShowWinStart() {
     if (!view || !scrollingProxy || !balanceProxy) return;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/BalanceProxy.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/framework/winmodel/ScrollingProxy.h"
 
 #include <memory>
@@ -12,14 +12,11 @@ namespace Korvane::Slot {
 class WinEmitterView;
 
 // Starts the emitter of the round's level when a count-up starts and stops every one at its end.
-class WinEmitterViewMediator : public IMediator {
+class WinEmitterViewMediator : public KeptViewMediator<IMediator, WinEmitterView> {
 public:
     std::shared_ptr<ScrollingProxy> scrollingProxy;  // injected
     std::shared_ptr<BalanceProxy> balanceProxy;      // injected
-    engine::Ref<WinEmitterView> view;
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     void OnShowWinStart();
     void OnShowWinComplete();
 };

@@ -1,6 +1,7 @@
 #include "slot/framework/win/WinFeatureHitParserCmd.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/protocol/HitPatterns.h"
 #include "slot/framework/winmodel/WinCells.h"
 
 #include <string>
@@ -13,7 +14,8 @@ namespace {
 // Feature hits that pay as a scatter: the first bonus game, any numbered respin or free game, a pick.
 const std::unordered_set<std::string>& PayingHits() {
     static const std::unordered_set<std::string> hits = [] {
-        std::unordered_set<std::string> names{"bonusGame_01", "waitingForClient"};
+        std::unordered_set<std::string> names{Protocol::SpecialHitInfo::bonusGame_01,
+                                              Protocol::SpecialHitInfo::waitingForClient};
         for (int i = 1; i <= 10; ++i) {
             const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
             names.insert("reSpin_" + number);

@@ -3,6 +3,7 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/WinEvent.h"
+#include "slot/framework/protocol/HitPatterns.h"
 #include "slot/framework/win/ScatterTrigger.h"
 
 namespace Korvane::Slot {
@@ -14,7 +15,7 @@ const ScatterTriggerTable& Triggers() {
         ScatterTriggerTable t;
         AddNumberedTriggers(t, "freeGame_", 3, ScatterTriggerKind::FreeGame);
         AddNumberedTriggers(t, "reSpin_", 3, ScatterTriggerKind::Respin);
-        t.emplace("waitingForClient", ScatterTriggerKind::WaitForClient);
+        t.emplace(Protocol::SpecialHitInfo::waitingForClient, ScatterTriggerKind::WaitForClient);
         return t;
     }();
     return table;

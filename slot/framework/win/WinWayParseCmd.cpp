@@ -4,23 +4,14 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/models/SpinProxyEvent.h"
-#include "slot/framework/winmodel/WinCells.h"
+#include "slot/framework/winmodel/WaysWins.h"
 
 namespace Korvane::Slot {
 
 // Every ways result is a win, whatever it pays.
 void WinWayParseCmd::OnSpinDataSetup() {
-    winProxy->winParseData.emplace();
-    if (spinProxy->wayGameResult && spinProxy->wayGameResult->waysResult) {
-        for (const Protocol::WaysResult& result : *spinProxy->wayGameResult->waysResult) {
-            WinInfo info;
-            info.winCredit = result.symbolWin;
-            info.winCombo = result.hitNumber;
-            info.winSymbol = result.symbolID;
-            AddMarkedCells(info, result.screenHitData, spinProxy->screenSymbol, true);
-            winProxy->winParseData->winInfos.push_back(std::move(info));
-        }
-    }
+    winProxy->winParseData =
+        spinProxy->wayGameResult ? WaysWins(*spinProxy->wayGameResult, spinProxy->screenSymbol) : WinParseData();
     if (!winProxy->winParseData->winInfos.empty()) winProxy->haveWin = true;
     if (listener) listener->Broadcast(WinEvent::ON_WIN_DATA_PARSER_COMPLETE);
     SetisJobComplete(true);

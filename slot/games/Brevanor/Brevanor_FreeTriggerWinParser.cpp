@@ -1,6 +1,7 @@
 #include "slot/games/Brevanor/Brevanor_FreeTriggerWinParser.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/protocol/HitPatterns.h"
 
 #include <string>
 #include <unordered_set>
@@ -10,9 +11,10 @@ namespace Korvane::Slot::Brevanor {
 namespace {
 
 bool Recognised(const std::optional<std::string>& hit) {
-    static const std::unordered_set<std::string> names{"bonusGame_01", "reSpin_01",       "reSpin_02",
-                                                       "reSpin_03",    "freeGame_01",     "freeGame_02",
-                                                       "freeGame_03",  "waitingForClient"};
+    using Hit = Protocol::SpecialHitInfo;
+    static const std::unordered_set<std::string> names{Hit::bonusGame_01, Hit::reSpin_01,       Hit::reSpin_02,
+                                                       Hit::reSpin_03,    Hit::freeGame_01,     Hit::freeGame_02,
+                                                       Hit::freeGame_03,  Hit::waitingForClient};
     return hit && !hit->empty() && names.contains(*hit);
 }
 

@@ -1,13 +1,15 @@
 #include "slot/games/Brevanor/Brevanor_StageTriggerWinParser.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/protocol/HitPatterns.h"
 
 namespace Korvane::Slot::Brevanor {
 
 std::optional<int32_t> Brevanor_WinSpecialStageParser::StagesOf(const std::string& hit) {
-    if (hit == "freeGame_01") return 3;
-    if (hit == "freeGame_02") return 2;
-    if (hit == "freeGame_03") return 1;
+    using Hit = Protocol::SpecialHitInfo;
+    if (hit == Hit::freeGame_01) return 3;
+    if (hit == Hit::freeGame_02) return 2;
+    if (hit == Hit::freeGame_03) return 1;
     return std::nullopt;
 }
 

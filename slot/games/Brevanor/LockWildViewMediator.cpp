@@ -5,44 +5,28 @@
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Brevanor/FeatureEvent.h"
 #include "slot/games/Brevanor/FeatureSound.h"
 #include "slot/games/Brevanor/LockWildView.h"
 
 namespace Korvane::Slot::Brevanor {
 
-void LockWildViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void LockWildViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
+LockWildViewMediator::LockWildViewMediator() : LockWildMediator(FeatureEvent::ON_SHOW_LOCK_WILD_COMPLETE) {}
 
 void LockWildViewMediator::OnSymbolSetup() {
-    if (!view || !reelProxy) return;
-    view->Init(reelProxy->allSymbols);
-    view->ResetAllSymbols();
+    if (LayOutOver(reelProxy)) view->ResetAllSymbols();
 }
 
 void LockWildViewMediator::OnRequestShowLockWild() {
     if (soundService) soundService->PlayFX(FeatureSound::FIX_WW_MOVE);
-    // The show commands wait for its end: without the view it comes now.
-    if (view && featureProxy)
-        view->ShowLockWild(featureProxy->GetNewLockIndexs());
-    else
-        OnShowLockWildComplete();
+    // The show commands wait for its end; with nothing to show it comes now.
+    if (!featureProxy) return EndPlay();
+    PlayOrEnd([this](LockWildView& shown) { shown.ShowLockWild(featureProxy->GetNewLockIndexs()); });
 }
 
 void LockWildViewMediator::OnRequestEmgShowLock() {
     if (soundService) soundService->StopFX(FeatureSound::FIX_WW_MOVE);
-    if (view)
-        view->EmgShowLockWild();
-    else
-        OnShowLockWildComplete();
+    PlayOrEnd([](LockWildView& shown) { shown.EmgShowLockWild(); });
 }
 
 void LockWildViewMediator::OnShowWin() {
@@ -75,9 +59,7 @@ void LockWildViewMediator::OnShowAllWinComplete() {
     if (view && InLastStage()) view->StopFullEffect();
 }
 
-void LockWildViewMediator::OnShowLockWildComplete() {
-    if (listener) listener->Broadcast(FeatureEvent::ON_SHOW_LOCK_WILD_COMPLETE);
-}
+void LockWildViewMediator::OnShowLockWildComplete() { EndPlay(); }
 
 void LockWildViewMediator::StopFixWildSound() {
     if (fixWildSound) fixWildSound->Stop();

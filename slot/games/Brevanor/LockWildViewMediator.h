@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/services/sound/SoundService.h"
+#include "slot/framework/ui/LockWildMediator.h"
 #include "slot/games/Brevanor/FeatureProxy.h"
 
 #include <memory>
@@ -13,16 +13,14 @@ namespace Korvane::Slot::Brevanor {
 class LockWildView;
 
 // Drives the sword wilds from the round's record, the reels and the win display.
-class LockWildViewMediator : public IMediator {
+class LockWildViewMediator : public LockWildMediator<LockWildView> {
 public:
-    engine::Ref<LockWildView> view;              // the registered view
     std::shared_ptr<ReelProxy> reelProxy;        // injected
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
     std::shared_ptr<SoundService> soundService;  // injected
     std::shared_ptr<SoundBehavior> fixWildSound;
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
+    LockWildViewMediator();
 
     void OnSymbolSetup();
     void OnRequestShowLockWild();

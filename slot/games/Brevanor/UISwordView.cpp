@@ -3,6 +3,7 @@
 #include "core/Injector.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/models/SpinProxy.h"
 #include "slot/games/Brevanor/FeatureClip.h"
 
 namespace Korvane::Slot::Brevanor {
@@ -84,6 +85,14 @@ void UISwordView::AppendConsoleLines(std::vector<std::string>& lines) const {
     lines.push_back("stage " + std::to_string(lit) + " of " + std::to_string(granted) + " (swords: " + looks + ")");
     const std::string prefix = "Free_FeatureAddRound";
     if (addedNumber_.rfind(prefix, 0) == 0) lines.push_back("stage added: " + addedNumber_.substr(prefix.size()));
+}
+
+std::optional<std::string> UISwordView::ConsoleWinWords(const WinInfo& win, const SpinProxy& spin,
+                                                        GameScene scene) const {
+    // The free game's only win of the feature is its scatters'.
+    if (scene != GameScene::Free || !win.specialHitInfo) return std::nullopt;
+    const std::string scatters = std::to_string(win.winSymbolPos.size()) + " scatters";
+    return spin.isMaxTrigger() ? scatters + ", every stage granted" : scatters + " add a stage";
 }
 
 }  // namespace Korvane::Slot::Brevanor

@@ -5,12 +5,14 @@
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/ui/IConsoleLines.h"
+#include "slot/framework/ui/IConsoleWinRow.h"
 #include "slot/games/Brevanor/UISword.h"
 #include "slot/games/Brevanor/UISwordViewMediator.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@ namespace Korvane::Slot::Brevanor {
 
 // The row of swords, one per stage (index 0 is stage 1), and the added-round title with the
 // number of each added stage.
-class UISwordView : public engine::Behaviour, public IView, public IConsoleLines {
+class UISwordView : public engine::Behaviour, public IView, public IConsoleLines, public IConsoleWinRow {
 public:
     std::vector<engine::Ref<UISword>> swords;
     engine::Ref<SymbolView> roundView;
@@ -40,6 +42,10 @@ public:
 
     // "stage 2 of 3 (swords: lit, lit, to come, -, -)", and "stage added: 4" while its number shows.
     void AppendConsoleLines(std::vector<std::string>& lines) const override;
+    // A free round's scatter win: "3 scatters add a stage", or, with every stage granted already,
+    // "3 scatters, every stage granted".
+    std::optional<std::string> ConsoleWinWords(const WinInfo& win, const SpinProxy& spin,
+                                               GameScene scene) const override;
 
 protected:
     void Awake() override;

@@ -2,7 +2,6 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Brevanor/FeatureClip.h"
 #include "slot/games/Brevanor/FeatureEvent.h"
 #include "slot/games/Brevanor/FeatureSound.h"
@@ -10,18 +9,11 @@
 
 namespace Korvane::Slot::Brevanor {
 
-void UISwordViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
+void UISwordViewMediator::AfterRegister() {
     roundQueue = {};
     if (!view) return;
     view->HideRoundView();
     view->HideSword();
-}
-
-void UISwordViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
 }
 
 void UISwordViewMediator::RequestShowRoundUISword() {

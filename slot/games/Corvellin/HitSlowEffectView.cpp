@@ -7,7 +7,6 @@
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/reels/SlowEffectCue.h"
-#include "slot/framework/ui/KeptView.h"
 
 namespace Korvane::Slot::Corvellin {
 
@@ -60,16 +59,6 @@ void HitSlowEffectView::OnReelStop(const ReelRollingInfo& rolling) {
             case SlowEffectCue::None: break;
         }
     }
-}
-
-void HitSlowEffectMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void HitSlowEffectMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
 }
 
 void HitSlowEffectMediator::OnReelStop() {

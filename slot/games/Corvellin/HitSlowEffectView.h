@@ -8,6 +8,7 @@
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/reels/SymbolViewInfo.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 
 #include <memory>
 #include <string>
@@ -44,13 +45,9 @@ private:
     void EffectObjInstantiate();
 };
 
-class HitSlowEffectMediator : public IMediator {
+class HitSlowEffectMediator : public KeptViewMediator<IMediator, HitSlowEffectView> {
 public:
-    engine::Ref<HitSlowEffectView> view;
     std::shared_ptr<ReelProxy> reelProxy;  // injected
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
 
     void OnReelStop();
     void OnSymbolSetup();

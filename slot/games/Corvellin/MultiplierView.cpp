@@ -1,97 +1,16 @@
 #include "slot/games/Corvellin/MultiplierView.h"
 
 #include "core/Injector.h"
-#include "core/MessageListenerAttribute.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "slot/framework/ui/CameraEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Corvellin/FeatureEvent.h"
-
-#include <charconv>
-#include <cmath>
-
-void SpriteRenderGroup::SetSpriteRenderAlpha(float value) {
-    for (const auto& renderer : spriteRenderersInChildren) {
-        if (!renderer) return;
-        renderer->color.a = value;
-    }
-}
-
-void SpriteRenderGroup::SetTextLabelAlpha(float value) {
-    for (const auto& label : textLabelsInChildren) {
-        if (!label) return;
-        engine::Color color = label->color();
-        color.a = value;
-        label->SetColor(color);
-    }
-}
+#include "slot/games/Corvellin/MultiplierLevel.h"
+#include "slot/games/Corvellin/MultiplierMediator.h"
 
 namespace Korvane::Slot::Corvellin {
-
-namespace {
-
-template <class T>
-std::shared_ptr<engine::Material> LevelMaterial(int32_t multiplier, const T& lv1, const T& lv2, const T& lv3) {
-    switch (MultiplierLevel(multiplier)) {
-        case 1: return lv1;
-        case 2: return lv2;
-        default: return lv3;
-    }
-}
-
-std::string SizeText(float size) {
-    if (std::floor(size) == size) return std::to_string(static_cast<int64_t>(size));
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof(text), size);
-    return error == std::errc() ? std::string(text, end) : std::to_string(size);
-}
-
-}  // namespace
-
-int32_t MultiplierLevel(int32_t multiplier) { return multiplier <= 10 ? 1 : multiplier <= 30 ? 2 : 3; }
-
-std::string MultiplierText(int32_t multiplier, float xFontSize) {
-    return std::to_string(multiplier) + "<size=" + SizeText(xFontSize) + ">x";
-}
-
-// Items.
-
-void MultiplierItem::Awake() {
-    if (monkeyFace) monkeyFaceAnimator = monkeyFace->GetComponent<SymbolView>();
-}
-
-void MultiplierItem::OnEnable() {
-    if (multiplierText) {
-        multiplierText->SetText("");
-        multiplierText->gameObject()->SetActive(false);
-    }
-    SetFaceActive(false);
-}
-
-void MultiplierItem::SetValueAndShow(int32_t value) {
-    if (!multiplierText) return;
-    const std::shared_ptr<engine::Material> material =
-        LevelMaterial(value, multiplierLv1, multiplierLv2, multiplierLv3);
-    if (multiplierText->material() != material) multiplierText->SetMaterial(material);
-    multiplierText->SetText(MultiplierText(value, multiplierText_X_FontSize));
-    multiplierText->gameObject()->SetActive(true);
-}
-
-void MultiplierItem::SetFaceActive(bool active) {
-    if (monkeyFace) monkeyFace->SetActive(active);
-}
-
-void MultiplierItem::PlayFace(const std::string& state) {
-    if (!monkeyFaceAnimator) return;
-    monkeyFaceAnimator->SetRuntimeAnimatorController(monkeyFaceAnimator->animatorController);
-    monkeyFaceAnimator->PlayAnimation(state, 0);
-}
-
-// The wheel.
 
 void MultiplierView::Awake() {
     Injector::Inject(this);
@@ -262,85 +181,7 @@ void MultiplierView::WheelSpinComplete() {
     if (mediator) mediator->WheelSpinComplete();
 }
 
-// The mediator.
-
-void MultiplierMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void MultiplierMediator::OnCheckMultiplier() {
-    myShakeFlag = false;
-    if (!featureProxy->freeExtendInfo) {
-        WheelSpinComplete();
-        return;
-    }
-    const FeatureExtendInfoForFreeGameResult record = *featureProxy->freeExtendInfo;
-    recoveryProxy->recoveryInfo.extraInfo = std::to_string(record.BonusOdds);
-    if (view)
-        view->WheelSpinStart(record);
-    else
-        WheelSpinComplete();
-}
-
-std::optional<int32_t> MultiplierMediator::RecoveredMultiplier(const std::string& extraInfo) {
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(extraInfo.data(), extraInfo.data() + extraInfo.size(), value);
-    if (error != std::errc() || end != extraInfo.data() + extraInfo.size() || value < 1) return std::nullopt;
-    return value;
-}
-
-void MultiplierMediator::OnRecoveryStart() {
-    const std::string& extra = recoveryProxy->recoveryInfo.extraInfo;
-    if (!extra.empty()) {
-        if (const std::optional<int32_t> multiplier = RecoveredMultiplier(extra)) {
-            if (view) {
-                view->curMultiplier = *multiplier;
-                view->SetMultiplierText_UI_Value(*multiplier);
-            }
-        } else if (logger) {
-            logger->LogError("The recovery record's multiplier \"" + extra +
-                             "\" is no multiplier; the free game shows 1");
-        }
-    }
-    if (listener) listener->Broadcast(FeatureEvent::RECOVERY_COMPLETE);
-}
-
-void MultiplierMediator::RequestShake() {
-    myShakeFlag = true;
-    if (listener) listener->Broadcast(CameraEvent::REQUEST_SHAKE);
-}
-
-void MultiplierMediator::OnScreenShakeComplete() {
-    if (!myShakeFlag) return;
-    myShakeFlag = false;
-    if (view) view->MultiplierUpdate();
-}
-
-void MultiplierMediator::WheelSpinComplete() {
-    if (listener) listener->Broadcast(FeatureEvent::FREEGAME_MULTIPLIER_COMPLETE);
-}
-
 }  // namespace Korvane::Slot::Corvellin
-
-ENGINE_TYPE(SpriteRenderGroup, "SpriteRenderGroup") {
-    type.Base<engine::Behaviour>()
-        .Field("spriteRenderersInChildren", &SpriteRenderGroup::spriteRenderersInChildren)
-        .Field("textLabelsInChildren", &SpriteRenderGroup::textLabelsInChildren)
-        .Method("SetSpriteRenderAlpha", &SpriteRenderGroup::SetSpriteRenderAlpha)
-        .Method("SetTextLabelAlpha", &SpriteRenderGroup::SetTextLabelAlpha);
-}
-
-ENGINE_TYPE(Korvane::Slot::Corvellin::MultiplierItem, "Korvane.Slot.Corvellin.MultiplierItem") {
-    using Korvane::Slot::Corvellin::MultiplierItem;
-    type.Base<engine::Behaviour>()
-        .Field("multiplierText", &MultiplierItem::multiplierText)
-        .Field("monkeyFace", &MultiplierItem::monkeyFace)
-        .Field("multiplierLv1", &MultiplierItem::multiplierLv1)
-        .Field("multiplierLv2", &MultiplierItem::multiplierLv2)
-        .Field("multiplierLv3", &MultiplierItem::multiplierLv3)
-        .Field("multiplierText_X_FontSize", &MultiplierItem::multiplierText_X_FontSize);
-}
 
 ENGINE_TYPE(Korvane::Slot::Corvellin::MultiplierView, "Korvane.Slot.Corvellin.MultiplierView") {
     using Korvane::Slot::Corvellin::MultiplierView;
@@ -376,18 +217,4 @@ ENGINE_TYPE(Korvane::Slot::Corvellin::MultiplierView, "Korvane.Slot.Corvellin.Mu
         .Field("curMultiplier", &MultiplierView::curMultiplier)
         .Method("OnMonkeyFaceClick", &MultiplierView::OnMonkeyFaceClick)
         .Method("PikMonkeyFaceForAutoSpin", &MultiplierView::PikMonkeyFaceForAutoSpin);
-}
-
-ENGINE_TYPE(Korvane::Slot::Corvellin::MultiplierMediator, "Korvane.Slot.Corvellin.MultiplierMediator") {
-    using Korvane::Slot::Corvellin::FeatureEvent;
-    using Korvane::Slot::Corvellin::MultiplierMediator;
-    type.Base<Korvane::IMediator>()
-        .Field("featureProxy", &MultiplierMediator::featureProxy, {{"inject"}})
-        .Field("recoveryProxy", &MultiplierMediator::recoveryProxy, {{"inject"}})
-        .Method("OnCheckMultiplier", &MultiplierMediator::OnCheckMultiplier,
-                {MessageListenerAttribute(FeatureEvent::FREEGAME_MULTIPLIER_START)})
-        .Method("OnRecoveryStart", &MultiplierMediator::OnRecoveryStart,
-                {MessageListenerAttribute(FeatureEvent::RECOVERY_START)})
-        .Method("OnScreenShakeComplete", &MultiplierMediator::OnScreenShakeComplete,
-                {MessageListenerAttribute(Korvane::Slot::CameraEvent::ON_SHAKE_COMPLETE)});
 }

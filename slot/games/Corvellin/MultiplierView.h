@@ -5,15 +5,14 @@
 #include "engine/object/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteMask.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
-#include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/reels/SequenceView.h"
+#include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/services/sound/SoundService.h"
-#include "slot/games/Corvellin/FeatureProxy_Corvellin.h"
+#include "slot/games/Corvellin/FeatureExtendInfoForFreeGameResult.h"
+#include "slot/games/Corvellin/MultiplierItem.h"
+#include "slot/games/Corvellin/SpriteRenderGroup.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,49 +20,9 @@
 #include <string>
 #include <vector>
 
-// Fades a group of sprites and text labels together.
-class SpriteRenderGroup : public engine::Behaviour {
-public:
-    std::vector<engine::Ref<engine::SpriteRenderer>> spriteRenderersInChildren;
-    std::vector<engine::Ref<engine::Text>> textLabelsInChildren;
-
-    SpriteRenderGroup() = default;
-    SpriteRenderGroup(const SpriteRenderGroup&) = default;
-
-    // Each stops at the first entry that has gone and keeps the colours' red, green and blue.
-    void SetSpriteRenderAlpha(float value);
-    void SetTextLabelAlpha(float value);
-};
-
 namespace Korvane::Slot::Corvellin {
 
 class MultiplierMediator;
-
-// A multiplier's level picks its look and sound: up to 10, 11 to 30, 31 and above.
-int32_t MultiplierLevel(int32_t multiplier);
-// The multiplier with its x drawn at `xFontSize`: "5<size=60>x".
-std::string MultiplierText(int32_t multiplier, float xFontSize);
-
-// One item of the wheel: its value label and, on the first three, the face a player picks.
-class MultiplierItem : public engine::Behaviour {
-public:
-    engine::Ref<engine::Text> multiplierText;
-    engine::Ref<engine::GameObject> monkeyFace;
-    engine::Ref<SymbolView> monkeyFaceAnimator;  // taken from the face
-    std::shared_ptr<engine::Material> multiplierLv1, multiplierLv2, multiplierLv3;
-    float multiplierText_X_FontSize = 10;
-
-    MultiplierItem() = default;
-    MultiplierItem(const MultiplierItem&) = default;
-
-    void SetValueAndShow(int32_t value);
-    void SetFaceActive(bool active);
-    void PlayFace(const std::string& state);
-
-protected:
-    void Awake() override;
-    void OnEnable() override;
-};
 
 // The free game's multiplier wheel and label: the wheel rises, a face is picked, the wheel spins
 // to the server's multiplier, and the landed item flies to the label.
@@ -139,25 +98,6 @@ private:
     MultiplierItem* Item(int32_t index) const;
 
     bool facesShown_ = false;
-};
-
-class MultiplierMediator : public IMediator {
-public:
-    engine::Ref<MultiplierView> view;
-    std::shared_ptr<FeatureProxy_Corvellin> featureProxy;  // injected
-    std::shared_ptr<RecoveryProxy> recoveryProxy;          // injected
-    bool myShakeFlag = false;
-
-    void Register(IView* view) override;
-
-    void OnCheckMultiplier();
-    void OnRecoveryStart();
-    void OnScreenShakeComplete();
-    void RequestShake();
-    void WheelSpinComplete();
-
-    // The multiplier a recovery record's text names, or none when it is no multiplier.
-    static std::optional<int32_t> RecoveredMultiplier(const std::string& extraInfo);
 };
 
 }  // namespace Korvane::Slot::Corvellin

@@ -2,7 +2,6 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Crullen/FeatureEvent.h"
 
 #include <bit>
@@ -13,16 +12,9 @@ int32_t MultiplyViewMediator::PictureOf(int32_t multiplier) {
     return multiplier < 1 ? 0 : std::bit_width(static_cast<uint32_t>(multiplier)) - 1;
 }
 
-void MultiplyViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
+void MultiplyViewMediator::AfterRegister() {
     // The view starts again from its first picture.
     if (view) currentMultiply = 1;
-}
-
-void MultiplyViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
 }
 
 void MultiplyViewMediator::SetMultiplier() {

@@ -1,6 +1,7 @@
 #include "slot/games/Crullen/TriggerWinParser.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/protocol/HitPatterns.h"
 #include "slot/framework/win/ScatterTrigger.h"
 
 #include <optional>
@@ -13,8 +14,9 @@ namespace {
 
 // The hit names that pay as a special win.
 bool Recognised(const std::optional<std::string>& hit) {
-    static const std::unordered_set<std::string> names{"bonusGame_01", "reSpin_01",   "freeGame_01",
-                                                       "freeGame_02",  "freeGame_03", "waitingForClient"};
+    using Hit = Protocol::SpecialHitInfo;
+    static const std::unordered_set<std::string> names{Hit::bonusGame_01, Hit::reSpin_01,   Hit::freeGame_01,
+                                                       Hit::freeGame_02,  Hit::freeGame_03, Hit::waitingForClient};
     return hit && names.contains(*hit);
 }
 

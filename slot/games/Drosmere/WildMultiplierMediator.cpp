@@ -4,23 +4,12 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/ui/CameraEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Drosmere/FeatureEvent.h"
 #include "slot/games/Drosmere/WildMultiplierLogo.h"
 
 namespace Korvane::Slot::Drosmere {
 
 // The mediator.
-
-void WildMultiplierMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void WildMultiplierMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void WildMultiplierMediator::FreeGameInit() {
     if (view && featureProxy) view->UpdateWildMultiplier(featureProxy->wildMultiplier);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/ui/CameraProxy.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Drosmere/FeatureProxy_Drosmere.h"
 #include "slot/games/Drosmere/WildMultiplierView.h"
@@ -14,16 +14,13 @@
 
 namespace Korvane::Slot::Drosmere {
 
-class WildMultiplierMediator : public IMediator {
+class WildMultiplierMediator : public KeptViewMediator<IMediator, WildMultiplierView> {
 public:
-    engine::Ref<WildMultiplierView> view;
     std::shared_ptr<FeatureProxy_Drosmere> featureProxy;  // injected
     std::shared_ptr<CameraProxy> cameraProxy;             // injected
     std::shared_ptr<WinProxy> winProxy;                   // injected
     std::shared_ptr<RecoveryProxy> recoveryProxy;         // injected
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     void FreeGameInit();
     void UpdateWildMultiples();
     void WildLogoPlay();

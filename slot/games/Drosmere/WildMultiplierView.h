@@ -11,7 +11,8 @@
 #include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/ui/IConsoleLines.h"
 #include "slot/games/Drosmere/CardsController.h"
-#include "slot/games/Drosmere/SymbolViews.h"
+#include "slot/games/Drosmere/SymbolMultiplierContainer.h"
+#include "slot/games/Drosmere/WarningLight.h"
 #include "slot/games/Drosmere/WildMultiplierLogo.h"
 
 #include <array>

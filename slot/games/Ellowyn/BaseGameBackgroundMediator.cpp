@@ -3,21 +3,10 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/ui/CameraEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Ellowyn/BaseGameBackgroundView.h"
 #include "slot/games/Ellowyn/FeatureEvent.h"
 
 namespace Korvane::Slot::Ellowyn {
-
-void BaseGameBackgroundMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void BaseGameBackgroundMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void BaseGameBackgroundMediator::PlayLandingAnimation() {
     if (view)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/ui/CameraProxy.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,13 +11,10 @@ namespace Korvane::Slot::Ellowyn {
 
 class BaseGameBackgroundView;
 
-class BaseGameBackgroundMediator : public IMediator {
+class BaseGameBackgroundMediator : public KeptViewMediator<IMediator, BaseGameBackgroundView> {
 public:
     std::shared_ptr<CameraProxy> cameraProxy;  // injected
-    engine::Ref<BaseGameBackgroundView> view;
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     void PlayLandingAnimation();
     void ShakeCamera(int32_t shakeType);
     void OnLandingAnimationEnd();

@@ -2,21 +2,10 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Ellowyn/FeatureEvent.h"
 #include "slot/games/Ellowyn/FreeGameBackgroundView.h"
 
 namespace Korvane::Slot::Ellowyn {
-
-void FreeGameBackgroundMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void FreeGameBackgroundMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void FreeGameBackgroundMediator::ChangeFreeGameBackground() {
     if (!view) return;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Ellowyn/FeatureProxy.h"
 
 #include <memory>
@@ -10,13 +10,10 @@ namespace Korvane::Slot::Ellowyn {
 
 class FreeGameBackgroundView;
 
-class FreeGameBackgroundMediator : public IMediator {
+class FreeGameBackgroundMediator : public KeptViewMediator<IMediator, FreeGameBackgroundView> {
 public:
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
-    engine::Ref<FreeGameBackgroundView> view;
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     void ChangeFreeGameBackground();
 };
 

@@ -4,21 +4,10 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Ellowyn/FeatureEvent.h"
 #include "slot/games/Ellowyn/ReplaceSymbolControlView.h"
 
 namespace Korvane::Slot::Ellowyn {
-
-void ReplaceSymbolControlMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void ReplaceSymbolControlMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void ReplaceSymbolControlMediator::SetReplaceSymbol() {
     if (view && reelProxy && !view->InsteadSymbolInitialized())

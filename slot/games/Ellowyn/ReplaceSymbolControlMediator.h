@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "engine/runtime/Vector.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/state/GameStateProxy.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Ellowyn/FeatureProxy.h"
 
 #include <memory>
@@ -15,16 +15,12 @@ class ReplaceSymbolControlView;
 
 // Plays each clearing of the chain on the overlay: the reels take the next screen at once while
 // the overlay shatters the old cells and drops the new symbols in.
-class ReplaceSymbolControlMediator : public IMediator {
+class ReplaceSymbolControlMediator : public KeptViewMediator<IMediator, ReplaceSymbolControlView> {
 public:
     std::shared_ptr<SpinProxy> spinProxy;            // injected
     std::shared_ptr<ReelProxy> reelProxy;            // injected
     std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
     std::shared_ptr<FeatureProxy> featureProxy;      // injected
-    engine::Ref<ReplaceSymbolControlView> view;
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
 
     void SetReplaceSymbol();
     void StartDoReelSymbolEffect();

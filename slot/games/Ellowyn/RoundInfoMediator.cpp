@@ -1,8 +1,8 @@
 #include "slot/games/Ellowyn/RoundInfoMediator.h"
 
 #include "core/MessageListenerAttribute.h"
+#include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Ellowyn/FeatureEvent.h"
 #include "slot/games/Ellowyn/RoundInfoView.h"
 
@@ -10,19 +10,12 @@
 
 namespace Korvane::Slot::Ellowyn {
 
-void RoundInfoMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
+void RoundInfoMediator::AfterRegister() {
     if (!view) return;
     if (view->nextStageRound) {
         const engine::Vector3 at = view->nextStageRound->transform()->position();
         featureProxy->numberNextStageRoundPos = {at.x, at.y};
     }
-}
-
-void RoundInfoMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
 }
 
 int32_t RoundInfoMediator::GetRemainRound() const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Ellowyn/FeatureProxy.h"
 
 #include <cstdint>
@@ -12,14 +12,10 @@ namespace Korvane::Slot::Ellowyn {
 class RoundInfoView;
 
 // Drives the free game's board from the staged flow.
-class RoundInfoMediator : public IMediator {
+class RoundInfoMediator : public KeptViewMediator<IMediator, RoundInfoView> {
 public:
     std::shared_ptr<SpinProxy> spinProxy;        // injected
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
-    engine::Ref<RoundInfoView> view;
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
 
     void SetStartParameter();
     void SubRemainRound();
@@ -28,6 +24,9 @@ public:
     // The first stage's rounds by the trigger's scatters.
     int32_t GetRemainRound() const;
     void OnChangeRoundInfoToNextLevelEnd();
+
+protected:
+    void AfterRegister() override;
 };
 
 }  // namespace Korvane::Slot::Ellowyn

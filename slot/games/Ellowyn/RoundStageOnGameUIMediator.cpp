@@ -2,21 +2,10 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Ellowyn/FeatureEvent.h"
 #include "slot/games/Ellowyn/RoundStageOnGameUIView.h"
 
 namespace Korvane::Slot::Ellowyn {
-
-void RoundStageOnGameUIMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void RoundStageOnGameUIMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void RoundStageOnGameUIMediator::ChangeRoundStageOnGameUI() {
     if (view) view->NextStage();

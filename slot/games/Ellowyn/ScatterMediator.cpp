@@ -4,21 +4,10 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Ellowyn/FeatureEvent.h"
 #include "slot/games/Ellowyn/ScatterView.h"
 
 namespace Korvane::Slot::Ellowyn {
-
-void ScatterMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void ScatterMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void ScatterMediator::SetScatter() {
     if (view && reelProxy) view->SetScatterSymbol(static_cast<int32_t>(reelProxy->allSymbols.size()));

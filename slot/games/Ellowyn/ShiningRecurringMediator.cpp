@@ -5,20 +5,9 @@
 #include "slot/framework/events/UIEvent.h"
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Ellowyn/ShiningRecurringView.h"
 
 namespace Korvane::Slot::Ellowyn {
-
-void ShiningRecurringMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void ShiningRecurringMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void ShiningRecurringMediator::SetShiningSymbolPosition() {
     if (view && reelProxy) view->SetShiningSymbol(reelProxy->allSymbols);

@@ -2,22 +2,14 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Fennick/FeatureModel.h"
 
 #include <string>
 
 namespace Korvane::Slot::Fennick {
 
-void MultipllierMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
+void MultipllierMediator::AfterRegister() {
     if (view && gameStateProxy && gameStateProxy->curScene == GameScene::Free) OnFreeGameInit();
-}
-
-void MultipllierMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
 }
 
 void MultipllierMediator::OnFreeGameInit() {

@@ -4,20 +4,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Fennick/FeatureModel.h"
 
 namespace Korvane::Slot::Fennick {
-
-void ScatterMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void ScatterMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void ScatterMediator::InitViewSymbol() {
     if (view && reelProxy) view->InitView(reelProxy->allSymbols);

@@ -5,21 +5,10 @@
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Glimmerak/FeatureEvent.h"
 #include "slot/games/Glimmerak/LockWildView.h"
 
 namespace Korvane::Slot::Glimmerak {
-
-void LockWildViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void LockWildViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void LockWildViewMediator::OnReelSymbolSetup() {
     if (view && reelProxy) view->InitWinSymbol(reelProxy->allSymbols);

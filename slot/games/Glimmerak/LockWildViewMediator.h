@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/services/sound/SoundService.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Glimmerak/FeatureProxy.h"
 
@@ -16,17 +16,13 @@ namespace Korvane::Slot::Glimmerak {
 class LockWildView;
 
 // Drives the locked-wild overlay from the reels, the round's moves and locks, and the win display.
-class LockWildViewMediator : public IMediator {
+class LockWildViewMediator : public KeptViewMediator<IMediator, LockWildView> {
 public:
-    engine::Ref<LockWildView> view;              // the registered view
     std::shared_ptr<ReelProxy> reelProxy;        // injected
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
     std::shared_ptr<SpinProxy> spinProxy;        // injected
     std::shared_ptr<SoundService> soundService;  // injected
     std::shared_ptr<WinProxy> winProxy;          // injected
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
 
     void OnReelSymbolSetup();
     void OnReelCanStop();

@@ -5,24 +5,13 @@
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Hesperyn/FeatureEvent.h"
 
 namespace Korvane::Slot::Hesperyn {
 
-void LockWildViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
+LockWildViewMediator::LockWildViewMediator() : LockWildMediator(FeatureEvent::ON_LOCKWILD_MOVE_COMPLETE) {}
 
-void LockWildViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
-
-void LockWildViewMediator::OnReelReady() {
-    if (view && reelProxy) view->Init(reelProxy->allSymbols);
-}
+void LockWildViewMediator::OnReelReady() { LayOutOver(reelProxy); }
 
 void LockWildViewMediator::OnFeatureDataSetup() {
     // A spin whose record was refused shows no bout.
@@ -31,10 +20,7 @@ void LockWildViewMediator::OnFeatureDataSetup() {
 }
 
 void LockWildViewMediator::OnLockWildMove() {
-    if (view)
-        view->MoveLockWild(featureProxy->currentBout());
-    else
-        OnLockWildMoveComplete();
+    PlayOrEnd([this](LockWildView& shown) { shown.MoveLockWild(featureProxy->currentBout()); });
 }
 
 void LockWildViewMediator::OnShowAllWin() {
@@ -45,9 +31,7 @@ void LockWildViewMediator::OnFreeComplete() {
     if (view) view->Hide();
 }
 
-void LockWildViewMediator::OnLockWildMoveComplete() {
-    if (listener) listener->Broadcast(FeatureEvent::ON_LOCKWILD_MOVE_COMPLETE);
-}
+void LockWildViewMediator::OnLockWildMoveComplete() { EndPlay(); }
 
 }  // namespace Korvane::Slot::Hesperyn
 

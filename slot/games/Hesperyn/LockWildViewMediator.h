@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/reels/ReelProxy.h"
+#include "slot/framework/ui/LockWildMediator.h"
 #include "slot/games/Hesperyn/FeatureProxy.h"
 #include "slot/games/Hesperyn/LockWildView.h"
 
@@ -11,15 +11,14 @@
 
 namespace Korvane::Slot::Hesperyn {
 
-class LockWildViewMediator : public IMediator {
+// Lays the bouts' lock wilds over the reels and slides each new one in.
+class LockWildViewMediator : public LockWildMediator<LockWildView> {
 public:
-    engine::Ref<LockWildView> view;
     std::shared_ptr<SpinProxy> spinProxy;        // injected
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
     std::shared_ptr<ReelProxy> reelProxy;        // injected
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
+    LockWildViewMediator();
 
     void OnReelReady();
     void OnFeatureDataSetup();

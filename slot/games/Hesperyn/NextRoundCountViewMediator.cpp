@@ -2,20 +2,9 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Hesperyn/FeatureEvent.h"
 
 namespace Korvane::Slot::Hesperyn {
-
-void NextRoundCountViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void NextRoundCountViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void NextRoundCountViewMediator::OnFeatureDataSetup() {
     if (view) view->SetnextRoundSpinTimes(featureProxy->lastExtendInfo.nextBoutSpinTime);

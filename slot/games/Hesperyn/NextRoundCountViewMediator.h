@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Hesperyn/FeatureProxy.h"
 #include "slot/games/Hesperyn/NextRoundCountView.h"
 
@@ -10,14 +10,10 @@
 
 namespace Korvane::Slot::Hesperyn {
 
-class NextRoundCountViewMediator : public IMediator {
+class NextRoundCountViewMediator : public KeptViewMediator<IMediator, NextRoundCountView> {
 public:
-    engine::Ref<NextRoundCountView> view;
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
     std::shared_ptr<SpinProxy> spinProxy;        // injected
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
 
     void OnFeatureDataSetup();
     void OnUpdateNextRoundCount();

@@ -5,7 +5,6 @@
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Ilvanta/ExpandingLockWildView.h"
 #include "slot/games/Ilvanta/FeatureEvent.h"
 #include "slot/games/Ilvanta/FeatureSound.h"
@@ -19,17 +18,10 @@ namespace {
 constexpr int32_t PASS_BY_RUN = 2;
 }  // namespace
 
-void ExpandingLockWildViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
+void ExpandingLockWildViewMediator::AfterRegister() {
     // A layer that comes on screen after the reels were set up (the free game's, as the free
     // scene opens) lays itself out from them at once, and so starts with no wild shown.
     if (view && reelProxy && !reelProxy->allSymbols.empty()) OnReelSymbolSetup();
-}
-
-void ExpandingLockWildViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
 }
 
 int32_t ExpandingLockWildViewMediator::Reels() const { return static_cast<int32_t>(wildAppearCounter.size()); }

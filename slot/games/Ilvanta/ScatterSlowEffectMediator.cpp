@@ -4,20 +4,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/SlowEffectCue.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Ilvanta/ScatterSlowEffect.h"
 
 namespace Korvane::Slot::Ilvanta {
-
-void ScatterSlowEffectMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void ScatterSlowEffectMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void ScatterSlowEffectMediator::OnSingleReelDamping() {
     if (!view || !reelProxy) return;

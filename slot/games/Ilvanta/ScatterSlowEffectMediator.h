@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/reels/ReelProxy.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 
 #include <memory>
 
@@ -12,15 +12,11 @@ class ScatterSlowEffect;
 
 // Starts the slow-motion effect as the third reel damps when the fourth will turn slowly, and
 // stops it as the fourth damps.
-class ScatterSlowEffectMediator : public IMediator {
+class ScatterSlowEffectMediator : public KeptViewMediator<IMediator, ScatterSlowEffect> {
 public:
     static constexpr int32_t SLOW_REEL = 3;
 
-    engine::Ref<ScatterSlowEffect> view;   // the registered view
     std::shared_ptr<ReelProxy> reelProxy;  // injected
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
 
     void OnSingleReelDamping();
 };

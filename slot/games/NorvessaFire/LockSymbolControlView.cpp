@@ -1,21 +1,11 @@
 #include "slot/games/NorvessaFire/LockSymbolControlView.h"
 
-#include "core/MessageListenerAttribute.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "slot/framework/events/WinEvent.h"
 #include "slot/framework/link/LinkCollectPointView.h"
-#include "slot/framework/link/LinkEvent.h"
-#include "slot/framework/link/LinkProxy.h"
-#include "slot/framework/models/SpinProxy.h"
-#include "slot/framework/reels/ReelProxyEvent.h"
-#include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/ui/CameraEvent.h"
-#include "slot/framework/ui/CameraProxy.h"
 #include "slot/games/NorvessaFire/FeatureEvent.h"
-#include "slot/games/NorvessaFire/FeatureProxy.h"
+#include "slot/games/NorvessaFire/LockSymbolControlMediator.h"
 
 #include <algorithm>
 
@@ -37,48 +27,10 @@ bool Contains(const std::vector<LockSymbolControlView::Cell>& cells, LockSymbolC
 
 }  // namespace
 
-void LockSymbolView::DoWave() {
-    if (!canWave || !isShowing) return;
-    if (foreground) foreground->color = closeColor;
-    if (linkGameSymbol) {
-        engine::Transform* ball = linkGameSymbol->transform();
-        const engine::Vector3 at = ball->localPosition();
-        const engine::Vector2 size = reelSetting ? reelSetting->symbolSize : engine::Vector2();
-        const float grow = (waveBallSize - 1) * 0.5f;
-        engine::TweenLocalMove(ball, engine::Vector3(at.x - grow * size.x, at.y + grow * size.y, 0),
-                               waveBallGrowDuration);
-        const auto shrinkBallLater = engine::WeakBind(this, [](LockSymbolView& view) {
-            if (!view.linkGameSymbol) return;
-            const auto shrink = engine::WeakBind(&view, [](LockSymbolView& grown) {
-                if (!grown.linkGameSymbol) return;
-                engine::Transform* shrinking = grown.linkGameSymbol->transform();
-                engine::TweenScale(shrinking, 1.0f, grown.waveBallShrinkDuration);
-                engine::TweenLocalMove(shrinking, engine::Vector3(0, 0, 0), grown.waveBallShrinkDuration);
-            });
-            engine::Tweens::DelayedCall(view.waveBallBiggestDuration, shrink).SetTarget(&view);
-        });
-        engine::TweenScale(ball, waveBallSize, waveBallGrowDuration).OnComplete(shrinkBallLater);
-    }
-    const auto doubled =
-        engine::WeakBind(this, [](LockSymbolView& view) { view.SetLinkNum(view.currentNumber() * 2); });
-    if (!linkNum) return doubled();
-    // The doubling and the shrink each reach the symbol only while it lives.
-    const auto shrinkNumberLater = engine::WeakBind(this, [](LockSymbolView& view) {
-        if (!view.linkNum) return;
-        const auto shrink = engine::WeakBind(&view, [](LockSymbolView& grown) {
-            if (grown.linkNum) engine::TweenScale(grown.linkNum->transform(), 1.0f, grown.waveNumberShrinkDuration);
-        });
-        engine::Tweens::DelayedCall(view.waveNumberBiggestDuration, shrink).SetTarget(&view);
-    });
-    engine::TweenScale(linkNum->transform(), waveNumberSize, waveNumberGrowDuration)
-        .OnComplete([doubled, shrinkNumberLater] {
-            doubled();
-            shrinkNumberLater();
-        });
-}
-
 LockSymbolControlView::LockSymbolControlView() = default;
+
 LockSymbolControlView::LockSymbolControlView(const LockSymbolControlView&) = default;
+
 LockSymbolControlView::~LockSymbolControlView() = default;
 
 void LockSymbolControlView::Awake() {
@@ -261,67 +213,12 @@ void LockSymbolControlView::EndWave() {
     if (auto finished = std::move(wavesDone)) finished();
 }
 
-void LockSymbolControlMediator::FirstLockComplete() {
-    const float delay = view ? dynamic_cast<LockSymbolControlView*>(view.Get())->afterFirstLockDelay : 0;
-    std::weak_ptr<IListener> bus = listener;
-    engine::Tweens::DelayedCall(delay, [bus] {
-        if (const auto held = bus.lock()) held->Broadcast(FeatureEvent::ON_FIRST_LOCK_COMPLETED);
-    });
-}
-
-void LockSymbolControlMediator::FirstLockFire() {
-    auto* fire = dynamic_cast<LockSymbolControlView*>(view.Get());
-    if (!fire || !featureProxy) return;
-    fire->FirstTimeLockSymbol(spinProxy->screenSymbol, featureProxy->GetOriginalSymbolNumber(),
-                              gameStateProxy->curScene);
-    fire->MarkWaveCells(spinProxy->screenSymbol);
-}
-
-void LockSymbolControlMediator::ParseLockSymbolFire() {
-    if (view && featureProxy)
-        view->ParseLockSymbol(linkProxy->GetScreenLockState(-1), featureProxy->GetOriginalSymbolNumber());
-}
-
-void LockSymbolControlMediator::OnLinkDataSetupFire() {
-    const GameScene scene = gameStateProxy->curScene;
-    if (scene == GameScene::Base || scene == GameScene::Free) ParseLockSymbolFire();
-}
-
-void LockSymbolControlMediator::OnWaveSymbol() {
-    auto* fire = dynamic_cast<LockSymbolControlView*>(view.Get());
-    std::weak_ptr<IListener> bus = listener;
-    const auto done = [bus] {
-        if (const auto held = bus.lock()) held->Broadcast(FeatureEvent::ON_WAVE_SYMBOL_COMPLETE);
-    };
-    // Without a grid the round still goes on.
-    if (!fire) return done();
-    fire->CheckShouldWave(done);
-}
-
-void LockSymbolControlMediator::C3ShakeCamera() {
-    if (cameraProxy) cameraProxy->SetShakeType(static_cast<int32_t>(ShakeTypes::C3Explosion));
-    if (listener) listener->Broadcast(CameraEvent::REQUEST_SHAKE);
-}
-
 }  // namespace Korvane::Slot::Norvessa_Fire
 
 namespace {
 namespace Fire = Korvane::Slot::Norvessa_Fire;
-using L = MessageListenerAttribute;
 }  // namespace
 
-ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LockSymbolView, "Korvane.Slot.Norvessa_Fire.LockSymbolView") {
-    using V = Fire::LockSymbolView;
-    type.Base<Korvane::Slot::LinkLockSymbolView>()
-        .Field("waveBallGrowDuration", &V::waveBallGrowDuration)
-        .Field("waveBallShrinkDuration", &V::waveBallShrinkDuration)
-        .Field("waveBallBiggestDuration", &V::waveBallBiggestDuration)
-        .Field("waveNumberGrowDuration", &V::waveNumberGrowDuration)
-        .Field("waveNumberShrinkDuration", &V::waveNumberShrinkDuration)
-        .Field("waveNumberBiggestDuration", &V::waveNumberBiggestDuration)
-        .Field("waveBallSize", &V::waveBallSize)
-        .Field("waveNumberSize", &V::waveNumberSize);
-}
 ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LockSymbolControlView, "Korvane.Slot.Norvessa_Fire.LockSymbolControlView") {
     using V = Fire::LockSymbolControlView;
     type.Base<Korvane::Slot::LinkLockSymbolControlView>()
@@ -333,19 +230,4 @@ ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LockSymbolControlView, "Korvane.Slot.N
         .Field("delayTime", &V::delayTime)
         .Field("c3Start", &V::c3Start)
         .Field("c3Explode", &V::c3Explode);
-}
-ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LockSymbolControlMediator,
-            "Korvane.Slot.Norvessa_Fire.LockSymbolControlMediator") {
-    using M = Fire::LockSymbolControlMediator;
-    using Korvane::Slot::LinkEvent;
-    type.Base<Korvane::Slot::LinkLockSymbolControlMediator>()
-        .Field("featureProxy", &M::featureProxy, {{"inject"}})
-        // Registered again under the framework's names: the game's messages replace its own.
-        .Method("FirstLock", &M::FirstLockFire, {L(Fire::FeatureEvent::REQUEST_FIRST_LOCK)})
-        .Method("ParseLockSymbol", &M::ParseLockSymbolFire, {L(Fire::FeatureEvent::REQUEST_PARSE_LOCK_SYMBOL)})
-        .Method("OnLinkDataSetup", &M::OnLinkDataSetupFire, {L(LinkEvent::ON_LINK_DATA_SETUP)})
-        .Method("ResetLockState", static_cast<void (M::*)()>(&M::ResetLockState),
-                {L(Fire::FeatureEvent::RESET_SYMBOL_LOCK_STATE), L(Korvane::Slot::WinEvent::ON_SCATTER_TRIGGER)})
-        .Method("OnRequestSpin", &M::Ignore)
-        .Method("OnWaveSymbol", &M::OnWaveSymbol, {L(Fire::FeatureEvent::REQUEST_WAVE_SYMBOL)});
 }

@@ -1,41 +1,19 @@
 #pragma once
 
-#include "slot/framework/link/LinkLockSymbolControlMediator.h"
 #include "slot/framework/link/LinkLockSymbolControlView.h"
-#include "slot/framework/link/LinkLockSymbolView.h"
+#include "slot/games/NorvessaFire/LockSymbolView.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Korvane::Slot::Norvessa_Fire {
 
-class FeatureProxy;
 class LockSymbolControlMediator;
-
-// A cell of the game's lock grid: its value takes part in the fire waves once `canWave` is set
-// (a locked C2, or a C3 after its own wave), and a wave doubles the value it shows.
-class LockSymbolView : public LinkLockSymbolView {
-public:
-    bool canWave = false;
-    float waveBallGrowDuration = 0.15f;
-    float waveBallShrinkDuration = 0.15f;
-    float waveBallBiggestDuration = 0;
-    float waveNumberGrowDuration = 0.12f;
-    float waveNumberShrinkDuration = 0.1f;
-    float waveNumberBiggestDuration = 0.05f;
-    float waveBallSize = 1.2f;
-    float waveNumberSize = 1.3f;
-
-    LockSymbolView() = default;
-    LockSymbolView(const LockSymbolView&) = default;
-
-    bool IsShowing() const { return isShowing; }
-    // A wave reaches the cell: shown and taking part, its ball swells and its value doubles.
-    void DoWave();
-};
 
 // The game's lock grid: the framework's, with each round's values shown divided by the doublings
 // still to come and a fire wave per C3 new in the round, ring by ring across the whole grid.
@@ -93,20 +71,6 @@ private:
     std::vector<std::vector<bool>> lockedBefore;  // the lock flags before a stop, same shape each time
     size_t waveIndex = 0;
     std::function<void()> wavesDone;
-};
-
-// The grid on the bus with the game's names, and its first lock's completion after a pause.
-class LockSymbolControlMediator : public LinkLockSymbolControlMediator {
-public:
-    std::shared_ptr<FeatureProxy> featureProxy;  // injected
-
-    void FirstLockComplete() override;
-    void FirstLockFire();
-    void ParseLockSymbolFire();
-    void OnLinkDataSetupFire();
-    void OnWaveSymbol();
-    void C3ShakeCamera();
-    void Ignore() {}
 };
 
 }  // namespace Korvane::Slot::Norvessa_Fire

@@ -6,7 +6,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/NorvessaFire/FeatureEvent.h"
 #include "slot/games/NorvessaFire/FeatureProxy.h"
@@ -115,16 +114,6 @@ void MultipleView::RequestHideMultipleFeature() {
     for (const auto& badge : singleMultipleViews)
         if (badge) badge->Hide();
     if (mediator) mediator->OnHideComplete();
-}
-
-void MultipleViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void MultipleViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
 }
 
 void MultipleViewMediator::OnSymbolSetup() {

@@ -8,6 +8,7 @@
 #include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/reels/SymbolViewInfo.h"
 #include "slot/framework/services/sound/SoundService.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/framework/winmodel/WinInfo.h"
 #include "slot/games/NorvessaFire/FeatureExtendInfoForFreeGameResult.h"
 
@@ -77,15 +78,12 @@ private:
     engine::Coroutine ShowRoutine(std::vector<WinInfo> winInfos);
 };
 
-class MultipleViewMediator : public IMediator {
+class MultipleViewMediator : public KeptViewMediator<IMediator, MultipleView> {
 public:
-    engine::Ref<MultipleView> view;
     std::shared_ptr<ReelProxy> reelProxy;        // injected
     std::shared_ptr<WinProxy> winProxy;          // injected
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     void OnSymbolSetup();
     void ShowWildMultiple();
     void HideWildMultiple();

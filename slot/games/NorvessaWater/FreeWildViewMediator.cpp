@@ -10,7 +10,6 @@
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/CameraEvent.h"
 #include "slot/framework/ui/CameraProxy.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/NorvessaWater/FeatureEvent.h"
 #include "slot/games/NorvessaWater/FeatureProxy.h"
@@ -26,16 +25,6 @@ using Korvane::Slot::ReelEvent;
 }  // namespace
 
 namespace Korvane::Slot::Norvessa_Water {
-
-void FreeWildViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void FreeWildViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void FreeWildViewMediator::Broadcast(const char* name) {
     if (listener) listener->Broadcast(name);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/NorvessaWater/FreeWildView.h"
 
 #include <memory>
@@ -20,9 +20,8 @@ namespace Korvane::Slot::Norvessa_Water {
 
 class FeatureProxy;
 
-class FreeWildViewMediator : public IMediator {
+class FreeWildViewMediator : public KeptViewMediator<IMediator, FreeWildView> {
 public:
-    engine::Ref<FreeWildView> view;
     std::shared_ptr<ReelProxy> reelProxy;            // injected
     std::shared_ptr<FeatureProxy> featureProxy;      // injected
     std::shared_ptr<CameraProxy> cameraProxy;        // injected
@@ -30,8 +29,6 @@ public:
     std::shared_ptr<SpinProxy> spinProxy;            // injected
     std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     void OnReelSymbolSetup();
     void ShowSingleWildViews();
     void OnReelCanStop();

@@ -7,7 +7,6 @@
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/ui/CameraEvent.h"
 #include "slot/framework/ui/CameraProxy.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/NorvessaWater/FeatureProxy.h"
 
 #include <cctype>
@@ -21,16 +20,6 @@ using Korvane::Slot::LinkEvent;
 }  // namespace
 
 namespace Korvane::Slot::Norvessa_Water {
-
-void LinkC3ShareViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void LinkC3ShareViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void LinkC3ShareViewMediator::OnSymbolSetup() {
     if (view && reelProxy) view->InitShareView(reelProxy->allSymbols);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/loop/Coroutine.h"
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/link/LinkProxy.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/framework/win/WinViewMediator.h"
 #include "slot/games/NorvessaWater/LinkC3ShareView.h"
 
@@ -20,16 +20,13 @@ namespace Korvane::Slot::Norvessa_Water {
 
 class FeatureProxy;
 
-class LinkC3ShareViewMediator : public IMediator {
+class LinkC3ShareViewMediator : public KeptViewMediator<IMediator, LinkC3ShareView> {
 public:
-    engine::Ref<LinkC3ShareView> view;
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
     std::shared_ptr<LinkProxy> linkProxy;        // injected
     std::shared_ptr<ReelProxy> reelProxy;        // injected
     std::shared_ptr<CameraProxy> cameraProxy;    // injected
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     void OnSymbolSetup();
     void ShowC3LockEffect();
     void OnLockEffectComplete();

@@ -3,7 +3,6 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/link/LinkEvent.h"
-#include "slot/framework/ui/KeptView.h"
 
 #include <cctype>
 
@@ -16,16 +15,6 @@ using Korvane::Slot::LinkEvent;
 }  // namespace
 
 namespace Korvane::Slot::Norvessa_Water {
-
-void LinkCollectEffectViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void LinkCollectEffectViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void LinkCollectEffectViewMediator::ShowCollectEffect() {
     if (view) view->RequestShowLinkCollectEffect();

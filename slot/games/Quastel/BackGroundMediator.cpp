@@ -2,21 +2,10 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Quastel/BackGroundView.h"
 #include "slot/games/Quastel/FeatureEvent.h"
 
 namespace Korvane::Slot::Quastel {
-
-void BackGroundMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void BackGroundMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void BackGroundMediator::PlayBackGround() {
     if (view)

@@ -4,21 +4,10 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Quastel/FeatureEvent.h"
 #include "slot/games/Quastel/FeatureSymbolShineControlView.h"
 
 namespace Korvane::Slot::Quastel {
-
-void FeatureSymbolShineControlMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void FeatureSymbolShineControlMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void FeatureSymbolShineControlMediator::SetReel() {
     if (view && reelProxy) view->SetReelPosition(reelProxy->allSymbols);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/reels/ReelProxy.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Quastel/FeatureProxy.h"
 
 #include <memory>
@@ -13,15 +13,11 @@ namespace Korvane::Slot::Quastel {
 class FeatureSymbolShineControlView;
 
 // Runs the symbol shine layer on the collection's messages.
-class FeatureSymbolShineControlMediator : public IMediator {
+class FeatureSymbolShineControlMediator : public KeptViewMediator<IMediator, FeatureSymbolShineControlView> {
 public:
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
     std::shared_ptr<ReelProxy> reelProxy;        // injected
     std::shared_ptr<SpinProxy> spinProxy;        // injected
-    engine::Ref<FeatureSymbolShineControlView> view;
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
 
     void SetReel();
     void SendFeatureBallShine();

@@ -5,21 +5,10 @@
 #include "slot/framework/events/UIEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Quastel/FeatureEvent.h"
 #include "slot/games/Quastel/FeatureUIControlView.h"
 
 namespace Korvane::Slot::Quastel {
-
-void FeatureUIControlMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void FeatureUIControlMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void FeatureUIControlMediator::Broadcast(const char* name) {
     if (listener) listener->Broadcast(name);

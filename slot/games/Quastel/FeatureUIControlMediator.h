@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/services/sound/SoundService.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Quastel/FeatureProxy.h"
 
@@ -15,7 +15,7 @@ namespace Korvane::Slot::Quastel {
 class FeatureUIControlView;
 
 // Runs the door panel through a spin's collection on the flow's messages.
-class FeatureUIControlMediator : public IMediator {
+class FeatureUIControlMediator : public KeptViewMediator<IMediator, FeatureUIControlView> {
 public:
     static constexpr const char* SOUND_SHOWUPFEATURE = "Sound_ShowUpFeature";
 
@@ -24,10 +24,6 @@ public:
     std::shared_ptr<SpinProxy> spinProxy;        // injected
     std::shared_ptr<WinProxy> winProxy;          // injected
     std::shared_ptr<SoundService> soundService;  // injected
-    engine::Ref<FeatureUIControlView> view;
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
 
     void SendParticleDoorEvent();
     void SetReel();

@@ -3,7 +3,6 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Quibbert/FeatureEvent.h"
 
 namespace {
@@ -15,16 +14,6 @@ using QE = Korvane::Slot::Quibbert::FeatureEvent;
 }  // namespace
 
 namespace Korvane::Slot::Quibbert {
-
-void BackgroundControlMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void BackgroundControlMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void BackgroundControlMediator::SwitchBackground() {
     if (view) view->SwitchBackground(gameStateProxy->curScene);

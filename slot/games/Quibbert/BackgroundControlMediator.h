@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Quibbert/BackgroundControlView.h"
 #include "slot/games/Quibbert/FeatureProxy.h"
 
@@ -14,14 +14,11 @@ class GameStateProxy;
 
 namespace Korvane::Slot::Quibbert {
 
-class BackgroundControlMediator : public IMediator {
+class BackgroundControlMediator : public KeptViewMediator<IMediator, BackgroundControlView> {
 public:
     std::shared_ptr<FeatureProxy> featureProxy;      // injected
     std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
-    engine::Ref<BackgroundControlView> view;
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     void SwitchBackground();
     void WheelEnter();
     void ShowBackground7();

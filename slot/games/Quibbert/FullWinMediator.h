@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Quibbert/FeatureProxy.h"
 #include "slot/games/Quibbert/FullWinView.h"
 
@@ -10,13 +10,10 @@
 
 namespace Korvane::Slot::Quibbert {
 
-class FullWinMediator : public IMediator {
+class FullWinMediator : public KeptViewMediator<IMediator, FullWinView> {
 public:
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
-    engine::Ref<FullWinView> view;
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     void ShowBaseFullWin();
     void HideFullWin();
     void PlayFullSeven();

@@ -8,7 +8,6 @@
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/state/GameState.h"
 #include "slot/framework/state/GameStateProxy.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Quibbert/FeatureEvent.h"
 
 namespace {
@@ -22,16 +21,6 @@ using QE = Korvane::Slot::Quibbert::FeatureEvent;
 }  // namespace
 
 namespace Korvane::Slot::Quibbert {
-
-void LockSymbolMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void LockSymbolMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void LockSymbolMediator::OnSymbolSetup() {
     if (view) view->InitSymbol(reelProxy->allSymbols);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Quibbert/FeatureProxy.h"
 #include "slot/games/Quibbert/LockSymbolControlView.h"
 
@@ -16,16 +16,13 @@ class SpinProxy;
 
 namespace Korvane::Slot::Quibbert {
 
-class LockSymbolMediator : public IMediator {
+class LockSymbolMediator : public KeptViewMediator<IMediator, LockSymbolControlView> {
 public:
     std::shared_ptr<ReelProxy> reelProxy;            // injected
     std::shared_ptr<SpinProxy> spinProxy;            // injected
     std::shared_ptr<FeatureProxy> featureProxy;      // injected
     std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
-    engine::Ref<LockSymbolControlView> view;
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     void OnSymbolSetup();
     void OnFirstLock();
     void OnLockSymbol();

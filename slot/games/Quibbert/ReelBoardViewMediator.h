@@ -1,18 +1,14 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Quibbert/ReelBoardView.h"
 
 namespace Korvane::Slot::Quibbert {
 
-class ReelBoardViewMediator : public IMediator {
+class ReelBoardViewMediator : public KeptViewMediator<IMediator, ReelBoardView> {
 public:
-    engine::Ref<ReelBoardView> view;
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     void SwitchForFreeGame();
     void SwitchForBaseGame();
 };

@@ -2,7 +2,6 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Quibbert/FeatureEvent.h"
 
 namespace {
@@ -14,16 +13,6 @@ using QE = Korvane::Slot::Quibbert::FeatureEvent;
 }  // namespace
 
 namespace Korvane::Slot::Quibbert {
-
-void RespinTimesMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void RespinTimesMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void RespinTimesMediator::ShowPanel() {
     if (view) view->ShowPanel();

@@ -3,20 +3,9 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/UIEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Sabrethil/FeatureEvent.h"
 
 namespace Korvane::Slot::Sabrethil {
-
-void FreeMaxRoundUpdateViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void FreeMaxRoundUpdateViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void FreeMaxRoundUpdateViewMediator::SetFreeSpinTimes() {
     if (!view || !featureProxy || featureProxy->scatterPos.size() < kFewestScatters || !spinProxy ||

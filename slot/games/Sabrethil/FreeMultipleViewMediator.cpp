@@ -3,20 +3,9 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Sabrethil/FeatureEvent.h"
 
 namespace Korvane::Slot::Sabrethil {
-
-void FreeMultipleViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void FreeMultipleViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void FreeMultipleViewMediator::OnMultipleUpdate() {
     if (!view || !spinProxy || !spinProxy->roundInfo) return OnMultiplesUpdateComplete();

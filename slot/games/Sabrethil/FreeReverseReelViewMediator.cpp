@@ -3,20 +3,9 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Random.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Sabrethil/FeatureEvent.h"
 
 namespace Korvane::Slot::Sabrethil {
-
-void FreeReverseReelViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void FreeReverseReelViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 bool FreeReverseReelViewMediator::SoundsAt(int32_t reversed, int32_t draw) {
     if (reversed >= FeatureProxy_Sabrethil::kReels) return draw >= 3;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Sabrethil/FeatureProxy_Sabrethil.h"
 #include "slot/games/Sabrethil/FreeReverseReelView.h"
 
@@ -14,15 +14,11 @@ namespace Korvane::Slot::Sabrethil {
 
 // Turns the free game's reels as each free spin's record says, and now and then asks for the
 // reverse sound: the more reels turn, the likelier.
-class FreeReverseReelViewMediator : public IMediator {
+class FreeReverseReelViewMediator : public KeptViewMediator<IMediator, FreeReverseReelView> {
 public:
     std::shared_ptr<FeatureProxy_Sabrethil> featureProxy;  // injected
     std::shared_ptr<SpinProxy> spinProxy;                  // injected
     std::shared_ptr<GameStateProxy> gameStateProxy;        // injected
-    engine::Ref<FreeReverseReelView> view;
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
 
     void SetReverse();
     void OnReverseViewReset();

@@ -4,20 +4,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/UIEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Sabrethil/FeatureEvent.h"
 
 namespace Korvane::Slot::Sabrethil {
-
-void SpinBGMViewMediator_Sabrethil::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void SpinBGMViewMediator_Sabrethil::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void SpinBGMViewMediator_Sabrethil::OnMultipleUpdate() {
     if (view && InFree() && spinProxy && spinProxy->roundInfo) view->PlayFreeBGM(spinProxy->roundInfo->roundNumber);

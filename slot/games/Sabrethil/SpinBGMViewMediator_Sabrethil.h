@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/state/GameStateProxy.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Sabrethil/SpinBGMView_Sabrethil.h"
 
 #include <memory>
@@ -14,17 +14,13 @@ namespace Korvane::Slot::Sabrethil {
 
 // Changes the free game's music at each multiplier update, plays and stops the reverse sound, and
 // lowers the music while a win counts up (raised again after it only in the free game).
-class SpinBGMViewMediator_Sabrethil : public IMediator {
+class SpinBGMViewMediator_Sabrethil : public KeptViewMediator<IMediator, SpinBGMView_Sabrethil> {
 public:
     static constexpr float kLowered = 0.7f;
 
     std::shared_ptr<SoundService> soundService;      // injected
     std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
     std::shared_ptr<SpinProxy> spinProxy;            // injected
-    engine::Ref<SpinBGMView_Sabrethil> view;
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
 
     void OnMultipleUpdate();
     void OnReverseReelSound();

@@ -6,7 +6,6 @@
 #include "engine/tween/Tweens.h"
 #include "slot/framework/reels/IndexRange.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Wexalon/FeatureEvent.h"
 
 namespace Korvane::Slot::Wexalon {
@@ -86,16 +85,6 @@ void FreeCardView::AppendConsoleLines(std::vector<std::string>& lines) const {
         row += (i ? " " : "") + (FaceDown(i) || !sign || !sign->sprite() ? std::string("-") : sign->sprite()->name);
     }
     if (!row.empty()) lines.push_back("cards: " + row);
-}
-
-void FreeCardViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void FreeCardViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
 }
 
 void FreeCardViewMediator::OnShowRetriggerBoard() {

@@ -10,6 +10,7 @@
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/ui/IConsoleLines.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Wexalon/FeatureProxy.h"
 
 #include <cstdint>
@@ -55,14 +56,11 @@ private:
     std::vector<engine::Tween> delays_;
 };
 
-class FreeCardViewMediator : public IMediator {
+class FreeCardViewMediator : public KeptViewMediator<IMediator, FreeCardView> {
 public:
-    engine::Ref<FreeCardView> view;
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
     std::shared_ptr<SoundService> soundService;  // injected
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     void OnShowRetriggerBoard();
     void OnRetriggerBoardComplete();
     void OnShowAllCard();

@@ -4,19 +4,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/TransitionEvent.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
-#include "slot/framework/ui/KeptView.h"
 
 namespace Korvane::Slot::Yestrin {
-
-void FreeBoardReelHandlerMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void FreeBoardReelHandlerMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void FreeBoardReelHandlerMediator::OnRequestStartBoard() {
     if (view) view->RequestHideReel(FreeBoardEvent::REQUEST_SHOW_START_BOARD);

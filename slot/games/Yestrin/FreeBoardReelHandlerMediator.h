@@ -1,19 +1,14 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Yestrin/FreeBoardReelHandler.h"
 
 namespace Korvane::Slot::Yestrin {
 
 // Turns the free-game boards' messages, and the transition's, into the reel handler's requests.
-class FreeBoardReelHandlerMediator : public IMediator {
+class FreeBoardReelHandlerMediator : public KeptViewMediator<IMediator, FreeBoardReelHandler> {
 public:
-    engine::Ref<FreeBoardReelHandler> view;
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
-
     void OnRequestStartBoard();
     void OnRequestRetriggerBoard();
     void OnRequestCompleteBoard();

@@ -3,7 +3,6 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Yestrin/FeatureEvent.h"
 #include "slot/games/Yestrin/FeatureSound.h"
 
@@ -11,15 +10,8 @@
 
 namespace Korvane::Slot::Yestrin {
 
-void MultiplierViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
+void MultiplierViewMediator::AfterRegister() {
     if (view) view->HideFrame();
-}
-
-void MultiplierViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
 }
 
 void MultiplierViewMediator::OnStartBoardComplete() {

@@ -4,22 +4,14 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Yestrin/FeatureClip.h"
 #include "slot/games/Yestrin/FeatureEvent.h"
 #include "slot/games/Yestrin/FeatureSound.h"
 
 namespace Korvane::Slot::Yestrin {
 
-void SmallYestrinViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
+void SmallYestrinViewMediator::AfterRegister() {
     if (view) view->Hide();
-}
-
-void SmallYestrinViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
 }
 
 void SmallYestrinViewMediator::OnSymbolSetup() {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "engine/runtime/Vector.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/services/sound/SoundService.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Yestrin/FeatureProxy.h"
 #include "slot/games/Yestrin/SmallYestrinView.h"
 
@@ -17,7 +17,7 @@ namespace Korvane::Slot::Yestrin {
 
 // Flies a raise's chilies (or the power bonus's) to Yestrin and plays his reaction once the last
 // one has arrived; a presentation with no chili to fly ends at once.
-class SmallYestrinViewMediator : public IMediator {
+class SmallYestrinViewMediator : public KeptViewMediator<IMediator, SmallYestrinView> {
 public:
     // Yestrin's reaction to the multiplier a raise reaches with its chilies.
     struct Reaction {
@@ -29,11 +29,7 @@ public:
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
     std::shared_ptr<ReelProxy> reelProxy;        // injected
     std::shared_ptr<SoundService> soundService;  // injected
-    engine::Ref<SmallYestrinView> view;
-    int32_t chiliCount = 0;  // chilies still to arrive
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
+    int32_t chiliCount = 0;                      // chilies still to arrive
 
     void OnSymbolSetup();
     void OnStartBoardComplete();
@@ -45,6 +41,9 @@ public:
 
     static Reaction ChiliReaction(int32_t odds, int32_t chilies);
     static Reaction PowerReaction(int32_t initOdds);
+
+protected:
+    void AfterRegister() override;
 
 private:
     // The cells the view can fly from; the others are logged and left out.

@@ -2,22 +2,11 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Zellarine/FeatureEvent.h"
 
 using L = MessageListenerAttribute;
 
 namespace Korvane::Slot::Zellarine {
-
-void ArrowAnimationMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void ArrowAnimationMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void ArrowAnimationMediator::OnHobrevinHolding() {
     if (view && featureProxy) view->PlayArrowHolding(featureProxy->GetNewLockSymbolCount());

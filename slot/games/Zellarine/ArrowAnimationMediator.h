@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/services/sound/SoundService.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Zellarine/ArrowAnimationView.h"
 #include "slot/games/Zellarine/FeatureProxy.h"
 
@@ -13,16 +13,13 @@
 
 namespace Korvane::Slot::Zellarine {
 
-class ArrowAnimationMediator : public IMediator {
+class ArrowAnimationMediator : public KeptViewMediator<IMediator, ArrowAnimationView> {
 public:
-    engine::Ref<ArrowAnimationView> view;
     std::shared_ptr<ReelProxy> reelProxy;        // injected
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
     std::shared_ptr<SpinProxy> spinProxy;        // injected
     std::shared_ptr<SoundService> soundService;  // injected
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     void OnHobrevinHolding();
     void OnHobrevinShot();
     void OnPlayArrow();

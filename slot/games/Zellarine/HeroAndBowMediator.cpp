@@ -3,19 +3,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Vector.h"
 #include "slot/framework/reels/ReelEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Zellarine/FeatureEvent.h"
 
 namespace Korvane::Slot::Zellarine {
-void HeroAndBowMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void HeroAndBowMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void HeroAndBowMediator::Broadcast(const char* name) {
     if (listener) listener->Broadcast(name);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/services/sound/SoundService.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Zellarine/FeatureProxy.h"
 #include "slot/games/Zellarine/HeroAndBowView.h"
 
@@ -13,15 +13,12 @@
 
 namespace Korvane::Slot::Zellarine {
 
-class HeroAndBowMediator : public IMediator {
+class HeroAndBowMediator : public KeptViewMediator<IMediator, HeroAndBowView> {
 public:
-    engine::Ref<HeroAndBowView> view;
     std::shared_ptr<SoundService> soundService;  // injected
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
     std::shared_ptr<ReelProxy> reelProxy;        // injected
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     void PlayHeroHolding();
     void PlayFireBird();
     void PlayHeroShot();

@@ -3,7 +3,6 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/reels/ChangeSymbolInfo.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Zellarine/FeatureEvent.h"
 
 #include <vector>
@@ -11,16 +10,6 @@
 using L = MessageListenerAttribute;
 
 namespace Korvane::Slot::Zellarine {
-
-void HobrevinShowEffectMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void HobrevinShowEffectMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void HobrevinShowEffectMediator::OnStartShowAtFirstTimeEnterFreeGame() {
     if (!featureProxy) return;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "engine/runtime/Vector.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/services/sound/SoundService.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Zellarine/FeatureProxy.h"
 #include "slot/games/Zellarine/HobrevinShowEffectView.h"
 
@@ -15,16 +15,13 @@
 
 namespace Korvane::Slot::Zellarine {
 
-class HobrevinShowEffectMediator : public IMediator {
+class HobrevinShowEffectMediator : public KeptViewMediator<IMediator, HobrevinShowEffectView> {
 public:
-    engine::Ref<HobrevinShowEffectView> view;
     std::shared_ptr<ReelProxy> reelProxy;        // injected
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
     std::shared_ptr<SpinProxy> spinProxy;        // injected
     std::shared_ptr<SoundService> soundService;  // injected
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     void OnStartShowAtFirstTimeEnterFreeGame();
     void OnPlayHeroAndBow();
     void OnPlayFireBird();

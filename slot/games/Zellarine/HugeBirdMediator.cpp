@@ -1,20 +1,9 @@
 #include "slot/games/Zellarine/HugeBirdMediator.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Zellarine/FeatureEvent.h"
 
 namespace Korvane::Slot::Zellarine {
-
-void HugeBirdMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void HugeBirdMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void HugeBirdMediator::FinishHugeBirdAnimation() {
     if (listener) listener->Broadcast(FeatureEvent::ON_FINISH_SHOW_HUGE_FIRE_BIRD);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/services/sound/SoundService.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Zellarine/FeatureProxy.h"
 #include "slot/games/Zellarine/HugeBirdView.h"
 
@@ -11,14 +11,11 @@
 
 namespace Korvane::Slot::Zellarine {
 
-class HugeBirdMediator : public IMediator {
+class HugeBirdMediator : public KeptViewMediator<IMediator, HugeBirdView> {
 public:
-    engine::Ref<HugeBirdView> view;
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
     std::shared_ptr<SoundService> soundService;  // injected
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     void FinishHugeBirdAnimation();
     void Show();
     void Hide();

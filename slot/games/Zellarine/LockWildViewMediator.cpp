@@ -7,22 +7,11 @@
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/ui/CameraEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Zellarine/FeatureEvent.h"
 
 #include <cstdint>
 
 namespace Korvane::Slot::Zellarine {
-
-void LockWildViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void LockWildViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void LockWildViewMediator::OnReelSymbolSetup() {
     if (view && reelProxy) view->InitWinSymbol(reelProxy->allSymbols);

@@ -223,7 +223,8 @@ protected:
 TEST_F(LobbyWiringTest, TheGameServerOfEveryLinkedTitleIsRegisteredAtStartUp) {
     using BingoProtocol::GameType;
     EXPECT_EQ(BingoGameServers::Registered(),
-              (std::vector<GameType>{GameType::Quenmoor, GameType::Birrolet, GameType::Halvane}));
+              (std::vector<GameType>{GameType::Tovenar, GameType::Quenmoor, GameType::Birrolet, GameType::Halvane,
+                                     GameType::Fennick, GameType::Mirazel}));
 }
 
 TEST_F(LobbyWiringTest, EveryLobbyHookIsInstalledOnceTheLobbyIsUp) {

@@ -30,6 +30,8 @@ struct Mechanic {
     // Within a stage, lower reads first: a mechanic checks those before it that it cannot stand beside.
     int32_t order;
     void (*parse)(const MechanicInput& input, SlotMath& math);
+    // A free-game mechanic's members of each free-game choice, read once the choice's own are.
+    void (*parseChoice)(const MechanicInput& choice, const SlotMath& math, FreeGameChoice& rules) = nullptr;
 };
 
 // Every registered mechanic, by stage and order.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/devserver/slotmath/Evaluator.h"
+#include "tools/devserver/slotmath/MechanicState.h"
 #include "tools/devserver/slotmath/SlotMath.h"
 #include "tools/devserver/slotmath/SpinRandom.h"
 
@@ -19,6 +20,14 @@ struct Stake {
 };
 
 struct LinkGame;
+struct MechanicPlay;
+struct FreePlay;
+struct SpinPlay;
+// The points of a spin at which mechanics play (MechanicPlay.h).
+enum class FreePoint : uint8_t;
+enum class SpinPoint : uint8_t;
+inline constexpr size_t kFreePoints = 8;
+inline constexpr size_t kSpinPoints = 2;
 
 // What a round of the pot respin or of the level-up free game shows of the feature.
 struct PotRound {
@@ -47,6 +56,7 @@ struct FreeRound {
     int32_t totalRound = 0;      // rounds known before this one's retrigger
     int32_t addRound = 0;        // rounds this one added
     bool maxTrigger = false;     // this round retriggered but the most rounds cut what it adds
+    bool retriggered = false;    // this round's scatters retriggered: its record names the free game
     int32_t multiplier = 1;      // the free game's changing multiplier this round pays at
     uint32_t reversed = 0;       // bit per reel that runs reversed this round
     int32_t wheelIndex = -1;     // the multiplier wheel's landing index in this round, -1: no wheel
@@ -77,6 +87,8 @@ struct FreeRound {
     int32_t stagesAdded = 0;
     int32_t stagesPlayed = 0;
     bool stageScatters = false;
+    // What a mechanic without fields above keeps of the round for its record.
+    MechanicState record;
 };
 
 struct FreeGame {
@@ -165,6 +177,14 @@ struct PotRespinGame {
     int64_t total = 0;
 };
 
+// The bonus wheel of a base screen (mechanics/FaceChange.cpp).
+struct BonusWheelGame {
+    bool triggered = false;
+    uint64_t cells = 0;  // the bonus symbols, bit per cell
+    int32_t odds = 0;    // the multiple of the total bet the wheel stops on
+    int64_t total = 0;
+};
+
 struct SpinOutcome {
     Stake stake;
     int64_t totalBet = 0;
@@ -177,7 +197,9 @@ struct SpinOutcome {
     RespinGame respin;   // the same for the locked-symbol respins
     PotRespinGame pots;  // the pot respin; triggered never beside the free game
 
-    int64_t TotalWin() const { return base.Win() + free.total + link.total + respin.total + pots.total; }
+    BonusWheelGame bonus;  // the bonus wheel; triggered never beside the free game
+
+    int64_t TotalWin() const { return base.Win() + free.total + link.total + respin.total + pots.total + bonus.total; }
 };
 
 // A gamble's cards: the banker's first, then the player's pick, then the cards not picked.
@@ -208,21 +230,6 @@ public:
     void SpinAt(SpinRandom& random, const Stake& stake, const std::vector<int32_t>& stops, SpinOutcome& outcome) const;
     // The free game of a choice (a lucky-draw pick, or the one choice of a plain trigger).
     void PlayFree(SpinRandom& random, const Stake& stake, int32_t choice, FreeGame& game) const;
-    // A free game of stages (mechanics/WildStages.cpp), played into `game` as PlayFree begins it.
-    void PlayStages(SpinRandom& random, const Stake& stake, FreeGame& game) const;
-    // The hold-and-spin feature of a base screen: its value symbols' values and, when enough of them
-    // show, every respin until the counter runs out or the grid is full.
-    void PlayLink(SpinRandom& random, const Stake& stake, const Round& base, LinkGame& link) const;
-    // The locked-symbol respins of a base screen: its count win and, when enough lock symbols show,
-    // every respin until the counter runs out or every cell is locked.
-    void PlayRespin(SpinRandom& random, const Stake& stake, const Round& base, RespinGame& respin) const;
-    // The pot respin of a base screen when its wild reel shows a wild.
-    void PlayPotRespin(SpinRandom& random, const Stake& stake, const Round& base, PotRespinGame& pots) const;
-    // Whether the wild reel of a screen shows the pot feature's wild.
-    bool ShowsPotWild(const std::array<uint8_t, kMaxCells>& screen) const;
-    // The final screen's count groups as the client counts them: the first lock symbol, the
-    // second, every lock symbol and wild.
-    bool InFinalGroup(int32_t group, int32_t symbol) const;
     // The choice an operation picks, or -1.
     int32_t ChoiceOf(const std::string& operation) const;
 
@@ -230,70 +237,51 @@ public:
     // A card's rank: 0 (two) to 12 (ace); card ids run 0 to 51.
     static int32_t Rank(int32_t card) { return card % 13; }
 
+    // What the mechanics play with.
+    const FlatStrips& BaseStrips() const { return base_; }
+    const FlatStrips& FreeStrips() const { return free_; }
+    // The mechanics the title's math holds, by name.
+    const std::vector<const MechanicPlay*>& Plays() const { return plays_; }
+    int32_t DrawTable(SpinRandom& random, const StripSet& strips) const;
+    void DrawStops(SpinRandom& random, const FlatStrips& strips, int32_t table, Round& round) const;
+    // A screen paid at `multiplier`, and on by a mechanic that pays on (the cascades).
+    void Pay(const FlatStrips& strips, const Stake& stake, int32_t multiplier, Round& round) const;
+    // The first of the wilds, which the mechanics that cover cells lay.
+    uint8_t FirstWild() const;
+
 private:
+    // A mechanic's step bound to the state room of its mechanic.
+    struct BoundFreeStep {
+        void (*run)(FreePlay& play, MechanicState& state);
+        int32_t order;
+        size_t state;
+    };
+    struct BoundSpinStep {
+        void (*run)(SpinPlay& play);
+        int32_t order;
+    };
+    // The most mechanics one title holds: their states have room in every free game.
+    static constexpr size_t kMostPlays = 8;
+    using States = std::array<MechanicState, kMostPlays>;
+
     // The base round's screen paid; true when it triggers the free game.
     bool PayBase(const Stake& stake, Round& round) const;
-    // With cascades: the chain of screens after `round`'s, each cleared of the last one's wins and
-    // refilled from `strips`, paid at `multiplier`.
-    void Cascade(const FlatStrips& strips, const Stake& stake, int32_t multiplier, Round& round) const;
-    // A free game in stages: each stage's rounds at its odds, then the next stage with the rounds collected.
-    void PlayStages(SpinRandom& random, const Stake& stake, const FreeGameChoice& rules, FreeGame& game) const;
     void BeginSpin(const Stake& stake, SpinOutcome& outcome) const;
     // The outcome of a base round played into it.
     void FinishSpin(SpinRandom& random, const Stake& stake, SpinOutcome& outcome) const;
-    int32_t DrawTable(SpinRandom& random, const StripSet& strips) const;
-    void DrawStops(SpinRandom& random, const FlatStrips& strips, int32_t table, Round& round) const;
-    // Locks every reel not yet `locked` that shows the locking wild, and fills every locked reel
-    // with it; the reels that lock now, bit per reel.
-    uint32_t LockReels(Round& round, uint32_t locked) const;
-    // A free round of the pot feature at `level`: a wild on the wild reel covers it and, below the
-    // top level, levels the screen up, which moves `level` up.
-    PotRound LevelUp(const PotRespin& feature, Round& round, int32_t table, int32_t& level) const;
-    // Moves every wild of `wilds` (the last round's locked and new ones) one reel to the right, the
-    // last reel's onto the first, locks the shifting symbols that land on the first reel beside
-    // them, and pays every one of these cells as the wild; `wilds` becomes this round's.
-    void ShiftWilds(FreeRound& free, uint64_t& wilds) const;
-    // The first winning line through a multiplier wild on its reel draws that wild's card (below
-    // the top), then every line through one pays times its multiplier; `multipliers` carries on.
-    void CarryWildMultipliers(SpinRandom& random, std::array<int32_t, WildMultiplierCards::kWilds>& multipliers,
-                              FreeRound& free) const;
-    // A free game in bouts: each bout's rounds, then the next bout's as many as it collected.
-    void PlayBouts(SpinRandom& random, const Stake& stake, const FreeGameChoice& rules, FreeGame& game) const;
-    // The wild multiplier of a round, drawn by weight; 1 without one.
-    int32_t DrawWildMultiplier(SpinRandom& random) const;
-    // Multiplies every line win with a wild among its matched cells by `multiplier`.
-    void MultiplyWildLines(Round& round, int32_t multiplier) const;
-    // `count` cells below `cells` drawn from those not in `taken`, bit per cell (fewer when fewer are free).
-    static uint64_t DrawCells(SpinRandom& random, int32_t count, uint64_t taken, int32_t cells);
-    // The cells left of the last reel, which the archer shoots at.
-    int32_t LeftOfLastReel() const { return (math_.reels - 1) * math_.rows; }
-    // The archer's wilds of a free round: the wilds given at the start (drawn in the first round),
-    // those of earlier shots, and a shot's new ones when the archer lands on the last reel; every
-    // one of these cells pays as the wild. `entry` and `held` carry the wilds from round to round.
-    void ShootWilds(SpinRandom& random, const ArcherWilds& archer, FreeRound& free, uint64_t& entry,
-                    uint64_t& held) const;
-    // Collects the balls of a free round's last reel into `balls`, fills a door when enough are in
-    // and draws the symbol it turns gold; every gold symbol on the reels after the first pays as
-    // its gold wild. `gold` carries the door symbols' states from round to round.
-    void CollectBalls(SpinRandom& random, const BallDoors& doors, FreeRound& free, int32_t& balls,
-                      std::array<int8_t, BallDoors::kMostDoors>& gold) const;
-    // The doublings of a respin's newly locked doubling cells, applied to the locked cells' multiples.
-    static void DoubleValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin::kCells>& doublesNow,
-                             const std::array<int32_t, HoldAndSpin::kCells>& codes,
-                             std::array<int32_t, HoldAndSpin::kCells>& multiples,
-                             std::array<bool, HoldAndSpin::kCells>& doubled);
-
-    // The shares of a respin's newly locked sharing cells, in cell order: each adds its own value to
-    // every other locked value cell and every sharing cell that shared before it.
-    static void ShareValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin::kCells>& sharesNow,
-                            const std::array<int32_t, HoldAndSpin::kCells>& codes,
-                            std::array<int32_t, HoldAndSpin::kCells>& multiples,
-                            std::array<bool, HoldAndSpin::kCells>& shared);
+    // One free round of the stage `play` is at.
+    void PlayFreeRound(FreePlay& play, States& states) const;
+    void Run(FreePoint point, FreePlay& play, States& states) const;
+    void Run(SpinPoint point, SpinPlay& play) const;
 
     SlotMath math_;
     Evaluator evaluator_;
     FlatStrips base_;
     FlatStrips free_;
+    std::vector<const MechanicPlay*> plays_;
+    std::array<std::vector<BoundFreeStep>, kFreePoints> freeSteps_;
+    std::array<std::vector<BoundSpinStep>, kSpinPoints> spinSteps_;
+    void (*payOn_)(const SlotGame&, const FlatStrips&, const Stake&, int32_t, Round&) = nullptr;
 };
 
 }  // namespace slotmath

@@ -52,7 +52,9 @@ void ReadFreeGame(const Json& file, const SymbolNames& names, SlotMath& math) {
         choice.retriggerRounds = object.contains("retriggerRounds")
                                      ? Int(object, "retriggerRounds", choiceWhere, 0, math.maxRound)
                                      : Int(freeGame, "retriggerRounds", freeWhere, 0, math.maxRound);
-        if (math.stageWild >= 0) choice.stages = Int(object, "stages", choiceWhere, 1, math.reels);
+        for (const Mechanic& mechanic : Mechanics())
+            if (mechanic.stage == MechanicStage::FreeGame && mechanic.parseChoice && freeGame.contains(mechanic.key))
+                mechanic.parseChoice({file, object, choiceWhere, names}, math, choice);
         return choice;
     };
     if (freeGame.contains("choices")) {
@@ -79,21 +81,12 @@ void ReadFreeGame(const Json& file, const SymbolNames& names, SlotMath& math) {
     }
 }
 
-}  // namespace
-
-SlotMath SlotMath::Parse(const Json& file) {
-    SlotMath math;
-    const std::string where = "math";
-    const Json& machineType = Member(file, "machineType", where);
-    if (!machineType.is_string() || machineType.get<std::string>().empty())
-        throw MathError("math.machineType: expected a name");
-    math.machineType = machineType.get<std::string>();
-    const std::string top = math.machineType;
-
+// The screen and its symbols: their names, the wilds and the scatter.
+void ReadSymbols(const Json& file, SlotMath& math) {
+    const std::string& top = math.machineType;
     const Json& screen = Member(file, "screen", top);
     math.rows = Int(screen, "rows", top + ".screen", 1, kMaxRows);
     math.reels = Int(screen, "reels", top + ".screen", 1, kMaxReels);
-
     for (const Json& name : Array(Member(file, "symbols", top), top + ".symbols")) {
         if (!name.is_string()) throw MathError(top + ".symbols: expected names");
         math.symbols.push_back(name.get<std::string>());
@@ -108,10 +101,14 @@ SlotMath SlotMath::Parse(const Json& file) {
     if (file.contains("scatter")) math.scatter = names.Id(file["scatter"], top + ".scatter");
     if (math.scatter >= 0 && math.wild[static_cast<size_t>(math.scatter)])
         throw MathError(top + ".scatter: a wild cannot be the scatter");
+}
 
+// Lines left to right, or every way; the total bet's payment.
+void ReadPattern(const Json& file, SlotMath& math) {
+    const std::string& top = math.machineType;
     const Json& pattern = Member(file, "gameHitPattern", top);
     if (pattern == "LeftToRight") {
-        math.hitPattern = HitPattern::LeftToRight;
+        math.hitPattern = SlotMath::HitPattern::LeftToRight;
         for (const Json& line : Array(Member(file, "lines", top), top + ".lines")) {
             const std::string lineWhere = top + ".lines[" + std::to_string(math.lines.size()) + "]";
             if (!line.is_array() || line.size() != static_cast<size_t>(math.reels))
@@ -122,7 +119,7 @@ SlotMath SlotMath::Parse(const Json& file) {
         }
         math.lineWays = static_cast<int32_t>(math.lines.size());
     } else if (pattern == "WaysGame") {
-        math.hitPattern = HitPattern::WaysGame;
+        math.hitPattern = SlotMath::HitPattern::WaysGame;
         int64_t ways = 1;
         for (int32_t r = 0; r < math.reels; ++r) ways *= math.rows;
         math.lineWays = static_cast<int32_t>(ways);
@@ -130,7 +127,10 @@ SlotMath SlotMath::Parse(const Json& file) {
         throw MathError(top + ".gameHitPattern: expected \"LeftToRight\" or \"WaysGame\"");
     }
     math.lineWayPayment = Int(file, "lineWayPayment", top, 1, 100000);
+}
 
+void ReadPayTable(const Json& file, const SymbolNames& names, SlotMath& math) {
+    const std::string& top = math.machineType;
     const Json& payTable = Member(file, "payTable", top);
     if (!payTable.is_object()) throw MathError(top + ".payTable: expected odds by symbol name");
     math.payTable.assign(math.symbols.size(), std::vector<int32_t>(static_cast<size_t>(math.reels + 1), 0));
@@ -143,14 +143,11 @@ SlotMath SlotMath::Parse(const Json& file) {
             math.payTable[static_cast<size_t>(symbol)][count] =
                 static_cast<int32_t>(Integer(odds[count], oddsWhere, 0, 1'000'000));
     }
+}
 
-    math.base = ReadStrips(Member(file, "base", top), top + ".base", names, math.reels, math.rows);
-    ReadMechanics(MechanicStage::BeforeFreeGame, file, file, top, names, math);
-
-    if (file.contains("freeGame")) ReadFreeGame(file, names, math);
-
-    ReadMechanics(MechanicStage::AfterFreeGame, file, file, top, names, math);
-
+// The gamble, the denominations and the bets by level.
+void ReadBetting(const Json& file, SlotMath& math) {
+    const std::string& top = math.machineType;
     const Json& gamble = Member(file, "gamble", top);
     math.gambleTimes = Int(gamble, "times", top + ".gamble", 0, 100);
     math.gambleLimit = Integer(Member(gamble, "limit", top + ".gamble"), top + ".gamble.limit", 0,
@@ -171,6 +168,27 @@ SlotMath SlotMath::Parse(const Json& file) {
         math.betLevels.emplace_back(level, static_cast<int32_t>(Integer(bet, top + ".betLevels." + key, 1, 1'000'000)));
     }
     std::sort(math.betLevels.begin(), math.betLevels.end());
+}
+
+}  // namespace
+
+SlotMath SlotMath::Parse(const Json& file) {
+    SlotMath math;
+    const Json& machineType = Member(file, "machineType", "math");
+    if (!machineType.is_string() || machineType.get<std::string>().empty())
+        throw MathError("math.machineType: expected a name");
+    math.machineType = machineType.get<std::string>();
+    const std::string& top = math.machineType;
+    ReadSymbols(file, math);
+    const SymbolNames names(math.symbols);
+    ReadPattern(file, math);
+    ReadPayTable(file, names, math);
+    math.base = ReadStrips(Member(file, "base", top), top + ".base", names, math.reels, math.rows);
+    // Each mechanic reads its own member where the math file holds it.
+    ReadMechanics(MechanicStage::BeforeFreeGame, file, file, top, names, math);
+    if (file.contains("freeGame")) ReadFreeGame(file, names, math);
+    ReadMechanics(MechanicStage::AfterFreeGame, file, file, top, names, math);
+    ReadBetting(file, math);
     return math;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/devserver/slotmath/MechanicParameters.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <algorithm>
@@ -152,6 +154,12 @@ struct LockRespin {
     std::vector<std::array<int32_t, kWheelSegments>> wheels;  // layouts of segment values
 
     bool Locks(int32_t symbol) const { return symbol == lockSymbols[0] || symbol == lockSymbols[1]; }
+    // The final screen's count groups as the client counts them: the first lock symbol, the
+    // second, every lock symbol and wild.
+    bool InFinalGroup(int32_t group, int32_t symbol, const std::vector<bool>& wild) const {
+        if (group < 2) return symbol == lockSymbols[static_cast<size_t>(group)];
+        return Locks(symbol) || (symbol >= 0 && wild[static_cast<size_t>(symbol)]);
+    }
 };
 
 // Pot respins and the level-up free game. A base screen whose wild reel shows a wild (and that
@@ -178,6 +186,11 @@ struct PotRespin {
         return -1;
     }
     int32_t StartLevel() const { return static_cast<int32_t>(potSymbols.size()) - 1; }
+    // Whether the wild reel of a screen of `rows` rows shows the wild.
+    bool ShowsWild(const std::array<uint8_t, kMaxCells>& screen, int32_t rows) const {
+        const uint8_t* cells = &screen[static_cast<size_t>(wildReel * rows)];
+        return std::find(cells, cells + rows, static_cast<uint8_t>(wild)) != cells + rows;
+    }
 };
 
 // Wilds that multiply every line win they take part in: one multiplier per round, drawn by weight,
@@ -312,6 +325,8 @@ struct SlotMath {
     std::optional<LockRespin> lockRespin;
     // Without "potRespin" in the file no spin respins with pots and no free game levels up.
     std::optional<PotRespin> potRespin;
+    // The parameters of the mechanics that keep their struct in their own file.
+    MechanicParameters parameters;
     bool luckyDraw = false;
     int32_t gambleTimes = 0;
     int64_t gambleLimit = 0;

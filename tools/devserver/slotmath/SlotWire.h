@@ -31,7 +31,9 @@ Json BaseGameResult(const SlotGame& game, const SpinOutcome& outcome);
 Json FreeGameResult(const SlotGame& game, const FreeGame& free, int64_t baseWin);
 // The spin's free scene: its free game, or its locked-symbol respins, or null.
 Json FeatureGameResult(const SlotGame& game, const SpinOutcome& outcome);
-Json SpinResult(int64_t playerTotalWin, Json baseGameResult, Json freeGameResult);
+// The bonus wheel of a spin's base screen, or null.
+Json BonusGameResult(const SlotGame& game, const SpinOutcome& outcome);
+Json SpinResult(int64_t playerTotalWin, Json baseGameResult, Json freeGameResult, Json bonusGameResult = nullptr);
 // "h5.spinResponse".
 Json SpinResponseEntity(Json spinResult, const std::string& gameSeq, int64_t credit, int64_t beforeCredit,
                         int64_t allRoundBaseAndFreeGameTotalWin);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace slotmath {
 
@@ -45,5 +46,11 @@ private:
     std::array<uint32_t, 128> block_{};  // secure words not yet used
     size_t used_ = 0;
 };
+
+// An index drawn by `weights`, which hold at least one that is not 0; a weight of 0 is never drawn.
+int32_t DrawWeighted(SpinRandom& random, std::span<const int32_t> weights);
+// `count` cells below `cells` (at most 64) drawn from those not in `taken`, bit per cell (fewer
+// when fewer are free).
+uint64_t DrawCells(SpinRandom& random, int32_t count, uint64_t taken, int32_t cells);
 
 }  // namespace slotmath

@@ -205,9 +205,10 @@ void BallController::Start() {
     }
     const size_t all = static_cast<size_t>(totalBall_ + totalExtraBall);
     std::string missing;
-    if (totalBall_ != 30 || totalExtraBall != 12)
-        missing += fmt::format(" 30 and 12 balls (has {} and {})", totalBall_, totalExtraBall);
-    if (balls.size() != 42) missing += fmt::format(" balls (has {} of 42)", balls.size());
+    // Thirty dealt balls and a title's extra balls, at most twelve (Halvane's tray holds ten).
+    if (totalBall_ != 30 || totalExtraBall < 1 || totalExtraBall > 12)
+        missing += fmt::format(" 30 and up to 12 balls (has {} and {})", totalBall_, totalExtraBall);
+    if (balls.size() != all) missing += fmt::format(" balls (has {} of {})", balls.size(), all);
     for (size_t i = 0; i < balls.size(); ++i)
         if (!balls[i]) missing += fmt::format(" balls[{}]", i);
     if (!cardModule) missing += " cardModule";
@@ -917,7 +918,9 @@ void BallController::RecoverData(const std::vector<int32_t>& ary_iBallNumber) {
     if (!usable_ || ary_iBallNumber.empty()) return;
     BallStandBy();
     int32_t shown = 0;
-    for (size_t i = 0; i < 42; ++i) {
+    // As many balls as the tray holds: a forty-slot tray has no slots 41 and 42.
+    const size_t slots = std::min(slowData.size(), _numbers.size());
+    for (size_t i = 0; i < slots; ++i) {
         const int32_t number = i < ary_iBallNumber.size() ? ary_iBallNumber[i] : -1;
         _numbers[i] = number;
         slowData[i] = std::make_shared<BallSlowData>();

@@ -31,6 +31,10 @@ public:
     // Rebuilds an interrupted card at its round, from what the title's model kept of it.
     virtual void RecoverToSomeRound(int32_t iRound) = 0;
     virtual void SwitchBGM(bool on) = 0;
+    // The flow has changed to the bonus scene: a card's first round starts its music.
+    virtual void BonusSceneShown() {
+        if (CurrentRound() == 0) SwitchBGM(true);
+    }
     // Rounds played on the current card, 0 before the first.
     virtual int32_t CurrentRound() const = 0;
     // The big ball's message; BeginPlay also shows the round-start button.

@@ -5,12 +5,15 @@
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/birrolet/server/Birrolet.h"
+#include "bingo/fennick/server/Fennick.h"
 #include "bingo/halvane/server/Halvane.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/host/tests/HostTestSupport.h"
+#include "bingo/mirazel/server/Mirazel.h"
 #include "bingo/net/KorvaneHeader.h"
 #include "bingo/net/KorvaneMessage.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
+#include "bingo/tovenar/server/Tovenar.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +36,23 @@ struct TitleRow {
     void (*useSeed)(std::optional<uint64_t>);
     int32_t maxBet;
     int32_t extraBalls;
-    // A seed whose first rounds trigger a bonus game.
+    // A seed whose first rounds trigger a bonus game; 0 for a title without one.
     uint64_t bonusSeed;
+    // Cards in the set (a play's picks), the highest ball number and the most cards a play takes.
+    int32_t cardSet = 4;
+    int32_t balls = 60;
+    int32_t inPlay = 4;
+    // The balls an extra or wild ball can still be, as the title's math holds them; none when they
+    // are every number not yet drawn.
+    std::vector<int32_t> (*remain)(Tormelis::TormelisGameBase*) = nullptr;
 };
+
+template <class Server>
+std::vector<int32_t> RemainOf(Tormelis::TormelisGameBase* game) {
+    std::vector<int32_t> pool = dynamic_cast<Server&>(*game).WithMath([](auto& math) { return math.GetRemainBall(); });
+    std::sort(pool.begin(), pool.end());
+    return pool;
+}
 
 const TitleRow kTitles[] = {
     {"Quenmoor", GameType::Quenmoor, &Tormelis::Quenmoor::Quenmoor::Register,
@@ -46,6 +63,18 @@ const TitleRow kTitles[] = {
      Tormelis::Birrolet::Birrolet::kExtraBalls, 18853},
     {"Halvane", GameType::Halvane, &Tormelis::Halvane::Halvane::Register, &Tormelis::Halvane::Halvane::UseSeededSource,
      Tormelis::Halvane::Halvane::kMaxBet, Tormelis::Halvane::Halvane::kExtraBalls, 17},
+    {"Tovenar", GameType::Tovenar, &Tormelis::Tovenar::Tovenar::Register, &Tormelis::Tovenar::Tovenar::UseSeededSource,
+     Tormelis::Tovenar::Tovenar::kMaxBet, Tormelis::Tovenar::Tovenar::kExtraBalls, 0,
+     Tormelis::Tovenar::Tovenar::kCardCount, Tormelis::Tovenar::Tovenar::kBallCount,
+     Tormelis::Tovenar::Tovenar::kMaxCardsInPlay},
+    {"Mirazel", GameType::Mirazel, &Tormelis::Mirazel::Mirazel::Register, &Tormelis::Mirazel::Mirazel::UseSeededSource,
+     Tormelis::Mirazel::Mirazel::kMaxBet, Tormelis::Mirazel::Mirazel::kExtraBalls, 0,
+     Tormelis::Mirazel::Mirazel::kCardCount, Tormelis::Mirazel::Mirazel::kBallCount,
+     Tormelis::Mirazel::Mirazel::kMaxCardsInPlay},
+    {"Fennick", GameType::Fennick, &Tormelis::Fennick::Fennick::Register, &Tormelis::Fennick::Fennick::UseSeededSource,
+     Tormelis::Fennick::Fennick::kMaxBet, Tormelis::Fennick::Fennick::kExtraBalls, 0,
+     Tormelis::Fennick::Fennick::kCardCount, Tormelis::Fennick::Fennick::kBallCount,
+     Tormelis::Fennick::Fennick::kMaxCardsInPlay, &RemainOf<Tormelis::Fennick::Fennick>},
 };
 
 constexpr int32_t kRefused = RefusedReply::Kind;
@@ -118,7 +147,16 @@ protected:
         return d ? PacketReader::Int32(*d, PacketKey::Kind).value_or(-1) : -1;
     }
 
-    const MessageDictionary* Play(int32_t bet = 1, std::vector<bool> picks = {true, true, true, true}) {
+    // Picks of the title's card set: the most cards a play takes, or the first `n`; the rest out.
+    static std::vector<bool> Picks(int32_t n = -1) {
+        const int32_t picked = n < 0 ? Cards() : std::min(n, GetParam().cardSet);
+        std::vector<bool> picks(static_cast<size_t>(GetParam().cardSet), false);
+        std::fill_n(picks.begin(), picked, true);
+        return picks;
+    }
+    static int32_t Cards() { return GetParam().inPlay; }
+    const MessageDictionary* Play(int32_t bet = 1, std::vector<bool> picks = {}) {
+        if (picks.empty()) picks = Picks();
         const auto cards = static_cast<int32_t>(std::count(picks.begin(), picks.end(), true));
         const MessageDictionary* reply =
             Ask(BingoCommand::Play, {{8, Any(bet)}, {9, Any(cards)}, {10, Any(picks)}}, {2});
@@ -143,12 +181,26 @@ protected:
         price_ = *PacketReader::Integer(reply, priceKey) / 100;
         if (PacketReader::Bool(reply, freeKey).value_or(false)) price_ = 0;
     }
-    // The balls neither dealt nor drawn.
+    // The balls neither dealt nor drawn, ascending.
     std::vector<int32_t> Pool() const {
+        if (GetParam().remain)
+            return host->withGame([](Tormelis::TormelisGameBase* g) { return GetParam().remain(g); });
         std::vector<int32_t> pool;
-        for (int32_t n = 1; n <= 60; ++n)
+        for (int32_t n = 1; n <= GetParam().balls; ++n)
             if (std::find(dealt_.begin(), dealt_.end(), n) == dealt_.end()) pool.push_back(n);
         return pool;
+    }
+    // Answers a waiting wild ball with the highest ball left that the title's pool holds (a title
+    // may keep numbers of no card out of it: those are refused as not in the pool). The answer,
+    // and the number taken.
+    std::pair<const MessageDictionary*, int32_t> ChooseWild() {
+        const std::vector<int32_t> pool = Pool();
+        for (auto it = pool.rbegin(); it != pool.rend(); ++it) {
+            const MessageDictionary* reply = Ask(BingoCommand::SetWildBall, {{8, Any(*it)}}, {9});
+            if (KindOf(reply) != kRefused) return {reply, *it};
+            EXPECT_EQ(PacketReader::Int32(*reply, RefusedReply::Reason), 4) << *it;
+        }
+        return {nullptr, 0};
     }
     // Ends the round: game end, then the bonus game's end when one is owed. What it paid.
     int64_t EndRound() {
@@ -207,7 +259,7 @@ TEST_P(ServerRules, CommandsOutOfOrderAreRefusedAndChangeNothing) {
         EXPECT_EQ(HostCredit(), 1000) << c.what;
     }
     ASSERT_EQ(KindOf(Play(2)), 2);
-    EXPECT_EQ(HostCredit(), 1000 - 8);
+    EXPECT_EQ(HostCredit(), 1000 - 2 * Cards());
 }
 
 // Two plays sent before the first's answer: one round is dealt and charged; the second is
@@ -215,20 +267,20 @@ TEST_P(ServerRules, CommandsOutOfOrderAreRefusedAndChangeNothing) {
 TEST_P(ServerRules, ASecondPlayBeforeTheReplyIsRefusedAndNeverChargedTwice) {
     Open(1000);
     const size_t from = model->handled.size();
-    const std::vector<bool> picks(4, true);
-    model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(picks)}});
-    model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(picks)}});
+    const std::vector<bool> picks = Picks();
+    model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(Cards())}, {10, Any(picks)}});
+    model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(Cards())}, {10, Any(picks)}});
     ASSERT_NE(Await(from, {kRefused}), nullptr);
     int32_t plays = 0;
     for (size_t i = from; i < model->handled.size(); ++i)
         if (PacketReader::Int32(model->handled[i].packet, PacketKey::Kind) == 2) ++plays;
     EXPECT_EQ(plays, 1);
-    EXPECT_EQ(HostCredit(), 1000 - 4);
+    EXPECT_EQ(HostCredit(), 1000 - Cards());
     // Once the round has ended the next play goes through.
     EndRound();
     const int64_t before = HostCredit();
     EXPECT_EQ(KindOf(Play()), 2);
-    EXPECT_EQ(HostCredit(), before - 4);
+    EXPECT_EQ(HostCredit(), before - Cards());
 }
 
 // Extra balls are sold within the round's offer only, each charged exactly the price the last
@@ -258,8 +310,8 @@ TEST_P(ServerRules, ExtraBallsAreSoldWithinTheOfferAtTheirPriceAndWildNumbersCom
                     int32_t number;
                     int32_t reason;
                 };
-                // A dealt ball, numbers outside 1 to 60: refused; the offer stands.
-                for (const Case& c : {Case{dealt_.front(), 4}, Case{0, 1}, Case{61, 1}}) {
+                // A dealt ball, numbers outside the title's balls: refused; the offer stands.
+                for (const Case& c : {Case{dealt_.front(), 4}, Case{0, 1}, Case{GetParam().balls + 1, 1}}) {
                     const MessageDictionary* no = Ask(BingoCommand::SetWildBall, {{8, Any(c.number)}}, {9});
                     ASSERT_EQ(KindOf(no), kRefused) << c.number;
                     EXPECT_EQ(PacketReader::Int32(*no, RefusedReply::Reason), c.reason) << c.number;
@@ -268,8 +320,7 @@ TEST_P(ServerRules, ExtraBallsAreSoldWithinTheOfferAtTheirPriceAndWildNumbersCom
                 const int64_t waiting = HostCredit();
                 EXPECT_EQ(KindOf(Buy()), kRefused);
                 EXPECT_EQ(HostCredit(), waiting);
-                const int32_t chosen = pool.back();
-                const MessageDictionary* yes = Ask(BingoCommand::SetWildBall, {{8, Any(chosen)}}, {9});
+                const auto [yes, chosen] = ChooseWild();
                 ASSERT_EQ(KindOf(yes), 9);
                 EXPECT_EQ(HostCredit(), waiting) << "the wild ball's number was charged";
                 dealt_.push_back(chosen);
@@ -297,9 +348,11 @@ TEST_P(ServerRules, TheRoundsWinIsPaidOnceAndTheTakeWinAddsUpToWhatTheRoundsWon)
     Open(1'000'000);
     int64_t expected = 1'000'000;
     for (int32_t round = 0; round < 40; ++round) {
-        const MessageDictionary* play = Play(3, {true, false, true, true});
+        std::vector<bool> picks = Picks();
+        picks[1] = false;
+        const MessageDictionary* play = Play(3, picks);
         ASSERT_EQ(KindOf(play), 2);
-        expected -= 9;
+        expected -= 3 * (Cards() - 1);
         int64_t won = *PacketReader::Integer(*play, PlayReply::WinTotals.allWon);
         if (PacketReader::Bool(*play, PlayReply::HasBonusGame).value_or(false)) {
             const std::vector<int32_t> results = PacketReader::Int32Array(*play, PlayReply::BonusResults).value();
@@ -331,6 +384,7 @@ TEST_P(ServerRules, TheRoundsWinIsPaidOnceAndTheTakeWinAddsUpToWhatTheRoundsWon)
 // bonus game's end: meanwhile no ball is sold, no play is taken and nothing is paid; its end pays
 // the round's win and the bonus results the answers announced.
 TEST_P(ServerRules, AWinOwedToABonusGameIsNeitherSkippedNorWiped) {
+    if (GetParam().bonusSeed == 0) GTEST_SKIP() << GetParam().name << " has no bonus game";
     GetParam().useSeed(GetParam().bonusSeed);
     Open(100'000'000);
     for (int32_t round = 0; round < 300; ++round) {
@@ -383,9 +437,9 @@ TEST_P(ServerRules, AWinOwedToABonusGameIsNeitherSkippedNorWiped) {
 // commands run on the connection thread: every round still plays through, one lock between them.
 TEST_P(ServerRules, MainThreadCallsAndConnectionThreadCommandsDoNotRace) {
     Open(100'000);
-    const std::vector<bool> picks(4, true);
+    const std::vector<bool> picks = Picks();
     for (int32_t round = 0; round < 20; ++round) {
-        model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(picks)}});
+        model->Command(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(Cards())}, {10, Any(picks)}});
         model->Command(BingoCommand::GameEnd);
         host->SetWildRange(10 + round, 20 + round);
         host->SetExtraRtp();
@@ -409,10 +463,14 @@ TEST_P(ServerRules, BetsAndDenominationsOutsideTheirSetsAreRefused) {
         int32_t bet, cards;
         std::vector<bool> picks;
     };
-    const std::vector<bool> all(4, true);
+    const std::vector<bool> all = Picks();
+    const int32_t n = Cards();
+    // One card more than a play takes, every one of them picked.
+    std::vector<bool> over = Picks(n + 1);
+    over.resize(std::max<size_t>(over.size(), static_cast<size_t>(n + 1)), true);
     const std::vector<Case> refused{
-        {0, 4, all}, {-1, 4, all}, {max + 1, 4, all},         {1, 0, {false, false, false, false}},
-        {1, 5, all}, {1, 3, all},  {1, 4, {true, true, true}}};
+        {0, n, all},     {-1, n, all},     {max + 1, n, all}, {1, 0, Picks(0)},
+        {1, n + 1, all}, {1, n + 1, over}, {1, n - 1, all},   {1, n, std::vector<bool>(all.begin(), all.end() - 1)}};
     for (const Case& c : refused) {
         const MessageDictionary* reply =
             Ask(BingoCommand::Play, {{8, Any(c.bet)}, {9, Any(c.cards)}, {10, Any(c.picks)}}, {2});
@@ -424,7 +482,7 @@ TEST_P(ServerRules, BetsAndDenominationsOutsideTheirSetsAreRefused) {
     }
     EXPECT_EQ(KindOf(Ask(BingoCommand::ChangeDenom, {{8, Any(int32_t{6})}}, {15})), 15);
     EXPECT_EQ(KindOf(Ask(BingoCommand::ChangeDenom, {{8, Any(int32_t{0})}}, {15})), 15);
-    ASSERT_EQ(KindOf(Play(max, {true, false, false, false})), 2);
+    ASSERT_EQ(KindOf(Play(max, Picks(1))), 2);
     EXPECT_EQ(HostCredit(), 1'000'000 - max);
 }
 
@@ -437,15 +495,16 @@ TEST_P(ServerRules, MoneyIs64BitEndToEnd) {
     EXPECT_EQ(PacketReader::Integer(*model->Last(18), InitFinishReply::Money), credit);
     const MessageDictionary* play = Play(2);
     ASSERT_EQ(KindOf(play), 2);
-    EXPECT_EQ(PacketReader::Integer(*play, PlayReply::Credit), credit - 8);
-    EXPECT_EQ(PacketReader::Integer(*play, PlayReply::Money), credit - 8);
-    EXPECT_EQ(HostCredit(), credit - 8);
+    const int64_t stake = 2 * Cards();
+    EXPECT_EQ(PacketReader::Integer(*play, PlayReply::Credit), credit - stake);
+    EXPECT_EQ(PacketReader::Integer(*play, PlayReply::Money), credit - stake);
+    EXPECT_EQ(HostCredit(), credit - stake);
     const int64_t paid = EndRound();
     EXPECT_GE(paid, 0);
     const MessageDictionary* last = model->Last(22) ? model->Last(22) : model->Last(14);
     ASSERT_NE(last, nullptr);
-    EXPECT_EQ(PacketReader::Integer(*last, GameEndReply::Credit), credit - 8 + paid);
-    EXPECT_EQ(HostCredit(), credit - 8 + paid);
+    EXPECT_EQ(PacketReader::Integer(*last, GameEndReply::Credit), credit - stake + paid);
+    EXPECT_EQ(HostCredit(), credit - stake + paid);
 }
 
 // Malformed requests (a key missing, of another type, a list cut short) and a frame whose body
@@ -501,8 +560,7 @@ TEST_P(ServerRules, AMalformedOrTruncatedPacketIsRefusedAndTheRoundGoesOn) {
     const MessageDictionary* next = Buy();
     ASSERT_NE(next, nullptr);
     if (KindOf(next) == 16) {
-        const std::vector<int32_t> pool = Pool();
-        ASSERT_EQ(KindOf(Ask(BingoCommand::SetWildBall, {{8, Any(pool.back())}}, {9})), 9);
+        ASSERT_EQ(KindOf(ChooseWild().first), 9);
     }
     EXPECT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), 14);
 }

@@ -3,6 +3,8 @@
 #include "engine/runtime/BuildPaths.h"
 #include "engine/tests/TestFolders.h"
 #include "slot/framework/events/UIEvent.h"
+#include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/protocol/HitPatterns.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/tests/ReelSceneBuilder.h"
@@ -29,6 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -276,6 +280,26 @@ TEST_F(BrevanorStagesTest, ScattersThatAddAStageLightItsSwordAndAnnounceItsNumbe
     EXPECT_TRUE(engine::Engine::RunUntil([&] { return !swordView->roundNumberView->gameObject()->activeSelf(); },
                                          engine::RunLimit::Seconds(2)))
         << "the number's end ends the presentation";
+}
+
+// The console's row for a free round's scatter win says how many scatters added a stage, or that
+// every stage was granted already; the base game's rows are the framework's.
+TEST_F(BrevanorStagesTest, AFreeRoundsScatterWinSaysHowManyScattersAddAStage) {
+    Korvane::Slot::WinInfo scatters;
+    scatters.lineIndex = -1;
+    scatters.specialHitInfo = Korvane::Protocol::SpecialHitInfo::freeGame_01;
+    for (int32_t reel : {1, 2, 4}) scatters.AddCell(FeatureProxy::kStageScatterID + 1, reel, 0, false);
+    Korvane::Slot::SpinProxy round;
+    round.entity = std::make_shared<Korvane::Protocol::SpinResponseEntity>();
+    round.entity->spinResult.emplace().freeGameResult.emplace().freeGameOneRoundResult.emplace(1);
+    auto& logic = (*round.entity->spinResult->freeGameResult->freeGameOneRoundResult)[0].displayLogicInfo.emplace();
+    round.SetfreeResultIndex(0);
+    EXPECT_EQ(swordView->ConsoleWinWords(scatters, round, GameScene::Free), "3 scatters add a stage");
+    logic.maxTriggerCountFlag = true;
+    EXPECT_EQ(swordView->ConsoleWinWords(scatters, round, GameScene::Free), "3 scatters, every stage granted");
+    EXPECT_EQ(swordView->ConsoleWinWords(scatters, round, GameScene::Base), std::nullopt);
+    scatters.specialHitInfo.reset();
+    EXPECT_EQ(swordView->ConsoleWinWords(scatters, round, GameScene::Free), std::nullopt) << "a win of no feature";
 }
 
 TEST_F(BrevanorStagesTest, ARoundWithNothingNewToShowOrABrokenRecordDoesNotHoldThePrespin) {

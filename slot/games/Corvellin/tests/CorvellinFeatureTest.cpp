@@ -11,6 +11,7 @@
 #include "slot/games/Corvellin/Commands.h"
 #include "slot/games/Corvellin/FeatureEvent.h"
 #include "slot/games/Corvellin/HitSlowEffectView.h"
+#include "slot/games/Corvellin/MultiplierLevel.h"
 #include "slot/games/Corvellin/MultiplierView.h"
 
 #include <algorithm>

@@ -8,9 +8,12 @@
 #include "slot/games/Drosmere/CardsController.h"
 #include "slot/games/Drosmere/Commands.h"
 #include "slot/games/Drosmere/FeatureEvent.h"
-#include "slot/games/Drosmere/SymbolViews.h"
+#include "slot/games/Drosmere/SymbolMultiplierContainer.h"
+#include "slot/games/Drosmere/SymbolView_Drosmere.h"
+#include "slot/games/Drosmere/WarningLight.h"
 #include "slot/games/Drosmere/WildMultiplierCard.h"
 #include "slot/games/Drosmere/WildMultiplierView.h"
+#include "slot/games/Drosmere/WinViewMediator_Drosmere.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,6 +2,7 @@
 // replaces the global allocation functions, so the allocations are counted.
 #include "engine/bench/support/ReplaceAllocation.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/bench/FixedResult.h"
 #include "slot/framework/bench/ReelBenchScene.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/games/Sabrethil/CustomReelView.h"

@@ -13,9 +13,9 @@
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/games/Wexalon/FeatureEvent.h"
 #include "slot/games/Wexalon/FreeCardView.h"
+#include "slot/games/Wexalon/LockWildView.h"
 #include "slot/games/Wexalon/WexalonRetriggerBoard.h"
 #include "slot/games/Wexalon/WexalonTweenTarget.h"
-#include "slot/games/Wexalon/WildViews.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Base spins of the sample 25-line title: the library's PlayBase beside a lean evaluation of the
-// same strips, lines and pays written here, so the library's own overhead shows in the ratio.
+// same strips, lines and pays written here, so the library's own overhead shows in the ratio. And
+// every mechanic's title, spun whole, with the heap allocations a spin makes once warmed up.
 #include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
@@ -10,8 +11,24 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <vector>
+
+// The program's allocations, counted: the benchmarks run on one thread.
+namespace {
+int64_t allocations = 0;
+}  // namespace
+
+// Out of line, so that no caller sees both a new and the free that ends it.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size != 0 ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -356,6 +373,48 @@ void BM_BaseSpinReply(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BaseSpinReply);
+
+// A title's whole spins, free games and base features included, after enough spins that its
+// records have met their largest rounds; a lucky draw plays its first choice.
+void BM_TitleWholeSpin(benchmark::State& state, const char* file) {
+    const SlotGame game(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / file));
+    const Stake stake{game.Math().betLevels.front().second, 1};
+    SpinRandom random(7);
+    SpinOutcome outcome;
+    int64_t won = 0;
+    const auto spin = [&] {
+        game.Spin(random, stake, outcome);
+        if (outcome.waitingForPick) game.PlayFree(random, stake, 0, outcome.free);
+        won += outcome.TotalWin();
+    };
+    for (int i = 0; i < 20000; ++i) spin();
+    const int64_t before = allocations;
+    for (auto _ : state) {
+        spin();
+        benchmark::DoNotOptimize(won);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["allocations_per_spin"] =
+        benchmark::Counter(static_cast<double>(allocations - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(BM_TitleWholeSpin, respin_200001, "200001.json");
+BENCHMARK_CAPTURE(BM_TitleWholeSpin, pots_200002, "200002.json");
+BENCHMARK_CAPTURE(BM_TitleWholeSpin, cards_200003, "200003.json");
+BENCHMARK_CAPTURE(BM_TitleWholeSpin, locking_200004, "200004.json");
+BENCHMARK_CAPTURE(BM_TitleWholeSpin, archer_200005, "200005.json");
+BENCHMARK_CAPTURE(BM_TitleWholeSpin, shifting_200006, "200006.json");
+BENCHMARK_CAPTURE(BM_TitleWholeSpin, wildcards_200007, "200007.json");
+BENCHMARK_CAPTURE(BM_TitleWholeSpin, wheel_200008, "200008.json");
+BENCHMARK_CAPTURE(BM_TitleWholeSpin, retrigger_200009, "200009.json");
+BENCHMARK_CAPTURE(BM_TitleWholeSpin, bouts_200019, "200019.json");
+BENCHMARK_CAPTURE(BM_TitleWholeSpin, cascade_200028, "200028.json");
+BENCHMARK_CAPTURE(BM_TitleWholeSpin, wildstages_200029, "200029.json");
+BENCHMARK_CAPTURE(BM_TitleWholeSpin, balls_200030, "200030.json");
+BENCHMARK_CAPTURE(BM_TitleWholeSpin, raise_200031, "200031.json");
+BENCHMARK_CAPTURE(BM_TitleWholeSpin, lines_200032, "200032.json");
+BENCHMARK_CAPTURE(BM_TitleWholeSpin, reversing_200041, "200041.json");
+BENCHMARK_CAPTURE(BM_TitleWholeSpin, link_200043, "200043.json");
+BENCHMARK_CAPTURE(BM_TitleWholeSpin, lucky_sample25, "sample25.json");
 
 }  // namespace
 

@@ -1,7 +1,10 @@
 // "freeGame.archerWilds": wilds the free game starts with, and more an archer on the last reel shoots.
 #include "tools/devserver/slotmath/Mechanic.h"
+#include "tools/devserver/slotmath/MechanicPlay.h"
+#include "tools/devserver/slotmath/RecordParts.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace slotmath::mechanics::archerwilds {
 
@@ -35,5 +38,67 @@ void Parse(const MechanicInput& input, SlotMath& math) {
 }
 
 const MechanicRegistration registration({"archerWilds", MechanicStage::FreeGame, 60, &Parse});
+
+struct Locks {
+    uint64_t entry = 0;  // bit per cell: the wilds given at the start, drawn in the first round
+    uint64_t held = 0;   // bit per cell: the wilds of earlier shots
+};
+
+void Start(FreePlay&, MechanicState& state) { state.Start<Locks>(); }
+
+// The archer's wilds of a free round: the wilds given at the start, those of earlier shots, and a
+// shot's new ones when the archer lands on the last reel; every one of these cells pays as the wild.
+void ShootWilds(FreePlay& play, MechanicState& state) {
+    Locks& locks = state.Of<Locks>();
+    const ArcherWilds& archer = *play.math.archerWilds;
+    const SlotMath& math = play.math;
+    FreeRound& free = *play.round;
+    // The cells left of the last reel, which the archer shoots at.
+    const int32_t targets = (math.reels - 1) * math.rows;
+    // The first round draws the wilds the free game starts with: always at least one.
+    if (locks.entry == 0)
+        locks.entry = DrawCells(play.random, DrawWeighted(play.random, archer.entryWeights) + 1, 0, targets);
+    free.entryWilds = locks.entry;
+    free.heldWilds = locks.held;
+    const int32_t lastReel = math.reels - 1;
+    bool landed = false;
+    for (int32_t row = 0; row < math.rows; ++row)
+        landed = landed || free.shown[static_cast<size_t>(lastReel * math.rows + row)] == archer.archer;
+    // An archer with no free cell left to shoot at locks nothing and shows no shot.
+    if (landed)
+        free.newWilds = DrawCells(play.random, DrawWeighted(play.random, archer.shotWeights) + 1,
+                                  locks.entry | locks.held, targets);
+    free.archerShot = free.newWilds != 0;
+    locks.held |= free.newWilds;
+    const uint8_t wild = play.game.FirstWild();
+    const uint64_t locked = locks.entry | locks.held;
+    for (int32_t cell = 0; cell < math.Cells(); ++cell)
+        if ((locked >> cell) & 1u) free.round.screen[static_cast<size_t>(cell)] = wild;
+}
+
+// Per cell 0 none, 1 locked by this round's shot, 2 locked by an earlier shot, -1 given when the
+// free game started; and whether the archer shot.
+wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) {
+    const FreeRound& round = free.rounds[index];
+    const auto has = [](uint64_t cells, int32_t cell) { return ((cells >> cell) & 1u) != 0; };
+    wire::Json extend = wire::Json::object();
+    extend["extendPlayerWin"] = round.round.Win();
+    extend["lockWildPosition"] = wire::Grid(game.Math(), [&](int32_t cell) {
+        return has(round.entryWilds, cell)  ? wire::kGivenAtStart
+               : has(round.newWilds, cell)  ? wire::kLocksNow
+               : has(round.heldWilds, cell) ? wire::kLockedEarlier
+                                            : wire::kNotLocked;
+    });
+    extend["isTriggerC2"] = round.archerShot;
+    extend["specialFeatureInitLockWildNum"] = std::popcount(round.entryWilds);
+    return extend;
+}
+
+const MechanicPlayRegistration play({
+    .name = "archerWilds",
+    .active = [](const SlotMath& math) { return math.archerWilds.has_value(); },
+    .freeSteps = {{FreePoint::Begin, 70, &Start}, {FreePoint::AfterStops, 70, &ShootWilds}},
+    .freeRecord = {80, &FreeRecord},
+});
 
 }  // namespace slotmath::mechanics::archerwilds

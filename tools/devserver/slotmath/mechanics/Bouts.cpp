@@ -1,6 +1,8 @@
 // "freeGame.bouts": the free game in bouts, each with its own table and wild reels; a bout's
 // scatters give the next bout its rounds.
 #include "tools/devserver/slotmath/Mechanic.h"
+#include "tools/devserver/slotmath/MechanicPlay.h"
+#include "tools/devserver/slotmath/RecordParts.h"
 
 #include <algorithm>
 
@@ -32,5 +34,58 @@ void Parse(const MechanicInput& input, SlotMath& math) {
 }
 
 const MechanicRegistration registration({"bouts", MechanicStage::FreeGame, 70, &Parse});
+
+const Bouts::Bout& BoutOf(const FreePlay& play) { return play.math.bouts->bouts[static_cast<size_t>(play.stage)]; }
+
+// A bout is a stage; its rounds count on from the bouts before: the client ends a bout when a
+// round's number reaches its total.
+void BeginBout(FreePlay& play, MechanicState&) {
+    if (static_cast<size_t>(play.stage) >= play.math.bouts->bouts.size()) play.rounds = 0;
+    play.numberOn = true;
+}
+
+void BoutTable(FreePlay& play, MechanicState&) { play.table = BoutOf(play).table; }
+
+// The bout's wild reels pay as the first wild.
+void LayWildReels(FreePlay& play, MechanicState&) {
+    const uint8_t wild = play.game.FirstWild();
+    for (int32_t reel : BoutOf(play).wildReels)
+        std::fill_n(&play.round->round.screen[static_cast<size_t>(reel * play.math.rows)], play.math.rows, wild);
+}
+
+// Every scatter the reels show adds a round to the next bout, those under a wild reel too: the
+// client counts the screen. The last bout collects none.
+void CollectRounds(FreePlay& play, MechanicState&) {
+    const SlotMath& math = play.math;
+    FreeRound& free = *play.round;
+    const bool last = static_cast<size_t>(play.stage) + 1 == math.bouts->bouts.size();
+    if (!last)
+        play.nextRounds += static_cast<int32_t>(
+            std::count(free.shown.begin(), free.shown.begin() + math.Cells(), static_cast<uint8_t>(math.scatter)));
+    play.nextRounds = std::min(play.nextRounds, math.maxRound - (play.roundsBefore + play.rounds));
+    free.bout = play.stage + 1;
+    free.nextBoutRounds = play.nextRounds;
+}
+
+// The rounds the round's bout has collected for the next bout, and the bout, from 1.
+wire::Json FreeRecord(const SlotGame&, const FreeGame& free, size_t index) {
+    const FreeRound& round = free.rounds[index];
+    wire::Json extend = wire::Json::object();
+    extend["extendPlayerWin"] = round.round.Win();
+    extend["specialFeatureIndex"] = 0;
+    extend["nextBoutSpinTime"] = round.nextBoutRounds;
+    extend["currentBout"] = round.bout;
+    return extend;
+}
+
+const MechanicPlayRegistration play({
+    .name = "bouts",
+    .active = [](const SlotMath& math) { return math.bouts.has_value(); },
+    .freeSteps = {{FreePoint::Stage, 10, &BeginBout},
+                  {FreePoint::BeforeStops, 10, &BoutTable},
+                  {FreePoint::AfterStops, 1, &LayWildReels},
+                  {FreePoint::Retrigger, 10, &CollectRounds}},
+    .freeRecord = {10, &FreeRecord},
+});
 
 }  // namespace slotmath::mechanics::bouts

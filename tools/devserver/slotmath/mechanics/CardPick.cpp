@@ -1,5 +1,9 @@
 // "freeGame.cardPick": a row of cards, one turned per retrigger, that add rounds or lock wilds.
 #include "tools/devserver/slotmath/Mechanic.h"
+#include "tools/devserver/slotmath/MechanicPlay.h"
+#include "tools/devserver/slotmath/RecordParts.h"
+
+#include <algorithm>
 
 namespace slotmath::mechanics::cardpick {
 
@@ -20,5 +24,79 @@ void Parse(const MechanicInput& input, SlotMath& math) {
 }
 
 const MechanicRegistration registration({"cardPick", MechanicStage::FreeGame, 50, &Parse});
+
+struct Row {
+    int32_t dealt = 0;  // cards of the row turned so far
+    uint64_t held = 0;  // bit per cell: the wilds the turned cards locked
+};
+
+// The row's cards in a shuffled order.
+void Deal(FreePlay& play, MechanicState& state) {
+    state.Start<Row>();
+    std::vector<int32_t>& cards = play.free.cards;
+    cards = play.math.cardPick->deck;
+    for (size_t i = cards.size(); i > 1; --i)
+        std::swap(cards[i - 1], cards[play.random.Below(static_cast<uint32_t>(i))]);
+}
+
+// The wilds earlier cards locked pay as the wild of id 0.
+void LayHeldWilds(FreePlay& play, MechanicState& state) {
+    const uint64_t held = state.Of<Row>().held;
+    FreeRound& free = *play.round;
+    free.heldWilds = held;
+    for (int32_t cell = 0; cell < play.math.Cells(); ++cell)
+        if ((held >> cell) & 1u) free.round.screen[static_cast<size_t>(cell)] = 0;
+}
+
+// Each retrigger turns the next card; once the row is turned, retriggers add nothing.
+void TurnCard(FreePlay& play, MechanicState& state) {
+    Row& row = state.Of<Row>();
+    FreeRound& free = *play.round;
+    const std::vector<int32_t>& cards = play.free.cards;
+    if (free.round.scatterCount >= play.math.RetriggerCount()) {
+        if (row.dealt < static_cast<int32_t>(cards.size())) {
+            const int32_t card = cards[static_cast<size_t>(row.dealt++)];
+            free.picked = true;
+            free.retriggered = true;
+            if (card == CardPick::kExtraRounds) {
+                free.addRound = std::min(play.rules.retriggerRounds, play.math.maxRound - play.rounds);
+                play.rounds += free.addRound;
+            } else {
+                free.pickedWilds = DrawCells(play.random, card, row.held, play.math.Cells());
+                row.held |= free.pickedWilds;
+            }
+        } else {
+            free.maxTrigger = true;
+        }
+    }
+    free.cardsDealt = row.dealt;
+}
+
+// The locked wilds (held from earlier cards, or locked by this round's card and paid from the next
+// round on), the row's cards in dealing order and how many are dealt.
+wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) {
+    const FreeRound& round = free.rounds[index];
+    wire::Json extend = wire::Json::object();
+    extend["extendPlayerWin"] = round.round.Win();
+    extend["specialFeatureIndex"] = 0;
+    extend["lockWildPosition"] = wire::Grid(game.Math(), [&](int32_t cell) {
+        return ((round.heldWilds >> cell) & 1u)     ? wire::kLockedEarlier
+               : ((round.pickedWilds >> cell) & 1u) ? wire::kLocksNow
+                                                    : wire::kNotLocked;
+    });
+    extend["clientHitData"] = free.cards;
+    extend["hitDataLength"] = round.cardsDealt;
+    extend["wildMultiper"] = round.wildMultiplier;
+    return extend;
+}
+
+const MechanicPlayRegistration play({
+    .name = "cardPick",
+    .active = [](const SlotMath& math) { return math.cardPick.has_value(); },
+    .freeSteps = {{FreePoint::Begin, 60, &Deal},
+                  {FreePoint::AfterStops, 60, &LayHeldWilds},
+                  {FreePoint::Retrigger, 60, &TurnCard}},
+    .freeRecord = {110, &FreeRecord},
+});
 
 }  // namespace slotmath::mechanics::cardpick

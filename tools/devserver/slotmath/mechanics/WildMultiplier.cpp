@@ -1,5 +1,7 @@
 // "wildMultiplier": one multiplier per round, drawn by weight, for the line wins a wild takes part in.
 #include "tools/devserver/slotmath/Mechanic.h"
+#include "tools/devserver/slotmath/MechanicPlay.h"
+#include "tools/devserver/slotmath/RecordParts.h"
 
 namespace slotmath::mechanics::wildmultiplier {
 
@@ -26,5 +28,47 @@ void Parse(const MechanicInput& input, SlotMath& math) {
 }
 
 const MechanicRegistration registration({"wildMultiplier", MechanicStage::BeforeFreeGame, 0, &Parse});
+
+// The round's multiplier, drawn by weight.
+int32_t Draw(const SlotMath& math, SpinRandom& random) {
+    const WildMultiplier& multiplier = *math.wildMultiplier;
+    return multiplier.values[static_cast<size_t>(DrawWeighted(random, multiplier.weights))];
+}
+
+// Multiplies every line win with a wild among its matched cells by `multiplier`.
+void MultiplyWildLines(const SlotMath& math, Round& round, int32_t multiplier) {
+    if (multiplier <= 1) return;
+    for (LineWin& win : round.lineWins) {
+        const auto& rows = math.lines[static_cast<size_t>(win.line)];
+        bool wild = false;
+        for (int32_t reel = 0; reel < win.count && !wild; ++reel)
+            wild = math.wild[round.screen[static_cast<size_t>(reel * math.rows + rows[static_cast<size_t>(reel)])]];
+        if (!wild) continue;
+        round.lineWin += win.win * (multiplier - 1);
+        win.win *= multiplier;
+    }
+}
+
+void MultiplyBase(SpinPlay& play) {
+    play.outcome.baseWildMultiplier = Draw(play.math, play.random);
+    MultiplyWildLines(play.math, play.outcome.base, play.outcome.baseWildMultiplier);
+}
+
+void MultiplyFree(FreePlay& play, MechanicState&) {
+    play.round->wildMultiplier = Draw(play.math, play.random);
+    MultiplyWildLines(play.math, play.round->round, play.round->wildMultiplier);
+}
+
+wire::Json BaseRecord(const SlotGame&, const SpinOutcome& outcome) {
+    return wire::Json{{"wildMultiper", outcome.baseWildMultiplier}};
+}
+
+const MechanicPlayRegistration play({
+    .name = "wildMultiplier",
+    .active = [](const SlotMath& math) { return math.wildMultiplier.has_value(); },
+    .freeSteps = {{FreePoint::AfterPay, 95, &MultiplyFree}},
+    .spinSteps = {{SpinPoint::BaseEnd, 10, &MultiplyBase}},
+    .baseRecord = {40, &BaseRecord},
+});
 
 }  // namespace slotmath::mechanics::wildmultiplier

@@ -1,5 +1,7 @@
 // "freeGame.wildMultiplierCards": wilds on one reel whose multipliers grow by cards through the free game.
 #include "tools/devserver/slotmath/Mechanic.h"
+#include "tools/devserver/slotmath/MechanicPlay.h"
+#include "tools/devserver/slotmath/RecordParts.h"
 
 namespace slotmath::mechanics::wildmultipliercards {
 
@@ -37,5 +39,67 @@ void Parse(const MechanicInput& input, SlotMath& math) {
 }
 
 const MechanicRegistration registration({"wildMultiplierCards", MechanicStage::FreeGame, 40, &Parse});
+
+struct Carried {
+    std::array<int32_t, WildMultiplierCards::kWilds> multipliers{};
+};
+
+void Start(FreePlay&, MechanicState& state) { state.Start<Carried>(); }
+
+// The first winning line through a multiplier wild on its reel draws that wild's card (below the
+// top), then every line through one pays times its multiplier. The free game starts from the
+// multipliers of its first round's table.
+void CarryWildMultipliers(FreePlay& play, MechanicState& state) {
+    const WildMultiplierCards& rules = *play.math.wildMultiplierCards;
+    const SlotMath& math = play.math;
+    auto& multipliers = state.Of<Carried>().multipliers;
+    if (play.free.rounds.size() == 1) multipliers = rules.StartFor(play.table);
+    FreeRound& free = *play.round;
+    Round& round = free.round;
+    const auto wildOf = [&](const LineWin& win) {
+        if (win.count <= rules.reel) return -1;
+        const int32_t row = math.lines[static_cast<size_t>(win.line)][static_cast<size_t>(rules.reel)];
+        return rules.IndexOf(round.screen[static_cast<size_t>(rules.reel * math.rows + row)]);
+    };
+    for (const LineWin& win : round.lineWins) {
+        const int32_t wild = wildOf(win);
+        if (wild < 0) continue;
+        int32_t& multiplier = multipliers[static_cast<size_t>(wild)];
+        if (multiplier < rules.top) {
+            // Only the cards that keep the multiplier within the top can be drawn.
+            std::array<int32_t, WildMultiplierCards::kCards.size()> weights{};
+            for (size_t i = 0; i < weights.size(); ++i)
+                if (multiplier * rules.kCards[i] <= rules.top) weights[i] = rules.cardWeights[i];
+            free.card = rules.kCards[static_cast<size_t>(DrawWeighted(play.random, weights))];
+            free.cardWild = wild;
+            multiplier *= free.card;
+        }
+        break;
+    }
+    round.lineWin = 0;
+    for (LineWin& win : round.lineWins) {
+        const int32_t wild = wildOf(win);
+        if (wild >= 0) win.win *= multipliers[static_cast<size_t>(wild)];
+        round.lineWin += win.win;
+    }
+    free.wildMultipliers = multipliers;
+}
+
+// The wild multipliers after a free round, by wild in the math's order.
+wire::Json FreeRecord(const SlotGame&, const FreeGame& free, size_t index) {
+    const FreeRound& round = free.rounds[index];
+    wire::Json extend = wire::Json::object();
+    extend["extendPlayerWin"] = round.round.Win();
+    extend["specialFeatureIndex"] = 0;
+    extend["featureWildMultiplier"] = round.wildMultipliers;
+    return extend;
+}
+
+const MechanicPlayRegistration play({
+    .name = "wildMultiplierCards",
+    .active = [](const SlotMath& math) { return math.wildMultiplierCards.has_value(); },
+    .freeSteps = {{FreePoint::Begin, 90, &Start}, {FreePoint::AfterPay, 90, &CarryWildMultipliers}},
+    .freeRecord = {70, &FreeRecord},
+});
 
 }  // namespace slotmath::mechanics::wildmultipliercards

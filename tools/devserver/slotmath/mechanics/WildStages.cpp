@@ -1,13 +1,14 @@
 // "freeGame.stageWild": a free game of stages, a block of stacked wilds one reel wider each stage
 // crossing the screen once per stage; scatters in a free round add a stage.
 #include "tools/devserver/slotmath/Mechanic.h"
-#include "tools/devserver/slotmath/SlotGame.h"
+#include "tools/devserver/slotmath/MechanicPlay.h"
+#include "tools/devserver/slotmath/RecordParts.h"
 
 #include <algorithm>
 
-namespace slotmath {
+namespace slotmath::mechanics::wildstages {
 
-namespace mechanics::wildstages {
+using reader::Int;
 
 void Parse(const MechanicInput& input, SlotMath& math) {
     const std::string& where = input.where;
@@ -21,47 +22,93 @@ void Parse(const MechanicInput& input, SlotMath& math) {
         throw MathError(where + ": maxRound below the " + std::to_string(rounds) + " rounds of every stage");
 }
 
-const MechanicRegistration registration({"stageWild", MechanicStage::FreeGame, 40, &Parse});
-
-}  // namespace mechanics::wildstages
-
-void SlotGame::PlayStages(SpinRandom& random, const Stake& stake, FreeGame& game) const {
-    const FreeGameChoice& rules = math_.choices.at(static_cast<size_t>(game.choice));
-    const auto wild = static_cast<uint8_t>(math_.stageWild);
-    const int32_t granted = std::min(rules.stages, math_.reels);
-    int32_t added = 0;
-    for (int32_t stage = 1; stage <= granted + added; ++stage) {
-        const int32_t rounds = math_.reels + 1 - stage;
-        for (int32_t number = 1; number <= rounds; ++number) {
-            FreeRound& free = game.AddRound(evaluator_);
-            DrawStops(random, free_, rules.table >= 0 ? rules.table : DrawTable(random, math_.free), free.round);
-            free.shown = free.round.screen;
-            const uint32_t block = ((uint32_t{1} << stage) - 1) << (number - 1);
-            free.lockedBefore = number == 1 ? 0 : block >> 1;
-            free.lockedNow = block;
-            for (int32_t reel = 0; reel < math_.reels; ++reel)
-                if ((block >> reel) & 1u) {
-                    uint8_t* cells = &free.round.screen[static_cast<size_t>(reel * math_.rows)];
-                    std::fill(cells, cells + math_.rows, wild);
-                }
-            evaluator_.Evaluate(free.round, stake.Unit(), TotalBet(stake), rules.multiplier);
-            // The rounds count within the stage: the client ends a stage on its last number.
-            free.roundNumber = number;
-            free.totalRound = rounds;
-            free.addRound = 0;
-            // Scatters still show their win once every stage is granted; they add no stage then.
-            free.maxTrigger = granted + added >= math_.reels;
-            free.stageScatters = free.round.scatterCount >= math_.triggerCount;
-            if (free.stageScatters && !free.maxTrigger) ++added;
-            free.stagesGranted = granted;
-            free.stagesAdded = added;
-            free.stagesPlayed = number == rounds ? stage : stage - 1;
-            free.multiplier = rules.multiplier;
-            free.before = game.total;
-            game.total += free.round.Win();
-            free.after = game.total;
-        }
-    }
+// The stages a choice's trigger grants.
+void ParseChoice(const MechanicInput& choice, const SlotMath& math, FreeGameChoice& rules) {
+    rules.stages = Int(choice.value, "stages", choice.where, 1, math.reels);
 }
 
-}  // namespace slotmath
+const MechanicRegistration registration({"stageWild", MechanicStage::FreeGame, 40, &Parse, &ParseChoice});
+
+// A free round's scatters that add a stage.
+constexpr const char* kStageTrigger = "reSpin_01";
+
+struct Stages {
+    int32_t granted = 0;  // by the trigger
+    int32_t added = 0;    // by free rounds' scatters so far
+};
+
+void Start(FreePlay& play, MechanicState& state) {
+    state.Start<Stages>().granted = std::min(play.rules.stages, play.math.reels);
+}
+
+// Stage s (from 1) spins reels + 1 - s rounds; the rounds count within the stage: the client ends
+// a stage on its last number.
+void BeginStage(FreePlay& play, MechanicState& state) {
+    const Stages& stages = state.Of<Stages>();
+    const int32_t stage = play.stage + 1;
+    play.rounds = stage <= stages.granted + stages.added ? play.math.reels + 1 - stage : 0;
+}
+
+// The block of s reels of the wild starts on the first reel and moves one reel right each round.
+void LayBlock(FreePlay& play, MechanicState&) {
+    const SlotMath& math = play.math;
+    FreeRound& free = *play.round;
+    const uint32_t block = ((uint32_t{1} << (play.stage + 1)) - 1) << (play.number - 1);
+    free.lockedBefore = play.number == 1 ? 0 : block >> 1;
+    free.lockedNow = block;
+    for (int32_t reel = 0; reel < math.reels; ++reel)
+        if ((block >> reel) & 1u) {
+            uint8_t* cells = &free.round.screen[static_cast<size_t>(reel * math.rows)];
+            std::fill(cells, cells + math.rows, static_cast<uint8_t>(math.stageWild));
+        }
+}
+
+// Scatters reaching the trigger add a stage, up to one stage per reel; they still show their win
+// once every stage is granted.
+void AddStage(FreePlay& play, MechanicState& state) {
+    Stages& stages = state.Of<Stages>();
+    FreeRound& free = *play.round;
+    const int32_t stage = play.stage + 1;
+    free.addRound = 0;
+    free.maxTrigger = stages.granted + stages.added >= play.math.reels;
+    free.stageScatters = free.round.scatterCount >= play.math.triggerCount;
+    if (free.stageScatters && !free.maxTrigger) ++stages.added;
+    free.stagesGranted = stages.granted;
+    free.stagesAdded = stages.added;
+    free.stagesPlayed = play.number == play.rounds ? stage : stage - 1;
+    free.multiplier = play.rules.multiplier;
+}
+
+void MarkRound(const SlotGame&, const FreeGame& free, size_t index, ReplyJson& one) {
+    if (free.rounds[index].stageScatters) wire::MarkHit(one, kStageTrigger);
+}
+
+// The stages granted and added, those played once the round is over, and per reel whether the
+// block of wilds covers it.
+wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) {
+    const FreeRound& round = free.rounds[index];
+    wire::Json lockColumn = wire::Json::array();
+    for (int32_t reel = 0; reel < game.Math().reels; ++reel)
+        lockColumn.push_back(((round.lockedNow >> reel) & 1u) != 0);
+    wire::Json extend = wire::Json::object();
+    extend["totalStage"] = round.stagesGranted;
+    extend["addStage"] = round.stagesAdded;
+    extend["currentStage"] = round.stagesPlayed;
+    extend["lockColumn"] = std::move(lockColumn);
+    extend["extendPlayerWin"] = round.round.Win();
+    extend["specialFeatureIndex"] = 0;
+    return extend;
+}
+
+const MechanicPlayRegistration play({
+    .name = "stageWild",
+    .active = [](const SlotMath& math) { return math.stageWild >= 0; },
+    .freeSteps = {{FreePoint::Begin, 10, &Start},
+                  {FreePoint::Stage, 30, &BeginStage},
+                  {FreePoint::AfterStops, 2, &LayBlock},
+                  {FreePoint::Retrigger, 30, &AddStage}},
+    .freeRecord = {60, &FreeRecord},
+    .markFree = &MarkRound,
+});
+
+}  // namespace slotmath::mechanics::wildstages

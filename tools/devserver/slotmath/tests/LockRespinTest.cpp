@@ -103,7 +103,8 @@ TEST(LockRespinTest, CountWinsPayTheBestGroupAndTheSpinPaysBothWithItsLines) {
     const CountWin& count = outcome.respin.rounds.back().count;
     int32_t counted = 0;
     for (int32_t cell = 0; cell < cells; ++cell)
-        counted += Quibbert().InFinalGroup(count.group, outcome.respin.finalScreen[static_cast<size_t>(cell)]);
+        counted += Quibbert().Math().lockRespin->InFinalGroup(
+            count.group, outcome.respin.finalScreen[static_cast<size_t>(cell)], Quibbert().Math().wild);
     EXPECT_EQ(count.count, counted);
     EXPECT_EQ(count.win, int64_t{feature.finalPays[static_cast<size_t>(count.group)][static_cast<size_t>(counted)]} *
                              outcome.totalBet);

@@ -42,7 +42,7 @@ TEST(PotRespinTest, TheBaseScreensPotSymbolsHoldAsMysteriesUnderTheCoveredWildRe
         });
         ASSERT_TRUE(outcome.pots.triggered);
         EXPECT_FALSE(outcome.triggered) << "never beside the free game";
-        EXPECT_TRUE(Ombrettu().ShowsPotWild(outcome.base.screen));
+        EXPECT_TRUE(Ombrettu().Math().potRespin->ShowsWild(outcome.base.screen, Ombrettu().Math().rows));
         const int32_t revealed = outcome.pots.pots.changed;
         EXPECT_GE(feature.PotIndex(revealed), 0);
         for (int32_t cell = 0; cell < 15; ++cell) {
@@ -92,7 +92,7 @@ TEST(PotRespinTest, AFreeGameLevelsUpOneSymbolAtATimeOnlyOnRoundsWhoseWildReelSh
         // Every lower pot symbol already shows as the level's.
         for (int32_t cell = 0; cell < 15; ++cell)
             EXPECT_LE(feature.PotIndex(round.shown[static_cast<size_t>(cell)]), level);
-        EXPECT_EQ(pots.showWild, Ombrettu().ShowsPotWild(round.shown));
+        EXPECT_EQ(pots.showWild, Ombrettu().Math().potRespin->ShowsWild(round.shown, Ombrettu().Math().rows));
         EXPECT_EQ(pots.changeSymbol, pots.showWild && level > 0);
         if (pots.changeSymbol) {
             const int32_t before = feature.potSymbols[static_cast<size_t>(level)];

@@ -1,4 +1,5 @@
 #include "engine/runtime/BuildPaths.h"
+#include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/sim/Simulation.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,18 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(report.highestMultiplier, 8);
                      EXPECT_GT(report.multiplierChanges, report.triggers * 2);
                  }},
+        // 96.0 % +- 0.3 %; a free game of figures in two rounds, the second after a filled scroll.
+        TitleRun{"200033.json",
+                 0.93,
+                 0.99,
+                 0.015,
+                 {95, 70},
+                 [](const SlotMath& math, const SimulationReport& report) {
+                     std::vector<std::string> names;
+                     for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
+                     EXPECT_EQ(names, std::vector<std::string>{"figureRounds"});
+                     EXPECT_GT(report.freeRounds, report.triggers * 10) << "round 2 after many a round 1";
+                 }},
         // 95.6 % +- 0.3 %; a free game in bouts, each played from the scatters of the bout before.
         TitleRun{"200019.json",
                  0.93,
@@ -218,6 +231,29 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const SlotMath& math, const SimulationReport&) {
                      ASSERT_EQ(math.choices.size(), 4u);
                      EXPECT_EQ(math.choices.front().operation, "reSpin_01");
+                 }},
+        // 95.7 % +- 0.2 %; a free round in about seven swaps a reel with the last, and both screens pay.
+        TitleRun{"200039.json",
+                 0.935,
+                 0.98,
+                 0.01,
+                 {60, 45},
+                 [](const SlotMath& math, const SimulationReport&) {
+                     std::vector<std::string> names;
+                     for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
+                     EXPECT_EQ(names, std::vector<std::string>{"reelSwap"});
+                 }},
+        // 95.9 % +- 0.4 %; a free round in about five turns its masks into a face, which pays again,
+        // and three bonus symbols on a base screen stop the bonus wheel.
+        TitleRun{"200040.json",
+                 0.93,
+                 0.99,
+                 0.015,
+                 {140, 95},
+                 [](const SlotMath& math, const SimulationReport&) {
+                     std::vector<std::string> names;
+                     for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
+                     EXPECT_EQ(names, (std::vector<std::string>{"bonusWheel", "faceChange"}));
                  }},
         // 95.5 % +- 0.2 %.
         TitleRun{"200005.json",

@@ -1,0 +1,35 @@
+#include "bingo/fennick/math/FreeBallAlgorithm.h"
+
+#include "bingo/fennick/math/MathGameFeature_QLV007.h"
+
+#include <cmath>
+
+namespace MathDLL_QLV007::RandomAlgorithm {
+
+void FreeBallAlgorithm::GetFreeBall(int32_t, SpinResultData& r) {
+    const auto level = static_cast<size_t>(BetLevel(r.Bet));
+    if (r.uiExtraballCredit == 0) {
+        r.ExtraBallState = BingoMath::NextExtralType::FreeBall;
+        return;
+    }
+    const double u = m_Rng->GenRanNumUniform();
+    if (m_ary_dRandomFreeCreditPool[level] <= 0) return;
+    const double x = static_cast<double>(r.uiExtraballCredit) / 100.0 / static_cast<double>(r.Bet) - 11.0;
+    const uint32_t twenty = 20u * r.uiExtraballCredit;  // wraps as 32-bit unsigned arithmetic does
+    if (u < 0.5 * std::exp(-0.05 * x * x) || m_ary_dPrepareCreditPool[level] > static_cast<double>(twenty)) {
+        r.ExtraBallState = BingoMath::NextExtralType::FreeBall;
+        m_ary_dPrepareCreditPool[level] -= r.dExtraballCreditTrue() * MathGameFeature_QLV007::iGameRTP() / 100.0;
+    }
+}
+
+void FreeBallAlgorithm::AddRemainingCreditIntoPool(double dRemainingMoney, const SpinResultData& r) {
+    const auto level = static_cast<size_t>(BetLevel(r.Bet));
+    if (r.ExtraBallState != BingoMath::NextExtralType::FreeBall) {
+        const double share = MathGameFeature_QLV007::iGameRTP() * dRemainingMoney / 100.0;
+        m_ary_dPrepareCreditPool[level] += share;
+        m_ary_dTTLFreeBallCredit[level] += share;
+    }
+    m_ary_dRandomFreeCreditPool[level] = m_ary_dPrepareCreditPool[level] * 2 / 3;
+}
+
+}  // namespace MathDLL_QLV007::RandomAlgorithm

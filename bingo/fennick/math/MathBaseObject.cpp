@@ -1,0 +1,365 @@
+#include "bingo/fennick/math/MathBaseObject.h"
+
+#include "bingo/fennick/math/DecimalQuotient.h"
+
+#include "bingo/base/BingoProtocol.h"
+#include "bingo/fennick/math/MathGameFeature_QLV007.h"
+#include "bingo/host/MissionSystem.h"
+#include "engine/runtime/Decimal.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace MathDLL_QLV007 {
+
+using engine::Decimal;
+using MissionType = Tormelis::MissionSystem::MissionType;
+
+namespace {
+void RaiseMission(MissionType type) {
+    Tormelis::MissionSystem::MissionEventManager(type, BingoProtocol::GameType::Fennick);
+}
+}  // namespace
+
+MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator, double r_dAPPRTP, int32_t PlayerLevel,
+                               int32_t WildLower, int32_t WildHigh)
+    : m_clsRandAlgorithm(r_RngGenerator),
+      m_Rng(&r_RngGenerator),
+      m_clsFreeBallAlgorithm(r_RngGenerator),
+      m_clsPickExtraBallManager(r_RngGenerator),
+      m_dAPPRTP(r_dAPPRTP),
+      NewPlayerLevel(PlayerLevel),
+      LowerWild(WildLower),
+      HigherWild(WildHigh) {
+    m_clsGetSpinResult.CardAmount = kCards;
+    m_clsGetSpinResult.Bet = 1;
+    m_iHowManyBallGetWild = static_cast<int32_t>(m_Rng->GenRanNumRange2(LowerWild, HigherWild));
+    m_vec_cCard.reserve(kCards);
+    for (int32_t k = 0; k < kCards; ++k) {
+        m_vec_cCard.emplace_back(m_clsGetSpinResult.Bet);
+        m_vec_cCard.back().SetID(k);
+        m_vec_cCard.back().Init();
+    }
+    m_vec_iNormalBalls.reserve(40);
+    touched_.reserve(90);
+    NewPlayerWildNumber = RandomExtraBallNumberToBeWild(ExtraballNumber);
+}
+
+int32_t MathBaseObject::RandomExtraBallNumberToBeWild(int32_t n) {
+    const auto r = static_cast<int32_t>(m_Rng->GenRanNumRange(n));
+    return r == 0 ? 10 : r;
+}
+
+void MathBaseObject::FillCardNumbersToEachCard() {
+    const std::vector<uint32_t>& numbers = m_clsRandAlgorithm.CardNumbers();
+    for (int32_t k = 0; k < kCards; ++k) {
+        auto& card = m_vec_cCard[static_cast<size_t>(k)];
+        card.Init();
+        card.SetCardNumber(numbers.data() + 15 * k, 15);
+    }
+}
+
+const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
+    m_clsRandAlgorithm.ShuffleCardNumbers();
+    FillCardNumbersToEachCard();
+    return m_clsRandAlgorithm.CardNumbers();
+}
+
+void MathBaseObject::AppendDrawn(int32_t ball) {
+    m_vec_iNormalBalls.push_back(ball);
+    m_clsGetSpinResult.vec_iDealingBall.push_back(ball);
+}
+
+void MathBaseObject::InitialSpinResultDatas() {
+    m_iExtraBallCount = 0;
+    for (int32_t k = 0; k < kCards; ++k) {
+        if (!InPlay(k)) continue;
+        m_vec_cCard[static_cast<size_t>(k)].ClearMark();
+        m_vec_cCard[static_cast<size_t>(k)].SetiBingoType(BingoMath::BingoType::Normal);
+    }
+    m_vec_iNormalBalls.clear();
+    m_clsPickExtraBallManager.Init();
+    m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
+    m_ary_iAllPossible.fill(0);
+    touched_.clear();
+    m_ary_iPossibleCandidate = {};
+    m_ary_iPossibleCardID = {};
+    m_ary_bfreeBall = {};
+    m_ary_bWildBall = {};
+    std::fill(m_ary_uiMultiplier.begin(), m_ary_uiMultiplier.end(), 0u);
+    m_clsGetSpinResult.ClearForDeal();
+}
+
+void MathBaseObject::FillBallToCheck() {
+    std::array<uint64_t, 2> drawn{};
+    for (int32_t ball : m_vec_iNormalBalls)
+        if (ball >= 1 && ball <= 90) drawn[static_cast<size_t>(ball - 1) / 64] |= uint64_t{1} << ((ball - 1) % 64);
+    for (int32_t k = 0; k < kCards; ++k)
+        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].MarkDrawn(drawn);
+}
+
+void MathBaseObject::ScanPattern() {
+    m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
+    for (int32_t k = 0; k < kCards; ++k) {
+        auto& card = m_vec_cCard[static_cast<size_t>(k)];
+        if (!InPlay(k) || card.iMatchCount() <= 3) continue;
+        card.CheckAllPattern(m_iExtraBallCount);
+        m_iTotalPossible += card.iTotalPossible();
+        m_iTotalPossibleIncludeCover += card.iTotalPossibleIncludeCover();
+    }
+}
+
+void MathBaseObject::GetSpinResult() {
+    RaiseMission(MissionType::Spin);
+    m_clsGetSpinResult.GetSpinResultInit();
+    InitialSpinResultDatas();
+    m_clsRandAlgorithm.ShuffleBalls();
+    for (int32_t ball : m_clsRandAlgorithm.NormalBallPool()) AppendDrawn(ball);
+    m_clsPickExtraBallManager.AddExtraBallToList(m_clsRandAlgorithm.ExtraBallPool());
+    FillBallToCheck();
+    ScanPattern();
+    CheckMaxPossible();
+    m_clsPickExtraBallManager.RandomCutRateForVectorC();
+    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount,
+                                                 m_iTotalPossibleIncludeCover);
+    SetCardResult();
+    m_clsGetSpinResult.WildBallNumber = 0;
+    // The per-game multipliers are not played (PickMultiPerGame's ten zeros).
+    std::fill(m_ary_uiMultiplier.begin(), m_ary_uiMultiplier.end(), 0u);
+    if (m_clsGetSpinResult.HasExtraBall) GetFreeBall();
+}
+
+void MathBaseObject::CheckMaxPossible() {
+    // Only the numbers of the cards in play can gain: the others stay 0, and so does what the
+    // last call added once it is cleared.
+    for (int32_t n : touched_) m_ary_iAllPossible[static_cast<size_t>(n)] = 0;
+    touched_.clear();
+    int32_t best = 0;
+    size_t top = 0;
+    for (int32_t k = 0; k < kCards; ++k) {
+        if (!InPlay(k)) continue;
+        const auto& card = m_vec_cCard[static_cast<size_t>(k)];
+        const auto& gains = card.ary_iBallPossibles();
+        for (int32_t n : card.GainNumbers()) {
+            const auto at = static_cast<size_t>(n - 1);
+            if (gains[at] <= 0) continue;
+            if (m_ary_iAllPossible[at] == 0) touched_.push_back(static_cast<int32_t>(at));
+            m_ary_iAllPossible[at] += gains[at];
+        }
+    }
+    for (int32_t n : touched_) {
+        const int32_t sum = m_ary_iAllPossible[static_cast<size_t>(n)];
+        if (sum > best || (sum == best && static_cast<size_t>(n) < top)) {
+            best = sum;
+            top = static_cast<size_t>(n);
+        }
+    }
+    if (best < 1) return;
+    const int32_t candidate = static_cast<int32_t>(top) + 1;
+    m_ary_iPossibleCandidate[0] = candidate;
+    m_clsGetSpinResult.PossibleCandidate = candidate;
+    best = 0;
+    for (int32_t k = 0; k < kCards; ++k) {
+        if (!InPlay(k)) continue;
+        const auto& card = m_vec_cCard[static_cast<size_t>(k)];
+        const auto& numbers = card.ary_iCardNumber();
+        if (std::find(numbers.begin(), numbers.end(), candidate) == numbers.end()) continue;
+        const int32_t gain = card.ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
+        if (gain > best) {
+            best = gain;
+            m_ary_iPossibleCardID[0] = k;
+            m_clsGetSpinResult.PossibleCardID = k;
+        }
+    }
+}
+
+void MathBaseObject::SetCardResult() {
+    SpinResultData& r = m_clsGetSpinResult;
+    int64_t sum = 0;
+    for (int32_t i = 0; i < kCards; ++i) {
+        if (!InPlay(i)) continue;
+        const auto& card = m_vec_cCard[static_cast<size_t>(i)];
+        udcCardResult& result = r.ary_clsCardResult[static_cast<size_t>(i)];
+        result.m_iID = i;
+        result.uiWon = static_cast<uint32_t>(card.iTotalWon());
+        result.m_uiPossible = static_cast<uint32_t>(card.iTotalPossible());
+        result.m_iBingoType = card.iBingoType();
+        result.m_vec_iWonPattern = &card.vec_iWonPatternID();
+        result.m_vec_iPossiblePattern = &card.vec_iPossiblePatternID();
+        result.ary_uiExtraWon[0] = result.uiWon * r.uiMultiPay / 100;
+        if (!r.HasExtraBall)
+            r.HasExtraBall = static_cast<uint64_t>(result.m_uiPossible) >=
+                             static_cast<uint64_t>(r.Bet) * (MathGameFeature_QLV007::iCardPossible() * 100);
+        result.dExtraBallCredit = BingoMath::CardCredit(card.dExtraBallCredit());
+        sum += card.iTotalPossible();
+        // The whole-card jackpot before any extra ball is worth nothing in this title.
+        if (m_iExtraBallCount == 0)
+            for (int32_t id : card.vec_iWonPatternID())
+                if (id == static_cast<int32_t>(PatternID::BingoBingo)) result.ary_uiExtraWon[1] = 0;
+    }
+    const int32_t n = m_iExtraBallCount;
+    // With nothing possible in the play itself there is no candidate and nothing to price: the
+    // manager's credit would be a stale one from an earlier round.
+    Decimal price;
+    const double divisor = m_dAPPRTP * (31 - n);
+    if (sum != 0 && divisor >= 1 && divisor < 1e9 && divisor == static_cast<double>(static_cast<int64_t>(divisor))) {
+        // A whole divisor: the quotient's ceiling is the exact ratio's (it lies at least 1/divisor
+        // from any whole number it is not), and its double is needed only once a ball is taken.
+        const auto d = static_cast<int64_t>(divisor);
+        r.uiExtraballCredit = static_cast<uint32_t>((sum + d - 1) / d) * 100;
+        r.SetdExtraballCreditTrueFrom(BingoMath::ExactPrice::Quotient(sum, static_cast<int32_t>(d), 1));
+        remainFromPlay_ = true;
+        return;
+    }
+    if (sum != 0)
+        price = RatePrice(Decimal(sum), m_dAPPRTP, n);
+    else if (m_ary_iPossibleCandidate[0] >= 1)
+        price = m_clsPickExtraBallManager.dGetExtraBallCredit();
+    SetPrice(price);
+}
+
+void MathBaseObject::SetPrice(const Decimal& price) {
+    SpinResultData& r = m_clsGetSpinResult;
+    const double exact = price.ToDouble() * 100;
+    r.SetdExtraballCreditTrue(exact);
+    r.uiExtraballCredit = static_cast<uint32_t>(Decimal::Ceiling(price).ToInt64()) * 100;
+    m_dRemainMoney = static_cast<double>(r.uiExtraballCredit) - exact;
+    remainFromPlay_ = false;
+}
+
+double MathBaseObject::RemainMoney() const {
+    if (!remainFromPlay_) return m_dRemainMoney;
+    const SpinResultData& r = m_clsGetSpinResult;
+    return static_cast<double>(r.uiExtraballCredit) - r.dExtraballCreditTrue();
+}
+
+Decimal MathBaseObject::RatePrice(const Decimal& totalPossible, double rtp, int32_t n) {
+    return Quotient(totalPossible, Decimal::FromDouble(rtp * (31 - n)));
+}
+
+void MathBaseObject::GetFreeBall() {
+    if (m_iExtraBallCount <= 9) m_clsFreeBallAlgorithm.GetFreeBall(m_iExtraBallCount + 1, m_clsGetSpinResult);
+}
+
+bool MathBaseObject::PickExtraBall() {
+    RaiseMission(MissionType::BuyExtra);
+    ++CurrentExtraBallNumber;
+    if (m_clsPickExtraBallManager.Pool().empty()) throw std::logic_error("no extra ball is left in the pool");
+    const int32_t k = m_clsPickExtraBallManager.ExtraBallIdx();
+    if (m_iHowManyBallsNotWild >= m_iHowManyBallGetWild || m_clsPickExtraBallManager.bIsChoose_C_Vector()) {
+        m_iPossibleNum = m_clsPickExtraBallManager.PickExtraBall(k);
+        m_iHowManyBallsNotWild = 0;
+        m_iHowManyBallGetWild = static_cast<int32_t>(m_Rng->GenRanNumRange2(LowerWild, HigherWild));
+        RaiseMission(MissionType::GetZazudiz);
+        return true;
+    }
+    ++m_iHowManyBallsNotWild;
+    m_iPossibleNum = -1;
+    const int32_t ball = m_clsPickExtraBallManager.PickExtraBall(k);
+    AppendDrawn(ball);
+    NextExtraBallNumber_ = ball;
+    m_clsPickExtraBallManager.RemoveBallNumber(ball);
+    return false;
+}
+
+void MathBaseObject::CalculateExtraBallResult() {
+    SpinResultData& r = m_clsGetSpinResult;
+    ++m_iExtraBallCount;
+    m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(RemainMoney(), r);
+    m_dRemainMoney = 0;
+    remainFromPlay_ = false;
+    for (int32_t k = 0; k < kCards; ++k)
+        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
+    r.Clear();
+    for (auto& result : r.ary_clsCardResult) result.Clear();
+    if (m_iExtraBallCount > ExtraballNumber) return;
+    if (r.HasWild) {
+        AppendDrawn(r.WildBallNumber);
+        m_clsPickExtraBallManager.RemoveBallNumber(r.WildBallNumber);
+    }
+    FillBallToCheck();
+    ScanPattern();
+    r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
+    CheckMaxPossible();
+    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount,
+                                                 m_iTotalPossibleIncludeCover);
+    SetCardResult();
+    r.WildBallNumber = 0;
+    GetFreeBall();
+}
+
+void MathBaseObject::GameEnd() {
+    CurrentExtraBallNumber = 0;
+    NewPlayerWildNumber = RandomExtraBallNumberToBeWild(ExtraballNumber);
+}
+
+bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
+    if (info.ary_uiSelectedBalls.size() < 60 || info.ary_uiNoneSelectedBalls.size() < 30 ||
+        info.ary_iCardNumbers.size() < 180)
+        return false;
+    if (!m_clsRandAlgorithm.RecoverData(info)) return false;
+    switch (info.GameState) {
+        case BingoMath::GameNowState::GameEnd:
+            std::copy_n(info.m_ary_uiMultiplier.begin(), std::min<size_t>(10, info.m_ary_uiMultiplier.size()),
+                        m_ary_uiMultiplier.begin());
+            FillCardNumbersToEachCard();
+            return true;
+        case BingoMath::GameNowState::GamePlaying:
+        case BingoMath::GameNowState::GameWild:
+            m_vec_iNormalBalls = info.ary_iDealingBalls();
+            m_iExtraBallCount = info.iExtraBallCount;
+            if (info.GameState == BingoMath::GameNowState::GameWild)
+                m_iPossibleNum = m_clsGetSpinResult.PossibleCandidate;
+            break;
+        default: return false;
+    }
+    for (size_t k = 0; k < 10; ++k) {
+        m_ary_bfreeBall[k] = k < info.ary_bFreeBalls.size() && info.ary_bFreeBalls[k];
+        m_ary_bWildBall[k] = k < info.ary_bWildBall.size() && info.ary_bWildBall[k];
+        if (k < info.m_ary_uiMultiplier.size()) m_ary_uiMultiplier[k] = info.m_ary_uiMultiplier[k];
+    }
+    m_clsPickExtraBallManager.RecoverExtraBall(info);
+    FillCardNumbersToEachCard();
+    m_clsRandAlgorithm.RecoverExtraBall(m_clsPickExtraBallManager.Pool());
+    // The last step's scores must be the recorded results (the earlier steps' naturally differ): a
+    // record whose balls do not score what it says does not hold.
+    bool held = false;
+    const int32_t n = m_iExtraBallCount;
+    std::vector<int32_t>& dealt = m_clsGetSpinResult.vec_iDealingBall;
+    if (dealt.size() < static_cast<size_t>(kDealt + std::max(n, 0))) return false;
+    const std::vector<int32_t> extras(dealt.begin() + kDealt, dealt.begin() + kDealt + n);
+    for (auto it = extras.rbegin(); it != extras.rend(); ++it) dealt.erase(std::find(dealt.begin(), dealt.end(), *it));
+    for (int32_t k = 0; k <= n; ++k) {
+        m_iExtraBallCount = k;
+        held = ReplayStep(k == 0);
+        if (k < n) dealt.push_back(extras[static_cast<size_t>(k)]);
+    }
+    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, n,
+                                                 m_iTotalPossibleIncludeCover);
+    return held;
+}
+
+bool MathBaseObject::ReplayStep(bool play) {
+    SpinResultData& r = m_clsGetSpinResult;
+    for (int32_t k = 0; k < kCards; ++k)
+        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
+    const auto& dealt = r.vec_iDealingBall;
+    m_vec_iNormalBalls.assign(dealt.begin(),
+                              play ? dealt.begin() + std::min<size_t>(kDealt, dealt.size()) : dealt.end());
+    FillBallToCheck();
+    ScanPattern();
+    for (int32_t i = 0; i < kCards; ++i) {
+        if (!InPlay(i)) continue;
+        const auto& card = m_vec_cCard[static_cast<size_t>(i)];
+        const udcCardResult& result = r.ary_clsCardResult[static_cast<size_t>(i)];
+        if (result.m_iID != i || result.uiWon != static_cast<uint32_t>(card.iTotalWon()) ||
+            result.m_uiPossible != static_cast<uint32_t>(card.iTotalPossible()))
+            return false;
+    }
+    r.WildBallNumber = 0;
+    r.uiMultiPay = 0;
+    CheckMaxPossible();
+    return true;
+}
+
+}  // namespace MathDLL_QLV007

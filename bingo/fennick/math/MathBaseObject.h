@@ -1,0 +1,123 @@
+#pragma once
+
+#include "bingo/common/math/IRngGenerator.h"
+#include "bingo/fennick/math/DistributioBINGORowWithowsAlgorithm.h"
+#include "bingo/fennick/math/FreeBallAlgorithm.h"
+#include "bingo/fennick/math/IMathBase.h"
+#include "bingo/fennick/math/MaintainRateExtraBallCredit.h"
+#include "engine/runtime/Decimal.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace MathDLL_QLV007 {
+
+// Fennick's live math: twelve cards dealt from sixty game balls, of which the picked ones are
+// scored; a play deals thirty balls, and the next extra ball is priced from the round's total
+// possible and the return rate (the manager's maintain-rate credit when nothing is possible).
+// Every 20 to 29 plain extra balls, counted across rounds, the next is the wild ball.
+class MathBaseObject : public Core::IMathBase {
+public:
+    static constexpr int32_t kCards = 12;
+    static constexpr int32_t kDealt = 30;
+    static constexpr int32_t ExtraballNumber = 10;
+
+    MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator, double r_dAPPRTP, int32_t PlayerLevel, int32_t WildLower,
+                   int32_t WildHigh);
+    MathBaseObject(const MathBaseObject&) = delete;
+    MathBaseObject& operator=(const MathBaseObject&) = delete;
+
+    const std::vector<Data::PatternBingoCard>& vec_cCards() const override { return m_vec_cCard; }
+    SpinResultData& SpinResult() override { return m_clsGetSpinResult; }
+    int32_t NextExtraBallNumber() const override { return NextExtraBallNumber_; }
+    const std::vector<uint32_t>& GetChangeCardInfo() override;
+    void GetSpinResult() override;
+    bool PickExtraBall() override;
+    std::vector<int32_t> GetRemainBall() override { return m_clsPickExtraBallManager.ary_iGetVecExtraBallArray(); }
+    void CalculateExtraBallResult() override;
+    void ResetSeed() override { m_Rng->ResetSeed(); }
+    bool RecoverData(const BingoMath::udcGameInfo& r_clsGameInfo) override;
+    const std::vector<uint32_t>& uiSelectBall() const override { return m_clsRandAlgorithm.GameUsedBalls(); }
+    const std::vector<uint32_t>& uiNonSelectBall() const override { return m_clsRandAlgorithm.GameNotUsedBalls(); }
+    const std::vector<uint32_t>& ary_uiMultiplier() const override { return m_ary_uiMultiplier; }
+    int32_t iCurrentAddDeadBallToListCount() const override { return 0; }
+    void GameEnd() override;
+    void SetPlayerLevel(int32_t level) override { NewPlayerLevel = level; }
+    void SetWildRange(int32_t lower, int32_t higher) override {
+        LowerWild = lower;
+        HigherWild = higher;
+    }
+
+    static bool IsHitBingoPattern(int32_t iPatternID) { return iPatternID == 19; }
+    // The price of the next extra ball in credits before rounding up: the picked cards' total
+    // possible (hundredths) over the return rate and the 31 - n balls left.
+    static engine::Decimal RatePrice(const engine::Decimal& totalPossible, double rtp, int32_t n);
+
+    int32_t iExtraBallCount() const { return m_iExtraBallCount; }
+    int32_t iPossibleNum() const { return m_iPossibleNum; }
+    int32_t HowManyBallsNotWild() const { return m_iHowManyBallsNotWild; }
+    int32_t HowManyBallGetWild() const { return m_iHowManyBallGetWild; }
+    const std::array<int32_t, 90>& ary_iAllPossible() const { return m_ary_iAllPossible; }
+    const std::vector<int32_t>& vec_iNormalBalls() const { return m_vec_iNormalBalls; }
+    int32_t iTotalPossibleIncludeCover() const { return m_iTotalPossibleIncludeCover; }
+    // The rounding remainder of the price on offer: charged less exact, hundredths of a credit.
+    double RemainMoney() const;
+    RandomAlgorithm::DistributioBINGORowWithowsAlgorithm& Dealer() { return m_clsRandAlgorithm; }
+    RandomAlgorithm::FreeBallAlgorithm& FreeBalls() { return m_clsFreeBallAlgorithm; }
+    MaintainRateExtraBallCredit& ExtraBalls() { return m_clsPickExtraBallManager; }
+
+    // The top candidate over the picked cards' ball figures.
+    void CheckMaxPossible();
+
+private:
+    bool InPlay(int32_t card) const { return m_clsGetSpinResult.ary_PickCards[static_cast<size_t>(card)]; }
+    void FillCardNumbersToEachCard();
+    void InitialSpinResultDatas();
+    // Marks every dealt number on the picked cards (cleared before).
+    void FillBallToCheck();
+    void ScanPattern();
+    void SetCardResult();
+    void GetFreeBall();
+    void SetPrice(const engine::Decimal& price);
+    void AppendDrawn(int32_t ball);
+    int32_t RandomExtraBallNumberToBeWild(int32_t n);
+    // The recorded game replayed: its play, then each extra ball, over the restored cards.
+    void CalculatePreProbability();
+    // One replay step over the dealt-ball list (the play's 30 when `play`): false when the
+    // recomputed card results differ from the recorded ones.
+    bool ReplayStep(bool play);
+
+    SpinResultData m_clsGetSpinResult;
+    std::vector<Data::PatternBingoCard> m_vec_cCard;
+    std::vector<int32_t> m_vec_iNormalBalls;
+    std::array<int32_t, 90> m_ary_iAllPossible{};
+    // The entries of m_ary_iAllPossible the last top-candidate search set.
+    std::vector<int32_t> touched_;
+    std::array<int32_t, 1> m_ary_iPossibleCandidate{};
+    std::array<int32_t, 1> m_ary_iPossibleCardID{};
+    int32_t m_iExtraBallCount = 0;
+    int32_t m_iPossibleNum = 0;
+    std::array<bool, 10> m_ary_bfreeBall{}, m_ary_bWildBall{};
+    std::vector<uint32_t> m_ary_uiMultiplier = std::vector<uint32_t>(10, 0);
+    double m_dRemainMoney = 0;
+    // The remainder is the play record's exact price's, worked out when first needed.
+    bool remainFromPlay_ = false;
+    RandomAlgorithm::DistributioBINGORowWithowsAlgorithm m_clsRandAlgorithm;
+    BingoMath::IRngGenerator* m_Rng;
+    RandomAlgorithm::FreeBallAlgorithm m_clsFreeBallAlgorithm;
+    MaintainRateExtraBallCredit m_clsPickExtraBallManager;
+    double m_dAPPRTP;
+    int32_t m_iTotalPossible = 0;
+    int32_t m_iTotalPossibleIncludeCover = 0;
+    int32_t NewPlayerWildNumber = 0;
+    int32_t CurrentExtraBallNumber = 0;
+    int32_t NewPlayerLevel = 0;
+    int32_t m_iHowManyBallsNotWild = 0;
+    int32_t m_iHowManyBallGetWild = 0;
+    int32_t LowerWild = 20;
+    int32_t HigherWild = 30;
+    int32_t NextExtraBallNumber_ = 0;
+};
+
+}  // namespace MathDLL_QLV007

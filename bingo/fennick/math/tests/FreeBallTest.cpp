@@ -1,0 +1,82 @@
+// Free extra balls from the pools of paid prices' remainders.
+
+#include "bingo/common/tests/ScriptedRng.h"
+#include "bingo/fennick/math/FreeBallAlgorithm.h"
+
+#include <gtest/gtest.h>
+
+using MathDLL_QLV007::SpinResultData;
+using MathDLL_QLV007::RandomAlgorithm::FreeBallAlgorithm;
+
+namespace {
+SpinResultData Offer(uint32_t bet, uint32_t price) {
+    SpinResultData r;
+    r.Bet = bet;
+    r.uiExtraballCredit = price;
+    r.SetdExtraballCreditTrue(price - 30.0);
+    return r;
+}
+bool IsFree(const SpinResultData& r) { return r.ExtraBallState == BingoMath::NextExtralType::FreeBall; }
+}  // namespace
+
+TEST(FennickFreeBall, BetLevels) {
+    struct Case {
+        uint32_t bet;
+        int32_t level;
+    };
+    for (const Case& c : {Case{1, 0}, Case{3, 0}, Case{4, 1}, Case{7, 1}, Case{8, 2}, Case{100, 2}})
+        EXPECT_EQ(FreeBallAlgorithm::BetLevel(c.bet), c.level) << c.bet;
+}
+
+TEST(FennickFreeBall, APriceOfZeroIsFreeWhateverThePools) {
+    bingotest::ScriptedRng rng;
+    FreeBallAlgorithm free(rng);
+    SpinResultData r = Offer(1, 0);
+    free.GetFreeBall(1, r);
+    EXPECT_TRUE(IsFree(r));
+    EXPECT_EQ(free.PrepareCreditPool()[0], 0);
+}
+
+TEST(FennickFreeBall, NoBallIsFreeWhileTheRandomPoolIsEmpty) {
+    bingotest::ScriptedRng rng;
+    FreeBallAlgorithm free(rng);
+    free.SetPools(0, 1e9, 0);
+    SpinResultData r = Offer(1, 1100);
+    rng.uniforms = {0.0};
+    free.GetFreeBall(1, r);
+    EXPECT_FALSE(IsFree(r));
+    EXPECT_EQ(free.PrepareCreditPool()[0], 1e9);
+}
+
+TEST(FennickFreeBall, AtElevenBetsHalfOfTheDrawsAreFree) {
+    int32_t frees = 0;
+    for (int32_t u = 0; u < 100; ++u) {
+        bingotest::ScriptedRng rng;
+        FreeBallAlgorithm free(rng);
+        free.SetPools(1, 20 * 5500, 1);
+        SpinResultData r = Offer(5, 5500);
+        rng.uniforms = {u * 0.01};
+        free.GetFreeBall(1, r);
+        if (IsFree(r)) {
+            ++frees;
+            // Paid out of the prepared pool at the title's return.
+            EXPECT_DOUBLE_EQ(free.PrepareCreditPool()[1], 20 * 5500 - 5470 * 0.9);
+        }
+    }
+    EXPECT_EQ(frees, 50);
+}
+
+TEST(FennickFreeBall, RefillsAddTheRemainderOfPaidBallsOnly) {
+    bingotest::ScriptedRng rng;
+    FreeBallAlgorithm free(rng);
+    SpinResultData paid = Offer(2, 500);
+    free.AddRemainingCreditIntoPool(77.0, paid);
+    EXPECT_DOUBLE_EQ(free.PrepareCreditPool()[0], 69.3);
+    EXPECT_DOUBLE_EQ(free.RandomFreeCreditPool()[0], 69.3 * 2 / 3);
+    // A free ball adds nothing but recomputes the random pool.
+    free.SetPools(0, -3, 10);
+    paid.ExtraBallState = BingoMath::NextExtralType::FreeBall;
+    free.AddRemainingCreditIntoPool(77.0, paid);
+    EXPECT_DOUBLE_EQ(free.PrepareCreditPool()[0], -3);
+    EXPECT_DOUBLE_EQ(free.RandomFreeCreditPool()[0], -2);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+namespace RIZori::Fennick {
+
+// The model's pattern ids: the pay table's, with the whole card named Blackout. Read by the views:
+// do not renumber.
+enum class EnumPatternID : int32_t {
+    None = -1,
+    BottomOneLine = 0,
+    CenterOneLine = 1,
+    TopOneLine = 2,
+    Triangle = 3,
+    AntiTriangle = 4,
+    AntiNail = 5,
+    Nail = 6,
+    Flihgt1 = 7,
+    Flihgt2 = 8,
+    Checker = 9,
+    Tower = 10,
+    AntiTower = 11,
+    BottomTwoLine = 12,
+    TopTwoLine = 13,
+    RailTwoLine = 14,
+    LuckyHat = 15,
+    DoubleH = 16,
+    BigI = 17,
+    SuperSquare = 18,
+    Blackout = 19,
+    All = 20,
+};
+
+}  // namespace RIZori::Fennick

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "bingo/common/NoBonusBook.h"
+#include "bingo/common/model/PatternBingoModelSingleton.h"
+#include "bingo/fennick/model/EnumPatternID.h"
+#include "bingo/fennick/model/PBCard.h"
+#include "bingo/fennick/model/PBPattern.h"
+#include "bingo/fennick/model/PatternBingoDefine.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace RIZori::Fennick {
+
+// The client model of Fennick's bingo: the shared pattern-bingo model on twelve numbered cards of
+// which the first one to four are played, twenty patterns, ten extra balls over the numbers 1 to
+// 90 and no bonus game.
+class PatternBingoManager : public RIZori::PatternBingoModelSingleton<PatternBingoManager> {
+public:
+    using EnumPatternID = RIZori::Fennick::EnumPatternID;
+    static constexpr int32_t kCards = 12;
+
+    // Credit cannot be added from the game.
+    bool AddCredit(uint32_t /*uiAmount*/) { return false; }
+    void OnNotify(const Notification& notify) override;
+    // The init's answer puts four cards in play (and says so with 20002).
+    void ServerPacketIn(const MessageDictionary& r_dic_Data) override;
+
+    // The card count kept within one to four: below one is four, above four is one.
+    void SetiCardCount(int32_t v) { m_iCurrentCardCount = v < 1 ? 4 : (v > 4 ? 1 : v); }
+    // The first iCardCount cards in play, the others not.
+    void SetSelectCardArray();
+
+    // The twelve cards, ids 0 to 11; the first four are the ones a round is played on.
+    const std::vector<std::unique_ptr<PBCard>>& vec_cCards() const { return m_vec_cFennickCards; }
+    const PBCard* cBestPossibleCard() const {
+        return static_cast<const PBCard*>(PatternBingoModel::cBestPossibleCard());
+    }
+    static const RIZori::PBPattern* GetPatternByID(int32_t iPatternID) { return PBPattern::GetPatternByID(iPatternID); }
+
+protected:
+    void RenewBonusBook() override {}
+    IBonusBook* BonusBook() const override { return &bonusBook_; }
+    void BonusGameRecordDataSendServer(bool) override {}
+    // The play's recorded cards must be the model's first four (entries 0 to 59).
+    bool AcceptPlayedCards(const MessageDictionary& d) override;
+    void OnCardNumbers(const std::vector<uint32_t>& numbers) override;
+
+private:
+    friend class RIZori::PatternBingoModelSingleton<PatternBingoManager>;
+    PatternBingoManager(uint16_t port, KeepAliveTicks ticks);
+
+    std::vector<std::unique_ptr<PBCard>> m_vec_cFennickCards;
+    mutable NoBonusBook bonusBook_;
+};
+
+}  // namespace RIZori::Fennick
+
+namespace RIZori {
+extern template class PatternBingoModelSingleton<Fennick::PatternBingoManager>;
+}  // namespace RIZori

@@ -1,0 +1,96 @@
+// Fennick's model against a scripted game server through the real host: the play answer's
+// recorded cards are checked against the model's four cards in play.
+
+#include "bingo/base/BingoCommand.h"
+#include "bingo/base/PacketKeys.h"
+#include "bingo/common/tests/ModelOverHostBase.h"
+#include "bingo/common/tests/NoticeRecorder.h"
+#include "bingo/common/tests/PatternPackets.h"
+#include "bingo/common/tests/ScriptedGameServer.h"
+#include "bingo/common/tests/ServerScript.h"
+#include "bingo/fennick/model/PatternBingoManager.h"
+#include "bingo/host/BingoGameServers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace bingotest;
+using RIZori::Fennick::PatternBingoManager;
+
+namespace {
+
+// Twelve cards of Fennick numbers: card k's cell j holds a number of column j / 3.
+std::vector<uint8_t> FennickBlock() {
+    std::vector<uint8_t> block;
+    for (int32_t card = 0; card < 12; ++card)
+        for (int32_t cell = 0; cell < 15; ++cell)
+            block.push_back(static_cast<uint8_t>(18 * (cell / 3) + (3 * card + cell % 3) % 18 + 1));
+    return block;
+}
+
+class FennickScripted : public ModelOverHostBase<PatternBingoManager> {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        script = std::make_shared<Script>();
+        BingoGameServers::Register(BingoProtocol::GameType::Fennick, [script = script](const GameServerParams& p) {
+            return std::make_unique<ScriptedGameServer>(p, script, BingoProtocol::GameType::Fennick);
+        });
+        script->Answer(BingoCommand::Init, [](const MessageDictionary&, int32_t money) {
+            MessageDictionary d = Packet(udeServerPacketHeader::GP_InitFinish);
+            d.Set(InitFinishReply::Money, Any(money));
+            d.Set(InitFinishReply::Credit, Any(money));
+            d.Set(InitFinishReply::Cards, Any(FennickBlock()));
+            return std::vector<MessageDictionary>{d};
+        });
+        StartHost();
+        Connect(BingoProtocol::GameType::Fennick, 1000);
+    }
+    void TearDown() override {
+        ModelOverHostBase::TearDown();
+        BingoGameServers::Unregister(BingoProtocol::GameType::Fennick);
+    }
+    // The play answer recording the cards with one entry changed.
+    void AnswerPlayRecording(size_t changed) {
+        script->Answer(BingoCommand::Play, [changed](const MessageDictionary&, int32_t money) {
+            MessageDictionary d = GamePlay(money, DealtBalls(), 0, 0);
+            std::vector<uint8_t> recorded = FennickBlock();
+            recorded[changed] = static_cast<uint8_t>(recorded[changed] == 90 ? 89 : 90);
+            d.Set(PlayReply::PlayedCards, Any(recorded));
+            return std::vector<MessageDictionary>{d};
+        });
+    }
+
+    std::shared_ptr<Script> script;
+};
+
+}  // namespace
+
+TEST_F(FennickScripted, TheModelNumbersAllTwelveCardsFromTheInit) {
+    const std::vector<uint8_t> block = FennickBlock();
+    for (size_t k = 0; k < 12; ++k)
+        for (size_t cell = 0; cell < 15; ++cell)
+            ASSERT_EQ(model->vec_cCards()[k]->ary_iCardNumber()[cell], block[k * 15 + cell]) << k << " " << cell;
+}
+
+TEST_F(FennickScripted, RecordedCardsMustBeTheModelsFourInPlay) {
+    struct Case {
+        size_t changed;
+        bool locks;
+    };
+    for (const Case& c : {Case{60, false}, Case{179, false}, Case{59, true}}) {
+        Recorder notes({20000, 20028});
+        AnswerPlayRecording(c.changed);
+        PostRequest(10016);
+        PostRequest(10018);
+        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028) || notes.Saw(20000); })) << c.changed;
+        EXPECT_EQ(notes.Saw(20000, -10007), c.locks) << c.changed;
+        EXPECT_EQ(model->bIsLock(), c.locks) << c.changed;
+        if (!c.locks) {
+            EXPECT_EQ(model->vec_iNormalBall(), DealtBalls()) << c.changed;
+            PostRequest(10017);
+        }
+    }
+}

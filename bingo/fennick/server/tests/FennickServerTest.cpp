@@ -1,0 +1,246 @@
+// Fennick's game server over the real host on loop-back, driven from a client connection: its
+// twelve cards, the play's reply, the end of a round, the commands it ignores, and a round
+// restored after a restart (or refused when its record does not hold).
+
+#include "bingo/base/BingoCommand.h"
+#include "bingo/base/PacketKeys.h"
+#include "bingo/base/PacketReader.h"
+#include "bingo/fennick/server/Fennick.h"
+#include "bingo/host/tests/HostTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <vector>
+
+using engine::Any;
+using hosttest::GameType;
+using Tormelis::Fennick::Fennick;
+
+namespace {
+
+std::vector<uint8_t> Bytes(const MessageDictionary& d, uint8_t key) {
+    const engine::Any* value = d.Find(key);
+    const auto* v = value ? value->TryAs<std::vector<uint8_t>>() : nullptr;
+    return v ? *v : std::vector<uint8_t>{};
+}
+
+class FennickServer : public hosttest::HostFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        Fennick::UseSeededSource(51);
+        Fennick::Register();
+    }
+    void TearDown() override {
+        Fennick::UseSeededSource(std::nullopt);
+        HostFixture::TearDown();
+        BingoGameServers::Unregister(GameType::Fennick);
+    }
+    // Opens the title and logs in: the table comes as an init (18) or a restored round (0).
+    void Open(int64_t credit) {
+        host->SetGame(
+            GameType::Fennick, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        model = std::make_unique<hosttest::TitleModel>(port);
+        ASSERT_TRUE(model->bIsServerInital());
+        ASSERT_TRUE(FramesUntil([&] { return model->Last(18) || model->Last(0); }));
+    }
+    // A new host in place of the old one, as when the app starts again.
+    void Restart(int64_t credit) {
+        model.reset();
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        host = BingoDummyServer::instance();
+        port = BingoDummyServer::BoundPort();
+        Open(credit);
+    }
+    // Sends the command and waits for the first packet after it of one of `kinds`; null if none.
+    const MessageDictionary* Ask(int32_t command, std::initializer_list<std::pair<uint8_t, Any>> args,
+                                 std::set<int32_t> kinds) {
+        kinds.insert(Fennick::kRequestRefused);
+        const size_t from = model->handled.size();
+        model->Command(command, args);
+        const MessageDictionary* found = nullptr;
+        FramesUntil([&] {
+            for (size_t i = from; i < model->handled.size(); ++i)
+                if (kinds.count(PacketReader::Int32(model->handled[i].packet, PacketKey::Kind).value_or(-1))) {
+                    found = &model->handled[i].packet;
+                    return true;
+                }
+            return false;
+        });
+        return found;
+    }
+    static int32_t KindOf(const MessageDictionary* d) {
+        return d ? PacketReader::Int32(*d, PacketKey::Kind).value_or(-1) : -1;
+    }
+    static std::vector<bool> Picks(int32_t cards) {
+        std::vector<bool> picks(12, false);
+        std::fill_n(picks.begin(), cards, true);
+        return picks;
+    }
+    const MessageDictionary* Play(int32_t bet, int32_t cards) {
+        return Ask(BingoCommand::Play, {{8, Any(bet)}, {9, Any(cards)}, {10, Any(Picks(cards))}}, {2});
+    }
+    // Plays rounds of four cards at bet 1 until one offers an extra ball; its reply.
+    const MessageDictionary* PlayUntilOffered() {
+        for (int32_t round = 0; round < 200; ++round) {
+            const MessageDictionary* play = Play(1, 4);
+            if (KindOf(play) != 2) return nullptr;
+            if (host->withGame([](Tormelis::TormelisGameBase* g) {
+                    return dynamic_cast<Fennick&>(*g).WithMath([](auto& m) { return m.SpinResult().HasExtraBall; });
+                }))
+                return play;
+            if (KindOf(Ask(BingoCommand::GameEnd, {}, {14})) != 14) return nullptr;
+        }
+        return nullptr;
+    }
+    // Buys the next extra ball at position 30 + count; a wild ball gets the first ball left.
+    const MessageDictionary* Buy(int32_t count) {
+        std::vector<int32_t> slots(15, 0);
+        for (int32_t i = 0; i <= count; ++i) slots[static_cast<size_t>(i)] = 30 + i;
+        const MessageDictionary* reply = Ask(BingoCommand::BuyExtraBall, {{8, Any(slots)}}, {3, 16});
+        if (KindOf(reply) != 16) return reply;
+        const std::vector<int32_t> pool = host->withGame([](Tormelis::TormelisGameBase* g) {
+            return dynamic_cast<Fennick&>(*g).WithMath([](auto& m) { return m.GetRemainBall(); });
+        });
+        return Ask(BingoCommand::SetWildBall, {{8, Any(pool.front())}}, {9});
+    }
+};
+
+}  // namespace
+
+TEST_F(FennickServer, InitDealsTwelveCardsOfThreeNumbersPerColumnOf1To90) {
+    Open(1000);
+    const MessageDictionary* init = model->Last(18);
+    ASSERT_NE(init, nullptr);
+    const std::vector<uint8_t> cards = Bytes(*init, InitFinishReply::Cards);
+    ASSERT_EQ(cards.size(), 180u);
+    EXPECT_EQ(PacketReader::Int32(*init, InitFinishReply::CardNumbers), 180);
+    EXPECT_EQ(PacketReader::Integer(*init, InitFinishReply::Money), 1000);
+    for (size_t cell = 0; cell < 180; ++cell) {
+        const int32_t column = static_cast<int32_t>(cell % 15) / 3;
+        EXPECT_GE(cards[cell], 18 * column + 1) << cell;
+        EXPECT_LE(cards[cell], 18 * column + 18) << cell;
+    }
+}
+
+TEST_F(FennickServer, APlayChargesBetTimesCardsAndTellsWhetherTheCardsChanged) {
+    Open(1000);
+    const std::vector<uint8_t> dealt = Bytes(*model->Last(18), InitFinishReply::Cards);
+    const MessageDictionary* play = Play(3, 4);
+    ASSERT_EQ(KindOf(play), 2);
+    EXPECT_EQ(host->TotalCredit(), 1000 - 12);
+    EXPECT_EQ(PacketReader::Int32Array(*play, PlayReply::Balls)->size(), 30u);
+    EXPECT_EQ(PacketReader::Bool(*play, PlayReply::CardsChanged), true);
+    EXPECT_EQ(Bytes(*play, PlayReply::PlayedCards), dealt);
+    EXPECT_EQ(PacketReader::Int32Array(*play, PlayReply::Multipliers), std::vector<int32_t>(15, 0));
+    const int32_t best = *PacketReader::Int32(*play, PlayReply::BestCard);
+    EXPECT_TRUE(best >= 0 && best < 4) << best;
+    ASSERT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), 14);
+    const MessageDictionary* next = Play(1, 2);
+    ASSERT_EQ(KindOf(next), 2);
+    EXPECT_EQ(PacketReader::Bool(*next, PlayReply::CardsChanged), false);
+    // The money that does not cover a play: only the short-credit answer, nothing charged.
+    ASSERT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), 14);
+    host->SetMoneyAbsolute(399);
+    ASSERT_TRUE(FramesUntil([&] { return model->Last(23) != nullptr; }));
+    const int64_t left = host->TotalCredit();
+    EXPECT_EQ(left, 399);
+    EXPECT_EQ(
+        KindOf(Ask(BingoCommand::Play, {{8, Any(int32_t{100})}, {9, Any(int32_t{4})}, {10, Any(Picks(4))}}, {2, 13})),
+        13);
+    EXPECT_EQ(host->TotalCredit(), left);
+}
+
+TEST_F(FennickServer, GameEndShowsTheBallsNotBoughtAtTheirPositions) {
+    Open(100'000);
+    ASSERT_NE(PlayUntilOffered(), nullptr);
+    int32_t bought = 0;
+    for (; bought < 4; ++bought) ASSERT_NE(KindOf(Buy(bought)), Fennick::kRequestRefused);
+    const MessageDictionary* end = Ask(BingoCommand::GameEnd, {}, {14});
+    ASSERT_EQ(KindOf(end), 14);
+    const std::vector<int32_t> balls = *PacketReader::Int32Array(*end, GameEndReply::RemainBalls);
+    EXPECT_EQ(balls.size(), 6u);
+    EXPECT_EQ(PacketReader::Int32Array(*end, GameEndReply::RemainPositions),
+              (std::vector<int32_t>{34, 35, 36, 37, 38, 39}));
+    for (int32_t b : balls) EXPECT_TRUE((b >= 1 && b <= 90) || b == 100) << b;
+
+    // All ten bought: nothing is left to show.
+    ASSERT_NE(PlayUntilOffered(), nullptr);
+    for (int32_t i = 0; i < 10; ++i) ASSERT_NE(KindOf(Buy(i)), Fennick::kRequestRefused) << i;
+    EXPECT_EQ(KindOf(Buy(10)), Fennick::kRequestRefused) << "an eleventh extra ball was sold";
+    end = Ask(BingoCommand::GameEnd, {}, {14});
+    ASSERT_EQ(KindOf(end), 14);
+    EXPECT_TRUE(PacketReader::Int32Array(*end, GameEndReply::RemainBalls)->empty());
+    EXPECT_TRUE(PacketReader::Int32Array(*end, GameEndReply::RemainPositions)->empty());
+}
+
+TEST_F(FennickServer, ItIgnoresCommandsItHasNoneForAndAnswersTheDenominationWithIndexZero) {
+    Open(1000);
+    const size_t before = model->handled.size();
+    for (int32_t command : {4, 15, 20, 22, 27, -1}) model->Command(command, {{8, Any(int32_t{0})}});
+    // The denomination's answer comes after them, and nothing came before it.
+    const MessageDictionary* denom = Ask(BingoCommand::ChangeDenom, {{8, Any(int32_t{3})}}, {15});
+    ASSERT_EQ(KindOf(denom), 15);
+    EXPECT_EQ(PacketReader::Int32(*denom, ChangeDenomReply::DenomIndex), 0);
+    EXPECT_EQ(model->handled.size(), before + 1);
+    EXPECT_EQ(host->TotalCredit(), 1000);
+}
+
+TEST_F(FennickServer, ARoundLeftWithAnExtraBallComesBackAfterARestartAndAFalseRecordIsDealtAfresh) {
+    const std::filesystem::path file = engine::testing::FreshFolder("fennick-restart") / "bingo-recovery.json";
+    BingoDummyServer::SetRecoverRecordFile(file);
+    Restart(100'000);
+    ASSERT_NE(PlayUntilOffered(), nullptr);
+    ASSERT_EQ(KindOf(Buy(0)), 3);
+    const MessageDictionary sold = *model->Last(3);
+    const int64_t won = *PacketReader::Integer(sold, BuyExtraBallReply::WinTotals.allWon);
+    const int64_t credit = host->TotalCredit();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const std::string record = [&] {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+
+    Restart(credit);
+    const MessageDictionary* recover = model->Last(0);
+    ASSERT_NE(recover, nullptr) << "the round was not restored";
+    EXPECT_EQ(PacketReader::Int32(*recover, RecoverReply::Stage), static_cast<int32_t>(RIZori::RecoverType::ExtraBall));
+    EXPECT_EQ(PacketReader::Int32(*recover, RecoverReply::ExtraBallCount), 1);
+    EXPECT_EQ(PacketReader::Int32Array(*recover, RecoverReply::DealtBalls)->size(), 31u);
+    EXPECT_EQ(PacketReader::Integer(*recover, RecoverReply::WinTotals.allWon), won);
+    ASSERT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), 14);
+    EXPECT_EQ(host->TotalCredit(), credit + won);
+
+    // The same record with card 0's win made larger than its balls score: refused, dealt afresh.
+    // The file keeps the record as read back: the card results are under key 21, seven entries
+    // per card, the win second.
+    nlohmann::json tampered = nlohmann::json::parse(record);
+    bool changed = false;
+    for (auto& entry : tampered["entries"]) {
+        if (entry["key"] != 21) continue;
+        auto& won0 = entry["value"][1];
+        won0["value"] = won0["value"].get<int64_t>() + 100;
+        changed = true;
+    }
+    ASSERT_TRUE(changed);
+    std::ofstream(file) << tampered.dump();
+    const int64_t before = host->TotalCredit();
+    Restart(before);
+    // The table answers with nothing to resume (its stage Normal), the round in the record is
+    // not in play and nothing of it is paid; the next play goes through.
+    recover = model->Last(0);
+    ASSERT_NE(recover, nullptr);
+    EXPECT_EQ(PacketReader::Int32(*recover, RecoverReply::Stage), static_cast<int32_t>(RIZori::RecoverType::Normal));
+    EXPECT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), Fennick::kRequestRefused);
+    EXPECT_EQ(KindOf(Ask(BingoCommand::TakeWin, {}, {22})), 22);
+    EXPECT_EQ(host->TotalCredit(), before);
+    EXPECT_EQ(KindOf(Play(1, 1)), 2);
+    EXPECT_EQ(host->TotalCredit(), before - 1);
+}

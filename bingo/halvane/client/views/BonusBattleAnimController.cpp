@@ -1,0 +1,282 @@
+#include "bingo/halvane/client/views/BonusBattleAnimController.h"
+
+#include "bingo/base/PBDebug.h"
+#include "bingo/common/client/PBController.h"
+#include "bingo/halvane/client/BonusRoundData.h"
+#include "bingo/halvane/client/views/BonusBattlePointBoardController.h"
+#include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
+#include "bingo/halvane/client/views/BonusShowBossPageController.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/TextMesh.h"
+
+#include <algorithm>
+
+namespace Korvane::Bingo::Halvane {
+
+ENGINE_TYPE(BonusBattleAnimController, "Korvane.Bingo.Halvane.BonusBattleAnimController") {
+    type.Base<BonusGameControllerBase>()
+        .Field("m_MainCharacter", &BonusBattleAnimController::m_MainCharacter)
+        .Field("m_EnemyObjects", &BonusBattleAnimController::m_EnemyObjects)
+        .Field("m_Pointes", &BonusBattleAnimController::m_Pointes)
+        .Field("m_PointBoard", &BonusBattleAnimController::m_PointBoard)
+        .Field("m_BossPage", &BonusBattleAnimController::m_BossPage);
+}
+
+namespace {
+using Moves = std::vector<std::string>;
+struct Sequence {
+    Moves boxer, boss;
+};
+// The same sequences on every level, in the order of the level's seven base values.
+const Sequence kSequences[] = {
+    {{"Hook_B{0}"}, {"Dodge_{0}"}},
+    {{"Straight_B{0}"}, {"Defence"}},
+    {{"Hook_B{0}", "Hook_B{0}"}, {"Dodge_{0}", "Hurt_{0}"}},
+    {{"Hook_B{0}", "HookUp_B{0}"}, {"Dodge_{0}", "Hurt_{0}"}},
+    {{"Straight_B{0}", "Defence", "Hook_B{0}"}, {"Dodge_{0}", "Hook_{0}", "Hurt_{0}"}},
+    {{"Hook_B{0}", "Dodge_B{0}", "Hook_B{0}"}, {"Defence", "Straight_{0}", "Hurt_{0}"}},
+    {{"Straight_B{0}", "Defence", "HookUp_B{0}"}, {"Dodge_{0}", "HookUp_{0}", "Hurt_{0}"}},
+};
+const int32_t kKeys[3][7] = {
+    {15, 20, 25, 50, 80, 100, 200}, {50, 60, 70, 80, 100, 150, 400}, {80, 100, 125, 150, 200, 250, 800}};
+const Sequence kDefeat{{"Straight_B{0}", "Defence", "Straight_B{0}", "Straight_B{0}", "Hook_B{0}"},
+                       {"Defence", "Straight_{0}", "Hurt_{0}", "Hurt_{0}", "Hurt_{0}"}};
+const Sequence kLost{{"Straight_B{0}", "Defence", "Straight_B{0}", "Straight_B{0}", "Hurt_B{0}"},
+                     {"Defence", "Straight_{0}", "Hurt_{0}", "Hurt_{0}", "HookUp_{0}"}};
+
+std::string Sided(std::string move, const char* side) {
+    if (const size_t at = move.find("{0}"); at != std::string::npos) move.replace(at, 3, side);
+    return move;
+}
+}  // namespace
+
+void BonusBattleAnimController::Start() {
+    if (m_MainCharacter) m_MainCharacter->SetActive(false);
+    SwitchBoss(true);
+}
+
+void BonusBattleAnimController::SetAnimationName(int32_t bossID) {
+    m_MainCharacterAnimationList.clear();
+    m_EmptyAnimationList.clear();
+    if (bossID >= 0 && bossID < 3)
+        for (size_t i = 0; i < 7; ++i) {
+            m_MainCharacterAnimationList[kKeys[bossID][i]] = kSequences[i].boxer;
+            m_EmptyAnimationList[kKeys[bossID][i]] = kSequences[i].boss;
+        }
+    m_MainCharacterAnimationList[kDefeatKey] = kDefeat.boxer;
+    m_EmptyAnimationList[kDefeatKey] = kDefeat.boss;
+    m_MainCharacterAnimationList[kLostKey] = kLost.boxer;
+    m_EmptyAnimationList[kLostKey] = kLost.boss;
+}
+
+void BonusBattleAnimController::ShowMove(engine::GameObject* fighter, const std::string& move) {
+    if (!fighter) return;
+    if (engine::TextMesh* text = fighter->GetComponent<engine::TextMesh>()) text->text = move;
+}
+
+void BonusBattleAnimController::BossPlayAnimation(const std::string& name) {
+    m_CurrentPlayingEnemyAnimation = name;
+    m_IdleTime = 0;
+    ShowMove(m_CurrrentEnemyObj, name);
+}
+
+void BonusBattleAnimController::BoxerPlay(const std::string& name) {
+    CurrentPlayAnimation = name;
+    ShowMove(m_MainCharacter.Get(), name);
+}
+
+void BonusBattleAnimController::SwitchBoss(bool isAllClose) {
+    for (auto& boss : m_EnemyObjects)
+        if (boss) boss->SetActive(false);
+    m_CurrrentEnemyObj = nullptr;
+    if (isAllClose || !m_Data) return;
+    const int32_t level = m_Data->GetCurrentBossID();
+    if (level < 0 || level >= static_cast<int32_t>(m_EnemyObjects.size())) return;
+    m_CurrrentEnemyObj = m_EnemyObjects[static_cast<size_t>(level)].Get();
+    if (m_CurrrentEnemyObj) m_CurrrentEnemyObj->SetActive(true);
+}
+
+void BonusBattleAnimController::Go(Phase phase, float wait) {
+    phase_ = phase;
+    wait_ = wait;
+}
+
+void BonusBattleAnimController::Update() {
+    if (!m_Data) return;
+    const float dt = engine::Time::deltaTime();
+    if (m_CurrentPlayingEnemyAnimation == "Idle" && m_CurrentState == EBonusState::Fighting) {
+        m_IdleTime += dt;
+        if (m_IdleTime >= kProvocativeTime) BossPlayAnimation("Provocative");
+    }
+    // The damage text has reached the board: the board counts the point in.
+    if (Elapse(damageLeft_, true)) {
+        if (m_PointBoard) m_PointBoard->ChangeBoardScore();
+        if (m_Pointes) m_Pointes->IsBattleAnimPlaying(false);
+    }
+    if (m_Data->m_TestShowingBall && !m_StartBattle) {
+        m_StartBattle = true;
+        Go(Phase::Light, kLightTime);
+    }
+    if (phase_ == Phase::None) return;
+    if (wait_ >= 0) {
+        wait_ -= dt;
+        if (wait_ >= 0) return;
+    }
+    Step();
+}
+
+void BonusBattleAnimController::Step() {
+    switch (phase_) {
+        case Phase::None: return;
+        case Phase::Light: {
+            battleIndex_ = m_Data->m_PlayBattleIndex;
+            realScore_ = m_Data->GetScore(battleIndex_);
+            const int32_t bet = m_Data->CurrentBet();
+            key_ = bet > 0 ? realScore_ / bet : 0;
+            if (m_Data->IsFinalScoreBySelectedIndex(battleIndex_))
+                key_ = m_Data->IsBossDefeat() ? kDefeatKey : kLostKey;
+            // A score outside the level's move table is shown as the level's plainest exchange.
+            if (!HasMoves(key_)) key_ = kKeys[std::clamp(m_Data->GetCurrentBossID(), 0, 2)][1];
+            move_ = 0;
+            Go(Phase::Head, -1);
+            return;
+        }
+        case Phase::Head: {
+            const size_t n = m_MainCharacterAnimationList[key_].size();
+            if (move_ >= n) {
+                BeginOutcome();
+                return;
+            }
+            if (move_ + 1 == n && m_Data->m_IsPlayingCriticalScore) {
+                Go(Phase::Critical, kCriticalTime);
+                return;
+            }
+            if (move_ + 1 == n && m_Data->IsFinalScoreByOpenedIndex()) {
+                Go(Phase::FightBoard, kFightBoardTime);
+                return;
+            }
+            Move();
+            return;
+        }
+        case Phase::Critical:
+        case Phase::FightBoard:
+        case Phase::LockWait:
+            if (phase_ == Phase::LockWait) {
+                Go(Phase::Head, -1);
+                Step();
+                return;
+            }
+            Move();
+            return;
+        case Phase::Move: Go(Phase::Head, -1); return;
+        case Phase::Pose: {
+            PBDebug::Log("battle level " + std::to_string(m_Data->GetCurrentBossID()) + " over, " + fallen_ + " down");
+            if (m_Pointes) {
+                m_Pointes->IsBattleAnimPlaying(false);
+                m_Pointes->ShowNotOpenedBallNumber();
+            }
+            Go(Phase::Reveal, kRevealTime);
+            return;
+        }
+        case Phase::Reveal:
+        case Phase::Decide: Decide(); return;
+    }
+}
+
+void BonusBattleAnimController::Move() {
+    if (Client::PBController::MachineLock()) {
+        Go(Phase::LockWait, kLockRetry);
+        return;
+    }
+    m_Speed = m_Data->IsFinalScoreByOpenedIndex() ? 2.0f : 1.5f;
+    const bool right = random_.Value() >= m_CheckAnimationDic;
+    m_CheckAnimationDic += right ? 0.3f : -0.3f;
+    const char* side = right ? "R" : "L";
+    const std::vector<std::string>& boxer = m_MainCharacterAnimationList[key_];
+    const std::vector<std::string>& boss = m_EmptyAnimationList[key_];
+    BoxerPlay(Sided(boxer[move_], side));
+    if (m_Pointes) m_Pointes->IsBattleAnimPlaying(true);
+    BossPlayAnimation(Sided(boss[move_], side));
+    ++move_;
+    if (move_ == boxer.size()) {
+        // The point opens while its score flies to the board.
+        damageLeft_ = kDamageFlight;
+        m_Data->m_TestShowingBall = false;
+    }
+    Go(Phase::Move, kMoveTime / m_Speed);
+}
+
+void BonusBattleAnimController::BeginOutcome() {
+    if (!m_Data->IsFinalScoreBySelectedIndex(battleIndex_)) {
+        BossPlayAnimation("Idle");
+        BoxerPlay("Idle");
+        m_StartBattle = false;
+        m_Data->m_IsPlayingCriticalScore = false;
+        Go(Phase::None, -1);
+        return;
+    }
+    const bool defeated = m_Data->IsBossDefeat();
+    BossPlayAnimation(defeated ? "Sad" : "Win");
+    BoxerPlay(defeated ? "Win" : "");
+    fallen_ = defeated ? "boss" : "boxer";
+    Go(Phase::Pose, kPoseTime);
+}
+
+void BonusBattleAnimController::Decide() {
+    if (Client::PBController::MachineLock()) {
+        Go(Phase::Decide, kLockRetry);
+        return;
+    }
+    m_StartBattle = false;
+    m_Data->m_IsPlayingCriticalScore = false;
+    Go(Phase::None, -1);
+    if (!m_Data->IsBossDefeat()) {
+        Request(EBonusState::SettlementBonus);
+        return;
+    }
+    if (m_BossPage) m_BossPage->StopMusic();
+    if (m_Data->IsLastBoss()) {
+        Request(EBonusState::CompeleteBonusGame);
+        return;
+    }
+    m_Data->ChangeNextBoss();
+    Request(EBonusState::LevelUp);
+}
+
+void BonusBattleAnimController::OnChangeState(EBonusState currentState) {
+    m_CurrentState = currentState;
+    switch (currentState) {
+        case EBonusState::CloseingBonusGame:
+            SwitchBoss(true);
+            if (m_MainCharacter) m_MainCharacter->SetActive(false);
+            fallen_.clear();
+            break;
+        case EBonusState::ShowCurrentBoss:
+            SwitchBoss(false);
+            if (m_MainCharacter) m_MainCharacter->SetActive(true);
+            fallen_.clear();
+            BossPlayAnimation("Idle");
+            BoxerPlay("Idle");
+            break;
+        case EBonusState::StartFight:
+            SetAnimationName(m_Data ? m_Data->GetCurrentBossID() : 0);
+            BossPlayAnimation("Idle");
+            BoxerPlay("Idle");
+            break;
+        case EBonusState::EndBonusGame: fallen_.clear(); break;
+        default: break;
+    }
+}
+
+void BonusBattleAnimController::OnRecover() {
+    if (!m_Data) return;
+    SetAnimationName(m_Data->GetCurrentBossID());
+    SwitchBoss(false);
+    if (m_MainCharacter) m_MainCharacter->SetActive(true);
+    BossPlayAnimation("Idle");
+    BoxerPlay("Idle");
+}
+
+}  // namespace Korvane::Bingo::Halvane

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "bingo/halvane/client/views/BonusGameControllerBase.h"
+#include "engine/object/Ref.h"
+#include "engine/runtime/Random.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace Korvane::Bingo::Halvane {
+
+class BonusBattlePointcontainer;
+class BonusBattlePointBoardController;
+class BonusShowBossPageController;
+
+// The exchange of punches that shows each picked point: the point's score (over the bet) chooses
+// a fixed sequence of the boxer's and the boss's moves; the last move lets the point open and
+// sends its score flying to the board. A level's final point, after the fight board, ends in the
+// boss's or the boxer's fall and asks for the level-up, the winner board or the settlement. The
+// moves and the end of a level wait while the machine is locked.
+class BonusBattleAnimController : public BonusGameControllerBase {
+public:
+    static constexpr float kLightTime = 0.5f;
+    static constexpr float kCriticalTime = 1.0f + 0.5f;
+    static constexpr float kFightBoardTime = 1.5f;
+    static constexpr float kMoveTime = 0.85f;
+    static constexpr float kLockRetry = 1.0f;
+    static constexpr float kPoseTime = 1.5f;
+    static constexpr float kRevealTime = 2.5f;
+    static constexpr float kDamageFlight = 1.2f;
+    static constexpr float kProvocativeTime = 5.0f;
+    // The keys of a level's final point.
+    static constexpr int32_t kDefeatKey = 999;
+    static constexpr int32_t kLostKey = -1;
+
+    void OnChangeState(EBonusState currentState) override;
+    void OnRecover() override;
+    // Fills the move table of the level.
+    void SetAnimationName(int32_t bossID);
+    bool HasMoves(int32_t key) const { return m_MainCharacterAnimationList.contains(key); }
+    const std::string& BoxerMove() const { return CurrentPlayAnimation; }
+    const std::string& BossMove() const { return m_CurrentPlayingEnemyAnimation; }
+    // Who is down at the end of a level: "boss", "boxer" or empty.
+    const std::string& Fallen() const { return fallen_; }
+    bool Exchanging() const { return phase_ != Phase::None; }
+
+    // Scene values.
+    engine::Ref<engine::GameObject> m_MainCharacter;
+    std::vector<engine::Ref<engine::GameObject>> m_EnemyObjects;
+    engine::Ref<BonusBattlePointcontainer> m_Pointes;
+    engine::Ref<BonusBattlePointBoardController> m_PointBoard;
+    engine::Ref<BonusShowBossPageController> m_BossPage;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    enum class Phase { None, Light, Head, Critical, FightBoard, Move, LockWait, Pose, Reveal, Decide };
+    void Go(Phase phase, float wait);
+    void Step();
+    void Move();
+    void BeginOutcome();
+    void Decide();
+    void BossPlayAnimation(const std::string& name);
+    void BoxerPlay(const std::string& name);
+    void SwitchBoss(bool isAllClose);
+    void ShowMove(engine::GameObject* fighter, const std::string& move);
+
+    std::map<int32_t, std::vector<std::string>> m_MainCharacterAnimationList, m_EmptyAnimationList;
+    engine::GameObject* m_CurrrentEnemyObj = nullptr;
+    std::string CurrentPlayAnimation, m_CurrentPlayingEnemyAnimation, fallen_;
+    EBonusState m_CurrentState = EBonusState::CloseingBonusGame;
+    float m_CheckAnimationDic = 0.5f;
+    float m_Speed = 1.0f;
+    float m_IdleTime = 0;
+    bool m_StartBattle = false;
+    engine::Random random_{7};
+
+    Phase phase_ = Phase::None;
+    float wait_ = -1;
+    float damageLeft_ = -1;
+    int32_t battleIndex_ = 0, realScore_ = 0, key_ = 0;
+    size_t move_ = 0;
+};
+
+}  // namespace Korvane::Bingo::Halvane

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "bingo/halvane/client/views/BonusGameControllerBase.h"
+#include "engine/object/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace Korvane::Bingo::Halvane {
+
+class BonusBoardPointController;
+
+// The level's board of points: it takes picks (a tap on a point, or the Play or ExtraBall button
+// for the first free point), hands each pick the level's next score, starts the picked points'
+// exchanges one after another in picking order, and reveals the points nobody picked when the
+// level ends. Five seconds of unlocked idleness with nothing pending tell the model (11007), and
+// the next pick after it (11006).
+class BonusBattlePointcontainer : public BonusGameControllerBase {
+public:
+    static constexpr float kCheckIdleTime = 5.0f;
+
+    void OnChangeState(EBonusState currentState) override;
+    void OnRecover() override;
+    void IsBattleAnimPlaying(bool playing) { m_bIsAnimPlaying = playing; }
+    void ShowNotOpenedBallNumber();
+    // Picks the first free point.
+    void GetExtraButton();
+    // A tapped point, taken as the next pick when picking is open.
+    void Pick(BonusBoardPointController* point);
+    const std::vector<BonusBoardPointController*>& Points() const { return m_Points; }
+    // The level whose board is up; -1 while none is.
+    int32_t Level() const { return level_; }
+    bool PickingOpen() const;
+    // "?" closed, "*" picked, a score once shown, "-" no longer pickable; one per point.
+    std::string Describe() const;
+
+    // Scene values: one point set per level.
+    std::vector<engine::Ref<engine::GameObject>> m_PointContainers;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void Commit(BonusBoardPointController* point);
+    void CheckShowBall();
+    void ChangeAllClosetoNotSelect();
+    void SetSceneObjectsActive();
+    void HideAllSets();
+    void SendStartDecreaseGageTable();
+    void SendStopDecreaseGageTable();
+    bool bHasSomeBallNotOpen() const;
+
+    bool m_StartSelect = false;
+    bool m_isFighting = false;
+    bool m_bIsAnimPlaying = false;
+    bool m_IsSendIdleProtocal = false;
+    std::vector<BonusBoardPointController*> m_Points, m_SeleteingPoints;
+    int32_t m_OpenedBallIndex = 0;
+    int32_t level_ = -1;
+    float idleLeft_ = -1;
+};
+
+}  // namespace Korvane::Bingo::Halvane

@@ -1,0 +1,162 @@
+#include "bingo/halvane/client/views/BonusGameManager.h"
+
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBDebug.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/halvane/client/views/BonusBattleAnimController.h"
+#include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
+#include "bingo/halvane/client/views/BonusGameControllerBase.h"
+#include "bingo/halvane/model/PatternBingoManager.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Korvane::Bingo::Halvane {
+
+ENGINE_TYPE(BonusGameManager, "Korvane.Bingo.Halvane.BonusGameManager") {
+    type.Base<engine::Behaviour>()
+        .Field("m_Controllers", &BonusGameManager::m_Controllers)
+        .Field("m_Points", &BonusGameManager::m_Points)
+        .Field("m_Fight", &BonusGameManager::m_Fight);
+}
+
+namespace {
+RIZori::Halvane::PatternBingoManager* Model() {
+    return dynamic_cast<RIZori::Halvane::PatternBingoManager*>(RIZori::PatternBingoModel::Current());
+}
+}  // namespace
+
+BonusGameManager::BonusGameManager() = default;
+// A copy (a prefab's instance) wires its own views when it starts.
+BonusGameManager::BonusGameManager(const BonusGameManager& other)
+    : engine::Behaviour(other),
+      Client::IBonusGameManager(),
+      INotification(),
+      m_Controllers(other.m_Controllers),
+      m_Points(other.m_Points),
+      m_Fight(other.m_Fight) {}
+BonusGameManager::~BonusGameManager() = default;
+
+void BonusGameManager::Start() {
+    for (auto& ref : m_Controllers) {
+        BonusGameControllerBase* controller = ref.Get();
+        if (!controller) continue;
+        controller->InitData(&m_Data);
+        m_Data.m_OnRecover.push_back([ref] {
+            if (ref) ref->OnRecover();
+        });
+        m_BonusState.Subscribe([ref](EBonusState state) {
+            if (ref) ref->OnChangeState(state);
+        });
+        controller->CallChangeState = [this](EBonusState state) { m_BonusState.DoChangeState(state); };
+    }
+    m_BonusState.Subscribe([this](EBonusState state) { OnStateChanged(state); });
+    wired_ = true;
+}
+
+void BonusGameManager::OnDestroy() {
+    for (auto& ref : m_Controllers)
+        if (BonusGameControllerBase* controller = ref.Get()) controller->InitData(&m_Data);
+    m_Data.m_OnRecover.clear();
+    m_BonusState.Clear();
+    m_FinishBonusGameCB = nullptr;
+}
+
+void BonusGameManager::OnEnable() { PBNotificationCenter::Instance().Attach(this, BingoNotice::NotOpenBallsReceived); }
+
+void BonusGameManager::OnDisable() { PBNotificationCenter::Instance().Detach(this, BingoNotice::NotOpenBallsReceived); }
+
+void BonusGameManager::OnNotify(const Notification& notify) {
+    if (notify.m_iMsgCode != BingoNotice::NotOpenBallsReceived) return;
+    if (const auto* model = Model()) m_Data.m_AllScoreData = model->HalvaneNotOpenArray();
+}
+
+void BonusGameManager::BeginPlayGround(int32_t iCardID, int32_t /*iAccumulationWon*/) { m_iCurrentCardID = iCardID; }
+
+void BonusGameManager::BonusSceneShown() {
+    if (m_BonusState.CurrentState() == EBonusState::CloseingBonusGame && !m_IsPlaying)
+        StartBonusGame();
+    else
+        startPending_ = true;
+}
+
+void BonusGameManager::StartBonusGame() {
+    startPending_ = false;
+    if (!m_Data.InitData(m_iCurrentCardID)) {
+        // Nothing to fight: the card's battle ends at once rather than wait forever.
+        PBDebug::LogError("battle of card " + std::to_string(m_iCurrentCardID) + " has no levels: it ends unplayed");
+        FinishBonusGame();
+        return;
+    }
+    m_IsPlaying = true;
+    m_BonusState.DoChangeState(EBonusState::StartBonusGame);
+}
+
+void BonusGameManager::RecoverToSomeRound(int32_t /*iRound*/) {
+    const auto* model = Model();
+    if (!model) return;
+    RecoverToSomeRound(model->BonusGameCurrentBossID(), model->BonusOpenIndex(), model->BonusCurrentWon(),
+                       model->RecoverOpenData());
+}
+
+void BonusGameManager::RecoverToSomeRound(int32_t bossId, int32_t currentIndex, int32_t score,
+                                          std::vector<int32_t> positions) {
+    m_IsRecovering = true;
+    if (!m_Data.InitData(m_iCurrentCardID)) {
+        m_IsRecovering = false;
+        FinishBonusGame();
+        return;
+    }
+    m_IsPlaying = true;
+    m_Data.SetRecovertBonusData(bossId, currentIndex, score, std::move(positions));
+    m_BonusState.Announce(EBonusState::Fighting);
+    PBDebug::LogError("RecoverDataEnd");
+    m_Data.PostToServerWantAllScore();
+}
+
+void BonusGameManager::SwitchBGM(bool /*on*/) {}
+
+int32_t BonusGameManager::CurrentRound() const { return m_IsPlaying ? m_Data.GetCurrentBossID() + 1 : 0; }
+
+void BonusGameManager::OnStateChanged(EBonusState state) {
+    switch (state) {
+        case EBonusState::CloseingBonusGame:
+            m_IsPlaying = false;
+            if (startPending_) StartBonusGame();
+            break;
+        case EBonusState::Fighting:
+            if (m_IsRecovering) {
+                m_IsRecovering = false;
+                break;
+            }
+            m_Data.SendLastBossAndPositionToServer();
+            m_Data.SaveBonusGameDataAndSendServer();
+            break;
+        case EBonusState::EndBonusGame:
+            m_Data.SendLastBossAndPositionToServer();
+            m_Data.ResetData();
+            FinishBonusGame();
+            break;
+        default: break;
+    }
+}
+
+std::string BonusGameManager::Describe() const {
+    const EBonusState state = m_BonusState.CurrentState();
+    std::string line = "card " + std::to_string(m_iCurrentCardID + 1) + ", " + BonusStateName(state);
+    if (!m_IsPlaying && state == EBonusState::CloseingBonusGame) return line;
+    line += ", level " + std::to_string(m_Data.GetCurrentBossID() + 1) + " of " + std::to_string(m_Data.LevelCount());
+    if (const BonusBattleAnimController* fight = m_Fight.Get()) {
+        if (!fight->BoxerMove().empty() || !fight->BossMove().empty())
+            line += ", boxer " + (fight->BoxerMove().empty() ? std::string("-") : fight->BoxerMove()) + ", boss " +
+                    std::to_string(m_Data.GetCurrentBossID() + 1) + " " +
+                    (fight->BossMove().empty() ? std::string("-") : fight->BossMove());
+        if (!fight->Fallen().empty()) line += ", " + fight->Fallen() + " down";
+    }
+    if (const BonusBattlePointcontainer* points = m_Points.Get();
+        points && !points->Points().empty() && points->Level() == m_Data.GetCurrentBossID())
+        line += ", points " + points->Describe() + (points->PickingOpen() ? " (pick armed)" : "") + ", picks left " +
+                std::to_string(std::max(m_Data.GetLastBallCount(), 0));
+    line += ", won " + std::to_string(m_Data.CurrentShowingScore());
+    return line;
+}
+
+}  // namespace Korvane::Bingo::Halvane

@@ -1,0 +1,66 @@
+#include "bingo/mirazel/math/DistributioBINGORowWithowsAlgorithm.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+namespace MathDLL_QLV009::RandomAlgorithm {
+
+DistributioBINGORowWithowsAlgorithm::DistributioBINGORowWithowsAlgorithm(BingoMath::IRngGenerator& rng,
+                                                                         const DynamicDistributionWeighting& weighting)
+    : TwentyCardSetDealer(rng), m_dynamicRTP(&weighting) {
+    iWEIGHTING_ = weighting.StatedTotal();
+    const auto weights = weighting.ary_iWeight();
+    int64_t low = 1, sum = 0;
+    for (size_t r = 0; r < table_.size(); ++r) {
+        Row& row = table_[r];
+        row.Distributions = DynamicDistributionWeighting::ary_iDistribution(static_cast<int32_t>(r));
+        row.Weight = weights[r];
+        row.Low = low;
+        row.High = r + 1 == table_.size() ? iWEIGHTING_ : low + weights[r] - 1;
+        low += weights[r];
+        sum += weights[r];
+    }
+    if (sum != iWEIGHTING_)
+        throw std::invalid_argument(
+            "The weight doesn't match. Please check the distribution weight setting. (set " +
+            std::to_string(DynamicDistributionWeighting::dictRTPSet[static_cast<size_t>(weighting.iRTPSetNumber())]) +
+            " adds up to " + std::to_string(sum) + ", not " + std::to_string(iWEIGHTING_) + ")");
+    m_vec_iNormalBalls.reserve(kDealt);
+    m_vec_iExtraBalls.reserve(GameUsedBallCount);
+}
+
+int32_t DistributioBINGORowWithowsAlgorithm::RowOf(int64_t x) const {
+    for (size_t r = 0; r < table_.size(); ++r)
+        if (table_[r].Low <= x && x <= table_[r].High) return static_cast<int32_t>(r);
+    return 0;
+}
+
+void DistributioBINGORowWithowsAlgorithm::ShuffleBalls() {
+    m_vec_iNormalBalls.clear();
+    m_vec_iExtraBalls.clear();
+    lastRow_ = RowOf(m_Rng->GenRanNumRange2(1, static_cast<int32_t>(iWEIGHTING_)));
+    const auto counts = table_[static_cast<size_t>(lastRow_)].Distributions;
+    // Group 1 is columns B, N, O (36 usable balls), group 2 columns I, G (24).
+    static constexpr std::array<std::array<int32_t, 3>, 2> kGroups{{{0, 2, 4}, {1, 3, -1}}};
+    std::array<int32_t, 36> group{};
+    for (size_t g = 0; g < kGroups.size(); ++g) {
+        size_t n = 0;
+        for (int32_t c : kGroups[g]) {
+            if (c < 0) continue;
+            for (int32_t k = 0; k < PreRowBallCount; ++k)
+                group[n++] = static_cast<int32_t>(GameUsedBalls()[static_cast<size_t>(12 * c + k)]);
+        }
+        m_Rng->ShuffleInPlace(std::span<int32_t>(group.data(), n));
+        const auto take = static_cast<size_t>(counts[g]);
+        m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), group.begin(),
+                                  group.begin() + static_cast<ptrdiff_t>(take));
+        m_vec_iExtraBalls.insert(m_vec_iExtraBalls.end(), group.begin() + static_cast<ptrdiff_t>(take),
+                                 group.begin() + static_cast<ptrdiff_t>(n));
+    }
+    m_Rng->ShuffleInPlace(m_vec_iNormalBalls);
+    m_Rng->ShuffleInPlace(m_vec_iExtraBalls);
+}
+
+}  // namespace MathDLL_QLV009::RandomAlgorithm

@@ -1,0 +1,414 @@
+#include "bingo/mirazel/math/MathBaseObject.h"
+
+#include "bingo/mirazel/math/MathGameFeature_QLV009.h"
+#include "bingo/mirazel/math/PatternID.h"
+#include "engine/runtime/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+namespace MathDLL_QLV009 {
+
+namespace {
+constexpr const char* kSource = "Mirazel";
+}
+
+MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& rng,
+                               const RandomAlgorithm::DynamicDistributionWeighting& weighting, double extraballRtp,
+                               int32_t PlayerLevel, int32_t WildLower, int32_t WildHigh)
+    : m_Rng(&rng),
+      m_dynamicRTP(&weighting),
+      m_clsRandAlgorithm(rng, weighting),
+      m_clsFreeBallAlgorithm(rng, weighting),
+      m_clsPickExtraBallManager(std::make_unique<PickExtraBallManager>(rng, m_clsReadSetConfig)),
+      m_dAPPRTP(extraballRtp),
+      NewPlayerLevel(PlayerLevel),
+      LowerWild_(WildLower),
+      HigherWild_(WildHigh) {
+    if (!WildRangeUsable(WildLower, WildHigh))
+        throw std::invalid_argument("wild range " + std::to_string(WildLower) + ".." + std::to_string(WildHigh) +
+                                    " is empty: its bounds must differ");
+    m_clsGetSpinResult.CardAmount = kCards;
+    m_clsGetSpinResult.Bet = 1;
+    m_iHowManyBallGetWild = static_cast<int32_t>(m_Rng->GenRanNumRange2(LowerWild_, HigherWild_));
+    m_vec_cCard.reserve(kCards);
+    for (int32_t i = 0; i < kCards; ++i) {
+        m_vec_cCard.emplace_back(&m_clsGetSpinResult.Bet, weighting);
+        m_vec_cCard.back().SetID(i);
+        m_vec_cCard.back().Init();
+    }
+    m_vec_iNormalBalls.reserve(kDealt + kExtraBalls + 1);
+    touched_.reserve(90);
+}
+
+void MathBaseObject::SetWildRange(int32_t low, int32_t high) {
+    if (!WildRangeUsable(low, high)) {
+        engine::Log::Error(kSource, "wild range " + std::to_string(low) + ".." + std::to_string(high) +
+                                        " refused: its bounds must differ");
+        return;
+    }
+    LowerWild_ = low;
+    HigherWild_ = high;
+}
+
+void MathBaseObject::Mission(Tormelis::MissionSystem::MissionType type) const {
+    Tormelis::MissionSystem::MissionEventManager(type, BingoProtocol::GameType::Mirazel);
+}
+
+const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
+    m_clsRandAlgorithm.ShuffleCardNumbers();
+    FillCardNumbersToEachCard(m_clsRandAlgorithm.CardNumbers());
+    return m_clsRandAlgorithm.CardNumbers();
+}
+
+void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers) {
+    if (numbers.size() < static_cast<size_t>(kCards) * 15) return;
+    for (int32_t i = 0; i < kCards; ++i) {
+        auto& card = m_vec_cCard[static_cast<size_t>(i)];
+        card.Init();
+        card.SetCardNumber(numbers.data() + 15 * i, 15);
+    }
+}
+
+void MathBaseObject::InitialSpinResultDatas() {
+    m_iExtraBallCount = 0;
+    for (int32_t i = 0; i < kCards; ++i) {
+        if (!InPlay(i)) continue;
+        m_vec_cCard[static_cast<size_t>(i)].ClearMark();
+        m_vec_cCard[static_cast<size_t>(i)].SetiBingoType(BingoMath::BingoType::Normal);
+    }
+    m_vec_iNormalBalls.clear();
+    m_clsPickExtraBallManager->Init();
+    m_iTotalPossible = 0;
+    ClearAllPossible();
+    m_ary_iPossibleCandidate = {};
+    m_ary_iPossibleCardID = {};
+    m_ary_uiMultiplier = {};
+    // The play record as a deal starts; the card results were last written for the cards picked
+    // then, so only theirs are cleared again.
+    auto& r = m_clsGetSpinResult;
+    r.Clear();
+    r.vec_iDealingBall.clear();
+    r.HasWild = false;
+    r.WildBallNumber = 0;
+    r.uiMultiPay = 0;
+    r.ary_uiExtraWonCredit = {};
+    for (int32_t i = 0; i < kCards; ++i) {
+        if ((resultsWritten_ >> i & 1u) == 0) continue;
+        auto& result = r.ary_clsCardResult[static_cast<size_t>(i)];
+        result.Clear();
+        result.ary_uiExtraWon = {};
+        result.m_ary_bBonusGame = {};
+    }
+    resultsWritten_ = 0;
+}
+
+void MathBaseObject::AppendDealt(int32_t ball) {
+    m_vec_iNormalBalls.push_back(ball);
+    m_clsGetSpinResult.vec_iDealingBall.push_back(ball);
+}
+
+void MathBaseObject::GetSpinResult() {
+    Mission(Tormelis::MissionSystem::MissionType::Spin);
+    m_clsGetSpinResult.GetSpinResultInit();
+    InitialSpinResultDatas();
+    m_clsRandAlgorithm.ShuffleBalls();
+    const auto& dealt = m_clsRandAlgorithm.NormalBallPool();
+    m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), dealt.begin(), dealt.end());
+    m_clsGetSpinResult.vec_iDealingBall.insert(m_clsGetSpinResult.vec_iDealingBall.end(), dealt.begin(), dealt.end());
+    m_clsPickExtraBallManager->AddExtraBallToList(m_clsRandAlgorithm.ExtraBallPool(),
+                                                  m_clsRandAlgorithm.GameNotUsedBalls());
+    ScoreDeal();
+    GetFreeBall();
+}
+
+void MathBaseObject::ScoreDeal() {
+    MarkAndScan();
+    CalculateExtraBallCredit();
+    SetCardResult();
+    m_clsGetSpinResult.WildBallNumber = 0;
+    m_ary_uiMultiplier = MathGameFeature_QLV009::PickMultiPerGame();
+    CheckMaxPossible();
+}
+
+void MathBaseObject::MarkAndScan() {
+    m_iTotalPossible = 0;
+    for (int32_t i = 0; i < kCards; ++i) {
+        if (!InPlay(i)) continue;
+        auto& card = m_vec_cCard[static_cast<size_t>(i)];
+        card.ClearMark();
+        // A number's column is (n - 1) / 18, the column its cell stands in: marking by number is
+        // marking the classified ball.
+        card.MarkNumbers(m_vec_iNormalBalls);
+        if (card.iMatchCount() < kMarksToScore) continue;
+        card.CheckAllPattern(m_iExtraBallCount);
+        m_iTotalPossible += card.iTotalPossible();
+    }
+}
+
+void MathBaseObject::CalculateExtraBallCredit() {
+    if (m_iExtraBallCount > 9) return;
+    m_clsPickExtraBallManager->SetDeadBallToExtraBallList(static_cast<float>(m_iTotalPossible / 100),
+                                                          m_iExtraBallCount);
+    const int32_t n = m_clsPickExtraBallManager->iRemainExtraBallPoolCount();
+    for (int32_t i = 0; i < kCards; ++i)
+        if (InPlay(i)) m_vec_cCard[static_cast<size_t>(i)].CalculateExtraBallCredit(n);
+}
+
+void MathBaseObject::SetCardResult() {
+    auto& r = m_clsGetSpinResult;
+    int64_t sum = 0;  // thousandths of a credit per bet unit
+    for (int32_t i = 0; i < kCards; ++i) {
+        if (!InPlay(i)) continue;
+        const auto& card = m_vec_cCard[static_cast<size_t>(i)];
+        auto& result = r.ary_clsCardResult[static_cast<size_t>(i)];
+        resultsWritten_ |= 1u << i;
+        result.m_iID = i;
+        result.uiWon = static_cast<uint32_t>(card.iTotalWon());
+        result.m_uiPossible = static_cast<uint32_t>(card.iTotalPossible());
+        result.m_iBingoType = card.iBingoType();
+        result.m_vec_iWonPattern = &card.vec_iWonPatternID();
+        result.m_vec_iPossiblePattern = &card.vec_iPossiblePatternID();
+        result.ary_uiExtraWon[0] = static_cast<uint32_t>(uint64_t{result.uiWon} * r.uiMultiPay / 100);
+        r.HasExtraBall =
+            uint64_t{result.m_uiPossible} >= uint64_t{r.Bet} * MathGameFeature_QLV009::iCardPossible() * 100;
+        result.dExtraBallCredit = BingoMath::CardCredit(card.dExtraBallCredit());
+        sum += card.CreditThousandths();
+        // A full card on the dealt balls pays no extra award in this title.
+        if (m_iExtraBallCount == 0)
+            for (int32_t id : card.vec_iWonPatternID())
+                if (id == static_cast<int32_t>(PatternID::BingoBingo)) result.ary_uiExtraWon[1] = 0;
+    }
+    const int64_t whole = sum * static_cast<int64_t>(r.Bet);  // thousandths of a credit
+    const double exact = static_cast<double>(whole) / 1000.0 * 100.0;
+    r.SetdExtraballCreditTrue(exact);
+    const int64_t credits = (whole + 999) / 1000;
+    r.uiExtraballCredit = static_cast<uint32_t>(credits * 100);
+    m_dRemainMoney = static_cast<double>(r.uiExtraballCredit) - exact;
+}
+
+void MathBaseObject::CheckMaxPossible() {
+    auto& r = m_clsGetSpinResult;
+    ClearAllPossible();
+    // A card's gains stand only at the numbers of the cells its possible patterns lack.
+    int32_t candidate = 0, top = 0;
+    for (int32_t i = 0; i < kCards; ++i) {
+        if (!InPlay(i)) continue;
+        const auto& card = m_vec_cCard[static_cast<size_t>(i)];
+        if (card.iTotalPossible() <= 0) continue;
+        const std::vector<int32_t>& cells = card.vec_iPossiblePatternPos();
+        for (size_t k = 0; k < cells.size(); ++k) {
+            const int32_t cell = cells[k];
+            // Added once per number of a card, however many of its patterns lack that cell.
+            if (std::find(cells.begin(), cells.begin() + static_cast<ptrdiff_t>(k), cell) !=
+                cells.begin() + static_cast<ptrdiff_t>(k))
+                continue;
+            const int32_t n = card.ary_iCardNumber()[static_cast<size_t>(cell)];
+            const auto b = static_cast<size_t>(n - 1);
+            const int32_t gain = card.ary_iBallPossibles()[b];
+            if (gain <= 0) continue;
+            if (m_ary_iAllPossible[b] == 0) touched_.push_back(static_cast<uint8_t>(b));
+            m_ary_iAllPossible[b] += gain;
+            const int32_t sum = m_ary_iAllPossible[b];
+            if (sum > top || (sum == top && n < candidate)) {
+                top = sum;
+                candidate = n;
+            }
+        }
+    }
+    if (top < 1) return;
+    r.PossibleCandidate = candidate;
+    m_ary_iPossibleCandidate[0] = candidate;
+    m_ary_iAllPossible[static_cast<size_t>(candidate - 1)] = 0;
+    int32_t most = 0;
+    for (int32_t i = 0; i < kCards; ++i) {
+        if (!InPlay(i)) continue;
+        const auto& card = m_vec_cCard[static_cast<size_t>(i)];
+        if (!card.Holds(candidate)) continue;
+        const int32_t gain = card.ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
+        if (gain > most) {
+            most = gain;
+            m_ary_iPossibleCardID[0] = i;
+            r.PossibleCardID = i;
+        }
+    }
+}
+
+void MathBaseObject::ClearAllPossible() {
+    for (uint8_t b : touched_) m_ary_iAllPossible[b] = 0;
+    touched_.clear();
+}
+
+void MathBaseObject::GetFreeBall() {
+    if (m_iExtraBallCount <= 9) m_clsFreeBallAlgorithm.GetFreeBall(m_iExtraBallCount + 1, m_clsGetSpinResult);
+}
+
+bool MathBaseObject::IsHitBestPossibleNumber() {
+    if (m_dAPPRTP <= 0) return false;
+    const uint32_t need = m_clsGetSpinResult.Bet * 50000u;
+    const bool any = std::any_of(m_vec_cCard.begin(), m_vec_cCard.end(), [&](const Data::PatternBingoCard& c) {
+        return c.iTotalPossible() >= 0 && static_cast<uint32_t>(c.iTotalPossible()) >= need;
+    });
+    if (!any) return false;
+    const auto r = static_cast<double>(m_Rng->GenRanNumRange(100));
+    return r < m_dAPPRTP * 3 * ((m_dAPPRTP - 90) / 70);
+}
+
+bool MathBaseObject::PickExtraBall() {
+    Mission(Tormelis::MissionSystem::MissionType::BuyExtra);
+    int32_t idx = m_clsPickExtraBallManager->iExtraBallIdx();
+    const int32_t ball = m_clsPickExtraBallManager->PickExtraBall(idx);
+    bool flag = false;
+    if (ball == m_ary_iPossibleCandidate[0])
+        flag = static_cast<int32_t>(m_Rng->GenRanNumRange(100)) >= MathGameFeature_QLV009::iShowWildBallProb();
+    bool wild = false;
+    if (m_dAPPRTP > m_NormalRTP) {
+        if (flag || m_iHowManyBallsNotWild >= m_iHowManyBallGetWild) {
+            wild = true;
+        } else {
+            ++m_iHowManyBallsNotWild;
+            if (IsHitBestPossibleNumber() &&
+                m_clsPickExtraBallManager->CheckBallNumberInExtraBalls(m_ary_iPossibleCandidate[0]))
+                idx = m_clsPickExtraBallManager->GetIndexByBallNumber(m_ary_iPossibleCandidate[0]);
+        }
+    } else if (flag) {
+        wild = true;
+    } else {
+        ++m_iHowManyBallsNotWild;
+    }
+    if (wild) {
+        m_iHowManyBallsNotWild = 0;
+        m_iHowManyBallGetWild = static_cast<int32_t>(m_Rng->GenRanNumRange2(LowerWild_, HigherWild_));
+        Mission(Tormelis::MissionSystem::MissionType::GetZazudiz);
+        return true;
+    }
+    const int32_t drawn = m_clsPickExtraBallManager->PickExtraBall(idx);
+    AppendDealt(drawn);
+    NextExtraBallNumber_ = drawn;
+    m_clsPickExtraBallManager->RemoveBallNumber(drawn);
+    return false;
+}
+
+void MathBaseObject::CalculateExtraBallResult() {
+    auto& r = m_clsGetSpinResult;
+    ++m_iExtraBallCount;
+    m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
+    m_dRemainMoney = 0;
+    r.Clear();
+    for (auto& result : r.ary_clsCardResult) result.Clear();
+    if (m_iExtraBallCount > kExtraBalls) {
+        for (int32_t i = 0; i < kCards; ++i)
+            if (InPlay(i)) m_vec_cCard[static_cast<size_t>(i)].ClearMark();
+        return;
+    }
+    if (r.HasWild) {
+        AppendDealt(r.WildBallNumber);
+        m_clsPickExtraBallManager->RemoveBallNumber(r.WildBallNumber);
+    }
+    MarkAndScan();
+    CalculateExtraBallCredit();
+    r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
+    SetCardResult();
+    r.WildBallNumber = 0;
+    GetFreeBall();
+    CheckMaxPossible();
+}
+
+}  // namespace MathDLL_QLV009
+
+namespace MathDLL_QLV009 {
+
+bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
+    if (info.ary_uiSelectedBalls.size() < 60 || info.ary_uiNoneSelectedBalls.size() < 30 ||
+        info.ary_iCardNumbers.size() < 300)
+        return false;
+    const bool ended = info.GameState == BingoMath::GameNowState::GameEnd;
+    const bool playing =
+        info.GameState == BingoMath::GameNowState::GamePlaying || info.GameState == BingoMath::GameNowState::GameWild;
+    if (!ended && !playing) return false;
+    // A round in play needs its 30 dealt balls and one entry per extra ball taken.
+    if (playing && (info.iExtraBallCount < 0 || info.iExtraBallCount > kExtraBalls ||
+                    m_clsGetSpinResult.vec_iDealingBall.size() < static_cast<size_t>(kDealt + info.iExtraBallCount)))
+        return false;
+    m_clsRandAlgorithm.RecoverData(info.ary_uiSelectedBalls, info.ary_uiNoneSelectedBalls, info.ary_iCardNumbers);
+    m_ary_uiMultiplier = {};
+    for (size_t k = 0; k < m_ary_uiMultiplier.size() && k < info.m_ary_uiMultiplier.size(); ++k)
+        m_ary_uiMultiplier[k] = info.m_ary_uiMultiplier[k];
+    if (ended) {
+        FillCardNumbersToEachCard(m_clsRandAlgorithm.CardNumbers());
+        return true;
+    }
+    m_vec_iNormalBalls = info.m_vec_iDealingBall;
+    m_iExtraBallCount = info.iExtraBallCount;
+
+    // The pool: the usable balls not dealt, and as many fresh dead balls as had joined it and were
+    // not drawn.
+    const std::vector<uint32_t>& used = m_clsRandAlgorithm.GameUsedBalls();
+    std::vector<uint32_t> dead = m_clsRandAlgorithm.GameNotUsedBalls();
+    auto dealt = [&](uint32_t b) {
+        return std::find(m_vec_iNormalBalls.begin(), m_vec_iNormalBalls.end(), static_cast<int32_t>(b)) !=
+               m_vec_iNormalBalls.end();
+    };
+    int32_t deadDealt = 0;
+    for (int32_t b : m_vec_iNormalBalls) {
+        if (std::find(used.begin(), used.end(), static_cast<uint32_t>(b)) != used.end()) continue;
+        ++deadDealt;
+        const auto it = std::find(dead.begin(), dead.end(), static_cast<uint32_t>(b));
+        if (it != dead.end()) dead.erase(it);
+    }
+    std::vector<int32_t> pool;
+    for (uint32_t b : used)
+        if (!dealt(b)) pool.push_back(static_cast<int32_t>(b));
+    const int32_t added = std::clamp(info.iCurrentAddDeadBallToListCount, 0, m_clsReadSetConfig.iTotalDeadBallCount());
+    for (int32_t k = deadDealt; k < added && !dead.empty(); ++k) {
+        const auto at = static_cast<size_t>(m_Rng->GenRanNumRange(static_cast<int32_t>(dead.size())));
+        pool.push_back(static_cast<int32_t>(dead[at]));
+        dead.erase(dead.begin() + static_cast<ptrdiff_t>(at));
+    }
+    m_clsPickExtraBallManager->RecoverExtraBall(pool, dead, added);
+    FillCardNumbersToEachCard(m_clsRandAlgorithm.CardNumbers());
+    m_clsRandAlgorithm.RecoverExtraBall(pool);
+    CalculatePreProbability();
+    return true;
+}
+
+void MathBaseObject::CalculatePreProbability() {
+    auto& balls = m_clsGetSpinResult.vec_iDealingBall;
+    const int32_t k = m_iExtraBallCount;
+    const std::vector<int32_t> extras(balls.begin() + kDealt, balls.begin() + kDealt + k);
+    balls.resize(kDealt);
+    for (int32_t j = 0; j <= k; ++j) {
+        m_iExtraBallCount = j;
+        ReplayStep(balls.size(), j == 0);
+        if (j < k) balls.push_back(extras[static_cast<size_t>(j)]);
+    }
+    m_iExtraBallCount = k;
+}
+
+bool MathBaseObject::ReplayStep(size_t dealt, bool deal) {
+    auto& r = m_clsGetSpinResult;
+    m_vec_iNormalBalls.assign(r.vec_iDealingBall.begin(), r.vec_iDealingBall.begin() + static_cast<ptrdiff_t>(dealt));
+    MarkAndScan();
+    CalculateExtraBallCredit();
+    for (int32_t i = 0; i < kCards; ++i) {
+        if (!InPlay(i)) continue;
+        const auto& card = m_vec_cCard[static_cast<size_t>(i)];
+        auto& result = r.ary_clsCardResult[static_cast<size_t>(i)];
+        if (result.m_iID != i || result.uiWon != static_cast<uint32_t>(card.iTotalWon()) ||
+            result.m_uiPossible != static_cast<uint32_t>(card.iTotalPossible()) ||
+            result.m_uiExtraBallCredit != static_cast<uint32_t>(card.iExtraBallCredit()))
+            return false;
+        if (deal)
+            for (int32_t id : result.WonPatterns())
+                if (id == static_cast<int32_t>(PatternID::BingoBingo)) result.ary_uiExtraWon[1] = 0;
+    }
+    r.WildBallNumber = 0;
+    r.uiMultiPay = 0;
+    CheckMaxPossible();
+    return true;
+}
+
+}  // namespace MathDLL_QLV009

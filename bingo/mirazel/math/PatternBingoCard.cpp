@@ -1,0 +1,231 @@
+#include "bingo/mirazel/math/PatternBingoCard.h"
+
+#include "bingo/host/MissionSystem.h"
+#include "bingo/mirazel/math/MathGameFeature_QLV009.h"
+#include "bingo/mirazel/math/PatternID.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace MathDLL_QLV009::Data {
+
+namespace {
+// The pay table as the scoring walks it: each pattern's mask, prize, and the patterns whose
+// masks strictly contain it or lie strictly inside it.
+struct Patterns {
+    std::array<int32_t, 17> code{}, prize{};
+    std::array<uint32_t, 17> containers{}, inside{};
+    // The patterns a half of the marks completes or leaves one cell short of: a pattern is won
+    // when both halves complete it, one short when one half is one short and the other complete.
+    // Low half: bits 0..6 (cells 8..14); high half: bits 7..14.
+    struct Half {
+        uint32_t complete = 0, oneShort = 0;
+    };
+    std::array<Half, 128> low{};
+    std::array<Half, 256> high{};
+};
+
+const Patterns& Table() {
+    static const Patterns table = [] {
+        Patterns t;
+        const auto& rows = MathGameFeature_QLV009::ary_PBPayCombo();
+        for (size_t p = 0; p < rows.size(); ++p) {
+            t.code[p] = rows[p].iPatternCode;
+            t.prize[p] = rows[p].iPrize;
+        }
+        for (size_t p = 0; p < rows.size(); ++p)
+            for (size_t q = 0; q < rows.size(); ++q)
+                if (p != q && (t.code[p] & t.code[q]) == t.code[p] && t.code[p] != t.code[q]) {
+                    t.containers[p] |= 1u << q;
+                    t.inside[q] |= 1u << p;
+                }
+        auto fill = [&](auto& halves, int32_t shift, int32_t bits) {
+            for (int32_t v = 0; v < (1 << bits); ++v)
+                for (size_t p = 0; p < rows.size(); ++p) {
+                    const int32_t mask = (t.code[p] >> shift) & ((1 << bits) - 1);
+                    const int32_t missing = mask & ~v;
+                    if (missing == 0)
+                        halves[static_cast<size_t>(v)].complete |= 1u << p;
+                    else if ((missing & (missing - 1)) == 0)
+                        halves[static_cast<size_t>(v)].oneShort |= 1u << p;
+                }
+        };
+        fill(t.low, 0, 7);
+        fill(t.high, 7, 8);
+        return t;
+    }();
+    return table;
+}
+
+// The patterns of a set that no other pattern of the set contains, highest id first.
+uint32_t Reduced(uint32_t rows, const Patterns& t) {
+    uint32_t kept = 0;
+    for (uint32_t r = rows; r != 0; r &= r - 1) {
+        const int p = std::countr_zero(r);
+        if ((t.containers[static_cast<size_t>(p)] & rows) == 0) kept |= 1u << p;
+    }
+    return kept;
+}
+
+// One bit set (without a population count, which the target may not have in one instruction).
+bool OneBit(int32_t v) { return v > 0 && (v & (v - 1)) == 0; }
+
+int32_t PrizeOf(uint32_t rows, const Patterns& t) {
+    int32_t sum = 0;
+    for (; rows != 0; rows &= rows - 1) sum += t.prize[static_cast<size_t>(std::countr_zero(rows))];
+    return sum;
+}
+}  // namespace
+
+PatternBingoCard::PatternBingoCard(const uint32_t* bet, const RandomAlgorithm::DynamicDistributionWeighting& weighting)
+    : bet_(bet), m_dynamicRTP(&weighting) {
+    cellOf_.fill(-1);
+    m_vec_iWonPatternID.reserve(17);
+    m_vec_iPossiblePatternID.reserve(17);
+    m_vec_iPossiblePatternPos.reserve(17);
+}
+
+engine::Decimal PatternBingoCard::dExtraBallCredit() const {
+    const auto v = static_cast<uint64_t>(creditThousandths_);
+    return engine::Decimal(static_cast<uint32_t>(v), static_cast<uint32_t>(v >> 32), 0, false, CREDIT_DIGITS);
+}
+
+void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
+    if (count < 15) return;
+    cellOf_.fill(-1);
+    bitOf_ = {};
+    for (size_t k = 0; k < 15; ++k) {
+        m_ary_iCardNumber[k] = static_cast<int32_t>(numbers[k]);
+        if (numbers[k] >= 1 && numbers[k] <= static_cast<uint32_t>(kBalls) && cellOf_[numbers[k]] < 0) {
+            cellOf_[numbers[k]] = static_cast<int8_t>(k);
+            bitOf_[numbers[k]] = static_cast<int16_t>(1 << (14 - k));
+        }
+    }
+}
+
+void PatternBingoCard::Reset() {
+    m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = m_iMatchCount = m_iCode = 0;
+    m_vec_iWonPatternID.clear();
+    m_vec_iPossiblePatternID.clear();
+    m_vec_iPossiblePatternPos.clear();
+    m_ary_iCellPossible = {};
+    // Gains are only ever written at the card's own numbers, and only by a scoring that found some.
+    if (gainsWritten_)
+        for (int32_t n : m_ary_iCardNumber)
+            if (n >= 1 && n <= kBalls) m_arr_iBallPossible[static_cast<size_t>(n - 1)] = 0;
+    gainsWritten_ = false;
+    m_dRemainingMoney = 0;
+    wonRows_ = 0;
+}
+
+void PatternBingoCard::Init() {
+    Reset();
+    m_arr_iBallPossible = {};
+    m_ary_iCardNumber = {};
+    cellOf_.fill(-1);
+    bitOf_ = {};
+}
+
+void PatternBingoCard::ClearMark() { Reset(); }
+
+int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
+    if (!OneBit(iKeyValue) || iKeyValue > 0x4000) return -1;
+    return 14 - std::countr_zero(static_cast<uint32_t>(iKeyValue));
+}
+
+int64_t PatternBingoCard::RoundHalfEven(int64_t num, int64_t den) {
+    int64_t q = num / den, r = num % den;
+    if (r < 0) {
+        r += den;
+        --q;
+    }
+    if (2 * r > den || (2 * r == den && (q & 1) != 0)) ++q;
+    return q;
+}
+
+void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
+    const Patterns& t = Table();
+    const int32_t code = m_iCode;
+    iTotalPossibleDeductedCover_ = 0;
+    m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = 0;
+    creditThousandths_ = 0;
+    // Won: nothing missing; possible: exactly one cell missing.
+    const auto& lo = t.low[static_cast<size_t>(code & 0x7F)];
+    const auto& hi = t.high[static_cast<size_t>((code >> 7) & 0xFF)];
+    const uint32_t won = lo.complete & hi.complete;
+    const uint32_t possible = (lo.oneShort & hi.complete) | (lo.complete & hi.oneShort);
+    std::array<int8_t, 17> lacking{};
+    for (uint32_t r = possible; r != 0; r &= r - 1) {
+        const auto p = static_cast<size_t>(std::countr_zero(r));
+        lacking[p] = static_cast<int8_t>(ConvertValueToIdx(t.code[p] & ~code));
+    }
+    const auto bet = static_cast<int32_t>(*bet_);
+    if (won != 0) {
+        wonRows_ = Reduced(won, t);
+        for (uint32_t r = wonRows_; r != 0; r &= ~(1u << (31 - std::countl_zero(r))))
+            m_vec_iWonPatternID.push_back(31 - std::countl_zero(r));
+        m_iTotalWon = PrizeOf(wonRows_, t);
+        m_iBingoType = BingoMath::BingoType::Normal;
+        if (wonRows_ & (1u << static_cast<int>(PatternID::BingoBingo)))
+            Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
+                                                         BingoProtocol::GameType::Mirazel);
+    }
+    m_iTotalWon = m_iTotalWon * bet * 100;
+    if (r_iExtraBallAmount > 9) {
+        // Past the ninth extra ball the possible patterns are listed as found, unreduced, and pay nothing.
+        for (uint32_t r = possible; r != 0; r &= r - 1) {
+            const int p = std::countr_zero(r);
+            m_vec_iPossiblePatternID.push_back(p);
+            m_vec_iPossiblePatternPos.push_back(lacking[static_cast<size_t>(p)]);
+        }
+        return;
+    }
+    const uint32_t kept = Reduced(possible, t);
+    gainsWritten_ = kept != 0;
+    for (uint32_t r = kept; r != 0; r &= ~(1u << (31 - std::countl_zero(r)))) {
+        const int p = 31 - std::countl_zero(r);
+        const auto cell = static_cast<size_t>(lacking[static_cast<size_t>(p)]);
+        const int32_t prize = t.prize[static_cast<size_t>(p)];
+        m_vec_iPossiblePatternID.push_back(p);
+        m_vec_iPossiblePatternPos.push_back(static_cast<int32_t>(cell));
+        m_ary_iCellPossible[cell] += prize;
+        iTotalPossibleDeductedCover_ += prize - PrizeOf(t.inside[static_cast<size_t>(p)] & wonRows_, t);
+        m_arr_iBallPossible[static_cast<size_t>(m_ary_iCardNumber[cell] - 1)] += prize;
+        m_iTotalPossible += prize;
+    }
+    m_iTotalPossible = m_iTotalPossible * bet * 100;
+}
+
+void PatternBingoCard::CalculateExtraBallCredit(int32_t r_iRemainBallCount) {
+    const Patterns& t = Table();
+    int32_t covered = 0;
+    for (int32_t p : m_vec_iPossiblePatternID) covered += PrizeOf(t.inside[static_cast<size_t>(p)] & wonRows_, t);
+    const auto bet = static_cast<int32_t>(*bet_);
+    const auto rtp = static_cast<int64_t>(m_dynamicRTP->iGameRTP());
+    if (bet <= 0 || r_iRemainBallCount <= 0 || rtp <= 0) {
+        // No bet or no ball left to price over: no credit.
+        creditThousandths_ = 0;
+        m_iExtraBallCredit = 0;
+        m_dRemainingMoney = 0;
+        return;
+    }
+    if (m_vec_iPossiblePatternID.empty()) {
+        // Nothing possible: no credit, and the whole credit above it.
+        creditThousandths_ = 0;
+        m_iExtraBallCredit = 1;
+        m_dRemainingMoney = 100.0 * bet;
+        return;
+    }
+    const int32_t c = (m_iTotalPossible - bet * covered * 100) / bet;
+    const int64_t whole = c / 100 * 100;
+    const int64_t den = static_cast<int64_t>(r_iRemainBallCount) * rtp;
+    const double x = static_cast<double>(whole) / static_cast<double>(den);
+    creditThousandths_ = std::max<int64_t>(0, RoundHalfEven(whole * 1000, den));
+    m_iExtraBallCredit = static_cast<int32_t>(std::trunc(x)) + 1;
+    const double remaining =
+        static_cast<double>(static_cast<int64_t>(m_iExtraBallCredit) * 1000 - creditThousandths_) / 1000.0;
+    m_dRemainingMoney = std::max(0.0, remaining) * 100 * bet;
+}
+
+}  // namespace MathDLL_QLV009::Data

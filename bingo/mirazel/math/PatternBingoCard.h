@@ -1,0 +1,120 @@
+#pragma once
+
+#include "bingo/common/math/MathTypes.h"
+#include "bingo/common/math/PBBall.h"
+#include "bingo/mirazel/math/DynamicDistributionWeighting.h"
+#include "engine/runtime/Decimal.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace MathDLL_QLV009::Data {
+
+// One of Mirazel's twenty cards: 15 numbers of 1..90, cell = column * 3 + row, a set of cells a
+// 15-bit mask with cell k as bit 14 - k. It is marked ball by ball and then scored against the
+// seventeen patterns. Money is in hundredths of a credit: p prize units are p * Bet * 100.
+class PatternBingoCard {
+public:
+    static constexpr int32_t CREDIT_DIGITS = 3;
+    static constexpr int32_t kCells = 15;
+    static constexpr int32_t kBalls = 90;
+
+    // The bet is read from *bet at every scoring; both outlive the card.
+    PatternBingoCard(const uint32_t* bet, const RandomAlgorithm::DynamicDistributionWeighting& weighting);
+
+    int32_t ID() const { return m_iID; }
+    void SetID(int32_t id) {
+        if (id >= 0) m_iID = id;
+    }
+    bool HasBeenTriggerBonus() const { return false; }
+    const std::vector<int32_t>& vec_iWonPatternID() const { return m_vec_iWonPatternID; }
+    const std::vector<int32_t>& vec_iPossiblePatternID() const { return m_vec_iPossiblePatternID; }
+    const std::vector<int32_t>& vec_iPossiblePatternPos() const { return m_vec_iPossiblePatternPos; }
+    BingoMath::BingoType iBingoType() const { return m_iBingoType; }
+    void SetiBingoType(BingoMath::BingoType type) {
+        if (static_cast<int32_t>(type) >= 0) m_iBingoType = type;
+    }
+    int32_t iTotalWon() const { return m_iTotalWon; }
+    int32_t iTotalPossible() const { return m_iTotalPossible; }
+    int32_t iExtraBallCredit() const { return m_iExtraBallCredit; }
+    int32_t iMatchCount() const { return m_iMatchCount; }
+    int32_t iTotalPossibleDeductedCover() const { return iTotalPossibleDeductedCover_; }
+    // The exact extra-ball credit per bet unit, rounded to three decimals.
+    engine::Decimal dExtraBallCredit() const;
+    // The same in thousandths.
+    int64_t CreditThousandths() const { return creditThousandths_; }
+    double dRemainingMoney() const { return m_dRemainingMoney; }
+    const std::array<int32_t, 15>& ary_iCardNumber() const { return m_ary_iCardNumber; }
+    const std::array<int32_t, 15>& ary_iCellPossible() const { return m_ary_iCellPossible; }
+    const std::array<int32_t, 90>& ary_iBallPossibles() const { return m_arr_iBallPossible; }
+    // Whether the number stands on the card.
+    bool Holds(int32_t number) const {
+        return number >= 1 && number <= kBalls && cellOf_[static_cast<size_t>(number)] >= 0;
+    }
+
+    // Fewer than 15 numbers: ignored.
+    void SetCardNumber(const uint32_t* numbers, size_t count);
+    // Marks each number of the list that stands on the card.
+    void MarkNumbers(const std::vector<int32_t>& numbers) {
+        // Without branches: a number off the card has bit 0.
+        int32_t code = m_iCode, count = m_iMatchCount;
+        for (int32_t n : numbers) {
+            const auto at = static_cast<uint32_t>(n) < bitOf_.size() ? static_cast<size_t>(n) : 0;
+            const int32_t bit = bitOf_[at];
+            code |= bit;
+            count += bit != 0;
+        }
+        m_iCode = code;
+        m_iMatchCount = count;
+    }
+    void Init();
+    void ClearMark();
+    // Marks the ball's cell when its number stands in the ball's column; each call counts.
+    void FillBallToCheck(const BingoMath::PBBall& cBall) {
+        if (cBall.m_iBallNumber <= 0 || cBall.m_iBallNumber > kBalls) return;
+        const int32_t cell = cellOf_[static_cast<size_t>(cBall.m_iBallNumber)];
+        if (cell < 0 || cell / 3 != cBall.m_iColumnID) return;
+        m_iCode |= 1 << (14 - cell);
+        ++m_iMatchCount;
+    }
+    int32_t CalculateCode() const { return m_iCode; }
+    // Scores the marks; r_iExtraBallAmount: extra balls dealt so far (from the tenth on, no
+    // possible pattern is counted).
+    void CheckAllPattern(int32_t r_iExtraBallAmount);
+    // The card's share of the next extra ball's price over the n balls left in the pool.
+    void CalculateExtraBallCredit(int32_t r_iRemainBallCount);
+
+    static int32_t ConvertValueToIdx(int32_t iKeyValue);
+    // The thousandths of num / den rounded half to even, den > 0.
+    static int64_t RoundHalfEven(int64_t num, int64_t den);
+
+private:
+    void Reset();
+
+    int32_t m_iID = 0;
+    int32_t m_iTotalWon = 0;
+    int32_t m_iTotalPossible = 0;
+    int32_t m_iExtraBallCredit = 0;
+    int32_t m_iMatchCount = 0;
+    int32_t m_iCode = 0;
+    int32_t iTotalPossibleDeductedCover_ = 0;
+    int64_t creditThousandths_ = 0;
+    double m_dRemainingMoney = 0;
+    // The reduced won patterns of the last scoring, bit p for pattern p.
+    uint32_t wonRows_ = 0;
+    bool gainsWritten_ = false;
+    std::array<int32_t, 15> m_ary_iCardNumber{};
+    std::array<int32_t, 15> m_ary_iCellPossible{};
+    std::array<int32_t, 90> m_arr_iBallPossible{};
+    std::array<int8_t, kBalls + 1> cellOf_{};
+    // The mark bit of each number 0..127, 0 for a number not on the card.
+    std::array<int16_t, 128> bitOf_{};
+    std::vector<int32_t> m_vec_iWonPatternID, m_vec_iPossiblePatternID, m_vec_iPossiblePatternPos;
+    BingoMath::BingoType m_iBingoType = BingoMath::BingoType::Normal;
+    const uint32_t* bet_;
+    const RandomAlgorithm::DynamicDistributionWeighting* m_dynamicRTP;
+};
+
+}  // namespace MathDLL_QLV009::Data

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "bingo/common/math/IRngGenerator.h"
+#include "bingo/mirazel/math/SetDefaultValue.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace MathDLL_QLV009 {
+
+// The extra-ball pool of a round: the usable balls not dealt, in draw order, and the dead balls
+// (on no card) that join it, up to two a round, as the round's possible win reaches each level.
+class PickExtraBallManager {
+public:
+    PickExtraBallManager(BingoMath::IRngGenerator& rng, const SetDefaultValue& settings);
+    virtual ~PickExtraBallManager() = default;
+
+    // The count the price divides by: the balls in the pool.
+    virtual int32_t iRemainExtraBallPoolCount() const { return static_cast<int32_t>(m_vec_iExtraBalls.size()); }
+    std::vector<int32_t> ary_iGetVecExtraBallArray() const { return m_vec_iExtraBalls; }
+    const std::vector<int32_t>& Pool() const { return m_vec_iExtraBalls; }
+    const std::vector<uint32_t>& DeadBalls() const { return m_vec_uiDeadBalls; }
+    int32_t iCurrentAddDeadBallToListCount() const { return m_iCurrentAddDeadBallToListCount; }
+    // The ball at a pool index (it stays in the pool); 0 for an index outside it.
+    int32_t PickExtraBall(int32_t r_iIdx) const;
+    void RemoveBallNumber(int32_t BallNumber);
+    void AddExtraBallToList(const std::vector<int32_t>& pool, const std::vector<uint32_t>& dead);
+    virtual bool CheckBallNumberInExtraBalls(int32_t Ballnumber) const { return GetIndexByBallNumber(Ballnumber) >= 0; }
+    virtual int32_t GetIndexByBallNumber(int32_t Ballnumber) const;
+    void Init();
+    // r_fPossible: the round's possible win in prize units times the bet.
+    void SetDeadBallToExtraBallList(float r_fPossible, int32_t r_iExtraBallCount);
+    // A uniform index into the pool.
+    int32_t iExtraBallIdx();
+    int32_t GetNeedAddHowManyDeadBallCount(float r_fPossible) const;
+    // A restored round's pool, dead list and count.
+    void RecoverExtraBall(const std::vector<int32_t>& pool, const std::vector<uint32_t>& dead, int32_t added);
+
+protected:
+    int32_t PoolSize() const { return static_cast<int32_t>(m_vec_iExtraBalls.size()); }
+
+private:
+    int32_t iLevel1, iLevel2, iDeadBallCount, iLeadl_1_AddBallCount, iLeadl_2_AddBallCount;
+    std::vector<int32_t> m_vec_iExtraBalls;
+    std::vector<uint32_t> m_vec_uiDeadBalls;
+    BingoMath::IRngGenerator* m_Rng;
+    int32_t m_iCurrentAddDeadBallToListCount = 0;
+};
+
+}  // namespace MathDLL_QLV009

@@ -1,0 +1,144 @@
+// Mirazel's pay table and card: the seventeen patterns, what a card wins and may still win, and
+// its share of the next extra ball's price.
+#include "bingo/host/MissionSystem.h"
+#include "bingo/mirazel/math/MathGameFeature_QLV009.h"
+#include "bingo/mirazel/math/tests/MirazelMathTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using MathDLL_QLV009::MathGameFeature_QLV009;
+using MathDLL_QLV009::Data::PatternBingoCard;
+using mirazeltest::NumberAt;
+using mirazeltest::TestCard;
+
+TEST(MirazelPayTable, SeventeenPatternsWithTheirCodesAndPrizes) {
+    const struct {
+        int32_t code, prize;
+    } expected[] = {{18724, 3},   {9362, 3},    {4681, 3},    {5393, 3},    {17492, 3},   {2920, 8},
+                    {21525, 8},   {29127, 40},  {6105, 75},   {28086, 100}, {14043, 100}, {23405, 100},
+                    {20284, 100}, {20348, 200}, {30167, 300}, {31599, 750}, {32767, 1500}};
+    MathGameFeature_QLV009::InitPattern();
+    const auto& table = MathGameFeature_QLV009::ary_PBPayCombo();
+    ASSERT_EQ(table.size(), 17u);
+    for (size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(table[i].iID, static_cast<int32_t>(i));
+        EXPECT_EQ(table[i].iPatternCode, expected[i].code) << table[i].sName;
+        EXPECT_EQ(table[i].iPrize, expected[i].prize) << table[i].sName;
+        EXPECT_TRUE(table[i].bFlag);
+    }
+    // A pattern lies only inside patterns of higher id.
+    for (size_t p = 0; p < table.size(); ++p)
+        for (size_t q = 0; q < table.size(); ++q)
+            if (p != q && (table[p].iPatternCode & table[q].iPatternCode) == table[p].iPatternCode) {
+                EXPECT_LT(p, q);
+            }
+    EXPECT_EQ(MathGameFeature_QLV009::PickMultiPerGame(), (std::array<uint32_t, 10>{}));
+}
+
+TEST(MirazelCard, WonPatternsAreReducedToTheLargestAndPaidAtTheBet) {
+    struct Case {
+        const char* mask;
+        std::vector<int32_t> won;
+        int32_t prize;
+    };
+    const Case cases[] = {
+        {"100100100100100", {0}, 3},    {"110110110110110", {9}, 100}, {"111111111111111", {16}, 1500},
+        {"111101101101111", {15}, 750}, {"000000000000000", {}, 0},
+    };
+    for (const Case& c : cases) {
+        TestCard t(4);
+        t.Score(c.mask);
+        EXPECT_EQ(t.card.vec_iWonPatternID(), c.won) << c.mask;
+        EXPECT_EQ(t.card.iTotalWon(), c.prize * 4 * 100) << c.mask;
+    }
+}
+
+TEST(MirazelCard, AFullCardRaisesTheBingoMissionOncePerScoring) {
+    int32_t bingos = 0;
+    const Tormelis::MissionSystem::Event::Handler handler = [&bingos](BingoProtocol::GameType type) {
+        if (type == BingoProtocol::GameType::Mirazel) ++bingos;
+    };
+    Tormelis::MissionSystem::_bingo().Add(handler);
+    TestCard t;
+    t.Score("111111111111111");
+    t.Score("111111111111111");
+    t.Score("111111111111110");
+    Tormelis::MissionSystem::_bingo().Remove(handler);
+    EXPECT_EQ(bingos, 2);
+}
+
+TEST(MirazelCard, PossiblePatternsGiveCellBallAndCoverFiguresAndTheCredit) {
+    TestCard t(2);
+    // The top row and the centre cells of columns B to G.
+    t.Score("110110110110100");
+    EXPECT_EQ(t.card.vec_iWonPatternID(), (std::vector<int32_t>{0}));
+    EXPECT_EQ(t.card.vec_iPossiblePatternID(), (std::vector<int32_t>{9, 4}));
+    EXPECT_EQ(t.card.vec_iPossiblePatternPos(), (std::vector<int32_t>{13, 8}));
+    EXPECT_EQ(t.card.ary_iCellPossible()[13], 100);
+    EXPECT_EQ(t.card.ary_iCellPossible()[8], 3);
+    EXPECT_EQ(t.card.ary_iBallPossibles()[NumberAt(13) - 1], 100);
+    EXPECT_EQ(t.card.ary_iBallPossibles()[NumberAt(8) - 1], 3);
+    EXPECT_EQ(t.card.iTotalPossible(), 103 * 2 * 100);
+    EXPECT_EQ(t.card.iTotalPossibleDeductedCover(), 100);
+    t.card.CalculateExtraBallCredit(20);
+    EXPECT_EQ(t.card.dExtraBallCredit(), engine::Decimal::Parse("5.556"));
+    EXPECT_EQ(t.card.iExtraBallCredit(), 6);
+    EXPECT_NEAR(t.card.dRemainingMoney(), 0.444 * 100 * 2, 1e-9);
+}
+
+TEST(MirazelCard, FromTheTenthExtraBallNothingIsPossible) {
+    TestCard t;
+    t.Score("110110110110100", 10);
+    EXPECT_EQ(t.card.iTotalPossible(), 0);
+    EXPECT_EQ(t.card.ary_iCellPossible(), (std::array<int32_t, 15>{}));
+    EXPECT_EQ(t.card.ary_iBallPossibles(), (std::array<int32_t, 90>{}));
+    // Listed as found, unreduced.
+    EXPECT_EQ(t.card.vec_iPossiblePatternID(), (std::vector<int32_t>{1, 4, 9}));
+}
+
+TEST(MirazelCard, ThePriceShareIsTheNetPossiblePerBallLeftOverTheReturn) {
+    // One pattern worth 3 one ball away, nothing won, a pool of 30: 300 / 2700 credits.
+    TestCard t;
+    t.Score("100100100100000");
+    ASSERT_EQ(t.card.vec_iPossiblePatternID(), (std::vector<int32_t>{0}));
+    t.card.CalculateExtraBallCredit(30);
+    EXPECT_EQ(t.card.dExtraBallCredit(), engine::Decimal::Parse("0.111"));
+    EXPECT_EQ(t.card.iExtraBallCredit(), 1);
+    // Nothing possible: no credit, and a whole credit above it.
+    t.Score("000000000000000");
+    t.card.CalculateExtraBallCredit(30);
+    EXPECT_EQ(t.card.CreditThousandths(), 0);
+    EXPECT_EQ(t.card.iExtraBallCredit(), 1);
+}
+
+TEST(MirazelCard, RoundingIsHalfToEvenInThousandths) {
+    struct Case {
+        int64_t num, den, thousandths;
+    };
+    const Case cases[] = {{5, 2, 2}, {7, 2, 4}, {12345600, 1000000, 12}, {-5, 2, -2}, {1, 3, 0}, {2, 3, 1}};
+    for (const Case& c : cases) EXPECT_EQ(PatternBingoCard::RoundHalfEven(c.num, c.den), c.thousandths) << c.num;
+}
+
+TEST(MirazelCard, MarksAndIndexes) {
+    EXPECT_EQ(PatternBingoCard::ConvertValueToIdx(0x4000), 0);
+    EXPECT_EQ(PatternBingoCard::ConvertValueToIdx(1), 14);
+    EXPECT_EQ(PatternBingoCard::ConvertValueToIdx(3), -1);
+    TestCard t;
+    BingoMath::PBBall none;
+    t.card.FillBallToCheck(none);
+    EXPECT_EQ(t.card.iMatchCount(), 0);
+    // A ball shown twice counts twice and marks once.
+    BingoMath::PBBall ball;
+    ball.m_iBallNumber = 19;
+    ball.m_iColumnID = 1;
+    t.card.FillBallToCheck(ball);
+    t.card.FillBallToCheck(ball);
+    EXPECT_EQ(t.card.iMatchCount(), 2);
+    EXPECT_EQ(t.card.CalculateCode(), 1 << (14 - 3));
+    // Fewer than 15 numbers change nothing.
+    const uint32_t few[3] = {5, 6, 7};
+    t.card.SetCardNumber(few, 3);
+    EXPECT_EQ(t.card.ary_iCardNumber()[0], 1);
+}

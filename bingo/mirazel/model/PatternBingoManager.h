@@ -1,0 +1,48 @@
+#pragma once
+
+#include "bingo/common/model/PatternBingoModelSingleton.h"
+#include "bingo/mirazel/model/EnumPatternID.h"
+#include "bingo/mirazel/model/PBCard.h"
+#include "bingo/mirazel/model/PBPattern.h"
+#include "bingo/mirazel/model/PatternBingoDefine.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace RIZori::Mirazel {
+
+// The client model of the Mirazel table: the shared pattern-bingo model on the first one to four
+// of the server's twenty cards (numbers 1..90), seventeen patterns, ten extra balls and no bonus
+// game. A play whose cards are not the model's ends the round on the server, so its win is paid,
+// and locks the model with the cards-out-of-step warning.
+class PatternBingoManager : public RIZori::PatternBingoModelSingleton<PatternBingoManager> {
+public:
+    static constexpr int32_t kServerCards = 20;
+
+    // The card count kept within one to four: below one is four, above four is one.
+    void SetiCardCount(int32_t v) { m_iCurrentCardCount = v < 1 ? 4 : (v > 4 ? 1 : v); }
+    // The model's four cards, ids 0 to 3.
+    const std::vector<std::unique_ptr<PBCard>>& vec_cCards() const { return m_vec_cMirazelCards; }
+    static const RIZori::PBPattern* GetPatternByID(int32_t iPatternID) { return PBPattern::GetPatternByID(iPatternID); }
+    // Whether the block's first 60 numbers (cards 0 to 3, the only ones in play) are the model's.
+    bool IsCorrectCardNumber(const std::vector<uint8_t>& r_aryCardNumber) const;
+
+protected:
+    void RenewBonusBook() override {}
+    IBonusBook* BonusBook() const override { return nullptr; }
+    void BonusGameRecordDataSendServer(bool) override {}
+    bool AcceptPlayedCards(const MessageDictionary& d) override;
+
+private:
+    friend class RIZori::PatternBingoModelSingleton<PatternBingoManager>;
+    PatternBingoManager(uint16_t port, KeepAliveTicks ticks);
+
+    std::vector<std::unique_ptr<PBCard>> m_vec_cMirazelCards;
+};
+
+}  // namespace RIZori::Mirazel
+
+namespace RIZori {
+extern template class PatternBingoModelSingleton<Mirazel::PatternBingoManager>;
+}  // namespace RIZori

@@ -1,0 +1,181 @@
+// The Mirazel model over the real host: seeded rounds against the real Mirazel server agree with
+// what it pays; a scripted server shows a play on cards that are not the model's ending the round
+// and locking the model, and a play that is never answered timing out.
+#include "bingo/base/BingoCommand.h"
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/PacketKeys.h"
+#include "bingo/common/tests/ModelOverHostBase.h"
+#include "bingo/common/tests/NoticeRecorder.h"
+#include "bingo/common/tests/PatternPackets.h"
+#include "bingo/common/tests/ScriptedGameServer.h"
+#include "bingo/common/tests/ServerScript.h"
+#include "bingo/host/BingoGameServers.h"
+#include "bingo/mirazel/model/PatternBingoManager.h"
+#include "bingo/mirazel/server/Mirazel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace bingotest;
+using RIZori::Mirazel::PatternBingoManager;
+
+namespace {
+
+// Twenty cards of the numbers 1..90: card c's column j holds 18j + (3c mod 18) + 1 .. + 3.
+std::vector<uint8_t> TwentyCards(int32_t shift = 0) {
+    std::vector<uint8_t> block;
+    for (int32_t card = 0; card < 20; ++card)
+        for (int32_t cell = 0; cell < 15; ++cell)
+            block.push_back(static_cast<uint8_t>(18 * (cell / 3) + (3 * card + shift) % 18 + cell % 3 + 1));
+    return block;
+}
+
+class MirazelModel : public ModelOverHostBase<PatternBingoManager> {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        script = std::make_shared<Script>();
+        BingoGameServers::Register(BingoProtocol::GameType::Mirazel, [script = script](const GameServerParams& p) {
+            return std::make_unique<ScriptedGameServer>(p, script, BingoProtocol::GameType::Mirazel);
+        });
+        StartHost();
+    }
+    void TearDown() override {
+        ModelOverHostBase::TearDown();
+        Tormelis::Mirazel::Mirazel::UseSeededSource(std::nullopt);
+        BingoGameServers::Unregister(BingoProtocol::GameType::Mirazel);
+    }
+    void OpenScripted(int64_t credit) {
+        script->Answer(BingoCommand::Init, [](const MessageDictionary&, int32_t money) {
+            MessageDictionary d = Packet(udeServerPacketHeader::GP_InitFinish);
+            d.Set(InitFinishReply::Money, Any(money));
+            d.Set(InitFinishReply::Credit, Any(money));
+            d.Set(InitFinishReply::Cards, Any(TwentyCards()));
+            return std::vector<MessageDictionary>{d};
+        });
+        Connect(BingoProtocol::GameType::Mirazel, credit);
+    }
+    void OpenReal(int64_t credit, uint64_t seed) {
+        Tormelis::Mirazel::Mirazel::UseSeededSource(seed);
+        Tormelis::Mirazel::Mirazel::Register();
+        Connect(BingoProtocol::GameType::Mirazel, credit);
+    }
+    std::shared_ptr<Script> script;
+};
+
+}  // namespace
+
+// Seeded rounds on the real server: the model plays four of the twenty cards, scores the dealt
+// balls as the server pays them, buys every extra ball offered (a wild one where it proposes),
+// and shows the host's money after every round.
+TEST_F(MirazelModel, SeededRoundsOnTheRealServerAgreeWithTheModel) {
+    OpenReal(1'000'000, 3);
+    ASSERT_EQ(model->ary_uiCardNumber().size(), 60u);
+    Recorder notes({20006, 20009, 20012, 20017, 20026, 20028});
+    int32_t extras = 0, wilds = 0, wins = 0;
+    for (int32_t round = 0; round < 30; ++round) {
+        const std::string at = "round " + std::to_string(round);
+        notes.seen.clear();
+        PostRequest(10016);
+        PostRequest(10018);
+        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028); })) << at;
+        ASSERT_EQ(model->vec_iNormalBall().size(), 30u) << at;
+        EXPECT_EQ(model->QuerySumEachBallCardWon(29), model->iAllCardWon()) << at;
+        if (model->iAllCardWon() > 0) ++wins;
+        PostRequest(10002);
+        while (model->bCanPlayExtraBall() && model->iCurrentExtraBallIdx() < 10) {
+            const int32_t bought = notes.Count(20006) + notes.Count(20012) + notes.Count(20009);
+            PostRequest(10008, 30 + model->iCurrentExtraBallIdx());
+            ASSERT_TRUE(FramesUntil([&] {
+                return notes.Count(20006) + notes.Count(20012) + notes.Count(20009) > bought;
+            })) << at;
+            ++extras;
+            if (model->bTriggerWildBall()) {
+                ++wilds;
+                PostRequest(10010, std::to_string(model->iWildBestPossibleCardID()) + "_" +
+                                       std::to_string(model->iPossibleCandidate()));
+                ASSERT_TRUE(FramesUntil([&] { return !model->bTriggerWildBall(); })) << at;
+            }
+        }
+        EXPECT_LE(model->iCurrentExtraBallIdx(), 10) << at;
+        PostRequest(10017);
+        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20026); })) << at;
+        if (!model->bHasBeenTakeWin()) {
+            model->TakeWin();
+            ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20017); })) << at;
+        }
+        EXPECT_EQ(static_cast<int64_t>(model->Money()), host->TotalCredit()) << at;
+    }
+    EXPECT_GT(extras, 0);
+    EXPECT_GT(wins, 5) << "the seed's deals win patterns";
+    (void)wilds;
+}
+
+// A play answered on cards that are not the model's: the round is ended on the server (so what it
+// won is paid), the model locks and says so, and nothing is evaluated.
+TEST_F(MirazelModel, APlayOnOtherCardsEndsTheRoundAndLocksTheModel) {
+    OpenScripted(1000);
+    script->Answer(BingoCommand::Play, [](const MessageDictionary&, int32_t money) {
+        MessageDictionary d = GamePlay(money, DealtBalls(), 0, 0);
+        d.Set(PlayReply::PlayedCards, Any(TwentyCards(1)));
+        return std::vector<MessageDictionary>{d};
+    });
+    Recorder notes({20000, 20028});
+    PostRequest(10018);
+    ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20000, -10007); }));
+    EXPECT_FALSE(notes.Saw(20028));
+    ASSERT_TRUE(FramesUntil([&] { return !script->Requests(BingoCommand::GameEnd).empty(); }));
+    // The play request named twenty cards, the first four picked.
+    const auto plays = script->Requests(BingoCommand::Play);
+    ASSERT_EQ(plays.size(), 1u);
+    const auto picks = PacketReader::BoolArray(plays[0], PlayRequest::Picks);
+    ASSERT_TRUE(picks.has_value());
+    EXPECT_EQ(picks->size(), 20u);
+    EXPECT_EQ(std::count(picks->begin(), picks->end(), true), 4);
+}
+
+// A play the server never answers times out with the no-answer warning, and the next play goes
+// through.
+TEST_F(MirazelModel, APlayWithoutAnAnswerTimesOutWithAWarning) {
+    OpenScripted(1000);
+    Recorder notes({20000, 20028});
+    PostRequest(10018);
+    ASSERT_TRUE(model->AwaitsAnswer());
+    for (int32_t frame = 0; frame < RIZori::PatternBingoModel::kAnswerFrames; ++frame) Frame();
+    EXPECT_FALSE(model->AwaitsAnswer());
+    EXPECT_TRUE(notes.Saw(20000, RIZori::PatternBingoModel::kWarningNoAnswer));
+    script->Answer(BingoCommand::Play, [](const MessageDictionary&, int32_t money) {
+        MessageDictionary d = GamePlay(money, DealtBalls(), 0, 0);
+        d.Set(PlayReply::PlayedCards, Any(TwentyCards()));
+        return std::vector<MessageDictionary>{d};
+    });
+    PostRequest(10018);
+    ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028); }));
+}
+
+// A denomination change names the denomination's place in the model's set; one the set does not
+// have is never sent, so the server never sees an index of -1.
+TEST_F(MirazelModel, ADenominationOutsideTheSetIsNeverSent) {
+    OpenScripted(1000);
+    script->Answer(BingoCommand::ChangeDenom, [](const MessageDictionary&, int32_t) {
+        MessageDictionary d = Packet(udeServerPacketHeader::GP_ChangeDenom);
+        d.Set(ChangeDenomReply::DenomIndex, Any(int32_t{0}));
+        return std::vector<MessageDictionary>{d};
+    });
+    // The denominations in order; those outside the set send nothing, so the server hears only
+    // the places of 25 and 1000.
+    for (float denom : {33.0f, 25.0f, 0.0f, -10.0f, 1000.0f})
+        PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ChangeDenom, denom);
+    // Requests arrive in order: once 1000's has come, every earlier one has been heard.
+    ASSERT_TRUE(FramesUntil([&] { return script->Requests(BingoCommand::ChangeDenom).size() >= 2; }));
+    std::vector<int32_t> sent;
+    for (const auto& d : script->Requests(BingoCommand::ChangeDenom))
+        sent.push_back(PacketReader::Int32(d, ChangeDenomRequest::DenomIndex).value_or(-2));
+    EXPECT_EQ(sent, (std::vector<int32_t>{1, 6}));
+}

@@ -1,0 +1,47 @@
+#include "bingo/tovenar/math/DuplicateWithAddtionalAlgorithm.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace MathDLL_QLV002::RandomAlgorithm {
+
+DuplicateWithAddtionalAlgorithm::DuplicateWithAddtionalAlgorithm(BingoMath::IRngGenerator& rng)
+    : TwentyCardSetDealer(rng) {
+    m_vec_iNormalBalls.reserve(DealtBallCount);
+    m_vec_iExtraBalls.reserve(GameUsedBallCount - DealtBallCount + ADDITIONAL_BALL_COUNT);
+}
+
+void DuplicateWithAddtionalAlgorithm::ShuffleBalls() {
+    m_vec_iNormalBalls.clear();
+    m_vec_iExtraBalls.clear();
+    std::array<int32_t, GameNotUsedBallCount> picks{};
+    std::iota(picks.begin(), picks.end(), 0);
+    m_Rng->ShuffleInPlace(picks);
+    std::array<int32_t, GameUsedBallCount> used{};
+    for (size_t i = 0; i < used.size(); ++i) used[i] = static_cast<int32_t>(GameUsedBalls()[i]);
+    m_Rng->ShuffleInPlace(used);
+    m_vec_iNormalBalls.assign(used.begin(), used.begin() + DealtBallCount);
+    m_vec_iExtraBalls.assign(used.begin() + DealtBallCount, used.end());
+    for (size_t k = 0; k < additional_.size(); ++k) {
+        additional_[k] = static_cast<int32_t>(GameNotUsedBalls()[static_cast<size_t>(picks[k])]);
+        m_vec_iExtraBalls.push_back(additional_[k]);
+    }
+}
+
+int32_t DuplicateWithAddtionalAlgorithm::PickExtraBallIndex() {
+    if (m_vec_iExtraBalls.empty()) return -1;
+    return static_cast<int32_t>(m_Rng->GenRanNumRange(static_cast<int32_t>(m_vec_iExtraBalls.size())));
+}
+
+bool DuplicateWithAddtionalAlgorithm::RemoveExtraBallByIndex(int32_t idx) {
+    if (idx < 0 || idx >= static_cast<int32_t>(m_vec_iExtraBalls.size())) return false;
+    m_vec_iExtraBalls.erase(m_vec_iExtraBalls.begin() + idx);
+    return true;
+}
+
+void DuplicateWithAddtionalAlgorithm::RemoveExtraBallByNumber(int32_t number) {
+    const auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), number);
+    if (it != m_vec_iExtraBalls.end()) m_vec_iExtraBalls.erase(it);
+}
+
+}  // namespace MathDLL_QLV002::RandomAlgorithm

@@ -1,0 +1,384 @@
+#include "bingo/tovenar/math/MathBaseObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace MathDLL_QLV002::Core {
+
+namespace {
+
+using Tormelis::MissionSystem;
+using Feature = MathGameFeature_QLV002;
+
+// A number in [low, high): 0 when high is below 1, low for an empty range.
+int32_t DrawInRange(BingoMath::IRngGenerator& rng, int32_t low, int32_t high) {
+    if (high < 1) return 0;
+    if (high <= low) return low;
+    return low + static_cast<int32_t>(rng.GenRanNumRange(high - low));
+}
+
+}  // namespace
+
+MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator, double r_dAPPRTP, int32_t PlayerLevel,
+                               int32_t WildLower, int32_t WildHigh)
+    : m_Rng(&r_RngGenerator),
+      m_clsRandAlgorithm(r_RngGenerator),
+      m_clsFreeBallAlgorithm(r_RngGenerator),
+      m_dAPPRTP(r_dAPPRTP),
+      m_iPlayerLevel(PlayerLevel),
+      LowerWild(WildLower),
+      HigherWild(WildHigh) {
+    m_clsGetSpinResult.CardAmount = kCards;
+    m_clsGetSpinResult.Bet = 1;
+    m_vec_cCard.reserve(kCards);
+    for (int32_t k = 0; k < kCards; ++k) {
+        m_vec_cCard.emplace_back(&m_clsGetSpinResult.Bet);
+        m_vec_cCard.back().SetID(k);
+        m_vec_cCard.back().Init();
+    }
+    m_vec_iNormalBalls.reserve(kBallRecords);
+    m_vec_iExtraBalls.reserve(kDealt + 2);
+    m_iHowManyBallGetWild = DrawInRange(*m_Rng, LowerWild, HigherWild);
+}
+
+void MathBaseObject::Mission(MissionSystem::MissionType type) const {
+    MissionSystem::MissionEventManager(type, BingoProtocol::GameType::Tovenar);
+}
+
+const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
+    const std::vector<uint32_t>& numbers = m_clsRandAlgorithm.ShuffleCardNumbers();
+    FillCardNumbersToEachCard();
+    selectedInPlayOrder_ = m_clsRandAlgorithm.GameUsedBalls();
+    othersInPlayOrder_ = m_clsRandAlgorithm.GameNotUsedBalls();
+    playOrderKept_ = true;
+    return numbers;
+}
+
+void MathBaseObject::FillCardNumbersToEachCard() { FillCardNumbersToEachCard(m_clsRandAlgorithm.CardNumbers()); }
+
+void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers) {
+    if (numbers.size() < static_cast<size_t>(Feature::kCardNumbers)) return;
+    for (size_t k = 0; k < m_vec_cCard.size(); ++k) {
+        m_vec_cCard[k].Init();
+        m_vec_cCard[k].SetCardNumber(numbers.data() + 15 * k, 15);
+    }
+}
+
+void MathBaseObject::InitialSpinResultDatas() {
+    m_iExtraBallCount = 0;
+    for (int32_t k = 0; k < kCards; ++k) {
+        if (!InPlay(k)) continue;
+        m_vec_cCard[static_cast<size_t>(k)].ClearMark();
+        m_vec_cCard[static_cast<size_t>(k)].SetiBingoType(BingoMath::BingoType::Normal);
+    }
+    m_vec_iNormalBalls.clear();
+    m_vec_iExtraBalls.clear();
+    m_iPossibleCandidate = 0;
+    m_iPossibleCardID = 0;
+    m_ary_bfreeBall = {};
+    m_ary_bWildBall = {};
+    m_ary_uiMultiplier = {};
+    m_clsGetSpinResult.ClearForDeal();
+}
+
+void MathBaseObject::AppendDrawn(int32_t ball) {
+    m_vec_iNormalBalls.push_back(ball);
+    m_clsGetSpinResult.vec_iDealingBall.push_back(ball);
+}
+
+void MathBaseObject::KeepPlayOrder() const {
+    if (playOrderKept_) return;
+    playOrderKept_ = true;
+    selectedInPlayOrder_.assign(dealOrder_.begin(), dealOrder_.begin() + 60);
+    const std::array<int32_t, 2> additional{dealOrder_[60], dealOrder_[61]};
+    othersInPlayOrder_.assign(additional.begin(), additional.end());
+    for (uint32_t n : m_clsRandAlgorithm.GameNotUsedBalls())
+        if (std::find(additional.begin(), additional.end(), static_cast<int32_t>(n)) == additional.end())
+            othersInPlayOrder_.push_back(n);
+}
+
+void MathBaseObject::GetSpinResult() {
+    Mission(MissionSystem::MissionType::Spin);
+    m_clsGetSpinResult.GetSpinResultInit();
+    InitialSpinResultDatas();
+    DealShuffled();
+    ScoreDeal(Feature::PickMultiPerGame(*m_Rng));
+    GetFreeBall();
+}
+
+void MathBaseObject::DealShuffled() {
+    m_clsRandAlgorithm.ShuffleBalls();
+    for (int32_t n : m_clsRandAlgorithm.NormalBallPool()) AppendDrawn(n);
+    m_vec_iExtraBalls = m_clsRandAlgorithm.ExtraBallPool();
+    if (m_vec_iNormalBalls.size() == kDealt && m_vec_iExtraBalls.size() == 32) {
+        std::copy(m_vec_iNormalBalls.begin(), m_vec_iNormalBalls.end(), dealOrder_.begin());
+        std::copy(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), dealOrder_.begin() + kDealt);
+        playOrderKept_ = false;
+    }
+}
+
+void MathBaseObject::ScoreDeal(const std::array<uint32_t, 12>& multipliers) {
+    MarkAndScore();
+    SetCardResult();
+    m_clsGetSpinResult.WildBallNumber = 0;
+    m_ary_uiMultiplier = multipliers;
+    CheckMaxPossible();
+}
+
+void MathBaseObject::MarkAndScore() {
+    const size_t drawn = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kBallRecords));
+    for (int32_t k = 0; k < kCards; ++k) {
+        if (!InPlay(k)) continue;
+        Card& card = m_vec_cCard[static_cast<size_t>(k)];
+        card.MarkNumbers(m_vec_iNormalBalls.data(), drawn);
+        if (card.iMatchCount() > 3) card.CheckAllPattern(m_iExtraBallCount);
+    }
+}
+
+bool MathBaseObject::CanBePlayExtraBall(int32_t iCardID) const {
+    if (iCardID < 0 || iCardID >= kCards) return false;
+    const auto& r = m_clsGetSpinResult;
+    return static_cast<uint64_t>(r.ary_clsCardResult[static_cast<size_t>(iCardID)].m_uiPossible) >=
+           static_cast<uint64_t>(r.Bet) * Feature::m_iCardPossible * 100;
+}
+
+void MathBaseObject::SetCardResult() {
+    auto& r = m_clsGetSpinResult;
+    int64_t thousandths = 0;
+    bool offered = false;
+    for (int32_t id = 0; id < kCards; ++id) {
+        if (!InPlay(id)) continue;
+        const Card& card = m_vec_cCard[static_cast<size_t>(id)];
+        auto& result = r.ary_clsCardResult[static_cast<size_t>(id)];
+        result.m_iID = id;
+        result.uiWon = static_cast<uint32_t>(card.iTotalWon());
+        result.m_uiPossible = static_cast<uint32_t>(card.iTotalPossible());
+        result.m_iBingoType = card.iBingoType();
+        result.m_vec_iWonPattern = &card.vec_iWonPatternID();
+        result.m_vec_iPossiblePattern = &card.vec_iPossiblePatternID();
+        result.ary_uiExtraWon[0] = static_cast<uint32_t>(static_cast<uint64_t>(result.uiWon) * r.uiMultiPay / 100);
+        // Any card in play that could still pay enough opens the offer, as the client reckons it.
+        offered = offered || CanBePlayExtraBall(id);
+        result.dExtraBallCredit = BingoMath::CardCredit(card.dExtraBallCredit());
+        thousandths += card.CreditThousandths();
+        if (m_iExtraBallCount == 0 && card.HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
+            result.ary_uiExtraWon[1] =
+                static_cast<uint32_t>(static_cast<uint64_t>(Feature::NORMAL_BALL_BINGO_10000x) * r.Bet * 100);
+    }
+    r.HasExtraBall = offered;
+    const int64_t whole = (thousandths + 999) / 1000;
+    const double bet = r.Bet;
+    r.SetdExtraballCreditTrue(static_cast<double>(thousandths) / 1000.0 * 100 * bet);
+    r.uiExtraballCredit = static_cast<uint32_t>(whole * static_cast<int64_t>(r.Bet) * 100);
+    m_dRemainMoney = static_cast<double>(whole * 1000 - thousandths) / 1000.0 * 100 * bet;
+}
+
+// The sums are gathered only at the numbers some card gains on, and those entries are zeroed
+// again after, so the array is all 0 between calls.
+void MathBaseObject::CheckMaxPossible() {
+    int32_t best = 0, candidate = 0;
+    for (int32_t k = 0; k < kCards; ++k) {
+        if (!InPlay(k)) continue;
+        const Card& card = m_vec_cCard[static_cast<size_t>(k)];
+        for (int32_t n : card.PossibleNumbers()) {
+            int32_t& sum = m_ary_iAllPossible[static_cast<size_t>(n - 1)];
+            sum += card.ary_iBallPossibles()[static_cast<size_t>(n - 1)];
+            if (sum > best || (sum == best && n < candidate)) {
+                best = sum;
+                candidate = n;
+            }
+        }
+    }
+    for (int32_t k = 0; k < kCards; ++k)
+        if (InPlay(k))
+            for (int32_t n : m_vec_cCard[static_cast<size_t>(k)].PossibleNumbers())
+                m_ary_iAllPossible[static_cast<size_t>(n - 1)] = 0;
+    if (best < 1) return;
+    m_iPossibleCandidate = candidate;
+    m_clsGetSpinResult.PossibleCandidate = candidate;
+    int32_t value = 0;
+    for (int32_t k = 0; k < kCards; ++k) {
+        if (!InPlay(k)) continue;
+        const int32_t entry =
+            m_vec_cCard[static_cast<size_t>(k)].ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
+        if (entry > value) {
+            value = entry;
+            m_iPossibleCardID = k;
+            m_clsGetSpinResult.PossibleCardID = k;
+        }
+    }
+}
+
+void MathBaseObject::GetFreeBall() {
+    if (m_iExtraBallCount <= kExtraBalls - 1)
+        m_clsFreeBallAlgorithm.GetFreeBall(m_iExtraBallCount + 1, m_clsGetSpinResult);
+}
+
+bool MathBaseObject::IsHitBestPossibleNumber() {
+    if (m_dAPPRTP <= 0) return false;
+    const int64_t threshold = static_cast<int64_t>(m_clsGetSpinResult.Bet) * 50000;
+    const bool rich = std::any_of(m_vec_cCard.begin(), m_vec_cCard.end(),
+                                  [&](const Card& c) { return c.iTotalPossible() >= threshold; });
+    if (!rich) return false;
+    const auto r = static_cast<double>(m_Rng->GenRanNumRange(100));
+    return r < m_dAPPRTP * ((m_dAPPRTP - m_NormalRTP) / 70);
+}
+
+bool MathBaseObject::PickExtraBall() {
+    Mission(MissionSystem::MissionType::BuyExtra);
+    int32_t idx = m_clsRandAlgorithm.PickExtraBallIndex();
+    if (idx < 0 || idx >= static_cast<int32_t>(m_vec_iExtraBalls.size())) return false;
+    bool wild = false;
+    if (IsWildBall(m_vec_iExtraBalls[static_cast<size_t>(idx)]))
+        wild = m_Rng->GenRanNumRange(100) >= static_cast<uint32_t>(Feature::m_iShowWildBallProb);
+    if (m_dAPPRTP > m_NormalRTP) {
+        if (!wild && m_iHowManyBallsNotWild < m_iHowManyBallGetWild) {
+            ++m_iHowManyBallsNotWild;
+            if (IsHitBestPossibleNumber()) {
+                const auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), m_iPossibleCandidate);
+                if (it != m_vec_iExtraBalls.end()) idx = static_cast<int32_t>(it - m_vec_iExtraBalls.begin());
+            }
+        } else {
+            wild = true;
+        }
+    } else if (!wild) {
+        ++m_iHowManyBallsNotWild;
+    }
+    const int32_t number = m_vec_iExtraBalls[static_cast<size_t>(idx)];
+    if (wild) {
+        m_iPossibleNum = number;
+        m_iHowManyBallsNotWild = 0;
+        m_iHowManyBallGetWild = DrawInRange(*m_Rng, LowerWild, HigherWild);
+        Mission(MissionSystem::MissionType::GetZazudiz);
+        return true;
+    }
+    m_iPossibleNum = -1;
+    AppendDrawn(number);
+    NextExtraBallNumber_ = number;
+    m_clsRandAlgorithm.RemoveExtraBallByIndex(idx);
+    m_vec_iExtraBalls.erase(m_vec_iExtraBalls.begin() + idx);
+    return false;
+}
+
+void MathBaseObject::CalculateExtraBallResult() {
+    auto& r = m_clsGetSpinResult;
+    ++m_iExtraBallCount;
+    m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
+    m_dRemainMoney = 0;
+    for (int32_t k = 0; k < kCards; ++k)
+        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
+    r.Clear();
+    for (auto& result : r.ary_clsCardResult) result.Clear();
+    if (m_iExtraBallCount > kExtraBalls) return;
+    if (r.HasWild) {
+        const int32_t number = r.WildBallNumber;
+        AppendDrawn(number);
+        const auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), number);
+        if (it != m_vec_iExtraBalls.end()) m_vec_iExtraBalls.erase(it);
+        m_clsRandAlgorithm.RemoveExtraBallByNumber(number);
+    }
+    MarkAndScore();
+    r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
+    SetCardResult();
+    r.WildBallNumber = 0;
+    GetFreeBall();
+    CheckMaxPossible();
+}
+
+bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
+    if (info.ary_uiSelectedBalls.size() < 60 || info.ary_uiNoneSelectedBalls.size() < 30 ||
+        info.ary_iCardNumbers.size() < static_cast<size_t>(Feature::kCardNumbers))
+        return false;
+    const auto inRange = [](uint32_t n) { return n >= 1 && n <= static_cast<uint32_t>(Feature::kBalls); };
+    if (!std::all_of(info.ary_uiSelectedBalls.begin(), info.ary_uiSelectedBalls.begin() + 60, inRange) ||
+        !std::all_of(info.ary_uiNoneSelectedBalls.begin(), info.ary_uiNoneSelectedBalls.begin() + 30, inRange) ||
+        !std::all_of(info.ary_iCardNumbers.begin(), info.ary_iCardNumbers.begin() + Feature::kCardNumbers, inRange))
+        return false;
+    const auto state = info.GameState;
+    if (state != BingoMath::GameNowState::GameEnd && state != BingoMath::GameNowState::GamePlaying &&
+        state != BingoMath::GameNowState::GameWild)
+        return false;
+    std::vector<int32_t> drawn = info.ary_iDealingBalls();
+    drawn.erase(std::find(drawn.begin(), drawn.end(), 0), drawn.end());
+    const int32_t extra = info.iExtraBallCount;
+    if (state != BingoMath::GameNowState::GameEnd &&
+        (extra < 0 || extra > kExtraBalls || drawn.size() != static_cast<size_t>(kDealt + extra) ||
+         !std::all_of(drawn.begin(), drawn.end(), [&](int32_t n) { return inRange(static_cast<uint32_t>(n)); })))
+        return false;
+    if (!m_clsRandAlgorithm.RecoverData(info)) return false;
+
+    for (size_t k = 0; k < m_ary_uiMultiplier.size(); ++k)
+        m_ary_uiMultiplier[k] = k < info.m_ary_uiMultiplier.size() ? info.m_ary_uiMultiplier[k] : 0;
+    FillCardNumbersToEachCard();
+    selectedInPlayOrder_.assign(info.ary_uiSelectedBalls.begin(), info.ary_uiSelectedBalls.begin() + 60);
+    othersInPlayOrder_.assign(info.ary_uiNoneSelectedBalls.begin(), info.ary_uiNoneSelectedBalls.begin() + 30);
+    playOrderKept_ = true;
+    if (state == BingoMath::GameNowState::GameEnd) {
+        for (uint32_t m : m_ary_uiMultiplier)
+            if (m >= 200) Mission(MissionSystem::MissionType::Rariz_200);
+        return true;
+    }
+    for (size_t k = 0; k < m_ary_bfreeBall.size(); ++k) {
+        m_ary_bfreeBall[k] = k < info.ary_bFreeBalls.size() && info.ary_bFreeBalls[k];
+        m_ary_bWildBall[k] = k < info.ary_bWildBall.size() && info.ary_bWildBall[k];
+    }
+    m_iPossibleNum = state == BingoMath::GameNowState::GameWild ? m_clsGetSpinResult.PossibleCandidate : -1;
+
+    // The pool the interrupted play left: its undrawn used numbers in pool order, then its two
+    // additional numbers (the first two others) when not drawn.
+    m_vec_iExtraBalls.clear();
+    const auto isDrawn = [&](int32_t n) { return std::find(drawn.begin(), drawn.end(), n) != drawn.end(); };
+    for (size_t i = 0; i < 60; ++i) {
+        const auto n = static_cast<int32_t>(info.ary_uiSelectedBalls[i]);
+        if (!isDrawn(n)) m_vec_iExtraBalls.push_back(n);
+    }
+    for (size_t i = 0; i < static_cast<size_t>(m_clsRandAlgorithm.AdditionalBallCount()); ++i) {
+        const auto n = static_cast<int32_t>(info.ary_uiNoneSelectedBalls[i]);
+        if (!isDrawn(n)) m_vec_iExtraBalls.push_back(n);
+    }
+    m_clsRandAlgorithm.RecoverExtraBall(m_vec_iExtraBalls);
+    return ReplayRound(drawn, extra);
+}
+
+// Scores the restored balls as the live round did and checks the result against the stored
+// card results; on a match the multiplier sum, the price and the best ball are rebuilt.
+bool MathBaseObject::ReplayRound(const std::vector<int32_t>& drawn, int32_t extraCount) {
+    auto& r = m_clsGetSpinResult;
+    std::array<bool, kCards> blackoutInDeal{};
+    // Ball by ball, so that the best ball found last in the game is the one held.
+    for (int32_t k = 0; k <= extraCount; ++k) {
+        m_vec_iNormalBalls.assign(drawn.begin(), drawn.begin() + kDealt + k);
+        m_iExtraBallCount = k;
+        for (int32_t c = 0; c < kCards; ++c)
+            if (InPlay(c)) m_vec_cCard[static_cast<size_t>(c)].ClearMark();
+        MarkAndScore();
+        CheckMaxPossible();
+        if (k > 0) continue;
+        for (int32_t c = 0; c < kCards; ++c)
+            blackoutInDeal[static_cast<size_t>(c)] =
+                InPlay(c) && m_vec_cCard[static_cast<size_t>(c)].HasWon(static_cast<int32_t>(PatternID::BingoBingo));
+    }
+    for (int32_t k = 0; k < kCards; ++k) {
+        if (!InPlay(k)) continue;
+        const Card& card = m_vec_cCard[static_cast<size_t>(k)];
+        const auto& stored = r.ary_clsCardResult[static_cast<size_t>(k)];
+        if (stored.m_iID != k || stored.uiWon != static_cast<uint32_t>(card.iTotalWon()) ||
+            stored.m_uiPossible != static_cast<uint32_t>(card.iTotalPossible()))
+            return false;
+    }
+    r.uiMultiPay = 0;
+    for (int32_t i = 0; i < extraCount; ++i) r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(i)];
+    const BingoMath::NextExtralType keptState = r.ExtraBallState;
+    SetCardResult();
+    for (int32_t k = 0; k < kCards; ++k)
+        if (InPlay(k) && blackoutInDeal[static_cast<size_t>(k)])
+            r.ary_clsCardResult[static_cast<size_t>(k)].ary_uiExtraWon[1] =
+                static_cast<uint32_t>(static_cast<uint64_t>(Feature::NORMAL_BALL_BINGO_10000x) * r.Bet * 100);
+    r.ExtraBallState = keptState;
+    r.WildBallNumber = 0;
+    r.PossibleCandidate = r.PossibleCardID = -1;
+    CheckMaxPossible();
+    return true;
+}
+
+}  // namespace MathDLL_QLV002::Core

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "bingo/common/math/IRngGenerator.h"
+#include "bingo/host/MissionSystem.h"
+#include "bingo/tovenar/math/DuplicateWithAddtionalAlgorithm.h"
+#include "bingo/tovenar/math/FreeBallAlgorithm.h"
+#include "bingo/tovenar/math/IMathBase.h"
+#include "bingo/tovenar/math/MathGameFeature_QLV002.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace MathDLL_QLV002::Core {
+
+// The live Tovenar math: card sets, the deal of thirty balls, pattern pays, the per-game
+// multipliers, up to twelve priced extra balls, free and wild balls, and recovery by replaying a
+// round's balls. Called from one thread only (the host's game-server thread).
+class MathBaseObject : public IMathBase {
+public:
+    using Card = Data::PatternBingoCard;
+    using Spin = Data::SpinResultData;
+    static constexpr int32_t kCards = MathGameFeature_QLV002::kCards;
+    static constexpr int32_t kDealt = MathGameFeature_QLV002::kDealt;
+    static constexpr int32_t kExtraBalls = MathGameFeature_QLV002::kExtraBalls;
+    static constexpr int32_t kBallRecords = MathGameFeature_QLV002::kBallRecords;
+    static constexpr int32_t m_NormalRTP = MathGameFeature_QLV002::m_iGameRTP;
+
+    // The app's return setting changes only the wild-ball and steering rules; the wild threshold
+    // is drawn from [WildLower, WildHigh).
+    MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator, double r_dAPPRTP, int32_t PlayerLevel, int32_t WildLower,
+                   int32_t WildHigh);
+    MathBaseObject(const MathBaseObject&) = delete;
+    MathBaseObject& operator=(const MathBaseObject&) = delete;
+
+    const std::vector<Card>& vec_cCards() const override { return m_vec_cCard; }
+    Spin& SpinResult() override { return m_clsGetSpinResult; }
+    int32_t NextExtraBallNumber() const override { return NextExtraBallNumber_; }
+    const std::vector<uint32_t>& GetChangeCardInfo() override;
+    void GetSpinResult() override;
+    bool PickExtraBall() override;
+    // The undrawn extra-ball pool.
+    std::vector<int32_t> GetRemainBall() override { return m_vec_iExtraBalls; }
+    void CalculateExtraBallResult() override;
+    void ResetSeed() override { m_Rng->ResetSeed(); }
+    bool RecoverData(const Data::udcGameInfo& r_clsGameInfo) override;
+    // The sixty numbers of the card set: this play's dealt balls, then its pool in pool order.
+    const std::vector<uint32_t>& uiSelectBall() const override {
+        KeepPlayOrder();
+        return selectedInPlayOrder_;
+    }
+    // The thirty others: this play's two additional pool numbers first, then the rest ascending.
+    const std::vector<uint32_t>& uiNonSelectBall() const override {
+        KeepPlayOrder();
+        return othersInPlayOrder_;
+    }
+    const std::array<uint32_t, 12>& ary_uiMultiplier() const override { return m_ary_uiMultiplier; }
+    void GameEnd() override {}
+    void SetPlayerLevel(int32_t level) override { m_iPlayerLevel = level; }
+    void SetWildRange(int32_t lower, int32_t higher) override {
+        LowerWild = lower;
+        HigherWild = higher;
+    }
+    void SetExtraRTP(double rtp) override { m_dAPPRTP = rtp; }
+
+    // The card in play may be offered extra balls: 8 bet units or more possible.
+    bool CanBePlayExtraBall(int32_t iCardID) const;
+    // The number is the best possible ball of the game so far.
+    bool IsWildBall(int32_t iCheckWildBallNumber) const { return iCheckWildBallNumber == m_iPossibleCandidate; }
+    bool IsHitBestPossibleNumber();
+
+    int32_t iExtraBallCount() const { return m_iExtraBallCount; }
+    int32_t iPossibleNum() const { return m_iPossibleNum; }
+    int32_t iHowManyBallsNotWild() const { return m_iHowManyBallsNotWild; }
+    int32_t iHowManyBallGetWild() const { return m_iHowManyBallGetWild; }
+    double dRemainMoney() const { return m_dRemainMoney; }
+    const std::vector<int32_t>& vec_iNormalBalls() const { return m_vec_iNormalBalls; }
+    const RandomAlgorithm::FreeBallAlgorithm& FreeBalls() const { return m_clsFreeBallAlgorithm; }
+    RandomAlgorithm::DuplicateWithAddtionalAlgorithm& Dealer() { return m_clsRandAlgorithm; }
+
+protected:
+    bool InPlay(int32_t card) const { return m_clsGetSpinResult.ary_PickCards[static_cast<size_t>(card)]; }
+    void Mission(Tormelis::MissionSystem::MissionType type) const;
+    void InitialSpinResultDatas();
+    void AppendDrawn(int32_t ball);
+    void FillCardNumbersToEachCard();
+    void FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers);
+    // The play's thirty dealt balls and thirty-two pool balls from the dealer.
+    void DealShuffled();
+    // Marks and scores the dealt balls, prices the first extra ball and finds the best ball, with
+    // the game's multipliers given.
+    void ScoreDeal(const std::array<uint32_t, 12>& multipliers);
+    // Marks every card in play (unmarked) with the drawn balls and scores it at the current count.
+    void MarkAndScore();
+    virtual void SetCardResult();
+    virtual void GetFreeBall();
+    void CheckMaxPossible();
+    // The play's order of the sixty used and thirty other numbers, for the recovery record; worked
+    // out when first read after a deal, as most plays never read it.
+    void KeepPlayOrder() const;
+    bool ReplayRound(const std::vector<int32_t>& drawn, int32_t extraCount);
+
+    BingoMath::IRngGenerator* m_Rng;
+    Spin m_clsGetSpinResult;
+    std::vector<Card> m_vec_cCard;
+    std::vector<int32_t> m_vec_iNormalBalls;
+    std::vector<int32_t> m_vec_iExtraBalls;
+    std::array<int32_t, MathGameFeature_QLV002::kBalls> m_ary_iAllPossible{};
+    int32_t m_iPossibleCandidate = 0;
+    int32_t m_iPossibleCardID = 0;
+    int32_t m_iExtraBallCount = 0;
+    int32_t m_iPossibleNum = -1;
+    std::array<uint32_t, 12> m_ary_uiMultiplier{};
+    std::array<bool, 12> m_ary_bfreeBall{}, m_ary_bWildBall{};
+    double m_dRemainMoney = 0;
+    RandomAlgorithm::DuplicateWithAddtionalAlgorithm m_clsRandAlgorithm;
+    RandomAlgorithm::FreeBallAlgorithm m_clsFreeBallAlgorithm;
+    double m_dAPPRTP;
+    int32_t m_iPlayerLevel;
+    int32_t LowerWild = 100, HigherWild = 200;
+    int32_t m_iHowManyBallsNotWild = 0;
+    int32_t m_iHowManyBallGetWild = 0;
+    int32_t NextExtraBallNumber_ = 0;
+    mutable std::vector<uint32_t> selectedInPlayOrder_, othersInPlayOrder_;
+    mutable bool playOrderKept_ = true;
+    // The deal's thirty balls and thirty-two pool balls as dealt.
+    std::array<int32_t, kDealt + 32> dealOrder_{};
+};
+
+}  // namespace MathDLL_QLV002::Core

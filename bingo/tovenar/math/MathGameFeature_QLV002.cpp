@@ -1,0 +1,60 @@
+#include "bingo/tovenar/math/MathGameFeature_QLV002.h"
+
+#include <cstddef>
+
+namespace MathDLL_QLV002 {
+
+const std::vector<BingoMath::PBPattern>& MathGameFeature_QLV002::ary_PBPayCombo() {
+    static const std::vector<BingoMath::PBPattern> table = [] {
+        std::vector<BingoMath::PBPattern> t{
+            {0, "BottomOneLine", 3, 0, true, "001001001001001", 0},
+            {1, "CenterOneLine", 3, 0, true, "010010010010010", 0},
+            {2, "TopOneLine", 3, 0, true, "100100100100100", 0},
+            {3, "AntiVictory", 3, 0, true, "001010100010001", 0},
+            {4, "Pillar", 8, 0, true, "111000000000111", 0},
+            {5, "Pyramid", 10, 0, true, "001011101011001", 0},
+            {6, "Horn", 40, 0, true, "110010011010110", 0},
+            {7, "Checker", 40, 0, true, "101010101010101", 0},
+            {8, "RailTwoLine", 100, 0, true, "101101101101101", 0},
+            {9, "BottomTwoLine", 100, 0, true, "011011011011011", 0},
+            {10, "TopTwoLine", 100, 0, true, "110110110110110", 0},
+            {11, "DoubleT", 100, 0, true, "100111100111100", 0},
+            {12, "LuckyHat", 200, 0, true, "100111101111100", 0},
+            {13, "DoubleH", 400, 0, true, "111010111010111", 0},
+            {14, "SuperSquare", 800, 0, true, "111101101101111", 0},
+            {15, "BingoBingo", 1500, 0, true, "111111111111111", 0},
+        };
+        BingoMath::PBPattern::CalculatePatternCode(t);
+        return t;
+    }();
+    return table;
+}
+
+std::array<uint32_t, MathGameFeature_QLV002::kExtraBalls> MathGameFeature_QLV002::PickMultiPerGame(
+    BingoMath::IRngGenerator& rng) {
+    std::array<uint32_t, kExtraBalls> slots{};
+    if (rng.GenRanNumRange(100) + 1 > PROBMulti) return slots;
+    const uint32_t b = rng.GenRanNumRange(400) + 1;
+    uint32_t total = TTLMultiPerGame.back(), sum = 0;
+    for (size_t i = 0; i < MultiWeight.size(); ++i) {
+        sum += MultiWeight[i];
+        if (sum >= b) {
+            total = TTLMultiPerGame[i];
+            break;
+        }
+    }
+    std::array<uint32_t, kExtraBalls> parts{};
+    size_t count = 0;
+    while (total > 0 && count < parts.size()) {
+        const uint32_t v = TTLMultiPerGame[MultiWeightIndex[rng.GenRanNumRange(29)]];
+        if (v > total) continue;
+        parts[count++] = v;
+        total -= v;
+    }
+    std::vector<uint32_t> order;
+    rng.GenShuffleArray(order, kExtraBalls);
+    for (size_t j = 0; j < slots.size() && j < order.size(); ++j) slots[j] = order[j] < count ? parts[order[j]] : 0;
+    return slots;
+}
+
+}  // namespace MathDLL_QLV002

@@ -1,0 +1,187 @@
+#include "bingo/tovenar/math/PatternBingoCard.h"
+
+#include "bingo/host/MissionSystem.h"
+#include "bingo/tovenar/math/MathGameFeature_QLV002.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace MathDLL_QLV002::Data {
+
+namespace {
+
+using Feature = MathGameFeature_QLV002;
+
+// What scoring needs of each pattern: its mask and prize, the patterns that strictly contain it
+// and those it strictly contains (bit p for pattern p).
+struct Row {
+    int32_t mask = 0, prize = 0;
+    uint32_t supersets = 0, subsets = 0;
+};
+
+const std::array<Row, Feature::kPatterns>& Rows() {
+    static const std::array<Row, Feature::kPatterns> rows = [] {
+        std::array<Row, Feature::kPatterns> r{};
+        const auto& table = Feature::ary_PBPayCombo();
+        for (size_t p = 0; p < r.size(); ++p) {
+            r[p].mask = table[p].iPatternCode;
+            r[p].prize = table[p].iPrize;
+        }
+        for (size_t p = 0; p < r.size(); ++p)
+            for (size_t q = 0; q < r.size(); ++q)
+                if (p != q && r[p].mask != r[q].mask && (r[p].mask & r[q].mask) == r[p].mask) {
+                    r[p].supersets |= 1u << q;
+                    r[q].subsets |= 1u << p;
+                }
+        return r;
+    }();
+    return rows;
+}
+
+// The patterns of a set that no other pattern of the set contains.
+uint32_t Independent(uint32_t set) {
+    const auto& rows = Rows();
+    uint32_t kept = 0;
+    for (uint32_t s = set; s != 0; s &= s - 1) {
+        const int p = std::countr_zero(s);
+        if ((rows[static_cast<size_t>(p)].supersets & set) == 0) kept |= 1u << p;
+    }
+    return kept;
+}
+
+// One bit set (popcount is not an instruction on every target).
+bool SingleBit(uint32_t v) { return v != 0 && (v & (v - 1)) == 0; }
+
+int64_t PrizeOf(uint32_t set) {
+    int64_t sum = 0;
+    for (uint32_t s = set; s != 0; s &= s - 1) sum += Rows()[static_cast<size_t>(std::countr_zero(s))].prize;
+    return sum;
+}
+
+// num / den rounded to the nearest integer, halves to the even one; den > 0.
+int64_t RoundHalfEven(int64_t num, int64_t den) {
+    if (num < 0) return -RoundHalfEven(-num, den);
+    const int64_t q = num / den, r = num % den;
+    if (2 * r > den || (2 * r == den && (q & 1) != 0)) return q + 1;
+    return q;
+}
+
+}  // namespace
+
+PatternBingoCard::PatternBingoCard(const uint32_t* bet) : bet_(bet) {
+    cellOf_.fill(-1);
+    possibleNumbers_.reserve(kCells);
+    m_vec_iWonPatternID.reserve(Feature::kPatterns);
+    m_vec_iPossiblePatternID.reserve(Feature::kPatterns);
+    m_vec_iPossiblePatternPos.reserve(Feature::kPatterns);
+}
+
+engine::Decimal PatternBingoCard::dExtraBallCredit() const {
+    const int64_t t = creditThousandths_;
+    const uint64_t magnitude = static_cast<uint64_t>(t < 0 ? -t : t);
+    return engine::Decimal(static_cast<uint32_t>(magnitude), static_cast<uint32_t>(magnitude >> 32), 0, t < 0,
+                           CREDIT_DIGITS);
+}
+
+void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
+    if (numbers == nullptr || count < static_cast<size_t>(kCells)) return;
+    cellOf_.fill(-1);
+    bitOf_ = {};
+    for (int32_t c = 0; c < kCells; ++c) {
+        const auto n = static_cast<int32_t>(numbers[c]);
+        m_ary_iCardNumber[static_cast<size_t>(c)] = n;
+        if (n >= 1 && n <= kBalls && cellOf_[static_cast<size_t>(n)] < 0) {
+            cellOf_[static_cast<size_t>(n)] = static_cast<int8_t>(c);
+            bitOf_[static_cast<size_t>(n)] = 1 << (14 - c);
+        }
+    }
+}
+
+void PatternBingoCard::ClearScores() {
+    m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = 0;
+    creditThousandths_ = 0;
+    wonRows_ = 0;
+    m_vec_iWonPatternID.clear();
+    m_vec_iPossiblePatternID.clear();
+    m_vec_iPossiblePatternPos.clear();
+    m_ary_iCellPossible = {};
+    for (int32_t n : possibleNumbers_) m_arr_iBallPossible[static_cast<size_t>(n - 1)] = 0;
+    possibleNumbers_.clear();
+}
+
+void PatternBingoCard::ClearMark() {
+    ClearScores();
+    m_iMatchCount = 0;
+    m_iCode = 0;
+}
+
+void PatternBingoCard::Init() {
+    ClearMark();
+    m_ary_iCardNumber = {};
+    cellOf_.fill(-1);
+    bitOf_ = {};
+}
+
+int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
+    if (iKeyValue <= 0 || iKeyValue >= (1 << kCells) || !SingleBit(static_cast<uint32_t>(iKeyValue))) return -1;
+    return 14 - std::countr_zero(static_cast<uint32_t>(iKeyValue));
+}
+
+void PatternBingoCard::CheckAllPattern(int32_t n) {
+    ClearScores();
+    const auto& rows = Rows();
+    uint32_t won = 0, possible = 0;
+    for (size_t p = 0; p < rows.size(); ++p) {
+        const int32_t mask = rows[p].mask;
+        const int32_t missing = mask & ~m_iCode;
+        if (missing == 0)
+            won |= 1u << p;
+        else if (SingleBit(static_cast<uint32_t>(missing)))
+            possible |= 1u << p;
+    }
+    const int64_t money = static_cast<int64_t>(*bet_) * 100;
+    wonRows_ = Independent(won);
+    for (int p = Feature::kPatterns - 1; p >= 0; --p)
+        if (wonRows_ >> p & 1) m_vec_iWonPatternID.push_back(p);
+    if (wonRows_ != 0) m_iBingoType = BingoMath::BingoType::Normal;
+    m_iTotalWon = static_cast<int32_t>(PrizeOf(wonRows_) * money);
+    if (HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
+        Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
+                                                     BingoProtocol::GameType::Tovenar);
+    if (n > Feature::kExtraBalls - 1 || possible == 0) return;
+
+    const uint32_t kept = Independent(possible);
+    int64_t total = 0;
+    for (int p = Feature::kPatterns - 1; p >= 0; --p) {
+        if (!(kept >> p & 1)) continue;
+        const auto& row = rows[static_cast<size_t>(p)];
+        const int32_t cell = ConvertValueToIdx(row.mask & ~m_iCode);
+        m_vec_iPossiblePatternID.push_back(p);
+        m_vec_iPossiblePatternPos.push_back(cell);
+        m_ary_iCellPossible[static_cast<size_t>(cell)] += row.prize;
+        const int32_t number = m_ary_iCardNumber[static_cast<size_t>(cell)];
+        if (number >= 1 && number <= kBalls) {
+            int32_t& entry = m_arr_iBallPossible[static_cast<size_t>(number - 1)];
+            if (entry == 0) possibleNumbers_.push_back(number);
+            entry += row.prize;
+        }
+        total += row.prize;
+    }
+    m_iTotalPossible = static_cast<int32_t>(total * money);
+    CalculateExtraBallCredit(n, kept);
+}
+
+void PatternBingoCard::CalculateExtraBallCredit(int32_t n, uint32_t possibleRows) {
+    const int64_t bet = std::max<int64_t>(*bet_, 1);
+    // The wins each possible pattern would absorb once completed.
+    int64_t absorbed = 0;
+    for (uint32_t s = possibleRows; s != 0; s &= s - 1)
+        absorbed += PrizeOf(Rows()[static_cast<size_t>(std::countr_zero(s))].subsets & wonRows_);
+    int64_t net = (m_iTotalPossible - bet * absorbed * 100) / bet;
+    net = net / 100 * 100;
+    const int64_t den = static_cast<int64_t>(Feature::m_iGameRTP) * (Feature::kDealt - n);
+    creditThousandths_ = RoundHalfEven(net * 1000, den);
+    m_iExtraBallCredit = static_cast<int32_t>((net / den + 1) * bet * 100);
+}
+
+}  // namespace MathDLL_QLV002::Data

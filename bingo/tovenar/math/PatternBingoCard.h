@@ -1,0 +1,130 @@
+#pragma once
+
+#include "bingo/common/math/MathTypes.h"
+#include "bingo/common/math/PBBall.h"
+#include "engine/runtime/Decimal.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace MathDLL_QLV002::Data {
+
+// A Tovenar card: fifteen cells in five columns of three (cell = column * 3 + row), numbers 1 to
+// 90, cell c held in bit 14 - c of the pattern codes. Marked ball by ball, then scored in one call
+// against the sixteen patterns. Money in hundredths of a credit: p bet units are p * Bet * 100.
+class PatternBingoCard {
+public:
+    static constexpr int32_t CREDIT_DIGITS = 3;
+    static constexpr int32_t kCells = 15;
+    static constexpr int32_t kBalls = 90;
+
+    // The bet is read at every scoring.
+    explicit PatternBingoCard(const uint32_t* bet);
+
+    int32_t ID() const { return m_iID; }
+    void SetID(int32_t id) {
+        if (id >= 0) m_iID = id;
+    }
+    bool HasBeenTriggerBonus() const { return false; }
+    int32_t iTotalWon() const { return m_iTotalWon; }
+    int32_t iTotalPossible() const { return m_iTotalPossible; }
+    // The integer share of the next extra ball's price: (whole bet units + 1) * Bet * 100.
+    int32_t iExtraBallCredit() const { return m_iExtraBallCredit; }
+    // The exact share in thousandths of a bet unit, and as a decimal of three places.
+    int64_t CreditThousandths() const { return creditThousandths_; }
+    engine::Decimal dExtraBallCredit() const;
+    int32_t iMatchCount() const { return m_iMatchCount; }
+    int32_t iCode() const { return m_iCode; }
+    bool IsMarked(int32_t cell) const { return cell >= 0 && cell < kCells && (m_iCode >> (14 - cell) & 1) != 0; }
+    BingoMath::BingoType iBingoType() const { return m_iBingoType; }
+    void SetiBingoType(BingoMath::BingoType type) {
+        if (static_cast<int32_t>(type) >= 0) m_iBingoType = type;
+    }
+    const std::array<int32_t, kCells>& ary_iCardNumber() const { return m_ary_iCardNumber; }
+    const std::array<int32_t, kCells>& ary_iCellPossible() const { return m_ary_iCellPossible; }
+    // Prize units a ball of number n + 1 would complete.
+    const std::array<int32_t, kBalls>& ary_iBallPossibles() const { return m_arr_iBallPossible; }
+    // The numbers whose ball possible is above 0, each once.
+    const std::vector<int32_t>& PossibleNumbers() const { return possibleNumbers_; }
+    // Won and one-ball-away patterns, contained ones dropped, highest id first.
+    const std::vector<int32_t>& vec_iWonPatternID() const { return m_vec_iWonPatternID; }
+    const std::vector<int32_t>& vec_iPossiblePatternID() const { return m_vec_iPossiblePatternID; }
+    const std::vector<int32_t>& vec_iPossiblePatternPos() const { return m_vec_iPossiblePatternPos; }
+    bool HasWon(int32_t patternId) const { return (wonRows_ >> patternId & 1) != 0; }
+
+    // Fewer than fifteen numbers: ignored. Number k goes to cell k.
+    void SetCardNumber(const uint32_t* numbers, size_t count);
+    void Init();
+    // Scores and marks cleared; the numbers stay.
+    void ClearMark();
+    // Marks the ball's cell when its number is in the ball's column of this card.
+    void FillBallToCheck(const BingoMath::PBBall& cBall) {
+        if (cBall.m_iBallNumber <= 0 || cBall.m_iBallNumber > kBalls) return;
+        const int32_t cell = cellOf_[static_cast<size_t>(cBall.m_iBallNumber)];
+        if (cell < 0 || cell / 3 != cBall.m_iColumnID) return;
+        Mark(cell);
+    }
+    // The same for a number alone (its column is the number's own).
+    void MarkNumber(int32_t number) {
+        if (number <= 0 || number > kBalls) return;
+        const int32_t cell = cellOf_[static_cast<size_t>(number)];
+        if (cell >= 0) Mark(cell);
+    }
+    // Marks the cells of a run of drawn numbers at once.
+    void MarkNumbers(const int32_t* numbers, size_t count) {
+        int32_t code = m_iCode;
+        for (size_t i = 0; i < count; ++i) {
+            const auto n = static_cast<uint32_t>(numbers[i]);
+            code |= n <= static_cast<uint32_t>(kBalls) ? bitOf_[n] : 0;
+        }
+        m_iCode = code;
+        m_iMatchCount = BitCount(static_cast<uint32_t>(code));
+    }
+    // n: extra balls scored so far; from 12 on only won patterns are scored.
+    void CheckAllPattern(int32_t n);
+
+    // -1 for a value with other than one bit set.
+    static int32_t ConvertValueToIdx(int32_t iKeyValue);
+    // Column (n - 1) / 18 of a number 1..90.
+    static int32_t ColumnOf(int32_t number) { return number >= 1 ? (number - 1) / 18 : 0; }
+
+private:
+    static int32_t BitCount(uint32_t v) {
+        v = v - ((v >> 1) & 0x55555555u);
+        v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
+        return static_cast<int32_t>((((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+    }
+    void Mark(int32_t cell) {
+        const int32_t bit = 1 << (14 - cell);
+        if (m_iCode & bit) return;
+        m_iCode |= bit;
+        ++m_iMatchCount;
+    }
+    void ClearScores();
+    void CalculateExtraBallCredit(int32_t n, uint32_t possibleRows);
+
+    int32_t m_iID = 0;
+    int32_t m_iTotalWon = 0;
+    int32_t m_iTotalPossible = 0;
+    int32_t m_iExtraBallCredit = 0;
+    int64_t creditThousandths_ = 0;
+    int32_t m_iMatchCount = 0;
+    int32_t m_iCode = 0;
+    uint32_t wonRows_ = 0;
+    std::array<int32_t, kCells> m_ary_iCardNumber{};
+    std::array<int32_t, kCells> m_ary_iCellPossible{};
+    std::array<int32_t, kBalls> m_arr_iBallPossible{};
+    std::array<int8_t, kBalls + 1> cellOf_{};
+    // The cell bit of each number on the card, 0 for the others (and for 0).
+    std::array<int32_t, kBalls + 1> bitOf_{};
+    std::vector<int32_t> possibleNumbers_;
+    std::vector<int32_t> m_vec_iWonPatternID;
+    std::vector<int32_t> m_vec_iPossiblePatternID;
+    std::vector<int32_t> m_vec_iPossiblePatternPos;
+    BingoMath::BingoType m_iBingoType = BingoMath::BingoType::Normal;
+    const uint32_t* bet_;
+};
+
+}  // namespace MathDLL_QLV002::Data

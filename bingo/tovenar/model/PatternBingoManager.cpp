@@ -1,0 +1,63 @@
+#include "bingo/tovenar/model/PatternBingoManager.h"
+
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBDebug.h"
+#include "bingo/base/PacketKeys.h"
+#include "bingo/common/model/PatternBingoModelSingletonImpl.h"
+#include "bingo/tovenar/math/MathGameFeature_QLV002.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace RIZori {
+template class PatternBingoModelSingleton<Tovenar::PatternBingoManager>;
+}  // namespace RIZori
+
+namespace RIZori::Tovenar {
+
+namespace {
+using Feature = MathDLL_QLV002::MathGameFeature_QLV002;
+
+PatternBingoModel::Title TovenarTitle() {
+    PatternBingoModel::Title title{
+        BingoProtocol::GameType::Tovenar,  &PBPattern::patterns(), 0,
+        PatternBingoDefine::ary_fDenomSet, Feature::kExtraBalls,   PatternBingoDefine::POSSIBLE_THRESHOLD};
+    title.cardSet = Feature::kCards;
+    title.ballRange = Feature::kBalls;
+    title.columnSize = Feature::kColumnSize;
+    return title;
+}
+
+// The game scene makes the title's model by its game type.
+[[maybe_unused]] const bool kRegistered = PatternBingoModel::RegisterTitle(
+    BingoProtocol::GameType::Tovenar, []() -> PatternBingoModel& { return PatternBingoManager::Instance(); });
+
+}  // namespace
+
+PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
+    : PatternBingoModelSingleton(port, ticks, TovenarTitle()) {
+    std::vector<RIZori::PBCard*> cards;
+    for (int32_t id = 0; id < kCardSet; ++id) {
+        m_vec_cTovenarCards.push_back(std::make_unique<PBCard>());
+        cards.push_back(m_vec_cTovenarCards.back().get());
+    }
+    SetCards(std::move(cards));
+}
+
+bool PatternBingoManager::AcceptPlayedCards(const MessageDictionary& d) {
+    const engine::Any* value = d.Find(PlayReply::PlayedCards);
+    const auto* cards = value ? value->TryAs<std::vector<uint8_t>>() : nullptr;
+    if (!cards || cards->size() < m_ary_uiCardNumber.size())
+        throw std::invalid_argument("packet key " + std::to_string(PlayReply::PlayedCards) + " missing or short");
+    if (!std::all_of(cards->begin(), cards->begin() + static_cast<std::ptrdiff_t>(m_ary_uiCardNumber.size()),
+                     [](uint8_t n) { return n >= 1 && n <= Feature::kBalls; }))
+        throw std::invalid_argument("packet key " + std::to_string(PlayReply::PlayedCards) + " holds a non-ball");
+    if (std::equal(m_ary_uiCardNumber.begin(), m_ary_uiCardNumber.end(), cards->begin())) return true;
+    PBDebug::LogError("the play answer's cards differ from the model's: the server's are taken");
+    TakeCards(*cards);
+    Post(BingoNotice::ErrorCode, kWarningCardsOutOfStep);
+    return true;
+}
+
+}  // namespace RIZori::Tovenar

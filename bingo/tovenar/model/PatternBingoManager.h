@@ -1,0 +1,55 @@
+#pragma once
+
+#include "bingo/common/NoBonusBook.h"
+#include "bingo/common/model/PatternBingoModelSingleton.h"
+#include "bingo/tovenar/model/EnumPatternID.h"
+#include "bingo/tovenar/model/PBCard.h"
+#include "bingo/tovenar/model/PBPattern.h"
+#include "bingo/tovenar/model/PatternBingoDefine.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace RIZori::Tovenar {
+
+// The client model of the Tovenar table: the shared pattern-bingo model on a set of twenty cards
+// of 1 to 90, of which the first one to four are played, sixteen patterns, twelve extra balls with
+// the round's multipliers and no bonus game.
+class PatternBingoManager : public RIZori::PatternBingoModelSingleton<PatternBingoManager> {
+public:
+    static constexpr int32_t kCardSet = 20;
+
+    // Credit cannot be added from the game.
+    bool AddCredit(uint32_t /*uiAmount*/) { return false; }
+    // The card count kept within one to four: below one is four, above four is one.
+    void SetiCardCount(int32_t v) { m_iCurrentCardCount = v < 1 ? 4 : (v > 4 ? 1 : v); }
+
+    // The twenty cards, ids 0 to 19.
+    const std::vector<std::unique_ptr<PBCard>>& vec_cCards() const { return m_vec_cTovenarCards; }
+    const PBCard* cBestPossibleCard() const {
+        return static_cast<const PBCard*>(PatternBingoModel::cBestPossibleCard());
+    }
+    static const RIZori::PBPattern* GetPatternByID(int32_t iPatternID) { return PBPattern::GetPatternByID(iPatternID); }
+
+protected:
+    void RenewBonusBook() override {}
+    IBonusBook* BonusBook() const override { return &m_clsBonusBook; }
+    void BonusGameRecordDataSendServer(bool) override {}
+    // A play answer that announces other cards than the model holds: the round is the server's,
+    // so its cards are taken (and the difference reported) and the round goes on.
+    bool AcceptPlayedCards(const MessageDictionary& d) override;
+
+private:
+    friend class RIZori::PatternBingoModelSingleton<PatternBingoManager>;
+    PatternBingoManager(uint16_t port, KeepAliveTicks ticks);
+
+    std::vector<std::unique_ptr<PBCard>> m_vec_cTovenarCards;
+    mutable NoBonusBook m_clsBonusBook;
+};
+
+}  // namespace RIZori::Tovenar
+
+namespace RIZori {
+extern template class PatternBingoModelSingleton<Tovenar::PatternBingoManager>;
+}  // namespace RIZori

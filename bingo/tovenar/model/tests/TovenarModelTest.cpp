@@ -1,0 +1,266 @@
+// The Tovenar model over the real host with the seeded real Tovenar game server.
+
+#include "bingo/base/BingoCommand.h"
+#include "bingo/base/PacketKeys.h"
+#include "bingo/common/tests/ModelOverHostBase.h"
+#include "bingo/common/tests/NoticeRecorder.h"
+#include "bingo/common/tests/PatternPackets.h"
+#include "bingo/host/BingoGameServers.h"
+#include "bingo/tovenar/model/PatternBingoManager.h"
+#include "bingo/tovenar/server/Tovenar.h"
+#include "engine/tests/TestFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace bingotest;
+using RIZori::PatternBingoModel;
+using RIZori::Tovenar::PatternBingoManager;
+
+namespace {
+
+class TovenarModel : public ModelOverHostBase<PatternBingoManager> {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        StartHost();
+    }
+    void TearDown() override {
+        ModelOverHostBase::TearDown();
+        BingoDummyServer::SetRecoverRecordFile({});
+        Tormelis::Tovenar::Tovenar::UseSeededSource(std::nullopt);
+        BingoGameServers::Unregister(BingoProtocol::GameType::Tovenar);
+    }
+    void OpenReal(int64_t credit, uint64_t seed) {
+        Tormelis::Tovenar::Tovenar::UseSeededSource(seed);
+        Tormelis::Tovenar::Tovenar::Register();
+        Connect(BingoProtocol::GameType::Tovenar, credit);
+    }
+    // A play answer on the model's own cards: thirty balls of no card, nothing won.
+    MessageDictionary PlayOnOwnCards() const {
+        std::vector<int32_t> balls;
+        for (int32_t n = 1; n <= 90 && balls.size() < 30; ++n)
+            if (std::find(model->ary_uiCardNumber().begin(), model->ary_uiCardNumber().begin() + 60,
+                          static_cast<uint32_t>(n)) == model->ary_uiCardNumber().begin() + 60)
+                balls.push_back(n);
+        MessageDictionary d = GamePlay(1000, balls, 0, 0);
+        std::vector<uint8_t> cards(model->ary_uiCardNumber().begin(), model->ary_uiCardNumber().end());
+        d.Set(PlayReply::CardsChanged, Any(false));
+        d.Set(PlayReply::PlayedCards, Any(cards));
+        return d;
+    }
+};
+
+}  // namespace
+
+// Seeded rounds against the real server: the model loads the twenty cards, its own scoring of the
+// dealt balls agrees with the win the server pays, the round's multipliers are the server's,
+// every offered extra ball up to the twelfth is sold (a wild one where the model proposes), and
+// the money the model shows is the host's after every round.
+TEST_F(TovenarModel, SeededRoundsOnTheRealServerAgreeWithTheModel) {
+    OpenReal(1'000'000, 5);
+    ASSERT_EQ(model->vec_cCards().size(), 20u);
+    ASSERT_EQ(model->ary_uiCardNumber().size(), 300u);
+    EXPECT_EQ(model->vec_cCards()[19]->ary_iCardNumber()[14], static_cast<int32_t>(model->ary_uiCardNumber()[299]));
+    Recorder notes({20006, 20009, 20012, 20017, 20026, 20028});
+    int32_t wilds = 0, extraBalls = 0, multiplied = 0;
+    for (int32_t round = 0; round < 40; ++round) {
+        const std::string at = "round " + std::to_string(round);
+        notes.seen.clear();
+        PostRequest(10016);
+        PostRequest(10018);
+        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028); })) << at;
+        ASSERT_EQ(model->vec_iNormalBall().size(), 30u) << at;
+        EXPECT_EQ(model->QuerySumEachBallCardWon(29), model->iAllCardWon()) << at;
+        const std::vector<uint32_t> slots = host->withGame([](Tormelis::TormelisGameBase* g) {
+            const auto& m = dynamic_cast<Tormelis::Tovenar::Tovenar*>(g)->WithMath(
+                [](auto& math) { return math.ary_uiMultiplier(); });
+            return std::vector<uint32_t>(m.begin(), m.end());
+        });
+        for (int32_t i = 0; i < 12; ++i) EXPECT_EQ(model->QueryMultiplier(i), slots[static_cast<size_t>(i)]) << at;
+        if (slots[0] + slots[1] > 0) ++multiplied;
+        PostRequest(10002);
+        while (model->bCanPlayExtraBall() && model->iCurrentExtraBallIdx() < 12) {
+            const int32_t bought = notes.Count(20006) + notes.Count(20012) + notes.Count(20009);
+            PostRequest(10008, 30 + model->iCurrentExtraBallIdx());
+            ASSERT_TRUE(FramesUntil([&] {
+                return notes.Count(20006) + notes.Count(20012) + notes.Count(20009) > bought;
+            })) << at;
+            ++extraBalls;
+            if (model->bTriggerWildBall()) {
+                ++wilds;
+                PostRequest(10010, std::to_string(std::max(model->iWildBestPossibleCardID(), 0)) + "_" +
+                                       std::to_string(model->iPossibleCandidate()));
+                ASSERT_TRUE(FramesUntil([&] { return !model->bTriggerWildBall(); })) << at;
+            }
+        }
+        EXPECT_LE(model->iCurrentExtraBallIdx(), 12) << at;
+        PostRequest(10017);
+        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20026); })) << at;
+        if (!model->bHasBeenTakeWin()) {
+            model->TakeWin();
+            ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20017); })) << at;
+        }
+        EXPECT_EQ(static_cast<int64_t>(model->Money()), host->TotalCredit()) << at;
+        EXPECT_FALSE(model->bIsLock()) << at;
+    }
+    EXPECT_GT(extraBalls, 0) << "the seed's rounds sell extra balls";
+    EXPECT_GT(multiplied, 0) << "the seed's rounds carry multipliers";
+    (void)wilds;
+}
+
+// A play answer whose cards are not the model's: the difference is reported (-10007), the
+// server's cards (the ones it scored) are taken and the round goes on, never locked.
+TEST_F(TovenarModel, APlayAnswerOnOtherCardsIsReportedAndPlayedOnTheServersCards) {
+    OpenReal(1000, 5);
+    Recorder notes({20000, 10001, 20028});
+    MessageDictionary play = PlayOnOwnCards();
+    std::vector<uint8_t> other(model->ary_uiCardNumber().begin(), model->ary_uiCardNumber().end());
+    std::swap_ranges(other.begin(), other.begin() + 15, other.begin() + 15);
+    play.Set(PlayReply::PlayedCards, Any(other));
+    model->ServerPacketIn(play);
+    EXPECT_TRUE(notes.Saw(20000));
+    EXPECT_TRUE(notes.Saw(10001));
+    EXPECT_TRUE(notes.Saw(20028));
+    EXPECT_FALSE(model->bIsLock());
+    EXPECT_TRUE(std::equal(other.begin(), other.end(), model->ary_uiCardNumber().begin()));
+    EXPECT_EQ(model->vec_cCards()[0]->ary_iCardNumber()[0], other[0]);
+    EXPECT_EQ(model->vec_iNormalBall().size(), 30u);
+}
+
+// An answer with a key the model cannot take (a ball past 90, cards cut short) is refused whole
+// with -20004; the model holds what it held.
+TEST_F(TovenarModel, APacketWithABadKeyIsRefusedWhole) {
+    OpenReal(1000, 5);
+    Recorder notes({20000, 20028});
+    model->ServerPacketIn(PlayOnOwnCards());
+    ASSERT_TRUE(notes.Saw(20028));
+    const std::vector<int32_t> balls = model->vec_iNormalBall();
+    const std::vector<uint32_t> cards = model->ary_uiCardNumber();
+    struct Case {
+        const char* what;
+        void (*spoil)(MessageDictionary&);
+    };
+    const Case cases[] = {
+        {"a ball past 90",
+         [](MessageDictionary& d) {
+             std::vector<int32_t> b = *PacketReader::Int32Array(d, PlayReply::Balls);
+             b[3] = 91;
+             d.Set(PlayReply::Balls, Any(b));
+         }},
+        {"cards cut short",
+         [](MessageDictionary& d) { d.Set(PlayReply::PlayedCards, Any(std::vector<uint8_t>(60, 1))); }},
+        {"a card number of no ball",
+         [](MessageDictionary& d) { d.Set(PlayReply::PlayedCards, Any(std::vector<uint8_t>(300, 0))); }},
+    };
+    for (const Case& c : cases) {
+        notes.seen.clear();
+        MessageDictionary d = PlayOnOwnCards();
+        std::vector<int32_t> shifted = *PacketReader::Int32Array(d, PlayReply::Balls);
+        std::rotate(shifted.begin(), shifted.begin() + 1, shifted.end());
+        d.Set(PlayReply::Balls, Any(shifted));
+        c.spoil(d);
+        model->ServerPacketIn(d);
+        EXPECT_TRUE(notes.Saw(20000)) << c.what;
+        EXPECT_FALSE(notes.Saw(20028)) << c.what;
+        EXPECT_EQ(model->vec_iNormalBall(), balls) << c.what;
+        EXPECT_EQ(model->ary_uiCardNumber(), cards) << c.what;
+    }
+}
+
+// A wild-ball choice whose text is not a card and a ball number (two whole numbers, the card in
+// play, the ball 1 to 90) is not sent; the choice stays open and a good one goes through.
+TEST_F(TovenarModel, AWildChoiceThatIsNotTwoNumbersIsRefusedAndTheChoiceStaysOpen) {
+    OpenReal(1000, 5);
+    model->ServerPacketIn(PlayOnOwnCards());
+    MessageDictionary wild = Packet(udeServerPacketHeader::GP_ShowWildBall);
+    wild.Set(ShowWildBallReply::IsWildBall, Any(true));
+    wild.Set(ShowWildBallReply::Credit, Any(int32_t{1000}));
+    wild.Set(ShowWildBallReply::Money, Any(int32_t{1000}));
+    wild.Set(ShowWildBallReply::Loan, Any(int32_t{0}));
+    model->ServerPacketIn(wild);
+    ASSERT_TRUE(model->bTriggerWildBall());
+    for (const char* text : {"", "3", "3_", "_5", "x_5", "3_x", "1_2_3", "9_5", "1_91", "1_0", " 1_5"}) {
+        PostRequest(10010, std::string(text));
+        EXPECT_FALSE(model->bIsSendSetWildBallPacketToServer()) << '"' << text << '"';
+        EXPECT_TRUE(model->bTriggerWildBall()) << '"' << text << '"';
+    }
+    PostRequest(10010, std::string("0_90"));
+    EXPECT_TRUE(model->bIsSendSetWildBallPacketToServer());
+}
+
+// A take-win that cannot leave (the host is gone) is not marked done: it is sent once the model
+// can, and never reported as taken before.
+TEST_F(TovenarModel, ATakeWinThatWasNotSentIsNotDone) {
+    OpenReal(1000, 5);
+    Recorder notes({20028});
+    PostRequest(10018);
+    ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028); }));
+    host->DisConnect();
+    ASSERT_TRUE(FramesUntil([&] { return model->bIsPlayerDisconnect(); }));
+    model->TakeWin();
+    EXPECT_FALSE(model->bHasBeenTakeWin());
+}
+
+// The program restarts in the middle of a round: the new model, on a new host and server, rebuilds
+// the round from the recovery answer (its balls, extra balls and card wins) and plays it to the end.
+TEST_F(TovenarModel, ARoundInterruptedByARestartIsRebuiltAndPlaysOn) {
+    BingoDummyServer::SetRecoverRecordFile(engine::testing::FreshFolder("tovenarmodel") / "record.sqlite");
+    const auto restart = [&] {
+        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        host = BingoDummyServer::instance();
+    };
+    restart();
+    OpenReal(1'000'000, 5);
+    Recorder notes({20006, 20009, 20012, 20026, 20028, 20016});
+    int32_t bought = 0;
+    for (int32_t round = 0; round < 30 && bought < 3; ++round) {
+        notes.seen.clear();
+        PostRequest(10018);
+        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028); }));
+        PostRequest(10002);
+        for (bought = 0; bought < 3 && model->bCanPlayExtraBall(); ++bought) {
+            const int32_t before = notes.Count(20006) + notes.Count(20012) + notes.Count(20009);
+            PostRequest(10008, 30 + model->iCurrentExtraBallIdx());
+            ASSERT_TRUE(
+                FramesUntil([&] { return notes.Count(20006) + notes.Count(20012) + notes.Count(20009) > before; }));
+            if (model->bTriggerWildBall()) {
+                PostRequest(10010, std::to_string(std::max(model->iWildBestPossibleCardID(), 0)) + "_" +
+                                       std::to_string(model->iPossibleCandidate()));
+                ASSERT_TRUE(FramesUntil([&] { return !model->bTriggerWildBall(); }));
+            }
+        }
+        if (bought == 3) break;
+        PostRequest(10017);
+        ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20026); }));
+    }
+    ASSERT_EQ(bought, 3) << "no seeded round sold three extra balls";
+    const auto ballsOf = [&] {
+        std::vector<int32_t> balls = model->vec_iNormalBall();
+        for (int32_t i = 0; i < model->iCurrentExtraBallIdx(); ++i)
+            balls.push_back(model->vec_cExtraBalls()[static_cast<size_t>(i)].m_iBallNumber);
+        return balls;
+    };
+    const std::vector<int32_t> balls = ballsOf();
+    const int64_t cardWon = model->iAllCardWon();
+    const int64_t won = model->iAllWon();
+    ASSERT_EQ(balls.size(), 33u);
+
+    restart();
+    Tormelis::Tovenar::Tovenar::UseSeededSource(77);
+    Connect(BingoProtocol::GameType::Tovenar, 1'000'000);
+    EXPECT_EQ(model->iCurrentExtraBallIdx(), 3);
+    EXPECT_EQ(ballsOf(), balls);
+    EXPECT_EQ(model->iAllCardWon(), cardWon);
+    EXPECT_EQ(model->iAllWon(), won);
+    EXPECT_EQ(model->QuerySumEachBallCardWon(32), cardWon);
+    Recorder end({20026});
+    PostRequest(10017);
+    ASSERT_TRUE(FramesUntil([&] { return end.Saw(20026); }));
+    EXPECT_EQ(static_cast<int64_t>(model->Money()), host->TotalCredit());
+}

@@ -1,0 +1,57 @@
+#include "bingo/tovenar/server/Tovenar.h"
+
+#include "bingo/common/math/BzRng.h"
+#include "bingo/common/math/SeededRng.h"
+#include "bingo/common/server/PatternBingoServerImpl.h"
+#include "bingo/host/BingoGameServers.h"
+#include "bingo/host/RecoverRecordStore.h"
+#include "bingo/tovenar/math/MathObjectFactory.h"
+
+namespace Tormelis {
+template class PatternBingoServer<Tovenar::TovenarRules>;
+}  // namespace Tormelis
+
+namespace Tormelis::Tovenar {
+
+namespace {
+// The seed of the source new games deal from; read and written on the main thread, where the
+// host builds its games.
+std::optional<uint64_t>& DealingSeed() {
+    static std::optional<uint64_t> seed;
+    return seed;
+}
+}  // namespace
+
+Tovenar::Parts Tovenar::MakeParts(int64_t r_lEGMID, double r_dRTP, int32_t playerLevel, int32_t wildLow,
+                                  int32_t wildHigh, std::unique_ptr<BingoMath::IRngGenerator> rng) {
+    Parts parts;
+    parts.rng = rng ? std::move(rng) : std::make_unique<BingoMath::BzRng>();
+    parts.math =
+        MathDLL_QLV002::Core::MathObjectFactory::Create(r_lEGMID, *parts.rng, r_dRTP, playerLevel, wildLow, wildHigh);
+    return parts;
+}
+
+void Tovenar::UseSeededSource(std::optional<uint64_t> seed) { DealingSeed() = seed; }
+
+void Tovenar::Register() {
+    // Round records keep each card's bingo type; every title's math shares the type and its name.
+    RecoverRecordStore::RegisterEnum<BingoMath::BingoType>("MathDLL_QLV003.MathDefine.BingoType");
+    BingoGameServers::Register(
+        BingoProtocol::GameType::Tovenar,
+        [](const GameServerParams& p) {
+            std::unique_ptr<BingoMath::IRngGenerator> rng;
+            if (DealingSeed()) rng = std::make_unique<BingoMath::SeededRng>(*DealingSeed());
+            return std::make_unique<Tovenar>(p.machineId, p.denomIndex, p.extraRate, p.playerLevel, p.wildLow,
+                                             p.wildHigh, std::move(rng));
+        },
+        &UseSeededSource);
+}
+
+Tovenar::Tovenar(int64_t r_lEGMID, int32_t r_iDenomIndex, double r_dRTP, int32_t playerLevel, int32_t wildLow,
+                 int32_t wildHigh, std::unique_ptr<BingoMath::IRngGenerator> rng)
+    : Tovenar(r_lEGMID, r_iDenomIndex, MakeParts(r_lEGMID, r_dRTP, playerLevel, wildLow, wildHigh, std::move(rng))) {}
+
+Tovenar::Tovenar(int64_t r_lEGMID, int32_t r_iDenomIndex, Parts parts)
+    : PatternBingoServer(r_lEGMID, r_iDenomIndex, std::move(parts)) {}
+
+}  // namespace Tormelis::Tovenar

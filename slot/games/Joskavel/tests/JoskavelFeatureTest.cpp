@@ -1,0 +1,244 @@
+#include "core/MessageListenerAttribute.h"
+#include "engine/loop/Engine.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/WinEvent.h"
+#include "slot/framework/tests/CommandRun.h"
+#include "slot/framework/tests/SpinModelFixture.h"
+#include "slot/framework/winmodel/WinProxy.h"
+#include "slot/games/Joskavel/BonusGameView_Joskavel.h"
+#include "slot/games/Joskavel/BonusParserCmd_Joskavel.h"
+#include "slot/games/Joskavel/BonusReelView.h"
+#include "slot/games/Joskavel/FaceChangeFlowCmds.h"
+#include "slot/games/Joskavel/FeatureEvent_Joskavel.h"
+#include "slot/games/Joskavel/FeatureProxy_Joskavel.h"
+#include "slot/games/Joskavel/WinParse_ExtendInfoCmd_Joskavel.h"
+
+#include "tools/devserver/slotmath/SlotWire.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Korvane::Slot::Joskavel;
+using Korvane::Protocol::SpecialFeatureResult;
+using Korvane::Slot::GameScene;
+using Korvane::Slot::GameState;
+
+const slotmath::SlotGame& Joskavel() { return slottest::sample::TitleGame("200040.json"); }
+
+struct Heard {
+    int featureStart = 0;
+    int bonusStart = 0;
+    int scatterTrigger = 0;
+    void OnFeatureStart() { ++featureStart; }
+    void OnBonusStart() { ++bonusStart; }
+    void OnScatterTrigger() { ++scatterTrigger; }
+};
+
+class JoskavelFeatureTest : public slottest::SpinModelFixture {
+protected:
+    void SetUp() override {
+        SpinModelFixture::SetUp();
+        engine::Engine::UseManualClock(1.0f / 60);
+        features = Shared<FeatureProxy_Joskavel>();
+        wins = Shared<Korvane::Slot::WinProxy>();
+        bus = Shared<IListener>();
+        bus->AddListener(&heard);
+        for (Korvane::ICommand* command : Commands()) command->Setup();
+    }
+    void TearDown() override {
+        for (Korvane::ICommand* command : Commands()) command->Sleep();
+        bus->RemoveListener(&heard);
+        features.reset();
+        wins.reset();
+        bus.reset();
+        SpinModelFixture::TearDown();
+    }
+    std::vector<Korvane::ICommand*> Commands() { return {&parse, &afterShowWin, &holdBack, &relabel, &bonus}; }
+    void TakeRound(const std::shared_ptr<Korvane::Protocol::SpinResponseEntity>& reply, int32_t index) {
+        gameState->curScene = GameScene::Free;
+        spin->SetfreeResultIndex(index - 1);  // the data step on to the round taken
+        parse.DoReset();
+        spin->SetData(reply);
+    }
+
+    std::shared_ptr<FeatureProxy_Joskavel> features;
+    std::shared_ptr<Korvane::Slot::WinProxy> wins;
+    std::shared_ptr<IListener> bus;
+    Heard heard;
+    WinParse_ExtendInfoCmd_Joskavel parse;
+    AfterShowWinCmd_Joskavel afterShowWin;
+    AfterScatterCmd_TotalWinChange_Joskavel holdBack;
+    AfterShowWinCmd_SetWininfo_Joskavel relabel;
+    BonusParserCmd_Joskavel bonus;
+};
+
+TEST_F(JoskavelFeatureTest, AFaceChangeRoundHoldsItsChangeBackOnceAndEndsAtTheReplysTotals) {
+    // The devserver's record of a spin's first free round, as it writes it.
+    const auto firstRecord = [](const slotmath::SpinOutcome& outcome) {
+        return slotmath::wire::FreeGameResult(Joskavel(), outcome.free,
+                                              outcome.base.Win())["freeGameOneRoundResult"][0];
+    };
+    const auto played = slottest::sample::FindIn(Joskavel(), [&](const slotmath::SpinOutcome& outcome) {
+        return outcome.triggered && firstRecord(outcome)["extendInfoForFreeGameResult"]["isFaceChangeFlag"] == true;
+    });
+    const slotmath::FreeRound& round = played.outcome.free.rounds.front();
+    const auto sent = firstRecord(played.outcome);
+    const auto reply = Reply(played);
+    TakeRound(reply, 0);
+    ASSERT_TRUE(features->FaceChange());
+    const int64_t change = sent["extendInfoForFreeGameResult"]["waysGameResult"]["playerWin"].get<int64_t>();
+    const int64_t replyTotal = sent["playerWin"].get<int64_t>();
+    EXPECT_EQ(spin->totalWin, replyTotal - change);
+    EXPECT_EQ(spin->afterAccumulateWinWithoutBaseGameWin, round.after - change);
+    // The scene may list the AfterScatter hold-back as well: the win is held back once.
+    slottest::RunOnce(holdBack);
+    EXPECT_EQ(spin->afterAccumulateWinWithoutBaseGameWin, round.after - change);
+
+    afterShowWin.DoReset();
+    afterShowWin.Execute(nullptr);
+    EXPECT_FALSE(afterShowWin.isJobComplete());
+    EXPECT_EQ(heard.featureStart, 1);
+    // One report per changed cell: the first one changes the totals.
+    for (int i = 0; i < 3; ++i) bus->Broadcast(FeatureEvent_Joskavel::OnFeatureComplete);
+    EXPECT_TRUE(afterShowWin.isJobComplete());
+    EXPECT_TRUE(features->isChanged);
+    EXPECT_EQ(gameState->nextState, GameState::AfterScatter);
+    EXPECT_EQ(spin->totalWin, change);
+    EXPECT_EQ(spin->afterAccumulateWinWithoutBaseGameWin, round.after) << "the free game's total is the reply's";
+    ASSERT_TRUE(spin->wayGameResult);
+    EXPECT_EQ(spin->wayGameResult->playerWin, change);
+    // The second pass ends the round at once.
+    slottest::RunOnce(afterShowWin);
+    EXPECT_FALSE(features->isChanged);
+    EXPECT_EQ(heard.featureStart, 1);
+}
+
+TEST_F(JoskavelFeatureTest, TheFaceIsTheFirstMaskOfTheFirstReelAndRelabelsTheFirstWinsCellsButWilds) {
+    const struct {
+        std::vector<int32_t> firstReel;
+        int32_t face;
+    } cases[] = {{{-1, 5, 6}, 5}, {{-1, -1, -1}, -1}, {{0, 5, -1}, 0}};
+    for (const auto& c : cases) {
+        FeatureExtendInfoForFreeGameResult record;
+        record.isFaceChangeFlag = true;
+        record.modifyData = std::vector<std::optional<std::vector<int32_t>>>{c.firstReel};
+        features->SetCurrentRoundInfo(record);
+        EXPECT_EQ(features->GetCurChangeSymbolID(), c.face);
+    }
+    // The model keeps the record before the last one; at the first parse, the record itself.
+    FeatureProxy_Joskavel fresh;
+    FeatureExtendInfoForFreeGameResult first, second;
+    first.specialFeatureIndex = 7;
+    first.isFaceChangeFlag = true;
+    fresh.SetCurrentRoundInfo(first);
+    ASSERT_TRUE(fresh.preFreeExtendInfo && fresh.currentFreeExtendInfo);
+    EXPECT_TRUE(fresh.preFreeExtendInfo->isFaceChangeFlag);
+    EXPECT_EQ(fresh.currentFreeExtendInfo->specialFeatureIndex, 0) << "copies leave the index behind";
+    fresh.SetCurrentRoundInfo(second);
+    EXPECT_TRUE(fresh.preFreeExtendInfo->isFaceChangeFlag);
+    EXPECT_FALSE(fresh.currentFreeExtendInfo->isFaceChangeFlag);
+
+    FeatureExtendInfoForFreeGameResult record;
+    record.isFaceChangeFlag = true;
+    record.modifyData = std::vector<std::optional<std::vector<int32_t>>>{std::vector<int32_t>{6, -1, -1}};
+    features->SetCurrentRoundInfo(record);
+    features->isChanged = true;
+    Korvane::Slot::WinInfo win;
+    for (int32_t id : {0, 3, 4}) win.AddCell(id, 0, 0, false);
+    wins->winParseData.emplace().winInfos = {win};
+    relabel.DoReset();
+    relabel.SetWininfo();
+    std::vector<int32_t> ids;
+    for (const auto& cell : wins->winParseData->winInfos[0].winSymbolPos) ids.push_back(cell.id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{0, 6, 6}));
+    EXPECT_TRUE(relabel.isJobComplete());
+}
+
+TEST_F(JoskavelFeatureTest, TheBonusHitStartsTheWheelAfterItsTriggerAndHoldsTheStateUntilTheWheelCloses) {
+    const auto played =
+        slottest::sample::FindIn(Joskavel(), [](const slotmath::SpinOutcome& o) { return o.bonus.triggered; });
+    const auto reply = Reply(played);
+    gameState->curScene = GameScene::Base;
+    spin->SetData(reply);
+    // The bonus entry behind another is the one used.
+    SpecialFeatureResult first;
+    first.specialHitInfo = "freeGame_01";
+    spin->specialFeatureResult.insert(spin->specialFeatureResult.begin(), first);
+    bonus.DoReset();
+    bonus.Execute(nullptr);
+    EXPECT_FALSE(bonus.isJobComplete());
+    ASSERT_TRUE(features->bonusGameResult);
+    EXPECT_EQ(features->bonusGameResult->odds, played.outcome.bonus.odds);
+    EXPECT_EQ(spin->specialFeatureResult[1].specialScreenWin, played.outcome.bonus.total);
+    EXPECT_EQ(spin->specialFeatureResult[0].specialScreenWin, 0);
+    ASSERT_TRUE(wins->scatterInfo);
+    EXPECT_EQ(static_cast<int32_t>(wins->scatterInfo->winInfo.winSymbolPos.size()),
+              std::popcount(played.outcome.bonus.cells));
+    for (const auto& cell : wins->scatterInfo->winInfo.winSymbolPos) EXPECT_EQ(cell.id, SymbolID::C2);
+    EXPECT_TRUE(features->isBonus);
+    EXPECT_EQ(heard.scatterTrigger, 1);
+    bus->Broadcast(Korvane::Slot::WinEvent::ON_SCATTER_TRIGGER_COMPLETE);
+    EXPECT_EQ(heard.bonusStart, 1);
+    bus->Broadcast(FeatureEvent_Joskavel::OnBonusComplete);
+    EXPECT_TRUE(bonus.isJobComplete());
+    EXPECT_FALSE(features->isBonus);
+    // A trigger's end without a bonus raises nothing.
+    bus->Broadcast(Korvane::Slot::WinEvent::ON_SCATTER_TRIGGER_COMPLETE);
+    EXPECT_EQ(heard.bonusStart, 1);
+
+    // A bonus hit whose reply lacks the wheel's result, and a round without the hit, go on at once.
+    reply->spinResult->bonusGameResult = lobbyrecord::JsonValue(nullptr);
+    for (bool withHit : {true, false}) {
+        spin->SetData(reply);
+        if (!withHit) spin->specialFeatureResult.clear();
+        bonus.DoReset();
+        bonus.Execute(nullptr);
+        EXPECT_TRUE(bonus.isJobComplete()) << withHit;
+    }
+    EXPECT_EQ(heard.scatterTrigger, 1);
+}
+
+TEST(JoskavelBonusReelTest, TheWheelSlowsFiveStepsBeforeItsStopAndSettlesOnTheTarget) {
+    engine::GameObject* host = engine::GameObject::Create("Reel");
+    BonusReelView* reel = host->AddComponent<BonusReelView>();
+    reel->totalPassCount = 20;
+    reel->slowCount = 5;
+    const std::vector<int32_t> strip{5, 10, 15, 20, 50, 100, 200, 30};
+    reel->StartSpin(50, strip, nullptr);
+    int32_t step = 0;
+    int32_t slowAt = 0;
+    while (!reel->onDamp && step < 40) {
+        reel->SwapComplete();
+        ++step;
+        if (reel->onSlow && slowAt == 0) slowAt = step;
+    }
+    EXPECT_EQ(slowAt, 17);
+    EXPECT_EQ(step, 22);
+    reel->OnDampingComplete();
+    EXPECT_EQ(reel->MiddleValue(), 50);
+    // A target off the strip counts as index -1: the strip's last entry stops in the middle.
+    reel->ResetView();
+    reel->StartSpin(999, strip, nullptr);
+    while (!reel->onDamp) reel->SwapComplete();
+    reel->OnDampingComplete();
+    EXPECT_EQ(reel->MiddleValue(), 30);
+    EXPECT_EQ(reel->SpriteOf(30), reel->spriteSetting.odd5);
+    engine::Object::DestroyImmediate(host);
+}
+
+}  // namespace
+
+ENGINE_TYPE(Heard, "JoskavelTest.Heard") {
+    type.Method("OnFeatureStart", &Heard::OnFeatureStart,
+                {MessageListenerAttribute(Korvane::Slot::Joskavel::FeatureEvent_Joskavel::OnFeatureStart)})
+        .Method("OnBonusStart", &Heard::OnBonusStart,
+                {MessageListenerAttribute(Korvane::Slot::Joskavel::FeatureEvent_Joskavel::OnBonusStart)})
+        .Method("OnScatterTrigger", &Heard::OnScatterTrigger,
+                {MessageListenerAttribute(Korvane::Slot::WinEvent::ON_SCATTER_TRIGGER)});
+}

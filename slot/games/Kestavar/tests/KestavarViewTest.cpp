@@ -1,0 +1,303 @@
+#include "core/MessageListenerAttribute.h"
+#include "engine/loop/Engine.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/SpriteRenderer.h"
+#include "slot/framework/events/UIEvent.h"
+#include "slot/framework/reels/ReelProxy.h"
+#include "slot/framework/reels/ReelProxyEvent.h"
+#include "slot/framework/reels/SymbolView.h"
+#include "slot/framework/tests/SpinModelFixture.h"
+#include "slot/framework/ui/CameraEvent.h"
+#include "slot/games/Kestavar/FeatureProxy.h"
+#include "slot/games/Kestavar/FeatureSound.h"
+#include "slot/games/Kestavar/Feature_Round1_Kestavar.h"
+#include "slot/games/Kestavar/Feature_Round2_Kestavar.h"
+#include "slot/games/Kestavar/KestavarLockWildView.h"
+#include "slot/games/Kestavar/KestavarLockWildViewMediator.h"
+#include "slot/games/Kestavar/KestavarRound2LockWildView.h"
+#include "slot/games/Kestavar/KestavarRound2LockWildViewMediator.h"
+#include "slot/games/Kestavar/KestavarRound2StartView.h"
+#include "slot/games/Kestavar/KestavarTakeScrollView.h"
+#include "slot/games/Kestavar/Kestavar_JumpInMove.h"
+#include "slot/games/Kestavar/Kestavar_R2StartViewGroup.h"
+#include "slot/games/Kestavar/Kestavar_Round1_ScrollRoot.h"
+#include "slot/games/Kestavar/Kestavar_TakeScrollMove.h"
+
+namespace {
+
+using namespace Korvane::Slot::Kestavar;
+
+// Hears what the views report on the bus; it answers the big message as the message line does.
+struct ViewsHeard {
+    std::shared_ptr<IListener> bus;
+    int bigMessages = 0, shotsCounted = 0, figuresLanded = 0, shakes = 0, roundInfo = 0, scrollsTaken = 0;
+    void OnBigActive() {
+        ++bigMessages;
+        if (bus) bus->Broadcast(Feature_Round1_Kestavar::ON_SHOW_BIGACTIVE_COMPLETE);
+    }
+    void OnShotsCounted() { ++shotsCounted; }
+    void OnLanded() { ++figuresLanded; }
+    void OnShake() { ++shakes; }
+    void OnRoundInfo() { ++roundInfo; }
+    void OnScrollsTaken() { ++scrollsTaken; }
+};
+
+// Kestavar's views built in the scene, on the manual clock.
+class KestavarViewTest : public slottest::SpinModelFixture {
+protected:
+    void SetUp() override {
+        SpinModelFixture::SetUp();
+        engine::Engine::UseManualClock(1.0f / 60);
+        features = Shared<FeatureProxy>();
+        reels = Shared<Korvane::Slot::ReelProxy>();
+        bus = Shared<IListener>();
+        heard.bus = bus;
+        bus->AddListener(&heard);
+        reels->allSymbols.assign(5, {});
+        for (int32_t reel = 0; reel < 5; ++reel)
+            for (int32_t row = 0; row < 3; ++row)
+                reels->allSymbols[static_cast<size_t>(reel)].push_back({{reel * 2.0f, 3.0f - row}, "Game2", 0});
+    }
+    void TearDown() override {
+        bus->RemoveListener(&heard);
+        for (engine::GameObject* host : hosts) engine::Object::DestroyImmediate(host);
+        heard.bus.reset();
+        features.reset();
+        reels.reset();
+        bus.reset();
+        SpinModelFixture::TearDown();
+    }
+    engine::GameObject* Host(const std::string& name, engine::GameObject* parent = nullptr) {
+        engine::GameObject* host = engine::GameObject::Create(name);
+        if (parent)
+            host->transform()->SetParent(parent->transform());
+        else
+            hosts.push_back(host);
+        return host;
+    }
+    // Round 1's figure layer and its bar of ten slots and five filed scrolls.
+    Kestavar_Round1_ScrollRoot* BuildBar() {
+        engine::GameObject* host = Host("Figures");
+        host->SetActive(false);
+        auto* view = host->AddComponent<KestavarLockWildView>();
+        engine::GameObject* barHost = Host("Bar", host);
+        auto* bar = barHost->AddComponent<Kestavar_Round1_ScrollRoot>();
+        bar->view = view;
+        bar->CloseScrollRoot = Host("Filed", barHost)->transform();
+        for (int32_t i = 0; i < Kestavar_Round1_ScrollRoot::kSlots; ++i)
+            bar->surikenTarget.push_back(Host("Slot", barHost));
+        for (int32_t i = 0; i < Kestavar_Round1_ScrollRoot::kScrolls; ++i) {
+            bar->closeScrolls.push_back(Host("Scroll", barHost));
+            bar->closeScrollsTarget.push_back(Host("Target", barHost)->transform());
+        }
+        view->scrollUIRoot = bar;
+        host->SetActive(true);
+        return bar;
+    }
+    static int32_t Lit(const Kestavar_Round1_ScrollRoot& bar) {
+        int32_t lit = 0;
+        for (const auto& slot : bar.surikenTarget) lit += slot->activeSelf();
+        return lit;
+    }
+    static int32_t Filed(const Kestavar_Round1_ScrollRoot& bar) {
+        int32_t filed = 0;
+        for (const auto& scroll : bar.closeScrolls) filed += scroll->activeSelf();
+        return filed;
+    }
+    // Round 2's overlay layer with jump-in movers that land without a landing animation.
+    KestavarRound2LockWildView* BuildRoundTwo() {
+        engine::GameObject* symbol = Host("Overlay");
+        symbol->SetActive(false);
+        auto* view = symbol->AddComponent<Korvane::Slot::SymbolView>();
+        view->foreground = symbol->AddComponent<engine::SpriteRenderer>();
+        engine::GameObject* mover = Host("JumpIn");
+        mover->SetActive(false);
+        mover->AddComponent<engine::SpriteRenderer>();
+        mover->AddComponent<Kestavar_JumpInMove>();
+        engine::GameObject* host = Host("LockWilds");
+        host->SetActive(false);
+        auto* layer = host->AddComponent<KestavarRound2LockWildView>();
+        layer->symbolPrefab = symbol;
+        layer->kestavarInPrefab = mover;
+        layer->randomKestavarJumpInDelay = 0.2f;
+        layer->kestavarJumpInDuration = 0.5f;
+        host->SetActive(true);
+        bus->Broadcast(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP);
+        return layer;
+    }
+    void Grid(std::initializer_list<std::pair<int, int>> figures, bool first) {
+        FeatureExtendInfoForFreeGameResult record;
+        record.kestavarPosition.assign(5, std::vector<int32_t>(3, 0));
+        for (const auto& [reel, row] : figures)
+            record.kestavarPosition[static_cast<size_t>(reel)][static_cast<size_t>(row)] = 1;
+        features->ResetProxy();
+        features->SetCurrentRoundInfo(record);
+        features->firstRoundOfRound2 = first;
+    }
+
+    std::shared_ptr<FeatureProxy> features;
+    std::shared_ptr<Korvane::Slot::ReelProxy> reels;
+    std::shared_ptr<IListener> bus;
+    ViewsHeard heard;
+    std::vector<engine::GameObject*> hosts;
+};
+
+TEST_F(KestavarViewTest, TheBarCountsDartsIntoSlotsFilesFullScrollsAndStopsAtTheFifth) {
+    const struct {
+        int32_t darts, lit, filed, bigMessages;
+    } cases[] = {{12, 2, 1, 1}, {9, 9, 0, 0}, {60, 0, 5, 1}, {23, 3, 2, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.darts);
+        heard.bigMessages = heard.shotsCounted = 0;
+        Kestavar_Round1_ScrollRoot* bar = BuildBar();
+        bar->ShootSuriken(c.darts);
+        ASSERT_TRUE(engine::Engine::RunUntil([&] { return heard.shotsCounted > 0; }, engine::RunLimit::Seconds(30)));
+        engine::Engine::RunFor(3);
+        EXPECT_EQ(heard.shotsCounted, 1) << "the count ends once";
+        EXPECT_EQ(Lit(*bar), c.lit);
+        EXPECT_EQ(Filed(*bar), c.filed);
+        EXPECT_EQ(bar->kestavarCount, c.filed);
+        EXPECT_EQ(heard.bigMessages, c.bigMessages) << "the big message for the first scroll only";
+        engine::Object::DestroyImmediate(hosts.back());
+        hosts.pop_back();
+    }
+}
+
+TEST_F(KestavarViewTest, TheFirstDartOfACountWaitsLongerThanTheNext) {
+    Kestavar_Round1_ScrollRoot* bar = BuildBar();
+    bar->ShootSuriken(3);
+    engine::Engine::RunFor(0.45);
+    EXPECT_EQ(Lit(*bar), 0) << "0.4 s before the first dart flies, 0.1 s in flight";
+    engine::Engine::RunFor(0.1);
+    EXPECT_EQ(Lit(*bar), 1);
+    engine::Engine::RunFor(0.12);
+    EXPECT_EQ(Lit(*bar), 2) << "the next one 0.01 s after";
+}
+
+TEST_F(KestavarViewTest, ARecoveredBarShowsItsFiledScrollsAndSlotsCappedAtFifty) {
+    Kestavar_Round1_ScrollRoot* bar = BuildBar();
+    for (const auto& [count, filed, lit] :
+         std::vector<std::tuple<int32_t, int32_t, int32_t>>{{73, 5, 0}, {27, 2, 7}, {0, 0, 0}}) {
+        bar->ResetView();
+        bar->RecoveryTopUI(count);
+        EXPECT_EQ(Filed(*bar), filed) << count;
+        EXPECT_EQ(Lit(*bar), lit) << count;
+    }
+}
+
+TEST_F(KestavarViewTest, RoundTwosFiguresJumpInOneByOneAndAFullGridAllAtOnceWithTheShake) {
+    BuildRoundTwo();
+    Grid({{0, 0}, {2, 1}, {4, 2}}, true);
+    bus->Broadcast(Feature_Round2_Kestavar::ON_SHOW_LOCK_WILD);
+    EXPECT_FALSE(features->firstRoundOfRound2);
+    // The third leaves 0.4 s after the first and flies 0.5 s.
+    engine::Engine::RunFor(0.85);
+    EXPECT_EQ(heard.figuresLanded, 0);
+    engine::Engine::RunFor(0.1);
+    EXPECT_EQ(heard.figuresLanded, 1);
+
+    // A full grid: all jump at once, the shake at the last landing, the reels 0.5 s after it.
+    heard.figuresLanded = 0;
+    FeatureExtendInfoForFreeGameResult full;
+    full.kestavarPosition.assign(5, std::vector<int32_t>(3, 1));
+    features->ResetProxy();
+    features->SetCurrentRoundInfo(full);
+    features->firstRoundOfRound2 = true;
+    bus->Broadcast(Feature_Round2_Kestavar::ON_SHOW_LOCK_WILD);
+    engine::Engine::RunFor(0.55);
+    EXPECT_EQ(heard.shakes, 1);
+    EXPECT_EQ(heard.figuresLanded, 0);
+    engine::Engine::RunFor(0.5);
+    EXPECT_EQ(heard.figuresLanded, 1);
+}
+
+TEST_F(KestavarViewTest, AGridWithoutFiguresStillEndsEveryPhase) {
+    BuildRoundTwo();
+    Grid({}, true);
+    bus->Broadcast(Feature_Round2_Kestavar::ON_SHOW_LOCK_WILD);
+    EXPECT_EQ(heard.figuresLanded, 1) << "the reels are released at once";
+    // A later spin from an empty grid: no multiply, no jump-out, no jump-in to wait for.
+    Grid({}, false);
+    bus->Broadcast(Feature_Round2_Kestavar::ON_SHOW_LOCK_WILD);
+    EXPECT_EQ(heard.figuresLanded, 2);
+}
+
+TEST_F(KestavarViewTest, OneFigurePerFiledScrollTakesItAndTheCompletionComesOnceAfterTheLast) {
+    engine::GameObject* taker = Host("Taker");
+    taker->SetActive(false);
+    taker->AddComponent<engine::SpriteRenderer>();
+    taker->AddComponent<Kestavar_TakeScrollMove>();
+    Host("Carried", taker);
+    engine::GameObject* host = Host("ScrollTakers");
+    host->SetActive(false);
+    auto* view = host->AddComponent<KestavarTakeScrollView>();
+    for (int32_t i = 0; i < 5; ++i) view->scrolls.push_back(Host("Scroll", host));
+    view->kestavarPrefab = taker;
+    view->kestavarShowDelay = 0.3f;
+    view->kestavarToScrollDuration = 0.5f;
+    view->kestavarOnScrollDelay = 0.3f;
+    view->kestavarToEndDuration = 0.5f;
+    view->takeScrollCompleteDelay = 0.2f;
+    features->surikenCount = 37;
+    host->SetActive(true);
+    int32_t shown = 0;
+    for (const auto& scroll : view->scrolls) shown += scroll->activeSelf();
+    EXPECT_EQ(shown, 3) << "three scrolls filed";
+    bus->Broadcast(Feature_Round2_Kestavar::ON_TAKE_SCROLL);
+    // The third figure comes after 0.9 s, flies 0.5 s, stays 0.3 s, leaps 0.5 s; then 0.2 s more.
+    engine::Engine::RunFor(2.3);
+    EXPECT_EQ(heard.scrollsTaken, 0);
+    engine::Engine::RunFor(0.2);
+    EXPECT_EQ(heard.scrollsTaken, 1);
+    engine::Engine::RunFor(2);
+    EXPECT_EQ(heard.scrollsTaken, 1) << "once";
+    shown = 0;
+    for (const auto& scroll : view->scrolls) shown += scroll->activeSelf();
+    EXPECT_EQ(shown, 0) << "every scroll taken";
+}
+
+TEST_F(KestavarViewTest, TheMultiplySoundFollowsTheNewGridsFigureCount) {
+    const struct {
+        int32_t figures;
+        const char* sound;
+    } cases[] = {{1, FeatureSound::KESTAVAR_MULTIPLY_LV1}, {3, FeatureSound::KESTAVAR_MULTIPLY_LV1},
+                 {4, FeatureSound::KESTAVAR_MULTIPLY_LV2}, {8, FeatureSound::KESTAVAR_MULTIPLY_LV2},
+                 {9, FeatureSound::KESTAVAR_MULTIPLY_LV3}, {15, FeatureSound::KESTAVAR_MULTIPLY_LV3}};
+    for (const auto& c : cases)
+        EXPECT_STREQ(KestavarRound2LockWildViewMediator::MultiplySound(c.figures), c.sound) << c.figures;
+}
+
+TEST_F(KestavarViewTest, RoundTwosSpinsCountUpFromFiveAndATotalBelowFiveCountsNothing) {
+    engine::GameObject* host = Host("StartBoards");
+    auto* view = host->AddComponent<KestavarRound2StartView>();
+    view->countUpDelay = 0.5f;
+    features->round2TotalRound = 8;
+    view->PlayCountUp(8, 2);
+    std::vector<int32_t> totals;
+    for (int32_t step = 0; step < 4; ++step) {
+        engine::Engine::RunFor(0.5);
+        totals.push_back(spin->roundInfo ? spin->roundInfo->totalRound : 0);
+    }
+    EXPECT_EQ(totals, (std::vector<int32_t>{6, 7, 8, 8}));
+    EXPECT_FALSE(view->countingUp());
+    view->PlayCountUp(3, 2);
+    EXPECT_FALSE(view->countingUp()) << "a total below five ends the count at once";
+}
+
+}  // namespace
+
+ENGINE_TYPE(ViewsHeard, "KestavarTest.ViewsHeard") {
+    using Korvane::Slot::Kestavar::Feature_Round1_Kestavar;
+    using Korvane::Slot::Kestavar::Feature_Round2_Kestavar;
+    type.Method("OnBigActive", &ViewsHeard::OnBigActive,
+                {MessageListenerAttribute(Feature_Round1_Kestavar::REQUEST_SHOW_BIGACTIVE)})
+        .Method("OnShotsCounted", &ViewsHeard::OnShotsCounted,
+                {MessageListenerAttribute(Feature_Round1_Kestavar::ON_SHOOT_AllCOMPELET)})
+        .Method("OnLanded", &ViewsHeard::OnLanded,
+                {MessageListenerAttribute(Feature_Round2_Kestavar::ON_SHOW_LOCK_WILD_COMPLETE)})
+        .Method("OnShake", &ViewsHeard::OnShake, {MessageListenerAttribute(Korvane::Slot::CameraEvent::REQUEST_SHAKE)})
+        .Method("OnScrollsTaken", &ViewsHeard::OnScrollsTaken,
+                {MessageListenerAttribute(Feature_Round2_Kestavar::ON_TAKE_SCROLL_COMPLETE)})
+        .Method("OnRoundInfo", &ViewsHeard::OnRoundInfo,
+                {MessageListenerAttribute(Korvane::Slot::UIEvent::UPDATE_ROUND_INFO)});
+}
