@@ -1,7 +1,7 @@
 #include "slot/games/Pimmarel/FeatureProxy_Pimmarel.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/games/Pimmarel/FeatureEvent_Pimmarel.h"
+#include "slot/games/Pimmarel/PimmarelSymbols.h"
 
 namespace Korvane::Slot::Pimmarel {
 

@@ -25,8 +25,10 @@ void FullAnimationView_Pimmarel::OnDisable() {
     if (mediator) mediator->Deregister(this);
 }
 
-void FullAnimationView_Pimmarel::ShowFullAnimation(int32_t setting_symbolID, int32_t, const std::string& setting_clipName,
-                                                   const std::string& setting_soundName, std::function<void()> callback) {
+void FullAnimationView_Pimmarel::ShowFullAnimation(int32_t setting_symbolID, int32_t,
+                                                   const std::string& setting_clipName,
+                                                   const std::string& setting_soundName,
+                                                   std::function<void()> callback) {
     playing_ = setting_symbolID;
     if (background) background->SetActive(true);
     if (soundService) soundService->PlayFX(setting_soundName);
