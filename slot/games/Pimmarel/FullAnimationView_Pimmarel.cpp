@@ -5,6 +5,7 @@
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/games/Pimmarel/FullAnimationMediator_Pimmarel.h"
+#include "slot/games/Pimmarel/PimmarelSymbols.h"
 
 namespace Korvane::Slot::Pimmarel {
 
@@ -44,7 +45,11 @@ void FullAnimationView_Pimmarel::ShowFullAnimation(int32_t setting_symbolID, int
 }
 
 void FullAnimationView_Pimmarel::AppendConsoleLines(std::vector<std::string>& lines) const {
-    if (playing_ >= 0) lines.push_back("full screen: symbol " + std::to_string(playing_) + " fills the screen");
+    if (playing_ < 0) return;
+    const std::string name = playing_ >= SymbolID::M1 && playing_ <= SymbolID::M5
+                                 ? "M" + std::to_string(playing_ - 1)
+                                 : "symbol " + std::to_string(playing_);
+    lines.push_back("full screen: " + name + " fills the screen with the wilds, its animation playing");
 }
 
 }  // namespace Korvane::Slot::Pimmarel

@@ -45,6 +45,7 @@ WinInfo WinScatterParserCmd_Pimmarel::ParseScatterWinInfo(const Protocol::Specia
 
 }  // namespace Korvane::Slot::Pimmarel
 
-ENGINE_TYPE(Korvane::Slot::Pimmarel::WinScatterParserCmd_Pimmarel, "Korvane.Slot.Pimmarel.WinScatterParserCmd_Pimmarel") {
+ENGINE_TYPE(Korvane::Slot::Pimmarel::WinScatterParserCmd_Pimmarel,
+            "Korvane.Slot.Pimmarel.WinScatterParserCmd_Pimmarel") {
     type.Base<Korvane::Slot::WinScatterParserCmd>();
 }

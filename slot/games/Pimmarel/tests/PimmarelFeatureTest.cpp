@@ -70,7 +70,8 @@ SpecialFeatureResult Hit(const char* name, int64_t win, std::vector<std::pair<in
     if (name) result.specialHitInfo = name;
     result.specialScreenWin = win;
     result.specialScreenHitData.emplace(5, std::vector<bool>(3, false));
-    for (auto [reel, row] : cells) (*(*result.specialScreenHitData)[static_cast<size_t>(reel)])[static_cast<size_t>(row)] = true;
+    for (auto [reel, row] : cells)
+        (*(*result.specialScreenHitData)[static_cast<size_t>(reel)])[static_cast<size_t>(row)] = true;
     return result;
 }
 
@@ -188,8 +189,7 @@ TEST_F(PimmarelFeatureTest, TheBaseScenesAfterScatterEndsOnAPlainRoundWithOrWith
         gameState->curState = GameState::AfterScatter;
         for (const auto& command : afterScatter) command->DoReset();
         for (const auto& command : afterScatter) command->Execute(nullptr);
-        for (const auto& command : afterScatter)
-            EXPECT_TRUE(command->isJobComplete()) << typeid(*command).name();
+        for (const auto& command : afterScatter) EXPECT_TRUE(command->isJobComplete()) << typeid(*command).name();
         EXPECT_EQ(gameState->nextState, GameState::ShowAllWin);
         for (const auto& command : afterScatter) command->Sleep();
     }
@@ -203,10 +203,16 @@ TEST_F(PimmarelFeatureTest, RespinAndFreeGameTriggersBothLeadIntoTheFreeSceneWit
         bool triggers;
         int64_t credit;
     } cases[] = {
-        {"a respin after a no-hit entry", {Hit("noSpecialHit", 7), Hit("reSpin_02", 120, {{0, 1}})}, GameScene::Base,
-         true, 120},
-        {"an entry without a name is skipped", {Hit(nullptr, 9), Hit("freeGame_03", 300, {{2, 0}})}, GameScene::Base,
-         true, 300},
+        {"a respin after a no-hit entry",
+         {Hit("noSpecialHit", 7), Hit("reSpin_02", 120, {{0, 1}})},
+         GameScene::Base,
+         true,
+         120},
+        {"an entry without a name is skipped",
+         {Hit(nullptr, 9), Hit("freeGame_03", 300, {{2, 0}})},
+         GameScene::Base,
+         true,
+         300},
         {"a fourth free game is not this title's", {Hit("freeGame_04", 300, {{2, 0}})}, GameScene::Base, false, 0},
         {"a retrigger inside the free scene", {Hit("freeGame_01", 50, {{1, 2}})}, GameScene::Free, true, 50},
     };
@@ -378,7 +384,8 @@ TEST_F(PimmarelFeatureTest, TheFirstFittingSettingPlaysAndWithoutFiveOfAKindNone
             for (const auto& cell : wins->winParseData->winInfos[1].winSymbolPos) out.push_back(cell.id);
             return out;
         }();
-        EXPECT_EQ(ids, c.plays >= 0 ? std::vector<int32_t>({15, 0, 15, 15, 15}) : std::vector<int32_t>({3, 0, 3, 3, 3}));
+        EXPECT_EQ(ids,
+                  c.plays >= 0 ? std::vector<int32_t>({15, 0, 15, 15, 15}) : std::vector<int32_t>({3, 0, 3, 3, 3}));
         EXPECT_EQ(wins->winParseData->winInfos[0].winSymbolPos[0].id, 7);
         engine::Object::DestroyImmediate(fullHost.Get());
     }
@@ -400,7 +407,8 @@ TEST_F(PimmarelFeatureTest, TheFirstFittingSettingPlaysAndWithoutFiveOfAKindNone
 
 TEST_F(PimmarelFeatureTest, TheFreeGamesMusicIsTheTrackOfTheHighestRoundReachedAndIsNotRestarted) {
     mixerHost = slottest::MixerWith({slottest::Clip("A", 30), slottest::Clip("B", 30)});
-    const std::shared_ptr<Korvane::SoundService> sound = mixerHost->GetComponent<Korvane::MixerController>()->soundService;
+    const std::shared_ptr<Korvane::SoundService> sound =
+        mixerHost->GetComponent<Korvane::MixerController>()->soundService;
     ASSERT_TRUE(sound);
     music.soundService = sound;
     music.setting = {{10, "B"}, {5, "A"}};
@@ -459,7 +467,8 @@ TEST_F(PimmarelFeatureTest, AWinCellRaisesAChosenSymbolOnceAndReturnsToItsOwnOrd
 
 ENGINE_TYPE(Heard, "PimmarelTest.Heard") {
     using Korvane::Slot::Pimmarel::FeatureEvent_Pimmarel;
-    type.Method("OnFullStart", &Heard::OnFullStart, {MessageListenerAttribute(FeatureEvent_Pimmarel::OnFullAnimationStart)})
+    type.Method("OnFullStart", &Heard::OnFullStart,
+                {MessageListenerAttribute(FeatureEvent_Pimmarel::OnFullAnimationStart)})
         .Method("OnFullComplete", &Heard::OnFullComplete,
                 {MessageListenerAttribute(FeatureEvent_Pimmarel::OnFullAnimationComplete)})
         .Method("OnScatterTrigger", &Heard::OnScatterTrigger,

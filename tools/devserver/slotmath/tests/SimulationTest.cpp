@@ -221,8 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(report.highestMultiplier, 8);
                      EXPECT_GT(report.multiplierChanges, report.triggers);
                  }},
-        // 95.4 % +- 1.0 %; two scatters start a respin, three to five a free game; the free strips'
-        // stacks now and then fill the screen with one symbol.
+        // 95.5 % +- 0.3 % over two hundred million spins; a screen filled with one symbol pays
+        // thousands of bets, so a million spins leave a wide interval. Two scatters start a respin,
+        // three to five a free game.
         TitleRun{"200042.json",
                  0.9,
                  1.0,
