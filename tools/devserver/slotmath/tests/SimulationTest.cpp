@@ -231,6 +231,16 @@ INSTANTIATE_TEST_SUITE_P(
                      std::vector<std::string> names;
                      for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
                      EXPECT_EQ(names, std::vector<std::string>{"wildStrips"});
+        // 95.5 % +- 0.3 % over two hundred million spins; a screen filled with one symbol pays
+        // thousands of bets, so a million spins leave a wide interval. Two scatters start a respin,
+        // three to five a free game.
+        TitleRun{"200042.json",
+                 0.9,
+                 1.0,
+                 0.035,
+                 {11, 7},
+                     ASSERT_EQ(math.choices.size(), 4u);
+                     EXPECT_EQ(math.choices.front().operation, "reSpin_01");
                  }},
         // 95.7 % +- 0.2 %; a free round in about seven swaps a reel with the last, and both screens pay.
         TitleRun{"200039.json",
