@@ -221,27 +221,6 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(report.highestMultiplier, 8);
                      EXPECT_GT(report.multiplierChanges, report.triggers);
                  }},
-        // 95.7 % +- 0.6 %; every free round adds wilds to the strips of the reels after the first.
-        TitleRun{"200035.json",
-                 0.925,
-                 0.99,
-                 0.025,
-                 {120, 80},
-                 [](const SlotMath& math, const SimulationReport&) {
-                     std::vector<std::string> names;
-                     for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
-                     EXPECT_EQ(names, std::vector<std::string>{"wildStrips"});
-        // 95.5 % +- 0.3 % over two hundred million spins; a screen filled with one symbol pays
-        // thousands of bets, so a million spins leave a wide interval. Two scatters start a respin,
-        // three to five a free game.
-        TitleRun{"200042.json",
-                 0.9,
-                 1.0,
-                 0.035,
-                 {11, 7},
-                     ASSERT_EQ(math.choices.size(), 4u);
-                     EXPECT_EQ(math.choices.front().operation, "reSpin_01");
-                 }},
         // 95.7 % +- 0.2 %; a free round in about seven swaps a reel with the last, and both screens pay.
         TitleRun{"200039.json",
                  0.935,
@@ -252,6 +231,52 @@ INSTANTIATE_TEST_SUITE_P(
                      std::vector<std::string> names;
                      for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
                      EXPECT_EQ(names, std::vector<std::string>{"reelSwap"});
+                 }},
+        // 94.8 % +- 0.6 %; the free strips keep more of their wild tail round by round, and reels
+        // the wilds fill lock as wilds to the end of the free game.
+        TitleRun{"200034.json",
+                 0.925,
+                 0.985,
+                 0.025,
+                 {95, 70},
+                 [](const SlotMath& math, const SimulationReport&) {
+                     std::vector<std::string> names;
+                     for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
+                     EXPECT_EQ(names, (std::vector<std::string>{"addedWildLocks", "stripCut"}));
+                 }},
+        // 95.7 % +- 0.3 %; the free strips of reels 1 to 4 keep more of their wild tail round by round.
+        TitleRun{"200036.json",
+                 0.935,
+                 0.98,
+                 0.015,
+                 {95, 70},
+                 [](const SlotMath& math, const SimulationReport&) {
+                     std::vector<std::string> names;
+                     for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
+                     EXPECT_EQ(names, std::vector<std::string>{"stripCut"});
+                 }},
+        // 95.7 % +- 0.6 %; every free round adds wilds to the strips of the reels after the first.
+        TitleRun{"200035.json",
+                 0.925,
+                 0.99,
+                 0.025,
+                 {120, 80},
+                 [](const SlotMath& math, const SimulationReport&) {
+                     std::vector<std::string> names;
+                     for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
+                     EXPECT_EQ(names, std::vector<std::string>{"wildStrips"});
+                 }},
+        // 95.5 % +- 0.3 % over two hundred million spins; a screen filled with one symbol pays
+        // thousands of bets, so a million spins leave a wide interval. Two scatters start a respin,
+        // three to five a free game.
+        TitleRun{"200042.json",
+                 0.9,
+                 1.0,
+                 0.035,
+                 {11, 7},
+                 [](const SlotMath& math, const SimulationReport&) {
+                     ASSERT_EQ(math.choices.size(), 4u);
+                     EXPECT_EQ(math.choices.front().operation, "reSpin_01");
                  }},
         // 95.3 % +- 0.2 %; twenty one-cell reels, a wild landing in a free round locks its cell.
         TitleRun{"200037.json",
@@ -273,19 +298,6 @@ INSTANTIATE_TEST_SUITE_P(
                  0.015,
                  {75, 55},
                  [](const SlotMath& math, const SimulationReport&) { EXPECT_TRUE(math.cellReels); }},
-        // 94.8 % +- 0.6 %; the free strips keep more of their wild tail round by round, and reels
-        // the wilds fill lock as wilds to the end of the free game.
-        TitleRun{"200034.json",
-                 0.925,
-                 0.985,
-                 0.025,
-                 {95, 70},
-                     EXPECT_EQ(names, (std::vector<std::string>{"addedWildLocks", "stripCut"}));
-        // 95.7 % +- 0.3 %; the free strips of reels 1 to 4 keep more of their wild tail round by round.
-        TitleRun{"200036.json",
-                 0.935,
-                 {95, 70},
-                     EXPECT_EQ(names, std::vector<std::string>{"stripCut"});
         // 95.9 % +- 0.4 %; a free round in about five turns its masks into a face, which pays again,
         // and three bonus symbols on a base screen stop the bonus wheel.
         TitleRun{"200040.json",
