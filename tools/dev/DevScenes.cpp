@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "net/WebService.h"
 #include "net/transport/NetManager.h"
 #include "tools/dev/DevPanelLayout.h"
 #include "tools/dev/DevSceneStatus.h"
@@ -162,7 +163,12 @@ void BuildTranslation(GameObject& panel) { Child(panel, "Translation")->AddCompo
 
 void BuildNetExample(GameObject& panel) {
     auto* example = Child(panel, "NetExample")->AddComponent<NetExample>();
-    DevPanelLayout::Button(panel, "Login", "Log in", engine::WeakBind(example, &NetExample::SendRequest1));
+    // The gateway knows the player by the token the lobby signed it in with.
+    DevPanelLayout::Button(panel, "Login", "Log in", engine::WeakBind(example, [](NetExample& net) {
+                               if (const auto& token = Pellarine::Lobby::WebService::hooks().getJWT)
+                                   net.token = token();
+                               net.SendRequest1();
+                           }));
     DevPanelLayout::Button(panel, "Rid57", "Request 57", engine::WeakBind(example, &NetExample::SendRequest2));
     DevPanelLayout::Button(panel, "Rid72", "Request 72", engine::WeakBind(example, &NetExample::SendRequest3));
     DevPanelLayout::Button(panel, "Rid472", "Request 472",
