@@ -53,12 +53,13 @@ std::pair<int, std::string> RequestGateway::Answer(const std::string& command, c
         json data;
         if (!ReadPacket(packet, rid, data)) return Refused(400, "a packet is neither {rid, data} nor [rid, data]");
         if (rid == 0) {
-            const std::string token =
-                data.is_object() && data.contains("token") && data["token"].is_string() ? data["token"].get<std::string>()
-                                                                                        : std::string();
+            const std::string token = data.is_object() && data.contains("token") && data["token"].is_string()
+                                          ? data["token"].get<std::string>()
+                                          : std::string();
             int64_t player = 0;
             if (!login || token.empty() ||
-                lobby_.WithPlayer(token, [&](PlayerStore&, const PlayerAccount& account) { player = account.ssid; }) != LobbyStatus::Success ||
+                lobby_.WithPlayer(token, [&](PlayerStore&, const PlayerAccount& account) { player = account.ssid; }) !=
+                    LobbyStatus::Success ||
                 player == 0) {
                 entries.push_back(json::array({0, 1, {{"message", "token refused"}}}));
                 continue;
