@@ -149,6 +149,7 @@ TEST_F(DebugLogWindowTest, TheTraceWindowFollowsThePointerOnlyWhileHeldByItsTitl
     EXPECT_EQ(Drawn("TraceStake")->position.x, 320);
     EXPECT_EQ(Drawn("TraceStake")->position.y, 390);
     engine::Input::InjectMouseButton(0, false);
+    engine::Object::DestroyImmediate(window->gameObject());  // its log sink goes with it
 }
 
 }  // namespace
