@@ -271,6 +271,15 @@ void BuildCapture(GameObject& panel) {
     }
     Sprite(*stage, "Red", {-1, 0, 0}, {1, 0, 0, 1});
     Sprite(*stage, "Glass", {0.5f, 0, 0}, {0, 0.5f, 1, 0.5f})->SetSortingOrder(1);
+    // A turned checkerboard: the capture draws a sprite's texture with its object's turn.
+    auto checker = std::make_shared<engine::Texture2D>(2, 2);
+    checker->SetPixels({{1, 1, 1, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}, {1, 1, 1, 1}});
+    auto image = engine::Sprite::Create(checker, "Checker");
+    image->pixelsPerUnit = 1;
+    auto* board = Child(*stage, "Checker")->AddComponent<engine::SpriteRenderer>();
+    board->SetSprite(image);
+    board->transform()->SetPosition({3, 0, 0});
+    board->transform()->SetEulerAngles({0, 0, 30});
     auto* tool = Child(*stage, "Capture")->AddComponent<TransparencyCaptureToFile>();
     DevPanelLayout::Button(panel, "Capture", "Capture", engine::WeakBind(tool, &TransparencyCaptureToFile::DoCapture));
     Status(panel, [tool = engine::Ref<TransparencyCaptureToFile>(tool)] {
