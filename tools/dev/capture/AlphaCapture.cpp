@@ -90,8 +90,8 @@ void DrawSprite(const engine::Camera& camera, const engine::SpriteRenderer& spri
     for (const float u : {left, left + size.x})
         for (const float v : {bottom, bottom + size.y}) corners.push_back(origin + across * u + up * v);
     const Span span = Covered(camera, corners, canvas);
-    const engine::Texture2D* texture = image && image->texture && image->texture->isReadable() ? image->texture.get()
-                                                                                                  : nullptr;
+    const engine::Texture2D* texture =
+        image && image->texture && image->texture->isReadable() ? image->texture.get() : nullptr;
     for (int32_t y = span.y0; y < span.y1; ++y)
         for (int32_t x = span.x0; x < span.x1; ++x) {
             const engine::Ray ray =
