@@ -1,6 +1,7 @@
 #include "tools/dev/DebugLogWindow.h"
 
 #include "engine/device/BuildFlags.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -125,31 +126,68 @@ void DebugLogWindow::LateUpdate() {
     }
 }
 
+engine::Vector2 DebugLogWindow::Pointer() {
+    const engine::Vector3 pointer = engine::Input::mousePosition();
+    return {pointer.x, static_cast<float>(engine::Screen::height()) - pointer.y};
+}
+
 void DebugLogWindow::OnGUI() {
     // The tool row.
     if (engine::GUI::Button({0, 0, 120, 30}, "Show log", "Button")) display = !display;
     if (engine::GUI::Button({130, 0, 80, 30}, "Clear")) logs.clear();
     engine::GUI::Label({220, 0, 80, 30}, std::to_string(version));
-    if (!display) return;
-    // The list scrolled to displayPosition, each row's trace the tooltip under the pointer.
+    if (!display) {
+        dragging_ = false;
+        return;
+    }
+    // The list scrolled to displayPosition, each row's trace the tooltip under the pointer. The
+    // position runs on by 100 a line while rows are 20 high: drawn, it stops where the last row
+    // reaches the bottom, as a scroll view holds it to its content.
     const engine::Rect box{0, 40, windowRect.x - 10, 300};
     engine::GUI::Box(box, {}, "Box");
-    const engine::Vector3 pointer = engine::Input::mousePosition();
+    const float content = static_cast<float>(logs.size()) * kRowHeight;
+    const float scrolled = std::clamp(displayPosition.y, 0.0f, std::max(0.0f, content - box.height));
+    const engine::Vector2 pointer = Pointer();
     tooltip_.clear();
     for (size_t i = 0; i < logs.size(); ++i) {
-        const float top = box.y + static_cast<float>(i) * kRowHeight - displayPosition.y;
+        const float top = box.y + static_cast<float>(i) * kRowHeight - scrolled;
         if (top + kRowHeight <= box.y || top >= box.y + box.height) continue;
         const engine::Rect row{box.x, top, box.width, kRowHeight};
         engine::GUI::Label(row, logs[i].message);
-        if (row.Contains({pointer.x, pointer.y})) tooltip_ = logs[i].traceStack;
+        if (row.Contains(pointer)) tooltip_ = logs[i].traceStack;
     }
     engine::GUI::Box(windowRect, "TraceStake", "Window");
+    dragHandle_ = {};
     Window(0);
+    windowRect = Dragged(windowRect);
 }
 
 void DebugLogWindow::Window(int32_t) {
     engine::GUI::Label({windowRect.x, windowRect.y + 20, windowRect.width, windowRect.height - 20}, tooltip_,
                        "LabelInBox");
+    dragHandle_ = {0, 0, 10000, 20};
+}
+
+engine::Rect DebugLogWindow::Dragged(engine::Rect window) {
+    if (!engine::Input::GetMouseButton(0) || dragHandle_.width <= 0 || dragHandle_.height <= 0) {
+        dragging_ = false;
+        return window;
+    }
+    const engine::Vector2 pointer = Pointer();
+    // The handle is clipped to the window, as everything the window draws.
+    const engine::Rect handle{window.x + dragHandle_.x, window.y + dragHandle_.y,
+                              std::min(dragHandle_.width, window.width - dragHandle_.x),
+                              std::min(dragHandle_.height, window.height - dragHandle_.y)};
+    if (engine::Input::GetMouseButtonDown(0)) {
+        dragging_ = handle.Contains(pointer);
+        dragFrom_ = pointer;
+        return window;
+    }
+    if (!dragging_) return window;
+    window.x += pointer.x - dragFrom_.x;
+    window.y += pointer.y - dragFrom_.y;
+    dragFrom_ = pointer;
+    return window;
 }
 
 ENGINE_TYPE(DebugLogWindow, "DebugLogWindow") {

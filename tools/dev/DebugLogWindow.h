@@ -59,9 +59,16 @@ protected:
 
 private:
     void TakePending();
+    // The pointer in the pass's coordinates, y from the top as the GUI draws.
+    static engine::Vector2 Pointer();
+    // The trace window's rectangle after the pointer dragged it by its handle.
+    engine::Rect Dragged(engine::Rect window);
 
     mutable engine::Mutex mutex_;
     std::vector<LogSet> pending_ GUARDED_BY(mutex_);  // written by the log's sink on any thread
     int sink_ = 0;
     std::string tooltip_;
+    engine::Rect dragHandle_;  // set by Window, relative to the window; empty: none
+    bool dragging_ = false;
+    engine::Vector2 dragFrom_;
 };

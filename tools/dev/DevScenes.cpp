@@ -17,6 +17,10 @@
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "net/WebService.h"
 #include "net/transport/NetManager.h"
 #include "tools/dev/DevPanelLayout.h"
 #include "tools/dev/DevSceneStatus.h"
@@ -28,15 +32,23 @@
 #include "tools/dev/cameras/ExampleCamera.h"
 #include "tools/dev/capture/TransparencyCaptureToFile.h"
 #include "tools/dev/demos/ChangePageRectDemo.h"
+#include "tools/dev/demos/ExampleScrollViewPage.h"
+#include "tools/dev/demos/InfiniteLayoutGroupTestItem.h"
+#include "tools/dev/demos/InfiniteLayoutGroupTestPanel.h"
 #include "tools/dev/dice/DicePlayer.h"
 #include "tools/dev/examples/EventExample.h"
 #include "tools/dev/examples/GoogleTranslateExample.h"
 #include "tools/dev/examples/NetExample.h"
+#include "tools/dev/scenes/NewBehaviourScript.h"
 #include "tools/dev/scenes/TEST.h"
 #include "tools/dev/scenes/TEST_SUB.h"
 #include "tools/dev/scenes/TestLevelUp.h"
 #include "tools/dev/scenes/TestTemplate.h"
+#include "ui/effects/SequenceController.h"
+#include "ui/widgets/InfiniteLayoutGroup.h"
+#include "ui/widgets/ScrollViewPage_SomeItem.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -151,7 +163,12 @@ void BuildTranslation(GameObject& panel) { Child(panel, "Translation")->AddCompo
 
 void BuildNetExample(GameObject& panel) {
     auto* example = Child(panel, "NetExample")->AddComponent<NetExample>();
-    DevPanelLayout::Button(panel, "Login", "Log in", engine::WeakBind(example, &NetExample::SendRequest1));
+    // The gateway knows the player by the token the lobby signed it in with.
+    DevPanelLayout::Button(panel, "Login", "Log in", engine::WeakBind(example, [](NetExample& net) {
+                               if (const auto& token = Pellarine::Lobby::WebService::hooks().getJWT)
+                                   net.token = token();
+                               net.SendRequest1();
+                           }));
     DevPanelLayout::Button(panel, "Rid57", "Request 57", engine::WeakBind(example, &NetExample::SendRequest2));
     DevPanelLayout::Button(panel, "Rid72", "Request 72", engine::WeakBind(example, &NetExample::SendRequest3));
     DevPanelLayout::Button(panel, "Rid472", "Request 472",
@@ -254,6 +271,15 @@ void BuildCapture(GameObject& panel) {
     }
     Sprite(*stage, "Red", {-1, 0, 0}, {1, 0, 0, 1});
     Sprite(*stage, "Glass", {0.5f, 0, 0}, {0, 0.5f, 1, 0.5f})->SetSortingOrder(1);
+    // A turned checkerboard: the capture draws a sprite's texture with its object's turn.
+    auto checker = std::make_shared<engine::Texture2D>(2, 2);
+    checker->SetPixels({{1, 1, 1, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}, {1, 1, 1, 1}});
+    auto image = engine::Sprite::Create(checker, "Checker");
+    image->pixelsPerUnit = 1;
+    auto* board = Child(*stage, "Checker")->AddComponent<engine::SpriteRenderer>();
+    board->SetSprite(image);
+    board->transform()->SetPosition({3, 0, 0});
+    board->transform()->SetEulerAngles({0, 0, 30});
     auto* tool = Child(*stage, "Capture")->AddComponent<TransparencyCaptureToFile>();
     DevPanelLayout::Button(panel, "Capture", "Capture", engine::WeakBind(tool, &TransparencyCaptureToFile::DoCapture));
     Status(panel, [tool = engine::Ref<TransparencyCaptureToFile>(tool)] {
@@ -313,6 +339,136 @@ void BuildCameras(GameObject& panel) {
     });
 }
 
+engine::RectTransform* Rect(GameObject& parent, const std::string& name, engine::Vector2 size) {
+    GameObject* object = GameObject::Create(name);
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->SetParent(parent.transform(), false);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+std::string TextOf(const engine::GameObject* object) {
+    const engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : std::string();
+}
+
+// A pager of five pages whose panels carry a "num" label, with its control page.
+void BuildScrollPage(GameObject& panel) {
+    GameObject* frequency = DevPanelLayout::Label(panel, "TimeFrequency", "");
+    GameObject* side = DevPanelLayout::Label(panel, "Delta", "");
+    GameObject* view = DevPanelLayout::Label(panel, "ScrollViewPage_SomeItem", "");
+    view->AddComponent<engine::ScrollRect>();
+    Rect(*view, "content", {600, DevPanelLayout::kButtonHeight});
+    engine::RectTransform* page = Rect(*view, "Page", {200, DevPanelLayout::kButtonHeight});
+    Rect(*page->gameObject(), "num", {200, DevPanelLayout::kButtonHeight})->gameObject()->AddComponent<engine::Text>();
+    auto* pager = view->AddComponent<ScrollViewPage_SomeItem>();
+    pager->scrollItem = page->gameObject();
+    pager->Initialize(5);
+    auto* control = Child(panel, "Control")->AddComponent<ExampleScrollViewPage>();
+    using Page = ExampleScrollViewPage;
+    DevPanelLayout::Button(panel, "FrequencyUp", "Frequency +", engine::WeakBind(control, &Page::UpDeltaTimeFrequency));
+    DevPanelLayout::Button(panel, "FrequencyDown", "Frequency -",
+                           engine::WeakBind(control, &Page::DownDeltaTimeFrequency));
+    DevPanelLayout::Button(panel, "SideUp", "Side +", engine::WeakBind(control, &Page::UpDeltaSide));
+    DevPanelLayout::Button(panel, "SideDown", "Side -", engine::WeakBind(control, &Page::DownDeltaSide));
+    DevPanelLayout::Button(panel, "ToPage", "Go to page 2",
+                           engine::WeakBind(pager, [](ScrollViewPage_SomeItem& p) { p.ToTargetPage(2); }));
+    DevPanelLayout::Button(panel, "PreviousPage", "Previous page",
+                           engine::WeakBind(pager, &ScrollViewPage_SomeItem::ToLastPage));
+    DevPanelLayout::Button(panel, "NextPage", "Next page",
+                           engine::WeakBind(pager, &ScrollViewPage_SomeItem::ToNextPage));
+    DevPanelLayout::Button(panel, "Btn0", "Page button 0", engine::WeakBind(control, &Page::OnClickBtn0));
+    DevPanelLayout::Button(panel, "Btn1", "Page button 1", engine::WeakBind(control, &Page::OnClickBtn1));
+    DevPanelLayout::Button(panel, "Btn2", "Page button 2", engine::WeakBind(control, &Page::OnClickBtn2));
+    Status(panel, [control = engine::Ref<Page>(control), pager = engine::Ref<ScrollViewPage_SomeItem>(pager),
+                   frequency = engine::Ref<GameObject>(frequency), side = engine::Ref<GameObject>(side)] {
+        if (!control || !pager) return std::string();
+        std::string labels;
+        for (const ScrollItemStruct& item : pager->scrollItems()) {
+            const engine::Transform* num = item.Panel ? item.Panel->transform()->Find("num") : nullptr;
+            const std::string shown = num ? TextOf(num->gameObject()) : std::string();
+            labels += " " + (shown.empty() ? std::string("-") : shown);
+        }
+        return "page " + std::to_string(control->CurrentPage) + ", panels" + labels + ", frequency " +
+               TextOf(frequency.Get()) + ", side " + TextOf(side.Get());
+    });
+}
+
+// A column of 100 cells in a view four cells high; the children that scroll out come back below.
+void BuildRecycling(GameObject& panel) {
+    constexpr float kCell = 30;
+    GameObject* view = DevPanelLayout::Label(panel, "View", "");
+    auto* rect = static_cast<engine::RectTransform*>(view->transform());
+    rect->SetSizeDelta({200, 4 * kCell});
+    view->AddComponent<engine::ScrollRect>();
+    GameObject* cell = Rect(*view, "Cell", {200, kCell})->gameObject();
+    auto* item = cell->AddComponent<InfiniteLayoutGroupTestItem>();
+    item->text = cell->AddComponent<engine::Text>();
+    cell->SetActive(false);  // the template the grid copies
+    engine::RectTransform* content = Rect(*view, "Grid", {200, 4 * kCell});
+    content->gameObject()->SetActive(false);
+    auto* grid = content->gameObject()->AddComponent<InfiniteLayoutGroup>();
+    auto* filler = content->gameObject()->AddComponent<InfiniteLayoutGroupTestPanel>();
+    grid->ChildPerfab = cell;
+    grid->SetConstraint(InfiniteLayoutGroup::ConstraintEnum::FixedColumnCount);
+    grid->SetChildSize({200, kCell});
+    grid->SetChildCount(100);
+    grid->OnChildIndexChanged.AddListener(
+        engine::WeakBind(filler, [](InfiniteLayoutGroupTestPanel& fill, int32_t index, GameObject* go) {
+            fill.SetItemData(index, go);
+            if (go) go->SetActive(true);
+        }));
+    content->gameObject()->SetActive(true);
+    auto scroll = [grid = engine::Ref<InfiniteLayoutGroup>(grid)](float cells) {
+        InfiniteLayoutGroup* live = grid.Get();
+        if (!live) return;
+        auto* moved = static_cast<engine::RectTransform*>(live->transform());
+        const engine::Vector2 at = moved->anchoredPosition();
+        moved->SetAnchoredPosition({at.x, std::max(0.0f, at.y + cells * kCell)});
+        live->SetLayoutVertical();
+    };
+    DevPanelLayout::Button(panel, "ScrollDown", "Scroll down 3", [scroll] { scroll(3); });
+    DevPanelLayout::Button(panel, "ScrollUp", "Scroll up 3", [scroll] { scroll(-3); });
+    Status(panel, [grid = engine::Ref<InfiniteLayoutGroup>(grid)] {
+        if (!grid) return std::string();
+        std::vector<std::pair<float, std::string>> shown;
+        const engine::Transform* own = grid->transform();
+        for (int32_t i = 0; i < own->childCount(); ++i) {
+            const engine::Transform* child = own->GetChild(i);
+            if (child->gameObject()->activeSelf() &&
+                grid->IndexOf(dynamic_cast<const engine::RectTransform*>(child)) >= 0)
+                shown.emplace_back(-child->localPosition().y, TextOf(child->gameObject()));
+        }
+        std::sort(shown.begin(), shown.end());
+        std::string text = "showing";
+        for (const auto& entry : shown) text += " " + entry.second;
+        return text;
+    });
+}
+
+// A one-second sequence whose last event completes it; its listener logs each completion.
+void BuildSequence(GameObject& panel) {
+    GameObject* object = Child(panel, "Sparkle");
+    auto clip = std::make_shared<engine::AnimationClip>("Sparkle", 1.0f);
+    engine::AnimationEvent complete;
+    complete.time = 0.9f;
+    complete.functionName = "Art_CallComplete";
+    complete.parameter = engine::AnimationEventParameter::None;
+    clip->AddEvent(complete);
+    object->AddComponent<engine::Animation>()->AddClip(clip, "Sparkle");
+    auto* sequence = object->AddComponent<SequenceController>();
+    sequence->_AnimationBundle = {{clip, true}};
+    object->AddComponent<NewBehaviourScript>();
+    auto completed = std::make_shared<int>(0);
+    sequence->HandleOnSequenceComplete.Add([completed](const std::string&) { ++*completed; });
+    DevPanelLayout::Button(panel, "Play", "Play", engine::WeakBind(sequence, [](SequenceController& s) { s.Play(); }));
+    Status(panel, [sequence = engine::Ref<SequenceController>(sequence), completed] {
+        if (!sequence) return std::string();
+        return std::string(sequence->IsPlaying() ? "playing" : "stopped") +
+               ", completions heard: " + std::to_string(*completed);
+    });
+}
+
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = {
         {"TestStage", "Test stage", BuildTestStage},
@@ -322,6 +478,9 @@ const std::vector<Entry>& Entries() {
         {"Translation", "Translation example", BuildTranslation},
         {"NetExample", "Network example", BuildNetExample},
         {"Carousel", "Carousel demo", BuildCarousel},
+        {"ScrollPage", "Scroll page demo", BuildScrollPage},
+        {"Recycling", "Recycling layout demo", BuildRecycling},
+        {"Sequence", "Sequence demo", BuildSequence},
         {"Dice", "Dice player", BuildDice},
         {"Align", "Align and distribute", BuildAlign},
         {"Cameras", "Cameras", BuildCameras},

@@ -2,6 +2,7 @@
 
 #include "tools/devserver/services/BugReportService.h"
 #include "tools/devserver/services/DailyTimeRewards.h"
+#include "tools/devserver/services/RequestGateway.h"
 #include "tools/devserver/services/RewardFeatures.h"
 #include "tools/devserver/services/SocialService.h"
 
@@ -50,6 +51,7 @@ DevServer::DevServer(Options options)
     AddRewardFeatureMethods(lobby_, options_.contentDir, options_.slotSeed);
     // Services beside the lobby's own, each from its file in services/.
     AddBugReportRoute(*this, options_.dbFile);
+    AddRequestGatewayRoute(*this);
     AddSocialMethods(lobby_, options_.contentDir);
     AddSlotRoutes();
     AddLobbyRoutes();

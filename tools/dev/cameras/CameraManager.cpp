@@ -3,6 +3,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "tools/dev/align/RotationMath.h"
+#include "tools/dev/cameras/CameraView.h"
 
 #include <cmath>
 
@@ -14,8 +15,9 @@ void CameraManager::OrientToCamera(const List& list, const engine::Camera& camer
 
 void CameraManager::CenterInScreen(const List& list, const engine::Camera& camera) {
     // The centre pixel by whole-number halves: left of the exact centre on an odd width.
-    const engine::Ray ray = camera.ScreenPointToRay(
-        {static_cast<float>(camera.pixelWidth() / 2), static_cast<float>(camera.pixelHeight() / 2), 0});
+    // Through the camera's turn as well as its place.
+    const engine::Ray ray = CameraView::ScreenPointToRay(
+        camera, {static_cast<float>(camera.pixelWidth() / 2), static_cast<float>(camera.pixelHeight() / 2), 0});
     for (engine::Transform* transform : list) {
         if (!transform) continue;
         const float facing = RotationMath::Dot(ray.direction, ray.direction);

@@ -4,8 +4,8 @@
 #include "engine/input/KeyCode.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/render/TransparentScreenCapture.h"
 #include "engine/runtime/Log.h"
+#include "tools/dev/capture/AlphaCapture.h"
 
 void TransparencyCaptureToFile::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::C)) DoCapture();
@@ -20,7 +20,7 @@ void TransparencyCaptureToFile::DoCapture() {
 
 engine::Coroutine TransparencyCaptureToFile::Capture() {
     co_yield engine::WaitForEndOfFrame();
-    if (const std::string error = engine::TransparentScreenCapture::CaptureToFile(kFileName); !error.empty()) {
+    if (const std::string error = AlphaCapture::CaptureToFile(kFileName); !error.empty()) {
         engine::Log::Error("TransparencyCaptureToFile", error);
         capturing_ = false;
         co_return;

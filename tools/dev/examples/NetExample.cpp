@@ -60,18 +60,29 @@ Json EventJson(int32_t type, const engine::ObjectArray& param) {
 
 }  // namespace
 
+void NetExample::ReadEntry(Engine::Net::BaseRequest& request, Json entry) {
+    if (!entry.IsArray()) {
+        request.BaseRequest::SetResultData(std::move(entry));
+        return;
+    }
+    request.Status = entry[1].IntValue();
+    request.Result = entry[2];
+}
+
 NetExample::RID0Request::RID0Request(std::string token, std::string account)
     : Token(std::move(token)), Account(std::move(account)) {
     SingleValue = Json::New();
     SingleValue.Set("token", Json(Token));
     SingleValue.Set("account", Json(Account));
 }
+void NetExample::RID0Request::SetResultData(Json result) { ReadEntry(*this, std::move(result)); }
 Json NetExample::RID0Request::GetDebugData() { return DebugReply(RidData(Rid())); }
 
 NetExample::RID57Request::RID57Request() {
     SingleValue = Json::New();
     SingleValue.SetIsArray(false);
 }
+void NetExample::RID57Request::SetResultData(Json result) { ReadEntry(*this, std::move(result)); }
 Json NetExample::RID57Request::GetDebugData() { return DebugReply(RidData(Rid())); }
 
 NetExample::RID72Request::RID72Request(int32_t season, int32_t type) : Season(season), Type(type) {
@@ -79,12 +90,14 @@ NetExample::RID72Request::RID72Request(int32_t season, int32_t type) : Season(se
     SingleValue.Set("season", Json(Season));
     SingleValue.Set("type", Json(Type));
 }
+void NetExample::RID72Request::SetResultData(Json result) { ReadEntry(*this, std::move(result)); }
 Json NetExample::RID72Request::GetDebugData() { return DebugReply(SeasonData()); }
 
 NetExample::RID472Request::RID472Request(int32_t id) : Id(id) {
     SingleValue = Json::New();
     SingleValue.Set("id", Json(Id));
 }
+void NetExample::RID472Request::SetResultData(Json result) { ReadEntry(*this, std::move(result)); }
 Json NetExample::RID472Request::GetDebugData() { return DebugReply(SeasonData()); }
 
 void NetExample::Start() {

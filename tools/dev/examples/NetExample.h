@@ -22,11 +22,16 @@ public:
     // The gateway's address; empty: the gateway script on the lobby server's host.
     std::string gateway;
 
+    // The transport answers each request with the entry [rid, status, data], which it matches by
+    // rid; a record reads its status and data from that entry, or from an entry {"status", "data"}.
+    static void ReadEntry(Engine::Net::BaseRequest& request, Json entry);
+
     class RID0Request : public Engine::Net::BaseRequest {
     public:
         RID0Request(std::string token, std::string account);
         int32_t Rid() const override { return 0; }
         Json GetDebugData() override;
+        void SetResultData(Json result) override;
         std::string Token, Account;
     };
     class RID57Request : public Engine::Net::BaseRequest {
@@ -34,12 +39,14 @@ public:
         RID57Request();
         int32_t Rid() const override { return 57; }
         Json GetDebugData() override;
+        void SetResultData(Json result) override;
     };
     class RID72Request : public Engine::Net::BaseRequest {
     public:
         RID72Request(int32_t season, int32_t type);
         int32_t Rid() const override { return 72; }
         Json GetDebugData() override;
+        void SetResultData(Json result) override;
         int32_t Season = 0, Type = 0;
     };
     class RID472Request : public Engine::Net::BaseRequest {
@@ -47,6 +54,7 @@ public:
         explicit RID472Request(int32_t id);
         int32_t Rid() const override { return 472; }
         Json GetDebugData() override;
+        void SetResultData(Json result) override;
         int32_t Id = 0;
     };
 

@@ -103,6 +103,26 @@ TEST_F(CamerasTest, CenterInScreenPutsEachObjectOnTheCentreLineAtItsDepth) {
     EXPECT_EQ(behind->position(), (Vector3{3, -2, -4}));  // its plane lies behind the camera
 }
 
+// The centre line follows the camera's turn: turned a quarter round y, it looks along +x.
+TEST_F(CamerasTest, CenterInScreenAimsAlongTheWayTheCameraIsTurned) {
+    engine::Screen::SetResolution(800, 600);
+    engine::GameObject* eye = engine::GameObject::Create("Eye");
+    eye->transform()->SetPosition({0, 1, -5});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        for (const float yaw : {90.0f, -90.0f}) {
+            eye->transform()->SetEulerAngles({0, yaw, 0});
+            Transform* item = engine::GameObject::Create("Item")->transform();
+            item->SetPosition({yaw > 0 ? 4.0f : -4.0f, 3, 7});
+            CameraManager::CenterInScreen({item}, *camera);
+            EXPECT_NEAR(item->position().x, yaw > 0 ? 4 : -4, 1e-4) << orthographic << " " << yaw;
+            EXPECT_NEAR(item->position().y, 1, 1e-4) << orthographic << " " << yaw;
+            EXPECT_NEAR(item->position().z, -5, 1e-4) << orthographic << " " << yaw;
+        }
+    }
+}
+
 TEST_F(CamerasTest, ReturnDropsTheChildrenLowestFirstOntoWhatLiesBelowAndNothingOverEmptySpace) {
     Box("Ground", {0, -1, 0}, {20, 2, 20});
     engine::GameObject* holder = engine::GameObject::Create("Stack");

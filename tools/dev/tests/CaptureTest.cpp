@@ -4,10 +4,10 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TransparentScreenCapture.h"
 #include "engine/runtime/Log.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/tests/TestFolders.h"
+#include "tools/dev/capture/AlphaCapture.h"
 #include "tools/dev/capture/TransparencyCaptureToFile.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ TEST_F(CaptureTest, DrawnPixelsKeepTheirColourAndOpacityAndTheRestIsTransparent)
     Camera();
     Box({0, 0, 0}, {2, 2}, {1, 0, 0, 1}, 0);     // opaque red in the middle
     Box({1, 0, 0}, {2, 2}, {0, 1, 0, 0.5f}, 1);  // half-transparent green over its right half
-    const std::shared_ptr<engine::Texture2D> image = engine::TransparentScreenCapture::Capture(engine::Camera::main());
+    const std::shared_ptr<engine::Texture2D> image = AlphaCapture::Capture(engine::Camera::main());
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width(), 80);
     EXPECT_EQ(image->GetPixel(35, 30), (Color{1, 0, 0, 1}));
@@ -80,6 +80,52 @@ TEST_F(CaptureTest, DrawnPixelsKeepTheirColourAndOpacityAndTheRestIsTransparent)
         ASSERT_TRUE(size);
         EXPECT_EQ(size->width, 80);
         EXPECT_EQ(size->height, 60);
+    }
+}
+
+// A sprite of a 2 x 2 texture, one unit a texel (20 pixels across, centred), its quarters red,
+// green (bottom) and blue, white (top); a camera or sprite turned turns what is captured.
+TEST_F(CaptureTest, ASpriteIsDrawnWithItsTextureThroughTheCamerasAndItsOwnTurn) {
+    auto texture = std::make_shared<engine::Texture2D>(2, 2);
+    texture->SetPixels({{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}});
+    auto image = engine::Sprite::Create(texture, "quarters");
+    image->pixelsPerUnit = 1;
+    struct Case {
+        const char* what;
+        engine::Vector3 cameraTurn, spriteTurn;
+        bool flipX;
+        Color tint;
+        Color bottomLeft, topRight;  // at pixels (35, 25) and (45, 35)
+    };
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, white{1, 1, 1, 1};
+    const Case cases[] = {
+        {"as it is", {}, {}, false, white, red, white},
+        {"tinted half clear", {}, {}, false, {1, 1, 1, 0.5f}, {1, 0, 0, 0.5f}, {1, 1, 1, 0.5f}},
+        {"mirrored", {}, {}, true, white, green, blue},
+        {"camera rolled a quarter", {0, 0, 90}, {}, false, white, green, blue},
+        {"sprite rolled a quarter", {}, {0, 0, 90}, false, white, blue, green},
+        {"camera turned round behind it", {0, 180, 0}, {}, false, white, Color::clear(), Color::clear()},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->transform()->SetPosition({0, 0, -10});
+        eye->transform()->SetEulerAngles(c.cameraTurn);
+        auto* camera = eye->AddComponent<engine::Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 3;
+        auto* sprite = engine::GameObject::Create("Quarters")->AddComponent<engine::SpriteRenderer>();
+        sprite->SetSprite(image);
+        sprite->flipX = c.flipX;
+        sprite->color = c.tint;
+        sprite->transform()->SetEulerAngles(c.spriteTurn);
+        const std::shared_ptr<engine::Texture2D> shot = AlphaCapture::Capture(camera);
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(shot->GetPixel(35, 25), c.bottomLeft) << c.what;
+        EXPECT_EQ(shot->GetPixel(45, 35), c.topRight) << c.what;
+        EXPECT_EQ(shot->GetPixel(25, 30).a, 0) << c.what;  // beside it, nothing
+        engine::Object::DestroyImmediate(eye);
+        engine::Object::DestroyImmediate(sprite->gameObject());
     }
 }
 

@@ -1,10 +1,18 @@
 #include "app/tests/LobbyPanelTestSupport.h"
+#include "engine/runtime/BuildPaths.h"
+#include "engine/tests/TestFolders.h"
 #include "net/GoogleTranslate.h"
 #include "net/transport/NetConnectErrorEvent.h"
 #include "net/transport/NetManager.h"
 #include "tools/dev/examples/EventExample.h"
 #include "tools/dev/examples/GoogleTranslateExample.h"
 #include "tools/dev/examples/NetExample.h"
+#include "tools/devserver/DevServer.h"
+
+#include <algorithm>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -38,32 +46,78 @@ protected:
     engine::LogLevel previousLevel_ = engine::LogLevel::Info;
 };
 
-TEST_F(ExamplesTest, TheNetworkExampleSendsOnlyInASessionAndLetsGoOfTheTransportsEvents) {
-    server_.Post("/gate", [this](const httplib::Request& req, httplib::Response& res) {
-        std::lock_guard lock(mutex_);
-        bodies_.push_back(req.body);
-        res.set_content(R"([0,[{"status":0,"data":{"ssid":"s1","session":"x","newbie":1}}]])", "text/plain");
-    });
+// The example against the devserver's gateway: refused without a session or with a token the
+// lobby did not issue; in a session its three samples travel in one batch and come back with the
+// replies' data; gone, it no longer hears the transport.
+TEST_F(ExamplesTest, TheNetworkExampleReachesTheGatewayOnlyInASessionAndShowsTheReplies) {
+    devserver::DevServer::Options options{engine::BuildPaths::Content(),
+                                          engine::BuildPaths::Bundles(),
+                                          0,
+                                          engine::testing::FreshFolder("net-example") / "players.sqlite",
+                                          {}};
+    options.keptRequests = 64;
+    devserver::DevServer devserver(options);
+    const int port = devserver.Start();
+    ASSERT_GT(port, 0);
+    httplib::Client client("127.0.0.1", port);
+    const auto created = nlohmann::json::parse(
+        client
+            .Post("/LoginService/CreateAccount", R"({"platform":1,"accountType":0,"imeiCode":"d"})", "application/json")
+            ->body);
+    const auto login = nlohmann::json::parse(client
+                                                 .Post("/LoginService/Login",
+                                                       nlohmann::json{{"platform", 1},
+                                                                      {"account", created["account"]},
+                                                                      {"password", created["password"]},
+                                                                      {"version", "1.1.10"}}
+                                                           .dump(),
+                                                       "application/json")
+                                                 ->body);
     auto* example = engine::GameObject::Create("Net")->AddComponent<NetExample>();
-    example->gateway = Url() + "gate";
+    example->gateway = devserver.BaseUrl() + NetExample::kGatewayScript;
     engine::Engine::RunFrames(1);
+    const auto posts = [&devserver] {
+        const std::vector<std::string> paths = devserver.Requests();
+        return std::count(paths.begin(), paths.end(), std::string("/") + NetExample::kGatewayScript);
+    };
+    const auto last = [this] {
+        const std::vector<std::string> logged = Messages("NetExample");
+        return logged.empty() ? std::string() : logged.back();
+    };
 
-    // Before a login the request is dropped and says so.
     example->SendRequest2();
-    RunUntil([this] { return !Messages("NetExample").empty() && Messages("NetExample").back() == "rid57 is NULL"; });
-    EXPECT_TRUE(Bodies().empty());
+    EXPECT_TRUE(RunUntil([&] { return last() == "rid57 is NULL"; }));
+    EXPECT_EQ(posts(), 0);
+    example->token = "not-a-lobby-token";
     example->SendRequest1();
-    EXPECT_TRUE(RunUntil([] { return Engine::Net::NetManager::IsConnectToServer(); }));
-    example->SendRequest472(9);
-    // In the session it goes out with its id; the routine ends whatever came back.
-    ASSERT_TRUE(RunUntil([this] { return Bodies().size() == 2 && Messages("NetExample").back() != "開始請求rid472"; }));
-    EXPECT_NE(Bodies().back().find("472"), std::string::npos);
+    ASSERT_TRUE(RunUntil([&] { return posts() == 1 && Engine::Net::NetManager::Control()->IsReadyToSend(); }));
+    EXPECT_FALSE(Engine::Net::NetManager::IsConnectToServer());
 
-    // Gone, the transport's error channel no longer reaches it.
+    example->token = login["jwt"].get<std::string>();
+    example->SendRequest1();
+    ASSERT_TRUE(RunUntil([] { return Engine::Net::NetManager::IsConnectToServer(); }));
+    example->SendRequest2();
+    example->SendRequest3();
+    example->SendRequest472(9);
+    ASSERT_TRUE(RunUntil([&] { return Messages("NetExample").size() >= 9; }));
+    EXPECT_EQ(posts(), 3);  // the two logins and one batch of three
+    std::vector<std::string> replies;
+    for (const std::string& message : Messages("NetExample"))
+        if (message.starts_with("收到")) replies.push_back(message);
+    EXPECT_EQ(replies, (std::vector<std::string>{R"(收到rid57回傳資料: status: 0 data: {"rid":57})",
+                                                 R"(收到rid72回傳資料: status: 0 data: {"season":1,"type":1})",
+                                                 R"(收到rid472回傳資料: status: 0 data: {"id":9})"}));
+
+    example->Disconnect();
+    example->SendRequest2();
+    EXPECT_TRUE(RunUntil([&] { return last() == "rid57 is NULL"; }));
+    EXPECT_EQ(posts(), 3);
+
     engine::Object::DestroyImmediate(example->gameObject());
     const size_t before = Messages("NetExample").size();
     Engine::Net::NetConnectErrorEvent::DispatchEvent(Engine::Net::NetConnectErrorEvent());
     EXPECT_EQ(Messages("NetExample").size(), before);
+    devserver.Stop();
 }
 
 TEST_F(ExamplesTest, TheEventExampleLogsMoneyChangesUntilItStopsListening) {

@@ -1,0 +1,103 @@
+#include "engine/runtime/BuildPaths.h"
+#include "engine/tests/TestFolders.h"
+#include "tools/devserver/DevServer.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using Wire = nlohmann::json;
+using devserver::DevServer;
+
+constexpr const char* kGatewayPath = "/includes/tools/mobile_gateway.php";
+
+// The batched request-id gateway over real HTTP: the form field "c", the session's cookie.
+class RequestGatewayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server_ = std::make_unique<DevServer>(
+            DevServer::Options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
+                               engine::testing::FreshFolder("devserver-gateway") / "players.sqlite", {}});
+        port_ = server_->Start();
+        ASSERT_GT(port_, 0);
+    }
+    std::string Token() {
+        httplib::Client client("127.0.0.1", port_);
+        const Wire created = Wire::parse(
+            client.Post("/LoginService/CreateAccount", R"({"platform":1,"accountType":0,"imeiCode":"g"})",
+                        "application/json")
+                ->body);
+        const Wire login = Wire::parse(client
+                                           .Post("/LoginService/Login",
+                                                 Wire{{"platform", 1},
+                                                      {"account", created["account"]},
+                                                      {"password", created["password"]},
+                                                      {"version", "1.1.10"}}
+                                                     .dump(),
+                                                 "application/json")
+                                           ->body);
+        return login.value("jwt", "");
+    }
+    // The HTTP status and the answer.
+    std::pair<int, std::string> Batch(const std::string& command, const std::string& cookie = {}) {
+        httplib::Client client("127.0.0.1", port_);
+        httplib::Headers headers;
+        if (!cookie.empty()) headers.emplace("Cookie", cookie);
+        httplib::Params form;
+        if (!command.empty()) form.emplace("c", command);
+        const auto reply = client.Post(kGatewayPath, headers, form);
+        return reply ? std::pair{reply->status, reply->body} : std::pair{0, std::string()};
+    }
+
+    std::unique_ptr<DevServer> server_;
+    int port_ = 0;
+};
+
+TEST_F(RequestGatewayTest, MalformedOrSessionlessBatchesAreRefusedAndNothingButALoginOpensOne) {
+    struct Case {
+        std::string command;
+        int status;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"", 400, R"([1,"expected c = [packets, ssid, sequence, key]"])"},
+        {"not json", 400, R"([1,"expected c = [packets, ssid, sequence, key]"])"},
+        {R"([["x"],"",1,""])", 400, R"([1,"a packet is neither {rid, data} nor [rid, data]"])"},
+        {R"([[{"rid":57,"data":null}],"",1,""])", 200, R"([0,[[57,1,{"message":"log in first"}]]])"},
+        {R"([[{"rid":0,"data":{"token":"nope"}}],"",1,""])", 200, R"([0,[[0,1,{"message":"token refused"}]]])"},
+        {R"([[{"rid":0,"data":{"token":7}}],null,1,""])", 200, R"([0,[[0,1,{"message":"token refused"}]]])"},
+        {R"([[[57,null]],"1",2,""])", 200, R"([1,"no session"])"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Batch(c.command), std::pair(c.status, c.answer)) << c.command;
+}
+
+TEST_F(RequestGatewayTest, ALobbyTokenOpensASessionWhoseCookieCarriesTheBatches) {
+    const auto [status, answer] = Batch(Wire::array({Wire::array({{{"rid", 0}, {"data", {{"token", Token()}}}}}), "",
+                                                     1, ""})
+                                            .dump());
+    ASSERT_EQ(status, 200);
+    const Wire opened = Wire::parse(answer)[1][0];
+    ASSERT_EQ(opened[1], 0) << answer;
+    const std::string ssid = opened[2]["ssid"], session = opened[2]["session"];
+    EXPECT_EQ(opened[2]["newbie"], 1);
+
+    const std::string batch =
+        Wire::array({Wire::array({{{"rid", 57}, {"data", nullptr}},
+                                  {{"rid", 472}, {"data", {{"id", 3}}}},
+                                  Wire::array({72, {{"season", 1}, {"type", 1}}}),
+                                  {{"rid", 9}, {"data", nullptr}}}),
+                     ssid, 2, ""})
+            .dump();
+    EXPECT_EQ(Batch(batch, "PHPSESSID=" + session),
+              std::pair(200, std::string(R"([0,[[57,0,{"rid":57}],[472,0,{"id":3}],[72,0,{"season":1,"type":1}],)"
+                                         R"([9,1,{"message":"unknown request"}]]])")));
+    EXPECT_EQ(Batch(batch, "PHPSESSID=other"), std::pair(200, std::string(R"([1,"no session"])")));
+    EXPECT_EQ(Batch(batch), std::pair(200, std::string(R"([1,"no session"])")));
+}
+
+}  // namespace
