@@ -14,7 +14,6 @@
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -153,15 +152,12 @@ BingoMath::udcGameInfo PatternBingoServer<Rules>::RestoreRound(RecordFields& f) 
     std::vector<uint32_t>& selected = f.selected;
     bool keepOrder = false;
     if constexpr (requires { Rules::kKeepsRecordedPool; }) keepOrder = Rules::kKeepsRecordedPool;
-    if (!keepOrder) {
-        engine::Random shuffle(static_cast<uint32_t>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-                .count() %
-            1000));
+    // The new order comes from the server's own source: a clock-seeded shuffle gave only a
+    // thousand orders, foreseeable from the time of the restart, and made a seeded host's round
+    // after a restart differ from run to run.
+    if (!keepOrder)
         for (size_t i = 0; i < selected.size(); ++i)
-            std::swap(selected[i],
-                      selected[static_cast<size_t>(shuffle.Next(0, static_cast<int32_t>(selected.size())))]);
-    }
+            std::swap(selected[i], selected[m_Rng->GenRanNumRange(static_cast<int32_t>(selected.size()))]);
     info.ary_uiSelectedBalls.assign(selected.begin(), selected.begin() + 60);
     info.m_ary_uiMultiplier.assign(static_cast<size_t>(kExtraBalls), 0);
     for (size_t i = 0; i < f.multipliers.size() && i < info.m_ary_uiMultiplier.size(); ++i)
