@@ -237,6 +237,23 @@ void AutoPlayLines(const engine::GameObject& gui, std::vector<std::string>& line
         lines.push_back("notice: Insufficient Credit");
 }
 
+// The multipliers the extra balls drawn so far carried, and the percent they add up to; empty
+// while none carried one.
+std::string MultiplierLine(const PatternBingoModel& model) {
+    std::string line;
+    uint32_t total = 0;
+    const auto& extras = model.vec_cExtraBalls();
+    for (size_t i = 0; i < extras.size(); ++i) {
+        const uint32_t multiplier = model.QueryMultiplier(static_cast<int32_t>(i));
+        if (extras[i].m_iBallNumber <= 0 || multiplier == 0) continue;
+        total += multiplier;
+        line += (line.empty() ? "" : ", ") + std::to_string(extras[i].m_iBallNumber) + " +" +
+                std::to_string(multiplier) + "%";
+    }
+    if (line.empty()) return line;
+    return "extra-ball multipliers: " + line + " (" + std::to_string(total) + "% in all)";
+}
+
 }  // namespace
 
 std::vector<std::string> BingoConsole::Lines() {
@@ -264,6 +281,8 @@ std::vector<std::string> BingoConsole::Lines() {
 
     const auto& selected = model.ary_bSelectedCards();
     for (const auto& card : model.Cards()) {
+        // A set of twenty cards plays its first four; the rest never come into play.
+        if (card->ID() >= PatternBingoModel::kCardCount) continue;
         const size_t id = static_cast<size_t>(card->ID());
         lines.push_back(CardLine(*card, id < selected.size() && selected[id]));
     }
@@ -274,6 +293,7 @@ std::vector<std::string> BingoConsole::Lines() {
     for (const auto& ball : model.vec_cExtraBalls())
         if (ball.m_iBallNumber > 0) extras.push_back(ball.m_iBallNumber);
     if (!extras.empty()) lines.push_back("extra balls: " + Numbers(extras, 0, extras.size()));
+    if (std::string multipliers = MultiplierLine(model); !multipliers.empty()) lines.push_back(multipliers);
     if (model.bCanPlayExtraBall())
         lines.push_back("extra ball offered: " + Grouped(model.iNextExtraBallCredit()) + " credits");
 
