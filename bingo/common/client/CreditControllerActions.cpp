@@ -11,6 +11,9 @@
 #include "engine/runtime/NetFormat.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <string>
+
 namespace Korvane::Bingo::Client {
 
 using engine::Any;
@@ -53,6 +56,12 @@ void CreditController::RequestDenom() {
     PatternBingoModel* m = Model();
     const auto factor = static_cast<float>(GetDenom());
     if (!m || factor == m->fCurrentDenom()) return;
+    // The model sends no change outside the title's set, so none is waited for.
+    const auto& set = m->DenomSet();
+    if (std::find(set.begin(), set.end(), factor) == set.end()) {
+        PBDebug::LogWarning("CreditController: " + std::to_string(factor) + " is no denomination of this game");
+        return;
+    }
     sendChangeDenom_ = true;
     PBNotificationCenter::Instance().PostNotification(this, BingoNotice::ChangeDenom, factor);
 }

@@ -1,19 +1,22 @@
+#include "app/LobbyGameUpdate.h"
 #include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/BingoConsole.h"
-#include "bingo/common/client/IdleState.h"
-#include "bingo/common/client/PBController.h"
 #include "bingo/common/client/CreditController.h"
+#include "bingo/common/client/IdleState.h"
+#include "bingo/common/client/InitState.h"
+#include "bingo/common/client/NonBestNumberDialogController.h"
+#include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/BallSprites.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
-#include "bingo/common/client/NonBestNumberDialogController.h"
-#include "bingo/base/ProtocolFields.h"
-#include "bingo/common/tests/NoticeRecorder.h"
+#include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/tests/HostFrames.h"
+#include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/tovenar/model/PatternBingoManager.h"
 #include "bingo/tovenar/server/Tovenar.h"
-#include "app/LobbyGameUpdate.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/input/Input.h"
@@ -21,11 +24,18 @@
 #include "engine/loop/Time.h"
 #include "engine/object/SceneManager.h"
 #include "engine/present/ConsolePresenter.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/TextMesh.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -34,6 +44,18 @@
 #include <string>
 
 using namespace Korvane::Bingo::Client;
+
+namespace {
+// The lobby's controller object: counts the game's disconnect messages.
+class LobbyProbe : public engine::Behaviour {
+public:
+    void GameDisconnect() { ++disconnects; }
+    int disconnects = 0;
+};
+}  // namespace
+ENGINE_TYPE(LobbyProbe, "Tests.TovenarLobbyProbe") {
+    type.Base<engine::Behaviour>().Method("GameDisconnect", &LobbyProbe::GameDisconnect);
+}
 using RIZori::Tovenar::PatternBingoManager;
 
 namespace {
@@ -103,8 +125,9 @@ protected:
         return Controller() && Controller()->gui ? Controller()->gui->GetComponent<CreditController>() : nullptr;
     }
     static Duradez888IconController* Icons() {
-        return Controller() && Controller()->PatternIcon ? Controller()->PatternIcon->GetComponent<Duradez888IconController>()
-                                                         : nullptr;
+        return Controller() && Controller()->PatternIcon
+                   ? Controller()->PatternIcon->GetComponent<Duradez888IconController>()
+                   : nullptr;
     }
     static int32_t ExtraBallsBought() {
         const auto& balls = Model().vec_cExtraBalls();
@@ -185,9 +208,15 @@ TEST_F(TovenarScene, BallFacesFollowColumnsOfEighteen) {
     const struct {
         int32_t number;
         const char *face, *question;
-    } cases[] = {{1, "BigBall_B", "BigBall_B"},  {18, "BigBall_B", "BigBall_B"}, {19, "BigBall_I", "BigBall_I"},
-                 {54, "BigBall_N", "BigBall_N"}, {55, "BigBall_G", "BigBall_G"}, {90, "BigBall_O", "BigBall_O"},
-                 {91, " ", " "},                 {0, "BigBall_B", " "},          {-17, "BigBall_B", " "},
+    } cases[] = {{1, "BigBall_B", "BigBall_B"},
+                 {18, "BigBall_B", "BigBall_B"},
+                 {19, "BigBall_I", "BigBall_I"},
+                 {54, "BigBall_N", "BigBall_N"},
+                 {55, "BigBall_G", "BigBall_G"},
+                 {90, "BigBall_O", "BigBall_O"},
+                 {91, " ", " "},
+                 {0, "BigBall_B", " "},
+                 {-17, "BigBall_B", " "},
                  {-18, " ", " "}};
     for (const auto& c : cases) {
         EXPECT_EQ(BallSprites::ColumnSpriteName(c.number), c.face) << c.number;
@@ -307,4 +336,94 @@ TEST_F(TovenarScene, TheTakeWinCountEndsOnTheHostsCreditAtAnyFrameLengthAndSpeed
         ASSERT_TRUE(FramesUntil([&] { return Meters()->state() == CreditState::None; }, 200000)) << Shown();
         ExpectOneCredit(host->TotalCredit());
     }
+}
+
+// A purchase click the ball view sends while no round is on its way to the offer is dropped: the
+// next round's offer buys nothing until the player taps.
+TEST_F(TovenarScene, AStaleExtraBallClickNeverBuysABallOfALaterRound) {
+    Open(100000);
+    Controller()->ExtraBallClicked(30);
+    const int64_t before = host->TotalCredit();
+    const int64_t bet = static_cast<int64_t>(Model().iBet()) * Model().iCardCount();
+    ASSERT_TRUE(PlayToTheOffer()) << "the seed's first round offers extra balls";
+    for (int i = 0; i < 40 && State() == GameState::PlayExtraBall; ++i) engine::Engine::Tick();
+    EXPECT_EQ(ExtraBallsBought(), 0) << Shown();
+    EXPECT_EQ(host->TotalCredit(), before - bet);
+}
+
+// The lobby's level-up completion plays on only from Idle: fired while a round deals and while its
+// offer stands, it asks for no play, and the round asks the server for one play only.
+TEST_F(TovenarScene, ALevelUpCompletionDuringARoundAsksForNoPlay) {
+    Open(100000);
+    bingotest::Recorder plays({BingoNotice::Play});
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
+    LobbyGameUpdate::LevelUpCompleteUpdate().Invoke(engine::ObjectArray{});
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
+    LobbyGameUpdate::LevelUpCompleteUpdate().Invoke(engine::ObjectArray{});
+    for (int i = 0; i < 20; ++i) engine::Engine::Tick();
+    EXPECT_EQ(plays.Count(BingoNotice::Play), 1);
+    EXPECT_NE(State(), GameState::RoundStart);
+}
+
+// A reminder from the server shows on the message board for a moment and the game goes on; a
+// lost connection shows "Disconnect" and sends the player home.
+TEST_F(TovenarScene, AReminderPassesWithoutSendingThePlayerHomeButADisconnectDoes) {
+    Open(100000);
+    // Made after the scene, whose load clears what stood before it.
+    auto* lobby = engine::GameObject::Create("LobbyController")->AddComponent<LobbyProbe>();
+    engine::Transform* board = Controller()->gui->transform()->Find("MessageBoard");
+    ASSERT_NE(board, nullptr);
+    auto* view = board->gameObject()->GetComponent<MessageBoardController>();
+    ASSERT_NE(view, nullptr);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ServerMessage,
+                                                      std::string("Your bonus is waiting"));
+    EXPECT_TRUE(view->IsShowing());
+    EXPECT_EQ(view->tmContent->text, "Your bonus is waiting");
+    ASSERT_TRUE(FramesUntil([&] { return !view->IsShowing(); }, 40));
+    EXPECT_EQ(lobby->disconnects, 0);
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle() && !Controller()->bIsLock(); }, 40));
+    ASSERT_TRUE(PlayToTheOffer());
+    EndToIdle();
+    EXPECT_EQ(lobby->disconnects, 0);
+
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::Disconnect);
+    EXPECT_TRUE(view->IsShowing());
+    EXPECT_EQ(view->tmTitle->text, "Disconnect");
+    EXPECT_GE(lobby->disconnects, 1);
+    engine::Object::DestroyImmediate(lobby->gameObject());
+}
+
+// A game server that takes the connection and never finishes the init: Init gives up after its
+// time-out with a message that says so, and the lobby is told to take the player home, once.
+TEST_F(TovenarScene, InitGivesUpOnAServerThatNeverAnswersWithAClearMessage) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+
+    PatternBingoManager::CreateInstance(ntohs(address.sin_port), KeepAliveTicks::Manual);
+    bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "tovenar");
+    ASSERT_TRUE(bundle);
+    engine::SceneManager::LoadScene("BingoBase");
+    ASSERT_TRUE(FramesUntil([&] { return Controller() != nullptr; }));
+    auto* lobby = engine::GameObject::Create("LobbyController")->AddComponent<LobbyProbe>();
+    const float opened = engine::Time::time();
+    engine::Transform* board = Controller()->gui->transform()->Find("MessageBoard");
+    ASSERT_NE(board, nullptr);
+    auto* view = board->gameObject()->GetComponent<MessageBoardController>();
+    ASSERT_TRUE(FramesUntil([&] { return view->IsShowing(); }, 400)) << Shown();
+    EXPECT_EQ(State(), GameState::Init);
+    EXPECT_NEAR(engine::Time::time() - opened, InitState::kInitTimeout, 1.0f);
+    EXPECT_EQ(view->tmTitle->text, "Connection Failed");
+    EXPECT_EQ(lobby->disconnects, 1);
+    for (int i = 0; i < 400; ++i) engine::Engine::Tick();
+    EXPECT_EQ(lobby->disconnects, 1);
+    ::close(listener);
+    engine::Object::DestroyImmediate(lobby->gameObject());
 }
