@@ -427,3 +427,57 @@ TEST_F(TovenarScene, InitGivesUpOnAServerThatNeverAnswersWithAClearMessage) {
     ::close(listener);
     engine::Object::DestroyImmediate(lobby->gameObject());
 }
+
+// A denomination change that the server never confirms holds play only for its wait: a Play
+// inside it asks for nothing, and once it has passed Play starts the round.
+TEST_F(TovenarScene, AnUnconfirmedDenominationChangeHoldsPlayOnlyForItsWait) {
+    Open(100000);
+    bingotest::Recorder plays({BingoNotice::Play});
+    Meters()->SetbIsSendChangeDenomToServer(true);
+    Tap(kPlay);
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    EXPECT_EQ(plays.Count(BingoNotice::Play), 0);
+    EXPECT_TRUE(AtIdle());
+    ASSERT_TRUE(FramesUntil([&] { return !Meters()->bIsSendChangeDenomToServer(); },
+                            static_cast<int>(IdleState::kDenomAnswerSeconds / 0.25f) + 2));
+    ASSERT_TRUE(PlayToTheOffer()) << Shown();
+    EXPECT_EQ(plays.Count(BingoNotice::Play), 1);
+}
+
+// Every extra ball bought until a round's wild ball: the phase waits for the player's number, the
+// console names the best one with its tap path, and a tap on it takes the ball on that card.
+TEST_F(TovenarScene, AWildBallWaitsForTheNumberTappedOnACard) {
+    Open(10000000);
+    bool wild = false;
+    for (int round = 0; round < 30 && !wild; ++round) {
+        if (!PlayToTheOffer()) continue;
+        while (State() == GameState::PlayExtraBall && !wild) {
+            Tap(kExtraBall);
+            ASSERT_TRUE(FramesUntil([&] {
+                return State() != GameState::PlayExtraBall || Shown().find("[BuyExtraBall]") == std::string::npos;
+            })) << Shown();
+            ASSERT_TRUE(FramesUntil([&] {
+                return State() == GameState::WaitingForChooseWildBall ||
+                       Shown().find("[BuyExtraBall]") != std::string::npos || State() != GameState::PlayExtraBall;
+            })) << Shown();
+            for (int i = 0; i < 8 && State() == GameState::PlayExtraBall; ++i) engine::Engine::Tick();
+            wild = State() == GameState::WaitingForChooseWildBall;
+        }
+        if (!wild && State() == GameState::PlayExtraBall) EndToIdle();
+        if (!wild) {
+            ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+        }
+    }
+    ASSERT_TRUE(wild) << "no seeded round of thirty reached a wild ball";
+    ASSERT_TRUE(FramesUntil([&] { return Shown().find("best: ") != std::string::npos; }, 80)) << Shown();
+    const std::string shown = Shown();
+    const size_t best = shown.find("best: ");
+    const size_t tap = shown.find(" tap ", best);
+    const int32_t number = std::stoi(shown.substr(best + 6));
+    const std::string path = shown.substr(tap + 5, shown.find(';', tap) - tap - 5);
+    const int32_t bought = ExtraBallsBought();
+    for (int i = 0; i < 20; ++i) engine::Engine::Tick();
+    Tap(path);
+    ASSERT_TRUE(FramesUntil([&] { return ExtraBallsBought() == bought + 1; })) << Shown();
+    EXPECT_EQ(Model().vec_cExtraBalls()[static_cast<size_t>(bought)].m_iBallNumber, number);
+}
