@@ -294,7 +294,8 @@ std::vector<std::string> BingoConsole::Lines() {
         if (ball.m_iBallNumber > 0) extras.push_back(ball.m_iBallNumber);
     if (!extras.empty()) lines.push_back("extra balls: " + Numbers(extras, 0, extras.size()));
     if (std::string multipliers = MultiplierLine(model); !multipliers.empty()) lines.push_back(multipliers);
-    if (model.bCanPlayExtraBall())
+    // The model keeps the last price after the phase; only the phase offers a ball.
+    if (model.bCanPlayExtraBall() && controller->CurrentState() == GameState::PlayExtraBall)
         lines.push_back("extra ball offered: " + Grouped(model.iNextExtraBallCredit()) + " credits");
 
     std::string prizes;
