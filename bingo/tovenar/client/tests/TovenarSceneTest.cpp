@@ -196,9 +196,12 @@ TEST_F(TovenarScene, ARoundChargesItsBetAndExtraBallsAndPaysItsWinOnOneCredit) {
     }
     EXPECT_EQ(ExtraBallsBought(), 2);
     const int64_t won = Model().iAllWon();
+    EXPECT_NE(Shown().find("extra ball offered: "), std::string::npos) << Shown();
     EndToIdle();
     ExpectOneCredit(100000 - bet - paid + won);
     EXPECT_NE(Shown().find("game: Tovenar, state: Idle (buttons armed)"), std::string::npos) << Shown();
+    // The model keeps the refused price; the console offers no ball once the phase is over.
+    EXPECT_EQ(Shown().find("extra ball offered"), std::string::npos) << Shown();
 }
 
 // Tovenar's balls run to 90 in columns of 18: the ball faces and the wild-ball question take the
