@@ -77,7 +77,7 @@ void GUIScore::Start() {
 void GUIScore::SetScore(uint64_t Score) { m_ulGoalScore = std::min(Score, MaxShownScore); }
 
 void GUIScore::SetScoreImmediate(uint64_t Score) {
-    if (Score != 0) ShowDigits(std::min(Score, MaxShownScore));
+    ShowDigits(std::min(Score, MaxShownScore));
     UpdateVisibility();
 }
 
@@ -134,7 +134,8 @@ void GUIScore::MoveInDone() {
 void GUIScore::UpdateVisibility() {
     int32_t first = 0;
     while (first < MAX_JP_AMOUNT && m_uiStep[static_cast<size_t>(first)] == 0) ++first;
-    if (first == MAX_JP_AMOUNT) return;
+    // An amount of 0 shows "0.00", as any amount keeps its last three wheels.
+    if (first == MAX_JP_AMOUNT) first = 7;
     const int32_t p = std::min(first, 7);
     iNewPostion = p;
     if (p == iCurrentPostion) return;
@@ -244,13 +245,8 @@ void GUIScore::DrawWheel(int32_t i, float wheel) {
 void GUIScore::FixedUpdate() {
     if (m_ulGoalScore == m_ulNowScore) return;
     if (m_ulGoalScore < m_ulNowScore) {
-        if (m_ulGoalScore != 0) {
-            SetScoreImmediate(m_ulGoalScore);
-        } else {
-            // Down to zero: SetScoreImmediate ignores 0, which would leave the meter stuck above it.
-            ShowDigits(0);
-            m_uiStep[10] = 0;
-        }
+        SetScoreImmediate(m_ulGoalScore);
+        if (m_ulGoalScore == 0) m_uiStep[10] = 0;
         return;
     }
     const uint64_t D = m_ulGoalScore - m_ulNowScore;

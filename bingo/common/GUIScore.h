@@ -54,7 +54,7 @@ public:
     GUIScore(const GUIScore& other);
 
     void SetScore(uint64_t Score);
-    // 0 leaves the display as it is.
+    // Shows Score at once, 0 as "0.00".
     void SetScoreImmediate(uint64_t Score);
     void SetScoreEnable(bool enable);
     void EnableScore(bool enable) { m_bEnableScore = enable; }

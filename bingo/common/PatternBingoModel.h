@@ -194,6 +194,8 @@ public:
     // The title's pattern by id; null for an id it does not have.
     const PBPattern* PatternByID(int32_t id) const;
     BingoProtocol::GameType TitleGameType() const { return title_.gameType; }
+    // The numbers of one card column (balls run from 1 to five columns).
+    int32_t ColumnSize() const { return title_.columnSize; }
     // The extra balls the title sells, and its ball indexes (dealt and extra).
     int32_t ExtraBalls() const { return title_.extraBalls; }
     int32_t Balls() const { return kDealtBalls + title_.extraBalls; }

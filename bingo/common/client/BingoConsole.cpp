@@ -259,13 +259,21 @@ void BlackoutLines(const PatternBingoModel& model, std::vector<std::string>& lin
                             engine::NetFormat::ToString(int64_t{board->m_iBlackoutJackpotScore}, "#,##0.00"));
 }
 
-// The extra balls' multipliers ("888" balls) of the round, by extra ball.
+// The multipliers the extra balls drawn so far carried, and the percent they add up to; empty
+// while none carried one.
 std::string MultiplierLine(const PatternBingoModel& model) {
     std::string line;
-    for (int32_t k = 0; k < model.ExtraBalls(); ++k)
-        if (const uint32_t m = model.QueryMultiplier(k); m > 0)
-            line += (line.empty() ? "" : ", ") + ("extra ball " + std::to_string(k + 1) + " x" + std::to_string(m));
-    return "multiplier balls: " + (line.empty() ? std::string("none this round") : line);
+    uint32_t total = 0;
+    const auto& extras = model.vec_cExtraBalls();
+    for (size_t i = 0; i < extras.size(); ++i) {
+        const uint32_t multiplier = model.QueryMultiplier(static_cast<int32_t>(i));
+        if (extras[i].m_iBallNumber <= 0 || multiplier == 0) continue;
+        total += multiplier;
+        line += (line.empty() ? "" : ", ") + std::to_string(extras[i].m_iBallNumber) + " +" +
+                std::to_string(multiplier) + "%";
+    }
+    if (line.empty()) return line;
+    return "extra-ball multipliers: " + line + " (" + std::to_string(total) + "% in all)";
 }
 
 }  // namespace
@@ -295,6 +303,8 @@ std::vector<std::string> BingoConsole::Lines() {
 
     const auto& selected = model.ary_bSelectedCards();
     for (const auto& card : model.Cards()) {
+        // A set of twenty cards plays its first four; the rest never come into play.
+        if (card->ID() >= PatternBingoModel::kCardCount) continue;
         const size_t id = static_cast<size_t>(card->ID());
         lines.push_back(CardLine(*card, id < selected.size() && selected[id]));
     }
@@ -305,12 +315,12 @@ std::vector<std::string> BingoConsole::Lines() {
     for (const auto& ball : model.vec_cExtraBalls())
         if (ball.m_iBallNumber > 0) extras.push_back(ball.m_iBallNumber);
     if (!extras.empty()) lines.push_back("extra balls: " + Numbers(extras, 0, extras.size()));
+    if (std::string multipliers = MultiplierLine(model); !multipliers.empty()) lines.push_back(multipliers);
     // The offer stands in the extra-ball phase only; after it the model keeps the last price.
     const GameState now = controller->CurrentState();
     const bool extraPhase = now == GameState::PlayExtraBall || now == GameState::WaitingForChooseWildBall;
     if (extraPhase && model.bCanPlayExtraBall())
         lines.push_back("extra ball offered: " + Grouped(model.iNextExtraBallCredit()) + " credits");
-    if (extraPhase) lines.push_back(MultiplierLine(model));
     BlackoutLines(model, lines);
 
     std::string prizes;

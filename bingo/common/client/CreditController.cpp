@@ -108,6 +108,11 @@ std::string Whole(uint64_t value) { return engine::NetFormat::ToString(value, "#
 std::string Rolling(uint64_t value) { return engine::NetFormat::ToString(static_cast<float>(value), "#,##0"); }
 std::string Cash(const engine::Decimal& value) { return "-" + engine::NetFormat::ToString(value, "N2"); }
 std::string CashOfFloat(float value) { return "-" + engine::NetFormat::ToString(value, "N2"); }
+// An amount of credits in money, exactly as the credit record gives it (key 105 is the credit at a
+// factor of 1): a count in progress shows the same figure the next record will.
+std::string Money(uint64_t credits, double denom) {
+    return Cash(denom != 0 ? engine::Decimal(credits) : engine::Decimal(uint64_t{0}));
+}
 
 // Any boxed integer of the record, widened.
 std::optional<int64_t> Number(const MessageDictionary& data, uint8_t key) {
@@ -297,10 +302,10 @@ void CreditController::TakeWin() {
             _credit = _creditTarget;
             _win = _winTarget = 0;
             ShowCredit(true);
-            const float d = static_cast<float>(GetDenom());
-            SetText(money, CashOfFloat(static_cast<float>(_credit) * d / 100));
+            const double d = GetDenom();
+            SetText(money, Money(_credit, d));
             SetText(win, Rolling(m_ulFinalWin));
-            SetText(moneyWin, CashOfFloat(static_cast<float>(m_ulFinalWin) * d / 100));
+            SetText(moneyWin, Money(m_ulFinalWin, d));
             m_AudioIsPaused = false;
             StopSound();
             break;
@@ -321,7 +326,7 @@ uint64_t CreditController::RollStep(double factor, float dt) {
 void CreditController::Update() {
     if (m_Islock) return;
     const float dt = engine::Time::deltaTime();
-    const float d = static_cast<float>(GetDenom());
+    const double d = GetDenom();
     if (m_bIsJackpot) {
         if (_credit != _creditTarget) {
             PatternBingoModel* m = Model();
@@ -333,7 +338,7 @@ void CreditController::Update() {
             m_lJackpotAmountUseMoney = m_lJackpotAmountUseMoney > moneyStep ? m_lJackpotAmountUseMoney - moneyStep : 0;
             if (_credit >= _creditTarget) _credit = _creditTarget;
             ShowCredit(true);
-            SetText(money, CashOfFloat(static_cast<float>(_credit) * d / 100));
+            SetText(money, Money(_credit, d));
             SetText(JackpotWin, "-" + Rolling(m_lJackpotAmountUseMoney));
         } else {
             ScheduleEnd();
@@ -348,7 +353,7 @@ void CreditController::Update() {
             if (_credit == _creditTarget) {
                 _win = _winTarget = 0;
                 SetText(win, Rolling(m_ulFinalWin));
-                SetText(moneyWin, CashOfFloat(static_cast<float>(m_ulFinalWin) * d / 100));
+                SetText(moneyWin, Money(m_ulFinalWin, d));
                 m_CreditState = CreditState::None;
                 ScheduleEnd();
             } else {
@@ -358,8 +363,8 @@ void CreditController::Update() {
                 if (_credit >= _creditTarget) _credit = _creditTarget;
                 SetText(win, Rolling(_win));
                 ShowCredit(true);
-                SetText(money, CashOfFloat(static_cast<float>(_credit) * d / 100));
-                SetText(moneyWin, CashOfFloat(static_cast<float>(_win) * d / 100));
+                SetText(money, Money(_credit, d));
+                SetText(moneyWin, Money(_win, d));
             }
             break;
         case CreditState::None: break;

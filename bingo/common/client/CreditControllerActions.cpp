@@ -11,6 +11,9 @@
 #include "engine/runtime/NetFormat.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <string>
+
 namespace Korvane::Bingo::Client {
 
 using engine::Any;

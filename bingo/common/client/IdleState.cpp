@@ -196,6 +196,7 @@ void IdleState::Exit() {
 }
 
 void IdleState::UpdateState() {
+    WatchDenomChange();
     if (engine::Input::GetMouseButtonDown(0)) ResetIdleTime();
     const bool helpOpen = m_cPBController && m_cPBController->bIsOpenHelp();
     if (m_fIdleTime <= 0 || !m_bHasDemo || helpOpen) return;
@@ -208,6 +209,20 @@ void IdleState::UpdateState() {
     } else {
         ResetIdleTime();
     }
+}
+
+// A denomination change the server never confirms would refuse every play: after the wait the
+// change is given up and the game plays on at the denomination the model holds.
+void IdleState::WatchDenomChange() {
+    if (!m_cCreditController || !m_cCreditController->bIsSendChangeDenomToServer()) {
+        denomWaited_ = 0;
+        return;
+    }
+    denomWaited_ += engine::Time::deltaTime();
+    if (denomWaited_ < kDenomAnswerSeconds) return;
+    PBDebug::LogWarning("no answer to the denomination change; play goes on at the current denomination");
+    m_cCreditController->SetbIsSendChangeDenomToServer(false);
+    denomWaited_ = 0;
 }
 
 bool IdleState::CheckCreditSufficient() const {
@@ -394,7 +409,9 @@ void IdleState::OnNotify(const Notification& notify) {
                 if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->ActiveDenomButton();
             } else if (*data == RIZori::PatternBingoModel::kWarningNoAnswer ||
                        *data == RIZori::PatternBingoModel::kWarningRequestRefused) {
-                // The play was given up: the player may play again, so the buttons come back.
+                // The play or the denomination change was given up: the player may play again, so
+                // the buttons come back.
+                if (m_cCreditController) m_cCreditController->SetbIsSendChangeDenomToServer(false);
                 if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->ActiveDenomButton();
                 SwitchButtonLight(true);
             } else if (*data == -50000) {

@@ -20,6 +20,9 @@ public:
     using BetAmountUpload = std::function<void(std::function<void(bool ok)> done)>;
     static BetAmountUpload& LobbyBetAmountUpload();
 
+    // The game time a denomination change may wait for the server's confirmation.
+    static constexpr float kDenomAnswerSeconds = 10.0f;
+
     explicit IdleState(GameState iState);
     ~IdleState() override;
 
@@ -51,6 +54,7 @@ public:
 
 private:
     void ResetIdleTime();
+    void WatchDenomChange();
     bool PlayAllowed() const;
     void RequestPlay(bool fromAutoButton);
     void UploadBetAmount();
@@ -62,6 +66,7 @@ private:
     bool m_bIsClean = true;
     bool m_bIsLock = false;
     float m_fIdleTime = 0;
+    float denomWaited_ = 0;
     bool m_bHasDemo = false;
     bool m_bAskAutoProcess = false;
     bool m_isUpdateDone = true;

@@ -6,7 +6,10 @@
 #include "bingo/base/ProtocolFields.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/MessageBoardController.h"
 #include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/runtime/Log.h"
 
 namespace Korvane::Bingo::Client {
@@ -40,6 +43,21 @@ void InitState::UpdateState() {
     m_fSimInterval += engine::Time::deltaTime();
     if (m_fSimInterval >= 2.0f) m_bIsExit = true;
     if (m_bIsExit && Model().cSettings().bIsStandalone() && Model().bInitDone()) ChangeState(GameState::Idle);
+    if (givenUp_ || Model().bInitDone()) return;
+    waited_ += engine::Time::deltaTime();
+    if (waited_ >= kInitTimeout) GiveUp();
+}
+
+// A game server that never finishes the init would hold the screen in Init for good: the game is
+// given up with a message that sends the player home.
+void InitState::GiveUp() {
+    givenUp_ = true;
+    PBDebug::LogError("Init: the game server did not finish the init in time; the game is given up");
+    engine::Transform* board = goGui ? goGui->transform()->Find("MessageBoard") : nullptr;
+    if (auto* view = board ? board->gameObject()->GetComponent<MessageBoardController>() : nullptr)
+        view->Show("Connection Failed", "The game did not start in time. Please try again later.");
+    else if (m_cPBController)
+        m_cPBController->ConnectError();
 }
 
 void InitState::Exit() {

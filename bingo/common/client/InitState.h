@@ -13,6 +13,9 @@ class InitState : public GameStateBase {
 public:
     explicit InitState(GameState iState);
 
+    // The game time Init waits for the model's init-finished event before it gives the game up.
+    static constexpr float kInitTimeout = 30.0f;
+
     void Enter() override;
     void Exit() override;
     void UpdateState() override;
@@ -32,6 +35,7 @@ public:
 
 private:
     void OnInitFinish(bool recovered);
+    void GiveUp();
     void FillRecord();
     void SendRecord();
     void RecoverOpening();
@@ -43,6 +47,8 @@ private:
     MessageDictionary m_dic_CreditInfo;
     float m_fSimInterval = 0;
     bool m_bIsExit = false;
+    float waited_ = 0;
+    bool givenUp_ = false;
     std::vector<int32_t> m_ary_iBallNumber = std::vector<int32_t>(42, 0);
 };
 

@@ -1,6 +1,7 @@
 #include "bingo/common/client/NonBestNumberDialogController.h"
 
 #include "bingo/base/PBDebug.h"
+#include "bingo/common/client/views/BallSprites.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -88,8 +89,9 @@ void NonBestNumberDialogControllerMk2::Start() {
 
 std::string NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(int32_t n) {
     static const char* const kColumns[] = {"BigBall_B", "BigBall_I", "BigBall_N", "BigBall_G", "BigBall_O"};
-    if (n < 1 || n > 60) return " ";
-    return kColumns[(n - 1) / 12];
+    const int32_t size = BallSprites::ColumnSize();
+    if (n < 1 || n > 5 * size) return " ";
+    return kColumns[(n - 1) / size];
 }
 
 void NonBestNumberDialogControllerMk2::ChangeBallSpriteByNumber(int32_t iBallNumber) {

@@ -59,8 +59,20 @@ void PBController::ExtraBallClicked(int32_t index) {
     if (gameObject()->activeInHierarchy()) StartCoroutine(ResendExtraBallClicked(index));
 }
 
+// A click before the extra-ball phase waits for it, but only while the round that took it can still
+// reach it: once that round has settled, the click is dropped and never buys a ball of a later one.
 engine::Coroutine PBController::ResendExtraBallClicked(int32_t index) {
-    while (CurrentState() != GS::PlayExtraBall) co_yield nullptr;
+    const auto onTheWay = [](GameState s) {
+        return s == GS::RoundStart || s == GS::StartDealingBall || s == GS::DealingBall || s == GS::FinishDealingBall ||
+               s == GS::WaitingForChooseWildBall || s == GS::HitJackPot;
+    };
+    while (CurrentState() != GS::PlayExtraBall) {
+        if (!onTheWay(CurrentState())) {
+            PBDebug::LogWarning("An extra-ball click outside its round is dropped");
+            co_return;
+        }
+        co_yield nullptr;
+    }
     if (auto* state = dynamic_cast<IExtraBallState*>(StateOf(GS::PlayExtraBall))) state->ExtraBallClicked(index);
 }
 

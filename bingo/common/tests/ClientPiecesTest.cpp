@@ -14,6 +14,8 @@
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
+#include "engine/runtime/Decimal.h"
+#include "engine/runtime/NetFormat.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/Text.h"
 
@@ -253,6 +255,44 @@ TEST_F(ClientPieces, TheWinCountsIntoTheCreditAndReportsTheEndOnce) {
     meters->TakeWin();
     meters->TakeWin();
     EXPECT_EQ(meters->credit->text(), "123,456,800");
+}
+
+// The money labels show what the credit record shows: a record's money, and while and after a
+// count the credit and the win at the same factor, to the last credit of a large amount.
+TEST_F(ClientPieces, TheMoneyLabelsAgreeWithTheCreditRecordThroughACount) {
+    auto* root = engine::GameObject::Create("PBController")->AddComponent<RootProbe>();
+    auto* guiObject = engine::GameObject::Create("GUI");
+    guiObject->transform()->SetParent(root->transform());
+    auto* meters = guiObject->AddComponent<CreditController>();
+    meters->credit = engine::GameObject::Create("Credit")->AddComponent<engine::Text>();
+    meters->win = engine::GameObject::Create("Win")->AddComponent<engine::Text>();
+    meters->money = engine::GameObject::Create("Money")->AddComponent<engine::Text>();
+    meters->moneyWin = engine::GameObject::Create("MoneyWin")->AddComponent<engine::Text>();
+    meters->rollingSpeed = 4000;  // 1,000 credits per 0.25 s frame
+    engine::Engine::RunFrames(1);
+    const auto record = [](uint32_t credit, int32_t win) {
+        MessageDictionary r;
+        r.Set(20, engine::Any(credit));
+        r.Set(100, engine::Any(int32_t{40}));
+        r.Set(103, engine::Any(win));
+        r.Set(105, engine::Any(credit));
+        return r;
+    };
+    meters->HU_Number(record(123456789, 2500));
+    EXPECT_EQ(meters->money->text(), "-123,456,789.00");
+    EXPECT_EQ(meters->moneyWin->text(), "-2,500.00");
+    meters->Win(2500);
+    meters->TakeWin();
+    engine::Engine::RunFrames(1);
+    EXPECT_EQ(meters->money->text(), "-" + engine::NetFormat::ToString(engine::Decimal(meters->_credit), "N2"));
+    engine::Engine::RunFrames(5);
+    ASSERT_EQ(meters->state(), CreditState::None);
+    EXPECT_EQ(meters->_credit, 123459289u);
+    EXPECT_EQ(meters->money->text(), "-123,459,289.00");
+    EXPECT_EQ(meters->moneyWin->text(), "-2,500.00");
+    const std::string counted = meters->money->text();
+    meters->HU_Number(record(123459289, 2500));
+    EXPECT_EQ(meters->money->text(), counted);
 }
 
 // Frames of 1/60 s.

@@ -86,9 +86,12 @@ TEST_F(GUIScoreTest, ImmediateAmountsShowTheirDigitsAndHideLeadingZeros) {
         EXPECT_EQ(Drawn(), c.digits) << c.amount;
         EXPECT_EQ(Visible(), c.visible) << c.amount;
     }
+    // An emptied pool returns to 0.00 at once.
     score->SetScoreImmediate(0);
-    EXPECT_EQ(score->m_ulNowScore, 120'000'000ULL);
-    EXPECT_EQ(Drawn(), "0120000000");
+    EXPECT_EQ(score->m_ulNowScore, 0u);
+    EXPECT_EQ(score->m_ulGoalScore, 0u);
+    EXPECT_EQ(Drawn(), "0000000000");
+    EXPECT_EQ(Visible(), "0000000111 00");
 }
 
 TEST_F(GUIScoreTest, RollsToItsExactTargetFromSmallToLargeDifferences) {

@@ -21,17 +21,21 @@ class RequestGatewayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         server_ = std::make_unique<DevServer>(
-            DevServer::Options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0,
-                               engine::testing::FreshFolder("devserver-gateway") / "players.sqlite", {}});
+            DevServer::Options{engine::BuildPaths::Content(),
+                               engine::BuildPaths::Bundles(),
+                               0,
+                               engine::testing::FreshFolder("devserver-gateway") / "players.sqlite",
+                               {}});
         port_ = server_->Start();
         ASSERT_GT(port_, 0);
     }
     std::string Token() {
         httplib::Client client("127.0.0.1", port_);
-        const Wire created = Wire::parse(
-            client.Post("/LoginService/CreateAccount", R"({"platform":1,"accountType":0,"imeiCode":"g"})",
-                        "application/json")
-                ->body);
+        const Wire created =
+            Wire::parse(client
+                            .Post("/LoginService/CreateAccount", R"({"platform":1,"accountType":0,"imeiCode":"g"})",
+                                  "application/json")
+                            ->body);
         const Wire login = Wire::parse(client
                                            .Post("/LoginService/Login",
                                                  Wire{{"platform", 1},
@@ -77,22 +81,20 @@ TEST_F(RequestGatewayTest, MalformedOrSessionlessBatchesAreRefusedAndNothingButA
 }
 
 TEST_F(RequestGatewayTest, ALobbyTokenOpensASessionWhoseCookieCarriesTheBatches) {
-    const auto [status, answer] = Batch(Wire::array({Wire::array({{{"rid", 0}, {"data", {{"token", Token()}}}}}), "",
-                                                     1, ""})
-                                            .dump());
+    const auto [status, answer] =
+        Batch(Wire::array({Wire::array({{{"rid", 0}, {"data", {{"token", Token()}}}}}), "", 1, ""}).dump());
     ASSERT_EQ(status, 200);
     const Wire opened = Wire::parse(answer)[1][0];
     ASSERT_EQ(opened[1], 0) << answer;
     const std::string ssid = opened[2]["ssid"], session = opened[2]["session"];
     EXPECT_EQ(opened[2]["newbie"], 1);
 
-    const std::string batch =
-        Wire::array({Wire::array({{{"rid", 57}, {"data", nullptr}},
-                                  {{"rid", 472}, {"data", {{"id", 3}}}},
-                                  Wire::array({72, {{"season", 1}, {"type", 1}}}),
-                                  {{"rid", 9}, {"data", nullptr}}}),
-                     ssid, 2, ""})
-            .dump();
+    const std::string batch = Wire::array({Wire::array({{{"rid", 57}, {"data", nullptr}},
+                                                        {{"rid", 472}, {"data", {{"id", 3}}}},
+                                                        Wire::array({72, {{"season", 1}, {"type", 1}}}),
+                                                        {{"rid", 9}, {"data", nullptr}}}),
+                                           ssid, 2, ""})
+                                  .dump();
     EXPECT_EQ(Batch(batch, "PHPSESSID=" + session),
               std::pair(200, std::string(R"([0,[[57,0,{"rid":57}],[472,0,{"id":3}],[72,0,{"season":1,"type":1}],)"
                                          R"([9,1,{"message":"unknown request"}]]])")));

@@ -1,5 +1,7 @@
 #include "bingo/common/client/views/BallSprites.h"
 
+#include "bingo/common/PatternBingoModel.h"
+
 #include <fmt/format.h>
 #include <array>
 #include <map>
@@ -28,10 +30,16 @@ const std::string& BallSprites::TwoDigits(int32_t number) {
 
 const std::string& BallSprites::ColumnSpriteName(int32_t number) {
     static const std::array<std::string, 6> names{"BigBall_B", "BigBall_I", "BigBall_N", "BigBall_G", "BigBall_O", " "};
-    if (number < -11 || number > 60) return names[5];
-    if (number < 12) return names[0];
-    const int32_t column = number / 12 - (number % 12 == 0 ? 1 : 0);
+    const int32_t size = ColumnSize();
+    if (number < 1 - size || number > 5 * size) return names[5];
+    if (number < size) return names[0];
+    const int32_t column = number / size - (number % size == 0 ? 1 : 0);
     return names[static_cast<size_t>(column)];
+}
+
+int32_t BallSprites::ColumnSize() {
+    const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
+    return model ? model->ColumnSize() : 12;
 }
 
 }  // namespace Korvane::Bingo::Client

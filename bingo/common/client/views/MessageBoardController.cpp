@@ -54,23 +54,29 @@ void MessageBoardController::PlayClip(const char* clipName) {
     if (Animation* animation = GetComponent<Animation>()) animation->Play(clipName);
 }
 
+// A message without a display time ends the game: the lobby is told to take the player home.
 void MessageBoardController::Show(const std::string& sTitle, const std::string& sContent) {
     LobbyController = GameObject::Find("LobbyController");
     if (GameObject* lobby = LobbyController.Get())
         lobby->SendMessage("GameDisconnect", SendMessageOptions::DontRequireReceiver);
     else
         PBDebug::LogError("Lobby controller not found");
+    Display(sTitle, sContent);
+}
+
+// A timed message (a reminder, an event) passes and the game goes on: the lobby is not told.
+void MessageBoardController::Show(const std::string& sTitle, const std::string& sContent, float fDisplayTime) {
+    Display(sTitle, sContent);
+    m_fDisplayTime = fDisplayTime;
+    m_bShowWhile = true;
+}
+
+void MessageBoardController::Display(const std::string& sTitle, const std::string& sContent) {
     PBDebug::LogError("how call me to System " + sTitle);
     SetTexts(sTitle, sContent);
     showing_ = true;
     // Play() restarts nothing that is already running.
     PlayClip(ANIM_Show);
-}
-
-void MessageBoardController::Show(const std::string& sTitle, const std::string& sContent, float fDisplayTime) {
-    Show(sTitle, sContent);
-    m_fDisplayTime = fDisplayTime;
-    m_bShowWhile = true;
 }
 
 void MessageBoardController::Update() {

@@ -46,6 +46,7 @@ protected:
     void Update() override;
 
 private:
+    void Display(const std::string& title, const std::string& content);
     void SetTexts(const std::string& title, const std::string& content);
     void PlayClip(const char* clipName);
 

@@ -173,7 +173,7 @@ TEST_F(MirazelScene, ARoundBuysOneExtraBallAndPaysOnceWithTheCreditAlikeOnModelH
     for (int i = 0; i < 12; ++i) engine::Engine::Tick();
     const std::string offer = Shown();
     EXPECT_NE(offer.find("extra ball offered: "), std::string::npos) << offer;
-    EXPECT_NE(offer.find("multiplier balls: none this round"), std::string::npos) << offer;
+    EXPECT_EQ(offer.find("extra-ball multipliers: "), std::string::npos) << offer << "no multipliers in this title";
     const int64_t price = Model().iNextExtraBallCredit();
     const int64_t before = host->TotalCredit();
     Tap(kExtraBall);

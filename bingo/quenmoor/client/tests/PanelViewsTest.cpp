@@ -317,8 +317,9 @@ TEST_F(PanelViews, MessageBoardShownForFiveSecondsGoesIdleOnTheClockAndHideRaise
     Engine::Tick();
     auto* clips = boardObject->GetComponent<Animation>();
 
+    // A timed message passes: the game goes on and the lobby is not sent home.
     board->ShowFor("Can't cash out", "In promotion", 5);
-    EXPECT_EQ(lobby->heard, std::vector<std::string>{"GameDisconnect"});
+    EXPECT_TRUE(lobby->heard.empty());
     EXPECT_EQ(TextAt(boardObject, "Title"), "Can't cash out");
     EXPECT_EQ(TextAt(boardObject, "Content"), "In promotion");
     EXPECT_TRUE(clips->IsPlaying("MsgBoardShow"));
@@ -333,7 +334,7 @@ TEST_F(PanelViews, MessageBoardShownForFiveSecondsGoesIdleOnTheClockAndHideRaise
     EXPECT_TRUE(clips->IsPlaying("MsgBoardIdle"));
 
     board->Show("System Lock", "Over Credit Limit");
-    EXPECT_EQ(lobby->heard.size(), 2u);
+    EXPECT_EQ(lobby->heard, std::vector<std::string>{"GameDisconnect"});
     Engine::RunFor(10);
     EXPECT_TRUE(board->IsShowing());  // no display time: it stays
     board->Hide();

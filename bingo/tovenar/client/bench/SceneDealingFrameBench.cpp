@@ -1,0 +1,24 @@
+#include "bingo/common/client/bench/DealingFrames.h"
+#include "bingo/tovenar/model/PatternBingoManager.h"
+#include "bingo/tovenar/server/Tovenar.h"
+#include "engine/bench/support/ReplaceAllocation.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The seed of the tours: its rounds sell extra balls, some with a multiplier.
+struct TovenarTitle {
+    using Server = Tormelis::Tovenar::Tovenar;
+    using Model = RIZori::Tovenar::PatternBingoManager;
+    static constexpr BingoProtocol::GameType kGame = BingoProtocol::GameType::Tovenar;
+    static constexpr const char* kBundle = "tovenar";
+    static constexpr uint64_t kSeed = 2;
+};
+
+// Tovenar's dealing frame (see MeasureDealingFrames): balls to 90 on the four cards in play of the
+// twenty-card set, every view of the scene running.
+void BM_SceneDealingFrame(benchmark::State& state) { bingobench::MeasureDealingFrames<TovenarTitle>(state); }
+BENCHMARK(BM_SceneDealingFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,486 @@
+#include "app/LobbyGameUpdate.h"
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
+#include "bingo/common/client/AutoPlayManager.h"
+#include "bingo/common/client/BingoConsole.h"
+#include "bingo/common/client/CreditController.h"
+#include "bingo/common/client/IdleState.h"
+#include "bingo/common/client/InitState.h"
+#include "bingo/common/client/NonBestNumberDialogController.h"
+#include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/BallSprites.h"
+#include "bingo/common/client/views/Duradez888IconController.h"
+#include "bingo/common/client/views/MessageBoardController.h"
+#include "bingo/common/tests/HostFrames.h"
+#include "bingo/common/tests/NoticeRecorder.h"
+#include "bingo/host/BingoDummyServer.h"
+#include "bingo/tovenar/model/PatternBingoManager.h"
+#include "bingo/tovenar/server/Tovenar.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleWriter.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "engine/object/SceneManager.h"
+#include "engine/present/ConsolePresenter.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/TextMesh.h"
+#include "engine/runtime/Settings.h"
+#include "engine/tests/EngineTestSupport.h"
+#include "engine/ui/Toggle.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+
+using namespace Korvane::Bingo::Client;
+
+namespace {
+// The lobby's controller object: counts the game's disconnect messages.
+class LobbyProbe : public engine::Behaviour {
+public:
+    void GameDisconnect() { ++disconnects; }
+    int disconnects = 0;
+};
+}  // namespace
+ENGINE_TYPE(LobbyProbe, "Tests.TovenarLobbyProbe") {
+    type.Base<engine::Behaviour>().Method("GameDisconnect", &LobbyProbe::GameDisconnect);
+}
+using RIZori::Tovenar::PatternBingoManager;
+
+namespace {
+
+const std::filesystem::path kBundle = engine::Settings::ContentDir() / "bundles" / "tovenar";
+constexpr const char* kPlay = "PBController/GUI/UI_BoardUnder/Button_Play";
+constexpr const char* kExtraBall = "PBController/GUI/UI_BoardUnder/Button_ExtraBall";
+constexpr const char* kEnd = "PBController/GUI/UI_BoardUnder/Button_End";
+constexpr uint64_t kSeed = 7;
+
+std::string Shown() {
+    std::string text;
+    for (const std::string& line : BingoConsole::Lines()) text += line + "\n";
+    return text;
+}
+
+// The shipped Tovenar scene over the real host on a free port, its server dealing from a seed.
+class TovenarScene : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        PBController::SetMachineLock(false);
+        Tormelis::Tovenar::Tovenar::Register();
+        Tormelis::Tovenar::Tovenar::UseSeededSource(kSeed);
+        BingoDummyServer::SetListenPort(0);
+        host = BingoDummyServer::instance();
+        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
+    }
+    void TearDown() override {
+        if (PBController* controller = Controller()) engine::Object::DestroyImmediate(controller->gameObject());
+        if (bundle) bundle->Unload(true);
+        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        BingoDummyServer::SetRecoverRecordFile({});
+        Tormelis::Tovenar::Tovenar::UseSeededSource(std::nullopt);
+        PBController::SetMachineLock(false);
+        LobbyGameUpdate::GameSuspend() = false;
+        EngineFixture::TearDown();
+    }
+    void Open(int64_t credit) {
+        host->SetGame(
+            BingoProtocol::GameType::Tovenar, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
+        bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "tovenar");
+        ASSERT_TRUE(bundle);
+        engine::SceneManager::LoadScene("BingoBase");
+        ASSERT_TRUE(FramesUntil([&] { return Controller() != nullptr; }));
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    }
+    static bool AtIdle() { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }
+    static PBController* Controller() { return engine::Object::FindObjectOfType<PBController>(); }
+    static GameState State() { return Controller() ? Controller()->CurrentState() : GameState::None; }
+    static bool FramesUntil(const std::function<bool()>& condition, int frames = 20000) {
+        return bingotest::FramesUntil(condition, frames);
+    }
+    void Tap(const std::string& path) {
+        std::ostringstream printed;
+        engine::ConsolePresenter presenter(printed);
+        presenter.Execute("tap " + path);
+        EXPECT_EQ(printed.str().find("nothing took the tap"), std::string::npos) << printed.str();
+        EXPECT_EQ(printed.str().find("no such object"), std::string::npos) << printed.str();
+    }
+
+    static RIZori::PatternBingoModel& Model() { return *RIZori::PatternBingoModel::Current(); }
+    static CreditController* Meters() {
+        return Controller() && Controller()->gui ? Controller()->gui->GetComponent<CreditController>() : nullptr;
+    }
+    static Duradez888IconController* Icons() {
+        return Controller() && Controller()->PatternIcon
+                   ? Controller()->PatternIcon->GetComponent<Duradez888IconController>()
+                   : nullptr;
+    }
+    static int32_t ExtraBallsBought() {
+        const auto& balls = Model().vec_cExtraBalls();
+        return static_cast<int32_t>(
+            std::count_if(balls.begin(), balls.end(), [](const auto& ball) { return ball.m_iBallNumber > 0; }));
+    }
+    // Plays a round into its extra-ball phase with the offer taking taps, or through to Idle when
+    // it offers none; true when it offers.
+    bool PlayToTheOffer() {
+        Tap(kPlay);
+        if (!FramesUntil([&] { return State() != GameState::Idle; })) return false;
+        if (!FramesUntil([&] { return State() == GameState::PlayExtraBall || AtIdle(); })) return false;
+        if (State() != GameState::PlayExtraBall) return false;
+        // The phase takes a purchase once its offer has shown (three seconds of 0.25 s frames).
+        for (int i = 0; i < 12; ++i) engine::Engine::Tick();
+        return State() == GameState::PlayExtraBall;
+    }
+    // Plays rounds, refusing their offers, up to one that offers extra balls with a win on the
+    // dealt balls.
+    void PlayToAWinningOffer() {
+        for (int round = 0; round < 20; ++round) {
+            if (PlayToTheOffer() && Model().iAllWon() > 0) return;
+            if (State() == GameState::PlayExtraBall) EndToIdle();
+        }
+        FAIL() << "no seeded round of twenty offered extra balls after a win";
+    }
+    // Buys one extra ball and waits until its reveal has ended and the next offer stands.
+    void BuyOne() {
+        const int32_t before = ExtraBallsBought();
+        Tap(kExtraBall);
+        ASSERT_TRUE(FramesUntil([&] { return ExtraBallsBought() == before + 1; })) << Shown();
+        for (int i = 0; i < 16 && State() == GameState::PlayExtraBall; ++i) engine::Engine::Tick();
+    }
+    void EndToIdle() {
+        Tap(kEnd);
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    }
+    // The meters, the model and the host on one credit.
+    void ExpectOneCredit(int64_t credit) {
+        EXPECT_EQ(host->TotalCredit(), credit);
+        EXPECT_EQ(Model().TotalCredit(), credit);
+        ASSERT_NE(Meters(), nullptr);
+        EXPECT_EQ(static_cast<int64_t>(Meters()->_credit), credit);
+        EXPECT_EQ(Controller()->CreditValue(ProtocolFields::uiCredit), credit);
+    }
+
+    BingoDummyServer* host = nullptr;
+    std::shared_ptr<engine::AssetBundle> bundle;
+};
+
+}  // namespace
+
+// A round from Idle to Idle: Play charges bet x cards, each extra ball is charged at the price it
+// was offered at, End settles the cards' win, and the meters, the model and the host end on one
+// credit that adds up.
+TEST_F(TovenarScene, ARoundChargesItsBetAndExtraBallsAndPaysItsWinOnOneCredit) {
+    Open(100000);
+    const int64_t bet = static_cast<int64_t>(Model().iBet()) * Model().iCardCount();
+    ASSERT_TRUE(PlayToTheOffer()) << "the seed's first round offers extra balls";
+    ExpectOneCredit(100000 - bet);
+    int64_t paid = 0;
+    for (int i = 0; i < 2 && State() == GameState::PlayExtraBall; ++i) {
+        paid += Model().iNextExtraBallCredit();
+        BuyOne();
+        ExpectOneCredit(100000 - bet - paid);
+    }
+    EXPECT_EQ(ExtraBallsBought(), 2);
+    const int64_t won = Model().iAllWon();
+    EXPECT_NE(Shown().find("extra ball offered: "), std::string::npos) << Shown();
+    EndToIdle();
+    ExpectOneCredit(100000 - bet - paid + won);
+    EXPECT_NE(Shown().find("game: Tovenar, state: Idle (buttons armed)"), std::string::npos) << Shown();
+    // The model keeps the refused price; the console offers no ball once the phase is over.
+    EXPECT_EQ(Shown().find("extra ball offered"), std::string::npos) << Shown();
+}
+
+// Tovenar's balls run to 90 in columns of 18: the ball faces and the wild-ball question take the
+// column picture of the live model's columns.
+TEST_F(TovenarScene, BallFacesFollowColumnsOfEighteen) {
+    Open(100000);
+    const struct {
+        int32_t number;
+        const char *face, *question;
+    } cases[] = {{1, "BigBall_B", "BigBall_B"},
+                 {18, "BigBall_B", "BigBall_B"},
+                 {19, "BigBall_I", "BigBall_I"},
+                 {54, "BigBall_N", "BigBall_N"},
+                 {55, "BigBall_G", "BigBall_G"},
+                 {90, "BigBall_O", "BigBall_O"},
+                 {91, " ", " "},
+                 {0, "BigBall_B", " "},
+                 {-17, "BigBall_B", " "},
+                 {-18, " ", " "}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(BallSprites::ColumnSpriteName(c.number), c.face) << c.number;
+        EXPECT_EQ(NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(c.number), c.question) << c.number;
+    }
+}
+
+// The thirty balls end their deal in FinishDealingBall, which opens the offer half a second on.
+TEST_F(TovenarScene, TheOfferOpensHalfASecondAfterTheDealEnds) {
+    Open(100000);
+    float finished = -1, offered = -1;
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] {
+        if (finished < 0 && State() == GameState::FinishDealingBall) finished = engine::Time::time();
+        if (State() == GameState::PlayExtraBall) offered = engine::Time::time();
+        return offered >= 0;
+    })) << Shown();
+    ASSERT_GE(finished, 0);
+    EXPECT_NEAR(offered - finished, 0.5f, engine::Time::deltaTime());
+}
+
+// An extra ball that carries a multiplier is revealed after the pattern icons have raised the
+// round's percent in pieces of 25 to the sum of the multipliers drawn (at most 200); the console
+// names them.
+TEST_F(TovenarScene, AMultiplierBallRaisesThePercentInPiecesOf25ToTheSumDrawn) {
+    Open(1000000);
+    uint32_t total = 0;
+    for (int round = 0; round < 10 && total == 0; ++round) {
+        if (!PlayToTheOffer()) continue;
+        for (int32_t ball = 0; ball < 12 && State() == GameState::PlayExtraBall && total == 0; ++ball) {
+            const uint32_t multiplier = Model().QueryMultiplier(ball);
+            std::vector<int32_t> seen;
+            BuyOne();
+            if (multiplier == 0) continue;
+            total = multiplier;
+            ASSERT_TRUE(FramesUntil([&] {
+                const int32_t now = Icons()->percent();
+                if (seen.empty() || seen.back() != now) seen.push_back(now);
+                return now >= static_cast<int32_t>(std::min<uint32_t>(total, 200));
+            })) << Shown();
+            for (size_t k = 1; k < seen.size(); ++k) EXPECT_EQ(seen[k] - seen[k - 1], 25) << k;
+            EXPECT_EQ(Icons()->percent(), static_cast<int32_t>(std::min<uint32_t>(total, 200)));
+            EXPECT_NE(Shown().find("extra-ball multipliers: "), std::string::npos) << Shown();
+            EXPECT_NE(Shown().find("+" + std::to_string(multiplier) + "%"), std::string::npos) << Shown();
+        }
+        if (State() == GameState::PlayExtraBall) Tap(kEnd);
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    }
+    EXPECT_GT(total, 0u) << "no seeded round drew a multiplier";
+}
+
+namespace {
+struct Policy {
+    AutoPlayManager::ExtraBallType type;
+    bool buys, ends;
+};
+class TovenarAutoPlay : public TovenarScene, public ::testing::WithParamInterface<Policy> {};
+std::string PolicyName(const ::testing::TestParamInfo<Policy>& info) {
+    switch (info.param.type) {
+        case AutoPlayManager::ExtraBallType::BuyAll: return "BuyAll";
+        case AutoPlayManager::ExtraBallType::BuyNone: return "BuyNone";
+        case AutoPlayManager::ExtraBallType::Ask: return "Ask";
+    }
+    return "Unknown";
+}
+}  // namespace
+
+// Auto play from the scene's own menu over the seeded first round, which offers extra balls:
+// BuyAll buys, BuyNone ends the phase without buying, Ask waits for the player.
+TEST_P(TovenarAutoPlay, TheExtraBallPolicyBuysEndsThePhaseOrWaits) {
+    const Policy policy = GetParam();
+    Open(100000);
+    AutoPlayManager* menu = AutoPlayManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    menu->OpenMenu();
+    ASSERT_GE(menu->AutoRoundtoggle.size(), 2u);
+    for (size_t k = 0; k < menu->AutoRoundtoggle.size(); ++k) menu->AutoRoundtoggle[k]->SetIsOnWithoutNotify(k == 1);
+    const auto choice = static_cast<size_t>(policy.type);
+    for (size_t k = 0; k < menu->ExtraBallTypetoggle.size(); ++k)
+        menu->ExtraBallTypetoggle[k]->SetIsOnWithoutNotify(k == choice);
+    menu->AutoProcessStart();
+    EXPECT_EQ(AutoPlayManager::CurrentExtraType(), policy.type);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    bool left = false;
+    for (int i = 0; i < 16; ++i) {
+        engine::Engine::Tick();
+        left = left || State() != GameState::PlayExtraBall;
+    }
+    FramesUntil([&] { return ExtraBallsBought() > 0 || State() != GameState::PlayExtraBall; }, 240);
+    EXPECT_EQ(ExtraBallsBought() > 0, policy.buys) << Shown();
+    EXPECT_EQ(left || State() != GameState::PlayExtraBall, policy.ends) << Shown();
+    EXPECT_TRUE(menu->AutoState());
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, TovenarAutoPlay,
+                         ::testing::Values(Policy{AutoPlayManager::ExtraBallType::BuyAll, true, false},
+                                           Policy{AutoPlayManager::ExtraBallType::BuyNone, false, true},
+                                           Policy{AutoPlayManager::ExtraBallType::Ask, false, false}),
+                         PolicyName);
+
+// The win's count into the credit ends on the credit the host holds at every frame length and
+// rolling speed, from a frame worth a fraction of a credit to one worth more than the win.
+TEST_F(TovenarScene, TheTakeWinCountEndsOnTheHostsCreditAtAnyFrameLengthAndSpeed) {
+    const struct {
+        float frame;
+        int32_t speed;
+    } cases[] = {{1.0f / 144, 1}, {1.0f / 60, 20}, {1.0f / 30, 4000}, {0.25f, 0}, {0.5f, 1000000}};
+    Open(100000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("frame " + std::to_string(c.frame) + " s, speed " + std::to_string(c.speed));
+        engine::Engine::UseManualClock(0.25f);
+        PlayToAWinningOffer();
+        Meters()->rollingSpeed = c.speed;
+        engine::Engine::UseManualClock(c.frame);
+        Tap(kEnd);
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); }, 200000)) << Shown();
+        ASSERT_TRUE(FramesUntil([&] { return Meters()->state() == CreditState::None; }, 200000)) << Shown();
+        ExpectOneCredit(host->TotalCredit());
+    }
+}
+
+// A purchase click the ball view sends while no round is on its way to the offer is dropped: the
+// next round's offer buys nothing until the player taps.
+TEST_F(TovenarScene, AStaleExtraBallClickNeverBuysABallOfALaterRound) {
+    Open(100000);
+    Controller()->ExtraBallClicked(30);
+    const int64_t before = host->TotalCredit();
+    const int64_t bet = static_cast<int64_t>(Model().iBet()) * Model().iCardCount();
+    ASSERT_TRUE(PlayToTheOffer()) << "the seed's first round offers extra balls";
+    for (int i = 0; i < 40 && State() == GameState::PlayExtraBall; ++i) engine::Engine::Tick();
+    EXPECT_EQ(ExtraBallsBought(), 0) << Shown();
+    EXPECT_EQ(host->TotalCredit(), before - bet);
+}
+
+// The lobby's level-up completion plays on only from Idle: fired while a round deals and while its
+// offer stands, it asks for no play, and the round asks the server for one play only.
+TEST_F(TovenarScene, ALevelUpCompletionDuringARoundAsksForNoPlay) {
+    Open(100000);
+    bingotest::Recorder plays({BingoNotice::Play});
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
+    LobbyGameUpdate::LevelUpCompleteUpdate().Invoke(engine::ObjectArray{});
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
+    LobbyGameUpdate::LevelUpCompleteUpdate().Invoke(engine::ObjectArray{});
+    for (int i = 0; i < 20; ++i) engine::Engine::Tick();
+    EXPECT_EQ(plays.Count(BingoNotice::Play), 1);
+    EXPECT_NE(State(), GameState::RoundStart);
+}
+
+// A reminder from the server shows on the message board for a moment and the game goes on; a
+// lost connection shows "Disconnect" and sends the player home.
+TEST_F(TovenarScene, AReminderPassesWithoutSendingThePlayerHomeButADisconnectDoes) {
+    Open(100000);
+    // Made after the scene, whose load clears what stood before it.
+    auto* lobby = engine::GameObject::Create("LobbyController")->AddComponent<LobbyProbe>();
+    engine::Transform* board = Controller()->gui->transform()->Find("MessageBoard");
+    ASSERT_NE(board, nullptr);
+    auto* view = board->gameObject()->GetComponent<MessageBoardController>();
+    ASSERT_NE(view, nullptr);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ServerMessage,
+                                                      std::string("Your bonus is waiting"));
+    EXPECT_TRUE(view->IsShowing());
+    EXPECT_EQ(view->tmContent->text, "Your bonus is waiting");
+    ASSERT_TRUE(FramesUntil([&] { return !view->IsShowing(); }, 40));
+    EXPECT_EQ(lobby->disconnects, 0);
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle() && !Controller()->bIsLock(); }, 40));
+    ASSERT_TRUE(PlayToTheOffer());
+    EndToIdle();
+    EXPECT_EQ(lobby->disconnects, 0);
+
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::Disconnect);
+    EXPECT_TRUE(view->IsShowing());
+    EXPECT_EQ(view->tmTitle->text, "Disconnect");
+    EXPECT_GE(lobby->disconnects, 1);
+    engine::Object::DestroyImmediate(lobby->gameObject());
+}
+
+// A game server that takes the connection and never finishes the init: Init gives up after its
+// time-out with a message that says so, and the lobby is told to take the player home, once.
+TEST_F(TovenarScene, InitGivesUpOnAServerThatNeverAnswersWithAClearMessage) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+
+    PatternBingoManager::CreateInstance(ntohs(address.sin_port), KeepAliveTicks::Manual);
+    bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "tovenar");
+    ASSERT_TRUE(bundle);
+    engine::SceneManager::LoadScene("BingoBase");
+    ASSERT_TRUE(FramesUntil([&] { return Controller() != nullptr; }));
+    auto* lobby = engine::GameObject::Create("LobbyController")->AddComponent<LobbyProbe>();
+    const float opened = engine::Time::time();
+    engine::Transform* board = Controller()->gui->transform()->Find("MessageBoard");
+    ASSERT_NE(board, nullptr);
+    auto* view = board->gameObject()->GetComponent<MessageBoardController>();
+    ASSERT_TRUE(FramesUntil([&] { return view->IsShowing(); }, 400)) << Shown();
+    EXPECT_EQ(State(), GameState::Init);
+    EXPECT_NEAR(engine::Time::time() - opened, InitState::kInitTimeout, 1.0f);
+    EXPECT_EQ(view->tmTitle->text, "Connection Failed");
+    EXPECT_EQ(lobby->disconnects, 1);
+    for (int i = 0; i < 400; ++i) engine::Engine::Tick();
+    EXPECT_EQ(lobby->disconnects, 1);
+    ::close(listener);
+    engine::Object::DestroyImmediate(lobby->gameObject());
+}
+
+// A denomination change that the server never confirms holds play only for its wait: a Play
+// inside it asks for nothing, and once it has passed Play starts the round.
+TEST_F(TovenarScene, AnUnconfirmedDenominationChangeHoldsPlayOnlyForItsWait) {
+    Open(100000);
+    bingotest::Recorder plays({BingoNotice::Play});
+    Meters()->SetbIsSendChangeDenomToServer(true);
+    Tap(kPlay);
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    EXPECT_EQ(plays.Count(BingoNotice::Play), 0);
+    EXPECT_TRUE(AtIdle());
+    ASSERT_TRUE(FramesUntil([&] { return !Meters()->bIsSendChangeDenomToServer(); },
+                            static_cast<int>(IdleState::kDenomAnswerSeconds / 0.25f) + 2));
+    ASSERT_TRUE(PlayToTheOffer()) << Shown();
+    EXPECT_EQ(plays.Count(BingoNotice::Play), 1);
+}
+
+// Every extra ball bought until a round's wild ball: the phase waits for the player's number, the
+// console names the best one with its tap path, and a tap on it takes the ball on that card.
+TEST_F(TovenarScene, AWildBallWaitsForTheNumberTappedOnACard) {
+    Open(10000000);
+    bool wild = false;
+    for (int round = 0; round < 30 && !wild; ++round) {
+        if (!PlayToTheOffer()) continue;
+        while (State() == GameState::PlayExtraBall && !wild) {
+            Tap(kExtraBall);
+            ASSERT_TRUE(FramesUntil([&] {
+                return State() != GameState::PlayExtraBall || Shown().find("[BuyExtraBall]") == std::string::npos;
+            })) << Shown();
+            ASSERT_TRUE(FramesUntil([&] {
+                return State() == GameState::WaitingForChooseWildBall ||
+                       Shown().find("[BuyExtraBall]") != std::string::npos || State() != GameState::PlayExtraBall;
+            })) << Shown();
+            for (int i = 0; i < 8 && State() == GameState::PlayExtraBall; ++i) engine::Engine::Tick();
+            wild = State() == GameState::WaitingForChooseWildBall;
+        }
+        if (!wild && State() == GameState::PlayExtraBall) EndToIdle();
+        if (!wild) {
+            ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+        }
+    }
+    ASSERT_TRUE(wild) << "no seeded round of thirty reached a wild ball";
+    ASSERT_TRUE(FramesUntil([&] { return Shown().find("best: ") != std::string::npos; }, 80)) << Shown();
+    const std::string shown = Shown();
+    const size_t best = shown.find("best: ");
+    const size_t tap = shown.find(" tap ", best);
+    const int32_t number = std::stoi(shown.substr(best + 6));
+    const std::string path = shown.substr(tap + 5, shown.find(';', tap) - tap - 5);
+    const int32_t bought = ExtraBallsBought();
+    for (int i = 0; i < 20; ++i) engine::Engine::Tick();
+    Tap(path);
+    ASSERT_TRUE(FramesUntil([&] { return ExtraBallsBought() == bought + 1; })) << Shown();
+    EXPECT_EQ(Model().vec_cExtraBalls()[static_cast<size_t>(bought)].m_iBallNumber, number);
+}
