@@ -12,6 +12,7 @@
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/PlayExtraBallState.h"
+#include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/CardCellController.h"
 #include "bingo/common/client/views/IBonusGameManager.h"
 #include "bingo/common/client/views/MainCardController.h"
@@ -276,6 +277,9 @@ std::vector<std::string> BingoConsole::Lines() {
     if (!extras.empty()) lines.push_back("extra balls: " + Numbers(extras, 0, extras.size()));
     if (model.bCanPlayExtraBall())
         lines.push_back("extra ball offered: " + Grouped(model.iNextExtraBallCredit()) + " credits");
+    if (const engine::Transform* set = controller->transform()->Find("BallSet"))
+        if (const auto* tray = set->gameObject()->GetComponent<BallController>())
+            if (std::string line = tray->Describe(); !line.empty()) lines.push_back(line);
 
     std::string prizes;
     for (const auto& pattern : model.Patterns()) {

@@ -41,8 +41,7 @@ void LuckyPunchCharacterController::SetIsReadyLuckyPunch(bool value) {
 void LuckyPunchCharacterController::PlayAnimation(ELuckyPunchCharacterAnimation aniType) {
     m_CurrentPlayingAnimation = aniType;
     if (engine::Animation* clips = Clips()) clips->Play(ClipName(aniType));
-    const bool particle =
-        aniType == Clip::HookUp_R || aniType == Clip::Squint_Start || aniType == Clip::Squint_Loop;
+    const bool particle = aniType == Clip::HookUp_R || aniType == Clip::Squint_Start || aniType == Clip::Squint_Loop;
     if (engine::GameObject* p = m_SquintParticle.Get()) p->SetActive(particle);
 }
 
