@@ -14,6 +14,8 @@
 #include "bingo/host/BingoDummyServer.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -186,6 +189,43 @@ TEST_F(HalvaneScene, TheBattlePlaysThreeLevelsThroughItsStatesAndTheRoundPaysOnc
     EXPECT_TRUE(notes.Saw(BingoNotice::BonusRoundData, 1)) << "the battle's last record is marked final";
     EXPECT_EQ(host->TotalCredit() - before, 1500 + 12100);
     EXPECT_EQ(static_cast<int64_t>(RIZori::PatternBingoModel::Current()->Money()), host->TotalCredit());
+}
+
+// The exchanges sound their punches, the first level's final point with the knock-out; the
+// fallen boss shakes and sinks until the level-up, and stands again when shown next.
+TEST_F(HalvaneScene, TheExchangesSoundTheirPunchesAndTheFallenBossSinksUntilTheLevelUp) {
+    IntoTheBattle();
+    BonusGameManager* battle = Battle();
+    engine::GameObject* fight = engine::GameObject::Find("PBController/BonusGame/Fight");
+    ASSERT_NE(fight, nullptr);
+    engine::Transform* boss = fight->transform()->Find("Boss1");
+    const engine::AudioSource* boxer =
+        fight->transform()->Find("Boxer")->gameObject()->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(boss && boxer);
+    const engine::Vector3 stood = boss->position();
+    std::set<std::string> heard;
+    auto listen = [&] {
+        for (const auto& clip : boxer->oneShotClips()) heard.insert(clip->name());
+    };
+    while (battle->Data().GetLastBallCount() > 0) {
+        PressPlay();
+        listen();
+    }
+    ASSERT_TRUE(FramesUntil([&] {
+        listen();
+        return battle->GetCurrentState() == EBonusState::LevelUp;
+    })) << Shown();
+    EXPECT_TRUE(heard.contains("Sound_BonusHitOutclass"));
+    EXPECT_TRUE(heard.contains("Sound_BonusHit01"));
+    EXPECT_FALSE(heard.contains("Sound_BonusHit02")) << "the boss fell";
+    EXPECT_LT(boss->position().z, stood.z - 100) << "sinking for the outcome's 2.5 s";
+    EXPECT_NEAR(boss->position().x, stood.x, 1.0f);
+    const float sunk = boss->position().z;
+    for (int i = 0; i < 3; ++i) engine::Engine::Tick();
+    ASSERT_EQ(battle->GetCurrentState(), EBonusState::LevelUp);
+    EXPECT_EQ(boss->position().z, sunk) << "stopped at the level-up";
+    ASSERT_TRUE(FramesUntil([&] { return battle->GetCurrentState() == EBonusState::ShowCurrentBoss; })) << Shown();
+    EXPECT_EQ(boss->position().z, stood.z);
 }
 
 // A tap picks the point tapped; a second tap on it, or a tap on a point while the machine is

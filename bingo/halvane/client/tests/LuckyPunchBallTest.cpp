@@ -147,8 +147,8 @@ TEST_F(LuckyPunchBalls, ABigPatternSqueezeIsSometimesALuckyPunchWithAnUndrawnDec
         int32_t number;
         int32_t pattern;
     };
-    const Case cases[] = {{45, kBlackout}, {31, kBigCross}, {60, kSuperSquare}, {52, kBlackout}, {37, kBigCross},
-                          {48, kSuperSquare}, {33, kBlackout}, {55, kBigCross}, {41, kSuperSquare}, {58, kBlackout}};
+    const Case cases[] = {{45, kBlackout},    {31, kBigCross}, {60, kSuperSquare}, {52, kBlackout},    {37, kBigCross},
+                          {48, kSuperSquare}, {33, kBlackout}, {55, kBigCross},    {41, kSuperSquare}, {58, kBlackout}};
     int punched = 0, plain = 0;
     for (int32_t k = 0; k < 10; ++k) {
         const Case& c = cases[k];

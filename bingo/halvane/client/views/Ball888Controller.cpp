@@ -18,8 +18,8 @@
 #include <vector>
 
 using namespace engine;
-using Korvane::Bingo::Client::BallEnterData;
 using BingoMath::PatternID21;
+using Korvane::Bingo::Client::BallEnterData;
 
 ENGINE_TYPE(Korvane::Bingo::Halvane::Ball888Controller, "Korvane.Bingo.Halvane.Ball888Controller") {
     using C = Korvane::Bingo::Halvane::Ball888Controller;
@@ -159,7 +159,8 @@ Coroutine Ball888Controller::SqueezeToLuckyPunch() {
     if (luckyPunchHitSound && audio()) audio()->PlayOneShot(luckyPunchHitSound);
     co_yield WaitForSeconds(0.5f);
     if (!gone()) {
-        if (Animation* ball = bigBall.Get(); ball && ball->GetClip("BigBallLuckyPunch")) ball->Play("BigBallLuckyPunch");
+        if (Animation* ball = bigBall.Get(); ball && ball->GetClip("BigBallLuckyPunch"))
+            ball->Play("BigBallLuckyPunch");
         if (Common::CustomTweenScale* texture = LuckyPunchTexture.Get()) {
             texture->gameObject()->SetActive(true);
             texture->Play(true);

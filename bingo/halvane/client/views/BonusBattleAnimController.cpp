@@ -3,8 +3,10 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/halvane/client/BonusRoundData.h"
+#include "bingo/halvane/client/views/BonusBattleCharacterLosePlayFall.h"
 #include "bingo/halvane/client/views/BonusBattlePointBoardController.h"
 #include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
+#include "bingo/halvane/client/views/BonusCharacter.h"
 #include "bingo/halvane/client/views/BonusShowBossPageController.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -69,6 +71,10 @@ void BonusBattleAnimController::SetAnimationName(int32_t bossID) {
     m_EmptyAnimationList[kDefeatKey] = kDefeat.boss;
     m_MainCharacterAnimationList[kLostKey] = kLost.boxer;
     m_EmptyAnimationList[kLostKey] = kLost.boss;
+}
+
+BonusBattleCharacterLosePlayFall* BonusBattleAnimController::Loser(engine::GameObject* fighter) {
+    return fighter ? fighter->GetComponent<BonusBattleCharacterLosePlayFall>() : nullptr;
 }
 
 void BonusBattleAnimController::ShowMove(engine::GameObject* fighter, const std::string& move) {
@@ -173,6 +179,7 @@ void BonusBattleAnimController::Step() {
         case Phase::Move: Go(Phase::Head, -1); return;
         case Phase::Pose: {
             PBDebug::Log("battle level " + std::to_string(m_Data->GetCurrentBossID()) + " over, " + fallen_ + " down");
+            if (BonusBattleCharacterLosePlayFall* loser = m_LoseCharacter.Get()) loser->m_IsLose = true;
             if (m_Pointes) {
                 m_Pointes->IsBattleAnimPlaying(false);
                 m_Pointes->ShowNotOpenedBallNumber();
@@ -199,6 +206,10 @@ void BonusBattleAnimController::Move() {
     BoxerPlay(Sided(boxer[move_], side));
     if (m_Pointes) m_Pointes->IsBattleAnimPlaying(true);
     BossPlayAnimation(Sided(boss[move_], side));
+    if (BonusCharacter* boxerSounds = m_MainCharacter ? m_MainCharacter->GetComponent<BonusCharacter>() : nullptr)
+        boxerSounds->PlaySound(boss[move_].find("Dodge") != std::string::npos,
+                               m_Data->IsFinalScoreByOpenedIndex() && move_ + 1 == boxer.size(), m_Data->IsBossDefeat(),
+                               m_Data->m_IsPlayingCriticalScore);
     ++move_;
     if (move_ == boxer.size()) {
         // The point opens while its score flies to the board.
@@ -221,6 +232,7 @@ void BonusBattleAnimController::BeginOutcome() {
     BossPlayAnimation(defeated ? "Sad" : "Win");
     BoxerPlay(defeated ? "Win" : "");
     fallen_ = defeated ? "boss" : "boxer";
+    m_LoseCharacter = Loser(defeated ? m_CurrrentEnemyObj : m_MainCharacter.Get());
     Go(Phase::Pose, kPoseTime);
 }
 
@@ -257,6 +269,7 @@ void BonusBattleAnimController::OnChangeState(EBonusState currentState) {
             SwitchBoss(false);
             if (m_MainCharacter) m_MainCharacter->SetActive(true);
             fallen_.clear();
+            if (BonusBattleCharacterLosePlayFall* loser = m_LoseCharacter.Get()) loser->Reset();
             BossPlayAnimation("Idle");
             BoxerPlay("Idle");
             break;
@@ -265,7 +278,15 @@ void BonusBattleAnimController::OnChangeState(EBonusState currentState) {
             BossPlayAnimation("Idle");
             BoxerPlay("Idle");
             break;
-        case EBonusState::EndBonusGame: fallen_.clear(); break;
+        case EBonusState::LevelUp:
+        case EBonusState::SettlementBonus:
+            // The loser stops where it is.
+            if (BonusBattleCharacterLosePlayFall* loser = m_LoseCharacter.Get()) loser->m_IsLose = false;
+            break;
+        case EBonusState::EndBonusGame:
+            fallen_.clear();
+            if (BonusBattleCharacterLosePlayFall* loser = m_LoseCharacter.Get()) loser->Reset();
+            break;
         default: break;
     }
 }

@@ -15,6 +15,7 @@ class GameObject;
 
 namespace Korvane::Bingo::Halvane {
 
+class BonusBattleCharacterLosePlayFall;
 class BonusBattlePointcontainer;
 class BonusBattlePointBoardController;
 class BonusShowBossPageController;
@@ -56,6 +57,8 @@ public:
     engine::Ref<BonusBattlePointcontainer> m_Pointes;
     engine::Ref<BonusBattlePointBoardController> m_PointBoard;
     engine::Ref<BonusShowBossPageController> m_BossPage;
+    // The loser of the last final point, shaking and sinking.
+    engine::Ref<BonusBattleCharacterLosePlayFall> m_LoseCharacter;
 
 protected:
     void Start() override;
@@ -72,6 +75,7 @@ private:
     void BoxerPlay(const std::string& name);
     void SwitchBoss(bool isAllClose);
     void ShowMove(engine::GameObject* fighter, const std::string& move);
+    static BonusBattleCharacterLosePlayFall* Loser(engine::GameObject* fighter);
 
     std::map<int32_t, std::vector<std::string>> m_MainCharacterAnimationList, m_EmptyAnimationList;
     engine::GameObject* m_CurrrentEnemyObj = nullptr;
