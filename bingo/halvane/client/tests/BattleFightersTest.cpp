@@ -1,10 +1,18 @@
+#include "bingo/common/CustomTweenPositionMove.h"
+#include "bingo/common/CustomTweenScale.h"
+#include "bingo/common/client/PBController.h"
 #include "bingo/halvane/client/views/BonusBattleCharacterLosePlayFall.h"
 #include "bingo/halvane/client/views/BonusCharacter.h"
+#include "bingo/halvane/client/views/BonusDamegeEffectText.h"
+#include "bingo/halvane/client/views/Bonus_LightPointController.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/TextMesh.h"
 #include "engine/tests/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +22,13 @@
 #include <vector>
 
 using namespace engine;
+using Korvane::Bingo::Client::PBController;
+using Korvane::Bingo::Common::CustomTweenPositionMove;
+using Korvane::Bingo::Common::CustomTweenScale;
+using Korvane::Bingo::Halvane::Bonus_LightPointController;
 using Korvane::Bingo::Halvane::BonusBattleCharacterLosePlayFall;
 using Korvane::Bingo::Halvane::BonusCharacter;
+using Korvane::Bingo::Halvane::BonusDamegeEffectText;
 
 namespace {
 
@@ -24,6 +37,32 @@ constexpr float kStep = 1.0f / 64;
 class BattleFighters : public enginetest::EngineFixture {
 protected:
     BattleFighters() : EngineFixture(kStep, kStep) {}
+    void TearDown() override {
+        PBController::SetMachineLock(false);
+        EngineFixture::TearDown();
+    }
+    // A damage-number template as the bonus scene has it: falling 500 up against 5,000 down onto
+    // a floor 100 below, then half a second to the board.
+    static GameObject* TextTemplate(bool critical) {
+        GameObject* text = GameObject::Create(critical ? "CriticalDamageText" : "DamageText");
+        text->SetActive(false);
+        auto* label = text->AddComponent<TextMesh>();
+        auto* move = text->AddComponent<CustomTweenPositionMove>();
+        move->m_LimitTime = 0.5f;
+        move->SetEnabled(false);
+        auto* number = text->AddComponent<BonusDamegeEffectText>();
+        number->m_Text = label;
+        number->grivate = 5000;
+        number->speedX = 0;
+        number->floorZ = -100;
+        number->m_Finalmove = move;
+        if (critical) {
+            auto* swell = text->AddComponent<CustomTweenScale>();
+            swell->SetEnabled(false);
+            number->m_NotFallScale = swell;
+        }
+        return text;
+    }
     // The clips the boxer's source plays now, by name.
     static std::vector<std::string> Heard(const AudioSource& source) {
         std::vector<std::string> names;
@@ -51,12 +90,9 @@ TEST_F(BattleFighters, EachPunchSoundsItsKindAMomentAfterTheMove) {
         bool miss, lastOfFinal, defeat, critical;
         std::vector<std::string> heard;
     } cases[] = {
-        {true, false, false, false, {"Miss"}},
-        {false, false, false, false, {"Hit01"}},
-        {false, false, true, true, {"Hit03"}},
-        {false, true, true, false, {"Outclass"}},
-        {false, true, false, false, {"Hit02"}},
-        {true, true, false, false, {"Miss", "Hit02"}},
+        {true, false, false, false, {"Miss"}},  {false, false, false, false, {"Hit01"}},
+        {false, false, true, true, {"Hit03"}},  {false, true, true, false, {"Outclass"}},
+        {false, true, false, false, {"Hit02"}}, {true, true, false, false, {"Miss", "Hit02"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.heard.front());
@@ -93,4 +129,128 @@ TEST_F(BattleFighters, TheLoserShakesAndSinksUntilStoppedAndAResetPutsItBack) {
     EXPECT_FLOAT_EQ(boss->transform()->position().x, 200);
     EXPECT_FLOAT_EQ(boss->transform()->position().z, 0);
     EXPECT_FALSE(fall->m_IsLose);
+}
+
+// The light flies from the point through the path to the boss in half a second, bursts there,
+// and tells it has arrived once when the burst ends, then is gone; without a burst it tells on
+// arrival.
+TEST_F(BattleFighters, TheLightFliesThroughItsPathToTheBossAndTellsWhenItsBurstEnds) {
+    for (const bool burst : {true, false}) {
+        SCOPED_TRACE(burst ? "with a burst" : "without a burst");
+        GameObject* object = GameObject::Create("Light");
+        object->transform()->SetPosition({-300, -200, 0});
+        auto* light = object->AddComponent<Bonus_LightPointController>();
+        light->dopath = {Vector3(-100, -50, 0), Vector3(0, 50, 0), Vector3(120, 20, 0), Vector3()};
+        if (burst) {
+            GameObject* flash = GameObject::Create("Burst");
+            flash->transform()->SetParent(object->transform());
+            auto* clips = flash->AddComponent<Animation>();
+            clips->clip = std::make_shared<AnimationClip>("LightBurst", 0.25f);
+            clips->AddClip(clips->clip, "LightBurst");
+            light->m_OnTargetEffectObj = clips;
+        }
+        int told = 0;
+        light->OnTarget = [&] { ++told; };
+        light->m_TargetPosition = Vector3(200, 0, 0);
+        light->StartMoving();
+        Ref<Bonus_LightPointController> alive(light);
+        Engine::RunFor(0.25);
+        // Halfway, the light passes the middle path point.
+        EXPECT_NEAR(object->transform()->position().x, 0, 15);
+        EXPECT_NEAR(object->transform()->position().y, 50, 15);
+        Engine::RunFor(0.25 + kStep);
+        if (burst) {
+            EXPECT_EQ(told, 0);
+            EXPECT_FLOAT_EQ(object->transform()->position().x, 200);
+            EXPECT_TRUE(light->m_OnTargetEffectObj->gameObject()->activeSelf());
+            Engine::RunFor(0.25 + kStep);
+        }
+        Engine::RunFrames(1);
+        EXPECT_EQ(told, 1);
+        EXPECT_FALSE(alive);
+    }
+}
+
+// A normal number falls, bounces twice and flies to the board at its third landing; a critical
+// one swells for a second and flies; each tells it has arrived once and is gone. A lock holds the
+// fall.
+TEST_F(BattleFighters, ADamageNumberFallsOrSwellsThenFliesToTheBoardAndTellsOnce) {
+    const struct {
+        bool critical, locked;
+        double arrival;
+    } cases[] = {
+        {false, false, 0.47 + 0.5},
+        {false, true, 0.47 + 0.5 + 1.0},
+        {true, false, 1.0 + 0.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.critical ? "critical" : c.locked ? "locked" : "normal");
+        GameObject* text = Object::Instantiate(*TextTemplate(c.critical));
+        auto* number = text->GetComponent<BonusDamegeEffectText>();
+        number->m_IsFall = !c.critical;
+        number->SetTextScore(1500);
+        number->finalMovePosition = Vector3(0, 300, -20);
+        int told = 0;
+        number->m_OnEffectEnd = [&] { ++told; };
+        std::vector<float> landings;
+        const double start = Time::timeAsDouble();
+        text->SetActive(true);
+        EXPECT_EQ(text->GetComponent<TextMesh>()->text, "1,500");
+        if (c.locked) {
+            PBController::SetMachineLock(true);
+            Engine::RunFor(1);
+            EXPECT_FLOAT_EQ(text->transform()->position().z, 0) << "held where it was made";
+            PBController::SetMachineLock(false);
+        }
+        Ref<GameObject> alive(text);
+        double arrived = -1;
+        ASSERT_TRUE(enginetest::PumpUntil(
+            [&] {
+                if (alive && text->transform()->position().z == -100 &&
+                    (landings.empty() || Time::timeAsDouble() - landings.back() > 2 * kStep))
+                    landings.push_back(static_cast<float>(Time::timeAsDouble()));
+                if (told && arrived < 0) arrived = Time::timeAsDouble() - start;
+                return !alive;
+            },
+            400));
+        EXPECT_EQ(told, 1);
+        EXPECT_NEAR(arrived, c.arrival, 0.05);
+        if (!c.critical) {
+            EXPECT_GE(landings.size(), 2u) << "bounces on the floor";
+        }
+    }
+}
+
+// The last blow's damage number appears a moment after the move under the boxer's root and tells
+// the boxer when it reaches the board; a score of nothing shows nothing, and without a template
+// the board is told at once.
+TEST_F(BattleFighters, TheBoxersDamageNumberReachesTheBoardAndNothingHangsWithoutOne) {
+    GameObject* boxer = GameObject::Create("Boxer");
+    auto* fighter = boxer->AddComponent<BonusCharacter>();
+    GameObject* root = GameObject::Create("DamageRoot");
+    root->transform()->SetPosition({200, 40, 0});
+    fighter->CreateRoot = root;
+    fighter->m_EffectObject = TextTemplate(false);
+    int told = 0;
+    fighter->m_OnMoveOver = [&] { ++told; };
+    Engine::RunFrames(1);
+
+    fighter->PlayEffect(Vector3(0, 300, 0), 0, true, false);
+    Engine::RunFor(3);
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(root->GetComponentsInChildren<BonusDamegeEffectText>(true).empty());
+
+    fighter->PlayEffect(Vector3(0, 300, 0), 2400, false, false);
+    Engine::RunFor(0.2 + kStep);
+    const auto flying = root->GetComponentsInChildren<BonusDamegeEffectText>();
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_EQ(flying[0]->GetComponent<TextMesh>()->text, "2,400");
+    Engine::RunFor(2);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(root->GetComponentsInChildren<BonusDamegeEffectText>(true).empty());
+
+    // The critical template is missing.
+    fighter->PlayEffect(Vector3(0, 300, 0), 4800, false, true);
+    Engine::RunFor(0.2 + kStep);
+    EXPECT_EQ(told, 2);
 }

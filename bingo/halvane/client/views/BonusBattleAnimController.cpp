@@ -8,6 +8,7 @@
 #include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
 #include "bingo/halvane/client/views/BonusCharacter.h"
 #include "bingo/halvane/client/views/BonusShowBossPageController.h"
+#include "bingo/halvane/client/views/Bonus_LightPointController.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -23,7 +24,8 @@ ENGINE_TYPE(BonusBattleAnimController, "Korvane.Bingo.Halvane.BonusBattleAnimCon
         .Field("m_EnemyObjects", &BonusBattleAnimController::m_EnemyObjects)
         .Field("m_Pointes", &BonusBattleAnimController::m_Pointes)
         .Field("m_PointBoard", &BonusBattleAnimController::m_PointBoard)
-        .Field("m_BossPage", &BonusBattleAnimController::m_BossPage);
+        .Field("m_BossPage", &BonusBattleAnimController::m_BossPage)
+        .Field("m_LightObject", &BonusBattleAnimController::m_LightObject);
 }
 
 namespace {
@@ -116,16 +118,13 @@ void BonusBattleAnimController::Update() {
         m_IdleTime += dt;
         if (m_IdleTime >= kProvocativeTime) BossPlayAnimation("Provocative");
     }
-    // The damage text has reached the board: the board counts the point in.
-    if (Elapse(damageLeft_, true)) {
-        if (m_PointBoard) m_PointBoard->ChangeBoardScore();
-        if (m_Pointes) m_Pointes->IsBattleAnimPlaying(false);
-    }
     if (m_Data->m_TestShowingBall && !m_StartBattle) {
         m_StartBattle = true;
-        Go(Phase::Light, kLightTime);
+        LaunchLight();
     }
     if (phase_ == Phase::None) return;
+    // The exchange starts when the light has landed, or is gone without landing.
+    if (phase_ == Phase::Light && light_ && !lightLanded_) return;
     if (wait_ >= 0) {
         wait_ -= dt;
         if (wait_ >= 0) return;
@@ -192,6 +191,37 @@ void BonusBattleAnimController::Step() {
     }
 }
 
+void BonusBattleAnimController::LaunchLight() {
+    lightLanded_ = false;
+    light_ = nullptr;
+    Go(Phase::Light, -1);
+    const engine::GameObject* pattern = m_LightObject.Get();
+    if (!pattern) return;
+    engine::GameObject* copy = engine::Object::Instantiate(*pattern, pattern->transform()->parent());
+    Bonus_LightPointController* light = copy->GetComponent<Bonus_LightPointController>();
+    if (!light) {
+        engine::Object::Destroy(copy);
+        return;
+    }
+    copy->transform()->SetPosition(m_Data->m_CurrentClickPosition);
+    copy->transform()->SetEulerAngles(engine::Vector3(0, 0, 0));
+    copy->SetActive(true);
+    light->SetVisible(true);
+    light->m_TargetPosition =
+        m_CurrrentEnemyObj ? m_CurrrentEnemyObj->transform()->position() : transform()->position();
+    light->OnTarget = [self = engine::Ref<BonusBattleAnimController>(this)] {
+        if (BonusBattleAnimController* fight = self.Get()) fight->lightLanded_ = true;
+    };
+    light->StartMoving();
+    light_ = light;
+}
+
+void BonusBattleAnimController::ScoreArrived() {
+    // The damage text has reached the board: the board counts the point in.
+    if (m_PointBoard) m_PointBoard->ChangeBoardScore();
+    if (m_Pointes) m_Pointes->IsBattleAnimPlaying(false);
+}
+
 void BonusBattleAnimController::Move() {
     if (Client::PBController::MachineLock()) {
         Go(Phase::LockWait, kLockRetry);
@@ -213,7 +243,17 @@ void BonusBattleAnimController::Move() {
     ++move_;
     if (move_ == boxer.size()) {
         // The point opens while its score flies to the board.
-        damageLeft_ = kDamageFlight;
+        BonusCharacter* fighter = m_MainCharacter ? m_MainCharacter->GetComponent<BonusCharacter>() : nullptr;
+        if (fighter) {
+            engine::TextMesh* board = m_PointBoard ? m_PointBoard->m_OutMesh.Get() : nullptr;
+            fighter->m_OnMoveOver = [self = engine::Ref<BonusBattleAnimController>(this)] {
+                if (BonusBattleAnimController* fight = self.Get()) fight->ScoreArrived();
+            };
+            fighter->PlayEffect(board ? board->transform()->position() : transform()->position(), realScore_,
+                                m_Data->IsFinalScoreByOpenedIndex(), m_Data->m_IsPlayingCriticalScore);
+        } else if (realScore_ > 0) {
+            ScoreArrived();
+        }
         m_Data->m_TestShowingBall = false;
     }
     Go(Phase::Move, kMoveTime / m_Speed);

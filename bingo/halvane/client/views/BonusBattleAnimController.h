@@ -16,6 +16,7 @@ class GameObject;
 namespace Korvane::Bingo::Halvane {
 
 class BonusBattleCharacterLosePlayFall;
+class Bonus_LightPointController;
 class BonusBattlePointcontainer;
 class BonusBattlePointBoardController;
 class BonusShowBossPageController;
@@ -27,14 +28,12 @@ class BonusShowBossPageController;
 // moves and the end of a level wait while the machine is locked.
 class BonusBattleAnimController : public BonusGameControllerBase {
 public:
-    static constexpr float kLightTime = 0.5f;
     static constexpr float kCriticalTime = 1.0f + 0.5f;
     static constexpr float kFightBoardTime = 1.5f;
     static constexpr float kMoveTime = 0.85f;
     static constexpr float kLockRetry = 1.0f;
     static constexpr float kPoseTime = 1.5f;
     static constexpr float kRevealTime = 2.5f;
-    static constexpr float kDamageFlight = 1.2f;
     static constexpr float kProvocativeTime = 5.0f;
     // The keys of a level's final point.
     static constexpr int32_t kDefeatKey = 999;
@@ -59,6 +58,8 @@ public:
     engine::Ref<BonusShowBossPageController> m_BossPage;
     // The loser of the last final point, shaking and sinking.
     engine::Ref<BonusBattleCharacterLosePlayFall> m_LoseCharacter;
+    // The template of the light that flies from the picked point to the boss.
+    engine::Ref<engine::GameObject> m_LightObject;
 
 protected:
     void Start() override;
@@ -69,6 +70,8 @@ private:
     void Go(Phase phase, float wait);
     void Step();
     void Move();
+    void LaunchLight();
+    void ScoreArrived();
     void BeginOutcome();
     void Decide();
     void BossPlayAnimation(const std::string& name);
@@ -89,7 +92,8 @@ private:
 
     Phase phase_ = Phase::None;
     float wait_ = -1;
-    float damageLeft_ = -1;
+    engine::Ref<Bonus_LightPointController> light_;
+    bool lightLanded_ = false;
     int32_t battleIndex_ = 0, realScore_ = 0, key_ = 0;
     size_t move_ = 0;
 };
