@@ -1,6 +1,7 @@
 #include "bingo/common/CustomTweenPositionMove.h"
 #include "bingo/common/CustomTweenScale.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/halvane/client/views/BonusBattleBoardController.h"
 #include "bingo/halvane/client/views/BonusBattleCharacterLosePlayFall.h"
 #include "bingo/halvane/client/views/BonusCharacter.h"
 #include "bingo/halvane/client/views/BonusDamegeEffectText.h"
@@ -26,6 +27,7 @@ using Korvane::Bingo::Client::PBController;
 using Korvane::Bingo::Common::CustomTweenPositionMove;
 using Korvane::Bingo::Common::CustomTweenScale;
 using Korvane::Bingo::Halvane::Bonus_LightPointController;
+using Korvane::Bingo::Halvane::BonusBattleBoardController;
 using Korvane::Bingo::Halvane::BonusBattleCharacterLosePlayFall;
 using Korvane::Bingo::Halvane::BonusCharacter;
 using Korvane::Bingo::Halvane::BonusDamegeEffectText;
@@ -253,4 +255,55 @@ TEST_F(BattleFighters, TheBoxersDamageNumberReachesTheBoardAndNothingHangsWithou
     fighter->PlayEffect(Vector3(0, 300, 0), 4800, false, true);
     Engine::RunFor(0.2 + kStep);
     EXPECT_EQ(told, 2);
+}
+
+// A lock-aware wait counts whole unlocked steps of 0.2 s.
+TEST(HalvaneFightBoard, AWaitTakesTheFewestWholeStepsThatReachIt) {
+    const struct {
+        float seconds;
+        int32_t steps;
+    } cases[] = {{1.0f, 5}, {3.5f, 18}, {0.5f, 3}, {0.3f, 2}, {1.5f, 8}, {0.2f, 1}};
+    for (const auto& c : cases) EXPECT_EQ(BonusBattleBoardController::WaitSteps(c.seconds), c.steps) << c.seconds;
+}
+
+// The fight board shows its level's sprites and the winner's clip, tells its end once after
+// 1 s, the music's remaining second and 1.6 s, and hides; a lock adds the locked steps.
+TEST_F(BattleFighters, TheFightBoardRunsItsShowAndTellsItsEndAndALockHoldsIt) {
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "free");
+        GameObject* object = GameObject::Create("FightBoard");
+        GameObject* panel = GameObject::Create("Board");
+        panel->transform()->SetParent(object->transform());
+        auto* clips = panel->AddComponent<Animation>();
+        for (const char* name : {"BattleAni_WinG", "BattleAni_WinEnemy"})
+            clips->AddClip(std::make_shared<AnimationClip>(name, 1.5f), name);
+        auto* board = object->AddComponent<BonusBattleBoardController>();
+        board->m_BattleingObj = clips;
+        board->Sound_BonusBattleBGM = AudioClip::Create("Sound_BonusBattleBGM", 2 * 44100, 2, 44100);
+        Engine::RunFrames(1);
+        EXPECT_FALSE(panel->activeSelf());
+        int told = 0;
+        double at = -1;
+        const double start = Time::timeAsDouble();
+        board->OnPlayEnd = [&] {
+            ++told;
+            at = Time::timeAsDouble() - start;
+        };
+        board->PlayFadein(locked, 2);
+        EXPECT_TRUE(panel->activeSelf());
+        EXPECT_EQ(board->BossSprite(), "Bonus_BattleD");
+        EXPECT_EQ(board->PlayOverSprite(), "Bonus_BattleWinD");
+        if (locked) {
+            PBController::SetMachineLock(true);
+            Engine::RunFor(1.0);
+            PBController::SetMachineLock(false);
+        }
+        Engine::RunFor(2.1);
+        EXPECT_TRUE(clips->IsPlaying(locked ? "BattleAni_WinG" : "BattleAni_WinEnemy"));
+        Engine::RunFor(locked ? 3.0 : 2.0);
+        EXPECT_EQ(told, 1);
+        EXPECT_NEAR(at, 3.6 + (locked ? 1.0 : 0.0), 0.2 + 2 * kStep);
+        EXPECT_FALSE(panel->activeSelf());
+        EXPECT_FALSE(board->Showing());
+    }
 }

@@ -3,6 +3,7 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/halvane/client/BonusRoundData.h"
+#include "bingo/halvane/client/views/BonusBattleBoardController.h"
 #include "bingo/halvane/client/views/BonusBattleCharacterLosePlayFall.h"
 #include "bingo/halvane/client/views/BonusBattlePointBoardController.h"
 #include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
@@ -25,7 +26,8 @@ ENGINE_TYPE(BonusBattleAnimController, "Korvane.Bingo.Halvane.BonusBattleAnimCon
         .Field("m_Pointes", &BonusBattleAnimController::m_Pointes)
         .Field("m_PointBoard", &BonusBattleAnimController::m_PointBoard)
         .Field("m_BossPage", &BonusBattleAnimController::m_BossPage)
-        .Field("m_LightObject", &BonusBattleAnimController::m_LightObject);
+        .Field("m_LightObject", &BonusBattleAnimController::m_LightObject)
+        .Field("m_BattleBoardController", &BonusBattleAnimController::m_BattleBoardController);
 }
 
 namespace {
@@ -125,6 +127,8 @@ void BonusBattleAnimController::Update() {
     if (phase_ == Phase::None) return;
     // The exchange starts when the light has landed, or is gone without landing.
     if (phase_ == Phase::Light && light_ && !lightLanded_) return;
+    // The last punches wait for the fight board's show, or go on when the board is gone.
+    if (phase_ == Phase::FightBoard && m_BattleBoardController && !fightBoardOver_) return;
     if (wait_ >= 0) {
         wait_ -= dt;
         if (wait_ >= 0) return;
@@ -159,7 +163,14 @@ void BonusBattleAnimController::Step() {
                 return;
             }
             if (move_ + 1 == n && m_Data->IsFinalScoreByOpenedIndex()) {
-                Go(Phase::FightBoard, kFightBoardTime);
+                fightBoardOver_ = false;
+                Go(Phase::FightBoard, -1);
+                if (BonusBattleBoardController* board = m_BattleBoardController.Get()) {
+                    board->OnPlayEnd = [self = engine::Ref<BonusBattleAnimController>(this)] {
+                        if (BonusBattleAnimController* fight = self.Get()) fight->fightBoardOver_ = true;
+                    };
+                    board->PlayFadein(m_Data->IsBossDefeat(), m_Data->GetCurrentBossID());
+                }
                 return;
             }
             Move();

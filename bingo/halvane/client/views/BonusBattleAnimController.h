@@ -17,6 +17,7 @@ namespace Korvane::Bingo::Halvane {
 
 class BonusBattleCharacterLosePlayFall;
 class Bonus_LightPointController;
+class BonusBattleBoardController;
 class BonusBattlePointcontainer;
 class BonusBattlePointBoardController;
 class BonusShowBossPageController;
@@ -29,7 +30,6 @@ class BonusShowBossPageController;
 class BonusBattleAnimController : public BonusGameControllerBase {
 public:
     static constexpr float kCriticalTime = 1.0f + 0.5f;
-    static constexpr float kFightBoardTime = 1.5f;
     static constexpr float kMoveTime = 0.85f;
     static constexpr float kLockRetry = 1.0f;
     static constexpr float kPoseTime = 1.5f;
@@ -49,6 +49,7 @@ public:
     // Who is down at the end of a level: "boss", "boxer" or empty.
     const std::string& Fallen() const { return fallen_; }
     bool Exchanging() const { return phase_ != Phase::None; }
+    bool FightBoardShowing() const { return phase_ == Phase::FightBoard; }
 
     // Scene values.
     engine::Ref<engine::GameObject> m_MainCharacter;
@@ -60,6 +61,8 @@ public:
     engine::Ref<BonusBattleCharacterLosePlayFall> m_LoseCharacter;
     // The template of the light that flies from the picked point to the boss.
     engine::Ref<engine::GameObject> m_LightObject;
+    // The fight board before a level's last punches.
+    engine::Ref<BonusBattleBoardController> m_BattleBoardController;
 
 protected:
     void Start() override;
@@ -94,6 +97,7 @@ private:
     float wait_ = -1;
     engine::Ref<Bonus_LightPointController> light_;
     bool lightLanded_ = false;
+    bool fightBoardOver_ = false;
     int32_t battleIndex_ = 0, realScore_ = 0, key_ = 0;
     size_t move_ = 0;
 };
