@@ -6,12 +6,14 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/tests/HostFrames.h"
 #include "bingo/common/tests/NoticeRecorder.h"
+#include "bingo/halvane/client/views/BonusBattleAnimController.h"
 #include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
 #include "bingo/halvane/client/views/BonusBoardPointController.h"
 #include "bingo/halvane/client/views/BonusGameManager.h"
 #include "bingo/halvane/model/PatternBingoManager.h"
 #include "bingo/halvane/server/Halvane.h"
 #include "bingo/host/BingoDummyServer.h"
+#include "engine/anim/Animation.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/audio/AudioClip.h"
@@ -203,9 +205,15 @@ TEST_F(HalvaneScene, TheExchangesSoundTheirPunchesAndTheFallenBossSinksUntilTheL
         fight->transform()->Find("Boxer")->gameObject()->GetComponent<engine::AudioSource>();
     ASSERT_TRUE(boss && boxer);
     const engine::Vector3 stood = boss->position();
+    engine::Transform* backgrounds = engine::GameObject::Find("PBController/BonusGame/Background")->transform();
+    EXPECT_TRUE(backgrounds->Find("Level1")->gameObject()->activeSelf());
+    EXPECT_FALSE(backgrounds->Find("Level2")->gameObject()->activeSelf());
+    EXPECT_TRUE(backgrounds->Find("Crowd")->gameObject()->GetComponent<engine::Animation>()->IsPlaying("Idle_0"));
     std::set<std::string> heard;
+    std::string finalFight;
     auto listen = [&] {
         for (const auto& clip : boxer->oneShotClips()) heard.insert(clip->name());
+        if (finalFight.empty() && battle->m_Fight->FightBoardShowing()) finalFight = Shown();
     };
     while (battle->Data().GetLastBallCount() > 0) {
         PressPlay();
@@ -218,6 +226,7 @@ TEST_F(HalvaneScene, TheExchangesSoundTheirPunchesAndTheFallenBossSinksUntilTheL
     EXPECT_TRUE(heard.contains("Sound_BonusHitOutclass"));
     EXPECT_TRUE(heard.contains("Sound_BonusHit01"));
     EXPECT_FALSE(heard.contains("Sound_BonusHit02")) << "the boss fell";
+    EXPECT_NE(finalFight.find(", final fight, points"), std::string::npos) << finalFight;
     EXPECT_LT(boss->position().z, stood.z - 100) << "sinking for the outcome's 2.5 s";
     EXPECT_NEAR(boss->position().x, stood.x, 1.0f);
     const float sunk = boss->position().z;
@@ -226,6 +235,10 @@ TEST_F(HalvaneScene, TheExchangesSoundTheirPunchesAndTheFallenBossSinksUntilTheL
     EXPECT_EQ(boss->position().z, sunk) << "stopped at the level-up";
     ASSERT_TRUE(FramesUntil([&] { return battle->GetCurrentState() == EBonusState::ShowCurrentBoss; })) << Shown();
     EXPECT_EQ(boss->position().z, stood.z);
+    // The next level fights before its own background.
+    ASSERT_TRUE(FramesUntil([&] { return battle->GetCurrentState() == EBonusState::StartFight; })) << Shown();
+    EXPECT_FALSE(backgrounds->Find("Level1")->gameObject()->activeSelf());
+    EXPECT_TRUE(backgrounds->Find("Level2")->gameObject()->activeSelf());
 }
 
 // A tap picks the point tapped; a second tap on it, or a tap on a point while the machine is
