@@ -262,6 +262,13 @@ TEST_F(HalvaneScene, ATapPicksThePointTappedAndALockHoldsPicksAndTheExchange) {
     EXPECT_EQ(points[5]->CurrentPointState(), Korvane::Bingo::Halvane::BonusBoardPointController::PointState::Opened);
     EXPECT_EQ(Battle()->Data().m_CurrentOpenedIndexPositionList, std::vector<int32_t>{5});
     EXPECT_EQ(Battle()->Data().CurrentShowingScore(), points[5]->Score());
+
+    // The battle's pick button takes the first free point once the exchange is over.
+    ASSERT_TRUE(FramesUntil([&] { return Battle()->m_Points->PickingOpen(); })) << Shown();
+    Tap("PBController/BonusGame/PickButton");
+    EXPECT_EQ(Battle()->Data().GetLastBallCount(), 5);
+    ASSERT_TRUE(FramesUntil([&] { return Battle()->Data().m_CurrentOpenedIndexPositionList.size() == 2; })) << Shown();
+    EXPECT_EQ(Battle()->Data().m_CurrentOpenedIndexPositionList, (std::vector<int32_t>{5, 0}));
 }
 
 // A battle put back at each level, with some points open: the points, the win and the picks
