@@ -1,6 +1,7 @@
 #include "bingo/common/CustomTweenPositionMove.h"
 #include "bingo/common/CustomTweenScale.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/halvane/client/views/BingoAudioManager.h"
 #include "bingo/halvane/client/views/BonusBattleBoardController.h"
 #include "bingo/halvane/client/views/BonusBattleCharacterLosePlayFall.h"
 #include "bingo/halvane/client/views/BonusCharacter.h"
@@ -20,12 +21,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
 using Korvane::Bingo::Client::PBController;
 using Korvane::Bingo::Common::CustomTweenPositionMove;
 using Korvane::Bingo::Common::CustomTweenScale;
+using Korvane::Bingo::Halvane::BingoAudioManager;
 using Korvane::Bingo::Halvane::Bonus_LightPointController;
 using Korvane::Bingo::Halvane::BonusBattleBoardController;
 using Korvane::Bingo::Halvane::BonusBattleCharacterLosePlayFall;
@@ -65,10 +68,10 @@ protected:
         }
         return text;
     }
-    // The clips the boxer's source plays now, by name.
-    static std::vector<std::string> Heard(const AudioSource& source) {
+    // The battle effects playing now, by name.
+    static std::vector<std::string> Heard(const BingoAudioManager& player) {
         std::vector<std::string> names;
-        for (const auto& clip : source.oneShotClips()) names.push_back(clip->name());
+        for (const auto& clip : player.PlayingEffects()) names.push_back(clip->name());
         return names;
     }
 };
@@ -80,14 +83,16 @@ protected:
 TEST_F(BattleFighters, EachPunchSoundsItsKindAMomentAfterTheMove) {
     GameObject* boxer = GameObject::Create("Boxer");
     auto* sounds = boxer->AddComponent<BonusCharacter>();
-    auto clip = [](const char* name) { return AudioClip::Create(name, 2 * 44100, 2, 44100); };
-    sounds->Sound_BonusHitMiss = clip("Miss");
-    sounds->Sound_BonusHit01 = clip("Hit01");
-    sounds->Sound_BonusHit02 = clip("Hit02");
-    sounds->Sound_BonusHit03 = clip("Hit03");
-    sounds->Sound_BonusHitOutclass = clip("Outclass");
+    auto* player = GameObject::Create("BingoAudioManager")->AddComponent<BingoAudioManager>();
+    player->BonusAudioEffectClipArray.resize(27);
+    using Sound = BingoAudioManager::BonusAudioEffectEnum;
+    for (const auto& [value, name] :
+         {std::pair{Sound::Sound_BonusHitMiss, "Miss"}, std::pair{Sound::Sound_BonusHit01, "Hit01"},
+          std::pair{Sound::Sound_BonusHit02, "Hit02"}, std::pair{Sound::Sound_BonusHit03, "Hit03"},
+          std::pair{Sound::Sound_BonusHitOutclass, "Outclass"}})
+        player->BonusAudioEffectClipArray[static_cast<size_t>(value)] = AudioClip::Create(name, 2 * 44100, 2, 44100);
     Engine::RunFrames(1);
-    const AudioSource& source = *boxer->GetComponent<AudioSource>();
+    (void)sounds;
     const struct {
         bool miss, lastOfFinal, defeat, critical;
         std::vector<std::string> heard;
@@ -100,9 +105,9 @@ TEST_F(BattleFighters, EachPunchSoundsItsKindAMomentAfterTheMove) {
         SCOPED_TRACE(c.heard.front());
         sounds->PlaySound(c.miss, c.lastOfFinal, c.defeat, c.critical);
         Engine::RunFor(0.3 - 2 * kStep);
-        EXPECT_TRUE(Heard(source).empty());
+        EXPECT_TRUE(Heard(*player).empty());
         Engine::RunFor(3 * kStep);
-        EXPECT_EQ(Heard(source), c.heard);
+        EXPECT_EQ(Heard(*player), c.heard);
         Engine::RunFor(2.5);
     }
 }
@@ -279,7 +284,11 @@ TEST_F(BattleFighters, TheFightBoardRunsItsShowAndTellsItsEndAndALockHoldsIt) {
             clips->AddClip(std::make_shared<AnimationClip>(name, 1.5f), name);
         auto* board = object->AddComponent<BonusBattleBoardController>();
         board->m_BattleingObj = clips;
-        board->Sound_BonusBattleBGM = AudioClip::Create("Sound_BonusBattleBGM", 2 * 44100, 2, 44100);
+        auto* player = GameObject::Create("BingoAudioManager")->AddComponent<BingoAudioManager>();
+        player->BonusAudioEffectClipArray.resize(27);
+        player->BonusAudioEffectClipArray[static_cast<size_t>(
+            BingoAudioManager::BonusAudioEffectEnum::Sound_BonusBattleBGM)] =
+            AudioClip::Create("Sound_BonusBattleBGM", 2 * 44100, 2, 44100);
         Engine::RunFrames(1);
         EXPECT_FALSE(panel->activeSelf());
         int told = 0;

@@ -6,6 +6,7 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/tests/HostFrames.h"
 #include "bingo/common/tests/NoticeRecorder.h"
+#include "bingo/halvane/client/views/BingoAudioManager.h"
 #include "bingo/halvane/client/views/BonusBattleAnimController.h"
 #include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
 #include "bingo/halvane/client/views/BonusBoardPointController.h"
@@ -201,9 +202,8 @@ TEST_F(HalvaneScene, TheExchangesSoundTheirPunchesAndTheFallenBossSinksUntilTheL
     engine::GameObject* fight = engine::GameObject::Find("PBController/BonusGame/Fight");
     ASSERT_NE(fight, nullptr);
     engine::Transform* boss = fight->transform()->Find("Boss1");
-    const engine::AudioSource* boxer =
-        fight->transform()->Find("Boxer")->gameObject()->GetComponent<engine::AudioSource>();
-    ASSERT_TRUE(boss && boxer);
+    const Korvane::Bingo::Halvane::BingoAudioManager* player = Korvane::Bingo::Halvane::BingoAudioManager::Instance();
+    ASSERT_TRUE(boss && player);
     const engine::Vector3 stood = boss->position();
     engine::Transform* backgrounds = engine::GameObject::Find("PBController/BonusGame/Background")->transform();
     EXPECT_TRUE(backgrounds->Find("Level1")->gameObject()->activeSelf());
@@ -212,7 +212,7 @@ TEST_F(HalvaneScene, TheExchangesSoundTheirPunchesAndTheFallenBossSinksUntilTheL
     std::set<std::string> heard;
     std::string finalFight;
     auto listen = [&] {
-        for (const auto& clip : boxer->oneShotClips()) heard.insert(clip->name());
+        for (const auto& clip : player->PlayingEffects()) heard.insert(clip->name());
         if (finalFight.empty() && battle->m_Fight->FightBoardShowing()) finalFight = Shown();
     };
     while (battle->Data().GetLastBallCount() > 0) {

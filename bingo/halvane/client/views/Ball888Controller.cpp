@@ -5,6 +5,7 @@
 #include "bingo/common/CustomTweenScale.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/math/PatternID21.h"
+#include "bingo/halvane/client/views/BingoAudioManager.h"
 #include "bingo/halvane/client/views/LuckyPunchCharacterController.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
@@ -27,7 +28,6 @@ ENGINE_TYPE(Korvane::Bingo::Halvane::Ball888Controller, "Korvane.Bingo.Halvane.B
         .Field("luckyPunchCharacter", &C::luckyPunchCharacter)
         .Field("LuckyPunchTexture", &C::LuckyPunchTexture)
         .Field("m_SqueezeBigBallRing", &C::m_SqueezeBigBallRing)
-        .Field("luckyPunchHitSound", &C::luckyPunchHitSound)
         .Method("SwitchReadyLuckyPunch", &C::SwitchReadyLuckyPunch);
 }
 
@@ -49,8 +49,7 @@ Ball888Controller::Ball888Controller(const Ball888Controller& other)
     : Client::Ball888Controller(other),
       luckyPunchCharacter(other.luckyPunchCharacter),
       LuckyPunchTexture(other.LuckyPunchTexture),
-      m_SqueezeBigBallRing(other.m_SqueezeBigBallRing),
-      luckyPunchHitSound(other.luckyPunchHitSound) {}
+      m_SqueezeBigBallRing(other.m_SqueezeBigBallRing) {}
 
 void Ball888Controller::ChangeBigBallSpriteByNumber(int32_t number) {
     shownNumber_ = number;
@@ -156,7 +155,7 @@ Coroutine Ball888Controller::SqueezeToLuckyPunch() {
     const int32_t count = ballCount();
     auto gone = [this, count] { return ballCount() != count; };
     if (LuckyPunchCharacterController* character = luckyPunchCharacter.Get()) character->PlayLuckyPunch();
-    if (luckyPunchHitSound && audio()) audio()->PlayOneShot(luckyPunchHitSound);
+    BingoAudioManager::PlayBonus(BingoAudioManager::BonusAudioEffectEnum::Sound_BaseLuckyPunchHit);
     co_yield WaitForSeconds(0.5f);
     if (!gone()) {
         if (Animation* ball = bigBall.Get(); ball && ball->GetClip("BigBallLuckyPunch"))

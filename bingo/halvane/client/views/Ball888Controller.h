@@ -4,11 +4,9 @@
 #include "engine/object/Ref.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace engine {
-class AudioClip;
 class Coroutine;
 }  // namespace engine
 
@@ -32,7 +30,6 @@ public:
     engine::Ref<LuckyPunchCharacterController> luckyPunchCharacter;
     engine::Ref<Common::CustomTweenScale> LuckyPunchTexture;
     engine::Ref<Common::CustomTweenColor> m_SqueezeBigBallRing;
-    std::shared_ptr<engine::AudioClip> luckyPunchHitSound;
 
     bool m_IsLuckyPunch = false;
     int32_t m_CurrentLuckyPunchNumber = 0;

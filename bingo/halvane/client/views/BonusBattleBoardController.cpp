@@ -1,6 +1,7 @@
 #include "bingo/halvane/client/views/BonusBattleBoardController.h"
 
 #include "bingo/common/client/PBController.h"
+#include "bingo/halvane/client/views/BingoAudioManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -16,11 +17,7 @@ namespace Korvane::Bingo::Halvane {
 
 ENGINE_TYPE(BonusBattleBoardController, "Korvane.Bingo.Halvane.BonusBattleBoardController") {
     using C = BonusBattleBoardController;
-    type.Base<engine::Behaviour>()
-        .Field("m_BattleingObj", &C::m_BattleingObj)
-        .Field("m_SpeedObj", &C::m_SpeedObj)
-        .Field("Sound_BonusBattleBGM", &C::Sound_BonusBattleBGM)
-        .Field("Sound_BonusBattleHit", &C::Sound_BonusBattleHit);
+    type.Base<engine::Behaviour>().Field("m_BattleingObj", &C::m_BattleingObj).Field("m_SpeedObj", &C::m_SpeedObj);
 }
 
 namespace {
@@ -45,10 +42,6 @@ void BonusBattleBoardController::Show(bool on) {
     if (engine::GameObject* lines = m_SpeedObj.Get()) lines->SetActive(on);
 }
 
-void BonusBattleBoardController::Play(const std::shared_ptr<engine::AudioClip>& clip) {
-    if (clip) engine::AudioSource::PlayClipAtPoint(clip, transform()->position());
-}
-
 void BonusBattleBoardController::PlayFadein(bool isDefeatBoss, int32_t BossID) {
     StartCoroutine(Fadein(isDefeatBoss, BossID));
 }
@@ -68,12 +61,13 @@ engine::Coroutine BonusBattleBoardController::Fadein(bool isDefeatBoss, int32_t 
     playOverSprite_ = kPlayOverSprites[level];
     engine::Animation* lines = speedLines_.Get();
     if (lines && lines->GetClip("SpeedLine")) lines->Play("SpeedLine");
-    Play(Sound_BonusBattleBGM);
+    using Sound = BingoAudioManager::BonusAudioEffectEnum;
+    BingoAudioManager::PlayBonus(Sound::Sound_BonusBattleBGM);
     co_yield WaitSecontByMachine(1.0f);
     if (lines && lines->GetClip("SpeedLineLoop")) lines->Play("SpeedLineLoop");
-    const float music = Sound_BonusBattleBGM ? Sound_BonusBattleBGM->length() : 0.0f;
+    const float music = BingoAudioManager::BonusLength(Sound::Sound_BonusBattleBGM);
     if (music > 1.0f) co_yield WaitSecontByMachine(music - 1.0f);
-    Play(Sound_BonusBattleHit);
+    BingoAudioManager::PlayBonus(Sound::Sound_BonusBattleHit);
     if (lines) lines->Stop();
     const char* outcome = isDefeatBoss ? "BattleAni_WinG" : "BattleAni_WinEnemy";
     if (engine::Animation* board = m_BattleingObj.Get(); board && board->GetClip(outcome)) board->Play(outcome);

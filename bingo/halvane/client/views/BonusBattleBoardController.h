@@ -5,12 +5,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace engine {
 class Animation;
-class AudioClip;
 class Coroutine;
 class GameObject;
 }  // namespace engine
@@ -28,7 +26,6 @@ public:
     // Scene values.
     engine::Ref<engine::Animation> m_BattleingObj;
     engine::Ref<engine::GameObject> m_SpeedObj;
-    std::shared_ptr<engine::AudioClip> Sound_BonusBattleBGM, Sound_BonusBattleHit;
     std::function<void()> OnPlayEnd;
 
     void PlayFadein(bool isDefeatBoss, int32_t BossID);
@@ -47,7 +44,6 @@ private:
     engine::Coroutine Fadein(bool isDefeatBoss, int32_t BossID);
     engine::Coroutine WaitSecontByMachine(float t);
     void Show(bool on);
-    void Play(const std::shared_ptr<engine::AudioClip>& clip);
 
     engine::Ref<engine::Animation> speedLines_;
     std::string bossSprite_, playOverSprite_;

@@ -1,6 +1,7 @@
 #include "bingo/halvane/client/views/BonusCharacter.h"
 
 #include "bingo/common/CustomTweenScale.h"
+#include "bingo/halvane/client/views/BingoAudioManager.h"
 #include "bingo/halvane/client/views/BonusDamegeEffectText.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -14,26 +15,11 @@ namespace Korvane::Bingo::Halvane {
 ENGINE_TYPE(BonusCharacter, "Korvane.Bingo.Halvane.BonusCharacter") {
     using C = BonusCharacter;
     type.Base<engine::Behaviour>()
-        .Field("Sound_BonusHitMiss", &C::Sound_BonusHitMiss)
-        .Field("Sound_BonusHit01", &C::Sound_BonusHit01)
-        .Field("Sound_BonusHit02", &C::Sound_BonusHit02)
-        .Field("Sound_BonusHit03", &C::Sound_BonusHit03)
-        .Field("Sound_BonusHitOutclass", &C::Sound_BonusHitOutclass)
         .Field("m_EffectObject", &C::m_EffectObject)
         .Field("m_CriticleEffectObject", &C::m_CriticleEffectObject)
         .Field("CreateRoot", &C::CreateRoot)
         .Field("m_DamageEffectBoard", &C::m_DamageEffectBoard)
         .Field("m_DamageCriticleEffectBoard", &C::m_DamageCriticleEffectBoard);
-}
-
-void BonusCharacter::Awake() {
-    audio_ = GetComponent<engine::AudioSource>();
-    if (!audio_) audio_ = gameObject()->AddComponent<engine::AudioSource>();
-    audio_->playOnAwake = false;
-}
-
-void BonusCharacter::Play(const std::shared_ptr<engine::AudioClip>& clip) {
-    if (clip && audio_) audio_->PlayOneShot(clip);
 }
 
 void BonusCharacter::PlaySound(bool isMiss, bool isFinalBallAndLastAni, bool isBossDefeat, bool isCriticalScore) {
@@ -43,14 +29,15 @@ void BonusCharacter::PlaySound(bool isMiss, bool isFinalBallAndLastAni, bool isB
 engine::Coroutine BonusCharacter::PlaySoundLater(bool isMiss, bool isFinalBallAndLastAni, bool isBossDefeat,
                                                  bool isCriticalScore) {
     co_yield engine::WaitForSeconds(kSoundDelay);
+    using Sound = BingoAudioManager::BonusAudioEffectEnum;
     if (isMiss)
-        Play(Sound_BonusHitMiss);
+        BingoAudioManager::PlayBonus(Sound::Sound_BonusHitMiss);
     else if (!isFinalBallAndLastAni)
-        Play(isCriticalScore ? Sound_BonusHit03 : Sound_BonusHit01);
+        BingoAudioManager::PlayBonus(isCriticalScore ? Sound::Sound_BonusHit03 : Sound::Sound_BonusHit01);
     else if (isBossDefeat)
-        Play(Sound_BonusHitOutclass);
+        BingoAudioManager::PlayBonus(Sound::Sound_BonusHitOutclass);
     // The boxer's own last blow of a lost level.
-    if (isFinalBallAndLastAni && !isBossDefeat) Play(Sound_BonusHit02);
+    if (isFinalBallAndLastAni && !isBossDefeat) BingoAudioManager::PlayBonus(Sound::Sound_BonusHit02);
 }
 
 void BonusCharacter::OnDestroy() { m_OnMoveOver = nullptr; }

@@ -8,19 +8,16 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 namespace engine {
-class AudioClip;
-class AudioSource;
 class Coroutine;
 class GameObject;
 }  // namespace engine
 
 namespace Korvane::Bingo::Halvane {
 
-// The player's boxer: the sound of each punch, a moment after the move starts, and the burst and
-// flying damage number of a point's last blow.
+// The player's boxer: the sound of each punch (through the scene's sound player), a moment after the move starts, and
+// the burst and flying damage number of a point's last blow.
 class BonusCharacter : public engine::Behaviour {
 public:
     static constexpr float kSoundDelay = 0.3f;
@@ -33,25 +30,17 @@ public:
     // A damage number has reached the board.
     std::function<void()> m_OnMoveOver;
 
-    // Scene values: a miss, a hit, the last hit of a lost level, a critical hit, the knock-out.
-    std::shared_ptr<engine::AudioClip> Sound_BonusHitMiss, Sound_BonusHit01, Sound_BonusHit02, Sound_BonusHit03,
-        Sound_BonusHitOutclass;
-
     void PlaySound(bool isMiss, bool isFinalBallAndLastAni, bool isBossDefeat, bool isCriticalScore);
     // Sends `score` flying to `moveOverTarget`; a score of 0 or less shows and tells nothing.
     void PlayEffect(engine::Vector3 moveOverTarget, int32_t score, bool isFinalScore, bool isCriticle);
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
 
 private:
     engine::Coroutine PlaySoundLater(bool isMiss, bool isFinalBallAndLastAni, bool isBossDefeat, bool isCriticalScore);
-    void Play(const std::shared_ptr<engine::AudioClip>& clip);
     engine::Coroutine PlayEffectLater(engine::Vector3 moveOverTarget, int32_t score, bool isCriticle);
     void MoveOver();
-
-    engine::Ref<engine::AudioSource> audio_;
 };
 
 }  // namespace Korvane::Bingo::Halvane

@@ -3,6 +3,7 @@
 #include "bingo/common/CustomTweenPositionMove.h"
 #include "bingo/common/CustomTweenScale.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/halvane/client/views/BingoAudioManager.h"
 #include "bingo/halvane/client/views/BonusBattlePointBoardController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -24,8 +25,7 @@ ENGINE_TYPE(BonusDamegeEffectText, "Korvane.Bingo.Halvane.BonusDamegeEffectText"
         .Field("speedX", &C::speedX)
         .Field("floorZ", &C::floorZ)
         .Field("m_Finalmove", &C::m_Finalmove)
-        .Field("m_NotFallScale", &C::m_NotFallScale)
-        .Field("Sound_BonusBTFly", &C::Sound_BonusBTFly);
+        .Field("m_NotFallScale", &C::m_NotFallScale);
 }
 
 void BonusDamegeEffectText::SetTextScore(int32_t score) {
@@ -61,7 +61,7 @@ engine::Coroutine BonusDamegeEffectText::NotFallPlay() {
 
 void BonusDamegeEffectText::FlyToBoard() {
     flying_ = true;
-    if (Sound_BonusBTFly) engine::AudioSource::PlayClipAtPoint(Sound_BonusBTFly, transform()->position());
+    BingoAudioManager::PlayBonus(BingoAudioManager::BonusAudioEffectEnum::Sound_BonusBTFly);
     Common::CustomTweenPositionMove* move = m_Finalmove.Get();
     if (!move) {
         Arrived();

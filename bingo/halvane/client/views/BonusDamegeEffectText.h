@@ -6,10 +6,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 namespace engine {
-class AudioClip;
 class Coroutine;
 class TextMesh;
 }  // namespace engine
@@ -35,7 +33,6 @@ public:
     engine::Vector3 finalMovePosition;
     engine::Ref<Common::CustomTweenPositionMove> m_Finalmove;
     engine::Ref<Common::CustomTweenScale> m_NotFallScale;
-    std::shared_ptr<engine::AudioClip> Sound_BonusBTFly;
     std::function<void()> m_OnEffectEnd;
     float currentSpeed = 0;
 

@@ -1,5 +1,6 @@
 #include "bingo/halvane/client/views/Bonus_LightPointController.h"
 
+#include "bingo/halvane/client/views/BingoAudioManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
@@ -16,11 +17,7 @@ namespace Korvane::Bingo::Halvane {
 
 ENGINE_TYPE(Bonus_LightPointController, "Korvane.Bingo.Halvane.Bonus_LightPointController") {
     using C = Bonus_LightPointController;
-    type.Base<engine::Behaviour>()
-        .Field("m_OnTargetEffectObj", &C::m_OnTargetEffectObj)
-        .Field("dopath", &C::dopath)
-        .Field("Sound_BonusBTTrigger", &C::Sound_BonusBTTrigger)
-        .Field("Sound_BonusBTFlyHit", &C::Sound_BonusBTFlyHit);
+    type.Base<engine::Behaviour>().Field("m_OnTargetEffectObj", &C::m_OnTargetEffectObj).Field("dopath", &C::dopath);
 }
 
 namespace {
@@ -41,7 +38,7 @@ void Bonus_LightPointController::SetVisible(bool value) {
 
 void Bonus_LightPointController::Start() {
     if (engine::Animation* burst = m_OnTargetEffectObj.Get()) burst->gameObject()->SetActive(false);
-    if (Sound_BonusBTTrigger) engine::AudioSource::PlayClipAtPoint(Sound_BonusBTTrigger, transform()->position());
+    BingoAudioManager::PlayBonus(BingoAudioManager::BonusAudioEffectEnum::Sound_BonusBTTrigger);
 }
 
 void Bonus_LightPointController::StartMoving() {
@@ -78,7 +75,7 @@ void Bonus_LightPointController::Update() {
 }
 
 void Bonus_LightPointController::AnimationComplete() {
-    if (Sound_BonusBTFlyHit) engine::AudioSource::PlayClipAtPoint(Sound_BonusBTFlyHit, transform()->position());
+    BingoAudioManager::PlayBonus(BingoAudioManager::BonusAudioEffectEnum::Sound_BonusBTFlyHit);
     engine::Animation* burst = m_OnTargetEffectObj.Get();
     if (!burst || !burst->clip) {
         Land();

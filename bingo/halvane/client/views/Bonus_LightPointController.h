@@ -5,12 +5,10 @@
 #include "engine/runtime/Vector.h"
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace engine {
 class Animation;
-class AudioClip;
 }  // namespace engine
 
 namespace Korvane::Bingo::Halvane {
@@ -29,7 +27,6 @@ public:
     // Scene values; the last point becomes the target.
     std::vector<engine::Vector3> dopath{engine::Vector3(2393, 94, -485), engine::Vector3(2323.3f, 70, -636),
                                         engine::Vector3(2241, 41, -609), engine::Vector3(0, 0, 0)};
-    std::shared_ptr<engine::AudioClip> Sound_BonusBTTrigger, Sound_BonusBTFlyHit;
 
     bool Visible() const { return m_Visible; }
     void SetVisible(bool value);
