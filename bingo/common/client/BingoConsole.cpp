@@ -13,6 +13,7 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/PlayExtraBallState.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
+#include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/CardCellController.h"
 #include "bingo/common/client/views/IBonusGameManager.h"
 #include "bingo/common/client/views/MainCardController.h"
@@ -322,6 +323,9 @@ std::vector<std::string> BingoConsole::Lines() {
     if (extraPhase && model.bCanPlayExtraBall())
         lines.push_back("extra ball offered: " + Grouped(model.iNextExtraBallCredit()) + " credits");
     BlackoutLines(model, lines);
+    if (const engine::Transform* set = controller->transform()->Find("BallSet"))
+        if (const auto* tray = set->gameObject()->GetComponent<BallController>())
+            if (std::string line = tray->Describe(); !line.empty()) lines.push_back(line);
 
     std::string prizes;
     for (const auto& pattern : model.Patterns()) {

@@ -161,6 +161,7 @@ BallController::BallController(const BallController& other)
       dealSound(other.dealSound),
       initialExtraBallSound(other.initialExtraBallSound),
       patternSounds(other.patternSounds),
+      PatternCount(other.PatternCount),
       jackpotParticle(other.jackpotParticle),
       requireReceiver(other.requireReceiver),
       fullscreenAnimation(other.fullscreenAnimation),

@@ -162,8 +162,8 @@ public:
     void DisableExtraballBlocker();
     void EnableReadyBingoSound();
     void DisableReadyBingoSound();
-    void EnableSqueezeBonusDecorator();
-    void DisableSqueezeBonusDecorator();
+    virtual void EnableSqueezeBonusDecorator();
+    virtual void DisableSqueezeBonusDecorator();
     void PlaySqueezeBonusLighting();
     void StopSqueezeBonusLighting();
     bool HasSqueezePattern() const;
@@ -199,8 +199,9 @@ protected:
     float PatternSoundLength(int32_t pattern, bool blackoutJackpot) const;
     void ShowBigBall(bool on);
     void SqueezeHint(bool enableSound);
-    void StartManualSqueeze(const BallEnterData& data);
-    void EndManualSqueeze(float wait);
+    // A title's own squeeze show hooks in here.
+    virtual void StartManualSqueeze(const BallEnterData& data);
+    virtual void EndManualSqueeze(float wait);
     void OnFullscreenComplete(const std::string&);
     engine::AudioSource* audio() const { return audio_.Get(); }
 

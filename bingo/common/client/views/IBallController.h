@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Korvane::Bingo::Client {
@@ -31,6 +32,8 @@ public:
     virtual bool ExtraBallBlockerEnabled() const { return false; }
     // The wild ball's own show is still running.
     virtual bool IsWildPlaying() const { return false; }
+    // A title's own show on the big ball, as the console tells it; empty when there is none.
+    virtual std::string Describe() const { return {}; }
 };
 
 }  // namespace Korvane::Bingo::Client

@@ -6,14 +6,19 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/tests/HostFrames.h"
 #include "bingo/common/tests/NoticeRecorder.h"
+#include "bingo/halvane/client/views/BingoAudioManager.h"
+#include "bingo/halvane/client/views/BonusBattleAnimController.h"
 #include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
 #include "bingo/halvane/client/views/BonusBoardPointController.h"
 #include "bingo/halvane/client/views/BonusGameManager.h"
 #include "bingo/halvane/model/PatternBingoManager.h"
 #include "bingo/halvane/server/Halvane.h"
 #include "bingo/host/BingoDummyServer.h"
+#include "engine/anim/Animation.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
@@ -28,6 +33,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -188,6 +194,53 @@ TEST_F(HalvaneScene, TheBattlePlaysThreeLevelsThroughItsStatesAndTheRoundPaysOnc
     EXPECT_EQ(static_cast<int64_t>(RIZori::PatternBingoModel::Current()->Money()), host->TotalCredit());
 }
 
+// The exchanges sound their punches, the first level's final point with the knock-out; the
+// fallen boss shakes and sinks until the level-up, and stands again when shown next.
+TEST_F(HalvaneScene, TheExchangesSoundTheirPunchesAndTheFallenBossSinksUntilTheLevelUp) {
+    IntoTheBattle();
+    BonusGameManager* battle = Battle();
+    engine::GameObject* fight = engine::GameObject::Find("PBController/BonusGame/Fight");
+    ASSERT_NE(fight, nullptr);
+    engine::Transform* boss = fight->transform()->Find("Boss1");
+    const Korvane::Bingo::Halvane::BingoAudioManager* player = Korvane::Bingo::Halvane::BingoAudioManager::Instance();
+    ASSERT_TRUE(boss && player);
+    const engine::Vector3 stood = boss->position();
+    engine::Transform* backgrounds = engine::GameObject::Find("PBController/BonusGame/Background")->transform();
+    EXPECT_TRUE(backgrounds->Find("Level1")->gameObject()->activeSelf());
+    EXPECT_FALSE(backgrounds->Find("Level2")->gameObject()->activeSelf());
+    EXPECT_TRUE(backgrounds->Find("Crowd")->gameObject()->GetComponent<engine::Animation>()->IsPlaying("Idle_0"));
+    std::set<std::string> heard;
+    std::string finalFight;
+    auto listen = [&] {
+        for (const auto& clip : player->PlayingEffects()) heard.insert(clip->name());
+        if (finalFight.empty() && battle->m_Fight->FightBoardShowing()) finalFight = Shown();
+    };
+    while (battle->Data().GetLastBallCount() > 0) {
+        PressPlay();
+        listen();
+    }
+    ASSERT_TRUE(FramesUntil([&] {
+        listen();
+        return battle->GetCurrentState() == EBonusState::LevelUp;
+    })) << Shown();
+    EXPECT_TRUE(heard.contains("Sound_BonusHitOutclass"));
+    EXPECT_TRUE(heard.contains("Sound_BonusHit01"));
+    EXPECT_FALSE(heard.contains("Sound_BonusHit02")) << "the boss fell";
+    EXPECT_NE(finalFight.find(", final fight, points"), std::string::npos) << finalFight;
+    EXPECT_LT(boss->position().z, stood.z - 100) << "sinking for the outcome's 2.5 s";
+    EXPECT_NEAR(boss->position().x, stood.x, 1.0f);
+    const float sunk = boss->position().z;
+    for (int i = 0; i < 3; ++i) engine::Engine::Tick();
+    ASSERT_EQ(battle->GetCurrentState(), EBonusState::LevelUp);
+    EXPECT_EQ(boss->position().z, sunk) << "stopped at the level-up";
+    ASSERT_TRUE(FramesUntil([&] { return battle->GetCurrentState() == EBonusState::ShowCurrentBoss; })) << Shown();
+    EXPECT_EQ(boss->position().z, stood.z);
+    // The next level fights before its own background.
+    ASSERT_TRUE(FramesUntil([&] { return battle->GetCurrentState() == EBonusState::StartFight; })) << Shown();
+    EXPECT_FALSE(backgrounds->Find("Level1")->gameObject()->activeSelf());
+    EXPECT_TRUE(backgrounds->Find("Level2")->gameObject()->activeSelf());
+}
+
 // A tap picks the point tapped; a second tap on it, or a tap on a point while the machine is
 // locked, picks nothing, and the lock also holds the exchange.
 TEST_F(HalvaneScene, ATapPicksThePointTappedAndALockHoldsPicksAndTheExchange) {
@@ -209,6 +262,13 @@ TEST_F(HalvaneScene, ATapPicksThePointTappedAndALockHoldsPicksAndTheExchange) {
     EXPECT_EQ(points[5]->CurrentPointState(), Korvane::Bingo::Halvane::BonusBoardPointController::PointState::Opened);
     EXPECT_EQ(Battle()->Data().m_CurrentOpenedIndexPositionList, std::vector<int32_t>{5});
     EXPECT_EQ(Battle()->Data().CurrentShowingScore(), points[5]->Score());
+
+    // The battle's pick button takes the first free point once the exchange is over.
+    ASSERT_TRUE(FramesUntil([&] { return Battle()->m_Points->PickingOpen(); })) << Shown();
+    Tap("PBController/BonusGame/PickButton");
+    EXPECT_EQ(Battle()->Data().GetLastBallCount(), 5);
+    ASSERT_TRUE(FramesUntil([&] { return Battle()->Data().m_CurrentOpenedIndexPositionList.size() == 2; })) << Shown();
+    EXPECT_EQ(Battle()->Data().m_CurrentOpenedIndexPositionList, (std::vector<int32_t>{5, 0}));
 }
 
 // A battle put back at each level, with some points open: the points, the win and the picks

@@ -3,9 +3,13 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/halvane/client/BonusRoundData.h"
+#include "bingo/halvane/client/views/BonusBattleBoardController.h"
+#include "bingo/halvane/client/views/BonusBattleCharacterLosePlayFall.h"
 #include "bingo/halvane/client/views/BonusBattlePointBoardController.h"
 #include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
+#include "bingo/halvane/client/views/BonusCharacter.h"
 #include "bingo/halvane/client/views/BonusShowBossPageController.h"
+#include "bingo/halvane/client/views/Bonus_LightPointController.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -21,7 +25,9 @@ ENGINE_TYPE(BonusBattleAnimController, "Korvane.Bingo.Halvane.BonusBattleAnimCon
         .Field("m_EnemyObjects", &BonusBattleAnimController::m_EnemyObjects)
         .Field("m_Pointes", &BonusBattleAnimController::m_Pointes)
         .Field("m_PointBoard", &BonusBattleAnimController::m_PointBoard)
-        .Field("m_BossPage", &BonusBattleAnimController::m_BossPage);
+        .Field("m_BossPage", &BonusBattleAnimController::m_BossPage)
+        .Field("m_LightObject", &BonusBattleAnimController::m_LightObject)
+        .Field("m_BattleBoardController", &BonusBattleAnimController::m_BattleBoardController);
 }
 
 namespace {
@@ -71,6 +77,10 @@ void BonusBattleAnimController::SetAnimationName(int32_t bossID) {
     m_EmptyAnimationList[kLostKey] = kLost.boss;
 }
 
+BonusBattleCharacterLosePlayFall* BonusBattleAnimController::Loser(engine::GameObject* fighter) {
+    return fighter ? fighter->GetComponent<BonusBattleCharacterLosePlayFall>() : nullptr;
+}
+
 void BonusBattleAnimController::ShowMove(engine::GameObject* fighter, const std::string& move) {
     if (!fighter) return;
     if (engine::TextMesh* text = fighter->GetComponent<engine::TextMesh>()) text->text = move;
@@ -110,16 +120,15 @@ void BonusBattleAnimController::Update() {
         m_IdleTime += dt;
         if (m_IdleTime >= kProvocativeTime) BossPlayAnimation("Provocative");
     }
-    // The damage text has reached the board: the board counts the point in.
-    if (Elapse(damageLeft_, true)) {
-        if (m_PointBoard) m_PointBoard->ChangeBoardScore();
-        if (m_Pointes) m_Pointes->IsBattleAnimPlaying(false);
-    }
     if (m_Data->m_TestShowingBall && !m_StartBattle) {
         m_StartBattle = true;
-        Go(Phase::Light, kLightTime);
+        LaunchLight();
     }
     if (phase_ == Phase::None) return;
+    // The exchange starts when the light has landed, or is gone without landing.
+    if (phase_ == Phase::Light && light_ && !lightLanded_) return;
+    // The last punches wait for the fight board's show, or go on when the board is gone.
+    if (phase_ == Phase::FightBoard && m_BattleBoardController && !fightBoardOver_) return;
     if (wait_ >= 0) {
         wait_ -= dt;
         if (wait_ >= 0) return;
@@ -154,7 +163,14 @@ void BonusBattleAnimController::Step() {
                 return;
             }
             if (move_ + 1 == n && m_Data->IsFinalScoreByOpenedIndex()) {
-                Go(Phase::FightBoard, kFightBoardTime);
+                fightBoardOver_ = false;
+                Go(Phase::FightBoard, -1);
+                if (BonusBattleBoardController* board = m_BattleBoardController.Get()) {
+                    board->OnPlayEnd = [self = engine::Ref<BonusBattleAnimController>(this)] {
+                        if (BonusBattleAnimController* fight = self.Get()) fight->fightBoardOver_ = true;
+                    };
+                    board->PlayFadein(m_Data->IsBossDefeat(), m_Data->GetCurrentBossID());
+                }
                 return;
             }
             Move();
@@ -173,6 +189,7 @@ void BonusBattleAnimController::Step() {
         case Phase::Move: Go(Phase::Head, -1); return;
         case Phase::Pose: {
             PBDebug::Log("battle level " + std::to_string(m_Data->GetCurrentBossID()) + " over, " + fallen_ + " down");
+            if (BonusBattleCharacterLosePlayFall* loser = m_LoseCharacter.Get()) loser->m_IsLose = true;
             if (m_Pointes) {
                 m_Pointes->IsBattleAnimPlaying(false);
                 m_Pointes->ShowNotOpenedBallNumber();
@@ -183,6 +200,37 @@ void BonusBattleAnimController::Step() {
         case Phase::Reveal:
         case Phase::Decide: Decide(); return;
     }
+}
+
+void BonusBattleAnimController::LaunchLight() {
+    lightLanded_ = false;
+    light_ = nullptr;
+    Go(Phase::Light, -1);
+    const engine::GameObject* pattern = m_LightObject.Get();
+    if (!pattern) return;
+    engine::GameObject* copy = engine::Object::Instantiate(*pattern, pattern->transform()->parent());
+    Bonus_LightPointController* light = copy->GetComponent<Bonus_LightPointController>();
+    if (!light) {
+        engine::Object::Destroy(copy);
+        return;
+    }
+    copy->transform()->SetPosition(m_Data->m_CurrentClickPosition);
+    copy->transform()->SetEulerAngles(engine::Vector3(0, 0, 0));
+    copy->SetActive(true);
+    light->SetVisible(true);
+    light->m_TargetPosition =
+        m_CurrrentEnemyObj ? m_CurrrentEnemyObj->transform()->position() : transform()->position();
+    light->OnTarget = [self = engine::Ref<BonusBattleAnimController>(this)] {
+        if (BonusBattleAnimController* fight = self.Get()) fight->lightLanded_ = true;
+    };
+    light->StartMoving();
+    light_ = light;
+}
+
+void BonusBattleAnimController::ScoreArrived() {
+    // The damage text has reached the board: the board counts the point in.
+    if (m_PointBoard) m_PointBoard->ChangeBoardScore();
+    if (m_Pointes) m_Pointes->IsBattleAnimPlaying(false);
 }
 
 void BonusBattleAnimController::Move() {
@@ -199,10 +247,24 @@ void BonusBattleAnimController::Move() {
     BoxerPlay(Sided(boxer[move_], side));
     if (m_Pointes) m_Pointes->IsBattleAnimPlaying(true);
     BossPlayAnimation(Sided(boss[move_], side));
+    if (BonusCharacter* boxerSounds = m_MainCharacter ? m_MainCharacter->GetComponent<BonusCharacter>() : nullptr)
+        boxerSounds->PlaySound(boss[move_].find("Dodge") != std::string::npos,
+                               m_Data->IsFinalScoreByOpenedIndex() && move_ + 1 == boxer.size(), m_Data->IsBossDefeat(),
+                               m_Data->m_IsPlayingCriticalScore);
     ++move_;
     if (move_ == boxer.size()) {
         // The point opens while its score flies to the board.
-        damageLeft_ = kDamageFlight;
+        BonusCharacter* fighter = m_MainCharacter ? m_MainCharacter->GetComponent<BonusCharacter>() : nullptr;
+        if (fighter) {
+            engine::TextMesh* board = m_PointBoard ? m_PointBoard->m_OutMesh.Get() : nullptr;
+            fighter->m_OnMoveOver = [self = engine::Ref<BonusBattleAnimController>(this)] {
+                if (BonusBattleAnimController* fight = self.Get()) fight->ScoreArrived();
+            };
+            fighter->PlayEffect(board ? board->transform()->position() : transform()->position(), realScore_,
+                                m_Data->IsFinalScoreByOpenedIndex(), m_Data->m_IsPlayingCriticalScore);
+        } else if (realScore_ > 0) {
+            ScoreArrived();
+        }
         m_Data->m_TestShowingBall = false;
     }
     Go(Phase::Move, kMoveTime / m_Speed);
@@ -221,6 +283,7 @@ void BonusBattleAnimController::BeginOutcome() {
     BossPlayAnimation(defeated ? "Sad" : "Win");
     BoxerPlay(defeated ? "Win" : "");
     fallen_ = defeated ? "boss" : "boxer";
+    m_LoseCharacter = Loser(defeated ? m_CurrrentEnemyObj : m_MainCharacter.Get());
     Go(Phase::Pose, kPoseTime);
 }
 
@@ -257,6 +320,7 @@ void BonusBattleAnimController::OnChangeState(EBonusState currentState) {
             SwitchBoss(false);
             if (m_MainCharacter) m_MainCharacter->SetActive(true);
             fallen_.clear();
+            if (BonusBattleCharacterLosePlayFall* loser = m_LoseCharacter.Get()) loser->Reset();
             BossPlayAnimation("Idle");
             BoxerPlay("Idle");
             break;
@@ -265,7 +329,15 @@ void BonusBattleAnimController::OnChangeState(EBonusState currentState) {
             BossPlayAnimation("Idle");
             BoxerPlay("Idle");
             break;
-        case EBonusState::EndBonusGame: fallen_.clear(); break;
+        case EBonusState::LevelUp:
+        case EBonusState::SettlementBonus:
+            // The loser stops where it is.
+            if (BonusBattleCharacterLosePlayFall* loser = m_LoseCharacter.Get()) loser->m_IsLose = false;
+            break;
+        case EBonusState::EndBonusGame:
+            fallen_.clear();
+            if (BonusBattleCharacterLosePlayFall* loser = m_LoseCharacter.Get()) loser->Reset();
+            break;
         default: break;
     }
 }

@@ -15,6 +15,9 @@ class GameObject;
 
 namespace Korvane::Bingo::Halvane {
 
+class BonusBattleCharacterLosePlayFall;
+class Bonus_LightPointController;
+class BonusBattleBoardController;
 class BonusBattlePointcontainer;
 class BonusBattlePointBoardController;
 class BonusShowBossPageController;
@@ -26,14 +29,11 @@ class BonusShowBossPageController;
 // moves and the end of a level wait while the machine is locked.
 class BonusBattleAnimController : public BonusGameControllerBase {
 public:
-    static constexpr float kLightTime = 0.5f;
     static constexpr float kCriticalTime = 1.0f + 0.5f;
-    static constexpr float kFightBoardTime = 1.5f;
     static constexpr float kMoveTime = 0.85f;
     static constexpr float kLockRetry = 1.0f;
     static constexpr float kPoseTime = 1.5f;
     static constexpr float kRevealTime = 2.5f;
-    static constexpr float kDamageFlight = 1.2f;
     static constexpr float kProvocativeTime = 5.0f;
     // The keys of a level's final point.
     static constexpr int32_t kDefeatKey = 999;
@@ -49,6 +49,7 @@ public:
     // Who is down at the end of a level: "boss", "boxer" or empty.
     const std::string& Fallen() const { return fallen_; }
     bool Exchanging() const { return phase_ != Phase::None; }
+    bool FightBoardShowing() const { return phase_ == Phase::FightBoard; }
 
     // Scene values.
     engine::Ref<engine::GameObject> m_MainCharacter;
@@ -56,6 +57,12 @@ public:
     engine::Ref<BonusBattlePointcontainer> m_Pointes;
     engine::Ref<BonusBattlePointBoardController> m_PointBoard;
     engine::Ref<BonusShowBossPageController> m_BossPage;
+    // The loser of the last final point, shaking and sinking.
+    engine::Ref<BonusBattleCharacterLosePlayFall> m_LoseCharacter;
+    // The template of the light that flies from the picked point to the boss.
+    engine::Ref<engine::GameObject> m_LightObject;
+    // The fight board before a level's last punches.
+    engine::Ref<BonusBattleBoardController> m_BattleBoardController;
 
 protected:
     void Start() override;
@@ -66,12 +73,15 @@ private:
     void Go(Phase phase, float wait);
     void Step();
     void Move();
+    void LaunchLight();
+    void ScoreArrived();
     void BeginOutcome();
     void Decide();
     void BossPlayAnimation(const std::string& name);
     void BoxerPlay(const std::string& name);
     void SwitchBoss(bool isAllClose);
     void ShowMove(engine::GameObject* fighter, const std::string& move);
+    static BonusBattleCharacterLosePlayFall* Loser(engine::GameObject* fighter);
 
     std::map<int32_t, std::vector<std::string>> m_MainCharacterAnimationList, m_EmptyAnimationList;
     engine::GameObject* m_CurrrentEnemyObj = nullptr;
@@ -85,7 +95,9 @@ private:
 
     Phase phase_ = Phase::None;
     float wait_ = -1;
-    float damageLeft_ = -1;
+    engine::Ref<Bonus_LightPointController> light_;
+    bool lightLanded_ = false;
+    bool fightBoardOver_ = false;
     int32_t battleIndex_ = 0, realScore_ = 0, key_ = 0;
     size_t move_ = 0;
 };

@@ -149,6 +149,7 @@ std::string BonusGameManager::Describe() const {
             line += ", boxer " + (fight->BoxerMove().empty() ? std::string("-") : fight->BoxerMove()) + ", boss " +
                     std::to_string(m_Data.GetCurrentBossID() + 1) + " " +
                     (fight->BossMove().empty() ? std::string("-") : fight->BossMove());
+        if (fight->FightBoardShowing()) line += ", final fight";
         if (!fight->Fallen().empty()) line += ", " + fight->Fallen() + " down";
     }
     if (const BonusBattlePointcontainer* points = m_Points.Get();

@@ -20,7 +20,7 @@ ENGINE_TYPE(SettlementBoardController, "Korvane.Bingo.Halvane.SettlementBoardCon
 void SettlementBoardController::OnChangeState(EBonusState currentState) {
     switch (currentState) {
         case EBonusState::Fighting:
-            if (engine::TextMesh* text = m_WinText.Get()) text->text = "0";
+            if (engine::TextMesh* text = m_WinText.Get()) text->text = GroupedNumber(0);
             break;
         case EBonusState::SettlementBonus:
             showing_ = true;

@@ -1,0 +1,131 @@
+#include "bingo/common/client/PBController.h"
+#include "bingo/common/tests/CommonTestSupport.h"
+#include "bingo/halvane/client/views/BingoAudioManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using namespace engine;
+using Korvane::Bingo::Client::PBController;
+using Korvane::Bingo::Halvane::BingoAudioManager;
+
+namespace {
+
+constexpr float kSoundFrame = 1.0f / 64;
+
+std::shared_ptr<AudioClip> Clip(const std::string& name, float seconds) {
+    return AudioClip::Create(name, static_cast<int32_t>(seconds * 44100), 2, 44100);
+}
+
+class AudioManager : public commontest::CommonFixture {
+protected:
+    AudioManager() {
+        frameSeconds = kSoundFrame;
+        fixedStepSeconds = kSoundFrame;
+    }
+    void SetUp() override {
+        CommonFixture::SetUp();
+        PBController::SetMachineLock(false);
+        GameObject* holder = GameObject::Create("BingoAudioManager");
+        sounds = holder->AddComponent<BingoAudioManager>();
+        sounds->BGMClipArray = {Clip("Sound_BaseLastPossible", 10), Clip("Sound_BaseScoring", 10)};
+        sounds->AudioEffectClipArray = {Clip("Sound_BaseButtonClick", 5)};
+        sounds->PatternClipClipArray = {Clip("Sound_WinPattern01", 1)};
+        sounds->BonusAudioEffectClipArray = {Clip("Sound_BonusTransition", 5)};
+        Engine::RunFrames(1);
+    }
+    void TearDown() override {
+        PBController::SetMachineLock(false);
+        CommonFixture::TearDown();
+    }
+    BingoAudioManager* sounds = nullptr;
+};
+
+}  // namespace
+
+// The pools hold thirty sounds each; a thirty-first is dropped with an error and the others play
+// on. A value outside a clip list plays nothing and says so.
+TEST_F(AudioManager, AFullPoolDropsTheNextSoundAndABadValuePlaysNothing) {
+    EXPECT_EQ(BingoAudioManager::Instance(), sounds);
+    const int32_t click = static_cast<int32_t>(BingoAudioManager::AudioEffectEnum::Sound_BaseChangeCard);
+    for (size_t i = 0; i < BingoAudioManager::kPool; ++i) sounds->PlayAudioEffect(click);
+    EXPECT_TRUE(traceErrors.empty());
+    sounds->PlayAudioEffect(click);
+    ASSERT_EQ(traceErrors.size(), 1u);
+    EXPECT_EQ(sounds->PlayingEffects().size(), BingoAudioManager::kPool);
+    sounds->PlayBonusAudioEffect(0);
+    EXPECT_EQ(sounds->PlayingEffects().size(), BingoAudioManager::kPool + 1);
+    for (int32_t bad : {-1, 1, 40}) {
+        sounds->PlayBonusAudioEffect(bad);
+        sounds->PlayPattern(bad);
+    }
+    sounds->PlayBGM(8, true);
+    EXPECT_EQ(traceErrors.size(), 1u + 7u);
+    for (const std::string& e : traceErrors) EXPECT_EQ(e, "AudioManagerError Please Check It");
+    sounds->StopAllAudioEffect();
+    sounds->StopAllBonusAudioEffect();
+    EXPECT_TRUE(sounds->PlayingEffects().empty());
+}
+
+// The track that plays goes on when asked again; a jingle ducks the music to 0.1 until the frame
+// after it ends; a resume without a pause does nothing.
+TEST_F(AudioManager, TheMusicGoesOnWhenAskedAgainAndStepsBackForAJingle) {
+    sounds->PlayBGM(0, true);
+    Engine::RunFor(1);
+    sounds->PlayBGM(0, false);
+    EXPECT_TRUE(sounds->BGMIsPlaying());
+    Engine::RunFor(9.5);
+    EXPECT_TRUE(sounds->BGMIsPlaying()) << "not restarted, still looping";
+    sounds->ResumePauseBGM(false);
+    EXPECT_TRUE(sounds->BGMIsPlaying());
+
+    sounds->PlayPattern(0);
+    Engine::RunFrames(1);
+    EXPECT_FLOAT_EQ(sounds->BGMVolume(), BingoAudioManager::kDuckedVolume);
+    Engine::RunFor(1.0);
+    Engine::RunFrames(1);
+    EXPECT_FALSE(sounds->PatternIsPlaying());
+    EXPECT_FLOAT_EQ(sounds->BGMVolume(), 1.0f);
+
+    sounds->PlayBGM(1, true);
+    EXPECT_EQ(sounds->BGMClip()->name(), "Sound_BaseScoring");
+    sounds->StopBGM();
+    EXPECT_FALSE(sounds->BGMIsPlaying());
+}
+
+// A locked machine pauses the music, the jingle and every sound, and the unlock plays them on
+// from where they stood.
+TEST_F(AudioManager, ALockPausesEverySoundAndTheUnlockPlaysThemOn) {
+    sounds->PlayBGM(0, true);
+    sounds->PlayPattern(0);
+    sounds->PlayAudioEffect(0);
+    sounds->PlayBonusAudioEffect(0);
+    Engine::RunFor(0.5);
+    PBController::SetMachineLock(true);
+    EXPECT_FALSE(sounds->BGMIsPlaying());
+    EXPECT_FALSE(sounds->PatternIsPlaying());
+    EXPECT_TRUE(sounds->PlayingEffects().empty());
+    Engine::RunFor(10);
+    PBController::SetMachineLock(false);
+    EXPECT_TRUE(sounds->BGMIsPlaying());
+    EXPECT_TRUE(sounds->PatternIsPlaying());
+    EXPECT_EQ(sounds->PlayingEffects().size(), 2u);
+    Engine::RunFor(0.5 + 2 * kSoundFrame);
+    EXPECT_FALSE(sounds->PatternIsPlaying()) << "the jingle's second ends half a second on";
+}
+
+// A newer manager replaces the older one; without any, the scene's sounds are not played.
+TEST_F(AudioManager, TheNewestManagerWinsAndNoneIsNoSound) {
+    GameObject* second = GameObject::Create("BingoAudioManager");
+    auto* newer = second->AddComponent<BingoAudioManager>();
+    Engine::RunFrames(1);
+    EXPECT_EQ(BingoAudioManager::Instance(), newer);
+    Object::Destroy(second);
+    Engine::RunFrames(1);
+    EXPECT_EQ(BingoAudioManager::Instance(), nullptr);
+}

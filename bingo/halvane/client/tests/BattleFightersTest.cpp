@@ -1,0 +1,318 @@
+#include "bingo/common/CustomTweenPositionMove.h"
+#include "bingo/common/CustomTweenScale.h"
+#include "bingo/common/client/PBController.h"
+#include "bingo/halvane/client/views/BingoAudioManager.h"
+#include "bingo/halvane/client/views/BonusBattleBoardController.h"
+#include "bingo/halvane/client/views/BonusBattleCharacterLosePlayFall.h"
+#include "bingo/halvane/client/views/BonusCharacter.h"
+#include "bingo/halvane/client/views/BonusDamegeEffectText.h"
+#include "bingo/halvane/client/views/Bonus_LightPointController.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/TextMesh.h"
+#include "engine/tests/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace engine;
+using Korvane::Bingo::Client::PBController;
+using Korvane::Bingo::Common::CustomTweenPositionMove;
+using Korvane::Bingo::Common::CustomTweenScale;
+using Korvane::Bingo::Halvane::BingoAudioManager;
+using Korvane::Bingo::Halvane::Bonus_LightPointController;
+using Korvane::Bingo::Halvane::BonusBattleBoardController;
+using Korvane::Bingo::Halvane::BonusBattleCharacterLosePlayFall;
+using Korvane::Bingo::Halvane::BonusCharacter;
+using Korvane::Bingo::Halvane::BonusDamegeEffectText;
+
+namespace {
+
+constexpr float kStep = 1.0f / 64;
+
+class BattleFighters : public enginetest::EngineFixture {
+protected:
+    BattleFighters() : EngineFixture(kStep, kStep) {}
+    void TearDown() override {
+        PBController::SetMachineLock(false);
+        EngineFixture::TearDown();
+    }
+    // A damage-number template as the bonus scene has it: falling 500 up against 5,000 down onto
+    // a floor 100 below, then half a second to the board.
+    static GameObject* TextTemplate(bool critical) {
+        GameObject* text = GameObject::Create(critical ? "CriticalDamageText" : "DamageText");
+        text->SetActive(false);
+        auto* label = text->AddComponent<TextMesh>();
+        auto* move = text->AddComponent<CustomTweenPositionMove>();
+        move->m_LimitTime = 0.5f;
+        move->SetEnabled(false);
+        auto* number = text->AddComponent<BonusDamegeEffectText>();
+        number->m_Text = label;
+        number->grivate = 5000;
+        number->speedX = 0;
+        number->floorZ = -100;
+        number->m_Finalmove = move;
+        if (critical) {
+            auto* swell = text->AddComponent<CustomTweenScale>();
+            swell->SetEnabled(false);
+            number->m_NotFallScale = swell;
+        }
+        return text;
+    }
+    // The battle effects playing now, by name.
+    static std::vector<std::string> Heard(const BingoAudioManager& player) {
+        std::vector<std::string> names;
+        for (const auto& clip : player.PlayingEffects()) names.push_back(clip->name());
+        return names;
+    }
+};
+
+}  // namespace
+
+// Each punch sounds 0.3 s after its move: a miss, a hit, a critical hit, the knock-out of a
+// defeated boss, and the boxer's own blow on the last move of a lost level.
+TEST_F(BattleFighters, EachPunchSoundsItsKindAMomentAfterTheMove) {
+    GameObject* boxer = GameObject::Create("Boxer");
+    auto* sounds = boxer->AddComponent<BonusCharacter>();
+    auto* player = GameObject::Create("BingoAudioManager")->AddComponent<BingoAudioManager>();
+    player->BonusAudioEffectClipArray.resize(27);
+    using Sound = BingoAudioManager::BonusAudioEffectEnum;
+    for (const auto& [value, name] :
+         {std::pair{Sound::Sound_BonusHitMiss, "Miss"}, std::pair{Sound::Sound_BonusHit01, "Hit01"},
+          std::pair{Sound::Sound_BonusHit02, "Hit02"}, std::pair{Sound::Sound_BonusHit03, "Hit03"},
+          std::pair{Sound::Sound_BonusHitOutclass, "Outclass"}})
+        player->BonusAudioEffectClipArray[static_cast<size_t>(value)] = AudioClip::Create(name, 2 * 44100, 2, 44100);
+    Engine::RunFrames(1);
+    (void)sounds;
+    const struct {
+        bool miss, lastOfFinal, defeat, critical;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {true, false, false, false, {"Miss"}},  {false, false, false, false, {"Hit01"}},
+        {false, false, true, true, {"Hit03"}},  {false, true, true, false, {"Outclass"}},
+        {false, true, false, false, {"Hit02"}}, {true, true, false, false, {"Miss", "Hit02"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heard.front());
+        sounds->PlaySound(c.miss, c.lastOfFinal, c.defeat, c.critical);
+        Engine::RunFor(0.3 - 2 * kStep);
+        EXPECT_TRUE(Heard(*player).empty());
+        Engine::RunFor(3 * kStep);
+        EXPECT_EQ(Heard(*player), c.heard);
+        Engine::RunFor(2.5);
+    }
+}
+
+// The loser shakes a unit either side of where it stood and sinks ten units each tenth of a
+// second; stopped it stays there, and a reset puts it back.
+TEST_F(BattleFighters, TheLoserShakesAndSinksUntilStoppedAndAResetPutsItBack) {
+    GameObject* boss = GameObject::Create("Boss");
+    boss->transform()->SetPosition({200, 0, 0});
+    auto* fall = boss->AddComponent<BonusBattleCharacterLosePlayFall>();
+    Engine::RunFrames(1);
+    fall->m_IsLose = true;
+    std::vector<float> xs;
+    float lastZ = 0;
+    for (int step = 0; step < 4; ++step) {
+        ASSERT_TRUE(enginetest::PumpUntil([&] { return boss->transform()->position().z < lastZ - 5; }, 10));
+        lastZ = boss->transform()->position().z;
+        xs.push_back(boss->transform()->position().x);
+    }
+    EXPECT_EQ(xs, (std::vector<float>{201, 199, 201, 199}));
+    EXPECT_FLOAT_EQ(lastZ, -40);
+    fall->m_IsLose = false;
+    Engine::RunFor(1);
+    EXPECT_FLOAT_EQ(boss->transform()->position().z, -40);
+    fall->Reset();
+    EXPECT_FLOAT_EQ(boss->transform()->position().x, 200);
+    EXPECT_FLOAT_EQ(boss->transform()->position().z, 0);
+    EXPECT_FALSE(fall->m_IsLose);
+}
+
+// The light flies from the point through the path to the boss in half a second, bursts there,
+// and tells it has arrived once when the burst ends, then is gone; without a burst it tells on
+// arrival.
+TEST_F(BattleFighters, TheLightFliesThroughItsPathToTheBossAndTellsWhenItsBurstEnds) {
+    for (const bool burst : {true, false}) {
+        SCOPED_TRACE(burst ? "with a burst" : "without a burst");
+        GameObject* object = GameObject::Create("Light");
+        object->transform()->SetPosition({-300, -200, 0});
+        auto* light = object->AddComponent<Bonus_LightPointController>();
+        light->dopath = {Vector3(-100, -50, 0), Vector3(0, 50, 0), Vector3(120, 20, 0), Vector3()};
+        if (burst) {
+            GameObject* flash = GameObject::Create("Burst");
+            flash->transform()->SetParent(object->transform());
+            auto* clips = flash->AddComponent<Animation>();
+            clips->clip = std::make_shared<AnimationClip>("LightBurst", 0.25f);
+            clips->AddClip(clips->clip, "LightBurst");
+            light->m_OnTargetEffectObj = clips;
+        }
+        int told = 0;
+        light->OnTarget = [&] { ++told; };
+        light->m_TargetPosition = Vector3(200, 0, 0);
+        light->StartMoving();
+        Ref<Bonus_LightPointController> alive(light);
+        Engine::RunFor(0.25);
+        // Halfway, the light passes the middle path point.
+        EXPECT_NEAR(object->transform()->position().x, 0, 15);
+        EXPECT_NEAR(object->transform()->position().y, 50, 15);
+        Engine::RunFor(0.25 + kStep);
+        if (burst) {
+            EXPECT_EQ(told, 0);
+            EXPECT_FLOAT_EQ(object->transform()->position().x, 200);
+            EXPECT_TRUE(light->m_OnTargetEffectObj->gameObject()->activeSelf());
+            Engine::RunFor(0.25 + kStep);
+        }
+        Engine::RunFrames(1);
+        EXPECT_EQ(told, 1);
+        EXPECT_FALSE(alive);
+    }
+}
+
+// A normal number falls, bounces twice and flies to the board at its third landing; a critical
+// one swells for a second and flies; each tells it has arrived once and is gone. A lock holds the
+// fall.
+TEST_F(BattleFighters, ADamageNumberFallsOrSwellsThenFliesToTheBoardAndTellsOnce) {
+    const struct {
+        bool critical, locked;
+        double arrival;
+    } cases[] = {
+        {false, false, 0.47 + 0.5},
+        {false, true, 0.47 + 0.5 + 1.0},
+        {true, false, 1.0 + 0.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.critical ? "critical" : c.locked ? "locked" : "normal");
+        GameObject* text = Object::Instantiate(*TextTemplate(c.critical));
+        auto* number = text->GetComponent<BonusDamegeEffectText>();
+        number->m_IsFall = !c.critical;
+        number->SetTextScore(1500);
+        number->finalMovePosition = Vector3(0, 300, -20);
+        int told = 0;
+        number->m_OnEffectEnd = [&] { ++told; };
+        std::vector<float> landings;
+        const double start = Time::timeAsDouble();
+        text->SetActive(true);
+        EXPECT_EQ(text->GetComponent<TextMesh>()->text, "1,500");
+        if (c.locked) {
+            PBController::SetMachineLock(true);
+            Engine::RunFor(1);
+            EXPECT_FLOAT_EQ(text->transform()->position().z, 0) << "held where it was made";
+            PBController::SetMachineLock(false);
+        }
+        Ref<GameObject> alive(text);
+        double arrived = -1;
+        ASSERT_TRUE(enginetest::PumpUntil(
+            [&] {
+                if (alive && text->transform()->position().z == -100 &&
+                    (landings.empty() || Time::timeAsDouble() - landings.back() > 2 * kStep))
+                    landings.push_back(static_cast<float>(Time::timeAsDouble()));
+                if (told && arrived < 0) arrived = Time::timeAsDouble() - start;
+                return !alive;
+            },
+            400));
+        EXPECT_EQ(told, 1);
+        EXPECT_NEAR(arrived, c.arrival, 0.05);
+        if (!c.critical) {
+            EXPECT_GE(landings.size(), 2u) << "bounces on the floor";
+        }
+    }
+}
+
+// The last blow's damage number appears a moment after the move under the boxer's root and tells
+// the boxer when it reaches the board; a score of nothing shows nothing, and without a template
+// the board is told at once.
+TEST_F(BattleFighters, TheBoxersDamageNumberReachesTheBoardAndNothingHangsWithoutOne) {
+    GameObject* boxer = GameObject::Create("Boxer");
+    auto* fighter = boxer->AddComponent<BonusCharacter>();
+    GameObject* root = GameObject::Create("DamageRoot");
+    root->transform()->SetPosition({200, 40, 0});
+    fighter->CreateRoot = root;
+    fighter->m_EffectObject = TextTemplate(false);
+    int told = 0;
+    fighter->m_OnMoveOver = [&] { ++told; };
+    Engine::RunFrames(1);
+
+    fighter->PlayEffect(Vector3(0, 300, 0), 0, true, false);
+    Engine::RunFor(3);
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(root->GetComponentsInChildren<BonusDamegeEffectText>(true).empty());
+
+    fighter->PlayEffect(Vector3(0, 300, 0), 2400, false, false);
+    Engine::RunFor(0.2 + kStep);
+    const auto flying = root->GetComponentsInChildren<BonusDamegeEffectText>();
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_EQ(flying[0]->GetComponent<TextMesh>()->text, "2,400");
+    Engine::RunFor(2);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(root->GetComponentsInChildren<BonusDamegeEffectText>(true).empty());
+
+    // The critical template is missing.
+    fighter->PlayEffect(Vector3(0, 300, 0), 4800, false, true);
+    Engine::RunFor(0.2 + kStep);
+    EXPECT_EQ(told, 2);
+}
+
+// A lock-aware wait counts whole unlocked steps of 0.2 s.
+TEST(HalvaneFightBoard, AWaitTakesTheFewestWholeStepsThatReachIt) {
+    const struct {
+        float seconds;
+        int32_t steps;
+    } cases[] = {{1.0f, 5}, {3.5f, 18}, {0.5f, 3}, {0.3f, 2}, {1.5f, 8}, {0.2f, 1}};
+    for (const auto& c : cases) EXPECT_EQ(BonusBattleBoardController::WaitSteps(c.seconds), c.steps) << c.seconds;
+}
+
+// The fight board shows its level's sprites and the winner's clip, tells its end once after
+// 1 s, the music's remaining second and 1.6 s, and hides; a lock adds the locked steps.
+TEST_F(BattleFighters, TheFightBoardRunsItsShowAndTellsItsEndAndALockHoldsIt) {
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "free");
+        GameObject* object = GameObject::Create("FightBoard");
+        GameObject* panel = GameObject::Create("Board");
+        panel->transform()->SetParent(object->transform());
+        auto* clips = panel->AddComponent<Animation>();
+        for (const char* name : {"BattleAni_WinG", "BattleAni_WinEnemy"})
+            clips->AddClip(std::make_shared<AnimationClip>(name, 1.5f), name);
+        auto* board = object->AddComponent<BonusBattleBoardController>();
+        board->m_BattleingObj = clips;
+        auto* player = GameObject::Create("BingoAudioManager")->AddComponent<BingoAudioManager>();
+        player->BonusAudioEffectClipArray.resize(27);
+        player->BonusAudioEffectClipArray[static_cast<size_t>(
+            BingoAudioManager::BonusAudioEffectEnum::Sound_BonusBattleBGM)] =
+            AudioClip::Create("Sound_BonusBattleBGM", 2 * 44100, 2, 44100);
+        Engine::RunFrames(1);
+        EXPECT_FALSE(panel->activeSelf());
+        int told = 0;
+        double at = -1;
+        const double start = Time::timeAsDouble();
+        board->OnPlayEnd = [&] {
+            ++told;
+            at = Time::timeAsDouble() - start;
+        };
+        board->PlayFadein(locked, 2);
+        EXPECT_TRUE(panel->activeSelf());
+        EXPECT_EQ(board->BossSprite(), "Bonus_BattleD");
+        EXPECT_EQ(board->PlayOverSprite(), "Bonus_BattleWinD");
+        if (locked) {
+            PBController::SetMachineLock(true);
+            Engine::RunFor(1.0);
+            PBController::SetMachineLock(false);
+        }
+        Engine::RunFor(2.1);
+        EXPECT_TRUE(clips->IsPlaying(locked ? "BattleAni_WinG" : "BattleAni_WinEnemy"));
+        Engine::RunFor(locked ? 3.0 : 2.0);
+        EXPECT_EQ(told, 1);
+        EXPECT_NEAR(at, 3.6 + (locked ? 1.0 : 0.0), 0.2 + 2 * kStep);
+        EXPECT_FALSE(panel->activeSelf());
+        EXPECT_FALSE(board->Showing());
+    }
+}

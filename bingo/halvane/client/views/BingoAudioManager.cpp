@@ -1,0 +1,262 @@
+#include "bingo/halvane/client/views/BingoAudioManager.h"
+
+#include "bingo/base/PBDebug.h"
+#include "bingo/common/client/PBController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Korvane::Bingo::Halvane {
+
+ENGINE_TYPE(BingoAudioManager, "Korvane.Bingo.Halvane.BingoAudioManager") {
+    using C = BingoAudioManager;
+    type.Base<engine::Behaviour>()
+        .Field("BGMClipArray", &C::BGMClipArray)
+        .Field("AudioEffectClipArray", &C::AudioEffectClipArray)
+        .Field("PatternClipClipArray", &C::PatternClipClipArray)
+        .Field("BonusAudioEffectClipArray", &C::BonusAudioEffectClipArray);
+}
+
+namespace {
+BingoAudioManager* g_instance = nullptr;
+constexpr const char* kBadSound = "AudioManagerError Please Check It";
+}  // namespace
+
+BingoAudioManager::BingoAudioManager(const BingoAudioManager& other)
+    : Behaviour(other),
+      BGMClipArray(other.BGMClipArray),
+      AudioEffectClipArray(other.AudioEffectClipArray),
+      PatternClipClipArray(other.PatternClipClipArray),
+      BonusAudioEffectClipArray(other.BonusAudioEffectClipArray) {}
+
+BingoAudioManager::~BingoAudioManager() { OnDestroy(); }
+
+BingoAudioManager* BingoAudioManager::Instance() {
+    if (!g_instance) PBDebug::Log("AudioManager is Error Please Check");
+    return g_instance;
+}
+
+engine::AudioSource* BingoAudioManager::Channel(engine::GameObject* parent, const char* name) {
+    engine::GameObject* holder = engine::GameObject::Create(name);
+    holder->transform()->SetParent(parent->transform());
+    engine::AudioSource* source = holder->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    return source;
+}
+
+void BingoAudioManager::Awake() {
+    // The newest manager wins.
+    if (g_instance && g_instance != this) engine::Object::Destroy(g_instance->gameObject());
+    g_instance = this;
+    m_CurrentBGMSource = Channel(gameObject(), "BGMSource");
+    m_PatternSource = Channel(gameObject(), "PatternSource");
+    for (auto& channel : m_AudioEffectSources) channel = Channel(gameObject(), "AudioEffectSources");
+    for (auto& channel : m_BonusAudioEffectSources) channel = Channel(gameObject(), "BonusAudioEffectSources");
+    pauseAudioEffect.reserve(2 * kPool);
+    Client::PBController::OnMachineLockChanged().Add(
+        engine::Delegate<void(bool)>::Bind(this, &BingoAudioManager::OnMachineLock));
+    subscribed_ = true;
+}
+
+void BingoAudioManager::OnDestroy() {
+    if (g_instance == this) g_instance = nullptr;
+    if (subscribed_)
+        Client::PBController::OnMachineLockChanged().Remove(
+            engine::Delegate<void(bool)>::Bind(this, &BingoAudioManager::OnMachineLock));
+    subscribed_ = false;
+}
+
+bool BingoAudioManager::Valid(const std::vector<std::shared_ptr<engine::AudioClip>>& clips, int32_t value) {
+    if (value >= 0 && static_cast<size_t>(value) < clips.size() && clips[static_cast<size_t>(value)]) return true;
+    PBDebug::LogError(kBadSound);
+    return false;
+}
+
+engine::AudioSource* BingoAudioManager::Idle(const std::array<engine::Ref<engine::AudioSource>, kPool>& pool) {
+    for (const auto& channel : pool)
+        if (engine::AudioSource* source = channel.Get(); source && !source->isPlaying()) return source;
+    return nullptr;
+}
+
+void BingoAudioManager::PlayBGM(int32_t value, bool isLoop) {
+    engine::AudioSource* music = m_CurrentBGMSource.Get();
+    if (!music || !Valid(BGMClipArray, value)) return;
+    m_BGMIsPause = false;
+    const std::shared_ptr<engine::AudioClip>& clip = BGMClipArray[static_cast<size_t>(value)];
+    // The track that already plays goes on.
+    if (music->isPlaying() && music->clip() == clip) return;
+    music->SetClip(clip);
+    music->loop = isLoop;
+    music->Play();
+}
+
+void BingoAudioManager::PlayBGM(bool isLoop) {
+    engine::AudioSource* music = m_CurrentBGMSource.Get();
+    if (!music || !music->clip()) return;
+    m_BGMIsPause = false;
+    music->loop = isLoop;
+    if (!music->isPlaying()) music->Play();
+}
+
+void BingoAudioManager::StopBGM() {
+    m_BGMIsPause = false;
+    if (engine::AudioSource* music = m_CurrentBGMSource.Get()) {
+        music->Stop();
+        music->SetVolume(1);
+    }
+}
+
+bool BingoAudioManager::BGMIsPlaying() const {
+    const engine::AudioSource* music = m_CurrentBGMSource.Get();
+    return music && music->isPlaying();
+}
+
+const std::shared_ptr<engine::AudioClip>& BingoAudioManager::BGMClip() const {
+    static const std::shared_ptr<engine::AudioClip> none;
+    const engine::AudioSource* music = m_CurrentBGMSource.Get();
+    return music ? music->clip() : none;
+}
+
+float BingoAudioManager::BGMVolume() const {
+    const engine::AudioSource* music = m_CurrentBGMSource.Get();
+    return music ? music->volume() : 0.0f;
+}
+
+void BingoAudioManager::PlayAudioEffect(int32_t value) {
+    if (!Valid(AudioEffectClipArray, value)) return;
+    engine::AudioSource* channel = Idle(m_AudioEffectSources);
+    if (!channel) {
+        PBDebug::LogError(kBadSound);
+        return;
+    }
+    channel->SetClip(AudioEffectClipArray[static_cast<size_t>(value)]);
+    channel->Play();
+}
+
+void BingoAudioManager::StopAllAudioEffect() {
+    for (const auto& channel : m_AudioEffectSources)
+        if (engine::AudioSource* source = channel.Get(); source && source->isPlaying()) source->Stop();
+}
+
+void BingoAudioManager::PlayPattern(int32_t value) {
+    engine::AudioSource* jingle = m_PatternSource.Get();
+    if (!jingle || !Valid(PatternClipClipArray, value)) return;
+    m_PatternIsPause = false;
+    jingle->SetClip(PatternClipClipArray[static_cast<size_t>(value)]);
+    jingle->loop = false;
+    jingle->Play();
+}
+
+void BingoAudioManager::StopPattern() {
+    m_PatternIsPause = false;
+    if (engine::AudioSource* jingle = m_PatternSource.Get()) jingle->Stop();
+}
+
+bool BingoAudioManager::PatternIsPlaying() const {
+    const engine::AudioSource* jingle = m_PatternSource.Get();
+    return jingle && jingle->isPlaying();
+}
+
+void BingoAudioManager::PlayBonusAudioEffect(int32_t value, bool isFadeIn) {
+    (void)isFadeIn;  // every battle effect starts at full volume
+    if (!Valid(BonusAudioEffectClipArray, value)) return;
+    engine::AudioSource* channel = Idle(m_BonusAudioEffectSources);
+    if (!channel) {
+        PBDebug::LogError(kBadSound);
+        return;
+    }
+    channel->SetClip(BonusAudioEffectClipArray[static_cast<size_t>(value)]);
+    channel->SetVolume(1);
+    channel->Play();
+}
+
+std::shared_ptr<engine::AudioClip> BingoAudioManager::GetBonusAudioEffectClip(int32_t value) const {
+    if (value >= 0 && static_cast<size_t>(value) < BonusAudioEffectClipArray.size())
+        return BonusAudioEffectClipArray[static_cast<size_t>(value)];
+    PBDebug::LogError("BonusAudioManagerError Please Check It");
+    return nullptr;
+}
+
+void BingoAudioManager::PlayBonus(BonusAudioEffectEnum value) {
+    if (BingoAudioManager* sounds = Instance()) sounds->PlayBonusAudioEffect(static_cast<int32_t>(value));
+}
+
+float BingoAudioManager::BonusLength(BonusAudioEffectEnum value) {
+    BingoAudioManager* sounds = Instance();
+    const std::shared_ptr<engine::AudioClip> clip =
+        sounds ? sounds->GetBonusAudioEffectClip(static_cast<int32_t>(value)) : nullptr;
+    return clip ? clip->length() : 0.0f;
+}
+
+void BingoAudioManager::StopAllBonusAudioEffect() {
+    for (const auto& channel : m_BonusAudioEffectSources)
+        if (engine::AudioSource* source = channel.Get(); source && source->isPlaying()) source->Stop();
+}
+
+void BingoAudioManager::ResumePauseBGM(bool isPause) {
+    engine::AudioSource* music = m_CurrentBGMSource.Get();
+    if (!music) return;
+    if (isPause) {
+        if (music->isPlaying()) {
+            music->Pause();
+            m_BGMIsPause = true;
+        }
+    } else if (m_BGMIsPause) {
+        PlayBGM(true);
+        music->UnPause();
+    }
+}
+
+void BingoAudioManager::ResumePausePatternAudio(bool isPause) {
+    engine::AudioSource* jingle = m_PatternSource.Get();
+    if (!jingle) return;
+    if (isPause) {
+        if (jingle->isPlaying()) {
+            jingle->Pause();
+            m_PatternIsPause = true;
+        }
+    } else if (m_PatternIsPause) {
+        m_PatternIsPause = false;
+        jingle->UnPause();
+    }
+}
+
+void BingoAudioManager::PauseResumeAllAudio(bool isPause) {
+    ResumePauseBGM(isPause);
+    ResumePausePatternAudio(isPause);
+}
+
+void BingoAudioManager::OnMachineLock(bool value) {
+    PauseResumeAllAudio(value);
+    if (value) {
+        for (const auto* pool : {&m_AudioEffectSources, &m_BonusAudioEffectSources})
+            for (const auto& channel : *pool)
+                if (engine::AudioSource* source = channel.Get(); source && source->isPlaying()) {
+                    source->Pause();
+                    pauseAudioEffect.push_back(channel);
+                }
+        return;
+    }
+    for (const auto& channel : pauseAudioEffect)
+        if (engine::AudioSource* source = channel.Get()) source->UnPause();
+    pauseAudioEffect.clear();
+}
+
+std::vector<std::shared_ptr<engine::AudioClip>> BingoAudioManager::PlayingEffects() const {
+    std::vector<std::shared_ptr<engine::AudioClip>> playing;
+    for (const auto* pool : {&m_AudioEffectSources, &m_BonusAudioEffectSources})
+        for (const auto& channel : *pool)
+            if (const engine::AudioSource* source = channel.Get(); source && source->isPlaying())
+                playing.push_back(source->clip());
+    return playing;
+}
+
+void BingoAudioManager::Update() {
+    // The music steps back while a pattern jingle plays.
+    if (engine::AudioSource* music = m_CurrentBGMSource.Get())
+        music->SetVolume(PatternIsPlaying() ? kDuckedVolume : 1.0f);
+}
+
+}  // namespace Korvane::Bingo::Halvane

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+class Animation;
+class Coroutine;
+class GameObject;
+}  // namespace engine
+
+namespace Korvane::Bingo::Halvane {
+
+// The fight board before a level's last punches: speed lines while its music runs, then the blow
+// and the side that won; it tells when its show is over. Its waits hold while the machine is
+// locked.
+class BonusBattleBoardController : public engine::Behaviour {
+public:
+    // A lock-aware wait counts unlocked steps of this length.
+    static constexpr float kWaitStep = 0.2f;
+
+    // Scene values.
+    engine::Ref<engine::Animation> m_BattleingObj;
+    engine::Ref<engine::GameObject> m_SpeedObj;
+    std::function<void()> OnPlayEnd;
+
+    void PlayFadein(bool isDefeatBoss, int32_t BossID);
+    // The board's sprites for the level and the clip it shows now.
+    const std::string& BossSprite() const { return bossSprite_; }
+    const std::string& PlayOverSprite() const { return playOverSprite_; }
+    bool Showing() const { return showing_; }
+    // Unlocked steps a wait of `t` seconds takes.
+    static int32_t WaitSteps(float t);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    engine::Coroutine Fadein(bool isDefeatBoss, int32_t BossID);
+    engine::Coroutine WaitSecontByMachine(float t);
+    void Show(bool on);
+
+    engine::Ref<engine::Animation> speedLines_;
+    std::string bossSprite_, playOverSprite_;
+    bool showing_ = false;
+};
+
+}  // namespace Korvane::Bingo::Halvane

@@ -1,0 +1,85 @@
+#include "bingo/halvane/client/views/BonusCharacter.h"
+
+#include "bingo/common/CustomTweenScale.h"
+#include "bingo/halvane/client/views/BingoAudioManager.h"
+#include "bingo/halvane/client/views/BonusDamegeEffectText.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/loop/Coroutine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Korvane::Bingo::Halvane {
+
+ENGINE_TYPE(BonusCharacter, "Korvane.Bingo.Halvane.BonusCharacter") {
+    using C = BonusCharacter;
+    type.Base<engine::Behaviour>()
+        .Field("m_EffectObject", &C::m_EffectObject)
+        .Field("m_CriticleEffectObject", &C::m_CriticleEffectObject)
+        .Field("CreateRoot", &C::CreateRoot)
+        .Field("m_DamageEffectBoard", &C::m_DamageEffectBoard)
+        .Field("m_DamageCriticleEffectBoard", &C::m_DamageCriticleEffectBoard);
+}
+
+void BonusCharacter::PlaySound(bool isMiss, bool isFinalBallAndLastAni, bool isBossDefeat, bool isCriticalScore) {
+    StartCoroutine(PlaySoundLater(isMiss, isFinalBallAndLastAni, isBossDefeat, isCriticalScore));
+}
+
+engine::Coroutine BonusCharacter::PlaySoundLater(bool isMiss, bool isFinalBallAndLastAni, bool isBossDefeat,
+                                                 bool isCriticalScore) {
+    co_yield engine::WaitForSeconds(kSoundDelay);
+    using Sound = BingoAudioManager::BonusAudioEffectEnum;
+    if (isMiss)
+        BingoAudioManager::PlayBonus(Sound::Sound_BonusHitMiss);
+    else if (!isFinalBallAndLastAni)
+        BingoAudioManager::PlayBonus(isCriticalScore ? Sound::Sound_BonusHit03 : Sound::Sound_BonusHit01);
+    else if (isBossDefeat)
+        BingoAudioManager::PlayBonus(Sound::Sound_BonusHitOutclass);
+    // The boxer's own last blow of a lost level.
+    if (isFinalBallAndLastAni && !isBossDefeat) BingoAudioManager::PlayBonus(Sound::Sound_BonusHit02);
+}
+
+void BonusCharacter::OnDestroy() { m_OnMoveOver = nullptr; }
+
+void BonusCharacter::MoveOver() {
+    if (m_OnMoveOver) m_OnMoveOver();
+}
+
+void BonusCharacter::PlayEffect(engine::Vector3 moveOverTarget, int32_t score, bool isFinalScore, bool isCriticle) {
+    (void)isFinalScore;
+    if (score <= 0) return;
+    StartCoroutine(PlayEffectLater(moveOverTarget, score, isCriticle));
+}
+
+engine::Coroutine BonusCharacter::PlayEffectLater(engine::Vector3 moveOverTarget, int32_t score, bool isCriticle) {
+    co_yield engine::WaitForSeconds(kEffectDelay);
+    engine::GameObject* root = CreateRoot.Get();
+    const engine::Vector3 at = root ? root->transform()->position() : transform()->position();
+    if (Common::CustomTweenScale* burst = (isCriticle ? m_DamageCriticleEffectBoard : m_DamageEffectBoard).Get()) {
+        burst->transform()->SetPosition(at);
+        burst->gameObject()->SetActive(true);
+        burst->Play(true);
+    }
+    const engine::GameObject* pattern = (isCriticle ? m_CriticleEffectObject : m_EffectObject).Get();
+    engine::GameObject* copy =
+        pattern ? engine::Object::Instantiate(*pattern, root ? root->transform() : nullptr) : nullptr;
+    BonusDamegeEffectText* text = copy ? copy->GetComponent<BonusDamegeEffectText>() : nullptr;
+    if (!text) {
+        // Without a text to fly, the board is told at once, so the battle goes on.
+        if (copy) engine::Object::Destroy(copy);
+        MoveOver();
+        co_return;
+    }
+    copy->transform()->SetPosition(at);
+    copy->transform()->SetEulerAngles(engine::Vector3(90, 0, 0));
+    text->m_IsFall = !isCriticle;
+    text->SetTextScore(score);
+    text->finalMovePosition = moveOverTarget - engine::Vector3(0, 0, 20);
+    text->m_OnEffectEnd = [self = engine::Ref<BonusCharacter>(this)] {
+        if (BonusCharacter* boxer = self.Get()) boxer->MoveOver();
+    };
+    copy->SetActive(true);
+}
+
+}  // namespace Korvane::Bingo::Halvane

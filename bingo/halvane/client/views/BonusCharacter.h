@@ -1,0 +1,46 @@
+#pragma once
+
+#include "bingo/common/CustomTweenScale.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+#include "engine/runtime/Vector.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+class Coroutine;
+class GameObject;
+}  // namespace engine
+
+namespace Korvane::Bingo::Halvane {
+
+// The player's boxer: the sound of each punch (through the scene's sound player), a moment after the move starts, and
+// the burst and flying damage number of a point's last blow.
+class BonusCharacter : public engine::Behaviour {
+public:
+    static constexpr float kSoundDelay = 0.3f;
+    static constexpr float kEffectDelay = 0.2f;
+
+    // Scene values: the normal and the critical damage-text templates, where they appear, and
+    // the two bursts.
+    engine::Ref<engine::GameObject> m_EffectObject, m_CriticleEffectObject, CreateRoot;
+    engine::Ref<Common::CustomTweenScale> m_DamageEffectBoard, m_DamageCriticleEffectBoard;
+    // A damage number has reached the board.
+    std::function<void()> m_OnMoveOver;
+
+    void PlaySound(bool isMiss, bool isFinalBallAndLastAni, bool isBossDefeat, bool isCriticalScore);
+    // Sends `score` flying to `moveOverTarget`; a score of 0 or less shows and tells nothing.
+    void PlayEffect(engine::Vector3 moveOverTarget, int32_t score, bool isFinalScore, bool isCriticle);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    engine::Coroutine PlaySoundLater(bool isMiss, bool isFinalBallAndLastAni, bool isBossDefeat, bool isCriticalScore);
+    engine::Coroutine PlayEffectLater(engine::Vector3 moveOverTarget, int32_t score, bool isCriticle);
+    void MoveOver();
+};
+
+}  // namespace Korvane::Bingo::Halvane
