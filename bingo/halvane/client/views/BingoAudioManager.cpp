@@ -31,6 +31,8 @@ BingoAudioManager::BingoAudioManager(const BingoAudioManager& other)
       PatternClipClipArray(other.PatternClipClipArray),
       BonusAudioEffectClipArray(other.BonusAudioEffectClipArray) {}
 
+// Out of line: the channels' type is complete only here.
+BingoAudioManager::BingoAudioManager() = default;
 BingoAudioManager::~BingoAudioManager() { OnDestroy(); }
 
 BingoAudioManager* BingoAudioManager::Instance() {

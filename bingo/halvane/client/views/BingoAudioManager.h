@@ -85,7 +85,7 @@ public:
     std::vector<std::shared_ptr<engine::AudioClip>> BGMClipArray, AudioEffectClipArray, PatternClipClipArray,
         BonusAudioEffectClipArray;
 
-    BingoAudioManager() = default;
+    BingoAudioManager();
     BingoAudioManager(const BingoAudioManager& other);
     ~BingoAudioManager() override;
 
