@@ -8,6 +8,7 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/tests/ExtraBallPolicy.h"
 #include "bingo/common/tests/HostFrames.h"
+#include "bingo/common/tests/SceneTitle.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
@@ -48,17 +49,16 @@ inline int32_t ExtraBallsOnTray() {
                                               [](const auto& ball) { return ball.m_iBallNumber > 0; }));
 }
 
-// A title's shipped scene over the real host on a free port, its real server dealing from a seed.
-// Title names the game server (Server), the model's manager (Manager), the host's game (kType),
-// the bundle's folder and name (kName) and the seed (kSeed).
+// A title's shipped scene over the real host on a free port, its real server dealing from a seed;
+// Title names its parts as SceneTitle does.
 template <class Title>
 class TitleScene : public enginetest::EngineFixture {
 protected:
     using GameState = Korvane::Bingo::Client::GameState;
     using PBController = Korvane::Bingo::Client::PBController;
-    using Manager = typename Title::Manager;
+    using Model = typename Title::Model;
 
-    static std::filesystem::path Bundle() { return engine::Settings::ContentDir() / "bundles" / Title::kName; }
+    static std::filesystem::path Bundle() { return engine::Settings::ContentDir() / "bundles" / Title::kBundle; }
 
     void SetUp() override {
         EngineFixture::SetUp();
@@ -73,7 +73,7 @@ protected:
     void TearDown() override {
         if (PBController* controller = Controller()) engine::Object::DestroyImmediate(controller->gameObject());
         if (bundle) bundle->Unload(true);
-        if (Manager::HasInstance()) Manager::Instance().Free();
+        if (Model::HasInstance()) Model::Instance().Free();
         host->DisConnect();
         engine::Object::DestroyImmediate(host->gameObject());
         BingoDummyServer::SetRecoverRecordFile({});
@@ -88,9 +88,9 @@ protected:
     // the bundle built from `folder`; no frame has run.
     void Load(int64_t credit, const std::filesystem::path& folder = Bundle()) {
         host->SetGame(
-            Title::kType, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
-        Manager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
-        bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(folder).Build(), Title::kName);
+            Title::kGame, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        Model::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
+        bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(folder).Build(), Title::kBundle);
         engine::SceneManager::LoadScene("BingoBase");
     }
     // Loaded, and played until the scene's controller is there.
@@ -109,7 +109,7 @@ protected:
         engine::Object::DestroyImmediate(Controller()->gameObject());
         bundle->Unload(true);
         bundle.reset();
-        Manager::Instance().Free();
+        Model::Instance().Free();
     }
     // A new host in place of the old one, as when the app starts again.
     void NewHost() {

@@ -39,13 +39,8 @@ constexpr const char* kPlay = "PBController/GUI/UI_BoardUnder/Button_Play";
 constexpr auto Shown = bingotest::ConsoleShown;
 constexpr auto ExtraBallsBought = bingotest::ExtraBallsOnTray;
 
-struct BirroletTitle {
-    using Server = Tormelis::Birrolet::Birrolet;
-    using Manager = PatternBingoManager;
-    static constexpr auto kType = BingoProtocol::GameType::Birrolet;
-    static constexpr const char* kName = "birrolet";
-    static constexpr uint64_t kSeed = 1;
-};
+using BirroletTitle =
+    bingotest::SceneTitle<Tormelis::Birrolet::Birrolet, PatternBingoManager, BingoProtocol::GameType::Birrolet, 1>;
 
 class BirroletScene : public bingotest::TitleScene<BirroletTitle> {
 protected:

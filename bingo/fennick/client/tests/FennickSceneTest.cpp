@@ -48,14 +48,9 @@ std::string Shown() {
     return text;
 }
 
-struct FennickTitle {
-    using Server = Tormelis::Fennick::Fennick;
-    using Manager = PatternBingoManager;
-    static constexpr auto kType = BingoProtocol::GameType::Fennick;
-    static constexpr const char* kName = "fennick";
-    // The seed whose first round offers extra balls, the second of them the wild ball.
-    static constexpr uint64_t kSeed = 94;
-};
+// The seed whose first round offers extra balls, the second of them the wild ball.
+using FennickTitle =
+    bingotest::SceneTitle<Tormelis::Fennick::Fennick, PatternBingoManager, BingoProtocol::GameType::Fennick, 94>;
 
 class FennickScene : public bingotest::TitleScene<FennickTitle> {
 protected:

@@ -73,14 +73,9 @@ struct Heard : INotification {
 
 constexpr auto ExtraBallsBought = bingotest::ExtraBallsOnTray;
 
-struct MirazelTitle {
-    using Server = Tormelis::Mirazel::Mirazel;
-    using Manager = PatternBingoManager;
-    static constexpr auto kType = BingoProtocol::GameType::Mirazel;
-    static constexpr const char* kName = "mirazel";
-    // The seed whose first round on the test host offers extra balls.
-    static constexpr uint64_t kSeed = 6;
-};
+// The seed whose first round on the test host offers extra balls.
+using MirazelTitle =
+    bingotest::SceneTitle<Tormelis::Mirazel::Mirazel, PatternBingoManager, BingoProtocol::GameType::Mirazel, 6>;
 
 class MirazelScene : public bingotest::TitleScene<MirazelTitle> {
 protected:

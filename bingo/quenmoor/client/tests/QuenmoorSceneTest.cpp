@@ -46,13 +46,8 @@ namespace {
 
 constexpr const char* kPlay = "PBController/GUI/UI_BoardUnder/Button_Play";
 
-struct QuenmoorTitle {
-    using Server = Tormelis::Quenmoor::Quenmoor;
-    using Manager = PatternBingoManager;
-    static constexpr auto kType = BingoProtocol::GameType::Quenmoor;
-    static constexpr const char* kName = "quenmoor";
-    static constexpr uint64_t kSeed = 20261227;
-};
+using QuenmoorTitle = bingotest::SceneTitle<Tormelis::Quenmoor::Quenmoor, PatternBingoManager,
+                                            BingoProtocol::GameType::Quenmoor, 20261227>;
 
 class QuenmoorScene : public bingotest::TitleScene<QuenmoorTitle> {
 protected:
