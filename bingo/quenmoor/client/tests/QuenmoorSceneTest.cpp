@@ -85,8 +85,7 @@ TEST_F(QuenmoorScene, TheShippedSceneReachesIdleAndTheConsoleShowsTheGameAPlayer
 }
 
 TEST_F(QuenmoorScene, TappingPlayChargesTheBetAndDealsTheRoundOntoTheCards) {
-    Open(1000);
-    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); }));
+    ASSERT_TRUE(OpenAtIdle(1000));
     std::ostringstream printed;
     engine::ConsolePresenter presenter(printed);
     presenter.Execute(std::string("tap ") + kPlay);
@@ -113,8 +112,7 @@ TEST_F(QuenmoorScene, TappingPlayChargesTheBetAndDealsTheRoundOntoTheCards) {
 
 TEST_F(QuenmoorScene, OpeningLogsNoDebugDetailAsWarningsAndMidRoundTheBetButtonsAreNotOffered) {
     engine::LogCapture log;
-    Open(1000);
-    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); }));
+    ASSERT_TRUE(OpenAtIdle(1000));
     for (const engine::LogRecord& record : log.Records())
         EXPECT_FALSE(record.level >= engine::LogLevel::Warning && record.source == "PBDebug") << record.message;
     EXPECT_NE(LineStarting("buttons: ").find("[BetAdd]"), std::string::npos) << "the bet changes between rounds";
@@ -273,8 +271,7 @@ protected:
 
 // The shipped scene counts a win of 23,820 into the credit meter in seconds.
 TEST_F(QuenmoorSceneAt60, TheShippedSceneCountsABigWinInSeconds) {
-    Open(100000);
-    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); }));
+    ASSERT_TRUE(OpenAtIdle(100000));
     auto* meters = Controller()->gui->GetComponent<CreditController>();
     ASSERT_NE(meters, nullptr);
     const uint64_t before = meters->_credit;
@@ -289,8 +286,7 @@ TEST_F(QuenmoorSceneAt60, TheShippedSceneCountsABigWinInSeconds) {
 // number asks first: No leaves the choice open, Yes places the wild ball on the number touched.
 TEST_F(QuenmoorScene, TheWildBallTakesANumberThatIsNotTheBestOnlyAfterYes) {
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(34);
-    Open(1000000);
-    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); }));
+    ASSERT_TRUE(OpenAtIdle(1000000));
     std::ostringstream printed;
     engine::ConsolePresenter presenter(printed);
     presenter.Execute(std::string("tap ") + kPlay);
@@ -341,8 +337,7 @@ TEST_F(QuenmoorScene, ARestoredRoundKeepsTheCardCountButtonsOffAsThePlayedRoundD
         }
         return on;
     };
-    Open(1000000);
-    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); }));
+    ASSERT_TRUE(OpenAtIdle(1000000));
     EXPECT_EQ(cardCountTappable().size(), 3u) << "tappable in Idle";
     std::ostringstream printed;
     engine::ConsolePresenter(printed).Execute(std::string("tap ") + kPlay);
@@ -365,8 +360,7 @@ TEST_F(QuenmoorScene, ARestoredRoundKeepsTheDenomButtonOffAsThePlayedRoundDid) {
         if (!button) ADD_FAILURE() << "Denom is missing";
         return button && button->GetComponent<engine::Collider>()->enabled();
     };
-    Open(1000000);
-    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); }));
+    ASSERT_TRUE(OpenAtIdle(1000000));
     EXPECT_TRUE(denomTappable()) << "tappable in Idle";
     std::ostringstream printed;
     engine::ConsolePresenter(printed).Execute(std::string("tap ") + kPlay);
@@ -388,8 +382,7 @@ TEST_F(QuenmoorScene, ARoundInPlayOutlivesTheHostThroughItsRecordFile) {
     BingoDummyServer::SetRecoverRecordFile(file);
     // The host made in SetUp had no file; the next one reads it.
     NewHost();
-    Open(1000000);
-    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); }));
+    ASSERT_TRUE(OpenAtIdle(1000000));
     std::ostringstream printed;
     engine::ConsolePresenter(printed).Execute(std::string("tap ") + kPlay);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; }));
@@ -455,8 +448,7 @@ TEST_P(QuenmoorSceneRound, ARoundBuysAnExtraBallRefusesTheNextAndSettlesBackToId
     const uint64_t seed = std::get<1>(GetParam());
     // Deals whose cards stay close enough to a pattern for extra balls to be offered.
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(seed);
-    Open(1000000);
-    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); }));
+    ASSERT_TRUE(OpenAtIdle(1000000));
     std::ostringstream printed;
     engine::ConsolePresenter presenter(printed);
     presenter.Execute(std::string("tap ") + kPlay);
@@ -494,8 +486,7 @@ INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneRound,
 
 // The bar's buttons and the panel's cabinet rows answer the named inputs of the input settings.
 TEST_F(QuenmoorScene, TheCabinetKeysPressTheBarUnlessSomethingLiesAboveItAndTheBackKeyQuits) {
-    Open(1000);
-    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); }));
+    ASSERT_TRUE(OpenAtIdle(1000));
     std::ostringstream printed;
     engine::ConsolePresenter presenter(printed);
     auto meters = [&] { return LineStarting("meters: "); };
@@ -542,8 +533,7 @@ TEST_F(QuenmoorScene, TheCabinetKeysPressTheBarUnlessSomethingLiesAboveItAndTheB
 // mute reach their receivers by name.
 TEST_F(QuenmoorScene, TheDealShowsThePossibleWinFrameAndTheLinesTheCardsCanStillComplete) {
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(9);  // a deal that offers extra balls
-    Open(1000000);
-    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); }));
+    ASSERT_TRUE(OpenAtIdle(1000000));
     engine::GameObject* layouts = engine::GameObject::Find("PBController/GUI/WonAndPossible");
     ASSERT_NE(layouts, nullptr);
     auto frame = [layouts](const char* name) {
