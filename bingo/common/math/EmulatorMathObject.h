@@ -96,6 +96,13 @@ protected:
     // A replayed extra ball went into play; the title's dealer may need to hear of it.
     virtual void ExtraBallDrawn(int32_t) {}
 
+    // The plain math's card results with the replayed play's bonus cards, a card named twice
+    // keeping its first record.
+    void SetCardResult() override {
+        MathBase::SetCardResult();
+        AddReplayedBonus(false);
+    }
+
     const EmulatorProvider::JsonEmulatorData* Current() const {
         if (CurrentDataIndex_ < 0 || CurrentDataIndex_ >= DataCount_) return nullptr;
         return &m_DataProvider->Datas()[static_cast<size_t>(CurrentDataIndex_)];

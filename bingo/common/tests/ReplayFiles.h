@@ -60,6 +60,15 @@ inline nlohmann::json ReplayData(bool loop, const std::vector<RecordedPlay>& pla
             {"FreeBallSet", free},     {"BonusDataSet", bonusSets}, {"MultiplierSet", multipliers}};
 }
 
+// One game dealt and ended on a title's math; the balls it dealt.
+template <class Math>
+std::vector<int32_t> PlayGame(Math& math) {
+    math.GetSpinResult();
+    std::vector<int32_t> dealt = math.SpinResult().vec_iDealingBall;
+    math.GameEnd();
+    return dealt;
+}
+
 // A machine's replay files in a fresh folder, laid out where every title's replaying math looks.
 struct ReplayFiles {
     ReplayFiles(const std::string& folder, int64_t machineId)

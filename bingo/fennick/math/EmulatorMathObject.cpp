@@ -102,11 +102,6 @@ void EmulatorMathObject::GetFreeBall() {
         MathBaseObject::GetFreeBall();
 }
 
-void EmulatorMathObject::SetCardResult() {
-    MathBaseObject::SetCardResult();
-    AddReplayedBonus(false);
-}
-
 // The live end first (the wild-ball count and number), then the replay moves on.
 void EmulatorMathObject::GameEnd() {
     MathBaseObject::GameEnd();

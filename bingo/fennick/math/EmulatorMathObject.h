@@ -36,7 +36,6 @@ public:
 
 protected:
     void GetFreeBall() override;
-    void SetCardResult() override;
     void ExtraBallDrawn(int32_t ball) override { m_clsPickExtraBallManager.RemoveBallNumber(ball); }
 
 private:

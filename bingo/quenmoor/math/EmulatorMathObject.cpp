@@ -42,11 +42,6 @@ void EmulatorMathObject::GetSpinResult() {
     SettleDealtBalls();
 }
 
-void EmulatorMathObject::SetCardResult() {
-    MathBaseObject::SetCardResult();
-    AddReplayedBonus(false);
-}
-
 void EmulatorMathObject::GetFreeBall() {
     if (IsUsingEmulatorData())
         MarkReplayedFreeBall();

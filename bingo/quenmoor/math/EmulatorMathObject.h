@@ -24,7 +24,6 @@ public:
 
 protected:
     void GetFreeBall() override;
-    void SetCardResult() override;
 };
 
 }  // namespace MathDLL_QLV003::Core

@@ -71,9 +71,4 @@ void EmulatorMathObject::GetFreeBall() {
         m_clsGetSpinResult.ExtraBallState = BingoMath::NextExtralType::FreeBall;
 }
 
-void EmulatorMathObject::SetCardResult() {
-    MathBaseObject::SetCardResult();
-    AddReplayedBonus(false);
-}
-
 }  // namespace MathDLL_QLV002::Core

@@ -29,7 +29,6 @@ public:
 
 protected:
     void GetFreeBall() override;
-    void SetCardResult() override;
 
 private:
     // The game's twelve multipliers when its set sums to 200 or less; zeros otherwise.

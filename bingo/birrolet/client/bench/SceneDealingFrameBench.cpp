@@ -2,6 +2,7 @@
 #include "bingo/birrolet/model/PatternBingoManager.h"
 #include "bingo/birrolet/server/Birrolet.h"
 #include "bingo/common/client/bench/DealingFrames.h"
+#include "bingo/common/tests/SceneTitle.h"
 #include "engine/bench/support/ReplaceAllocation.h"
 
 #include <benchmark/benchmark.h>
@@ -10,13 +11,8 @@
 
 namespace {
 
-struct BirroletTitle {
-    using Server = Tormelis::Birrolet::Birrolet;
-    using Model = RIZori::Birrolet::PatternBingoManager;
-    static constexpr BingoProtocol::GameType kGame = BingoProtocol::GameType::Birrolet;
-    static constexpr const char* kBundle = "birrolet";
-    static constexpr uint64_t kSeed = 20261227;
-};
+using BirroletTitle = bingotest::SceneTitle<Tormelis::Birrolet::Birrolet, RIZori::Birrolet::PatternBingoManager,
+                                            BingoProtocol::GameType::Birrolet, 20261227>;
 
 // Birrolet's dealing frame (see MeasureDealingFrames), its rounds played as a player plays them,
 // a bonus game won on the way played through.
@@ -24,9 +20,8 @@ void BM_SceneDealingFrame(benchmark::State& state) { bingobench::MeasureDealingF
 BENCHMARK(BM_SceneDealingFrame)->Unit(benchmark::kMicrosecond);
 
 // The seeded first round of 18853 wins a bonus game on card 2.
-struct BirroletBonusTitle : BirroletTitle {
-    static constexpr uint64_t kSeed = 18853;
-};
+using BirroletBonusTitle =
+    bingotest::SceneTitle<BirroletTitle::Server, BirroletTitle::Model, BirroletTitle::kGame, 18853>;
 
 // A frame of the bonus scene while its rounds play: the card's balls, its expanding columns, the
 // round and win texts. The first round warms up; the frames of rounds 2 to 8 are timed and their

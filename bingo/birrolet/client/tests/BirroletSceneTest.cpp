@@ -7,27 +7,19 @@
 #include "bingo/birrolet/model/PatternBingoManager.h"
 #include "bingo/birrolet/server/Birrolet.h"
 #include "bingo/common/client/AutoPlayManager.h"
-#include "bingo/common/client/BingoConsole.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/PBController.h"
-#include "bingo/common/tests/HostFrames.h"
-#include "bingo/host/BingoDummyServer.h"
+#include "bingo/common/tests/TitleScene.h"
 #include "core/EventManager.h"
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/BundleWriter.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
 #include "engine/present/ConsolePresenter.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Settings.h"
-#include "engine/tests/EngineTestSupport.h"
 #include "engine/tests/TestFolders.h"
-#include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 
@@ -42,106 +34,32 @@ using RIZori::Birrolet::PatternBingoManager;
 
 namespace {
 
-const std::filesystem::path kBundle = engine::Settings::ContentDir() / "bundles" / "birrolet";
 constexpr const char* kPlay = "PBController/GUI/UI_BoardUnder/Button_Play";
 
-std::string Shown() {
-    std::string text;
-    for (const std::string& line : BingoConsole::Lines()) text += line + "\n";
-    return text;
-}
+constexpr auto Shown = bingotest::ConsoleShown;
+constexpr auto ExtraBallsBought = bingotest::ExtraBallsOnTray;
 
-// The shipped Birrolet scene over the real host on a free port, its server dealing from a seed.
-class BirroletScene : public enginetest::EngineFixture {
+using BirroletTitle =
+    bingotest::SceneTitle<Tormelis::Birrolet::Birrolet, PatternBingoManager, BingoProtocol::GameType::Birrolet, 1>;
+
+class BirroletScene : public bingotest::TitleScene<BirroletTitle> {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        PBController::SetMachineLock(false);
-        Tormelis::Birrolet::Birrolet::Register();
-        Tormelis::Birrolet::Birrolet::UseSeededSource(1);
-        BingoDummyServer::SetListenPort(0);
-        host = BingoDummyServer::instance();
-        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
-    }
-    void TearDown() override {
-        if (PBController* controller = Controller()) engine::Object::DestroyImmediate(controller->gameObject());
-        if (bundle) bundle->Unload(true);
-        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
-        host->DisConnect();
-        engine::Object::DestroyImmediate(host->gameObject());
-        BingoDummyServer::SetRecoverRecordFile({});
-        Tormelis::Birrolet::Birrolet::UseSeededSource(std::nullopt);
-        LobbyGameUpdate::GameSuspend() = false;
-        EngineFixture::TearDown();
-    }
-    // The game closed as going home closes it: the scene, its bundle and the model go.
-    void Close() {
-        engine::Object::DestroyImmediate(Controller()->gameObject());
-        bundle->Unload(true);
-        bundle.reset();
-        PatternBingoManager::Instance().Free();
-    }
-    // A new host in place of the old one, as when the app starts again.
-    void NewHost() {
-        host->DisConnect();
-        engine::Object::DestroyImmediate(host->gameObject());
-        host = BingoDummyServer::instance();
-    }
     static BonusGameManager* Bonus() { return engine::Object::FindObjectOfType<BonusGameManager>(); }
     static GameState BonusState() { return Bonus() ? Bonus()->CurrentBonusState() : GameState::None; }
     static void PressPlay() { PressKey(engine::Input::ButtonKeys("Play").front()); }
-    void Open(int64_t credit) {
-        host->SetGame(
-            BingoProtocol::GameType::Birrolet, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
-        PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
-        bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "birrolet");
-        ASSERT_TRUE(bundle);
-        engine::SceneManager::LoadScene("BingoBase");
-        ASSERT_TRUE(FramesUntil([&] { return Controller() != nullptr; }));
-    }
-    static int32_t ExtraBallsBought() {
-        const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
-        if (!model) return 0;
-        return static_cast<int32_t>(std::count_if(model->vec_cExtraBalls().begin(), model->vec_cExtraBalls().end(),
-                                                  [](const auto& ball) { return ball.m_iBallNumber > 0; }));
-    }
-    static void PressKey(engine::KeyCode key) {
-        engine::Input::InjectKey(key, true);
-        engine::Engine::Tick();
-        engine::Input::InjectKey(key, false);
-        engine::Engine::Tick();
-    }
-    static PBController* Controller() { return engine::Object::FindObjectOfType<PBController>(); }
     // The game opened with `credit`, at rest at Idle with its buttons armed: its credit meter, or
     // null when Idle never came.
     CreditController* MetersAtIdle(int64_t credit) {
         Open(credit);
-        if (!FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }))
-            return nullptr;
+        if (!FramesUntil([&] { return AtIdle(); })) return nullptr;
         return Controller()->gui->GetComponent<CreditController>();
     }
-    static GameState State() { return Controller() ? Controller()->CurrentState() : GameState::None; }
-    // Frames of the manual clock until the condition holds; none run while the model awaits the
-    // host, which answers on its own thread.
-    static bool FramesUntil(const std::function<bool()>& condition, int frames = 20000) {
-        return bingotest::FramesUntil(condition, frames);
-    }
-    void Tap(const std::string& path) {
-        std::ostringstream printed;
-        engine::ConsolePresenter presenter(printed);
-        presenter.Execute("tap " + path);
-        EXPECT_EQ(printed.str().find("nothing took the tap"), std::string::npos) << printed.str();
-    }
-
-    BingoDummyServer* host = nullptr;
-    std::shared_ptr<engine::AssetBundle> bundle;
 };
 
 }  // namespace
 
 TEST_F(BirroletScene, ARoundPlaysFromThePlayButtonToTheEndOfItsDealtBalls) {
-    Open(1000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(OpenAtIdle(1000));
     EXPECT_TRUE(Shown().starts_with("game: Birrolet, state: Idle (buttons armed)\n")) << Shown();
     Tap(kPlay);
     ASSERT_TRUE(FramesUntil([&] { return host->TotalCredit() == 960; }));
@@ -155,65 +73,27 @@ TEST_F(BirroletScene, ARoundPlaysFromThePlayButtonToTheEndOfItsDealtBalls) {
 }
 
 namespace {
-struct Policy {
-    AutoPlayManager::ExtraBallType type;
-    bool buys, ends;
-};
-class BirroletAutoPlay : public BirroletScene, public ::testing::WithParamInterface<Policy> {};
-std::string PolicyName(const ::testing::TestParamInfo<Policy>& info) {
-    switch (info.param.type) {
-        case AutoPlayManager::ExtraBallType::BuyAll: return "BuyAll";
-        case AutoPlayManager::ExtraBallType::BuyNone: return "BuyNone";
-        case AutoPlayManager::ExtraBallType::Ask: return "Ask";
-    }
-    return "Unknown";
-}
+class BirroletAutoPlay : public BirroletScene, public ::testing::WithParamInterface<bingotest::ExtraBallPolicy> {};
 }  // namespace
 
 // Auto play from the scene's own menu, ten rounds, over a seeded round that offers extra balls:
 // BuyAll buys, BuyNone ends the phase without buying, Ask waits for the player.
 TEST_P(BirroletAutoPlay, TheExtraBallPolicyBuysEndsThePhaseOrWaits) {
-    const Policy policy = GetParam();
     Tormelis::Birrolet::Birrolet::UseSeededSource(2);
-    Open(100000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
-    AutoPlayManager* menu = AutoPlayManager::Instance();
-    ASSERT_NE(menu, nullptr);
-    menu->OpenMenu();
-    ASSERT_GE(menu->AutoRoundtoggle.size(), 2u);
-    for (size_t k = 0; k < menu->AutoRoundtoggle.size(); ++k) menu->AutoRoundtoggle[k]->SetIsOnWithoutNotify(k == 1);
-    const auto choice = static_cast<size_t>(policy.type);
-    for (size_t k = 0; k < menu->ExtraBallTypetoggle.size(); ++k)
-        menu->ExtraBallTypetoggle[k]->SetIsOnWithoutNotify(k == choice);
-    menu->AutoProcessStart();
-    EXPECT_EQ(AutoPlayManager::CurrentExtraType(), policy.type);
-    EXPECT_EQ(menu->LeftRounds(), 9);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
-    // Four seconds of the phase: time for the first automatic step and its answer.
-    bool left = false;
-    for (int i = 0; i < 16; ++i) {
-        engine::Engine::Tick();
-        left = left || State() != GameState::PlayExtraBall;
-    }
-    // Up to a minute more of the phase for a bought ball (the answer's wait does not count).
-    FramesUntil([&] { return ExtraBallsBought() > 0 || State() != GameState::PlayExtraBall; }, 240);
-    EXPECT_EQ(ExtraBallsBought() > 0, policy.buys) << Shown();
-    EXPECT_EQ(left || State() != GameState::PlayExtraBall, policy.ends) << Shown();
-    EXPECT_TRUE(menu->AutoState());
+    ASSERT_TRUE(OpenAtIdle(100000));
+    ASSERT_NO_FATAL_FAILURE(StartAutoPlay(GetParam().type));
+    EXPECT_EQ(AutoPlayManager::Instance()->LeftRounds(), 9);
+    ExpectFirstPhaseFollows(GetParam(), ExtraBallsBought);
 }
 
-INSTANTIATE_TEST_SUITE_P(Policies, BirroletAutoPlay,
-                         ::testing::Values(Policy{AutoPlayManager::ExtraBallType::BuyAll, true, false},
-                                           Policy{AutoPlayManager::ExtraBallType::BuyNone, false, true},
-                                           Policy{AutoPlayManager::ExtraBallType::Ask, false, false}),
-                         PolicyName);
+INSTANTIATE_TEST_SUITE_P(Policies, BirroletAutoPlay, ::testing::ValuesIn(bingotest::ExtraBallPolicies()),
+                         bingotest::ExtraBallPolicyName);
 
 // The lobby holds the game while a panel of its own is open, as its daily panel is from the
 // first idle on; the game's idle still comes back whole, by hand and under auto play.
 TEST_F(BirroletScene, EndingTheExtraBallPhaseBringsIdleBackWithPlaySoASecondRoundStarts) {
     Tormelis::Birrolet::Birrolet::UseSeededSource(2);
-    Open(100000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(OpenAtIdle(100000));
     LobbyGameUpdate::GameSuspend() = true;
     Tap(kPlay);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
@@ -232,8 +112,7 @@ TEST_F(BirroletScene, EndingTheExtraBallPhaseBringsIdleBackWithPlaySoASecondRoun
 
 TEST_F(BirroletScene, AutoPlayStartsItsSecondRoundAfterEndingTheFirstsExtraBallPhase) {
     Tormelis::Birrolet::Birrolet::UseSeededSource(2);
-    Open(100000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(OpenAtIdle(100000));
     LobbyGameUpdate::GameSuspend() = true;
     AutoPlayManager* menu = AutoPlayManager::Instance();
     ASSERT_NE(menu, nullptr);
@@ -256,8 +135,7 @@ TEST_F(BirroletScene, AutoPlayStartsItsSecondRoundAfterEndingTheFirstsExtraBallP
 TEST_F(BirroletScene, TheBackKeyMidRoundGoesHomeThroughTheLobbyAndQuitsOnlyAGameOnItsOwn) {
     using ::Common::Event::EventManager;
     using ::Common::Event::EventTable::LobbyUpdate;
-    Open(1000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(OpenAtIdle(1000));
     Tap(kPlay);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; }));
 
@@ -332,7 +210,7 @@ TEST_F(BirroletSceneAt60, ABigWinCountsInSeconds) {
     }
     EXPECT_EQ(meters->_credit, before + 23820);
     EXPECT_LE(frames, 60 * 10) << "frames of 1/60 s the count took";
-    EXPECT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    EXPECT_TRUE(FramesUntil([&] { return AtIdle(); }));
 }
 
 // In settlement the cabinet's Play key finishes a running count at once, as the Stop button
@@ -346,8 +224,7 @@ TEST_F(BirroletScene, ThePlayKeyFinishesACount) {
     std::ostringstream printed;
     engine::ConsolePresenter presenter(printed);
     const bool counting = FramesUntil([&] {
-        if (State() == GameState::Idle && Controller()->Idle()->bIsArmed())
-            presenter.Execute(std::string("tap ") + kPlay);
+        if (AtIdle()) presenter.Execute(std::string("tap ") + kPlay);
         if (State() == GameState::PlayExtraBall) presenter.Execute("tap PBController/GUI/UI_BoardUnder/Button_End");
         return State() == GameState::Settlement && meters->state() == CreditState::TakeWin && meters->FinalWin() > 0;
     });
@@ -362,8 +239,7 @@ TEST_F(BirroletScene, ThePlayKeyFinishesACount) {
 // A denomination the title does not offer is never sent as an index (-1): the model keeps its
 // denomination and says which one it refused.
 TEST_F(BirroletScene, ADenominationOutsideTheTitlesSetIsNeverSent) {
-    Open(1000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(OpenAtIdle(1000));
     RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
     ASSERT_NE(model, nullptr);
     const float before = model->fCurrentDenom();
@@ -393,8 +269,7 @@ TEST_F(BirroletScene, ARoundLeftInItsBonusGameComesBackAtItsRoundAfterARestartAn
     const std::filesystem::path file = engine::testing::FreshFolder("birrolet-restart") / "bingo-recovery.json";
     BingoDummyServer::SetRecoverRecordFile(file);
     NewHost();  // the host made in SetUp had no file; the next one reads it
-    Open(1001000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(OpenAtIdle(1001000));
     Tap(kPlay);
     ASSERT_TRUE(FramesUntil([&] {
         return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint();
@@ -421,7 +296,7 @@ TEST_F(BirroletScene, ARoundLeftInItsBonusGameComesBackAtItsRoundAfterARestartAn
     EXPECT_EQ(Bonus()->CurrentRound(), 8);
     EXPECT_EQ(Bonus()->CurrentWinNumber(), 18320);
     PressPlay();
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); })) << Shown();
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
     EXPECT_EQ(host->TotalCredit(), 1001000 - 40 + 5500 + 18320);
     EXPECT_EQ(static_cast<int64_t>(PatternBingoManager::Instance().TotalCredit()), host->TotalCredit());
     EXPECT_FALSE(std::filesystem::exists(file)) << "cleared once the round ended";
@@ -437,8 +312,7 @@ protected:
 
 TEST_P(BirroletAutoStopInDeal, TheRoundDealtWhenAutoPlayStopsEndsAndThePlayerPlaysOn) {
     Tormelis::Birrolet::Birrolet::UseSeededSource(2);
-    Open(100000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(OpenAtIdle(100000));
     AutoPlayManager* menu = AutoPlayManager::Instance();
     ASSERT_NE(menu, nullptr);
     constexpr const char* kAuto = "PBController/GUI/UI_BoardUnder/Button_AutoPlay";
@@ -458,7 +332,7 @@ TEST_P(BirroletAutoStopInDeal, TheRoundDealtWhenAutoPlayStopsEndsAndThePlayerPla
     ASSERT_TRUE(FramesUntil([&] { return State() != GameState::DealingBall; })) << "the deal finishes\n" << Shown();
     const bool ended = FramesUntil([&] {
         if (State() == GameState::PlayExtraBall) Tap("PBController/GUI/UI_BoardUnder/Button_End");
-        return State() == GameState::Idle && Controller()->Idle()->bIsArmed();
+        return AtIdle();
     });
     ASSERT_TRUE(ended) << Shown();
     const std::string idle = Shown();

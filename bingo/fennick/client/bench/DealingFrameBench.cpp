@@ -1,4 +1,5 @@
 #include "bingo/common/client/bench/DealingFrames.h"
+#include "bingo/common/tests/SceneTitle.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
 
@@ -7,13 +8,8 @@
 namespace {
 
 // The seeded rounds of 94 offer extra balls, and the dancer dances through their phases.
-struct FennickTitle {
-    using Server = Tormelis::Fennick::Fennick;
-    using Model = RIZori::Fennick::PatternBingoManager;
-    static constexpr BingoProtocol::GameType kGame = BingoProtocol::GameType::Fennick;
-    static constexpr const char* kBundle = "fennick";
-    static constexpr uint64_t kSeed = 94;
-};
+using FennickTitle = bingotest::SceneTitle<Tormelis::Fennick::Fennick, RIZori::Fennick::PatternBingoManager,
+                                           BingoProtocol::GameType::Fennick, 94>;
 
 // The bingo Fennick's dealing frame (see MeasureDealingFrames) with every view of its scene and the
 // dancer's stages running, its rounds played as a player plays them.

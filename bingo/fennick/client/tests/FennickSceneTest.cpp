@@ -4,40 +4,31 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/common/client/AutoPlayManager.h"
-#include "bingo/common/client/BingoConsole.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/JavascriptClient.h"
 #include "bingo/common/client/MainClient.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/FrameController.h"
-#include "bingo/common/tests/HostFrames.h"
 #include "bingo/common/tests/NoticeRecorder.h"
+#include "bingo/common/tests/TitleScene.h"
 #include "bingo/fennick/client/DancerConsole.h"
 #include "bingo/fennick/client/views/BackgroundController.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
-#include "bingo/host/BingoDummyServer.h"
 #include "core/EventManager.h"
 #include "engine/anim/Animation.h"
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/BundleWriter.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/SceneManager.h"
 #include "engine/present/ConsolePresenter.h"
 #include "engine/render/TextMesh.h"
-#include "engine/runtime/Settings.h"
-#include "engine/tests/EngineTestSupport.h"
-#include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -47,87 +38,31 @@ using RIZori::Fennick::PatternBingoManager;
 
 namespace {
 
-const std::filesystem::path kBundle = engine::Settings::ContentDir() / "bundles" / "fennick";
 constexpr const char* kPlay = "PBController/GUI/UI_BoardUnder/Button_Play";
 constexpr const char* kExtraBall = "PBController/GUI/UI_BoardUnder/Button_ExtraBall";
 constexpr const char* kEnd = "PBController/GUI/UI_BoardUnder/Button_End";
-// The seed whose first round offers extra balls, the second of them the wild ball.
-constexpr uint64_t kSeed = 94;
 
 std::string Shown() {
-    std::string text;
-    for (const std::string& line : BingoConsole::Lines()) text += line + "\n";
+    std::string text = bingotest::ConsoleShown();
     for (const std::string& line : Korvane::Bingo::Fennick::DancerConsole::Lines()) text += line + "\n";
     return text;
 }
 
-// The shipped Fennick scene over the real host on a free port, its server dealing from a seed.
-class FennickScene : public enginetest::EngineFixture {
+// The seed whose first round offers extra balls, the second of them the wild ball.
+using FennickTitle =
+    bingotest::SceneTitle<Tormelis::Fennick::Fennick, PatternBingoManager, BingoProtocol::GameType::Fennick, 94>;
+
+class FennickScene : public bingotest::TitleScene<FennickTitle> {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        PBController::SetMachineLock(false);
-        Tormelis::Fennick::Fennick::Register();
-        Tormelis::Fennick::Fennick::UseSeededSource(kSeed);
-        BingoDummyServer::SetListenPort(0);
-        host = BingoDummyServer::instance();
-        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
-    }
-    void TearDown() override {
-        if (PBController* controller = Controller()) engine::Object::DestroyImmediate(controller->gameObject());
-        if (bundle) bundle->Unload(true);
-        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
-        host->DisConnect();
-        engine::Object::DestroyImmediate(host->gameObject());
-        BingoDummyServer::SetRecoverRecordFile({});
-        Tormelis::Fennick::Fennick::UseSeededSource(std::nullopt);
-        PBController::SetMachineLock(false);
-        LobbyGameUpdate::GameSuspend() = false;
-        EngineFixture::TearDown();
-    }
-    void Open(int64_t credit) {
-        host->SetGame(
-            BingoProtocol::GameType::Fennick, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
-        PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
-        bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "fennick");
-        ASSERT_TRUE(bundle);
-        engine::SceneManager::LoadScene("BingoBase");
-        ASSERT_TRUE(FramesUntil([&] { return Controller() != nullptr; }));
-        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
-    }
-    static bool AtIdle() { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }
-    static PBController* Controller() { return engine::Object::FindObjectOfType<PBController>(); }
+    void Open(int64_t credit) { ASSERT_TRUE(OpenAtIdle(credit)) << Shown(); }
     static BackgroundController* Dancer() { return engine::Object::FindObjectOfType<BackgroundController>(); }
-    static GameState State() { return Controller() ? Controller()->CurrentState() : GameState::None; }
-    static bool FramesUntil(const std::function<bool()>& condition, int frames = 20000) {
-        return bingotest::FramesUntil(condition, frames);
-    }
     static bool Playing(const engine::Ref<engine::Animation>& animation, const char* clip) {
         return animation && animation->IsPlaying(clip);
-    }
-    void Tap(const std::string& path) {
-        std::ostringstream printed;
-        engine::ConsolePresenter presenter(printed);
-        presenter.Execute("tap " + path);
-        EXPECT_EQ(printed.str().find("nothing took the tap"), std::string::npos) << printed.str();
     }
     // Ticks until the extra-ball phase takes the buttons again.
     void SettleOffer() {
         for (int i = 0; i < 12; ++i) engine::Engine::Tick();
     }
-    static void PressKey(engine::KeyCode key) {
-        engine::Input::InjectKey(key, true);
-        engine::Engine::Tick();
-        engine::Input::InjectKey(key, false);
-        engine::Engine::Tick();
-    }
-    int64_t MeterCredit() const {
-        const CreditController* meters = Controller()->gui->GetComponent<CreditController>();
-        return meters ? static_cast<int64_t>(meters->_credit) : -1;
-    }
-
-    BingoDummyServer* host = nullptr;
-    std::shared_ptr<engine::AssetBundle> bundle;
 };
 
 }  // namespace
@@ -185,19 +120,7 @@ TEST_F(FennickScene, ARoundWithExtraBallsPaysOnceOnOneCredit) {
 }
 
 namespace {
-struct Policy {
-    AutoPlayManager::ExtraBallType type;
-    bool buys, ends;
-};
-class FennickAutoPlay : public FennickScene, public ::testing::WithParamInterface<Policy> {};
-std::string PolicyName(const ::testing::TestParamInfo<Policy>& info) {
-    switch (info.param.type) {
-        case AutoPlayManager::ExtraBallType::BuyAll: return "BuyAll";
-        case AutoPlayManager::ExtraBallType::BuyNone: return "BuyNone";
-        case AutoPlayManager::ExtraBallType::Ask: return "Ask";
-    }
-    return "Unknown";
-}
+class FennickAutoPlay : public FennickScene, public ::testing::WithParamInterface<bingotest::ExtraBallPolicy> {};
 int32_t ExtraBallsBought() {
     const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
     return model ? model->iCurrentExtraBallIdx() : 0;
@@ -207,35 +130,13 @@ int32_t ExtraBallsBought() {
 // Auto play from the scene's own menu over the seeded first round, which offers extra balls:
 // BuyAll buys, BuyNone ends the phase without buying, Ask waits for the player.
 TEST_P(FennickAutoPlay, TheExtraBallPolicyBuysEndsThePhaseOrWaits) {
-    const Policy policy = GetParam();
     Open(100000);
-    AutoPlayManager* menu = AutoPlayManager::Instance();
-    ASSERT_NE(menu, nullptr);
-    menu->OpenMenu();
-    ASSERT_GE(menu->AutoRoundtoggle.size(), 2u);
-    for (size_t k = 0; k < menu->AutoRoundtoggle.size(); ++k) menu->AutoRoundtoggle[k]->SetIsOnWithoutNotify(k == 1);
-    const auto choice = static_cast<size_t>(policy.type);
-    for (size_t k = 0; k < menu->ExtraBallTypetoggle.size(); ++k)
-        menu->ExtraBallTypetoggle[k]->SetIsOnWithoutNotify(k == choice);
-    menu->AutoProcessStart();
-    EXPECT_EQ(AutoPlayManager::CurrentExtraType(), policy.type);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
-    bool left = false;
-    for (int i = 0; i < 16; ++i) {
-        engine::Engine::Tick();
-        left = left || State() != GameState::PlayExtraBall;
-    }
-    FramesUntil([&] { return ExtraBallsBought() > 0 || State() != GameState::PlayExtraBall; }, 240);
-    EXPECT_EQ(ExtraBallsBought() > 0, policy.buys) << Shown();
-    EXPECT_EQ(left || State() != GameState::PlayExtraBall, policy.ends) << Shown();
-    EXPECT_TRUE(menu->AutoState());
+    ASSERT_NO_FATAL_FAILURE(StartAutoPlay(GetParam().type));
+    ExpectFirstPhaseFollows(GetParam(), ExtraBallsBought, Shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Policies, FennickAutoPlay,
-                         ::testing::Values(Policy{AutoPlayManager::ExtraBallType::BuyAll, true, false},
-                                           Policy{AutoPlayManager::ExtraBallType::BuyNone, false, true},
-                                           Policy{AutoPlayManager::ExtraBallType::Ask, false, false}),
-                         PolicyName);
+INSTANTIATE_TEST_SUITE_P(Policies, FennickAutoPlay, ::testing::ValuesIn(bingotest::ExtraBallPolicies()),
+                         bingotest::ExtraBallPolicyName);
 
 // The cabinet-era endpoints, with their built-in test ticket and fixed money replies, are no part
 // of the scene a player opens.

@@ -75,12 +75,7 @@ struct Replay {
         std::fill_n(r.ary_PickCards.begin(), 4, true);
     }
     // One game dealt and ended; the balls it dealt.
-    std::vector<int32_t> Play() {
-        math->GetSpinResult();
-        std::vector<int32_t> dealt = math->SpinResult().vec_iDealingBall;
-        math->GameEnd();
-        return dealt;
-    }
+    std::vector<int32_t> Play() { return bingotest::PlayGame(*math); }
 };
 
 }  // namespace

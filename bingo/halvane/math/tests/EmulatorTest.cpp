@@ -40,31 +40,24 @@ struct ReplayFiles : bingotest::ReplayFiles {
 // `plays` entries, each with its own balls; entry 0 brings a battle of two levels to card 2, the
 // second extra ball is a wild offer and the third is free.
 json DataFile(int32_t plays, bool loop, int32_t groupRatio = 3) {
-    json entries = json::array(), normal = json::array(), extra = json::array();
+    std::vector<bingotest::RecordedPlay> recorded(static_cast<size_t>(plays));
     for (int32_t p = 0; p < plays; ++p) {
-        json entry{{"CardNumberSetID", 0}, {"NormalBallSetID", p}, {"ExtraBallSetID", p},
-                   {"WildBallSetID", 0},   {"FreeBallSetID", 0},   {"BonusDataSetIDs", json::object()}};
-        if (p == 0) entry["BonusDataSetIDs"] = {{"2", 9}};
-        entries.push_back(entry);
-        normal.push_back({{"NormalBallSetID", p}, {"NormalBalls", Balls(p, 0, 30)}});
-        extra.push_back({{"ExtraBallSetID", p}, {"ExtraBalls", Balls(p, 30, 10)}});
+        bingotest::RecordedPlay& r = recorded[static_cast<size_t>(p)];
+        r.cards = CardNumbers();
+        r.dealt = Balls(p, 0, 30);
+        r.extra = Balls(p, 30, 10);
+        r.wild = r.free = std::vector<bool>(10, false);
+        r.wild[1] = true;
+        r.free[2] = true;
+        if (p == 0) r.bonus = {{"2", 9}};
     }
-    std::vector<bool> wild(10, false), free(10, false);
-    wild[1] = true;
-    free[2] = true;
-    return {{"IsLoop", loop},
-            {"GroupRatio", groupRatio},
-            {"EmulatorDatas", entries},
-            {"CardNumberSet", {{{"CardNumberID", 0}, {"CardNumbers", CardNumbers()}}}},
-            {"NormalBallSet", normal},
-            {"ExtraBallSet", extra},
-            {"WildBallSet", {{{"WildBallSetID", 0}, {"WildBalls", wild}}}},
-            {"FreeBallSet", {{{"FreeBallSetID", 0}, {"FreeBalls", free}}}},
-            {"BonusDataSet",
-             {{{"BonusDataSetID", 9},
-               {"BonusDatas",
-                {{{"DrawLotSettingID", 2}, {"Socres", {10, 20}}, {"IsLevelUp", true}},
-                 {{"DrawLotSettingID", 1}, {"Socres", {5}}, {"IsLevelUp", false}}}}}}}};
+    json data = bingotest::ReplayData(loop, recorded,
+                                      {{{"BonusDataSetID", 9},
+                                        {"BonusDatas",
+                                         {{{"DrawLotSettingID", 2}, {"Socres", {10, 20}}, {"IsLevelUp", true}},
+                                          {{"DrawLotSettingID", 1}, {"Socres", {5}}, {"IsLevelUp", false}}}}}});
+    data["GroupRatio"] = groupRatio;
+    return data;
 }
 
 struct Replay {
@@ -80,12 +73,7 @@ struct Replay {
         math->SpinResult().Bet = 1;
         math->SpinResult().ary_PickCards.fill(true);
     }
-    std::vector<int32_t> Play() {
-        math->GetSpinResult();
-        std::vector<int32_t> dealt = math->SpinResult().vec_iDealingBall;
-        math->GameEnd();
-        return dealt;
-    }
+    std::vector<int32_t> Play() { return bingotest::PlayGame(*math); }
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "bingo/common/client/bench/DealingFrames.h"
+#include "bingo/common/tests/SceneTitle.h"
 #include "bingo/mirazel/model/PatternBingoManager.h"
 #include "bingo/mirazel/server/Mirazel.h"
 #include "engine/bench/support/ReplaceAllocation.h"
@@ -8,13 +9,8 @@
 namespace {
 
 // The seed whose rounds on the test host sell extra balls and win patterns on the dealt balls.
-struct MirazelTitle {
-    using Server = Tormelis::Mirazel::Mirazel;
-    using Model = RIZori::Mirazel::PatternBingoManager;
-    static constexpr BingoProtocol::GameType kGame = BingoProtocol::GameType::Mirazel;
-    static constexpr const char* kBundle = "mirazel";
-    static constexpr uint64_t kSeed = 6;
-};
+using MirazelTitle = bingotest::SceneTitle<Tormelis::Mirazel::Mirazel, RIZori::Mirazel::PatternBingoManager,
+                                           BingoProtocol::GameType::Mirazel, 6>;
 
 // Mirazel's dealing frame (see MeasureDealingFrames), its rounds played as a player plays them.
 void BM_SceneDealingFrame(benchmark::State& state) { bingobench::MeasureDealingFrames<MirazelTitle>(state); }

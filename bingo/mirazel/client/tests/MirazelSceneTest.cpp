@@ -8,7 +8,6 @@
 #include "bingo/base/PacketKeys.h"
 #include "bingo/common/GUIScore.h"
 #include "bingo/common/client/AutoPlayManager.h"
-#include "bingo/common/client/BingoConsole.h"
 #include "bingo/common/client/ButtonMessage.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/IdleState.h"
@@ -17,34 +16,25 @@
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/JackpotController.h"
-#include "bingo/common/tests/HostFrames.h"
 #include "bingo/common/tests/PatternPackets.h"
 #include "bingo/common/tests/ScriptedGameServer.h"
 #include "bingo/common/tests/ServerScript.h"
+#include "bingo/common/tests/TitleScene.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/mirazel/model/PatternBingoManager.h"
 #include "bingo/mirazel/server/Mirazel.h"
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/BundleWriter.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
-#include "engine/object/SceneManager.h"
-#include "engine/present/ConsolePresenter.h"
 #include "engine/runtime/NetFormat.h"
-#include "engine/runtime/Settings.h"
-#include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,18 +43,10 @@ using RIZori::Mirazel::PatternBingoManager;
 
 namespace {
 
-const std::filesystem::path kBundle = engine::Settings::ContentDir() / "bundles" / "mirazel";
 constexpr const char* kPlay = "PBController/GUI/UI_BoardUnder/Button_Play";
 constexpr const char* kExtraBall = "PBController/GUI/UI_BoardUnder/Button_ExtraBall";
 constexpr const char* kEnd = "PBController/GUI/UI_BoardUnder/Button_End";
-// The seed whose first round on the test host offers extra balls.
-constexpr uint64_t kSeed = 6;
-
-std::string Shown() {
-    std::string text;
-    for (const std::string& line : BingoConsole::Lines()) text += line + "\n";
-    return text;
-}
+constexpr auto Shown = bingotest::ConsoleShown;
 
 // The denominations the flow asks the model for.
 struct DenomRequests : INotification {
@@ -89,68 +71,16 @@ struct Heard : INotification {
     std::vector<int32_t> seen;
 };
 
-int32_t ExtraBallsBought() {
-    const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
-    if (!model) return 0;
-    return static_cast<int32_t>(std::count_if(model->vec_cExtraBalls().begin(), model->vec_cExtraBalls().end(),
-                                              [](const auto& ball) { return ball.m_iBallNumber > 0; }));
-}
+constexpr auto ExtraBallsBought = bingotest::ExtraBallsOnTray;
 
-// The shipped Mirazel scene over the real host on a free port, its real server dealing from a seed.
-class MirazelScene : public enginetest::EngineFixture {
+// The seed whose first round on the test host offers extra balls.
+using MirazelTitle =
+    bingotest::SceneTitle<Tormelis::Mirazel::Mirazel, PatternBingoManager, BingoProtocol::GameType::Mirazel, 6>;
+
+class MirazelScene : public bingotest::TitleScene<MirazelTitle> {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        PBController::SetMachineLock(false);
-        Tormelis::Mirazel::Mirazel::Register();
-        Tormelis::Mirazel::Mirazel::UseSeededSource(kSeed);
-        BingoDummyServer::SetListenPort(0);
-        host = BingoDummyServer::instance();
-        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
-    }
-    void TearDown() override {
-        if (PBController* controller = Controller()) engine::Object::DestroyImmediate(controller->gameObject());
-        if (bundle) bundle->Unload(true);
-        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
-        host->DisConnect();
-        engine::Object::DestroyImmediate(host->gameObject());
-        BingoDummyServer::SetRecoverRecordFile({});
-        Tormelis::Mirazel::Mirazel::UseSeededSource(std::nullopt);
-        Tormelis::Mirazel::Mirazel::Register();
-        PBController::SetMachineLock(false);
-        EngineFixture::TearDown();
-    }
-    void Open(int64_t credit) {
-        host->SetGame(
-            BingoProtocol::GameType::Mirazel, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
-        PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
-        bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "mirazel");
-        ASSERT_TRUE(bundle);
-        engine::SceneManager::LoadScene("BingoBase");
-        ASSERT_TRUE(FramesUntil([&] { return Controller() != nullptr; }));
-        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
-    }
-    static bool AtIdle() { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }
-    static PBController* Controller() { return engine::Object::FindObjectOfType<PBController>(); }
-    static GameState State() { return Controller() ? Controller()->CurrentState() : GameState::None; }
+    void Open(int64_t credit) { ASSERT_TRUE(OpenAtIdle(credit)) << Shown(); }
     static const RIZori::PatternBingoModel& Model() { return *RIZori::PatternBingoModel::Current(); }
-    static bool FramesUntil(const std::function<bool()>& condition, int frames = 20000) {
-        return bingotest::FramesUntil(condition, frames);
-    }
-    void Tap(const std::string& path) {
-        std::ostringstream printed;
-        engine::ConsolePresenter presenter(printed);
-        presenter.Execute("tap " + path);
-        EXPECT_EQ(printed.str().find("nothing took the tap"), std::string::npos) << printed.str();
-    }
-    int64_t MeterCredit() const {
-        const engine::GameObject* gui = Controller()->gui.Get();
-        const CreditController* meters = gui ? gui->GetComponent<CreditController>() : nullptr;
-        return meters ? static_cast<int64_t>(meters->_credit) : -1;
-    }
-
-    BingoDummyServer* host = nullptr;
-    std::shared_ptr<engine::AssetBundle> bundle;
 };
 
 }  // namespace
@@ -221,12 +151,7 @@ TEST_F(MirazelScene, TheDenominationRequestNamesTheChosenDenominationAndPlayFoll
 TEST_F(MirazelScene, TheAddCreditKeyAddsNoCredit) {
     Open(100000);
     const engine::KeyCode key = engine::Input::ButtonKeys("AddCredit").front();
-    for (int i = 0; i < 3; ++i) {
-        engine::Input::InjectKey(key, true);
-        engine::Engine::Tick();
-        engine::Input::InjectKey(key, false);
-        engine::Engine::Tick();
-    }
+    for (int i = 0; i < 3; ++i) PressKey(key);
     for (int i = 0; i < 30; ++i) engine::Engine::Tick();
     EXPECT_EQ(host->TotalCredit(), 100000);
     EXPECT_EQ(static_cast<int64_t>(Model().Money()), 100000);
@@ -334,53 +259,19 @@ TEST_F(MirazelScene, NothingOfTheSceneRunsAfterItIsGoneMidRound) {
 }
 
 namespace {
-struct Policy {
-    AutoPlayManager::ExtraBallType type;
-    bool buys, ends;
-};
-class MirazelAutoPlay : public MirazelScene, public ::testing::WithParamInterface<Policy> {};
-std::string PolicyName(const ::testing::TestParamInfo<Policy>& info) {
-    switch (info.param.type) {
-        case AutoPlayManager::ExtraBallType::BuyAll: return "BuyAll";
-        case AutoPlayManager::ExtraBallType::BuyNone: return "BuyNone";
-        case AutoPlayManager::ExtraBallType::Ask: return "Ask";
-    }
-    return "Unknown";
-}
+class MirazelAutoPlay : public MirazelScene, public ::testing::WithParamInterface<bingotest::ExtraBallPolicy> {};
 }  // namespace
 
 // Auto play from the scene's own menu over the seeded first round, which offers extra balls:
 // BuyAll buys, BuyNone ends the phase without buying, Ask waits for the player.
 TEST_P(MirazelAutoPlay, TheExtraBallPolicyBuysEndsThePhaseOrWaits) {
-    const Policy policy = GetParam();
     Open(100000);
-    AutoPlayManager* menu = AutoPlayManager::Instance();
-    ASSERT_NE(menu, nullptr);
-    menu->OpenMenu();
-    ASSERT_GE(menu->AutoRoundtoggle.size(), 2u);
-    for (size_t k = 0; k < menu->AutoRoundtoggle.size(); ++k) menu->AutoRoundtoggle[k]->SetIsOnWithoutNotify(k == 1);
-    const auto choice = static_cast<size_t>(policy.type);
-    for (size_t k = 0; k < menu->ExtraBallTypetoggle.size(); ++k)
-        menu->ExtraBallTypetoggle[k]->SetIsOnWithoutNotify(k == choice);
-    menu->AutoProcessStart();
-    EXPECT_EQ(AutoPlayManager::CurrentExtraType(), policy.type);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
-    bool left = false;
-    for (int i = 0; i < 16; ++i) {
-        engine::Engine::Tick();
-        left = left || State() != GameState::PlayExtraBall;
-    }
-    FramesUntil([&] { return ExtraBallsBought() > 0 || State() != GameState::PlayExtraBall; }, 240);
-    EXPECT_EQ(ExtraBallsBought() > 0, policy.buys) << Shown();
-    EXPECT_EQ(left || State() != GameState::PlayExtraBall, policy.ends) << Shown();
-    EXPECT_TRUE(menu->AutoState());
+    ASSERT_NO_FATAL_FAILURE(StartAutoPlay(GetParam().type));
+    ExpectFirstPhaseFollows(GetParam(), ExtraBallsBought);
 }
 
-INSTANTIATE_TEST_SUITE_P(Policies, MirazelAutoPlay,
-                         ::testing::Values(Policy{AutoPlayManager::ExtraBallType::BuyAll, true, false},
-                                           Policy{AutoPlayManager::ExtraBallType::BuyNone, false, true},
-                                           Policy{AutoPlayManager::ExtraBallType::Ask, false, false}),
-                         PolicyName);
+INSTANTIATE_TEST_SUITE_P(Policies, MirazelAutoPlay, ::testing::ValuesIn(bingotest::ExtraBallPolicies()),
+                         bingotest::ExtraBallPolicyName);
 
 namespace {
 
@@ -511,11 +402,7 @@ TEST_P(MirazelRecovery, ARecoveredRoundComesBackAndABrokenRecordIsRefusedWhole) 
     script->Answer(BingoCommand::Init,
                    [record](const MessageDictionary&, int32_t) { return std::vector<MessageDictionary>{record}; });
     Heard errors(BingoNotice::ErrorCode);
-    host->SetGame(
-        BingoProtocol::GameType::Mirazel, 1, 100000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
-    PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
-    bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "mirazel");
-    engine::SceneManager::LoadScene("BingoBase");
+    Load(100000);
     ASSERT_TRUE(FramesUntil([&] {
         return State() == GameState::PlayExtraBall || errors.Saw(RIZori::PatternBingoModel::kWarningRecoveryRefused);
     })) << Shown();

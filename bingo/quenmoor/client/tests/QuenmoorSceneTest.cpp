@@ -9,29 +9,23 @@
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
 #include "bingo/common/client/views/MessageBoardController.h"
-#include "bingo/common/tests/HostFrames.h"
-#include "bingo/host/BingoDummyServer.h"
+#include "bingo/common/tests/TitleScene.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "engine/anim/Animation.h"
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/device/Application.h"
 #include "engine/input/Collider.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
 #include "engine/present/ConsolePresenter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Settings.h"
-#include "engine/tests/EngineTestSupport.h"
 #include "engine/tests/TestFolders.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -50,71 +44,18 @@ using RIZori::Quenmoor::PatternBingoManager;
 
 namespace {
 
-const std::filesystem::path kBundle = engine::Settings::ContentDir() / "bundles" / "quenmoor";
 constexpr const char* kPlay = "PBController/GUI/UI_BoardUnder/Button_Play";
 
-// The shipped Quenmoor scene over the real host on a free port, its server dealing from a seed.
-class QuenmoorScene : public enginetest::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        PBController::SetMachineLock(false);
-        Tormelis::Quenmoor::Quenmoor::Register();
-        Tormelis::Quenmoor::Quenmoor::UseSeededSource(20261227);
-        BingoDummyServer::SetListenPort(0);
-        host = BingoDummyServer::instance();
-        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
-    }
-    void TearDown() override {
-        if (PBController* controller = Controller()) engine::Object::DestroyImmediate(controller->gameObject());
-        if (bundle) bundle->Unload(true);
-        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
-        host->DisConnect();
-        engine::Object::DestroyImmediate(host->gameObject());
-        BingoDummyServer::SetRecoverRecordFile({});
-        Tormelis::Quenmoor::Quenmoor::UseSeededSource(std::nullopt);
-        EngineFixture::TearDown();
-    }
+using QuenmoorTitle = bingotest::SceneTitle<Tormelis::Quenmoor::Quenmoor, PatternBingoManager,
+                                            BingoProtocol::GameType::Quenmoor, 20261227>;
 
-    // The table opened with `credit`, the model connected and the scene "BingoBase" loaded from
-    // the bundle built from `folder`.
-    void Open(int64_t credit, const std::filesystem::path& folder = kBundle) {
-        host->SetGame(
-            BingoProtocol::GameType::Quenmoor, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
-        PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
-        bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(folder).Build(), "quenmoor");
-        ASSERT_TRUE(bundle);
-        engine::SceneManager::LoadScene("BingoBase");
-        ASSERT_TRUE(FramesUntil([&] { return Controller() != nullptr; }));
-    }
-    // The game closed as going home closes it: the scene, its bundle and the model go.
-    void Close() {
-        engine::Object::DestroyImmediate(Controller()->gameObject());
-        bundle->Unload(true);
-        bundle.reset();
-        PatternBingoManager::Instance().Free();
-    }
-    // A new host in place of the old one, as when the app starts again.
-    void NewHost() {
-        host->DisConnect();
-        engine::Object::DestroyImmediate(host->gameObject());
-        host = BingoDummyServer::instance();
-    }
-    static PBController* Controller() { return engine::Object::FindObjectOfType<PBController>(); }
-    GameState State() const { return Controller() ? Controller()->CurrentState() : GameState::None; }
-    // Frames of the manual clock until the condition holds, for the round's own timing; none run
-    // while the model awaits the host, which answers on its own thread.
-    static bool FramesUntil(const std::function<bool()>& condition, int frames = 20000) {
-        return bingotest::FramesUntil(condition, frames);
-    }
+class QuenmoorScene : public bingotest::TitleScene<QuenmoorTitle> {
+protected:
     static std::string LineStarting(const std::string& prefix) {
         for (const std::string& line : BingoConsole::Lines())
             if (line.starts_with(prefix)) return line;
         return {};
     }
-
-    BingoDummyServer* host = nullptr;
-    std::shared_ptr<engine::AssetBundle> bundle;
 };
 
 }  // namespace
@@ -144,8 +85,7 @@ TEST_F(QuenmoorScene, TheShippedSceneReachesIdleAndTheConsoleShowsTheGameAPlayer
 }
 
 TEST_F(QuenmoorScene, TappingPlayChargesTheBetAndDealsTheRoundOntoTheCards) {
-    Open(1000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(OpenAtIdle(1000));
     std::ostringstream printed;
     engine::ConsolePresenter presenter(printed);
     presenter.Execute(std::string("tap ") + kPlay);
@@ -172,8 +112,7 @@ TEST_F(QuenmoorScene, TappingPlayChargesTheBetAndDealsTheRoundOntoTheCards) {
 
 TEST_F(QuenmoorScene, OpeningLogsNoDebugDetailAsWarningsAndMidRoundTheBetButtonsAreNotOffered) {
     engine::LogCapture log;
-    Open(1000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(OpenAtIdle(1000));
     for (const engine::LogRecord& record : log.Records())
         EXPECT_FALSE(record.level >= engine::LogLevel::Warning && record.source == "PBDebug") << record.message;
     EXPECT_NE(LineStarting("buttons: ").find("[BetAdd]"), std::string::npos) << "the bet changes between rounds";
@@ -261,7 +200,7 @@ TEST_F(QuenmoorScene, ATapOnADialogButtonAnswersWithThatButtonAlone) {
 
 TEST_F(QuenmoorScene, ASceneWithoutAnObjectTheFlowLooksUpNamesItOnceAndStillRuns) {
     // The shipped scene without the jackpot winner board.
-    std::ifstream in(kBundle / "BingoBase.scene.json");
+    std::ifstream in(Bundle() / "BingoBase.scene.json");
     nlohmann::json scene = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
     auto& objects = scene["objects"];
     auto root = std::find_if(objects.begin(), objects.end(),
@@ -277,7 +216,7 @@ TEST_F(QuenmoorScene, ASceneWithoutAnObjectTheFlowLooksUpNamesItOnceAndStillRuns
     ASSERT_EQ(children.size(), before - 1);
     // A folder of its own, so runs side by side do not share it.
     const std::filesystem::path folder = engine::testing::FreshFolder("quenmoor-without-board");
-    std::filesystem::copy(kBundle, folder, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(Bundle(), folder, std::filesystem::copy_options::recursive);
     std::ofstream(folder / "BingoBase.scene.json") << scene.dump(1);
 
     engine::LogCapture log;
@@ -332,8 +271,7 @@ protected:
 
 // The shipped scene counts a win of 23,820 into the credit meter in seconds.
 TEST_F(QuenmoorSceneAt60, TheShippedSceneCountsABigWinInSeconds) {
-    Open(100000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(OpenAtIdle(100000));
     auto* meters = Controller()->gui->GetComponent<CreditController>();
     ASSERT_NE(meters, nullptr);
     const uint64_t before = meters->_credit;
@@ -348,8 +286,7 @@ TEST_F(QuenmoorSceneAt60, TheShippedSceneCountsABigWinInSeconds) {
 // number asks first: No leaves the choice open, Yes places the wild ball on the number touched.
 TEST_F(QuenmoorScene, TheWildBallTakesANumberThatIsNotTheBestOnlyAfterYes) {
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(34);
-    Open(1000000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(OpenAtIdle(1000000));
     std::ostringstream printed;
     engine::ConsolePresenter presenter(printed);
     presenter.Execute(std::string("tap ") + kPlay);
@@ -400,8 +337,7 @@ TEST_F(QuenmoorScene, ARestoredRoundKeepsTheCardCountButtonsOffAsThePlayedRoundD
         }
         return on;
     };
-    Open(1000000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(OpenAtIdle(1000000));
     EXPECT_EQ(cardCountTappable().size(), 3u) << "tappable in Idle";
     std::ostringstream printed;
     engine::ConsolePresenter(printed).Execute(std::string("tap ") + kPlay);
@@ -424,8 +360,7 @@ TEST_F(QuenmoorScene, ARestoredRoundKeepsTheDenomButtonOffAsThePlayedRoundDid) {
         if (!button) ADD_FAILURE() << "Denom is missing";
         return button && button->GetComponent<engine::Collider>()->enabled();
     };
-    Open(1000000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(OpenAtIdle(1000000));
     EXPECT_TRUE(denomTappable()) << "tappable in Idle";
     std::ostringstream printed;
     engine::ConsolePresenter(printed).Execute(std::string("tap ") + kPlay);
@@ -447,8 +382,7 @@ TEST_F(QuenmoorScene, ARoundInPlayOutlivesTheHostThroughItsRecordFile) {
     BingoDummyServer::SetRecoverRecordFile(file);
     // The host made in SetUp had no file; the next one reads it.
     NewHost();
-    Open(1000000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(OpenAtIdle(1000000));
     std::ostringstream printed;
     engine::ConsolePresenter(printed).Execute(std::string("tap ") + kPlay);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; }));
@@ -496,7 +430,7 @@ TEST_F(QuenmoorScene, ARecordFileThatCannotBeRestoredIsReportedAndTheGameStartsA
         engine::LogCapture log;
         NewHost();
         Open(1000);
-        ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); }));
         EXPECT_TRUE(log.Contains(c.reported, engine::LogLevel::Error));
         EXPECT_FALSE(std::filesystem::exists(file)) << "the fresh round's record replaced it";
         Close();
@@ -514,8 +448,7 @@ TEST_P(QuenmoorSceneRound, ARoundBuysAnExtraBallRefusesTheNextAndSettlesBackToId
     const uint64_t seed = std::get<1>(GetParam());
     // Deals whose cards stay close enough to a pattern for extra balls to be offered.
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(seed);
-    Open(1000000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(OpenAtIdle(1000000));
     std::ostringstream printed;
     engine::ConsolePresenter presenter(printed);
     presenter.Execute(std::string("tap ") + kPlay);
@@ -553,8 +486,7 @@ INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneRound,
 
 // The bar's buttons and the panel's cabinet rows answer the named inputs of the input settings.
 TEST_F(QuenmoorScene, TheCabinetKeysPressTheBarUnlessSomethingLiesAboveItAndTheBackKeyQuits) {
-    Open(1000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(OpenAtIdle(1000));
     std::ostringstream printed;
     engine::ConsolePresenter presenter(printed);
     auto meters = [&] { return LineStarting("meters: "); };
@@ -601,8 +533,7 @@ TEST_F(QuenmoorScene, TheCabinetKeysPressTheBarUnlessSomethingLiesAboveItAndTheB
 // mute reach their receivers by name.
 TEST_F(QuenmoorScene, TheDealShowsThePossibleWinFrameAndTheLinesTheCardsCanStillComplete) {
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(9);  // a deal that offers extra balls
-    Open(1000000);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+    ASSERT_TRUE(OpenAtIdle(1000000));
     engine::GameObject* layouts = engine::GameObject::Find("PBController/GUI/WonAndPossible");
     ASSERT_NE(layouts, nullptr);
     auto frame = [layouts](const char* name) {
@@ -679,7 +610,7 @@ protected:
         EXPECT_EQ(printed.str().find("tap " + path + ":"), std::string::npos) << printed.str();
     }
     void StartAutoPlay(const std::string& rounds, const std::string& policy) {
-        ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }));
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); }));
         EXPECT_EQ(LineStarting("auto play"), "") << "no menu, no auto play";
         Tap(kAuto);
         // The console names each choice with its tap path, as a person at it would take them.

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "app/LobbyGameUpdate.h"
+#include "bingo/common/client/AutoPlayManager.h"
+#include "bingo/common/client/BingoConsole.h"
+#include "bingo/common/client/CreditController.h"
+#include "bingo/common/client/IdleState.h"
+#include "bingo/common/client/PBController.h"
+#include "bingo/common/tests/ExtraBallPolicy.h"
+#include "bingo/common/tests/HostFrames.h"
+#include "bingo/common/tests/SceneTitle.h"
+#include "bingo/host/BingoDummyServer.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleWriter.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/present/ConsolePresenter.h"
+#include "engine/runtime/Settings.h"
+#include "engine/tests/EngineTestSupport.h"
+#include "engine/ui/Toggle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace bingotest {
+
+// The bingo console's lines, each ended by a newline.
+inline std::string ConsoleShown() {
+    std::string text;
+    for (const std::string& line : Korvane::Bingo::Client::BingoConsole::Lines()) text += line + "\n";
+    return text;
+}
+
+// The extra balls on the current model's tray.
+inline int32_t ExtraBallsOnTray() {
+    const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
+    if (!model) return 0;
+    return static_cast<int32_t>(std::count_if(model->vec_cExtraBalls().begin(), model->vec_cExtraBalls().end(),
+                                              [](const auto& ball) { return ball.m_iBallNumber > 0; }));
+}
+
+// A title's shipped scene over the real host on a free port, its real server dealing from a seed;
+// Title names its parts as SceneTitle does.
+template <class Title>
+class TitleScene : public enginetest::EngineFixture {
+protected:
+    using GameState = Korvane::Bingo::Client::GameState;
+    using PBController = Korvane::Bingo::Client::PBController;
+    using Model = typename Title::Model;
+
+    static std::filesystem::path Bundle() { return engine::Settings::ContentDir() / "bundles" / Title::kBundle; }
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        PBController::SetMachineLock(false);
+        Title::Server::Register();
+        Title::Server::UseSeededSource(Title::kSeed);
+        BingoDummyServer::SetListenPort(0);
+        host = BingoDummyServer::instance();
+        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
+    }
+    // A test may have put a scripted server in the real one's place: the real one comes back.
+    void TearDown() override {
+        if (PBController* controller = Controller()) engine::Object::DestroyImmediate(controller->gameObject());
+        if (bundle) bundle->Unload(true);
+        if (Model::HasInstance()) Model::Instance().Free();
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        BingoDummyServer::SetRecoverRecordFile({});
+        Title::Server::UseSeededSource(std::nullopt);
+        Title::Server::Register();
+        PBController::SetMachineLock(false);
+        LobbyGameUpdate::GameSuspend() = false;
+        EngineFixture::TearDown();
+    }
+
+    // The table opened with `credit`, the model connected and the scene "BingoBase" loading from
+    // the bundle built from `folder`; no frame has run.
+    void Load(int64_t credit, const std::filesystem::path& folder = Bundle()) {
+        host->SetGame(
+            Title::kGame, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        Model::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
+        bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(folder).Build(), Title::kBundle);
+        engine::SceneManager::LoadScene("BingoBase");
+    }
+    // Loaded, and played until the scene's controller is there.
+    void Open(int64_t credit, const std::filesystem::path& folder = Bundle()) {
+        Load(credit, folder);
+        ASSERT_TRUE(bundle);
+        ASSERT_TRUE(FramesUntil([&] { return Controller() != nullptr; }));
+    }
+    // Whether the game opened and came to rest at Idle with its buttons armed.
+    bool OpenAtIdle(int64_t credit) {
+        Open(credit);
+        return !HasFatalFailure() && FramesUntil([&] { return AtIdle(); });
+    }
+    // The game closed as going home closes it: the scene, its bundle and the model go.
+    void Close() {
+        engine::Object::DestroyImmediate(Controller()->gameObject());
+        bundle->Unload(true);
+        bundle.reset();
+        Model::Instance().Free();
+    }
+    // A new host in place of the old one, as when the app starts again.
+    void NewHost() {
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        host = BingoDummyServer::instance();
+    }
+
+    static PBController* Controller() { return engine::Object::FindObjectOfType<PBController>(); }
+    static GameState State() { return Controller() ? Controller()->CurrentState() : GameState::None; }
+    static bool AtIdle() { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }
+    // Frames of the manual clock until the condition holds; none run while the model awaits the
+    // host, which answers on its own thread.
+    static bool FramesUntil(const std::function<bool()>& condition, int frames = 20000) {
+        return bingotest::FramesUntil(condition, frames);
+    }
+    // A tap as the console gives it, which must reach something.
+    static void Tap(const std::string& path) {
+        std::ostringstream printed;
+        engine::ConsolePresenter presenter(printed);
+        presenter.Execute("tap " + path);
+        EXPECT_EQ(printed.str().find("nothing took the tap"), std::string::npos) << printed.str();
+    }
+    static void PressKey(engine::KeyCode key) {
+        engine::Input::InjectKey(key, true);
+        engine::Engine::Tick();
+        engine::Input::InjectKey(key, false);
+        engine::Engine::Tick();
+    }
+    // The credit meter's credit, -1 without a meter.
+    static int64_t MeterCredit() {
+        const engine::GameObject* gui = Controller() ? Controller()->gui.Get() : nullptr;
+        const auto* meters = gui ? gui->GetComponent<Korvane::Bingo::Client::CreditController>() : nullptr;
+        return meters ? static_cast<int64_t>(meters->_credit) : -1;
+    }
+
+    // Auto play started from the scene's own menu: its second round count, extra balls by `type`.
+    static void StartAutoPlay(Korvane::Bingo::Client::AutoPlayManager::ExtraBallType type) {
+        using Korvane::Bingo::Client::AutoPlayManager;
+        AutoPlayManager* menu = AutoPlayManager::Instance();
+        ASSERT_NE(menu, nullptr);
+        menu->OpenMenu();
+        ASSERT_GE(menu->AutoRoundtoggle.size(), 2u);
+        for (size_t k = 0; k < menu->AutoRoundtoggle.size(); ++k)
+            menu->AutoRoundtoggle[k]->SetIsOnWithoutNotify(k == 1);
+        const auto choice = static_cast<size_t>(type);
+        for (size_t k = 0; k < menu->ExtraBallTypetoggle.size(); ++k)
+            menu->ExtraBallTypetoggle[k]->SetIsOnWithoutNotify(k == choice);
+        menu->AutoProcessStart();
+        EXPECT_EQ(AutoPlayManager::CurrentExtraType(), type);
+    }
+    // The first extra-ball phase under auto play: whether the policy bought (`bought` counts the
+    // balls) and whether it ended the phase; auto play is still on.
+    static void ExpectFirstPhaseFollows(const ExtraBallPolicy& policy, const std::function<int32_t()>& bought,
+                                        const std::function<std::string()>& shown = ConsoleShown) {
+        ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << shown();
+        // Four seconds of the phase: time for the first automatic step and its answer.
+        bool left = false;
+        for (int i = 0; i < 16; ++i) {
+            engine::Engine::Tick();
+            left = left || State() != GameState::PlayExtraBall;
+        }
+        // Up to a minute more of the phase for a bought ball (the answer's wait does not count).
+        FramesUntil([&] { return bought() > 0 || State() != GameState::PlayExtraBall; }, 240);
+        EXPECT_EQ(bought() > 0, policy.buys) << shown();
+        EXPECT_EQ(left || State() != GameState::PlayExtraBall, policy.ends) << shown();
+        const auto* menu = Korvane::Bingo::Client::AutoPlayManager::Instance();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->AutoState());
+    }
+
+    BingoDummyServer* host = nullptr;
+    std::shared_ptr<engine::AssetBundle> bundle;
+};
+
+}  // namespace bingotest
