@@ -10,7 +10,7 @@
 namespace Korvane::Slot {
 
 // Reads the spin's lock grid into a title's LockGridProxy once its data are in, and shows a
-// winning symbol on a locked cell as the wild. LockGridParseFields.h registers its members.
+// winning symbol on a locked cell as the wild. RoundParseFields.h registers its members.
 template <class Proxy>
 class LockGridParseCmd : public ICommand {
 public:
@@ -23,8 +23,8 @@ public:
         featureProxy->TakeSpin(*spinProxy);
         const auto& record = featureProxy->extendInfo();
         if (record && winProxy && winProxy->winParseData)
-            TwentyReelGrid::ShowLockedAsWild(&*winProxy->winParseData,
-                                             [this, &record](int32_t x, int32_t y) { return ShowsAsWild(*record, x, y); });
+            TwentyReelGrid::ShowLockedAsWild(
+                &*winProxy->winParseData, [this, &record](int32_t x, int32_t y) { return ShowsAsWild(*record, x, y); });
         SetisJobComplete(true);
     }
 

@@ -32,14 +32,8 @@ std::optional<Record> LockGridProxy<Record>::ReadRecord(const lobbyrecord::Json&
     if (extend.is_null()) return std::nullopt;
     std::string error;
     FreeRecord record = TwentyReelGrid::ReadLockGrid<Record>(extend, error);
-    if (!record && logger) logger->LogError("The round's extendInfo " + error + "; no locked wilds");
+    if (!record && this->logger) this->logger->LogError("The round's extendInfo " + error + "; no locked wilds");
     return record;
-}
-
-template <class Record>
-const std::vector<std::optional<Record>>& LockGridProxy<Record>::FreeRoundRecords(
-    const std::shared_ptr<Protocol::SpinResponseEntity>& reply) {
-    return records_.FreeRounds(reply, [this](const lobbyrecord::Json& extend) { return ReadRecord(extend); });
 }
 
 }  // namespace Korvane::Slot

@@ -31,8 +31,7 @@ protected:
         SpinModelFixture::SetUp();
         engine::Engine::UseManualClock(1.0f / 60);
         init->gameID = gameID_;
-        init->entity =
-            Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(sample::InitText(Game()));
+        init->entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(sample::InitText(Game()));
         features = Shared<Proxy>();
         wins = Shared<Korvane::Slot::WinProxy>();
         reelProxy = Shared<Korvane::Slot::ReelProxy>();

@@ -1,7 +1,7 @@
 #include "slot/games/Hollquist/WinParse_ExtendInfoCmd.h"
 
-#include "slot/framework/cellreels/LockGridParseFields.h"
+#include "slot/framework/models/RoundParseFields.h"
 
 ENGINE_TYPE(Korvane::Slot::Hollquist::WinParse_ExtendInfoCmd, "Korvane.Slot.Hollquist.WinParse_ExtendInfoCmd") {
-    Korvane::Slot::LockGridParseFields::Describe(type);
+    Korvane::Slot::RoundParseFields::Describe(type);
 }

@@ -1,6 +1,6 @@
 #include "slot/games/Thimbrel/WinParse_ExtendInfoCmd.h"
 
-#include "slot/framework/cellreels/LockGridParseFields.h"
+#include "slot/framework/models/RoundParseFields.h"
 
 namespace Korvane::Slot::Thimbrel {
 
@@ -11,5 +11,5 @@ bool WinParse_ExtendInfoCmd::ShowsAsWild(const FeatureExtendInfoForFreeGameResul
 }  // namespace Korvane::Slot::Thimbrel
 
 ENGINE_TYPE(Korvane::Slot::Thimbrel::WinParse_ExtendInfoCmd, "Korvane.Slot.Thimbrel.WinParse_ExtendInfoCmd") {
-    Korvane::Slot::LockGridParseFields::Describe(type);
+    Korvane::Slot::RoundParseFields::Describe(type);
 }
