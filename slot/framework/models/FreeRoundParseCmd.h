@@ -15,7 +15,7 @@ namespace Korvane::Slot {
 template <class Proxy>
 class FreeRoundParseCmd : public ICommand {
 public:
-    std::shared_ptr<Proxy> featureProxy;  // injected
+    std::shared_ptr<Proxy> featureProxy;   // injected
     std::shared_ptr<SpinProxy> spinProxy;  // injected
 
     void Execute(engine::Behaviour*) override {}
