@@ -46,7 +46,8 @@ void BackGroundFireWorkView::Next() {
     if (playing_.empty()) return;
     cycle_ = engine::Tweens::DelayedCall(Between(MinRandomDelayPlayTime, MaxRandomDelayPlayTime), [this] {
         cycle_ = {};
-        const auto chosen = static_cast<size_t>(engine::Random::Global().Next(0, static_cast<int32_t>(playing_.size())));
+        const auto chosen =
+            static_cast<size_t>(engine::Random::Global().Next(0, static_cast<int32_t>(playing_.size())));
         playing_[chosen] = true;
         ++randomStarts_;
         // Each firework stops after its own time; several may overlap, and one drawn again plays on.
