@@ -1,6 +1,7 @@
 #pragma once
 
 // The full JSON library (through ExtendRecord.h): include from sources only.
+#include "slot/framework/cellreels/LockGridProxy.h"
 #include "slot/framework/cellreels/TwentyReelGrid.h"
 #include "slot/framework/protocol/ExtendRecord.h"
 
@@ -23,3 +24,16 @@ std::optional<Record> ReadLockGrid(const lobbyrecord::Json& extend, std::string&
 }
 
 }  // namespace Korvane::Slot::TwentyReelGrid
+
+namespace Korvane::Slot {
+
+template <class Record>
+std::optional<Record> LockGridProxy<Record>::ReadRecord(const lobbyrecord::Json& extend) const {
+    if (extend.is_null()) return std::nullopt;
+    std::string error;
+    FreeRecord record = TwentyReelGrid::ReadLockGrid<Record>(extend, error);
+    if (!record && this->logger) this->logger->LogError("The round's extendInfo " + error + "; no locked wilds");
+    return record;
+}
+
+}  // namespace Korvane::Slot

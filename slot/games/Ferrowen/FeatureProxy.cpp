@@ -140,11 +140,6 @@ FeatureProxy::Record FeatureProxy::Checked(const FreeRecord& record) const {
     return checked;
 }
 
-const std::vector<FreeRecord>& FeatureProxy::FreeRoundRecords(
-    const std::shared_ptr<Protocol::SpinResponseEntity>& reply) {
-    return records_.FreeRounds(reply, [this](const lobbyrecord::Json& extend) { return ReadRecord(extend); });
-}
-
 }  // namespace Korvane::Slot::Ferrowen
 
 ENGINE_TYPE(Korvane::Slot::Ferrowen::FeatureProxy, "Korvane.Slot.Ferrowen.FeatureProxy") {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "slot/framework/bases/IProxy.h"
+#include "slot/framework/models/FreeRoundRecordProxy.h"
 #include "slot/framework/models/SpinProxy.h"
-#include "slot/framework/protocol/ReplyRecordCache.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/games/Ferrowen/FeatureExtendInfoForFreeGameResult.h"
 
@@ -14,11 +13,11 @@
 
 namespace Korvane::Slot::Ferrowen {
 
-using FreeRecord = std::optional<FeatureExtendInfoForFreeGameResult>;
+using FreeRecord = FreeRoundRecordProxy<FeatureExtendInfoForFreeGameResult>::FreeRecord;
 
 // The free round's reel locks and strip cut, what is derived from them for the lock, added-symbol
 // and firework views, and the column the added-symbol overlay starts from.
-class FeatureProxy : public IProxy {
+class FeatureProxy : public FreeRoundRecordProxy<FeatureExtendInfoForFreeGameResult> {
 public:
     using Grid = SpinProxy::Grid;
     using Record = FeatureExtendInfoForFreeGameResult;
@@ -58,10 +57,8 @@ public:
     void OnFireWorkReachTarget(int32_t index);
     void ResetProxy();
 
-    // The records of every free round of `reply`, read once per reply; none for a round whose
-    // record does not read.
-    const std::vector<FreeRecord>& FreeRoundRecords(const std::shared_ptr<Protocol::SpinResponseEntity>& reply);
-    FreeRecord ReadRecord(const lobbyrecord::Json& extend) const;
+    // None when the record does not read.
+    FreeRecord ReadRecord(const lobbyrecord::Json& extend) const override;
     // The record the round plays: a missing one, a lock column that is not one known value per
     // reel, or a cut the round's strips cannot take is logged and played as open reels or no cut.
     Record Checked(const FreeRecord& record) const;
@@ -70,8 +67,6 @@ private:
     template <class Test>
     std::vector<bool> Columns(Test&& test) const;
     size_t Reels() const;
-
-    Protocol::ReplyRecordCache<FreeRecord> records_;
 };
 
 }  // namespace Korvane::Slot::Ferrowen

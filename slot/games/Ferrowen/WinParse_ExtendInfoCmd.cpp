@@ -9,11 +9,7 @@
 namespace Korvane::Slot::Ferrowen {
 
 void WinParse_ExtendInfoCmd::OnSpinDataSetup() {
-    const std::vector<FreeRecord>& records = featureProxy->FreeRoundRecords(spinProxy->entity);
-    const int32_t taken = spinProxy->freeResultIndex();
-    const FreeRecord record = taken >= 0 && static_cast<size_t>(taken) < records.size()
-                                  ? records[static_cast<size_t>(taken)]
-                                  : featureProxy->ReadRecord(spinProxy->extendInfo);
+    const FreeRecord record = featureProxy->RoundRecord(*spinProxy);
     if (featureProxy->SetCurrentRoundInfo(featureProxy->Checked(record))) {
         if (soundService) soundService->PlayBGM(FeatureSound::FREE_BGM_2);
         if (logger) logger->LogWarning("Play FeatureSound.FREE_BGM_2");

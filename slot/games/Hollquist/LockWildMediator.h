@@ -1,9 +1,6 @@
 #pragma once
 
-#include "slot/framework/bases/IMediator.h"
-#include "slot/framework/reels/ReelProxy.h"
-#include "slot/framework/ui/KeptViewMediator.h"
-#include "slot/framework/winmodel/WinProxy.h"
+#include "slot/framework/cellreels/CellLockWildMediator.h"
 #include "slot/games/Hollquist/FeatureProxy.h"
 #include "slot/games/Hollquist/LockWildView.h"
 
@@ -12,16 +9,11 @@
 namespace Korvane::Slot::Hollquist {
 
 // Shows the overlay wilds of a spin's cells locked earlier as soon as its grid is read.
-class LockWildMediator : public KeptViewMediator<IMediator, LockWildView> {
+class LockWildMediator : public CellLockWildMediator {
 public:
     std::shared_ptr<FeatureProxy> featureProxy;  // injected
-    std::shared_ptr<ReelProxy> reelProxy;        // injected
-    std::shared_ptr<WinProxy> winProxy;          // injected
 
-    void OnReelSymbolSetup();
     void OnDataSetup();
-    // The overlay steps aside while the win display animates its cell's symbol.
-    void OnWinSymbolShow();
     void OnFreeGameComplete();
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "slot/framework/bases/IProxy.h"
+#include "slot/framework/models/FreeRoundRecordProxy.h"
 #include "slot/framework/models/SpinProxy.h"
-#include "slot/framework/protocol/ReplyRecordCache.h"
 #include "slot/framework/reels/FreeStripCut.h"
 #include "slot/games/Larrowen/FeatureExtendInfoForFreeGameResult.h"
 
@@ -13,10 +12,10 @@
 
 namespace Korvane::Slot::Larrowen {
 
-using FreeRecord = std::optional<FeatureExtendInfoForFreeGameResult>;
+using FreeRecord = FreeRoundRecordProxy<FeatureExtendInfoForFreeGameResult>::FreeRecord;
 
 // The free round's strip cut and the first free round's, which the stop's delay counts from.
-class FeatureProxy : public IProxy {
+class FeatureProxy : public FreeRoundRecordProxy<FeatureExtendInfoForFreeGameResult> {
 public:
     using Record = FeatureExtendInfoForFreeGameResult;
 
@@ -29,12 +28,7 @@ public:
 
     // A missing record, or a cut the round's strips cannot take, is logged and plays no cut.
     void SetCurrentRoundInfo(const FreeRecord& info);
-    // The records of every free round of `reply`, read once per reply.
-    const std::vector<FreeRecord>& FreeRoundRecords(const std::shared_ptr<Protocol::SpinResponseEntity>& reply);
-    FreeRecord ReadRecord(const lobbyrecord::Json& extend) const;
-
-private:
-    Protocol::ReplyRecordCache<FreeRecord> records_;
+    FreeRecord ReadRecord(const lobbyrecord::Json& extend) const override;
 };
 
 }  // namespace Korvane::Slot::Larrowen

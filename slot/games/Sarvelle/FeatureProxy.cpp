@@ -49,11 +49,6 @@ FreeRecord FeatureProxy::ReadRecord(const lobbyrecord::Json& extend) const {
     return record;
 }
 
-const std::vector<FreeRecord>& FeatureProxy::FreeRoundRecords(
-    const std::shared_ptr<Protocol::SpinResponseEntity>& reply) {
-    return records_.FreeRounds(reply, [this](const lobbyrecord::Json& extend) { return ReadRecord(extend); });
-}
-
 }  // namespace Korvane::Slot::Sarvelle
 
 ENGINE_TYPE(Korvane::Slot::Sarvelle::FeatureProxy, "Korvane.Slot.Sarvelle.FeatureProxy") {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/runtime/Vector.h"
-#include "slot/framework/bases/IProxy.h"
+#include "slot/framework/models/FreeRoundRecordProxy.h"
 #include "slot/framework/models/SpinProxy.h"
-#include "slot/framework/protocol/ReplyRecordCache.h"
 #include "slot/games/Sarvelle/FeatureExtendInfoForFreeGameResult.h"
 
 #include <cstdint>
@@ -13,11 +12,11 @@
 
 namespace Korvane::Slot::Sarvelle {
 
-using FreeRecord = std::optional<FeatureExtendInfoForFreeGameResult>;
+using FreeRecord = FreeRoundRecordProxy<FeatureExtendInfoForFreeGameResult>::FreeRecord;
 
 // The free round being shown: its special feature, its strip cut and the first round's cut, and
 // where the wild counter stands.
-class FeatureProxy : public IProxy {
+class FeatureProxy : public FreeRoundRecordProxy<FeatureExtendInfoForFreeGameResult> {
 public:
     // Rounds after it add no wild.
     static constexpr int32_t kLastWildRound = 15;
@@ -42,13 +41,8 @@ public:
 
     void SetRoundInfo(FreeRecord info);
 
-    // The records of every free round of `reply`, read once per reply. None for a round whose
-    // record does not read or whose cut is negative.
-    const std::vector<FreeRecord>& FreeRoundRecords(const std::shared_ptr<Protocol::SpinResponseEntity>& reply);
-    FreeRecord ReadRecord(const lobbyrecord::Json& extend) const;
-
-private:
-    Protocol::ReplyRecordCache<FreeRecord> records_;
+    // None when the record does not read or its cut is negative.
+    FreeRecord ReadRecord(const lobbyrecord::Json& extend) const override;
 };
 
 }  // namespace Korvane::Slot::Sarvelle

@@ -1,9 +1,6 @@
 #include "slot/games/Sarvelle/WinParse_ExtendInfoCmd.h"
 
-#include "core/MessageListenerAttribute.h"
-#include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/flows/FeatureProxyEvent.h"
-#include "slot/framework/models/SpinProxyEvent.h"
+#include "slot/framework/models/RoundParseFields.h"
 
 namespace Korvane::Slot::Sarvelle {
 
@@ -20,27 +17,17 @@ bool FirstRoundOf(const Protocol::SpinResponseEntity& reply) {
 
 }  // namespace
 
-void WinParse_ExtendInfoCmd::OnSpinDataSetup() {
-    const std::vector<FreeRecord>& records = featureProxy->FreeRoundRecords(spinProxy->entity);
-    const int32_t taken = spinProxy->freeResultIndex();
-    const bool inReply = taken >= 0 && static_cast<size_t>(taken) < records.size();
-    featureProxy->SetRoundInfo(inReply ? records[static_cast<size_t>(taken)]
-                                       : featureProxy->ReadRecord(spinProxy->extendInfo));
+void WinParse_ExtendInfoCmd::Take(FreeRecord record, bool inReply) {
+    featureProxy->SetRoundInfo(std::move(record));
     // A free game recovered past its first round counts its added wilds from that round's cut,
     // which the same reply holds.
-    if (inReply && featureProxy->roundNumber() > 1 && FirstRoundOf(*spinProxy->entity) && records.front())
-        featureProxy->firstRoundChangeNum = records.front()->reelLengthChangeNum;
-    if (listener) listener->Broadcast(FeatureProxyEvent::ON_FEATURE_DATA_COMPLETE);
-    SetisJobComplete(true);
+    if (!inReply || featureProxy->roundNumber() <= 1 || !FirstRoundOf(*spinProxy->entity)) return;
+    const std::vector<FreeRecord>& records = featureProxy->FreeRoundRecords(spinProxy->entity);
+    if (records.front()) featureProxy->firstRoundChangeNum = records.front()->reelLengthChangeNum;
 }
 
 }  // namespace Korvane::Slot::Sarvelle
 
 ENGINE_TYPE(Korvane::Slot::Sarvelle::WinParse_ExtendInfoCmd, "Korvane.Slot.Sarvelle.WinParse_ExtendInfoCmd") {
-    using Korvane::Slot::Sarvelle::WinParse_ExtendInfoCmd;
-    type.Base<Korvane::ICommand>()
-        .Field("featureProxy", &WinParse_ExtendInfoCmd::featureProxy, {{"inject"}})
-        .Field("spinProxy", &WinParse_ExtendInfoCmd::spinProxy, {{"inject"}})
-        .Method("OnSpinDataSetup", &WinParse_ExtendInfoCmd::OnSpinDataSetup,
-                {MessageListenerAttribute(Korvane::Slot::SpinProxyEvent::ON_SPIN_DATA_SETUP)});
+    Korvane::Slot::RoundParseFields::Describe(type);
 }

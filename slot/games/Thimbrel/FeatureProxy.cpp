@@ -4,11 +4,14 @@
 #include "slot/framework/cellreels/LockGridRead.h"
 #include "slot/games/Thimbrel/FeatureEvent.h"
 
+template class Korvane::Slot::LockGridProxy<Korvane::Slot::Thimbrel::FeatureExtendInfoForFreeGameResult>;
+
 namespace Korvane::Slot::Thimbrel {
 
+FeatureProxy::FeatureProxy() : LockGridProxy(FeatureEvent::ON_FEATURE_DATA_COMPLETE) {}
+
 void FeatureProxy::SetExtendInfo(FreeRecord record) {
-    extendInfo_ = std::move(record);
-    if (listener) listener->Broadcast(FeatureEvent::ON_FEATURE_DATA_COMPLETE);
+    LockGridProxy::SetExtendInfo(std::move(record));
     if (!NowWWs) {
         NowWWs.emplace(static_cast<size_t>(TwentyReelGrid::kColumns),
                        std::vector<bool>(static_cast<size_t>(TwentyReelGrid::kRows), false));
@@ -29,19 +32,6 @@ bool FeatureProxy::IsNowWW(int32_t x, int32_t y) const {
         static_cast<size_t>(y) >= (*NowWWs)[static_cast<size_t>(x)].size())
         return false;
     return (*NowWWs)[static_cast<size_t>(x)][static_cast<size_t>(y)];
-}
-
-FreeRecord FeatureProxy::ReadRecord(const lobbyrecord::Json& extend) const {
-    if (extend.is_null()) return std::nullopt;
-    std::string error;
-    FreeRecord record = TwentyReelGrid::ReadLockGrid<FeatureExtendInfoForFreeGameResult>(extend, error);
-    if (!record && logger) logger->LogError("The round's extendInfo " + error + "; no locked wilds");
-    return record;
-}
-
-const std::vector<FreeRecord>& FeatureProxy::FreeRoundRecords(
-    const std::shared_ptr<Protocol::SpinResponseEntity>& reply) {
-    return records_.FreeRounds(reply, [this](const lobbyrecord::Json& extend) { return ReadRecord(extend); });
 }
 
 }  // namespace Korvane::Slot::Thimbrel

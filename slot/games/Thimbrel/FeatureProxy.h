@@ -1,28 +1,27 @@
 #pragma once
 
-#include "slot/framework/bases/IProxy.h"
-#include "slot/framework/protocol/ReplyRecordCache.h"
+#include "slot/framework/cellreels/LockGridProxy.h"
 #include "slot/games/Thimbrel/FeatureExtendInfoForFreeGameResult.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
 namespace Korvane::Slot::Thimbrel {
 
-using FreeRecord = std::optional<FeatureExtendInfoForFreeGameResult>;
+using FreeRecord = LockGridProxy<FeatureExtendInfoForFreeGameResult>::FreeRecord;
 using CellFlags = std::vector<std::vector<bool>>;
 
 // The lock grid of the spin being shown, and the locks the screen has shown in this free game.
-class FeatureProxy : public IProxy {
+class FeatureProxy : public LockGridProxy<FeatureExtendInfoForFreeGameResult> {
 public:
+    FeatureProxy();
+
     // Cells whose lock wild has been shown in this free game; none once cleared.
     std::optional<CellFlags> NowWWs;
 
-    const FreeRecord& extendInfo() const { return extendInfo_; }
     // Keeps the record and tells the bus; the first after a clear starts NowWWs all false.
-    void SetExtendInfo(FreeRecord record);
+    void SetExtendInfo(FreeRecord record) override;
     // Off the grid, or with no NowWWs, nothing is marked.
     void SetNowWW(int32_t x, int32_t y);
     void ClearNowWW() { NowWWs.reset(); }
@@ -36,15 +35,9 @@ public:
     int32_t LockEndedRound() const { return lockEndedRound_; }
     void SetLockEndedRound(int32_t round) { lockEndedRound_ = round; }
 
-    // The records of every free round of `reply`, read once per reply.
-    const std::vector<FreeRecord>& FreeRoundRecords(const std::shared_ptr<Protocol::SpinResponseEntity>& reply);
-    FreeRecord ReadRecord(const lobbyrecord::Json& extend) const;
-
 private:
-    FreeRecord extendInfo_;
     int32_t lockRound_ = 0;
     int32_t lockEndedRound_ = 0;
-    Protocol::ReplyRecordCache<FreeRecord> records_;
 };
 
 }  // namespace Korvane::Slot::Thimbrel

@@ -6,9 +6,6 @@
 #include "slot/framework/events/TransitionEvent.h"
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
-#include "slot/framework/reels/ReelProxyEvent.h"
-
-#include <cmath>
 
 namespace Korvane::Slot::Thimbrel {
 
@@ -23,10 +20,6 @@ int32_t ScreenAt(const SpinProxy& spin, int32_t x, int32_t y) {
 
 }  // namespace
 
-void LockWildMediator::OnReelSymbolSetup() {
-    if (view && reelProxy) view->Init(reelProxy->allSymbols);
-}
-
 void LockWildMediator::OnDataSetup() {
     const FreeRecord& record = featureProxy ? featureProxy->extendInfo() : FreeRecord();
     if (!record || !spinProxy) return;
@@ -39,14 +32,8 @@ void LockWildMediator::OnDataSetup() {
             }
 }
 
-void LockWildMediator::OnWinSymbolShow() {
-    if (!view || !winProxy) return;
-    view->Hide(static_cast<int32_t>(std::lround(winProxy->winSymbolChangePos.x)),
-               static_cast<int32_t>(std::lround(winProxy->winSymbolChangePos.y)));
-}
-
 void LockWildMediator::AfterWinSymbolShow() {
-    if (view) view->ShowWWBefore();
+    if (auto* held = dynamic_cast<LockWildView*>(view.Get())) held->ShowWWBefore();
 }
 
 void LockWildMediator::OnFreeGameComplete() {
@@ -58,17 +45,11 @@ void LockWildMediator::OnFreeGameComplete() {
 
 ENGINE_TYPE(Korvane::Slot::Thimbrel::LockWildMediator, "Korvane.Slot.Thimbrel.LockWildMediator") {
     using Korvane::Slot::Thimbrel::LockWildMediator;
-    type.Base<Korvane::IMediator>()
+    type.Base<Korvane::Slot::CellLockWildMediator>()
         .Field("featureProxy", &LockWildMediator::featureProxy, {{"inject"}})
-        .Field("reelProxy", &LockWildMediator::reelProxy, {{"inject"}})
-        .Field("winProxy", &LockWildMediator::winProxy, {{"inject"}})
         .Field("spinProxy", &LockWildMediator::spinProxy, {{"inject"}})
-        .Method("OnReelSymbolSetup", &LockWildMediator::OnReelSymbolSetup,
-                {MessageListenerAttribute(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP)})
         .Method("OnDataSetup", &LockWildMediator::OnDataSetup,
                 {MessageListenerAttribute(Korvane::Slot::ReelEvent::ON_ALL_REEL_STOP)})
-        .Method("OnWinSymbolShow", &LockWildMediator::OnWinSymbolShow,
-                {MessageListenerAttribute(Korvane::Slot::WinEvent::ON_WIN_SYMBOL_SHOW)})
         .Method("AfterWinSymbolShow", &LockWildMediator::AfterWinSymbolShow,
                 {MessageListenerAttribute(Korvane::Slot::WinEvent::ON_CLEAR_WIN)})
         .Method("OnFreeGameComplete", &LockWildMediator::OnFreeGameComplete,

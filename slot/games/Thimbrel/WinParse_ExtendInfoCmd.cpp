@@ -1,36 +1,15 @@
 #include "slot/games/Thimbrel/WinParse_ExtendInfoCmd.h"
 
-#include "core/MessageListenerAttribute.h"
-#include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/cellreels/TwentyReelGrid.h"
-#include "slot/framework/models/SpinProxyEvent.h"
+#include "slot/framework/models/RoundParseFields.h"
 
 namespace Korvane::Slot::Thimbrel {
 
-void WinParse_ExtendInfoCmd::OnSpinDataSetup() {
-    const std::vector<FreeRecord>& records = featureProxy->FreeRoundRecords(spinProxy->entity);
-    const int32_t taken = spinProxy->freeResultIndex();
-    featureProxy->SetExtendInfo(taken >= 0 && static_cast<size_t>(taken) < records.size()
-                                    ? records[static_cast<size_t>(taken)]
-                                    : featureProxy->ReadRecord(spinProxy->extendInfo));
-    const FreeRecord& record = featureProxy->extendInfo();
-    // Only a lock already on the screen before this spin: a cell this spin locks keeps the id the
-    // result gives it.
-    if (record && winProxy && winProxy->winParseData)
-        TwentyReelGrid::ShowLockedAsWild(&*winProxy->winParseData, [this, &record](int32_t x, int32_t y) {
-            return record->Locked(x, y) && featureProxy->IsNowWW(x, y);
-        });
-    SetisJobComplete(true);
+bool WinParse_ExtendInfoCmd::ShowsAsWild(const FeatureExtendInfoForFreeGameResult& record, int32_t x, int32_t y) const {
+    return record.Locked(x, y) && featureProxy->IsNowWW(x, y);
 }
 
 }  // namespace Korvane::Slot::Thimbrel
 
 ENGINE_TYPE(Korvane::Slot::Thimbrel::WinParse_ExtendInfoCmd, "Korvane.Slot.Thimbrel.WinParse_ExtendInfoCmd") {
-    using Korvane::Slot::Thimbrel::WinParse_ExtendInfoCmd;
-    type.Base<Korvane::ICommand>()
-        .Field("spinProxy", &WinParse_ExtendInfoCmd::spinProxy, {{"inject"}})
-        .Field("featureProxy", &WinParse_ExtendInfoCmd::featureProxy, {{"inject"}})
-        .Field("winProxy", &WinParse_ExtendInfoCmd::winProxy, {{"inject"}})
-        .Method("OnSpinDataSetup", &WinParse_ExtendInfoCmd::OnSpinDataSetup,
-                {MessageListenerAttribute(Korvane::Slot::SpinProxyEvent::ON_SPIN_DATA_SETUP)});
+    Korvane::Slot::RoundParseFields::Describe(type);
 }

@@ -1,24 +1,17 @@
 #pragma once
 
-#include "slot/framework/bases/ICommand.h"
-#include "slot/framework/models/SpinProxy.h"
-#include "slot/framework/winmodel/WinProxy.h"
+#include "slot/framework/cellreels/LockGridParseCmd.h"
 #include "slot/games/Thimbrel/FeatureProxy.h"
-
-#include <memory>
 
 namespace Korvane::Slot::Thimbrel {
 
 // Reads the spin's lock grid once its data are in, and shows a winning symbol on a locked cell as
 // the wild.
-class WinParse_ExtendInfoCmd : public ICommand {
-public:
-    std::shared_ptr<SpinProxy> spinProxy;        // injected
-    std::shared_ptr<FeatureProxy> featureProxy;  // injected
-    std::shared_ptr<WinProxy> winProxy;          // injected
-
-    void Execute(engine::Behaviour*) override {}
-    void OnSpinDataSetup();
+class WinParse_ExtendInfoCmd : public LockGridParseCmd<FeatureProxy> {
+protected:
+    // Only a lock already on the screen before this spin: a cell this spin locks keeps the id the
+    // result gives it.
+    bool ShowsAsWild(const FeatureExtendInfoForFreeGameResult& record, int32_t x, int32_t y) const override;
 };
 
 }  // namespace Korvane::Slot::Thimbrel

@@ -1,14 +1,10 @@
-#include "engine/loop/Engine.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/render/SpriteRenderer.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
+#include "slot/framework/tests/CellLockFixture.h"
 #include "slot/framework/tests/ReelSceneBuilder.h"
-#include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
-#include "slot/framework/win/WinWayParseCmd.h"
-#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Hollquist/BaseInitFlow_20ReelCmd.h"
 #include "slot/games/Hollquist/FeatureProxy.h"
 #include "slot/games/Hollquist/FreeInitFlow_20ReelCmd.h"
@@ -29,69 +25,18 @@ namespace {
 using namespace Korvane::Slot::Hollquist;
 using Korvane::Slot::GameScene;
 
-const slotmath::SlotGame& Hollquist() { return slottest::sample::TitleGame("200037.json"); }
-
-// The lock grids the devserver wrote for each free round of a spin.
-slotmath::wire::Json Grids(const slotmath::SpinOutcome& outcome) {
-    slotmath::wire::Json grids = slotmath::wire::Json::array();
-    const slotmath::wire::Json free = slotmath::wire::FreeGameResult(Hollquist(), outcome.free, outcome.base.Win());
-    for (const auto& one : free["freeGameOneRoundResult"])
-        grids.push_back(one["extendInfoForFreeGameResult"]["lockWildPosition"]);
-    return grids;
-}
-
-class HollquistFeatureTest : public slottest::SpinModelFixture {
+class HollquistFeatureTest : public slottest::CellLockFixture<FeatureProxy, WinParse_ExtendInfoCmd> {
 protected:
-    void SetUp() override {
-        SpinModelFixture::SetUp();
-        engine::Engine::UseManualClock(1.0f / 60);
-        init->gameID = "200037";
-        init->entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(
-            slottest::sample::InitText(Hollquist()));
-        features = Shared<FeatureProxy>();
-        wins = Shared<Korvane::Slot::WinProxy>();
-        reelProxy = Shared<Korvane::Slot::ReelProxy>();
-        bus = Shared<IListener>();
-        for (Korvane::ICommand* command : Commands()) command->Setup();
-    }
-    void TearDown() override {
-        for (Korvane::ICommand* command : Commands()) command->Sleep();
-        if (host) engine::Object::DestroyImmediate(host.Get());
-        if (prefab) engine::Object::DestroyImmediate(prefab.Get());
-        features.reset();
-        wins.reset();
-        reelProxy.reset();
-        bus.reset();
-        SpinModelFixture::TearDown();
-    }
-    // The framework's ways parse first, as the free scene's Prespin lists it.
-    std::vector<Korvane::ICommand*> Commands() { return {&ways, &parse}; }
+    HollquistFeatureTest() : CellLockFixture("200037") {}
 
-    void TakeRound(const std::shared_ptr<Korvane::Protocol::SpinResponseEntity>& reply, int32_t index) {
-        gameState->curScene = GameScene::Free;
-        spin->SetfreeResultIndex(index - 1);
-        ways.DoReset();
-        parse.DoReset();
-        spin->SetData(reply);
-    }
-    // The overlay view over a 5 x 4 grid of cells two units apart, built at the reels' set-up.
+    // The overlay view over the reels' grid, built at the reels' set-up.
     LockWildView& BuildOverlays() {
-        prefab = engine::GameObject::Create("Wild");
-        prefab->SetActive(false);
-        auto* sprite = prefab->AddComponent<engine::SpriteRenderer>();
-        prefab->AddComponent<engine::Animator>();
-        prefab->AddComponent<Korvane::Slot::SymbolView>()->foreground = sprite;
-        host = engine::GameObject::Create("LockWilds");
-        host->SetActive(false);
-        view = host->AddComponent<LockWildView>();
-        view->symbolPrefab = prefab.Get();
-        view->symbolSettingCollection = ReelFixture::SymbolSettings(11);
-        host->SetActive(true);
-        reelProxy->allSymbols.assign(5, std::vector<Korvane::Slot::SymbolViewInfo>(4));
-        for (int32_t x = 0; x < 5; ++x)
-            for (int32_t y = 0; y < 4; ++y)
-                reelProxy->allSymbols[static_cast<size_t>(x)][static_cast<size_t>(y)] = {
-                    engine::Vector2(2.0f * static_cast<float>(x), -2.0f * static_cast<float>(y)), "Game", x * 4 + y};
+        view = &Build<LockWildView>("LockWilds", [this](LockWildView& overlays) {
+            overlays.symbolPrefab = Template("Wild", nullptr);
+            overlays.symbolSettingCollection = ReelFixture::SymbolSettings(11);
+        });
+        host = view->gameObject();
+        Grid();
         bus->Broadcast(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP);
         return *view;
     }
@@ -102,21 +47,14 @@ protected:
         return shown;
     }
 
-    std::shared_ptr<FeatureProxy> features;
-    std::shared_ptr<Korvane::Slot::WinProxy> wins;
-    std::shared_ptr<Korvane::Slot::ReelProxy> reelProxy;
-    std::shared_ptr<IListener> bus;
-    Korvane::Slot::WinWayParseCmd ways;
-    WinParse_ExtendInfoCmd parse;
     engine::Ref<engine::GameObject> host;
-    engine::Ref<engine::GameObject> prefab;
     LockWildView* view = nullptr;
 };
 
 TEST_F(HollquistFeatureTest, AWinningCellLockedOneOrTwoIsShownAsTheWildAndOneOfZeroKeepsItsSymbol) {
     // A free game with a win through a cell locked in an earlier round and one through a cell
     // locked by its own wild.
-    const auto played = slottest::sample::FindIn(Hollquist(), [](const slotmath::SpinOutcome& outcome) {
+    const auto played = slottest::sample::FindIn(Game(), [this](const slotmath::SpinOutcome& outcome) {
         if (!outcome.triggered) return false;
         const auto grids = Grids(outcome);
         bool earlier = false, now = false;
@@ -164,7 +102,7 @@ TEST_F(HollquistFeatureTest, AWinningCellLockedOneOrTwoIsShownAsTheWildAndOneOfZ
 
 TEST_F(HollquistFeatureTest, CellsLockedEarlierAreCoveredFromTheParseAndComeBackAfterAWinUntilTheCompleteBoard) {
     LockWildView& overlays = BuildOverlays();
-    const auto played = slottest::sample::FindIn(Hollquist(), [](const slotmath::SpinOutcome& outcome) {
+    const auto played = slottest::sample::FindIn(Game(), [this](const slotmath::SpinOutcome& outcome) {
         if (!outcome.triggered) return false;
         const auto grids = Grids(outcome);
         // Round 2 holds a 1 (a new lock) beside a 2.
@@ -218,7 +156,7 @@ TEST_F(HollquistFeatureTest, CellsLockedEarlierAreCoveredFromTheParseAndComeBack
 }
 
 TEST_F(HollquistFeatureTest, AGridNotOfFiveColumnsOfFourIsRefusedWithAnErrorAndLocksNothing) {
-    const auto played = slottest::sample::FindIn(Hollquist(), [](const slotmath::SpinOutcome& outcome) {
+    const auto played = slottest::sample::FindIn(Game(), [](const slotmath::SpinOutcome& outcome) {
         return outcome.triggered && outcome.free.rounds[0].round.Win() > 0;
     });
     LockWildView& overlays = BuildOverlays();
@@ -253,7 +191,7 @@ TEST_F(HollquistFeatureTest, AGridNotOfFiveColumnsOfFourIsRefusedWithAnErrorAndL
 }
 
 TEST_F(HollquistFeatureTest, TwentyReelsStandAtTheirColumnsStripLengthsInTheBaseAndFromFreeRoundZerosTable) {
-    const auto& math = Hollquist().Math();
+    const auto& math = Game().Math();
     std::vector<int32_t> lengths;
     for (int32_t row = 0; row < 4; ++row)
         for (const auto& strip : math.base.tables[0]) lengths.push_back(static_cast<int32_t>(strip.size()));
@@ -264,7 +202,7 @@ TEST_F(HollquistFeatureTest, TwentyReelsStandAtTheirColumnsStripLengthsInTheBase
     ASSERT_EQ(spin->strips.size(), 5u);
 
     // With the machine's last result the twenty reels stand at its twenty stops, in reel order.
-    const auto last = slottest::sample::FindIn(Hollquist(), [](const slotmath::SpinOutcome&) { return true; });
+    const auto last = slottest::sample::FindIn(Game(), [](const slotmath::SpinOutcome&) { return true; });
     const auto lastReply = slotmath::wire::Json::parse(last.text);
     init->entity->machineLastResult = lastReply["spinResult"].dump();
     std::vector<int32_t> stops;
@@ -277,7 +215,7 @@ TEST_F(HollquistFeatureTest, TwentyReelsStandAtTheirColumnsStripLengthsInTheBase
     base.Sleep();
 
     const auto played =
-        slottest::sample::FindIn(Hollquist(), [](const slotmath::SpinOutcome& outcome) { return outcome.triggered; });
+        slottest::sample::FindIn(Game(), [](const slotmath::SpinOutcome& outcome) { return outcome.triggered; });
     spin->SetData(Reply(played));
     std::vector<int32_t> free;
     for (int32_t row = 0; row < 4; ++row)

@@ -1,14 +1,10 @@
-#include "engine/loop/Engine.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/render/SpriteRenderer.h"
 #include "slot/framework/events/TransitionEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
+#include "slot/framework/tests/CellLockFixture.h"
 #include "slot/framework/tests/ReelSceneBuilder.h"
-#include "slot/framework/tests/SpinModelFixture.h"
-#include "slot/framework/win/WinWayParseCmd.h"
-#include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Thimbrel/FeatureEvent.h"
 #include "slot/games/Thimbrel/FeatureProxy.h"
 #include "slot/games/Thimbrel/FreeRollCompleteCmd_Thimbrel.h"
@@ -35,94 +31,32 @@ using Korvane::Slot::GameScene;
 using Korvane::Slot::GameState;
 using Korvane::Slot::ReelEvent;
 
-const slotmath::SlotGame& Thimbrel() { return slottest::sample::TitleGame("200038.json"); }
-
-// The lock grids the devserver wrote for each free round of a spin.
-slotmath::wire::Json Grids(const slotmath::SpinOutcome& outcome) {
-    slotmath::wire::Json grids = slotmath::wire::Json::array();
-    const slotmath::wire::Json free = slotmath::wire::FreeGameResult(Thimbrel(), outcome.free, outcome.base.Win());
-    for (const auto& one : free["freeGameOneRoundResult"])
-        grids.push_back(one["extendInfoForFreeGameResult"]["lockWildPosition"]);
-    return grids;
-}
-
-class ThimbrelFeatureTest : public slottest::SpinModelFixture {
+class ThimbrelFeatureTest : public slottest::CellLockFixture<FeatureProxy, WinParse_ExtendInfoCmd> {
 protected:
+    ThimbrelFeatureTest() : CellLockFixture("200038") {}
+
     void SetUp() override {
-        SpinModelFixture::SetUp();
-        engine::Engine::UseManualClock(1.0f / 60);
-        init->gameID = "200038";
-        init->entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(
-            slottest::sample::InitText(Thimbrel()));
-        features = Shared<FeatureProxy>();
-        wins = Shared<Korvane::Slot::WinProxy>();
-        reelProxy = Shared<Korvane::Slot::ReelProxy>();
-        bus = Shared<IListener>();
-        for (Korvane::ICommand* command : Commands()) command->Setup();
+        CellLockFixture::SetUp();
         Grid();
     }
-    void TearDown() override {
-        for (Korvane::ICommand* command : Commands()) command->Sleep();
-        for (auto& made : made_)
-            if (made) engine::Object::DestroyImmediate(made.Get());
-        features.reset();
-        wins.reset();
-        reelProxy.reset();
-        bus.reset();
-        SpinModelFixture::TearDown();
-    }
-    std::vector<Korvane::ICommand*> Commands() { return {&ways, &parse, &rollComplete}; }
+    std::vector<Korvane::ICommand*> Commands() override { return {&ways, &parse, &rollComplete}; }
 
-    void Grid() {
-        reelProxy->allSymbols.assign(5, std::vector<Korvane::Slot::SymbolViewInfo>(4));
-        for (int32_t x = 0; x < 5; ++x)
-            for (int32_t y = 0; y < 4; ++y)
-                reelProxy->allSymbols[static_cast<size_t>(x)][static_cast<size_t>(y)] = {
-                    engine::Vector2(2.0f * static_cast<float>(x), -2.0f * static_cast<float>(y)), "Game", x * 4 + y};
-    }
-    // A symbol template whose animator plays these states.
-    engine::GameObject* Template(std::shared_ptr<engine::AnimatorController> states) {
-        engine::GameObject* prefab = engine::GameObject::Create("Fx");
-        prefab->SetActive(false);
-        auto* sprite = prefab->AddComponent<engine::SpriteRenderer>();
-        prefab->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(std::move(states));
-        prefab->AddComponent<Korvane::Slot::SymbolView>()->foreground = sprite;
-        made_.push_back(prefab);
-        return prefab;
-    }
-    template <class View>
-    View& Build(const char* name, const std::function<void(View&)>& configure) {
-        engine::GameObject* host = engine::GameObject::Create(name);
-        host->SetActive(false);
-        made_.push_back(host);
-        View* view = host->AddComponent<View>();
-        configure(*view);
-        host->SetActive(true);
-        return *view;
-    }
     LockWildView& Overlays() {
         return Build<LockWildView>("LockWilds", [this](LockWildView& view) {
-            view.symbolPrefab = Template(ReelFixture::StatesOf({{"WW_Idle", 1.0f}}));
+            view.symbolPrefab = Template("Fx", ReelFixture::StatesOf({{"WW_Idle", 1.0f}}));
             view.symbolSettingCollection = ReelFixture::SymbolSettings(11);
         });
     }
     WWFXView& Effects(float lockLength) {
         return Build<WWFXView>("LockEffects", [this, lockLength](WWFXView& view) {
-            view.symbolPrefab = Template(nullptr);
+            view.symbolPrefab = Template("Fx", nullptr);
             view.anim = ReelFixture::StatesOf({{WWFXView::LOCK_CLIP, lockLength}});
         });
-    }
-    void TakeRound(const std::shared_ptr<Korvane::Protocol::SpinResponseEntity>& reply, int32_t index) {
-        gameState->curScene = GameScene::Free;
-        spin->SetfreeResultIndex(index - 1);
-        ways.DoReset();
-        parse.DoReset();
-        spin->SetData(reply);
     }
     // A free game in which a later round wins through a cell an earlier round locked and showed,
     // and some round wins through a cell it locks itself.
     slottest::sample::Spin LockingGame() {
-        return slottest::sample::FindIn(Thimbrel(), [](const slotmath::SpinOutcome& outcome) {
+        return slottest::sample::FindIn(Game(), [this](const slotmath::SpinOutcome& outcome) {
             if (!outcome.triggered) return false;
             const auto grids = Grids(outcome);
             uint64_t shown = 0;
@@ -145,14 +79,7 @@ protected:
         });
     }
 
-    std::shared_ptr<FeatureProxy> features;
-    std::shared_ptr<Korvane::Slot::WinProxy> wins;
-    std::shared_ptr<Korvane::Slot::ReelProxy> reelProxy;
-    std::shared_ptr<IListener> bus;
-    Korvane::Slot::WinWayParseCmd ways;
-    WinParse_ExtendInfoCmd parse;
     FreeRollCompleteCmd_Thimbrel rollComplete;
-    std::vector<engine::Ref<engine::GameObject>> made_;
 };
 
 TEST_F(ThimbrelFeatureTest, OnlyALockAlreadyShownBeforeTheSpinShowsItsWinningSymbolAsTheWild) {
@@ -314,7 +241,7 @@ TEST_F(ThimbrelFeatureTest, RollCompleteWaitsForANewLocksEffectOnlyAndAnEffectEn
 
 TEST_F(ThimbrelFeatureTest, AC1LandingOnTheMiddleColumnPlaysItsHitAndTheBottomRowOnlyAfterAnotherAbove) {
     HitView_Thimbrel& hits = Build<HitView_Thimbrel>("Hits", [this](HitView_Thimbrel& view) {
-        view.symbolPrefab = Template(nullptr);
+        view.symbolPrefab = Template("Fx", nullptr);
         view.anim = ReelFixture::StatesOf({{HitView_Thimbrel::HIT_CLIP, 1.0f}});
     });
     bus->Broadcast(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP);
