@@ -37,7 +37,13 @@ inline void StopSeededHost(BingoDummyServer*& host) {
 // 100,000 frames.
 inline bool FramesUntil(const RIZori::Quenmoor::PatternBingoManager* model, const std::function<bool()>& condition,
                         const std::function<void()>& frame) {
-    return enginetest::PumpUntil(condition, 100000, frame, 1, [model] { return bingotest::AwaitingHost(model); });
+    return enginetest::PumpUntil(
+        condition, 100000,
+        [model, &frame] {
+            bingotest::AwaitInit(model);
+            frame();
+        },
+        1, [model] { return bingotest::AwaitingHost(model); });
 }
 
 }  // namespace quenmoortest
