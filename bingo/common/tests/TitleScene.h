@@ -132,6 +132,7 @@ protected:
         engine::ConsolePresenter presenter(printed);
         presenter.Execute("tap " + path);
         EXPECT_EQ(printed.str().find("nothing took the tap"), std::string::npos) << printed.str();
+        EXPECT_EQ(printed.str().find("no such object"), std::string::npos) << printed.str();
     }
     static void PressKey(engine::KeyCode key) {
         engine::Input::InjectKey(key, true);
