@@ -29,9 +29,6 @@ using RIZori::Halvane::PatternBingoManager;
 
 namespace {
 
-constexpr const char* kPlay = "PBController/GUI/UI_BoardUnder/Button_Play";
-constexpr const char* kEnd = "PBController/GUI/UI_BoardUnder/Button_End";
-
 std::string Shown() { return bingotest::ConsoleShown(); }
 
 // The seed whose second round, its extra balls refused, wins card 2 a battle of three levels.
@@ -47,8 +44,7 @@ protected:
     void PlayRefusingExtraBalls() {
         Tap(kPlay);
         ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
-        // The phase takes the End button once its offer shows.
-        for (int i = 0; i < 12; ++i) engine::Engine::Tick();
+        SettleOffer();
         Tap(kEnd);
         ASSERT_TRUE(FramesUntil([&] { return State() != GameState::PlayExtraBall; })) << Shown();
     }

@@ -47,10 +47,6 @@ using RIZori::Tovenar::PatternBingoManager;
 
 namespace {
 
-constexpr const char* kPlay = "PBController/GUI/UI_BoardUnder/Button_Play";
-constexpr const char* kExtraBall = "PBController/GUI/UI_BoardUnder/Button_ExtraBall";
-constexpr const char* kEnd = "PBController/GUI/UI_BoardUnder/Button_End";
-
 std::string Shown() { return bingotest::ConsoleShown(); }
 
 using TovenarTitle =
@@ -60,9 +56,6 @@ class TovenarScene : public bingotest::TitleScene<TovenarTitle> {
 protected:
     void Open(int64_t credit) { ASSERT_TRUE(OpenAtIdle(credit)) << Shown(); }
     static RIZori::PatternBingoModel& Model() { return *RIZori::PatternBingoModel::Current(); }
-    static CreditController* Meters() {
-        return Controller() && Controller()->gui ? Controller()->gui->GetComponent<CreditController>() : nullptr;
-    }
     static Duradez888IconController* Icons() {
         return Controller() && Controller()->PatternIcon
                    ? Controller()->PatternIcon->GetComponent<Duradez888IconController>()
@@ -76,8 +69,7 @@ protected:
         if (!FramesUntil([&] { return State() != GameState::Idle; })) return false;
         if (!FramesUntil([&] { return State() == GameState::PlayExtraBall || AtIdle(); })) return false;
         if (State() != GameState::PlayExtraBall) return false;
-        // The phase takes a purchase once its offer has shown (three seconds of 0.25 s frames).
-        for (int i = 0; i < 12; ++i) engine::Engine::Tick();
+        SettleOffer();
         return State() == GameState::PlayExtraBall;
     }
     // Plays rounds, refusing their offers, up to one that offers extra balls with a win on the
