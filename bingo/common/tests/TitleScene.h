@@ -58,6 +58,10 @@ protected:
     using PBController = Korvane::Bingo::Client::PBController;
     using Model = typename Title::Model;
 
+    static constexpr const char* kPlay = "PBController/GUI/UI_BoardUnder/Button_Play";
+    static constexpr const char* kExtraBall = "PBController/GUI/UI_BoardUnder/Button_ExtraBall";
+    static constexpr const char* kEnd = "PBController/GUI/UI_BoardUnder/Button_End";
+
     static std::filesystem::path Bundle() { return engine::Settings::ContentDir() / "bundles" / Title::kBundle; }
 
     void SetUp() override {
@@ -132,6 +136,7 @@ protected:
         engine::ConsolePresenter presenter(printed);
         presenter.Execute("tap " + path);
         EXPECT_EQ(printed.str().find("nothing took the tap"), std::string::npos) << printed.str();
+        EXPECT_EQ(printed.str().find("no such object"), std::string::npos) << printed.str();
     }
     static void PressKey(engine::KeyCode key) {
         engine::Input::InjectKey(key, true);
@@ -139,10 +144,17 @@ protected:
         engine::Input::InjectKey(key, false);
         engine::Engine::Tick();
     }
+    // The extra-ball phase takes the buttons once its offer has shown (three seconds of 0.25 s frames).
+    static void SettleOffer() {
+        for (int i = 0; i < 12; ++i) engine::Engine::Tick();
+    }
+    static Korvane::Bingo::Client::CreditController* Meters() {
+        engine::GameObject* gui = Controller() ? Controller()->gui.Get() : nullptr;
+        return gui ? gui->GetComponent<Korvane::Bingo::Client::CreditController>() : nullptr;
+    }
     // The credit meter's credit, -1 without a meter.
     static int64_t MeterCredit() {
-        const engine::GameObject* gui = Controller() ? Controller()->gui.Get() : nullptr;
-        const auto* meters = gui ? gui->GetComponent<Korvane::Bingo::Client::CreditController>() : nullptr;
+        const auto* meters = Meters();
         return meters ? static_cast<int64_t>(meters->_credit) : -1;
     }
 

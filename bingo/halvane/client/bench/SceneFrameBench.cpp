@@ -1,4 +1,5 @@
 #include "bingo/common/client/bench/DealingFrames.h"
+#include "bingo/common/tests/SceneTitle.h"
 #include "bingo/halvane/client/views/BonusGameManager.h"
 #include "bingo/halvane/model/PatternBingoManager.h"
 #include "bingo/halvane/server/Halvane.h"
@@ -11,13 +12,8 @@
 namespace {
 
 // The seeded second round of 94 wins card 2 a battle of three levels.
-struct HalvaneTitle {
-    using Server = Tormelis::Halvane::Halvane;
-    using Model = RIZori::Halvane::PatternBingoManager;
-    static constexpr BingoProtocol::GameType kGame = BingoProtocol::GameType::Halvane;
-    static constexpr const char* kBundle = "halvane";
-    static constexpr uint64_t kSeed = 94;
-};
+using HalvaneTitle = bingotest::SceneTitle<Tormelis::Halvane::Halvane, RIZori::Halvane::PatternBingoManager,
+                                           BingoProtocol::GameType::Halvane, 94>;
 
 // Halvane's dealing frame (see MeasureDealingFrames), its rounds played as a player plays them,
 // the battle won on the way played through.

@@ -1,11 +1,6 @@
-#include "app/LobbyGameUpdate.h"
 #include "bingo/base/BingoNotice.h"
-#include "bingo/common/client/AutoPlayManager.h"
-#include "bingo/common/client/BingoConsole.h"
-#include "bingo/common/client/IdleState.h"
-#include "bingo/common/client/PBController.h"
-#include "bingo/common/tests/HostFrames.h"
 #include "bingo/common/tests/NoticeRecorder.h"
+#include "bingo/common/tests/TitleScene.h"
 #include "bingo/halvane/client/views/BingoAudioManager.h"
 #include "bingo/halvane/client/views/BonusBattleAnimController.h"
 #include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
@@ -13,28 +8,17 @@
 #include "bingo/halvane/client/views/BonusGameManager.h"
 #include "bingo/halvane/model/PatternBingoManager.h"
 #include "bingo/halvane/server/Halvane.h"
-#include "bingo/host/BingoDummyServer.h"
 #include "engine/anim/Animation.h"
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/BundleWriter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
-#include "engine/object/SceneManager.h"
-#include "engine/present/ConsolePresenter.h"
-#include "engine/runtime/Settings.h"
-#include "engine/tests/EngineTestSupport.h"
-#include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <functional>
 #include <set>
-#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,78 +29,22 @@ using RIZori::Halvane::PatternBingoManager;
 
 namespace {
 
-const std::filesystem::path kBundle = engine::Settings::ContentDir() / "bundles" / "halvane";
-constexpr const char* kPlay = "PBController/GUI/UI_BoardUnder/Button_Play";
-constexpr const char* kEnd = "PBController/GUI/UI_BoardUnder/Button_End";
+std::string Shown() { return bingotest::ConsoleShown(); }
+
 // The seed whose second round, its extra balls refused, wins card 2 a battle of three levels.
-constexpr uint64_t kBattleSeed = 94;
+using HalvaneTitle =
+    bingotest::SceneTitle<Tormelis::Halvane::Halvane, PatternBingoManager, BingoProtocol::GameType::Halvane, 94>;
 
-std::string Shown() {
-    std::string text;
-    for (const std::string& line : BingoConsole::Lines()) text += line + "\n";
-    return text;
-}
-
-// The shipped Halvane scene over the real host on a free port, its server dealing from a seed.
-class HalvaneScene : public enginetest::EngineFixture {
+class HalvaneScene : public bingotest::TitleScene<HalvaneTitle> {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        PBController::SetMachineLock(false);
-        Tormelis::Halvane::Halvane::Register();
-        Tormelis::Halvane::Halvane::UseSeededSource(kBattleSeed);
-        BingoDummyServer::SetListenPort(0);
-        host = BingoDummyServer::instance();
-        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
-    }
-    void TearDown() override {
-        if (PBController* controller = Controller()) engine::Object::DestroyImmediate(controller->gameObject());
-        if (bundle) bundle->Unload(true);
-        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
-        host->DisConnect();
-        engine::Object::DestroyImmediate(host->gameObject());
-        BingoDummyServer::SetRecoverRecordFile({});
-        Tormelis::Halvane::Halvane::UseSeededSource(std::nullopt);
-        PBController::SetMachineLock(false);
-        LobbyGameUpdate::GameSuspend() = false;
-        EngineFixture::TearDown();
-    }
-    void Open(int64_t credit) {
-        host->SetGame(
-            BingoProtocol::GameType::Halvane, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
-        PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
-        bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "halvane");
-        ASSERT_TRUE(bundle);
-        engine::SceneManager::LoadScene("BingoBase");
-        ASSERT_TRUE(FramesUntil([&] { return Controller() != nullptr; }));
-        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
-    }
-    static bool AtIdle() { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }
-    static PBController* Controller() { return engine::Object::FindObjectOfType<PBController>(); }
+    void Open(int64_t credit) { ASSERT_TRUE(OpenAtIdle(credit)) << Shown(); }
     static BonusGameManager* Battle() { return engine::Object::FindObjectOfType<BonusGameManager>(); }
-    static GameState State() { return Controller() ? Controller()->CurrentState() : GameState::None; }
-    static bool FramesUntil(const std::function<bool()>& condition, int frames = 20000) {
-        return bingotest::FramesUntil(condition, frames);
-    }
-    static void PressPlay() {
-        const engine::KeyCode key = engine::Input::ButtonKeys("Play").front();
-        engine::Input::InjectKey(key, true);
-        engine::Engine::Tick();
-        engine::Input::InjectKey(key, false);
-        engine::Engine::Tick();
-    }
-    void Tap(const std::string& path) {
-        std::ostringstream printed;
-        engine::ConsolePresenter presenter(printed);
-        presenter.Execute("tap " + path);
-        EXPECT_EQ(printed.str().find("nothing took the tap"), std::string::npos) << printed.str();
-    }
+    static void PressPlay() { PressKey(engine::Input::ButtonKeys("Play").front()); }
     // A round whose extra balls are refused, up to where it leaves the extra-ball phase.
     void PlayRefusingExtraBalls() {
         Tap(kPlay);
         ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
-        // The phase takes the End button once its offer shows.
-        for (int i = 0; i < 12; ++i) engine::Engine::Tick();
+        SettleOffer();
         Tap(kEnd);
         ASSERT_TRUE(FramesUntil([&] { return State() != GameState::PlayExtraBall; })) << Shown();
     }
@@ -134,9 +62,6 @@ protected:
     static void PickTheLevel() {
         while (Battle()->Data().GetLastBallCount() > 0) PressPlay();
     }
-
-    BingoDummyServer* host = nullptr;
-    std::shared_ptr<engine::AssetBundle> bundle;
 };
 
 }  // namespace
@@ -307,56 +232,16 @@ TEST_F(HalvaneScene, ABattlePutBackAtEachLevelResumesThereWithItsOpenedPoints) {
 }
 
 namespace {
-struct Policy {
-    AutoPlayManager::ExtraBallType type;
-    bool buys, ends;
-};
-class HalvaneAutoPlay : public HalvaneScene, public ::testing::WithParamInterface<Policy> {};
-std::string PolicyName(const ::testing::TestParamInfo<Policy>& info) {
-    switch (info.param.type) {
-        case AutoPlayManager::ExtraBallType::BuyAll: return "BuyAll";
-        case AutoPlayManager::ExtraBallType::BuyNone: return "BuyNone";
-        case AutoPlayManager::ExtraBallType::Ask: return "Ask";
-    }
-    return "Unknown";
-}
-int32_t ExtraBallsBought() {
-    const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
-    if (!model) return 0;
-    return static_cast<int32_t>(std::count_if(model->vec_cExtraBalls().begin(), model->vec_cExtraBalls().end(),
-                                              [](const auto& ball) { return ball.m_iBallNumber > 0; }));
-}
+class HalvaneAutoPlay : public HalvaneScene, public ::testing::WithParamInterface<bingotest::ExtraBallPolicy> {};
 }  // namespace
 
 // Auto play from the scene's own menu over the seeded first round, which offers extra balls:
 // BuyAll buys, BuyNone ends the phase without buying, Ask waits for the player.
 TEST_P(HalvaneAutoPlay, TheExtraBallPolicyBuysEndsThePhaseOrWaits) {
-    const Policy policy = GetParam();
     Open(100000);
-    AutoPlayManager* menu = AutoPlayManager::Instance();
-    ASSERT_NE(menu, nullptr);
-    menu->OpenMenu();
-    ASSERT_GE(menu->AutoRoundtoggle.size(), 2u);
-    for (size_t k = 0; k < menu->AutoRoundtoggle.size(); ++k) menu->AutoRoundtoggle[k]->SetIsOnWithoutNotify(k == 1);
-    const auto choice = static_cast<size_t>(policy.type);
-    for (size_t k = 0; k < menu->ExtraBallTypetoggle.size(); ++k)
-        menu->ExtraBallTypetoggle[k]->SetIsOnWithoutNotify(k == choice);
-    menu->AutoProcessStart();
-    EXPECT_EQ(AutoPlayManager::CurrentExtraType(), policy.type);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
-    bool left = false;
-    for (int i = 0; i < 16; ++i) {
-        engine::Engine::Tick();
-        left = left || State() != GameState::PlayExtraBall;
-    }
-    FramesUntil([&] { return ExtraBallsBought() > 0 || State() != GameState::PlayExtraBall; }, 240);
-    EXPECT_EQ(ExtraBallsBought() > 0, policy.buys) << Shown();
-    EXPECT_EQ(left || State() != GameState::PlayExtraBall, policy.ends) << Shown();
-    EXPECT_TRUE(menu->AutoState());
+    ASSERT_NO_FATAL_FAILURE(StartAutoPlay(GetParam().type));
+    ExpectFirstPhaseFollows(GetParam(), bingotest::ExtraBallsOnTray);
 }
 
-INSTANTIATE_TEST_SUITE_P(Policies, HalvaneAutoPlay,
-                         ::testing::Values(Policy{AutoPlayManager::ExtraBallType::BuyAll, true, false},
-                                           Policy{AutoPlayManager::ExtraBallType::BuyNone, false, true},
-                                           Policy{AutoPlayManager::ExtraBallType::Ask, false, false}),
-                         PolicyName);
+INSTANTIATE_TEST_SUITE_P(Policies, HalvaneAutoPlay, ::testing::ValuesIn(bingotest::ExtraBallPolicies()),
+                         bingotest::ExtraBallPolicyName);

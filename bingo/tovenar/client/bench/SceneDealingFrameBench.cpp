@@ -1,4 +1,5 @@
 #include "bingo/common/client/bench/DealingFrames.h"
+#include "bingo/common/tests/SceneTitle.h"
 #include "bingo/tovenar/model/PatternBingoManager.h"
 #include "bingo/tovenar/server/Tovenar.h"
 #include "engine/bench/support/ReplaceAllocation.h"
@@ -8,13 +9,8 @@
 namespace {
 
 // The seed of the tours: its rounds sell extra balls, some with a multiplier.
-struct TovenarTitle {
-    using Server = Tormelis::Tovenar::Tovenar;
-    using Model = RIZori::Tovenar::PatternBingoManager;
-    static constexpr BingoProtocol::GameType kGame = BingoProtocol::GameType::Tovenar;
-    static constexpr const char* kBundle = "tovenar";
-    static constexpr uint64_t kSeed = 2;
-};
+using TovenarTitle = bingotest::SceneTitle<Tormelis::Tovenar::Tovenar, RIZori::Tovenar::PatternBingoManager,
+                                           BingoProtocol::GameType::Tovenar, 2>;
 
 // Tovenar's dealing frame (see MeasureDealingFrames): balls to 90 on the four cards in play of the
 // twenty-card set, every view of the scene running.

@@ -2,33 +2,22 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/ProtocolFields.h"
-#include "bingo/common/client/AutoPlayManager.h"
-#include "bingo/common/client/BingoConsole.h"
-#include "bingo/common/client/CreditController.h"
-#include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/InitState.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
-#include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/BallSprites.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/MessageBoardController.h"
-#include "bingo/common/tests/HostFrames.h"
 #include "bingo/common/tests/NoticeRecorder.h"
-#include "bingo/host/BingoDummyServer.h"
+#include "bingo/common/tests/TitleScene.h"
 #include "bingo/tovenar/model/PatternBingoManager.h"
 #include "bingo/tovenar/server/Tovenar.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
-#include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/object/SceneManager.h"
-#include "engine/present/ConsolePresenter.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/TextMesh.h"
-#include "engine/runtime/Settings.h"
-#include "engine/tests/EngineTestSupport.h"
-#include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +27,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <functional>
-#include <sstream>
 #include <string>
+#include <vector>
 
 using namespace Korvane::Bingo::Client;
 
@@ -60,80 +47,21 @@ using RIZori::Tovenar::PatternBingoManager;
 
 namespace {
 
-const std::filesystem::path kBundle = engine::Settings::ContentDir() / "bundles" / "tovenar";
-constexpr const char* kPlay = "PBController/GUI/UI_BoardUnder/Button_Play";
-constexpr const char* kExtraBall = "PBController/GUI/UI_BoardUnder/Button_ExtraBall";
-constexpr const char* kEnd = "PBController/GUI/UI_BoardUnder/Button_End";
-constexpr uint64_t kSeed = 7;
+std::string Shown() { return bingotest::ConsoleShown(); }
 
-std::string Shown() {
-    std::string text;
-    for (const std::string& line : BingoConsole::Lines()) text += line + "\n";
-    return text;
-}
+using TovenarTitle =
+    bingotest::SceneTitle<Tormelis::Tovenar::Tovenar, PatternBingoManager, BingoProtocol::GameType::Tovenar, 7>;
 
-// The shipped Tovenar scene over the real host on a free port, its server dealing from a seed.
-class TovenarScene : public enginetest::EngineFixture {
+class TovenarScene : public bingotest::TitleScene<TovenarTitle> {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        PBController::SetMachineLock(false);
-        Tormelis::Tovenar::Tovenar::Register();
-        Tormelis::Tovenar::Tovenar::UseSeededSource(kSeed);
-        BingoDummyServer::SetListenPort(0);
-        host = BingoDummyServer::instance();
-        ASSERT_TRUE(BingoDummyServer::withServer([](const KorvaneServer* server) { return server != nullptr; }));
-    }
-    void TearDown() override {
-        if (PBController* controller = Controller()) engine::Object::DestroyImmediate(controller->gameObject());
-        if (bundle) bundle->Unload(true);
-        if (PatternBingoManager::HasInstance()) PatternBingoManager::Instance().Free();
-        host->DisConnect();
-        engine::Object::DestroyImmediate(host->gameObject());
-        BingoDummyServer::SetRecoverRecordFile({});
-        Tormelis::Tovenar::Tovenar::UseSeededSource(std::nullopt);
-        PBController::SetMachineLock(false);
-        LobbyGameUpdate::GameSuspend() = false;
-        EngineFixture::TearDown();
-    }
-    void Open(int64_t credit) {
-        host->SetGame(
-            BingoProtocol::GameType::Tovenar, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
-        PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
-        bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "tovenar");
-        ASSERT_TRUE(bundle);
-        engine::SceneManager::LoadScene("BingoBase");
-        ASSERT_TRUE(FramesUntil([&] { return Controller() != nullptr; }));
-        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
-    }
-    static bool AtIdle() { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); }
-    static PBController* Controller() { return engine::Object::FindObjectOfType<PBController>(); }
-    static GameState State() { return Controller() ? Controller()->CurrentState() : GameState::None; }
-    static bool FramesUntil(const std::function<bool()>& condition, int frames = 20000) {
-        return bingotest::FramesUntil(condition, frames);
-    }
-    void Tap(const std::string& path) {
-        std::ostringstream printed;
-        engine::ConsolePresenter presenter(printed);
-        presenter.Execute("tap " + path);
-        EXPECT_EQ(printed.str().find("nothing took the tap"), std::string::npos) << printed.str();
-        EXPECT_EQ(printed.str().find("no such object"), std::string::npos) << printed.str();
-    }
-
+    void Open(int64_t credit) { ASSERT_TRUE(OpenAtIdle(credit)) << Shown(); }
     static RIZori::PatternBingoModel& Model() { return *RIZori::PatternBingoModel::Current(); }
-    static CreditController* Meters() {
-        return Controller() && Controller()->gui ? Controller()->gui->GetComponent<CreditController>() : nullptr;
-    }
     static Duradez888IconController* Icons() {
         return Controller() && Controller()->PatternIcon
                    ? Controller()->PatternIcon->GetComponent<Duradez888IconController>()
                    : nullptr;
     }
-    static int32_t ExtraBallsBought() {
-        const auto& balls = Model().vec_cExtraBalls();
-        return static_cast<int32_t>(
-            std::count_if(balls.begin(), balls.end(), [](const auto& ball) { return ball.m_iBallNumber > 0; }));
-    }
+    static int32_t ExtraBallsBought() { return bingotest::ExtraBallsOnTray(); }
     // Plays a round into its extra-ball phase with the offer taking taps, or through to Idle when
     // it offers none; true when it offers.
     bool PlayToTheOffer() {
@@ -141,8 +69,7 @@ protected:
         if (!FramesUntil([&] { return State() != GameState::Idle; })) return false;
         if (!FramesUntil([&] { return State() == GameState::PlayExtraBall || AtIdle(); })) return false;
         if (State() != GameState::PlayExtraBall) return false;
-        // The phase takes a purchase once its offer has shown (three seconds of 0.25 s frames).
-        for (int i = 0; i < 12; ++i) engine::Engine::Tick();
+        SettleOffer();
         return State() == GameState::PlayExtraBall;
     }
     // Plays rounds, refusing their offers, up to one that offers extra balls with a win on the
@@ -169,13 +96,9 @@ protected:
     void ExpectOneCredit(int64_t credit) {
         EXPECT_EQ(host->TotalCredit(), credit);
         EXPECT_EQ(Model().TotalCredit(), credit);
-        ASSERT_NE(Meters(), nullptr);
-        EXPECT_EQ(static_cast<int64_t>(Meters()->_credit), credit);
+        EXPECT_EQ(MeterCredit(), credit);
         EXPECT_EQ(Controller()->CreditValue(ProtocolFields::uiCredit), credit);
     }
-
-    BingoDummyServer* host = nullptr;
-    std::shared_ptr<engine::AssetBundle> bundle;
 };
 
 }  // namespace
@@ -272,53 +195,19 @@ TEST_F(TovenarScene, AMultiplierBallRaisesThePercentInPiecesOf25ToTheSumDrawn) {
 }
 
 namespace {
-struct Policy {
-    AutoPlayManager::ExtraBallType type;
-    bool buys, ends;
-};
-class TovenarAutoPlay : public TovenarScene, public ::testing::WithParamInterface<Policy> {};
-std::string PolicyName(const ::testing::TestParamInfo<Policy>& info) {
-    switch (info.param.type) {
-        case AutoPlayManager::ExtraBallType::BuyAll: return "BuyAll";
-        case AutoPlayManager::ExtraBallType::BuyNone: return "BuyNone";
-        case AutoPlayManager::ExtraBallType::Ask: return "Ask";
-    }
-    return "Unknown";
-}
+class TovenarAutoPlay : public TovenarScene, public ::testing::WithParamInterface<bingotest::ExtraBallPolicy> {};
 }  // namespace
 
 // Auto play from the scene's own menu over the seeded first round, which offers extra balls:
 // BuyAll buys, BuyNone ends the phase without buying, Ask waits for the player.
 TEST_P(TovenarAutoPlay, TheExtraBallPolicyBuysEndsThePhaseOrWaits) {
-    const Policy policy = GetParam();
     Open(100000);
-    AutoPlayManager* menu = AutoPlayManager::Instance();
-    ASSERT_NE(menu, nullptr);
-    menu->OpenMenu();
-    ASSERT_GE(menu->AutoRoundtoggle.size(), 2u);
-    for (size_t k = 0; k < menu->AutoRoundtoggle.size(); ++k) menu->AutoRoundtoggle[k]->SetIsOnWithoutNotify(k == 1);
-    const auto choice = static_cast<size_t>(policy.type);
-    for (size_t k = 0; k < menu->ExtraBallTypetoggle.size(); ++k)
-        menu->ExtraBallTypetoggle[k]->SetIsOnWithoutNotify(k == choice);
-    menu->AutoProcessStart();
-    EXPECT_EQ(AutoPlayManager::CurrentExtraType(), policy.type);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
-    bool left = false;
-    for (int i = 0; i < 16; ++i) {
-        engine::Engine::Tick();
-        left = left || State() != GameState::PlayExtraBall;
-    }
-    FramesUntil([&] { return ExtraBallsBought() > 0 || State() != GameState::PlayExtraBall; }, 240);
-    EXPECT_EQ(ExtraBallsBought() > 0, policy.buys) << Shown();
-    EXPECT_EQ(left || State() != GameState::PlayExtraBall, policy.ends) << Shown();
-    EXPECT_TRUE(menu->AutoState());
+    ASSERT_NO_FATAL_FAILURE(StartAutoPlay(GetParam().type));
+    ExpectFirstPhaseFollows(GetParam(), ExtraBallsBought);
 }
 
-INSTANTIATE_TEST_SUITE_P(Policies, TovenarAutoPlay,
-                         ::testing::Values(Policy{AutoPlayManager::ExtraBallType::BuyAll, true, false},
-                                           Policy{AutoPlayManager::ExtraBallType::BuyNone, false, true},
-                                           Policy{AutoPlayManager::ExtraBallType::Ask, false, false}),
-                         PolicyName);
+INSTANTIATE_TEST_SUITE_P(Policies, TovenarAutoPlay, ::testing::ValuesIn(bingotest::ExtraBallPolicies()),
+                         bingotest::ExtraBallPolicyName);
 
 // The win's count into the credit ends on the credit the host holds at every frame length and
 // rolling speed, from a frame worth a fraction of a credit to one worth more than the win.
@@ -411,7 +300,8 @@ TEST_F(TovenarScene, InitGivesUpOnAServerThatNeverAnswersWithAClearMessage) {
     ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
 
     PatternBingoManager::CreateInstance(ntohs(address.sin_port), KeepAliveTicks::Manual);
-    bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(kBundle).Build(), "tovenar");
+    bundle =
+        engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(Bundle()).Build(), TovenarTitle::kBundle);
     ASSERT_TRUE(bundle);
     engine::SceneManager::LoadScene("BingoBase");
     ASSERT_TRUE(FramesUntil([&] { return Controller() != nullptr; }));
