@@ -658,6 +658,17 @@ bool CasinoApp::Execute(std::string_view line) {
             Say("tap needs an object path (show lists the buttons)");
             return true;
         }
+        if (command == "tap") {
+            // A player taps a button once it is there: a round's end or a page's load may still be
+            // bringing it back when a slow frame or a slow reply leaves the game behind the script.
+            RunFrames(
+                [&arg] {
+                    const engine::GameObject* target = engine::GameObject::Find(arg);
+                    return target && target->activeInHierarchy();
+                },
+                TapWaitSeconds * options_.clockSpeed);
+            if (interrupted_) return false;
+        }
         if (command == "tap")
             if (const std::optional<std::string> cover = CoveringView(argument)) {
                 Say("tap " + arg + ": covered by " + *cover + ", which holds the game until it closes");

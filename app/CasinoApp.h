@@ -28,6 +28,8 @@ public:
     static constexpr int32_t ServerTries = 4;
     // How long `expect` waits for its text, in wall seconds whatever the clock's speed.
     static constexpr double ExpectSeconds = 60;
+    // How long a tap waits for its object to be there before it says there is none.
+    static constexpr double TapWaitSeconds = 10;
 
     CasinoApp(AppOptions options, std::ostream& out, std::ostream& err);
     ~CasinoApp();
