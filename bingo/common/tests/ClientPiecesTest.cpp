@@ -1,3 +1,4 @@
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/client/CommonTool.h"
 #include "bingo/common/client/CreditController.h"
@@ -163,15 +164,15 @@ TEST_F(ClientPieces, LinkMarkersFollowTheRankingAndTheSelectedCard) {
     links->rankSource = [](int32_t ball) { return ball == 5 ? std::vector<int32_t>{2, 0, 3} : std::vector<int32_t>{}; };
     module->SetActive(true);
     auto& bus = PBNotificationCenter::Instance();
-    bus.PostNotification(nullptr, 20014, int32_t{5});
+    bus.PostNotification(nullptr, BingoNotice::BallEntered, int32_t{5});
     EXPECT_TRUE(links->IsLit(2) && links->IsLit(0) && links->IsLit(3));
     EXPECT_FALSE(links->IsLit(1));
-    bus.PostNotification(nullptr, 20014, int32_t{6});  // no ranking: markers stay
+    bus.PostNotification(nullptr, BingoNotice::BallEntered, int32_t{6});  // no ranking: markers stay
     EXPECT_TRUE(links->IsLit(2));
-    bus.PostNotification(nullptr, 20001, "1");
+    bus.PostNotification(nullptr, BingoNotice::CardSelected, "1");
     EXPECT_TRUE(links->IsLit(1));
     EXPECT_FALSE(links->IsLit(2));
-    bus.PostNotification(nullptr, 20001, "4");  // not a card: the id moves, no marker changes
+    bus.PostNotification(nullptr, BingoNotice::CardSelected, "4");  // not a card: the id moves, no marker changes
     EXPECT_EQ(links->CurrentCardID(), 4);
     EXPECT_TRUE(links->IsLit(1));
     module->SendMessage("StandBy");

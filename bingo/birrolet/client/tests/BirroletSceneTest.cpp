@@ -10,6 +10,7 @@
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/tests/CreditCountUp.h"
 #include "bingo/common/tests/TitleScene.h"
 #include "core/EventManager.h"
 #include "engine/device/Application.h"
@@ -155,39 +156,18 @@ TEST_F(BirroletScene, TheBackKeyMidRoundGoesHomeThroughTheLobbyAndQuitsOnlyAGame
 
 // The win counts into Birrolet's credit meter at any frame length and any rolling speed the scene
 // may set, a speed of 0 included, and the count ends on the credit it aimed at.
-struct CountCase {
-    int32_t rollingSpeed;
-    float frame;
-};
-class BirroletCreditCount : public BirroletScene, public ::testing::WithParamInterface<CountCase> {
+class BirroletCreditCount : public BirroletScene, public ::testing::WithParamInterface<bingotest::CountCase> {
 protected:
     BirroletCreditCount() { frameSeconds = GetParam().frame; }
 };
 
 TEST_P(BirroletCreditCount, TheCreditCountUpAlwaysAdvancesAndEnds) {
-    const CountCase c = GetParam();
     CreditController* meters = MetersAtIdle(1000);
     ASSERT_NE(meters, nullptr);
-    meters->AutoTakeWin = false;  // the test takes the win itself, once
-    meters->rollingSpeed = c.rollingSpeed;
-    meters->_credit = 5000;
-    meters->_loan = 0;
-    meters->Win(8);
-    meters->TakeWin();
-    uint64_t last = meters->_credit;
-    bool advanced = false;
-    for (int frame = 0; frame < 20000 && meters->_credit != 5008; ++frame) {
-        engine::Engine::Tick();
-        advanced = advanced || meters->_credit > last;
-        last = meters->_credit;
-    }
-    EXPECT_TRUE(advanced) << c.rollingSpeed;
-    EXPECT_EQ(meters->_credit, 5008u) << c.rollingSpeed << " at " << c.frame;
+    bingotest::ExpectTheCountUpAdvancesAndEnds(*meters, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(SpeedsAndFrameLengths, BirroletCreditCount,
-                         ::testing::Values(CountCase{0, 1.0f / 240}, CountCase{-5, 1.0f / 60},
-                                           CountCase{20, 1.0f / 240}, CountCase{1 << 20, 0.25f}));
+INSTANTIATE_TEST_SUITE_P(SpeedsAndFrameLengths, BirroletCreditCount, bingotest::CountCases());
 
 // The shipped scene at 60 frames a second.
 class BirroletSceneAt60 : public BirroletScene {

@@ -1,3 +1,4 @@
+#include "bingo/base/BingoNotice.h"
 #include "bingo/birrolet/model/tests/ModelOverHost.h"
 
 #include <gtest/gtest.h>
@@ -262,8 +263,8 @@ TEST_F(ModelOverHost, OutOfRangeInputsAreRefused) {
     EXPECT_FALSE(notes.Saw(20002));
     EXPECT_EQ(model->ary_bSelectedCards(), (std::array<bool, 4>{true, true, true, true}));
     model->NormalBallHitBlackoutJackpot(4);
-    PBNotificationCenter::Instance().PostNotification(nullptr, 10011, 2.5f);
-    PBNotificationCenter::Instance().PostNotification(nullptr, 10011, 1.0f);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ChangeDenom, 2.5f);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ChangeDenom, 1.0f);
     PostRequest(10000);
     ASSERT_TRUE(FramesUntil([&] { return !script->Requests(BingoCommand::ChangeCards).empty(); }));
     EXPECT_TRUE(script->Requests(BingoCommand::BlackoutJackpotHit).empty());

@@ -10,6 +10,7 @@
 #include "bingo/common/client/MainClient.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/FrameController.h"
+#include "bingo/common/tests/CreditCountUp.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/TitleScene.h"
 #include "bingo/fennick/client/DancerConsole.h"
@@ -258,37 +259,16 @@ TEST_F(FennickScene, IdleNeverWaitsForTheLobbysBetAmountUpload) {
 
 // The win counts into the credit meter at any frame length and any rolling speed the scene may
 // set, 0 and negative included, and the count ends on the credit it aimed at.
-struct CountCase {
-    int32_t rollingSpeed;
-    float frame;
-};
-class FennickCreditCount : public FennickScene, public ::testing::WithParamInterface<CountCase> {
+class FennickCreditCount : public FennickScene, public ::testing::WithParamInterface<bingotest::CountCase> {
 protected:
     FennickCreditCount() { frameSeconds = GetParam().frame; }
 };
 
 TEST_P(FennickCreditCount, TheCreditCountUpAlwaysAdvancesAndEnds) {
-    const CountCase c = GetParam();
     Open(1000);
     CreditController* meters = Controller()->gui->GetComponent<CreditController>();
     ASSERT_NE(meters, nullptr);
-    meters->AutoTakeWin = false;  // the test takes the win itself, once
-    meters->rollingSpeed = c.rollingSpeed;
-    meters->_credit = 5000;
-    meters->_loan = 0;
-    meters->Win(8);
-    meters->TakeWin();
-    uint64_t last = meters->_credit;
-    bool advanced = false;
-    for (int frame = 0; frame < 20000 && meters->_credit != 5008; ++frame) {
-        engine::Engine::Tick();
-        advanced = advanced || meters->_credit > last;
-        last = meters->_credit;
-    }
-    EXPECT_TRUE(advanced);
-    EXPECT_EQ(meters->_credit, 5008u);
+    bingotest::ExpectTheCountUpAdvancesAndEnds(*meters, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(SpeedsAndFrameLengths, FennickCreditCount,
-                         ::testing::Values(CountCase{0, 1.0f / 240}, CountCase{-5, 1.0f / 60},
-                                           CountCase{20, 1.0f / 240}, CountCase{1 << 20, 0.25f}));
+INSTANTIATE_TEST_SUITE_P(SpeedsAndFrameLengths, FennickCreditCount, bingotest::CountCases());

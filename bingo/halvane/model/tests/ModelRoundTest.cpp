@@ -1,3 +1,4 @@
+#include "bingo/base/BingoNotice.h"
 #include "bingo/halvane/model/tests/ModelOverHost.h"
 #include "bingo/host/MissionSystem.h"
 
@@ -108,8 +109,8 @@ TEST_F(ModelOverHost, RoundWithBattlesFromPlayToTakeWin) {
     model->BonusGameRound(1, 3);
     model->SetRecoverOpenData({4, 9});
     model->SetBonusCurrentWon(75);
-    PBNotificationCenter::Instance().PostNotification(nullptr, 11002, true);
-    PBNotificationCenter::Instance().PostNotification(nullptr, 11008, int32_t{7});
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::BonusRoundData, true);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::FinalBallPosition, int32_t{7});
     script->Answer(BingoCommand::SendFinalBallNotOpenBall, [](const MessageDictionary&, int32_t) {
         MessageDictionary d = Packet(udeServerPacketHeader::GP_HalvaneBonusFinalBall);
         d.Set(FinalBallReply::NotOpenBalls, Any(std::string("3_17_29")));

@@ -1,3 +1,4 @@
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/INotification.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/client/BonusEnter.h"
@@ -115,16 +116,16 @@ protected:
                 };
                 const int before = answers(), wilds = bus.count[20009], offers = bus.count[20008],
                           ends = bus.count[20012];
-                centre.PostNotification(nullptr, 10008, position);
+                centre.PostNotification(nullptr, BingoNotice::BuyExtraBall, position);
                 if (!FramesUntil([&] { return answers() > before; })) return 0;
                 if (bus.count[20008] > offers) {
                     const int more = answers();
-                    centre.PostNotification(nullptr, 10009, true);
+                    centre.PostNotification(nullptr, BingoNotice::UseWinnings, true);
                     if (!FramesUntil([&] { return answers() > more; })) return 0;
                 }
                 if (bus.count[20009] > wilds) {
                     const int chosen = bus.count[20010];
-                    centre.PostNotification(nullptr, 10010,
+                    centre.PostNotification(nullptr, BingoNotice::SetWildBall,
                                             std::to_string(model->iWildBestPossibleCardID()) + "_" +
                                                 std::to_string(model->iPossibleCandidate()));
                     if (!FramesUntil([&] { return bus.count[20010] > chosen; })) return 0;

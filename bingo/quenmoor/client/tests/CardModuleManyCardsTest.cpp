@@ -1,3 +1,4 @@
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/client/views/CardController.h"
 #include "bingo/common/client/views/CardModuleController.h"
@@ -388,7 +389,7 @@ TEST_F(ManyCards, TheMainCardShowsTheDealtBallsAndTheRankedCardsTakeOverFromTheL
     cards->SmallCard(2)->OnMouseUpAsButton();
     EXPECT_EQ(posted.seen, std::vector<std::string>{"20001:2"});
     EXPECT_TRUE(Shows(cards->CardMain(), 2, 28));
-    PBNotificationCenter::Instance().PostNotification(nullptr, 20001, "two");
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CardSelected, "two");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("\"two\""), std::string::npos) << errors[0];
     EXPECT_TRUE(Shows(cards->CardMain(), 2, 28));

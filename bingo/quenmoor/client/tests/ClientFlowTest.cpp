@@ -1,5 +1,6 @@
 #include "app/LobbyGameUpdate.h"
 #include "app/lobby/LobbyStageHooks.h"
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/CreditController.h"
@@ -383,12 +384,14 @@ TEST_F(ClientFlow, ALostConnectionSendsTheLobbyAwayAndLocksTheControllerWhileWar
     auto* lobby = engine::GameObject::Create("LobbyController")->AddComponent<LobbyProbe>();
     Open(1000);
     ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
-    PBNotificationCenter::Instance().PostNotification(nullptr, 20000, PatternBingoManager::kWarningInsufficientCredit);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ErrorCode,
+                                                      PatternBingoManager::kWarningInsufficientCredit);
     EXPECT_EQ(lobby->disconnects, 0);
     EXPECT_FALSE(controller->bIsLock());
     EXPECT_EQ(gui->centre, (std::vector<std::string>{"Insufficient Credit"}));
     EXPECT_EQ(bar->activated, 1);
-    PBNotificationCenter::Instance().PostNotification(nullptr, 20000, REDazedurBaseManager::kMessageDisconnect);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ErrorCode,
+                                                      REDazedurBaseManager::kMessageDisconnect);
     EXPECT_EQ(lobby->disconnects, 1);
     EXPECT_TRUE(controller->bIsLock());
     EXPECT_FALSE(PBController::MachineLock());
@@ -525,17 +528,17 @@ TEST_F(ClientFlow, TheControllersOwnPartOfANoticeComesFirstAndTheStateStillGetsI
     auto& bus = PBNotificationCenter::Instance();
     using Message = BoardProbe::Message;
 
-    bus.PostNotification(nullptr, 19997, int32_t{7});  // no such event text: dropped
+    bus.PostNotification(nullptr, BingoNotice::UI_ServerEventMessage, int32_t{7});  // no such event text: dropped
     EXPECT_TRUE(board->shown.empty());
     EXPECT_FALSE(controller->bIsLock());
-    bus.PostNotification(nullptr, 19997, int32_t{6});
+    bus.PostNotification(nullptr, BingoNotice::UI_ServerEventMessage, int32_t{6});
     EXPECT_EQ(board->shown, (std::vector<Message>{{"Event", "Credit Limit Reach Lock", 5.0f}}));
     EXPECT_TRUE(controller->bIsLock());
     EXPECT_TRUE(PBController::MachineLock());
     // The board going idle lifts the controller's lock; the unlock notice lifts the machine's.
     board->Idle();
     EXPECT_FALSE(controller->bIsLock());
-    bus.PostNotification(nullptr, 15003, int32_t{0});
+    bus.PostNotification(nullptr, BingoNotice::UI_UNLOCK, int32_t{0});
     EXPECT_FALSE(PBController::MachineLock());
 
     // Credits arriving while the help pages are open wait until they close, then refresh once.
@@ -552,7 +555,7 @@ TEST_F(ClientFlow, TheControllersOwnPartOfANoticeComesFirstAndTheStateStillGetsI
     bus.PostNotification(nullptr, 21006);
     EXPECT_TRUE(controller->bIsLock());
     board->blackCover = true;
-    bus.PostNotification(nullptr, 15003, int32_t{0});
+    bus.PostNotification(nullptr, BingoNotice::UI_UNLOCK, int32_t{0});
     EXPECT_TRUE(PBController::MachineLock());
     EXPECT_FALSE(board->blackCover);
 

@@ -1,3 +1,4 @@
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/GUIScore.h"
 #include "bingo/common/client/PBController.h"
@@ -368,7 +369,7 @@ TEST_F(PanelViews, HelpPagesWrapBothWaysAndTheHelpClosesOnceWhenTheGameMovesOn) 
     PBNotificationCenter::Instance().PostNotification(nullptr, 20013);
     EXPECT_FALSE(help->activeSelf());
     EXPECT_EQ(closed.seen[20025], 1);
-    PBNotificationCenter::Instance().PostNotification(nullptr, 20000, -20000);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ErrorCode, -20000);
     EXPECT_EQ(closed.seen[20025], 1);
 }
 
@@ -426,14 +427,14 @@ TEST_F(PanelViews, JackpotMetersJumpOnTheFirstBroadcastRunAfterwardsAndHandOnABl
         jackpots->transform()->Find("MegaBingoJackpot")->gameObject()->GetComponent<BlackoutJackpotBingo>();
 
     auto& centre = PBNotificationCenter::Instance();
-    centre.PostNotification(nullptr, 20041, 123456);
+    centre.PostNotification(nullptr, BingoNotice::JackpotBroadcast, 123456);
     EXPECT_EQ(main->m_ulNowScore, 12345600u);
-    centre.PostNotification(nullptr, 20041, 21474836);  // the largest pool the hundredths hold
+    centre.PostNotification(nullptr, BingoNotice::JackpotBroadcast, 21474836);  // the largest pool the hundredths hold
     EXPECT_EQ(main->m_ulGoalScore, 2147483600u);
     EXPECT_EQ(main->m_ulNowScore, 12345600u) << "later broadcasts run up to the pool";
-    centre.PostNotification(nullptr, 20041, std::string("not an amount"));
+    centre.PostNotification(nullptr, BingoNotice::JackpotBroadcast, std::string("not an amount"));
     EXPECT_EQ(main->m_ulGoalScore, 2147483600u);
-    centre.PostNotification(nullptr, 21010, 5000);
+    centre.PostNotification(nullptr, BingoNotice::BlackoutJackpotWon, 5000);
     EXPECT_EQ(blackout->m_iBlackoutJackpotScore, 5000);
 
     // The blackout pool as each bet shows it, in hundredths.
@@ -600,7 +601,7 @@ TEST_F(PanelViews, NotificationsAfterTheSceneUnloadsReachNoView) {
     EXPECT_EQ(closed.seen[20025], 1);
     for (int32_t code : JackpotController::Codes())
         EXPECT_FALSE(PBNotificationCenter::Instance().HasReceivers(code)) << code;
-    PBNotificationCenter::Instance().PostNotification(nullptr, 20041, 100);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::JackpotBroadcast, 100);
     PBNotificationCenter::Instance().PostNotification(nullptr, 20013);
     EXPECT_EQ(closed.seen[20025], 1);
 }

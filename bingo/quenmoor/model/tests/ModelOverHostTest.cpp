@@ -1,3 +1,4 @@
+#include "bingo/base/BingoNotice.h"
 #include "bingo/quenmoor/model/tests/ModelOverHostFixture.h"
 
 using qmodeltest::ModelOverHost;
@@ -78,16 +79,17 @@ TEST_F(ModelOverHost, MalformedWildChoiceAndLostAnswersDoNotHoldTheRound) {
     }
     ASSERT_TRUE(offered) << "no wild ball came";
     for (const char* text : {"2", "x_7", "1_", "9_5", "0_61"}) {
-        PBNotificationCenter::Instance().PostNotification(nullptr, 10010, std::string(text));
+        PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::SetWildBall, std::string(text));
         EXPECT_FALSE(model->bIsSendSetWildBallPacketToServer()) << text;
     }
     // A number already drawn: the server refuses, and the choice may be made again.
     const int32_t drawn = model->vec_iNormalBall().front();
-    PBNotificationCenter::Instance().PostNotification(nullptr, 10010, "0_" + std::to_string(drawn));
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::SetWildBall, "0_" + std::to_string(drawn));
     ASSERT_TRUE(FramesUntil([&] { return recorder.Saw(20000, PatternBingoManager::kWarningRequestRefused); }));
     EXPECT_FALSE(model->bIsSendSetWildBallPacketToServer());
     const int32_t allowed = WithMath([](auto& math) { return math.GetRemainBall().front(); });
-    PBNotificationCenter::Instance().PostNotification(nullptr, 10010, "0_" + std::to_string(allowed));
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::SetWildBall,
+                                                      "0_" + std::to_string(allowed));
     ASSERT_TRUE(FramesUntil([&] { return recorder.Saw(20010, allowed); }));
 
     // A play whose answer never comes (the host is asked for a game type that is no title, so it
