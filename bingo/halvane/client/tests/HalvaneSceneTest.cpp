@@ -1,4 +1,5 @@
 #include "bingo/base/BingoNotice.h"
+#include "bingo/common/CustomTweenPositionMove.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/TitleScene.h"
 #include "bingo/halvane/client/views/BingoAudioManager.h"
@@ -229,6 +230,68 @@ TEST_F(HalvaneScene, ABattlePutBackAtEachLevelResumesThereWithItsOpenedPoints) {
     // The last level put back plays on: its picks fight and the battle is settled.
     PickTheLevel();
     ASSERT_TRUE(FramesUntil([&] { return battle->GetCurrentState() == EBonusState::SettlementBonus; })) << Shown();
+}
+
+// A critical point: before its last punch the critical-hit board shows with its sound for the
+// sound's second and hides, and the punch comes half a second later (a hit sounds the critical
+// hit's own blow, a dodge its miss); a lock holds the board where it is, and a board gone midway
+// ends the wait on time. The level's picks score 250, then 150 twice.
+TEST_F(HalvaneScene, ACriticalPointShowsItsBoardForItsSoundBeforeTheLastPunch) {
+    IntoTheBattle();
+    BonusGameManager* battle = Battle();
+    const Korvane::Bingo::Halvane::BingoAudioManager* player = Korvane::Bingo::Halvane::BingoAudioManager::Instance();
+    ASSERT_TRUE(player && battle->m_Fight->m_CriticleHitBoard);
+    engine::GameObject* board = battle->m_Fight->m_CriticleHitBoard->gameObject();
+    auto hears = [&](const std::string& name) {
+        for (const auto& clip : player->PlayingEffects())
+            if (clip->name() == name) return true;
+        return false;
+    };
+    const struct {
+        const char* name;
+        bool lock, remove;
+        const char* punch;
+    } cases[] = {{"shown", false, false, "Sound_BonusHit03"},
+                 {"locked a second", true, false, "Sound_BonusHitMiss"},
+                 {"board gone midway", false, true, "Sound_BonusHitMiss"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(FramesUntil([&] { return battle->m_Points->PickingOpen() && !battle->m_Fight->Exchanging(); }))
+            << Shown();
+        const engine::KeyCode play = engine::Input::ButtonKeys("Play").front();
+        engine::Input::InjectKey(play, true);
+        engine::Engine::Tick();
+        battle->Data().m_IsPlayingCriticalScore = true;
+        engine::Input::InjectKey(play, false);
+        ASSERT_TRUE(FramesUntil([&] { return battle->m_Fight->CriticalHitShowing(); })) << Shown();
+        const float shown = engine::Time::time();
+        EXPECT_TRUE(hears("Sound_BonusCriticalHit"));
+        EXPECT_NE(Shown().find(", critical hit"), std::string::npos) << Shown();
+        if (c.remove) {
+            EXPECT_TRUE(board->activeSelf());
+            engine::Object::DestroyImmediate(board);
+            board = nullptr;
+        }
+        if (c.lock) {
+            engine::Engine::Tick();
+            const engine::Vector3 at = board->transform()->localPosition();
+            PBController::SetMachineLock(true);
+            for (int i = 0; i < 4; ++i) engine::Engine::Tick();
+            EXPECT_TRUE(battle->m_Fight->CriticalHitShowing());
+            EXPECT_EQ(board->transform()->localPosition(), at) << "the board stands still while locked";
+            PBController::SetMachineLock(false);
+        }
+        ASSERT_TRUE(FramesUntil([&] { return !battle->m_Fight->CriticalHitShowing(); }, 40)) << Shown();
+        const float hidden = engine::Time::time();
+        const float frame = engine::Time::deltaTime();
+        EXPECT_NEAR(hidden - shown, 1.0f + (c.lock ? 1.0f : 0.0f), frame * 1.01f);
+        if (board) {
+            EXPECT_FALSE(board->activeSelf());
+        }
+        // The last punch half a second on, its sound 0.3 s after it, each within a frame.
+        ASSERT_TRUE(FramesUntil([&] { return hears(c.punch); }, 40)) << Shown();
+        EXPECT_NEAR(engine::Time::time() - hidden, 0.8f, frame * 2.01f);
+    }
 }
 
 namespace {
