@@ -7,6 +7,7 @@
 #include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
 #include "bingo/halvane/client/views/BonusBoardPointController.h"
 #include "bingo/halvane/client/views/BonusGameManager.h"
+#include "bingo/halvane/client/views/DoorControl.h"
 #include "bingo/halvane/model/PatternBingoManager.h"
 #include "bingo/halvane/server/Halvane.h"
 #include "engine/anim/Animation.h"
@@ -292,6 +293,48 @@ TEST_F(HalvaneScene, ACriticalPointShowsItsBoardForItsSoundBeforeTheLastPunch) {
         ASSERT_TRUE(FramesUntil([&] { return hears(c.punch); }, 40)) << Shown();
         EXPECT_NEAR(engine::Time::time() - hidden, 0.8f, frame * 2.01f);
     }
+}
+
+// The battle is entered and left behind the cover: each way it closes, the scene changes while it
+// is closed, and it opens again before the battle fights or the base game goes on.
+TEST_F(HalvaneScene, TheBattleIsEnteredAndLeftBehindTheCover) {
+    using Korvane::Bingo::Halvane::DoorControl;
+    using DoorState = DoorControl::DoorState;
+    Open(1000000);
+    PlayRefusingExtraBalls();
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    const auto* door = dynamic_cast<const DoorControl*>(Controller()->m_DoorControl.Get());
+    ASSERT_NE(door, nullptr);
+    std::vector<DoorState> seen;
+    bool battleShownClosed = false;
+    auto watch = [&] {
+        if (seen.empty() || seen.back() != door->m_CurrentDoorState) seen.push_back(door->m_CurrentDoorState);
+        if (door->m_CurrentDoorState == DoorState::Started && Battle() && Battle()->isActiveAndEnabled())
+            battleShownClosed = true;
+    };
+    PlayRefusingExtraBalls();
+    ASSERT_TRUE(FramesUntil([&] {
+        watch();
+        return Battle() && Battle()->GetCurrentState() == EBonusState::Fighting;
+    })) << Shown();
+    EXPECT_EQ(seen, (std::vector<DoorState>{DoorState::Idle, DoorState::Starting, DoorState::Started, DoorState::Ending,
+                                            DoorState::Ended}));
+    EXPECT_TRUE(battleShownClosed) << "the battle scene is put in place while the cover is closed";
+    for (int32_t level = 0; level < 3; ++level) {
+        ASSERT_TRUE(FramesUntil([&] {
+            return Battle()->GetCurrentState() == EBonusState::Fighting && Battle()->Data().GetCurrentBossID() == level;
+        })) << Shown();
+        PickTheLevel();
+    }
+    ASSERT_TRUE(FramesUntil([&] { return Battle()->GetCurrentState() == EBonusState::SettlementBonus; })) << Shown();
+    seen.clear();
+    PressPlay();
+    ASSERT_TRUE(FramesUntil([&] {
+        watch();
+        return AtIdle();
+    })) << Shown();
+    EXPECT_EQ(seen, (std::vector<DoorState>{DoorState::Ended, DoorState::Starting, DoorState::Started,
+                                            DoorState::Ending, DoorState::Ended}));
 }
 
 namespace {
