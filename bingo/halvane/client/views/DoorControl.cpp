@@ -20,7 +20,7 @@ ENGINE_TYPE(DoorControl, "Korvane.Bingo.Halvane.DoorControl") {
 void DoorControl::Start() {
     Common::CustomTweenColor* moves = m_Moves.Get();
     if (!moves) {
-        PBDebug::LogError("DoorControl: the cover has no colour tween (m_Moves); scene changes go uncovered");
+        PBDebug::LogWarning("DoorControl: the cover has no colour tween (m_Moves); scene changes go uncovered");
         return;
     }
     moves->m_FinishMethod.Add(engine::Delegate<void()>::Bind(this, &DoorControl::PassFinished));
@@ -28,8 +28,7 @@ void DoorControl::Start() {
 }
 
 void DoorControl::OnDestroy() {
-    if (Common::CustomTweenColor* moves = m_Moves.Get(); moves && hooked_)
-        moves->m_FinishMethod.RemoveAllOf(this);
+    if (Common::CustomTweenColor* moves = m_Moves.Get(); moves && hooked_) moves->m_FinishMethod.RemoveAllOf(this);
     hooked_ = false;
 }
 
