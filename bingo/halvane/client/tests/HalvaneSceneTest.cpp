@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -335,6 +336,68 @@ TEST_F(HalvaneScene, TheBattleIsEnteredAndLeftBehindTheCover) {
     })) << Shown();
     EXPECT_EQ(seen, (std::vector<DoorState>{DoorState::Ended, DoorState::Starting, DoorState::Started,
                                             DoorState::Ending, DoorState::Ended}));
+}
+
+// The battle's voices and music go through the scene's sound player: the transition as a boss
+// shows, the round call a second later, the fight call half a second into the fight call, each
+// level's looping music from the fight on, paused by a machine lock and stopped when the boss
+// falls; the level-up and, at the end, no battle music left playing in the base game.
+TEST_F(HalvaneScene, TheBattlesVoicesAndMusicPlayThroughTheSoundPlayer) {
+    using Korvane::Bingo::Halvane::BingoAudioManager;
+    Open(1000000);
+    PlayRefusingExtraBalls();
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    BingoAudioManager* player = BingoAudioManager::Instance();
+    ASSERT_NE(player, nullptr);
+    std::map<std::string, float> firstHeard;
+    std::map<EBonusState, float> entered;
+    std::vector<std::string> music;
+    auto watch = [&] {
+        const float now = engine::Time::time();
+        for (const auto& clip : player->PlayingEffects()) firstHeard.emplace(clip->name(), now);
+        const std::string track = player->BGMIsPlaying() && player->BGMClip() ? player->BGMClip()->name() : "";
+        if (music.empty() || music.back() != track) music.push_back(track);
+        if (Battle()) entered.emplace(Battle()->GetCurrentState(), now);
+    };
+    PlayRefusingExtraBalls();
+    ASSERT_TRUE(FramesUntil([&] {
+        watch();
+        return Battle() && Battle()->GetCurrentState() == EBonusState::Fighting;
+    })) << Shown();
+    const float frame = engine::Time::deltaTime();
+    ASSERT_TRUE(firstHeard.contains("Sound_BonusTransition") && firstHeard.contains("Sound_OsRound1") &&
+                firstHeard.contains("Sound_OsFight"));
+    EXPECT_NEAR(firstHeard["Sound_BonusTransition"], entered[EBonusState::ShowCurrentBoss], frame);
+    EXPECT_NEAR(firstHeard["Sound_OsRound1"] - firstHeard["Sound_BonusTransition"], 1.0f, frame * 1.01f);
+    EXPECT_NEAR(firstHeard["Sound_OsFight"] - entered[EBonusState::StartFight], 0.5f, frame * 1.01f);
+    EXPECT_EQ(music.back(), "Sound_BonusBG01");
+    EXPECT_TRUE(player->BGMIsPlaying());
+    PBController::SetMachineLock(true);
+    EXPECT_FALSE(player->BGMIsPlaying()) << "a lock pauses the music";
+    PBController::SetMachineLock(false);
+    EXPECT_TRUE(player->BGMIsPlaying());
+
+    PickTheLevel();
+    ASSERT_TRUE(FramesUntil([&] {
+        watch();
+        return Battle()->GetCurrentState() == EBonusState::Fighting && Battle()->Data().GetCurrentBossID() == 1;
+    })) << Shown();
+    ASSERT_TRUE(firstHeard.contains("Sound_OsLevelUp"));
+    EXPECT_NEAR(firstHeard["Sound_OsLevelUp"] - entered[EBonusState::LevelUp], 0.5f, frame * 1.01f);
+    EXPECT_TRUE(firstHeard.contains("Sound_OsRound2"));
+    EXPECT_EQ(music, (std::vector<std::string>{"", "Sound_BonusBG01", "", "Sound_BonusBG02"}))
+        << "the fallen boss's music stops before the next level's";
+    for (int32_t level = 1; level < 3; ++level) {
+        ASSERT_TRUE(FramesUntil([&] {
+            return Battle()->GetCurrentState() == EBonusState::Fighting && Battle()->Data().GetCurrentBossID() == level;
+        })) << Shown();
+        PickTheLevel();
+    }
+    ASSERT_TRUE(FramesUntil([&] { return Battle()->GetCurrentState() == EBonusState::SettlementBonus; })) << Shown();
+    EXPECT_EQ(player->BGMClip()->name(), "Sound_BonusBG03") << "the lost level's music plays on to the settlement";
+    PressPlay();
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    EXPECT_FALSE(player->BGMIsPlaying()) << "no battle music in the base game";
 }
 
 namespace {

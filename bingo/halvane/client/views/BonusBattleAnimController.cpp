@@ -10,7 +10,6 @@
 #include "bingo/halvane/client/views/BonusBattlePointBoardController.h"
 #include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
 #include "bingo/halvane/client/views/BonusCharacter.h"
-#include "bingo/halvane/client/views/BonusShowBossPageController.h"
 #include "bingo/halvane/client/views/Bonus_LightPointController.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -27,7 +26,6 @@ ENGINE_TYPE(BonusBattleAnimController, "Korvane.Bingo.Halvane.BonusBattleAnimCon
         .Field("m_EnemyObjects", &BonusBattleAnimController::m_EnemyObjects)
         .Field("m_Pointes", &BonusBattleAnimController::m_Pointes)
         .Field("m_PointBoard", &BonusBattleAnimController::m_PointBoard)
-        .Field("m_BossPage", &BonusBattleAnimController::m_BossPage)
         .Field("m_LightObject", &BonusBattleAnimController::m_LightObject)
         .Field("m_BattleBoardController", &BonusBattleAnimController::m_BattleBoardController)
         .Field("m_CriticleHitBoard", &BonusBattleAnimController::m_CriticleHitBoard);
@@ -330,7 +328,7 @@ void BonusBattleAnimController::Decide() {
         Request(EBonusState::SettlementBonus);
         return;
     }
-    if (m_BossPage) m_BossPage->StopMusic();
+    if (BingoAudioManager* sounds = BingoAudioManager::Instance()) sounds->StopBGM();
     if (m_Data->IsLastBoss()) {
         Request(EBonusState::CompeleteBonusGame);
         return;

@@ -24,7 +24,6 @@ class Bonus_LightPointController;
 class BonusBattleBoardController;
 class BonusBattlePointcontainer;
 class BonusBattlePointBoardController;
-class BonusShowBossPageController;
 
 // The exchange of punches that shows each picked point: the point's score (over the bet) chooses
 // a fixed sequence of the boxer's and the boss's moves; the last move lets the point open and
@@ -63,7 +62,6 @@ public:
     std::vector<engine::Ref<engine::GameObject>> m_EnemyObjects;
     engine::Ref<BonusBattlePointcontainer> m_Pointes;
     engine::Ref<BonusBattlePointBoardController> m_PointBoard;
-    engine::Ref<BonusShowBossPageController> m_BossPage;
     // The loser of the last final point, shaking and sinking.
     engine::Ref<BonusBattleCharacterLosePlayFall> m_LoseCharacter;
     // The template of the light that flies from the picked point to the boss.
