@@ -326,11 +326,13 @@ TEST_F(BattleFighters, TheFightBoardRunsItsShowAndTellsItsEndAndALockHoldsIt) {
 
 // The battle's pictures come from the bundle's sprites: the fight board's boss and closing
 // pictures by level, the hit burst's by whether the point was the level's final. A name the
-// loaded bundles lack is logged and shown by name alone; the Halvane bundle holds every one.
+// loaded bundles lack is logged and shown by name alone; the Halvane bundle holds every one,
+// the boss page's pictures too.
 TEST_F(BattleFighters, TheBattlesPicturesComeFromTheBundleAndAMissingOneIsNamedAndLogged) {
     const std::filesystem::path folder = Settings::ContentDir() / "bundles" / "halvane";
-    const char* names[] = {"Bonus_BattleB",    "Bonus_BattleC",    "Bonus_BattleD", "Bonus_BattleWinB",
-                           "Bonus_BattleWinC", "Bonus_BattleWinD", "Bonus_Boom01",  "Bonus_Boom02"};
+    const char* names[] = {"Bonus_BattleB",    "Bonus_BattleC",    "Bonus_BattleD",   "Bonus_BattleWinB",
+                           "Bonus_BattleWinC", "Bonus_BattleWinD", "Bonus_Boom01",    "Bonus_Boom02",
+                           "Free_DoorRight01", "Free_DoorRight02", "Free_DoorRight03"};
     {
         auto whole = AssetBundle::LoadFromMemory(BundleWriter::FromFolder(folder).Build(), "halvane");
         ASSERT_TRUE(whole);

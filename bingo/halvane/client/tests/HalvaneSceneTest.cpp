@@ -7,6 +7,7 @@
 #include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
 #include "bingo/halvane/client/views/BonusBoardPointController.h"
 #include "bingo/halvane/client/views/BonusGameManager.h"
+#include "bingo/halvane/client/views/BonusShowBossPageController.h"
 #include "bingo/halvane/client/views/DoorControl.h"
 #include "bingo/halvane/model/PatternBingoManager.h"
 #include "bingo/halvane/server/Halvane.h"
@@ -61,9 +62,16 @@ protected:
         ASSERT_NE(Battle(), nullptr);
         ASSERT_TRUE(FramesUntil([&] { return Battle()->GetCurrentState() == EBonusState::Fighting; })) << Shown();
     }
-    // Picks every point the level has left, one Play at a time.
+    // Picks every point the level has left, one Play at a time; a level that takes no pick fails
+    // rather than holding the test.
     static void PickTheLevel() {
-        while (Battle()->Data().GetLastBallCount() > 0) PressPlay();
+        for (int presses = 0; Battle()->Data().GetLastBallCount() > 0; ++presses) {
+            if (presses == 400) {
+                ADD_FAILURE() << "the level took no more picks: " << Shown();
+                return;
+            }
+            PressPlay();
+        }
     }
 };
 
@@ -341,7 +349,8 @@ TEST_F(HalvaneScene, TheBattleIsEnteredAndLeftBehindTheCover) {
 // The battle's voices and music go through the scene's sound player: the transition as a boss
 // shows, the round call a second later, the fight call half a second into the fight call, each
 // level's looping music from the fight on, paused by a machine lock and stopped when the boss
-// falls; the level-up and, at the end, no battle music left playing in the base game.
+// falls; the level-up and, at the end, no battle music left playing in the base game. The boss
+// page shows the level's boss picture from the bundle.
 TEST_F(HalvaneScene, TheBattlesVoicesAndMusicPlayThroughTheSoundPlayer) {
     using Korvane::Bingo::Halvane::BingoAudioManager;
     Open(1000000);
@@ -372,6 +381,12 @@ TEST_F(HalvaneScene, TheBattlesVoicesAndMusicPlayThroughTheSoundPlayer) {
     EXPECT_NEAR(firstHeard["Sound_OsFight"] - entered[EBonusState::StartFight], 0.5f, frame * 1.01f);
     EXPECT_EQ(music.back(), "Sound_BonusBG01");
     EXPECT_TRUE(player->BGMIsPlaying());
+    const auto* page = engine::Object::FindObjectOfType<Korvane::Bingo::Halvane::BonusShowBossPageController>();
+    ASSERT_TRUE(page && page->bossSprite);
+    const auto& boss = page->bossSprite->sprite();
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(boss->name, "Free_DoorRight01");
+    EXPECT_TRUE(boss->texture) << "the bundle's picture of the first boss";
     PBController::SetMachineLock(true);
     EXPECT_FALSE(player->BGMIsPlaying()) << "a lock pauses the music";
     PBController::SetMachineLock(false);

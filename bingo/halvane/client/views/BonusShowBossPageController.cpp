@@ -2,8 +2,10 @@
 
 #include "bingo/base/PBDebug.h"
 #include "bingo/halvane/client/BonusRoundData.h"
+#include "bingo/halvane/client/views/BattleSprites.h"
 #include "bingo/halvane/client/views/BingoAudioManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 
 #include <algorithm>
@@ -11,7 +13,9 @@
 namespace Korvane::Bingo::Halvane {
 
 ENGINE_TYPE(BonusShowBossPageController, "Korvane.Bingo.Halvane.BonusShowBossPageController") {
-    type.Base<BonusGameControllerBase>().Field("m_Caption", &BonusShowBossPageController::m_Caption);
+    type.Base<BonusGameControllerBase>()
+        .Field("m_Caption", &BonusShowBossPageController::m_Caption)
+        .Field("bossSprite", &BonusShowBossPageController::bossSprite);
 }
 
 void BonusShowBossPageController::SetCaption(std::string text) {
@@ -25,6 +29,7 @@ void BonusShowBossPageController::OnChangeState(EBonusState currentState) {
         case EBonusState::ShowCurrentBoss:
             SetCaption("Round " + std::to_string(level + 1) + ": boss " + std::to_string(level + 1));
             BingoAudioManager::PlayBonus(BingoAudioManager::BonusAudioEffectEnum::Sound_BonusTransition);
+            BattleSprites::Show(bossSprite.Get(), "Free_DoorRight0" + std::to_string(level + 1), "the boss page");
             presentLeft_ = kPresentTime;
             roundCallLeft_ = kRoundCallAt;
             break;

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace engine {
+class SpriteRenderer;
 class TextMesh;
 }  // namespace engine
 
@@ -25,8 +26,9 @@ public:
     void StopMusic();
     const std::string& Caption() const { return caption_; }
 
-    // Scene value.
+    // Scene values: the caption and the boss picture ("Free_DoorRight01" to "03" by level).
     engine::Ref<engine::TextMesh> m_Caption;
+    engine::Ref<engine::SpriteRenderer> bossSprite;
 
 protected:
     void Update() override;
