@@ -62,13 +62,10 @@ void BonusShowBossPageController::PlayLevelMusic() {
         sounds->PlayBGM(static_cast<int32_t>(Music::Sound_BonusBG01) + level, true);
 }
 
-void BonusShowBossPageController::StopMusic() {
-    if (BingoAudioManager* sounds = BingoAudioManager::Instance()) sounds->StopBGM();
-}
-
 void BonusShowBossPageController::StopLevelMusic() {
     BingoAudioManager* sounds = BingoAudioManager::Instance();
-    if (!sounds || !sounds->BGMIsPlaying()) return;
+    // Paused by a lock counts too: an unlock would bring it back.
+    if (!sounds) return;
     using Music = BingoAudioManager::BGMListEnum;
     for (int32_t value = static_cast<int32_t>(Music::Sound_BonusBG01);
          value <= static_cast<int32_t>(Music::Sound_BonusBG03); ++value)

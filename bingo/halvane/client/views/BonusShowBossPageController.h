@@ -23,7 +23,6 @@ public:
     static constexpr float kFightCallAt = 0.5f;
 
     void OnChangeState(EBonusState currentState) override;
-    void StopMusic();
     const std::string& Caption() const { return caption_; }
 
     // Scene values: the caption and the boss picture ("Free_DoorRight01" to "03" by level).
@@ -36,7 +35,7 @@ protected:
 private:
     void SetCaption(std::string text);
     void PlayLevelMusic();
-    // Stops the music when it is one of the levels'.
+    // Stops the music when it is one of the levels', playing or paused.
     void StopLevelMusic();
     float presentLeft_ = -1, fightLeft_ = -1, roundCallLeft_ = -1, fightCallLeft_ = -1;
     std::string caption_;
