@@ -9,16 +9,23 @@
 #include "bingo/halvane/client/views/Bonus_LightPointController.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleWriter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -315,4 +322,68 @@ TEST_F(BattleFighters, TheFightBoardRunsItsShowAndTellsItsEndAndALockHoldsIt) {
         EXPECT_FALSE(panel->activeSelf());
         EXPECT_FALSE(board->Showing());
     }
+}
+
+// The battle's pictures come from the bundle's sprites: the fight board's boss and closing
+// pictures by level, the hit burst's by whether the point was the level's final. A name the
+// loaded bundles lack is logged and shown by name alone; the Halvane bundle holds every one,
+// the boss page's pictures too.
+TEST_F(BattleFighters, TheBattlesPicturesComeFromTheBundleAndAMissingOneIsNamedAndLogged) {
+    const std::filesystem::path folder = Settings::ContentDir() / "bundles" / "halvane";
+    const char* names[] = {"Bonus_BattleB",    "Bonus_BattleC",    "Bonus_BattleD",   "Bonus_BattleWinB",
+                           "Bonus_BattleWinC", "Bonus_BattleWinD", "Bonus_Boom01",    "Bonus_Boom02",
+                           "Free_DoorRight01", "Free_DoorRight02", "Free_DoorRight03"};
+    {
+        auto whole = AssetBundle::LoadFromMemory(BundleWriter::FromFolder(folder).Build(), "halvane");
+        ASSERT_TRUE(whole);
+        for (const char* name : names) EXPECT_TRUE(whole->Contains(name)) << name;
+        whole->Unload(true);
+    }
+    // A bundle with level 2's boss and the plain burst only.
+    BundleWriter part("part");
+    for (const char* name : {"Bonus_BattleC", "Bonus_Boom01"}) {
+        std::ifstream file(folder / (std::string(name) + ".sprite.png"), std::ios::binary);
+        part.AddAsset(name, "Sprite", std::string(name) + ".sprite.png",
+                      std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {}));
+    }
+    auto bundle = AssetBundle::LoadFromMemory(part.Build(), "part");
+    ASSERT_TRUE(bundle);
+    LogCapture log;
+
+    GameObject* object = GameObject::Create("FightBoard");
+    auto* board = object->AddComponent<BonusBattleBoardController>();
+    board->m_BattleingBossSprite = GameObject::Create("BossPicture")->AddComponent<SpriteRenderer>();
+    board->m_BattleingBossPlayOverSprite = GameObject::Create("ClosingPicture")->AddComponent<SpriteRenderer>();
+    GameObject* boxer = GameObject::Create("Boxer");
+    auto* fighter = boxer->AddComponent<BonusCharacter>();
+    GameObject* burst = GameObject::Create("HitBurst");
+    auto* picture = burst->AddComponent<SpriteRenderer>();
+    fighter->m_DamageEffectBoard = burst->AddComponent<CustomTweenScale>();
+    Engine::RunFrames(1);
+
+    board->PlayFadein(true, 1);
+    const auto& boss = board->m_BattleingBossSprite->sprite();
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(boss->name, "Bonus_BattleC");
+    EXPECT_TRUE(boss->texture && boss->texture->width() > 0) << "the bundle's picture";
+    const auto& closing = board->m_BattleingBossPlayOverSprite->sprite();
+    ASSERT_TRUE(closing);
+    EXPECT_EQ(closing->name, "Bonus_BattleWinC");
+    EXPECT_FALSE(closing->texture);
+    EXPECT_TRUE(log.Contains("\"Bonus_BattleWinC\" is in no loaded bundle", engine::LogLevel::Warning));
+
+    const struct {
+        bool final;
+        const char* name;
+        bool inBundle;
+    } cases[] = {{false, "Bonus_Boom01", true}, {true, "Bonus_Boom02", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fighter->PlayEffect(Vector3(0, 300, 0), 100, c.final, false);
+        Engine::RunFor(0.2 + kStep);
+        ASSERT_TRUE(picture->sprite());
+        EXPECT_EQ(picture->sprite()->name, c.name);
+        EXPECT_EQ(static_cast<bool>(picture->sprite()->texture), c.inBundle);
+    }
+    bundle->Unload(true);
 }

@@ -1,4 +1,5 @@
 #include "bingo/base/BingoNotice.h"
+#include "bingo/common/CustomTweenPositionMove.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/TitleScene.h"
 #include "bingo/halvane/client/views/BingoAudioManager.h"
@@ -6,6 +7,8 @@
 #include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
 #include "bingo/halvane/client/views/BonusBoardPointController.h"
 #include "bingo/halvane/client/views/BonusGameManager.h"
+#include "bingo/halvane/client/views/BonusShowBossPageController.h"
+#include "bingo/halvane/client/views/DoorControl.h"
 #include "bingo/halvane/model/PatternBingoManager.h"
 #include "bingo/halvane/server/Halvane.h"
 #include "engine/anim/Animation.h"
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -58,9 +62,16 @@ protected:
         ASSERT_NE(Battle(), nullptr);
         ASSERT_TRUE(FramesUntil([&] { return Battle()->GetCurrentState() == EBonusState::Fighting; })) << Shown();
     }
-    // Picks every point the level has left, one Play at a time.
+    // Picks every point the level has left, one Play at a time; a level that takes no pick fails
+    // rather than holding the test.
     static void PickTheLevel() {
-        while (Battle()->Data().GetLastBallCount() > 0) PressPlay();
+        for (int presses = 0; Battle()->Data().GetLastBallCount() > 0; ++presses) {
+            if (presses == 400) {
+                ADD_FAILURE() << "the level took no more picks: " << Shown();
+                return;
+            }
+            PressPlay();
+        }
     }
 };
 
@@ -229,6 +240,179 @@ TEST_F(HalvaneScene, ABattlePutBackAtEachLevelResumesThereWithItsOpenedPoints) {
     // The last level put back plays on: its picks fight and the battle is settled.
     PickTheLevel();
     ASSERT_TRUE(FramesUntil([&] { return battle->GetCurrentState() == EBonusState::SettlementBonus; })) << Shown();
+}
+
+// A critical point: before its last punch the critical-hit board shows with its sound for the
+// sound's second and hides, and the punch comes half a second later (a hit sounds the critical
+// hit's own blow, a dodge its miss); a lock holds the board where it is, and a board gone midway
+// ends the wait on time. The level's picks score 250, then 150 twice.
+TEST_F(HalvaneScene, ACriticalPointShowsItsBoardForItsSoundBeforeTheLastPunch) {
+    IntoTheBattle();
+    BonusGameManager* battle = Battle();
+    const Korvane::Bingo::Halvane::BingoAudioManager* player = Korvane::Bingo::Halvane::BingoAudioManager::Instance();
+    ASSERT_TRUE(player && battle->m_Fight->m_CriticleHitBoard);
+    engine::GameObject* board = battle->m_Fight->m_CriticleHitBoard->gameObject();
+    auto hears = [&](const std::string& name) {
+        for (const auto& clip : player->PlayingEffects())
+            if (clip->name() == name) return true;
+        return false;
+    };
+    const struct {
+        const char* name;
+        bool lock, remove;
+        const char* punch;
+    } cases[] = {{"shown", false, false, "Sound_BonusHit03"},
+                 {"locked a second", true, false, "Sound_BonusHitMiss"},
+                 {"board gone midway", false, true, "Sound_BonusHitMiss"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(FramesUntil([&] { return battle->m_Points->PickingOpen() && !battle->m_Fight->Exchanging(); }))
+            << Shown();
+        const engine::KeyCode play = engine::Input::ButtonKeys("Play").front();
+        engine::Input::InjectKey(play, true);
+        engine::Engine::Tick();
+        battle->Data().m_IsPlayingCriticalScore = true;
+        engine::Input::InjectKey(play, false);
+        ASSERT_TRUE(FramesUntil([&] { return battle->m_Fight->CriticalHitShowing(); })) << Shown();
+        const float shown = engine::Time::time();
+        EXPECT_TRUE(hears("Sound_BonusCriticalHit"));
+        EXPECT_NE(Shown().find(", critical hit"), std::string::npos) << Shown();
+        if (c.remove) {
+            EXPECT_TRUE(board->activeSelf());
+            engine::Object::DestroyImmediate(board);
+            board = nullptr;
+        }
+        if (c.lock) {
+            engine::Engine::Tick();
+            const engine::Vector3 at = board->transform()->localPosition();
+            PBController::SetMachineLock(true);
+            for (int i = 0; i < 4; ++i) engine::Engine::Tick();
+            EXPECT_TRUE(battle->m_Fight->CriticalHitShowing());
+            EXPECT_EQ(board->transform()->localPosition(), at) << "the board stands still while locked";
+            PBController::SetMachineLock(false);
+        }
+        ASSERT_TRUE(FramesUntil([&] { return !battle->m_Fight->CriticalHitShowing(); }, 40)) << Shown();
+        const float hidden = engine::Time::time();
+        const float frame = engine::Time::deltaTime();
+        EXPECT_NEAR(hidden - shown, 1.0f + (c.lock ? 1.0f : 0.0f), frame * 1.01f);
+        if (board) {
+            EXPECT_FALSE(board->activeSelf());
+        }
+        // The last punch half a second on, its sound 0.3 s after it, each within a frame.
+        ASSERT_TRUE(FramesUntil([&] { return hears(c.punch); }, 40)) << Shown();
+        EXPECT_NEAR(engine::Time::time() - hidden, 0.8f, frame * 2.01f);
+    }
+}
+
+// The battle is entered and left behind the cover: each way it closes, the scene changes while it
+// is closed, and it opens again before the battle fights or the base game goes on.
+TEST_F(HalvaneScene, TheBattleIsEnteredAndLeftBehindTheCover) {
+    using Korvane::Bingo::Halvane::DoorControl;
+    using DoorState = DoorControl::DoorState;
+    Open(1000000);
+    PlayRefusingExtraBalls();
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    const auto* door = dynamic_cast<const DoorControl*>(Controller()->m_DoorControl.Get());
+    ASSERT_NE(door, nullptr);
+    std::vector<DoorState> seen;
+    bool battleShownClosed = false;
+    auto watch = [&] {
+        if (seen.empty() || seen.back() != door->m_CurrentDoorState) seen.push_back(door->m_CurrentDoorState);
+        if (door->m_CurrentDoorState == DoorState::Started && Battle() && Battle()->isActiveAndEnabled())
+            battleShownClosed = true;
+    };
+    PlayRefusingExtraBalls();
+    ASSERT_TRUE(FramesUntil([&] {
+        watch();
+        return Battle() && Battle()->GetCurrentState() == EBonusState::Fighting;
+    })) << Shown();
+    EXPECT_EQ(seen, (std::vector<DoorState>{DoorState::Idle, DoorState::Starting, DoorState::Started, DoorState::Ending,
+                                            DoorState::Ended}));
+    EXPECT_TRUE(battleShownClosed) << "the battle scene is put in place while the cover is closed";
+    for (int32_t level = 0; level < 3; ++level) {
+        ASSERT_TRUE(FramesUntil([&] {
+            return Battle()->GetCurrentState() == EBonusState::Fighting && Battle()->Data().GetCurrentBossID() == level;
+        })) << Shown();
+        PickTheLevel();
+    }
+    ASSERT_TRUE(FramesUntil([&] { return Battle()->GetCurrentState() == EBonusState::SettlementBonus; })) << Shown();
+    seen.clear();
+    PressPlay();
+    ASSERT_TRUE(FramesUntil([&] {
+        watch();
+        return AtIdle();
+    })) << Shown();
+    EXPECT_EQ(seen, (std::vector<DoorState>{DoorState::Ended, DoorState::Starting, DoorState::Started,
+                                            DoorState::Ending, DoorState::Ended}));
+}
+
+// The battle's voices and music go through the scene's sound player: the transition as a boss
+// shows, the round call a second later, the fight call half a second into the fight call, each
+// level's looping music from the fight on, paused by a machine lock and stopped when the boss
+// falls; the level-up and, at the end, no battle music left playing in the base game. The boss
+// page shows the level's boss picture from the bundle.
+TEST_F(HalvaneScene, TheBattlesVoicesAndMusicPlayThroughTheSoundPlayer) {
+    using Korvane::Bingo::Halvane::BingoAudioManager;
+    Open(1000000);
+    PlayRefusingExtraBalls();
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    BingoAudioManager* player = BingoAudioManager::Instance();
+    ASSERT_NE(player, nullptr);
+    std::map<std::string, float> firstHeard;
+    std::map<EBonusState, float> entered;
+    std::vector<std::string> music;
+    auto watch = [&] {
+        const float now = engine::Time::time();
+        for (const auto& clip : player->PlayingEffects()) firstHeard.emplace(clip->name(), now);
+        const std::string track = player->BGMIsPlaying() && player->BGMClip() ? player->BGMClip()->name() : "";
+        if (music.empty() || music.back() != track) music.push_back(track);
+        if (Battle()) entered.emplace(Battle()->GetCurrentState(), now);
+    };
+    PlayRefusingExtraBalls();
+    ASSERT_TRUE(FramesUntil([&] {
+        watch();
+        return Battle() && Battle()->GetCurrentState() == EBonusState::Fighting;
+    })) << Shown();
+    const float frame = engine::Time::deltaTime();
+    ASSERT_TRUE(firstHeard.contains("Sound_BonusTransition") && firstHeard.contains("Sound_OsRound1") &&
+                firstHeard.contains("Sound_OsFight"));
+    EXPECT_NEAR(firstHeard["Sound_BonusTransition"], entered[EBonusState::ShowCurrentBoss], frame);
+    EXPECT_NEAR(firstHeard["Sound_OsRound1"] - firstHeard["Sound_BonusTransition"], 1.0f, frame * 1.01f);
+    EXPECT_NEAR(firstHeard["Sound_OsFight"] - entered[EBonusState::StartFight], 0.5f, frame * 1.01f);
+    EXPECT_EQ(music.back(), "Sound_BonusBG01");
+    EXPECT_TRUE(player->BGMIsPlaying());
+    const auto* page = engine::Object::FindObjectOfType<Korvane::Bingo::Halvane::BonusShowBossPageController>();
+    ASSERT_TRUE(page && page->bossSprite);
+    const auto& boss = page->bossSprite->sprite();
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(boss->name, "Free_DoorRight01");
+    EXPECT_TRUE(boss->texture) << "the bundle's picture of the first boss";
+    PBController::SetMachineLock(true);
+    EXPECT_FALSE(player->BGMIsPlaying()) << "a lock pauses the music";
+    PBController::SetMachineLock(false);
+    EXPECT_TRUE(player->BGMIsPlaying());
+
+    PickTheLevel();
+    ASSERT_TRUE(FramesUntil([&] {
+        watch();
+        return Battle()->GetCurrentState() == EBonusState::Fighting && Battle()->Data().GetCurrentBossID() == 1;
+    })) << Shown();
+    ASSERT_TRUE(firstHeard.contains("Sound_OsLevelUp"));
+    EXPECT_NEAR(firstHeard["Sound_OsLevelUp"] - entered[EBonusState::LevelUp], 0.5f, frame * 1.01f);
+    EXPECT_TRUE(firstHeard.contains("Sound_OsRound2"));
+    EXPECT_EQ(music, (std::vector<std::string>{"", "Sound_BonusBG01", "", "Sound_BonusBG02"}))
+        << "the fallen boss's music stops before the next level's";
+    for (int32_t level = 1; level < 3; ++level) {
+        ASSERT_TRUE(FramesUntil([&] {
+            return Battle()->GetCurrentState() == EBonusState::Fighting && Battle()->Data().GetCurrentBossID() == level;
+        })) << Shown();
+        PickTheLevel();
+    }
+    ASSERT_TRUE(FramesUntil([&] { return Battle()->GetCurrentState() == EBonusState::SettlementBonus; })) << Shown();
+    EXPECT_EQ(player->BGMClip()->name(), "Sound_BonusBG03") << "the lost level's music plays on to the settlement";
+    PressPlay();
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    EXPECT_FALSE(player->BGMIsPlaying()) << "no battle music in the base game";
 }
 
 namespace {

@@ -1,14 +1,15 @@
 #include "bingo/halvane/client/views/BonusBattleAnimController.h"
 
 #include "bingo/base/PBDebug.h"
+#include "bingo/common/CustomTweenPositionMove.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/halvane/client/BonusRoundData.h"
+#include "bingo/halvane/client/views/BingoAudioManager.h"
 #include "bingo/halvane/client/views/BonusBattleBoardController.h"
 #include "bingo/halvane/client/views/BonusBattleCharacterLosePlayFall.h"
 #include "bingo/halvane/client/views/BonusBattlePointBoardController.h"
 #include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
 #include "bingo/halvane/client/views/BonusCharacter.h"
-#include "bingo/halvane/client/views/BonusShowBossPageController.h"
 #include "bingo/halvane/client/views/Bonus_LightPointController.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -25,9 +26,9 @@ ENGINE_TYPE(BonusBattleAnimController, "Korvane.Bingo.Halvane.BonusBattleAnimCon
         .Field("m_EnemyObjects", &BonusBattleAnimController::m_EnemyObjects)
         .Field("m_Pointes", &BonusBattleAnimController::m_Pointes)
         .Field("m_PointBoard", &BonusBattleAnimController::m_PointBoard)
-        .Field("m_BossPage", &BonusBattleAnimController::m_BossPage)
         .Field("m_LightObject", &BonusBattleAnimController::m_LightObject)
-        .Field("m_BattleBoardController", &BonusBattleAnimController::m_BattleBoardController);
+        .Field("m_BattleBoardController", &BonusBattleAnimController::m_BattleBoardController)
+        .Field("m_CriticleHitBoard", &BonusBattleAnimController::m_CriticleHitBoard);
 }
 
 namespace {
@@ -61,6 +62,20 @@ std::string Sided(std::string move, const char* side) {
 void BonusBattleAnimController::Start() {
     if (m_MainCharacter) m_MainCharacter->SetActive(false);
     SwitchBoss(true);
+    HideCriticalHit();
+}
+
+void BonusBattleAnimController::ShowCriticalHit() {
+    BingoAudioManager::PlayBonus(BingoAudioManager::BonusAudioEffectEnum::Sound_BonusCriticalHit);
+    if (Common::CustomTweenPositionMove* board = m_CriticleHitBoard.Get()) {
+        board->gameObject()->SetActive(true);
+        board->SetIsLock(false);
+        board->Play(false);
+    }
+}
+
+void BonusBattleAnimController::HideCriticalHit() {
+    if (Common::CustomTweenPositionMove* board = m_CriticleHitBoard.Get()) board->gameObject()->SetActive(false);
 }
 
 void BonusBattleAnimController::SetAnimationName(int32_t bossID) {
@@ -129,6 +144,13 @@ void BonusBattleAnimController::Update() {
     if (phase_ == Phase::Light && light_ && !lightLanded_) return;
     // The last punches wait for the fight board's show, or go on when the board is gone.
     if (phase_ == Phase::FightBoard && m_BattleBoardController && !fightBoardOver_) return;
+    // The critical hit and its board stand still while the machine is locked; the wait is the
+    // controller's own, so a board that is missing or gone never holds the punch.
+    if (phase_ == Phase::Critical || phase_ == Phase::CriticalRest) {
+        const bool locked = Client::PBController::MachineLock();
+        if (Common::CustomTweenPositionMove* board = m_CriticleHitBoard.Get()) board->SetIsLock(locked);
+        if (locked) return;
+    }
     if (wait_ >= 0) {
         wait_ -= dt;
         if (wait_ >= 0) return;
@@ -159,7 +181,9 @@ void BonusBattleAnimController::Step() {
                 return;
             }
             if (move_ + 1 == n && m_Data->m_IsPlayingCriticalScore) {
-                Go(Phase::Critical, kCriticalTime);
+                ShowCriticalHit();
+                Go(Phase::Critical,
+                   BingoAudioManager::BonusLength(BingoAudioManager::BonusAudioEffectEnum::Sound_BonusCriticalHit));
                 return;
             }
             if (move_ + 1 == n && m_Data->IsFinalScoreByOpenedIndex()) {
@@ -177,6 +201,10 @@ void BonusBattleAnimController::Step() {
             return;
         }
         case Phase::Critical:
+            HideCriticalHit();
+            Go(Phase::CriticalRest, kCriticalRest);
+            return;
+        case Phase::CriticalRest:
         case Phase::FightBoard:
         case Phase::LockWait:
             if (phase_ == Phase::LockWait) {
@@ -234,6 +262,7 @@ void BonusBattleAnimController::ScoreArrived() {
 }
 
 void BonusBattleAnimController::Move() {
+    HideCriticalHit();
     if (Client::PBController::MachineLock()) {
         Go(Phase::LockWait, kLockRetry);
         return;
@@ -299,7 +328,7 @@ void BonusBattleAnimController::Decide() {
         Request(EBonusState::SettlementBonus);
         return;
     }
-    if (m_BossPage) m_BossPage->StopMusic();
+    if (BingoAudioManager* sounds = BingoAudioManager::Instance()) sounds->StopBGM();
     if (m_Data->IsLastBoss()) {
         Request(EBonusState::CompeleteBonusGame);
         return;
@@ -313,6 +342,7 @@ void BonusBattleAnimController::OnChangeState(EBonusState currentState) {
     switch (currentState) {
         case EBonusState::CloseingBonusGame:
             SwitchBoss(true);
+            HideCriticalHit();
             if (m_MainCharacter) m_MainCharacter->SetActive(false);
             fallen_.clear();
             break;

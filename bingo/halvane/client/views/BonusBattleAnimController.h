@@ -13,6 +13,10 @@ namespace engine {
 class GameObject;
 }  // namespace engine
 
+namespace Korvane::Bingo::Common {
+class CustomTweenPositionMove;
+}  // namespace Korvane::Bingo::Common
+
 namespace Korvane::Bingo::Halvane {
 
 class BonusBattleCharacterLosePlayFall;
@@ -20,16 +24,17 @@ class Bonus_LightPointController;
 class BonusBattleBoardController;
 class BonusBattlePointcontainer;
 class BonusBattlePointBoardController;
-class BonusShowBossPageController;
 
 // The exchange of punches that shows each picked point: the point's score (over the bet) chooses
 // a fixed sequence of the boxer's and the boss's moves; the last move lets the point open and
 // sends its score flying to the board. A level's final point, after the fight board, ends in the
-// boss's or the boxer's fall and asks for the level-up, the winner board or the settlement. The
-// moves and the end of a level wait while the machine is locked.
+// boss's or the boxer's fall and asks for the level-up, the winner board or the settlement. A
+// critical point's last punch waits for the critical-hit board's sound. The moves, the critical
+// hit and the end of a level wait while the machine is locked.
 class BonusBattleAnimController : public BonusGameControllerBase {
 public:
-    static constexpr float kCriticalTime = 1.0f + 0.5f;
+    // After the critical-hit board's sound, before the last punch.
+    static constexpr float kCriticalRest = 0.5f;
     static constexpr float kMoveTime = 0.85f;
     static constexpr float kLockRetry = 1.0f;
     static constexpr float kPoseTime = 1.5f;
@@ -50,26 +55,28 @@ public:
     const std::string& Fallen() const { return fallen_; }
     bool Exchanging() const { return phase_ != Phase::None; }
     bool FightBoardShowing() const { return phase_ == Phase::FightBoard; }
+    bool CriticalHitShowing() const { return phase_ == Phase::Critical; }
 
     // Scene values.
     engine::Ref<engine::GameObject> m_MainCharacter;
     std::vector<engine::Ref<engine::GameObject>> m_EnemyObjects;
     engine::Ref<BonusBattlePointcontainer> m_Pointes;
     engine::Ref<BonusBattlePointBoardController> m_PointBoard;
-    engine::Ref<BonusShowBossPageController> m_BossPage;
     // The loser of the last final point, shaking and sinking.
     engine::Ref<BonusBattleCharacterLosePlayFall> m_LoseCharacter;
     // The template of the light that flies from the picked point to the boss.
     engine::Ref<engine::GameObject> m_LightObject;
     // The fight board before a level's last punches.
     engine::Ref<BonusBattleBoardController> m_BattleBoardController;
+    // The critical-hit board, shown before a critical point's last punch.
+    engine::Ref<Common::CustomTweenPositionMove> m_CriticleHitBoard;
 
 protected:
     void Start() override;
     void Update() override;
 
 private:
-    enum class Phase { None, Light, Head, Critical, FightBoard, Move, LockWait, Pose, Reveal, Decide };
+    enum class Phase { None, Light, Head, Critical, CriticalRest, FightBoard, Move, LockWait, Pose, Reveal, Decide };
     void Go(Phase phase, float wait);
     void Step();
     void Move();
@@ -80,6 +87,8 @@ private:
     void BossPlayAnimation(const std::string& name);
     void BoxerPlay(const std::string& name);
     void SwitchBoss(bool isAllClose);
+    void ShowCriticalHit();
+    void HideCriticalHit();
     void ShowMove(engine::GameObject* fighter, const std::string& move);
     static BonusBattleCharacterLosePlayFall* Loser(engine::GameObject* fighter);
 

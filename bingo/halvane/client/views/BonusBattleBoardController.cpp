@@ -1,6 +1,7 @@
 #include "bingo/halvane/client/views/BonusBattleBoardController.h"
 
 #include "bingo/common/client/PBController.h"
+#include "bingo/halvane/client/views/BattleSprites.h"
 #include "bingo/halvane/client/views/BingoAudioManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
@@ -9,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +19,11 @@ namespace Korvane::Bingo::Halvane {
 
 ENGINE_TYPE(BonusBattleBoardController, "Korvane.Bingo.Halvane.BonusBattleBoardController") {
     using C = BonusBattleBoardController;
-    type.Base<engine::Behaviour>().Field("m_BattleingObj", &C::m_BattleingObj).Field("m_SpeedObj", &C::m_SpeedObj);
+    type.Base<engine::Behaviour>()
+        .Field("m_BattleingObj", &C::m_BattleingObj)
+        .Field("m_SpeedObj", &C::m_SpeedObj)
+        .Field("m_BattleingBossSprite", &C::m_BattleingBossSprite)
+        .Field("m_BattleingBossPlayOverSprite", &C::m_BattleingBossPlayOverSprite);
 }
 
 namespace {
@@ -59,6 +65,8 @@ engine::Coroutine BonusBattleBoardController::Fadein(bool isDefeatBoss, int32_t 
     const size_t level = static_cast<size_t>(std::clamp(BossID, 0, 2));
     bossSprite_ = kBossSprites[level];
     playOverSprite_ = kPlayOverSprites[level];
+    BattleSprites::Show(m_BattleingBossSprite.Get(), bossSprite_, "the fight board's boss");
+    BattleSprites::Show(m_BattleingBossPlayOverSprite.Get(), playOverSprite_, "the fight board's closing picture");
     engine::Animation* lines = speedLines_.Get();
     if (lines && lines->GetClip("SpeedLine")) lines->Play("SpeedLine");
     using Sound = BingoAudioManager::BonusAudioEffectEnum;

@@ -11,6 +11,7 @@ namespace engine {
 class Animation;
 class Coroutine;
 class GameObject;
+class SpriteRenderer;
 }  // namespace engine
 
 namespace Korvane::Bingo::Halvane {
@@ -26,6 +27,8 @@ public:
     // Scene values.
     engine::Ref<engine::Animation> m_BattleingObj;
     engine::Ref<engine::GameObject> m_SpeedObj;
+    // The level's boss on the board and the board's closing picture.
+    engine::Ref<engine::SpriteRenderer> m_BattleingBossSprite, m_BattleingBossPlayOverSprite;
     std::function<void()> OnPlayEnd;
 
     void PlayFadein(bool isDefeatBoss, int32_t BossID);

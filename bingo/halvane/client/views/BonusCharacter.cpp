@@ -1,6 +1,7 @@
 #include "bingo/halvane/client/views/BonusCharacter.h"
 
 #include "bingo/common/CustomTweenScale.h"
+#include "bingo/halvane/client/views/BattleSprites.h"
 #include "bingo/halvane/client/views/BingoAudioManager.h"
 #include "bingo/halvane/client/views/BonusDamegeEffectText.h"
 #include "engine/audio/AudioClip.h"
@@ -9,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Korvane::Bingo::Halvane {
 
@@ -40,6 +42,11 @@ engine::Coroutine BonusCharacter::PlaySoundLater(bool isMiss, bool isFinalBallAn
     if (isFinalBallAndLastAni && !isBossDefeat) BingoAudioManager::PlayBonus(Sound::Sound_BonusHit02);
 }
 
+void BonusCharacter::Start() {
+    if (Common::CustomTweenScale* burst = m_DamageEffectBoard.Get())
+        DamageEffectBoardSprite = burst->GetComponent<engine::SpriteRenderer>();
+}
+
 void BonusCharacter::OnDestroy() { m_OnMoveOver = nullptr; }
 
 void BonusCharacter::MoveOver() {
@@ -47,12 +54,12 @@ void BonusCharacter::MoveOver() {
 }
 
 void BonusCharacter::PlayEffect(engine::Vector3 moveOverTarget, int32_t score, bool isFinalScore, bool isCriticle) {
-    (void)isFinalScore;
     if (score <= 0) return;
-    StartCoroutine(PlayEffectLater(moveOverTarget, score, isCriticle));
+    StartCoroutine(PlayEffectLater(moveOverTarget, score, isFinalScore, isCriticle));
 }
 
-engine::Coroutine BonusCharacter::PlayEffectLater(engine::Vector3 moveOverTarget, int32_t score, bool isCriticle) {
+engine::Coroutine BonusCharacter::PlayEffectLater(engine::Vector3 moveOverTarget, int32_t score, bool isFinalScore,
+                                                  bool isCriticle) {
     co_yield engine::WaitForSeconds(kEffectDelay);
     engine::GameObject* root = CreateRoot.Get();
     const engine::Vector3 at = root ? root->transform()->position() : transform()->position();
@@ -61,6 +68,9 @@ engine::Coroutine BonusCharacter::PlayEffectLater(engine::Vector3 moveOverTarget
         burst->gameObject()->SetActive(true);
         burst->Play(true);
     }
+    if (m_DamageEffectBoard)
+        BattleSprites::Show(DamageEffectBoardSprite.Get(), isFinalScore ? "Bonus_Boom02" : "Bonus_Boom01",
+                            "the hit burst");
     const engine::GameObject* pattern = (isCriticle ? m_CriticleEffectObject : m_EffectObject).Get();
     engine::GameObject* copy =
         pattern ? engine::Object::Instantiate(*pattern, root ? root->transform() : nullptr) : nullptr;

@@ -12,6 +12,7 @@
 namespace engine {
 class Coroutine;
 class GameObject;
+class SpriteRenderer;
 }  // namespace engine
 
 namespace Korvane::Bingo::Halvane {
@@ -29,17 +30,22 @@ public:
     engine::Ref<Common::CustomTweenScale> m_DamageEffectBoard, m_DamageCriticleEffectBoard;
     // A damage number has reached the board.
     std::function<void()> m_OnMoveOver;
+    // The hit burst's picture, taken when the boxer starts: "Bonus_Boom02" for a level's final
+    // point, "Bonus_Boom01" otherwise.
+    engine::Ref<engine::SpriteRenderer> DamageEffectBoardSprite;
 
     void PlaySound(bool isMiss, bool isFinalBallAndLastAni, bool isBossDefeat, bool isCriticalScore);
     // Sends `score` flying to `moveOverTarget`; a score of 0 or less shows and tells nothing.
     void PlayEffect(engine::Vector3 moveOverTarget, int32_t score, bool isFinalScore, bool isCriticle);
 
 protected:
+    void Start() override;
     void OnDestroy() override;
 
 private:
     engine::Coroutine PlaySoundLater(bool isMiss, bool isFinalBallAndLastAni, bool isBossDefeat, bool isCriticalScore);
-    engine::Coroutine PlayEffectLater(engine::Vector3 moveOverTarget, int32_t score, bool isCriticle);
+    engine::Coroutine PlayEffectLater(engine::Vector3 moveOverTarget, int32_t score, bool isFinalScore,
+                                      bool isCriticle);
     void MoveOver();
 };
 

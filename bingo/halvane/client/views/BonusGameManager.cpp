@@ -150,6 +150,7 @@ std::string BonusGameManager::Describe() const {
                     std::to_string(m_Data.GetCurrentBossID() + 1) + " " +
                     (fight->BossMove().empty() ? std::string("-") : fight->BossMove());
         if (fight->FightBoardShowing()) line += ", final fight";
+        if (fight->CriticalHitShowing()) line += ", critical hit";
         if (!fight->Fallen().empty()) line += ", " + fight->Fallen() + " down";
     }
     if (const BonusBattlePointcontainer* points = m_Points.Get();

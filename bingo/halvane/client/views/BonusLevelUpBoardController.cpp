@@ -1,5 +1,6 @@
 #include "bingo/halvane/client/views/BonusLevelUpBoardController.h"
 
+#include "bingo/halvane/client/views/BingoAudioManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -19,6 +20,7 @@ void BonusLevelUpBoardController::OnChangeState(EBonusState currentState) {
     switch (currentState) {
         case EBonusState::LevelUp: moveInLeft_ = kMoveInTime; break;
         case EBonusState::CompeleteBonusGame:
+            BingoAudioManager::PlayBonus(BingoAudioManager::BonusAudioEffectEnum::Sound_BonusWinner);
             Show(m_WinnerBoard.Get(), true);
             winnerLeft_ = kWinnerTime;
             break;
@@ -33,6 +35,7 @@ void BonusLevelUpBoardController::OnChangeState(EBonusState currentState) {
 
 void BonusLevelUpBoardController::Update() {
     if (Elapse(moveInLeft_)) {
+        BingoAudioManager::PlayBonus(BingoAudioManager::BonusAudioEffectEnum::Sound_OsLevelUp);
         Show(m_LevelUpBoard.Get(), true);
         levelUpLeft_ = kLevelUpTime;
     }

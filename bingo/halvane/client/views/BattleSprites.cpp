@@ -1,0 +1,32 @@
+#include "bingo/halvane/client/views/BattleSprites.h"
+
+#include "bingo/base/PBDebug.h"
+#include "bingo/common/client/views/BallSprites.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <map>
+
+namespace Korvane::Bingo::Halvane {
+
+std::shared_ptr<engine::Sprite> BattleSprites::Named(const std::string& name) {
+    // Only found sprites are kept: a bundle loaded later may still bring a missing one.
+    static std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> found;
+    if (auto it = found.find(name); it != found.end()) return it->second;
+    for (const auto& bundle : engine::AssetBundle::GetAllLoadedAssetBundles()) {
+        if (!bundle || !bundle->Contains(name)) continue;
+        if (auto sprite = bundle->LoadAsset<engine::Sprite>(name)) return found.emplace(name, sprite).first->second;
+    }
+    PBDebug::LogWarning("sprite \"" + name + "\" is in no loaded bundle; shown by name only");
+    return Client::BallSprites::Named(name);
+}
+
+void BattleSprites::Show(engine::SpriteRenderer* renderer, const std::string& name, const char* what) {
+    if (!renderer) {
+        PBDebug::LogWarning(std::string(what) + " has no sprite renderer for \"" + name + "\"");
+        return;
+    }
+    renderer->SetSprite(Named(name));
+}
+
+}  // namespace Korvane::Bingo::Halvane
