@@ -272,13 +272,8 @@ bool MathBaseObject::PickExtraBall() {
 void MathBaseObject::CalculateExtraBallResult() {
     ++m_iExtraBallCount;
     ResolvePrice();
+    ClearForExtraBall();
     Data::SpinResultData& r = m_clsGetSpinResult;
-    m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
-    m_dRemainMoney = 0;
-    for (int32_t k = 0; k < kCards; ++k)
-        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
-    r.Clear();
-    for (auto& result : r.ary_clsCardResult) result.Clear();
     if (m_iExtraBallCount > kExtraBalls) return;
     if (r.HasWild) {
         AppendDrawn(r.WildBallNumber);

@@ -144,6 +144,17 @@ protected:
         m_vec_iExtraBalls.erase(m_vec_iExtraBalls.begin() + index);
     }
 
+    // Before an extra ball is scored: the pools take what the last price was rounded up by, and
+    // the cards in play and the play record start the step clear.
+    void ClearForExtraBall() {
+        m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, m_clsGetSpinResult);
+        m_dRemainMoney = 0;
+        for (int32_t k = 0; k < kCards; ++k)
+            if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
+        m_clsGetSpinResult.Clear();
+        for (auto& result : m_clsGetSpinResult.ary_clsCardResult) result.Clear();
+    }
+
     // The wild ball the player took: in play and gone from both pools.
     void DrawWildBall() {
         const int32_t ball = m_clsGetSpinResult.WildBallNumber;

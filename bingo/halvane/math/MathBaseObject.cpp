@@ -119,12 +119,7 @@ bool MathBaseObject::PickExtraBall() {
 void MathBaseObject::CalculateExtraBallResult() {
     Data::SpinResultData& r = m_clsGetSpinResult;
     ++m_iExtraBallCount;
-    m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
-    m_dRemainMoney = 0;
-    for (int32_t k = 0; k < kCards; ++k)
-        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
-    r.Clear();
-    for (auto& result : r.ary_clsCardResult) result.Clear();
+    ClearForExtraBall();
     if (m_iExtraBallCount > kExtraBalls) return;
     if (r.HasWild) DrawWildBall();
     MarkAndScan();
