@@ -90,11 +90,7 @@ void MathBaseObject::GetSpinResult() {
     ++m_iHowManyGameNotEnterBonus;
     m_clsGetSpinResult.GetSpinResultInit();
     InitialSpinResultDatas();
-    m_clsRandAlgorithm.ShuffleBalls();
-    const auto& dealt = m_clsRandAlgorithm.NormalBallPool();
-    m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
-    m_clsGetSpinResult.AddDealingBalls(dealt);
-    m_vec_iExtraBalls.assign(m_clsRandAlgorithm.ExtraBallPool().begin(), m_clsRandAlgorithm.ExtraBallPool().end());
+    DealShuffledBalls();
     MarkAndScan();
     SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;
@@ -276,13 +272,8 @@ bool MathBaseObject::PickExtraBall() {
 void MathBaseObject::CalculateExtraBallResult() {
     ++m_iExtraBallCount;
     ResolvePrice();
+    ClearForExtraBall();
     Data::SpinResultData& r = m_clsGetSpinResult;
-    m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
-    m_dRemainMoney = 0;
-    for (int32_t k = 0; k < kCards; ++k)
-        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
-    r.Clear();
-    for (auto& result : r.ary_clsCardResult) result.Clear();
     if (m_iExtraBallCount > kExtraBalls) return;
     if (r.HasWild) {
         AppendDrawn(r.WildBallNumber);
@@ -306,13 +297,11 @@ void MathBaseObject::GameEnd() {
 bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
     // A restored game keeps the price it is given; nothing of an earlier one is left to work out.
     pendingPrice_.reset();
-    if (info.ary_uiSelectedBalls.size() < 60 || info.ary_iCardNumbers.size() < 60) return false;
-    if (!m_clsRandAlgorithm.RecoverData(info)) return false;
-    switch (info.GameState) {
-        case GameNowState::GameEnd: HandCardNumbersToCards(info.ary_iCardNumbers); return true;
-        case GameNowState::GamePlaying:
-        case GameNowState::GameWild: break;
-        default: return false;
+    const Restored restored = RestoreDealer(info);
+    if (restored == Restored::Rejected) return false;
+    if (restored == Restored::Ended) {
+        HandCardNumbersToCards(info.ary_iCardNumbers);
+        return true;
     }
     // The dealt balls up to the first empty entry, then the extra balls taken.
     const std::vector<int32_t> dealt = info.ary_iDealingBalls();

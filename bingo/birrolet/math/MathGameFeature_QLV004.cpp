@@ -2,8 +2,6 @@
 
 #include "bingo/common/math/PatternID21.h"
 
-#include <string>
-
 namespace MathDLL_QLV004 {
 
 namespace {
@@ -27,18 +25,5 @@ const BingoMath::PayTable& MathGameFeature_QLV004::Table() {
     static const BingoMath::PayTable table = BuildTable();
     return table;
 }
-
-const std::vector<char>& MathGameFeature_QLV004::m_vec_cMathTableNo() {
-    static const std::vector<char> chars(version, version + std::char_traits<char>::length(version));
-    return chars;
-}
-
-// Each collaborator keeps the generator it is given; nothing here draws.
-void MathGameFeature_QLV004::Init(BingoMath::IRngGenerator*) {}
-
-// The codes are computed once, when the table is first built (a thread-safe static).
-void MathGameFeature_QLV004::InitPattern() { Table(); }
-
-void MathGameFeature_QLV004::SettingVersion() { m_vec_cMathTableNo(); }
 
 }  // namespace MathDLL_QLV004

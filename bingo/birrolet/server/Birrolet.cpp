@@ -5,8 +5,8 @@
 #include "bingo/birrolet/math/MathGameFeature_QLV004.h"
 #include "bingo/birrolet/math/MathObjectFactory.h"
 #include "bingo/common/server/PatternBingoServerImpl.h"
+#include "bingo/common/server/TitleRegistration.h"
 #include "bingo/host/BingoGameServers.h"
-#include "bingo/host/RecoverRecordStore.h"
 
 namespace Tormelis {
 template class PatternBingoServer<Birrolet::BirroletRules>;
@@ -14,14 +14,10 @@ template class PatternBingoServer<Birrolet::BirroletRules>;
 
 namespace Tormelis::Birrolet {
 
-namespace {
-// The seed of the source new games deal from; read and written on the main thread, where the
-// host builds its games.
-std::optional<uint64_t>& DealingSeed() {
-    static std::optional<uint64_t> seed;
-    return seed;
-}
+// This title's seeded dealing and its sign-up with the host.
+using Registration = TitleRegistration<Birrolet, MathDLL_QLV004::Rng::SeededRng>;
 
+namespace {
 Birrolet::Parts MakeParts(int64_t r_lEGMID, int32_t r_iRTP, double RTP, int32_t bonusRound, int32_t PlayerLevel,
                           int32_t WildLower, int32_t WildHighter, std::unique_ptr<BingoMath::IRngGenerator> rng) {
     Birrolet::Parts parts;
@@ -36,20 +32,14 @@ Birrolet::Parts MakeParts(int64_t r_lEGMID, int32_t r_iRTP, double RTP, int32_t 
 }
 }  // namespace
 
-void Birrolet::UseSeededSource(std::optional<uint64_t> seed) { DealingSeed() = seed; }
+void Birrolet::UseSeededSource(std::optional<uint64_t> seed) { Registration::UseSeededSource(seed); }
 
 void Birrolet::Register() {
-    // Round records keep each card's bingo type; both titles' math share the type and its name.
-    RecoverRecordStore::RegisterEnum<BingoMath::BingoType>("MathDLL_QLV003.MathDefine.BingoType");
-    BingoGameServers::Register(
-        BingoProtocol::GameType::Birrolet,
-        [](const GameServerParams& p) {
-            std::unique_ptr<BingoMath::IRngGenerator> rng;
-            if (DealingSeed()) rng = std::make_unique<MathDLL_QLV004::Rng::SeededRng>(*DealingSeed());
-            return std::make_unique<Birrolet>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound,
-                                              p.playerLevel, p.wildLow, p.wildHigh, std::move(rng));
-        },
-        &UseSeededSource);
+    Registration::Register(BingoProtocol::GameType::Birrolet, [](const GameServerParams& p,
+                                                                 std::unique_ptr<BingoMath::IRngGenerator> rng) {
+        return std::make_unique<Birrolet>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound,
+                                          p.playerLevel, p.wildLow, p.wildHigh, std::move(rng));
+    });
 }
 
 Birrolet::Birrolet(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, double RTP, int32_t bonusRound,

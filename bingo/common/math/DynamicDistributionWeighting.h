@@ -21,6 +21,10 @@ struct WeightTable {
 // titles' certified tables share, row for row.
 std::vector<WeightTable::Row> WithRareDeals(std::vector<WeightTable::Row> rows);
 
+// A title's rows followed by the deals from weight 8,251 down to 8 that Birrolet's and Halvane's
+// certified tables share row for row, then the rare deals.
+std::vector<WeightTable::Row> WithLowDeals(std::vector<WeightTable::Row> rows);
+
 // The RTP setting of one game server: one of the table's four sets; any other value is served
 // as the second.
 class DynamicDistributionWeighting {

@@ -103,6 +103,91 @@ protected:
         m_clsGetSpinResult.vec_iDealingBall.push_back(ball);
     }
 
+    // Fifteen numbers to each card in turn, and per number the cards that hold it; false, with
+    // nothing changed, when the list is short of four cards.
+    bool HandNumbersToCards(const std::vector<uint32_t>& numbers) {
+        if (numbers.size() < static_cast<size_t>(kCards * 15)) return false;
+        holders_.fill(0);
+        for (int32_t k = 0; k < kCards; ++k) {
+            m_vec_cCard[static_cast<size_t>(k)].Init();
+            m_vec_cCard[static_cast<size_t>(k)].SetCardNumber(numbers.data() + k * 15, 15);
+            for (int32_t i = 0; i < 15; ++i) {
+                const uint32_t n = numbers[static_cast<size_t>(k * 15 + i)];
+                if (n >= 1 && n <= 60) holders_[n] = static_cast<uint8_t>(holders_[n] | (1u << k));
+            }
+        }
+        return true;
+    }
+
+    // A fresh shuffle: the dealt balls in play and on the play record, the extra balls behind them.
+    void DealShuffledBalls() {
+        m_clsRandAlgorithm.ShuffleBalls();
+        const auto& dealt = m_clsRandAlgorithm.NormalBallPool();
+        m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
+        m_clsGetSpinResult.AddDealingBalls(dealt);
+        m_vec_iExtraBalls.assign(m_clsRandAlgorithm.ExtraBallPool().begin(), m_clsRandAlgorithm.ExtraBallPool().end());
+    }
+
+    // The free-ball pools decide whether the next extra ball is free, while one is left to sell.
+    void OfferFreeBall() {
+        if (m_iExtraBallCount <= kExtraBalls - 1)
+            m_clsFreeBallAlgorithm.GetFreeBall(m_iExtraBallCount + 1, m_clsGetSpinResult);
+    }
+
+    // The pool's ball at index drawn: in play, shown as the next, gone from both pools.
+    void DrawFromPool(int32_t index) {
+        const int32_t ball = m_vec_iExtraBalls[static_cast<size_t>(index)];
+        m_iPossibleNum = -1;
+        AppendDrawn(ball);
+        NextExtraBallNumber_ = ball;
+        m_clsRandAlgorithm.RemoveExtraBallByIndex(index);
+        m_vec_iExtraBalls.erase(m_vec_iExtraBalls.begin() + index);
+    }
+
+    // Before an extra ball is scored: the pools take what the last price was rounded up by, and
+    // the cards in play and the play record start the step clear.
+    void ClearForExtraBall() {
+        m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, m_clsGetSpinResult);
+        m_dRemainMoney = 0;
+        for (int32_t k = 0; k < kCards; ++k)
+            if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
+        m_clsGetSpinResult.Clear();
+        for (auto& result : m_clsGetSpinResult.ary_clsCardResult) result.Clear();
+    }
+
+    // The wild ball the player took: in play and gone from both pools.
+    void DrawWildBall() {
+        const int32_t ball = m_clsGetSpinResult.WildBallNumber;
+        AppendDrawn(ball);
+        auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), ball);
+        if (it != m_vec_iExtraBalls.end()) m_vec_iExtraBalls.erase(it);
+        m_clsRandAlgorithm.RemoveExtraBallByNumber(ball);
+    }
+
+    enum class Restored { Rejected, Ended, MidRound };
+    // A restored record checked and handed to the dealer, and where its round stands.
+    Restored RestoreDealer(const udcGameInfo& info) {
+        if (info.ary_uiSelectedBalls.size() < 60 || info.ary_iCardNumbers.size() < 60) return Restored::Rejected;
+        if (!m_clsRandAlgorithm.RecoverData(info)) return Restored::Rejected;
+        switch (info.GameState) {
+            case GameNowState::GameEnd: return Restored::Ended;
+            case GameNowState::GamePlaying:
+            case GameNowState::GameWild: return Restored::MidRound;
+            default: return Restored::Rejected;
+        }
+    }
+
+    // A restored round's balls in play, extra-ball count, wild offer, ball flags and pool, the
+    // dealer's pool with them.
+    void RestoreBallsInPlay(const udcGameInfo& info) {
+        m_vec_iNormalBalls = info.ary_iDealingBalls();
+        m_iExtraBallCount = std::clamp(info.iExtraBallCount, 0, kExtraBalls);
+        if (info.GameState == GameNowState::GameWild) m_iPossibleNum = m_clsGetSpinResult.PossibleCandidate;
+        RecoverBallFlags(info);
+        RecoverPool(info);
+        m_clsRandAlgorithm.RecoverExtraBall(m_vec_iExtraBalls);
+    }
+
     // A restored game's free-ball and wild-ball flags, false past the record's lists.
     void RecoverBallFlags(const udcGameInfo& info) {
         for (size_t k = 0; k < m_ary_bfreeBall.size(); ++k) {
@@ -141,6 +226,8 @@ protected:
     int32_t m_iHowManyGameNotEnterBonus = 0;
     double m_dAPPRTP;
     int32_t NextExtraBallNumber_ = 0;
+    // Per ball number, a bit for each card that holds it.
+    std::array<uint8_t, 61> holders_{};
 };
 
 }  // namespace BingoMath

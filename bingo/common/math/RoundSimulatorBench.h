@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 namespace BingoMath {
@@ -31,6 +32,26 @@ void* operator new[](std::size_t size) { return operator new(size); }
 // The library's operator delete frees what malloc gave, so it stays as it is.
 
 namespace BingoMath {
+
+// A title's live math as its factory builds it (app RTP 90, no bonus-round push, player level 1,
+// wild range 100 to 200) on a seeded source, its bonus game over the same play record, source and
+// setting (then bonusArgs), and the rounds over both.
+template <class Spin, class Rng, class Weighting, class Factory, class Bonus>
+struct FactoryTable {
+    Rng rng;
+    Weighting rtp;
+    std::unique_ptr<IMathBase<Spin>> math;
+    Bonus bonus;
+    RoundSimulator<Spin, Bonus> game;
+
+    template <class... BonusArgs>
+    FactoryTable(int32_t setting, uint64_t seed, const BonusArgs&... bonusArgs)
+        : rng(seed),
+          rtp(setting),
+          math(Factory::Create(1, rng, rtp, 90.0, -1, 1, 100, 200)),
+          bonus(math->SpinResult(), rng, rtp, bonusArgs...),
+          game(*math, bonus) {}
+};
 
 // Deals only: base rounds per second on one core.
 template <class Table>

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "bingo/base/BingoCommand.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/host/tests/HostTestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <initializer_list>
@@ -59,6 +62,18 @@ protected:
             return false;
         });
         return found;
+    }
+    // Ends the game and awaits the change of cards, which must come after the game's end; null
+    // when none came.
+    const MessageDictionary* EndGameForNewCards() {
+        const size_t from = model->handled.size();
+        EXPECT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), 14);
+        const MessageDictionary* change = Await(from, {1});
+        EXPECT_EQ(KindOf(change), 1) << "no change of cards came";
+        if (change) {
+            EXPECT_EQ(KindOf(&model->handled[from].packet), 14) << "the cards came before the game's end";
+        }
+        return change;
     }
     static int32_t KindOf(const MessageDictionary* d) {
         return d ? PacketReader::Int32(*d, PacketKey::Kind).value_or(-1) : -1;

@@ -2,10 +2,10 @@
 
 #include "bingo/common/math/IEmulatorMath.h"
 #include "bingo/common/server/PatternBingoServerImpl.h"
+#include "bingo/common/server/TitleRegistration.h"
 #include "bingo/fennick/math/BzRng.h"
 #include "bingo/fennick/math/MathObjectFactory.h"
 #include "bingo/host/BingoGameServers.h"
-#include "bingo/host/RecoverRecordStore.h"
 
 namespace Tormelis {
 template class PatternBingoServer<Fennick::FennickRules>;
@@ -13,14 +13,8 @@ template class PatternBingoServer<Fennick::FennickRules>;
 
 namespace Tormelis::Fennick {
 
-namespace {
-// The seed of the source new games deal from; read and written on the main thread, where the
-// host builds its games.
-std::optional<uint64_t>& DealingSeed() {
-    static std::optional<uint64_t> seed;
-    return seed;
-}
-}  // namespace
+// This title's seeded dealing and its sign-up with the host.
+using Registration = TitleRegistration<Fennick, MathDLL_QLV007::Rng::SeededRng>;
 
 Fennick::Parts Fennick::MakeParts(int64_t r_lEGMID, double r_iRTP, int32_t PlayerLevel, int32_t WildLow,
                                   int32_t WildHigh, std::unique_ptr<BingoMath::IRngGenerator> rng) {
@@ -50,20 +44,14 @@ void Fennick::SetWildRange(int32_t lower, int32_t Highter) {
     if (Highter >= 1) PatternBingoServer::SetWildRange(lower, Highter);
 }
 
-void Fennick::UseSeededSource(std::optional<uint64_t> seed) { DealingSeed() = seed; }
+void Fennick::UseSeededSource(std::optional<uint64_t> seed) { Registration::UseSeededSource(seed); }
 
 void Fennick::Register() {
-    // Round records keep each card's bingo type; every title's math shares the type and its name.
-    RecoverRecordStore::RegisterEnum<BingoMath::BingoType>("MathDLL_QLV003.MathDefine.BingoType");
-    BingoGameServers::Register(
-        BingoProtocol::GameType::Fennick,
-        [](const GameServerParams& p) {
-            std::unique_ptr<BingoMath::IRngGenerator> rng;
-            if (DealingSeed()) rng = std::make_unique<MathDLL_QLV007::Rng::SeededRng>(*DealingSeed());
+    Registration::Register(
+        BingoProtocol::GameType::Fennick, [](const GameServerParams& p, std::unique_ptr<BingoMath::IRngGenerator> rng) {
             return std::make_unique<Fennick>(p.machineId, p.denomIndex, static_cast<double>(p.baseRate), p.playerLevel,
                                              p.wildLow, p.wildHigh, std::move(rng));
-        },
-        &UseSeededSource);
+        });
 }
 
 }  // namespace Tormelis::Fennick

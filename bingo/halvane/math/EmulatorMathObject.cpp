@@ -19,7 +19,7 @@ const std::vector<uint32_t>& EmulatorMathObject::GetChangeCardInfo() {
     if (set && set->CardNumbers.size() >= m_ary_uiCardNumbers.size() &&
         std::none_of(set->CardNumbers.begin(), set->CardNumbers.begin() + 60, [](uint32_t n) { return n == 0; }))
         std::copy_n(set->CardNumbers.begin(), m_ary_uiCardNumbers.size(), m_ary_uiCardNumbers.begin());
-    FillCardNumbersToEachCard(m_ary_uiCardNumbers);
+    HandNumbersToCards(m_ary_uiCardNumbers);
     return m_ary_uiCardNumbers;
 }
 
@@ -40,7 +40,7 @@ void EmulatorMathObject::GetSpinResult() {
         // The price groups are sorted from the balls left to draw.
         m_clsRandAlgorithm.RecoverExtraBall(m_vec_iExtraBalls);
     } else {
-        DealShuffled();
+        DealShuffledBalls();
     }
     MarkAndScan();
     CheckMaxPossible();

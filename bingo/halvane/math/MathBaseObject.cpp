@@ -19,22 +19,9 @@ void MathBaseObject::Mission(MissionSystem::MissionType type) const {
     MissionSystem::MissionEventManager(type, BingoProtocol::GameType::Halvane);
 }
 
-void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers) {
-    if (numbers.size() < static_cast<size_t>(kCards * 15)) return;
-    holders_.fill(0);
-    for (int32_t k = 0; k < kCards; ++k) {
-        m_vec_cCard[static_cast<size_t>(k)].Init();
-        m_vec_cCard[static_cast<size_t>(k)].SetCardNumber(numbers.data() + k * 15, 15);
-        for (int32_t i = 0; i < 15; ++i) {
-            const uint32_t n = numbers[static_cast<size_t>(k * 15 + i)];
-            if (n >= 1 && n <= 60) holders_[n] = static_cast<uint8_t>(holders_[n] | (1u << k));
-        }
-    }
-}
-
 const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
     m_clsRandAlgorithm.ShuffleCardNumbers();
-    FillCardNumbersToEachCard(m_clsRandAlgorithm.CardNumbers());
+    HandNumbersToCards(m_clsRandAlgorithm.CardNumbers());
     return m_clsRandAlgorithm.CardNumbers();
 }
 
@@ -62,19 +49,11 @@ void MathBaseObject::MarkAndScan() {
     }
 }
 
-void MathBaseObject::DealShuffled() {
-    m_clsRandAlgorithm.ShuffleBalls();
-    const std::vector<int32_t>& dealt = m_clsRandAlgorithm.NormalBallPool();
-    m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
-    m_clsGetSpinResult.AddDealingBalls(dealt);
-    m_vec_iExtraBalls.assign(m_clsRandAlgorithm.ExtraBallPool().begin(), m_clsRandAlgorithm.ExtraBallPool().end());
-}
-
 void MathBaseObject::GetSpinResult() {
     Mission(MissionSystem::MissionType::Spin);
     m_clsGetSpinResult.GetSpinResultInit();
     InitialSpinResultDatas();
-    DealShuffled();
+    DealShuffledBalls();
     MarkAndScan();
     CheckMaxPossible();
     m_clsRandAlgorithm.RandomGroupRatio();
@@ -119,10 +98,7 @@ void MathBaseObject::SetCardResult() {
     m_dRemainMoney = (static_cast<double>(charged / 100 / std::max<uint32_t>(r.Bet, 1)) - price) * 100 * r.Bet;
 }
 
-void MathBaseObject::GetFreeBall() {
-    if (m_iExtraBallCount <= kExtraBalls - 1)
-        m_clsFreeBallAlgorithm.GetFreeBall(m_iExtraBallCount + 1, m_clsGetSpinResult);
-}
+void MathBaseObject::GetFreeBall() { OfferFreeBall(); }
 
 bool MathBaseObject::PickExtraBall() {
     Mission(MissionSystem::MissionType::BuyExtra);
@@ -136,30 +112,16 @@ bool MathBaseObject::PickExtraBall() {
         Mission(MissionSystem::MissionType::GetZazudiz);
         return true;
     }
-    m_iPossibleNum = -1;
-    AppendDrawn(ball);
-    NextExtraBallNumber_ = ball;
-    m_clsRandAlgorithm.RemoveExtraBallByIndex(index);
-    m_vec_iExtraBalls.erase(m_vec_iExtraBalls.begin() + index);
+    DrawFromPool(index);
     return false;
 }
 
 void MathBaseObject::CalculateExtraBallResult() {
     Data::SpinResultData& r = m_clsGetSpinResult;
     ++m_iExtraBallCount;
-    m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
-    m_dRemainMoney = 0;
-    for (int32_t k = 0; k < kCards; ++k)
-        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
-    r.Clear();
-    for (auto& result : r.ary_clsCardResult) result.Clear();
+    ClearForExtraBall();
     if (m_iExtraBallCount > kExtraBalls) return;
-    if (r.HasWild) {
-        AppendDrawn(r.WildBallNumber);
-        auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), r.WildBallNumber);
-        if (it != m_vec_iExtraBalls.end()) m_vec_iExtraBalls.erase(it);
-        m_clsRandAlgorithm.RemoveExtraBallByNumber(r.WildBallNumber);
-    }
+    if (r.HasWild) DrawWildBall();
     MarkAndScan();
     CheckMaxPossible();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
@@ -169,21 +131,11 @@ void MathBaseObject::CalculateExtraBallResult() {
 }
 
 bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
-    if (info.ary_uiSelectedBalls.size() < 60 || info.ary_iCardNumbers.size() < 60) return false;
-    if (!m_clsRandAlgorithm.RecoverData(info)) return false;
-    switch (info.GameState) {
-        case GameNowState::GameEnd: FillCardNumbersToEachCard(m_clsRandAlgorithm.CardNumbers()); return true;
-        case GameNowState::GamePlaying:
-        case GameNowState::GameWild: break;
-        default: return false;
-    }
-    m_vec_iNormalBalls = info.ary_iDealingBalls();
-    m_iExtraBallCount = std::clamp(info.iExtraBallCount, 0, kExtraBalls);
-    if (info.GameState == GameNowState::GameWild) m_iPossibleNum = m_clsGetSpinResult.PossibleCandidate;
-    RecoverBallFlags(info);
-    RecoverPool(info);
-    FillCardNumbersToEachCard(m_clsRandAlgorithm.CardNumbers());
-    m_clsRandAlgorithm.RecoverExtraBall(m_vec_iExtraBalls);
+    const Restored restored = RestoreDealer(info);
+    if (restored == Restored::Rejected) return false;
+    if (restored == Restored::MidRound) RestoreBallsInPlay(info);
+    HandNumbersToCards(m_clsRandAlgorithm.CardNumbers());
+    if (restored == Restored::Ended) return true;
     // Every step scores from scratch, so the restored balls marked once give the cards of the
     // last step; the best ball is worked out from them, so the first pick after a restart can be
     // a wild offer again. The card results stay as the game server restored them.

@@ -53,23 +53,17 @@ public:
     }
 
 protected:
-    // A fresh random deal: the thirty balls dealt and the extra balls behind them.
-    void DealShuffled();
     // The card results of the step and the next extra ball's price; then the title's own bonus
     // cards (a replay adds its recorded ones).
     virtual void SetCardResult();
     // Whether the next extra ball is free.
     virtual void GetFreeBall();
 
-    void FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers);
     void InitialSpinResultDatas();
     // Clears the cards in play, marks every ball in play on them and scores those with enough marks.
     void MarkAndScan();
     bool CanBePlayExtraBall(int32_t cardId) const;
     void Mission(Tormelis::MissionSystem::MissionType type) const;
-
-    // Per ball number, a bit for each card that holds it.
-    std::array<uint8_t, 61> holders_{};
 };
 
 }  // namespace MathDLL_QLV005

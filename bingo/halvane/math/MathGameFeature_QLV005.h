@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bingo/common/math/IRngGenerator.h"
+#include "bingo/common/math/BuiltTableFeature.h"
 #include "bingo/common/math/PayTable.h"
 #include "bingo/halvane/math/PatternID.h"
 
@@ -11,8 +11,8 @@
 namespace MathDLL_QLV005 {
 
 // Halvane's pay table of 21 patterns and the constants that steer its math. Built once per
-// process; Init, InitPattern and SettingVersion may run again and change nothing.
-class MathGameFeature_QLV005 {
+// process.
+class MathGameFeature_QLV005 : public BingoMath::BuiltTableFeature<MathGameFeature_QLV005> {
 public:
     static constexpr const char* version = "Math-QLV004-NA-NA-1.0.0.1";
     // A card completing either (after covered patterns are dropped) triggers the battle bonus.
@@ -20,12 +20,7 @@ public:
     // Extra balls a game may take; after the last one nothing is priced.
     static constexpr int32_t kExtraBalls = 10;
 
-    static void Init(BingoMath::IRngGenerator* rng);
-    static void InitPattern();
-    static void SettingVersion();
-
     static const BingoMath::PayTable& Table();
-    static const std::vector<BingoMath::PBPattern>& ary_PBPayCombo() { return Table().patterns; }
     // A card offers extra balls while it may still pay this many bets.
     static constexpr int32_t iCardPossible() { return 5; }
     static constexpr int32_t iPossibleCount() { return 1; }
@@ -33,7 +28,6 @@ public:
     static constexpr int32_t iUnitBonusAvgPay() { return 666; }
     // Percent of the coin that makes the best candidate a wild ball.
     static constexpr int32_t iShowWildBallProb() { return 50; }
-    static const std::vector<char>& m_vec_cMathTableNo();
 };
 
 }  // namespace MathDLL_QLV005

@@ -5,12 +5,12 @@
 #include "bingo/base/PacketReader.h"
 #include "bingo/base/RecoveryRecord.h"
 #include "bingo/common/server/PatternBingoServerImpl.h"
+#include "bingo/common/server/TitleRegistration.h"
 #include "bingo/halvane/math/BzRng.h"
 #include "bingo/halvane/math/DynamicDistributionWeighting.h"
 #include "bingo/halvane/math/IEmulatorMath.h"
 #include "bingo/halvane/math/MathObjectFactory.h"
 #include "bingo/host/BingoGameServers.h"
-#include "bingo/host/RecoverRecordStore.h"
 
 #include <algorithm>
 #include <limits>
@@ -22,6 +22,9 @@ template class PatternBingoServer<Halvane::HalvaneRules>;
 
 namespace Tormelis::Halvane {
 
+// This title's seeded dealing and its sign-up with the host.
+using Registration = TitleRegistration<Halvane, MathDLL_QLV005::Rng::SeededRng>;
+
 namespace {
 using MathDLL_QLV005::Core::HalvaneBonusGameObject;
 using MathDLL_QLV005::Data::DrawLotsResult;
@@ -30,13 +33,6 @@ using MathDLL_QLV005::EmulatorProvider::JsonBonusLevelSet;
 // The unopened-ball texts of a replayed battle, one per level.
 const std::array<const char*, Halvane::kLevels> kReplayedNotOpenBalls = {"-1", "0_0_0_0_0_0_0_0_0_0_50_-1",
                                                                          "0_0_0_0_0_0_0_0_0_125_100_-1"};
-
-// The seed of the source new games deal from; read and written on the main thread, where the
-// host builds its games.
-std::optional<uint64_t>& DealingSeed() {
-    static std::optional<uint64_t> seed;
-    return seed;
-}
 
 template <class T>
 std::string Join(const std::vector<T>& values, const char* separator) {
@@ -72,19 +68,13 @@ Halvane::Parts Halvane::MakeParts(int64_t r_lEGMID, int32_t r_iRTP, std::unique_
     return parts;
 }
 
-void Halvane::UseSeededSource(std::optional<uint64_t> seed) { DealingSeed() = seed; }
+void Halvane::UseSeededSource(std::optional<uint64_t> seed) { Registration::UseSeededSource(seed); }
 
 void Halvane::Register() {
-    // Round records keep each card's bingo type; every title's math shares the type and its name.
-    RecoverRecordStore::RegisterEnum<BingoMath::BingoType>("MathDLL_QLV003.MathDefine.BingoType");
-    BingoGameServers::Register(
-        BingoProtocol::GameType::Halvane,
-        [](const GameServerParams& p) {
-            std::unique_ptr<BingoMath::IRngGenerator> rng;
-            if (DealingSeed()) rng = std::make_unique<MathDLL_QLV005::Rng::SeededRng>(*DealingSeed());
-            return std::make_unique<Halvane>(p.machineId, p.denomIndex, p.baseRate, std::move(rng));
-        },
-        &UseSeededSource);
+    Registration::Register(BingoProtocol::GameType::Halvane,
+                           [](const GameServerParams& p, std::unique_ptr<BingoMath::IRngGenerator> rng) {
+                               return std::make_unique<Halvane>(p.machineId, p.denomIndex, p.baseRate, std::move(rng));
+                           });
 }
 
 Halvane::Halvane(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, std::unique_ptr<BingoMath::IRngGenerator> rng)

@@ -1,8 +1,8 @@
 #include "bingo/mirazel/server/Mirazel.h"
 
 #include "bingo/common/server/PatternBingoServerImpl.h"
+#include "bingo/common/server/TitleRegistration.h"
 #include "bingo/host/BingoGameServers.h"
-#include "bingo/host/RecoverRecordStore.h"
 #include "bingo/mirazel/math/BzRng.h"
 #include "bingo/mirazel/math/DynamicDistributionWeighting.h"
 #include "bingo/mirazel/math/EmulatorMathObject.h"
@@ -17,15 +17,11 @@ template class PatternBingoServer<Mirazel::MirazelRules>;
 
 namespace Tormelis::Mirazel {
 
+// This title's seeded dealing and its sign-up with the host.
+using Registration = TitleRegistration<Mirazel, MathDLL_QLV009::Rng::SeededRng>;
+
 namespace {
 using MathDLL_QLV009::RandomAlgorithm::DynamicDistributionWeighting;
-
-// The seed of the source new games deal from; read and written on the main thread, where the
-// host builds its games.
-std::optional<uint64_t>& DealingSeed() {
-    static std::optional<uint64_t> seed;
-    return seed;
-}
 
 // A setting named by one of the weight sets must have a column that adds up to the set's stated
 // total; the set of 92 does not, and is refused rather than played.
@@ -53,20 +49,14 @@ Mirazel::Parts Mirazel::MakeParts(int64_t r_lEGMID, double r_iRTP, double extrab
     return parts;
 }
 
-void Mirazel::UseSeededSource(std::optional<uint64_t> seed) { DealingSeed() = seed; }
+void Mirazel::UseSeededSource(std::optional<uint64_t> seed) { Registration::UseSeededSource(seed); }
 
 void Mirazel::Register() {
-    // Round records keep each card's bingo type; every title's math shares the type and its name.
-    RecoverRecordStore::RegisterEnum<BingoMath::BingoType>("MathDLL_QLV003.MathDefine.BingoType");
-    BingoGameServers::Register(
-        BingoProtocol::GameType::Mirazel,
-        [](const GameServerParams& p) {
-            std::unique_ptr<BingoMath::IRngGenerator> rng;
-            if (DealingSeed()) rng = std::make_unique<MathDLL_QLV009::Rng::SeededRng>(*DealingSeed());
-            return std::make_unique<Mirazel>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.playerLevel,
-                                             p.wildLow, p.wildHigh, std::move(rng));
-        },
-        &UseSeededSource);
+    Registration::Register(BingoProtocol::GameType::Mirazel,
+                           [](const GameServerParams& p, std::unique_ptr<BingoMath::IRngGenerator> rng) {
+                               return std::make_unique<Mirazel>(p.machineId, p.denomIndex, p.baseRate, p.extraRate,
+                                                                p.playerLevel, p.wildLow, p.wildHigh, std::move(rng));
+                           });
 }
 
 Mirazel::Mirazel(int64_t r_lEGMID, int32_t r_iDenomIndex, double r_iRTP, double extraballRTP, int32_t PlayerLevel,

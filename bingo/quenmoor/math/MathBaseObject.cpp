@@ -17,17 +17,7 @@ MathBaseObject::MathBaseObject(Rng::IRngGenerator& r_RngGenerator, const Dynamic
 void MathBaseObject::HandCardNumbersToCards() { HandCardNumbersToCards(m_clsRandAlgorithm.CardNumbers()); }
 
 void MathBaseObject::HandCardNumbersToCards(const std::vector<uint32_t>& numbers) {
-    if (numbers.size() < static_cast<size_t>(kCards * 15)) return;
-    holders_.fill(0);
-    markedInPlay_ = kMarksStale;
-    for (int32_t k = 0; k < kCards; ++k) {
-        m_vec_cCard[static_cast<size_t>(k)].Init();
-        m_vec_cCard[static_cast<size_t>(k)].SetCardNumber(numbers.data() + k * 15, 15);
-        for (int32_t i = 0; i < 15; ++i) {
-            const uint32_t n = numbers[static_cast<size_t>(k * 15 + i)];
-            if (n >= 1 && n <= 60) holders_[n] = static_cast<uint8_t>(holders_[n] | (1u << k));
-        }
-    }
+    if (HandNumbersToCards(numbers)) markedInPlay_ = kMarksStale;
 }
 
 const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
@@ -91,14 +81,6 @@ void MathBaseObject::GetSpinResult() {
     SettleDealtBalls();
 }
 
-void MathBaseObject::DealShuffledBalls() {
-    m_clsRandAlgorithm.ShuffleBalls();
-    const auto& dealt = m_clsRandAlgorithm.NormalBallPool();
-    m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
-    m_clsGetSpinResult.AddDealingBalls(dealt);
-    m_vec_iExtraBalls.assign(m_clsRandAlgorithm.ExtraBallPool().begin(), m_clsRandAlgorithm.ExtraBallPool().end());
-}
-
 void MathBaseObject::SettleDealtBalls() {
     FillBallToCheck();
     ScanPattern();
@@ -160,10 +142,7 @@ void MathBaseObject::ApplyPrice(const Price& price) {
     }
 }
 
-void MathBaseObject::GetFreeBall() {
-    if (m_iExtraBallCount <= kExtraBalls - 1)
-        m_clsFreeBallAlgorithm.GetFreeBall(m_iExtraBallCount + 1, m_clsGetSpinResult);
-}
+void MathBaseObject::GetFreeBall() { OfferFreeBall(); }
 
 bool MathBaseObject::ExtraBallsHold(int32_t ball) const {
     return std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), ball) != m_vec_iExtraBalls.end();
@@ -203,12 +182,7 @@ bool MathBaseObject::PickExtraBall() {
             if (it != m_vec_iExtraBalls.end()) index = static_cast<int32_t>(it - m_vec_iExtraBalls.begin());
         }
     }
-    const int32_t drawn = m_vec_iExtraBalls[static_cast<size_t>(index)];
-    m_iPossibleNum = -1;
-    AppendDrawn(drawn);
-    NextExtraBallNumber_ = drawn;
-    m_clsRandAlgorithm.RemoveExtraBallByIndex(index);
-    m_vec_iExtraBalls.erase(m_vec_iExtraBalls.begin() + index);
+    DrawFromPool(index);
     return false;
 }
 
@@ -230,12 +204,7 @@ void MathBaseObject::CalculateExtraBallResult() {
         return;
     }
     Data::SpinResultData& r = m_clsGetSpinResult;
-    if (r.HasWild) {
-        AppendDrawn(r.WildBallNumber);
-        auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), r.WildBallNumber);
-        if (it != m_vec_iExtraBalls.end()) m_vec_iExtraBalls.erase(it);
-        m_clsRandAlgorithm.RemoveExtraBallByNumber(r.WildBallNumber);
-    }
+    if (r.HasWild) DrawWildBall();
     FillBallToCheck();
     ScanPattern();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
@@ -246,21 +215,11 @@ void MathBaseObject::CalculateExtraBallResult() {
 }
 
 bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
-    if (info.ary_uiSelectedBalls.size() < 60 || info.ary_iCardNumbers.size() < 60) return false;
-    if (!m_clsRandAlgorithm.RecoverData(info)) return false;
-    switch (info.GameState) {
-        case GameNowState::GameEnd: HandCardNumbersToCards(); return true;
-        case GameNowState::GamePlaying:
-        case GameNowState::GameWild: break;
-        default: return false;
-    }
-    m_vec_iNormalBalls = info.ary_iDealingBalls();
-    m_iExtraBallCount = std::clamp(info.iExtraBallCount, 0, kExtraBalls);
-    if (info.GameState == GameNowState::GameWild) m_iPossibleNum = m_clsGetSpinResult.PossibleCandidate;
-    RecoverBallFlags(info);
-    RecoverPool(info);
+    const Restored restored = RestoreDealer(info);
+    if (restored == Restored::Rejected) return false;
+    if (restored == Restored::MidRound) RestoreBallsInPlay(info);
     HandCardNumbersToCards();
-    m_clsRandAlgorithm.RecoverExtraBall(m_vec_iExtraBalls);
+    if (restored == Restored::Ended) return true;
     // The restored balls are marked and scored once, so the best number and the cards' figures
     // are ready for the next extra ball.
     FillBallToCheck();

@@ -62,8 +62,6 @@ protected:
     virtual void SetCardResult();
 
     void InitialSpinResultDatas();
-    // The round's play and extra balls from a fresh shuffle.
-    void DealShuffledBalls();
     // The dealt balls read against the cards: their classes, the patterns, the card results, the
     // most a card may still win and the free ball.
     void SettleDealtBalls();
@@ -84,8 +82,6 @@ protected:
     std::array<bool, 4> m_ary_bIsBlackOut{};
     bool remainFromRecord_ = false;
     uint32_t remainUi_ = 0;
-    // Per ball number, a bit for each card that holds it (one card in this title).
-    std::array<uint8_t, 61> holders_{};
     // The leading drawn balls marked on the cards, and the cards in play they were marked on
     // (kMarksStale when the cards' marks are not those).
     static constexpr uint32_t kMarksStale = ~0u;

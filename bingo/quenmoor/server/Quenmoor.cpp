@@ -1,8 +1,8 @@
 #include "bingo/quenmoor/server/Quenmoor.h"
 
 #include "bingo/common/server/PatternBingoServerImpl.h"
+#include "bingo/common/server/TitleRegistration.h"
 #include "bingo/host/BingoGameServers.h"
-#include "bingo/host/RecoverRecordStore.h"
 #include "bingo/quenmoor/math/BzRng.h"
 #include "bingo/quenmoor/math/IEmulatorMath.h"
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
@@ -15,14 +15,10 @@ template class PatternBingoServer<Quenmoor::QuenmoorRules>;
 
 namespace Tormelis::Quenmoor {
 
-namespace {
-// The seed of the source new games deal from; read and written on the main thread, where the
-// host builds its games.
-std::optional<uint64_t>& DealingSeed() {
-    static std::optional<uint64_t> seed;
-    return seed;
-}
+// This title's seeded dealing and its sign-up with the host.
+using Registration = TitleRegistration<Quenmoor, MathDLL_QLV003::Rng::SeededRng>;
 
+namespace {
 Quenmoor::Parts MakeParts(int64_t r_lEGMID, int32_t r_iRTP, double rtp, int32_t bonusRound, int32_t PlayerLevel,
                           int32_t WildLow, int32_t WildHigh, std::unique_ptr<MathDLL_QLV003::Rng::IRngGenerator> rng) {
     Quenmoor::Parts parts;
@@ -38,20 +34,14 @@ Quenmoor::Parts MakeParts(int64_t r_lEGMID, int32_t r_iRTP, double rtp, int32_t 
 }
 }  // namespace
 
-void Quenmoor::UseSeededSource(std::optional<uint64_t> seed) { DealingSeed() = seed; }
+void Quenmoor::UseSeededSource(std::optional<uint64_t> seed) { Registration::UseSeededSource(seed); }
 
 void Quenmoor::Register() {
-    // The record of a round keeps each card's bingo type, which the host's store cannot know.
-    RecoverRecordStore::RegisterEnum<MathDLL_QLV003::MathDefine::BingoType>("MathDLL_QLV003.MathDefine.BingoType");
-    BingoGameServers::Register(
-        BingoProtocol::GameType::Quenmoor,
-        [](const GameServerParams& p) {
-            std::unique_ptr<MathDLL_QLV003::Rng::IRngGenerator> rng;
-            if (DealingSeed()) rng = std::make_unique<MathDLL_QLV003::Rng::SeededRng>(*DealingSeed());
-            return std::make_unique<Quenmoor>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound,
-                                              p.playerLevel, p.wildLow, p.wildHigh, std::move(rng));
-        },
-        &UseSeededSource);
+    Registration::Register(BingoProtocol::GameType::Quenmoor, [](const GameServerParams& p,
+                                                                 std::unique_ptr<BingoMath::IRngGenerator> rng) {
+        return std::make_unique<Quenmoor>(p.machineId, p.denomIndex, p.baseRate, p.extraRate, p.bonusRound,
+                                          p.playerLevel, p.wildLow, p.wildHigh, std::move(rng));
+    });
 }
 
 Quenmoor::Quenmoor(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, double rtp, int32_t bonusRound,

@@ -4,8 +4,8 @@
 #include "bingo/common/math/IEmulatorMath.h"
 #include "bingo/common/math/SeededRng.h"
 #include "bingo/common/server/PatternBingoServerImpl.h"
+#include "bingo/common/server/TitleRegistration.h"
 #include "bingo/host/BingoGameServers.h"
-#include "bingo/host/RecoverRecordStore.h"
 #include "bingo/tovenar/math/MathObjectFactory.h"
 
 namespace Tormelis {
@@ -14,14 +14,8 @@ template class PatternBingoServer<Tovenar::TovenarRules>;
 
 namespace Tormelis::Tovenar {
 
-namespace {
-// The seed of the source new games deal from; read and written on the main thread, where the
-// host builds its games.
-std::optional<uint64_t>& DealingSeed() {
-    static std::optional<uint64_t> seed;
-    return seed;
-}
-}  // namespace
+// This title's seeded dealing and its sign-up with the host.
+using Registration = TitleRegistration<Tovenar, BingoMath::SeededRng>;
 
 Tovenar::Parts Tovenar::MakeParts(int64_t r_lEGMID, double r_dRTP, int32_t playerLevel, int32_t wildLow,
                                   int32_t wildHigh, std::unique_ptr<BingoMath::IRngGenerator> rng) {
@@ -32,20 +26,14 @@ Tovenar::Parts Tovenar::MakeParts(int64_t r_lEGMID, double r_dRTP, int32_t playe
     return parts;
 }
 
-void Tovenar::UseSeededSource(std::optional<uint64_t> seed) { DealingSeed() = seed; }
+void Tovenar::UseSeededSource(std::optional<uint64_t> seed) { Registration::UseSeededSource(seed); }
 
 void Tovenar::Register() {
-    // Round records keep each card's bingo type; every title's math shares the type and its name.
-    RecoverRecordStore::RegisterEnum<BingoMath::BingoType>("MathDLL_QLV003.MathDefine.BingoType");
-    BingoGameServers::Register(
-        BingoProtocol::GameType::Tovenar,
-        [](const GameServerParams& p) {
-            std::unique_ptr<BingoMath::IRngGenerator> rng;
-            if (DealingSeed()) rng = std::make_unique<BingoMath::SeededRng>(*DealingSeed());
-            return std::make_unique<Tovenar>(p.machineId, p.denomIndex, p.extraRate, p.playerLevel, p.wildLow,
-                                             p.wildHigh, std::move(rng));
-        },
-        &UseSeededSource);
+    Registration::Register(BingoProtocol::GameType::Tovenar,
+                           [](const GameServerParams& p, std::unique_ptr<BingoMath::IRngGenerator> rng) {
+                               return std::make_unique<Tovenar>(p.machineId, p.denomIndex, p.extraRate, p.playerLevel,
+                                                                p.wildLow, p.wildHigh, std::move(rng));
+                           });
 }
 
 Tovenar::Tovenar(int64_t r_lEGMID, int32_t r_iDenomIndex, double r_dRTP, int32_t playerLevel, int32_t wildLow,

@@ -11,19 +11,9 @@ using namespace MathDLL_QLV004;
 
 namespace {
 
-struct Table {
-    Rng::SeededRng rng;
-    DynamicDistributionWeighting rtp;
-    std::unique_ptr<Core::IMathBase> math;
-    BonusGameObject bonus;
-    BingoMath::RoundSimulator<Data::SpinResultData, BonusGameObject> game;
-
-    Table(int32_t setting, uint64_t seed)
-        : rng(seed),
-          rtp(setting),
-          math(Core::MathObjectFactory::Create(1, rng, rtp, 90.0, -1, 1, 100, 200)),
-          bonus(math->SpinResult(), rng, rtp, MathGameFeature_QLV004::Table()),
-          game(*math, bonus) {}
+struct Table : BingoMath::FactoryTable<Data::SpinResultData, Rng::SeededRng, DynamicDistributionWeighting,
+                                       Core::MathObjectFactory, BonusGameObject> {
+    Table(int32_t setting, uint64_t seed) : FactoryTable(setting, seed, MathGameFeature_QLV004::Table()) {}
 };
 
 void BM_BirroletBaseRounds(benchmark::State& state) { BingoMath::BaseRoundsBench<Table>(state); }

@@ -2,6 +2,7 @@
 #include "bingo/birrolet/math/BzRng.h"
 #include "bingo/birrolet/math/MathBaseObject.h"
 #include "bingo/birrolet/server/Birrolet.h"
+#include "bingo/common/tests/InProcessHost.h"
 #include "engine/runtime/Log.h"
 
 #include <gtest/gtest.h>
@@ -44,17 +45,7 @@ struct Table {
             const int64_t amount = *PacketReader::Integer(d, 12);
             money.emplace_back(kind, amount);
             order.push_back("money " + std::to_string(kind));
-            if (kind == 1 || kind == 3) {
-                if (credit < amount) {
-                    server->CheckMoneyOver(-1, 0, d);
-                } else {
-                    credit -= amount;
-                    server->CheckMoneyOver(credit, 0, d);
-                }
-            } else if (kind == 4) {
-                credit += amount;
-                server->UpdateCredit(credit);
-            }
+            bingotest::AnswerMoney(*server, credit, kind, amount, d);
             return;
         }
         if (!d.ContainsKey(10)) {
@@ -66,11 +57,7 @@ struct Table {
         replies.push_back(d);
     }
     void Command(int32_t command, std::initializer_list<std::pair<uint8_t, Any>> args = {}) {
-        MessageDictionary d;
-        d.Set(104, Any(int32_t{5}));
-        d.Set(7, Any(command));
-        for (const auto& [key, value] : args) d.Set(key, value);
-        server->ReceiveData(d);
+        bingotest::SendCommand(*server, command, args);
     }
     void Play(int32_t bet = 1, std::vector<bool> picks = {true, true, true, true}) {
         const auto cards = static_cast<int32_t>(std::count(picks.begin(), picks.end(), true));

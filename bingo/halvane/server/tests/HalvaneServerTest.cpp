@@ -2,6 +2,7 @@
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/base/RecoveryRecord.h"
+#include "bingo/common/tests/InProcessHost.h"
 #include "bingo/halvane/math/BzRng.h"
 #include "bingo/halvane/server/Halvane.h"
 #include "bingo/host/RecoverRecordStore.h"
@@ -62,17 +63,7 @@ struct Table {
             const int64_t amount = *PacketReader::Integer(d, MoneyEventKey::Amount);
             money.emplace_back(kind, amount);
             order.push_back("money " + std::to_string(kind));
-            if (kind == MoneyEvent::Bet || kind == MoneyEvent::ExtraBall) {
-                if (credit < amount) {
-                    server->CheckMoneyOver(-1, 0, d);
-                } else {
-                    credit -= amount;
-                    server->CheckMoneyOver(credit, 0, d);
-                }
-            } else if (kind == MoneyEvent::TakeWin) {
-                credit += amount;
-                server->UpdateCredit(credit);
-            }
+            bingotest::AnswerMoney(*server, credit, kind, amount, d);
             return;
         }
         if (!d.ContainsKey(PacketKey::Kind)) {
@@ -84,11 +75,7 @@ struct Table {
         replies.push_back(d);
     }
     void Command(int32_t command, std::initializer_list<std::pair<uint8_t, Any>> args = {}) {
-        MessageDictionary d;
-        d.Set(104, Any(int32_t{5}));
-        d.Set(PacketKey::Command, Any(command));
-        for (const auto& [key, value] : args) d.Set(key, value);
-        server->ReceiveData(d);
+        bingotest::SendCommand(*server, command, args);
     }
     void Play(int32_t bet = 1, std::vector<bool> picks = {true, true, true, true}) {
         const auto cards = static_cast<int32_t>(std::count(picks.begin(), picks.end(), true));

@@ -219,12 +219,9 @@ TEST_F(MirazelOverHost, AReplaysNextCardsReachTheClientWhenARoundEnds) {
     const MessageDictionary* play = Play(4);
     ASSERT_EQ(KindOf(play), 2);
     EXPECT_EQ(*PacketReader::Int32Array(*play, PlayReply::Balls), first.dealt);
-    const size_t from = model->handled.size();
-    ASSERT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), 14);
-    const MessageDictionary* change = Await(from, {1});
-    ASSERT_EQ(KindOf(change), 1) << "no change of cards came";
+    const MessageDictionary* change = EndGameForNewCards();
+    ASSERT_NE(change, nullptr);
     EXPECT_EQ(Numbers(*change, ChangeCardReply::Cards), bytes(second));
-    EXPECT_EQ(KindOf(&model->handled[from].packet), 14) << "the cards came before the game's end";
     EXPECT_EQ(WithServer([](Mirazel& s) { return s.AllWon(); }), 0) << "the paid round is reset";
 
     play = Play(4);

@@ -5,6 +5,7 @@
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/base/RecoveryRecord.h"
+#include "bingo/common/tests/InProcessHost.h"
 #include "bingo/host/RecoverRecordStore.h"
 #include "bingo/mirazel/math/BzRng.h"
 #include "bingo/mirazel/server/Mirazel.h"
@@ -40,13 +41,7 @@ struct Table {
         if (d.ContainsKey(MoneyEventKey::Code)) {
             const int32_t kind = *PacketReader::Int32(d, MoneyEventKey::Code);
             const int64_t amount = *PacketReader::Integer(d, MoneyEventKey::Amount);
-            if (kind == MoneyEvent::Bet || kind == MoneyEvent::ExtraBall) {
-                credit -= amount;
-                server->CheckMoneyOver(credit, 0, d);
-            } else if (kind == MoneyEvent::TakeWin) {
-                credit += amount;
-                server->UpdateCredit(credit);
-            }
+            bingotest::AnswerMoney(*server, credit, kind, amount, d);
             return;
         }
         if (!d.ContainsKey(PacketKey::Kind)) {
@@ -56,11 +51,7 @@ struct Table {
         replies.push_back(d);
     }
     void Command(int32_t command, std::initializer_list<std::pair<uint8_t, Any>> args = {}) {
-        MessageDictionary d;
-        d.Set(104, Any(int32_t{5}));
-        d.Set(PacketKey::Command, Any(command));
-        for (const auto& [key, value] : args) d.Set(key, value);
-        server->ReceiveData(d);
+        bingotest::SendCommand(*server, command, args);
     }
     int32_t LastKind() const { return *PacketReader::Int32(replies.back(), PacketKey::Kind); }
     // The last round record as the host's store keeps it and reads it back.

@@ -17,20 +17,11 @@ using namespace MathDLL_QLV003;
 
 namespace {
 
-struct Table {
-    Rng::SeededRng rng;
-    DynamicDistributionWeighting rtp;
-    std::unique_ptr<Core::IMathBase> math;
-    BonusGameObject bonus;
-    BingoMath::RoundSimulator<Data::SpinResultData, BonusGameObject> game;
-
+struct Table : BingoMath::FactoryTable<Data::SpinResultData, Rng::SeededRng, DynamicDistributionWeighting,
+                                       Core::MathObjectFactory, BonusGameObject> {
     Table(int32_t setting, uint64_t seed)
-        : rng(seed),
-          rtp(setting),
-          math(Core::MathObjectFactory::Create(1, rng, rtp, 90.0, -1, 1, 100, 200)),
-          bonus(math->SpinResult(), rng, rtp, MathGameFeature_QLV003::Table(),
-                MathGameFeature_QLV003::BONUS_REDUCE_DRAW_BALL_COUNT()),
-          game(*math, bonus) {}
+        : FactoryTable(setting, seed, MathGameFeature_QLV003::Table(),
+                       MathGameFeature_QLV003::BONUS_REDUCE_DRAW_BALL_COUNT()) {}
 };
 
 void BM_QuenmoorBaseRounds(benchmark::State& state) { BingoMath::BaseRoundsBench<Table>(state); }

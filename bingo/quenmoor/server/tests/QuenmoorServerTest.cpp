@@ -1,4 +1,5 @@
 #include "bingo/base/PacketReader.h"
+#include "bingo/common/tests/InProcessHost.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/quenmoor/math/SeededRng.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
@@ -40,17 +41,7 @@ struct ServerHarness {
             const int32_t code = *PacketReader::Int32(d, 7);
             const int64_t amount = *PacketReader::Integer(d, 12);
             money.emplace_back(code, amount);
-            if (code == 1 || code == 3) {
-                if (credit < amount) {
-                    server->CheckMoneyOver(-1, 0, d);
-                } else {
-                    credit -= amount;
-                    server->CheckMoneyOver(credit, 0, d);
-                }
-            } else if (code == 4) {
-                credit += amount;
-                server->UpdateCredit(credit);
-            }
+            bingotest::AnswerMoney(*server, credit, code, amount, d);
             return;
         }
         if (d.ContainsKey(8) || (d.ContainsKey(9) && !d.ContainsKey(10))) return;  // records stay with the host
@@ -58,11 +49,7 @@ struct ServerHarness {
     }
 
     void Command(int32_t command, std::initializer_list<std::pair<uint8_t, Any>> args = {}) {
-        MessageDictionary d;
-        d.Set(104, Any(int32_t{5}));
-        d.Set(7, Any(command));
-        for (const auto& [key, value] : args) d.Set(key, value);
-        server->ReceiveData(d);
+        bingotest::SendCommand(*server, command, args);
     }
     void Play(int32_t bet = 1, std::vector<bool> picks = {true, true, true, true}) {
         const auto cards = static_cast<int32_t>(std::count(picks.begin(), picks.end(), true));

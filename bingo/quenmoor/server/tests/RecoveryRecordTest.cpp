@@ -1,4 +1,5 @@
 #include "bingo/base/PacketReader.h"
+#include "bingo/common/tests/InProcessHost.h"
 #include "bingo/quenmoor/math/SeededRng.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 
@@ -36,11 +37,7 @@ struct Server {
         game->InitCreditFromDB(static_cast<int32_t>(credit));
     }
     void Command(int32_t command, std::initializer_list<std::pair<uint8_t, Any>> args = {}) {
-        MessageDictionary d;
-        d.Set(104, Any(int32_t{5}));
-        d.Set(7, Any(command));
-        for (const auto& [key, value] : args) d.Set(key, value);
-        game->ReceiveData(d);
+        bingotest::SendCommand(*game, command, args);
     }
     int32_t LastKind() const { return replies.empty() ? -1 : *PacketReader::Int32(replies.back(), 10); }
 };
