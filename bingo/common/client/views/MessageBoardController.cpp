@@ -54,8 +54,11 @@ void MessageBoardController::PlayClip(const char* clipName) {
     if (Animation* animation = GetComponent<Animation>()) animation->Play(clipName);
 }
 
-// A message without a display time ends the game: the lobby is told to take the player home.
+// A message without a display time ends the game: the lobby is told to take the player home. It
+// stays until hidden, so a countdown left running from an earlier timed message must not idle it.
 void MessageBoardController::Show(const std::string& sTitle, const std::string& sContent) {
+    m_bShowWhile = false;
+    m_fDisplayTime = 0;
     LobbyController = GameObject::Find("LobbyController");
     if (GameObject* lobby = LobbyController.Get())
         lobby->SendMessage("GameDisconnect", SendMessageOptions::DontRequireReceiver);

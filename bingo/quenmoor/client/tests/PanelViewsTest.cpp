@@ -334,10 +334,15 @@ TEST_F(PanelViews, MessageBoardShownForFiveSecondsGoesIdleOnTheClockAndHideRaise
     EXPECT_EQ(TextAt(boardObject, "Title"), "");
     EXPECT_TRUE(clips->IsPlaying("MsgBoardIdle"));
 
+    // A lock shown while a reminder counts down outlives the reminder's countdown.
+    board->ShowFor("Reminder", "Five seconds", 5);
+    Engine::RunFor(2);
     board->Show("System Lock", "Over Credit Limit");
     EXPECT_EQ(lobby->heard, std::vector<std::string>{"GameDisconnect"});
     Engine::RunFor(10);
     EXPECT_TRUE(board->IsShowing());  // no display time: it stays
+    EXPECT_EQ(TextAt(boardObject, "Title"), "System Lock");
+    EXPECT_EQ(idles, 1);
     board->Hide();
     EXPECT_EQ(idles, 1);
     EXPECT_TRUE(clips->IsPlaying("MsgBoardHide"));
