@@ -1,6 +1,7 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/loop/Engine.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/tests/EngineTestSupport.h"
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/tests/CommandRun.h"
 #include "slot/framework/tests/SpinModelFixture.h"
@@ -11,6 +12,8 @@
 #include "slot/games/Joskavel/FaceChangeFlowCmds.h"
 #include "slot/games/Joskavel/FeatureEvent_Joskavel.h"
 #include "slot/games/Joskavel/FeatureProxy_Joskavel.h"
+#include "slot/games/Joskavel/FreeGameMediator_Joskavel.h"
+#include "slot/games/Joskavel/FreeGameView_Joskavel.h"
 #include "slot/games/Joskavel/WinParse_ExtendInfoCmd_Joskavel.h"
 
 #include "tools/devserver/slotmath/SlotWire.h"
@@ -78,17 +81,25 @@ protected:
     BonusParserCmd_Joskavel bonus;
 };
 
+// The devserver's record of a spin's first free round, as it writes it.
+slotmath::wire::Json FirstFreeRecord(const slotmath::SpinOutcome& outcome) {
+    return slotmath::wire::FreeGameResult(Joskavel(), outcome.free, outcome.base.Win())["freeGameOneRoundResult"][0];
+}
+
+// The first spin whose first free round changes faces.
+const slottest::sample::Spin& FaceChangeSpin() {
+    static const slottest::sample::Spin played =
+        slottest::sample::FindIn(Joskavel(), [](const slotmath::SpinOutcome& outcome) {
+            return outcome.triggered &&
+                   FirstFreeRecord(outcome)["extendInfoForFreeGameResult"]["isFaceChangeFlag"] == true;
+        });
+    return played;
+}
+
 TEST_F(JoskavelFeatureTest, AFaceChangeRoundHoldsItsChangeBackOnceAndEndsAtTheReplysTotals) {
-    // The devserver's record of a spin's first free round, as it writes it.
-    const auto firstRecord = [](const slotmath::SpinOutcome& outcome) {
-        return slotmath::wire::FreeGameResult(Joskavel(), outcome.free,
-                                              outcome.base.Win())["freeGameOneRoundResult"][0];
-    };
-    const auto played = slottest::sample::FindIn(Joskavel(), [&](const slotmath::SpinOutcome& outcome) {
-        return outcome.triggered && firstRecord(outcome)["extendInfoForFreeGameResult"]["isFaceChangeFlag"] == true;
-    });
+    const auto& played = FaceChangeSpin();
     const slotmath::FreeRound& round = played.outcome.free.rounds.front();
-    const auto sent = firstRecord(played.outcome);
+    const auto sent = FirstFreeRecord(played.outcome);
     const auto reply = Reply(played);
     TakeRound(reply, 0);
     ASSERT_TRUE(features->FaceChange());
@@ -117,6 +128,104 @@ TEST_F(JoskavelFeatureTest, AFaceChangeRoundHoldsItsChangeBackOnceAndEndsAtTheRe
     slottest::RunOnce(afterShowWin);
     EXPECT_FALSE(features->isChanged);
     EXPECT_EQ(heard.featureStart, 1);
+}
+
+TEST_F(JoskavelFeatureTest, AFaceChangeWithNoMaskOnTheFirstWinEndsAtOnceAndTheRoundGoesOnToItsWins) {
+    const auto& played = FaceChangeSpin();
+    const int64_t change =
+        FirstFreeRecord(played.outcome)["extendInfoForFreeGameResult"]["waysGameResult"]["playerWin"].get<int64_t>();
+    const auto reply = Reply(played);
+    // The face layer, with no faces built: a mask that turns reports after the layer's delay.
+    engine::GameObject* host = engine::GameObject::Create("Faces");
+    FreeGameView_Joskavel* view = host->AddComponent<FreeGameView_Joskavel>();
+    ASSERT_TRUE(view->mediator);
+    using Grid = FreeGameView_Joskavel::Grid;
+    using Hits = FreeGameView_Joskavel::Hits;
+    const struct {
+        const char* name;
+        bool turns;  // a mask lies on the first win's cells
+        void (*change)(Grid& masks, std::optional<Hits>& hits);
+    } cases[] = {
+        {"as sent", true, [](Grid&, std::optional<Hits>&) {}},
+        {"the masks lie off the win", false,
+         [](Grid& masks, std::optional<Hits>& hits) {
+             hits.emplace();
+             for (const auto& reel : masks) {
+                 std::vector<bool> marked;
+                 for (int32_t mask : reel.value_or(std::vector<int32_t>{})) marked.push_back(mask <= 0);
+                 hits->emplace_back(marked);
+             }
+         }},
+        {"no masks", false,
+         [](Grid& masks, std::optional<Hits>&) {
+             for (auto& reel : masks)
+                 if (reel) std::fill(reel->begin(), reel->end(), FeatureExtendInfoForFreeGameResult::kNoMask);
+         }},
+        {"the win has no cells", false, [](Grid&, std::optional<Hits>& hits) { hits.reset(); }},
+    };
+    for (const auto& c : cases) {
+        // Below the huge face's multiple the masks turn at once; at it (0) the huge face plays first.
+        for (float hugeAt : {1e9f, 0.0f}) {
+            SCOPED_TRACE(std::string(c.name) + (hugeAt > 0 ? ", masks only" : ", the huge face first"));
+            view->setMultiple = hugeAt;
+            TakeRound(reply, 0);
+            ASSERT_TRUE(features->FaceChange());
+            FeatureExtendInfoForFreeGameResult& record = *features->currentFreeExtendInfo;
+            c.change(*record.modifyData, record.waysGameResult->waysResult->front().screenHitData);
+            gameState->nextState = GameState::None;
+            const int started = heard.featureStart;
+            afterShowWin.DoReset();
+            afterShowWin.Execute(nullptr);
+            EXPECT_EQ(heard.featureStart, started + 1);
+            EXPECT_EQ(afterShowWin.isJobComplete(), !c.turns) << "a change with a mask to turn waits for it";
+            std::vector<std::string> lines;
+            view->AppendConsoleLines(lines);
+            EXPECT_EQ(lines.empty(), !c.turns);
+            EXPECT_TRUE(enginetest::PumpUntil([&] { return afterShowWin.isJobComplete(); }, 180));
+            EXPECT_TRUE(features->isChanged);
+            EXPECT_EQ(gameState->nextState, GameState::AfterScatter);
+            EXPECT_EQ(spin->totalWin, change) << "the changed result's wins are shown";
+            EXPECT_FALSE(view->HugeShown());
+            slottest::RunOnce(afterShowWin);
+            EXPECT_FALSE(features->isChanged) << "the second pass ends the round";
+        }
+    }
+    engine::Object::DestroyImmediate(host);
+}
+
+TEST_F(JoskavelFeatureTest, AFaceChangeWithoutItsWaysResultIsDroppedAndTheRoundPlaysPlain) {
+    const auto& played = FaceChangeSpin();
+    const slotmath::FreeRound& round = played.outcome.free.rounds.front();
+    const int64_t replyTotal = FirstFreeRecord(played.outcome)["playerWin"].get<int64_t>();
+    const struct {
+        const char* name;
+        void (*change)(slotmath::wire::Json& ways);
+    } cases[] = {
+        {"no changed result", [](slotmath::wire::Json& ways) { ways = nullptr; }},
+        {"no ways list", [](slotmath::wire::Json& ways) { ways.erase("waysResult"); }},
+        {"an empty ways list", [](slotmath::wire::Json& ways) { ways["waysResult"] = slotmath::wire::Json::array(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto reply = Reply(slottest::sample::WithFreeRound(played, 0, [&](slotmath::wire::Json& sent) {
+            c.change(sent["extendInfoForFreeGameResult"]["waysGameResult"]);
+        }));
+        log.Clear();
+        gameState->nextState = GameState::None;
+        const int started = heard.featureStart;
+        TakeRound(reply, 0);
+        EXPECT_FALSE(features->FaceChange());
+        EXPECT_TRUE(log.Contains("no face change", engine::LogLevel::Error));
+        EXPECT_EQ(spin->totalWin, replyTotal) << "nothing held back";
+        EXPECT_EQ(spin->afterAccumulateWinWithoutBaseGameWin, round.after);
+        slottest::RunOnce(holdBack);
+        EXPECT_EQ(spin->afterAccumulateWinWithoutBaseGameWin, round.after);
+        slottest::RunOnce(afterShowWin);
+        EXPECT_TRUE(afterShowWin.isJobComplete()) << "the round ends at its first pass";
+        EXPECT_EQ(heard.featureStart, started);
+        EXPECT_FALSE(features->isChanged);
+        EXPECT_EQ(gameState->nextState, GameState::None);
+    }
 }
 
 TEST_F(JoskavelFeatureTest, TheFaceIsTheFirstMaskOfTheFirstReelAndRelabelsTheFirstWinsCellsButWilds) {

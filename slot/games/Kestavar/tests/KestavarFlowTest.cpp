@@ -232,6 +232,34 @@ TEST_F(KestavarFlowTest, TheFeatureModelCountsDartsScrollsAndTheExtraSpinAsTheRo
     }
 }
 
+TEST_F(KestavarFlowTest, AReplysRecordsAreReadOnceUntilAnotherReplyIsAskedAbout) {
+    const auto reply = std::make_shared<Korvane::Protocol::SpinResponseEntity>();
+    auto& rounds = reply->spinResult.emplace().freeGameResult.emplace().freeGameOneRoundResult.emplace(2);
+    const auto write = [&rounds](size_t round, int32_t darts) {
+        FeatureExtendInfoForFreeGameResult record;
+        record.kestavarPosition.assign(5, std::vector<int32_t>(3, 0));
+        record.numberOfDart = darts;
+        lobbyrecord::Json extend;
+        to_json(extend, record);
+        rounds[round].extendInfoForFreeGameResult = std::move(extend);
+    };
+    write(0, 4);
+    write(1, 7);
+    spin->entity = reply;
+    EXPECT_EQ(features->GetRoundSurikenCount(2), 7);
+    // The parse, the dart count and the figure layer all ask again: the records read first stand.
+    write(1, 30);
+    EXPECT_EQ(features->GetRoundSurikenCount(2), 7);
+    spin->SetfreeResultIndex(1);
+    parse.DoReset();
+    parse.OnSpinDataSetup();
+    ASSERT_TRUE(features->currentFreeExtendInfo);
+    EXPECT_EQ(features->currentFreeExtendInfo->numberOfDart, 7) << "the round taken is the one first read";
+    // Another reply, even with the same records, is read for itself.
+    spin->entity = std::make_shared<Korvane::Protocol::SpinResponseEntity>(*reply);
+    EXPECT_EQ(features->GetRoundSurikenCount(2), 30);
+}
+
 TEST_F(KestavarFlowTest, ARoundsRecordThatDoesNotReadShowsNoFigureOnAGridOfTheScreensShape) {
     const slottest::sample::Spin played = slottest::sample::FindFreeGame(
         Kestavar(), [](const std::vector<slotmath::FreeRound>& rounds) { return rounds.size() > 1; }, {1, 1});
