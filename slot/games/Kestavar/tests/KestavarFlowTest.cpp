@@ -6,7 +6,7 @@
 #include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/models/RecoveryProxyEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
-#include "slot/framework/tests/SpinModelFixture.h"
+#include "slot/framework/tests/FeatureFlowFixture.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Kestavar/FeatureProxy.h"
 #include "slot/games/Kestavar/Feature_Round1_Kestavar.h"
@@ -71,23 +71,11 @@ struct LockWildHeard {
 
 // Kestavar's models from its init reply and the flow commands of both free-game rounds; the
 // round-1 figures' shots stand in for the figure view: each standing figure's dart is counted.
-class KestavarFlowTest : public slottest::SpinModelFixture {
+class KestavarFlowTest : public slottest::FeatureFlowFixture<FeatureProxy, LockWildHeard> {
 protected:
-    void SetUp() override {
-        SpinModelFixture::SetUp();
-        engine::Engine::UseManualClock(1.0f / 60);
-        init->gameID = "200033";
-        init->entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(
-            slottest::sample::InitText(Kestavar()));
-        features = Shared<FeatureProxy>();
-        wins = Shared<Korvane::Slot::WinProxy>();
-        bus = Shared<IListener>();
-        bus->AddListener(&heard);
-        for (Korvane::ICommand* command : Commands()) command->Setup();
-    }
-    void TearDown() override {
-        for (Korvane::ICommand* command : Commands()) command->Sleep();
-        bus->RemoveListener(&heard);
+    KestavarFlowTest() : FeatureFlowFixture("200033") {}
+
+    void ReleaseCommands() override {
         parse = {};
         prespin = {};
         shoot = {};
@@ -97,13 +85,9 @@ protected:
         marks = {};
         round2Spin = {};
         initRecovery = {};
-        features.reset();
-        wins.reset();
-        bus.reset();
         if (server) server->Stop();
-        SpinModelFixture::TearDown();
     }
-    std::vector<Korvane::ICommand*> Commands() {
+    std::vector<Korvane::ICommand*> Commands() override {
         return {&parse, &prespin, &shoot, &afterWin, &complete, &round2Init, &marks, &round2Spin, &initRecovery};
     }
     void Run(Korvane::ICommand& command) {
@@ -166,9 +150,6 @@ protected:
         return played;
     }
 
-    std::shared_ptr<FeatureProxy> features;
-    std::shared_ptr<Korvane::Slot::WinProxy> wins;
-    std::shared_ptr<IListener> bus;
     WinParse_ExtendInfoCmd parse;
     Kestavar_FreePrespinFlowCmd prespin;
     Kestavar_SpinShootCmd shoot;
@@ -178,7 +159,6 @@ protected:
     KestavarRound2WinLineParseCmd marks;
     Kestavar_Round2_SpinCmd round2Spin;
     Kestavar_Init_RecoveryCmd initRecovery;
-    LockWildHeard heard;
     std::unique_ptr<devserver::DevServer> server;
 };
 
