@@ -6,6 +6,7 @@
 #include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/models/RecoveryProxyEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
+#include "slot/framework/tests/CommandRun.h"
 #include "slot/framework/tests/FeatureFlowFixture.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Kestavar/FeatureProxy.h"
@@ -29,6 +30,7 @@
 
 namespace {
 
+using slottest::RunOnce;
 using namespace Korvane::Slot::Kestavar;
 using Korvane::Slot::GameScene;
 using Korvane::Slot::GameState;
@@ -90,10 +92,6 @@ protected:
     std::vector<Korvane::ICommand*> Commands() override {
         return {&parse, &prespin, &shoot, &afterWin, &complete, &round2Init, &marks, &round2Spin, &initRecovery};
     }
-    void Run(Korvane::ICommand& command) {
-        command.DoReset();
-        command.Execute(nullptr);
-    }
     static int32_t Standing(const FigureGrid& grid) {
         int32_t count = 0;
         for (const auto& reel : grid)
@@ -118,7 +116,7 @@ protected:
         for (int32_t guard = 0; guard < 40; ++guard) {
             if (!extra) {
                 parse.DoReset();
-                Run(prespin);
+                RunOnce(prespin);
                 EXPECT_EQ(gameState->nextState, GameState::Spin);
             }
             ++played.spins;
@@ -128,7 +126,7 @@ protected:
             const int32_t throwers = extra                         ? Standing(features->GetCurrentKestavarPosition())
                                      : spin->freeResultIndex() > 0 ? Standing(features->GetPreviousKestavarposition())
                                                                    : 0;
-            Run(shoot);
+            RunOnce(shoot);
             features->surikenCount += throwers;
             if (!extra) {
                 EXPECT_EQ(features->surikenCount, features->GetRoundSurikenCount(spin->roundInfo->roundNumber - 1))
@@ -142,7 +140,7 @@ protected:
             EXPECT_EQ(gameState->nextState, GameState::Spin) << "the reels may stop";
             bus->Broadcast(Korvane::Slot::ReelEvent::ON_ALL_REEL_STOP);
             EXPECT_EQ(gameState->nextState, GameState::RollComplete);
-            Run(afterWin);
+            RunOnce(afterWin);
             if (gameState->nextState == GameState::FeatureComplete) return played;
             extra = gameState->nextState == GameState::Spin;
         }
@@ -272,11 +270,11 @@ TEST_F(KestavarFlowTest, RoundOnesDartsAndItsExtraShootingSpinLeadIntoRoundTwoWi
     EXPECT_EQ(recovery->recoveryInfo.freeResultIndex, 7);
     EXPECT_EQ(recovery->recoveryInfo.recoveryScene, GameScene::Free);
 
-    Run(complete);
+    RunOnce(complete);
     EXPECT_EQ(gameState->nextScene, GameScene::Free) << "round 2 in the free scene again";
     EXPECT_EQ(features->freeGameType, 2);
     EXPECT_TRUE(features->firstRoundOfRound2);
-    Run(round2Init);
+    RunOnce(round2Init);
     EXPECT_EQ(features->round2TotalRound, 5);
     EXPECT_EQ(features->round1TotalRound, 7);
     EXPECT_EQ(features->kestavarCount(), rounds[8].figures) << "one figure per scroll";
@@ -284,7 +282,7 @@ TEST_F(KestavarFlowTest, RoundOnesDartsAndItsExtraShootingSpinLeadIntoRoundTwoWi
     // Round 2's first round: the figures that win are marked, the first spin waits for the scrolls.
     parse.DoReset();
     marks.DoReset();
-    Run(marks);
+    RunOnce(marks);
     spin->SetData(reply);
     EXPECT_EQ(spin->freeResultIndex(), 8);
     EXPECT_EQ(recovery->recoveryInfo.extraInfo, "2");
@@ -296,7 +294,7 @@ TEST_F(KestavarFlowTest, RoundOnesDartsAndItsExtraShootingSpinLeadIntoRoundTwoWi
         }
     EXPECT_EQ(figures, rounds[8].figures);
     EXPECT_EQ(figures + marked, rounds[9].figures) << "a winning figure stands as two next spin";
-    Run(round2Spin);
+    RunOnce(round2Spin);
     EXPECT_EQ(heard.count, 0) << "the first spin waits for the scrolls to be taken";
     bus->Broadcast(Feature_Round2_Kestavar::ON_TAKE_SCROLL_COMPLETE);
     EXPECT_EQ(heard.count, 1);
@@ -320,9 +318,9 @@ TEST_F(KestavarFlowTest, FiveScrollsEndRoundOneInTheSpinAndItsRoundIsPlayedAgain
     EXPECT_EQ(spin->freeResultIndex(), firstOfTwo - 1);
     EXPECT_TRUE(features->isEarlyToR2());
 
-    Run(complete);
+    RunOnce(complete);
     EXPECT_EQ(features->freeGameType, 2);
-    Run(round2Init);
+    RunOnce(round2Init);
     EXPECT_EQ(features->round2TotalRound, static_cast<int32_t>(rounds.size()) - firstOfTwo);
     EXPECT_EQ(features->round2TotalRound, 5 + 12 - firstOfTwo) << "round 2 plays the spins round 1 did not";
     EXPECT_EQ(features->kestavarCount(), 5);
@@ -340,7 +338,7 @@ TEST_F(KestavarFlowTest, ARecoveredRoundTwoTakesItsTotalsFromTheReplyNotFromAnUn
     recovery->isRecoverySpin = true;
     recovery->recoveryInfo.freeResultIndex = 10;
     features->freeGameType = 2;
-    Run(round2Init);
+    RunOnce(round2Init);
     EXPECT_EQ(features->round2TotalRound, 5);
     EXPECT_EQ(features->round1TotalRound, 7);
     recovery->isRecoverySpin = false;
@@ -350,7 +348,7 @@ TEST_F(KestavarFlowTest, ARecoveredRoundTwoTakesItsTotalsFromTheReplyNotFromAnUn
 TEST_F(KestavarFlowTest, ScrollsTakenOrDartsCountedBeforeTheSpinBeginsAreNotWaitedForAgain) {
     features->firstRoundOfRound2 = true;
     features->scrollsTaken = true;
-    Run(round2Spin);
+    RunOnce(round2Spin);
     EXPECT_EQ(heard.count, 1) << "the scrolls were taken before the first spin began";
     EXPECT_FALSE(features->scrollsTaken);
 
@@ -364,7 +362,7 @@ TEST_F(KestavarFlowTest, ScrollsTakenOrDartsCountedBeforeTheSpinBeginsAreNotWait
     features->surikenCount = 4;
     features->dartsCounted = true;
     gameState->nextState = GameState::None;
-    Run(shoot);
+    RunOnce(shoot);
     EXPECT_FALSE(shoot.isJobComplete()) << "the reels may stop; the spin waits for them";
     bus->Broadcast(Korvane::Slot::ReelEvent::ON_ALL_REEL_STOP);
     EXPECT_EQ(gameState->nextState, GameState::RollComplete);
@@ -391,8 +389,8 @@ TEST_F(KestavarFlowTest, ASpinOnTheDevserverPlaysBothRoundsAsTheTourShowsThem) {
     EXPECT_TRUE(one.extraSpin);
     EXPECT_EQ(features->surikenCount, 29);
     EXPECT_EQ(features->kestavarCount(), 2);
-    Run(complete);
-    Run(round2Init);
+    RunOnce(complete);
+    RunOnce(round2Init);
     EXPECT_EQ(features->round2TotalRound, 5);
     EXPECT_EQ(reply->spinResult->playerTotalWin, 1731) << "what the tour's bar shows";
 }
