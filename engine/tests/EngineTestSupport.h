@@ -79,6 +79,20 @@ inline bool PumpUntilHttp(const std::function<bool()>& condition, int maxFrames 
     });
 }
 
+// The log's minimum level at `level` while this lives; the level before comes back after.
+class ScopedLogLevel {
+public:
+    explicit ScopedLogLevel(engine::LogLevel level) : previous_(engine::Log::MinimumLevel()) {
+        engine::Log::SetMinimumLevel(level);
+    }
+    ~ScopedLogLevel() { engine::Log::SetMinimumLevel(previous_); }
+    ScopedLogLevel(const ScopedLogLevel&) = delete;
+    ScopedLogLevel& operator=(const ScopedLogLevel&) = delete;
+
+private:
+    engine::LogLevel previous_;
+};
+
 // A fresh engine on the manual clock: 0.25 s frames and one fixed step per frame, unless the test
 // sets `frameSeconds` or `fixedStepSeconds` before SetUp (in its constructor, or in its SetUp before this one).
 class EngineFixture : public ::testing::Test {

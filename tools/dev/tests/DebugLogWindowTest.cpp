@@ -21,13 +21,10 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Log::SetConsoleEnabled(false);
-        previousLevel_ = engine::Log::MinimumLevel();
-        engine::Log::SetMinimumLevel(engine::LogLevel::Info);
     }
     void TearDown() override {
         engine::Engine::Reset();
         engine::BuildFlags::SetDebugBuild(false);
-        engine::Log::SetMinimumLevel(previousLevel_);
         engine::Log::SetConsoleEnabled(true);
         EngineFixture::TearDown();
     }
@@ -53,7 +50,7 @@ protected:
         engine::Input::InjectMousePosition({x, static_cast<float>(engine::Screen::height()) - y});
     }
 
-    engine::LogLevel previousLevel_ = engine::LogLevel::Info;
+    enginetest::ScopedLogLevel infoLevel_{engine::LogLevel::Info};
 };
 
 TEST_F(DebugLogWindowTest, OutsideADevelopmentBuildItRemovesItselfAndCollectsNothing) {

@@ -24,14 +24,11 @@ protected:
     void SetUp() override {
         LobbyPanelFixture::SetUp();
         if (!EventManager::UserEvent()) EventManager::ExInitialize();
-        previousLevel_ = engine::Log::MinimumLevel();
-        engine::Log::SetMinimumLevel(engine::LogLevel::Info);
         Engine::Net::NetManager::Reset();
     }
     void TearDown() override {
         Engine::Net::NetManager::Reset();
         Molvek::Utils::GoogleTranslate::SetServiceUrl("");
-        engine::Log::SetMinimumLevel(previousLevel_);
         LobbyPanelFixture::TearDown();
     }
     std::vector<std::string> Messages(std::string_view source) const {
@@ -43,7 +40,7 @@ protected:
     std::string Url() { return testsupport::LoopbackUrl(testsupport::StartServer(server_, thread_)); }
 
     engine::LogCapture log_;
-    engine::LogLevel previousLevel_ = engine::LogLevel::Info;
+    enginetest::ScopedLogLevel infoLevel_{engine::LogLevel::Info};
 };
 
 // The example against the devserver's gateway: refused without a session or with a token the

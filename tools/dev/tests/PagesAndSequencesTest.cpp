@@ -14,19 +14,10 @@ namespace {
 
 class PagesAndSequencesTest : public enginetest::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        previousLevel_ = engine::Log::MinimumLevel();
-        engine::Log::SetMinimumLevel(engine::LogLevel::Info);
-    }
-    void TearDown() override {
-        engine::Log::SetMinimumLevel(previousLevel_);
-        EngineFixture::TearDown();
-    }
     static engine::Text* Label(const char* name) {
         return engine::GameObject::Create(name)->AddComponent<engine::Text>();
     }
-    engine::LogLevel previousLevel_ = engine::LogLevel::Info;
+    enginetest::ScopedLogLevel infoLevel_{engine::LogLevel::Info};
 };
 
 TEST_F(PagesAndSequencesTest, TheScrollPageControlLabelsThePanelsAPageEventNamesAndTunesWithoutBounds) {

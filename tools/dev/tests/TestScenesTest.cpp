@@ -14,22 +14,13 @@ namespace {
 
 class TestScenesTest : public enginetest::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        previousLevel_ = engine::Log::MinimumLevel();
-        engine::Log::SetMinimumLevel(engine::LogLevel::Info);
-    }
-    void TearDown() override {
-        engine::Log::SetMinimumLevel(previousLevel_);
-        EngineFixture::TearDown();
-    }
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
         for (const engine::LogRecord& record : log_.Records()) lines.push_back(record.message);
         return lines;
     }
     engine::LogCapture log_;
-    engine::LogLevel previousLevel_ = engine::LogLevel::Info;
+    enginetest::ScopedLogLevel infoLevel_{engine::LogLevel::Info};
 };
 
 TEST_F(TestScenesTest, TheStageAndItsChildLogTheirLivesAndTheStageRemovesBoth) {

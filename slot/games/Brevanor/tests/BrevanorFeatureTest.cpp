@@ -5,8 +5,8 @@
 #include "slot/framework/events/UIEvent.h"
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/tests/CommandRun.h"
+#include "slot/framework/tests/FeatureFlowFixture.h"
 #include "slot/framework/tests/FreeBoardTestSupport.h"
-#include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/winmodel/WinParseData.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Brevanor/Brevanor_FreeAfterShowWinFlowCmd.h"
@@ -58,31 +58,10 @@ SpecialFeatureResult Hit(const std::string& name, int64_t win, const std::vector
     return result;
 }
 
-class BrevanorFeatureTest : public slottest::SpinModelFixture {
+class BrevanorFeatureTest : public slottest::FeatureFlowFixture<FeatureProxy, Heard> {
 protected:
-    void SetUp() override {
-        SpinModelFixture::SetUp();
-        engine::Engine::UseManualClock(1.0f / 60);
-        features = Shared<FeatureProxy>();
-        wins = Shared<Korvane::Slot::WinProxy>();
-        bus = Shared<IListener>();
-        bus->AddListener(&heard);
-        for (Korvane::ICommand* command : Commands()) command->Setup();
-    }
-    void TearDown() override {
-        for (Korvane::ICommand* command : Commands()) command->Sleep();
-        bus->RemoveListener(&heard);
-        features.reset();
-        wins.reset();
-        bus.reset();
-        SpinModelFixture::TearDown();
-    }
-    std::vector<Korvane::ICommand*> Commands() { return {&afterShowWin, &stages, &special, &scatter, &mix}; }
+    std::vector<Korvane::ICommand*> Commands() override { return {&afterShowWin, &stages, &special, &scatter, &mix}; }
 
-    std::shared_ptr<FeatureProxy> features;
-    std::shared_ptr<Korvane::Slot::WinProxy> wins;
-    std::shared_ptr<IListener> bus;
-    Heard heard;
     Brevanor_FreeAfterShowWinFlowCmd afterShowWin;
     Brevanor_WinSpecialStageParser stages;
     Brevanor_WinSpecialParserCmd_Free special;

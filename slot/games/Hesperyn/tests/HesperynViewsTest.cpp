@@ -10,6 +10,7 @@
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/tests/FreeBoardTestSupport.h"
 #include "slot/framework/tests/SpinModelFixture.h"
+#include "slot/framework/tests/TestHosts.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/framework/ui/UITextBoardLabel.h"
 #include "slot/games/Hesperyn/ExtraRoundBoardGroup.h"
@@ -80,7 +81,7 @@ protected:
         bus->AddListener(&reports);
     }
     void TearDown() override {
-        for (engine::GameObject* object : hosts) engine::Object::DestroyImmediate(object);
+        slottest::DestroyHosts(hosts);
         bus->RemoveListener(&reports);
         features.reset();
         reels.reset();
@@ -89,12 +90,7 @@ protected:
         SpinModelFixture::TearDown();
     }
     engine::GameObject* Host(const std::string& name, engine::GameObject* parent = nullptr) {
-        engine::GameObject* host = engine::GameObject::Create(name);
-        if (parent)
-            host->transform()->SetParent(parent->transform());
-        else
-            hosts.push_back(host);
-        return host;
+        return slottest::Host(hosts, name, parent);
     }
     void Bout(int32_t bout, int32_t collected = 0) {
         FeatureExtendInfoForFreeGameResult record;

@@ -4,7 +4,7 @@
 #include "engine/tests/EngineTestSupport.h"
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/tests/CommandRun.h"
-#include "slot/framework/tests/SpinModelFixture.h"
+#include "slot/framework/tests/FeatureFlowFixture.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Joskavel/BonusGameView_Joskavel.h"
 #include "slot/games/Joskavel/BonusParserCmd_Joskavel.h"
@@ -43,26 +43,9 @@ struct Heard {
     void OnScatterTrigger() { ++scatterTrigger; }
 };
 
-class JoskavelFeatureTest : public slottest::SpinModelFixture {
+class JoskavelFeatureTest : public slottest::FeatureFlowFixture<FeatureProxy_Joskavel, Heard> {
 protected:
-    void SetUp() override {
-        SpinModelFixture::SetUp();
-        engine::Engine::UseManualClock(1.0f / 60);
-        features = Shared<FeatureProxy_Joskavel>();
-        wins = Shared<Korvane::Slot::WinProxy>();
-        bus = Shared<IListener>();
-        bus->AddListener(&heard);
-        for (Korvane::ICommand* command : Commands()) command->Setup();
-    }
-    void TearDown() override {
-        for (Korvane::ICommand* command : Commands()) command->Sleep();
-        bus->RemoveListener(&heard);
-        features.reset();
-        wins.reset();
-        bus.reset();
-        SpinModelFixture::TearDown();
-    }
-    std::vector<Korvane::ICommand*> Commands() { return {&parse, &afterShowWin, &holdBack, &relabel, &bonus}; }
+    std::vector<Korvane::ICommand*> Commands() override { return {&parse, &afterShowWin, &holdBack, &relabel, &bonus}; }
     void TakeRound(const std::shared_ptr<Korvane::Protocol::SpinResponseEntity>& reply, int32_t index) {
         gameState->curScene = GameScene::Free;
         spin->SetfreeResultIndex(index - 1);  // the data step on to the round taken
@@ -70,10 +53,6 @@ protected:
         spin->SetData(reply);
     }
 
-    std::shared_ptr<FeatureProxy_Joskavel> features;
-    std::shared_ptr<Korvane::Slot::WinProxy> wins;
-    std::shared_ptr<IListener> bus;
-    Heard heard;
     WinParse_ExtendInfoCmd_Joskavel parse;
     AfterShowWinCmd_Joskavel afterShowWin;
     AfterScatterCmd_TotalWinChange_Joskavel holdBack;

@@ -6,7 +6,8 @@
 #include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/models/RecoveryProxyEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
-#include "slot/framework/tests/SpinModelFixture.h"
+#include "slot/framework/tests/CommandRun.h"
+#include "slot/framework/tests/FeatureFlowFixture.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Kestavar/FeatureProxy.h"
 #include "slot/games/Kestavar/Feature_Round1_Kestavar.h"
@@ -29,6 +30,7 @@
 
 namespace {
 
+using slottest::RunOnce;
 using namespace Korvane::Slot::Kestavar;
 using Korvane::Slot::GameScene;
 using Korvane::Slot::GameState;
@@ -71,23 +73,11 @@ struct LockWildHeard {
 
 // Kestavar's models from its init reply and the flow commands of both free-game rounds; the
 // round-1 figures' shots stand in for the figure view: each standing figure's dart is counted.
-class KestavarFlowTest : public slottest::SpinModelFixture {
+class KestavarFlowTest : public slottest::FeatureFlowFixture<FeatureProxy, LockWildHeard> {
 protected:
-    void SetUp() override {
-        SpinModelFixture::SetUp();
-        engine::Engine::UseManualClock(1.0f / 60);
-        init->gameID = "200033";
-        init->entity = Korvane::Protocol::FromJsonText<Korvane::Protocol::InitResponseEntity>(
-            slottest::sample::InitText(Kestavar()));
-        features = Shared<FeatureProxy>();
-        wins = Shared<Korvane::Slot::WinProxy>();
-        bus = Shared<IListener>();
-        bus->AddListener(&heard);
-        for (Korvane::ICommand* command : Commands()) command->Setup();
-    }
-    void TearDown() override {
-        for (Korvane::ICommand* command : Commands()) command->Sleep();
-        bus->RemoveListener(&heard);
+    KestavarFlowTest() : FeatureFlowFixture("200033") {}
+
+    void ReleaseCommands() override {
         parse = {};
         prespin = {};
         shoot = {};
@@ -97,18 +87,10 @@ protected:
         marks = {};
         round2Spin = {};
         initRecovery = {};
-        features.reset();
-        wins.reset();
-        bus.reset();
         if (server) server->Stop();
-        SpinModelFixture::TearDown();
     }
-    std::vector<Korvane::ICommand*> Commands() {
+    std::vector<Korvane::ICommand*> Commands() override {
         return {&parse, &prespin, &shoot, &afterWin, &complete, &round2Init, &marks, &round2Spin, &initRecovery};
-    }
-    void Run(Korvane::ICommand& command) {
-        command.DoReset();
-        command.Execute(nullptr);
     }
     static int32_t Standing(const FigureGrid& grid) {
         int32_t count = 0;
@@ -134,7 +116,7 @@ protected:
         for (int32_t guard = 0; guard < 40; ++guard) {
             if (!extra) {
                 parse.DoReset();
-                Run(prespin);
+                RunOnce(prespin);
                 EXPECT_EQ(gameState->nextState, GameState::Spin);
             }
             ++played.spins;
@@ -144,7 +126,7 @@ protected:
             const int32_t throwers = extra                         ? Standing(features->GetCurrentKestavarPosition())
                                      : spin->freeResultIndex() > 0 ? Standing(features->GetPreviousKestavarposition())
                                                                    : 0;
-            Run(shoot);
+            RunOnce(shoot);
             features->surikenCount += throwers;
             if (!extra) {
                 EXPECT_EQ(features->surikenCount, features->GetRoundSurikenCount(spin->roundInfo->roundNumber - 1))
@@ -158,7 +140,7 @@ protected:
             EXPECT_EQ(gameState->nextState, GameState::Spin) << "the reels may stop";
             bus->Broadcast(Korvane::Slot::ReelEvent::ON_ALL_REEL_STOP);
             EXPECT_EQ(gameState->nextState, GameState::RollComplete);
-            Run(afterWin);
+            RunOnce(afterWin);
             if (gameState->nextState == GameState::FeatureComplete) return played;
             extra = gameState->nextState == GameState::Spin;
         }
@@ -166,9 +148,6 @@ protected:
         return played;
     }
 
-    std::shared_ptr<FeatureProxy> features;
-    std::shared_ptr<Korvane::Slot::WinProxy> wins;
-    std::shared_ptr<IListener> bus;
     WinParse_ExtendInfoCmd parse;
     Kestavar_FreePrespinFlowCmd prespin;
     Kestavar_SpinShootCmd shoot;
@@ -178,7 +157,6 @@ protected:
     KestavarRound2WinLineParseCmd marks;
     Kestavar_Round2_SpinCmd round2Spin;
     Kestavar_Init_RecoveryCmd initRecovery;
-    LockWildHeard heard;
     std::unique_ptr<devserver::DevServer> server;
 };
 
@@ -320,11 +298,11 @@ TEST_F(KestavarFlowTest, RoundOnesDartsAndItsExtraShootingSpinLeadIntoRoundTwoWi
     EXPECT_EQ(recovery->recoveryInfo.freeResultIndex, 7);
     EXPECT_EQ(recovery->recoveryInfo.recoveryScene, GameScene::Free);
 
-    Run(complete);
+    RunOnce(complete);
     EXPECT_EQ(gameState->nextScene, GameScene::Free) << "round 2 in the free scene again";
     EXPECT_EQ(features->freeGameType, 2);
     EXPECT_TRUE(features->firstRoundOfRound2);
-    Run(round2Init);
+    RunOnce(round2Init);
     EXPECT_EQ(features->round2TotalRound, 5);
     EXPECT_EQ(features->round1TotalRound, 7);
     EXPECT_EQ(features->kestavarCount(), rounds[8].figures) << "one figure per scroll";
@@ -332,7 +310,7 @@ TEST_F(KestavarFlowTest, RoundOnesDartsAndItsExtraShootingSpinLeadIntoRoundTwoWi
     // Round 2's first round: the figures that win are marked, the first spin waits for the scrolls.
     parse.DoReset();
     marks.DoReset();
-    Run(marks);
+    RunOnce(marks);
     spin->SetData(reply);
     EXPECT_EQ(spin->freeResultIndex(), 8);
     EXPECT_EQ(recovery->recoveryInfo.extraInfo, "2");
@@ -344,7 +322,7 @@ TEST_F(KestavarFlowTest, RoundOnesDartsAndItsExtraShootingSpinLeadIntoRoundTwoWi
         }
     EXPECT_EQ(figures, rounds[8].figures);
     EXPECT_EQ(figures + marked, rounds[9].figures) << "a winning figure stands as two next spin";
-    Run(round2Spin);
+    RunOnce(round2Spin);
     EXPECT_EQ(heard.count, 0) << "the first spin waits for the scrolls to be taken";
     bus->Broadcast(Feature_Round2_Kestavar::ON_TAKE_SCROLL_COMPLETE);
     EXPECT_EQ(heard.count, 1);
@@ -368,9 +346,9 @@ TEST_F(KestavarFlowTest, FiveScrollsEndRoundOneInTheSpinAndItsRoundIsPlayedAgain
     EXPECT_EQ(spin->freeResultIndex(), firstOfTwo - 1);
     EXPECT_TRUE(features->isEarlyToR2());
 
-    Run(complete);
+    RunOnce(complete);
     EXPECT_EQ(features->freeGameType, 2);
-    Run(round2Init);
+    RunOnce(round2Init);
     EXPECT_EQ(features->round2TotalRound, static_cast<int32_t>(rounds.size()) - firstOfTwo);
     EXPECT_EQ(features->round2TotalRound, 5 + 12 - firstOfTwo) << "round 2 plays the spins round 1 did not";
     EXPECT_EQ(features->kestavarCount(), 5);
@@ -388,7 +366,7 @@ TEST_F(KestavarFlowTest, ARecoveredRoundTwoTakesItsTotalsFromTheReplyNotFromAnUn
     recovery->isRecoverySpin = true;
     recovery->recoveryInfo.freeResultIndex = 10;
     features->freeGameType = 2;
-    Run(round2Init);
+    RunOnce(round2Init);
     EXPECT_EQ(features->round2TotalRound, 5);
     EXPECT_EQ(features->round1TotalRound, 7);
     recovery->isRecoverySpin = false;
@@ -398,7 +376,7 @@ TEST_F(KestavarFlowTest, ARecoveredRoundTwoTakesItsTotalsFromTheReplyNotFromAnUn
 TEST_F(KestavarFlowTest, ScrollsTakenOrDartsCountedBeforeTheSpinBeginsAreNotWaitedForAgain) {
     features->firstRoundOfRound2 = true;
     features->scrollsTaken = true;
-    Run(round2Spin);
+    RunOnce(round2Spin);
     EXPECT_EQ(heard.count, 1) << "the scrolls were taken before the first spin began";
     EXPECT_FALSE(features->scrollsTaken);
 
@@ -412,7 +390,7 @@ TEST_F(KestavarFlowTest, ScrollsTakenOrDartsCountedBeforeTheSpinBeginsAreNotWait
     features->surikenCount = 4;
     features->dartsCounted = true;
     gameState->nextState = GameState::None;
-    Run(shoot);
+    RunOnce(shoot);
     EXPECT_FALSE(shoot.isJobComplete()) << "the reels may stop; the spin waits for them";
     bus->Broadcast(Korvane::Slot::ReelEvent::ON_ALL_REEL_STOP);
     EXPECT_EQ(gameState->nextState, GameState::RollComplete);
@@ -439,8 +417,8 @@ TEST_F(KestavarFlowTest, ASpinOnTheDevserverPlaysBothRoundsAsTheTourShowsThem) {
     EXPECT_TRUE(one.extraSpin);
     EXPECT_EQ(features->surikenCount, 29);
     EXPECT_EQ(features->kestavarCount(), 2);
-    Run(complete);
-    Run(round2Init);
+    RunOnce(complete);
+    RunOnce(round2Init);
     EXPECT_EQ(features->round2TotalRound, 5);
     EXPECT_EQ(reply->spinResult->playerTotalWin, 1731) << "what the tour's bar shows";
 }

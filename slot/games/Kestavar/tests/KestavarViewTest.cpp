@@ -7,6 +7,7 @@
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/tests/SpinModelFixture.h"
+#include "slot/framework/tests/TestHosts.h"
 #include "slot/framework/ui/CameraEvent.h"
 #include "slot/games/Kestavar/FeatureProxy.h"
 #include "slot/games/Kestavar/FeatureSound.h"
@@ -60,7 +61,7 @@ protected:
     }
     void TearDown() override {
         bus->RemoveListener(&heard);
-        for (engine::GameObject* host : hosts) engine::Object::DestroyImmediate(host);
+        slottest::DestroyHosts(hosts);
         heard.bus.reset();
         features.reset();
         reels.reset();
@@ -68,12 +69,7 @@ protected:
         SpinModelFixture::TearDown();
     }
     engine::GameObject* Host(const std::string& name, engine::GameObject* parent = nullptr) {
-        engine::GameObject* host = engine::GameObject::Create(name);
-        if (parent)
-            host->transform()->SetParent(parent->transform());
-        else
-            hosts.push_back(host);
-        return host;
+        return slottest::Host(hosts, name, parent);
     }
     // Round 1's figure layer and its bar of ten slots and five filed scrolls.
     Kestavar_Round1_ScrollRoot* BuildBar() {
