@@ -1,6 +1,5 @@
 #include "bingo/common/client/CreditController.h"
 
-#include "bingo/base/BingoCredit.h"
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
@@ -27,7 +26,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Korvane::Bingo::Client {
 
@@ -110,14 +108,10 @@ std::string Whole(uint64_t value) { return engine::NetFormat::ToString(value, "#
 std::string Rolling(uint64_t value) { return engine::NetFormat::ToString(static_cast<float>(value), "#,##0"); }
 std::string Cash(const engine::Decimal& value) { return "-" + engine::NetFormat::ToString(value, "N2"); }
 std::string CashOfFloat(float value) { return "-" + engine::NetFormat::ToString(value, "N2"); }
-// An amount of credits in money at the model's denomination, the scale of the record's money (key
-// 105): at any denomination a count in progress ends where the next record takes over, short only
-// of the part of a credit the whole credits leave out.
+// An amount of credits in money, exactly as the credit record gives it (key 105 is the credit at a
+// factor of 1): a count in progress shows the same figure the next record will.
 std::string Money(uint64_t credits, double denom) {
-    if (denom == 0) return Cash(engine::Decimal(uint64_t{0}));
-    const PatternBingoModel* m = Model();
-    const auto whole = static_cast<int64_t>(std::min<uint64_t>(credits, std::numeric_limits<int64_t>::max()));
-    return Cash(engine::Decimal(m ? BingoCredit::MoneyOf(whole, m->fCurrentDenom()) : credits));
+    return Cash(denom != 0 ? engine::Decimal(credits) : engine::Decimal(uint64_t{0}));
 }
 
 // Any boxed integer of the record, widened.

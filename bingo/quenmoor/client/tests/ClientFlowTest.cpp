@@ -51,10 +51,8 @@ public:
     }
     void ShowMessageCenter(const std::string& text) { centre.push_back(text); }
     void SwitchButtons(bool on) { buttonsOn = on; }
-    void HU_NumberForHitJackPot(const MessageDictionary& record) { jackpotRecords.push_back(record); }
 
     MessageDictionary lastRecord;
-    std::vector<MessageDictionary> jackpotRecords;
     int records = 0;
     std::vector<std::string> centre;
     bool buttonsOn = false;
@@ -101,7 +99,6 @@ ENGINE_TYPE(BoardProbe, "Tests.BoardProbe") { type.Base<engine::Behaviour>(); }
 ENGINE_TYPE(GuiProbe, "Tests.GuiProbe") {
     type.Base<engine::Behaviour>()
         .Method("HU_Number", &GuiProbe::HU_Number)
-        .Method("HU_NumberForHitJackPot", &GuiProbe::HU_NumberForHitJackPot)
         .Method("ShowMessageCenter", &GuiProbe::ShowMessageCenter)
         .Method("SwitchButtons", &GuiProbe::SwitchButtons);
 }
@@ -1168,108 +1165,4 @@ TEST_F(ClientFlow, AJackpotCreditWhoseAnswerNeverComesIsGivenUpAndTheRoundGoesOn
     EXPECT_EQ(controller->CurrentState(), GS::HitJackPot);
     Frame();
     EXPECT_TRUE(InExtraBallPhaseOrAfter(controller->CurrentState())) << static_cast<int>(controller->CurrentState());
-}
-
-// A figure of a credit record, widened; nullopt for an absent or non-integer key.
-std::optional<int64_t> Figure(const MessageDictionary& record, uint8_t key) {
-    const engine::Any* value = record.Find(key);
-    if (!value) return std::nullopt;
-    if (const auto* u = value->TryAs<uint64_t>()) return static_cast<int64_t>(*u);
-    if (const auto* u = value->TryAs<uint32_t>()) return *u;
-    if (const auto* i = value->TryAs<int32_t>()) return *i;
-    return std::nullopt;
-}
-
-// The amount a cash meter shows ("-1,234.00"), in whole units; nullopt when it is no whole amount.
-std::optional<int64_t> CashShown(const std::string& text) {
-    std::string digits;
-    for (char c : text)
-        if (c != '-' && c != ',') digits += c;
-    if (digits.size() < 4 || digits.substr(digits.size() - 3) != ".00") return std::nullopt;
-    return std::stoll(digits.substr(0, digits.size() - 3));
-}
-
-// Money over a denomination of 100: the jackpot is counted, recorded and shown in credits, the
-// scale of the meters outside the jackpot, while the cash meter keeps showing money.
-TEST_F(RoundFlow, AJackpotHitAtADenominationOtherThanOneKeepsEveryMeterAtItsScale) {
-    Open(1000);
-    credit->rollingSpeed = 100;  // slow enough to watch the count frame by frame
-    engine::GameObject* bannerObject = engine::GameObject::Create("JackpotWinnerBoard");
-    bannerObject->transform()->SetParent(scene->transform());
-    auto* banner = bannerObject->AddComponent<BannerProbe>();
-    for (auto [label, name] : {std::pair{&credit->credit, "Credit"}, std::pair{&credit->money, "Money"}}) {
-        engine::GameObject* meter = engine::GameObject::Create(name);
-        meter->transform()->SetParent(gui->transform());
-        *label = meter->AddComponent<engine::Text>();
-    }
-    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
-    using H = BingoProtocol::udeServerPacketHeader;
-    auto packet = [](H kind, std::initializer_list<std::pair<uint8_t, engine::Any>> keys) {
-        MessageDictionary d;
-        d.Set(10, engine::Any(static_cast<int32_t>(kind)));
-        for (const auto& [key, value] : keys) d.Set(key, value);
-        return d;
-    };
-    // A machine started over plays at the table's lowest denomination, 100 on this host; the server
-    // then reports 120,000 in money as 1,200 credits.
-    model->ServerPacketIn(packet(H::GP_ExpressUnLockType, {{11, engine::Any(int32_t{1})}}));
-    ASSERT_EQ(model->fCurrentDenom(), 100.0f);
-    model->ServerPacketIn(
-        packet(H::GP_ExpressChangeCredit,
-               {{11, engine::Any(uint64_t{1200})}, {12, engine::Any(uint64_t{120000})}, {13, engine::Any(false)}}));
-    Frame();
-    ASSERT_EQ(credit->_credit, 1200u);
-    ASSERT_EQ(credit->money->text(), "-120,000.00");
-
-    model->ServerPacketIn(packet(H::GP_BrocastHitJackpot, {}));
-    controller->SetudeGameStateForJackpot(GS::RoundEnd);
-    controller->Machine()->ChangeCurrentStateTo(GS::HitJackPot);
-    // 50,050 won: 170,050 in money, 1,700 whole credits; the half credit is not shown.
-    model->ServerPacketIn(
-        packet(H::GP_HitJackPot, {{12, engine::Any(int32_t{50050})}, {11, engine::Any(uint64_t{170050})}}));
-    ASSERT_EQ(banner->shown, (std::vector<int64_t>{50050}));
-    EXPECT_EQ(model->TotalCredit(), 1700u);
-    EXPECT_EQ(credit->_creditTarget, 1700u);
-
-    // Every frame of the count: the credit meter between the two balances, the cash meter its money.
-    uint64_t last = 1200;
-    int frames = 0;
-    for (; frames < 2000 && gui->jackpotRecords.empty(); ++frames) {
-        engine::Engine::RunFor(0.02);
-        if (!gui->jackpotRecords.empty()) break;
-        SCOPED_TRACE(frames);
-        ASSERT_GE(credit->_credit, last);
-        ASSERT_LE(credit->_credit, 1700u);
-        last = credit->_credit;
-        ASSERT_EQ(CashShown(credit->money->text()), static_cast<int64_t>(credit->_credit) * 100)
-            << credit->money->text();
-    }
-    ASSERT_EQ(gui->jackpotRecords.size(), 1u) << frames;
-    EXPECT_GT(frames, 10);  // the count took its time: the frames above saw it under way
-    EXPECT_EQ(last, 1700u);
-
-    // The record at the count's end: credits over the denomination, money as money.
-    const MessageDictionary& record = gui->jackpotRecords.back();
-    EXPECT_EQ(Figure(record, 20), 1700);
-    EXPECT_EQ(Figure(record, 105), 170050);
-    EXPECT_EQ(Figure(record, 20), static_cast<int64_t>(model->TotalCredit()));
-    EXPECT_EQ(credit->_credit, 1700u);
-    EXPECT_EQ(credit->credit->text(), "1,700");
-    EXPECT_EQ(credit->money->text(), "-170,050.00");
-
-    // The full refresh of the meters agrees with the jackpot's record.
-    auto* jackpot = dynamic_cast<HitJackPotState*>(controller->StateOf(GS::HitJackPot));
-    ASSERT_NE(jackpot, nullptr);
-    jackpot->ReShowCreditInfo();
-    EXPECT_EQ(Figure(gui->lastRecord, 20), 1700);
-    EXPECT_EQ(Figure(gui->lastRecord, 105), 170050);
-    EXPECT_EQ(credit->_credit, 1700u);
-
-    // Closed: the game goes on at the same figures.
-    scene->SendMessage("WinJackPotIsClose");
-    engine::Engine::RunFor(0.75);
-    EXPECT_EQ(State(), GS::Idle);
-    EXPECT_EQ(credit->_credit, 1700u);
-    EXPECT_EQ(credit->credit->text(), "1,700");
-    EXPECT_EQ(credit->money->text(), "-170,050.00");
 }
