@@ -633,7 +633,9 @@ void PatternBingoModel::ApplyPacket(const MessageDictionary& d) {
             const int32_t index = NeedInt(d, ChangeDenomReply::DenomIndex);
             if (index < 0 || index >= static_cast<int32_t>(title_.denomSet.size())) break;
             m_fCurrentDenom = title_.denomSet[static_cast<size_t>(index)];
-            m_uiTotalCredit = CreditOf(m_uiMoney);
+            // The server counts every denomination as 1.0, so its credit, and the host's, stay as
+            // they were; a title whose own set is in cents (10 to 1000) would divide the credit
+            // by it.
             m_iAllWon = 0;
             Post(BingoNotice::CreditChanged);
             Post(BingoNotice::DenomChanged);

@@ -77,7 +77,7 @@ bool CanTap(const Common::SymbolButton& button) {
 
 // Whether the flow takes a tap on `message` now: the bet changes between rounds only, Stop ends
 // auto play or finishes a win counting into the credit, and the extra-ball buttons do nothing while a purchase is on
-// its way or a ball is still rolling in.
+// its way, a ball is still rolling in or the ball tray's blocker holds them.
 bool FlowTakes(const PBController& controller, const Common::SymbolButton& button) {
     const ButtonMessage message = button.message;
     if (message == ButtonMessage::Stop) {
@@ -91,7 +91,7 @@ bool FlowTakes(const PBController& controller, const Common::SymbolButton& butto
     if (message == ButtonMessage::BuyExtraBall && !button.EnablePress) return false;
     if (controller.CurrentState() != GameState::PlayExtraBall) return true;
     const auto* extra = dynamic_cast<const PlayExtraBallState*>(controller.StateOf(GameState::PlayExtraBall));
-    return !extra || extra->TakesButtons();
+    return !extra || extra->TakesButton(message);
 }
 
 // "name [Play] tap PATH" for each button under `panel` that a player can press now.

@@ -80,6 +80,14 @@ bool PlayExtraBallState::TakesButtons() const {
     return !m_bIsLockButton && !(m_cBallController && m_cBallController->bInShow());
 }
 
+bool PlayExtraBallState::TakesButton(ButtonMessage message) const {
+    if (!TakesButtons()) return false;
+    if (message == ButtonMessage::CancelExtraBall) return CanEndPhase();
+    if (message == ButtonMessage::BuyExtraBall)
+        return !(m_cBallController && m_cBallController->ExtraBallBlockerEnabled());
+    return true;
+}
+
 void PlayExtraBallState::ExtraBallClicked(int32_t index) {
     // One purchase at a time: a second tap before the answer would buy a second ball.
     if (m_bIsLockButton) {

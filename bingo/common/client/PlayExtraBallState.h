@@ -34,6 +34,9 @@ public:
     bool bIsLockButton() const { return m_bIsLockButton; }
     // Buttons are taken unless a purchase is on its way or a ball is still rolling in.
     bool TakesButtons() const;
+    // Whether a tap on `message` does something now: the ball tray's blocker also holds a
+    // purchase, and it or a squeeze holds the end of the phase.
+    bool TakesButton(ButtonMessage message) const;
 
 private:
     void SendCreditInfo(int32_t possible);

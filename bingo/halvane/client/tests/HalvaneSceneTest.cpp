@@ -1,5 +1,6 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/common/CustomTweenPositionMove.h"
+#include "bingo/common/client/views/BallController.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/TitleScene.h"
 #include "bingo/halvane/client/views/BingoAudioManager.h"
@@ -413,6 +414,38 @@ TEST_F(HalvaneScene, TheBattlesVoicesAndMusicPlayThroughTheSoundPlayer) {
     PressPlay();
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
     EXPECT_FALSE(player->BGMIsPlaying()) << "no battle music in the base game";
+}
+
+// A console player waits for a button to be listed before tapping it: from the extra-ball phase's
+// first frame, neither extra-ball button is listed while the ball tray's blocker would swallow a
+// tap on it, and a tap on each once listed takes: the purchase, then the end of the phase.
+TEST_F(HalvaneScene, TheExtraBallButtonsAreListedOnlyWhenATapOnThemTakes) {
+    Open(1000000);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    const auto* tray = engine::Object::FindObjectOfType<BallController>();
+    ASSERT_NE(tray, nullptr);
+    auto listed = [](const std::string& button) { return Shown().find("[" + button + "] tap") != std::string::npos; };
+    int held = 0;
+    for (const char* button : {"BuyExtraBall", "CancelExtraBall"}) {
+        ASSERT_TRUE(FramesUntil([&] {
+            if (tray->ExtraBallBlockerEnabled()) {
+                ++held;
+                EXPECT_FALSE(listed("BuyExtraBall")) << Shown();
+                EXPECT_FALSE(listed("CancelExtraBall")) << Shown();
+            }
+            return listed(button);
+        })) << Shown();
+        if (std::string(button) == "BuyExtraBall") {
+            Tap(kExtraBall);
+            ASSERT_TRUE(FramesUntil([&] { return bingotest::ExtraBallsOnTray() == 1; })) << Shown();
+        } else {
+            Tap(kEnd);
+            ASSERT_TRUE(FramesUntil([&] { return State() != GameState::PlayExtraBall; })) << Shown();
+        }
+    }
+    EXPECT_GT(held, 0) << "the blocker held the buttons for some frames";
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
 }
 
 namespace {

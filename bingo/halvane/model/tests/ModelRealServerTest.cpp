@@ -1,3 +1,4 @@
+#include "bingo/base/BingoNotice.h"
 #include "bingo/halvane/model/tests/ModelOverHost.h"
 
 #include <gtest/gtest.h>
@@ -59,4 +60,26 @@ TEST_F(ModelOverHost, SeededRoundsOnTheRealServerAgreeWithTheModel) {
     }
     EXPECT_GT(battles, 0) << "the seed's rounds bring battles";
     EXPECT_GT(wilds, 0) << "the seed's rounds bring wild balls";
+}
+
+// The model's denominations are in cents (10 to 1000), the server's all 1.0: whichever is chosen,
+// the credit the model shows stays the host's, and a round played after the change is paid from it.
+TEST_F(ModelOverHost, ADenominationChangeLeavesTheCreditTheHostHolds) {
+    constexpr int64_t kCredit = 1000060;
+    OpenReal(kCredit, 31);
+    Recorder notes({20018, 20028});
+    ASSERT_TRUE(FramesUntil([&] { return model->bInitDone(); }));
+    for (float denom : {10.0f, 500.0f, 25.0f, 1000.0f, 100.0f}) {
+        const std::string at = "denomination " + std::to_string(denom);
+        const int32_t before = notes.Count(20018);
+        PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ChangeDenom, denom);
+        ASSERT_TRUE(FramesUntil([&] { return notes.Count(20018) > before; })) << at;
+        EXPECT_EQ(static_cast<int64_t>(model->TotalCredit()), kCredit) << at;
+        EXPECT_EQ(static_cast<int64_t>(model->Money()), host->TotalCredit()) << at;
+    }
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ChangeDenom, 10.0f);
+    PostRequest(10018);
+    ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028); }));
+    EXPECT_EQ(host->TotalCredit(), kCredit - 40);
+    EXPECT_EQ(static_cast<int64_t>(model->TotalCredit()), host->TotalCredit());
 }

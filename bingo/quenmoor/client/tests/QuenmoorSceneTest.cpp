@@ -791,16 +791,17 @@ TEST_P(QuenmoorSceneAutoStop, StopEndsUnlimitedAutoPlayAfterTheCurrentRound) {
     EXPECT_EQ(AutoPlayManager::CurrentExtraType(), AutoPlayManager::ExtraBallType::Ask);
     EXPECT_FALSE(Menu()->UnlimitImage->activeSelf());
     if (stop.tapIn == GameState::PlayExtraBall) {
-        // The rest of the phase is the player's: buy or end, and nothing is bought meanwhile.
+        // The rest of the phase is the player's: nothing is bought meanwhile, and once the tray
+        // lets go of its buttons both buy and end are offered.
+        const int32_t bought = PatternBingoManager::Instance().iCurrentExtraBallIdx();
+        ASSERT_FALSE(PlayWatching(
+            log, [&] { return State() != GameState::PlayExtraBall; }, 400));
+        EXPECT_EQ(PatternBingoManager::Instance().iCurrentExtraBallIdx(), bought);
         const std::string buttons = LineStarting("buttons: ");
         EXPECT_NE(buttons.find("[BuyExtraBall] tap PBController/GUI/UI_BoardUnder/Button_ExtraBall"), std::string::npos)
             << buttons;
         EXPECT_NE(buttons.find("[CancelExtraBall] tap PBController/GUI/UI_BoardUnder/Button_End"), std::string::npos)
             << buttons;
-        const int32_t bought = PatternBingoManager::Instance().iCurrentExtraBallIdx();
-        ASSERT_FALSE(PlayWatching(
-            log, [&] { return State() != GameState::PlayExtraBall; }, 400));
-        EXPECT_EQ(PatternBingoManager::Instance().iCurrentExtraBallIdx(), bought);
         Tap("PBController/GUI/UI_BoardUnder/Button_End");
     }
     ASSERT_TRUE(PlayWatching(log, [&] { return State() == GameState::Idle; }));
@@ -866,12 +867,14 @@ TEST_P(QuenmoorSceneAutoFrames, AnExtraBallAutoPlayCannotPayStopsItAndLeavesTheP
     ASSERT_GT(PatternBingoManager::Instance().iNextExtraBallCredit(), 5);
     ASSERT_TRUE(PlayWatching(log, [&] { return NoticeShown(); })) << "the server's refusal shows the notice";
     EXPECT_EQ(State(), GameState::PlayExtraBall);
+    // The refused ball holds the panel for a moment, End unlisted; then the player ends the phase.
+    ASSERT_TRUE(engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled());
+    EXPECT_EQ(LineStarting("buttons: ").find("[CancelExtraBall]"), std::string::npos) << LineStarting("buttons: ");
+    ASSERT_TRUE(PlayWatching(
+        log, [&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
     const std::string buttons = LineStarting("buttons: ");
     EXPECT_NE(buttons.find("[CancelExtraBall] tap PBController/GUI/UI_BoardUnder/Button_End"), std::string::npos)
         << buttons;
-    // The refused ball holds the panel for a moment; then the player ends the phase.
-    ASSERT_TRUE(PlayWatching(
-        log, [&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
     Tap("PBController/GUI/UI_BoardUnder/Button_End");
     ASSERT_TRUE(PlayWatching(log, [&] { return State() == GameState::Idle; }));
     ASSERT_FALSE(PlayWatching(
