@@ -148,12 +148,22 @@ void PatternBingoManager::RenewBonusBook() {
 
 void PatternBingoManager::BonusGameRecordDataSendServer(bool r_bIsFinalBall) {
     const HalvaneBonusManager& bonus = *m_clsBonusManager;
-    Request(BingoCommand::BonusRoundData, {{BonusRoundDataRequest::BallPositions, engine::Any(bonus.RecoverOpenData())},
-                                           {BonusRoundDataRequest::Round, engine::Any(bonus.BonusGameDataRound())},
-                                           {BonusRoundDataRequest::CardIndex, engine::Any(bonus.BonusCurrentIdx)},
-                                           {BonusRoundDataRequest::Won, engine::Any(bonus.BonusCurrentWon)},
-                                           {BonusRoundDataRequest::CardId, engine::Any(CurrentBonusCardID())},
-                                           {BonusRoundDataRequest::FinalBall, engine::Any(r_bIsFinalBall)}});
+    // Sent on every pick: its body's values are set in place.
+    using Key = BonusRoundDataRequest;
+    MessageDictionary& d = RequestBody(BingoCommand::BonusRoundData, {Key::BallPositions, Key::Round, Key::CardIndex,
+                                                                      Key::Won, Key::CardId, Key::FinalBall});
+    if (!d.Find(Key::BallPositions)->Is<std::vector<int32_t>>()) {
+        std::vector<int32_t> room;
+        room.reserve(HalvaneBonusManager::kOpenPositions);
+        d.Set(Key::BallPositions, engine::Any(std::move(room)));
+    }
+    PutValue(d, Key::BallPositions, bonus.RecoverOpenData());
+    PutValue(d, Key::Round, bonus.BonusGameDataRound());
+    PutValue(d, Key::CardIndex, bonus.BonusCurrentIdx);
+    PutValue(d, Key::Won, bonus.BonusCurrentWon);
+    PutValue(d, Key::CardId, CurrentBonusCardID());
+    PutValue(d, Key::FinalBall, r_bIsFinalBall);
+    SendBody(d);
 }
 
 // Read whole before any of it is kept: a progress text that is not boss|step refuses the answer.
