@@ -45,6 +45,7 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
         cards.push_back(m_vec_cHalvaneCards.back().get());
     }
     SetCards(std::move(cards));
+    notOpenRead_.reserve(kNotOpenBalls);
     // Halvane's own requests; the shared model attaches the others.
     for (int32_t code : {BingoNotice::FinalBallPosition}) PBNotificationCenter::Instance().Attach(this, code);
     m_clsSetting->UpdateIdleToDemoTimeByGame(BingoProtocol::GameType::Halvane);
@@ -179,9 +180,11 @@ void PatternBingoManager::ReadBonusRecoverProgress(const MessageDictionary& d) {
 
 void PatternBingoManager::TitlePacketIn(int32_t kind, const MessageDictionary& d) {
     if (kind != PacketKind(udeServerPacketHeader::GP_HalvaneBonusFinalBall)) return;
-    const std::optional<std::string> text = PacketReader::Text(d, FinalBallReply::NotOpenBalls);
+    const std::string* text = PacketReader::TextOf(d, FinalBallReply::NotOpenBalls);
     if (!text) throw std::invalid_argument("packet key 11 missing or mistyped");
-    const std::vector<int32_t> numbers = SplitNumbers(*text);
+    // Read into the numbers kept from the last level's answer.
+    std::vector<int32_t>& numbers = notOpenRead_;
+    SplitNumbersInto(*text, numbers);
     InitHalvaneNotOpenArray();
     for (size_t i = 0; i < numbers.size() && i < kNotOpenBalls; ++i) {
         m_ary_iHalvaneNotOpenArray[i] = numbers[i];
