@@ -258,11 +258,22 @@ void BonusBattleAnimController::LaunchLight() {
     Go(Phase::Light, -1);
     const engine::GameObject* pattern = m_LightObject.Get();
     if (!pattern) return;
-    engine::GameObject* copy = engine::Object::Instantiate(*pattern, pattern->transform()->parent());
-    Bonus_LightPointController* light = copy->GetComponent<Bonus_LightPointController>();
-    if (!light) {
-        engine::Object::Destroy(copy);
-        return;
+    // The landed light of the last pick flies again; only the first is made.
+    Bonus_LightPointController* light = spareLight_.Get();
+    engine::GameObject* copy = light ? light->gameObject() : nullptr;
+    if (copy && !copy->activeSelf()) {
+        light->Relaunch();
+    } else {
+        copy = engine::Object::Instantiate(*pattern, pattern->transform()->parent());
+        light = copy->GetComponent<Bonus_LightPointController>();
+        if (!light) {
+            engine::Object::Destroy(copy);
+            return;
+        }
+        if (!spareLight_) {
+            light->m_KeepWhenLanded = true;
+            spareLight_ = light;
+        }
     }
     copy->transform()->SetPosition(m_Data->m_CurrentClickPosition);
     copy->transform()->SetEulerAngles(engine::Vector3(0, 0, 0));
@@ -270,11 +281,20 @@ void BonusBattleAnimController::LaunchLight() {
     light->SetVisible(true);
     light->m_TargetPosition =
         m_CurrrentEnemyObj ? m_CurrrentEnemyObj->transform()->position() : transform()->position();
-    light->OnTarget = [self = engine::Ref<BonusBattleAnimController>(this)] {
-        if (BonusBattleAnimController* fight = self.Get()) fight->lightLanded_ = true;
-    };
+    // The kept light is told to forget this controller when it goes (OnDestroy); a light made
+    // besides it holds a reference.
+    if (light == spareLight_.Get())
+        light->OnTarget = [fight = this] { fight->lightLanded_ = true; };
+    else
+        light->OnTarget = [self = engine::Ref<BonusBattleAnimController>(this)] {
+            if (BonusBattleAnimController* fight = self.Get()) fight->lightLanded_ = true;
+        };
     light->StartMoving();
     light_ = light;
+}
+
+void BonusBattleAnimController::OnDestroy() {
+    if (Bonus_LightPointController* light = spareLight_.Get()) light->OnTarget = nullptr;
 }
 
 void BonusBattleAnimController::ScoreArrived() {

@@ -74,6 +74,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     enum class Phase { None, Light, Head, Critical, CriticalRest, FightBoard, Move, LockWait, Pose, Reveal, Decide };
@@ -112,6 +113,8 @@ private:
     Phase phase_ = Phase::None;
     float wait_ = -1;
     engine::Ref<Bonus_LightPointController> light_;
+    // The light made for the first pick, hidden when it lands and flown again by the next.
+    engine::Ref<Bonus_LightPointController> spareLight_;
     bool lightLanded_ = false;
     bool fightBoardOver_ = false;
     int32_t battleIndex_ = 0, realScore_ = 0, key_ = 0;
