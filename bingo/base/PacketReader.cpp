@@ -37,6 +37,11 @@ std::optional<std::string> PacketReader::Text(const MessageDictionary& d, uint8_
     return std::nullopt;
 }
 
+const std::string* PacketReader::TextOf(const MessageDictionary& d, uint8_t key) {
+    const engine::Any* v = Find(d, key);
+    return v ? v->TryAs<std::string>() : nullptr;
+}
+
 std::optional<std::vector<int32_t>> PacketReader::Int32Array(const MessageDictionary& d, uint8_t key) {
     if (const std::vector<int32_t>* values = Int32ArrayOf(d, key)) return *values;
     return std::nullopt;

@@ -17,6 +17,8 @@ public:
     static std::optional<int32_t> Int32(const MessageDictionary& d, uint8_t key);
     static std::optional<bool> Bool(const MessageDictionary& d, uint8_t key);
     static std::optional<std::string> Text(const MessageDictionary& d, uint8_t key);
+    // The packet's own text, without a copy, valid as long as the packet; null as none.
+    static const std::string* TextOf(const MessageDictionary& d, uint8_t key);
     static std::optional<std::vector<int32_t>> Int32Array(const MessageDictionary& d, uint8_t key);
     // The packet's own array, without a copy, valid as long as the packet; null as none.
     static const std::vector<int32_t>* Int32ArrayOf(const MessageDictionary& d, uint8_t key);

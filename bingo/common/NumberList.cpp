@@ -9,6 +9,12 @@ namespace RIZori {
 
 std::vector<int32_t> SplitNumbers(const std::string& text) {
     std::vector<int32_t> values;
+    SplitNumbersInto(text, values);
+    return values;
+}
+
+void SplitNumbersInto(std::string_view text, std::vector<int32_t>& values) {
+    values.clear();
     size_t begin = 0;
     while (begin <= text.size()) {
         const size_t end = std::min(text.find('_', begin), text.size());
@@ -17,12 +23,11 @@ std::vector<int32_t> SplitNumbers(const std::string& text) {
             const auto [ptr, ec] = std::from_chars(text.data() + begin, text.data() + end, value);
             if (ec != std::errc() || ptr != text.data() + end)
                 throw std::invalid_argument("a number list holds a part that is not a number: " +
-                                            text.substr(begin, end - begin));
+                                            std::string(text.substr(begin, end - begin)));
             values.push_back(value);
         }
         begin = end + 1;
     }
-    return values;
 }
 
 }  // namespace RIZori

@@ -260,6 +260,25 @@ bool PatternBingoModel::Request(int32_t command, std::initializer_list<std::pair
     return Send(KorvaneMessage::OpGameRequest, d);
 }
 
+MessageDictionary& PatternBingoModel::RequestBody(int32_t command, std::initializer_list<uint8_t> keys) {
+    MessageDictionary& d = requestBodies_[command];
+    const auto sameKey = [](const auto& have, uint8_t want) { return have.first == want; };
+    if (d.Count() != keys.size() + 2 || d.begin()->first != PacketKey::PlayerId ||
+        std::next(d.begin())->first != PacketKey::Command ||
+        !std::equal(std::next(d.begin(), 2), d.end(), keys.begin(), keys.end(), sameKey)) {
+        // A fresh body: its keys in order, their values set below and by the caller.
+        d.Clear();
+        d.Set(PacketKey::PlayerId, Any());
+        d.Set(PacketKey::Command, Any());
+        for (uint8_t key : keys) d.Set(key, Any());
+    }
+    d.Set(PacketKey::PlayerId, Any(m_iPlayerID));
+    d.Set(PacketKey::Command, Any(command));
+    return d;
+}
+
+bool PatternBingoModel::SendBody(const MessageDictionary& body) { return Send(KorvaneMessage::OpGameRequest, body); }
+
 void PatternBingoModel::Post(int32_t code) { PBNotificationCenter::Instance().PostNotification(this, code); }
 void PatternBingoModel::Post(int32_t code, int32_t data) {
     PBNotificationCenter::Instance().PostNotification(this, code, data);

@@ -274,6 +274,19 @@ protected:
 
     // True when the request left for the host.
     bool Request(int32_t command, std::initializer_list<std::pair<uint8_t, engine::Any>> keys = {});
+    // The kept body of a command sent often, with `keys` after the player and the command, for
+    // its values to be set in place (PutValue) and sent with SendBody: once the values have
+    // reached their sizes, sending it again allocates nothing.
+    MessageDictionary& RequestBody(int32_t command, std::initializer_list<uint8_t> keys);
+    bool SendBody(const MessageDictionary& body);
+    // Sets `key` of `body` to `value`, copied into the value there is when it has the same type.
+    template <class T>
+    static void PutValue(MessageDictionary& body, uint8_t key, const T& value) {
+        if (engine::Any* have = body.Find(key); have && have->Is<T>())
+            have->As<T>() = value;
+        else
+            body.Set(key, engine::Any(value));
+    }
     // Loads a card block the server sent (as a card change does, posting 10001).
     void TakeCards(const std::vector<uint8_t>& block) { ChangeCardUsingExpress(block); }
     void Post(int32_t code);

@@ -95,6 +95,7 @@ void BonusRoundData::ResetData() {
     m_CurrentSelectedScoreIndex = 0;
     SetCurrentShowingScore(0);
     m_CurrentOpenedIndexPositionList.clear();
+    m_CurrentOpenedIndexPositionList.reserve(kPoints);
     m_TestShowingBall = false;
     m_IsOpeningScore = false;
     m_IsPlayingCriticalScore = false;
@@ -111,6 +112,7 @@ void BonusRoundData::SetRecovertBonusData(int32_t bossID, int32_t nowScoreID, in
         std::clamp(opened, 0, std::min(Picks(), static_cast<int32_t>(positions.size())));
     positions.resize(static_cast<size_t>(m_CurrentOpenedIndex));
     m_CurrentOpenedIndexPositionList = std::move(positions);
+    m_CurrentOpenedIndexPositionList.reserve(kPoints);
     for (const auto& recover : m_OnRecover) recover();
     m_Recovering = false;
 }

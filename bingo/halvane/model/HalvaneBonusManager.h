@@ -22,8 +22,13 @@ public:
     using LevelResults = std::vector<std::shared_ptr<const IBonusLevelResult>>;
 
     static constexpr int32_t kCards = 4;
+    // The most points a level opens, so the opened positions never outgrow their room.
+    static constexpr size_t kOpenPositions = 12;
 
-    HalvaneBonusManager() { InitAllResults(); }
+    HalvaneBonusManager() {
+        InitAllResults();
+        m_vec_iRecoverOpenDate.reserve(kOpenPositions);
+    }
 
     void InitAllResults();
     // Throws std::invalid_argument "Bonus result data count doesn't match" when the text's levels
@@ -60,7 +65,8 @@ public:
     int32_t iTotalBonusGameWon() const { return m_iTotalBonusGameWon; }
     void SetiTotalBonusGameWon(int32_t v) { m_iTotalBonusGameWon = v; }
     const std::vector<int32_t>& RecoverOpenData() const { return m_vec_iRecoverOpenDate; }
-    void SetRecoverOpenData(std::vector<int32_t> v) { m_vec_iRecoverOpenDate = std::move(v); }
+    // Copied into the positions kept, whose room is reused.
+    void SetRecoverOpenData(const std::vector<int32_t>& v) { m_vec_iRecoverOpenDate = v; }
 
     int32_t BonusCurrentIdx = 0;
     int32_t BonusCurrentWon = 0;

@@ -45,6 +45,7 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
         cards.push_back(m_vec_cHalvaneCards.back().get());
     }
     SetCards(std::move(cards));
+    notOpenRead_.reserve(kNotOpenBalls);
     // Halvane's own requests; the shared model attaches the others.
     for (int32_t code : {BingoNotice::FinalBallPosition}) PBNotificationCenter::Instance().Attach(this, code);
     m_clsSetting->UpdateIdleToDemoTimeByGame(BingoProtocol::GameType::Halvane);
@@ -148,12 +149,22 @@ void PatternBingoManager::RenewBonusBook() {
 
 void PatternBingoManager::BonusGameRecordDataSendServer(bool r_bIsFinalBall) {
     const HalvaneBonusManager& bonus = *m_clsBonusManager;
-    Request(BingoCommand::BonusRoundData, {{BonusRoundDataRequest::BallPositions, engine::Any(bonus.RecoverOpenData())},
-                                           {BonusRoundDataRequest::Round, engine::Any(bonus.BonusGameDataRound())},
-                                           {BonusRoundDataRequest::CardIndex, engine::Any(bonus.BonusCurrentIdx)},
-                                           {BonusRoundDataRequest::Won, engine::Any(bonus.BonusCurrentWon)},
-                                           {BonusRoundDataRequest::CardId, engine::Any(CurrentBonusCardID())},
-                                           {BonusRoundDataRequest::FinalBall, engine::Any(r_bIsFinalBall)}});
+    // Sent on every pick: its body's values are set in place.
+    using Key = BonusRoundDataRequest;
+    MessageDictionary& d = RequestBody(BingoCommand::BonusRoundData, {Key::BallPositions, Key::Round, Key::CardIndex,
+                                                                      Key::Won, Key::CardId, Key::FinalBall});
+    if (!d.Find(Key::BallPositions)->Is<std::vector<int32_t>>()) {
+        std::vector<int32_t> room;
+        room.reserve(HalvaneBonusManager::kOpenPositions);
+        d.Set(Key::BallPositions, engine::Any(std::move(room)));
+    }
+    PutValue(d, Key::BallPositions, bonus.RecoverOpenData());
+    PutValue(d, Key::Round, bonus.BonusGameDataRound());
+    PutValue(d, Key::CardIndex, bonus.BonusCurrentIdx);
+    PutValue(d, Key::Won, bonus.BonusCurrentWon);
+    PutValue(d, Key::CardId, CurrentBonusCardID());
+    PutValue(d, Key::FinalBall, r_bIsFinalBall);
+    SendBody(d);
 }
 
 // Read whole before any of it is kept: a progress text that is not boss|step refuses the answer.
@@ -169,9 +180,11 @@ void PatternBingoManager::ReadBonusRecoverProgress(const MessageDictionary& d) {
 
 void PatternBingoManager::TitlePacketIn(int32_t kind, const MessageDictionary& d) {
     if (kind != PacketKind(udeServerPacketHeader::GP_HalvaneBonusFinalBall)) return;
-    const std::optional<std::string> text = PacketReader::Text(d, FinalBallReply::NotOpenBalls);
+    const std::string* text = PacketReader::TextOf(d, FinalBallReply::NotOpenBalls);
     if (!text) throw std::invalid_argument("packet key 11 missing or mistyped");
-    const std::vector<int32_t> numbers = SplitNumbers(*text);
+    // Read into the numbers kept from the last level's answer.
+    std::vector<int32_t>& numbers = notOpenRead_;
+    SplitNumbersInto(*text, numbers);
     InitHalvaneNotOpenArray();
     for (size_t i = 0; i < numbers.size() && i < kNotOpenBalls; ++i) {
         m_ary_iHalvaneNotOpenArray[i] = numbers[i];

@@ -90,6 +90,7 @@ private:
     std::unique_ptr<HalvaneBonusManager> m_clsBonusManager;
     std::unique_ptr<HalvaneBonusBook> m_clsBonusBook;
     std::vector<int32_t> m_ary_iHalvaneNotOpenArray;
+    std::vector<int32_t> notOpenRead_;
 };
 
 }  // namespace RIZori::Halvane

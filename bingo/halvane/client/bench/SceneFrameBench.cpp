@@ -22,7 +22,8 @@ BENCHMARK(BM_SceneDealingFrame)->Unit(benchmark::kMicrosecond);
 
 // A frame of the battle while its second and third levels play: the picks, the exchanges, the
 // score board's count and the boards between levels. The first level warms up; the later frames
-// are timed and their allocations counted.
+// are timed and their allocations counted. The second level takes some 2,100 frames and the
+// battle ends near frame 3,800, so 3,000 frames see every part of a level at least once.
 void BM_BattleFrame(benchmark::State& state) {
     using benchsupport::threadAllocations;
     using Korvane::Bingo::Halvane::BonusGameManager;
@@ -52,6 +53,6 @@ void BM_BattleFrame(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
-BENCHMARK(BM_BattleFrame)->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -185,6 +185,36 @@ TEST_F(BattleFighters, TheLightFliesThroughItsPathToTheBossAndTellsWhenItsBurstE
     }
 }
 
+// A light its launcher keeps hides when it lands instead of going, and after Relaunch flies the
+// same path again from where it is put, telling once per flight.
+TEST_F(BattleFighters, AKeptLightHidesWhenItLandsAndFliesAgainAfterRelaunch) {
+    GameObject* object = GameObject::Create("Light");
+    auto* light = object->AddComponent<Bonus_LightPointController>();
+    light->dopath = {Vector3(-100, -50, 0), Vector3(0, 50, 0), Vector3(120, 20, 0), Vector3()};
+    light->m_KeepWhenLanded = true;
+    Ref<Bonus_LightPointController> alive(light);
+    int told = 0;
+    for (int flight = 1; flight <= 2; ++flight) {
+        SCOPED_TRACE(flight == 1 ? "first flight" : "flown again");
+        if (flight > 1) light->Relaunch();
+        object->transform()->SetPosition({-300, -200, 0});
+        object->SetActive(true);
+        light->OnTarget = [&] { ++told; };
+        light->m_TargetPosition = Vector3(200, 0, 0);
+        light->StartMoving();
+        EXPECT_FALSE(light->Arrived());
+        Engine::RunFor(0.25);
+        EXPECT_NEAR(object->transform()->position().x, 0, 15);
+        EXPECT_NEAR(object->transform()->position().y, 50, 15);
+        Engine::RunFor(0.25 + kStep);
+        Engine::RunFrames(1);
+        EXPECT_EQ(told, flight);
+        EXPECT_TRUE(light->Arrived());
+        ASSERT_TRUE(alive);
+        EXPECT_FALSE(object->activeSelf());
+    }
+}
+
 // A normal number falls, bounces twice and flies to the board at its third landing; a critical
 // one swells for a second and flies; each tells it has arrived once and is gone. A lock holds the
 // fall.

@@ -9,7 +9,9 @@
 
 namespace Korvane::Bingo::Halvane {
 
-std::shared_ptr<engine::Sprite> BattleSprites::Named(const std::string& name) {
+namespace {
+
+std::shared_ptr<engine::Sprite> Find(const std::string& name) {
     // Only found sprites are kept: a bundle loaded later may still bring a missing one.
     static std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> found;
     if (auto it = found.find(name); it != found.end()) return it->second;
@@ -17,6 +19,15 @@ std::shared_ptr<engine::Sprite> BattleSprites::Named(const std::string& name) {
         if (!bundle || !bundle->Contains(name)) continue;
         if (auto sprite = bundle->LoadAsset<engine::Sprite>(name)) return found.emplace(name, sprite).first->second;
     }
+    return nullptr;
+}
+
+}  // namespace
+
+void BattleSprites::Preload(const std::string& name) { Find(name); }
+
+std::shared_ptr<engine::Sprite> BattleSprites::Named(const std::string& name) {
+    if (auto sprite = Find(name)) return sprite;
     PBDebug::LogWarning("sprite \"" + name + "\" is in no loaded bundle; shown by name only");
     return Client::BallSprites::Named(name);
 }

@@ -17,6 +17,7 @@
 #include "engine/render/TextMesh.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Korvane::Bingo::Halvane {
 
@@ -78,18 +79,39 @@ void BonusBattleAnimController::HideCriticalHit() {
     if (Common::CustomTweenPositionMove* board = m_CriticleHitBoard.Get()) board->gameObject()->SetActive(false);
 }
 
-void BonusBattleAnimController::SetAnimationName(int32_t bossID) {
-    m_MainCharacterAnimationList.clear();
-    m_EmptyAnimationList.clear();
-    if (bossID >= 0 && bossID < 3)
-        for (size_t i = 0; i < 7; ++i) {
-            m_MainCharacterAnimationList[kKeys[bossID][i]] = kSequences[i].boxer;
-            m_EmptyAnimationList[kKeys[bossID][i]] = kSequences[i].boss;
+// The tables are built once for the three levels (and one for a level outside them, with only the
+// final points), so a level's start only points at its own.
+const BonusBattleAnimController::MoveTable& BonusBattleAnimController::Table(int32_t bossID, bool boxer) {
+    static const auto tables = [] {
+        std::array<std::array<MoveTable, 2>, 4> built;
+        for (size_t level = 0; level < built.size(); ++level) {
+            auto& [boxers, bosses] = built[level];
+            if (level < 3)
+                for (size_t i = 0; i < 7; ++i) {
+                    boxers[kKeys[level][i]] = kSequences[i].boxer;
+                    bosses[kKeys[level][i]] = kSequences[i].boss;
+                }
+            boxers[kDefeatKey] = kDefeat.boxer;
+            bosses[kDefeatKey] = kDefeat.boss;
+            boxers[kLostKey] = kLost.boxer;
+            bosses[kLostKey] = kLost.boss;
         }
-    m_MainCharacterAnimationList[kDefeatKey] = kDefeat.boxer;
-    m_EmptyAnimationList[kDefeatKey] = kDefeat.boss;
-    m_MainCharacterAnimationList[kLostKey] = kLost.boxer;
-    m_EmptyAnimationList[kLostKey] = kLost.boss;
+        return built;
+    }();
+    const size_t level = bossID >= 0 && bossID < 3 ? static_cast<size_t>(bossID) : 3;
+    return tables[level][boxer ? 0 : 1];
+}
+
+const std::vector<std::string>& BonusBattleAnimController::Moves(const MoveTable* table, int32_t key) {
+    static const std::vector<std::string> none;
+    if (!table) return none;
+    const auto it = table->find(key);
+    return it != table->end() ? it->second : none;
+}
+
+void BonusBattleAnimController::SetAnimationName(int32_t bossID) {
+    boxerMoves_ = &Table(bossID, true);
+    bossMoves_ = &Table(bossID, false);
 }
 
 BonusBattleCharacterLosePlayFall* BonusBattleAnimController::Loser(engine::GameObject* fighter) {
@@ -175,7 +197,7 @@ void BonusBattleAnimController::Step() {
             return;
         }
         case Phase::Head: {
-            const size_t n = m_MainCharacterAnimationList[key_].size();
+            const size_t n = Moves(boxerMoves_, key_).size();
             if (move_ >= n) {
                 BeginOutcome();
                 return;
@@ -236,11 +258,22 @@ void BonusBattleAnimController::LaunchLight() {
     Go(Phase::Light, -1);
     const engine::GameObject* pattern = m_LightObject.Get();
     if (!pattern) return;
-    engine::GameObject* copy = engine::Object::Instantiate(*pattern, pattern->transform()->parent());
-    Bonus_LightPointController* light = copy->GetComponent<Bonus_LightPointController>();
-    if (!light) {
-        engine::Object::Destroy(copy);
-        return;
+    // The landed light of the last pick flies again; only the first is made.
+    Bonus_LightPointController* light = spareLight_.Get();
+    engine::GameObject* copy = light ? light->gameObject() : nullptr;
+    if (copy && !copy->activeSelf()) {
+        light->Relaunch();
+    } else {
+        copy = engine::Object::Instantiate(*pattern, pattern->transform()->parent());
+        light = copy->GetComponent<Bonus_LightPointController>();
+        if (!light) {
+            engine::Object::Destroy(copy);
+            return;
+        }
+        if (!spareLight_) {
+            light->m_KeepWhenLanded = true;
+            spareLight_ = light;
+        }
     }
     copy->transform()->SetPosition(m_Data->m_CurrentClickPosition);
     copy->transform()->SetEulerAngles(engine::Vector3(0, 0, 0));
@@ -248,11 +281,20 @@ void BonusBattleAnimController::LaunchLight() {
     light->SetVisible(true);
     light->m_TargetPosition =
         m_CurrrentEnemyObj ? m_CurrrentEnemyObj->transform()->position() : transform()->position();
-    light->OnTarget = [self = engine::Ref<BonusBattleAnimController>(this)] {
-        if (BonusBattleAnimController* fight = self.Get()) fight->lightLanded_ = true;
-    };
+    // The kept light is told to forget this controller when it goes (OnDestroy); a light made
+    // besides it holds a reference.
+    if (light == spareLight_.Get())
+        light->OnTarget = [fight = this] { fight->lightLanded_ = true; };
+    else
+        light->OnTarget = [self = engine::Ref<BonusBattleAnimController>(this)] {
+            if (BonusBattleAnimController* fight = self.Get()) fight->lightLanded_ = true;
+        };
     light->StartMoving();
     light_ = light;
+}
+
+void BonusBattleAnimController::OnDestroy() {
+    if (Bonus_LightPointController* light = spareLight_.Get()) light->OnTarget = nullptr;
 }
 
 void BonusBattleAnimController::ScoreArrived() {
@@ -271,8 +313,8 @@ void BonusBattleAnimController::Move() {
     const bool right = random_.Value() >= m_CheckAnimationDic;
     m_CheckAnimationDic += right ? 0.3f : -0.3f;
     const char* side = right ? "R" : "L";
-    const std::vector<std::string>& boxer = m_MainCharacterAnimationList[key_];
-    const std::vector<std::string>& boss = m_EmptyAnimationList[key_];
+    const std::vector<std::string>& boxer = Moves(boxerMoves_, key_);
+    const std::vector<std::string>& boss = Moves(bossMoves_, key_);
     BoxerPlay(Sided(boxer[move_], side));
     if (m_Pointes) m_Pointes->IsBattleAnimPlaying(true);
     BossPlayAnimation(Sided(boss[move_], side));

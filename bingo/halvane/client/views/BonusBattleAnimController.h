@@ -46,9 +46,9 @@ public:
 
     void OnChangeState(EBonusState currentState) override;
     void OnRecover() override;
-    // Fills the move table of the level.
+    // Takes the move table of the level.
     void SetAnimationName(int32_t bossID);
-    bool HasMoves(int32_t key) const { return m_MainCharacterAnimationList.contains(key); }
+    bool HasMoves(int32_t key) const { return boxerMoves_ && boxerMoves_->contains(key); }
     const std::string& BoxerMove() const { return CurrentPlayAnimation; }
     const std::string& BossMove() const { return m_CurrentPlayingEnemyAnimation; }
     // Who is down at the end of a level: "boss", "boxer" or empty.
@@ -74,6 +74,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     enum class Phase { None, Light, Head, Critical, CriticalRest, FightBoard, Move, LockWait, Pose, Reveal, Decide };
@@ -92,7 +93,14 @@ private:
     void ShowMove(engine::GameObject* fighter, const std::string& move);
     static BonusBattleCharacterLosePlayFall* Loser(engine::GameObject* fighter);
 
-    std::map<int32_t, std::vector<std::string>> m_MainCharacterAnimationList, m_EmptyAnimationList;
+    using MoveTable = std::map<int32_t, std::vector<std::string>>;
+    static const MoveTable& Table(int32_t bossID, bool boxer);
+    // A key the table lacks has no moves.
+    static const std::vector<std::string>& Moves(const MoveTable* table, int32_t key);
+
+    // The boxer's and the boss's moves of the level, by the point's key.
+    const MoveTable* boxerMoves_ = nullptr;
+    const MoveTable* bossMoves_ = nullptr;
     engine::GameObject* m_CurrrentEnemyObj = nullptr;
     std::string CurrentPlayAnimation, m_CurrentPlayingEnemyAnimation, fallen_;
     EBonusState m_CurrentState = EBonusState::CloseingBonusGame;
@@ -105,6 +113,8 @@ private:
     Phase phase_ = Phase::None;
     float wait_ = -1;
     engine::Ref<Bonus_LightPointController> light_;
+    // The light made for the first pick, hidden when it lands and flown again by the next.
+    engine::Ref<Bonus_LightPointController> spareLight_;
     bool lightLanded_ = false;
     bool fightBoardOver_ = false;
     int32_t battleIndex_ = 0, realScore_ = 0, key_ = 0;

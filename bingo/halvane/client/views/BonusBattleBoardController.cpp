@@ -39,6 +39,8 @@ int32_t BonusBattleBoardController::WaitSteps(float t) {
 void BonusBattleBoardController::Awake() { speedLines_ = GetComponent<engine::Animation>(); }
 
 void BonusBattleBoardController::Start() {
+    for (const char* picture : kBossSprites) BattleSprites::Preload(picture);
+    for (const char* picture : kPlayOverSprites) BattleSprites::Preload(picture);
     if (!showing_) Show(false);
 }
 

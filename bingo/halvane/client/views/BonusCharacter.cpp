@@ -43,6 +43,8 @@ engine::Coroutine BonusCharacter::PlaySoundLater(bool isMiss, bool isFinalBallAn
 }
 
 void BonusCharacter::Start() {
+    BattleSprites::Preload("Bonus_Boom01");
+    BattleSprites::Preload("Bonus_Boom02");
     if (Common::CustomTweenScale* burst = m_DamageEffectBoard.Get())
         DamageEffectBoardSprite = burst->GetComponent<engine::SpriteRenderer>();
 }

@@ -18,6 +18,16 @@ ENGINE_TYPE(BonusShowBossPageController, "Korvane.Bingo.Halvane.BonusShowBossPag
         .Field("bossSprite", &BonusShowBossPageController::bossSprite);
 }
 
+namespace {
+// The boss pictures of levels 1 to 3, named once rather than on each level's start.
+const std::string kBossPictures[] = {"Free_DoorRight01", "Free_DoorRight02", "Free_DoorRight03"};
+
+}  // namespace
+
+void BonusShowBossPageController::Start() {
+    for (const std::string& picture : kBossPictures) BattleSprites::Preload(picture);
+}
+
 void BonusShowBossPageController::SetCaption(std::string text) {
     caption_ = std::move(text);
     if (engine::TextMesh* mesh = m_Caption.Get()) mesh->text = caption_;
@@ -29,7 +39,10 @@ void BonusShowBossPageController::OnChangeState(EBonusState currentState) {
         case EBonusState::ShowCurrentBoss:
             SetCaption("Round " + std::to_string(level + 1) + ": boss " + std::to_string(level + 1));
             BingoAudioManager::PlayBonus(BingoAudioManager::BonusAudioEffectEnum::Sound_BonusTransition);
-            BattleSprites::Show(bossSprite.Get(), "Free_DoorRight0" + std::to_string(level + 1), "the boss page");
+            if (level >= 0 && level < 3)
+                BattleSprites::Show(bossSprite.Get(), kBossPictures[level], "the boss page");
+            else
+                BattleSprites::Show(bossSprite.Get(), "Free_DoorRight0" + std::to_string(level + 1), "the boss page");
             presentLeft_ = kPresentTime;
             roundCallLeft_ = kRoundCallAt;
             break;

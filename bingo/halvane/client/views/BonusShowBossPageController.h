@@ -30,6 +30,7 @@ public:
     engine::Ref<engine::SpriteRenderer> bossSprite;
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:

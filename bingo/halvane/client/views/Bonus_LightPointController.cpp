@@ -59,7 +59,18 @@ engine::Vector3 Bonus_LightPointController::PathPoint(float t) const {
     return CatmullRom(knot(leg - 1), knot(leg), knot(leg + 1), knot(leg + 2), at - static_cast<float>(leg));
 }
 
+void Bonus_LightPointController::Relaunch() {
+    arrived_ = moving_ = false;
+    burstLeft_ = -1;
+    m_CurrentTime = 0;
+    restart_ = true;
+}
+
 void Bonus_LightPointController::Update() {
+    if (restart_) {
+        restart_ = false;
+        Start();
+    }
     if (moving_) {
         m_CurrentTime += engine::Time::deltaTime();
         transform()->SetPosition(PathPoint(m_CurrentTime / kFlightTime));
@@ -90,7 +101,10 @@ void Bonus_LightPointController::Land() {
     burstLeft_ = -1;
     arrived_ = true;
     if (std::function<void()> target = std::move(OnTarget)) target();
-    engine::Object::Destroy(gameObject());
+    if (m_KeepWhenLanded)
+        gameObject()->SetActive(false);
+    else
+        engine::Object::Destroy(gameObject());
 }
 
 }  // namespace Korvane::Bingo::Halvane

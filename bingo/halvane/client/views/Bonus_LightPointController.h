@@ -28,9 +28,15 @@ public:
     std::vector<engine::Vector3> dopath{engine::Vector3(2393, 94, -485), engine::Vector3(2323.3f, 70, -636),
                                         engine::Vector3(2241, 41, -609), engine::Vector3(0, 0, 0)};
 
+    // Set by a launcher that flies the light again: landed, it hides instead of going.
+    bool m_KeepWhenLanded = false;
+
     bool Visible() const { return m_Visible; }
     void SetVisible(bool value);
     void StartMoving();
+    // Readies a landed light kept by its launcher to fly again, starting on its next frame as a
+    // new one would.
+    void Relaunch();
     void AnimationComplete();
     bool Arrived() const { return arrived_; }
 
@@ -43,7 +49,7 @@ private:
     void Land();
 
     bool m_Visible = true;
-    bool moving_ = false, arrived_ = false;
+    bool moving_ = false, arrived_ = false, restart_ = false;
     float m_CurrentTime = 0, burstLeft_ = -1;
     engine::Vector3 from_;
 };
