@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bingo/common/math/CardIdentity.h"
 #include "bingo/common/math/DynamicDistributionWeighting.h"
 #include "bingo/common/math/MathTypes.h"
 #include "bingo/common/math/PBBall.h"
@@ -17,10 +18,8 @@ namespace BingoMath {
 // The math's bingo card: 15 cells, cell = column * 3 + row, the mask of a cell set bit 14 - cell.
 // It is marked ball by ball and then scored in one call against its pay table. Money is in
 // hundredths of a credit: p pay units are p * Bet * 100.
-class PatternBingoCard {
+class PatternBingoCard : public CardIdentity {
 public:
-    static constexpr int32_t CREDIT_DIGITS = 3;
-    static constexpr int32_t kCells = 15;
     static constexpr int32_t kBalls = 60;
 
     // The bet is read from the play record (its Bet) at every scoring.
@@ -30,19 +29,11 @@ public:
         : PatternBingoCard(&r_clsSpinResultData.Bet, r_dynamicRTP, payTable) {}
     PatternBingoCard(const uint32_t* bet, const DynamicDistributionWeighting& r_dynamicRTP, const PayTable& payTable);
 
-    int32_t ID() const { return m_iID; }
-    void SetID(int32_t id) {
-        if (id >= 0) m_iID = id;
-    }
     bool HasBeenTriggerBonus() const { return HasBeenTriggerBonus_; }
     const std::array<int32_t, 15>& ary_iCardNumber() const { return m_ary_iCardNumber; }
     const std::vector<int32_t>& vec_iPossiblePatternID() const { return m_vec_iPossiblePatternID; }
     const std::vector<int32_t>& vec_iPossiblePatternPos() const { return m_vec_iPossiblePatternPos; }
     const std::vector<int32_t>& vec_iWonPatternID() const { return m_vec_iWonPatternID; }
-    BingoType iBingoType() const { return m_iBingoType; }
-    void SetiBingoType(BingoType type) {
-        if (static_cast<int32_t>(type) >= 0) m_iBingoType = type;
-    }
     // Worked out in Decimal when first read after a scoring, as most deals never read it.
     const engine::Decimal& dExtraBallCredit() const;
     int32_t iTotalPossible() const { return m_iTotalPossible; }
@@ -138,7 +129,6 @@ private:
     int64_t PrizeOf(Rows rows) const;
     int64_t Money(int64_t units) const { return units * static_cast<int64_t>(*bet_) * 100; }
 
-    int32_t m_iID = 0;
     int32_t m_iTotalWon = 0;
     int32_t m_iTotalPossible = 0;
     int32_t m_iTotalPossibleIncludeCover = 0;
@@ -159,7 +149,6 @@ private:
     std::array<int8_t, 61> cellOf_{};
     // The cell a number's ball marks: its cell when that lies in the number's own column, else -1.
     std::array<int8_t, 61> markCell_{};
-    BingoType m_iBingoType = BingoType::Normal;
     const uint32_t* bet_;
     const DynamicDistributionWeighting* m_dynamicRTP;
     const PayTable* payTable_;

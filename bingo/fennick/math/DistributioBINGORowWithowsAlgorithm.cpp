@@ -25,11 +25,7 @@ const std::array<std::array<int32_t, 2>, Dealer::BINGO_DISTRIBUTION_SETTING_COUN
     Dealer::BINGO_DISTRIBUTION_TABLE_GROUP2{
         {{3, 4}, {2, 4}, {1, 4}, {0, 4}, {0, 3}, {1, 3}, {2, 3}, {1, 2}, {0, 2}, {0, 1}}};
 
-Dealer::DistributioBINGORowWithowsAlgorithm(BingoMath::IRngGenerator& rng)
-    : m_Rng(&rng),
-      GameUsedBalls_(GameUsedBallCount),
-      GameNotUsedBalls_(GameNotUsedBallCount),
-      CardNumbers_(static_cast<size_t>(TotalCardCount * TotalCardCell)) {
+Dealer::DistributioBINGORowWithowsAlgorithm(BingoMath::IRngGenerator& rng) : CardSetDealer(rng) {
     int32_t sum = 0;
     for (size_t r = 0; r < m_ary_WeightSetting.size(); ++r) {
         WeightSetting& w = m_ary_WeightSetting[r];
@@ -46,50 +42,6 @@ Dealer::DistributioBINGORowWithowsAlgorithm(BingoMath::IRngGenerator& rng)
     group_.reserve(36);
 }
 
-const std::vector<uint32_t>& Dealer::ShuffleCardNumbers() {
-    RandomBalls();
-    do RandomCards();
-    while (CheckSameNumberAppearCount(CardNumbers_) >= APPEAR_CONDITION);
-    return CardNumbers_;
-}
-
-void Dealer::RandomBalls() {
-    std::vector<uint32_t> p;
-    for (int32_t c = 0; c < ReelX; ++c) {
-        m_Rng->GenShuffleArray(p, PreRowMaxBallCount);
-        for (int32_t i = 0; i < PreRowMaxBallCount; ++i)
-            m_ary_uiTotalBalls[static_cast<size_t>(18 * c + i)] =
-                static_cast<uint32_t>(18 * c) + p[static_cast<size_t>(i)] + 1;
-        std::copy_n(m_ary_uiTotalBalls.begin() + 18 * c, PreRowBallCount, GameUsedBalls_.begin() + 12 * c);
-        std::copy_n(m_ary_uiTotalBalls.begin() + 18 * c + 12, 6, GameNotUsedBalls_.begin() + 6 * c);
-    }
-    std::sort(GameUsedBalls_.begin(), GameUsedBalls_.end());
-    std::sort(GameNotUsedBalls_.begin(), GameNotUsedBalls_.end());
-}
-
-void Dealer::RandomCards() {
-    std::vector<uint32_t> q;
-    for (int32_t k = 0; k < TotalCardCount; ++k) {
-        auto card = CardNumbers_.begin() + 15 * k;
-        for (int32_t c = 0; c < ReelX; ++c) {
-            m_Rng->GenShuffleArray(q, PreRowBallCount);
-            for (int32_t r = 0; r < ReelY; ++r)
-                card[3 * c + r] = m_ary_uiTotalBalls[static_cast<size_t>(18 * c) + q[static_cast<size_t>(r)]];
-        }
-        std::sort(card, card + 15);
-    }
-}
-
-int32_t Dealer::CheckSameNumberAppearCount(const std::vector<uint32_t>& cards) {
-    std::array<int32_t, TotalBallCount + 1> count{};
-    int32_t repeats = 0;
-    for (uint32_t n : cards) {
-        if (n > static_cast<uint32_t>(TotalBallCount)) continue;
-        if (++count[n] >= LEAST_SAME_NUMBER_COUNT) ++repeats;
-    }
-    return repeats;
-}
-
 int32_t Dealer::GetDistributionSettingIndex() {
     const auto w = static_cast<int32_t>(m_Rng->GenRanNumRange2(1, WEIGHTING_BASE + 1));
     for (size_t r = 0; r < m_ary_WeightSetting.size(); ++r)
@@ -100,7 +52,7 @@ int32_t Dealer::GetDistributionSettingIndex() {
 void Dealer::ShuffleGroup(const int32_t* columns, int32_t count, std::vector<int32_t>& out) {
     out.resize(static_cast<size_t>(count * PreRowBallCount));
     for (int32_t i = 0; i < count; ++i)
-        std::copy_n(GameUsedBalls_.begin() + 12 * columns[i], PreRowBallCount, out.begin() + PreRowBallCount * i);
+        std::copy_n(GameUsedBalls().begin() + 12 * columns[i], PreRowBallCount, out.begin() + PreRowBallCount * i);
     m_Rng->ShuffleInPlace(out);
 }
 
@@ -118,16 +70,6 @@ void Dealer::ShuffleBalls() {
     m_vec_iExtraBalls.insert(m_vec_iExtraBalls.end(), group_.begin() + drawn_[1], group_.end());
     m_Rng->ShuffleInPlace(m_vec_iNormalBalls);
     m_Rng->ShuffleInPlace(m_vec_iExtraBalls);
-}
-
-bool Dealer::RecoverData(const BingoMath::udcGameInfo& info) {
-    std::copy_n(info.ary_uiSelectedBalls.begin(), std::min<size_t>(info.ary_uiSelectedBalls.size(), GameUsedBallCount),
-                GameUsedBalls_.begin());
-    std::copy_n(info.ary_uiNoneSelectedBalls.begin(),
-                std::min<size_t>(info.ary_uiNoneSelectedBalls.size(), GameNotUsedBallCount), GameNotUsedBalls_.begin());
-    std::copy_n(info.ary_iCardNumbers.begin(), std::min(info.ary_iCardNumbers.size(), CardNumbers_.size()),
-                CardNumbers_.begin());
-    return true;
 }
 
 }  // namespace MathDLL_QLV007::RandomAlgorithm

@@ -17,19 +17,12 @@ void FreeBallAlgorithm::GetFreeBall(int32_t, SpinResultData& r) {
     const double x = static_cast<double>(r.uiExtraballCredit) / 100.0 / static_cast<double>(r.Bet) - 11.0;
     const uint32_t twenty = 20u * r.uiExtraballCredit;  // wraps as 32-bit unsigned arithmetic does
     if (u < 0.5 * std::exp(-0.05 * x * x) || m_ary_dPrepareCreditPool[level] > static_cast<double>(twenty)) {
-        r.ExtraBallState = BingoMath::NextExtralType::FreeBall;
-        m_ary_dPrepareCreditPool[level] -= r.dExtraballCreditTrue() * MathGameFeature_QLV007::iGameRTP() / 100.0;
+        GiveFreeBall(r, MathGameFeature_QLV007::iGameRTP());
     }
 }
 
 void FreeBallAlgorithm::AddRemainingCreditIntoPool(double dRemainingMoney, const SpinResultData& r) {
-    const auto level = static_cast<size_t>(BetLevel(r.Bet));
-    if (r.ExtraBallState != BingoMath::NextExtralType::FreeBall) {
-        const double share = MathGameFeature_QLV007::iGameRTP() * dRemainingMoney / 100.0;
-        m_ary_dPrepareCreditPool[level] += share;
-        m_ary_dTTLFreeBallCredit[level] += share;
-    }
-    m_ary_dRandomFreeCreditPool[level] = m_ary_dPrepareCreditPool[level] * 2 / 3;
+    FeedPool(dRemainingMoney, r, MathGameFeature_QLV007::iGameRTP());
 }
 
 }  // namespace MathDLL_QLV007::RandomAlgorithm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bingo/common/math/FreeBallPools.h"
 #include "bingo/common/math/IRngGenerator.h"
 #include "bingo/fennick/math/SpinResultData.h"
 
@@ -12,10 +13,8 @@ namespace MathDLL_QLV007::RandomAlgorithm {
 // remainder goes into its bet level's pool; a ball is free at random (most likely at a price of
 // eleven bets) while that pool was positive at its last refill, or for sure while the pool holds
 // more than twenty prices. A price of 0 is always free. The pools last as long as the math.
-class FreeBallAlgorithm {
+class FreeBallAlgorithm : public BingoMath::FreeBallPools {
 public:
-    static constexpr int32_t BET_LEVEL = 3;
-
     explicit FreeBallAlgorithm(BingoMath::IRngGenerator& rng) : m_Rng(&rng) {}
 
     // May mark the ball on offer free; the count is not used.
@@ -23,9 +22,6 @@ public:
     // The remainder (charged less exact price, hundredths) of the ball just taken.
     void AddRemainingCreditIntoPool(double dRemainingMoney, const SpinResultData& r);
 
-    static int32_t BetLevel(uint32_t bet) { return bet < 4 ? 0 : (bet < 8 ? 1 : 2); }
-    const std::array<double, BET_LEVEL>& PrepareCreditPool() const { return m_ary_dPrepareCreditPool; }
-    const std::array<double, BET_LEVEL>& RandomFreeCreditPool() const { return m_ary_dRandomFreeCreditPool; }
     // For tests: the pools of one level.
     void SetPools(int32_t level, double prepare, double random) {
         m_ary_dPrepareCreditPool[static_cast<size_t>(level)] = prepare;
@@ -34,9 +30,6 @@ public:
 
 private:
     BingoMath::IRngGenerator* m_Rng;
-    std::array<double, BET_LEVEL> m_ary_dPrepareCreditPool{};
-    std::array<double, BET_LEVEL> m_ary_dRandomFreeCreditPool{};
-    std::array<double, BET_LEVEL> m_ary_dTTLFreeBallCredit{};
 };
 
 }  // namespace MathDLL_QLV007::RandomAlgorithm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bingo/common/math/CardIdentity.h"
 #include "bingo/common/math/MathTypes.h"
 #include "bingo/common/math/PBBall.h"
 #include "engine/runtime/Decimal.h"
@@ -15,10 +16,8 @@ namespace MathDLL_QLV007::Data {
 // One of Fennick's twelve math cards: 15 numbers (cell = column * 3 + row), marked ball by ball
 // and scored in one call against the twenty patterns. Won and possible totals are in hundredths
 // of a credit (prize x bet x 100); the cell and ball figures in plain prize multiples.
-class PatternBingoCard {
+class PatternBingoCard : public BingoMath::CardIdentity {
 public:
-    static constexpr int32_t CREDIT_DIGITS = 3;
-    static constexpr int32_t kCells = 15;
     static constexpr int32_t kNumbers = 90;
 
     // The bet is read from the play record at every scoring.
@@ -27,18 +26,10 @@ public:
         Init();
     }
 
-    int32_t ID() const { return m_iID; }
-    void SetID(int32_t id) {
-        if (id >= 0) m_iID = id;
-    }
     bool HasBeenTriggerBonus() const { return false; }
     const std::vector<int32_t>& vec_iPossiblePatternID() const { return m_vec_iPossiblePatternID; }
     const std::vector<int32_t>& vec_iPossiblePatternPos() const { return m_vec_iPossiblePatternPos; }
     const std::vector<int32_t>& vec_iWonPatternID() const { return m_vec_iWonPatternID; }
-    BingoMath::BingoType iBingoType() const { return m_iBingoType; }
-    void SetiBingoType(BingoMath::BingoType type) {
-        if (static_cast<int32_t>(type) >= 0) m_iBingoType = type;
-    }
     // Always zero: a card is not priced on its own.
     const engine::Decimal& dExtraBallCredit() const { return dExtraBallCredit_; }
     int32_t iTotalPossible() const { return m_iTotalPossible; }
@@ -102,7 +93,6 @@ private:
     void CalculateTotalPossible();
     int32_t CalculateBallPossible(int32_t pattern);
 
-    int32_t m_iID = 0;
     int32_t m_iTotalWon = 0;
     int32_t m_iTotalPossible = 0;
     int32_t m_iTotalPossibleIncludeCover = 0;
@@ -122,7 +112,6 @@ private:
     std::array<int8_t, kNumbers + 1> markCell_{};
     // The numbers that mark a cell of the card (bit n - 1 for number n).
     std::array<uint64_t, 2> numberMask_{};
-    BingoMath::BingoType m_iBingoType = BingoMath::BingoType::Normal;
     const uint32_t* bet_;
     engine::Decimal dExtraBallCredit_;
 };

@@ -9,7 +9,7 @@ namespace MathDLL_QLV009::RandomAlgorithm {
 
 DistributioBINGORowWithowsAlgorithm::DistributioBINGORowWithowsAlgorithm(BingoMath::IRngGenerator& rng,
                                                                          const DynamicDistributionWeighting& weighting)
-    : TwentyCardSetDealer(rng), m_dynamicRTP(&weighting) {
+    : CardSetDealer(rng), m_dynamicRTP(&weighting) {
     iWEIGHTING_ = weighting.StatedTotal();
     const auto weights = weighting.ary_iWeight();
     int64_t low = 1, sum = 0;

@@ -6,13 +6,7 @@
 namespace MathDLL_QLV009 {
 
 void FreeBallAlgorithm::AddRemainingCreditIntoPool(double dRemainingMoney, const Data::SpinResultData& r) {
-    const auto k = static_cast<size_t>(BetRange(r.Bet));
-    if (r.ExtraBallState != BingoMath::NextExtralType::FreeBall) {
-        const double share = m_dynamicRTP->iGameRTP() * dRemainingMoney / 100;
-        m_ary_dPrepareCreditPool[k] += share;
-        m_ary_dTTLFreeBallCredit[k] += share;
-    }
-    m_ary_dRandomFreeCreditPool[k] = m_ary_dPrepareCreditPool[k] * 2 / 3;
+    FeedPool(dRemainingMoney, r, m_dynamicRTP->iGameRTP());
 }
 
 void FreeBallAlgorithm::GetFreeBall(int32_t, Data::SpinResultData& r) {
@@ -21,7 +15,7 @@ void FreeBallAlgorithm::GetFreeBall(int32_t, Data::SpinResultData& r) {
         r.ExtraBallState = BingoMath::NextExtralType::FreeBall;
         return;
     }
-    const auto k = static_cast<size_t>(BetRange(r.Bet));
+    const auto k = static_cast<size_t>(BetLevel(r.Bet));
     const double u = m_Rng->GenRanNumUniform();
     if (m_ary_dRandomFreeCreditPool[k] <= 0) return;
     const double bet = r.Bet == 0 ? 1.0 : static_cast<double>(r.Bet);
@@ -29,8 +23,7 @@ void FreeBallAlgorithm::GetFreeBall(int32_t, Data::SpinResultData& r) {
     const double p = 0.5 * std::exp(-0.05 * d * d);
     // The pool test compares with twenty prices in 64 bits, where the 32-bit product could wrap.
     if (!(u < p) && !(m_ary_dPrepareCreditPool[k] > static_cast<double>(static_cast<uint64_t>(price) * 20))) return;
-    r.ExtraBallState = BingoMath::NextExtralType::FreeBall;
-    m_ary_dPrepareCreditPool[k] -= r.dExtraballCreditTrue() * m_dynamicRTP->iGameRTP() / 100;
+    GiveFreeBall(r, m_dynamicRTP->iGameRTP());
 }
 
 void FreeBallAlgorithm::SetPools(int32_t range, double random, double prepare) {

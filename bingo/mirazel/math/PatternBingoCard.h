@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bingo/common/math/CardIdentity.h"
 #include "bingo/common/math/MathTypes.h"
 #include "bingo/common/math/PBBall.h"
 #include "bingo/mirazel/math/DynamicDistributionWeighting.h"
@@ -15,27 +16,17 @@ namespace MathDLL_QLV009::Data {
 // One of Mirazel's twenty cards: 15 numbers of 1..90, cell = column * 3 + row, a set of cells a
 // 15-bit mask with cell k as bit 14 - k. It is marked ball by ball and then scored against the
 // seventeen patterns. Money is in hundredths of a credit: p prize units are p * Bet * 100.
-class PatternBingoCard {
+class PatternBingoCard : public BingoMath::CardIdentity {
 public:
-    static constexpr int32_t CREDIT_DIGITS = 3;
-    static constexpr int32_t kCells = 15;
     static constexpr int32_t kBalls = 90;
 
     // The bet is read from *bet at every scoring; both outlive the card.
     PatternBingoCard(const uint32_t* bet, const RandomAlgorithm::DynamicDistributionWeighting& weighting);
 
-    int32_t ID() const { return m_iID; }
-    void SetID(int32_t id) {
-        if (id >= 0) m_iID = id;
-    }
     bool HasBeenTriggerBonus() const { return false; }
     const std::vector<int32_t>& vec_iWonPatternID() const { return m_vec_iWonPatternID; }
     const std::vector<int32_t>& vec_iPossiblePatternID() const { return m_vec_iPossiblePatternID; }
     const std::vector<int32_t>& vec_iPossiblePatternPos() const { return m_vec_iPossiblePatternPos; }
-    BingoMath::BingoType iBingoType() const { return m_iBingoType; }
-    void SetiBingoType(BingoMath::BingoType type) {
-        if (static_cast<int32_t>(type) >= 0) m_iBingoType = type;
-    }
     int32_t iTotalWon() const { return m_iTotalWon; }
     int32_t iTotalPossible() const { return m_iTotalPossible; }
     int32_t iExtraBallCredit() const { return m_iExtraBallCredit; }
@@ -93,7 +84,6 @@ public:
 private:
     void Reset();
 
-    int32_t m_iID = 0;
     int32_t m_iTotalWon = 0;
     int32_t m_iTotalPossible = 0;
     int32_t m_iExtraBallCredit = 0;
@@ -112,7 +102,6 @@ private:
     // The mark bit of each number 0..127, 0 for a number not on the card.
     std::array<int16_t, 128> bitOf_{};
     std::vector<int32_t> m_vec_iWonPatternID, m_vec_iPossiblePatternID, m_vec_iPossiblePatternPos;
-    BingoMath::BingoType m_iBingoType = BingoMath::BingoType::Normal;
     const uint32_t* bet_;
     const RandomAlgorithm::DynamicDistributionWeighting* m_dynamicRTP;
 };

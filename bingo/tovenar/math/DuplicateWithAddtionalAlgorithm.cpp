@@ -5,8 +5,7 @@
 
 namespace MathDLL_QLV002::RandomAlgorithm {
 
-DuplicateWithAddtionalAlgorithm::DuplicateWithAddtionalAlgorithm(BingoMath::IRngGenerator& rng)
-    : TwentyCardSetDealer(rng) {
+DuplicateWithAddtionalAlgorithm::DuplicateWithAddtionalAlgorithm(BingoMath::IRngGenerator& rng) : CardSetDealer(rng) {
     m_vec_iNormalBalls.reserve(DealtBallCount);
     m_vec_iExtraBalls.reserve(GameUsedBallCount - DealtBallCount + ADDITIONAL_BALL_COUNT);
 }

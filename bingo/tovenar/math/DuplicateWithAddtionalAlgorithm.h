@@ -1,7 +1,7 @@
 #pragma once
 
+#include "bingo/common/math/CardSetDealer.h"
 #include "bingo/common/math/IRngGenerator.h"
-#include "bingo/common/math/TwentyCardSetDealer.h"
 #include "bingo/common/math/udcGameInfo.h"
 
 #include <array>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bingo/common/math/CardIdentity.h"
 #include "bingo/common/math/MathTypes.h"
 #include "bingo/common/math/PBBall.h"
 #include "engine/runtime/Decimal.h"
@@ -14,19 +15,13 @@ namespace MathDLL_QLV002::Data {
 // A Tovenar card: fifteen cells in five columns of three (cell = column * 3 + row), numbers 1 to
 // 90, cell c held in bit 14 - c of the pattern codes. Marked ball by ball, then scored in one call
 // against the sixteen patterns. Money in hundredths of a credit: p bet units are p * Bet * 100.
-class PatternBingoCard {
+class PatternBingoCard : public BingoMath::CardIdentity {
 public:
-    static constexpr int32_t CREDIT_DIGITS = 3;
-    static constexpr int32_t kCells = 15;
     static constexpr int32_t kBalls = 90;
 
     // The bet is read at every scoring.
     explicit PatternBingoCard(const uint32_t* bet);
 
-    int32_t ID() const { return m_iID; }
-    void SetID(int32_t id) {
-        if (id >= 0) m_iID = id;
-    }
     bool HasBeenTriggerBonus() const { return false; }
     int32_t iTotalWon() const { return m_iTotalWon; }
     int32_t iTotalPossible() const { return m_iTotalPossible; }
@@ -38,10 +33,6 @@ public:
     int32_t iMatchCount() const { return m_iMatchCount; }
     int32_t iCode() const { return m_iCode; }
     bool IsMarked(int32_t cell) const { return cell >= 0 && cell < kCells && (m_iCode >> (14 - cell) & 1) != 0; }
-    BingoMath::BingoType iBingoType() const { return m_iBingoType; }
-    void SetiBingoType(BingoMath::BingoType type) {
-        if (static_cast<int32_t>(type) >= 0) m_iBingoType = type;
-    }
     const std::array<int32_t, kCells>& ary_iCardNumber() const { return m_ary_iCardNumber; }
     const std::array<int32_t, kCells>& ary_iCellPossible() const { return m_ary_iCellPossible; }
     // Prize units a ball of number n + 1 would complete.
@@ -105,7 +96,6 @@ private:
     void ClearScores();
     void CalculateExtraBallCredit(int32_t n, uint32_t possibleRows);
 
-    int32_t m_iID = 0;
     int32_t m_iTotalWon = 0;
     int32_t m_iTotalPossible = 0;
     int32_t m_iExtraBallCredit = 0;
@@ -123,7 +113,6 @@ private:
     std::vector<int32_t> m_vec_iWonPatternID;
     std::vector<int32_t> m_vec_iPossiblePatternID;
     std::vector<int32_t> m_vec_iPossiblePatternPos;
-    BingoMath::BingoType m_iBingoType = BingoMath::BingoType::Normal;
     const uint32_t* bet_;
 };
 

@@ -34,7 +34,7 @@ TEST(FennickFreeBall, APriceOfZeroIsFreeWhateverThePools) {
     SpinResultData r = Offer(1, 0);
     free.GetFreeBall(1, r);
     EXPECT_TRUE(IsFree(r));
-    EXPECT_EQ(free.PrepareCreditPool()[0], 0);
+    EXPECT_EQ(free.PreparePools()[0], 0);
 }
 
 TEST(FennickFreeBall, NoBallIsFreeWhileTheRandomPoolIsEmpty) {
@@ -45,7 +45,7 @@ TEST(FennickFreeBall, NoBallIsFreeWhileTheRandomPoolIsEmpty) {
     rng.uniforms = {0.0};
     free.GetFreeBall(1, r);
     EXPECT_FALSE(IsFree(r));
-    EXPECT_EQ(free.PrepareCreditPool()[0], 1e9);
+    EXPECT_EQ(free.PreparePools()[0], 1e9);
 }
 
 TEST(FennickFreeBall, AtElevenBetsHalfOfTheDrawsAreFree) {
@@ -60,7 +60,7 @@ TEST(FennickFreeBall, AtElevenBetsHalfOfTheDrawsAreFree) {
         if (IsFree(r)) {
             ++frees;
             // Paid out of the prepared pool at the title's return.
-            EXPECT_DOUBLE_EQ(free.PrepareCreditPool()[1], 20 * 5500 - 5470 * 0.9);
+            EXPECT_DOUBLE_EQ(free.PreparePools()[1], 20 * 5500 - 5470 * 0.9);
         }
     }
     EXPECT_EQ(frees, 50);
@@ -71,12 +71,12 @@ TEST(FennickFreeBall, RefillsAddTheRemainderOfPaidBallsOnly) {
     FreeBallAlgorithm free(rng);
     SpinResultData paid = Offer(2, 500);
     free.AddRemainingCreditIntoPool(77.0, paid);
-    EXPECT_DOUBLE_EQ(free.PrepareCreditPool()[0], 69.3);
-    EXPECT_DOUBLE_EQ(free.RandomFreeCreditPool()[0], 69.3 * 2 / 3);
+    EXPECT_DOUBLE_EQ(free.PreparePools()[0], 69.3);
+    EXPECT_DOUBLE_EQ(free.RandomPools()[0], 69.3 * 2 / 3);
     // A free ball adds nothing but recomputes the random pool.
     free.SetPools(0, -3, 10);
     paid.ExtraBallState = BingoMath::NextExtralType::FreeBall;
     free.AddRemainingCreditIntoPool(77.0, paid);
-    EXPECT_DOUBLE_EQ(free.PrepareCreditPool()[0], -3);
-    EXPECT_DOUBLE_EQ(free.RandomFreeCreditPool()[0], -2);
+    EXPECT_DOUBLE_EQ(free.PreparePools()[0], -3);
+    EXPECT_DOUBLE_EQ(free.RandomPools()[0], -2);
 }

@@ -169,7 +169,7 @@ TEST(MirazelFreeBall, APriceOfZeroIsFreeAnEmptyPoolGivesNothingAndPoolsFillByBet
     EXPECT_EQ(r.ExtraBallState, BingoMath::NextExtralType::FreeBall);
     EXPECT_DOUBLE_EQ(free.PreparePools()[0], 2001 - 36);
     for (auto [bet, range] : {std::pair{3u, 0}, {4u, 1}, {7u, 1}, {8u, 2}, {20u, 2}})
-        EXPECT_EQ(FreeBallAlgorithm::BetRange(bet), range) << bet;
+        EXPECT_EQ(FreeBallAlgorithm::BetLevel(bet), range) << bet;
 }
 
 TEST(MirazelDeadBalls, TheRoundsPossibleWinAddsUpToTwoDeadBallsByLevel) {

@@ -1,17 +1,19 @@
-#include "bingo/common/math/TwentyCardSetDealer.h"
+#include "bingo/common/math/CardSetDealer.h"
 
 #include <algorithm>
 #include <numeric>
 
 namespace BingoMath {
 
-TwentyCardSetDealer::TwentyCardSetDealer(IRngGenerator& rng)
+template <int32_t Cards>
+CardSetDealer<Cards>::CardSetDealer(IRngGenerator& rng)
     : m_Rng(&rng),
       used_(GameUsedBallCount),
       notUsed_(GameNotUsedBallCount),
       cards_(static_cast<size_t>(TotalCardCount * TotalCardCell)) {}
 
-const std::vector<uint32_t>& TwentyCardSetDealer::ShuffleCardNumbers() {
+template <int32_t Cards>
+const std::vector<uint32_t>& CardSetDealer<Cards>::ShuffleCardNumbers() {
     RandomBalls();
     do {
         DealCards();
@@ -19,7 +21,8 @@ const std::vector<uint32_t>& TwentyCardSetDealer::ShuffleCardNumbers() {
     return cards_;
 }
 
-void TwentyCardSetDealer::RandomBalls() {
+template <int32_t Cards>
+void CardSetDealer<Cards>::RandomBalls() {
     std::array<int32_t, PreRowMaxBallCount> column{};
     for (int32_t c = 0; c < ReelX; ++c) {
         std::iota(column.begin(), column.end(), 0);
@@ -37,7 +40,8 @@ void TwentyCardSetDealer::RandomBalls() {
     std::sort(notUsed_.begin(), notUsed_.end());
 }
 
-void TwentyCardSetDealer::DealCards() {
+template <int32_t Cards>
+void CardSetDealer<Cards>::DealCards() {
     std::array<int32_t, PreRowBallCount> pick{};
     for (int32_t i = 0; i < TotalCardCount; ++i) {
         uint32_t* card = &cards_[static_cast<size_t>(i * TotalCardCell)];
@@ -50,21 +54,26 @@ void TwentyCardSetDealer::DealCards() {
     }
 }
 
-int32_t TwentyCardSetDealer::CheckSameNumberAppearCount() const {
+template <int32_t Cards>
+int32_t CardSetDealer<Cards>::CheckSameNumberAppearCount(const std::vector<uint32_t>& cards) {
     std::array<int32_t, TotalBallCount + 1> seen{};
     int32_t repeats = 0;
-    for (uint32_t n : cards_)
+    for (uint32_t n : cards)
         if (n <= static_cast<uint32_t>(TotalBallCount) && ++seen[n] >= LEAST_SAME_NUMBER_COUNT) ++repeats;
     return repeats;
 }
 
-bool TwentyCardSetDealer::RecoverCardSet(const std::vector<uint32_t>& used, const std::vector<uint32_t>& notUsed,
-                                         const std::vector<uint32_t>& cards) {
+template <int32_t Cards>
+bool CardSetDealer<Cards>::RecoverCardSet(const std::vector<uint32_t>& used, const std::vector<uint32_t>& notUsed,
+                                          const std::vector<uint32_t>& cards) {
     if (used.size() < used_.size() || notUsed.size() < notUsed_.size() || cards.size() < cards_.size()) return false;
     std::copy_n(used.begin(), used_.size(), used_.begin());
     std::copy_n(notUsed.begin(), notUsed_.size(), notUsed_.begin());
     std::copy_n(cards.begin(), cards_.size(), cards_.begin());
     return true;
 }
+
+template class CardSetDealer<12>;
+template class CardSetDealer<20>;
 
 }  // namespace BingoMath
