@@ -118,12 +118,13 @@ void MathBaseObject::GetSpinResult() {
     m_clsGetSpinResult.vec_iDealingBall.insert(m_clsGetSpinResult.vec_iDealingBall.end(), dealt.begin(), dealt.end());
     m_clsPickExtraBallManager->AddExtraBallToList(m_clsRandAlgorithm.ExtraBallPool(),
                                                   m_clsRandAlgorithm.GameNotUsedBalls());
-    ScoreDeal();
+    // The picked cards were cleared with the record.
+    ScoreDeal(true);
     GetFreeBall();
 }
 
-void MathBaseObject::ScoreDeal() {
-    MarkAndScan();
+void MathBaseObject::ScoreDeal(bool cardsCleared) {
+    MarkAndScan(cardsCleared);
     CalculateExtraBallCredit();
     SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;
@@ -131,15 +132,22 @@ void MathBaseObject::ScoreDeal() {
     CheckMaxPossible();
 }
 
-void MathBaseObject::MarkAndScan() {
+void MathBaseObject::MarkAndScan(bool cardsCleared) {
     m_iTotalPossible = 0;
+    // Gathered once for all the cards. A ball drawn twice counts twice on its card, which the
+    // set cannot tell: such a list is marked ball by ball.
+    const auto drawn = BingoMath::BallSet::Of(m_vec_iNormalBalls.data(), m_vec_iNormalBalls.size());
+    const bool bySet = !drawn.HasRepeats();
     for (int32_t i = 0; i < kCards; ++i) {
         if (!InPlay(i)) continue;
         auto& card = m_vec_cCard[static_cast<size_t>(i)];
-        card.ClearMark();
+        if (!cardsCleared) card.ClearMark();
         // A number's column is (n - 1) / 18, the column its cell stands in: marking by number is
         // marking the classified ball.
-        card.MarkNumbers(m_vec_iNormalBalls);
+        if (bySet)
+            card.MarkDrawn(drawn);
+        else
+            card.MarkNumbers(m_vec_iNormalBalls);
         if (card.iMatchCount() < kMarksToScore) continue;
         card.CheckAllPattern(m_iExtraBallCount);
         m_iTotalPossible += card.iTotalPossible();

@@ -91,7 +91,8 @@ protected:
     void FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers);
     void InitialSpinResultDatas();
     // What every deal does once its balls are in: mark, scan, price, card results, best number.
-    void ScoreDeal();
+    // cardsCleared: the picked cards' marks were cleared since they were last scored.
+    void ScoreDeal(bool cardsCleared = false);
     // Replaces the pool (a replay's).
     void SetPool(std::unique_ptr<PickExtraBallManager> pool) { m_clsPickExtraBallManager = std::move(pool); }
     const SetDefaultValue& ReadSetConfig() const { return m_clsReadSetConfig; }
@@ -100,8 +101,8 @@ protected:
 
 private:
     // Clears the picked cards, marks every dealt number on them and scores those with more than
-    // three marks; the round's possible total is summed on the way.
-    void MarkAndScan();
+    // three marks; the round's possible total is summed on the way. cardsCleared: as ScoreDeal's.
+    void MarkAndScan(bool cardsCleared = false);
     void CalculateExtraBallCredit();
     void CheckMaxPossible();
     // Zeroes the summed gains, entry by entry as they were written.

@@ -102,6 +102,7 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
             bitOf_[numbers[k]] = static_cast<int16_t>(1 << (14 - k));
         }
     }
+    cells_.Set(m_ary_iCardNumber.data(), kBalls);
 }
 
 void PatternBingoCard::Reset() {
@@ -125,6 +126,7 @@ void PatternBingoCard::Init() {
     m_ary_iCardNumber = {};
     cellOf_.fill(-1);
     bitOf_ = {};
+    cells_.Clear();
 }
 
 void PatternBingoCard::ClearMark() { Reset(); }

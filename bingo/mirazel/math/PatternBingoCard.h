@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bingo/common/math/BallSet.h"
 #include "bingo/common/math/MathTypes.h"
 #include "bingo/common/math/PBBall.h"
 #include "bingo/mirazel/math/DynamicDistributionWeighting.h"
@@ -69,6 +70,13 @@ public:
         m_iCode = code;
         m_iMatchCount = count;
     }
+    // Marks the numbers of a set gathered from a list without repeats: the same marks and count
+    // as MarkNumbers over that list.
+    void MarkDrawn(const BingoMath::BallSet& drawn) {
+        const auto marks = static_cast<int32_t>(cells_.Marks(drawn));
+        m_iCode |= marks;
+        m_iMatchCount += BingoMath::BitCount(static_cast<uint32_t>(marks));
+    }
     void Init();
     void ClearMark();
     // Marks the ball's cell when its number stands in the ball's column; each call counts.
@@ -111,6 +119,7 @@ private:
     std::array<int8_t, kBalls + 1> cellOf_{};
     // The mark bit of each number 0..127, 0 for a number not on the card.
     std::array<int16_t, 128> bitOf_{};
+    BingoMath::CardCells cells_;
     std::vector<int32_t> m_vec_iWonPatternID, m_vec_iPossiblePatternID, m_vec_iPossiblePatternPos;
     BingoMath::BingoType m_iBingoType = BingoMath::BingoType::Normal;
     const uint32_t* bet_;

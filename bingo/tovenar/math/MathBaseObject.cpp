@@ -106,7 +106,10 @@ void MathBaseObject::GetSpinResult() {
 
 void MathBaseObject::DealShuffled() {
     m_clsRandAlgorithm.ShuffleBalls();
-    for (int32_t n : m_clsRandAlgorithm.NormalBallPool()) AppendDrawn(n);
+    // Both lists are empty before a deal: the pool goes in whole, as drawn ball by ball.
+    const std::vector<int32_t>& dealt = m_clsRandAlgorithm.NormalBallPool();
+    m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), dealt.begin(), dealt.end());
+    m_clsGetSpinResult.vec_iDealingBall.insert(m_clsGetSpinResult.vec_iDealingBall.end(), dealt.begin(), dealt.end());
     m_vec_iExtraBalls = m_clsRandAlgorithm.ExtraBallPool();
     if (m_vec_iNormalBalls.size() == kDealt && m_vec_iExtraBalls.size() == 32) {
         std::copy(m_vec_iNormalBalls.begin(), m_vec_iNormalBalls.end(), dealOrder_.begin());
@@ -125,10 +128,12 @@ void MathBaseObject::ScoreDeal(const std::array<uint32_t, 12>& multipliers) {
 
 void MathBaseObject::MarkAndScore() {
     const size_t drawn = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kBallRecords));
+    // Gathered once for all the cards.
+    const auto set = BingoMath::BallSet::Of(m_vec_iNormalBalls.data(), drawn);
     for (int32_t k = 0; k < kCards; ++k) {
         if (!InPlay(k)) continue;
         Card& card = m_vec_cCard[static_cast<size_t>(k)];
-        card.MarkNumbers(m_vec_iNormalBalls.data(), drawn);
+        card.MarkDrawn(set);
         if (card.iMatchCount() > 3) card.CheckAllPattern(m_iExtraBallCount);
     }
 }

@@ -1,3 +1,5 @@
+#include "bingo/common/math/BallSet.h"
+#include "bingo/common/math/PatternHalves.h"
 #include "bingo/tovenar/math/MathGameFeature_QLV002.h"
 #include "bingo/tovenar/math/PatternBingoCard.h"
 
@@ -117,4 +119,60 @@ TEST(TovenarCard, PricesItsShareOfTheNextExtraBall) {
     TestCard t;
     t.Score("100100100100000");
     EXPECT_EQ(t.card.dExtraBallCredit(), engine::Decimal::Parse("0.111"));
+}
+
+// Cards with repeated and out-of-range numbers, against ball lists with repeats and strays: the
+// marks and count from the drawn set are those of marking ball by ball.
+TEST(TovenarCard, MarksFromTheDrawnSetAsBallByBall) {
+    std::vector<uint32_t> plain;
+    for (int32_t cell = 0; cell < 15; ++cell) plain.push_back(NumberAt(cell));
+    std::vector<uint32_t> repeats = plain;
+    repeats[4] = repeats[1];
+    repeats[14] = repeats[1];
+    std::vector<uint32_t> strays = plain;
+    strays[0] = 0;
+    strays[7] = 91;
+    strays[9] = 64;
+    strays[10] = 65;
+    strays[11] = 90;
+    const std::vector<std::vector<uint32_t>> cards{plain, repeats, strays};
+    const std::vector<std::vector<int32_t>> lists{
+        {},
+        {1, 2, 3, 19, 20, 21, 37, 38, 39, 55, 56, 57, 73, 74, 75},
+        {2, 2, 2, 0, -5, 91, 128, 129, 64, 65, 90},
+        {1, 64, 65, 90, 37, 37, 73, 20},
+    };
+    for (size_t c = 0; c < cards.size(); ++c)
+        for (size_t l = 0; l < lists.size(); ++l) {
+            uint32_t bet = 1;
+            PatternBingoCard byBall(&bet), bySet(&bet);
+            for (PatternBingoCard* card : {&byBall, &bySet}) {
+                card->Init();
+                card->SetCardNumber(cards[c].data(), cards[c].size());
+            }
+            byBall.MarkNumbers(lists[l].data(), lists[l].size());
+            bySet.MarkDrawn(BingoMath::BallSet::Of(lists[l].data(), lists[l].size()));
+            EXPECT_EQ(bySet.iCode(), byBall.iCode()) << "card " << c << ", list " << l;
+            EXPECT_EQ(bySet.iMatchCount(), byBall.iMatchCount()) << "card " << c << ", list " << l;
+        }
+}
+
+// For every code of marks, the complete and one-short patterns the halves give are those found
+// pattern by pattern.
+TEST(TovenarPayTable, HalvesGiveEveryCodesCompleteAndOneShortPatterns) {
+    const auto& table = MathGameFeature_QLV002::ary_PBPayCombo();
+    std::vector<int32_t> masks;
+    for (const auto& row : table) masks.push_back(row.iPatternCode);
+    const BingoMath::PatternHalves halves(masks);
+    for (int32_t code = 0; code < (1 << 15); ++code) {
+        uint32_t complete = 0, oneShort = 0;
+        for (size_t p = 0; p < masks.size(); ++p) {
+            const int32_t missing = masks[p] & ~code;
+            if (missing == 0) complete |= 1u << p;
+            if (missing != 0 && (missing & (missing - 1)) == 0) oneShort |= 1u << p;
+        }
+        const auto outcome = halves.Of(code);
+        ASSERT_EQ(outcome.complete, complete) << code;
+        ASSERT_EQ(outcome.oneShort, oneShort) << code;
+    }
 }
