@@ -102,7 +102,7 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
             bitOf_[numbers[k]] = static_cast<int16_t>(1 << (14 - k));
         }
     }
-    cells_.Set(m_ary_iCardNumber.data(), kBalls);
+    stamp_ = BingoMath::NextNumbersStamp();
 }
 
 void PatternBingoCard::Reset() {
@@ -116,6 +116,8 @@ void PatternBingoCard::Reset() {
         for (int32_t n : m_ary_iCardNumber)
             if (n >= 1 && n <= kBalls) m_arr_iBallPossible[static_cast<size_t>(n - 1)] = 0;
     gainsWritten_ = false;
+    gainCells_ = 0;
+    covered_ = 0;
     m_dRemainingMoney = 0;
     wonRows_ = 0;
 }
@@ -126,7 +128,7 @@ void PatternBingoCard::Init() {
     m_ary_iCardNumber = {};
     cellOf_.fill(-1);
     bitOf_ = {};
-    cells_.Clear();
+    stamp_ = BingoMath::NextNumbersStamp();
 }
 
 void PatternBingoCard::ClearMark() { Reset(); }
@@ -157,11 +159,10 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     const auto& hi = t.high[static_cast<size_t>((code >> 7) & 0xFF)];
     const uint32_t won = lo.complete & hi.complete;
     const uint32_t possible = (lo.oneShort & hi.complete) | (lo.complete & hi.oneShort);
-    std::array<int8_t, 17> lacking{};
-    for (uint32_t r = possible; r != 0; r &= r - 1) {
-        const auto p = static_cast<size_t>(std::countr_zero(r));
-        lacking[p] = static_cast<int8_t>(ConvertValueToIdx(t.code[p] & ~code));
-    }
+    // The cell a one-short pattern lacks: its one missing bit.
+    const auto lacking = [&](int p) {
+        return 14 - std::countr_zero(static_cast<uint32_t>(t.code[static_cast<size_t>(p)] & ~code));
+    };
     const auto bet = static_cast<int32_t>(*bet_);
     if (won != 0) {
         wonRows_ = Reduced(won, t);
@@ -179,7 +180,8 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
         for (uint32_t r = possible; r != 0; r &= r - 1) {
             const int p = std::countr_zero(r);
             m_vec_iPossiblePatternID.push_back(p);
-            m_vec_iPossiblePatternPos.push_back(lacking[static_cast<size_t>(p)]);
+            m_vec_iPossiblePatternPos.push_back(lacking(p));
+            covered_ += PrizeOf(t.inside[static_cast<size_t>(p)] & wonRows_, t);
         }
         return;
     }
@@ -187,12 +189,15 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     gainsWritten_ = kept != 0;
     for (uint32_t r = kept; r != 0; r &= ~(1u << (31 - std::countl_zero(r)))) {
         const int p = 31 - std::countl_zero(r);
-        const auto cell = static_cast<size_t>(lacking[static_cast<size_t>(p)]);
+        const auto cell = static_cast<size_t>(lacking(p));
         const int32_t prize = t.prize[static_cast<size_t>(p)];
         m_vec_iPossiblePatternID.push_back(p);
         m_vec_iPossiblePatternPos.push_back(static_cast<int32_t>(cell));
+        gainCells_ |= 1u << cell;
         m_ary_iCellPossible[cell] += prize;
-        iTotalPossibleDeductedCover_ += prize - PrizeOf(t.inside[static_cast<size_t>(p)] & wonRows_, t);
+        const int32_t inside = PrizeOf(t.inside[static_cast<size_t>(p)] & wonRows_, t);
+        covered_ += inside;
+        iTotalPossibleDeductedCover_ += prize - inside;
         m_arr_iBallPossible[static_cast<size_t>(m_ary_iCardNumber[cell] - 1)] += prize;
         m_iTotalPossible += prize;
     }
@@ -200,9 +205,7 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
 }
 
 void PatternBingoCard::CalculateExtraBallCredit(int32_t r_iRemainBallCount) {
-    const Patterns& t = Table();
-    int32_t covered = 0;
-    for (int32_t p : m_vec_iPossiblePatternID) covered += PrizeOf(t.inside[static_cast<size_t>(p)] & wonRows_, t);
+    const int32_t covered = covered_;
     const auto bet = static_cast<int32_t>(*bet_);
     const auto rtp = static_cast<int64_t>(m_dynamicRTP->iGameRTP());
     if (bet <= 0 || r_iRemainBallCount <= 0 || rtp <= 0) {

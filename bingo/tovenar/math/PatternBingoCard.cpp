@@ -104,7 +104,7 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
             bitOf_[static_cast<size_t>(n)] = 1 << (14 - c);
         }
     }
-    cells_.Set(m_ary_iCardNumber.data(), kBalls);
+    stamp_ = BingoMath::NextNumbersStamp();
 }
 
 void PatternBingoCard::ClearScores() {
@@ -130,7 +130,7 @@ void PatternBingoCard::Init() {
     m_ary_iCardNumber = {};
     cellOf_.fill(-1);
     bitOf_ = {};
-    cells_.Clear();
+    stamp_ = BingoMath::NextNumbersStamp();
 }
 
 int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {

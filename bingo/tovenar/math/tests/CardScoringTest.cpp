@@ -1,4 +1,4 @@
-#include "bingo/common/math/BallSet.h"
+#include "bingo/common/math/CardMarkTable.h"
 #include "bingo/common/math/PatternHalves.h"
 #include "bingo/tovenar/math/MathGameFeature_QLV002.h"
 #include "bingo/tovenar/math/PatternBingoCard.h"
@@ -121,9 +121,9 @@ TEST(TovenarCard, PricesItsShareOfTheNextExtraBall) {
     EXPECT_EQ(t.card.dExtraBallCredit(), engine::Decimal::Parse("0.111"));
 }
 
-// Cards with repeated and out-of-range numbers, against ball lists with repeats and strays: the
-// marks and count from the drawn set are those of marking ball by ball.
-TEST(TovenarCard, MarksFromTheDrawnSetAsBallByBall) {
+// Six cards (two groups of the table), with repeated and out-of-range numbers, against ball
+// lists with repeats and strays: the table marks each card as its own ball-by-ball marking does.
+TEST(TovenarCard, MarkTableMarksEveryCardAsBallByBall) {
     std::vector<uint32_t> plain;
     for (int32_t cell = 0; cell < 15; ++cell) plain.push_back(NumberAt(cell));
     std::vector<uint32_t> repeats = plain;
@@ -132,29 +132,40 @@ TEST(TovenarCard, MarksFromTheDrawnSetAsBallByBall) {
     std::vector<uint32_t> strays = plain;
     strays[0] = 0;
     strays[7] = 91;
-    strays[9] = 64;
+    strays[9] = 127;
     strays[10] = 65;
     strays[11] = 90;
-    const std::vector<std::vector<uint32_t>> cards{plain, repeats, strays};
+    std::vector<uint32_t> high = plain;
+    for (auto& n : high) n += 3;
+    const std::vector<std::vector<uint32_t>> cards{plain, repeats, strays, high, repeats, plain};
     const std::vector<std::vector<int32_t>> lists{
         {},
         {1, 2, 3, 19, 20, 21, 37, 38, 39, 55, 56, 57, 73, 74, 75},
-        {2, 2, 2, 0, -5, 91, 128, 129, 64, 65, 90},
-        {1, 64, 65, 90, 37, 37, 73, 20},
+        {2, 2, 2, 0, -5, 91, 127, 128, 129, 64, 65, 90},
+        {1, 64, 65, 90, 37, 37, 73, 20, 4, 5, 6, 22},
     };
-    for (size_t c = 0; c < cards.size(); ++c)
-        for (size_t l = 0; l < lists.size(); ++l) {
-            uint32_t bet = 1;
-            PatternBingoCard byBall(&bet), bySet(&bet);
-            for (PatternBingoCard* card : {&byBall, &bySet}) {
-                card->Init();
-                card->SetCardNumber(cards[c].data(), cards[c].size());
-            }
-            byBall.MarkNumbers(lists[l].data(), lists[l].size());
-            bySet.MarkDrawn(BingoMath::BallSet::Of(lists[l].data(), lists[l].size()));
-            EXPECT_EQ(bySet.iCode(), byBall.iCode()) << "card " << c << ", list " << l;
-            EXPECT_EQ(bySet.iMatchCount(), byBall.iMatchCount()) << "card " << c << ", list " << l;
+    uint32_t bet = 1;
+    std::vector<PatternBingoCard> byBall(cards.size(), PatternBingoCard(&bet));
+    BingoMath::CardMarkTable table;
+    for (size_t c = 0; c < cards.size(); ++c) {
+        byBall[c].Init();
+        byBall[c].SetCardNumber(cards[c].data(), cards[c].size());
+        ASSERT_TRUE(table.Add(byBall[c].ary_iCardNumber().data(), PatternBingoCard::kBalls));
+    }
+    for (size_t l = 0; l < lists.size(); ++l) {
+        std::vector<int32_t> codes(cards.size(), -1);
+        table.MarkAll(lists[l].data(), lists[l].size(), [&](size_t k, int32_t code, int64_t) { codes[k] = code; });
+        for (size_t c = 0; c < cards.size(); ++c) {
+            PatternBingoCard bySet(&bet);
+            bySet.Init();
+            bySet.SetCardNumber(cards[c].data(), cards[c].size());
+            bySet.AddMarks(codes[c]);
+            byBall[c].ClearMark();
+            byBall[c].MarkNumbers(lists[l].data(), lists[l].size());
+            EXPECT_EQ(bySet.iCode(), byBall[c].iCode()) << "card " << c << ", list " << l;
+            EXPECT_EQ(bySet.iMatchCount(), byBall[c].iMatchCount()) << "card " << c << ", list " << l;
         }
+    }
 }
 
 // For every code of marks, the complete and one-short patterns the halves give are those found
