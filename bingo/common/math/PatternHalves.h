@@ -50,4 +50,30 @@ private:
     std::array<Outcome, 256> high_{};
 };
 
+// The sum of the prizes of a set of up to 18 patterns (bit p for pattern p), from two tables of
+// nine patterns each instead of a loop over the set, whose length a predictor cannot know.
+class PrizeSums {
+public:
+    PrizeSums() = default;
+    template <class Prizes>
+    explicit PrizeSums(const Prizes& prizes) {
+        size_t p = 0;
+        for (const auto prize : prizes) {
+            if (p >= 2 * kHalf) break;
+            auto& table = p < kHalf ? low_ : high_;
+            const size_t bit = p % kHalf;
+            for (size_t set = 0; set < table.size(); ++set)
+                if ((set >> bit & 1) != 0) table[set] += static_cast<int64_t>(prize);
+            ++p;
+        }
+    }
+    int64_t Of(uint32_t set) const {
+        return low_[set & ((1u << kHalf) - 1)] + high_[(set >> kHalf) & ((1u << kHalf) - 1)];
+    }
+
+private:
+    static constexpr size_t kHalf = 9;
+    std::array<int64_t, size_t{1} << kHalf> low_{}, high_{};
+};
+
 }  // namespace BingoMath

@@ -1,5 +1,6 @@
 #include "bingo/mirazel/math/PatternBingoCard.h"
 
+#include "bingo/common/math/PatternHalves.h"
 #include "bingo/host/MissionSystem.h"
 #include "bingo/mirazel/math/MathGameFeature_QLV009.h"
 #include "bingo/mirazel/math/PatternID.h"
@@ -24,6 +25,7 @@ struct Patterns {
     };
     std::array<Half, 128> low{};
     std::array<Half, 256> high{};
+    BingoMath::PrizeSums prizes;
 };
 
 const Patterns& Table() {
@@ -53,6 +55,7 @@ const Patterns& Table() {
         };
         fill(t.low, 0, 7);
         fill(t.high, 7, 8);
+        t.prizes = BingoMath::PrizeSums(t.prize);
         return t;
     }();
     return table;
@@ -71,11 +74,7 @@ uint32_t Reduced(uint32_t rows, const Patterns& t) {
 // One bit set (without a population count, which the target may not have in one instruction).
 bool OneBit(int32_t v) { return v > 0 && (v & (v - 1)) == 0; }
 
-int32_t PrizeOf(uint32_t rows, const Patterns& t) {
-    int32_t sum = 0;
-    for (; rows != 0; rows &= rows - 1) sum += t.prize[static_cast<size_t>(std::countr_zero(rows))];
-    return sum;
-}
+int32_t PrizeOf(uint32_t rows, const Patterns& t) { return static_cast<int32_t>(t.prizes.Of(rows)); }
 }  // namespace
 
 PatternBingoCard::PatternBingoCard(const uint32_t* bet, const RandomAlgorithm::DynamicDistributionWeighting& weighting)
@@ -111,10 +110,13 @@ void PatternBingoCard::Reset() {
     m_vec_iPossiblePatternID.clear();
     m_vec_iPossiblePatternPos.clear();
     m_ary_iCellPossible = {};
-    // Gains are only ever written at the card's own numbers, and only by a scoring that found some.
+    // Gains are only ever written at the numbers of the gain cells, and only by a scoring that
+    // found some; the card's other numbers hold none.
     if (gainsWritten_)
-        for (int32_t n : m_ary_iCardNumber)
+        for (uint32_t cells = gainCells_; cells != 0; cells &= cells - 1) {
+            const int32_t n = m_ary_iCardNumber[static_cast<size_t>(std::countr_zero(cells))];
             if (n >= 1 && n <= kBalls) m_arr_iBallPossible[static_cast<size_t>(n - 1)] = 0;
+        }
     gainsWritten_ = false;
     gainCells_ = 0;
     covered_ = 0;

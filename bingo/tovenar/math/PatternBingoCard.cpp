@@ -24,6 +24,7 @@ struct Table {
     std::array<Row, Feature::kPatterns> rows{};
     // The complete and one-short patterns of every code of marks.
     BingoMath::PatternHalves halves;
+    BingoMath::PrizeSums prizes;
 };
 
 const Table& Patterns() {
@@ -43,6 +44,9 @@ const Table& Patterns() {
                     r[q].subsets |= 1u << p;
                 }
         t.halves = BingoMath::PatternHalves(masks);
+        std::array<int32_t, Feature::kPatterns> prizes{};
+        for (size_t p = 0; p < r.size(); ++p) prizes[p] = r[p].prize;
+        t.prizes = BingoMath::PrizeSums(prizes);
         return t;
     }();
     return table;
@@ -61,11 +65,7 @@ uint32_t Independent(uint32_t set, const Table& t) {
 // One bit set (popcount is not an instruction on every target).
 bool SingleBit(uint32_t v) { return v != 0 && (v & (v - 1)) == 0; }
 
-int64_t PrizeOf(uint32_t set, const Table& t) {
-    int64_t sum = 0;
-    for (uint32_t s = set; s != 0; s &= s - 1) sum += t.rows[static_cast<size_t>(std::countr_zero(s))].prize;
-    return sum;
-}
+int64_t PrizeOf(uint32_t set, const Table& t) { return t.prizes.Of(set); }
 
 // num / den rounded to the nearest integer, halves to the even one; den > 0.
 int64_t RoundHalfEven(int64_t num, int64_t den) {

@@ -187,3 +187,17 @@ TEST(TovenarPayTable, HalvesGiveEveryCodesCompleteAndOneShortPatterns) {
         ASSERT_EQ(outcome.oneShort, oneShort) << code;
     }
 }
+
+// Every set of the sixteen patterns is paid the sum of its prizes.
+TEST(TovenarPayTable, PrizeSumsPayEverySetOfPatterns) {
+    const auto& table = MathGameFeature_QLV002::ary_PBPayCombo();
+    std::vector<int32_t> prizes;
+    for (const auto& row : table) prizes.push_back(row.iPrize);
+    const BingoMath::PrizeSums sums(prizes);
+    for (uint32_t set = 0; set < (1u << prizes.size()); ++set) {
+        int64_t sum = 0;
+        for (size_t p = 0; p < prizes.size(); ++p)
+            if ((set >> p & 1) != 0) sum += prizes[p];
+        ASSERT_EQ(sums.Of(set), sum) << set;
+    }
+}
