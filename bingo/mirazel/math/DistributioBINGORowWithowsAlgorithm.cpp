@@ -27,7 +27,7 @@ DistributioBINGORowWithowsAlgorithm::DistributioBINGORowWithowsAlgorithm(BingoMa
             "The weight doesn't match. Please check the distribution weight setting. (set " +
             std::to_string(DynamicDistributionWeighting::dictRTPSet[static_cast<size_t>(weighting.iRTPSetNumber())]) +
             " adds up to " + std::to_string(sum) + ", not " + std::to_string(iWEIGHTING_) + ")");
-    m_vec_iNormalBalls.reserve(kDealt);
+    m_vec_iNormalBalls.reserve(GameUsedBallCount);
     m_vec_iExtraBalls.reserve(GameUsedBallCount);
 }
 
@@ -42,23 +42,31 @@ void DistributioBINGORowWithowsAlgorithm::ShuffleBalls() {
     m_vec_iExtraBalls.clear();
     lastRow_ = RowOf(m_Rng->GenRanNumRange2(1, static_cast<int32_t>(iWEIGHTING_)));
     const auto counts = table_[static_cast<size_t>(lastRow_)].Distributions;
-    // Group 1 is columns B, N, O (36 usable balls), group 2 columns I, G (24).
+    // Group 1 is columns B, N, O (36 usable balls), group 2 columns I, G (24); each column's
+    // twelve usable balls stand together in the used list.
     static constexpr std::array<std::array<int32_t, 3>, 2> kGroups{{{0, 2, 4}, {1, 3, -1}}};
+    const std::vector<uint32_t>& used = GameUsedBalls();
     std::array<int32_t, 36> group{};
+    size_t dealt = 0, pooled = 0;
+    m_vec_iNormalBalls.resize(GameUsedBallCount);
+    m_vec_iExtraBalls.resize(GameUsedBallCount);
     for (size_t g = 0; g < kGroups.size(); ++g) {
         size_t n = 0;
         for (int32_t c : kGroups[g]) {
             if (c < 0) continue;
-            for (int32_t k = 0; k < PreRowBallCount; ++k)
-                group[n++] = static_cast<int32_t>(GameUsedBalls()[static_cast<size_t>(12 * c + k)]);
+            std::copy_n(used.begin() + 12 * c, PreRowBallCount, group.begin() + static_cast<ptrdiff_t>(n));
+            n += PreRowBallCount;
         }
         m_Rng->ShuffleInPlace(std::span<int32_t>(group.data(), n));
-        const auto take = static_cast<size_t>(counts[g]);
-        m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), group.begin(),
-                                  group.begin() + static_cast<ptrdiff_t>(take));
-        m_vec_iExtraBalls.insert(m_vec_iExtraBalls.end(), group.begin() + static_cast<ptrdiff_t>(take),
-                                 group.begin() + static_cast<ptrdiff_t>(n));
+        const size_t take = std::min(static_cast<size_t>(counts[g]), n);
+        std::copy_n(group.begin(), take, m_vec_iNormalBalls.begin() + static_cast<ptrdiff_t>(dealt));
+        std::copy_n(group.begin() + static_cast<ptrdiff_t>(take), n - take,
+                    m_vec_iExtraBalls.begin() + static_cast<ptrdiff_t>(pooled));
+        dealt += take;
+        pooled += n - take;
     }
+    m_vec_iNormalBalls.resize(dealt);
+    m_vec_iExtraBalls.resize(pooled);
     m_Rng->ShuffleInPlace(m_vec_iNormalBalls);
     m_Rng->ShuffleInPlace(m_vec_iExtraBalls);
 }

@@ -6,6 +6,7 @@
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
@@ -42,7 +43,6 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& rng,
         m_vec_cCard.back().Init();
     }
     m_vec_iNormalBalls.reserve(kDealt + kExtraBalls + 1);
-    touched_.reserve(90);
 }
 
 void MathBaseObject::SetWildRange(int32_t low, int32_t high) {
@@ -118,12 +118,13 @@ void MathBaseObject::GetSpinResult() {
     m_clsGetSpinResult.vec_iDealingBall.insert(m_clsGetSpinResult.vec_iDealingBall.end(), dealt.begin(), dealt.end());
     m_clsPickExtraBallManager->AddExtraBallToList(m_clsRandAlgorithm.ExtraBallPool(),
                                                   m_clsRandAlgorithm.GameNotUsedBalls());
-    ScoreDeal();
+    // The picked cards were cleared with the record.
+    ScoreDeal(true);
     GetFreeBall();
 }
 
-void MathBaseObject::ScoreDeal() {
-    MarkAndScan();
+void MathBaseObject::ScoreDeal(bool cardsCleared) {
+    MarkAndScan(cardsCleared);
     CalculateExtraBallCredit();
     SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;
@@ -131,19 +132,39 @@ void MathBaseObject::ScoreDeal() {
     CheckMaxPossible();
 }
 
-void MathBaseObject::MarkAndScan() {
+void MathBaseObject::MarkAndScan(bool cardsCleared) {
     m_iTotalPossible = 0;
-    for (int32_t i = 0; i < kCards; ++i) {
-        if (!InPlay(i)) continue;
-        auto& card = m_vec_cCard[static_cast<size_t>(i)];
-        card.ClearMark();
-        // A number's column is (n - 1) / 18, the column its cell stands in: marking by number is
-        // marking the classified ball.
-        card.MarkNumbers(m_vec_iNormalBalls);
-        if (card.iMatchCount() < kMarksToScore) continue;
+    const BingoMath::CardMarkTable& table = MarkTable();
+    if (!cardsCleared)
+        for (int32_t i = 0; i < kCards; ++i)
+            if (InPlay(i)) m_vec_cCard[static_cast<size_t>(i)].ClearMark();
+    // A number's column is (n - 1) / 18, the column its cell stands in: marking by number is
+    // marking the classified ball. The cards are marked and scored in card order.
+    table.MarkAll(m_vec_iNormalBalls.data(), m_vec_iNormalBalls.size(), [&](size_t k, int32_t code, int64_t count) {
+        auto& card = m_vec_cCard[markCards_[k]];
+        card.AddMarks(code, static_cast<int32_t>(count));
+        if (card.iMatchCount() < kMarksToScore) return;
         card.CheckAllPattern(m_iExtraBallCount);
         m_iTotalPossible += card.iTotalPossible();
+    });
+}
+
+const BingoMath::CardMarkTable& MathBaseObject::MarkTable() {
+    // Rebuilt when the cards in play or their numbers changed since it was built.
+    bool same = true;
+    for (int32_t i = 0; i < kCards; ++i) {
+        const uint64_t stamp = InPlay(i) ? m_vec_cCard[static_cast<size_t>(i)].NumbersStamp() : 0;
+        same = same && markStamps_[static_cast<size_t>(i)] == stamp;
+        markStamps_[static_cast<size_t>(i)] = stamp;
     }
+    if (same) return markTable_;
+    markTable_.Clear();
+    for (int32_t i = 0; i < kCards; ++i) {
+        if (!InPlay(i)) continue;
+        markCards_[markTable_.Cards()] = static_cast<size_t>(i);
+        markTable_.Add(m_vec_cCard[static_cast<size_t>(i)].ary_iCardNumber().data(), Data::PatternBingoCard::kBalls);
+    }
+    return markTable_;
 }
 
 void MathBaseObject::CalculateExtraBallCredit() {
@@ -170,9 +191,8 @@ void MathBaseObject::SetCardResult() {
         result.dExtraBallCredit = BingoMath::CardCredit(card.dExtraBallCredit());
         sum += card.CreditThousandths();
         // A full card on the dealt balls pays no extra award in this title.
-        if (m_iExtraBallCount == 0)
-            for (int32_t id : card.vec_iWonPatternID())
-                if (id == static_cast<int32_t>(PatternID::BingoBingo)) result.ary_uiExtraWon[1] = 0;
+        if (m_iExtraBallCount == 0 && card.HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
+            result.ary_uiExtraWon[1] = 0;
     }
     const int64_t whole = sum * static_cast<int64_t>(r.Bet);  // thousandths of a credit
     const double exact = static_cast<double>(whole) / 1000.0 * 100.0;
@@ -185,32 +205,29 @@ void MathBaseObject::SetCardResult() {
 void MathBaseObject::CheckMaxPossible() {
     auto& r = m_clsGetSpinResult;
     ClearAllPossible();
-    // A card's gains stand only at the numbers of the cells its possible patterns lack.
+    // A card's gains stand only at the numbers of the cells its possible patterns lack, added
+    // once per cell. The best is the number of the highest sum, the lowest of equal ones, in
+    // whatever order the sums are gathered; kept without branches, as the comparisons are as
+    // good as random.
     int32_t candidate = 0, top = 0;
+    size_t touched = 0;
     for (int32_t i = 0; i < kCards; ++i) {
         if (!InPlay(i)) continue;
         const auto& card = m_vec_cCard[static_cast<size_t>(i)];
-        if (card.iTotalPossible() <= 0) continue;
-        const std::vector<int32_t>& cells = card.vec_iPossiblePatternPos();
-        for (size_t k = 0; k < cells.size(); ++k) {
-            const int32_t cell = cells[k];
-            // Added once per number of a card, however many of its patterns lack that cell.
-            if (std::find(cells.begin(), cells.begin() + static_cast<ptrdiff_t>(k), cell) !=
-                cells.begin() + static_cast<ptrdiff_t>(k))
-                continue;
-            const int32_t n = card.ary_iCardNumber()[static_cast<size_t>(cell)];
+        for (uint32_t cells = card.iTotalPossible() > 0 ? card.GainCells() : 0; cells != 0; cells &= cells - 1) {
+            const int32_t n = card.ary_iCardNumber()[static_cast<size_t>(std::countr_zero(cells))];
             const auto b = static_cast<size_t>(n - 1);
             const int32_t gain = card.ary_iBallPossibles()[b];
             if (gain <= 0) continue;
-            if (m_ary_iAllPossible[b] == 0) touched_.push_back(static_cast<uint8_t>(b));
-            m_ary_iAllPossible[b] += gain;
-            const int32_t sum = m_ary_iAllPossible[b];
-            if (sum > top || (sum == top && n < candidate)) {
-                top = sum;
-                candidate = n;
-            }
+            touched_[touched] = static_cast<uint8_t>(b);
+            touched += m_ary_iAllPossible[b] == 0;
+            const int32_t sum = m_ary_iAllPossible[b] += gain;
+            const bool better = sum > top || (sum == top && n < candidate);
+            top = better ? sum : top;
+            candidate = better ? n : candidate;
         }
     }
+    touchedCount_ = touched;
     if (top < 1) return;
     r.PossibleCandidate = candidate;
     m_ary_iPossibleCandidate[0] = candidate;
@@ -230,8 +247,8 @@ void MathBaseObject::CheckMaxPossible() {
 }
 
 void MathBaseObject::ClearAllPossible() {
-    for (uint8_t b : touched_) m_ary_iAllPossible[b] = 0;
-    touched_.clear();
+    for (size_t k = 0; k < touchedCount_; ++k) m_ary_iAllPossible[touched_[k]] = 0;
+    touchedCount_ = 0;
 }
 
 void MathBaseObject::GetFreeBall() {

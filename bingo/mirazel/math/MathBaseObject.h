@@ -91,7 +91,8 @@ protected:
     void FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers);
     void InitialSpinResultDatas();
     // What every deal does once its balls are in: mark, scan, price, card results, best number.
-    void ScoreDeal();
+    // cardsCleared: the picked cards' marks were cleared since they were last scored.
+    void ScoreDeal(bool cardsCleared = false);
     // Replaces the pool (a replay's).
     void SetPool(std::unique_ptr<PickExtraBallManager> pool) { m_clsPickExtraBallManager = std::move(pool); }
     const SetDefaultValue& ReadSetConfig() const { return m_clsReadSetConfig; }
@@ -100,8 +101,10 @@ protected:
 
 private:
     // Clears the picked cards, marks every dealt number on them and scores those with more than
-    // three marks; the round's possible total is summed on the way.
-    void MarkAndScan();
+    // three marks; the round's possible total is summed on the way. cardsCleared: as ScoreDeal's.
+    void MarkAndScan(bool cardsCleared = false);
+    // The cards in play as a mark table, by card order.
+    const BingoMath::CardMarkTable& MarkTable();
     void CalculateExtraBallCredit();
     void CheckMaxPossible();
     // Zeroes the summed gains, entry by entry as they were written.
@@ -115,7 +118,15 @@ private:
     std::vector<Data::PatternBingoCard> m_vec_cCard;
     std::vector<int32_t> m_vec_iNormalBalls;
     std::array<int32_t, 90> m_ary_iAllPossible{};
-    std::vector<uint8_t> touched_;
+    // The entries of m_ary_iAllPossible written since they were last zeroed (one spare slot for
+    // the write that is not counted).
+    std::array<uint8_t, 91> touched_{};
+    size_t touchedCount_ = 0;
+    BingoMath::CardMarkTable markTable_;
+    // The numbers stamp of each card when the table was built, 0 for a card not in play.
+    std::array<uint64_t, kCards> markStamps_{};
+    // The card of each entry of the table.
+    std::array<size_t, kCards> markCards_{};
     // Bit i: card result i was written since the last deal.
     uint32_t resultsWritten_ = 0;
     std::array<int32_t, 1> m_ary_iPossibleCandidate{};

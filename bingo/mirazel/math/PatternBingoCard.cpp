@@ -1,5 +1,6 @@
 #include "bingo/mirazel/math/PatternBingoCard.h"
 
+#include "bingo/common/math/PatternHalves.h"
 #include "bingo/host/MissionSystem.h"
 #include "bingo/mirazel/math/MathGameFeature_QLV009.h"
 #include "bingo/mirazel/math/PatternID.h"
@@ -24,6 +25,7 @@ struct Patterns {
     };
     std::array<Half, 128> low{};
     std::array<Half, 256> high{};
+    BingoMath::PrizeSums prizes;
 };
 
 const Patterns& Table() {
@@ -53,6 +55,7 @@ const Patterns& Table() {
         };
         fill(t.low, 0, 7);
         fill(t.high, 7, 8);
+        t.prizes = BingoMath::PrizeSums(t.prize);
         return t;
     }();
     return table;
@@ -71,11 +74,7 @@ uint32_t Reduced(uint32_t rows, const Patterns& t) {
 // One bit set (without a population count, which the target may not have in one instruction).
 bool OneBit(int32_t v) { return v > 0 && (v & (v - 1)) == 0; }
 
-int32_t PrizeOf(uint32_t rows, const Patterns& t) {
-    int32_t sum = 0;
-    for (; rows != 0; rows &= rows - 1) sum += t.prize[static_cast<size_t>(std::countr_zero(rows))];
-    return sum;
-}
+int32_t PrizeOf(uint32_t rows, const Patterns& t) { return static_cast<int32_t>(t.prizes.Of(rows)); }
 }  // namespace
 
 PatternBingoCard::PatternBingoCard(const uint32_t* bet, const RandomAlgorithm::DynamicDistributionWeighting& weighting)
@@ -102,6 +101,7 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
             bitOf_[numbers[k]] = static_cast<int16_t>(1 << (14 - k));
         }
     }
+    stamp_ = BingoMath::NextNumbersStamp();
 }
 
 void PatternBingoCard::Reset() {
@@ -110,11 +110,16 @@ void PatternBingoCard::Reset() {
     m_vec_iPossiblePatternID.clear();
     m_vec_iPossiblePatternPos.clear();
     m_ary_iCellPossible = {};
-    // Gains are only ever written at the card's own numbers, and only by a scoring that found some.
+    // Gains are only ever written at the numbers of the gain cells, and only by a scoring that
+    // found some; the card's other numbers hold none.
     if (gainsWritten_)
-        for (int32_t n : m_ary_iCardNumber)
+        for (uint32_t cells = gainCells_; cells != 0; cells &= cells - 1) {
+            const int32_t n = m_ary_iCardNumber[static_cast<size_t>(std::countr_zero(cells))];
             if (n >= 1 && n <= kBalls) m_arr_iBallPossible[static_cast<size_t>(n - 1)] = 0;
+        }
     gainsWritten_ = false;
+    gainCells_ = 0;
+    covered_ = 0;
     m_dRemainingMoney = 0;
     wonRows_ = 0;
 }
@@ -125,6 +130,7 @@ void PatternBingoCard::Init() {
     m_ary_iCardNumber = {};
     cellOf_.fill(-1);
     bitOf_ = {};
+    stamp_ = BingoMath::NextNumbersStamp();
 }
 
 void PatternBingoCard::ClearMark() { Reset(); }
@@ -155,11 +161,10 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     const auto& hi = t.high[static_cast<size_t>((code >> 7) & 0xFF)];
     const uint32_t won = lo.complete & hi.complete;
     const uint32_t possible = (lo.oneShort & hi.complete) | (lo.complete & hi.oneShort);
-    std::array<int8_t, 17> lacking{};
-    for (uint32_t r = possible; r != 0; r &= r - 1) {
-        const auto p = static_cast<size_t>(std::countr_zero(r));
-        lacking[p] = static_cast<int8_t>(ConvertValueToIdx(t.code[p] & ~code));
-    }
+    // The cell a one-short pattern lacks: its one missing bit.
+    const auto lacking = [&](int p) {
+        return 14 - std::countr_zero(static_cast<uint32_t>(t.code[static_cast<size_t>(p)] & ~code));
+    };
     const auto bet = static_cast<int32_t>(*bet_);
     if (won != 0) {
         wonRows_ = Reduced(won, t);
@@ -177,7 +182,8 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
         for (uint32_t r = possible; r != 0; r &= r - 1) {
             const int p = std::countr_zero(r);
             m_vec_iPossiblePatternID.push_back(p);
-            m_vec_iPossiblePatternPos.push_back(lacking[static_cast<size_t>(p)]);
+            m_vec_iPossiblePatternPos.push_back(lacking(p));
+            covered_ += PrizeOf(t.inside[static_cast<size_t>(p)] & wonRows_, t);
         }
         return;
     }
@@ -185,12 +191,15 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     gainsWritten_ = kept != 0;
     for (uint32_t r = kept; r != 0; r &= ~(1u << (31 - std::countl_zero(r)))) {
         const int p = 31 - std::countl_zero(r);
-        const auto cell = static_cast<size_t>(lacking[static_cast<size_t>(p)]);
+        const auto cell = static_cast<size_t>(lacking(p));
         const int32_t prize = t.prize[static_cast<size_t>(p)];
         m_vec_iPossiblePatternID.push_back(p);
         m_vec_iPossiblePatternPos.push_back(static_cast<int32_t>(cell));
+        gainCells_ |= 1u << cell;
         m_ary_iCellPossible[cell] += prize;
-        iTotalPossibleDeductedCover_ += prize - PrizeOf(t.inside[static_cast<size_t>(p)] & wonRows_, t);
+        const int32_t inside = PrizeOf(t.inside[static_cast<size_t>(p)] & wonRows_, t);
+        covered_ += inside;
+        iTotalPossibleDeductedCover_ += prize - inside;
         m_arr_iBallPossible[static_cast<size_t>(m_ary_iCardNumber[cell] - 1)] += prize;
         m_iTotalPossible += prize;
     }
@@ -198,9 +207,7 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
 }
 
 void PatternBingoCard::CalculateExtraBallCredit(int32_t r_iRemainBallCount) {
-    const Patterns& t = Table();
-    int32_t covered = 0;
-    for (int32_t p : m_vec_iPossiblePatternID) covered += PrizeOf(t.inside[static_cast<size_t>(p)] & wonRows_, t);
+    const int32_t covered = covered_;
     const auto bet = static_cast<int32_t>(*bet_);
     const auto rtp = static_cast<int64_t>(m_dynamicRTP->iGameRTP());
     if (bet <= 0 || r_iRemainBallCount <= 0 || rtp <= 0) {

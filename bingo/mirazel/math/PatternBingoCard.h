@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/common/math/CardIdentity.h"
+#include "bingo/common/math/CardMarkTable.h"
 #include "bingo/common/math/MathTypes.h"
 #include "bingo/common/math/PBBall.h"
 #include "bingo/mirazel/math/DynamicDistributionWeighting.h"
@@ -45,6 +46,11 @@ public:
         return number >= 1 && number <= kBalls && cellOf_[static_cast<size_t>(number)] >= 0;
     }
 
+    // The cells the possible patterns of the last scoring lack, each once (bit c for cell c); the
+    // gains stand at their numbers.
+    uint32_t GainCells() const { return gainCells_; }
+    bool HasWon(int32_t patternId) const { return (wonRows_ >> patternId & 1u) != 0; }
+
     // Fewer than 15 numbers: ignored.
     void SetCardNumber(const uint32_t* numbers, size_t count);
     // Marks each number of the list that stands on the card.
@@ -60,6 +66,13 @@ public:
         m_iCode = code;
         m_iMatchCount = count;
     }
+    // Marks the cells of a code and counts the balls that marked them, as MarkNumbers does.
+    void AddMarks(int32_t code, int32_t count) {
+        m_iCode |= code & 0x7FFF;
+        m_iMatchCount += count;
+    }
+    // New whenever the numbers change.
+    uint64_t NumbersStamp() const { return stamp_; }
     void Init();
     void ClearMark();
     // Marks the ball's cell when its number stands in the ball's column; each call counts.
@@ -95,12 +108,16 @@ private:
     // The reduced won patterns of the last scoring, bit p for pattern p.
     uint32_t wonRows_ = 0;
     bool gainsWritten_ = false;
+    uint32_t gainCells_ = 0;
+    // What the won patterns inside each listed possible one pay (prize units), summed.
+    int32_t covered_ = 0;
     std::array<int32_t, 15> m_ary_iCardNumber{};
     std::array<int32_t, 15> m_ary_iCellPossible{};
     std::array<int32_t, 90> m_arr_iBallPossible{};
     std::array<int8_t, kBalls + 1> cellOf_{};
     // The mark bit of each number 0..127, 0 for a number not on the card.
     std::array<int16_t, 128> bitOf_{};
+    uint64_t stamp_ = 0;
     std::vector<int32_t> m_vec_iWonPatternID, m_vec_iPossiblePatternID, m_vec_iPossiblePatternPos;
     const uint32_t* bet_;
     const RandomAlgorithm::DynamicDistributionWeighting* m_dynamicRTP;

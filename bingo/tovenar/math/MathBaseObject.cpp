@@ -106,7 +106,10 @@ void MathBaseObject::GetSpinResult() {
 
 void MathBaseObject::DealShuffled() {
     m_clsRandAlgorithm.ShuffleBalls();
-    for (int32_t n : m_clsRandAlgorithm.NormalBallPool()) AppendDrawn(n);
+    // Both lists are empty before a deal: the pool goes in whole, as drawn ball by ball.
+    const std::vector<int32_t>& dealt = m_clsRandAlgorithm.NormalBallPool();
+    m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), dealt.begin(), dealt.end());
+    m_clsGetSpinResult.vec_iDealingBall.insert(m_clsGetSpinResult.vec_iDealingBall.end(), dealt.begin(), dealt.end());
     m_vec_iExtraBalls = m_clsRandAlgorithm.ExtraBallPool();
     if (m_vec_iNormalBalls.size() == kDealt && m_vec_iExtraBalls.size() == 32) {
         std::copy(m_vec_iNormalBalls.begin(), m_vec_iNormalBalls.end(), dealOrder_.begin());
@@ -125,12 +128,30 @@ void MathBaseObject::ScoreDeal(const std::array<uint32_t, 12>& multipliers) {
 
 void MathBaseObject::MarkAndScore() {
     const size_t drawn = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kBallRecords));
-    for (int32_t k = 0; k < kCards; ++k) {
-        if (!InPlay(k)) continue;
-        Card& card = m_vec_cCard[static_cast<size_t>(k)];
-        card.MarkNumbers(m_vec_iNormalBalls.data(), drawn);
+    // All the cards in one pass over the balls, then scored in card order.
+    MarkTable().MarkAll(m_vec_iNormalBalls.data(), drawn, [&](size_t k, int32_t code, int64_t) {
+        Card& card = m_vec_cCard[markCards_[k]];
+        card.AddMarks(code);
         if (card.iMatchCount() > 3) card.CheckAllPattern(m_iExtraBallCount);
+    });
+}
+
+const BingoMath::CardMarkTable& MathBaseObject::MarkTable() {
+    // Rebuilt when the cards in play or their numbers changed since it was built.
+    bool same = true;
+    for (int32_t i = 0; i < kCards; ++i) {
+        const uint64_t stamp = InPlay(i) ? m_vec_cCard[static_cast<size_t>(i)].NumbersStamp() : 0;
+        same = same && markStamps_[static_cast<size_t>(i)] == stamp;
+        markStamps_[static_cast<size_t>(i)] = stamp;
     }
+    if (same) return markTable_;
+    markTable_.Clear();
+    for (int32_t i = 0; i < kCards; ++i) {
+        if (!InPlay(i)) continue;
+        markCards_[markTable_.Cards()] = static_cast<size_t>(i);
+        markTable_.Add(m_vec_cCard[static_cast<size_t>(i)].ary_iCardNumber().data(), Card::kBalls);
+    }
+    return markTable_;
 }
 
 bool MathBaseObject::CanBePlayExtraBall(int32_t iCardID) const {

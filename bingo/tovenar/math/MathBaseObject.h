@@ -92,6 +92,8 @@ protected:
     void ScoreDeal(const std::array<uint32_t, 12>& multipliers);
     // Marks every card in play (unmarked) with the drawn balls and scores it at the current count.
     void MarkAndScore();
+    // The cards in play as a mark table, by card order.
+    const BingoMath::CardMarkTable& MarkTable();
     virtual void SetCardResult();
     virtual void GetFreeBall();
     void CheckMaxPossible();
@@ -125,6 +127,11 @@ protected:
     mutable bool playOrderKept_ = true;
     // The deal's thirty balls and thirty-two pool balls as dealt.
     std::array<int32_t, kDealt + 32> dealOrder_{};
+    BingoMath::CardMarkTable markTable_;
+    // The numbers stamp of each card when the table was built, 0 for a card not in play.
+    std::array<uint64_t, kCards> markStamps_{};
+    // The card of each entry of the table.
+    std::array<size_t, kCards> markCards_{};
 };
 
 }  // namespace MathDLL_QLV002::Core

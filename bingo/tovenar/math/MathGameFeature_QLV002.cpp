@@ -1,6 +1,7 @@
 #include "bingo/tovenar/math/MathGameFeature_QLV002.h"
 
 #include <cstddef>
+#include <numeric>
 
 namespace MathDLL_QLV002 {
 
@@ -51,9 +52,12 @@ std::array<uint32_t, MathGameFeature_QLV002::kExtraBalls> MathGameFeature_QLV002
         parts[count++] = v;
         total -= v;
     }
-    std::vector<uint32_t> order;
-    rng.GenShuffleArray(order, kExtraBalls);
-    for (size_t j = 0; j < slots.size() && j < order.size(); ++j) slots[j] = order[j] < count ? parts[order[j]] : 0;
+    // The permutation GenShuffleArray would give, with its draws, built in place of a vector.
+    std::array<int32_t, kExtraBalls> order{};
+    std::iota(order.begin(), order.end(), 0);
+    rng.ShuffleInPlace(order);
+    for (size_t j = 0; j < slots.size(); ++j)
+        slots[j] = static_cast<uint32_t>(order[j]) < count ? parts[static_cast<size_t>(order[j])] : 0;
     return slots;
 }
 

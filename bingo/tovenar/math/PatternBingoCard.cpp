@@ -1,5 +1,6 @@
 #include "bingo/tovenar/math/PatternBingoCard.h"
 
+#include "bingo/common/math/PatternHalves.h"
 #include "bingo/host/MissionSystem.h"
 #include "bingo/tovenar/math/MathGameFeature_QLV002.h"
 
@@ -19,13 +20,22 @@ struct Row {
     uint32_t supersets = 0, subsets = 0;
 };
 
-const std::array<Row, Feature::kPatterns>& Rows() {
-    static const std::array<Row, Feature::kPatterns> rows = [] {
-        std::array<Row, Feature::kPatterns> r{};
-        const auto& table = Feature::ary_PBPayCombo();
+struct Table {
+    std::array<Row, Feature::kPatterns> rows{};
+    // The complete and one-short patterns of every code of marks.
+    BingoMath::PatternHalves halves;
+    BingoMath::PrizeSums prizes;
+};
+
+const Table& Patterns() {
+    static const Table table = [] {
+        Table t;
+        auto& r = t.rows;
+        const auto& combo = Feature::ary_PBPayCombo();
+        std::array<int32_t, Feature::kPatterns> masks{};
         for (size_t p = 0; p < r.size(); ++p) {
-            r[p].mask = table[p].iPatternCode;
-            r[p].prize = table[p].iPrize;
+            r[p].mask = masks[p] = combo[p].iPatternCode;
+            r[p].prize = combo[p].iPrize;
         }
         for (size_t p = 0; p < r.size(); ++p)
             for (size_t q = 0; q < r.size(); ++q)
@@ -33,18 +43,21 @@ const std::array<Row, Feature::kPatterns>& Rows() {
                     r[p].supersets |= 1u << q;
                     r[q].subsets |= 1u << p;
                 }
-        return r;
+        t.halves = BingoMath::PatternHalves(masks);
+        std::array<int32_t, Feature::kPatterns> prizes{};
+        for (size_t p = 0; p < r.size(); ++p) prizes[p] = r[p].prize;
+        t.prizes = BingoMath::PrizeSums(prizes);
+        return t;
     }();
-    return rows;
+    return table;
 }
 
 // The patterns of a set that no other pattern of the set contains.
-uint32_t Independent(uint32_t set) {
-    const auto& rows = Rows();
+uint32_t Independent(uint32_t set, const Table& t) {
     uint32_t kept = 0;
     for (uint32_t s = set; s != 0; s &= s - 1) {
         const int p = std::countr_zero(s);
-        if ((rows[static_cast<size_t>(p)].supersets & set) == 0) kept |= 1u << p;
+        if ((t.rows[static_cast<size_t>(p)].supersets & set) == 0) kept |= 1u << p;
     }
     return kept;
 }
@@ -52,11 +65,7 @@ uint32_t Independent(uint32_t set) {
 // One bit set (popcount is not an instruction on every target).
 bool SingleBit(uint32_t v) { return v != 0 && (v & (v - 1)) == 0; }
 
-int64_t PrizeOf(uint32_t set) {
-    int64_t sum = 0;
-    for (uint32_t s = set; s != 0; s &= s - 1) sum += Rows()[static_cast<size_t>(std::countr_zero(s))].prize;
-    return sum;
-}
+int64_t PrizeOf(uint32_t set, const Table& t) { return t.prizes.Of(set); }
 
 // num / den rounded to the nearest integer, halves to the even one; den > 0.
 int64_t RoundHalfEven(int64_t num, int64_t den) {
@@ -95,6 +104,7 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
             bitOf_[static_cast<size_t>(n)] = 1 << (14 - c);
         }
     }
+    stamp_ = BingoMath::NextNumbersStamp();
 }
 
 void PatternBingoCard::ClearScores() {
@@ -120,6 +130,7 @@ void PatternBingoCard::Init() {
     m_ary_iCardNumber = {};
     cellOf_.fill(-1);
     bitOf_ = {};
+    stamp_ = BingoMath::NextNumbersStamp();
 }
 
 int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
@@ -129,32 +140,26 @@ int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
 
 void PatternBingoCard::CheckAllPattern(int32_t n) {
     ClearScores();
-    const auto& rows = Rows();
-    uint32_t won = 0, possible = 0;
-    for (size_t p = 0; p < rows.size(); ++p) {
-        const int32_t mask = rows[p].mask;
-        const int32_t missing = mask & ~m_iCode;
-        if (missing == 0)
-            won |= 1u << p;
-        else if (SingleBit(static_cast<uint32_t>(missing)))
-            possible |= 1u << p;
-    }
+    const Table& t = Patterns();
+    const BingoMath::PatternHalves::Outcome outcome = t.halves.Of(m_iCode);
+    const uint32_t won = outcome.complete, possible = outcome.oneShort;
     const int64_t money = static_cast<int64_t>(*bet_) * 100;
-    wonRows_ = Independent(won);
-    for (int p = Feature::kPatterns - 1; p >= 0; --p)
-        if (wonRows_ >> p & 1) m_vec_iWonPatternID.push_back(p);
+    wonRows_ = Independent(won, t);
+    // Highest id first.
+    for (uint32_t w = wonRows_; w != 0; w &= ~(1u << (31 - std::countl_zero(w))))
+        m_vec_iWonPatternID.push_back(31 - std::countl_zero(w));
     if (wonRows_ != 0) m_iBingoType = BingoMath::BingoType::Normal;
-    m_iTotalWon = static_cast<int32_t>(PrizeOf(wonRows_) * money);
+    m_iTotalWon = static_cast<int32_t>(PrizeOf(wonRows_, t) * money);
     if (HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
         Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
                                                      BingoProtocol::GameType::Tovenar);
     if (n > Feature::kExtraBalls - 1 || possible == 0) return;
 
-    const uint32_t kept = Independent(possible);
+    const uint32_t kept = Independent(possible, t);
     int64_t total = 0;
-    for (int p = Feature::kPatterns - 1; p >= 0; --p) {
-        if (!(kept >> p & 1)) continue;
-        const auto& row = rows[static_cast<size_t>(p)];
+    for (uint32_t k = kept; k != 0; k &= ~(1u << (31 - std::countl_zero(k)))) {
+        const int p = 31 - std::countl_zero(k);
+        const auto& row = t.rows[static_cast<size_t>(p)];
         const int32_t cell = ConvertValueToIdx(row.mask & ~m_iCode);
         m_vec_iPossiblePatternID.push_back(p);
         m_vec_iPossiblePatternPos.push_back(cell);
@@ -175,8 +180,9 @@ void PatternBingoCard::CalculateExtraBallCredit(int32_t n, uint32_t possibleRows
     const int64_t bet = std::max<int64_t>(*bet_, 1);
     // The wins each possible pattern would absorb once completed.
     int64_t absorbed = 0;
+    const Table& t = Patterns();
     for (uint32_t s = possibleRows; s != 0; s &= s - 1)
-        absorbed += PrizeOf(Rows()[static_cast<size_t>(std::countr_zero(s))].subsets & wonRows_);
+        absorbed += PrizeOf(t.rows[static_cast<size_t>(std::countr_zero(s))].subsets & wonRows_, t);
     int64_t net = (m_iTotalPossible - bet * absorbed * 100) / bet;
     net = net / 100 * 100;
     const int64_t den = static_cast<int64_t>(Feature::m_iGameRTP) * (Feature::kDealt - n);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/common/math/CardIdentity.h"
+#include "bingo/common/math/CardMarkTable.h"
 #include "bingo/common/math/MathTypes.h"
 #include "bingo/common/math/PBBall.h"
 #include "engine/runtime/Decimal.h"
@@ -73,6 +74,13 @@ public:
         m_iCode = code;
         m_iMatchCount = BitCount(static_cast<uint32_t>(code));
     }
+    // Marks the cells of a code, as the balls that mark them would.
+    void AddMarks(int32_t code) {
+        m_iCode |= code & ((1 << kCells) - 1);
+        m_iMatchCount = BitCount(static_cast<uint32_t>(m_iCode));
+    }
+    // New whenever the numbers change.
+    uint64_t NumbersStamp() const { return stamp_; }
     // n: extra balls scored so far; from 12 on only won patterns are scored.
     void CheckAllPattern(int32_t n);
 
@@ -109,6 +117,7 @@ private:
     std::array<int8_t, kBalls + 1> cellOf_{};
     // The cell bit of each number on the card, 0 for the others (and for 0).
     std::array<int32_t, kBalls + 1> bitOf_{};
+    uint64_t stamp_ = 0;
     std::vector<int32_t> possibleNumbers_;
     std::vector<int32_t> m_vec_iWonPatternID;
     std::vector<int32_t> m_vec_iPossiblePatternID;

@@ -1,11 +1,13 @@
 // Mirazel's pay table and card: the seventeen patterns, what a card wins and may still win, and
 // its share of the next extra ball's price.
+#include "bingo/common/math/CardMarkTable.h"
 #include "bingo/host/MissionSystem.h"
 #include "bingo/mirazel/math/MathGameFeature_QLV009.h"
 #include "bingo/mirazel/math/tests/MirazelMathTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 using MathDLL_QLV009::MathGameFeature_QLV009;
@@ -141,4 +143,49 @@ TEST(MirazelCard, MarksAndIndexes) {
     const uint32_t few[3] = {5, 6, 7};
     t.card.SetCardNumber(few, 3);
     EXPECT_EQ(t.card.ary_iCardNumber()[0], 1);
+}
+
+// Six cards (two groups of the table), with repeated and out-of-range numbers, against ball
+// lists with repeats and strays: the table gives each card the marks and count of its own
+// ball-by-ball marking, a ball drawn twice counted twice.
+TEST(MirazelCard, MarkTableMarksAndCountsEveryCardAsBallByBall) {
+    std::vector<uint32_t> plain;
+    for (int32_t cell = 0; cell < 15; ++cell) plain.push_back(NumberAt(cell));
+    std::vector<uint32_t> repeats = plain;
+    repeats[4] = repeats[1];
+    std::vector<uint32_t> strays = plain;
+    strays[0] = 0;
+    strays[7] = 91;
+    strays[9] = 127;
+    strays[10] = 65;
+    std::vector<uint32_t> high = plain;
+    for (auto& n : high) n += 3;
+    const std::vector<std::vector<uint32_t>> cards{plain, repeats, strays, high, repeats, plain};
+    const std::vector<std::vector<int32_t>> lists{
+        {},
+        {1, 2, 3, 19, 20, 21, 37, 38, 39, 55, 56, 57, 73, 74, 75},
+        {2, 2, 2, 0, -5, 91, 127, 128, 129, 64, 65, 90},
+        {1, 64, 65, 90, 37, 37, 73, 20, 4, 5, 6, 22},
+    };
+    uint32_t bet = 1;
+    MathDLL_QLV009::RandomAlgorithm::DynamicDistributionWeighting rtp{90};
+    std::vector<PatternBingoCard> byBall(cards.size(), PatternBingoCard(&bet, rtp));
+    BingoMath::CardMarkTable table;
+    for (size_t c = 0; c < cards.size(); ++c) {
+        byBall[c].Init();
+        byBall[c].SetCardNumber(cards[c].data(), cards[c].size());
+        ASSERT_TRUE(table.Add(byBall[c].ary_iCardNumber().data(), PatternBingoCard::kBalls));
+    }
+    for (size_t l = 0; l < lists.size(); ++l) {
+        std::vector<std::pair<int32_t, int64_t>> marks(cards.size(), {-1, -1});
+        table.MarkAll(lists[l].data(), lists[l].size(), [&](size_t k, int32_t code, int64_t count) {
+            marks[k] = {code, count};
+        });
+        for (size_t c = 0; c < cards.size(); ++c) {
+            byBall[c].ClearMark();
+            byBall[c].MarkNumbers(lists[l]);
+            EXPECT_EQ(marks[c].first, byBall[c].CalculateCode()) << "card " << c << ", list " << l;
+            EXPECT_EQ(marks[c].second, byBall[c].iMatchCount()) << "card " << c << ", list " << l;
+        }
+    }
 }

@@ -1,3 +1,5 @@
+#include "bingo/common/math/CardMarkTable.h"
+#include "bingo/common/math/PatternHalves.h"
 #include "bingo/tovenar/math/MathGameFeature_QLV002.h"
 #include "bingo/tovenar/math/PatternBingoCard.h"
 
@@ -117,4 +119,85 @@ TEST(TovenarCard, PricesItsShareOfTheNextExtraBall) {
     TestCard t;
     t.Score("100100100100000");
     EXPECT_EQ(t.card.dExtraBallCredit(), engine::Decimal::Parse("0.111"));
+}
+
+// Six cards (two groups of the table), with repeated and out-of-range numbers, against ball
+// lists with repeats and strays: the table marks each card as its own ball-by-ball marking does.
+TEST(TovenarCard, MarkTableMarksEveryCardAsBallByBall) {
+    std::vector<uint32_t> plain;
+    for (int32_t cell = 0; cell < 15; ++cell) plain.push_back(NumberAt(cell));
+    std::vector<uint32_t> repeats = plain;
+    repeats[4] = repeats[1];
+    repeats[14] = repeats[1];
+    std::vector<uint32_t> strays = plain;
+    strays[0] = 0;
+    strays[7] = 91;
+    strays[9] = 127;
+    strays[10] = 65;
+    strays[11] = 90;
+    std::vector<uint32_t> high = plain;
+    for (auto& n : high) n += 3;
+    const std::vector<std::vector<uint32_t>> cards{plain, repeats, strays, high, repeats, plain};
+    const std::vector<std::vector<int32_t>> lists{
+        {},
+        {1, 2, 3, 19, 20, 21, 37, 38, 39, 55, 56, 57, 73, 74, 75},
+        {2, 2, 2, 0, -5, 91, 127, 128, 129, 64, 65, 90},
+        {1, 64, 65, 90, 37, 37, 73, 20, 4, 5, 6, 22},
+    };
+    uint32_t bet = 1;
+    std::vector<PatternBingoCard> byBall(cards.size(), PatternBingoCard(&bet));
+    BingoMath::CardMarkTable table;
+    for (size_t c = 0; c < cards.size(); ++c) {
+        byBall[c].Init();
+        byBall[c].SetCardNumber(cards[c].data(), cards[c].size());
+        ASSERT_TRUE(table.Add(byBall[c].ary_iCardNumber().data(), PatternBingoCard::kBalls));
+    }
+    for (size_t l = 0; l < lists.size(); ++l) {
+        std::vector<int32_t> codes(cards.size(), -1);
+        table.MarkAll(lists[l].data(), lists[l].size(), [&](size_t k, int32_t code, int64_t) { codes[k] = code; });
+        for (size_t c = 0; c < cards.size(); ++c) {
+            PatternBingoCard bySet(&bet);
+            bySet.Init();
+            bySet.SetCardNumber(cards[c].data(), cards[c].size());
+            bySet.AddMarks(codes[c]);
+            byBall[c].ClearMark();
+            byBall[c].MarkNumbers(lists[l].data(), lists[l].size());
+            EXPECT_EQ(bySet.iCode(), byBall[c].iCode()) << "card " << c << ", list " << l;
+            EXPECT_EQ(bySet.iMatchCount(), byBall[c].iMatchCount()) << "card " << c << ", list " << l;
+        }
+    }
+}
+
+// For every code of marks, the complete and one-short patterns the halves give are those found
+// pattern by pattern.
+TEST(TovenarPayTable, HalvesGiveEveryCodesCompleteAndOneShortPatterns) {
+    const auto& table = MathGameFeature_QLV002::ary_PBPayCombo();
+    std::vector<int32_t> masks;
+    for (const auto& row : table) masks.push_back(row.iPatternCode);
+    const BingoMath::PatternHalves halves(masks);
+    for (int32_t code = 0; code < (1 << 15); ++code) {
+        uint32_t complete = 0, oneShort = 0;
+        for (size_t p = 0; p < masks.size(); ++p) {
+            const int32_t missing = masks[p] & ~code;
+            if (missing == 0) complete |= 1u << p;
+            if (missing != 0 && (missing & (missing - 1)) == 0) oneShort |= 1u << p;
+        }
+        const auto outcome = halves.Of(code);
+        ASSERT_EQ(outcome.complete, complete) << code;
+        ASSERT_EQ(outcome.oneShort, oneShort) << code;
+    }
+}
+
+// Every set of the sixteen patterns is paid the sum of its prizes.
+TEST(TovenarPayTable, PrizeSumsPayEverySetOfPatterns) {
+    const auto& table = MathGameFeature_QLV002::ary_PBPayCombo();
+    std::vector<int32_t> prizes;
+    for (const auto& row : table) prizes.push_back(row.iPrize);
+    const BingoMath::PrizeSums sums(prizes);
+    for (uint32_t set = 0; set < (1u << prizes.size()); ++set) {
+        int64_t sum = 0;
+        for (size_t p = 0; p < prizes.size(); ++p)
+            if ((set >> p & 1) != 0) sum += prizes[p];
+        ASSERT_EQ(sums.Of(set), sum) << set;
+    }
 }
