@@ -80,4 +80,37 @@ private:
     size_t cards_ = 0;
 };
 
+// The mark table of a title's cards in play, rebuilt only when the cards in play or their numbers
+// have changed since it was built, with the card of each of its entries.
+class CardsInPlayMarks {
+public:
+    // cards[i] is card i (NumbersStamp(), ary_iCardNumber()); inPlay(i) says whether it plays.
+    template <class Cards, class InPlay>
+    const CardMarkTable& Of(const Cards& cards, InPlay&& inPlay, int32_t maxNumber) {
+        const size_t count = cards.size() < CardMarkTable::kMaxCards ? cards.size() : CardMarkTable::kMaxCards;
+        bool same = true;
+        for (size_t i = 0; i < count; ++i) {
+            const uint64_t stamp = inPlay(static_cast<int32_t>(i)) ? cards[i].NumbersStamp() : 0;
+            same = same && stamps_[i] == stamp;
+            stamps_[i] = stamp;
+        }
+        if (same) return table_;
+        table_.Clear();
+        for (size_t i = 0; i < count; ++i) {
+            if (!inPlay(static_cast<int32_t>(i))) continue;
+            cardOf_[table_.Cards()] = i;
+            table_.Add(cards[i].ary_iCardNumber().data(), maxNumber);
+        }
+        return table_;
+    }
+    // The card of entry k of the table last built.
+    size_t CardOf(size_t k) const { return cardOf_[k]; }
+
+private:
+    CardMarkTable table_;
+    // The numbers stamp of each card when the table was built, 0 for a card not in play.
+    std::array<uint64_t, CardMarkTable::kMaxCards> stamps_{};
+    std::array<size_t, CardMarkTable::kMaxCards> cardOf_{};
+};
+
 }  // namespace BingoMath

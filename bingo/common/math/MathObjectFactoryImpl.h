@@ -17,8 +17,8 @@ std::unique_ptr<Math> MathObjectFactoryT<Math, Title>::CreateFor(MathDefine::Mat
                                                                  int32_t PlayerLevel, int32_t wildLow, int32_t wildHigh,
                                                                  const std::filesystem::path& replayRoot) {
     Title::Prepare(rng);
-    if (auto replay = ReplayMathFor<Math, typename Title::Emulator, typename Title::Provider>(version, r_lEGMID, rng,
-                                                                                             replayRoot))
+    if (auto replay =
+            ReplayMathFor<Math, typename Title::Emulator, typename Title::Provider>(version, r_lEGMID, rng, replayRoot))
         return replay;
     return std::make_unique<typename Title::Live>(rng, r_dAPPRTP, PlayerLevel, wildLow, wildHigh);
 }

@@ -141,7 +141,7 @@ void MathBaseObject::MarkAndScan(bool cardsCleared) {
     // A number's column is (n - 1) / 18, the column its cell stands in: marking by number is
     // marking the classified ball. The cards are marked and scored in card order.
     table.MarkAll(m_vec_iNormalBalls.data(), m_vec_iNormalBalls.size(), [&](size_t k, int32_t code, int64_t count) {
-        auto& card = m_vec_cCard[markCards_[k]];
+        auto& card = m_vec_cCard[marks_.CardOf(k)];
         card.AddMarks(code, static_cast<int32_t>(count));
         if (card.iMatchCount() < kMarksToScore) return;
         card.CheckAllPattern(m_iExtraBallCount);
@@ -150,21 +150,8 @@ void MathBaseObject::MarkAndScan(bool cardsCleared) {
 }
 
 const BingoMath::CardMarkTable& MathBaseObject::MarkTable() {
-    // Rebuilt when the cards in play or their numbers changed since it was built.
-    bool same = true;
-    for (int32_t i = 0; i < kCards; ++i) {
-        const uint64_t stamp = InPlay(i) ? m_vec_cCard[static_cast<size_t>(i)].NumbersStamp() : 0;
-        same = same && markStamps_[static_cast<size_t>(i)] == stamp;
-        markStamps_[static_cast<size_t>(i)] = stamp;
-    }
-    if (same) return markTable_;
-    markTable_.Clear();
-    for (int32_t i = 0; i < kCards; ++i) {
-        if (!InPlay(i)) continue;
-        markCards_[markTable_.Cards()] = static_cast<size_t>(i);
-        markTable_.Add(m_vec_cCard[static_cast<size_t>(i)].ary_iCardNumber().data(), Data::PatternBingoCard::kBalls);
-    }
-    return markTable_;
+    return marks_.Of(
+        m_vec_cCard, [this](int32_t i) { return InPlay(i); }, Data::PatternBingoCard::kBalls);
 }
 
 void MathBaseObject::CalculateExtraBallCredit() {

@@ -122,11 +122,7 @@ private:
     // the write that is not counted).
     std::array<uint8_t, 91> touched_{};
     size_t touchedCount_ = 0;
-    BingoMath::CardMarkTable markTable_;
-    // The numbers stamp of each card when the table was built, 0 for a card not in play.
-    std::array<uint64_t, kCards> markStamps_{};
-    // The card of each entry of the table.
-    std::array<size_t, kCards> markCards_{};
+    BingoMath::CardsInPlayMarks marks_;
     // Bit i: card result i was written since the last deal.
     uint32_t resultsWritten_ = 0;
     std::array<int32_t, 1> m_ary_iPossibleCandidate{};

@@ -130,28 +130,15 @@ void MathBaseObject::MarkAndScore() {
     const size_t drawn = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kBallRecords));
     // All the cards in one pass over the balls, then scored in card order.
     MarkTable().MarkAll(m_vec_iNormalBalls.data(), drawn, [&](size_t k, int32_t code, int64_t) {
-        Card& card = m_vec_cCard[markCards_[k]];
+        Card& card = m_vec_cCard[marks_.CardOf(k)];
         card.AddMarks(code);
         if (card.iMatchCount() > 3) card.CheckAllPattern(m_iExtraBallCount);
     });
 }
 
 const BingoMath::CardMarkTable& MathBaseObject::MarkTable() {
-    // Rebuilt when the cards in play or their numbers changed since it was built.
-    bool same = true;
-    for (int32_t i = 0; i < kCards; ++i) {
-        const uint64_t stamp = InPlay(i) ? m_vec_cCard[static_cast<size_t>(i)].NumbersStamp() : 0;
-        same = same && markStamps_[static_cast<size_t>(i)] == stamp;
-        markStamps_[static_cast<size_t>(i)] = stamp;
-    }
-    if (same) return markTable_;
-    markTable_.Clear();
-    for (int32_t i = 0; i < kCards; ++i) {
-        if (!InPlay(i)) continue;
-        markCards_[markTable_.Cards()] = static_cast<size_t>(i);
-        markTable_.Add(m_vec_cCard[static_cast<size_t>(i)].ary_iCardNumber().data(), Card::kBalls);
-    }
-    return markTable_;
+    return marks_.Of(
+        m_vec_cCard, [this](int32_t i) { return InPlay(i); }, Card::kBalls);
 }
 
 bool MathBaseObject::CanBePlayExtraBall(int32_t iCardID) const {

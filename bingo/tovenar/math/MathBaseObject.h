@@ -127,11 +127,7 @@ protected:
     mutable bool playOrderKept_ = true;
     // The deal's thirty balls and thirty-two pool balls as dealt.
     std::array<int32_t, kDealt + 32> dealOrder_{};
-    BingoMath::CardMarkTable markTable_;
-    // The numbers stamp of each card when the table was built, 0 for a card not in play.
-    std::array<uint64_t, kCards> markStamps_{};
-    // The card of each entry of the table.
-    std::array<size_t, kCards> markCards_{};
+    BingoMath::CardsInPlayMarks marks_;
 };
 
 }  // namespace MathDLL_QLV002::Core
