@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -272,7 +273,7 @@ TEST_F(BattleFighters, ADamageNumberFallsOrSwellsThenFliesToTheBoardAndTellsOnce
 // hides when it lands, each flight frame for frame as its first (a critical one's swell too); a
 // blow while it flies makes another, gone when it lands. A score of nothing shows nothing, and
 // without a template the board is told at once.
-TEST_F(BattleFighters, TheBoxersKeptDamageNumberReachesTheBoardEachBlowAndNothingHangsWithoutOne) {
+TEST_F(BattleFighters, TheBoxersDamageNumberReachesTheBoardAndNothingHangsWithoutOne) {
     for (const bool critical : {false, true}) {
         SCOPED_TRACE(critical ? "critical" : "normal");
         GameObject* boxer = GameObject::Create("Boxer");
@@ -281,6 +282,11 @@ TEST_F(BattleFighters, TheBoxersKeptDamageNumberReachesTheBoardEachBlowAndNothin
         root->transform()->SetPosition({200, 40, 0});
         fighter->CreateRoot = root;
         (critical ? fighter->m_CriticleEffectObject : fighter->m_EffectObject) = TextTemplate(critical);
+        // The number sounds once as it flies to the board.
+        auto* player = GameObject::Create("BingoAudioManager")->AddComponent<BingoAudioManager>();
+        player->BonusAudioEffectClipArray.resize(27);
+        player->BonusAudioEffectClipArray[static_cast<size_t>(
+            BingoAudioManager::BonusAudioEffectEnum::Sound_BonusBTFly)] = AudioClip::Create("Fly", 4410, 2, 44100);
         int told = 0;
         fighter->m_OnMoveOver = [&] { ++told; };
         Engine::RunFrames(1);
@@ -306,8 +312,10 @@ TEST_F(BattleFighters, TheBoxersKeptDamageNumberReachesTheBoardEachBlowAndNothin
             SCOPED_TRACE("flight " + std::to_string(flight));
             fighter->PlayEffect(Vector3(0, 300, 0), 1200 * flight, false, critical);
             std::vector<std::pair<Vector3, Vector3>> frames;
+            size_t sounded = 0;
             for (int frame = 0; frame < 400 && told < flight; ++frame) {
                 Engine::RunFrames(1);
+                sounded = std::max(sounded, Heard(*player).size());
                 if (frame == 20) {
                     const auto flying = root->GetComponentsInChildren<BonusDamegeEffectText>();
                     ASSERT_EQ(flying.size(), 1u);
@@ -318,6 +326,7 @@ TEST_F(BattleFighters, TheBoxersKeptDamageNumberReachesTheBoardEachBlowAndNothin
                     frames.emplace_back(text->transform()->position(), text->transform()->localScale());
             }
             EXPECT_EQ(told, flight);
+            EXPECT_EQ(sounded, 1u);
             Engine::RunFrames(1);
             EXPECT_TRUE(onlyTheKeptHidden());
             if (flight == 1) {
@@ -348,6 +357,7 @@ TEST_F(BattleFighters, TheBoxersKeptDamageNumberReachesTheBoardEachBlowAndNothin
         EXPECT_TRUE(onlyTheKeptHidden());
         Object::Destroy(boxer);
         Object::Destroy(root);
+        Object::Destroy(player->gameObject());
         Engine::RunFrames(1);
     }
 }
