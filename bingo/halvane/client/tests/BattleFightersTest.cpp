@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -54,7 +55,7 @@ protected:
         EngineFixture::TearDown();
     }
     // A damage-number template as the bonus scene has it: falling 500 up against 5,000 down onto
-    // a floor 100 below, then half a second to the board.
+    // a floor 100 below, then half a second to the board; a critical one swells from nothing.
     static GameObject* TextTemplate(bool critical) {
         GameObject* text = GameObject::Create(critical ? "CriticalDamageText" : "DamageText");
         text->SetActive(false);
@@ -70,6 +71,8 @@ protected:
         number->m_Finalmove = move;
         if (critical) {
             auto* swell = text->AddComponent<CustomTweenScale>();
+            swell->m_LimitTime = 0.3f;
+            swell->m_TargetValue = Vector3::one();
             swell->SetEnabled(false);
             number->m_NotFallScale = swell;
         }
@@ -266,37 +269,97 @@ TEST_F(BattleFighters, ADamageNumberFallsOrSwellsThenFliesToTheBoardAndTellsOnce
 }
 
 // The last blow's damage number appears a moment after the move under the boxer's root and tells
-// the boxer when it reaches the board; a score of nothing shows nothing, and without a template
-// the board is told at once.
+// the boxer when it reaches the board. The copy made when the boxer starts flies every blow and
+// hides when it lands, each flight frame for frame as its first (a critical one's swell too); a
+// blow while it flies makes another, gone when it lands. A score of nothing shows nothing, and
+// without a template the board is told at once.
 TEST_F(BattleFighters, TheBoxersDamageNumberReachesTheBoardAndNothingHangsWithoutOne) {
-    GameObject* boxer = GameObject::Create("Boxer");
-    auto* fighter = boxer->AddComponent<BonusCharacter>();
-    GameObject* root = GameObject::Create("DamageRoot");
-    root->transform()->SetPosition({200, 40, 0});
-    fighter->CreateRoot = root;
-    fighter->m_EffectObject = TextTemplate(false);
-    int told = 0;
-    fighter->m_OnMoveOver = [&] { ++told; };
-    Engine::RunFrames(1);
+    for (const bool critical : {false, true}) {
+        SCOPED_TRACE(critical ? "critical" : "normal");
+        GameObject* boxer = GameObject::Create("Boxer");
+        auto* fighter = boxer->AddComponent<BonusCharacter>();
+        GameObject* root = GameObject::Create("DamageRoot");
+        root->transform()->SetPosition({200, 40, 0});
+        fighter->CreateRoot = root;
+        (critical ? fighter->m_CriticleEffectObject : fighter->m_EffectObject) = TextTemplate(critical);
+        // The number sounds once as it flies to the board.
+        auto* player = GameObject::Create("BingoAudioManager")->AddComponent<BingoAudioManager>();
+        player->BonusAudioEffectClipArray.resize(27);
+        player->BonusAudioEffectClipArray[static_cast<size_t>(
+            BingoAudioManager::BonusAudioEffectEnum::Sound_BonusBTFly)] = AudioClip::Create("Fly", 4410, 2, 44100);
+        int told = 0;
+        fighter->m_OnMoveOver = [&] { ++told; };
+        Engine::RunFrames(1);
+        const auto made = root->GetComponentsInChildren<BonusDamegeEffectText>(true);
+        ASSERT_EQ(made.size(), 1u);
+        Ref<BonusDamegeEffectText> kept(made[0]);
+        GameObject* text = kept->gameObject();
+        EXPECT_FALSE(text->activeSelf());
+        const auto onlyTheKeptHidden = [&] {
+            const auto all = root->GetComponentsInChildren<BonusDamegeEffectText>(true);
+            return kept && all.size() == 1 && all[0] == kept.Get() && !text->activeSelf();
+        };
 
-    fighter->PlayEffect(Vector3(0, 300, 0), 0, true, false);
-    Engine::RunFor(3);
-    EXPECT_EQ(told, 0);
-    EXPECT_TRUE(root->GetComponentsInChildren<BonusDamegeEffectText>(true).empty());
+        fighter->PlayEffect(Vector3(0, 300, 0), 0, true, critical);
+        Engine::RunFor(3);
+        EXPECT_EQ(told, 0);
+        EXPECT_TRUE(onlyTheKeptHidden());
 
-    fighter->PlayEffect(Vector3(0, 300, 0), 2400, false, false);
-    Engine::RunFor(0.2 + kStep);
-    const auto flying = root->GetComponentsInChildren<BonusDamegeEffectText>();
-    ASSERT_EQ(flying.size(), 1u);
-    EXPECT_EQ(flying[0]->GetComponent<TextMesh>()->text, "2,400");
-    Engine::RunFor(2);
-    EXPECT_EQ(told, 1);
-    EXPECT_TRUE(root->GetComponentsInChildren<BonusDamegeEffectText>(true).empty());
+        // Each frame of a flight from the blow until it tells: where the number is and how large.
+        std::vector<std::pair<Vector3, Vector3>> firstFlight;
+        const char* const shown[] = {"1,200", "2,400", "3,600"};
+        for (int flight = 1; flight <= 3; ++flight) {
+            SCOPED_TRACE("flight " + std::to_string(flight));
+            fighter->PlayEffect(Vector3(0, 300, 0), 1200 * flight, false, critical);
+            std::vector<std::pair<Vector3, Vector3>> frames;
+            size_t sounded = 0;
+            for (int frame = 0; frame < 400 && told < flight; ++frame) {
+                Engine::RunFrames(1);
+                sounded = std::max(sounded, Heard(*player).size());
+                if (frame == 20) {
+                    const auto flying = root->GetComponentsInChildren<BonusDamegeEffectText>();
+                    ASSERT_EQ(flying.size(), 1u);
+                    EXPECT_EQ(flying[0], kept.Get());
+                    EXPECT_EQ(text->GetComponent<TextMesh>()->text, shown[flight - 1]);
+                }
+                if (text->activeSelf())
+                    frames.emplace_back(text->transform()->position(), text->transform()->localScale());
+            }
+            EXPECT_EQ(told, flight);
+            EXPECT_EQ(sounded, 1u);
+            Engine::RunFrames(1);
+            EXPECT_TRUE(onlyTheKeptHidden());
+            if (flight == 1) {
+                firstFlight = frames;
+                continue;
+            }
+            ASSERT_EQ(frames.size(), firstFlight.size()) << "as long as the first";
+            for (size_t i = 0; i < frames.size(); ++i) {
+                EXPECT_NEAR((frames[i].first - firstFlight[i].first).magnitude(), 0, 1e-3) << "frame " << i;
+                EXPECT_NEAR((frames[i].second - firstFlight[i].second).magnitude(), 0, 1e-6) << "frame " << i;
+            }
+        }
 
-    // The critical template is missing.
-    fighter->PlayEffect(Vector3(0, 300, 0), 4800, false, true);
-    Engine::RunFor(0.2 + kStep);
-    EXPECT_EQ(told, 2);
+        // A second blow while the kept number flies.
+        fighter->PlayEffect(Vector3(0, 300, 0), 1000, false, critical);
+        Engine::RunFor(0.2 + kStep);
+        fighter->PlayEffect(Vector3(0, 300, 0), 2000, false, critical);
+        Engine::RunFor(0.2 + kStep);
+        EXPECT_EQ(root->GetComponentsInChildren<BonusDamegeEffectText>().size(), 2u);
+        Engine::RunFor(3);
+        EXPECT_EQ(told, 5);
+        EXPECT_TRUE(onlyTheKeptHidden());
+
+        // The other template is missing.
+        fighter->PlayEffect(Vector3(0, 300, 0), 4800, false, !critical);
+        Engine::RunFor(0.2 + kStep);
+        EXPECT_EQ(told, 6);
+        EXPECT_TRUE(onlyTheKeptHidden());
+        Object::Destroy(boxer);
+        Object::Destroy(root);
+        Object::Destroy(player->gameObject());
+        Engine::RunFrames(1);
+    }
 }
 
 // A lock-aware wait counts whole unlocked steps of 0.2 s.

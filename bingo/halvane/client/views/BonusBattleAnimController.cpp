@@ -295,6 +295,7 @@ void BonusBattleAnimController::LaunchLight() {
 
 void BonusBattleAnimController::OnDestroy() {
     if (Bonus_LightPointController* light = spareLight_.Get()) light->OnTarget = nullptr;
+    if (BonusCharacter* fighter = boundFighter_.Get()) fighter->m_OnMoveOver = nullptr;
 }
 
 void BonusBattleAnimController::ScoreArrived() {
@@ -328,9 +329,11 @@ void BonusBattleAnimController::Move() {
         BonusCharacter* fighter = m_MainCharacter ? m_MainCharacter->GetComponent<BonusCharacter>() : nullptr;
         if (fighter) {
             engine::TextMesh* board = m_PointBoard ? m_PointBoard->m_OutMesh.Get() : nullptr;
-            fighter->m_OnMoveOver = [self = engine::Ref<BonusBattleAnimController>(this)] {
-                if (BonusBattleAnimController* fight = self.Get()) fight->ScoreArrived();
-            };
+            // Bound once per boxer; OnDestroy unbinds it.
+            if (boundFighter_.Get() != fighter) {
+                fighter->m_OnMoveOver = [fight = this] { fight->ScoreArrived(); };
+                boundFighter_ = fighter;
+            }
             fighter->PlayEffect(board ? board->transform()->position() : transform()->position(), realScore_,
                                 m_Data->IsFinalScoreByOpenedIndex(), m_Data->m_IsPlayingCriticalScore);
         } else if (realScore_ > 0) {

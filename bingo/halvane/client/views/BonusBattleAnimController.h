@@ -20,6 +20,7 @@ class CustomTweenPositionMove;
 namespace Korvane::Bingo::Halvane {
 
 class BonusBattleCharacterLosePlayFall;
+class BonusCharacter;
 class Bonus_LightPointController;
 class BonusBattleBoardController;
 class BonusBattlePointcontainer;
@@ -115,6 +116,8 @@ private:
     engine::Ref<Bonus_LightPointController> light_;
     // The light made for the first pick, hidden when it lands and flown again by the next.
     engine::Ref<Bonus_LightPointController> spareLight_;
+    // The boxer whose damage numbers tell this controller when they reach the board.
+    engine::Ref<BonusCharacter> boundFighter_;
     bool lightLanded_ = false;
     bool fightBoardOver_ = false;
     int32_t battleIndex_ = 0, realScore_ = 0, key_ = 0;

@@ -17,8 +17,12 @@ class SpriteRenderer;
 
 namespace Korvane::Bingo::Halvane {
 
+class BonusDamegeEffectText;
+
 // The player's boxer: the sound of each punch (through the scene's sound player), a moment after the move starts, and
-// the burst and flying damage number of a point's last blow.
+// the burst and flying damage number of a point's last blow. One copy of each damage-number template
+// is made when the boxer starts and flown by every blow; a blow while it still flies makes another,
+// gone when it lands.
 class BonusCharacter : public engine::Behaviour {
 public:
     static constexpr float kSoundDelay = 0.3f;
@@ -47,6 +51,15 @@ private:
     engine::Coroutine PlayEffectLater(engine::Vector3 moveOverTarget, int32_t score, bool isFinalScore,
                                       bool isCriticle);
     void MoveOver();
+    void BeginRelaunchedTexts();
+
+    // The copy made of a template when the boxer starts, hidden between its flights.
+    struct KeptText {
+        const engine::GameObject* pattern = nullptr;
+        engine::Ref<BonusDamegeEffectText> text;
+    };
+    KeptText keptText_, keptCriticalText_;
+    int32_t beforeUpdateHook_ = 0;
 };
 
 }  // namespace Korvane::Bingo::Halvane

@@ -32,12 +32,46 @@ void BonusDamegeEffectText::SetTextScore(int32_t score) {
     if (engine::TextMesh* text = m_Text.Get()) text->text = GroupedNumber(score);
 }
 
+void BonusDamegeEffectText::Keep() {
+    kept_ = true;
+    keptSpeed_ = speed;
+    keptScale_ = transform()->localScale();
+    if (const engine::TextMesh* text = m_Text.Get()) keptColor_ = text->color;
+}
+
+void BonusDamegeEffectText::Relaunch() {
+    if (!kept_) return;
+    speed = keptSpeed_;
+    currentSpeed = 0;
+    flying_ = false;
+    transform()->SetLocalScale(keptScale_);
+    if (engine::TextMesh* text = m_Text.Get()) text->color = keptColor_;
+    // The tweens rest disabled, as the scene has them, until the flight plays them.
+    if (Common::CustomTweenPositionMove* move = m_Finalmove.Get()) move->SetEnabled(false);
+    if (Common::CustomTweenScale* swell = m_NotFallScale.Get()) swell->SetEnabled(false);
+    relaunched_ = true;
+}
+
+void BonusDamegeEffectText::BeginRelaunched() {
+    if (!relaunched_ || !isActiveAndEnabled()) return;
+    relaunched_ = false;
+    Begin();
+}
+
 void BonusDamegeEffectText::Start() {
+    // A kept copy's first flight begins here, as any new copy's.
+    relaunched_ = false;
+    Begin();
+}
+
+void BonusDamegeEffectText::Begin() {
     currentSpeed = speed;
     if (!m_IsFall) StartCoroutine(NotFallPlay());
 }
 
 void BonusDamegeEffectText::Update() {
+    // Relaunched by a launcher that did not begin it before the updates.
+    BeginRelaunched();
     if (!m_IsFall || flying_ || speed <= 0 || Client::PBController::MachineLock()) return;
     const float dt = engine::Time::deltaTime();
     currentSpeed -= grivate * dt;
@@ -68,11 +102,18 @@ void BonusDamegeEffectText::FlyToBoard() {
         return;
     }
     move->m_MoveType = Common::EMoveType::World;
-    move->TweenToTarget(transform()->position(), finalMovePosition, move->m_LimitTime, {}, [this] { Arrived(); });
+    move->TweenToTarget(transform()->position(), finalMovePosition, move->m_LimitTime, {},
+                        engine::Delegate<void()>::Bind(this, &BonusDamegeEffectText::Arrived));
 }
 
 void BonusDamegeEffectText::Arrived() {
-    // Told once; the text is gone after it.
+    // Told once a flight; a kept text hides after it and keeps the callback for its next flight,
+    // any other is gone.
+    if (kept_) {
+        if (m_OnEffectEnd) m_OnEffectEnd();
+        gameObject()->SetActive(false);
+        return;
+    }
     if (std::function<void()> end = std::move(m_OnEffectEnd)) end();
     engine::Object::Destroy(gameObject());
 }
