@@ -2,6 +2,7 @@
 
 #include "bingo/base/PBDebug.h"
 #include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
