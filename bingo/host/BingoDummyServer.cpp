@@ -355,6 +355,10 @@ void BingoDummyServer::SetMoneyAbsolute(int64_t money) {
 int64_t BingoDummyServer::GetAllWinMoney() const {
     engine::MutexLock lock(mutex_);
     if (m_bHasTakeWin) return 0;
+    // A round kept to be restored is paid by its own end when the game opens again (as after a
+    // restart of the app); handed to the lobby as well, it would be paid twice. A take-win after
+    // an ended bonus game is never answered, so that round's win is still the lobby's to pay.
+    if (roundKeptLocked() && !m_bIsHasBonus) return 0;
     return BingoMoney::CreditWin(m_iAllWon, m_iBonusGameWon).value_or(m_iAllWon);
 }
 
@@ -669,6 +673,10 @@ int64_t BingoDummyServer::GetBonusWon(const MessageDictionary& d) const {
             return 0;
         default: return 0;
     }
+}
+
+bool BingoDummyServer::roundKeptLocked() const {
+    return m_bIsNeedRecover && m_clsGame && recoverGame_ == currentGame_;
 }
 
 void BingoDummyServer::keepRecoverRecordLocked(const MessageDictionary& record) {

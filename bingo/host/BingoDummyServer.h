@@ -77,6 +77,8 @@ public:
                  ValueCallback updateMoney, ValueCallback updateGGameRewardsValue, ValueCallback updateExpBetValue);
     void SetMoney(int64_t money);
     void SetMoneyAbsolute(int64_t money);
+    // The win of the last round not yet paid, for the lobby to credit on going home; none while
+    // that round is kept to be restored, whose end pays it.
     int64_t GetAllWinMoney() const;
     void ClearGameWinMoney();
     void ResetTaskValue();
@@ -168,6 +170,8 @@ private:
     void keepRecoverRecordLocked(const MessageDictionary& record) REQUIRES(mutex_);
     // Keeps the bonus game's progress record with the round it belongs to.
     void keepBonusRecordLocked(const MessageDictionary& record) REQUIRES(mutex_);
+    // Whether the open game has a round in play kept for its next login to restore.
+    bool roundKeptLocked() const REQUIRES(mutex_);
     // Takes up the record the last run of the app left in the file.
     void restoreRecoverRecord();
     void Trace(const std::string& line) const;

@@ -138,7 +138,7 @@ TEST_F(PlayRecord, RoundsWithAndWithoutAnExtraBallInOneRecordAddUpAtTheServer) {
     EXPECT_EQ(record.BingoGameTotalBetTemp(), 0);
 }
 
-TEST_F(PlayRecord, ARecordPerRoundAndTheWinOfARoundLeftOpenEachAddUpAtTheServer) {
+TEST_F(PlayRecord, ARecordPerRoundAddsUpAtTheServer) {
     // What Idle sends after every round.
     PlayUntilABallIsBought([&] {
         ASSERT_TRUE(Upload());
@@ -146,21 +146,57 @@ TEST_F(PlayRecord, ARecordPerRoundAndTheWinOfARoundLeftOpenEachAddUpAtTheServer)
     });
     ASSERT_TRUE(Upload());  // Idle again with nothing played: the credit only
     EXPECT_EQ(ServerCredit(), host->TotalCredit());
+    EXPECT_EQ(user_->Credit, host->TotalCredit());
+}
 
-    // The player goes home with a round's win not taken: it is the player's all the same.
-    int64_t untaken = 0;
-    for (int round = 0; round < 40 && untaken == 0; ++round) {
+// The lobby's part of going home from a bingo game: the round's untaken win into the record,
+// the record uploaded, the host's count of it cleared.
+void GoHomeAsTheLobbyDoes(BingoDummyServer& host, const std::function<bool()>& upload) {
+    BingoGameTempManager::Instance()->SetBingoGameTakeWinTemp(
+        BingoGameTempManager::RecordCredit(host.GetAllWinMoney()));
+    ASSERT_TRUE(upload());
+    host.ClearGameWinMoney();
+}
+
+// A round with a win left for home in its extra-ball phase stays the host's to restore: going
+// home pays none of it, the game reopened on the lobby's credit resumes it, and End pays it once,
+// so the host, the devserver, the lobby and the model end on the start less the bets plus the win.
+TEST_F(PlayRecord, ARoundLeftForHomeInItsExtraBallPhaseIsPaidOnceWhenReopened) {
+    int64_t before = 0;
+    bool left = false;
+    for (int round = 0; round < 40 && !left; ++round) {
+        before = host->TotalCredit();
         PlayRound(false, false);
         for (int i = 0; i < 3; ++i) Frame();
-        untaken = host->GetAllWinMoney();
-        if (untaken == 0) EndRound();
+        left = model->bCanPlayExtraBall() && model->iAllWon() > 0;
+        if (!left) {
+            EndRound();
+            ASSERT_TRUE(Upload());
+        }
     }
-    ASSERT_GT(untaken, 0) << "no seeded round won";
-    BingoGameTempManager::Instance()->SetBingoGameTakeWinTemp(static_cast<int32_t>(untaken));
+    ASSERT_TRUE(left) << "no seeded round won and offered a ball";
+    const int64_t bet = before - host->TotalCredit();
+    const int64_t won = model->iAllWon();
+
+    GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
+    EXPECT_EQ(ServerCredit(), before - bet) << "the win waits for the round to end";
+    EXPECT_EQ(user_->Credit, before - bet);
+
+    model->Free();
+    Open(user_->Credit);
+    // The model never said its balls were dealt, so the host kept the round at its deal.
+    EXPECT_EQ(model->iRecoverType(), RIZori::RecoverType::DealingBall);
+    EXPECT_EQ(model->iAllWon(), won);
+    EndRound();
     ASSERT_TRUE(Upload());
-    host->ClearGameWinMoney();
-    EXPECT_EQ(ServerCredit(), host->TotalCredit() + untaken);
-    EXPECT_EQ(user_->Credit, host->TotalCredit() + untaken);
+    EXPECT_EQ(host->TotalCredit(), before - bet + won);
+    EXPECT_EQ(ServerCredit(), before - bet + won);
+    EXPECT_EQ(user_->Credit, before - bet + won);
+    EXPECT_EQ(static_cast<int64_t>(model->Money()), before - bet + won);
+
+    // Home again with the round over: nothing is left to pay.
+    GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
+    EXPECT_EQ(ServerCredit(), before - bet + won);
 }
 
 }  // namespace
