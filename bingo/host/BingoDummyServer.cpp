@@ -675,9 +675,7 @@ int64_t BingoDummyServer::GetBonusWon(const MessageDictionary& d) const {
     }
 }
 
-bool BingoDummyServer::roundKeptLocked() const {
-    return m_bIsNeedRecover && m_clsGame && recoverGame_ == currentGame_;
-}
+bool BingoDummyServer::roundKeptLocked() const { return m_bIsNeedRecover && m_clsGame && recoverGame_ == currentGame_; }
 
 void BingoDummyServer::keepRecoverRecordLocked(const MessageDictionary& record) {
     using RIZori::RecoverType;
