@@ -355,13 +355,29 @@ void BingoDummyServer::SetMoneyAbsolute(int64_t money) {
 int64_t BingoDummyServer::GetAllWinMoney() const {
     engine::MutexLock lock(mutex_);
     if (m_bHasTakeWin) return 0;
-    return BingoMoney::CreditWin(m_iAllWon, m_iBonusGameWon).value_or(m_iAllWon);
+    // A round kept to be restored is paid by its own end when the game opens again (as after a
+    // restart of the app); handed to the lobby as well, it would be paid twice. A take-win after
+    // an ended bonus game is never answered, so that round's win is still the lobby's to pay.
+    if (roundKeptLocked() && !m_bIsHasBonus) return owedWin_;
+    return BingoMoney::CreditWin(owedWin_, unpaidWinLocked()).value_or(owedWin_);
 }
 
 void BingoDummyServer::ClearGameWinMoney() {
     engine::MutexLock lock(mutex_);
+    // The kept round's win stays the round's to pay, unless another game's round takes its place.
+    // A round reopened and left again before any new win keeps what it was owed.
+    if (roundKeptLocked() && !m_bIsHasBonus && !m_bHasTakeWin &&
+        (keptWinGame_ != currentGame_ || unpaidWinLocked() > 0)) {
+        keptWin_ = unpaidWinLocked();
+        keptWinGame_ = currentGame_;
+    }
+    owedWin_ = 0;
     m_iAllWon = 0;
     m_iBonusGameWon = 0;
+}
+
+int64_t BingoDummyServer::unpaidWinLocked() const {
+    return BingoMoney::CreditWin(m_iAllWon, m_iBonusGameWon).value_or(m_iAllWon);
 }
 
 void BingoDummyServer::ResetTaskValue() {
@@ -671,6 +687,8 @@ int64_t BingoDummyServer::GetBonusWon(const MessageDictionary& d) const {
     }
 }
 
+bool BingoDummyServer::roundKeptLocked() const { return m_bIsNeedRecover && m_clsGame && recoverGame_ == currentGame_; }
+
 void BingoDummyServer::keepRecoverRecordLocked(const MessageDictionary& record) {
     using RIZori::RecoverType;
     const auto stage = static_cast<RecoverType>(
@@ -685,8 +703,24 @@ void BingoDummyServer::keepRecoverRecordLocked(const MessageDictionary& record) 
         if (const auto* list = games->TryAs<std::vector<Tormelis::TBonusGame>>()) bonusOwed = anyDrawn(*list);
         if (const auto* list = games->TryAs<std::vector<Tormelis::THalvaneBonusGame>>()) bonusOwed = anyDrawn(*list);
     }
+    if (m_bIsNeedRecover && recoverGame_ != currentGame_) {
+        // Another game's record takes the one slot: the round kept there will never end, so the
+        // win it was left with is the lobby's to pay.
+        if (keptWin_ > 0 && keptWinGame_ == recoverGame_) {
+            engine::Log::Info(kSource, "the kept round of " + BingoProtocol::GameTypeName(recoverGame_) +
+                                           " was replaced by one of " + BingoProtocol::GameTypeName(currentGame_) +
+                                           "; its win " + std::to_string(keptWin_) + " goes to the lobby");
+            owedWin_ = BingoMoney::CreditWin(owedWin_, keptWin_).value_or(owedWin_);
+        }
+        keptWin_ = 0;
+    }
     m_bIsNeedRecover = stage == RecoverType::ExtraBall || stage == RecoverType::WildBall ||
                        stage == RecoverType::DealingBall || stage == RecoverType::BonusGame || bonusOwed;
+    // Its own game's record of a round over: the kept round ended and paid its win. A record of a
+    // round still in play is that round's (a round ends before the next one starts), as when the
+    // reopened game resumes it.
+    if (!m_bIsNeedRecover) keptWin_ = 0;
+    if (keptWin_ == 0) keptWinGame_ = BingoProtocol::GameType::ALL_GAME;
     recoverRecord_.Clear();
     if (!m_bIsNeedRecover) {
         recoverBonusRecord_.Clear();
@@ -754,6 +788,7 @@ void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {
                 m_iAllWon = 0;
                 m_iBonusGameWon = 0;
                 m_bHasTakeWin = false;
+                if (keptWinGame_ == currentGame_) keptWin_ = 0;  // the kept round is over
                 // A new round: the last one's bonus progress is no longer anyone's.
                 recoverBonusRecord_.Clear();
                 m_iAllWon = PacketReader::Integer(d, PlayReply::WinTotals.allWon).value_or(0);

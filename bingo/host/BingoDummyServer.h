@@ -77,7 +77,11 @@ public:
                  ValueCallback updateMoney, ValueCallback updateGGameRewardsValue, ValueCallback updateExpBetValue);
     void SetMoney(int64_t money);
     void SetMoneyAbsolute(int64_t money);
+    // The win of the last round not yet paid, for the lobby to credit on going home; none while
+    // that round is kept to be restored, whose end pays it. Adds the win of a kept round another
+    // game's round took the place of, which no end will pay.
     int64_t GetAllWinMoney() const;
+    // After the lobby credited GetAllWinMoney: the last round's win and what was owed are paid.
     void ClearGameWinMoney();
     void ResetTaskValue();
     void DisConnect();
@@ -168,6 +172,10 @@ private:
     void keepRecoverRecordLocked(const MessageDictionary& record) REQUIRES(mutex_);
     // Keeps the bonus game's progress record with the round it belongs to.
     void keepBonusRecordLocked(const MessageDictionary& record) REQUIRES(mutex_);
+    // Whether the open game has a round in play kept for its next login to restore.
+    bool roundKeptLocked() const REQUIRES(mutex_);
+    // The last round's win, bonus games included, not yet credited.
+    int64_t unpaidWinLocked() const REQUIRES(mutex_);
     // Takes up the record the last run of the app left in the file.
     void restoreRecoverRecord();
     void Trace(const std::string& line) const;
@@ -228,6 +236,11 @@ private:
     int64_t m_iAllWon GUARDED_BY(mutex_) = 0;
     int64_t m_iBonusGameWon GUARDED_BY(mutex_) = 0;
     bool m_bHasTakeWin GUARDED_BY(mutex_) = false;
+    // The win a kept round was left with on going home, and its game: its own end pays it.
+    int64_t keptWin_ GUARDED_BY(mutex_) = 0;
+    BingoProtocol::GameType keptWinGame_ GUARDED_BY(mutex_) = BingoProtocol::GameType::ALL_GAME;
+    // Wins of kept rounds another game's round replaced, for the lobby's next going home.
+    int64_t owedWin_ GUARDED_BY(mutex_) = 0;
     int32_t _level GUARDED_BY(mutex_) = 0;
     // Main thread only: the count-up and the lobby hooks.
     engine::Tween tween;

@@ -193,6 +193,53 @@ protected:
         EXPECT_TRUE(menu->AutoState());
     }
 
+    // Plays rounds from Idle, refusing their offers, up to one in its extra-ball phase, taking
+    // taps, with a win on its dealt balls; false when none of `rounds` is one. `before` is the
+    // host's credit as that round started.
+    bool PlayToAWinningOffer(int64_t& before, int rounds = 20) {
+        for (int round = 0; round < rounds; ++round) {
+            before = host->TotalCredit();
+            Tap(kPlay);
+            if (!FramesUntil([&] { return State() != GameState::Idle; })) return false;
+            if (!FramesUntil([&] { return State() == GameState::PlayExtraBall || AtIdle(); })) return false;
+            if (State() != GameState::PlayExtraBall) continue;
+            SettleOffer();
+            if (RIZori::PatternBingoModel::Current()->iAllWon() > 0) return true;
+            Tap(kEnd);
+            if (!FramesUntil([&] { return AtIdle(); })) return false;
+        }
+        return false;
+    }
+    // A round with a win left for home in its extra-ball phase and the game opened again, as the
+    // lobby does it: going home hands the lobby the host's untaken win, the game opens again on
+    // the lobby's credit and restores the round, and End pays its win once, on the host's, the
+    // model's and the meter's credit alike.
+    void ExpectARoundLeftForHomePaysOnce(int64_t credit, const std::function<std::string()>& shown = ConsoleShown) {
+        ASSERT_TRUE(OpenAtIdle(credit)) << shown();
+        int64_t before = 0;
+        ASSERT_TRUE(PlayToAWinningOffer(before)) << "no round won and offered a ball\n" << shown();
+        const int64_t cost = before - host->TotalCredit();
+        const int64_t won = RIZori::PatternBingoModel::Current()->iAllWon();
+
+        const int64_t handed = host->GetAllWinMoney();
+        host->ClearGameWinMoney();
+        EXPECT_EQ(handed, 0) << "the round kept to be restored keeps its win";
+        Close();
+        Open(host->TotalCredit() + handed);
+        ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << shown();
+        SettleOffer();
+        EXPECT_EQ(RIZori::PatternBingoModel::Current()->iAllWon(), won) << shown();
+        Tap(kEnd);
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << shown();
+
+        const int64_t paid = before - cost + won;
+        // The lobby's credit, which the game opened on, holds what going home handed it.
+        EXPECT_EQ(host->TotalCredit(), paid) << "the win counted once";
+        EXPECT_EQ(host->GetAllWinMoney(), 0) << "nothing left for the lobby";
+        EXPECT_EQ(static_cast<int64_t>(RIZori::PatternBingoModel::Current()->Money()), host->TotalCredit());
+        EXPECT_EQ(MeterCredit(), host->TotalCredit());
+    }
+
     BingoDummyServer* host = nullptr;
     std::shared_ptr<engine::AssetBundle> bundle;
 };

@@ -272,3 +272,9 @@ TEST_P(FennickCreditCount, TheCreditCountUpAlwaysAdvancesAndEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SpeedsAndFrameLengths, FennickCreditCount, bingotest::CountCases());
+
+// Going home in a round's extra-ball phase leaves its win to the round: reopened and ended, the
+// round pays it once.
+TEST_F(FennickScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) {
+    ExpectARoundLeftForHomePaysOnce(1000000, Shown);
+}

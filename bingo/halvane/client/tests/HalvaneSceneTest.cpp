@@ -462,3 +462,9 @@ TEST_P(HalvaneAutoPlay, TheExtraBallPolicyBuysEndsThePhaseOrWaits) {
 
 INSTANTIATE_TEST_SUITE_P(Policies, HalvaneAutoPlay, ::testing::ValuesIn(bingotest::ExtraBallPolicies()),
                          bingotest::ExtraBallPolicyName);
+
+// Going home in a round's extra-ball phase leaves its win to the round: reopened and ended, the
+// round pays it once.
+TEST_F(HalvaneScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) {
+    ExpectARoundLeftForHomePaysOnce(1000000);
+}

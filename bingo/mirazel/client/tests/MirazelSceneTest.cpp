@@ -424,3 +424,9 @@ INSTANTIATE_TEST_SUITE_P(Records, MirazelRecovery, ::testing::Range<size_t>(0, s
                          [](const ::testing::TestParamInfo<size_t>& info) {
                              return std::string(kRecords[info.param].name);
                          });
+
+// Going home in a round's extra-ball phase leaves its win to the round: reopened and ended, the
+// round pays it once.
+TEST_F(MirazelScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) {
+    ExpectARoundLeftForHomePaysOnce(1000000);
+}

@@ -918,3 +918,9 @@ TEST_P(QuenmoorSceneAutoFrames, AskingAutoPlayLeavesEachExtraBallPhaseToThePlaye
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneAutoFrames, ::testing::Values(0.25f, 1.0f / 60));
+
+// Going home in a round's extra-ball phase leaves its win to the round: reopened and ended, the
+// round pays it once.
+TEST_F(QuenmoorScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) {
+    ExpectARoundLeftForHomePaysOnce(1000000);
+}

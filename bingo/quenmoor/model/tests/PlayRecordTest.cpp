@@ -1,5 +1,6 @@
 #include "app/BingoGameTempManager.h"
 #include "app/Config.h"
+#include "bingo/host/BingoGameServers.h"
 #include "bingo/quenmoor/model/tests/ModelOverHostFixture.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/GameDatasManager.h"
@@ -18,6 +19,11 @@ namespace {
 
 using Pellarine::Lobby::WebService;
 using Json = nlohmann::json;
+
+// A round left open: the credit before it, its bet and its win so far.
+struct LeftRound {
+    int64_t before = 0, bet = 0, won = 0;
+};
 
 // Seeded Quenmoor rounds through the real host, and the lobby's play record uploaded to the
 // devserver, which takes a record only when it starts from the player's credit and adds up.
@@ -104,6 +110,9 @@ protected:
         }
         ASSERT_TRUE(bought) << "no seeded round offered a ball";
     }
+    // Rounds, each ended and uploaded, until one offers a ball (and wins, when `withAWin`), which
+    // is left open; what it staked and won.
+    LeftRound LeaveARoundOpen(bool withAWin);
     // One upload as the lobby runs it; true when the server took the record.
     bool Upload() {
         auto landed = std::make_shared<bool>(false);
@@ -138,7 +147,7 @@ TEST_F(PlayRecord, RoundsWithAndWithoutAnExtraBallInOneRecordAddUpAtTheServer) {
     EXPECT_EQ(record.BingoGameTotalBetTemp(), 0);
 }
 
-TEST_F(PlayRecord, ARecordPerRoundAndTheWinOfARoundLeftOpenEachAddUpAtTheServer) {
+TEST_F(PlayRecord, ARecordPerRoundAddsUpAtTheServer) {
     // What Idle sends after every round.
     PlayUntilABallIsBought([&] {
         ASSERT_TRUE(Upload());
@@ -146,21 +155,121 @@ TEST_F(PlayRecord, ARecordPerRoundAndTheWinOfARoundLeftOpenEachAddUpAtTheServer)
     });
     ASSERT_TRUE(Upload());  // Idle again with nothing played: the credit only
     EXPECT_EQ(ServerCredit(), host->TotalCredit());
+    EXPECT_EQ(user_->Credit, host->TotalCredit());
+}
 
-    // The player goes home with a round's win not taken: it is the player's all the same.
-    int64_t untaken = 0;
-    for (int round = 0; round < 40 && untaken == 0; ++round) {
+LeftRound PlayRecord::LeaveARoundOpen(bool withAWin) {
+    LeftRound left;
+    for (int round = 0; round < 40; ++round) {
+        left.before = host->TotalCredit();
         PlayRound(false, false);
         for (int i = 0; i < 3; ++i) Frame();
-        untaken = host->GetAllWinMoney();
-        if (untaken == 0) EndRound();
+        if (model->bCanPlayExtraBall() && (!withAWin || model->iAllWon() > 0)) {
+            left.bet = left.before - host->TotalCredit();
+            left.won = model->iAllWon();
+            return left;
+        }
+        EndRound();
+        EXPECT_TRUE(Upload());
     }
-    ASSERT_GT(untaken, 0) << "no seeded round won";
-    BingoGameTempManager::Instance()->SetBingoGameTakeWinTemp(static_cast<int32_t>(untaken));
+    ADD_FAILURE() << "no seeded round offered a ball" << (withAWin ? " and won" : "");
+    return left;
+}
+
+// The lobby's part of going home from a bingo game: the round's untaken win into the record,
+// the record uploaded, the host's count of it cleared.
+void GoHomeAsTheLobbyDoes(BingoDummyServer& host, const std::function<bool()>& upload) {
+    BingoGameTempManager::Instance()->SetBingoGameTakeWinTemp(
+        BingoGameTempManager::RecordCredit(host.GetAllWinMoney()));
+    ASSERT_TRUE(upload());
+    host.ClearGameWinMoney();
+}
+
+// A round with a win left for home in its extra-ball phase stays the host's to restore: going
+// home pays none of it, the game reopened on the lobby's credit resumes it, and End pays it once,
+// so the host, the devserver, the lobby and the model end on the start less the bets plus the win.
+TEST_F(PlayRecord, ARoundLeftForHomeInItsExtraBallPhaseIsPaidOnceWhenReopened) {
+    LeftRound round;
+    ASSERT_NO_FATAL_FAILURE(round = LeaveARoundOpen(true));
+    const int64_t before = round.before, bet = round.bet, won = round.won;
+
+    GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
+    EXPECT_EQ(ServerCredit(), before - bet) << "the win waits for the round to end";
+    EXPECT_EQ(user_->Credit, before - bet);
+
+    model->Free();
+    Open(user_->Credit);
+    // The model never said its balls were dealt, so the host kept the round at its deal.
+    EXPECT_EQ(model->iRecoverType(), RIZori::RecoverType::DealingBall);
+    EXPECT_EQ(model->iAllWon(), won);
+    EndRound();
     ASSERT_TRUE(Upload());
-    host->ClearGameWinMoney();
-    EXPECT_EQ(ServerCredit(), host->TotalCredit() + untaken);
-    EXPECT_EQ(user_->Credit, host->TotalCredit() + untaken);
+    EXPECT_EQ(host->TotalCredit(), before - bet + won);
+    EXPECT_EQ(ServerCredit(), before - bet + won);
+    EXPECT_EQ(user_->Credit, before - bet + won);
+    EXPECT_EQ(static_cast<int64_t>(model->Money()), before - bet + won);
+
+    // Home again with the round over: nothing is left to pay.
+    GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
+    EXPECT_EQ(ServerCredit(), before - bet + won);
+}
+
+// The host keeps one round in play: a round of another title that takes its place leaves the
+// first one's win to the lobby, paid once on the next going home, whether or not the first title
+// was reopened and left again without playing on.
+TEST_F(PlayRecord, ARoundLeftForHomeAndReplacedByAnotherTitlesRoundIsPaidByTheLobby) {
+    // The second title is served by the same game server under another game type: to the host,
+    // which keeps the round by its game type, it is another title.
+    constexpr auto kOther = BingoProtocol::GameType::Mirazel;
+    BingoGameServers::Register(kOther, [](const GameServerParams& params) {
+        return BingoGameServers::Create(BingoProtocol::GameType::Quenmoor, params);
+    });
+    struct Unregister {
+        ~Unregister() { BingoGameServers::Unregister(kOther); }
+    } unregister;
+
+    for (const bool reopenedFirst : {false, true}) {
+        SCOPED_TRACE(reopenedFirst ? "reopened and left again" : "left once");
+        LeftRound first;
+        ASSERT_NO_FATAL_FAILURE(first = LeaveARoundOpen(true));
+        GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
+        EXPECT_EQ(ServerCredit(), first.before - first.bet) << "the win waits for the round to end";
+        if (reopenedFirst) {
+            model->Free();
+            Open(user_->Credit);
+            EXPECT_EQ(model->iAllWon(), first.won) << "the round resumed";
+            GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
+            EXPECT_EQ(ServerCredit(), first.before - first.bet);
+        }
+
+        model->Free();
+        Connect(kOther, user_->Credit);
+        LeftRound second;
+        ASSERT_NO_FATAL_FAILURE(second = LeaveARoundOpen(false));
+        const int64_t credit = host->TotalCredit();
+        GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
+        EXPECT_EQ(ServerCredit(), credit + first.won) << "the first round's win, not the open second's";
+        EXPECT_EQ(user_->Credit, credit + first.won);
+
+        // Home again: paid once.
+        GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
+        EXPECT_EQ(ServerCredit(), credit + first.won);
+
+        // The second title's round, resumed and ended, pays its own win.
+        model->Free();
+        Connect(kOther, user_->Credit);
+        EXPECT_EQ(model->iAllWon(), second.won) << "the second round resumed";
+        EndRound();
+        ASSERT_TRUE(Upload());
+        GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
+        EXPECT_EQ(ServerCredit(), credit + first.won + second.won);
+        EXPECT_EQ(user_->Credit, credit + first.won + second.won);
+
+        // The first title starts afresh.
+        model->Free();
+        Open(user_->Credit);
+        EXPECT_EQ(model->iAllWon(), 0) << "the first round is gone";
+    }
 }
 
 }  // namespace

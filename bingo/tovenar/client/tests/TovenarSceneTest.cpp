@@ -374,3 +374,9 @@ TEST_F(TovenarScene, AWildBallWaitsForTheNumberTappedOnACard) {
     ASSERT_TRUE(FramesUntil([&] { return ExtraBallsBought() == bought + 1; })) << Shown();
     EXPECT_EQ(Model().vec_cExtraBalls()[static_cast<size_t>(bought)].m_iBallNumber, number);
 }
+
+// Going home in a round's extra-ball phase leaves its win to the round: reopened and ended, the
+// round pays it once.
+TEST_F(TovenarScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) {
+    ExpectARoundLeftForHomePaysOnce(1000000);
+}
