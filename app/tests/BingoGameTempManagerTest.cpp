@@ -8,6 +8,7 @@
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
 #include "engine/http/HttpPump.h"
+#include "engine/loop/CoroutineHandle.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -68,12 +69,15 @@ protected:
     }
 
     // Runs one upload to its end; true when its completion action ran.
+    // Whether the upload completed: the routine is run until it has ended, which a loaded machine
+    // may take more frames than the reply's arrival suggests.
     bool Upload() {
         auto completed = std::make_shared<bool>(false);
-        CoroutineV2::StartCoroutine(Temp().UpdateBingoBetAmount([completed] { *completed = true; }));
+        const engine::CoroutineHandle upload =
+            CoroutineV2::StartCoroutine(Temp().UpdateBingoBetAmount([completed] { *completed = true; }));
         const size_t before = Bodies().size();
         EXPECT_TRUE(engine::Engine::RunUntil([&] { return Bodies().size() > before; }, engine::RunLimit::Frames(400)));
-        engine::Engine::RunFrames(3);
+        EXPECT_TRUE(engine::Engine::RunUntil([&] { return !upload.IsRunning(); }, engine::RunLimit::Frames(400)));
         return *completed;
     }
     std::vector<nlohmann::json> Bodies() {
