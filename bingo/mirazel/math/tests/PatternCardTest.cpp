@@ -1,6 +1,7 @@
 // Mirazel's pay table and card: the seventeen patterns, what a card wins and may still win, and
 // its share of the next extra ball's price.
 #include "bingo/common/math/CardMarkTable.h"
+#include "bingo/common/tests/MarkTableCases.h"
 #include "bingo/host/MissionSystem.h"
 #include "bingo/mirazel/math/MathGameFeature_QLV009.h"
 #include "bingo/mirazel/math/tests/MirazelMathTestSupport.h"
@@ -149,24 +150,7 @@ TEST(MirazelCard, MarksAndIndexes) {
 // lists with repeats and strays: the table gives each card the marks and count of its own
 // ball-by-ball marking, a ball drawn twice counted twice.
 TEST(MirazelCard, MarkTableMarksAndCountsEveryCardAsBallByBall) {
-    std::vector<uint32_t> plain;
-    for (int32_t cell = 0; cell < 15; ++cell) plain.push_back(NumberAt(cell));
-    std::vector<uint32_t> repeats = plain;
-    repeats[4] = repeats[1];
-    std::vector<uint32_t> strays = plain;
-    strays[0] = 0;
-    strays[7] = 91;
-    strays[9] = 127;
-    strays[10] = 65;
-    std::vector<uint32_t> high = plain;
-    for (auto& n : high) n += 3;
-    const std::vector<std::vector<uint32_t>> cards{plain, repeats, strays, high, repeats, plain};
-    const std::vector<std::vector<int32_t>> lists{
-        {},
-        {1, 2, 3, 19, 20, 21, 37, 38, 39, 55, 56, 57, 73, 74, 75},
-        {2, 2, 2, 0, -5, 91, 127, 128, 129, 64, 65, 90},
-        {1, 64, 65, 90, 37, 37, 73, 20, 4, 5, 6, 22},
-    };
+    const auto [cards, lists] = bingotest::MarkTableCasesOnColumnsOf18();
     uint32_t bet = 1;
     MathDLL_QLV009::RandomAlgorithm::DynamicDistributionWeighting rtp{90};
     std::vector<PatternBingoCard> byBall(cards.size(), PatternBingoCard(&bet, rtp));

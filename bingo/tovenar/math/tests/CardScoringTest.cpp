@@ -1,5 +1,6 @@
 #include "bingo/common/math/CardMarkTable.h"
 #include "bingo/common/math/PatternHalves.h"
+#include "bingo/common/tests/MarkTableCases.h"
 #include "bingo/tovenar/math/MathGameFeature_QLV002.h"
 #include "bingo/tovenar/math/PatternBingoCard.h"
 
@@ -124,26 +125,7 @@ TEST(TovenarCard, PricesItsShareOfTheNextExtraBall) {
 // Six cards (two groups of the table), with repeated and out-of-range numbers, against ball
 // lists with repeats and strays: the table marks each card as its own ball-by-ball marking does.
 TEST(TovenarCard, MarkTableMarksEveryCardAsBallByBall) {
-    std::vector<uint32_t> plain;
-    for (int32_t cell = 0; cell < 15; ++cell) plain.push_back(NumberAt(cell));
-    std::vector<uint32_t> repeats = plain;
-    repeats[4] = repeats[1];
-    repeats[14] = repeats[1];
-    std::vector<uint32_t> strays = plain;
-    strays[0] = 0;
-    strays[7] = 91;
-    strays[9] = 127;
-    strays[10] = 65;
-    strays[11] = 90;
-    std::vector<uint32_t> high = plain;
-    for (auto& n : high) n += 3;
-    const std::vector<std::vector<uint32_t>> cards{plain, repeats, strays, high, repeats, plain};
-    const std::vector<std::vector<int32_t>> lists{
-        {},
-        {1, 2, 3, 19, 20, 21, 37, 38, 39, 55, 56, 57, 73, 74, 75},
-        {2, 2, 2, 0, -5, 91, 127, 128, 129, 64, 65, 90},
-        {1, 64, 65, 90, 37, 37, 73, 20, 4, 5, 6, 22},
-    };
+    const auto [cards, lists] = bingotest::MarkTableCasesOnColumnsOf18();
     uint32_t bet = 1;
     std::vector<PatternBingoCard> byBall(cards.size(), PatternBingoCard(&bet));
     BingoMath::CardMarkTable table;
