@@ -74,6 +74,18 @@ protected:
             PressPlay();
         }
     }
+    // Fights each level from `first` to the last as it opens, then waits for the settlement.
+    static bool FightLevelsFrom(int32_t first) {
+        for (int32_t level = first; level < 3; ++level) {
+            if (!FramesUntil([&] {
+                    return Battle()->GetCurrentState() == EBonusState::Fighting &&
+                           Battle()->Data().GetCurrentBossID() == level;
+                }))
+                return false;
+            PickTheLevel();
+        }
+        return FramesUntil([] { return Battle()->GetCurrentState() == EBonusState::SettlementBonus; });
+    }
 };
 
 }  // namespace
@@ -330,13 +342,7 @@ TEST_F(HalvaneScene, TheBattleIsEnteredAndLeftBehindTheCover) {
     EXPECT_EQ(seen, (std::vector<DoorState>{DoorState::Idle, DoorState::Starting, DoorState::Started, DoorState::Ending,
                                             DoorState::Ended}));
     EXPECT_TRUE(battleShownClosed) << "the battle scene is put in place while the cover is closed";
-    for (int32_t level = 0; level < 3; ++level) {
-        ASSERT_TRUE(FramesUntil([&] {
-            return Battle()->GetCurrentState() == EBonusState::Fighting && Battle()->Data().GetCurrentBossID() == level;
-        })) << Shown();
-        PickTheLevel();
-    }
-    ASSERT_TRUE(FramesUntil([&] { return Battle()->GetCurrentState() == EBonusState::SettlementBonus; })) << Shown();
+    ASSERT_TRUE(FightLevelsFrom(0)) << Shown();
     seen.clear();
     PressPlay();
     ASSERT_TRUE(FramesUntil([&] {
@@ -403,13 +409,7 @@ TEST_F(HalvaneScene, TheBattlesVoicesAndMusicPlayThroughTheSoundPlayer) {
     EXPECT_TRUE(firstHeard.contains("Sound_OsRound2"));
     EXPECT_EQ(music, (std::vector<std::string>{"", "Sound_BonusBG01", "", "Sound_BonusBG02"}))
         << "the fallen boss's music stops before the next level's";
-    for (int32_t level = 1; level < 3; ++level) {
-        ASSERT_TRUE(FramesUntil([&] {
-            return Battle()->GetCurrentState() == EBonusState::Fighting && Battle()->Data().GetCurrentBossID() == level;
-        })) << Shown();
-        PickTheLevel();
-    }
-    ASSERT_TRUE(FramesUntil([&] { return Battle()->GetCurrentState() == EBonusState::SettlementBonus; })) << Shown();
+    ASSERT_TRUE(FightLevelsFrom(1)) << Shown();
     EXPECT_EQ(player->BGMClip()->name(), "Sound_BonusBG03") << "the lost level's music plays on to the settlement";
     PressPlay();
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
