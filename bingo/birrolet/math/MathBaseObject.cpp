@@ -6,6 +6,7 @@
 #include "bingo/host/MissionSystem.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace MathDLL_QLV004 {
 
@@ -43,18 +44,10 @@ int32_t MathBaseObject::DrawWildInterval() {
 }
 
 void MathBaseObject::HandCardNumbersToCards(const std::vector<uint32_t>& numbers) {
-    if (numbers.size() < static_cast<size_t>(kCards * 15)) return;
-    holder_.fill(-1);
-    for (int32_t k = 0; k < kCards; ++k) {
-        m_vec_cCard[static_cast<size_t>(k)].Init();
-        m_vec_cCard[static_cast<size_t>(k)].SetCardNumber(numbers.data() + k * 15, 15);
-        for (int32_t i = 0; i < 15; ++i) {
-            const uint32_t n = numbers[static_cast<size_t>(k * 15 + i)];
-            if (n >= 1 && n <= 60) holder_[n] = static_cast<int8_t>(k);
-        }
-    }
+    if (!HandNumbersToCards(numbers)) return;
     for (size_t n = 0; n < laneBit_.size(); ++n) {
-        const int32_t k = holder_[n];
+        // The last card holding the number marks it.
+        const int32_t k = std::bit_width(holders_[n]) - 1;
         laneBit_[n] =
             k < 0 ? 0
                   : static_cast<uint64_t>(m_vec_cCard[static_cast<size_t>(k)].MarkBitOf(static_cast<int32_t>(n)))

@@ -103,8 +103,6 @@ private:
     int32_t NewPlayerLevel;
     int32_t LowerWild = kDefaultLowerWild;
     int32_t HigherWild = kDefaultHigherWild;
-    // The card holding each number 1..60 (-1 for none), from the cards' numbers.
-    std::array<int8_t, 61> holder_{};
     // The cell bit each number's ball marks on its card, at bit 16 x card + the card's bit.
     std::array<uint64_t, 61> laneBit_{};
     // PickExtraBall's working lists.

@@ -32,7 +32,7 @@ inline void AnswerMoney(Tormelis::TormelisGameBase& server, int64_t& credit, int
 inline void SendCommand(Tormelis::TormelisGameBase& server, int32_t command,
                         std::initializer_list<std::pair<uint8_t, engine::Any>> args) {
     MessageDictionary d;
-    d.Set(104, engine::Any(int32_t{5}));
+    d.Set(PacketKey::PlayerId, engine::Any(int32_t{5}));
     d.Set(PacketKey::Command, engine::Any(command));
     for (const auto& [key, value] : args) d.Set(key, value);
     server.ReceiveData(d);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/base/BingoCommand.h"
+#include "bingo/base/BingoProtocol.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/host/tests/HostTestSupport.h"
@@ -66,12 +67,15 @@ protected:
     // Ends the game and awaits the change of cards, which must come after the game's end; null
     // when none came.
     const MessageDictionary* EndGameForNewCards() {
+        using H = BingoProtocol::udeServerPacketHeader;
+        constexpr int32_t kGameEnd = BingoProtocol::PacketKind(H::GP_GameEnd);
+        constexpr int32_t kChangeCard = BingoProtocol::PacketKind(H::GP_ChangeCard);
         const size_t from = model->handled.size();
-        EXPECT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), 14);
-        const MessageDictionary* change = Await(from, {1});
-        EXPECT_EQ(KindOf(change), 1) << "no change of cards came";
+        EXPECT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {kGameEnd})), kGameEnd);
+        const MessageDictionary* change = Await(from, {kChangeCard});
+        EXPECT_EQ(KindOf(change), kChangeCard) << "no change of cards came";
         if (change) {
-            EXPECT_EQ(KindOf(&model->handled[from].packet), 14) << "the cards came before the game's end";
+            EXPECT_EQ(KindOf(&model->handled[from].packet), kGameEnd) << "the cards came before the game's end";
         }
         return change;
     }

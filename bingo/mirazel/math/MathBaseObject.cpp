@@ -115,7 +115,7 @@ void MathBaseObject::GetSpinResult() {
     m_clsRandAlgorithm.ShuffleBalls();
     const auto& dealt = m_clsRandAlgorithm.NormalBallPool();
     m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), dealt.begin(), dealt.end());
-    m_clsGetSpinResult.vec_iDealingBall.insert(m_clsGetSpinResult.vec_iDealingBall.end(), dealt.begin(), dealt.end());
+    m_clsGetSpinResult.AddDealingBalls(dealt);
     m_clsPickExtraBallManager->AddExtraBallToList(m_clsRandAlgorithm.ExtraBallPool(),
                                                   m_clsRandAlgorithm.GameNotUsedBalls());
     // The picked cards were cleared with the record.

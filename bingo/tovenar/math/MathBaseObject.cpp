@@ -109,7 +109,7 @@ void MathBaseObject::DealShuffled() {
     // Both lists are empty before a deal: the pool goes in whole, as drawn ball by ball.
     const std::vector<int32_t>& dealt = m_clsRandAlgorithm.NormalBallPool();
     m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), dealt.begin(), dealt.end());
-    m_clsGetSpinResult.vec_iDealingBall.insert(m_clsGetSpinResult.vec_iDealingBall.end(), dealt.begin(), dealt.end());
+    m_clsGetSpinResult.AddDealingBalls(dealt);
     m_vec_iExtraBalls = m_clsRandAlgorithm.ExtraBallPool();
     if (m_vec_iNormalBalls.size() == kDealt && m_vec_iExtraBalls.size() == 32) {
         std::copy(m_vec_iNormalBalls.begin(), m_vec_iNormalBalls.end(), dealOrder_.begin());
