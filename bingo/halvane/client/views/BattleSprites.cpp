@@ -12,12 +12,21 @@ namespace Korvane::Bingo::Halvane {
 namespace {
 
 std::shared_ptr<engine::Sprite> Find(const std::string& name) {
-    // Only found sprites are kept: a bundle loaded later may still bring a missing one.
-    static std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> found;
-    if (auto it = found.find(name); it != found.end()) return it->second;
+    // Only found sprites are kept, each with its bundle: a bundle loaded later may still bring a
+    // missing one, and a sprite of a bundle since unloaded is looked for again.
+    struct Kept {
+        std::weak_ptr<engine::AssetBundle> bundle;
+        std::shared_ptr<engine::Sprite> sprite;
+    };
+    static std::map<std::string, Kept, std::less<>> found;
+    if (auto it = found.find(name); it != found.end()) {
+        if (const auto bundle = it->second.bundle.lock(); bundle && bundle->isLoaded()) return it->second.sprite;
+        found.erase(it);
+    }
     for (const auto& bundle : engine::AssetBundle::GetAllLoadedAssetBundles()) {
         if (!bundle || !bundle->Contains(name)) continue;
-        if (auto sprite = bundle->LoadAsset<engine::Sprite>(name)) return found.emplace(name, sprite).first->second;
+        if (auto sprite = bundle->LoadAsset<engine::Sprite>(name))
+            return found.insert_or_assign(name, Kept{bundle, sprite}).first->second.sprite;
     }
     return nullptr;
 }

@@ -67,19 +67,19 @@ TEST_F(ModelOverHost, SeededRoundsOnTheRealServerAgreeWithTheModel) {
 TEST_F(ModelOverHost, ADenominationChangeLeavesTheCreditTheHostHolds) {
     constexpr int64_t kCredit = 1000060;
     OpenReal(kCredit, 31);
-    Recorder notes({20018, 20028});
+    Recorder notes({BingoNotice::DenomChanged, BingoNotice::UI_GameStart});
     ASSERT_TRUE(FramesUntil([&] { return model->bInitDone(); }));
     for (float denom : {10.0f, 500.0f, 25.0f, 1000.0f, 100.0f}) {
         const std::string at = "denomination " + std::to_string(denom);
-        const int32_t before = notes.Count(20018);
+        const int32_t before = notes.Count(BingoNotice::DenomChanged);
         PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ChangeDenom, denom);
-        ASSERT_TRUE(FramesUntil([&] { return notes.Count(20018) > before; })) << at;
+        ASSERT_TRUE(FramesUntil([&] { return notes.Count(BingoNotice::DenomChanged) > before; })) << at;
         EXPECT_EQ(static_cast<int64_t>(model->TotalCredit()), kCredit) << at;
         EXPECT_EQ(static_cast<int64_t>(model->Money()), host->TotalCredit()) << at;
     }
     PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ChangeDenom, 10.0f);
-    PostRequest(10018);
-    ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028); }));
+    PostRequest(BingoNotice::Play);
+    ASSERT_TRUE(FramesUntil([&] { return notes.Saw(BingoNotice::UI_GameStart); }));
     EXPECT_EQ(host->TotalCredit(), kCredit - 40);
     EXPECT_EQ(static_cast<int64_t>(model->TotalCredit()), host->TotalCredit());
 }
