@@ -654,11 +654,11 @@ bool CasinoApp::Execute(std::string_view line) {
     if (command == "clock") return MoveServerClock(argument);
     if (command == "credit") return SetServerCredit(argument);
     if (command == "tap" || command == "dump") {
-        if (command == "tap" && argument.empty()) {
-            Say("tap needs an object path (show lists the buttons)");
-            return true;
-        }
         if (command == "tap") {
+            if (argument.empty()) {
+                Say("tap needs an object path (show lists the buttons)");
+                return true;
+            }
             // A player taps a button once it is there: a round's end or a page's load may still be
             // bringing it back when a slow frame or a slow reply leaves the game behind the script.
             RunFrames(
@@ -668,12 +668,11 @@ bool CasinoApp::Execute(std::string_view line) {
                 },
                 TapWaitSeconds * options_.clockSpeed);
             if (interrupted_) return false;
-        }
-        if (command == "tap")
             if (const std::optional<std::string> cover = CoveringView(argument)) {
                 Say("tap " + arg + ": covered by " + *cover + ", which holds the game until it closes");
                 return true;
             }
+        }
         presenter_->Execute(line);
         return true;
     }

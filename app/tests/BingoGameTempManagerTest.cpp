@@ -68,7 +68,6 @@ protected:
         UiFixture::TearDown();
     }
 
-    // Runs one upload to its end; true when its completion action ran.
     // Whether the upload completed: the routine is run until it has ended, which a loaded machine
     // may take more frames than the reply's arrival suggests.
     bool Upload() {

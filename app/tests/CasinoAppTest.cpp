@@ -137,6 +137,18 @@ protected:
     }
 };
 
+// Turns its target on after some frames, as a slow reply brings a button back.
+class LateActivator : public engine::Behaviour {
+public:
+    engine::GameObject* target = nullptr;
+    int frames = 0;
+
+protected:
+    void Update() override {
+        if (target && frames > 0 && --frames == 0) target->SetActive(true);
+    }
+};
+
 engine::RectTransform* Place(const char* name, engine::Transform* parent, engine::Vector2 size) {
     auto* rect = engine::GameObject::Create(name)->AddComponent<engine::RectTransform>();
     rect->SetParent(parent, false);
@@ -249,6 +261,21 @@ TEST_F(CasinoAppTest, StartsByAskingTheServerForTheServiceSettingThenLoadsTheLog
     EXPECT_EQ(shown[1], "scene: Login");
     EXPECT_EQ(shown[2], "stage: LoginController");
     EXPECT_EQ(shown[3], "dialog: Rules: Play fair / OK | [OK] tap Canvas/LoginController/Rules/OkBtn");
+}
+
+// A tap waits for its button as a player does: one a slow reply brings back a few frames later
+// is tapped once it is there.
+TEST_F(CasinoAppTest, ATapWaitsForItsButtonToComeBack) {
+    Started();
+    engine::GameObject* ok = engine::GameObject::Find("Canvas/LoginController/Rules/OkBtn");
+    ASSERT_NE(ok, nullptr);
+    ok->SetActive(false);
+    auto* late = engine::GameObject::Find("Canvas/LoginController")->AddComponent<LateActivator>();
+    late->target = ok;
+    late->frames = 10;
+    EXPECT_EQ(Run("tap Canvas/LoginController/Rules/OkBtn"), std::vector<std::string>{});
+    EXPECT_EQ(StageEvents().okTaps, 1);
+    EXPECT_EQ(late->frames, 0);
 }
 
 TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine) {

@@ -1,8 +1,8 @@
 // One reply of 200 free rounds of figure records, every round's record asked for `asks` times as
 // the free scene asks while it plays the round (the parse, the dart count, the figure layer): read
-// through the reply's cache the way FeatureProxy::FreeRoundRecords reads it, against reading the
-// record at every ask. Each pass is one fresh reply's worth of play; the counters give the
-// whole-reply reads ("parses") and the single-record reads of a pass.
+// through the reply record cache, with the copy of each record FeatureProxy::FreeRoundRecords
+// makes, against reading the record at every ask. Each pass is one fresh reply's worth of play;
+// the counters give the whole-reply reads ("parses") and the single-record reads of a pass.
 #include "slot/framework/protocol/ExtendRecord.h"
 #include "slot/framework/protocol/ReplyRecordCache.h"
 #include "slot/games/Kestavar/FeatureProxy.h"
