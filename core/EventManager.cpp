@@ -128,4 +128,12 @@ EventTable::BigWheelEvent* EventManager::BigWheelEvent() { return TheChannels().
 EventTable::PiggyBankEvent* EventManager::PiggyBankEvent() { return TheChannels().piggyBank.get(); }
 EventTable::DeepLinkEvent* EventManager::DeepLinkEvent() { return TheChannels().deepLink.get(); }
 
+void EventManager::RaiseLobby(EventTable::LobbyUpdate update, engine::ObjectArray payload) {
+    if (auto* channel = LobbyEvent()) channel->DispatchCallback(update, std::move(payload));
+}
+
+void EventManager::RaiseUser(EventTable::UserUpdate update, engine::ObjectArray payload) {
+    if (auto* channel = UserEvent()) channel->DispatchCallback(update, std::move(payload));
+}
+
 }  // namespace Common::Event

@@ -25,6 +25,10 @@ public:
     static EventTable::BigWheelEvent* BigWheelEvent();
     static EventTable::PiggyBankEvent* PiggyBankEvent();
     static EventTable::DeepLinkEvent* DeepLinkEvent();
+
+    // Tells the channel's listeners, once the channel exists (before ExInitialize nobody listens).
+    static void RaiseLobby(EventTable::LobbyUpdate update, engine::ObjectArray payload = {});
+    static void RaiseUser(EventTable::UserUpdate update, engine::ObjectArray payload = {});
 };
 
 }  // namespace Common::Event

@@ -23,14 +23,6 @@ using Common::Event::EventTable::UserUpdate;
 constexpr int32_t kEmptyMask = 0;
 constexpr int32_t kSlotGame = 2;
 
-void RaiseUser(UserUpdate type, engine::ObjectArray payload) {
-    if (auto* channel = EventManager::UserEvent()) channel->DispatchCallback(type, std::move(payload));
-}
-
-void RaiseLobby(LobbyUpdate type) {
-    if (auto* channel = EventManager::LobbyEvent()) channel->DispatchCallback(type, engine::ObjectArray{});
-}
-
 void SetMask(bool isShow) {
     if (auto& setMask = LobbyShellHooks::Instance().setMask) setMask(kEmptyMask, isShow, false);
 }
@@ -55,7 +47,7 @@ UserData::UserData() { DebugEx::Log("UserData created"); }
 
 void UserData::SetFbProfilePic(std::shared_ptr<void> picture) {
     fbProfilePic_ = std::move(picture);
-    RaiseUser(UserUpdate::FBHead, {});
+    EventManager::RaiseUser(UserUpdate::FBHead, {});
 }
 
 void UserData::SetMoneyAbsolute(int64_t absMoney, bool isNeedUpdateUI) {
@@ -63,20 +55,20 @@ void UserData::SetMoneyAbsolute(int64_t absMoney, bool isNeedUpdateUI) {
     if (!isNeedUpdateUI) return;
     if (auto* channel = EventManager::UserEvent())
         channel->DispatchCallback(UserUpdate::MONEY, Common::Event::EventParam());
-    RaiseLobby(LobbyUpdate::UpdateAbsoluteMoneyToGame);
+    EventManager::RaiseLobby(LobbyUpdate::UpdateAbsoluteMoneyToGame);
 }
 
 void UserData::AddMoney(int64_t money) {
     Credit = engine::wrapping::Add(Credit, money);
-    RaiseUser(UserUpdate::MONEY, {engine::Any(Credit), engine::Any(money)});
-    RaiseLobby(LobbyUpdate::UpdateMoneyToGame);
+    EventManager::RaiseUser(UserUpdate::MONEY, {engine::Any(Credit), engine::Any(money)});
+    EventManager::RaiseLobby(LobbyUpdate::UpdateMoneyToGame);
 }
 
 void UserData::SetGameRewardsValue(int32_t value) {
     const int32_t previous = gameRewardsValue_;
     gameRewardsValue_ = value >= CSGameConfig::TotalBetMax ? CSGameConfig::TotalBetMax : value;
-    RaiseUser(UserUpdate::GameRewards, {engine::Any(static_cast<float>(gameRewardsValue_)),
-                                        engine::Any(engine::wrapping::Sub(value, previous))});
+    EventManager::RaiseUser(UserUpdate::GameRewards, {engine::Any(static_cast<float>(gameRewardsValue_)),
+                                                      engine::Any(engine::wrapping::Sub(value, previous))});
 }
 
 bool UserData::IsGameRewardsFinish() const { return gameRewardsValue_ >= CSGameConfig::TotalBetMax; }
@@ -90,7 +82,7 @@ void UserData::SetExp(int64_t value, bool needCheckLevelUp) {
         difference = static_cast<float>(engine::wrapping::Sub(value, Exp));
         Exp = value;
     }
-    RaiseUser(UserUpdate::EXP, {engine::Any(static_cast<int32_t>(Exp)), engine::Any(difference)});
+    EventManager::RaiseUser(UserUpdate::EXP, {engine::Any(static_cast<int32_t>(Exp)), engine::Any(difference)});
     if (needCheckLevelUp)
         CoroutineV2::StartCoroutine(CheckLevelUp());
     else
@@ -125,7 +117,8 @@ void UserData::SetLevel(int32_t level) {
     const int32_t previous = level_;
     level_ = level;
     DebugEx::Log("<color=red>[UserData]:Set Level=>" + std::to_string(level) + "</color>");
-    RaiseUser(UserUpdate::LEVEL, {engine::Any(level_), engine::Any(engine::wrapping::Sub(level_, previous))});
+    EventManager::RaiseUser(UserUpdate::LEVEL,
+                            {engine::Any(level_), engine::Any(engine::wrapping::Sub(level_, previous))});
 }
 
 int32_t UserData::MaxBetIndex() const {
@@ -146,7 +139,7 @@ void UserData::UpdataMaxBet() const {
 
 void UserData::SetAvatarId(int32_t id) {
     avatarId_ = id;
-    RaiseUser(UserUpdate::AvatarIndex, {});
+    EventManager::RaiseUser(UserUpdate::AvatarIndex, {});
 }
 
 bool UserData::IsAlreadyBuyPackage(int32_t advPanelId) const {

@@ -19,7 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
 
 // Loop-back, and by one of the two names the settings use for it.
 bool NamesThisMachine(std::string_view url) {
@@ -64,7 +63,8 @@ void CheckText(const std::string& where, const std::string& key, bool hostMember
     }
 }
 
-void CheckJson(const std::string& where, const std::string& key, bool hostMember, const Json& value, Addresses& found) {
+void CheckJson(const std::string& where, const std::string& key, bool hostMember, const nlohmann::json& value,
+               Addresses& found) {
     if (value.is_object()) {
         for (const auto& [name, member] : value.items())
             CheckJson(where, key.empty() ? name : key + "." + name, IsHostMember(name), member, found);
@@ -103,7 +103,7 @@ TEST(ShippedAddressesTest, TheCheckFindsEveryAddressOffThisMachine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         Addresses found;
-        CheckJson("f", "", false, Json::parse(c.json), found);
+        CheckJson("f", "", false, nlohmann::json::parse(c.json), found);
         EXPECT_EQ(found.checked, c.checked);
         EXPECT_EQ(found.foreign, c.foreign);
     }
@@ -119,7 +119,7 @@ TEST(ShippedAddressesTest, TheSettingsAndTheDevserverNameOnlyThisMachine) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
             const std::string where = fs::relative(entry.path(), content).string();
             std::ifstream in(entry.path());
-            const Json document = Json::parse(in, nullptr, false);
+            const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
             EXPECT_FALSE(document.is_discarded()) << where << " is not JSON";
             CheckJson(where, "", false, document, found);
             ++files;

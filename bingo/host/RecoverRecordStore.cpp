@@ -24,7 +24,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr std::string_view kSource = "RecoverRecordStore";
+constexpr std::string_view kStoreLog = "RecoverRecordStore";
 constexpr std::string_view kFormat = "casino-bingo-recovery";
 constexpr int kVersion = 1;
 
@@ -454,12 +454,12 @@ bool RecoverRecordStore::Save(const Record& record) {
     try {
         text = Serialise(record);
     } catch (const std::exception& e) {
-        engine::Log::Error(kSource, "the round's record cannot be written: " + std::string(e.what()));
+        engine::Log::Error(kStoreLog, "the round's record cannot be written: " + std::string(e.what()));
         return false;
     }
     if (written_ == text) return true;
     if (std::string why = engine::ReplaceFileWhole(file_, text, 0666); !why.empty()) {
-        engine::Log::Error(kSource, "the round's record was not written to " + file_.string() + ": " + why);
+        engine::Log::Error(kStoreLog, "the round's record was not written to " + file_.string() + ": " + why);
         return false;
     }
     written_ = std::move(text);
@@ -470,7 +470,7 @@ bool RecoverRecordStore::Clear() {
     std::error_code error;
     std::filesystem::remove(file_, error);
     if (error) {
-        engine::Log::Error(kSource, "the round's record " + file_.string() + " was not removed: " + error.message());
+        engine::Log::Error(kStoreLog, "the round's record " + file_.string() + " was not removed: " + error.message());
         return false;
     }
     written_.reset();
@@ -481,7 +481,7 @@ std::optional<RecoverRecordStore::Record> RecoverRecordStore::Load() {
     std::error_code error;
     if (!std::filesystem::exists(file_, error)) return std::nullopt;
     const auto ignored = [&](const std::string& why) {
-        engine::Log::Error(kSource,
+        engine::Log::Error(kStoreLog,
                            "the round's record " + file_.string() + " is ignored and the round starts afresh: " + why);
         return std::nullopt;
     };
@@ -495,7 +495,7 @@ std::optional<RecoverRecordStore::Record> RecoverRecordStore::Load() {
         text.append(piece.data(), static_cast<size_t>(in.gcount()));
     }
     if (!in.is_open() || in.bad()) {
-        engine::Log::Error(kSource,
+        engine::Log::Error(kStoreLog,
                            "the round's record " + file_.string() + " cannot be read; the round starts afresh");
         return std::nullopt;
     }

@@ -8,11 +8,10 @@
 
 using namespace engine;
 using datatest::HttpFixture;
+using datatest::kPng;
 
 namespace {
 
-const std::vector<uint8_t> kPng = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
-                                   0,    0,   3,   0,   0,    0,    2,    8,    6, 0, 0, 0,  0,   0,   0,   0};
 constexpr const char* kHash = "0123456789abcdef0123456789abcdef";
 
 std::vector<uint8_t> Sprites(const std::vector<std::string>& names) {

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -29,6 +30,11 @@
 #include <vector>
 
 namespace datatest {
+
+// A 3x2 PNG header: all the texture reader needs of an image.
+inline const std::vector<uint8_t> kPng = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0,
+                                          13,   'I', 'H', 'D', 'R',  0,    0,    0,    3, 0, 0,
+                                          0,    2,   8,   6,   0,    0,    0,    0,    0, 0, 0};
 
 inline std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 

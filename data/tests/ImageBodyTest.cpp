@@ -10,12 +10,9 @@
 
 using namespace engine;
 using datatest::HttpFixture;
+using datatest::kPng;
 
 namespace {
-
-// A 3x2 PNG header is all the texture reader needs.
-const std::vector<uint8_t> kPng = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
-                                   0,    0,   3,   0,   0,    0,    2,    8,    6, 0, 0, 0,  0,   0,   0,   0};
 
 class ImageBodyTest : public HttpFixture {
 protected:

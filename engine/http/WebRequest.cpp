@@ -18,7 +18,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view kLogSource = "WebRequest";
+constexpr std::string_view kWebRequestLog = "WebRequest";
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -87,7 +87,7 @@ void WebRequestAsyncOperation::RunCompleted() {
 
 void WebRequestAsyncOperation::Run(const Handler& handler) {
     if (std::optional<std::string> failure = Contain([&] { handler(*this); }))
-        Log::Error(kLogSource, "A completion handler of " + request_.url() + " threw: " + *failure);
+        Log::Error(kWebRequestLog, "A completion handler of " + request_.url() + " threw: " + *failure);
 }
 
 // ---- libcurl callbacks ----

@@ -10,20 +10,20 @@ struct GyroState {
     Vector3 rate;
 };
 
-GyroState& State() {
+GyroState& Gyro() {
     static GyroState state;
     return state;
 }
 
 [[maybe_unused]] const bool kGyroscopeModule = [] {
-    Engine::AddModule({"Gyroscope", FramePhase::Input, nullptr, [] { State() = GyroState{}; }});
+    Engine::AddModule({"Gyroscope", FramePhase::Input, nullptr, [] { Gyro() = GyroState{}; }});
     return true;
 }();
 }  // namespace
 
-bool Gyroscope::enabled() { return State().enabled; }
-void Gyroscope::SetEnabled(bool enabled) { State().enabled = enabled; }
-Vector3 Gyroscope::rotationRateUnbiased() { return State().enabled ? State().rate : Vector3{}; }
-void Gyroscope::InjectRotationRate(const Vector3& radiansPerSecond) { State().rate = radiansPerSecond; }
+bool Gyroscope::enabled() { return Gyro().enabled; }
+void Gyroscope::SetEnabled(bool enabled) { Gyro().enabled = enabled; }
+Vector3 Gyroscope::rotationRateUnbiased() { return Gyro().enabled ? Gyro().rate : Vector3{}; }
+void Gyroscope::InjectRotationRate(const Vector3& radiansPerSecond) { Gyro().rate = radiansPerSecond; }
 
 }  // namespace engine

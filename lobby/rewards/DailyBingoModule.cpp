@@ -16,11 +16,6 @@ constexpr int32_t kOver = 0;
 constexpr int32_t kSettled = 6;
 constexpr int32_t kLastState = 7;
 
-void RaiseLobby(LobbyUpdate update, engine::ObjectArray payload) {
-    if (auto* lobby = EventManager::LobbyEvent())
-        lobby->DispatchCallback(update, std::make_shared<engine::ObjectArray>(std::move(payload)));
-}
-
 }  // namespace
 
 bool DailyBingoModule::IsUsable(const Response& reply) {
@@ -46,7 +41,7 @@ engine::Coroutine DailyBingoModule::GetDailyBingoState() {
                                           RewardRecords::RewardService_GetDailyBingoState_Request{});
     while (!call->arrived) co_yield nullptr;
     if (!RewardRequests::Succeeded(call) || !Store(call->reply)) co_return;
-    RaiseLobby(LobbyUpdate::OnDailyBingoStateResponse, {engine::Any(ResultData), engine::Any(false)});
+    EventManager::RaiseLobby(LobbyUpdate::OnDailyBingoStateResponse, {engine::Any(ResultData), engine::Any(false)});
     SetupState();
 }
 
@@ -57,7 +52,7 @@ engine::Coroutine DailyBingoModule::UpdateDailyBingoState(Request req, bool isCl
     if (isCloseRemind)
         CoroutineV2::StartCoroutine(GetDailyBingoState());
     else
-        RaiseLobby(LobbyUpdate::OnDailyBingoStateResponse, {engine::Any(ResultData), engine::Any(true)});
+        EventManager::RaiseLobby(LobbyUpdate::OnDailyBingoStateResponse, {engine::Any(ResultData), engine::Any(true)});
     SetupState();
 }
 
@@ -100,7 +95,7 @@ void DailyBingoModule::AskAgainSoon() {
 void DailyBingoModule::CountDownEnd(float) { CoroutineV2::StartCoroutine(GetDailyBingoState()); }
 
 void DailyBingoModule::SetCountText(float remaining) {
-    RaiseLobby(LobbyUpdate::OnDailyBingoCountDown, {engine::Any(remaining)});
+    EventManager::RaiseLobby(LobbyUpdate::OnDailyBingoCountDown, {engine::Any(remaining)});
 }
 
 void DailyBingoModule::StopTimer() {

@@ -15,15 +15,6 @@ using Common::Event::EventManager;
 using Common::Event::EventTable::LobbyUpdate;
 using Molvek::Timer::Core::TimerCallback;
 
-namespace {
-
-void RaiseLobby(LobbyUpdate update, engine::ObjectArray payload) {
-    if (auto* lobby = EventManager::LobbyEvent())
-        lobby->DispatchCallback(update, std::make_shared<engine::ObjectArray>(std::move(payload)));
-}
-
-}  // namespace
-
 engine::Coroutine DailyBonusModule::GetDailyBounsStatus(bool showMask) {
     RewardService_CheckDailyReward_Request request;
     request.account = engine::PlayerPrefs::GetString(PlayerPrefsName::Account, "");
@@ -67,14 +58,14 @@ void DailyBonusModule::StopTimer() {
 }
 
 void DailyBonusModule::SetCountText(float remaining) {
-    RaiseLobby(LobbyUpdate::OnDailyBonusCountDown, {engine::Any(remaining)});
+    EventManager::RaiseLobby(LobbyUpdate::OnDailyBonusCountDown, {engine::Any(remaining)});
 }
 
 void DailyBonusModule::OnCountDownComplete(float) {
     StopTimer();
     if (LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY &&
         Common::Data::CSGameConfig::DailyBounsPopFlag()) {
-        RaiseLobby(LobbyUpdate::OnDailyBonusCountDownComplete, {});
+        EventManager::RaiseLobby(LobbyUpdate::OnDailyBonusCountDownComplete, {});
         return;
     }
     CoroutineV2::StartCoroutine(GetDailyBounsStatus());

@@ -28,10 +28,6 @@ namespace {
 
 bool Connected() { return WebService::Instance().IsConnectToServer(); }
 
-void RaiseLobby(LobbyUpdate update, engine::ObjectArray payload) {
-    if (auto* channel = EventManager::LobbyEvent()) channel->DispatchCallback(update, std::move(payload));
-}
-
 int32_t ServerNow() { return static_cast<int32_t>(TimerEx::Add(0)); }
 
 }  // namespace
@@ -67,7 +63,7 @@ void RewardAdsHandler::SetCountDown() {
     const int32_t d = TimerEx::CeilDiff(_nextTime());
     IsReady = d < 1;
     if (d > 0) OnCountDown(_nextTime());
-    RaiseLobby(LobbyUpdate::OnRewardAdsStatusChange, {});
+    EventManager::RaiseLobby(LobbyUpdate::OnRewardAdsStatusChange, {});
 }
 
 void RewardAdsHandler::OnCountDown(int32_t nextTime) {
@@ -86,7 +82,7 @@ void RewardAdsHandler::OnCountDown(int32_t nextTime) {
 }
 
 void RewardAdsHandler::OnRewardAdsCountDown(float time) {
-    RaiseLobby(LobbyUpdate::OnRewardAdsCountDown, {engine::Any(time)});
+    EventManager::RaiseLobby(LobbyUpdate::OnRewardAdsCountDown, {engine::Any(time)});
     GetNowCountTime = time;
 }
 

@@ -32,7 +32,7 @@ using namespace Pellarine::Lobby::DataStruct;
 
 namespace {
 
-constexpr const char* kLog = "MailPanel";
+constexpr const char* kMailLog = "MailPanel";
 constexpr float kRecountDelay = 2.0f;
 constexpr int32_t kMailGoneText = 89;
 
@@ -75,9 +75,9 @@ engine::Coroutine MailPanel::UpdateMailNewFlag() {
     while (!reply->has_value()) co_yield nullptr;
     const auto& status = (*reply)->retstatus;
     if (status && status->IsSucess())
-        engine::Log::Info(kLog, "[MailPanel]:Update Mail Flag Complete.");
+        engine::Log::Info(kMailLog, "[MailPanel]:Update Mail Flag Complete.");
     else
-        engine::Log::Warning(kLog,
+        engine::Log::Warning(kMailLog,
                              "[MailPanel]:Update Mail Flag Fail:" + std::to_string(status ? status->statuscode : -3));
 }
 
@@ -150,7 +150,7 @@ engine::Coroutine MailPanel::MailCollect(engine::Ref<MailPanel> panel, std::opti
         }
         // The server holds no such mail any more (collected elsewhere, or expired): say so and
         // show the box as the server has it; the session goes on.
-        engine::Log::Warning(kLog, "the server refused the claim: " + std::to_string(status));
+        engine::Log::Warning(kMailLog, "the server refused the claim: " + std::to_string(status));
         CSMessage::createPopMsg(LobbyViewSupport::Msg(kMailGoneText));
         co_yield MainControl::GetMailStatus(false, {});
         if (MailPanel* live = panel.Get()) live->UpdateUI();

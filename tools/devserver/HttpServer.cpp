@@ -37,7 +37,7 @@ void IpAndPort(int (*name)(int, sockaddr*, socklen_t*), socket_t sock, std::stri
 }
 
 // Answers 503 without reading the request, drops what has arrived of it, and closes.
-void Refuse(socket_t sock) {
+void RefuseConnection(socket_t sock) {
     static constexpr char kBusy[] =
         "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\nRetry-After: 1\r\n\r\n";
     (void)send(sock, kBusy, sizeof(kBusy) - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -200,7 +200,7 @@ private:
     void Hand(Waiting connection) {
         if (!server_.StartServing()) {
             server_.Unregister(connection.sock);
-            Refuse(connection.sock);
+            RefuseConnection(connection.sock);
             return;
         }
         engine::MutexLock lock(mutex_);
@@ -367,7 +367,7 @@ void HttpServer::Unregister(socket_t sock, bool served) {
 
 bool HttpServer::process_and_close_socket(socket_t sock) {
     if (refuseConnection) {
-        Refuse(sock);
+        RefuseConnection(sock);
         return false;
     }
     if (!Register(sock)) {

@@ -10,6 +10,9 @@
 
 namespace devserver {
 
+// The resource type of credit in the lobby's reward and resource rows.
+constexpr int64_t kMoney = 2;
+
 struct LobbyReply {
     int httpStatus = 200;
     std::string body;  // JSON with "retstatus" first (plain text for a broken exchange)

@@ -21,8 +21,6 @@ namespace {
 using Json = lobbyrecord::Json;
 
 constexpr size_t kRetiredTokensKept = 4096;
-constexpr int64_t kMoney = 2;  // the resource type of credit in resource rows
-
 std::string RandomHex(size_t bytes) {
     engine::crypto::Bytes random(bytes);
     engine::crypto::SecureRandomBytes(random);

@@ -28,10 +28,6 @@ public:
     bool CanShow(PopType, const ObjectArray&) override { return true; }
 };
 
-void RaiseLobby(LobbyUpdate update, ObjectArray param) {
-    if (auto* channel = EventManager::LobbyEvent()) channel->DispatchCallback(update, std::move(param));
-}
-
 }  // namespace
 
 PanelManager& PanelManager::Instance() {
@@ -329,24 +325,24 @@ void PanelManager::OpenGame(int32_t gameId, PopType popType) {
 }
 
 void PanelManager::CloseUItoDownloadGame(const ObjectArray&) {
-    RaiseLobby(LobbyUpdate::CloseLobbyUI, {});
+    EventManager::RaiseLobby(LobbyUpdate::CloseLobbyUI, {});
     StartPreloadGame(_gameId);
 }
 
 void PanelManager::BackToLobbyDownloadGame(const ObjectArray&) {
-    RaiseLobby(LobbyUpdate::Home, {});
+    EventManager::RaiseLobby(LobbyUpdate::Home, {});
     StartPreloadGame(_gameId);
 }
 
 void PanelManager::ClickPlayGame(const ObjectArray&) {
-    RaiseLobby(LobbyUpdate::CloseLobbyUI, {});
+    EventManager::RaiseLobby(LobbyUpdate::CloseLobbyUI, {});
     const bool gameShowing = Hooks().isGameShowing && Hooks().isGameShowing();
     if (!gameShowing) {
         GotoOtherGame();
         return;
     }
     if (Hooks().nowGameType && Hooks().nowGameType() == _gameId) return;
-    RaiseLobby(LobbyUpdate::Home, {Any(std::function<void()>([this] { GotoOtherGame(); }))});
+    EventManager::RaiseLobby(LobbyUpdate::Home, {Any(std::function<void()>([this] { GotoOtherGame(); }))});
 }
 
-void PanelManager::GotoOtherGame() { RaiseLobby(LobbyUpdate::OpenGame, {Any(_gameId)}); }
+void PanelManager::GotoOtherGame() { EventManager::RaiseLobby(LobbyUpdate::OpenGame, {Any(_gameId)}); }

@@ -173,7 +173,7 @@ using Korvane::Slot::GameState;
 using Korvane::Slot::StateSetting;
 using Strings = std::vector<std::string>;
 
-constexpr const char* kMachine = "sample25";
+using devservertest::kMachine;
 constexpr int32_t kMachineID = 77;
 
 template <class T, class... Rest>

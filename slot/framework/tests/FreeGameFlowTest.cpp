@@ -25,6 +25,7 @@
 #include "slot/framework/state/SimpleStateTransitionCmd.h"
 #include "slot/framework/tests/FreeBoardTestSupport.h"
 #include "slot/framework/tests/SpinModelFixture.h"
+#include "slot/framework/tests/StateSettings.h"
 #include "slot/framework/ui/Board.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/framework/ui/FreeBoardExtendGroup.h"
@@ -170,23 +171,12 @@ using Korvane::Slot::FreeBoardView;
 using Korvane::Slot::FreeRoundInfoView;
 using Korvane::Slot::StateSetting;
 using Strings = std::vector<std::string>;
+using slottest::MoveTo;
+using slottest::Setting;
 
 template <class Cmd>
 std::shared_ptr<Korvane::ICommand> Make() {
     return std::make_shared<Cmd>();
-}
-
-std::shared_ptr<Korvane::ICommand> MoveTo(GameState next) {
-    auto cmd = std::make_shared<Korvane::Slot::SimpleStateTransitionCmd>();
-    cmd->nextState = next;
-    return cmd;
-}
-
-StateSetting Setting(GameState state, std::vector<std::shared_ptr<Korvane::ICommand>> commands) {
-    StateSetting setting;
-    setting.state = state;
-    setting.commands = std::move(commands);
-    return setting;
 }
 
 // The Free scene as a game authors it from the framework's commands, its boards (without

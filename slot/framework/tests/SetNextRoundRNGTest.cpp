@@ -26,7 +26,7 @@ using Korvane::Slot::GameState;
 using Korvane::Slot::SetNextRoundRNGMediator;
 using Korvane::Slot::SetNextRoundRNGView;
 
-constexpr const char* kMachine = "sample25";  // the machine SlotPlayer spins
+using devservertest::kMachine;
 
 // The developer panel of a game scene against the real devserver on 127.0.0.1, with one player
 // signed in as the app does.

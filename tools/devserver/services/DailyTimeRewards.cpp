@@ -24,8 +24,6 @@ using Rows = std::vector<std::vector<int64_t>>;
 using Call = LobbyService::PlayerCall;
 
 constexpr int64_t kDaySeconds = 86400;
-constexpr int64_t kMoney = 2;  // ResourceItemType.MONEY
-
 Json ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + file.string());

@@ -16,8 +16,6 @@ namespace devserver::rewards {
 using Json = lobbyrecord::Json;
 using Rows = std::vector<std::vector<int64_t>>;
 
-constexpr int64_t kMoney = 2;  // the resource type of credit in resource rows
-
 // What the reward services read at start-up; the files are content the server ships.
 struct Settings {
     Json rewards;      // content/devserver/rewards.json

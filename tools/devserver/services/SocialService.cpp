@@ -28,8 +28,6 @@ constexpr const char* kFriendFeature = "friends";
 constexpr const char* kRankFeature = "rank";
 constexpr const char* kQuestFeature = "quests";
 constexpr int64_t kDaySeconds = 86400;
-constexpr int64_t kMoney = 2;  // the resource type of credit in reward rows
-
 Json ReadJsonFile(const std::filesystem::path& file) { return LobbyService::ReadJsonFile(file); }
 
 using RewardRows = std::vector<std::vector<int64_t>>;

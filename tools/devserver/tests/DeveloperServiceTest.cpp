@@ -16,7 +16,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using devserver::DevServer;
 
-constexpr const char* kMachine = "sample25";  // the machine SlotPlayer spins
+using devservertest::kMachine;
 
 // The slot server with its developer service on or off, over real HTTP on 127.0.0.1; one player
 // signed in as the app does.

@@ -9,6 +9,9 @@
 
 namespace devservertest {
 
+// The sample machine the devserver ships, which the tests spin.
+inline constexpr const char* kMachine = "sample25";
+
 // A player of the devserver on 127.0.0.1, signed in through the lobby methods as the app does,
 // spinning the "sample25" machine.
 struct SlotPlayer {
@@ -51,7 +54,7 @@ struct SlotPlayer {
     }
     // A base spin of "sample25" at the least bet; the reply's stop values, or null without a reply.
     Json SpinRng(const std::string& requestSN) const {
-        const auto text = SpinEntity("sample25", requestSN);
+        const auto text = SpinEntity(kMachine, requestSN);
         if (!text) return nullptr;
         const Json spin = Json::parse(text->empty() ? std::string("{}") : *text);
         return spin.at("spinResult").at("baseGameResult").at("displayInfo").at("rngInfo");

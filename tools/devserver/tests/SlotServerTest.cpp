@@ -26,7 +26,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using devserver::DevServer;
 
-constexpr const char* kMachine = "sample25";
+using devservertest::kMachine;
 constexpr int32_t kLines = 25;
 
 struct Reply {

@@ -142,7 +142,7 @@ ENGINE_TYPE(Korvane::SingleLanguageTable, "Korvane.SingleLanguageTable") {
 }
 
 namespace {
-[[maybe_unused]] const bool kRecords = [] {
+[[maybe_unused]] const bool kLanguageRecords = [] {
     engine::ValueConverters::RegisterRecord<Korvane::LanguageSetting>();
     engine::ValueConverters::RegisterRecord<Korvane::SingleLanguageTable>();
     // A game's scene writes its language tables inline.
