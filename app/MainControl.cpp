@@ -373,8 +373,7 @@ void MainControl::LogoutForceMsgCallBack() {
 
 void MainControl::OnBackToLogin(bool isClear) {
     CoroutineV2::StartCoroutine(BackToLogin(isClear));
-    if (auto* lobby = EventManager::LobbyEvent())
-        lobby->DispatchCallback(LobbyUpdate::OnBackLogin, engine::ObjectArray{});
+    EventManager::RaiseLobby(LobbyUpdate::OnBackLogin, engine::ObjectArray{});
 }
 
 engine::Coroutine MainControl::BackToLogin(bool isClear) {

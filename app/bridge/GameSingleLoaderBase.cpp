@@ -41,8 +41,7 @@ private:
 }  // namespace
 
 void GameSingleLoaderBase::Raise(int32_t lobbyUpdate, engine::ObjectArray param) {
-    if (auto* lobby = EventManager::LobbyEvent())
-        lobby->DispatchCallback(static_cast<LobbyUpdate>(lobbyUpdate), std::move(param));
+    EventManager::RaiseLobby(static_cast<LobbyUpdate>(lobbyUpdate), std::move(param));
 }
 
 bool GameSingleLoaderBase::IsCache() const {

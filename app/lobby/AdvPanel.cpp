@@ -144,8 +144,7 @@ void AdvPanel::OnCountDown() {
 }
 
 void AdvPanel::OnAdvCountDown(float time) {
-    if (auto* lobby = EventManager::LobbyEvent())
-        lobby->DispatchCallback(LobbyUpdate::OnAdvCountDown, engine::ObjectArray{engine::Any(time)});
+    EventManager::RaiseLobby(LobbyUpdate::OnAdvCountDown, engine::ObjectArray{engine::Any(time)});
 }
 
 void AdvPanel::OnCountDownComplete(float) {

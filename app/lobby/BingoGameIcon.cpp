@@ -199,8 +199,7 @@ void BingoGameIcon::OnCilckBingo() {
         return;
     }
     if (IsGameLoadingCache()) {
-        if (auto* lobby = EventManager::LobbyEvent())
-            lobby->DispatchCallback(LobbyUpdate::OpenGame, engine::ObjectArray{engine::Any(_data->GameId)});
+        EventManager::RaiseLobby(LobbyUpdate::OpenGame, engine::ObjectArray{engine::Any(_data->GameId)});
         return;
     }
     if (GameSingleLoaderBase* loader = Loader()) CoroutineV2::StartCoroutine(loader->DownloadGameLoading());

@@ -20,9 +20,7 @@ void HomeBtnObj::HomeBtnSwitch(bool setActive) {
     if (Logo) Logo->SetActive(!setActive);
 }
 
-void HomeBtnObj::OnHomeClick() {
-    if (auto* lobby = EventManager::LobbyEvent()) lobby->DispatchCallback(LobbyUpdate::Home, engine::ObjectArray{});
-}
+void HomeBtnObj::OnHomeClick() { EventManager::RaiseLobby(LobbyUpdate::Home, engine::ObjectArray{}); }
 
 ENGINE_TYPE(HomeBtnObj, "HomeBtnObj") {
     type.Base<engine::Behaviour>().Field("Logo", &HomeBtnObj::Logo).Field("Homebutton", &HomeBtnObj::Homebutton);

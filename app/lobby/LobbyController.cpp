@@ -619,8 +619,7 @@ engine::Coroutine LobbyController::OnLoadProgress() {
 }
 
 void LobbyController::GameDisconnect() {
-    if (auto* lobby = EventManager::LobbyEvent())
-        lobby->DispatchCallback(LobbyUpdate::Home, engine::ObjectArray{engine::Any(std::string("disconnect"))});
+    EventManager::RaiseLobby(LobbyUpdate::Home, engine::ObjectArray{engine::Any(std::string("disconnect"))});
     if (_bingoServer) _bingoServer->DisConnect();
 }
 

@@ -129,9 +129,7 @@ void UpDownBar::OnLanguageChange(const Common::Event::EventParam&) {
         if (label) label->SetText(Msg(row));
 }
 
-void UpDownBar::OnHomeClick() {
-    if (auto* lobby = EventManager::LobbyEvent()) lobby->DispatchCallback(LobbyUpdate::Home, engine::ObjectArray{});
-}
+void UpDownBar::OnHomeClick() { EventManager::RaiseLobby(LobbyUpdate::Home, engine::ObjectArray{}); }
 
 void UpDownBar::Open(PanelType type, bool boundToBar) {
     engine::Coroutine opening =

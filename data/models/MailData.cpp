@@ -53,8 +53,7 @@ void MailData::SetData(std::vector<std::vector<int32_t>> mailList, int32_t reFre
         _mailList.emplace_back(mail[0], mail[1], std::to_string(mail[2]));
     }
     _newFlag = newMailFlag;
-    if (auto* lobby = EventManager::LobbyEvent())
-        lobby->DispatchCallback(LobbyUpdate::NewMailEvent, engine::ObjectArray{engine::Any(_newFlag)});
+    EventManager::RaiseLobby(LobbyUpdate::NewMailEvent, engine::ObjectArray{engine::Any(_newFlag)});
     _updateTime = reFreshTimeStamp;
     SetUpdateTimer(reFreshTimeStamp);
 }

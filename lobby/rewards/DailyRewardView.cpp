@@ -24,11 +24,7 @@ void SetTime(const engine::Ref<engine::Text>& text, const EventParam& obj) {
     if (text && remaining) text->SetText(NumberExtension::ExFormatTimeHHMMSS(static_cast<int64_t>(*remaining)));
 }
 
-void RaiseSwitch(bool isOpen) {
-    if (auto* lobby = EventManager::LobbyEvent())
-        lobby->DispatchCallback(LobbyUpdate::OnDailyRewardSwitch,
-                                std::make_shared<engine::ObjectArray>(engine::ObjectArray{engine::Any(isOpen)}));
-}
+void RaiseSwitch(bool isOpen) { EventManager::RaiseLobby(LobbyUpdate::OnDailyRewardSwitch, {engine::Any(isOpen)}); }
 
 engine::Coroutine AskDailyBingoState() {
     if (GameModuleManager::Contains<DailyBingoModule>())

@@ -44,8 +44,7 @@ void AvatarItem::SetItemIndex(int32_t index) {
 }
 
 void AvatarItem::SetCheckOn() {
-    if (auto* lobby = EventManager::LobbyEvent())
-        lobby->DispatchCallback(LobbyUpdate::OnSelectAvatar, engine::ObjectArray{engine::Any(_data.Index)});
+    EventManager::RaiseLobby(LobbyUpdate::OnSelectAvatar, engine::ObjectArray{engine::Any(_data.Index)});
 }
 
 void AvatarItem::CheckIsLock() {

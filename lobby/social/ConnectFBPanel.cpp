@@ -44,8 +44,7 @@ void ConnectFBPanel::OnClickConnectFB() {
     if (LobbyController::LobbyMode == LobbyController::LobbyType::GAME) {
         // Back from the game first; the lobby then runs the change.
         std::function<void()> gotoLogin = engine::WeakBind(this, &ConnectFBPanel::GotoLogin);
-        if (auto* lobby = EventManager::LobbyEvent())
-            lobby->DispatchCallback(LobbyUpdate::Home, engine::ObjectArray{engine::Any(gotoLogin)});
+        EventManager::RaiseLobby(LobbyUpdate::Home, engine::ObjectArray{engine::Any(gotoLogin)});
         return;
     }
     GotoLogin();
@@ -58,8 +57,7 @@ void ConnectFBPanel::GotoLogin() {
     PanelBase::OnClose();
     CoroutineV2::StartCoroutine(
         CSStage::ExChangeScene(SID::LoginController, engine::ObjectArray{engine::Any(std::string("connectfb"))}));
-    if (auto* lobby = EventManager::LobbyEvent())
-        lobby->DispatchCallback(LobbyUpdate::OnBackLogin, engine::ObjectArray{});
+    EventManager::RaiseLobby(LobbyUpdate::OnBackLogin, engine::ObjectArray{});
 }
 
 void ConnectFBPanel::ConnectFbClickCallback(bool status) {

@@ -42,10 +42,7 @@ FriendData& Data() {
     return GameDatasManager::Get<FriendData>();
 }
 
-void RaiseListComplete() {
-    if (auto* lobby = EventManager::LobbyEvent())
-        lobby->DispatchCallback(LobbyUpdate::OnGetFriendListComplete, engine::ObjectArray{});
-}
+void RaiseListComplete() { EventManager::RaiseLobby(LobbyUpdate::OnGetFriendListComplete, engine::ObjectArray{}); }
 
 }  // namespace
 

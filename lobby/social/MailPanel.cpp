@@ -89,8 +89,7 @@ engine::Coroutine MailPanel::Init(::PopType popType, engine::ObjectArray) {
     PopType = popType;
     Hide();
     // The bar's new-mail icon goes out; the box's own flag stays until the next fetch.
-    if (auto* lobby = EventManager::LobbyEvent())
-        lobby->DispatchCallback(LobbyUpdate::NewMailEvent, engine::ObjectArray{engine::Any(false)});
+    EventManager::RaiseLobby(LobbyUpdate::NewMailEvent, engine::ObjectArray{engine::Any(false)});
     UpdateUI();
     if (PanelTitleText) PanelTitleText->SetText(LobbyViewSupport::Msg(63));
     if (CollectAllBtnText) CollectAllBtnText->SetText(LobbyViewSupport::Msg(81));

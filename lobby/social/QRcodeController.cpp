@@ -35,8 +35,7 @@ void QRcodeController::OnCameraFrame(std::vector<uint8_t> image) {
 void QRcodeController::qrScanFinished(const std::string& dataText) {
     _scanStoreName.clear();
     if (QrcodeCompare(dataText)) {
-        if (auto* lobby = EventManager::LobbyEvent())
-            lobby->DispatchCallback(LobbyUpdate::QrcodeScanDone, engine::ObjectArray{engine::Any(_scanStoreName)});
+        EventManager::RaiseLobby(LobbyUpdate::QrcodeScanDone, engine::ObjectArray{engine::Any(_scanStoreName)});
         return;
     }
     if (UiText) UiText->SetText(LobbyViewSupport::Msg(611));

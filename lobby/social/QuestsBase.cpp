@@ -42,8 +42,7 @@ void QuestsBase::WriteQuestsValue(int32_t value) {
     if (!status->IsCollect) status->IsChange = true;
     if (reached) QuestsManager::Instance().CheckNotification();
     QuestsManager::Instance().SetQuestsTemp();
-    if (auto* lobby = EventManager::LobbyEvent())
-        lobby->DispatchCallback(LobbyUpdate::UpdateQuestsPanel, engine::ObjectArray{});
+    EventManager::RaiseLobby(LobbyUpdate::UpdateQuestsPanel, engine::ObjectArray{});
 }
 
 bool QuestsBase::IsCollect() const {

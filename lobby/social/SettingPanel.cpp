@@ -189,16 +189,14 @@ void SettingPanel::OnClickAppleBtn() {
 void SettingPanel::GotoAppleLogin() {
     CoroutineV2::StartCoroutine(
         CSStage::ExChangeScene(SID::LoginController, engine::ObjectArray{engine::Any(std::string("connectapple"))}));
-    if (auto* lobby = EventManager::LobbyEvent())
-        lobby->DispatchCallback(LobbyUpdate::OnBackLogin, engine::ObjectArray{});
+    EventManager::RaiseLobby(LobbyUpdate::OnBackLogin, engine::ObjectArray{});
 }
 
 void SettingPanel::LogOut() {
     if (LobbyController::LobbyMode == LobbyController::LobbyType::GAME) {
         // From a game the lobby comes home first.
         std::function<void()> atHome = [] { GoToLoginPage(); };
-        if (auto* lobby = EventManager::LobbyEvent())
-            lobby->DispatchCallback(LobbyUpdate::Home, engine::ObjectArray{engine::Any(atHome)});
+        EventManager::RaiseLobby(LobbyUpdate::Home, engine::ObjectArray{engine::Any(atHome)});
         return;
     }
     RemoveEvent();
