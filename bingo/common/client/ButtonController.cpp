@@ -78,10 +78,9 @@ void TintOwn(engine::GameObject* button, bool grey) {
 
 int32_t Tenths(float value) { return static_cast<int32_t>(std::lround(value * 10)); }
 
-PatternBingoModel* Model() { return PatternBingoModel::Current(); }
-
 void Lights(int32_t mask, bool on) {
-    if (PatternBingoModel* m = Model(); m && m->cSettings().bHasIOButton()) m->IO_ButtonLedSet(mask, on);
+    if (PatternBingoModel* m = PatternBingoModel::Current(); m && m->cSettings().bHasIOButton())
+        m->IO_ButtonLedSet(mask, on);
 }
 
 const char* DenomRoot(REDazedurBaseManager::SettingDenom layout) {
@@ -349,7 +348,7 @@ void ButtonController::MarkDenomChoice(const std::string& path) {
 }
 
 void ButtonController::ChooseDenom(ButtonMessage sub) {
-    PatternBingoModel* m = Model();
+    PatternBingoModel* m = PatternBingoModel::Current();
     if (!m || m->bIsBVInserting() || m->eumSettingDenom() == REDazedurBaseManager::SettingDenom::Setting_1) return;
     GreyDenomChoices();
     const char* root = DenomRoot(m->eumSettingDenom());
@@ -429,7 +428,7 @@ void ButtonController::MuteControl(bool r_bIsBlackMiniGame) {
 }
 
 void ButtonController::RecoverData() {
-    PatternBingoModel* m = Model();
+    PatternBingoModel* m = PatternBingoModel::Current();
     if (!m) return;
     const char* root = m->eumSettingDenom() == REDazedurBaseManager::SettingDenom::Setting_5 ? "Button_Denom/Root2"
                                                                                              : "Button_Denom/Root";
@@ -546,9 +545,10 @@ void ButtonController::Update() {
         SendAction(InputAction::CashOut);
     }
     if (Input::GetButtonUp("DumpLog"))
-        if (PatternBingoModel* m = Model()) m->DumpLog(bingo_detail::StateName(PBController::iCurrentState()));
+        if (PatternBingoModel* m = PatternBingoModel::Current())
+            m->DumpLog(bingo_detail::StateName(PBController::iCurrentState()));
     if (Input::GetButtonDown("Service"))
-        if (PatternBingoModel* m = Model(); m && !m->bIsLock()) {
+        if (PatternBingoModel* m = PatternBingoModel::Current(); m && !m->bIsLock()) {
             if (PBController::iCurrentState() == GameState::Demo)
                 SendAction(InputAction::Service);
             else if (m->cSettings().bHasLED())

@@ -99,8 +99,6 @@ ENGINE_TYPE(CreditController, "Korvane.Bingo.Client.CreditController") {
 namespace {
 constexpr float kEndDelay = 0.1f;
 
-PatternBingoModel* Model() { return PatternBingoModel::Current(); }
-
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (engine::Text* t = label.Get()) t->SetText(text);
 }
@@ -146,7 +144,7 @@ uint64_t CreditController::TargetOr(uint64_t add, int64_t loanTerm, const char* 
     PBDebug::WriteLog(line);
     PBDebug::WriteLog("_credit:" + std::to_string(_credit) + " \t add:" + std::to_string(add) +
                       " \t _loan:" + std::to_string(loanTerm));
-    PatternBingoModel* m = Model();
+    PatternBingoModel* m = PatternBingoModel::Current();
     return m ? m->TotalCredit() : _credit;
 }
 
@@ -158,7 +156,7 @@ void CreditController::Awake() {
 void CreditController::Start() {
     BuyIn(0);
     _win = 0;
-    if (PatternBingoModel* m = Model()) {
+    if (PatternBingoModel* m = PatternBingoModel::Current()) {
         _bet = static_cast<uint64_t>(std::max<int64_t>(int64_t{m->iBet()} * m->iCardCount(), 0));
         _credit = m->TotalCredit();
     }
@@ -329,7 +327,7 @@ void CreditController::Update() {
     const double d = GetDenom();
     if (m_bIsJackpot) {
         if (_credit != _creditTarget) {
-            PatternBingoModel* m = Model();
+            PatternBingoModel* m = PatternBingoModel::Current();
             const float denomValue = m ? m->fCurrentDenom() : 1.0f;
             const double speed = 300.0 / denomValue;
             const uint64_t step = RollStep(speed, dt);
@@ -406,7 +404,7 @@ void CreditController::Spin() {
             if (m_CreditState == CreditState::None) {
                 ScheduleEnd();
             } else if (m_CreditState == CreditState::TakeWin) {
-                if (PatternBingoModel* m = Model()) m->TakeWin();
+                if (PatternBingoModel* m = PatternBingoModel::Current()) m->TakeWin();
             }
             break;
         default:
@@ -422,7 +420,7 @@ void CreditController::JackpotWinAction(uint64_t totalWin) {
         JackpotWin->SetEnabled(true);
         JackpotWin->SetText("-" + Rolling(totalWin));
     }
-    PatternBingoModel* m = Model();
+    PatternBingoModel* m = PatternBingoModel::Current();
     const float denomValue = m ? m->fCurrentDenom() : 1.0f;
     m_lJackpotAmountUseCredit = static_cast<uint64_t>(std::floor(static_cast<float>(totalWin) / denomValue));
     m_lJackpotAmountUseMoney = totalWin;
@@ -449,7 +447,7 @@ void CreditController::StandBy() {
 }
 
 void CreditController::UpdateCashBet() {
-    PatternBingoModel* m = Model();
+    PatternBingoModel* m = PatternBingoModel::Current();
     if (!m) return;
     const float x = static_cast<float>(int64_t{m->iBet()} * m->iCardCount()) * m->fCurrentDenom() / 100;
     PBDebug::LogError("Update cash bet !!!!!!!!!!!!!!!!!!" + engine::NetFormat::ToString(x));
@@ -480,7 +478,8 @@ bool CreditController::TakeDenomIndex(int32_t index) {
 }
 
 void CreditController::RecoverDenomAndPanel() {
-    if (PatternBingoModel* m = Model()) TakeDenomIndex(RIZori::PBUtil::ConvertDenomToDenomIdx(m->fCurrentDenom()));
+    if (PatternBingoModel* m = PatternBingoModel::Current())
+        TakeDenomIndex(RIZori::PBUtil::ConvertDenomToDenomIdx(m->fCurrentDenom()));
     if (engine::Transform* under = transform()->Find("UI_BoardUnder"))
         under->gameObject()->SendMessage("RecoverData", engine::SendMessageOptions::DontRequireReceiver);
 }
@@ -501,7 +500,7 @@ void CreditController::SetCurrentDenom(int32_t iDenomID) {
     if (!TakeDenomIndex(iDenomID)) return;
     engine::Transform* under = transform()->Find("UI_BoardUnder");
     auto* panel = under ? under->gameObject()->GetComponent<ButtonController>() : nullptr;
-    PatternBingoModel* m = Model();
+    PatternBingoModel* m = PatternBingoModel::Current();
     if (!panel || !m) return;
     panel->GreyDenomChoices();
     const char* root = nullptr;
@@ -515,7 +514,8 @@ void CreditController::SetCurrentDenom(int32_t iDenomID) {
 
 // The smallest denomination the model allows; the index given is not used.
 void CreditController::SetDenomOnly(int32_t) {
-    if (PatternBingoModel* m = Model()) TakeDenomIndex(RIZori::PBUtil::ConvertDenomToDenomIdx(m->GetMinSettingDeonm()));
+    if (PatternBingoModel* m = PatternBingoModel::Current())
+        TakeDenomIndex(RIZori::PBUtil::ConvertDenomToDenomIdx(m->GetMinSettingDeonm()));
     BuyIn(0);
 }
 
@@ -525,7 +525,7 @@ void CreditController::CashOut() {
 }
 
 void CreditController::CashOutStep2() {
-    if (PatternBingoModel* m = Model()) _credit = m->TotalCredit();
+    if (PatternBingoModel* m = PatternBingoModel::Current()) _credit = m->TotalCredit();
     PBDebug::LogError("CashOutStep2 " + std::to_string(_credit));
     SetText(credit, Whole(_credit));
     gameObject()->SendMessage("Hide", engine::SendMessageOptions::DontRequireReceiver);

@@ -20,9 +20,9 @@ using engine::Any;
 using RIZori::PatternBingoModel;
 
 namespace {
-PatternBingoModel* Model() { return PatternBingoModel::Current(); }
 void Lights(int32_t mask, bool on) {
-    if (PatternBingoModel* m = Model(); m && m->cSettings().bHasIOButton()) m->IO_ButtonLedSet(mask, on);
+    if (PatternBingoModel* m = PatternBingoModel::Current(); m && m->cSettings().bHasIOButton())
+        m->IO_ButtonLedSet(mask, on);
 }
 void Post(const void* sender, int32_t code, const Any& data) {
     if (const bool* flag = data.TryAs<bool>())
@@ -56,7 +56,7 @@ bool CreditController::MaskScreenOn() const { return m_bcMaskScreen && m_bcMaskS
 // would answer it and play would stay blocked behind the pending change.
 void CreditController::RequestDenom() {
     PBDebug::Log("CreditControll GetDenom:" + std::to_string(GetDenom()));
-    PatternBingoModel* m = Model();
+    PatternBingoModel* m = PatternBingoModel::Current();
     if (!m || m_iDenomId < 0 || static_cast<size_t>(m_iDenomId) >= m->DenomSet().size()) return;
     const float chosen = m->DenomSet()[static_cast<size_t>(m_iDenomId)];
     if (chosen == m->fCurrentDenom()) return;

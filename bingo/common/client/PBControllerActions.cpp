@@ -24,7 +24,6 @@ namespace {
 PatternBingoModel& Model() { return *PatternBingoModel::Current(); }
 // The model while it lives; the views' messages may still arrive after it was released, and
 // must never bring a new one up.
-PatternBingoModel* LiveModel() { return PatternBingoModel::Current(); }
 const char* Bool(bool b) { return b ? "True" : "False"; }
 }  // namespace
 
@@ -209,7 +208,7 @@ void PBController::RechargeOK() {
 // ---- credit record ----
 
 void PBController::ShowWonPatternPay(int32_t iPatternPay) {
-    PatternBingoModel* live = LiveModel();
+    PatternBingoModel* live = PatternBingoModel::Current();
     if (!live) return;
     PatternBingoModel& m = *live;
     const int64_t sum = CreditValue(ProtocolFields::uiCardWin) + int64_t{iPatternPay} * m.iBet();
@@ -225,7 +224,7 @@ void PBController::ShowWonPatternPay(int32_t iPatternPay) {
 }
 
 void PBController::BallEnter(int32_t iBallIdx) {
-    PatternBingoModel* m = LiveModel();
+    PatternBingoModel* m = PatternBingoModel::Current();
     if (!m) return;
     if (iBallIdx <= 29) {
         const auto* won = m->QueryWonPatternID(iBallIdx);
@@ -236,7 +235,7 @@ void PBController::BallEnter(int32_t iBallIdx) {
 }
 
 void PBController::ReadyOver(int32_t iBallIdx) {
-    PatternBingoModel* m = LiveModel();
+    PatternBingoModel* m = PatternBingoModel::Current();
     if (m && iBallIdx <= 29) ShowDealtBallCredit(*m, iBallIdx);
 }
 
@@ -247,7 +246,7 @@ void PBController::ShowDealtBallCredit(PatternBingoModel& m, int32_t iBallIdx) {
 }
 
 void PBController::UpdateToCurrentCardWon() {
-    if (PatternBingoModel* m = LiveModel())
+    if (PatternBingoModel* m = PatternBingoModel::Current())
         m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m->iAllCardWon() + m->iAllJackpotWon()));
 }
 

@@ -8,13 +8,13 @@ namespace Korvane::Bingo::Client {
 
 using RIZori::PatternBingoModel;
 
-namespace {
-const PatternBingoModel* CurrentModel() { return PatternBingoModel::Current(); }
-}  // namespace
+bool SymbolButtonHost::bIsBVInserting() const {
+    return PatternBingoModel::Current() && PatternBingoModel::Current()->bIsBVInserting();
+}
 
-bool SymbolButtonHost::bIsBVInserting() const { return CurrentModel() && CurrentModel()->bIsBVInserting(); }
-
-int32_t SymbolButtonHost::iCardCount() const { return CurrentModel() ? CurrentModel()->iCardCount() : 0; }
+int32_t SymbolButtonHost::iCardCount() const {
+    return PatternBingoModel::Current() ? PatternBingoModel::Current()->iCardCount() : 0;
+}
 
 bool SymbolButtonHost::AutoState() const {
     const AutoPlayManager* menu = AutoPlayManager::Instance();
@@ -33,20 +33,23 @@ void SymbolButtonHost::OpenHelpPanel() { GameHelpController::Instance()->OpenHel
 
 int32_t SymbolButtonHost::eumSettingDenom() const {
     using Setting = PatternBingoModel::SettingDenom;
-    return static_cast<int32_t>(CurrentModel() ? CurrentModel()->eumSettingDenom() : Setting::Setting_1);
+    return static_cast<int32_t>(PatternBingoModel::Current() ? PatternBingoModel::Current()->eumSettingDenom()
+                                                             : Setting::Setting_1);
 }
 
 std::vector<bool> SymbolButtonHost::ary_bSettingDenom() const {
-    if (!CurrentModel()) return std::vector<bool>(PatternBingoModel::kDenoms, false);
-    const auto& switches = CurrentModel()->ary_bSettingDenom();
+    if (!PatternBingoModel::Current()) return std::vector<bool>(PatternBingoModel::kDenoms, false);
+    const auto& switches = PatternBingoModel::Current()->ary_bSettingDenom();
     return std::vector<bool>(switches.begin(), switches.end());
 }
 
-float SymbolButtonHost::fCurrentDenom() const { return CurrentModel() ? CurrentModel()->fCurrentDenom() : 0.0f; }
+float SymbolButtonHost::fCurrentDenom() const {
+    return PatternBingoModel::Current() ? PatternBingoModel::Current()->fCurrentDenom() : 0.0f;
+}
 
 std::vector<float> SymbolButtonHost::ary_fDenomSet() const {
-    if (!CurrentModel()) return {};
-    const auto& denoms = CurrentModel()->DenomSet();
+    if (!PatternBingoModel::Current()) return {};
+    const auto& denoms = PatternBingoModel::Current()->DenomSet();
     return {denoms.begin(), denoms.end()};
 }
 
