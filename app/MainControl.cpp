@@ -373,7 +373,7 @@ void MainControl::LogoutForceMsgCallBack() {
 
 void MainControl::OnBackToLogin(bool isClear) {
     CoroutineV2::StartCoroutine(BackToLogin(isClear));
-    EventManager::RaiseLobby(LobbyUpdate::OnBackLogin, engine::ObjectArray{});
+    EventManager::RaiseLobby(LobbyUpdate::OnBackLogin);
 }
 
 engine::Coroutine MainControl::BackToLogin(bool isClear) {

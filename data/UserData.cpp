@@ -47,7 +47,7 @@ UserData::UserData() { DebugEx::Log("UserData created"); }
 
 void UserData::SetFbProfilePic(std::shared_ptr<void> picture) {
     fbProfilePic_ = std::move(picture);
-    EventManager::RaiseUser(UserUpdate::FBHead, {});
+    EventManager::RaiseUser(UserUpdate::FBHead);
 }
 
 void UserData::SetMoneyAbsolute(int64_t absMoney, bool isNeedUpdateUI) {
@@ -139,7 +139,7 @@ void UserData::UpdataMaxBet() const {
 
 void UserData::SetAvatarId(int32_t id) {
     avatarId_ = id;
-    EventManager::RaiseUser(UserUpdate::AvatarIndex, {});
+    EventManager::RaiseUser(UserUpdate::AvatarIndex);
 }
 
 bool UserData::IsAlreadyBuyPackage(int32_t advPanelId) const {

@@ -20,7 +20,7 @@ void HomeBtnObj::HomeBtnSwitch(bool setActive) {
     if (Logo) Logo->SetActive(!setActive);
 }
 
-void HomeBtnObj::OnHomeClick() { EventManager::RaiseLobby(LobbyUpdate::Home, engine::ObjectArray{}); }
+void HomeBtnObj::OnHomeClick() { EventManager::RaiseLobby(LobbyUpdate::Home); }
 
 ENGINE_TYPE(HomeBtnObj, "HomeBtnObj") {
     type.Base<engine::Behaviour>().Field("Logo", &HomeBtnObj::Logo).Field("Homebutton", &HomeBtnObj::Homebutton);

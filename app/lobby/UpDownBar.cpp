@@ -129,7 +129,7 @@ void UpDownBar::OnLanguageChange(const Common::Event::EventParam&) {
         if (label) label->SetText(Msg(row));
 }
 
-void UpDownBar::OnHomeClick() { EventManager::RaiseLobby(LobbyUpdate::Home, engine::ObjectArray{}); }
+void UpDownBar::OnHomeClick() { EventManager::RaiseLobby(LobbyUpdate::Home); }
 
 void UpDownBar::Open(PanelType type, bool boundToBar) {
     engine::Coroutine opening =

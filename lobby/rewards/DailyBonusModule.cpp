@@ -65,7 +65,7 @@ void DailyBonusModule::OnCountDownComplete(float) {
     StopTimer();
     if (LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY &&
         Common::Data::CSGameConfig::DailyBounsPopFlag()) {
-        EventManager::RaiseLobby(LobbyUpdate::OnDailyBonusCountDownComplete, {});
+        EventManager::RaiseLobby(LobbyUpdate::OnDailyBonusCountDownComplete);
         return;
     }
     CoroutineV2::StartCoroutine(GetDailyBounsStatus());

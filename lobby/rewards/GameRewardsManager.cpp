@@ -83,7 +83,7 @@ engine::Coroutine GameRewardsManager::OnRewardCollect(std::function<void()> Call
     const RewardFx::Rows rewards = (*reply)->rewards.value_or(RewardFx::Rows{});
     RewardFx::OnReward(LobbyViewSupport::NowCanvas(), RewardFx::MoneyOf(rewards), RewardFXType::Mission,
                        [rewards] { ResourceManager::AddResourceItemsFromServer(rewards); });
-    EventManager::RaiseLobby(LobbyUpdate::OnCouponDone, engine::ObjectArray{});
+    EventManager::RaiseLobby(LobbyUpdate::OnCouponDone);
     IsGameRewardsFinishSendFlag = false;
     if (CallBack) CallBack();
 }

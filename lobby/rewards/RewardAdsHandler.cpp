@@ -63,7 +63,7 @@ void RewardAdsHandler::SetCountDown() {
     const int32_t d = TimerEx::CeilDiff(_nextTime());
     IsReady = d < 1;
     if (d > 0) OnCountDown(_nextTime());
-    EventManager::RaiseLobby(LobbyUpdate::OnRewardAdsStatusChange, {});
+    EventManager::RaiseLobby(LobbyUpdate::OnRewardAdsStatusChange);
 }
 
 void RewardAdsHandler::OnCountDown(int32_t nextTime) {

@@ -57,7 +57,7 @@ void ConnectFBPanel::GotoLogin() {
     PanelBase::OnClose();
     CoroutineV2::StartCoroutine(
         CSStage::ExChangeScene(SID::LoginController, engine::ObjectArray{engine::Any(std::string("connectfb"))}));
-    EventManager::RaiseLobby(LobbyUpdate::OnBackLogin, engine::ObjectArray{});
+    EventManager::RaiseLobby(LobbyUpdate::OnBackLogin);
 }
 
 void ConnectFBPanel::ConnectFbClickCallback(bool status) {

@@ -42,7 +42,7 @@ FriendData& Data() {
     return GameDatasManager::Get<FriendData>();
 }
 
-void RaiseListComplete() { EventManager::RaiseLobby(LobbyUpdate::OnGetFriendListComplete, engine::ObjectArray{}); }
+void RaiseListComplete() { EventManager::RaiseLobby(LobbyUpdate::OnGetFriendListComplete); }
 
 }  // namespace
 

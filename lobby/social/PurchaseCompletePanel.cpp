@@ -41,7 +41,7 @@ engine::Coroutine PurchaseCompletePanel::Init(::PopType popType, engine::ObjectA
     if (TitleText) TitleText->SetText(LobbyViewSupport::Msg(1307));
     if (CongratulationsText) CongratulationsText->SetText(LobbyViewSupport::Msg(1306));
     if (CollectBtnText) CollectBtnText->SetText(LobbyViewSupport::Msg(1203));
-    EventManager::RaiseLobby(LobbyUpdate::CloseLobbyUI, engine::ObjectArray{});
+    EventManager::RaiseLobby(LobbyUpdate::CloseLobbyUI);
     Show();
     Common::Audio::CSAudio::Play(Common::Audio::AudioID::OPEN_COLLECT_PANEL);
 }

@@ -42,7 +42,7 @@ void QuestsBase::WriteQuestsValue(int32_t value) {
     if (!status->IsCollect) status->IsChange = true;
     if (reached) QuestsManager::Instance().CheckNotification();
     QuestsManager::Instance().SetQuestsTemp();
-    EventManager::RaiseLobby(LobbyUpdate::UpdateQuestsPanel, engine::ObjectArray{});
+    EventManager::RaiseLobby(LobbyUpdate::UpdateQuestsPanel);
 }
 
 bool QuestsBase::IsCollect() const {

@@ -41,7 +41,7 @@ QuestsData& Data() {
     return GameDatasManager::Get<QuestsData>();
 }
 
-void Raise(LobbyUpdate update) { EventManager::RaiseLobby(update, engine::ObjectArray{}); }
+void Raise(LobbyUpdate update) { EventManager::RaiseLobby(update); }
 
 // A refused reply: the network message of string 1001; nothing is stored.
 bool Failed(const ServerCommonData& reply) {

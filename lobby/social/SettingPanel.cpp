@@ -189,7 +189,7 @@ void SettingPanel::OnClickAppleBtn() {
 void SettingPanel::GotoAppleLogin() {
     CoroutineV2::StartCoroutine(
         CSStage::ExChangeScene(SID::LoginController, engine::ObjectArray{engine::Any(std::string("connectapple"))}));
-    EventManager::RaiseLobby(LobbyUpdate::OnBackLogin, engine::ObjectArray{});
+    EventManager::RaiseLobby(LobbyUpdate::OnBackLogin);
 }
 
 void SettingPanel::LogOut() {

@@ -325,17 +325,17 @@ void PanelManager::OpenGame(int32_t gameId, PopType popType) {
 }
 
 void PanelManager::CloseUItoDownloadGame(const ObjectArray&) {
-    EventManager::RaiseLobby(LobbyUpdate::CloseLobbyUI, {});
+    EventManager::RaiseLobby(LobbyUpdate::CloseLobbyUI);
     StartPreloadGame(_gameId);
 }
 
 void PanelManager::BackToLobbyDownloadGame(const ObjectArray&) {
-    EventManager::RaiseLobby(LobbyUpdate::Home, {});
+    EventManager::RaiseLobby(LobbyUpdate::Home);
     StartPreloadGame(_gameId);
 }
 
 void PanelManager::ClickPlayGame(const ObjectArray&) {
-    EventManager::RaiseLobby(LobbyUpdate::CloseLobbyUI, {});
+    EventManager::RaiseLobby(LobbyUpdate::CloseLobbyUI);
     const bool gameShowing = Hooks().isGameShowing && Hooks().isGameShowing();
     if (!gameShowing) {
         GotoOtherGame();

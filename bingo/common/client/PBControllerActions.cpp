@@ -21,9 +21,9 @@ using RIZori::PatternBingoModel;
 using GS = GameState;
 
 namespace {
+// The controller's own steps run while the model lives. A view's message may still arrive after it
+// was released: those handlers ask PatternBingoModel::Current() and leave when it is gone.
 PatternBingoModel& Model() { return *PatternBingoModel::Current(); }
-// The model while it lives; the views' messages may still arrive after it was released, and
-// must never bring a new one up.
 const char* Bool(bool b) { return b ? "True" : "False"; }
 }  // namespace
 

@@ -9,11 +9,13 @@ namespace Korvane::Bingo::Client {
 using RIZori::PatternBingoModel;
 
 bool SymbolButtonHost::bIsBVInserting() const {
-    return PatternBingoModel::Current() && PatternBingoModel::Current()->bIsBVInserting();
+    const PatternBingoModel* m = PatternBingoModel::Current();
+    return m && m->bIsBVInserting();
 }
 
 int32_t SymbolButtonHost::iCardCount() const {
-    return PatternBingoModel::Current() ? PatternBingoModel::Current()->iCardCount() : 0;
+    const PatternBingoModel* m = PatternBingoModel::Current();
+    return m ? m->iCardCount() : 0;
 }
 
 bool SymbolButtonHost::AutoState() const {
@@ -33,23 +35,26 @@ void SymbolButtonHost::OpenHelpPanel() { GameHelpController::Instance()->OpenHel
 
 int32_t SymbolButtonHost::eumSettingDenom() const {
     using Setting = PatternBingoModel::SettingDenom;
-    return static_cast<int32_t>(PatternBingoModel::Current() ? PatternBingoModel::Current()->eumSettingDenom()
-                                                             : Setting::Setting_1);
+    const PatternBingoModel* m = PatternBingoModel::Current();
+    return static_cast<int32_t>(m ? m->eumSettingDenom() : Setting::Setting_1);
 }
 
 std::vector<bool> SymbolButtonHost::ary_bSettingDenom() const {
-    if (!PatternBingoModel::Current()) return std::vector<bool>(PatternBingoModel::kDenoms, false);
-    const auto& switches = PatternBingoModel::Current()->ary_bSettingDenom();
+    const PatternBingoModel* m = PatternBingoModel::Current();
+    if (!m) return std::vector<bool>(PatternBingoModel::kDenoms, false);
+    const auto& switches = m->ary_bSettingDenom();
     return std::vector<bool>(switches.begin(), switches.end());
 }
 
 float SymbolButtonHost::fCurrentDenom() const {
-    return PatternBingoModel::Current() ? PatternBingoModel::Current()->fCurrentDenom() : 0.0f;
+    const PatternBingoModel* m = PatternBingoModel::Current();
+    return m ? m->fCurrentDenom() : 0.0f;
 }
 
 std::vector<float> SymbolButtonHost::ary_fDenomSet() const {
-    if (!PatternBingoModel::Current()) return {};
-    const auto& denoms = PatternBingoModel::Current()->DenomSet();
+    const PatternBingoModel* m = PatternBingoModel::Current();
+    if (!m) return {};
+    const auto& denoms = m->DenomSet();
     return {denoms.begin(), denoms.end()};
 }
 
