@@ -648,7 +648,20 @@ bool CasinoApp::Execute(std::string_view line) {
             Say("wait " + arg + ": expected seconds from 0 to 86400");
             return true;
         }
-        RunFrames([] { return false; }, *seconds);
+        // The seconds pass on the game's clock, each frame counted as long as the game let it be
+        // (capped as its deltaTime is): frames slowed by a loaded machine do not cut short the
+        // time an animation or a round is given.
+        double passed = 0;
+        int32_t counted = engine::Time::frameCount();
+        RunFrames(
+            [&passed, &counted, limit = *seconds] {
+                if (engine::Time::frameCount() != counted) {
+                    counted = engine::Time::frameCount();
+                    passed += std::min(engine::Time::unscaledDeltaTime(), engine::Time::maximumDeltaTime());
+                }
+                return passed >= limit;
+            },
+            std::numeric_limits<double>::infinity());
         return !interrupted_;
     }
     if (command == "clock") return MoveServerClock(argument);

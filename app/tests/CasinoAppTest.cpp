@@ -278,6 +278,19 @@ TEST_F(CasinoAppTest, ATapWaitsForItsButtonToComeBack) {
     EXPECT_EQ(late->frames, 0);
 }
 
+// A wait is time on the game's clock: a frame slower than the game lets one be (a busy machine)
+// counts only as long as the game let it, so what a tour waits for has had its time.
+TEST_F(CasinoAppTest, AWaitPassesOnTheGamesClockHoweverSlowTheFrames) {
+    Started();
+    engine::Engine::UseManualClock(1.0f);  // three times the longest frame the game takes
+    const double game = engine::Time::timeAsDouble();
+    const double wall = engine::Time::realtimeSinceStartupAsDouble();
+    EXPECT_EQ(Run("wait 2"), std::vector<std::string>{});
+    EXPECT_NEAR(engine::Time::timeAsDouble() - game, 2.0, engine::Time::maximumDeltaTime());
+    EXPECT_GE(engine::Time::timeAsDouble() - game, 2.0 - 1e-4);
+    EXPECT_NEAR(engine::Time::realtimeSinceStartupAsDouble() - wall, 6.0, 1.0);
+}
+
 TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine) {
     Started();
     EXPECT_EQ(Run("tap Canvas/LoginController/Rules/OkBtn"), std::vector<std::string>{});

@@ -231,6 +231,8 @@ bool IdleState::CheckCreditSufficient() const {
     return totalBet < 0 || m.TotalCredit() >= static_cast<uint64_t>(totalBet);
 }
 
+bool IdleState::bIsArmed() const { return m_isUpdateDone && RIZori::PatternBingoModel::Current() && PlayAllowed(); }
+
 // A play already on its way to the server is not asked for again: a second tap before the
 // game-start answer would otherwise charge a second round.
 bool IdleState::PlayAllowed() const {

@@ -48,8 +48,9 @@ public:
     bool bIsClean() const { return m_bIsClean; }
     void SetbIsClean(bool value) { m_bIsClean = value; }
     bool bAskAutoProcess() const { return m_bAskAutoProcess; }
-    // The buttons answer; false until the entry has armed them.
-    bool bIsArmed() const { return m_isUpdateDone; }
+    // A tap on Play would start a round: the entry has armed the buttons and no play or
+    // denomination change is still waiting for the server's answer.
+    bool bIsArmed() const;
     const MessageDictionary& CreditRecord() const { return m_dic_CreditInfo; }
 
 private:

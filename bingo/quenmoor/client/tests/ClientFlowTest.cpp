@@ -251,11 +251,14 @@ TEST_F(ClientFlow, APlayWhoseAnswerNeverComesIsGivenUpAndIdleTakesThePlayAgain) 
         NotSupportedException);
     Press(ButtonMessage::Play);
     ASSERT_TRUE(model->bIsSendPlayRequesetToServer());
+    // Idle still, but a tap on Play would start nothing while the answer is awaited.
+    EXPECT_FALSE(controller->Idle()->bIsArmed());
     Press(ButtonMessage::Play);
     EXPECT_EQ(bar->deactivated, 1);
     for (int i = 0; i < PatternBingoManager::kAnswerFrames; ++i) Frame();
     EXPECT_FALSE(model->bIsSendPlayRequesetToServer());
     EXPECT_EQ(controller->CurrentState(), GS::Idle);
+    EXPECT_TRUE(controller->Idle()->bIsArmed());
     EXPECT_EQ(bar->activated, 1);
     EXPECT_FALSE(controller->bIsLock());
     Press(ButtonMessage::Play);
