@@ -273,6 +273,12 @@ public:
 
     bool Contains(std::string_view text) const { return recent_.find(text) != std::string::npos; }
     void Forget() { recent_.clear(); }
+    // Goes to the console without being kept: a snapshot of the screen, which a later expect
+    // must not take for what came after it.
+    void PassOn(std::string_view text) {
+        target_->sputn(text.data(), static_cast<std::streamsize>(text.size()));
+        target_->pubsync();
+    }
 
 protected:
     int overflow(int c) override {
@@ -632,7 +638,7 @@ bool CasinoApp::Execute(std::string_view line) {
 
     if (command == "quit") return false;
     if (command == "show") {
-        for (const std::string& shown : ShownLines()) Say(shown);
+        for (const std::string& shown : ShownLines()) printed_->PassOn(shown + "\n");
         return true;
     }
     if (command == "expect") {

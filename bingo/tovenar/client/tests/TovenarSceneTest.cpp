@@ -330,9 +330,12 @@ TEST_F(TovenarScene, AnUnconfirmedDenominationChangeHoldsPlayOnlyForItsWait) {
     Tap(kPlay);
     for (int i = 0; i < 8; ++i) engine::Engine::Tick();
     EXPECT_EQ(plays.Count(BingoNotice::Play), 0);
-    EXPECT_TRUE(AtIdle());
+    // Idle, but not armed: a Play now would start nothing.
+    EXPECT_EQ(State(), GameState::Idle);
+    EXPECT_FALSE(AtIdle());
     ASSERT_TRUE(FramesUntil([&] { return !Meters()->bIsSendChangeDenomToServer(); },
                             static_cast<int>(IdleState::kDenomAnswerSeconds / 0.25f) + 2));
+    EXPECT_TRUE(AtIdle());
     ASSERT_TRUE(PlayToTheOffer()) << Shown();
     EXPECT_EQ(plays.Count(BingoNotice::Play), 1);
 }
