@@ -325,6 +325,7 @@ void BingoDummyServer::SetMoney(int64_t money) {
         return;
     }
     engine::MutexLock lock(mutex_);
+    money = fromLobbyLocked(money);
     int64_t before = m_iTotalCiredit;
     tween.Kill();
     setCreditLocked(money);
@@ -347,9 +348,18 @@ void BingoDummyServer::SetMoneyAbsolute(int64_t money) {
         return;
     }
     engine::MutexLock lock(mutex_);
+    money = fromLobbyLocked(money);
     tween.Kill();
     setCreditLocked(money);
     if (m_clsGame) m_clsGame->ExpressCreditChange(money, false);
+}
+
+// The lobby's credit holds the stakes and wins its play record has taken in; those the game
+// server settled since, still queued for the record, move it on, or a stake would be handed back.
+int64_t BingoDummyServer::fromLobbyLocked(int64_t money) const {
+    if (unrecordedCredit_ > 0 && money > std::numeric_limits<int64_t>::max() - unrecordedCredit_)
+        return std::numeric_limits<int64_t>::max();
+    return std::max<int64_t>(0, money + unrecordedCredit_);
 }
 
 int64_t BingoDummyServer::GetAllWinMoney() const {
@@ -445,6 +455,10 @@ void BingoDummyServer::UpdataLobbyData() {
 void BingoDummyServer::BingoGameTemp() {
     BingoGameTempManager& temp = *BingoGameTempManager::Instance();
     while (std::optional<GameRecordEntry> entry = gameRecordQueue_.TryDequeue()) {
+        {
+            engine::MutexLock lock(mutex_);
+            unrecordedCredit_ -= entry->kind == GameRecordEntry::Kind::Win ? entry->amount : -entry->amount;
+        }
         if (entry->kind == GameRecordEntry::Kind::Win)
             temp.recordWin(entry->amount, entry->creditBefore + entry->amount);
         else
@@ -624,6 +638,7 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
             gameRecordQueue_.Enqueue(
                 {kind == MoneyEvent::Bet ? GameRecordEntry::Kind::Bet : GameRecordEntry::Kind::ExtraBall, m_iBuyMoney,
                  m_iTotalCiredit});
+            unrecordedCredit_ -= m_iBuyMoney;
             setCreditLocked(debit.credit);
             OnBet(m_iBuyMoney);
             m_iBetMoney = m_iBuyMoney;
@@ -639,6 +654,7 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
             Trace("money kind 4 win refused credit " + std::to_string(m_iTotalCiredit));
         } else {
             gameRecordQueue_.Enqueue({GameRecordEntry::Kind::Win, *win, m_iTotalCiredit});
+            unrecordedCredit_ += *win;
             setCreditLocked(*credited);
             m_clsGame->UpdateCredit(m_iTotalCiredit);
             m_bHasTakeWin = true;

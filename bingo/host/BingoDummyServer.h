@@ -183,6 +183,8 @@ private:
     void sendLocked(const HandlerPtr& handler, uint8_t op, const MessageDictionary& d) REQUIRES(mutex_);
     void UpdataLobbyData();
     void BingoGameTemp();
+    // A credit the lobby sets, with what the game server settled that the lobby has not heard of.
+    int64_t fromLobbyLocked(int64_t money) const REQUIRES(mutex_);
 
     mutable engine::Mutex mutex_;
     // Fixed at construction; what it guards is its own.
@@ -229,6 +231,8 @@ private:
     // Every stake and credited win in the order they happened, so that each is counted once and
     // with its own credits however many arrive before a frame drains them.
     LockedQueue<GameRecordEntry> gameRecordQueue_;
+    // What the entries still in that queue move the credit by (wins less stakes).
+    int64_t unrecordedCredit_ GUARDED_BY(mutex_) = 0;
     // Notices without a value, drained one a frame like the values.
     LockedQueue<bool> m_queueTakeWinNotice, m_queueLostConnection;
     int64_t m_iBuyMoney GUARDED_BY(mutex_) = 0;

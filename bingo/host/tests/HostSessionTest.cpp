@@ -152,6 +152,37 @@ TEST_F(HostFixture, CountUpStopsOnceANewerCreditExists) {
     EXPECT_EQ(host->withGame([](Tormelis::TormelisGameBase* game) { return game->Money(); }), 200u);
 }
 
+// The lobby sets the credit it knows; a stake or a win the game server settled that has not
+// reached the lobby's play record yet is not in it, and stays taken or paid.
+TEST_F(HostFixture, ACreditTheLobbySetsKeepsWhatTheGameServerSettledSince) {
+    OpenGame(100);
+    ConnectAndLogin();
+    auto gameMoney = [this] { return host->withGame([](Tormelis::TormelisGameBase* game) { return game->Money(); }); };
+    // A stake settles on the socket thread; no frame has run to tell the lobby.
+    model->Command(2, {{8, int32_t{10}}, {9, int32_t{1}}});
+    ASSERT_TRUE(enginetest::PumpUntilReply([&] { return host->TotalCredit() == 90; }, [] {}));
+    host->SetMoneyAbsolute(100);  // the lobby's credit from before the stake
+    EXPECT_EQ(host->TotalCredit(), 90);
+    EXPECT_EQ(gameMoney(), 90u);
+
+    // Once the record has it, the lobby's credit holds it and is taken as it is.
+    ASSERT_TRUE(FramesUntil([&] { return BingoGameTempManager::Instance()->BingoGameTotalBetTemp() == 10; }));
+    host->SetMoneyAbsolute(90);
+    EXPECT_EQ(host->TotalCredit(), 90);
+
+    // A win taken in likewise, through the lowering path of SetMoney.
+    model->Command(2, {{8, int32_t{10}}, {9, int32_t{1}}, {11, int32_t{25}}});
+    ASSERT_TRUE(enginetest::PumpUntilReply([&] { return host->TotalCredit() == 80; }, [] {}));
+    model->Command(11);
+    ASSERT_TRUE(enginetest::PumpUntilReply([&] { return host->TotalCredit() == 105; }, [] {}));
+    host->SetMoney(90);
+    EXPECT_EQ(host->TotalCredit(), 105);
+    EXPECT_EQ(gameMoney(), 105u);
+    ASSERT_TRUE(FramesUntil([&] { return BingoGameTempManager::Instance()->BingoGameWinCreditTemp() == 25; }));
+    host->SetMoney(105);
+    EXPECT_EQ(gameMoney(), 105u);
+}
+
 TEST_F(HostFixture, ALateCloseOfAnOlderConnectionKeepsTheNewerOnesForwarding) {
     OpenGame(100);
     auto probe = std::make_unique<KorvaneClient>(KeepAliveTicks::Manual);
