@@ -22,6 +22,7 @@
 #include "engine/device/BuildFlags.h"
 #include "engine/http/HttpPump.h"
 #include "engine/http/WebRequest.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/loop/Engine.h"
@@ -262,6 +263,19 @@ std::optional<std::string> CoveringView(std::string_view path) {
         return name;
     }
     return std::nullopt;
+}
+
+// Whether a tap at the object's centre lands on it: the first thing a ray there meets is the
+// object, a part of it, or what it is a part of. An object outside the canvases (a world object
+// taking the touch on its collider) is taken as reached.
+bool TapReaches(const engine::GameObject& target) {
+    const std::optional<engine::Vector2> centre = engine::EventSystem::ScreenCenterOf(&target);
+    if (!centre) return true;
+    const std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(*centre);
+    const engine::GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    if (!hit) return false;
+    return hit == &target || hit->transform()->IsChildOf(target.transform()) ||
+           target.transform()->IsChildOf(hit->transform());
 }
 
 }  // namespace
@@ -691,6 +705,15 @@ bool CasinoApp::Execute(std::string_view line) {
                 Say("tap " + arg + ": covered by " + *cover + ", which holds the game until it closes");
                 return true;
             }
+            // Nor does a player tap what is out of view: an advert the carousel is still bringing
+            // in, a button a closing panel still covers, is tapped once a tap there reaches it.
+            RunFrames(
+                [&arg] {
+                    const engine::GameObject* target = engine::GameObject::Find(arg);
+                    return !target || TapReaches(*target);
+                },
+                TapWaitSeconds * options_.clockSpeed);
+            if (interrupted_) return false;
         }
         presenter_->Execute(line);
         return true;

@@ -137,15 +137,17 @@ protected:
     }
 };
 
-// Turns its target on after some frames, as a slow reply brings a button back.
+// Turns its target on (or off) after some frames, as a slow reply brings a button back or a
+// closing panel goes.
 class LateActivator : public engine::Behaviour {
 public:
     engine::GameObject* target = nullptr;
     int frames = 0;
+    bool on = true;
 
 protected:
     void Update() override {
-        if (target && frames > 0 && --frames == 0) target->SetActive(true);
+        if (target && frames > 0 && --frames == 0) target->SetActive(on);
     }
 };
 
@@ -272,6 +274,22 @@ TEST_F(CasinoAppTest, ATapWaitsForItsButtonToComeBack) {
     ok->SetActive(false);
     auto* late = engine::GameObject::Find("Canvas/LoginController")->AddComponent<LateActivator>();
     late->target = ok;
+    late->frames = 10;
+    EXPECT_EQ(Run("tap Canvas/LoginController/Rules/OkBtn"), std::vector<std::string>{});
+    EXPECT_EQ(StageEvents().okTaps, 1);
+    EXPECT_EQ(late->frames, 0);
+}
+
+// Nor is a button tapped while something drawn over it would take the tap: it is tapped once
+// the cover has gone, as a player waits for a closing panel.
+TEST_F(CasinoAppTest, ATapWaitsForWhatCoversItsButtonToGo) {
+    Started();
+    engine::Transform* stage = engine::GameObject::Find("Canvas/LoginController")->transform();
+    engine::RectTransform* cover = Place("Cover", stage, {800, 600});
+    cover->gameObject()->AddComponent<engine::Image>();
+    auto* late = stage->gameObject()->AddComponent<LateActivator>();
+    late->target = cover->gameObject();
+    late->on = false;
     late->frames = 10;
     EXPECT_EQ(Run("tap Canvas/LoginController/Rules/OkBtn"), std::vector<std::string>{});
     EXPECT_EQ(StageEvents().okTaps, 1);
