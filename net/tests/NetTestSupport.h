@@ -10,6 +10,7 @@
 
 #include <httplib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,15 +18,25 @@
 
 namespace nettest {
 
-// The public JSON parsing corpus beside the repository (../shared/testdata/json-test-suite).
+// The public JSON parsing corpus, kept outside the repository: CASINO_JSON_CORPUS names it, else
+// the first shared/testdata/json-test-suite beside the checkout or above it (a clone elsewhere on
+// the same machine finds the one beside the main checkout).
 inline std::filesystem::path CorpusDir() {
-    return engine::Settings::ContentDir().parent_path().parent_path() / "shared" / "testdata" / "json-test-suite";
+    if (const char* given = std::getenv("CASINO_JSON_CORPUS"); given && *given) return given;
+    const std::filesystem::path checkout = engine::Settings::ContentDir().parent_path();
+    for (std::filesystem::path dir = checkout.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        const std::filesystem::path corpus = dir / "shared" / "testdata" / "json-test-suite";
+        if (std::filesystem::is_directory(corpus)) return corpus;
+        if (dir == dir.root_path()) break;
+    }
+    return checkout.parent_path() / "shared" / "testdata" / "json-test-suite";
 }
 
 // Why a corpus test skips: where the corpus should be and where it comes from.
 inline std::string CorpusMissing(const std::filesystem::path& dir) {
     return "no corpus at " + dir.string() +
-           ": copy the test_parsing and test_transform folders of JSONTestSuite (github.com/nst/JSONTestSuite) there";
+           " (or at CASINO_JSON_CORPUS): copy the test_parsing and test_transform folders of JSONTestSuite "
+           "(github.com/nst/JSONTestSuite) there";
 }
 
 inline std::string ReadFile(const std::filesystem::path& path) {
