@@ -42,7 +42,12 @@ public:
     static T* Instance() {
         if (T* live = _instance.Get()) return live;
         _instance = engine::Object::FindObjectOfType<T>();
-        if (!_instance) engine::GameObject::Create(detail_singleton::FullName<T>())->template AddComponent<T>();
+        if (!_instance) {
+            T* made = engine::GameObject::Create(detail_singleton::FullName<T>())->template AddComponent<T>();
+            // Inside a scene's construction Awake waits for the scene to be built: the new
+            // instance is the one until then, not a null one.
+            if (!_instance) _instance = made;
+        }
         detail_singleton::WarnOnLateCreation<T>("SingletonBase");
         return _instance.Get();
     }

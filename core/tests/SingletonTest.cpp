@@ -122,6 +122,20 @@ TEST_F(SingletonTest, AnInstanceAskedForBeforeItsOwnCreationHandlerIsFoundNotDup
     EXPECT_EQ(ManagersInRegistry(Asker::seen), 1);
 }
 
+// A scene's component that asks for a singleton no scene holds, while the scene is still being
+// woken: the instance made then is handed out at once, not a null one, and is the one kept.
+TEST_F(SingletonTest, AnInstanceFirstAskedForWhileASceneIsBuiltIsMadeAndHandedOut) {
+    SceneManager::RegisterBuilder("SingletonTest.Game",
+                                  [](Scene&) { GameObject::Create("Asker")->AddComponent<Asker>(); });
+    SceneManager::LoadScene("SingletonTest.Game");
+    Engine::RunFrames(1);
+    ASSERT_NE(Asker::seen, nullptr);
+    EXPECT_EQ(Asker::seen->gameObject()->name(), "Pellarine.Lobby.Manager");
+    EXPECT_EQ(Manager::Instance(), Asker::seen);
+    EXPECT_EQ(Manager::awakes, 1);
+    EXPECT_EQ(ManagersInRegistry(Asker::seen), 1);
+}
+
 TEST_F(SingletonTest, ResetDestroysANonPersistentInstanceAndClearsStaticState) {
     Manager* manager = Manager::Instance();
     Ref<Manager> ref(manager);

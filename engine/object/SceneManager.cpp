@@ -123,19 +123,21 @@ void LoadNow(const std::string& name, LoadSceneMode mode) {
     }
     detail::SceneData* data = AddScene(name);
     const int32_t handle = data->handle;
+    // Objects the scene's hooks create while it wakes (a singleton first asked for from an Awake)
+    // belong to it too: a scene-less object would never wake.
+    const int32_t previousCreation = world.creationScene;
+    world.creationScene = handle;
     {
         ConstructionScope construction;
-        const int32_t previousCreation = world.creationScene;
-        world.creationScene = handle;
         Scene scene(handle);
         if (std::optional<std::string> failure = Contain([&] {
                 if (build) build(scene);
             })) {
             Log::Error("SceneManager", "building scene '" + name + "' failed: " + *failure);
         }
-        world.creationScene = previousCreation;
         if (detail::SceneData* built = detail::FindScene(handle)) built->loaded = true;
     }
+    world.creationScene = previousCreation;
     if (!detail::FindScene(handle)) return;
     Scene scene(handle);
     if (mode == LoadSceneMode::Single || scenes.active == 0) ChangeActive(handle);
