@@ -60,9 +60,12 @@ const std::array<ParityFeature, 6> kParityFeatures{{
      [](const SpinOutcome& spin) { return spin.bonus.triggered; }},
 }};
 
-// What one spin request moved: the credit it paid on top of what it took.
+// What one spin request moved: the credit it paid on top of what it took, which is the win its
+// reply shows the player.
 int64_t Paid(const Json& entity, int64_t stake) {
-    return entity.at("credit").get<int64_t>() - entity.at("beforeCredit").get<int64_t>() + stake;
+    const int64_t paid = entity.at("credit").get<int64_t>() - entity.at("beforeCredit").get<int64_t>() + stake;
+    EXPECT_EQ(entity.at("spinResult").at("playerTotalWin").get<int64_t>(), paid);
+    return paid;
 }
 
 class WireAndSimulatorTest : public testing::TestWithParam<std::string> {};
