@@ -36,13 +36,26 @@ struct SlotPlayer {
                                   {"version", "1.1.10"}});
         return {port, login.value("jwt", ""), std::to_string(login.value("ssid", int64_t{0}))};
     }
-    // One base spin of machineType at its least bet: 25 lines at 1, or, for a ways game, those ways at 1.
-    // The reply's entity as text, or nothing without a reply.
-    std::optional<std::string> SpinEntity(const std::string& machineType, const std::string& requestSN,
-                                          int32_t ways = 0) const {
-        const Json spinRequest = {
-            {"betLine", ways ? 0 : 25}, {"lineBet", ways ? 0 : 1}, {"playerBet", 0},          {"waysBet", ways ? 1 : 0},
-            {"wayGameBetColumn", ways}, {"operation", "baseGame"}, {"extraBetType", nullptr}, {"denom", 1}};
+    // What a spin request plays: a base spin ("baseGame") or a lucky draw's pick (its operation),
+    // at `bet` a line on `lineWays` lines or, for a ways game, a way on that many ways.
+    struct Play {
+        std::string operation = "baseGame";
+        int32_t lineWays = 25;
+        bool ways = false;
+        int32_t bet = 1;
+        int32_t denom = 1;
+    };
+    // One spin request of machineType; the reply's entity as text, or nothing without a reply.
+    std::optional<std::string> PlayEntity(const std::string& machineType, const std::string& requestSN,
+                                          const Play& play) const {
+        const Json spinRequest = {{"betLine", play.ways ? 0 : play.lineWays},
+                                  {"lineBet", play.ways ? 0 : play.bet},
+                                  {"playerBet", 0},
+                                  {"waysBet", play.ways ? play.bet : 0},
+                                  {"wayGameBetColumn", play.ways ? play.lineWays : 0},
+                                  {"operation", play.operation},
+                                  {"extraBetType", nullptr},
+                                  {"denom", play.denom}};
         const Json entity = {{"spinRequest", spinRequest}, {"machineType", machineType}, {"useItemId", 0},
                              {"guideStateID", 0},          {"machineId", nullptr},       {"requestSN", requestSN}};
         httplib::Client client("127.0.0.1", port);
@@ -51,6 +64,15 @@ struct SlotPlayer {
                         Json{{"code", "slot.spin"}, {"entity", entity.dump()}}.dump(), "application/json");
         if (!reply) return std::nullopt;
         return Json::parse(reply->body).value("entity", "");
+    }
+    // One base spin of machineType at its least bet: 25 lines at 1, or, for a ways game, those ways at 1.
+    // The reply's entity as text, or nothing without a reply.
+    std::optional<std::string> SpinEntity(const std::string& machineType, const std::string& requestSN,
+                                          int32_t ways = 0) const {
+        Play play;
+        if (ways) play.lineWays = ways;
+        play.ways = ways != 0;
+        return PlayEntity(machineType, requestSN, play);
     }
     // A base spin of "sample25" at the least bet; the reply's stop values, or null without a reply.
     Json SpinRng(const std::string& requestSN) const {

@@ -1,8 +1,11 @@
 #include "tools/devserver/slotmath/sim/Simulation.h"
 
+#include "tools/devserver/slotmath/MechanicPlay.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace slotmath {
 
@@ -61,6 +64,16 @@ std::string SimulationReport::Format(const std::string& title) const {
                       static_cast<long long>(linkFull));
         report += text;
     }
+    if (bonusWheel) {
+        const double rate = static_cast<double>(bonusTriggers) / n;
+        std::snprintf(text, sizeof(text),
+                      "  bonus wheel     %.3f %%\n"
+                      "bonus wheel       %.4f %% +- %.4f %% (1 in %.1f), %.2f times the total bet each\n",
+                      percent(bonusWin / totalBet), percent(rate), percent(ProportionHalfWidth(bonusTriggers, spins)),
+                      rate > 0 ? 1 / rate : 0.0,
+                      bonusTriggers ? bonusWin / static_cast<double>(bonusTriggers) / (totalBet / n) : 0.0);
+        report += text;
+    }
     if (stages) {
         std::snprintf(text, sizeof(text),
                       "free-game stages  %.2f added a free game, %lld free games reached the last\n",
@@ -104,75 +117,92 @@ std::string SimulationReport::Format(const std::string& title) const {
     return report;
 }
 
-SimulationReport Simulate(const SlotGame& game, int64_t spins, SpinRandom& random, const Stake& stake) {
-    SimulationReport report;
-    SpinOutcome outcome;
-    outcome.base = game.Evaluation().NewRound();
-    const int32_t choices = static_cast<int32_t>(game.Math().choices.size());
-    for (int64_t i = 0; i < spins; ++i) {
-        game.Spin(random, stake, outcome);
-        if (outcome.waitingForPick)
-            game.PlayFree(random, stake, static_cast<int32_t>(random.Below(static_cast<uint32_t>(choices))),
-                          outcome.free);
-        const double bet = static_cast<double>(outcome.totalBet);
-        const double win = static_cast<double>(outcome.TotalWin());
-        report.totalBet += bet;
-        report.baseWin += static_cast<double>(outcome.base.Win());
-        report.freeWin += static_cast<double>(outcome.free.total);
-        report.sumReturnSquared += (win / bet) * (win / bet);
-        report.hits += win > 0;
-        report.baseHits += outcome.base.Win() > 0;
-        report.triggers += outcome.triggered;
-        report.freeRounds += static_cast<int64_t>(outcome.free.rounds.size());
-        int32_t multiplier = outcome.free.rounds.empty() ? 0 : outcome.free.rounds.front().multiplier;
-        for (const FreeRound& round : outcome.free.rounds) {
-            report.wheelTurns += round.wheelIndex >= 0;
-            report.multiplierChanges += round.multiplier != multiplier;
-            report.highestMultiplier = std::max(report.highestMultiplier, round.multiplier);
-            multiplier = round.multiplier;
-        }
-        report.linkWin += static_cast<double>(outcome.link.total);
-        report.linkTriggers += outcome.link.triggered;
-        report.linkRounds += static_cast<int64_t>(outcome.link.rounds.size());
-        report.linkFull += outcome.link.full;
-        report.respinWin += static_cast<double>(outcome.respin.total);
-        report.respinTriggers += outcome.respin.triggered;
-        report.respinRounds += static_cast<int64_t>(outcome.respin.rounds.size());
-        report.potWin += static_cast<double>(outcome.pots.total);
-        report.potTriggers += outcome.pots.triggered;
-        for (const FreeRound& round : outcome.free.rounds) report.levelUps += round.pots.changeSymbol;
-        const auto countSteps = [&report](const Round& round) {
-            const auto steps = static_cast<int64_t>(round.cascade.size());
-            report.cascadeSteps += steps;
-            report.longestCascade = std::max(report.longestCascade, steps);
-        };
-        countSteps(outcome.base);
-        for (const FreeRound& round : outcome.free.rounds) {
-            countSteps(round.round);
-            report.highestStage = std::max(report.highestStage, round.stage);
-        }
-        if (!outcome.free.rounds.empty()) {
-            const FreeRound& last = outcome.free.rounds.back();
-            report.stagesAdded += last.stagesAdded;
-            report.lastStages += last.stagesPlayed > 0 && last.stagesPlayed == game.Math().reels;
-        }
-        if (!outcome.respin.rounds.empty()) {
-            const RespinRound& last = outcome.respin.rounds.back();
-            if (last.wheel >= 0 &&
-                game.Math().lockRespin->wheels[static_cast<size_t>(last.wheel)][static_cast<size_t>(last.wheelStop)] !=
-                    LockRespin::kWheelNoChange)
-                ++report.wheelChanges;
-            report.fullCounts += last.count.count == game.Math().Cells();
-        }
+void SimulationReport::Add(const SlotGame& game, const SpinOutcome& outcome) {
+    ++spins;
+    const double bet = static_cast<double>(outcome.totalBet);
+    const double win = static_cast<double>(outcome.TotalWin());
+    totalBet += bet;
+    totalWin += win;
+    baseWin += static_cast<double>(outcome.base.Win());
+    freeWin += static_cast<double>(outcome.free.total);
+    sumReturnSquared += (win / bet) * (win / bet);
+    hits += win > 0;
+    baseHits += outcome.base.Win() > 0;
+    triggers += outcome.triggered;
+    freeRounds += static_cast<int64_t>(outcome.free.rounds.size());
+    int32_t multiplier = outcome.free.rounds.empty() ? 0 : outcome.free.rounds.front().multiplier;
+    for (const FreeRound& round : outcome.free.rounds) {
+        wheelTurns += round.wheelIndex >= 0;
+        multiplierChanges += round.multiplier != multiplier;
+        highestMultiplier = std::max(highestMultiplier, round.multiplier);
+        multiplier = round.multiplier;
     }
-    report.spins = spins;
-    report.holdAndSpin = game.Math().holdAndSpin.has_value();
-    report.lockRespin = game.Math().lockRespin.has_value();
-    report.freeMultiplier = game.Math().freeMultiplier.has_value();
-    report.potRespin = game.Math().potRespin.has_value();
-    report.cascade = game.Math().cascade.has_value();
-    report.stages = game.Math().stageWild >= 0;
-    return report;
+    linkWin += static_cast<double>(outcome.link.total);
+    linkTriggers += outcome.link.triggered;
+    linkRounds += static_cast<int64_t>(outcome.link.rounds.size());
+    linkFull += outcome.link.full;
+    respinWin += static_cast<double>(outcome.respin.total);
+    respinTriggers += outcome.respin.triggered;
+    respinRounds += static_cast<int64_t>(outcome.respin.rounds.size());
+    potWin += static_cast<double>(outcome.pots.total);
+    potTriggers += outcome.pots.triggered;
+    bonusWin += static_cast<double>(outcome.bonus.total);
+    bonusTriggers += outcome.bonus.triggered;
+    for (const FreeRound& round : outcome.free.rounds) levelUps += round.pots.changeSymbol;
+    const auto countSteps = [this](const Round& round) {
+        const auto steps = static_cast<int64_t>(round.cascade.size());
+        cascadeSteps += steps;
+        longestCascade = std::max(longestCascade, steps);
+    };
+    countSteps(outcome.base);
+    for (const FreeRound& round : outcome.free.rounds) {
+        countSteps(round.round);
+        highestStage = std::max(highestStage, round.stage);
+    }
+    if (!outcome.free.rounds.empty()) {
+        const FreeRound& last = outcome.free.rounds.back();
+        stagesAdded += last.stagesAdded;
+        lastStages += last.stagesPlayed > 0 && last.stagesPlayed == game.Math().reels;
+    }
+    if (!outcome.respin.rounds.empty()) {
+        const RespinRound& last = outcome.respin.rounds.back();
+        if (last.wheel >= 0 &&
+            game.Math().lockRespin->wheels[static_cast<size_t>(last.wheel)][static_cast<size_t>(last.wheelStop)] !=
+                LockRespin::kWheelNoChange)
+            ++wheelChanges;
+        fullCounts += last.count.count == game.Math().Cells();
+    }
+}
+
+Simulator::Simulator(const SlotGame& game, SpinRandom& random, const Stake& stake)
+    : game_(game), random_(random), stake_(stake) {
+    outcome_.base = game.Evaluation().NewRound();
+    const SlotMath& math = game.Math();
+    report_.holdAndSpin = math.holdAndSpin.has_value();
+    report_.lockRespin = math.lockRespin.has_value();
+    report_.freeMultiplier = math.freeMultiplier.has_value();
+    report_.potRespin = math.potRespin.has_value();
+    report_.cascade = math.cascade.has_value();
+    report_.stages = math.stageWild >= 0;
+    report_.bonusWheel = std::any_of(game.Plays().begin(), game.Plays().end(), [](const MechanicPlay* play) {
+        return std::strcmp(play->name, "bonusWheel") == 0;
+    });
+}
+
+const SpinOutcome& Simulator::Spin() {
+    game_.Spin(random_, stake_, outcome_);
+    if (outcome_.waitingForPick) {
+        game_.PlayFree(random_, stake_, nextPick_, outcome_.free);
+        nextPick_ = (nextPick_ + 1) % static_cast<int32_t>(game_.Math().choices.size());
+    }
+    report_.Add(game_, outcome_);
+    return outcome_;
+}
+
+SimulationReport Simulate(const SlotGame& game, int64_t spins, SpinRandom& random, const Stake& stake) {
+    Simulator simulator(game, random, stake);
+    for (int64_t i = 0; i < spins; ++i) simulator.Spin();
+    return simulator.Report();
 }
 
 }  // namespace slotmath

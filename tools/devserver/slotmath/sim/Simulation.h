@@ -12,6 +12,9 @@ namespace slotmath {
 struct SimulationReport {
     int64_t spins = 0;
     double totalBet = 0;
+    // Every spin's whole win, as a server pays it: the return counts this, the parts below only
+    // break it down, so a feature they do not name is still counted.
+    double totalWin = 0;
     double baseWin = 0;
     double freeWin = 0;
     double sumReturnSquared = 0;  // of each spin's win over its bet
@@ -45,14 +48,39 @@ struct SimulationReport {
     bool stages = false;       // the title's free game plays in stages
     int64_t stagesAdded = 0;   // stages free rounds' scatters added
     int64_t lastStages = 0;    // free games that reached the last stage
+    bool bonusWheel = false;   // the title's base screens may stop the bonus wheel
+    double bonusWin = 0;
+    int64_t bonusTriggers = 0;
 
-    double Rtp() const { return spins ? (baseWin + freeWin + linkWin + respinWin + potWin) / totalBet : 0; }
+    double Rtp() const { return spins ? totalWin / totalBet : 0; }
     double RtpHalfWidth() const;
     static double ProportionHalfWidth(int64_t count, int64_t spins);
     std::string Format(const std::string& title) const;
+    // Counts one spin played whole, its lucky draw's free game included.
+    void Add(const SlotGame& game, const SpinOutcome& outcome);
 };
 
-// Plays `spins` spins at `stake`; a lucky draw is picked at random, each choice alike.
+// Plays a title's spins one after another as a player does and measures them. The player answers
+// the lucky draws with the choices in turn, each alike, so every draw of a spin comes from the
+// game's stream: a server seeded alike deals the same rounds to a player who picks the same.
+class Simulator {
+public:
+    Simulator(const SlotGame& game, SpinRandom& random, const Stake& stake = {});
+
+    // The next spin played whole and counted.
+    const SpinOutcome& Spin();
+    const SimulationReport& Report() const { return report_; }
+
+private:
+    const SlotGame& game_;
+    SpinRandom& random_;
+    Stake stake_;
+    int32_t nextPick_ = 0;  // the choice the next lucky draw is answered with
+    SpinOutcome outcome_;
+    SimulationReport report_;
+};
+
+// Plays `spins` spins at `stake`.
 SimulationReport Simulate(const SlotGame& game, int64_t spins, SpinRandom& random, const Stake& stake = {});
 
 }  // namespace slotmath

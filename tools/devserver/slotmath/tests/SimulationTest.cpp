@@ -298,17 +298,23 @@ INSTANTIATE_TEST_SUITE_P(
                  0.015,
                  {75, 55},
                  [](const SlotMath& math, const SimulationReport&) { EXPECT_TRUE(math.cellReels); }},
-        // 95.9 % +- 0.4 %; a free round in about five turns its masks into a face, which pays again,
-        // and three bonus symbols on a base screen stop the bonus wheel.
+        // 95.5 % +- 0.1 % over sixty million spins; a free round in about five turns its masks into
+        // a face, which pays again, and three bonus symbols on a base screen stop the bonus wheel,
+        // about once in 107 spins at 11.5 times the total bet, 10.8 % of the return.
         TitleRun{"200040.json",
                  0.93,
-                 0.99,
+                 0.98,
                  0.015,
                  {140, 95},
-                 [](const SlotMath& math, const SimulationReport&) {
+                 [](const SlotMath& math, const SimulationReport& report) {
                      std::vector<std::string> names;
                      for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
                      EXPECT_EQ(names, (std::vector<std::string>{"bonusWheel", "faceChange"}));
+                     EXPECT_TRUE(report.bonusWheel);
+                     EXPECT_GT(report.bonusTriggers, report.spins / 125);
+                     EXPECT_LT(report.bonusTriggers, report.spins / 95);
+                     EXPECT_GT(report.bonusWin, report.totalBet * 0.08);
+                     EXPECT_LT(report.bonusWin, report.totalBet * 0.14);
                  }},
         // 95.5 % +- 0.2 %.
         TitleRun{"200005.json",
