@@ -16,8 +16,8 @@ using namespace reader;
 constexpr int32_t kMostCells = 15;  // the record's position index, reel * 3 + row, of a 5 x 3 screen
 
 struct MysteryWilds {
-    int32_t chance = 0;                // free rounds in a thousand that bring mystery wilds
-    std::vector<int32_t> wildWeights;  // [n - 1]: the weight of n normal wilds
+    int32_t chance = 0;                 // free rounds in a thousand that bring mystery wilds
+    std::vector<int32_t> wildWeights;   // [n - 1]: the weight of n normal wilds
     std::vector<int32_t> extraWeights;  // [n]: the weight of n extra wilds after them
 };
 
@@ -85,9 +85,8 @@ void LayWilds(FreePlay& play, MechanicState&) {
 }
 
 ReplyJson FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) {
-    ReplyJson record = game.Math().holdAndSpin
-                           ? holdandspin::LinkRecord(game, free.links[index], free.totalBet)
-                           : ReplyJson{{"extendPlayerWin", free.rounds[index].round.Win()}};
+    ReplyJson record = game.Math().holdAndSpin ? holdandspin::LinkRecord(game, free.links[index], free.totalBet)
+                                               : ReplyJson{{"extendPlayerWin", free.rounds[index].round.Win()}};
     const Drawn& drawn = free.rounds[index].record.Of<Drawn>();
     ReplyJson cells = ReplyJson::array();
     for (int32_t i = 0; i < drawn.count; ++i) cells.push_back(drawn.cells[static_cast<size_t>(i)]);

@@ -26,8 +26,7 @@ json MysteryMath(int32_t chance, int32_t rounds = 6) {
     const json plain = json::array({"A", "B", "C", "S", "B", "C"});
     file["free"] = {{"tables", {json::array({plain, plain, plain, plain, plain})}}, {"weights", {1}}};
     file["freeGame"]["rounds"] = rounds;
-    file["freeGame"]["mysteryWilds"] = {
-        {"chance", chance}, {"wildWeights", {1, 1, 1, 1}}, {"extraWeights", {1, 1, 1}}};
+    file["freeGame"]["mysteryWilds"] = {{"chance", chance}, {"wildWeights", {1, 1, 1, 1}}, {"extraWeights", {1, 1, 1}}};
     return file;
 }
 
@@ -47,7 +46,10 @@ TEST(MysteryWildsTest, ABrokenSettingNamesWhatIsWrong) {
     } cases[] = {
         {"no chance", [](json& m) { m["freeGame"]["mysteryWilds"].erase("chance"); }, "no member \"chance\""},
         {"a chance above a thousand", [](json& m) { m["freeGame"]["mysteryWilds"]["chance"] = 1001; }, "chance"},
-        {"no normal count weighs", [](json& m) { m["freeGame"]["mysteryWilds"]["wildWeights"] = {0, 0}; },
+        {"no normal count weighs",
+         [](json& m) {
+             m["freeGame"]["mysteryWilds"]["wildWeights"] = {0, 0};
+         },
          "wildWeights: no count has a weight"},
         {"more wilds than cells",
          [](json& m) { m["freeGame"]["mysteryWilds"]["extraWeights"] = std::vector<int32_t>(13, 1); },
@@ -114,8 +116,8 @@ TEST(MysteryWildsTest, AMysteryCellNeverCoversAScatterAndPaysAsTheWild) {
     for (uint64_t seed = 1; seed <= 20; ++seed)
         for (const FreeRound& round : PlayMysteryFree(game, seed).rounds) {
             for (int32_t row = 0; row < 3; ++row) {
-                const int32_t drawn = game.Math().free.tables[0][0][static_cast<size_t>(
-                    (round.round.stops[0] + row) % 3)];
+                const int32_t drawn =
+                    game.Math().free.tables[0][0][static_cast<size_t>((round.round.stops[0] + row) % 3)];
                 if (drawn == 1) {
                     EXPECT_EQ(round.round.screen[static_cast<size_t>(row)], 1) << "the scatter stays";
                 }
