@@ -337,10 +337,11 @@ TEST(HoldAndSpinTest, AFreeRoundThatLandsEnoughValueSymbolsPlaysTheFeatureAndPay
 }
 
 TEST(HoldAndSpinTest, TheFeatureTitlesReturnWhatTheirMathIsMadeForAndTriggerOftenEnough) {
-    // Ten million spins confirm samplelink's 94.9 % (94.5 % to 95.4 %) and Norvessa Fire's 95.6 %
-    // and 96.3 % (seeds 1 and 2, +- 0.5 % each); twenty million Norvessa Water's 94.9 % to 95.8 %
-    // (seeds 1 to 4, +- 0.7 % each), its free game's included. These runs' intervals are about 2.5 % either side, most
-    // of it the Grand's, the doublings' and the shares'. All trigger about once in 270 spins.
+    // Ten million spins confirm samplelink's 94.9 % (94.5 % to 95.4 %), fifteen million Norvessa
+    // Fire's 95.5 % to 96.3 % with its multiplier wilds (seeds 1 to 3, +- 0.7 % each); twenty million Norvessa
+    // Water's 94.9 % to 95.8 % (seeds 1 to 4, +- 0.7 % each), its free game's included. These runs' intervals are
+    // about 2.5 % either side, most of it the Grand's, the doublings' and the shares'. All trigger about once in 270
+    // spins.
     for (const char* title : {"samplelink.json", "200043.json", "200044.json"}) {
         const SlotGame game(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / title));
         SpinRandom random(1);
