@@ -23,6 +23,6 @@ void WinSymbolView_Norvessa_Fire::SetMiddleground(const std::shared_ptr<engine::
 
 ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::WinSymbolView_Norvessa_Fire,
             "Korvane.Slot.Norvessa_Fire.WinSymbolView_Norvessa_Fire") {
-    type.Base<Korvane::Slot::WinSymbolView>().Field("middleground",
-                                                    &Korvane::Slot::Norvessa_Fire::WinSymbolView_Norvessa_Fire::middleground);
+    type.Base<Korvane::Slot::WinSymbolView>().Field(
+        "middleground", &Korvane::Slot::Norvessa_Fire::WinSymbolView_Norvessa_Fire::middleground);
 }

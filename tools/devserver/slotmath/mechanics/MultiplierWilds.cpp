@@ -53,8 +53,7 @@ void MultiplyBase(SpinPlay& play) {
     outcome.baseWildMultiplier = 1;
     if (!AnyWinTakesAWild(play.math, outcome.base)) return;
     const MultiplierWilds& multipliers = *play.math.parameters.Find<MultiplierWilds>();
-    const int32_t multiplier =
-        multipliers.values[static_cast<size_t>(DrawWeighted(play.random, multipliers.weights))];
+    const int32_t multiplier = multipliers.values[static_cast<size_t>(DrawWeighted(play.random, multipliers.weights))];
     outcome.baseWildMultiplier = multiplier;
     for (LineWin& win : outcome.base.lineWins) {
         if (!TakesAWild(play.math, outcome.base, win)) continue;
@@ -65,8 +64,8 @@ void MultiplyBase(SpinPlay& play) {
 
 ReplyJson BaseRecord(const SlotGame& game, const SpinOutcome& outcome) {
     const SlotMath& math = game.Math();
-    ReplyJson record = math.holdAndSpin ? holdandspin::LinkRecord(game, outcome.link, outcome.totalBet)
-                                        : ReplyJson::object();
+    ReplyJson record =
+        math.holdAndSpin ? holdandspin::LinkRecord(game, outcome.link, outcome.totalBet) : ReplyJson::object();
     const bool carried = AnyWinTakesAWild(math, outcome.base);
     record["wildMultiple"] = wire::Grid(math, [&](int32_t cell) {
         return carried && math.wild[outcome.base.screen[static_cast<size_t>(cell)]] ? outcome.baseWildMultiplier : 0;

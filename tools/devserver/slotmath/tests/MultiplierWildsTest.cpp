@@ -36,9 +36,18 @@ TEST(MultiplierWildsTest, ABrokenSettingNamesWhatIsWrong) {
         std::function<void(json&)> edit;
         const char* says;
     } cases[] = {
-        {"a weight short", [](json& m) { m["multiplierWilds"]["weights"] = {1}; }, "weights: expected an array of at least 2"},
-        {"no weight", [](json& m) { m["multiplierWilds"]["weights"] = {0, 0}; }, "no value has a weight"},
-        {"a multiplier of 0", [](json& m) { m["multiplierWilds"]["values"] = {0, 2}; }, "values"},
+        {"a weight short", [](json& m) { m["multiplierWilds"]["weights"] = {1}; },
+         "weights: expected an array of at least 2"},
+        {"no weight",
+         [](json& m) {
+             m["multiplierWilds"]["weights"] = {0, 0};
+         },
+         "no value has a weight"},
+        {"a multiplier of 0",
+         [](json& m) {
+             m["multiplierWilds"]["values"] = {0, 2};
+         },
+         "values"},
         {"ways", [](json& m) { m["gameHitPattern"] = "WaysGame"; }, "line wins a wild takes part in"},
     };
     for (const Case& c : cases) {
