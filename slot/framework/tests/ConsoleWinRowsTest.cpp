@@ -138,6 +138,65 @@ TEST(ConsoleWinRowsTest, EveryPayHasARowAndTheRowsAddUpToTheBar) {
     }
 }
 
+// Back from the hold-and-spin feature its collect has a row of its own beside the round's lines:
+// the base spin's rows add up to the bar, a free round's to the round's win.
+TEST(ConsoleWinRowsTest, TheHoldAndSpinCollectHasItsRowBesideTheRoundsLines) {
+    struct LinkCase {
+        const char* name;
+        GameScene scene;
+        GameScene backFrom;
+        std::vector<WinInfo> wins;
+        int64_t totalWin;
+        int64_t roundWin;  // the free round's in view
+        std::vector<std::string> rows;
+    };
+    const std::vector<LinkCase> cases = {
+        {"a base spin's line and its feature",
+         GameScene::Base,
+         GameScene::Link,
+         {Line(2, 6)},
+         4181,
+         0,
+         {"win: line 2, 3 x H1, 6", "win: hold and spin, 4,175"}},
+        {"a base spin whose only pay is the feature",
+         GameScene::Base,
+         GameScene::Link,
+         {},
+         2525,
+         0,
+         {"win: hold and spin, 2,525"}},
+        {"a free round's line and its feature",
+         GameScene::Free,
+         GameScene::Link,
+         {Line(5, 40)},
+         9000,
+         340,
+         {"win: line 5, 3 x H1, 40", "win: hold and spin, 300"}},
+        {"the next spin, no longer back from the feature",
+         GameScene::Base,
+         GameScene::None,
+         {Line(2, 6)},
+         6,
+         0,
+         {"win: line 2, 3 x H1, 6"}},
+    };
+    for (const LinkCase& c : cases) {
+        Korvane::Slot::WinProxy win;
+        win.winParseData.emplace();
+        win.winParseData->winInfos = c.wins;
+        Korvane::Slot::SpinProxy spin;
+        spin.screenSymbol = Screen();
+        spin.entity = std::make_shared<Korvane::Protocol::SpinResponseEntity>();
+        spin.entity->spinResult.emplace();
+        spin.entity->spinResult->playerTotalWin = c.totalWin;
+        auto& free = spin.entity->spinResult->freeGameResult.emplace();
+        free.freeGameOneRoundResult.emplace(2);
+        (*free.freeGameOneRoundResult)[1].playerWin = c.roundWin;
+        spin.SetfreeResultIndex(c.scene == GameScene::Free ? 1 : -1);
+        EXPECT_EQ(Korvane::Slot::ConsoleWinRows(win, spin, c.scene, c.backFrom, Name), c.rows) << c.name;
+    }
+}
+
 // A trigger names the symbol its cells show: its record carries none.
 TEST(ConsoleWinRowsTest, ATriggerNamesTheSymbolOfItsCells) {
     Korvane::Slot::WinProxy win;

@@ -26,6 +26,20 @@ bool Listed(const std::vector<WinInfo>& wins, const Protocol::SpecialFeatureResu
     return false;
 }
 
+// What the reply pays for the round in view: the whole spin in the base scene, the free round's
+// own win in the free scene.
+int64_t RoundWin(const SpinProxy& spin, GameScene scene) {
+    if (scene == GameScene::Free) {
+        const Protocol::FreeGameResult* free = spin.FreeResult();
+        const int32_t round = spin.freeResultIndex();
+        if (!free || !free->freeGameOneRoundResult || round < 0 ||
+            static_cast<size_t>(round) >= free->freeGameOneRoundResult->size())
+            return 0;
+        return (*free->freeGameOneRoundResult)[static_cast<size_t>(round)].playerWin;
+    }
+    return spin.entity && spin.entity->spinResult ? spin.entity->spinResult->playerTotalWin : 0;
+}
+
 }  // namespace
 
 int32_t MostShownSymbol(const WinInfo& win) {
@@ -88,6 +102,12 @@ std::vector<std::string> ConsoleWinRows(const WinProxy& win, const SpinProxy& sp
         featureShown = featureShown || (freeWin > 0 && shownOnReels == freeWin);
         if (rest > 0)
             rows.push_back(std::string(featureShown ? "win: base game, " : "win: free game, ") + Amount(rest));
+    }
+    // Back from the hold-and-spin feature the bar pays it with the round that started it: the part
+    // of the round's win no row shows is what the feature collected.
+    if (backFrom == GameScene::Link && (scene == GameScene::Base || scene == GameScene::Free)) {
+        const int64_t rest = RoundWin(spin, scene) - listed;
+        if (rest > 0) rows.push_back("win: hold and spin, " + Amount(rest));
     }
     // A scene's own round marker (a respin round keeps the Free scene's counter going) has no cells.
     // A trigger that changes no scene (a bonus played in the base scene) names none.

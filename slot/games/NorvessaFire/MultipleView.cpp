@@ -17,6 +17,7 @@ void SingleMultipleView::Hide() {
         multipleSymbolView->StopAnimation();
         multipleSymbolView->Hide();
     }
+    feautureData.reset();
     gameObject()->SetActive(false);
 }
 
@@ -27,11 +28,20 @@ void SingleMultipleView::RequestShowMultiple(engine::Vector2 at) {
 }
 
 void SingleMultipleView::RequestShowMultipleAnimation(const WildFeature& wild) {
+    feautureData = wild;
     if (!multipleSymbolView) return;
     const int32_t id = wild.wildMutiplier + kPictureBase;
     multipleSymbolView->Setid(id);
     multipleSymbolView->Show();
     if (id != 0) multipleSymbolView->PlayAnimation(id, 0.0f);
+}
+
+void SingleMultipleView::SetLayer(const std::string& layerName) {
+    if (multipleSymbolView) multipleSymbolView->SetLayer(layerName);
+}
+
+void SingleMultipleView::SetSortingOrder(int32_t order) {
+    if (multipleSymbolView) multipleSymbolView->SetSortingOrder(order);
 }
 
 void MultipleView::Awake() { Injector::Inject(this); }
@@ -50,7 +60,7 @@ void MultipleView::Init(const std::vector<std::vector<SymbolViewInfo>>& allSymbo
     for (int32_t k = 0; k < numberToInstantiate; ++k) {
         SingleMultipleView* badge = engine::Object::Instantiate(*symbolPrefab.Get(), transform());
         badge->gameObject()->SetName("MultipleSymbol_" + std::to_string(k));
-        if (badge->multipleSymbolView && !layer.empty()) badge->multipleSymbolView->SetLayer(layer);
+        if (!layer.empty()) badge->SetLayer(layer);
         badge->Hide();
         singleMultipleViews.emplace_back(badge);
     }
@@ -114,6 +124,18 @@ void MultipleView::RequestHideMultipleFeature() {
     for (const auto& badge : singleMultipleViews)
         if (badge) badge->Hide();
     if (mediator) mediator->OnHideComplete();
+}
+
+void MultipleView::AppendConsoleLines(std::vector<std::string>& lines) const {
+    std::string shown;
+    for (const auto& badge : singleMultipleViews) {
+        if (!badge || !badge->gameObject()->activeSelf() || !badge->feautureData) continue;
+        const WildFeature& wild = *badge->feautureData;
+        shown += (shown.empty() ? "" : ", ") + std::string("x") + std::to_string(wild.wildMutiplier) + " on reel " +
+                 std::to_string(static_cast<int32_t>(wild.position.x) + 1) + " row " +
+                 std::to_string(static_cast<int32_t>(wild.position.y) + 1);
+    }
+    if (!shown.empty()) lines.push_back("multiplier badges: " + shown);
 }
 
 void MultipleViewMediator::OnSymbolSetup() {

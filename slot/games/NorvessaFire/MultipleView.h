@@ -5,14 +5,16 @@
 #include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
-#include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/reels/SymbolViewInfo.h"
 #include "slot/framework/services/sound/SoundService.h"
+#include "slot/framework/ui/IConsoleLines.h"
 #include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/framework/winmodel/WinInfo.h"
 #include "slot/games/NorvessaFire/FeatureExtendInfoForFreeGameResult.h"
+#include "slot/games/NorvessaFire/WinSymbolView_Norvessa_Fire.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,8 @@ class SingleMultipleView : public engine::Behaviour {
 public:
     static constexpr int32_t kPictureBase = 14;
 
-    engine::Ref<SymbolView> multipleSymbolView;
+    engine::Ref<WinSymbolView_Norvessa_Fire> multipleSymbolView;
+    std::optional<WildFeature> feautureData;  // the wild it shows, once its animation played
 
     SingleMultipleView() = default;
     SingleMultipleView(const SingleMultipleView&) = default;
@@ -39,11 +42,13 @@ public:
     void Hide();
     void RequestShowMultiple(engine::Vector2 at);
     void RequestShowMultipleAnimation(const WildFeature& wild);
+    void SetLayer(const std::string& layerName);
+    void SetSortingOrder(int32_t order);
 };
 
 // The badges of the multiplier wilds that take part in a win, one badge per reel, shown one after
-// another before the win presentation.
-class MultipleView : public engine::Behaviour, public IView {
+// another before the win presentation. The console lists the badges shown with their wilds.
+class MultipleView : public engine::Behaviour, public IView, public IConsoleLines {
 public:
     std::shared_ptr<SoundService> soundService;      // injected
     std::shared_ptr<MultipleViewMediator> mediator;  // injected
@@ -66,6 +71,7 @@ public:
     void Init(const std::vector<std::vector<SymbolViewInfo>>& allSymbolInfo);
     void RequestShowMultipleFeature(const std::vector<WildFeature>& wilds, const std::vector<WinInfo>& winInfos);
     void RequestHideMultipleFeature();
+    void AppendConsoleLines(std::vector<std::string>& lines) const override;
 
 protected:
     void Awake() override;

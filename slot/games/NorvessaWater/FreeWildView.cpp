@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "slot/games/NorvessaWater/FeatureEvent.h"
+#include "slot/games/NorvessaWater/FeatureProxy.h"
 #include "slot/games/NorvessaWater/FreeWildViewMediator.h"
 
 #include <algorithm>
@@ -259,6 +260,32 @@ void FreeWildView::RequestShowWWHit(int32_t x, int32_t y, std::function<void()> 
     overlay->ShowView(PositionOf(static_cast<size_t>(x), static_cast<size_t>(y)));
     overlay->SetLayer(showAllCompleteLayer);
     overlay->PlayWWHit(AnimationName::free_SymbolWWHit, std::move(callBack));
+}
+
+void FreeWildView::AppendConsoleLines(std::vector<std::string>& lines) const {
+    const FeatureProxy* feature = mediator ? mediator->featureProxy.get() : nullptr;
+    const auto inGroup = [](const std::optional<Positions>& group, engine::Vector2 cell) {
+        return group && std::find(group->begin(), group->end(), cell) != group->end();
+    };
+    // "mystery reel 1 row 1, reel 2 row 2; extra reel 4 row 3; landed reel 2 row 1"
+    std::string kinds[3];
+    const char* names[3] = {"mystery", "extra", "landed"};
+    for (size_t reel = 0; reel < singleWildViews.size(); ++reel)
+        for (size_t row = 0; row < singleWildViews[reel].size(); ++row) {
+            const WinSymbolView_Norvessa_Water* overlay = singleWildViews[reel][row].Get();
+            if (!overlay || !overlay->isShow) continue;
+            const engine::Vector2 cell(static_cast<float>(reel), static_cast<float>(row));
+            const bool mystery = feature && feature->freeWildCount > 0;
+            const size_t kind = mystery && inGroup(feature->wildPos, cell)        ? 0
+                                : mystery && inGroup(feature->extraWildPos, cell) ? 1
+                                                                                  : 2;
+            kinds[kind] += std::string(kinds[kind].empty() ? names[kind] : ",") + " reel " + std::to_string(reel + 1) +
+                           " row " + std::to_string(row + 1);
+        }
+    std::string line;
+    for (const std::string& kind : kinds)
+        if (!kind.empty()) line += (line.empty() ? "" : "; ") + kind;
+    if (!line.empty()) lines.push_back("water wilds: " + line);
 }
 
 }  // namespace Korvane::Slot::Norvessa_Water

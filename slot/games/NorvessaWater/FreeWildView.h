@@ -14,6 +14,7 @@
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/reels/SymbolViewInfo.h"
 #include "slot/framework/services/sound/SoundService.h"
+#include "slot/framework/ui/IConsoleLines.h"
 #include "slot/games/NorvessaWater/FreeWaterFallView.h"
 #include "slot/games/NorvessaWater/WinSymbolView_Norvessa_Water.h"
 
@@ -28,8 +29,10 @@ namespace Korvane::Slot::Norvessa_Water {
 class FreeWildViewMediator;
 
 // The mystery reveal of a free round: a mask and waterfalls fade in, the wilds show one by one
-// over the reels, first the normal group then the extra one, and the mask clears.
-class FreeWildView : public engine::Behaviour, public IView {
+// over the reels, first the normal group then the extra one, and the mask clears. The console
+// lists the water wilds over the reels by how they came: the round's mystery groups, or a wild
+// that landed by itself.
+class FreeWildView : public engine::Behaviour, public IView, public IConsoleLines {
 public:
     using Positions = std::vector<engine::Vector2>;
 
@@ -83,6 +86,7 @@ public:
     engine::Coroutine PlayWildAnimation(Positions position, Positions extraWildPos, std::function<void()> callBack);
     // The random source of the waterfalls' phases; a seeded one makes them repeatable.
     void SetRandom(engine::Random* random) { random_ = random; }
+    void AppendConsoleLines(std::vector<std::string>& lines) const override;
 
 protected:
     void Awake() override;

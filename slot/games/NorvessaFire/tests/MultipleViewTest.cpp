@@ -1,8 +1,13 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleWriter.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Sprite.h"
+#include "engine/runtime/BuildPaths.h"
+#include "engine/runtime/Log.h"
 #include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
@@ -13,9 +18,14 @@
 #include "slot/games/NorvessaFire/FeatureEvent.h"
 #include "slot/games/NorvessaFire/FeatureProxy.h"
 #include "slot/games/NorvessaFire/MultipleView.h"
+#include "slot/games/NorvessaFire/WinSymbolView_Norvessa_Fire.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,7 +76,7 @@ protected:
         engine::GameObject* picture = engine::GameObject::Create("Picture");
         picture->transform()->SetParent(badgeTemplate->transform(), false);
         picture->AddComponent<engine::Animator>();
-        badge->multipleSymbolView = picture->AddComponent<SymbolView>();
+        badge->multipleSymbolView = picture->AddComponent<WinSymbolView_Norvessa_Fire>();
         badge->multipleSymbolView->SetRuntimeAnimatorController(ReelFixture::StatesOf({{"16", 0.5f}, {"17", 0.5f}}));
         host = engine::GameObject::Create("Badges");
         host->SetActive(false);
@@ -118,6 +128,9 @@ TEST_F(MultipleViewTest, AWinningMultiplierWildsBadgeShowsThenEachLaterWildWaits
     EXPECT_EQ(picture->animator()->GetCurrentAnimatorStateInfo(0).name, "17");
     EXPECT_TRUE(view->singleMultipleViews[1]->gameObject()->activeSelf());
     EXPECT_FALSE(view->singleMultipleViews[3]->gameObject()->activeSelf()) << "the x2 is in no win";
+    std::vector<std::string> lines;
+    view->AppendConsoleLines(lines);
+    EXPECT_EQ(lines, std::vector<std::string>{"multiplier badges: x3 on reel 2 row 2"});
 
     // The other way round the x2 entry comes first and waits for nothing.
     const float twoThenThree =
@@ -130,6 +143,61 @@ TEST_F(MultipleViewTest, AWinningMultiplierWildsBadgeShowsThenEachLaterWildWaits
     Shared<IListener>()->Broadcast(FeatureEvent::REQUEST_HIDE_WILD_MULTIPLE);
     EXPECT_EQ(ear.hidden, 1) << "answered within the same call";
     for (const auto& badge : view->singleMultipleViews) EXPECT_FALSE(badge->gameObject()->activeSelf());
+    lines.clear();
+    view->AppendConsoleLines(lines);
+    EXPECT_TRUE(lines.empty()) << "no badge shows";
+}
+
+// The shipped bundle: the base scene's badges play each multiplier's state for its length, and its
+// win layer has a picture for each multiplier wild it draws (x1 to x3 as 13 to 15).
+class MultipleBundleTest : public slottest::SlotSceneFixture {
+protected:
+    void TearDown() override {
+        engine::AssetBundle::UnloadAllAssetBundles(true);
+        SlotSceneFixture::TearDown();
+    }
+    static std::filesystem::path Folder() { return engine::BuildPaths::Content() / "bundles" / "200043"; }
+};
+
+TEST_F(MultipleBundleTest, TheBadgesPlayEachMultipliersStateAndTheWinLayerDrawsEachMultiplierWild) {
+    engine::Engine::UseManualClock(1.0f / 60);
+    engine::LogCapture log;
+    auto bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(Folder()).Build(), "200043");
+    std::ifstream in(Folder() / "NorvessaBase.scene.json");
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    std::string badgeName;
+    nlohmann::json winPictures;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+        if (node.is_object() && node.value("type", "") == "Korvane.Slot.Norvessa_Fire.MultipleView")
+            badgeName = node["fields"]["symbolPrefab"].value("asset", "");
+        if (node.is_object() && node.value("type", "") == "Korvane.Slot.Norvessa_Fire.WinLineView_Norvessa_Fire")
+            winPictures = node["fields"]["symbolSettingCollection"]["symbolSettings"];
+        if (node.is_structured())
+            for (const auto& child : node) walk(child);
+    };
+    walk(scene);
+    ASSERT_FALSE(badgeName.empty()) << "the base scene places the badges";
+    ASSERT_GE(winPictures.size(), 16u) << "the game's win view draws the multiplier wilds";
+    for (size_t id = 13; id <= 15; ++id) {
+        const std::string picture = winPictures[id]["foreground"].value("asset", "");
+        EXPECT_TRUE(bundle->LoadAsset<engine::Sprite>(picture)) << "id " << id << ": " << picture;
+    }
+
+    const auto prefab = bundle->LoadAsset<engine::GameObject>(badgeName);
+    ASSERT_TRUE(prefab);
+    engine::GameObject* badgeObject = engine::Object::Instantiate(*prefab);
+    auto* badge = badgeObject->GetComponent<SingleMultipleView>();
+    ASSERT_TRUE(badge && badge->multipleSymbolView && badge->multipleSymbolView->animator());
+    for (const int32_t multiplier : {2, 3}) {
+        SCOPED_TRACE(multiplier);
+        badge->RequestShowMultipleAnimation(WildFeature(engine::Vector2(1, 0), multiplier));
+        const engine::AnimatorStateInfo playing = badge->multipleSymbolView->animator()->GetCurrentAnimatorStateInfo(0);
+        EXPECT_TRUE(playing.IsName(std::to_string(multiplier + SingleMultipleView::kPictureBase)));
+        EXPECT_GT(playing.length, 0.0f);
+    }
+    for (const engine::LogRecord& record : log.Records())
+        EXPECT_EQ(record.message.find("no animation state"), std::string::npos) << record.message;
+    engine::Object::DestroyImmediate(badgeObject);
 }
 
 }  // namespace

@@ -164,6 +164,32 @@ TEST_F(NorvessaFireTest, MultiplierWildsAreReadFromTheExtendInfoAndABrokenOneHas
     EXPECT_EQ(wins.winInfos[0].winSymbolPos[0].id, 5) << "other cells keep their symbol";
 }
 
+// The console names the line wins a multiplier wild raised, by multiplier; a x1 wild raises none,
+// nor does a win that no line carries.
+TEST_F(NorvessaFireTest, TheWinsAMultiplierWildRaisedAreNamedByTheirMultiplier) {
+    const std::vector<WildFeature> wilds{
+        {engine::Vector2(0, 0), 2}, {engine::Vector2(1, 0), 2}, {engine::Vector2(2, 2), 3}, {engine::Vector2(4, 1), 1}};
+    const auto line = [](int32_t index, std::vector<engine::Vector2> cells) {
+        WinInfo info;
+        info.lineIndex = index - 1;
+        info.winLine = std::vector<int32_t>(5, 0);
+        for (engine::Vector2 cell : cells) info.winSymbolPos.push_back({5, cell});
+        return info;
+    };
+    WinInfo scatter = line(1, {engine::Vector2(0, 0)});
+    scatter.winLine.reset();
+    scatter.lineIndex = -1;
+    const std::vector<WinInfo> wins{line(2, {engine::Vector2(0, 0), engine::Vector2(1, 0), engine::Vector2(2, 0)}),
+                                    line(6, {engine::Vector2(0, 0), engine::Vector2(1, 1), engine::Vector2(2, 2)}),
+                                    line(9, {engine::Vector2(0, 1), engine::Vector2(1, 0), engine::Vector2(2, 1)}),
+                                    line(11, {engine::Vector2(3, 1), engine::Vector2(4, 1), engine::Vector2(2, 1)}),
+                                    scatter};
+    EXPECT_EQ(
+        WinLineView_Norvessa_Fire::RaisedWins(wins, wilds),
+        (std::vector<std::string>{"wild multiplier: x2 raises line 2, line 9", "wild multiplier: x3 raises line 6"}));
+    EXPECT_TRUE(WinLineView_Norvessa_Fire::RaisedWins(wins, {}).empty());
+}
+
 TEST_F(NorvessaFireTest, ARoundsLockCheckPlaysTheWavesOrHidesTheCounterAndWaitsOnlyWithFreeCellsLeft) {
     Grid before = Filled(-1), after = Filled(-1);
     before[0][0] = 2;

@@ -634,6 +634,23 @@ TEST_F(NorvessaWaterRevealTest, AWildThatLandsOffTheMysteryCellsTurnsWaterAndThe
     EXPECT_EQ(done.hits, 1);
 }
 
+TEST_F(NorvessaWaterRevealTest, TheConsoleListsTheWaterWildsByHowTheyCame) {
+    std::vector<std::string> lines;
+    view->AppendConsoleLines(lines);
+    EXPECT_TRUE(lines.empty()) << "no overlay shows";
+    features->SetRoundInfo({{2, 1}, {0, 0}}, {{4, 2}});
+    for (const auto& [reel, row] : std::vector<std::pair<size_t, size_t>>{{2, 1}, {4, 2}, {1, 0}})
+        view->singleWildViews[reel][row]->ShowView(SymbolViewInfo{});
+    view->AppendConsoleLines(lines);
+    EXPECT_EQ(lines,
+              std::vector<std::string>{"water wilds: mystery reel 3 row 2; extra reel 5 row 3; landed reel 2 row 1"});
+    // A round without mystery wilds shows only wilds that landed, whatever the lists still hold.
+    features->freeWildCount = 0;
+    lines.clear();
+    view->AppendConsoleLines(lines);
+    EXPECT_EQ(lines, std::vector<std::string>{"water wilds: landed reel 2 row 1, reel 3 row 2, reel 5 row 3"});
+}
+
 }  // namespace
 
 namespace {
@@ -701,6 +718,68 @@ TEST_F(NorvessaWaterBundleTest, EveryAnimationTheFeaturePlaysOnALockCellPlaysFor
         EXPECT_EQ(record.message.find("no animation state"), std::string::npos) << record.message;
     engine::Object::DestroyImmediate(cellObject);
     engine::Object::DestroyImmediate(gridObject);
+}
+
+// The free scene's water wild plays its reveal and hit states for their lengths (the hits of a
+// round wait for their ends), and each waterfall's loop has a length to draw its phase from.
+TEST_F(NorvessaWaterBundleTest, TheFreeScenesWaterWildAndWaterfallsPlayTheirStates) {
+    engine::Engine::UseManualClock(1.0f / 60);
+    engine::LogCapture log;
+    auto bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(Folder()).Build(), "200044");
+    std::ifstream in(Folder() / "NorvessaFree.scene.json");
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    std::string overlayName;
+    std::vector<std::string> fallControllers;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+        if (node.is_object() && node.contains("components")) {
+            bool fall = false;
+            std::string controller;
+            for (const auto& component : node["components"]) {
+                const std::string type = component.value("type", "");
+                const auto fields = component.value("fields", nlohmann::json::object());
+                if (type == "Korvane.Slot.Norvessa_Water.FreeWildView")
+                    overlayName = fields["symbolPrefab"].value("asset", "");
+                if (type == "Korvane.Slot.Norvessa_Water.FreeWaterFallView") fall = true;
+                if (type == "engine.Animator")
+                    controller = fields.value("runtimeAnimatorController", nlohmann::json::object()).value("asset", "");
+            }
+            if (fall) fallControllers.push_back(controller);
+        }
+        if (node.is_structured())
+            for (const auto& child : node) walk(child);
+    };
+    walk(scene);
+    ASSERT_FALSE(overlayName.empty()) << "the mystery view names its overlay";
+    ASSERT_EQ(fallControllers.size(), 5u) << "a waterfall over each reel";
+
+    const auto prefab = bundle->LoadAsset<engine::GameObject>(overlayName);
+    ASSERT_TRUE(prefab);
+    engine::GameObject* overlayObject = engine::Object::Instantiate(*prefab);
+    auto* overlay = overlayObject->GetComponent<WinSymbolView_Norvessa_Water>();
+    ASSERT_TRUE(overlay && overlay->animator());
+    for (const char* state : {AnimationName::free_showWildAnimation, AnimationName::free_showExtraWildAnimation,
+                              AnimationName::free_SymbolWWHit}) {
+        SCOPED_TRACE(state);
+        bool ended = false;
+        overlay->PlayAnimation(state, 0.0f, [&](SymbolView*) { ended = true; });
+        const engine::AnimatorStateInfo playing = overlay->animator()->GetCurrentAnimatorStateInfo(0);
+        EXPECT_TRUE(playing.IsName(state));
+        EXPECT_GT(playing.length, 0.0f);
+        engine::Engine::RunFor(playing.length + 0.1f);
+        EXPECT_TRUE(ended);
+    }
+    for (const std::string& name : fallControllers) {
+        SCOPED_TRACE(name);
+        engine::GameObject* fallObject = engine::GameObject::Create("Fall");
+        auto* animator = fallObject->AddComponent<engine::Animator>();
+        animator->SetRuntimeAnimatorController(bundle->LoadAsset<engine::RuntimeAnimatorController>(name));
+        auto* fall = fallObject->AddComponent<FreeWaterFallView>();
+        EXPECT_GT(fall->ClipLength(AnimationName::free_waterFallAnimation), 0.0f);
+        engine::Object::DestroyImmediate(fallObject);
+    }
+    for (const engine::LogRecord& record : log.Records())
+        EXPECT_EQ(record.message.find("no animation state"), std::string::npos) << record.message;
+    engine::Object::DestroyImmediate(overlayObject);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/HoldAndSpinRecord.h"
 
 #include <array>
 
@@ -123,7 +124,8 @@ void ShareValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin:
 
 // The feature of a screen: its value symbols' values and, when enough of them show, every
 // respin until the counter runs out or the grid is full.
-void PlayLink(const SlotGame& game, SpinRandom& random, const Stake& stake, const Round& base, LinkGame& link) {
+void PlayLink(const SlotGame& game, SpinRandom& random, const Stake& stake, const Round& base, bool mayTrigger,
+              LinkGame& link) {
     const HoldAndSpin& feature = *game.Math().holdAndSpin;
     const auto below = [&random](size_t size) {
         return static_cast<int32_t>(random.Below(static_cast<uint32_t>(size)));
@@ -145,7 +147,7 @@ void PlayLink(const SlotGame& game, SpinRandom& random, const Stake& stake, cons
         ++locked;
     }
     for (int32_t& start : link.baseValueStarts) start = below(feature.baseValues.size());
-    link.triggered = locked >= feature.triggerCount;
+    link.triggered = mayTrigger && locked >= feature.triggerCount;
     if (!link.triggered) return;
 
     std::array<int32_t, HoldAndSpin::kCells> codes = link.initCodes;
@@ -185,15 +187,17 @@ void PlayLink(const SlotGame& game, SpinRandom& random, const Stake& stake, cons
     if (link.full) link.total += LinkGame::CellAmount(feature, HoldAndSpin::kGrand, 0, totalBet);
 }
 
+// A base screen that starts the free game shows its values but plays no respin: the client
+// follows one trigger of a spin, and the free game's comes first.
 void PlayBase(SpinPlay& play) {
     play.outcome.link = LinkGame();
-    PlayLink(play.game, play.random, play.stake, play.outcome.base, play.outcome.link);
+    PlayLink(play.game, play.random, play.stake, play.outcome.base, !play.outcome.triggered, play.outcome.link);
 }
 
 // A free round's screen plays the feature as a base screen does; its win is the round's.
 void PlayFreeRound(FreePlay& play, MechanicState&) {
     LinkGame& link = play.free.links.emplace_back();
-    PlayLink(play.game, play.random, play.stake, play.round->round, link);
+    PlayLink(play.game, play.random, play.stake, play.round->round, true, link);
     play.free.total += link.total;
 }
 
@@ -240,8 +244,7 @@ Json LinkDisplayInfo(const HoldAndSpin& feature, const LinkRound& round) {
     return info;
 }
 
-// The feature's record of a spin: carried by every spin of a title with the feature, with no
-// rounds when it did not trigger.
+// Carried by every spin of a title with the feature.
 Json LinkRecord(const SlotGame& game, const LinkGame& link, int64_t totalBet) {
     const HoldAndSpin& feature = *game.Math().holdAndSpin;
     Json result = Json::object();

@@ -89,6 +89,27 @@ TEST(HoldAndSpinTest, FewerValueSymbolsThanTheTriggerShowValuesButPlayNoRespin) 
     EXPECT_EQ(values, 4);
 }
 
+TEST(HoldAndSpinTest, ABaseScreenThatStartsTheFreeGameShowsItsValuesButPlaysNoRespin) {
+    // Every base screen shows five S and ten V: the free game starts, and the values stand.
+    json file = LinkMath({"S", "V", "V"}, {"V", "A"});
+    file["free"] = testing::SmallMath()["free"];
+    file["freeGame"] = testing::SmallMath()["freeGame"];
+    const SlotGame game(SlotMath::Parse(file));
+    SpinRandom random(5);
+    SpinOutcome outcome;
+    game.Spin(random, {1, 1}, outcome);
+    ASSERT_TRUE(outcome.triggered);
+    EXPECT_FALSE(outcome.link.triggered);
+    EXPECT_TRUE(outcome.link.rounds.empty());
+    EXPECT_EQ(outcome.TotalWin(), outcome.base.Win() + outcome.free.total) << "the spin pays no feature";
+    int values = 0;
+    for (const int32_t code : outcome.link.initCodes) values += code >= 0;
+    EXPECT_EQ(values, 10);
+    const json result = wire::BaseGameResult(game, outcome);
+    EXPECT_EQ(result["specialFeatureResult"][0]["specialHitInfo"], "freeGame_01");
+    EXPECT_EQ(result["extendInfoForbaseGameResult"]["totalRespinRound"], 0);
+}
+
 TEST(HoldAndSpinTest, TheCounterGoesBackToThreeOnEveryNewLockAndTheFeatureEndsAtZeroOrAFullGrid) {
     // One cell symbol in four locks: features run several rounds with and without locks.
     const SlotGame game(SlotMath::Parse(LinkMath({"V", "V", "A"}, {"V", "A", "B", "C"})));
@@ -316,10 +337,11 @@ TEST(HoldAndSpinTest, AFreeRoundThatLandsEnoughValueSymbolsPlaysTheFeatureAndPay
 }
 
 TEST(HoldAndSpinTest, TheFeatureTitlesReturnWhatTheirMathIsMadeForAndTriggerOftenEnough) {
-    // Ten million spins confirm samplelink's 94.9 % (94.5 % to 95.4 %) and Norvessa Fire's 95.6 %
-    // and 96.3 % (seeds 1 and 2, +- 0.5 % each); eight million Norvessa Water's 95.1 % to 96.6 %
-    // (seeds 1 to 4, +- 1.1 % each). These runs' intervals are about 2.5 % either side, most of it
-    // the Grand's, the doublings' and the shares'. All trigger about once in 270 spins.
+    // Ten million spins confirm samplelink's 94.9 % (94.5 % to 95.4 %), fifteen million Norvessa
+    // Fire's 95.5 % to 96.3 % with its multiplier wilds (seeds 1 to 3, +- 0.7 % each); twenty million Norvessa
+    // Water's 94.9 % to 95.8 % (seeds 1 to 4, +- 0.7 % each), its free game's included. These runs' intervals are
+    // about 2.5 % either side, most of it the Grand's, the doublings' and the shares'. All trigger about once in 270
+    // spins.
     for (const char* title : {"samplelink.json", "200043.json", "200044.json"}) {
         const SlotGame game(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / title));
         SpinRandom random(1);

@@ -322,7 +322,20 @@ INSTANTIATE_TEST_SUITE_P(
                  0.975,
                  0.015,
                  {90, 75},
-                 [](const SlotMath& math, const SimulationReport&) { EXPECT_TRUE(math.archerWilds); }}),
+                 [](const SlotMath& math, const SimulationReport&) { EXPECT_TRUE(math.archerWilds); }},
+        // 95.5 % +- 0.4 % (twenty million spins, seeds 1 to 4): the hold-and-spin feature's third of
+        // it makes the interval wide; a free round in about seven brings mystery wilds.
+        TitleRun{"200044.json",
+                 0.91,
+                 0.99,
+                 0.02,
+                 {125, 100},
+                 [](const SlotMath& math, const SimulationReport& report) {
+                     std::vector<std::string> names;
+                     for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
+                     EXPECT_EQ(names, (std::vector<std::string>{"holdAndSpin", "mysteryWilds"}));
+                     EXPECT_GT(report.linkTriggers, report.spins / 300);
+                 }}),
     [](const testing::TestParamInfo<TitleRun>& info) { return std::string(info.param.file).substr(0, 6); });
 
 TEST(SimulationTest, QuibbertReturnsWhatItsMathIsMadeForWithASeriesEveryFortySpins) {
