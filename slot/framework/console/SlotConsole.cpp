@@ -33,6 +33,7 @@
 #include "slot/framework/ui/FreeBoardGroup.h"
 #include "slot/framework/ui/FreeRoundInfoView.h"
 #include "slot/framework/ui/HelpPayTableHandler.h"
+#include "slot/framework/ui/HelpProxy.h"
 #include "slot/framework/ui/HelpView.h"
 #include "slot/framework/ui/IConsoleLines.h"
 #include "slot/framework/ui/IConsoleWinRow.h"
@@ -245,8 +246,23 @@ void LinkLines(std::vector<std::string>& lines) {
     BoardLines(lines);
 }
 
+// What a pay-table label pays for: its symbol, or for a count label the symbols its group counts
+// ("count pays: WW, M1 or M2").
+std::string PaysFor(const HelpPayTableHandler& pays) {
+    if (pays.type != HelpPayTableHandler::GameType::Count) return "pays: " + SymbolNameOf(pays.symbolID);
+    const ExtendPayTableSetting* table = pays.helpProxy ? pays.helpProxy->ExtendPayTable() : nullptr;
+    std::string names;
+    if (table && pays.symbolID >= 0 && static_cast<size_t>(pays.symbolID) < table->countSymboId.size()) {
+        const std::vector<int32_t>& group = table->countSymboId[static_cast<size_t>(pays.symbolID)];
+        for (size_t i = 0; i < group.size(); ++i)
+            names += (i == 0 ? "" : i + 1 == group.size() ? " or " : ", ") + SymbolNameOf(group[i]);
+    }
+    return "count pays: " + (names.empty() ? std::to_string(pays.symbolID) : names);
+}
+
 // The help screen while it is open: the page shown with its title, each symbol's pays at the
-// bet ("pays: H1: 5 x 828, 4 x 207, 3 x 55") and the page's other texts.
+// bet ("pays: H1: 5 x 828, 4 x 207, 3 x 55"), each count group's at the total bet ("count pays:
+// M1: 9 x 3,400") and the page's other texts.
 void HelpLines(std::vector<std::string>& lines) {
     const HelpView* help = engine::Object::FindObjectOfType<HelpView>();
     if (!help || !help->helpRoot || !help->helpRoot->activeInHierarchy() || help->helpViewItems.empty()) return;
@@ -260,7 +276,7 @@ void HelpLines(std::vector<std::string>& lines) {
     engine::GameObject* shown = help->helpViewItems[static_cast<size_t>(page - 1)]->gameObject();
     for (engine::Text* text : shown->GetComponentsInChildren<engine::Text>()) {
         if (const auto* pays = text->GetComponent<HelpPayTableHandler>()) {
-            std::string row = "pays: " + SymbolNameOf(pays->symbolID) + ":";
+            std::string row = PaysFor(*pays) + ":";
             for (const HelpPayTableHandler::PayLine& pay : pays->PayLines())
                 row += (row.back() == ':' ? " " : ", ") + std::to_string(pay.count) + " x " + Grouped(pay.pay);
             lines.push_back(row);

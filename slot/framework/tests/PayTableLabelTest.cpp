@@ -2,6 +2,8 @@
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/ui/HelpPayTableHandler.h"
 
+#include <nlohmann/json.hpp>
+
 #include <limits>
 
 namespace {
@@ -99,6 +101,23 @@ TEST_F(PayTableLabelTest, EachPayingCountFromTheHighestDownPaysItsMultipleTimesT
     EXPECT_EQ(label->ParseCustomPayTable(), (std::vector<int32_t>{0, 0, 10, 20, 50}));
     label->type = GameType::Count;
     EXPECT_EQ(label->GetBet(), 19 * 25) << "a Count label pays on the total bet";
+}
+
+TEST_F(PayTableLabelTest, ACountLabelListsItsGroupsCountsFromTheInitReplyAtTheTotalBet) {
+    // Entry i of a group's count pays is for i + 1 of its symbols; group 1 counts three symbols.
+    init->entity->executeSetting->baseGameSetting->baseGameExtendSetting = nlohmann::ordered_json::parse(R"({
+        "countPayTableMultiple": [[0, 0, 0, 0, 0, 0, 0, 0, 680], [0, 0, 0, 0, 3, 10, 34, 102, 340]],
+        "countSymboId": [[1], [0, 1, 2]]})");
+    auto* label = Make<HelpPayTableHandler>(GameType::Count, 1);
+    EXPECT_EQ(Shown(label),
+              "<size=21>9</size> - <color=yellow>170,000</color>\n"
+              "<size=21>8</size> - <color=yellow>51,000</color>\n"
+              "<size=21>7</size> - <color=yellow>17,000</color>\n"
+              "<size=21>6</size> - <color=yellow>5,000</color>\n"
+              "<size=21>5</size> - <color=yellow>1,500</color>")
+        << "20 on 25 lines: a total bet of 500";
+    label->symbolID = 2;
+    EXPECT_EQ(Shown(label), "") << "a group the table does not have pays nothing";
 }
 
 TEST_F(PayTableLabelTest, APayBeyondThirtyTwoBitsIsShownWhole) {

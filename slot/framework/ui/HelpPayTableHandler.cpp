@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "slot/framework/ui/HelpProxy.h"
 
 #include <algorithm>
 
@@ -38,6 +39,7 @@ std::vector<int32_t> HelpPayTableHandler::GetPayTable() const {
             if (settings && settings->freeGameSetting) table = &settings->freeGameSetting->payTable;
             break;
         case GameType::Custom: return ParseCustomPayTable();
+        case GameType::Count: return GetCountPayTable();
         default: return {};
     }
     if (!table || !*table || symbolID < 0 || static_cast<size_t>(symbolID) >= (*table)->size()) return {};
@@ -55,6 +57,12 @@ std::vector<int32_t> HelpPayTableHandler::ParseCustomPayTable() const {
     std::copy(customPayTable.end() - static_cast<std::ptrdiff_t>(n), customPayTable.end(),
               pays.end() - static_cast<std::ptrdiff_t>(n));
     return pays;
+}
+
+std::vector<int32_t> HelpPayTableHandler::GetCountPayTable() const {
+    const ExtendPayTableSetting* table = helpProxy ? helpProxy->ExtendPayTable() : nullptr;
+    if (!table || symbolID < 0 || static_cast<size_t>(symbolID) >= table->countPayTableMultiple.size()) return {};
+    return table->countPayTableMultiple[static_cast<size_t>(symbolID)];
 }
 
 int64_t HelpPayTableHandler::GetBet() const {
@@ -121,6 +129,7 @@ ENGINE_TYPE(Korvane::Slot::HelpPayTableHandler, "Korvane.Slot.HelpPayTableHandle
         .Field("customPayTable", &H::customPayTable)
         .Field("initProxy", &H::initProxy, {{"inject"}})
         .Field("balanceProxy", &H::balanceProxy, {{"inject"}})
+        .Field("helpProxy", &H::helpProxy, {{"inject"}})
         .Field("_text", &H::_text);
 }
 ENGINE_TYPE(Korvane::Slot::HelpPayTableHandlerForText, "Korvane.Slot.HelpPayTableHandlerForText") {

@@ -13,6 +13,8 @@
 
 namespace Korvane::Slot {
 
+class HelpProxy;
+
 // One symbol's pays on a help page at the current bet, one line per paying count from the
 // highest down; recomputed each time the page shows, so they follow the bet.
 class HelpPayTableHandler : public engine::Behaviour {
@@ -33,6 +35,7 @@ public:
     std::vector<int32_t> customPayTable;
     std::shared_ptr<InitProxy> initProxy;        // injected
     std::shared_ptr<BalanceProxy> balanceProxy;  // injected
+    std::shared_ptr<HelpProxy> helpProxy;        // injected
     engine::Ref<engine::Text> _text;
 
     HelpPayTableHandler() = default;
@@ -43,6 +46,8 @@ public:
     std::vector<int32_t> GetPayTable() const;
     int64_t GetBet() const;
     std::vector<int32_t> ParseCustomPayTable() const;
+    // A count group's multiples from the init reply's count pay table (symbolID is the group).
+    std::vector<int32_t> GetCountPayTable() const;
     // The paying counts from the highest down, each multiple times the bet in 64 bits: a big
     // multiple at a big bet pays beyond what 32 bits hold.
     std::vector<PayLine> PayLines() const;

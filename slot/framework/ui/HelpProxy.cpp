@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Random.h"
+#include "slot/framework/protocol/ExtendRecord.h"
 
 #include <charconv>
 #include <string>
@@ -59,6 +60,16 @@ void HelpProxy::Setup() {
         thisMonthBigWinList.push_back(ValueOf(machine.curMonthRecordInfoList, key));
         lastMonthBigWinList.push_back(ValueOf(machine.lastMonthRecordInfoList, key));
     }
+}
+
+const ExtendPayTableSetting* HelpProxy::ExtendPayTable() {
+    if (!extendPayTable && initProxy && initProxy->entity && initProxy->entity->executeSetting &&
+        initProxy->entity->executeSetting->baseGameSetting) {
+        std::string error;
+        extendPayTable = Protocol::ReadExtendRecord<ExtendPayTableSetting>(
+            initProxy->entity->executeSetting->baseGameSetting->baseGameExtendSetting, error);
+    }
+    return extendPayTable ? &*extendPayTable : nullptr;
 }
 
 void HelpProxy::SetDummyData() {

@@ -7,9 +7,11 @@
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/ui/HelpSetting.h"
+#include "slot/framework/win/ExtendPayTableSetting.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Korvane::Slot {
@@ -30,8 +32,9 @@ public:
     std::vector<int32_t> bigWinMultipleList;         // in display order
     std::vector<int32_t> thisMonthBigWinList;
     std::vector<int32_t> lastMonthBigWinList;
-    GameSettingInfo dummyGameSetting;          // when the lobby gave no game setting
-    std::shared_ptr<HelpSetting> helpSetting;  // may be none
+    GameSettingInfo dummyGameSetting;                     // when the lobby gave no game setting
+    std::shared_ptr<HelpSetting> helpSetting;             // may be none
+    std::optional<ExtendPayTableSetting> extendPayTable;  // read once, by ExtendPayTable()
 
     HelpProxy() = default;
     HelpProxy(const HelpProxy&) = delete;
@@ -46,6 +49,9 @@ public:
     std::vector<int32_t>& FreeGameCountList();
     std::vector<int32_t>& BigWinCountList();
     float BigWinThreshold() const { return kBigWinThreshold; }
+    // The count pay table of the init reply's base extend setting, read at the first call and kept
+    // for the game; none while the reply has none or it does not read as one.
+    const ExtendPayTableSetting* ExtendPayTable();
 
     void OnSpin();
     void OnTriggerFreeGame() { Shift(FreeGameCountList()); }

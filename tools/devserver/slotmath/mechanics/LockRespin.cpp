@@ -249,8 +249,12 @@ Json Scene(const SlotGame& game, const SpinOutcome& outcome) {
     return SceneRecord(game, outcome.respin, outcome.base.Win() + outcome.respin.baseCount.win);
 }
 
+// As the pay table on the wire, entry i of a group's count pays is for i + 1 of its symbols.
 Json BaseSetting(const SlotMath& math) {
-    return {{"countPayTableMultiple", math.lockRespin->countPays}, {"countSymboId", math.lockRespin->countGroups}};
+    Json counts = Json::array();
+    for (const std::vector<int32_t>& pays : math.lockRespin->countPays)
+        counts.push_back(std::vector<int32_t>(pays.begin() + (pays.empty() ? 0 : 1), pays.end()));
+    return {{"countPayTableMultiple", std::move(counts)}, {"countSymboId", math.lockRespin->countGroups}};
 }
 
 Json FreeSetting(const SlotMath& math) { return {{"bigWheelPos", math.lockRespin->wheels}}; }

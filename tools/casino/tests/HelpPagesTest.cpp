@@ -1,0 +1,357 @@
+// Every slot title as a player opens it from the lobby, the whole program in this process against
+// the devserver: its help screen pages through a pay table whose rows are its math file's paying
+// symbols at the bet (and its count wins at the total bet), says what its scatters pay as its math
+// file has it, names only symbols the title has and titles every page; it has auto play with its
+// options panel and start buttons, the panel of each big-win tier (which then counts the win in
+// place of the bar) and the auto-play check after each base round. A title whose bundle was copied
+// from another one's, or whose math changed under its help, fails here with its rows side by side.
+#include "app/CasinoApp.h"
+#include "data/bundles/PathSetting.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/Object.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/BuildPaths.h"
+#include "engine/runtime/NetFormat.h"
+#include "engine/tests/TestFolders.h"
+#include "slot/framework/autoplay/AutoPlayCheckCmd.h"
+#include "slot/framework/state/GameStateController.h"
+#include "slot/framework/state/SceneController.h"
+#include "slot/framework/ui/CBWView.h"
+#include "slot/framework/win/BigWinPanelView.h"
+#include "tools/ProgramParts.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/slotmath/SlotMath.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace helppages {
+
+namespace fs = std::filesystem;
+
+// What one title showed: its help pages, their pay rows and texts, the bar's total bet, its auto
+// play and what its base scene placed for big wins and auto play.
+struct Seen {
+    std::string failed;  // the command that did not go through, if one did not
+    std::vector<std::string> pages;
+    std::vector<std::string> payRows;
+    std::vector<std::string> texts;
+    int64_t totalBet = 0;
+    std::vector<std::string> autoPlay;
+    std::vector<std::string> bigWinTiersWithoutPanel;
+    std::vector<std::string> tiersTheBarCounts;
+    bool autoPlayCheckedAfterShowWin = false;
+};
+
+// The slot titles: one math file each.
+std::vector<std::string> SlotTitles() {
+    std::vector<std::string> ids;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(engine::BuildPaths::Content() / "devserver" / "slots"))
+        if (entry.path().extension() == ".json" && entry.path().stem().string().starts_with("2000"))
+            ids.push_back(entry.path().stem().string());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+std::string Spoken(const std::vector<std::string>& items) {
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i) text += (i == 0 ? "" : i + 1 == items.size() ? " or " : ", ") + items[i];
+    return text;
+}
+
+std::string Grouped(int64_t value) { return engine::NetFormat::ToString(value, "N0"); }
+
+// A pay row as the help page prints it: the paying counts from the highest down, each multiple
+// times the bet.
+std::string PayRow(const std::string& what, const std::vector<int32_t>& multiples, int64_t bet) {
+    std::string row = what + ":";
+    for (size_t count = multiples.size(); count-- > 1;)
+        if (multiples[count] != 0)
+            row += (row.back() == ':' ? " " : ", ") + std::to_string(count) + " x " + Grouped(multiples[count] * bet);
+    return row;
+}
+
+// The rows the help of this math must show: every paying symbol but the scatter at the bet, and
+// every count group at the total bet.
+std::vector<std::string> ExpectedRows(const slotmath::SlotMath& math, int64_t totalBet) {
+    std::vector<std::string> rows;
+    const int64_t bet = totalBet / math.lineWayPayment;
+    for (size_t s = 0; s < math.symbols.size(); ++s) {
+        const auto& multiples = math.payTable[s];
+        if (math.IsScatter(static_cast<int32_t>(s)) ||
+            std::all_of(multiples.begin(), multiples.end(), [](int32_t m) { return m == 0; }))
+            continue;
+        rows.push_back(PayRow("pays: " + math.symbols[s], multiples, bet));
+    }
+    if (math.lockRespin)
+        for (size_t g = 0; g < math.lockRespin->countGroups.size(); ++g) {
+            std::vector<std::string> names;
+            for (int32_t symbol : math.lockRespin->countGroups[g])
+                names.push_back(math.symbols[static_cast<size_t>(symbol)]);
+            rows.push_back(PayRow("count pays: " + Spoken(names), math.lockRespin->countPays[g], totalBet));
+        }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// What the scatter pays, as the help must say it ("3, 4 or 5 SC" and "pay 2, 10 or 50 times the
+// total bet"); nothing for a title whose scatter pays nothing.
+std::vector<std::string> ScatterWords(const slotmath::SlotMath& math) {
+    if (math.scatter < 0) return {};
+    std::vector<std::string> counts;
+    std::vector<std::string> multiples;
+    const auto& pays = math.payTable[static_cast<size_t>(math.scatter)];
+    for (size_t count = 1; count < pays.size(); ++count)
+        if (pays[count] != 0) {
+            counts.push_back(std::to_string(count));
+            multiples.push_back(std::to_string(pays[count]));
+        }
+    if (counts.empty()) return {};
+    return {Spoken(counts) + " " + math.symbols[static_cast<size_t>(math.scatter)],
+            "pay " + Spoken(multiples) + " times the total bet"};
+}
+
+// Words of a help text shaped as symbol names: two capitals, or a capital and a number.
+std::vector<std::string> SymbolWords(const std::string& text) {
+    static const std::regex word(R"(\b([A-Z]{2}|[A-Z][0-9]{1,2})\b)");
+    std::vector<std::string> words;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it)
+        words.push_back((*it)[1]);
+    return words;
+}
+
+int64_t TotalBetOf(const std::vector<std::string>& shown) {
+    static const std::regex bar(R"(^bar: credit [0-9,]+, bet ([0-9,]+),)");
+    for (const std::string& line : shown) {
+        std::smatch match;
+        if (std::regex_search(line, match, bar)) {
+            std::string digits = match[1];
+            digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
+            return std::stoll(digits);
+        }
+    }
+    return 0;
+}
+
+// The base scene's placements for big wins and auto play, read from its loaded objects.
+void ReadPlacements(Seen& seen) {
+    const Korvane::Slot::SpecialWinView* panels = engine::Object::FindObjectOfType<Korvane::Slot::SpecialWinView>();
+    const Korvane::Slot::CBWView* bar = engine::Object::FindObjectOfType<Korvane::Slot::CBWView>();
+    const std::pair<const char*, const Korvane::Slot::WinScrollingSetting*> tables[] = {
+        {"base ", bar ? bar->base_ScrollingSetting.get() : nullptr},
+        {"free ", bar ? bar->free_ScrollingSetting.get() : nullptr}};
+    for (const auto& [scene, table] : tables) {
+        if (!table) continue;
+        for (const auto& level : table->settings) {
+            if (level.winEffectType == WinScrollType::None) continue;
+            const std::string tier = scene + engine::TypeRegistry::EnumOf<WinScrollType>()
+                                                 ->Name(static_cast<int64_t>(level.winEffectType))
+                                                 .value_or("?");
+            if (!panels || !panels->GetAnimationView(level.winEffectType)) seen.bigWinTiersWithoutPanel.push_back(tier);
+            if (level.scrollDownBarCredit) seen.tiersTheBarCounts.push_back(tier);
+        }
+    }
+    if (!bar) seen.bigWinTiersWithoutPanel.push_back("no credit bar");
+    for (Korvane::Slot::GameStateController* controller :
+         engine::Object::FindObjectsOfType<Korvane::Slot::GameStateController>()) {
+        const auto* scene = controller->GetComponent<Korvane::Slot::SceneController>();
+        if (!scene || scene->myScene != Korvane::Slot::GameScene::Base || !controller->settingsCollection) continue;
+        if (const Korvane::Slot::StateSetting* afterShowWin =
+                controller->settingsCollection->Find(Korvane::Slot::GameState::AfterShowWin))
+            for (const auto& command : afterShowWin->commands)
+                if (std::dynamic_pointer_cast<Korvane::Slot::AutoPlayCheckCmd>(command))
+                    seen.autoPlayCheckedAfterShowWin = true;
+    }
+}
+
+// Pages through the open help screen to its last page, keeping each page's line, pay rows and texts.
+template <class Run>
+void ReadHelpPages(const CasinoApp& app, const Run& run, const std::string& failed, Seen& seen) {
+    static const std::regex pageLine(R"(^help: page ([0-9]+) of ([0-9]+))");
+    for (int32_t page = 1; failed.empty(); ++page) {
+        bool last = true;
+        for (const std::string& line : app.ShownLines()) {
+            std::smatch match;
+            if (std::regex_search(line, match, pageLine)) {
+                seen.pages.push_back(line);
+                last = match[1] == match[2];
+            } else if (line.starts_with("pays: ") || line.starts_with("count pays: ")) {
+                seen.payRows.push_back(line);
+            } else if (line.starts_with("help text: ")) {
+                seen.texts.push_back(line.substr(11));
+            }
+        }
+        if (last) return;
+        run("tap UI/Help/Screen/Next");
+        run("expect help: page " + std::to_string(page + 1) + " of ");
+    }
+}
+
+class HelpPagesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const fs::path work = engine::testing::FreshFolder("casino-help-pages");
+        devserver::DevServer::Options serverOptions{
+            engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, work / "players.sqlite", {}};
+        server_ = new devserver::DevServer(serverOptions);
+        ASSERT_GT(server_->Start(), 0);
+        const fs::path settings = work / "settings";
+        fs::copy(engine::BuildPaths::Content() / "settings", settings, fs::copy_options::recursive);
+        std::stringstream bingo;
+        bingo << std::ifstream(settings / "bingo.json").rdbuf();
+        std::ofstream(settings / "bingo.json")
+            << std::regex_replace(bingo.str(), std::regex(R"("port": *[0-9]+)"), R"("port": 0)");
+
+        PathSetting::streamingAssetsPath = "file://" + (engine::BuildPaths::Bundles() / "StreamingAssets").string();
+        JoinProgramParts();
+        constexpr double kClockSpeed = 8;
+        engine::Engine::UseRealClock(kClockSpeed);
+        AppOptions options;
+        options.dataDir = work / "data";
+        options.settingsDir = settings;
+        options.server = server_->BaseUrl();
+        options.clockSpeed = kClockSpeed;
+        std::ostringstream out;
+        std::ostringstream err;
+        {
+            CasinoApp app(options, out, err);
+            ASSERT_TRUE(app.Start()) << err.str();
+            std::string failed;
+            const auto run = [&app, &failed](const std::string& line) {
+                if (!failed.empty()) return false;
+                if (!app.Execute(line) || app.exitStatus() != 0) failed = line;
+                return failed.empty();
+            };
+            // A new guest, the start-up pop-ups closed and today's daily bonus collected, which
+            // would otherwise open over each game at its first idle.
+            for (const char* line :
+                 {"expect button shown: Create account",
+                  "tap Canvas/LoginController/CreateBtn_Android",
+                  "expect panel shown: Choose a login",
+                  "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
+                  "expect dialog shown: Rules",
+                  "tap Canvas/LoginController/ObjRule/Confirm",
+                  "expect stage shown: Lobby",
+                  "expect dialog shown: MessageNormal",
+                  "wait 1",
+                  "tap MainCanvas/SystemMsgLayer/MessageNormal/CancalBtn",
+                  "expect panel: AdvPanel(Clone): Welcome to the lobby",
+                  "wait 1",
+                  "tap MainCanvas/AdvPanel(Clone)/Container/ENG(Clone)/CloseBtn",
+                  "expect panel: AdvPanel(Clone): Starter pack",
+                  "wait 1",
+                  "tap MainCanvas/AdvPanel(Clone)/Container/ENG(Clone)/CloseBtn",
+                  "expect panel hidden: AdvPanel(Clone)",
+                  "tap Canvas/LobbyController/UpDownBar/DownBar/DailyButton",
+                  "expect [Daily bonus] tap "
+                  "Canvas/LobbyController/UpDownBar/DownBar/DailyRewardView/Drawer/DailyBonus/Available/OpenBtn",
+                  "tap Canvas/LobbyController/UpDownBar/DownBar/DailyRewardView/Drawer/DailyBonus/Available/OpenBtn",
+                  "expect [Collect] tap MainCanvas/DailyBonusPanel(Clone)/Claim/CollectBtn",
+                  "tap MainCanvas/DailyBonusPanel(Clone)/Claim/CollectBtn",
+                  "expect panel hidden: DailyBonusPanel"})
+                run(line);
+            for (const std::string& id : SlotTitles()) {
+                Seen& seen = seen_[id];
+                if (!run("open " + id) || !run("expect , state: Idle, scene: Base")) {
+                    seen.failed = failed;
+                    continue;
+                }
+                const std::vector<std::string> atIdle = app.ShownLines();
+                seen.totalBet = TotalBetOf(atIdle);
+                ReadPlacements(seen);
+                // A title without a button is told apart from one that fails: the run goes on.
+                const auto offers = [&atIdle](const std::string& button) {
+                    return std::find(atIdle.begin(), atIdle.end(), button) != atIdle.end();
+                };
+                if (offers("button: HelpButton | tap UI/HelpButton")) {
+                    run("tap UI/HelpButton");
+                    run("expect help: page 1 of ");
+                    ReadHelpPages(app, run, failed, seen);
+                    run("tap UI/Help/Screen/Close");
+                }
+                if (offers("button: Auto | tap UI/AutoPlay/Group/Auto")) {
+                    run("tap UI/AutoPlay/Group/Auto");
+                    run("expect auto play option: ");
+                    for (const std::string& line : app.ShownLines())
+                        if (line.starts_with("auto play option: ") || line.starts_with("button: Start"))
+                            seen.autoPlay.push_back(line);
+                    run("tap UI/AutoPlayPanel/Panel/Close");
+                }
+                run("home");
+                run("expect lobby: home");
+                seen.failed = failed;
+            }
+        }
+        printed_ = out.str() + err.str();
+        engine::Engine::Reset();
+    }
+    static void TearDownTestSuite() {
+        server_->Stop();
+        delete server_;
+        server_ = nullptr;
+    }
+
+    static inline devserver::DevServer* server_ = nullptr;
+    static inline std::map<std::string, Seen> seen_;
+    static inline std::string printed_;
+};
+
+// One title's pages, rows, texts and placements against its math file.
+void CheckTitle(const std::string& id, const Seen& seen) {
+    const slotmath::SlotMath math =
+        slotmath::SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / (id + ".json"));
+    ASSERT_TRUE(seen.failed.empty()) << "the run stopped at: " << seen.failed;
+    ASSERT_GT(seen.totalBet, 0);
+
+    // Every page has its title, and the pays are the math file's.
+    EXPECT_FALSE(seen.pages.empty()) << "no help button";
+    for (const std::string& page : seen.pages) EXPECT_NE(page.find(", "), std::string::npos) << page << " has no title";
+    std::vector<std::string> rows = seen.payRows;
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, ExpectedRows(math, seen.totalBet)) << "bet " << seen.totalBet;
+
+    std::string help;
+    for (const std::string& text : seen.texts) help += text + "\n";
+    for (const std::string& words : ScatterWords(math))
+        EXPECT_NE(help.find(words), std::string::npos) << "the help does not say \"" << words << "\":\n" << help;
+    const std::set<std::string> symbols(math.symbols.begin(), math.symbols.end());
+    for (const std::string& text : seen.texts)
+        for (const std::string& word : SymbolWords(text))
+            EXPECT_TRUE(symbols.contains(word)) << word << " is no symbol of this title: " << text;
+
+    // Auto play: the options panel with its start buttons, and the check after each base round.
+    EXPECT_NE(std::find_if(seen.autoPlay.begin(), seen.autoPlay.end(),
+                           [](const std::string& line) { return line.starts_with("auto play option: "); }),
+              seen.autoPlay.end())
+        << "no auto-play button with its options";
+    EXPECT_NE(std::find_if(seen.autoPlay.begin(), seen.autoPlay.end(),
+                           [](const std::string& line) { return line.starts_with("button: Start10 "); }),
+              seen.autoPlay.end());
+    EXPECT_TRUE(seen.autoPlayCheckedAfterShowWin);
+    // Each big-win tier has its panel, which counts the win, not the bar under it.
+    EXPECT_TRUE(seen.bigWinTiersWithoutPanel.empty()) << ::testing::PrintToString(seen.bigWinTiersWithoutPanel);
+    EXPECT_TRUE(seen.tiersTheBarCounts.empty()) << ::testing::PrintToString(seen.tiersTheBarCounts);
+}
+
+TEST_F(HelpPagesTest, EverySlotTitlesHelpPayTableAutoPlayAndBigWinPanelAreItsOwn) {
+    const std::vector<std::string> titles = SlotTitles();
+    ASSERT_GE(titles.size(), 27u);
+    for (const std::string& id : titles) {
+        SCOPED_TRACE("game " + id);
+        CheckTitle(id, seen_[id]);
+    }
+    if (HasFailure()) std::cerr << "what the program printed:\n" << printed_;
+}
+
+}  // namespace helppages
