@@ -91,7 +91,7 @@ void LockWildView::ShowLockWild(const std::vector<int32_t>& indexes) {
         wild->ShowWildAnimation();
         wild->SetSortingOrder(100);
         currentLockedWilds.emplace_back(wild);
-        movingOnto_.push_back(reel);
+        if (!*reported) movingOnto_.push_back(reel);
         const bool first = j == 0;
         firstShows = firstShows || first;
         wild->PlayAnimation(FeatureClip::LOCK_WILD_SHOW, [report, wild, first, rest = rollingLayer] {

@@ -56,7 +56,12 @@ void LockWildView::ShowLockWild(const FeatureProxy::Grid& grid) {
 }
 
 void LockWildView::ShowNewLock(const FeatureProxy::Grid& grid) {
+    // Listed before any lock plays: the first one's end, at once when it cannot play, ends the list.
     locking_.clear();
+    for (size_t reel = 0; reel < grid.size(); ++reel)
+        for (size_t row = 0; row < grid[reel].size(); ++row)
+            if (grid[reel][row] && Cell(static_cast<int32_t>(reel), static_cast<int32_t>(row)))
+                locking_.emplace_back(static_cast<int32_t>(reel), static_cast<int32_t>(row));
     bool first = true;
     for (size_t reel = 0; reel < grid.size(); ++reel)
         for (size_t row = 0; row < grid[reel].size(); ++row) {
@@ -76,7 +81,6 @@ void LockWildView::ShowNewLock(const FeatureProxy::Grid& grid) {
             }
             cell->SetLayer(newLockWildlayer);
             cell->Show();
-            locking_.emplace_back(static_cast<int32_t>(reel), static_cast<int32_t>(row));
             PlayThen(cell, FeatureClip::WILD_NEW_LOCK, std::move(done));
         }
 }
