@@ -1,8 +1,8 @@
 // How a game scene's file gives its state machine the commands of each state: a collection
 // written inline, each command as {"type": "<registered class>", "fields": {...}}. Every load of
 // the file makes new commands, since a command keeps its run state. The reels' and the win
-// bar's settings, the mixer's clip sets, a game's sound settings and its near-win rules are written
-// inline too, each load making its own.
+// bar's settings, the mixer's clip sets, a game's sound settings, its near-win rules and its landing
+// rules are written inline too, each load making its own.
 #include "engine/assets/ValueConverters.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "slot/framework/bases/ICommand.h"
@@ -13,6 +13,7 @@
 #include "slot/framework/services/sound/SoundSetting.h"
 #include "slot/framework/state/StateSettingCollection.h"
 #include "slot/framework/win/LuckyWinSettingCollection.h"
+#include "slot/framework/win/SymbolHitSettingCollection.h"
 #include "slot/framework/winmodel/WinScrollingSetting.h"
 
 #include <memory>
@@ -68,6 +69,9 @@ void RegisterShared() {
     RegisterShared<Korvane::SoundSetting>();
     engine::ValueConverters::RegisterRecord<Korvane::Slot::LuckyWinSetting>();
     RegisterShared<Korvane::Slot::LuckyWinSettingCollection>();
+    engine::ValueConverters::RegisterRecord<Korvane::Slot::HitPlayIDs>();
+    engine::ValueConverters::RegisterRecord<Korvane::Slot::SymbolHitSetting>();
+    RegisterShared<Korvane::Slot::SymbolHitSettingCollection>();
     return true;
 }();
 

@@ -23,6 +23,7 @@
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelView.h"
 #include "slot/framework/reels/SingleReelView.h"
 #include "slot/framework/reels/SymbolView.h"
@@ -38,11 +39,14 @@
 #include "slot/framework/ui/IConsoleLines.h"
 #include "slot/framework/ui/IConsoleWinRow.h"
 #include "slot/framework/win/BigWinPanelView.h"
+#include "slot/framework/win/HitView.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "ui/widgets/SliderControl.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
+#include <tuple>
 
 namespace Korvane::Slot {
 
@@ -105,6 +109,44 @@ void ReelLines(std::vector<std::string>& lines) {
                                                                : std::string("-"));
         lines.push_back(line);
     }
+}
+
+// The reels spinning on slowly for a near win or a landing chain, while they do.
+void SlowMotionLine(std::vector<std::string>& lines) {
+    const ReelView* reels = engine::Object::FindObjectOfType<ReelView>();
+    if (!reels) return;
+    std::string slowing;
+    for (size_t j = 0; j < reels->singleReelViews.size(); ++j)
+        if (const SingleReelView* column = reels->singleReelViews[j].Get(); column && column->isSlowing)
+            slowing += (slowing.empty() ? " reel " : ", reel ") + std::to_string(j + 1);
+    if (!slowing.empty()) lines.push_back("slow motion:" + slowing);
+}
+
+// The landing animations playing over the reels, each by its symbol and cell, reel by reel.
+void LandingLine(std::vector<std::string>& lines) {
+    const HitView* landings = engine::Object::FindObjectOfType<HitView>();
+    const auto reels = Model<ReelProxy>();
+    if (!landings || !landings->isActiveAndEnabled() || !reels) return;
+    std::vector<std::tuple<size_t, size_t, int32_t>> cells;
+    for (const auto& ref : landings->playingSymbols) {
+        const HitSymbolView* view = ref.Get();
+        if (!view) continue;
+        const engine::Vector3 at = view->transform()->position();
+        for (size_t reel = 0; reel < reels->allSymbols.size(); ++reel)
+            for (size_t row = 0; row < reels->allSymbols[reel].size(); ++row)
+                if (const engine::Vector2 cell = reels->allSymbols[reel][row].position;
+                    cell.x == at.x && cell.y == at.y)
+                    cells.emplace_back(reel, row, view->id());
+    }
+    if (cells.empty()) return;
+    std::sort(cells.begin(), cells.end());
+    std::string line = "landing:";
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const auto& [reel, row, id] = cells[i];
+        line += (i ? ", " : " ") + SymbolNameOf(id) + " on reel " + std::to_string(reel + 1) + " row " +
+                std::to_string(row + 1);
+    }
+    lines.push_back(std::move(line));
 }
 
 // The bar as it reads: the bet and win fields of the game's bar (the win field counts up), the
@@ -327,6 +369,8 @@ std::vector<std::string> SlotConsole::Lines() {
     lines.push_back("game: " + Title(init->gameID) + ", state: " + GameStateName(state->curState) +
                     ", scene: " + GameSceneName(state->curScene));
     ReelLines(lines);
+    SlowMotionLine(lines);
+    LandingLine(lines);
     lines.push_back(BarLine(*balance));
     if (const auto win = Model<WinProxy>(); win && init->spinProxy) {
         const SpinProxy& spin = *init->spinProxy;

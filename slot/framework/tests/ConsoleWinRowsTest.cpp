@@ -62,6 +62,12 @@ TEST(ConsoleWinRowsTest, EveryPayHasARowAndTheRowsAddUpToTheBar) {
     feature.specialHitInfo = "freeGame_01";
     WinInfo sameScatter = feature;
     sameScatter.winCredit = 50;
+    WinInfo hitCells;  // a feature hit's win as the special parse makes it: its cells, no count
+    hitCells.lineIndex = -1;
+    hitCells.winSymbol = SC;
+    hitCells.winCredit = 50;
+    hitCells.specialHitInfo = "freeGame_01";
+    for (int reel = 0; reel < 3; ++reel) hitCells.AddCell(31, reel, 0, reel == 0);
     const std::vector<Case> cases = {
         {"a scatter pay without a trigger",
          GameScene::Base,
@@ -95,6 +101,14 @@ TEST(ConsoleWinRowsTest, EveryPayHasARowAndTheRowsAddUpToTheBar) {
          0,
          50,
          {"win: count 3 x SC, 50"}},
+        {"a feature hit's cells without a count read as its scatter pay",
+         GameScene::Base,
+         GameScene::None,
+         {hitCells},
+         {Scatter("freeGame_01", 50)},
+         0,
+         50,
+         {"win: scatter 3 x SC, 50"}},
         {"reels showing the respin's screen leave the base round its row",
          GameScene::Base,
          GameScene::Free,

@@ -72,15 +72,20 @@ std::vector<std::string> ConsoleWinRows(const WinProxy& win, const SpinProxy& sp
         std::string row = "win: ";
         const std::optional<std::string> words =
             !info.winLine && info.lineIndex == -1 && featureWords ? featureWords(info) : std::nullopt;
+        // A feature hit's win carries its cells but no count: it reads as the scatter pay it is.
+        const bool featureCells =
+            !words && info.lineIndex == -1 && info.specialHitInfo && info.winCombo == 0 && !info.winSymbolPos.empty();
         if (words)
             row += *words;
+        else if (featureCells)
+            row += "scatter " + std::to_string(info.winSymbolPos.size()) + " x " + symbolName(info.winSymbol);
         else if (info.winLine)
             row += "line " + std::to_string(info.lineIndex + 1) + ", ";
         else if (info.lineIndex == 0)
             row += "ways, ";
         else if (info.lineIndex == -1)
             row += "count ";
-        if (!words) row += std::to_string(info.winCombo) + " x " + symbolName(info.winSymbol);
+        if (!words && !featureCells) row += std::to_string(info.winCombo) + " x " + symbolName(info.winSymbol);
         rows.push_back(row + ", " + Amount(info.winCredit));
         listed += info.winCredit;
         if (info.specialHitInfo)

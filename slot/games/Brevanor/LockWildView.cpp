@@ -38,6 +38,7 @@ void LockWildView::Init(const std::vector<std::vector<SymbolViewInfo>>& allSymbo
 
 void LockWildView::ResetAllSymbols() {
     currentLockedWilds.clear();
+    movingOnto_.clear();
     for (const auto& wild : lockWildSymbolPools)
         if (wild) wild->Hide();
 }
@@ -49,6 +50,7 @@ ReelLockWild* LockWildView::GetReelLockWild() {
 }
 
 void LockWildView::ShowLockWild(const std::vector<int32_t>& indexes) {
+    movingOnto_.clear();
     for (size_t i = 0; i < indexes.size() && !currentLockedWilds.empty(); ++i) {
         engine::Ref<ReelLockWild> old = currentLockedWilds.front();
         currentLockedWilds.pop_front();
@@ -89,6 +91,7 @@ void LockWildView::ShowLockWild(const std::vector<int32_t>& indexes) {
         wild->ShowWildAnimation();
         wild->SetSortingOrder(100);
         currentLockedWilds.emplace_back(wild);
+        if (!*reported) movingOnto_.push_back(reel);
         const bool first = j == 0;
         firstShows = firstShows || first;
         wild->PlayAnimation(FeatureClip::LOCK_WILD_SHOW, [report, wild, first, rest = rollingLayer] {
@@ -113,6 +116,7 @@ void LockWildView::EmgShowLockWild() {
 
 void LockWildView::OnLockWildShowComplete() {
     currentDisappearLockWilds.clear();
+    movingOnto_.clear();
     if (mediator) mediator->OnShowLockWildComplete();
 }
 
@@ -150,11 +154,13 @@ void LockWildView::AppendConsoleLines(std::vector<std::string>& lines) const {
     std::vector<int32_t> reels;
     for (const auto& wild : currentLockedWilds)
         if (wild && wild->IsShown()) reels.push_back(wild->Reelindex);
-    if (reels.empty()) return;
-    std::sort(reels.begin(), reels.end());
-    std::string text = "sword wilds locked on:";
-    for (size_t i = 0; i < reels.size(); ++i) text += (i ? ", reel " : " reel ") + std::to_string(reels[i] + 1);
-    lines.push_back(text);
+    const auto named = [](std::string text, std::vector<int32_t> listed) {
+        std::sort(listed.begin(), listed.end());
+        for (size_t i = 0; i < listed.size(); ++i) text += (i ? ", reel " : " reel ") + std::to_string(listed[i] + 1);
+        return text;
+    };
+    if (!reels.empty()) lines.push_back(named("sword wilds locked on:", reels));
+    if (!movingOnto_.empty()) lines.push_back(named("sword wilds moving onto:", movingOnto_));
 }
 
 }  // namespace Korvane::Slot::Brevanor

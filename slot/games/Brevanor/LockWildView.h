@@ -53,11 +53,13 @@ public:
     void PlayFullEffect(int32_t reel);
     void StopFullEffect();
 
-    // "sword wilds locked on: reel 1, reel 2": the reels the wilds stand on, from the left.
+    // "sword wilds locked on: reel 1, reel 2": the reels the wilds stand on, from the left; while
+    // a show plays, "sword wilds moving onto: reel 3", the reels it brings wilds to.
     void AppendConsoleLines(std::vector<std::string>& lines) const override;
 
 protected:
     void Awake() override;
+    std::vector<int32_t> movingOnto_;  // the reels of the show playing, in the order it placed them
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -56,6 +56,12 @@ void LockWildView::ShowLockWild(const FeatureProxy::Grid& grid) {
 }
 
 void LockWildView::ShowNewLock(const FeatureProxy::Grid& grid) {
+    // Listed before any lock plays: the first one's end, at once when it cannot play, ends the list.
+    locking_.clear();
+    for (size_t reel = 0; reel < grid.size(); ++reel)
+        for (size_t row = 0; row < grid[reel].size(); ++row)
+            if (grid[reel][row] && Cell(static_cast<int32_t>(reel), static_cast<int32_t>(row)))
+                locking_.emplace_back(static_cast<int32_t>(reel), static_cast<int32_t>(row));
     bool first = true;
     for (size_t reel = 0; reel < grid.size(); ++reel)
         for (size_t row = 0; row < grid[reel].size(); ++row) {
@@ -63,7 +69,11 @@ void LockWildView::ShowNewLock(const FeatureProxy::Grid& grid) {
             SymbolView* cell = Cell(static_cast<int32_t>(reel), static_cast<int32_t>(row));
             // The first marked cell ends the presentation, also when the overlay has no cell there.
             std::function<void()> done;
-            if (first && mediator) done = [mediator = mediator] { mediator->OnShowNewLockComplete(); };
+            if (first)
+                done = [this, mediator = mediator] {
+                    locking_.clear();
+                    if (mediator) mediator->OnShowNewLockComplete();
+                };
             first = false;
             if (!cell) {
                 if (done) done();
@@ -76,6 +86,7 @@ void LockWildView::ShowNewLock(const FeatureProxy::Grid& grid) {
 }
 
 void LockWildView::HideAllSymbols() {
+    locking_.clear();
     for (const auto& cells : symbols)
         for (const auto& cell : cells)
             if (cell) cell->Hide();
@@ -89,6 +100,11 @@ void LockWildView::AppendConsoleLines(std::vector<std::string>& lines) const {
                 cells += (cells.empty() ? "" : ", ") + std::string("reel ") + std::to_string(reel + 1) + " row " +
                          std::to_string(row + 1);
     if (!cells.empty()) lines.push_back("locked wilds: " + cells);
+    std::string locking;
+    for (const auto& [reel, row] : locking_)
+        locking += (locking.empty() ? "" : ", ") + std::string("reel ") + std::to_string(reel + 1) + " row " +
+                   std::to_string(row + 1);
+    if (!locking.empty()) lines.push_back("wilds locking: " + locking);
 }
 
 }  // namespace Korvane::Slot::Wexalon

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Korvane::Slot::Wexalon {
@@ -40,12 +41,17 @@ public:
     void ShowNewLock(const FeatureProxy::Grid& grid);
     void HideAllSymbols();
     SymbolView* Cell(int32_t reel, int32_t row) const;
+    // "locked wilds: reel 1 row 2, ...", the cells the overlay shows, and while new ones play their
+    // lock, "wilds locking: ..." with those.
     void AppendConsoleLines(std::vector<std::string>& lines) const override;
 
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    std::vector<std::pair<int32_t, int32_t>> locking_;  // (reel, row) of the new locks playing, until the first ends
 };
 
 }  // namespace Korvane::Slot::Wexalon

@@ -1,14 +1,19 @@
+#include "core/MessageListenerAttribute.h"
 #include "engine/anim/Animator.h"
 #include "engine/loop/Engine.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/BuildPaths.h"
 #include "engine/tests/TestFolders.h"
 #include "slot/framework/events/UIEvent.h"
+#include "slot/framework/flows/FreeSpinFlowCmd.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/protocol/HitPatterns.h"
+#include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/tests/ReelSceneBuilder.h"
 #include "slot/framework/tests/SampleReplies.h"
+#include "slot/framework/tests/SceneStateCommands.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/win/WinLineParseCmd.h"
 #include "slot/framework/win/WinSymbolView.h"
@@ -67,6 +72,15 @@ slottest::sample::Spin Natural(const std::function<bool(const slotmath::SpinOutc
     }
     throw std::runtime_error("no seed plays the spin asked for");
 }
+
+// What the free Spin state says to the reels, in order: "spin" (they roll), "stop data" (they may
+// stop on the round), "press" (the spin button, which the reels take as a stop).
+struct SpinStateHeard {
+    std::vector<std::string> heard;
+    void OnSpin() { heard.push_back("spin"); }
+    void OnStopData() { heard.push_back("stop data"); }
+    void OnPress() { heard.push_back("press"); }
+};
 
 // The reels a free round's wild block covers, as "reel 1, reel 2" from the left.
 std::string Reels(uint32_t locked) {
@@ -193,8 +207,10 @@ protected:
     }
     // Replays every free round of `played`, checking each round's new locks, the wilds shown and
     // the stage changes against the server's rounds. The stages played.
+    // With `spinState`, the Prespin shows nothing and `spinState(k)` brings round k's wilds in.
     int32_t ReplayFreeGame(const std::shared_ptr<Korvane::Protocol::SpinResponseEntity>& reply,
-                           const std::vector<slotmath::FreeRound>& rounds) {
+                           const std::vector<slotmath::FreeRound>& rounds,
+                           const std::function<void(size_t)>& spinState = {}) {
         int32_t stagesStarted = 1;
         StartStage();
         const int32_t granted = rounds.front().stagesGranted;
@@ -202,7 +218,7 @@ protected:
         for (size_t k = 0; k < rounds.size(); ++k) {
             const slotmath::FreeRound& round = rounds[k];
             SCOPED_TRACE("free round " + std::to_string(k + 1));
-            TakeRound(reply, static_cast<int32_t>(k));
+            TakeRound(reply, static_cast<int32_t>(k), !spinState);
             // The block's reels on its first round, the reel it moves onto after.
             std::vector<int32_t> expected;
             const int32_t stage = round.roundNumber == round.totalRound ? round.stagesPlayed : round.stagesPlayed + 1;
@@ -211,8 +227,13 @@ protected:
             else
                 expected.push_back(stage + round.roundNumber - 2);
             EXPECT_EQ(features->GetNewLockIndexs(), expected);
-            EXPECT_FALSE(show.isJobComplete()) << "the Prespin waits for the wilds";
-            EXPECT_TRUE(engine::Engine::RunUntil([&] { return show.isJobComplete(); }, engine::RunLimit::Seconds(2)));
+            if (spinState) {
+                spinState(k);
+            } else {
+                EXPECT_FALSE(show.isJobComplete()) << "the Prespin waits for the wilds";
+                EXPECT_TRUE(
+                    engine::Engine::RunUntil([&] { return show.isJobComplete(); }, engine::RunLimit::Seconds(2)));
+            }
             EXPECT_EQ(Console().front(), "sword wilds locked on: " + Reels(round.lockedNow));
             after.DoReset();
             after.Execute(nullptr);
@@ -227,6 +248,24 @@ protected:
         EXPECT_EQ(gameState->nextState, GameState::FeatureComplete);
         EXPECT_FALSE(features->currentFreeExtendInfo) << "the free game's end clears the model";
         return stagesStarted;
+    }
+
+    // The first spin of a fresh player on the devserver seeded to trigger; none when it cannot spin.
+    std::shared_ptr<Korvane::Protocol::SpinResponseEntity> DevserverTrigger() {
+        devserver::DevServer::Options options{engine::BuildPaths::Content(),
+                                              engine::BuildPaths::Bundles(),
+                                              0,
+                                              engine::testing::FreshFolder("brevanor") / "players.sqlite",
+                                              {}};
+        options.slotSeed = kTriggerSeed;
+        server = std::make_unique<devserver::DevServer>(options);
+        const int port = server->Start();
+        if (port <= 0) return nullptr;
+        const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "brevanor");
+        const auto text = player.SpinEntity("200029", "brevanor-1");
+        if (!text) return nullptr;
+        return std::make_shared<Korvane::Protocol::SpinResponseEntity>(
+            Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(*text));
     }
 
     std::shared_ptr<FeatureProxy> features;
@@ -366,20 +405,8 @@ TEST_F(BrevanorStagesTest, AWildHandedOutAgainWhileItDisappearsStaysOnTheReels) 
 }
 
 TEST_F(BrevanorStagesTest, ASpinOnTheDevserverPlaysItsFreeGameToWhatItPays) {
-    devserver::DevServer::Options options{engine::BuildPaths::Content(),
-                                          engine::BuildPaths::Bundles(),
-                                          0,
-                                          engine::testing::FreshFolder("brevanor") / "players.sqlite",
-                                          {}};
-    options.slotSeed = kTriggerSeed;
-    server = std::make_unique<devserver::DevServer>(options);
-    const int port = server->Start();
-    ASSERT_GT(port, 0);
-    const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "brevanor");
-    const auto text = player.SpinEntity("200029", "brevanor-1");
-    ASSERT_TRUE(text);
-    const auto reply = std::make_shared<Korvane::Protocol::SpinResponseEntity>(
-        Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(*text));
+    const auto reply = DevserverTrigger();
+    ASSERT_TRUE(reply);
     // The same spin as the devserver's math plays it from the seed.
     slotmath::SpinRandom random(kTriggerSeed);
     slotmath::SpinOutcome outcome;
@@ -393,4 +420,58 @@ TEST_F(BrevanorStagesTest, ASpinOnTheDevserverPlaysItsFreeGameToWhatItPays) {
     EXPECT_EQ(reply->spinResult->playerTotalWin, outcome.base.Win() + outcome.free.total);
 }
 
+// The bundle's free Spin: the reels roll at once and may stop only once the round's new wilds
+// stand; the spin button during the move puts them in place and stops the reels, one press.
+TEST_F(BrevanorStagesTest, TheBundlesFreeSpinMovesTheWildsInWhileTheReelsRollAndAPressCutsItShort) {
+    const slottest::SceneStateMachines free("200029/BrevanorFree.scene.json");
+    EXPECT_FALSE(free.Find<Brevanor_ShowLockWildCmd>(GameState::Prespin)) << "the Prespin does not wait for them";
+    const auto flow = free.Find<Korvane::Slot::FreeSpinFlowCmd>(GameState::Spin);
+    const auto wilds = free.Find<Brevanor_SpinShowLockWildCmd>(GameState::Spin);
+    ASSERT_TRUE(flow && wilds);
+    EXPECT_FALSE(flow->autoSpinDataSetup) << "the move, not the spin, lets the reels stop";
+    const auto spinCommands = free.Commands(GameState::Spin);
+    for (const auto& command : spinCommands) command->Setup();
+    const auto reply = DevserverTrigger();
+    ASSERT_TRUE(reply);
+    slotmath::SpinRandom random(kTriggerSeed);
+    slotmath::SpinOutcome outcome;
+    Brevanor().Spin(random, {1, 1}, outcome);
+    SpinStateHeard said;
+    bus->AddListener(&said);
+    constexpr size_t kPressed = 1;
+    TakeBase(reply);
+    const int32_t stagesPlayed = ReplayFreeGame(reply, outcome.free.rounds, [&](size_t k) {
+        said.heard.clear();
+        for (const auto& command : spinCommands) {
+            command->DoReset();
+            command->Execute(nullptr);
+        }
+        EXPECT_FALSE(wilds->isJobComplete());
+        EXPECT_EQ(said.heard, (std::vector<std::string>{"spin"})) << "the reels roll while the wilds move";
+        EXPECT_EQ(Console().at(1).rfind("sword wilds moving onto: reel ", 0), 0u) << Console().at(1);
+        if (k == kPressed) {
+            bus->Broadcast(Korvane::Slot::UIEvent::ON_SPIN_DOWN);
+            EXPECT_TRUE(wilds->isJobComplete()) << "the press ends the move at once";
+            EXPECT_EQ(said.heard, (std::vector<std::string>{"spin", "press", "stop data", "press"}));
+            bus->Broadcast(Korvane::Slot::UIEvent::ON_SPIN_DOWN);
+            EXPECT_EQ(said.heard.size(), 5u) << "a second press asks nothing more of the wilds";
+            // The first wild's own end comes later and finds the state gone.
+            engine::Engine::RunFor(1);
+        } else {
+            EXPECT_TRUE(engine::Engine::RunUntil([&] { return wilds->isJobComplete(); }, engine::RunLimit::Seconds(2)));
+            EXPECT_EQ(said.heard, (std::vector<std::string>{"spin", "stop data"}));
+        }
+        for (const auto& command : spinCommands) command->Sleep();
+    });
+    bus->RemoveListener(&said);
+    EXPECT_EQ(stagesPlayed, kStagesPlayed);
+}
+
 }  // namespace
+
+ENGINE_TYPE(SpinStateHeard, "BrevanorTest.SpinStateHeard") {
+    type.Method("OnSpin", &SpinStateHeard::OnSpin, {MessageListenerAttribute(Korvane::Slot::ReelEvent::REQUEST_SPIN)})
+        .Method("OnStopData", &SpinStateHeard::OnStopData,
+                {MessageListenerAttribute(Korvane::Slot::ReelEvent::ON_SPIN_DATA_SETUP)})
+        .Method("OnPress", &SpinStateHeard::OnPress, {MessageListenerAttribute(Korvane::Slot::UIEvent::ON_SPIN_DOWN)});
+}

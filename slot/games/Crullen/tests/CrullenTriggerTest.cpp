@@ -7,10 +7,13 @@
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/tests/ReelSceneBuilder.h"
+#include "slot/framework/tests/SceneStateCommands.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/tests/WinLayerBuilder.h"
+#include "slot/framework/win/AfterScatterHitCmd.h"
 #include "slot/framework/win/WinBalanceCmd.h"
 #include "slot/framework/win/WinLineParseCmd.h"
+#include "slot/framework/win/WinScatterSlowMotionCmd.h"
 #include "slot/games/Crullen/CrullenFreeBoardCompleteGroup.h"
 #include "slot/games/Crullen/CrullenFreeBoardView.h"
 #include "slot/games/Crullen/CrullenFreeBoardViewMediator.h"
@@ -46,7 +49,8 @@ class CrullenTriggerTest : public slottest::SpinModelFixture {
 protected:
     std::string Bindings() const override {
         return "    <BindMap><bind>Korvane.Slot.WinViewMediator</bind>"
-               "<to>Korvane.Slot.Crullen.Crullen_WinViewMediator</to></BindMap>\n";
+               "<to>Korvane.Slot.Crullen.Crullen_WinViewMediator</to></BindMap>\n"
+               "    <BindMap><bind>Korvane.Slot.IReelDataSource</bind><to>Korvane.Slot.ReelDataSource</to></BindMap>\n";
     }
     void SetUp() override {
         SpinModelFixture::SetUp();
@@ -202,6 +206,73 @@ TEST_F(CrullenTriggerTest, ASpinOnTheDevserverTriggersAlongItsScatterLineAndPlay
     EXPECT_EQ(CrullenFreeBoardViewMediator::CompleteLabel(balance->Win(), features->GetFreeGameMultiplier()),
               "784|2|1,568");
     EXPECT_EQ(reply->spinResult->playerTotalWin, 250 + 1568) << "what the devserver pays is what the board shows";
+}
+
+// The reels a landing chain of the round starts on and those that spin on slowly, by the marks the
+// bundle's parse leaves in the reel model.
+struct Landing {
+    std::vector<int32_t> starts;
+    std::vector<int32_t> slows;
+};
+
+Landing LandingOf(const Korvane::Slot::ReelProxy& reels) {
+    Landing landing;
+    for (int32_t reel = 0; reel < 5; ++reel) {
+        if (reels.symbolHitStart.ContainsKey(1) && reels.symbolHitStart.At(1)[static_cast<size_t>(reel)])
+            landing.starts.push_back(reel);
+        if (reels.reelRollingInfo.NeedsSlowMotion(reel)) landing.slows.push_back(reel);
+    }
+    return landing;
+}
+
+TEST_F(CrullenTriggerTest, EachSceneOfTheBundleJudgesScatterLandingsAlongItsPaylines) {
+    const slottest::SceneStateMachines base("200032/CrullenBase.scene.json");
+    const slottest::SceneStateMachines free("200032/CrullenFree.scene.json");
+    std::vector<std::pair<GameScene, std::shared_ptr<Crullen_SymbolHitParseCmd>>> parses = {
+        {GameScene::Base, base.Find<Crullen_SymbolHitParseCmd>(Korvane::Slot::GameState::Prespin)},
+        {GameScene::Free, free.Find<Crullen_SymbolHitParseCmd>(Korvane::Slot::GameState::Prespin)}};
+    EXPECT_FALSE(base.Find<Korvane::Slot::WinScatterSlowMotionCmd>(Korvane::Slot::GameState::Prespin))
+        << "the lines, not a count of reels, decide which reels slow";
+    for (const auto* file : {&base, &free})
+        EXPECT_TRUE(file->Find<Korvane::Slot::AfterScatterHitCmd>(Korvane::Slot::GameState::AfterScatter))
+            << "the landings end before the wins are shown";
+
+    // Scatters (reel, row) on 5 x 3 cells of L5; reels counted from 0.
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> scatters;
+        Landing landing;
+    } cases[] = {
+        {"the seeded trigger: four on payline 5", {{0, 2}, {1, 1}, {2, 0}, {4, 2}}, {{1, 2, 4}, {2, 3, 4}}},
+        {"three on the middle row", {{0, 1}, {2, 1}, {4, 1}}, {{2, 4}, {3, 4}}},
+        // Reels 2 and 4 hold a scatter each, but no payline joins (1, 0) and (3, 1): no third
+        // scatter could draw a scatter line, so reel 5 does not slow.
+        {"two that no payline joins", {{1, 0}, {3, 1}}, {{}, {}}},
+        {"two on one reel", {{0, 0}, {0, 2}}, {{}, {}}},
+    };
+    for (auto& [scene, parse] : parses) {
+        SCOPED_TRACE(Korvane::Slot::GameSceneName(scene));
+        ASSERT_TRUE(parse) << "each Prespin lists the landing parse";
+        ASSERT_TRUE(parse->symbolHitSettingCollection) << "with its landing rules";
+        parse->Setup();
+        gameState->curScene = scene;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            spin->screenSymbol.assign(5, std::vector<int32_t>(3, 10));
+            for (const auto& [reel, row] : c.scatters)
+                spin->screenSymbol[static_cast<size_t>(reel)][static_cast<size_t>(row)] = 1;
+            reels->reelRollingInfo.needSlowMotion.assign(5, false);
+            parse->DoReset();
+            parse->OnSpinDataSetup();
+            EXPECT_TRUE(parse->isJobComplete());
+            const Landing landing = LandingOf(*reels);
+            EXPECT_EQ(landing.starts, c.landing.starts) << "reels whose stop starts the landings";
+            EXPECT_EQ(landing.slows, c.landing.slows);
+            for (const auto& [reel, row] : c.scatters)
+                EXPECT_TRUE(reels->symbolHit.At(1)[static_cast<size_t>(reel)][static_cast<size_t>(row)]);
+        }
+        parse->Sleep();
+    }
 }
 
 TEST_F(CrullenTriggerTest, ATriggerNoPaylinePassesThroughShowsItsPlainScatterWinAndEnds) {

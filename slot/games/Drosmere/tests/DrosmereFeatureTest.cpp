@@ -2,6 +2,8 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/reels/ReelProxy.h"
+#include "slot/framework/tests/SceneStateCommands.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/ui/CameraEvent.h"
 #include "slot/framework/win/WinLineParseCmd.h"
@@ -104,6 +106,9 @@ T* Child(engine::GameObject* parent, const std::string& name) {
 // list them, and the feature's views as its scene lays them out.
 class DrosmereFeatureTest : public slottest::SpinModelFixture {
 protected:
+    std::string Bindings() const override {
+        return "    <BindMap><bind>Korvane.Slot.IReelDataSource</bind><to>Korvane.Slot.ReelDataSource</to></BindMap>\n";
+    }
     void SetUp() override {
         SpinModelFixture::SetUp();
         init->gameID = "200007";
@@ -365,6 +370,54 @@ TEST_F(DrosmereFeatureTest, TheNearWinCountsALineOnlyWithAStrongEnoughMiddleWild
     // A plain symbol on the middle reel has no multiplier.
     parser.reelScreen[2][0] = 8;
     EXPECT_FALSE(parser.CheckWildMultiplier(0, 0, 4));
+}
+
+// The bundle's free scene checks each round for a near win before the reels stop: a line of three
+// of a symbol around a middle-reel wild strong enough for it slows the fifth reel, and the line's
+// cells stay bright; too weak a wild, or a symbol no wild can lift, slows nothing.
+TEST_F(DrosmereFeatureTest, TheBundlesFreeRoundSlowsTheFifthReelForALineAStrongMiddleWildCouldComplete) {
+    const slottest::SceneStateMachines free("200007/DrosmereFree.scene.json");
+    const auto parser = free.Find<LuckyWinParserCmd_Drosmere>(GameState::Prespin);
+    ASSERT_TRUE(parser) << "the free Prespin lists Drosmere's near-win parser";
+    ASSERT_TRUE(parser->luckyWinSettingCollection) << "with the bundle's rules";
+    parser->Setup();
+    auto reels = Shared<Korvane::Slot::ReelProxy>();
+    auto luckyWin = Shared<Korvane::Slot::LuckyWinProxy>();
+    constexpr int32_t M1 = 5, M3 = 7, L1 = 8, L4 = 11, GOLD = 1, SILVER = 2;
+    // The middle row (line 1) reads a, a, wild, a, L4 over rows of L4.
+    const struct {
+        const char* name;
+        int32_t symbol;
+        int32_t wild;
+        Multipliers multipliers;
+        bool slows;
+    } cases[] = {
+        {"M1 around the gold wild at 4X", M1, GOLD, {4, 2, 1}, true},
+        {"M1 around the silver wild at 2X", M1, SILVER, {4, 2, 1}, false},
+        {"L1 around the gold wild at 4X", L1, GOLD, {4, 2, 1}, false},
+        {"L1 around the gold wild at 8X", L1, GOLD, {8, 4, 2}, true},
+        {"M3, which no wild lifts", M3, GOLD, {32, 4, 2}, false},
+    };
+    gameState->curScene = GameScene::Free;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        features->wildMultiplier = c.multipliers;
+        spin->screenSymbol.assign(5, std::vector<int32_t>(3, L4));
+        for (size_t reel : {0u, 1u, 3u}) spin->screenSymbol[reel][1] = c.symbol;
+        spin->screenSymbol[2][1] = c.wild;
+        reels->reelRollingInfo.needSlowMotion.assign(5, false);
+        parser->DoReset();
+        parser->OnSpinDataSetup();
+        EXPECT_TRUE(parser->isJobComplete());
+        EXPECT_EQ(reels->reelRollingInfo.needSlowMotion, (std::vector<bool>{false, false, false, false, c.slows}));
+        if (c.slows) {
+            ASSERT_EQ(luckyWin->needShowLuckySymbol.size(), 5u);
+            for (size_t reel = 0; reel < 5; ++reel)
+                EXPECT_EQ(luckyWin->needShowLuckySymbol[4][reel], (std::vector<bool>{false, true, false}))
+                    << "the line's cells stay bright, reel " << reel;
+        }
+    }
+    parser->Sleep();
 }
 
 TEST_F(DrosmereFeatureTest, AFreeGameReplayedFromTheReplyPlaysEachCardTheServerDrewAndEndsOnItsMultipliers) {

@@ -307,9 +307,18 @@ TEST_F(CardPickViewsTest, HeldWildsShowStillAndNewOnesPlayTheirLockWithOneReport
     EXPECT_TRUE(overlay->Cell(1, 1)->IsPlayClipName("Free_SymbolWL"));
     EXPECT_TRUE(overlay->Cell(3, 2)->IsPlayClipName("Free_SymbolWL"));
     EXPECT_EQ(overlay->Cell(3, 2)->foreground->sortingLayerName(), "Game4");
+    const auto console = [overlay] {
+        std::vector<std::string> lines;
+        overlay->AppendConsoleLines(lines);
+        return lines;
+    };
+    EXPECT_EQ(console(), (std::vector<std::string>{"locked wilds: reel 1 row 1, reel 2 row 2, reel 4 row 3",
+                                                   "wilds locking: reel 2 row 2, reel 4 row 3"}));
     engine::Engine::RunFor(2.25);
     EXPECT_EQ(reports.newLocksShown, 1) << "once, for the first new wild";
     EXPECT_TRUE(overlay->Cell(3, 2)->gameObject()->activeSelf());
+    EXPECT_EQ(console(), (std::vector<std::string>{"locked wilds: reel 1 row 1, reel 2 row 2, reel 4 row 3"}))
+        << "the lock has played";
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/UIEvent.h"
 #include "slot/framework/events/WinEvent.h"
+#include "slot/framework/flows/FreePrespinFlowCmd.h"
+#include "slot/framework/reels/ReelProxy.h"
+#include "slot/framework/tests/SceneStateCommands.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/framework/win/WinLineParseCmd.h"
+#include "slot/framework/win/WinScatterParserCmd.h"
 #include "slot/games/Wexalon/FeatureEvent.h"
 #include "slot/games/Wexalon/FreeGameCmds.h"
 #include "slot/games/Wexalon/ParseCmds.h"
@@ -66,6 +70,9 @@ FeatureExtendInfoForFreeGameResult Record(std::vector<uint8_t> cards, int32_t de
 // list them, the bus heard.
 class WexalonFeatureTest : public slottest::SpinModelFixture {
 protected:
+    std::string Bindings() const override {
+        return "    <BindMap><bind>Korvane.Slot.IReelDataSource</bind><to>Korvane.Slot.ReelDataSource</to></BindMap>\n";
+    }
     void SetUp() override {
         SpinModelFixture::SetUp();
         init->gameID = "200003";
@@ -375,6 +382,121 @@ TEST_F(WexalonFeatureTest, TheRetriggersSpinsAreHeldBackWhileTheScatterShowsAndT
     bus->Broadcast(Korvane::Slot::FreeBoardEvent::ON_COMPLETE_BOARD_COMPLETE);
     EXPECT_TRUE(complete.isJobComplete());
     EXPECT_EQ(features->GetCurrentSelectCardString(), "10_10_10_10_10_10_10_10");
+}
+
+// The bundle's free scene makes the landing plan once the free record has deferred the spin's
+// max-trigger flag: while a card is face down a flagged spin still anticipates its third scatter;
+// with every card turned the flag stands and the plan, kept from a spin that cannot retrigger,
+// slows nothing.
+TEST_F(WexalonFeatureTest, TheBundlesFreeSpinAnticipatesAThirdScatterUnlessEveryCardIsTurnedAtTheMost) {
+    const slottest::SceneStateMachines free("200003/WexalonFree.scene.json");
+    const auto prespin = free.Commands(GameState::Prespin);
+    ptrdiff_t parseAt = -1, plansAt = -1;
+    for (size_t i = 0; i < prespin.size(); ++i) {
+        if (std::dynamic_pointer_cast<ParseFreeExtendInfoCmd>(prespin[i])) parseAt = static_cast<ptrdiff_t>(i);
+        if (std::dynamic_pointer_cast<WexalonFreeSymbolHitParseCmd>(prespin[i])) plansAt = static_cast<ptrdiff_t>(i);
+    }
+    ASSERT_GE(parseAt, 0);
+    ASSERT_GT(plansAt, parseAt) << "the plan follows the record";
+    const auto plan = std::dynamic_pointer_cast<WexalonFreeSymbolHitParseCmd>(prespin[static_cast<size_t>(plansAt)]);
+    ASSERT_TRUE(plan->symbolHitSettingCollection) << "with the bundle's landing rules";
+    for (const auto& command : prespin) command->Setup();
+    auto reels = Shared<Korvane::Slot::ReelProxy>();
+    // The first free spin: two scatters on the first two reels, flagged at the most.
+    const Spin played = slottest::sample::WithFreeRound(
+        slottest::sample::FindFreeGame(Wexalon(), [](const auto& rounds) { return rounds.size() >= 2; }), 0,
+        [](slotmath::wire::Json& round) {
+            slotmath::wire::Json screen = slotmath::wire::Json::array();
+            for (int reel = 0; reel < 5; ++reel) screen.push_back({reel < 2 ? 1 : 6, 7, 8});
+            round["screenSymbol"] = screen;
+            round["displayLogicInfo"]["maxTriggerCountFlag"] = true;
+        });
+    const struct {
+        const char* name;
+        FeatureProxy::CardRow row;
+        std::vector<bool> slows;
+    } cases[] = {
+        {"a card face down", {0, 10, 10, 10, 10, 10, 10, 10}, {false, false, true, true, true}},
+        {"every card turned", {0, 1, 2, 3, 0, 1, 2, 3}, {false, false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        features->currentSelectedCard = c.row;
+        gameState->curScene = GameScene::Free;
+        spin->SetfreeResultIndex(-1);
+        reels->reelRollingInfo.needSlowMotion.assign(5, false);
+        for (const auto& command : prespin)
+            if (!std::dynamic_pointer_cast<Korvane::Slot::FreePrespinFlowCmd>(command)) command->DoReset();
+        spin->SetData(Reply(played));
+        EXPECT_TRUE(plan->isJobComplete());
+        EXPECT_EQ(reels->reelRollingInfo.needSlowMotion, c.slows);
+    }
+    for (const auto& command : prespin) command->Sleep();
+}
+
+// A card's wilds lock once: in the free Idle before the spin they first pay in, or, picked on the
+// last spin, as the free game ends; never again in the Idle after that. The trigger's cells show
+// as display symbol 31 in both scenes.
+TEST_F(WexalonFeatureTest, TheBundleLocksACardsWildsOnceInTheIdleBeforeTheyPayAndShowsTriggersAsSymbol31) {
+    const slottest::SceneStateMachines base("200003/WexalonBase.scene.json");
+    const slottest::SceneStateMachines free("200003/WexalonFree.scene.json");
+    for (const auto* file : {&base, &free}) {
+        const auto listed = file->Commands(GameState::ShowScatter);
+        ASSERT_GE(listed.size(), 2u);
+        EXPECT_TRUE(std::dynamic_pointer_cast<Korvane::Slot::WinScatterParserCmd>(listed[0]));
+        EXPECT_TRUE(std::dynamic_pointer_cast<WexalonWinSpecialParserCmd>(listed[1]))
+            << "the special parse after the scatter parse";
+    }
+    EXPECT_FALSE(free.Find<FreeIdleShowWildCmd>(GameState::AfterScatter)) << "no lock before the spin's wins";
+    const auto idle = free.Find<FreeIdleShowWildCmd>(GameState::Idle);
+    const auto last = free.Find<FreeShowNewWildCmd>(GameState::FeatureComplete);
+    ASSERT_TRUE(idle && last);
+    EXPECT_FALSE(std::dynamic_pointer_cast<FreeShowNewWildCmd>(idle)) << "the Idle's does not clear the wins";
+    idle->Setup();
+    last->Setup();
+
+    // A free game whose card locks wilds before its last spin.
+    const Spin played = slottest::sample::FindFreeGame(Wexalon(), [](const auto& rounds) {
+        for (size_t i = 0; i + 1 < rounds.size(); ++i)
+            if (rounds[i].pickedWilds != 0) return true;
+        return false;
+    });
+    const auto& rounds = played.outcome.free.rounds;
+    const auto special = base.Find<WexalonWinSpecialParserCmd>(GameState::ShowScatter);
+    special->Setup();
+    ShowBase(played);
+    Run(*special);
+    ASSERT_TRUE(wins->winParseData && !wins->winParseData->winInfos.empty());
+    const Korvane::Slot::WinInfo& trigger = wins->winParseData->winInfos.front();
+    ASSERT_TRUE(trigger.specialHitInfo);
+    for (const auto& cell : trigger.winSymbolPos) EXPECT_EQ(cell.id, WexalonWinSpecialParserCmd::SPECIAL_DISPLAY_ID);
+
+    std::vector<size_t> lockedAfter;  // the rounds whose card's wilds locked in the Idle after them
+    for (size_t k = 0; k < rounds.size(); ++k) {
+        SCOPED_TRACE("free round " + std::to_string(k + 1));
+        if (k > 0) {
+            heard.names.clear();
+            Run(*idle);
+            if (!heard.names.empty()) {
+                EXPECT_EQ(heard.names, (Strings{"show new wilds"}));
+                EXPECT_FALSE(idle->isJobComplete()) << "the Idle waits for the lock";
+                bus->Broadcast(FeatureEvent::ON_SHOW_NEW_LOCK_WILD_COMPLETE);
+                lockedAfter.push_back(k - 1);
+            }
+            EXPECT_TRUE(idle->isJobComplete());
+        }
+        ShowFreeRound(played, static_cast<int32_t>(k));
+    }
+    std::vector<size_t> picked;
+    for (size_t k = 0; k + 1 < rounds.size(); ++k)
+        if (rounds[k].pickedWilds != 0) picked.push_back(k);
+    EXPECT_EQ(lockedAfter, picked);
+    heard.names.clear();
+    Run(*last);
+    EXPECT_EQ(!heard.names.empty(), rounds.back().pickedWilds != 0) << "only a last spin's card locks at the end";
+    idle->Sleep();
+    last->Sleep();
+    special->Sleep();
 }
 
 }  // namespace
