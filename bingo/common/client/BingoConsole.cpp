@@ -321,7 +321,8 @@ std::vector<std::string> BingoConsole::Lines() {
     const GameState now = controller->CurrentState();
     const bool extraPhase = now == GameState::PlayExtraBall || now == GameState::WaitingForChooseWildBall;
     if (extraPhase && model.bCanPlayExtraBall())
-        lines.push_back("extra ball offered: " + Grouped(model.iNextExtraBallCredit()) + " credits");
+        lines.push_back("extra ball offered: " + Grouped(model.iNextExtraBallCredit()) + " credits" +
+                        (model.iNextExtraBallCredit() == 0 ? " (free)" : ""));
     BlackoutLines(model, lines);
     if (const engine::Transform* set = controller->transform()->Find("BallSet"))
         if (const auto* tray = set->gameObject()->GetComponent<BallController>())

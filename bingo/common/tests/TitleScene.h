@@ -1,11 +1,16 @@
 #pragma once
 
 #include "app/LobbyGameUpdate.h"
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/BingoConsole.h"
 #include "bingo/common/client/CreditController.h"
+#include "bingo/common/client/FreeBallCancelController.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/PlayExtraBallState.h"
+#include "bingo/common/client/views/BallController.h"
 #include "bingo/common/tests/ExtraBallPolicy.h"
 #include "bingo/common/tests/HostFrames.h"
 #include "bingo/common/tests/SceneTitle.h"
@@ -238,6 +243,117 @@ protected:
         EXPECT_EQ(host->GetAllWinMoney(), 0) << "nothing left for the lobby";
         EXPECT_EQ(static_cast<int64_t>(RIZori::PatternBingoModel::Current()->Money()), host->TotalCredit());
         EXPECT_EQ(MeterCredit(), host->TotalCredit());
+    }
+
+    static Korvane::Bingo::Client::FreeBallCancelController* FreeBallQuestion() {
+        engine::GameObject* dialog = engine::GameObject::Find("PBController/GUI/Dialog/FreeBallCancelDialog");
+        return dialog ? dialog->GetComponent<Korvane::Bingo::Client::FreeBallCancelController>() : nullptr;
+    }
+    static bool FreeBallQuestionShown() { return FreeBallQuestion() && FreeBallQuestion()->isActiveAndEnabled(); }
+    static bool BallTrayBlocked() {
+        engine::GameObject* balls = engine::GameObject::Find("PBController/BallSet");
+        const auto* tray = balls ? balls->GetComponent<Korvane::Bingo::Client::BallController>() : nullptr;
+        return tray && tray->ExtraBallBlockerEnabled();
+    }
+    // Until the extra-ball phase takes the buttons again after a purchase, or is left.
+    static bool OfferSettled() {
+        return FramesUntil([] {
+            const auto* phase = dynamic_cast<Korvane::Bingo::Client::PlayExtraBallState*>(
+                Controller()->StateOf(GameState::PlayExtraBall));
+            return State() != GameState::PlayExtraBall ||
+                   (phase && phase->TakesButton(Korvane::Bingo::Client::ButtonMessage::CancelExtraBall));
+        });
+    }
+    // Plays rounds from Idle, buying every extra ball that costs credit (a wild ball takes its best
+    // number), up to a phase whose next ball is free; false when none of `rounds` comes to one.
+    static bool PlayToAFreeOffer(int rounds = 20) {
+        auto& model = *RIZori::PatternBingoModel::Current();
+        for (int round = 0; round < rounds; ++round) {
+            Tap(kPlay);
+            if (!FramesUntil([] { return State() != GameState::Idle; })) return false;
+            if (!FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) return false;
+            if (State() == GameState::PlayExtraBall && !OfferSettled()) return false;
+            while (State() == GameState::PlayExtraBall && model.bCanPlayExtraBall()) {
+                if (model.iNextExtraBallCredit() == 0) return true;
+                const int32_t bought = model.iCurrentExtraBallIdx();
+                Tap(kExtraBall);
+                if (!FramesUntil([&] { return model.iCurrentExtraBallIdx() > bought || model.bTriggerWildBall(); }))
+                    return false;
+                if (model.bTriggerWildBall()) {
+                    PBNotificationCenter::Instance().PostNotification(
+                        nullptr, BingoNotice::SetWildBall,
+                        std::to_string(std::max(model.iWildBestPossibleCardID(), 0)) + "_" +
+                            std::to_string(model.iPossibleCandidate()));
+                    if (!FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) return false;
+                }
+                if (!OfferSettled()) return false;
+            }
+            if (State() == GameState::PlayExtraBall) Tap(kEnd);
+            if (!FramesUntil([] { return AtIdle(); })) return false;
+        }
+        return false;
+    }
+    // At a free offer, End asks first: the question holds the phase and the ball tray (frames
+    // pass, nothing is paid), No goes back to the offer, and the change-number key's question
+    // answered Yes ends the round without the free ball, paying the round's win once.
+    void ExpectTheFreeBallQuestion(const std::function<std::string()>& shown = ConsoleShown) {
+        auto& model = *RIZori::PatternBingoModel::Current();
+        ASSERT_TRUE(PlayToAFreeOffer()) << "no round came to a free extra ball\n" << shown();
+        const int64_t credit = host->TotalCredit();
+        const int32_t bought = model.iCurrentExtraBallIdx();
+        const int64_t won = model.iAllWon();
+        ASSERT_NE(FreeBallQuestion(), nullptr) << "the scene holds the question";
+        EXPECT_FALSE(FreeBallQuestionShown());
+
+        Tap(kEnd);
+        for (int i = 0; i < 40; ++i) engine::Engine::Tick();
+        EXPECT_EQ(State(), GameState::PlayExtraBall) << shown();
+        EXPECT_TRUE(FreeBallQuestionShown()) << shown();
+        EXPECT_TRUE(BallTrayBlocked());
+        EXPECT_NE(shown().find("dialog: FreeBallCancelDialog: The next extra ball is free. Give it up? | [Yes] tap "
+                               "PBController/GUI/Dialog/FreeBallCancelDialog/Yes | [No] tap "
+                               "PBController/GUI/Dialog/FreeBallCancelDialog/No"),
+                  std::string::npos)
+            << shown();
+        EXPECT_EQ(shown().find("[CancelExtraBall]"), std::string::npos) << "the question takes the taps\n" << shown();
+        EXPECT_EQ(host->TotalCredit(), credit);
+
+        Tap("PBController/GUI/Dialog/FreeBallCancelDialog/No");
+        for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+        EXPECT_EQ(State(), GameState::PlayExtraBall) << shown();
+        EXPECT_FALSE(FreeBallQuestionShown());
+        EXPECT_FALSE(BallTrayBlocked());
+        EXPECT_EQ(model.iNextExtraBallCredit(), 0) << "the free ball is still on offer";
+        EXPECT_NE(shown().find("extra ball offered: 0 credits (free)"), std::string::npos) << shown();
+        EXPECT_NE(shown().find("[CancelExtraBall] tap " + std::string(kEnd)), std::string::npos) << shown();
+
+        // The cabinet's change-number key ends the phase as End does, and asks as End does.
+        PressKey(engine::Input::ButtonKeys("ChangeNumber").front());
+        ASSERT_TRUE(FramesUntil([] { return FreeBallQuestionShown(); })) << shown();
+        Tap("PBController/GUI/Dialog/FreeBallCancelDialog/Yes");
+        ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << shown();
+        EXPECT_FALSE(FreeBallQuestionShown());
+        EXPECT_EQ(model.iCurrentExtraBallIdx(), bought) << "the free ball was given up, not bought";
+        EXPECT_EQ(host->TotalCredit(), credit + won) << "the round paid its win once";
+        EXPECT_EQ(MeterCredit(), host->TotalCredit());
+    }
+    // Auto play that buys no extra ball comes to the question at a free offer and leaves the answer
+    // to the player: the phase, auto play and the question stay; Yes ends the round and auto play
+    // goes on with the next.
+    void ExpectAutoPlayToLeaveTheFreeBallToThePlayer(const std::function<std::string()>& shown = ConsoleShown) {
+        using Korvane::Bingo::Client::AutoPlayManager;
+        auto& model = *RIZori::PatternBingoModel::Current();
+        ASSERT_NO_FATAL_FAILURE(StartAutoPlay(AutoPlayManager::ExtraBallType::BuyNone));
+        ASSERT_TRUE(FramesUntil([&] { return FreeBallQuestionShown(); })) << shown();
+        EXPECT_EQ(model.iNextExtraBallCredit(), 0);
+        const int32_t left = AutoPlayManager::Instance()->LeftRounds();
+        for (int i = 0; i < 40; ++i) engine::Engine::Tick();
+        EXPECT_EQ(State(), GameState::PlayExtraBall) << shown();
+        EXPECT_TRUE(FreeBallQuestionShown()) << shown();
+        EXPECT_TRUE(AutoPlayManager::Instance()->AutoState());
+        Tap("PBController/GUI/Dialog/FreeBallCancelDialog/Yes");
+        ASSERT_TRUE(FramesUntil([&] { return AutoPlayManager::Instance()->LeftRounds() < left; })) << shown();
+        EXPECT_TRUE(AutoPlayManager::Instance()->AutoState());
     }
 
     BingoDummyServer* host = nullptr;

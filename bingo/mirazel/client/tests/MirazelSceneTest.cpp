@@ -430,3 +430,17 @@ INSTANTIATE_TEST_SUITE_P(Records, MirazelRecovery, ::testing::Range<size_t>(0, s
 TEST_F(MirazelScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) {
     ExpectARoundLeftForHomePaysOnce(1000000);
 }
+
+namespace {
+// The seed whose first round on the test host comes to a free extra ball after a wild one and
+// another, and whose second opens on a free one.
+using MirazelFreeBallTitle =
+    bingotest::SceneTitle<Tormelis::Mirazel::Mirazel, PatternBingoManager, BingoProtocol::GameType::Mirazel, 53>;
+class MirazelFreeBall : public bingotest::TitleScene<MirazelFreeBallTitle> {};
+}  // namespace
+
+TEST_F(MirazelFreeBall, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAnswerToThePlayer) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    ExpectTheFreeBallQuestion(Shown);
+    ExpectAutoPlayToLeaveTheFreeBallToThePlayer(Shown);
+}
