@@ -2,6 +2,7 @@
 
 #include "app/CasinoApp.h"
 #include "bingo/base/StateData.h"
+#include "bingo/common/AllCardButtonController.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/PopupButtonForDenomUse.h"
 #include "bingo/common/SymbolButton.h"
@@ -106,6 +107,9 @@ void ButtonLines(const PBController& controller, const engine::GameObject& panel
         if (buttons && buttons->IsDimmed(relative)) continue;
         // The denomination menu's entries have a line of their own.
         if (dynamic_cast<const Common::SymbolPopupSubButtonForDenom*>(button)) continue;
+        // A hidden all-cards button is nothing a player sees to press.
+        if (const auto* all = dynamic_cast<const Common::AllCardButtonController*>(button); all && !all->IsShown())
+            continue;
         if (!FlowTakes(controller, *button)) continue;
         line += (line.empty() ? "" : " | ") + ("[" + Common::ButtonMessageName(button->message) + "] tap " + path);
     }

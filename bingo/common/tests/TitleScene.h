@@ -3,6 +3,7 @@
 #include "app/LobbyGameUpdate.h"
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/common/AllCardButtonController.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/BingoConsole.h"
 #include "bingo/common/client/CreditController.h"
@@ -15,6 +16,7 @@
 #include "bingo/common/tests/HostFrames.h"
 #include "bingo/common/tests/SceneTitle.h"
 #include "bingo/host/BingoDummyServer.h"
+#include "engine/anim/Animation.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/input/Input.h"
@@ -354,6 +356,65 @@ protected:
         Tap("PBController/GUI/Dialog/FreeBallCancelDialog/Yes");
         ASSERT_TRUE(FramesUntil([&] { return AutoPlayManager::Instance()->LeftRounds() < left; })) << shown();
         EXPECT_TRUE(AutoPlayManager::Instance()->AutoState());
+    }
+
+    // The all-cards button: hidden with every card in play, shown (its clip playing the first time
+    // only) with fewer, hidden when a game starts and until the count next changes; a tap on it
+    // puts `allCards` cards in play.
+    void ExpectTheAllCardsButtonToFollowTheCardCount(int32_t allCards,
+                                                     const std::function<std::string()>& shown = ConsoleShown) {
+        static constexpr const char* kAll = "PBController/GUI/UI_BoardUnder/Button_CardCount/BtnAllCard";
+        static constexpr const char* kSub = "PBController/GUI/UI_BoardUnder/Button_CardCount/BtnSubCard";
+        ASSERT_TRUE(OpenAtIdle(1000000)) << shown();
+        engine::GameObject* object = engine::GameObject::Find(kAll);
+        ASSERT_NE(object, nullptr);
+        auto* all = object->GetComponent<Korvane::Bingo::Common::AllCardButtonController>();
+        ASSERT_NE(all, nullptr);
+        auto* clip = object->GetComponent<engine::Animation>();
+        ASSERT_NE(clip, nullptr);
+        const auto listed = [&] { return shown().find(std::string("[AllCard] tap ") + kAll) != std::string::npos; };
+        const auto cards = [] { return RIZori::PatternBingoModel::Current()->iCardCount(); };
+        EXPECT_EQ(cards(), 4);
+        EXPECT_FALSE(all->IsShown());
+        EXPECT_FALSE(listed()) << shown();
+
+        Tap(kSub);
+        ASSERT_TRUE(FramesUntil([&] { return cards() == 3; })) << shown();
+        EXPECT_TRUE(all->IsShown());
+        EXPECT_TRUE(listed()) << shown();
+        EXPECT_TRUE(clip->IsPlaying("AllCardShow")) << "the first show plays its clip";
+        for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+
+        Tap(kPlay);
+        ASSERT_TRUE(FramesUntil([] { return State() != GameState::Idle; })) << shown();
+        ASSERT_TRUE(FramesUntil([&] { return !all->IsShown(); })) << "a game start hides it";
+        ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << shown();
+        if (State() == GameState::PlayExtraBall) {
+            SettleOffer();
+            Tap(kEnd);
+        }
+        ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << shown();
+        EXPECT_FALSE(all->IsShown()) << "it stays hidden until the count changes";
+
+        Tap(kSub);
+        ASSERT_TRUE(FramesUntil([&] { return cards() == 2; })) << shown();
+        EXPECT_TRUE(all->IsShown());
+        EXPECT_FALSE(clip->IsPlaying("AllCardShow")) << "shown again without its clip";
+
+        // The title's all-cards request: every card, or (the bingo Fennick's) one card.
+        Tap(kAll);
+        ASSERT_TRUE(FramesUntil([&] { return cards() == allCards; })) << shown();
+        EXPECT_EQ(all->IsShown(), allCards != 4);
+        while (cards() < 4) {
+            const int32_t before = cards();
+            Tap("PBController/GUI/UI_BoardUnder/Button_CardCount/BtnAddCard");
+            ASSERT_TRUE(FramesUntil([&] { return cards() == before + 1; })) << shown();
+        }
+        EXPECT_FALSE(all->IsShown());
+        EXPECT_FALSE(listed()) << shown();
+        Tap(kSub);
+        ASSERT_TRUE(FramesUntil([&] { return cards() == 3; })) << shown();
+        EXPECT_TRUE(clip->IsPlaying("AllCardShow")) << "after a full count the clip plays again";
     }
 
     BingoDummyServer* host = nullptr;

@@ -292,3 +292,7 @@ TEST_F(FennickFreeBall, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAn
     ExpectTheFreeBallQuestion(Shown);
     ExpectAutoPlayToLeaveTheFreeBallToThePlayer(Shown);
 }
+
+TEST_F(FennickScene, TheAllCardsButtonShowsWhileFewerThanFourCardsPlayUntilAGameStarts) {
+    ExpectTheAllCardsButtonToFollowTheCardCount(1, Shown);
+}

@@ -444,3 +444,7 @@ TEST_F(MirazelFreeBall, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAn
     ExpectTheFreeBallQuestion(Shown);
     ExpectAutoPlayToLeaveTheFreeBallToThePlayer(Shown);
 }
+
+TEST_F(MirazelScene, TheAllCardsButtonShowsWhileFewerThanFourCardsPlayUntilAGameStarts) {
+    ExpectTheAllCardsButtonToFollowTheCardCount(4, Shown);
+}
