@@ -18,6 +18,7 @@
 #include "bingo/common/client/views/CardCellController.h"
 #include "bingo/common/client/views/IBonusGameManager.h"
 #include "bingo/common/client/views/MainCardController.h"
+#include "bingo/common/client/views/PatternFlashController.h"
 #include "engine/input/Collider.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -281,6 +282,18 @@ std::string MultiplierLine(const PatternBingoModel& model) {
     return "extra-ball multipliers: " + line + " (" + std::to_string(total) + "% in all)";
 }
 
+// "pattern flash: TopTwoLine (1 of 3), won": the pattern the picture shows, and whether it was
+// won in this round.
+std::string FlashLine(const PatternBingoModel& model, const PatternFlashController& flash) {
+    if (!flash.isActiveAndEnabled() || flash.m_iTotalPattern <= 0) return {};
+    const int32_t id = flash.CurrentPatternID();
+    std::string name = std::to_string(id);
+    for (const auto& pattern : model.Patterns())
+        if (pattern.ID == id) name = pattern.sName;
+    return "pattern flash: " + name + " (" + std::to_string(flash.m_iPatternIdx + 1) + " of " +
+           std::to_string(flash.m_iTotalPattern) + ")" + (flash.CurrentIsTriggered() ? ", won" : "");
+}
+
 }  // namespace
 
 std::vector<std::string> BingoConsole::Lines() {
@@ -339,6 +352,8 @@ std::vector<std::string> BingoConsole::Lines() {
                   Grouped(static_cast<int64_t>(pattern.iPrize) * model.iBet());
     }
     if (!prizes.empty()) lines.push_back("patterns: " + prizes);
+    for (const PatternFlashController* flash : engine::Object::FindObjectsOfType<PatternFlashController>())
+        if (std::string line = FlashLine(model, *flash); !line.empty()) lines.push_back(line);
 
     if (gui) {
         if (engine::Transform* under = gui->transform()->Find("UI_BoardUnder")) {

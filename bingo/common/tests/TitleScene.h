@@ -12,6 +12,8 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/PlayExtraBallState.h"
 #include "bingo/common/client/views/BallController.h"
+#include "bingo/common/client/views/PatternFlashController.h"
+#include "bingo/common/client/views/PatternIconController.h"
 #include "bingo/common/tests/ExtraBallPolicy.h"
 #include "bingo/common/tests/HostFrames.h"
 #include "bingo/common/tests/SceneTitle.h"
@@ -415,6 +417,63 @@ protected:
         Tap(kSub);
         ASSERT_TRUE(FramesUntil([&] { return cards() == 3; })) << shown();
         EXPECT_TRUE(clip->IsPlaying("AllCardShow")) << "after a full count the clip plays again";
+    }
+
+    // The pattern flash steps through its patterns on the scene's clip; a pattern the panel lights
+    // in a round is marked won, shown as won when the picture comes to it, and the next round's
+    // stand-by clears the marks.
+    void ExpectThePatternFlashToMarkTheLitPatterns(const std::function<std::string()>& shown = ConsoleShown) {
+        using Korvane::Bingo::Client::PatternFlashController;
+        using Korvane::Bingo::Client::PatternIconController;
+        ASSERT_TRUE(OpenAtIdle(1000000)) << shown();
+        auto* flash = engine::Object::FindObjectOfType<PatternFlashController>();
+        auto* panel = engine::Object::FindObjectOfType<PatternIconController>();
+        ASSERT_NE(flash, nullptr);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(flash->m_iTotalPattern, 3);
+        const int32_t at = flash->m_iPatternIdx;
+        for (int i = 0; i < 8; ++i) engine::Engine::Tick();  // two seconds of 0.25 s frames
+        EXPECT_EQ(flash->m_iPatternIdx, (at + 1) % 3) << "one step a cycle of the clip";
+        const auto litOfFlash = [&] {
+            for (int32_t id : flash->m_ary_iCorrespondPatternID)
+                if (panel->IsLit(id)) return id;
+            return -1;
+        };
+        int32_t lit = -1;
+        for (int round = 0; round < 30 && lit < 0; ++round) {
+            Tap(kPlay);
+            ASSERT_TRUE(FramesUntil([] { return State() != GameState::Idle; })) << shown();
+            ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << shown();
+            lit = litOfFlash();
+            if (State() == GameState::PlayExtraBall) {
+                SettleOffer();
+                lit = litOfFlash();
+                if (lit >= 0) break;
+                Tap(kEnd);
+                if (FreeBallQuestionShown()) Tap("PBController/GUI/Dialog/FreeBallCancelDialog/Yes");
+                ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << shown();
+            }
+        }
+        ASSERT_GE(lit, 0) << "no round lit a pattern of the flash\n" << shown();
+        for (size_t k = 0; k < flash->m_ary_iCorrespondPatternID.size(); ++k)
+            EXPECT_EQ(flash->m_ary_bIsTriggerWin[k], panel->IsLit(flash->m_ary_iCorrespondPatternID[k])) << k;
+        ASSERT_TRUE(FramesUntil([&] { return flash->CurrentPatternID() == lit; }, 40));
+        EXPECT_NE(shown().find("pattern flash: "), std::string::npos);
+        EXPECT_NE(shown().find(", won\n"), std::string::npos) << shown();
+        EXPECT_EQ(flash->m_clsBackLight->sprite()->name,
+                  flash->m_iPatternSprite + std::to_string(flash->m_iPatternIdx + 1) + "_Win");
+        EXPECT_EQ(flash->m_clsSprite->sprite()->name,
+                  flash->m_iPatternSprite + std::to_string(flash->m_iPatternIdx + 1));
+        // The next round's stand-by clears the marks.
+        if (State() == GameState::PlayExtraBall) {
+            Tap(kEnd);
+            if (FreeBallQuestionShown()) Tap("PBController/GUI/Dialog/FreeBallCancelDialog/Yes");
+        }
+        ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << shown();
+        Tap(kPlay);
+        ASSERT_TRUE(FramesUntil([] { return State() == GameState::DealingBall; })) << shown();
+        for (size_t k = 0; k < flash->m_ary_bIsTriggerWin.size(); ++k)
+            EXPECT_EQ(flash->m_ary_bIsTriggerWin[k], panel->IsLit(flash->m_ary_iCorrespondPatternID[k])) << k;
     }
 
     BingoDummyServer* host = nullptr;

@@ -296,3 +296,7 @@ TEST_F(FennickFreeBall, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAn
 TEST_F(FennickScene, TheAllCardsButtonShowsWhileFewerThanFourCardsPlayUntilAGameStarts) {
     ExpectTheAllCardsButtonToFollowTheCardCount(1, Shown);
 }
+
+TEST_F(FennickScene, ThePatternFlashStepsThroughItsPatternsAndMarksTheOnesTheRoundLit) {
+    ExpectThePatternFlashToMarkTheLitPatterns(Shown);
+}

@@ -448,3 +448,7 @@ TEST_F(MirazelFreeBall, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAn
 TEST_F(MirazelScene, TheAllCardsButtonShowsWhileFewerThanFourCardsPlayUntilAGameStarts) {
     ExpectTheAllCardsButtonToFollowTheCardCount(4, Shown);
 }
+
+TEST_F(MirazelScene, ThePatternFlashStepsThroughItsPatternsAndMarksTheOnesTheRoundLit) {
+    ExpectThePatternFlashToMarkTheLitPatterns(Shown);
+}
