@@ -16,6 +16,7 @@
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
 #include "bingo/common/client/views/CardCellController.h"
+#include "bingo/common/client/views/DoubleLineController.h"
 #include "bingo/common/client/views/IBonusGameManager.h"
 #include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/client/views/PatternFlashController.h"
@@ -352,6 +353,12 @@ std::vector<std::string> BingoConsole::Lines() {
                   Grouped(static_cast<int64_t>(pattern.iPrize) * model.iBet());
     }
     if (!prizes.empty()) lines.push_back("patterns: " + prizes);
+    for (const DoubleLineController* strokes : engine::Object::FindObjectsOfType<DoubleLineController>()) {
+        const std::string rows = strokes->isActiveAndEnabled() ? strokes->Describe() : std::string();
+        const auto* card = strokes->GetComponentInParent<MainCardController>();
+        if (!rows.empty() && card)
+            lines.push_back("two-line strokes: card " + std::to_string(card->iCardID + 1) + ", " + rows + " rows");
+    }
     for (const PatternFlashController* flash : engine::Object::FindObjectsOfType<PatternFlashController>())
         if (std::string line = FlashLine(model, *flash); !line.empty()) lines.push_back(line);
 
