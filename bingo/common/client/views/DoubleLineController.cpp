@@ -37,11 +37,19 @@ int32_t PatternNamed(std::string_view name) {
         if (pattern.sName == name) return pattern.ID;
     return -1;
 }
+constexpr const char* kTwoLinePatterns[] = {"TopTwoLine", "BottomTwoLine", "RailTwoLine"};
 void ShowRenderer(engine::GameObject* line, bool shown) {
     if (!line) return;
     if (auto* renderer = line->GetComponent<engine::Renderer>()) renderer->SetEnabled(shown);
 }
 }  // namespace
+
+bool DoubleLineController::IsTwoLinePattern(int32_t patternID) {
+    if (patternID < 0) return false;
+    for (const char* name : kTwoLinePatterns)
+        if (PatternNamed(name) == patternID) return true;
+    return false;
+}
 
 // A copy subscribes anew when it starts.
 DoubleLineController::DoubleLineController(const DoubleLineController& other)

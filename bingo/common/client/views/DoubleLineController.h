@@ -27,6 +27,9 @@ public:
     engine::Vector3 OriginalScale{1, 1, 1};
     engine::Vector3 ReverseScale{-1, 1, 1};
 
+    // Whether the title's pattern of that id is one of its two-line patterns.
+    static bool IsTwoLinePattern(int32_t patternID);
+
     DoubleLineController() = default;
     DoubleLineController(const DoubleLineController& other);
 

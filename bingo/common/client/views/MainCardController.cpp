@@ -5,6 +5,7 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/DoubleLineController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Collider.h"
 #include "engine/object/Transform.h"
@@ -340,15 +341,6 @@ void MainCardController::ShowBingoCover() {
     }
 }
 
-namespace {
-bool IsTwoLinePattern(const PatternBingoModel& model, int32_t id) {
-    for (const auto& pattern : model.Patterns())
-        if (pattern.ID == id)
-            return pattern.sName == "TopTwoLine" || pattern.sName == "BottomTwoLine" || pattern.sName == "RailTwoLine";
-    return false;
-}
-}  // namespace
-
 void MainCardController::ShowPattern(int32_t iSeq) {
     PatternBingoModel* model = Model();
     const PBCard* card = CardData();
@@ -357,7 +349,7 @@ void MainCardController::ShowPattern(int32_t iSeq) {
     if (m_ary_bIsPlayPatternRecord.size() <= id) m_ary_bIsPlayPatternRecord.resize(id + 1, 0);
     uint32_t& played = m_ary_bIsPlayPatternRecord[id];
     for (int32_t pattern : card->ary_cScenario()[static_cast<size_t>(iSeq)].vec_iWonPatternInfo()) {
-        if (pattern < 0 || pattern >= 32 || !IsTwoLinePattern(*model, pattern)) continue;
+        if (pattern < 0 || pattern >= 32 || !DoubleLineController::IsTwoLinePattern(pattern)) continue;
         // One presented already ends the walk: the rest were presented with it.
         if ((played >> pattern & 1u) != 0) break;
         played |= 1u << pattern;

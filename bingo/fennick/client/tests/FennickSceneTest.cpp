@@ -284,10 +284,10 @@ namespace {
 // on a free one.
 using FennickFreeBallTitle =
     bingotest::SceneTitle<Tormelis::Fennick::Fennick, PatternBingoManager, BingoProtocol::GameType::Fennick, 5>;
-class FennickFreeBall : public bingotest::TitleScene<FennickFreeBallTitle> {};
+class FennickFreeBallScene : public bingotest::TitleScene<FennickFreeBallTitle> {};
 }  // namespace
 
-TEST_F(FennickFreeBall, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAnswerToThePlayer) {
+TEST_F(FennickFreeBallScene, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAnswerToThePlayer) {
     ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
     ExpectTheFreeBallQuestion(Shown);
     ExpectAutoPlayToLeaveTheFreeBallToThePlayer(Shown);

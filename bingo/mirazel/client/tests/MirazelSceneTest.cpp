@@ -437,10 +437,10 @@ namespace {
 // another, and whose second opens on a free one.
 using MirazelFreeBallTitle =
     bingotest::SceneTitle<Tormelis::Mirazel::Mirazel, PatternBingoManager, BingoProtocol::GameType::Mirazel, 53>;
-class MirazelFreeBall : public bingotest::TitleScene<MirazelFreeBallTitle> {};
+class MirazelFreeBallScene : public bingotest::TitleScene<MirazelFreeBallTitle> {};
 }  // namespace
 
-TEST_F(MirazelFreeBall, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAnswerToThePlayer) {
+TEST_F(MirazelFreeBallScene, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAnswerToThePlayer) {
     ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
     ExpectTheFreeBallQuestion(Shown);
     ExpectAutoPlayToLeaveTheFreeBallToThePlayer(Shown);
