@@ -2,6 +2,7 @@
 
 #include "app/CasinoApp.h"
 #include "bingo/base/StateData.h"
+#include "bingo/common/AllCardButtonController.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/PopupButtonForDenomUse.h"
 #include "bingo/common/SymbolButton.h"
@@ -15,8 +16,10 @@
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
 #include "bingo/common/client/views/CardCellController.h"
+#include "bingo/common/client/views/DoubleLineController.h"
 #include "bingo/common/client/views/IBonusGameManager.h"
 #include "bingo/common/client/views/MainCardController.h"
+#include "bingo/common/client/views/PatternFlashController.h"
 #include "engine/input/Collider.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -106,6 +109,9 @@ void ButtonLines(const PBController& controller, const engine::GameObject& panel
         if (buttons && buttons->IsDimmed(relative)) continue;
         // The denomination menu's entries have a line of their own.
         if (dynamic_cast<const Common::SymbolPopupSubButtonForDenom*>(button)) continue;
+        // A hidden all-cards button is nothing a player sees to press.
+        if (const auto* all = dynamic_cast<const Common::AllCardButtonController*>(button); all && !all->IsShown())
+            continue;
         if (!FlowTakes(controller, *button)) continue;
         line += (line.empty() ? "" : " | ") + ("[" + Common::ButtonMessageName(button->message) + "] tap " + path);
     }
@@ -277,6 +283,18 @@ std::string MultiplierLine(const PatternBingoModel& model) {
     return "extra-ball multipliers: " + line + " (" + std::to_string(total) + "% in all)";
 }
 
+// "pattern flash: TopTwoLine (1 of 3), won": the pattern the picture shows, and whether it was
+// won in this round.
+std::string FlashLine(const PatternBingoModel& model, const PatternFlashController& flash) {
+    if (!flash.isActiveAndEnabled() || flash.m_iTotalPattern <= 0) return {};
+    const int32_t id = flash.CurrentPatternID();
+    std::string name = std::to_string(id);
+    for (const auto& pattern : model.Patterns())
+        if (pattern.ID == id) name = pattern.sName;
+    return "pattern flash: " + name + " (" + std::to_string(flash.m_iPatternIdx + 1) + " of " +
+           std::to_string(flash.m_iTotalPattern) + ")" + (flash.CurrentIsTriggered() ? ", won" : "");
+}
+
 }  // namespace
 
 std::vector<std::string> BingoConsole::Lines() {
@@ -321,7 +339,8 @@ std::vector<std::string> BingoConsole::Lines() {
     const GameState now = controller->CurrentState();
     const bool extraPhase = now == GameState::PlayExtraBall || now == GameState::WaitingForChooseWildBall;
     if (extraPhase && model.bCanPlayExtraBall())
-        lines.push_back("extra ball offered: " + Grouped(model.iNextExtraBallCredit()) + " credits");
+        lines.push_back("extra ball offered: " + Grouped(model.iNextExtraBallCredit()) + " credits" +
+                        (model.iNextExtraBallCredit() == 0 ? " (free)" : ""));
     BlackoutLines(model, lines);
     if (const engine::Transform* set = controller->transform()->Find("BallSet"))
         if (const auto* tray = set->gameObject()->GetComponent<BallController>())
@@ -334,6 +353,14 @@ std::vector<std::string> BingoConsole::Lines() {
                   Grouped(static_cast<int64_t>(pattern.iPrize) * model.iBet());
     }
     if (!prizes.empty()) lines.push_back("patterns: " + prizes);
+    for (const DoubleLineController* strokes : engine::Object::FindObjectsOfType<DoubleLineController>()) {
+        const std::string rows = strokes->isActiveAndEnabled() ? strokes->Describe() : std::string();
+        const auto* card = strokes->GetComponentInParent<MainCardController>();
+        if (!rows.empty() && card)
+            lines.push_back("two-line strokes: card " + std::to_string(card->iCardID + 1) + ", " + rows + " rows");
+    }
+    for (const PatternFlashController* flash : engine::Object::FindObjectsOfType<PatternFlashController>())
+        if (std::string line = FlashLine(model, *flash); !line.empty()) lines.push_back(line);
 
     if (gui) {
         if (engine::Transform* under = gui->transform()->Find("UI_BoardUnder")) {

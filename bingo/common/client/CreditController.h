@@ -84,6 +84,11 @@ public:
     void ShowNonBestNumberDialog(const std::vector<std::string>& data);
     void ChooseNonBestNumberYes(const std::vector<int32_t>& cardAndNumber);
     void ChooseNonBestNumberNo();
+    // The question before a free extra ball is given up: Yes ends the extra-ball phase, No goes
+    // back to the offer.
+    void ShowFreeBallCancelDialog();
+    void FreeBallCancelNo();
+    void FreeBallCancelYes();
     uint32_t UseWinningAmount() const { return m_uiUseWinningAmount; }
 
     // Cabinet credit actions and the promotion colouring of the credit figures.
@@ -118,6 +123,7 @@ private:
     void RequestDenom();
     // `buttons` holds the std::vector<std::string> of their paths.
     void SendToBoardUnder(std::string_view message, const engine::Any& buttons);
+    void SendToParent(std::string_view message, const engine::Any& value);
     void RecoverDenomAndPanel();
     // Takes a preset's index (0 to 6); any other is logged and changes nothing.
     bool TakeDenomIndex(int32_t index);

@@ -41,6 +41,11 @@ void CreditController::SendToBoardUnder(std::string_view message, const Any& but
         under->gameObject()->SendMessage(message, buttons, engine::SendMessageOptions::DontRequireReceiver);
 }
 
+void CreditController::SendToParent(std::string_view message, const Any& value) {
+    if (engine::Transform* parent = transform()->parent())
+        parent->gameObject()->SendMessage(message, value, engine::SendMessageOptions::DontRequireReceiver);
+}
+
 void CreditController::SetMaskScreen(bool on) {
     if (!m_bcMaskScreen)
         if (engine::Transform* mask = transform()->Find("MaskScreenCollider")) m_bcMaskScreen = mask->gameObject();
@@ -165,6 +170,29 @@ void CreditController::ChooseNonBestNumberNo() {
     Lights(8, true);
     SendToBoardUnder("UnDimButton", kInfoButton);
     PBDebug::Log("Recv ChooseNonBestNumberNo");
+    SetMaskScreen(false);
+}
+
+// The parent raises the ball tray's blocker while the question is open, so neither a tap on a ball
+// nor auto play acts behind it.
+void CreditController::ShowFreeBallCancelDialog() {
+    SendToParent("FreeBallCancelDialog", Any(true));
+    if (engine::Transform* dialog = transform()->Find("Dialog/FreeBallCancelDialog"))
+        dialog->gameObject()->SendMessage("UsingDialog", engine::SendMessageOptions::DontRequireReceiver);
+    SetMaskScreen(true);
+}
+
+void CreditController::FreeBallCancelNo() {
+    PBDebug::LogError("FreeBallCancelNo");
+    SetMaskScreen(false);
+    SendToParent("FreeBallCancelDialog", Any(false));
+    SendToBoardUnder("UnDimButton", kOfferButtons);
+}
+
+void CreditController::FreeBallCancelYes() {
+    SendToParent("FreeBallCancelDialog", Any(false));
+    SendToBoardUnder("UnDimButton", kOfferButtons);
+    Spin();
     SetMaskScreen(false);
 }
 

@@ -73,6 +73,7 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
         .Method("ExtraBallReadyOver", &PBController::ExtraBallReadyOver)
         .Method("UseWinningNo", &PBController::UseWinningNo)
         .Method("RechargeOK", &PBController::RechargeOK)
+        .Method("FreeBallCancelDialog", &PBController::FreeBallCancelDialog)
         .Method("ShowWonPatternPay", &PBController::ShowWonPatternPay)
         .Method("BallEnter", &PBController::BallEnter)
         .Method("ReadyOver", &PBController::ReadyOver)

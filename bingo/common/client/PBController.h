@@ -141,6 +141,8 @@ public:
     void DisplayRemainExtraBall(const std::vector<BallEnterData>& ary_tRemainData);
     void UseWinningNo();
     void RechargeOK();
+    // The free-ball question opened or closed: the ball tray takes no tap meanwhile.
+    void FreeBallCancelDialog(bool r_bIsShow);
     void ShowWonPatternPay(int32_t iPatternPay);
     // The card module has shown ball iBallIdx.
     void BallEnter(int32_t iBallIdx);

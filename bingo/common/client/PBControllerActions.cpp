@@ -205,6 +205,12 @@ void PBController::RechargeOK() {
         BallSet->SendMessage("EnableBall", Any(m_iExtraBallPosIdx), engine::SendMessageOptions::DontRequireReceiver);
 }
 
+void PBController::FreeBallCancelDialog(bool r_bIsShow) {
+    if (BallSet)
+        BallSet->SendMessage(r_bIsShow ? "EnableExtraballBlocker" : "DisableExtraballBlocker",
+                             engine::SendMessageOptions::DontRequireReceiver);
+}
+
 // ---- credit record ----
 
 void PBController::ShowWonPatternPay(int32_t iPatternPay) {

@@ -6,9 +6,12 @@
 #include "bingo/base/ProtocolFields.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/AutoPlayManager.h"
+#include "bingo/common/client/FreeBallCancelController.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/UIDefine.h"
 #include "bingo/common/client/views/BallEnterData.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 
 #include <string>
 #include <vector>
@@ -160,7 +163,7 @@ void PlayExtraBallState::ButtonClicked(ButtonMessage message) {
     switch (message) {
         case ButtonMessage::Play:
         case ButtonMessage::CancelExtraBall:
-            if (CanEndPhase()) Spin();
+            if (CanEndPhase()) FreeBallCancelGame();
             break;
         case ButtonMessage::AutoPlay:
         case ButtonMessage::Stop:
@@ -168,7 +171,7 @@ void PlayExtraBallState::ButtonClicked(ButtonMessage message) {
             break;
         case ButtonMessage::ChangeNumber:
             PBDebug::Log(std::string("m_bIsSqueeze:") + Bool(m_bIsSqueeze));
-            if (!m_bIsSqueeze) Spin();
+            if (!m_bIsSqueeze) FreeBallCancelGame();
             break;
         case ButtonMessage::BuyExtraBall:
             m_bIsCanShowJackpot = false;
@@ -188,9 +191,25 @@ void PlayExtraBallState::Action(InputAction action) {
             if (m_cPBController) m_cPBController->ExtraBallPressed();
             break;
         case InputAction::ChangeNumber:
-        case InputAction::CancelExtraBall: Spin(); break;
+        case InputAction::CancelExtraBall: FreeBallCancelGame(); break;
         default: break;
     }
+}
+
+bool PlayExtraBallState::AsksBeforeGivingUpFreeBall() const {
+    const engine::Transform* dialog = goGui ? goGui->transform()->Find("Dialog/FreeBallCancelDialog") : nullptr;
+    return dialog && dialog->gameObject()->GetComponent<FreeBallCancelController>();
+}
+
+void PlayExtraBallState::FreeBallCancelGame() {
+    if (Model().iNextExtraBallCredit() != 0 || !AsksBeforeGivingUpFreeBall()) {
+        Spin();
+        return;
+    }
+    // Change-number stays as the phase left it: its collider is off from the round's start.
+    static const Any buttons(Paths{"Button_Info/Info", "Button_Play"});
+    SendToGui("UI_BoardUnder", "DimButton", buttons);
+    Send(goGui, "ShowFreeBallCancelDialog");
 }
 
 void PlayExtraBallState::SendCreditInfo(int32_t possible) {

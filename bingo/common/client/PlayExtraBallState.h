@@ -44,6 +44,10 @@ private:
     void StartWildBall();
     void ReleasePurchase(int32_t code);
     bool CanEndPhase() const;
+    // Ends the phase, unless the next ball is free and the title's scene holds the question
+    // whether to give it up: then the question opens, and only its Yes ends the phase.
+    void FreeBallCancelGame();
+    bool AsksBeforeGivingUpFreeBall() const;
     void Spin() { Send(goGui, "Spin"); }
 
     int32_t m_iExtraBallPosIdx = 0;

@@ -24,16 +24,22 @@ void TextMeshFitSize::Start() {
     if (TextMesh* label = the_TextMesh.Get()) startCharacterSize = label->characterSize;
 }
 
+float FitTextToLength(TextMesh& label, float startCharacterSize, int32_t textLength) {
+    const auto characters = static_cast<int32_t>(utf16::Length(label.text));
+    if (characters <= textLength) {
+        label.characterSize = startCharacterSize;
+        return 1.0f;
+    }
+    const float fit = static_cast<float>(textLength) / static_cast<float>(characters);
+    label.characterSize = fit * startCharacterSize;
+    return fit;
+}
+
 void TextMeshFitSize::Update() {
     TextMesh* label = the_TextMesh.Get();
     if (!label) return;
-    const auto characters = static_cast<int32_t>(utf16::Length(label->text));
-    if (characters < 5) {
-        label->characterSize = startCharacterSize;
-    } else {
-        fitSize = 4.0f / static_cast<float>(characters);
-        label->characterSize = fitSize * startCharacterSize;
-    }
+    // fitSize keeps the last shrink; a short text only gets its start size back.
+    if (const float fit = FitTextToLength(*label, startCharacterSize, 4); fit < 1.0f) fitSize = fit;
 }
 
 Bounds TextMeshFitSize::BoundOfTextMesh() {

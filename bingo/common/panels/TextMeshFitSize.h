@@ -9,6 +9,11 @@
 
 namespace Korvane::Bingo::Common {
 
+// Sets the label's character size so that a text longer than `textLength` characters keeps the
+// width of `textLength` at `startCharacterSize`; a shorter one gets `startCharacterSize`. Returns
+// the factor applied.
+float FitTextToLength(engine::TextMesh& label, float startCharacterSize, int32_t textLength);
+
 // Shrinks a world text of five characters or more so that it keeps the width of four.
 class TextMeshFitSize : public engine::Behaviour {
 public:

@@ -2,6 +2,7 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/client/CommonTool.h"
 #include "bingo/common/client/CreditController.h"
+#include "bingo/common/client/FreeBallCancelController.h"
 #include "bingo/common/client/HeartBufferControl.h"
 #include "bingo/common/client/InitController.h"
 #include "bingo/common/client/InitDone.h"
@@ -39,6 +40,13 @@ public:
     void ChooseNonBestNumberNo() { answers.push_back({}); }
     std::vector<std::vector<int32_t>> answers;
 };
+// The receiver of the free-ball question's answer.
+class FreeBallAnswerProbe : public engine::Behaviour {
+public:
+    void FreeBallCancelYes() { answers.push_back("Yes"); }
+    void FreeBallCancelNo() { answers.push_back("No"); }
+    std::vector<std::string> answers;
+};
 // The scene root: counts the end-of-count reports.
 class RootProbe : public engine::Behaviour {
 public:
@@ -66,6 +74,11 @@ ENGINE_TYPE(AnswerProbe, "Tests.AnswerProbe") {
     type.Base<engine::Behaviour>()
         .Method("ChooseNonBestNumberYes", &AnswerProbe::ChooseNonBestNumberYes)
         .Method("ChooseNonBestNumberNo", &AnswerProbe::ChooseNonBestNumberNo);
+}
+ENGINE_TYPE(FreeBallAnswerProbe, "Tests.FreeBallAnswerProbe") {
+    type.Base<engine::Behaviour>()
+        .Method("FreeBallCancelYes", &FreeBallAnswerProbe::FreeBallCancelYes)
+        .Method("FreeBallCancelNo", &FreeBallAnswerProbe::FreeBallCancelNo);
 }
 ENGINE_TYPE(RootProbe, "Tests.RootProbe") {
     type.Base<engine::Behaviour>().Method("TakeWinOver", &RootProbe::TakeWinOver);
@@ -153,6 +166,35 @@ TEST_F(ClientPieces, BestNumberDialogAnswersOnlyYesOrNoAndShowsOnlyAWholeChoice)
     EXPECT_EQ(NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(13), "BigBall_I");
     EXPECT_EQ(NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(60), "BigBall_O");
     EXPECT_EQ(NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(61), " ");
+}
+
+// Hidden until asked; each answer closes it, a button of another meaning closes it unanswered, and
+// a tap on the closed dialog answers nothing.
+TEST_F(ClientPieces, FreeBallQuestionAnswersOnceAndOnlyYesOrNo) {
+    auto* receiver = engine::GameObject::Create("GUI")->AddComponent<FreeBallAnswerProbe>();
+    auto* dialogObject = engine::GameObject::Create("FreeBallCancelDialog");
+    engine::GameObject* yes = engine::GameObject::Create("Yes");
+    yes->transform()->SetParent(dialogObject->transform());
+    auto* dialog = dialogObject->AddComponent<FreeBallCancelController>();
+    dialog->MessageReceiver = receiver->gameObject();
+    engine::Engine::RunFrames(1);
+    EXPECT_FALSE(dialog->enabled());
+    EXPECT_FALSE(yes->activeSelf());
+    struct Case {
+        ButtonMessage message;
+        std::vector<std::string> answers;
+    };
+    for (const Case& c :
+         {Case{ButtonMessage::Yes, {"Yes"}}, Case{ButtonMessage::No, {"No"}}, Case{ButtonMessage::OK, {}}}) {
+        receiver->answers.clear();
+        dialog->UsingDialog();
+        EXPECT_TRUE(yes->activeSelf());
+        dialog->ButtonClicked(c.message);
+        dialog->ButtonClicked(c.message);
+        EXPECT_EQ(receiver->answers, c.answers) << Korvane::Bingo::Common::ButtonMessageName(c.message);
+        EXPECT_FALSE(dialog->enabled());
+        EXPECT_FALSE(yes->activeSelf());
+    }
 }
 
 TEST_F(ClientPieces, LinkMarkersFollowTheRankingAndTheSelectedCard) {

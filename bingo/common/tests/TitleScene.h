@@ -1,15 +1,24 @@
 #pragma once
 
 #include "app/LobbyGameUpdate.h"
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/common/AllCardButtonController.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/BingoConsole.h"
 #include "bingo/common/client/CreditController.h"
+#include "bingo/common/client/FreeBallCancelController.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/PlayExtraBallState.h"
+#include "bingo/common/client/views/BallController.h"
+#include "bingo/common/client/views/PatternFlashController.h"
+#include "bingo/common/client/views/PatternIconController.h"
 #include "bingo/common/tests/ExtraBallPolicy.h"
 #include "bingo/common/tests/HostFrames.h"
 #include "bingo/common/tests/SceneTitle.h"
 #include "bingo/host/BingoDummyServer.h"
+#include "engine/anim/Animation.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/input/Input.h"
@@ -238,6 +247,233 @@ protected:
         EXPECT_EQ(host->GetAllWinMoney(), 0) << "nothing left for the lobby";
         EXPECT_EQ(static_cast<int64_t>(RIZori::PatternBingoModel::Current()->Money()), host->TotalCredit());
         EXPECT_EQ(MeterCredit(), host->TotalCredit());
+    }
+
+    static Korvane::Bingo::Client::FreeBallCancelController* FreeBallQuestion() {
+        engine::GameObject* dialog = engine::GameObject::Find("PBController/GUI/Dialog/FreeBallCancelDialog");
+        return dialog ? dialog->GetComponent<Korvane::Bingo::Client::FreeBallCancelController>() : nullptr;
+    }
+    static bool FreeBallQuestionShown() { return FreeBallQuestion() && FreeBallQuestion()->isActiveAndEnabled(); }
+    static bool BallTrayBlocked() {
+        engine::GameObject* balls = engine::GameObject::Find("PBController/BallSet");
+        const auto* tray = balls ? balls->GetComponent<Korvane::Bingo::Client::BallController>() : nullptr;
+        return tray && tray->ExtraBallBlockerEnabled();
+    }
+    // Until the extra-ball phase takes the buttons again after a purchase, or is left.
+    static bool OfferSettled() {
+        return FramesUntil([] {
+            const auto* phase = dynamic_cast<Korvane::Bingo::Client::PlayExtraBallState*>(
+                Controller()->StateOf(GameState::PlayExtraBall));
+            return State() != GameState::PlayExtraBall ||
+                   (phase && phase->TakesButton(Korvane::Bingo::Client::ButtonMessage::CancelExtraBall));
+        });
+    }
+    // Plays rounds from Idle, buying every extra ball that costs credit (a wild ball takes its best
+    // number), up to a phase whose next ball is free; false when none of `rounds` comes to one.
+    static bool PlayToAFreeOffer(int rounds = 20) {
+        auto& model = *RIZori::PatternBingoModel::Current();
+        for (int round = 0; round < rounds; ++round) {
+            Tap(kPlay);
+            if (!FramesUntil([] { return State() != GameState::Idle; })) return false;
+            if (!FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) return false;
+            if (State() == GameState::PlayExtraBall && !OfferSettled()) return false;
+            while (State() == GameState::PlayExtraBall && model.bCanPlayExtraBall()) {
+                if (model.iNextExtraBallCredit() == 0) return true;
+                const int32_t bought = model.iCurrentExtraBallIdx();
+                Tap(kExtraBall);
+                if (!FramesUntil([&] { return model.iCurrentExtraBallIdx() > bought || model.bTriggerWildBall(); }))
+                    return false;
+                if (model.bTriggerWildBall()) {
+                    PBNotificationCenter::Instance().PostNotification(
+                        nullptr, BingoNotice::SetWildBall,
+                        std::to_string(std::max(model.iWildBestPossibleCardID(), 0)) + "_" +
+                            std::to_string(model.iPossibleCandidate()));
+                    if (!FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) return false;
+                }
+                if (!OfferSettled()) return false;
+            }
+            if (State() == GameState::PlayExtraBall) Tap(kEnd);
+            if (!FramesUntil([] { return AtIdle(); })) return false;
+        }
+        return false;
+    }
+    // At a free offer, End asks first: the question holds the phase and the ball tray (frames
+    // pass, nothing is paid), No goes back to the offer, and the change-number key's question
+    // answered Yes ends the round without the free ball, paying the round's win once.
+    void ExpectTheFreeBallQuestion(const std::function<std::string()>& shown = ConsoleShown) {
+        auto& model = *RIZori::PatternBingoModel::Current();
+        ASSERT_TRUE(PlayToAFreeOffer()) << "no round came to a free extra ball\n" << shown();
+        const int64_t credit = host->TotalCredit();
+        const int32_t bought = model.iCurrentExtraBallIdx();
+        const int64_t won = model.iAllWon();
+        ASSERT_NE(FreeBallQuestion(), nullptr) << "the scene holds the question";
+        EXPECT_FALSE(FreeBallQuestionShown());
+
+        Tap(kEnd);
+        for (int i = 0; i < 40; ++i) engine::Engine::Tick();
+        EXPECT_EQ(State(), GameState::PlayExtraBall) << shown();
+        EXPECT_TRUE(FreeBallQuestionShown()) << shown();
+        EXPECT_TRUE(BallTrayBlocked());
+        EXPECT_NE(shown().find("dialog: FreeBallCancelDialog: The next extra ball is free. Give it up? | [Yes] tap "
+                               "PBController/GUI/Dialog/FreeBallCancelDialog/Yes | [No] tap "
+                               "PBController/GUI/Dialog/FreeBallCancelDialog/No"),
+                  std::string::npos)
+            << shown();
+        EXPECT_EQ(shown().find("[CancelExtraBall]"), std::string::npos) << "the question takes the taps\n" << shown();
+        EXPECT_EQ(host->TotalCredit(), credit);
+
+        Tap("PBController/GUI/Dialog/FreeBallCancelDialog/No");
+        for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+        EXPECT_EQ(State(), GameState::PlayExtraBall) << shown();
+        EXPECT_FALSE(FreeBallQuestionShown());
+        EXPECT_FALSE(BallTrayBlocked());
+        EXPECT_EQ(model.iNextExtraBallCredit(), 0) << "the free ball is still on offer";
+        EXPECT_NE(shown().find("extra ball offered: 0 credits (free)"), std::string::npos) << shown();
+        EXPECT_NE(shown().find("[CancelExtraBall] tap " + std::string(kEnd)), std::string::npos) << shown();
+
+        // The cabinet's change-number key ends the phase as End does, and asks as End does.
+        PressKey(engine::Input::ButtonKeys("ChangeNumber").front());
+        ASSERT_TRUE(FramesUntil([] { return FreeBallQuestionShown(); })) << shown();
+        Tap("PBController/GUI/Dialog/FreeBallCancelDialog/Yes");
+        ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << shown();
+        EXPECT_FALSE(FreeBallQuestionShown());
+        EXPECT_EQ(model.iCurrentExtraBallIdx(), bought) << "the free ball was given up, not bought";
+        EXPECT_EQ(host->TotalCredit(), credit + won) << "the round paid its win once";
+        EXPECT_EQ(MeterCredit(), host->TotalCredit());
+    }
+    // Auto play that buys no extra ball comes to the question at a free offer and leaves the answer
+    // to the player: the phase, auto play and the question stay; Yes ends the round and auto play
+    // goes on with the next.
+    void ExpectAutoPlayToLeaveTheFreeBallToThePlayer(const std::function<std::string()>& shown = ConsoleShown) {
+        using Korvane::Bingo::Client::AutoPlayManager;
+        auto& model = *RIZori::PatternBingoModel::Current();
+        ASSERT_NO_FATAL_FAILURE(StartAutoPlay(AutoPlayManager::ExtraBallType::BuyNone));
+        ASSERT_TRUE(FramesUntil([&] { return FreeBallQuestionShown(); })) << shown();
+        EXPECT_EQ(model.iNextExtraBallCredit(), 0);
+        const int32_t left = AutoPlayManager::Instance()->LeftRounds();
+        for (int i = 0; i < 40; ++i) engine::Engine::Tick();
+        EXPECT_EQ(State(), GameState::PlayExtraBall) << shown();
+        EXPECT_TRUE(FreeBallQuestionShown()) << shown();
+        EXPECT_TRUE(AutoPlayManager::Instance()->AutoState());
+        Tap("PBController/GUI/Dialog/FreeBallCancelDialog/Yes");
+        ASSERT_TRUE(FramesUntil([&] { return AutoPlayManager::Instance()->LeftRounds() < left; })) << shown();
+        EXPECT_TRUE(AutoPlayManager::Instance()->AutoState());
+    }
+
+    // The all-cards button: hidden with every card in play, shown (its clip playing the first time
+    // only) with fewer, hidden when a game starts and until the count next changes; a tap on it
+    // puts `allCards` cards in play.
+    void ExpectTheAllCardsButtonToFollowTheCardCount(int32_t allCards,
+                                                     const std::function<std::string()>& shown = ConsoleShown) {
+        static constexpr const char* kAll = "PBController/GUI/UI_BoardUnder/Button_CardCount/BtnAllCard";
+        static constexpr const char* kSub = "PBController/GUI/UI_BoardUnder/Button_CardCount/BtnSubCard";
+        ASSERT_TRUE(OpenAtIdle(1000000)) << shown();
+        engine::GameObject* object = engine::GameObject::Find(kAll);
+        ASSERT_NE(object, nullptr);
+        auto* all = object->GetComponent<Korvane::Bingo::Common::AllCardButtonController>();
+        ASSERT_NE(all, nullptr);
+        auto* clip = object->GetComponent<engine::Animation>();
+        ASSERT_NE(clip, nullptr);
+        const auto listed = [&] { return shown().find(std::string("[AllCard] tap ") + kAll) != std::string::npos; };
+        const auto cards = [] { return RIZori::PatternBingoModel::Current()->iCardCount(); };
+        EXPECT_EQ(cards(), 4);
+        EXPECT_FALSE(all->IsShown());
+        EXPECT_FALSE(listed()) << shown();
+
+        Tap(kSub);
+        ASSERT_TRUE(FramesUntil([&] { return cards() == 3; })) << shown();
+        EXPECT_TRUE(all->IsShown());
+        EXPECT_TRUE(listed()) << shown();
+        EXPECT_TRUE(clip->IsPlaying("AllCardShow")) << "the first show plays its clip";
+        for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+
+        Tap(kPlay);
+        ASSERT_TRUE(FramesUntil([] { return State() != GameState::Idle; })) << shown();
+        ASSERT_TRUE(FramesUntil([&] { return !all->IsShown(); })) << "a game start hides it";
+        ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << shown();
+        if (State() == GameState::PlayExtraBall) {
+            SettleOffer();
+            Tap(kEnd);
+        }
+        ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << shown();
+        EXPECT_FALSE(all->IsShown()) << "it stays hidden until the count changes";
+
+        Tap(kSub);
+        ASSERT_TRUE(FramesUntil([&] { return cards() == 2; })) << shown();
+        EXPECT_TRUE(all->IsShown());
+        EXPECT_FALSE(clip->IsPlaying("AllCardShow")) << "shown again without its clip";
+
+        // The title's all-cards request: every card, or (the bingo Fennick's) one card.
+        Tap(kAll);
+        ASSERT_TRUE(FramesUntil([&] { return cards() == allCards; })) << shown();
+        EXPECT_EQ(all->IsShown(), allCards != 4);
+        while (cards() < 4) {
+            const int32_t before = cards();
+            Tap("PBController/GUI/UI_BoardUnder/Button_CardCount/BtnAddCard");
+            ASSERT_TRUE(FramesUntil([&] { return cards() == before + 1; })) << shown();
+        }
+        EXPECT_FALSE(all->IsShown());
+        EXPECT_FALSE(listed()) << shown();
+        Tap(kSub);
+        ASSERT_TRUE(FramesUntil([&] { return cards() == 3; })) << shown();
+        EXPECT_TRUE(clip->IsPlaying("AllCardShow")) << "after a full count the clip plays again";
+    }
+
+    // The pattern flash steps through its patterns on the scene's clip; a pattern the panel lights
+    // in a round is marked won, shown as won when the picture comes to it, and the next round's
+    // stand-by clears the marks.
+    void ExpectThePatternFlashToMarkTheLitPatterns(const std::function<std::string()>& shown = ConsoleShown) {
+        using Korvane::Bingo::Client::PatternFlashController;
+        using Korvane::Bingo::Client::PatternIconController;
+        ASSERT_TRUE(OpenAtIdle(1000000)) << shown();
+        auto* flash = engine::Object::FindObjectOfType<PatternFlashController>();
+        auto* panel = engine::Object::FindObjectOfType<PatternIconController>();
+        ASSERT_NE(flash, nullptr);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(flash->m_iTotalPattern, 3);
+        const int32_t at = flash->m_iPatternIdx;
+        for (int i = 0; i < 8; ++i) engine::Engine::Tick();  // two seconds of 0.25 s frames
+        EXPECT_EQ(flash->m_iPatternIdx, (at + 1) % 3) << "one step a cycle of the clip";
+        const auto litOfFlash = [&] {
+            for (int32_t id : flash->m_ary_iCorrespondPatternID)
+                if (panel->IsLit(id)) return id;
+            return -1;
+        };
+        int32_t lit = -1;
+        for (int round = 0; round < 30 && lit < 0; ++round) {
+            Tap(kPlay);
+            ASSERT_TRUE(FramesUntil([] { return State() != GameState::Idle; })) << shown();
+            ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << shown();
+            lit = litOfFlash();
+            if (State() == GameState::PlayExtraBall) {
+                SettleOffer();
+                lit = litOfFlash();
+                if (lit >= 0) break;
+                Tap(kEnd);
+                if (FreeBallQuestionShown()) Tap("PBController/GUI/Dialog/FreeBallCancelDialog/Yes");
+                ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << shown();
+            }
+        }
+        ASSERT_GE(lit, 0) << "no round lit a pattern of the flash\n" << shown();
+        for (size_t k = 0; k < flash->m_ary_iCorrespondPatternID.size(); ++k)
+            EXPECT_EQ(flash->m_ary_bIsTriggerWin[k], panel->IsLit(flash->m_ary_iCorrespondPatternID[k])) << k;
+        ASSERT_TRUE(FramesUntil([&] { return flash->CurrentPatternID() == lit; }, 40));
+        EXPECT_NE(shown().find("pattern flash: "), std::string::npos);
+        EXPECT_NE(shown().find(", won\n"), std::string::npos) << shown();
+        EXPECT_EQ(flash->m_clsBackLight->sprite()->name,
+                  flash->m_iPatternSprite + std::to_string(flash->m_iPatternIdx + 1) + "_Win");
+        EXPECT_EQ(flash->m_clsSprite->sprite()->name,
+                  flash->m_iPatternSprite + std::to_string(flash->m_iPatternIdx + 1));
+        // The next round's stand-by clears the marks.
+        if (State() == GameState::PlayExtraBall) {
+            Tap(kEnd);
+            if (FreeBallQuestionShown()) Tap("PBController/GUI/Dialog/FreeBallCancelDialog/Yes");
+        }
+        ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << shown();
+        Tap(kPlay);
+        ASSERT_TRUE(FramesUntil([] { return State() == GameState::DealingBall; })) << shown();
+        for (size_t k = 0; k < flash->m_ary_bIsTriggerWin.size(); ++k)
+            EXPECT_EQ(flash->m_ary_bIsTriggerWin[k], panel->IsLit(flash->m_ary_iCorrespondPatternID[k])) << k;
     }
 
     BingoDummyServer* host = nullptr;

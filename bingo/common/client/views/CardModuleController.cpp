@@ -377,7 +377,10 @@ void CardModuleController::StandBy() {
 }
 
 void CardModuleController::Clean() {
-    EachCard([](MainCardController& card) { card.Clean(); });
+    EachCard([](MainCardController& card) {
+        card.Init();
+        card.Clean();
+    });
 }
 
 void CardModuleController::MainCardsIdle() {
@@ -511,6 +514,7 @@ void CardModuleController::ShowBallAndPattern(const std::vector<int32_t>& ballAn
     if (MainCardController* card = Card(c)) {
         card->SetiCurrentBlinkPatternID(p);
         card->ShowScenario(b);
+        card->ShowPattern(b);
     }
     SendToRoot("ShowWonPatternPay", engine::Any(pay));
 }

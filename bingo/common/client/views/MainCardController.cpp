@@ -5,6 +5,7 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/DoubleLineController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Collider.h"
 #include "engine/object/Transform.h"
@@ -36,6 +37,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::MainCardController, "Korvane.Bingo.Client.Ma
         .Field("CandidateFrameOffsetX", &C::CandidateFrameOffsetX)
         .Field("CandidateFrameOffsetZ", &C::CandidateFrameOffsetZ)
         .Field("ChangeCardClip", &C::ChangeCardClip)
+        .Field("m_DoubleController", &C::m_DoubleController)
         .Method("ClickCellNumber", &C::ClickCellNumber)
         .Method("StopBingoAnimation", &C::StopBingoAnimation)
         .Method("FinishAwardEffect", &C::FinishAwardEffect)
@@ -155,6 +157,7 @@ void MainCardController::Clean() {
         m_bIsOneToBingo = false;
     }
     ToogleCandidateFrameVisible(false);
+    m_bIsPlayDoubleLienAnim = false;
 }
 
 void MainCardController::StandBy() {
@@ -338,7 +341,30 @@ void MainCardController::ShowBingoCover() {
     }
 }
 
+void MainCardController::ShowPattern(int32_t iSeq) {
+    PatternBingoModel* model = Model();
+    const PBCard* card = CardData();
+    if (!model || !card || iSeq < 0 || iSeq >= PBCard::kBalls || card->ID() < 0) return;
+    const auto id = static_cast<size_t>(card->ID());
+    if (m_ary_bIsPlayPatternRecord.size() <= id) m_ary_bIsPlayPatternRecord.resize(id + 1, 0);
+    uint32_t& played = m_ary_bIsPlayPatternRecord[id];
+    for (int32_t pattern : card->ary_cScenario()[static_cast<size_t>(iSeq)].vec_iWonPatternInfo()) {
+        if (pattern < 0 || pattern >= 32 || !DoubleLineController::IsTwoLinePattern(pattern)) continue;
+        // One presented already ends the walk: the rest were presented with it.
+        if ((played >> pattern & 1u) != 0) break;
+        played |= 1u << pattern;
+        m_bIsPlayDoubleLienAnim = true;
+        if (engine::GameObject* lines = m_DoubleController.Get())
+            lines->SendMessage("ShowPattern", engine::Any(pattern), engine::SendMessageOptions::DontRequireReceiver);
+    }
+}
+
+void MainCardController::Init() { m_ary_bIsPlayPatternRecord.clear(); }
+
 void MainCardController::StopBingoAnimation(int32_t iBallIdx) {
+    if (m_bIsPlayDoubleLienAnim)
+        if (engine::GameObject* lines = m_DoubleController.Get())
+            lines->SendMessage("StopAnim", engine::SendMessageOptions::DontRequireReceiver);
     if (iCardType != CardType::FourCard || !m_bBingo) return;
     ShowBingoCover();
     PatternBingoModel* model = Model();

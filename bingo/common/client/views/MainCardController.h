@@ -42,6 +42,8 @@ public:
     float CandidateFrameOffsetX = 0;
     float CandidateFrameOffsetZ = 0;
     std::shared_ptr<engine::AudioClip> ChangeCardClip;
+    // The strokes of the two-line patterns (a DoubleLineController); none in a title without them.
+    engine::Ref<engine::GameObject> m_DoubleController;
 
     MainCardController() : CardControllerBase(CardType::FourCard, std::numeric_limits<int32_t>::max()) {}
 
@@ -60,6 +62,10 @@ public:
     void BeginShowBonusEffect();
     void CancelBonusEffect();
     void StopBingoAnimation(int32_t iBallIdx);
+    // Presents the two-line patterns completed at ball iSeq, each once a round and card.
+    void ShowPattern(int32_t iSeq);
+    // Forgets which two-line patterns were presented.
+    void Init();
     void FinishAwardEffect();
     void BlackoutAnimation();
     void ButtonClicked(ButtonMessage message);
@@ -98,6 +104,9 @@ private:
     engine::Ref<engine::GameObject> m_stCandidateFrame;
     engine::Ref<Common::CustomTimmerMethodsWithLock> bonusFinish_;
     bool m_bIsCandidateNumberUpdate = false;
+    bool m_bIsPlayDoubleLienAnim = false;
+    // Per card id, a bit per pattern id whose presentation played this round.
+    std::vector<uint32_t> m_ary_bIsPlayPatternRecord;
     bool isActived_ = true;
     bool bonusPending_ = false;
     int32_t candidateNumber_ = 0;

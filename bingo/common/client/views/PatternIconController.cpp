@@ -2,6 +2,7 @@
 
 #include "bingo/base/PBDebug.h"
 #include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/client/views/PatternFlashController.h"
 #include "engine/anim/Animation.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -28,6 +29,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::PatternIconController, "Korvane.Bingo.Client
         .Field("aPrices", &C::aPrices)
         .Field("bPrices", &C::bPrices)
         .Field("cPrices", &C::cPrices)
+        .Field("flashPictures", &C::flashPictures)
         .Method("StandBy", &C::StandBy)
         .Method("SetBet", &C::SetBet)
         .Method("SetB1", &C::SetB1)
@@ -138,6 +140,8 @@ void PatternIconController::SetSpecialPrice() {
 }
 
 void PatternIconController::Toggle(const std::vector<int32_t>& patternIDs) {
+    for (const auto& flash : flashPictures)
+        if (PatternFlashController* picture = flash.Get()) picture->TriggerPatter(patternIDs);
     for (int32_t id : patternIDs)
         if (id >= 0 && id < 32) flags |= 1u << id;
     for (size_t p = 0; p < lights.size() && p < 32; ++p) {
@@ -151,6 +155,8 @@ void PatternIconController::Toggle(const std::vector<int32_t>& patternIDs) {
 
 void PatternIconController::PlainStandBy() {
     flags = 0;
+    for (const auto& flash : flashPictures)
+        if (PatternFlashController* picture = flash.Get()) picture->Init();
     for (const auto& light : lights)
         if (Renderer* renderer = light.Get()) Off(renderer);
     for (const auto& form : anotherForms)

@@ -15,6 +15,8 @@
 
 namespace Korvane::Bingo::Client {
 
+class PatternFlashController;
+
 // The pattern panel of the main game: each pattern's pay times the bet, a light per pattern that
 // one of the cards has won (kept blinking), and the level display of the three top patterns that
 // steps while extra balls are drawn. Driven by name from the message hub and the ball views.
@@ -34,6 +36,8 @@ public:
     int32_t bet = 1;
     // Per-level pays of "Pattern11", "Pattern10" and "Pattern9", level 1 first.
     std::vector<int32_t> aPrices, bPrices, cPrices;
+    // The flash pictures that mark the patterns this panel lights; cleared at its stand-by.
+    std::vector<engine::Ref<PatternFlashController>> flashPictures;
     bool shouldPlayGoldenWinShowUp = false;
     bool blink = false;
     int32_t ballCount = 0;
@@ -61,6 +65,7 @@ public:
     void ShouldPlayGoldenWinShowUp(bool value) { shouldPlayGoldenWinShowUp = value; }
     // Lights the patterns one of the cards has won.
     void Toggle(const std::vector<int32_t>& patternIDs);
+    void Toggle(int32_t patternID) override { Toggle(std::vector<int32_t>{patternID}); }
     bool IsLit(int32_t patternID) const { return patternID >= 0 && patternID < 32 && (flags >> patternID & 1u) != 0; }
     void StateEnter(int32_t) {}
     void StateExit(int32_t) {}

@@ -278,3 +278,25 @@ INSTANTIATE_TEST_SUITE_P(SpeedsAndFrameLengths, FennickCreditCount, bingotest::C
 TEST_F(FennickScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) {
     ExpectARoundLeftForHomePaysOnce(1000000, Shown);
 }
+
+namespace {
+// The seed whose first round comes to a free extra ball after three bought, and whose second opens
+// on a free one.
+using FennickFreeBallTitle =
+    bingotest::SceneTitle<Tormelis::Fennick::Fennick, PatternBingoManager, BingoProtocol::GameType::Fennick, 5>;
+class FennickFreeBallScene : public bingotest::TitleScene<FennickFreeBallTitle> {};
+}  // namespace
+
+TEST_F(FennickFreeBallScene, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAnswerToThePlayer) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    ExpectTheFreeBallQuestion(Shown);
+    ExpectAutoPlayToLeaveTheFreeBallToThePlayer(Shown);
+}
+
+TEST_F(FennickScene, TheAllCardsButtonShowsWhileFewerThanFourCardsPlayUntilAGameStarts) {
+    ExpectTheAllCardsButtonToFollowTheCardCount(1, Shown);
+}
+
+TEST_F(FennickScene, ThePatternFlashStepsThroughItsPatternsAndMarksTheOnesTheRoundLit) {
+    ExpectThePatternFlashToMarkTheLitPatterns(Shown);
+}

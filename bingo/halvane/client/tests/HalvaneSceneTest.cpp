@@ -468,3 +468,11 @@ INSTANTIATE_TEST_SUITE_P(Policies, HalvaneAutoPlay, ::testing::ValuesIn(bingotes
 TEST_F(HalvaneScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) {
     ExpectARoundLeftForHomePaysOnce(1000000);
 }
+
+// The seed's first round comes to a free extra ball after three bought; the second, under auto
+// play buying none, opens on a free one.
+TEST_F(HalvaneScene, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAnswerToThePlayer) {
+    Open(1000000);
+    ExpectTheFreeBallQuestion(Shown);
+    ExpectAutoPlayToLeaveTheFreeBallToThePlayer(Shown);
+}

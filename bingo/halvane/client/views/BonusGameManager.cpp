@@ -4,10 +4,16 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/halvane/client/views/BonusBattleAnimController.h"
+#include "bingo/halvane/client/views/BonusBattlePointBoardController.h"
 #include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
 #include "bingo/halvane/client/views/BonusGameControllerBase.h"
+#include "bingo/halvane/client/views/TextLabelFitSize.h"
 #include "bingo/halvane/model/PatternBingoManager.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/TextMesh.h"
+
+#include <cmath>
 
 namespace Korvane::Bingo::Halvane {
 
@@ -158,6 +164,15 @@ std::string BonusGameManager::Describe() const {
         line += ", points " + points->Describe() + (points->PickingOpen() ? " (pick armed)" : "") + ", picks left " +
                 std::to_string(std::max(m_Data.GetLastBallCount(), 0));
     line += ", won " + std::to_string(m_Data.CurrentShowingScore());
+    // A win too wide for the score board's box is drawn smaller.
+    for (const auto& ref : m_Controllers)
+        if (const auto* board = dynamic_cast<const BonusBattlePointBoardController*>(ref.Get()))
+            if (const engine::TextMesh* win = board->bonusWin.Get())
+                if (const auto* fit = win->gameObject()->GetComponent<TextLabelFitSize>();
+                    fit && fit->startCharacterSize > 0 && win->characterSize < fit->startCharacterSize)
+                    line += ", board win " + win->text + " at " +
+                            std::to_string(std::lround(100.0f * win->characterSize / fit->startCharacterSize)) +
+                            "% size";
     return line;
 }
 

@@ -14,6 +14,7 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
+#include "bingo/common/client/views/DoubleLineController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/JackpotController.h"
 #include "bingo/common/tests/PatternPackets.h"
@@ -429,4 +430,92 @@ INSTANTIATE_TEST_SUITE_P(Records, MirazelRecovery, ::testing::Range<size_t>(0, s
 // round pays it once.
 TEST_F(MirazelScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) {
     ExpectARoundLeftForHomePaysOnce(1000000);
+}
+
+namespace {
+// The seed whose first round on the test host comes to a free extra ball after a wild one and
+// another, and whose second opens on a free one.
+using MirazelFreeBallTitle =
+    bingotest::SceneTitle<Tormelis::Mirazel::Mirazel, PatternBingoManager, BingoProtocol::GameType::Mirazel, 53>;
+class MirazelFreeBallScene : public bingotest::TitleScene<MirazelFreeBallTitle> {};
+}  // namespace
+
+TEST_F(MirazelFreeBallScene, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAnswerToThePlayer) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    ExpectTheFreeBallQuestion(Shown);
+    ExpectAutoPlayToLeaveTheFreeBallToThePlayer(Shown);
+}
+
+TEST_F(MirazelScene, TheAllCardsButtonShowsWhileFewerThanFourCardsPlayUntilAGameStarts) {
+    ExpectTheAllCardsButtonToFollowTheCardCount(4, Shown);
+}
+
+TEST_F(MirazelScene, ThePatternFlashStepsThroughItsPatternsAndMarksTheOnesTheRoundLit) {
+    ExpectThePatternFlashToMarkTheLitPatterns(Shown);
+}
+
+// Each main card draws a two-line pattern with two of its three strokes, one mirrored, playing
+// until the win's presentation ends; a machine lock pauses them, and another pattern draws none.
+TEST_F(MirazelScene, ATwoLinePatternShowsItsTwoStrokesOneMirroredUntilItsPresentationEnds) {
+    using Korvane::Bingo::Client::DoubleLineController;
+    Open(1000000);
+    auto* strokes = engine::Object::FindObjectOfType<DoubleLineController>();
+    ASSERT_NE(strokes, nullptr);
+    const auto shownRows = [&] { return strokes->Describe(); };
+    const auto mirrored = [&](const engine::Ref<engine::GameObject>& line) {
+        return line->transform()->localScale().x < 0;
+    };
+    EXPECT_EQ(shownRows(), "");
+    struct Case {
+        int32_t pattern;  // TopTwoLine 9, BottomTwoLine 10, RailTwoLine 11
+        const char* rows;
+        int mirroredLine;
+    };
+    for (const Case& c :
+         {Case{9, "top and centre", 1}, Case{10, "centre and bottom", 2}, Case{11, "top and bottom", 2}}) {
+        strokes->ShowPattern(c.pattern);
+        EXPECT_EQ(shownRows(), c.rows) << c.pattern;
+        EXPECT_TRUE(strokes->bIsAnyAnimationPlaying());
+        EXPECT_EQ(mirrored(strokes->SmallLine_1), c.mirroredLine == 1) << c.pattern;
+        EXPECT_EQ(mirrored(strokes->SmallLine_2), c.mirroredLine == 2) << c.pattern;
+        EXPECT_NE(Shown().find(std::string(", ") + c.rows + " rows"), std::string::npos) << Shown();
+    }
+    PBController::SetMachineLock(true);
+    EXPECT_TRUE(strokes->Paused()) << "a lock pauses them";
+    EXPECT_EQ((*strokes->SmallLineAnim_0)[DoubleLineController::kClip]->speed, 0.0f);
+    PBController::SetMachineLock(false);
+    EXPECT_FALSE(strokes->Paused());
+    EXPECT_EQ((*strokes->SmallLineAnim_0)[DoubleLineController::kClip]->speed, 1.0f);
+    strokes->StopAnim();
+    EXPECT_EQ(shownRows(), "");
+    EXPECT_FALSE(strokes->bIsAnyAnimationPlaying());
+    EXPECT_FALSE(mirrored(strokes->SmallLine_2));
+    strokes->ShowPattern(8);
+    EXPECT_EQ(shownRows(), "") << "River has no strokes";
+}
+
+// A dealt ball that completes a two-line pattern on a card has the card draw its strokes while the
+// win is presented, and they go when the presentation ends.
+TEST_F(MirazelScene, ADealtTwoLineWinDrawsItsStrokesWhileItIsPresented) {
+    using Korvane::Bingo::Client::DoubleLineController;
+    Open(1000000);
+    std::string drawn;
+    for (int32_t round = 0; round < 80 && drawn.empty(); ++round) {
+        Tap(kPlay);
+        ASSERT_TRUE(FramesUntil([] { return State() != GameState::Idle; })) << Shown();
+        ASSERT_TRUE(FramesUntil([&] {
+            for (const DoubleLineController* strokes : engine::Object::FindObjectsOfType<DoubleLineController>())
+                if (std::string rows = strokes->Describe(); !rows.empty()) drawn = rows;
+            return State() == GameState::PlayExtraBall || AtIdle();
+        })) << Shown();
+        if (State() == GameState::PlayExtraBall) {
+            SettleOffer();
+            Tap(kEnd);
+            if (FreeBallQuestionShown()) Tap("PBController/GUI/Dialog/FreeBallCancelDialog/Yes");
+            ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << Shown();
+        }
+    }
+    ASSERT_FALSE(drawn.empty()) << "no round's dealt balls won a two-line pattern";
+    for (const DoubleLineController* strokes : engine::Object::FindObjectsOfType<DoubleLineController>())
+        EXPECT_EQ(strokes->Describe(), "") << "the presentation ended";
 }
