@@ -63,8 +63,43 @@ public:
     // Opens the scene bundle of --scene-bundle in place of the login stage; false, with the reason,
     // when it cannot. The slot games install it, since they sit above the app.
     static std::function<bool(const AppOptions& options, std::string& why)>& SceneBundleOpener();
+    // The console's commands as --help lists them, one or more lines each.
+    static std::string CommandHelp();
 
 private:
+    struct CommandLine {
+        std::string_view argument;  // the line after the verb, trimmed
+        std::string_view line;      // the whole line, trimmed
+    };
+    // A console command: its verb, how --help and an unknown command write it and what --help says
+    // of it ('\n' between its lines), and its handler, false from which ends the run.
+    struct Command {
+        std::string_view verb;
+        std::string_view usage;  // "tap PATH"; empty for a verb the lists leave out
+        std::string_view help;
+        bool (CasinoApp::*run)(const CommandLine& command);
+    };
+    static const std::vector<Command>& Commands();
+    // "tap PATH, key NAME, ...": what an unknown command is answered with.
+    static std::string CommandList();
+    bool RunTap(const CommandLine& command);
+    bool RunDump(const CommandLine& command);
+    bool RunKey(const CommandLine& command);
+    bool RunOpen(const CommandLine& command);
+    bool RunHome(const CommandLine& command);
+    bool RunWait(const CommandLine& command);
+    bool RunClock(const CommandLine& command);
+    bool RunCredit(const CommandLine& command);
+    bool RunShow(const CommandLine& command);
+    bool RunExpect(const CommandLine& command);
+    bool RunLink(const CommandLine& command);
+    bool RunGui(const CommandLine& command);
+    bool RunDev(const CommandLine& command);
+    bool RunReport(const CommandLine& command);
+    bool RunQuit(const CommandLine& command);
+    // Whether open and home can be asked now; says why not when not.
+    bool LobbyTakesOrders(std::string_view verb);
+
     struct Timings;
     class PrintedBuffer;
 
