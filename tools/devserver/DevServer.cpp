@@ -4,6 +4,7 @@
 #include "tools/devserver/services/DailyTimeRewards.h"
 #include "tools/devserver/services/RequestGateway.h"
 #include "tools/devserver/services/RewardFeatures.h"
+#include "tools/devserver/services/ServiceTokenServer.h"
 #include "tools/devserver/services/SocialService.h"
 
 #include <algorithm>
@@ -52,6 +53,7 @@ DevServer::DevServer(Options options)
     // Services beside the lobby's own, each from its file in services/.
     AddBugReportRoute(*this, options_.dbFile);
     AddRequestGatewayRoute(*this);
+    AddServiceTokenRoutes(*this);
     AddSocialMethods(lobby_, options_.contentDir);
     AddSlotRoutes();
     AddLobbyRoutes();
