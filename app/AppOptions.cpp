@@ -55,8 +55,9 @@ AppOptions::Parsed AppOptions::Parse(const std::vector<std::string_view>& args) 
             continue;
         }
         const bool takesValue = arg == "--data-dir" || arg == "--settings" || arg == "--server" ||
-                                arg == "--quit-after" || arg == "--commands" || arg == "--bingo-seed" ||
-                                arg == "--clock-speed" || arg == "--scene-bundle" || arg == "--scene";
+                                arg == "--quit-after" || arg == "--game-limit" || arg == "--commands" ||
+                                arg == "--bingo-seed" || arg == "--clock-speed" || arg == "--scene-bundle" ||
+                                arg == "--scene";
         if (!takesValue) return fail("unknown option " + std::string(arg) + " (see --help)");
         if (i + 1 >= args.size() || args[i + 1].empty()) return fail(std::string(arg) + " needs a value");
         const std::string_view value = args[++i];
@@ -97,6 +98,10 @@ AppOptions::Parsed AppOptions::Parse(const std::vector<std::string_view>& args) 
             if (!IsHttpAddress(value))
                 return fail("--server needs an http:// or https:// address, not " + std::string(value));
             options.server = value;
+        } else if (arg == "--game-limit") {
+            options.gameLimit = Positive(value);
+            if (!options.gameLimit)
+                return fail("--game-limit needs a number of seconds above 0, not " + std::string(value));
         } else {
             options.quitAfter = Positive(value);
             if (!options.quitAfter)
@@ -118,6 +123,9 @@ std::string AppOptions::HelpText() {
            "  --server URL        the lobby and storage server the service setting comes from; every other\n"
            "                      address comes from that setting\n"
            "  --quit-after SECS   quit after that many seconds of running, commands or not\n"
+           "  --game-limit SECS   quit after that many seconds of the game's clock, counted as wait counts\n"
+           "                      them: a bound of what the commands need that a loaded machine does not\n"
+           "                      stretch\n"
            "  --commands FILE     read commands from FILE instead of standard input\n"
            "  --bingo-seed N      the bingo games deal from a repeatable source seeded with N (every game\n"
            "                      opened deals the same rounds), for scripts and tests; GAME=N gives the\n"
@@ -141,5 +149,5 @@ std::string AppOptions::HelpText() {
            CasinoApp::CommandHelp() +
            "\n"
            "exit status: 0 after a normal quit; 1 after a fatal start-up error, a failed expect or\n"
-           "commands cut short by --quit-after; 2 for bad options.\n";
+           "commands cut short by --quit-after or --game-limit; 2 for bad options.\n";
 }

@@ -15,6 +15,7 @@
 #include "app/lobby/LobbyStageHooks.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
+#include "data/CSSettingsV3.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
 #include "data/models/LobbyData.h"
@@ -52,6 +53,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <limits>
 #include <ostream>
@@ -156,6 +158,17 @@ std::optional<double> ParseSeconds(std::string_view text) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !(value >= 0) || value > 86400) return std::nullopt;
     return value;
+}
+
+// How many games the commands of a file open.
+int32_t OpensIn(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    int32_t opens = 0;
+    for (std::string line; std::getline(in, line);) {
+        const std::string_view command = engine::Trim(line);
+        if (command.starts_with("open ")) ++opens;
+    }
+    return opens;
 }
 
 std::optional<int32_t> ParseGameId(std::string_view text) {
@@ -455,6 +468,7 @@ void CasinoApp::Say(const std::string& line) { out_ << line << "\n" << std::flus
 
 bool CasinoApp::Start() {
     if (options_.quitAfter) deadline_ = engine::Time::realtimeSinceStartupAsDouble() + *options_.quitAfter;
+    if (!options_.commandsFile.empty()) titlesInFile_ = OpensIn(options_.commandsFile);
     if (!ReadSettings()) return false;
     if (!options_.dataDir.empty()) {
         std::error_code error;
@@ -550,9 +564,13 @@ void CasinoApp::LoadLoginStage() {
     engine::SceneManager::LoadScene("Login");
 }
 
-bool CasinoApp::DeadlineReached() const {
-    return deadline_ && engine::Time::realtimeSinceStartupAsDouble() >= *deadline_;
+const char* CasinoApp::BoundReached() const {
+    if (deadline_ && engine::Time::realtimeSinceStartupAsDouble() >= *deadline_) return "--quit-after";
+    if (options_.gameLimit && gameSeconds_ >= *options_.gameLimit) return "--game-limit";
+    return nullptr;
 }
+
+bool CasinoApp::DeadlineReached() const { return BoundReached() != nullptr; }
 
 void CasinoApp::Frame() {
     engine::HttpPump& pump = engine::HttpPump::Instance();
@@ -574,6 +592,8 @@ void CasinoApp::Frame() {
     }
     engine::Engine::Tick();
     lastFrame_ = Clock::now();
+    // As long as the game let the frame be, as `wait` counts it.
+    gameSeconds_ += std::min(engine::Time::unscaledDeltaTime(), engine::Time::maximumDeltaTime());
     if (timings_ && !timings_->ReachedLobby() && LobbyOnScreen()) timings_->Mark("lobby");
     if (options_.dev && !devPanelOpened_ && LobbyOnScreen()) {
         devPanelOpened_ = true;
@@ -614,11 +634,15 @@ bool CasinoApp::RunFrames(const std::function<bool()>& done, double limitSeconds
 int CasinoApp::Run(int fd) {
     CommandReader reader(fd);
     while (!engine::Application::quitRequested()) {
-        if (DeadlineReached()) {
+        if (const std::string_view bound = BoundReached() ? BoundReached() : ""; !bound.empty()) {
             // Commands of a file left unrun mean the run did not go as written.
             if (!options_.commandsFile.empty() && reader.Next()) interrupted_ = true;
-            Say("casino: quitting after " + engine::NetFormat::ToString(*options_.quitAfter, "G") +
-                " s (--quit-after)");
+            if (bound == "--quit-after")
+                Say("casino: quitting after " + engine::NetFormat::ToString(*options_.quitAfter, "G") +
+                    " s (--quit-after)");
+            else
+                Say("casino: quitting after " + engine::NetFormat::ToString(*options_.gameLimit, "G") +
+                    " s of the game's clock (--game-limit)");
             break;
         }
         if (std::optional<std::string> line = reader.Next()) {
@@ -630,9 +654,13 @@ int CasinoApp::Run(int fd) {
     }
     if (engine::Application::quitRequested() && exitStatus_ == 0) exitStatus_ = engine::Application::exitCode();
     if (interrupted_ && exitStatus_ == 0) {
-        err_ << "casino: --quit-after came before the commands had run\n" << std::flush;
+        err_ << "casino: " << BoundReached() << " came before the commands had run\n" << std::flush;
         exitStatus_ = 1;
     }
+    // What a bounded run took, so that its bound can follow its length.
+    if (options_.gameLimit)
+        Say("casino: the run took " + std::to_string(std::lround(gameSeconds_)) + " s of the game's clock, of the " +
+            engine::NetFormat::ToString(*options_.gameLimit, "G") + " s --game-limit allows");
     if (timings_) timings_->Summary();
     return exitStatus_;
 }
@@ -836,6 +864,12 @@ bool CasinoApp::RunOpen(const CommandLine& command) {
         Say("open " + arg + ": " + *why);
         return true;
     }
+    // A commands file says where it has got to: which of its titles opens now.
+    if (titlesInFile_ > 0) {
+        const auto* row = CSSettingsV3::Game()->GameId()->Item(*gameId);
+        printed_->PassOn("title " + std::to_string(++titlesOpened_) + " of " + std::to_string(titlesInFile_) + ": " +
+                         (row ? row->Name : std::string("game")) + " (game " + arg + ")\n");
+    }
     EventManager::LobbyEvent()->DispatchCallback(LobbyUpdate::OpenGame, engine::ObjectArray{engine::Any(*gameId)});
     return true;
 }
@@ -987,7 +1021,7 @@ bool CasinoApp::Expect(std::string_view text) {
         return true;
     }
     err_ << "casino: expect failed: \"" << text << "\" is not on screen"
-         << (interrupted_ ? " when --quit-after came" : " after 60 s") << "\n"
+         << (interrupted_ ? std::string(" when ") + BoundReached() + " came" : std::string(" after 60 s")) << "\n"
          << std::flush;
     for (const std::string& shown : ShownLines()) Say(shown);
     exitStatus_ = 1;

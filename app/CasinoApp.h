@@ -107,6 +107,8 @@ private:
     bool RunFrames(const std::function<bool()>& done, double limitSeconds);
     void Frame();
     static bool LobbyOnScreen();
+    // The option whose bound has come, "--quit-after" or "--game-limit"; null before either has.
+    const char* BoundReached() const;
     bool DeadlineReached() const;
     bool ReadSettings();
     bool ReachServer();
@@ -138,7 +140,10 @@ private:
     // When the last frame ended; before the first, when the app was made, so that the first
     // frame's gap also moves the exchanges on.
     std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
-    bool interrupted_ = false;     // --quit-after cut a command short
+    int32_t titlesInFile_ = 0;  // the games the commands file opens
+    int32_t titlesOpened_ = 0;
+    double gameSeconds_ = 0;       // the game's clock over the run's frames, as `wait` counts it
+    bool interrupted_ = false;     // --quit-after or --game-limit cut a command short
     bool devPanelOpened_ = false;  // --dev: the debug panel opened once the lobby came up
     int exitStatus_ = 0;
 };
