@@ -2,7 +2,9 @@
 
 #include "engine/sdk/HttpBugReport.h"
 #include "engine/sdk/Platform.h"
+#include "engine/sdk/ScriptedCamera.h"
 #include "engine/sdk/ScriptedProtectedStorage.h"
+#include "engine/sdk/ScriptedQrDecoder.h"
 
 #include "app/Config.h"
 #include "app/DevToolsHooks.h"
@@ -698,6 +700,7 @@ const std::vector<CasinoApp::Command>& CasinoApp::Commands() {
          &CasinoApp::RunLink},
         {"gui", "gui TEXT", "press the developer overlay's button of that text (show lists them)", &CasinoApp::RunGui},
         {"dev", "dev", "open the debug panel over the lobby (a run started with --dev)", &CasinoApp::RunDev},
+        {"scan", "scan TEXT", "show the camera a QR code holding TEXT (the QR scanner reads it)", &CasinoApp::RunScan},
         {"report", "report TEXT",
          "send the newest log line holding TEXT as a problem report, with its\ntokens and addresses masked, and "
          "print the report service's answer",
@@ -906,6 +909,23 @@ bool CasinoApp::RunGui(const CommandLine& command) {
 
 bool CasinoApp::RunDev(const CommandLine&) {
     OpenDevTools();
+    return true;
+}
+
+// The scripted camera's next picture is a code of the scripted decoder's, as a shop's QR code held
+// up to the device's camera would be.
+bool CasinoApp::RunScan(const CommandLine& command) {
+    if (command.argument.empty()) {
+        Say("scan needs the text of the code to show the camera");
+        return true;
+    }
+    auto* camera = dynamic_cast<engine::sdk::ScriptedCamera*>(&engine::sdk::Platform::Camera());
+    if (!camera || !camera->IsRunning()) {
+        Say(camera ? "scan: the camera is not running (the QR scanner starts it)"
+                   : "scan: the camera is a device's own");
+        return true;
+    }
+    camera->frames.Push(engine::sdk::ScriptedQrDecoder::ImageOf(command.argument));
     return true;
 }
 

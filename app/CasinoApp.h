@@ -95,6 +95,7 @@ private:
     bool RunLink(const CommandLine& command);
     bool RunGui(const CommandLine& command);
     bool RunDev(const CommandLine& command);
+    bool RunScan(const CommandLine& command);
     bool RunReport(const CommandLine& command);
     bool RunQuit(const CommandLine& command);
     // Whether open and home can be asked now; says why not when not.

@@ -6,6 +6,7 @@
 #include "tools/devserver/services/RewardFeatures.h"
 #include "tools/devserver/services/ServiceTokenServer.h"
 #include "tools/devserver/services/SocialService.h"
+#include "tools/devserver/services/TranslationService.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -54,6 +55,7 @@ DevServer::DevServer(Options options)
     AddBugReportRoute(*this, options_.dbFile);
     AddRequestGatewayRoute(*this);
     AddServiceTokenRoutes(*this);
+    AddTranslationRoute(*this, options_.contentDir);
     AddSocialMethods(lobby_, options_.contentDir);
     AddSlotRoutes();
     AddLobbyRoutes();
