@@ -636,10 +636,10 @@ bool CasinoApp::RunFrames(const std::function<bool()>& done, double limitSeconds
 int CasinoApp::Run(int fd) {
     CommandReader reader(fd);
     while (!engine::Application::quitRequested()) {
-        if (const std::string_view bound = BoundReached() ? BoundReached() : ""; !bound.empty()) {
+        if (const char* bound = BoundReached()) {
             // Commands of a file left unrun mean the run did not go as written.
             if (!options_.commandsFile.empty() && reader.Next()) interrupted_ = true;
-            if (bound == "--quit-after")
+            if (std::string_view(bound) == "--quit-after")
                 Say("casino: quitting after " + engine::NetFormat::ToString(*options_.quitAfter, "G") +
                     " s (--quit-after)");
             else
