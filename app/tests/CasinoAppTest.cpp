@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -66,6 +67,7 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadOnesWithOneReason) {
         {{"--quit-after", "0"}, "--quit-after needs a number of seconds above 0, not 0"},
         {{"--quit-after", "ten"}, "--quit-after needs a number of seconds above 0, not ten"},
         {{"--quit-after", "inf"}, "--quit-after needs a number of seconds above 0, not inf"},
+        {{"--game-limit", "-5"}, "--game-limit needs a number of seconds above 0, not -5"},
         {{"--bingo-seed", "18446744073709551615"}, ""},
         {{"--bingo-seed", "-1"}, "--bingo-seed needs a whole number from 0 to 2^64-1, or GAME=N, not -1"},
         {{"--bingo-seed", "7x"}, "--bingo-seed needs a whole number from 0 to 2^64-1, or GAME=N, not 7x"},
@@ -85,6 +87,8 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadOnesWithOneReason) {
     EXPECT_EQ(all.settingsDir, "/tmp/s");
     EXPECT_EQ(all.server, "http://127.0.0.1:8080/");
     EXPECT_EQ(all.quitAfter, 2.5);
+    EXPECT_FALSE(all.gameLimit);
+    EXPECT_EQ(AppOptions::Parse({"--game-limit", "330"}).options.gameLimit, 330);
     EXPECT_EQ(all.commandsFile, "tour.txt");
     EXPECT_TRUE(all.timings);
     EXPECT_FALSE(all.help || all.selfCheck);
@@ -309,6 +313,29 @@ TEST_F(CasinoAppTest, AWaitPassesOnTheGamesClockHoweverSlowTheFrames) {
     EXPECT_NEAR(engine::Time::realtimeSinceStartupAsDouble() - wall, 6.0, 1.0);
 }
 
+// --game-limit bounds a run by the game's clock, which a loaded machine does not stretch: frames
+// slower than the game lets one be count only as long as it let them, however long the wall took.
+TEST_F(CasinoAppTest, AGameLimitEndsTheRunOnTheGamesClockAndSaysWhatTheRunTook) {
+    options_.gameLimit = 2;
+    options_.commandsFile = engine::testing::FreshFolder("casinoapp-limit") / "commands.txt";
+    std::ofstream(options_.commandsFile) << "wait 1\nexpect never shown\nshow\n";
+    Started();
+    engine::Engine::UseManualClock(1.0f);  // three times the longest frame the game takes
+    const double wall = engine::Time::realtimeSinceStartupAsDouble();
+    const int fd = ::open(options_.commandsFile.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    out_.str("");
+    EXPECT_EQ(app_->Run(fd), 1);
+    ::close(fd);
+    EXPECT_NEAR(engine::Time::realtimeSinceStartupAsDouble() - wall, 6.0, 1.0);
+    const std::vector<std::string> printed = Lines(out_.str());
+    ASSERT_FALSE(printed.empty());
+    EXPECT_EQ(printed.back(), "casino: the run took 2 s of the game's clock, of the 2 s --game-limit allows");
+    EXPECT_NE(err_.str().find("casino: expect failed: \"never shown\" is not on screen when --game-limit came"),
+              std::string::npos)
+        << err_.str();
+}
+
 TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine) {
     Started();
     EXPECT_EQ(Run("tap Canvas/LoginController/Rules/OkBtn"), std::vector<std::string>{});
@@ -326,8 +353,10 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
         {"dance",
          "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, show, "
          "expect TEXT, "
-         "link JSON, gui TEXT, dev, report TEXT, quit)"},
+         "link JSON, gui TEXT, dev, scan TEXT, report TEXT, quit)"},
         {"gui", "gui needs a button's text (show lists them)"},
+        {"scan", "scan needs the text of the code to show the camera"},
+        {"scan PELLARINE-STORE:Harbour Lights", "scan: the camera is not running (the QR scanner starts it)"},
         {"gui Nowhere", "gui Nowhere: no such button on screen"},
         {"tap", "tap needs an object path (show lists the buttons)"},
         {"tap Canvas/Nowhere", "tap Canvas/Nowhere: no such object"},

@@ -4,7 +4,9 @@
 #include "tools/devserver/services/DailyTimeRewards.h"
 #include "tools/devserver/services/RequestGateway.h"
 #include "tools/devserver/services/RewardFeatures.h"
+#include "tools/devserver/services/ServiceTokenServer.h"
 #include "tools/devserver/services/SocialService.h"
+#include "tools/devserver/services/TranslationService.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -52,6 +54,8 @@ DevServer::DevServer(Options options)
     // Services beside the lobby's own, each from its file in services/.
     AddBugReportRoute(*this, options_.dbFile);
     AddRequestGatewayRoute(*this);
+    AddServiceTokenRoutes(*this);
+    AddTranslationRoute(*this, options_.contentDir);
     AddSocialMethods(lobby_, options_.contentDir);
     AddSlotRoutes();
     AddLobbyRoutes();

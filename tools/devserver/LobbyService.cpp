@@ -437,25 +437,36 @@ LobbyReply LobbyService::Login(const Request& request) {
         reply.newVersion = settings_.value("newVersionUrl", std::string());
         return Reply(std::move(reply), LobbyStatus::ClientTooOld, "client too old");
     }
-    const std::string name = record.account.value_or("");
-    const std::string password = record.password.value_or("");
+    std::optional<SessionOpened> opened = SignInLocked(record.account.value_or(""), record.password.value_or(""));
+    if (!opened) return Refuse(LobbyStatus::LoginRefused, "account or password does not match");
+
+    DS::LoginService_Login_Response reply;
+    reply.account = opened->account.account;
+    reply.jwt = std::move(opened->token);
+    reply.fbtoken = "";
+    reply.newVersion = "";
+    reply.ssid = static_cast<int32_t>(opened->account.ssid);
+    return Reply(std::move(reply));
+}
+
+std::optional<LobbyService::SessionOpened> LobbyService::SignInLocked(const std::string& name,
+                                                                      const std::string& password) {
     // A password replaced while its key was checked counts as not matching: the login comes after
     // the replacement.
     const std::optional<PasswordKey> key = store_.PasswordKeyOf(name);
     if (!key || !DeriveUnlocked([&] { return PlayerStore::Matches(*key, password); }) ||
         store_.PasswordKeyOf(name) != key)
-        return Refuse(LobbyStatus::LoginRefused, "account or password does not match");
+        return std::nullopt;
     const std::optional<PlayerAccount> found = store_.FindByAccount(name);
-    if (!found) return Refuse(LobbyStatus::LoginRefused, "account or password does not match");
-    const PlayerAccount account = *found;
+    if (!found) return std::nullopt;
+    return SessionOpened{*found, NewSessionLocked(found->ssid, LobbyStatus::SignedInElsewhere)};
+}
 
-    DS::LoginService_Login_Response reply;
-    reply.account = account.account;
-    reply.jwt = NewSessionLocked(account.ssid, LobbyStatus::SignedInElsewhere);
-    reply.fbtoken = "";
-    reply.newVersion = "";
-    reply.ssid = static_cast<int32_t>(account.ssid);
-    return Reply(std::move(reply));
+std::optional<std::string> LobbyService::SignIn(const std::string& account, const std::string& password) {
+    engine::MutexLock lock(mutex_);
+    std::optional<SessionOpened> opened = SignInLocked(account, password);
+    if (!opened) return std::nullopt;
+    return std::move(opened->token);
 }
 
 LobbyReply LobbyService::Refresh(const Request& request) {

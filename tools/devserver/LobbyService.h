@@ -61,6 +61,9 @@ public:
     size_t WaitingToCommit();
     // Whether the store holds the player with this login id.
     bool HasPlayer(int64_t ssid);
+    // A new session token for the account when the password is its own, as a login opens one but
+    // without the lobby client's version gate (the development token service signs in so).
+    std::optional<std::string> SignIn(const std::string& account, const std::string& password);
     // Called on the request's thread, outside the lock, before each password key is derived.
     void SetKeyDerivationObserver(std::function<void()> observer);
 
@@ -138,6 +141,12 @@ private:
     // The server time for NotePlay, whose callers hold the lock in work the analysis cannot follow.
     int64_t ServerNowHeld(int64_t ssid) const NO_THREAD_SAFETY_ANALYSIS { return ServerNowLocked(ssid); }
     std::string NewSessionLocked(int64_t ssid, int32_t displacedStatus) REQUIRES(mutex_);
+    struct SessionOpened {
+        PlayerAccount account;
+        std::string token;
+    };
+    // The account with a new session when the password is its own; none otherwise.
+    std::optional<SessionOpened> SignInLocked(const std::string& name, const std::string& password) REQUIRES(mutex_);
     void RetireLocked(const std::string& token, int32_t status) REQUIRES(mutex_);
 
     LobbyReply CreateAccount(const Request& request) REQUIRES(mutex_);

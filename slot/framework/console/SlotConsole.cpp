@@ -4,6 +4,7 @@
 #include "app/bridge/GameBridge.h"
 #include "core/Injector.h"
 #include "data/CSSettingsV3.h"
+#include "data/TableManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/present/ConsolePresenter.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "slot/framework/agent/SlotAgent.h"
+#include "slot/framework/agent/SlotDummyAgent.h"
 #include "slot/framework/autoplay/AutoPlayButtonView.h"
 #include "slot/framework/autoplay/AutoPlayOptionView.h"
 #include "slot/framework/link/JackpotSymbolId.h"
@@ -59,8 +61,9 @@ std::shared_ptr<T> Model() {
 
 std::string Grouped(int64_t value) { return engine::NetFormat::ToString(value, "N0"); }
 
-// The game book's name of the game, else its id.
+// The game book's name of the game, else its id (a game run without the lobby has no book).
 std::string Title(const std::string& gameID) {
+    if (!TableManager::ContainsTable("#game#gameId")) return gameID;
     int32_t id = 0;
     std::from_chars(gameID.data(), gameID.data() + gameID.size(), id);
     const auto& book = CSSettingsV3::Game();
@@ -357,11 +360,12 @@ void ButtonLines(std::vector<std::string>& lines) {
 
 std::vector<std::string> SlotConsole::Lines() {
     std::vector<std::string> lines;
-    // Only a game the lobby opened and whose scene has bound its agent has models to read; asking
-    // before would make a container out of the lobby's scenes.
+    // Only a game whose scene has bound its agent (the lobby's, or the stand-alone one of a scene
+    // opened without the lobby) has models to read; asking before would make a container out of
+    // the lobby's scenes.
     auto* agent = dynamic_cast<SlotAgent*>(&GameBridge::Instance()->GameProvider());
-    if (!agent || !agent->IsBound() || !engine::SceneManager::GetSceneByName(SlotAgent::ENTRY_SCENE).isLoaded())
-        return lines;
+    const bool bound = (agent && agent->IsBound()) || SlotDummyAgent::Running();
+    if (!bound || !engine::SceneManager::GetSceneByName(SlotAgent::ENTRY_SCENE).isLoaded()) return lines;
     const auto state = Model<GameStateProxy>();
     const auto init = Model<InitProxy>();
     const auto balance = Model<BalanceProxy>();
