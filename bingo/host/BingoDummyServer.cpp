@@ -827,16 +827,6 @@ void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {
             }
         };
         switch (*kind) {
-            case PacketKind(udeServerPacketHeader::GP_Recover):
-                d.Set(RecoverReply::ShiftState, engine::Any(int32_t{1}));
-                d.Set(RecoverReply::ServerError, engine::Any(false));
-                d.Set(RecoverReply::ErrorData, engine::Any(int32_t{-1}));
-                d.Set(RecoverReply::MaxBet, engine::Any(int32_t{5}));
-                d.Set(RecoverReply::GageTableQualify, engine::Any(int32_t{60}));
-                d.Set(RecoverReply::DenomSwitches,
-                      engine::Any(std::vector<bool>{false, true, true, true, true, true, false}));
-                d.Set(RecoverReply::MinDenom, engine::Any(uint32_t{25}));
-                break;
             case PacketKind(udeServerPacketHeader::GP_GamePlay):
                 m_iAllWon = 0;
                 m_iBonusGameWon = 0;
