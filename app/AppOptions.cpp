@@ -146,6 +146,8 @@ std::string AppOptions::HelpText() {
            "                      rewards come due without waiting)\n"
            "  credit N            set the devserver's credit for the signed-in player (a game opened\n"
            "                      then starts from it)\n"
+           "  reply METHOD JSON   have the devserver answer METHOD's canned reply merge-patched with\n"
+           "                      JSON, from the next request on (a setting its files lack)\n"
            "  show                print what is on screen: stage, dialogs with texts and buttons, credit\n"
            "                      and level, game icons; in a game, what the game shows and its buttons\n"
            "  expect TEXT         wait up to 60 seconds for TEXT in a line of show, or in one printed\n"

@@ -77,8 +77,8 @@ const double processStartProcessor = ThreadProcessorMilliseconds();
 constexpr const char* settingsFiles[] = {"bingo", "bundles", "lobby", "net", "translation"};
 
 constexpr std::string_view commandList =
-    "tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, show, expect TEXT, link JSON, gui "
-    "TEXT, dev, report TEXT, quit";
+    "tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, reply METHOD JSON, show, expect TEXT, "
+    "link JSON, gui TEXT, dev, report TEXT, quit";
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -686,6 +686,7 @@ bool CasinoApp::Execute(std::string_view line) {
     }
     if (command == "clock") return MoveServerClock(argument);
     if (command == "credit") return SetServerCredit(argument);
+    if (command == "reply") return PatchServerReply(argument);
     if (command == "tap" || command == "dump") {
         if (command == "tap") {
             if (argument.empty()) {
@@ -823,6 +824,25 @@ bool CasinoApp::SetServerCredit(std::string_view argument) {
     }
     if (!PostServerOrder("credit", "_devserver/Credit", "{\"credit\": " + std::to_string(credit) + "}")) return false;
     presenter_->Report("credit", "the server's credit for the player is " + std::to_string(credit));
+    return true;
+}
+
+// The devserver's canned replies: a setting the shipped files lack (a title's return setting) is
+// played from the next request of the method on.
+bool CasinoApp::PatchServerReply(std::string_view argument) {
+    const size_t space = argument.find(' ');
+    const std::string method(argument.substr(0, space));
+    const nlohmann::json patch = space == std::string_view::npos
+                                     ? nlohmann::json()
+                                     : nlohmann::json::parse(argument.substr(space + 1), nullptr, false);
+    if (method.empty() || !patch.is_object()) {
+        Say("reply " + std::string(argument) +
+            ": expected METHOD JSON, the method whose canned reply the devserver patches and the patch object");
+        return true;
+    }
+    if (!PostServerOrder("reply", "_devserver/ReplyPatch", nlohmann::json{{"method", method}, {"patch", patch}}.dump()))
+        return false;
+    presenter_->Report("reply", "the server's reply to " + method + " is patched");
     return true;
 }
 

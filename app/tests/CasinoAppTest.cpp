@@ -324,9 +324,8 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
 
     const std::pair<const char*, const char*> bad[] = {
         {"dance",
-         "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, show, "
-         "expect TEXT, "
-         "link JSON, gui TEXT, dev, report TEXT, quit)"},
+         "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, reply "
+         "METHOD JSON, show, expect TEXT, link JSON, gui TEXT, dev, report TEXT, quit)"},
         {"gui", "gui needs a button's text (show lists them)"},
         {"gui Nowhere", "gui Nowhere: no such button on screen"},
         {"tap", "tap needs an object path (show lists the buttons)"},
