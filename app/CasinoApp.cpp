@@ -238,12 +238,10 @@ std::string DescribeView(const engine::PresentedView& view) {
     return line;
 }
 
-// The lobby panel or dialog that holds the open slot game paused, when `path` names one of the
-// game's own objects: the game takes no tap until it closes. (A bingo game plays on under one.)
+// The lobby panel or dialog that holds the open game paused, slot or bingo, when `path` names one
+// of the game's own objects: the game takes no tap until it closes.
 std::optional<std::string> CoveringView(std::string_view path) {
-    if (LobbyController::LobbyMode != LobbyController::LobbyType::GAME ||
-        LobbyController::LobbyGameType != LobbyGameType::SlotGame)
-        return std::nullopt;
+    if (LobbyController::LobbyMode != LobbyController::LobbyType::GAME) return std::nullopt;
     GameCommonManager* games = GameCommonManager::Instance();
     if (!games || games->HeldKeys().empty()) return std::nullopt;
     const engine::GameObject* target = engine::GameObject::Find(path);
