@@ -213,7 +213,9 @@ void CollectOwn(const engine::GameObject& object, bool top, std::vector<std::str
         std::string plain = PlainText(text->visibleText());
         if (!plain.empty()) texts.push_back(std::move(plain));
     }
-    if (engine::Button* button = object.GetComponent<engine::Button>(); button && button->isActiveAndEnabled())
+    // What a player can press: a button that takes no press now is not offered.
+    if (engine::Button* button = object.GetComponent<engine::Button>();
+        button && button->isActiveAndEnabled() && button->IsInteractable())
         buttons.push_back(button);
     const engine::Transform& transform = *object.transform();
     for (int32_t i = 0; i < transform.childCount(); ++i)
@@ -713,6 +715,13 @@ bool CasinoApp::Execute(std::string_view line) {
                 },
                 TapWaitSeconds * options_.clockSpeed);
             if (interrupted_) return false;
+            // A button that takes no press now says so, rather than swallow the tap unseen.
+            if (const engine::GameObject* target = engine::GameObject::Find(arg))
+                if (const auto* button = target->GetComponent<engine::Button>();
+                    button && button->isActiveAndEnabled() && !button->IsInteractable()) {
+                    Say("tap " + arg + ": the button takes no press now");
+                    return true;
+                }
         }
         presenter_->Execute(line);
         return true;

@@ -5,8 +5,10 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/halvane/client/views/BonusBattleAnimController.h"
 #include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
+#include "bingo/halvane/client/views/BonusBoardPointController.h"
 #include "bingo/halvane/client/views/BonusGameControllerBase.h"
 #include "bingo/halvane/model/PatternBingoManager.h"
+#include "engine/present/ConsolePresenter.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Korvane::Bingo::Halvane {
@@ -159,6 +161,20 @@ std::string BonusGameManager::Describe() const {
                 std::to_string(std::max(m_Data.GetLastBallCount(), 0));
     line += ", won " + std::to_string(m_Data.CurrentShowingScore());
     return line;
+}
+
+std::string BonusGameManager::Taps() const {
+    const BonusBattlePointcontainer* points = m_Points.Get();
+    if (!points || !points->PickingOpen() || points->Level() != m_Data.GetCurrentBossID()) return {};
+    std::string line;
+    for (const BonusBoardPointController* point : points->Points()) {
+        if (!point->CanSelect() || point->CurrentPointState() != BonusBoardPointController::PointState::Closeing ||
+            !point->isActiveAndEnabled())
+            continue;
+        line += (line.empty() ? "[" : " | [") + std::to_string(point->PositionIndex()) + "] tap " +
+                engine::ConsolePresenter::PathOf(*point->gameObject());
+    }
+    return line.empty() ? line : "battle points: " + line;
 }
 
 }  // namespace Korvane::Bingo::Halvane
