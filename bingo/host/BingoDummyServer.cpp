@@ -347,6 +347,8 @@ int64_t BingoDummyServer::payLeftWinLocked() {
 }
 
 void BingoDummyServer::forgetKeptRoundLocked() {
+    // Only a round of another game: one of this game's, kept meanwhile, is its own to restore.
+    if (!m_bIsNeedRecover || recoverGame_ == currentGame_) return;
     m_bIsNeedRecover = false;
     recoverRecord_.Clear();
     recoverBonusRecord_.Clear();

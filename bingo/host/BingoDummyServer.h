@@ -184,7 +184,7 @@ private:
     // A kept round of a game other than the current one: credits the win it was left with and
     // returns it (0 when none).
     int64_t payLeftWinLocked() REQUIRES(mutex_);
-    // The kept round and its record go.
+    // The kept round of a game other than the current one and its record go.
     void forgetKeptRoundLocked() REQUIRES(mutex_);
     void Trace(const std::string& line) const;
     // Under the lock, so that what the host sends a connection keeps the order it was sent in.
