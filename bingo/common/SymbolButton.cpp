@@ -118,11 +118,11 @@ void SymbolButton::HardwareKey() {
 
 // A lobby panel over the game holds it: a touch or key meant for the game is not the game's
 // until the panel closes.
-bool SymbolButton::HeldByLobby() { return LobbyGameUpdate::GameSuspend(); }
+bool SymbolButton::heldByLobby() { return LobbyGameUpdate::GameSuspend(); }
 
 void SymbolButton::OnMouseDown() {
     const std::shared_ptr<ISymbolButtonHost> host = Host();
-    if ((host && host->bIsBVInserting()) || MachineLock::IsLocked() || HeldByLobby()) return;
+    if ((host && host->bIsBVInserting()) || MachineLock::IsLocked() || heldByLobby()) return;
     Collider* collider = GetComponent<Collider>();
     if (GetComponent<Renderer>() && collider && collider->enabled()) {
         PressedLook();
@@ -164,7 +164,7 @@ void SymbolButton::FixedUpdate() {
 void SymbolButton::OnMouseUpAsButton() { BaseReleaseOver(); }
 
 void SymbolButton::BaseReleaseOver() {
-    if (downTriggerButton || releasedSincePress_ || HeldByLobby()) return;
+    if (downTriggerButton || releasedSincePress_ || heldByLobby()) return;
     releasedSincePress_ = true;
     if (!IsBuyExtraBall()) NormalLook();
     mouseDown = false;

@@ -11,7 +11,7 @@ namespace DummyCore {
 using BingoProtocol::PacketKind;
 using BingoProtocol::udeServerPacketHeader;
 
-const std::vector<bool>& ProcessPacket::OfferedDenominations() {
+const std::vector<bool>& ProcessPacket::offeredDenominations() {
     static const std::vector<bool> offered{false, false, false, true, false, false, false};
     return offered;
 }
@@ -27,7 +27,7 @@ void ProcessPacket::ProcessData(Tormelis::SendDataEventArgs& e) {
             d.Set(RecoverReply::ErrorData, engine::Any(int32_t{-1}));
             d.Set(RecoverReply::MaxBet, engine::Any(int32_t{5}));
             d.Set(RecoverReply::GageTableQualify, engine::Any(int32_t{60}));
-            d.Set(RecoverReply::DenomSwitches, engine::Any(OfferedDenominations()));
+            d.Set(RecoverReply::DenomSwitches, engine::Any(offeredDenominations()));
             d.Set(RecoverReply::MinDenom, engine::Any(kMinDenomination));
             break;
         case PacketKind(udeServerPacketHeader::GP_GameEnd):
@@ -40,7 +40,7 @@ void ProcessPacket::ProcessData(Tormelis::SendDataEventArgs& e) {
             d.Set(InitFinishReply::MaxBet, engine::Any(int32_t{5}));
             d.Set(InitFinishReply::GageTableQualify, engine::Any(int32_t{60}));
             d.Set(InitFinishReply::ResetGameSeqNo, engine::Any(int32_t{1}));
-            d.Set(InitFinishReply::DenomSwitches, engine::Any(OfferedDenominations()));
+            d.Set(InitFinishReply::DenomSwitches, engine::Any(offeredDenominations()));
             d.Set(InitFinishReply::MinDenom, engine::Any(kMinDenomination));
             d.Set(InitFinishReply::UseZorbaneJackpot, engine::Any(false));
             break;

@@ -17,7 +17,7 @@ public:
     // The denominations the table offers, one switch for each of the seven a title's client shows
     // (0.10 to 10), and the least of them in hundredths. The game servers play every one at one
     // coin a credit, so the table has the one, 1, whether it opens afresh or on a recovered round.
-    static const std::vector<bool>& OfferedDenominations();
+    static const std::vector<bool>& offeredDenominations();
     static constexpr uint32_t kMinDenomination = 100;
 };
 

@@ -51,7 +51,7 @@ public:
     virtual std::string Describe() const { return {}; }
     // What a tap on the bonus's own objects does now, for the console ("[3] tap PATH | ..."); empty
     // while none takes a tap.
-    virtual std::string Taps() const { return {}; }
+    virtual std::string taps() const { return {}; }
 
     // Raised when the round-start button is touched.
     engine::MulticastDelegate<void()> RoundStartOnClick;

@@ -465,7 +465,7 @@ TEST_P(ServerRules, BetsAndDenominationsOutsideTheirSetsAreRefused) {
 // The table offers the denominations it has, the same whether it opens afresh or on a round it
 // restores, and names the one it plays: its values repeat, so the first of equal value is not it.
 TEST_P(ServerRules, TheTableOffersTheSameDenominationsAfreshAndRestoredAndNamesTheOnePlayed) {
-    const std::vector<bool>& offered = DummyCore::ProcessPacket::OfferedDenominations();
+    const std::vector<bool>& offered = DummyCore::ProcessPacket::offeredDenominations();
     const auto played = static_cast<int32_t>(std::find(offered.begin(), offered.end(), true) - offered.begin());
     Open(1'000'000);
     const MessageDictionary* init = model->Last(18);

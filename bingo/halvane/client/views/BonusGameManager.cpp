@@ -163,7 +163,7 @@ std::string BonusGameManager::Describe() const {
     return line;
 }
 
-std::string BonusGameManager::Taps() const {
+std::string BonusGameManager::taps() const {
     const BonusBattlePointcontainer* points = m_Points.Get();
     if (!points || !points->PickingOpen() || points->Level() != m_Data.GetCurrentBossID()) return {};
     std::string line;

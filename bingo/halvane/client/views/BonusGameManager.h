@@ -37,7 +37,7 @@ public:
     void BonusSceneShown() override;
     std::string Describe() const override;
     // The points a tap picks now, by their position numbers.
-    std::string Taps() const override;
+    std::string taps() const override;
 
     void OnNotify(const Notification& notify) override;
 
