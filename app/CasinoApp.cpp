@@ -224,7 +224,9 @@ void CollectOwn(const engine::GameObject& object, bool top, std::vector<std::str
         std::string plain = PlainText(text->visibleText());
         if (!plain.empty()) texts.push_back(std::move(plain));
     }
-    if (engine::Button* button = object.GetComponent<engine::Button>(); button && button->isActiveAndEnabled())
+    // What a player can press: a button that takes no press now is not offered.
+    if (engine::Button* button = object.GetComponent<engine::Button>();
+        button && button->isActiveAndEnabled() && button->IsInteractable())
         buttons.push_back(button);
     const engine::Transform& transform = *object.transform();
     for (int32_t i = 0; i < transform.childCount(); ++i)
@@ -249,12 +251,10 @@ std::string DescribeView(const engine::PresentedView& view) {
     return line;
 }
 
-// The lobby panel or dialog that holds the open slot game paused, when `path` names one of the
-// game's own objects: the game takes no tap until it closes. (A bingo game plays on under one.)
+// The lobby panel or dialog that holds the open game paused, slot or bingo, when `path` names one
+// of the game's own objects: the game takes no tap until it closes.
 std::optional<std::string> CoveringView(std::string_view path) {
-    if (LobbyController::LobbyMode != LobbyController::LobbyType::GAME ||
-        LobbyController::LobbyGameType != LobbyGameType::SlotGame)
-        return std::nullopt;
+    if (LobbyController::LobbyMode != LobbyController::LobbyType::GAME) return std::nullopt;
     GameCommonManager* games = GameCommonManager::Instance();
     if (!games || games->HeldKeys().empty()) return std::nullopt;
     const engine::GameObject* target = engine::GameObject::Find(path);
@@ -686,6 +686,10 @@ const std::vector<CasinoApp::Command>& CasinoApp::Commands() {
         {"credit", "credit N",
          "set the devserver's credit for the signed-in player (a game opened\nthen starts from it)",
          &CasinoApp::RunCredit},
+        {"reply", "reply METHOD JSON",
+         "have the devserver answer METHOD's canned reply merge-patched with\nJSON, from the next request on (a "
+         "setting its files lack)",
+         &CasinoApp::RunReply},
         {"show", "show",
          "print what is on screen: stage, dialogs with texts and buttons, credit\nand level, game icons; in a game, "
          "what the game shows and its buttons",
@@ -814,6 +818,13 @@ bool CasinoApp::RunTap(const CommandLine& command) {
         },
         TapWaitSeconds * options_.clockSpeed);
     if (interrupted_) return false;
+    // A button that takes no press now says so, rather than swallow the tap unseen.
+    if (const engine::GameObject* target = engine::GameObject::Find(arg))
+        if (const auto* button = target->GetComponent<engine::Button>();
+            button && button->isActiveAndEnabled() && !button->IsInteractable()) {
+            Say("tap " + arg + ": the button takes no press now");
+            return true;
+        }
     presenter_->Execute(command.line);
     return true;
 }
@@ -932,6 +943,7 @@ bool CasinoApp::RunScan(const CommandLine& command) {
 bool CasinoApp::RunClock(const CommandLine& command) { return MoveServerClock(command.argument); }
 
 bool CasinoApp::RunCredit(const CommandLine& command) { return SetServerCredit(command.argument); }
+bool CasinoApp::RunReply(const CommandLine& command) { return PatchServerReply(command.argument); }
 
 bool CasinoApp::RunReport(const CommandLine& command) {
     Report(command.argument);
@@ -965,6 +977,25 @@ bool CasinoApp::SetServerCredit(std::string_view argument) {
     }
     if (!PostServerOrder("credit", "_devserver/Credit", "{\"credit\": " + std::to_string(credit) + "}")) return false;
     presenter_->Report("credit", "the server's credit for the player is " + std::to_string(credit));
+    return true;
+}
+
+// The devserver's canned replies: a setting the shipped files lack (a title's return setting) is
+// played from the next request of the method on.
+bool CasinoApp::PatchServerReply(std::string_view argument) {
+    const size_t space = argument.find(' ');
+    const std::string method(argument.substr(0, space));
+    const nlohmann::json patch = space == std::string_view::npos
+                                     ? nlohmann::json()
+                                     : nlohmann::json::parse(argument.substr(space + 1), nullptr, false);
+    if (method.empty() || !patch.is_object()) {
+        Say("reply " + std::string(argument) +
+            ": expected METHOD JSON, the method whose canned reply the devserver patches and the patch object");
+        return true;
+    }
+    if (!PostServerOrder("reply", "_devserver/ReplyPatch", nlohmann::json{{"method", method}, {"patch", patch}}.dump()))
+        return false;
+    presenter_->Report("reply", "the server's reply to " + method + " is patched");
     return true;
 }
 

@@ -90,6 +90,7 @@ private:
     bool RunWait(const CommandLine& command);
     bool RunClock(const CommandLine& command);
     bool RunCredit(const CommandLine& command);
+    bool RunReply(const CommandLine& command);
     bool RunShow(const CommandLine& command);
     bool RunExpect(const CommandLine& command);
     bool RunLink(const CommandLine& command);
@@ -121,6 +122,9 @@ private:
     bool MoveServerClock(std::string_view argument);
     // "credit N": sets the devserver's credit for the signed-in player (POST /_devserver/Credit).
     bool SetServerCredit(std::string_view argument);
+    // "reply METHOD JSON": the devserver answers METHOD's canned reply merge-patched with JSON
+    // (POST /_devserver/ReplyPatch).
+    bool PatchServerReply(std::string_view argument);
     bool PostServerOrder(std::string_view command, std::string_view path, const std::string& body);
     // The log console's report command: the newest line holding `text` goes to the report
     // service, and the outcome is printed once the service answered.

@@ -351,9 +351,8 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
 
     const std::pair<const char*, const char*> bad[] = {
         {"dance",
-         "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, show, "
-         "expect TEXT, "
-         "link JSON, gui TEXT, dev, scan TEXT, report TEXT, quit)"},
+         "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, reply "
+         "METHOD JSON, show, expect TEXT, link JSON, gui TEXT, dev, scan TEXT, report TEXT, quit)"},
         {"gui", "gui needs a button's text (show lists them)"},
         {"scan", "scan needs the text of the code to show the camera"},
         {"scan PELLARINE-STORE:Harbour Lights", "scan: the camera is not running (the QR scanner starts it)"},

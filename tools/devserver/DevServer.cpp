@@ -224,6 +224,27 @@ void DevServer::AddLobbyRoutes() {
                 [&](PlayerStore& store, const PlayerAccount& account) { store.SetCredit(account.ssid, credit); });
             response.set_content(nlohmann::json{{"credit", credit}}.dump(), "application/json");
         });
+    // Test control: {"method": "GameSettingService/GetGameSetting", "patch": {...}} answers that
+    // method's canned reply merge-patched (RFC 7386) from its next request on ({} undoes it), so a
+    // setting the shipped file lacks can be played.
+    AddRoute("POST", R"(/_devserver/ReplyPatch)",
+             [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
+                 auto order = LobbyService::ParseRequestJson(request.body);
+                 if (!order.is_object() || !order.contains("method") || !order["method"].is_string() ||
+                     !order.contains("patch") || !order["patch"].is_object()) {
+                     response.status = 400;
+                     response.set_content("expected {\"method\": \"<Service>/<Method>\", \"patch\": {...}}\n",
+                                          "text/plain");
+                     return;
+                 }
+                 const std::string method = order["method"].get<std::string>();
+                 if (!lobby_.PatchReply(method, std::move(order["patch"]))) {
+                     response.status = 404;
+                     response.set_content(method + " has no canned reply to patch\n", "text/plain");
+                     return;
+                 }
+                 response.set_content("{}", "application/json");
+             });
     // Test control: the members given replace the service setting's own until the next order.
     AddRoute("POST", R"(/_devserver/ServiceSetting)",
              [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {

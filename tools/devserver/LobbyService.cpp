@@ -131,6 +131,13 @@ void LobbyService::ProvokeStatus(const std::string& method, int32_t statuscode, 
     for (int i = 0; i < times; ++i) queue.push_back(statuscode);
 }
 
+bool LobbyService::PatchReply(const std::string& method, Json patch) {
+    if (!ReplyFile(method)) return false;
+    engine::MutexLock lock(mutex_);
+    replyPatches_.insert_or_assign(method, std::move(patch));
+    return true;
+}
+
 LobbyReply LobbyService::Handle(const std::string& method, const std::string& token, const std::string& body) {
     engine::MutexLock lock(mutex_);
     try {
@@ -188,6 +195,8 @@ LobbyReply LobbyService::HandleLocked(const std::string& method, const std::stri
             return Refuse(refusal, refusal == LobbyStatus::SignedInElsewhere ? "signed in elsewhere" : "token refused");
     }
     if (replyFile) {
+        if (const auto patch = replyPatches_.find(method); patch != replyPatches_.end())
+            replyFile->merge_patch(patch->second);
         Json reply = Json::object();
         reply["retstatus"] = Status(LobbyStatus::Success, "Success");
         for (const auto& [key, value] : replyFile->items())

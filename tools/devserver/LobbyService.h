@@ -45,6 +45,10 @@ public:
     LobbyReply Handle(const std::string& method, const std::string& token, const std::string& body);
     // The next `times` requests of `method` are answered with `statuscode` and change nothing.
     void ProvokeStatus(const std::string& method, int32_t statuscode, int times = 1);
+    // From the next request on, the canned reply of `method` (its file of content/devserver/replies)
+    // is answered merge-patched with `patch` (RFC 7386), until the method's next patch; an empty
+    // object answers the file again. False, nothing changed, when the method has no such file.
+    bool PatchReply(const std::string& method, Json patch);
     // Runs `work` under the service's lock with the player store and the account of the signed-in
     // player whose token this is, and returns Success; returns the status that refuses the token
     // (work not run) otherwise. Exceptions of `work` pass through, the lock released.
@@ -181,6 +185,7 @@ private:
     std::unordered_map<std::string, int32_t> retired_ GUARDED_BY(mutex_);       // token -> refusal
     std::deque<std::string> retiredOrder_ GUARDED_BY(mutex_);                   // oldest first
     std::map<std::string, std::deque<int32_t>, std::less<>> provoked_ GUARDED_BY(mutex_);
+    std::map<std::string, Json, std::less<>> replyPatches_ GUARDED_BY(mutex_);
     std::function<void()> keyDerivationObserver_ GUARDED_BY(mutex_);
     std::map<std::string, ServiceMethod, std::less<>> serviceMethods_ GUARDED_BY(mutex_);
     int64_t clockOffset_ GUARDED_BY(mutex_) = 0;

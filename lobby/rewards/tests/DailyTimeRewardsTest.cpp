@@ -5,6 +5,7 @@
 #include "data/models/GameModuleManager.h"
 #include "engine/runtime/BuildPaths.h"
 #include "engine/runtime/Crypto.h"
+#include "engine/ui/Button.h"
 #include "lobby/rewards/DailyBingoModule.h"
 #include "lobby/rewards/DailyBingoPanel.h"
 #include "lobby/rewards/DailyBonusModule.h"
@@ -220,6 +221,8 @@ TEST_F(DailyTimeRewardsTest, ATreasuryBonusWaitsIsCollectedOnceAndTheVaultWaitsI
     Advance(14400 - 3600);
     vault.OnClickCollect();
     ASSERT_TRUE(RunUntil([&] { return Active(vault.ButtonsContainer); }));
+    for (const engine::Button* button : vault.ButtonsContainer->GetComponentsInChildren<engine::Button>())
+        EXPECT_TRUE(button->interactable()) << "no lucky bonus under way: " << button->gameObject()->name();
     vault.OnClickCollect();
     ASSERT_TRUE(RunUntil([&] { return user_->Credit == 1002500; }));
     EXPECT_EQ(Sent("RewardService/GetVaultBonus"), 1);
@@ -243,6 +246,12 @@ TEST_F(DailyTimeRewardsTest, FiveTreasuresPlayTheLuckyBonusOnceAndItsPaidRoundFr
         return GameModuleManager::Get<TimeRewardsModule>().GetCurState() == TimeRewardsModule::LuckyGamePlaying;
     }));
     EXPECT_EQ(Sent("RewardService/LuckyBonusPlayRequest"), 1);
+    // The vault's buttons do nothing while the bonus is under way, so they offer no press.
+    const auto vaultButtons =
+        panel->vaultBonusView->ButtonsContainer->GetComponentsInChildren<engine::Button>(/*includeInactive=*/true);
+    ASSERT_FALSE(vaultButtons.empty());
+    for (const engine::Button* button : vaultButtons)
+        EXPECT_FALSE(button->interactable()) << button->gameObject()->name();
     LuckyBonusGamePanel& board = *panel->luckyBonusGamePanel;
     engine::Engine::RunFor(TimeRewardsPanel::LuckyLeadIn + LuckyBonusGamePanel::FreeLeadIn + 0.5);
 

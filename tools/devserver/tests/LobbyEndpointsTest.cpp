@@ -282,6 +282,32 @@ TEST_F(LobbyEndpointsTest, TheServiceSettingNamesOnlyThisServer) {
     EXPECT_EQ(config->status, 200);
 }
 
+// A test gives a canned reply a setting its file lacks: the patch merges into the file's reply
+// from the next request on, leaves its other members, and an empty patch answers the file again.
+TEST_F(LobbyEndpointsTest, ACannedReplyIsAnsweredMergePatchedUntilThePatchIsTakenBack) {
+    const std::string jwt = NewPlayer().jwt;
+    const auto setting = [&] { return Post("GameSettingService/GetGameSetting", Json::object(), jwt).body; };
+    const Json shipped = setting();
+    ASSERT_TRUE(shipped.contains("gameSetting")) << shipped.dump();
+    ASSERT_EQ(Send("/_devserver/ReplyPatch", R"({"method": "GameSettingService/GetGameSetting",
+                   "patch": {"gameSetting": {"gamertp": {"Mirazel": "92&90&90"}}}})")
+                  .http,
+              200);
+    const Json patched = setting();
+    EXPECT_EQ(patched["gameSetting"]["gamertp"]["Mirazel"], "92&90&90");
+    EXPECT_EQ(patched["gameSetting"]["gamertp"]["Quenmoor"], shipped["gameSetting"]["gamertp"]["Quenmoor"]);
+    EXPECT_EQ(patched["gameSetting"]["startgamemoney"], shipped["gameSetting"]["startgamemoney"]);
+    EXPECT_EQ(patched.value("retstatus", Json())["statuscode"], LobbyStatus::Success);
+
+    EXPECT_EQ(Send("/_devserver/ReplyPatch", R"({"method": "GameSettingService/GetGameSetting"})").http, 400);
+    EXPECT_EQ(Send("/_devserver/ReplyPatch", R"({"method": "LoginService/Login", "patch": {}})").http, 404)
+        << "a method that is no canned reply";
+    EXPECT_EQ(Send("/_devserver/ReplyPatch", R"({"method": "../server", "patch": {}})").http, 404);
+    ASSERT_EQ(Send("/_devserver/ReplyPatch", R"({"method": "GameSettingService/GetGameSetting", "patch": {}})").http,
+              200);
+    EXPECT_EQ(setting(), shipped);
+}
+
 TEST_F(LobbyEndpointsTest, ABingoRecordMovesTheCreditOnlyWhenItMatchesTheStoredCredit) {
     const Player player = NewPlayer();
     struct Case {
