@@ -184,7 +184,7 @@ void BigWinPanelLines(std::vector<std::string>& lines) {
             "big win panel: " +
             engine::TypeRegistry::EnumOf<WinScrollType>()->Name(static_cast<int64_t>(tier)).value_or("?");
         for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*panel->gameObject()))
-            line += ": " + text;
+            line += ": " + engine::ConsolePresenter::PlainText(text);
         if (view->isScrolling)
             line += " (counting up)";
         else if (view->canCompleteScrolling)
@@ -201,7 +201,7 @@ void BoardLines(std::vector<std::string>& lines) {
         if (!board->gameObject()->activeInHierarchy()) continue;
         std::string line = "board: " + board->gameObject()->name();
         for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*board->gameObject()))
-            line += ": " + text;
+            line += ": " + engine::ConsolePresenter::PlainText(text);
         lines.push_back(line);
     }
 }
@@ -212,7 +212,7 @@ void LabelLines(std::vector<std::string>& lines) {
         if (!label->isActiveAndEnabled()) continue;
         std::string line = label->caption.empty() ? label->gameObject()->name() : label->caption;
         for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*label->gameObject()))
-            line += ": " + text;
+            line += ": " + engine::ConsolePresenter::PlainText(text);
         lines.push_back(line);
     }
 }
