@@ -36,6 +36,7 @@
 #include "slot/framework/ui/HelpPayTableHandler.h"
 #include "slot/framework/ui/HelpProxy.h"
 #include "slot/framework/ui/HelpView.h"
+#include "slot/framework/ui/IConsoleEarlierWins.h"
 #include "slot/framework/ui/IConsoleLines.h"
 #include "slot/framework/ui/IConsoleWinRow.h"
 #include "slot/framework/win/BigWinPanelView.h"
@@ -336,6 +337,17 @@ void GameOwnLines(std::vector<std::string>& lines) {
     }
 }
 
+// The wins of the round's earlier screens, which the game's own components keep.
+std::vector<WinInfo> GameOwnEarlierWins(GameScene scene) {
+    std::vector<WinInfo> wins;
+    for (IConsoleEarlierWins* own : engine::Object::FindObjectsOfType<IConsoleEarlierWins>()) {
+        const auto* behaviour = dynamic_cast<const engine::Behaviour*>(own);
+        if (behaviour && !behaviour->isActiveAndEnabled()) continue;
+        for (WinInfo& win : own->ConsoleEarlierWins(scene)) wins.push_back(std::move(win));
+    }
+    return wins;
+}
+
 std::optional<std::string> GameOwnWinWords(const WinInfo& win, const SpinProxy& spin, GameScene scene) {
     for (IConsoleWinRow* own : engine::Object::FindObjectsOfType<IConsoleWinRow>()) {
         const auto* behaviour = dynamic_cast<const engine::Behaviour*>(own);
@@ -377,7 +389,8 @@ std::vector<std::string> SlotConsole::Lines() {
         const GameScene scene = state->curScene;
         for (std::string& row : ConsoleWinRows(
                  *win, spin, scene, state->backFromScene(), [](int32_t id) { return SymbolNameOf(id); },
-                 [&spin, scene](const WinInfo& info) { return GameOwnWinWords(info, spin, scene); }))
+                 [&spin, scene](const WinInfo& info) { return GameOwnWinWords(info, spin, scene); },
+                 GameOwnEarlierWins(scene)))
             lines.push_back(std::move(row));
     }
     TierLine(*balance, lines);
