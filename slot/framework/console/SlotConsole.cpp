@@ -348,6 +348,43 @@ std::vector<WinInfo> GameOwnEarlierWins(GameScene scene) {
     return wins;
 }
 
+// The amount a win row ends with ("win: line 4, 3 x H2, 1,041").
+int64_t RowAmount(const std::string& row) {
+    const size_t comma = row.rfind(", ");
+    int64_t amount = 0;
+    for (size_t i = comma == std::string::npos ? row.size() : comma + 2; i < row.size(); ++i)
+        if (row[i] >= '0' && row[i] <= '9') amount = amount * 10 + (row[i] - '0');
+    return amount;
+}
+
+// A base round at rest whose win rows do not add up to what the bar pays: some pay lost its row.
+// Reported once as it is found, so that a run shows it wherever it waits, and shown with the rows.
+void RestingRowsCheck(const GameStateProxy& state, const BalanceProxy& balance, std::vector<std::string>& lines,
+                      size_t firstRow) {
+    static std::string reported;
+    const CBWView* bar = engine::Object::FindObjectOfType<CBWView>();
+    const SpecialWinView* panel = engine::Object::FindObjectOfType<SpecialWinView>();
+    if (state.curState != GameState::Idle || state.curScene != GameScene::Base || (bar && bar->isScrolling) ||
+        (panel && panel->isScrolling)) {
+        reported.clear();
+        return;
+    }
+    int64_t listed = 0;
+    for (size_t i = firstRow; i < lines.size(); ++i)
+        if (lines[i].starts_with("win: ")) listed += RowAmount(lines[i]);
+    const std::string pays =
+        bar && bar->winText && !bar->winText->text().empty() ? bar->winText->text() : Grouped(balance.Win());
+    if (Grouped(listed) == pays) {
+        reported.clear();
+        return;
+    }
+    const std::string fault = "add up to " + Grouped(listed) + ", the bar pays " + pays;
+    lines.push_back("win rows: " + fault);
+    if (fault == reported) return;
+    reported = fault;
+    if (engine::ConsolePresenter* presenter = engine::ConsolePresenter::Current()) presenter->Report("win rows", fault);
+}
+
 std::optional<std::string> GameOwnWinWords(const WinInfo& win, const SpinProxy& spin, GameScene scene) {
     for (IConsoleWinRow* own : engine::Object::FindObjectsOfType<IConsoleWinRow>()) {
         const auto* behaviour = dynamic_cast<const engine::Behaviour*>(own);
@@ -384,6 +421,7 @@ std::vector<std::string> SlotConsole::Lines() {
     SlowMotionLine(lines);
     LandingLine(lines);
     lines.push_back(BarLine(*balance));
+    const size_t firstRow = lines.size();
     if (const auto win = Model<WinProxy>(); win && init->spinProxy) {
         const SpinProxy& spin = *init->spinProxy;
         const GameScene scene = state->curScene;
@@ -393,6 +431,7 @@ std::vector<std::string> SlotConsole::Lines() {
                  GameOwnEarlierWins(scene)))
             lines.push_back(std::move(row));
     }
+    RestingRowsCheck(*state, *balance, lines, firstRow);
     TierLine(*balance, lines);
     BigWinPanelLines(lines);
     if (state->curScene == GameScene::Free) FreeGameLines(lines);
