@@ -162,6 +162,15 @@ std::string BarLine(const BalanceProxy& balance) {
     return "bar: credit " + Grouped(balance.Credit()) + ", bet " + bet + ", win " + win;
 }
 
+// A base game waiting for a spin that the credit does not cover: a spin takes nothing and the
+// lobby offers more credit.
+void CreditShortLine(const GameStateProxy& state, BalanceProxy& balance, std::vector<std::string>& lines) {
+    if (state.curState != GameState::Idle || state.curScene != GameScene::Base) return;
+    if (balance.slotAgentProxy && balance.slotAgentProxy->IsUsingCard()) return;
+    if (balance.Credit() >= static_cast<int64_t>(balance.TotalBet())) return;
+    lines.push_back("credit short of the bet: " + Grouped(balance.Credit()) + " of " + Grouped(balance.TotalBet()));
+}
+
 // The big-win tier of the win being counted, when it is above the plain count.
 void TierLine(const BalanceProxy& balance, std::vector<std::string>& lines) {
     const CBWView* bar = engine::Object::FindObjectOfType<CBWView>();
@@ -421,6 +430,7 @@ std::vector<std::string> SlotConsole::Lines() {
     SlowMotionLine(lines);
     LandingLine(lines);
     lines.push_back(BarLine(*balance));
+    CreditShortLine(*state, *balance, lines);
     const size_t firstRow = lines.size();
     if (const auto win = Model<WinProxy>(); win && init->spinProxy) {
         const SpinProxy& spin = *init->spinProxy;
