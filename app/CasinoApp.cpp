@@ -186,32 +186,6 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view separ
     return text;
 }
 
-// What a label reads without its markup: the engine's rich text, then the tags of the text-mesh
-// labels (<s>, <u>, <size=80%>, <sup>), which the plain label keeps as typed.
-std::string PlainText(std::string_view visible) {
-    const std::string shown = engine::Text::StripRichText(visible);
-    static const std::vector<std::string_view> tags = {"s",      "u",       "sup",       "sub",      "size",
-                                                       "color",  "b",       "i",         "mark",     "alpha",
-                                                       "cspace", "voffset", "lowercase", "uppercase"};
-    std::string plain;
-    for (size_t i = 0; i < shown.size(); ++i) {
-        if (shown[i] == '<') {
-            const size_t end = shown.find('>', i);
-            if (end != std::string::npos) {
-                std::string_view inside = std::string_view(shown).substr(i + 1, end - i - 1);
-                if (inside.starts_with('/')) inside.remove_prefix(1);
-                inside = inside.substr(0, inside.find('='));
-                if (std::find(tags.begin(), tags.end(), inside) != tags.end()) {
-                    i = end;
-                    continue;
-                }
-            }
-        }
-        plain += shown[i];
-    }
-    return plain;
-}
-
 // The texts and live buttons of a view, leaving out each view inside it, which has its own line.
 void CollectOwn(const engine::GameObject& object, bool top, std::vector<std::string>& texts,
                 std::vector<engine::Button*>& buttons) {
@@ -221,7 +195,7 @@ void CollectOwn(const engine::GameObject& object, bool top, std::vector<std::str
             return;
     for (engine::Text* text : object.GetComponents<engine::Text>()) {
         if (!text->enabled()) continue;
-        std::string plain = PlainText(text->visibleText());
+        std::string plain = engine::ConsolePresenter::PlainText(text->visibleText());
         if (!plain.empty()) texts.push_back(std::move(plain));
     }
     // What a player can press: a button that takes no press now is not offered.
@@ -245,8 +219,9 @@ std::string DescribeView(const engine::PresentedView& view) {
     if (view.kind == "icon") return line + " | tap " + engine::ConsolePresenter::PathOf(object);
     for (engine::Button* button : buttons) {
         const std::vector<std::string> label = engine::ConsolePresenter::VisibleTexts(*button->gameObject());
-        line += " | [" + (label.empty() ? button->gameObject()->name() : PlainText(label.front())) + "] tap " +
-                engine::ConsolePresenter::PathOf(*button->gameObject());
+        line += " | [" +
+                (label.empty() ? button->gameObject()->name() : engine::ConsolePresenter::PlainText(label.front())) +
+                "] tap " + engine::ConsolePresenter::PathOf(*button->gameObject());
     }
     return line;
 }

@@ -18,6 +18,15 @@ FeatureProxy::Grid GridOf(const std::optional<std::vector<std::optional<std::vec
     return grid;
 }
 
+WinInfo WaysWin(const Protocol::WaysResult& result, const FeatureProxy::Grid& screen) {
+    WinInfo win;
+    win.winCredit = result.symbolWin;
+    win.winCombo = result.hitNumber;
+    win.winSymbol = result.symbolID;
+    AddMarkedCells(win, result.screenHitData, screen, true);
+    return win;
+}
+
 bool KnownSymbols(const FeatureProxy::Grid& screen) {
     for (const auto& reel : screen)
         for (int32_t id : reel)
@@ -146,13 +155,8 @@ WinParseData FeatureProxy::ParseWinInfoByResult(const std::optional<Protocol::Wa
                                                 const Grid& screenSymbol) {
     WinParseData data;
     if (wayGameResult && wayGameResult->waysResult)
-        for (const Protocol::WaysResult& result : *wayGameResult->waysResult) {
-            WinInfo& win = data.winInfos.emplace_back();
-            win.winCredit = result.symbolWin;
-            win.winCombo = result.hitNumber;
-            win.winSymbol = result.symbolID;
-            AddMarkedCells(win, result.screenHitData, screenSymbol, true);
-        }
+        for (const Protocol::WaysResult& result : *wayGameResult->waysResult)
+            data.winInfos.push_back(WaysWin(result, screenSymbol));
     if (winProxy) winProxy->haveWin = !data.winInfos.empty();
     return data;
 }
@@ -195,6 +199,21 @@ void FeatureProxy::ReplaceWinInfoAndSetNextRoundSymbol(GameScene scene) {
     winProxy->haveWin = true;
     winProxy->winParseData = ParseWinInfoByResult(ways, screen);
     RecordHitPos();
+}
+
+std::vector<WinInfo> FeatureProxy::EarlierStepWins(GameScene scene) const {
+    const CascadeChain& chain = ChainOf(scene);
+    std::vector<WinInfo> wins;
+    for (int32_t step = 0; step < replaceTimesCount && step <= chain.Length(); ++step) {
+        // Step 0 shows the round's own screen, step k the chain's screen k - 1.
+        const Protocol::WayGameResult* ways = step > 0                   ? &chain.At(step - 1).waysGameResult
+                                              : spinProxy->wayGameResult ? &*spinProxy->wayGameResult
+                                                                         : nullptr;
+        const Grid& screen = step == 0 ? spinProxy->screenSymbol : chain.At(step - 1).screenSymbol;
+        if (ways && ways->waysResult)
+            for (const Protocol::WaysResult& result : *ways->waysResult) wins.push_back(WaysWin(result, screen));
+    }
+    return wins;
 }
 
 int64_t FeatureProxy::GetTotalWin(GameScene scene) const {

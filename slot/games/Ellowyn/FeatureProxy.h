@@ -92,6 +92,9 @@ public:
 
     // Step r of the scene's chain: the running win, the screens and the step's wins.
     void ReplaceWinInfoAndSetNextRoundSymbol(GameScene scene);
+    // The wins of the steps the round has cleared: the win model holds those of the step in view
+    // only, and none once the step's cells shatter.
+    std::vector<WinInfo> EarlierStepWins(GameScene scene) const;
     int64_t GetTotalWin(GameScene scene) const;
     // The entry of `table` for a win multiple; none for a table without entries.
     static ScrollingSetting* GetScrollingSetting(WinScrollingSetting& table, float winMultiple);

@@ -253,6 +253,11 @@ void ReplaceSymbolControlView::AppendConsoleLines(std::vector<std::string>& line
             lines.push_back(std::move(chain));
 }
 
+std::vector<WinInfo> ReplaceSymbolControlView::ConsoleEarlierWins(GameScene scene) const {
+    if (!mediator || !mediator->featureProxy) return {};
+    return mediator->featureProxy->EarlierStepWins(scene);
+}
+
 }  // namespace Korvane::Slot::Ellowyn
 
 ENGINE_TYPE(Korvane::Slot::Ellowyn::ReplaceSymbolControlView, "Korvane.Slot.Ellowyn.ReplaceSymbolControlView") {

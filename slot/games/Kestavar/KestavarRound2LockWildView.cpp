@@ -301,8 +301,10 @@ void KestavarRound2LockWildView::PlayWinWildAnimation(const FigureGrid& grid) {
 }
 
 void KestavarRound2LockWildView::AppendConsoleLines(std::vector<std::string>& lines) const {
-    const FigureGrid* grid =
-        mediator && mediator->featureProxy ? &mediator->featureProxy->GetCurrentKestavarPosition() : nullptr;
+    // Until round 2's first spin the record in view is round 1's last: its figures stand in round 1,
+    // and none has jumped onto round 2's reels yet.
+    const FeatureProxy* proxy = mediator ? mediator->featureProxy.get() : nullptr;
+    const FigureGrid* grid = proxy && !proxy->firstRoundOfRound2 ? &proxy->GetCurrentKestavarPosition() : nullptr;
     std::string cells;
     int32_t count = 0, marked = 0;
     for (size_t reel = 0; grid && reel < grid->size(); ++reel)
