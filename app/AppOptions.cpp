@@ -150,6 +150,7 @@ std::string AppOptions::HelpText() {
            "                      and level, game icons; in a game, what the game shows and its buttons\n"
            "  expect TEXT         wait up to 60 seconds for TEXT in a line of show, or in one printed\n"
            "                      since the last expect was met; otherwise the run ends with status 1\n"
+           "  absent TEXT         end the run with status 1 when a line of show holds TEXT now\n"
            "  link JSON           open the app through a marketing link whose data are JSON\n"
            "                      ({\"deeplinkrewardid\": \"welcome-back\"})\n"
            "  gui TEXT            press the developer overlay's button of that text (show lists them)\n"
@@ -158,6 +159,6 @@ std::string AppOptions::HelpText() {
            "                      tokens and addresses masked, and print the report service's answer\n"
            "  quit                end the run (so does the end of the commands)\n"
            "\n"
-           "exit status: 0 after a normal quit; 1 after a fatal start-up error, a failed expect or\n"
-           "commands cut short by --quit-after; 2 for bad options.\n";
+           "exit status: 0 after a normal quit; 1 after a fatal start-up error, a failed expect or absent,\n"
+           "or commands cut short by --quit-after; 2 for bad options.\n";
 }

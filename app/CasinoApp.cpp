@@ -77,8 +77,8 @@ const double processStartProcessor = ThreadProcessorMilliseconds();
 constexpr const char* settingsFiles[] = {"bingo", "bundles", "lobby", "net", "translation"};
 
 constexpr std::string_view commandList =
-    "tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, show, expect TEXT, link JSON, gui "
-    "TEXT, dev, report TEXT, quit";
+    "tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, show, expect TEXT, absent TEXT, link "
+    "JSON, gui TEXT, dev, report TEXT, quit";
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -662,6 +662,13 @@ bool CasinoApp::Execute(std::string_view line) {
         }
         return Expect(argument);
     }
+    if (command == "absent") {
+        if (argument.empty()) {
+            Say("absent needs the text that must not be on screen");
+            return true;
+        }
+        return Absent(argument);
+    }
     if (command == "wait") {
         const std::optional<double> seconds = ParseSeconds(argument);
         if (!seconds) {
@@ -902,6 +909,17 @@ bool CasinoApp::Expect(std::string_view text) {
          << (interrupted_ ? " when --quit-after came" : " after 60 s") << "\n"
          << std::flush;
     for (const std::string& shown : ShownLines()) Say(shown);
+    exitStatus_ = 1;
+    return false;
+}
+
+bool CasinoApp::Absent(std::string_view text) {
+    const std::vector<std::string> shown = ShownLines();
+    const auto line = std::find_if(shown.begin(), shown.end(),
+                                   [text](const std::string& one) { return one.find(text) != std::string::npos; });
+    if (line == shown.end()) return true;
+    err_ << "casino: absent failed: \"" << text << "\" is on screen: " << *line << "\n" << std::flush;
+    for (const std::string& one : shown) Say(one);
     exitStatus_ = 1;
     return false;
 }
