@@ -38,7 +38,10 @@ void LockWildMediator::AfterWinSymbolShow() {
 
 void LockWildMediator::OnFreeGameComplete() {
     if (view) view->Clear();
-    if (featureProxy) featureProxy->NowWWs.reset();
+    if (!featureProxy) return;
+    featureProxy->NowWWs.reset();
+    // The last free round's locks must not stand over the base game's wilds.
+    featureProxy->ClearExtendInfo();
 }
 
 }  // namespace Korvane::Slot::Thimbrel
