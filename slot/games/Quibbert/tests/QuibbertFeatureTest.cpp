@@ -417,6 +417,52 @@ TEST_F(QuibbertFeatureTest, TheWheelSpinsOnTheClockToItsStopAndReportsWhenTheLoc
     engine::Object::DestroyImmediate(host);
 }
 
+// Every segment of every wheel layout the math file holds, as the init reply gives the layouts: the
+// wheel turns to it, the locks take its colour (or keep theirs), and the series goes on.
+TEST_F(QuibbertFeatureTest, EverySegmentOfEveryWheelTheMathHoldsPlaysToItsEnd) {
+    const slotmath::LockRespin& rules = *Quibbert().Math().lockRespin;
+    ASSERT_TRUE(features->freeGameExtendSetting) << "the init reply's layouts";
+    ASSERT_EQ(features->freeGameExtendSetting->bigWheelPos.size(), rules.wheels.size());
+    engine::GameObject* host = engine::GameObject::Create("Wheel");
+    host->SetActive(false);
+    auto* wheel = host->AddComponent<LuckyWheelView>();
+    wheel->spinCurves = {engine::AnimationCurve::Linear(0, 0, 1, 1)};
+    wheel->spinDuration = {2.0f};
+    wheel->spinRounds = {3};
+    host->SetActive(true);
+    LuckyWheelStartCmd start;
+    start.Setup();
+    const Grid locks{{M1, M2, 0}, {M2, 0, 0}, {0, 0, M1}};
+    for (size_t layout = 0; layout < rules.wheels.size(); ++layout)
+        for (size_t stop = 0; stop < rules.wheels[layout].size(); ++stop) {
+            const int32_t segment = rules.wheels[layout][stop];
+            SCOPED_TRACE("layout " + std::to_string(layout) + ", stop " + std::to_string(stop) + ", segment " +
+                         std::to_string(segment));
+            features->screenSymbolState.reset();
+            FeatureExtendGameResult round;
+            round.lockScreen = locks;
+            round.respinRound = {4, 0};
+            round.bigWheelInfo = static_cast<int32_t>(layout);
+            round.bigWheelResultPos = static_cast<int32_t>(stop);
+            round.numberOfM1M2 = 4;
+            features->SetFreeExtendInfo(round);
+            ASSERT_TRUE(features->needRollWheel);
+            start.DoReset();
+            bus->Broadcast(FeatureEvent::ON_LOCK_SYMBOL_COMPLETE);
+            ASSERT_TRUE(engine::Engine::RunUntil([&] { return start.isJobComplete(); }, engine::RunLimit::Seconds(30)))
+                << "the wheel never ends";
+            EXPECT_EQ(wheel->segmentValue, segment);
+            const int32_t colour = segment == FeatureProxy::WHEEL_TO_M1   ? M1
+                                   : segment == FeatureProxy::WHEEL_TO_M2 ? M2
+                                                                          : 0;
+            EXPECT_EQ(*features->screenSymbolState,
+                      colour ? (Grid{{colour, colour, 0}, {colour, 0, 0}, {0, 0, colour}}) : locks);
+            bus->Broadcast(FeatureEvent::REQUEST_WHEEL_DEFAULT);
+        }
+    start.Sleep();
+    engine::Object::DestroyImmediate(host);
+}
+
 }  // namespace
 
 namespace {
