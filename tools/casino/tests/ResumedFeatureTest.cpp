@@ -93,13 +93,20 @@ bool Compared(const std::string& line) {
     return true;
 }
 
+// A big-win panel by its tier: the count it reads is the frame's moment of counting up.
+std::string Normalised(const std::string& line) {
+    constexpr std::string_view panel = "big win panel: ";
+    if (line.rfind(panel, 0) != 0) return line;
+    return line.substr(0, line.find(':', panel.size()));
+}
+
 // The game's lines of `show`, from its game line on.
 std::vector<std::string> GameLines(const std::vector<std::string>& shown, const std::string& name) {
     std::vector<std::string> lines;
     bool inGame = false;
     for (const std::string& line : shown) {
         inGame = inGame || line.rfind("game: " + name + ",", 0) == 0;
-        if (inGame && Compared(line)) lines.push_back(line);
+        if (inGame && Compared(line)) lines.push_back(Normalised(line));
     }
     return lines;
 }
@@ -190,7 +197,8 @@ void Play(const Title& title, bool leave, std::ostream& out) {
         }
         for (size_t k = 0; k < title.taps.size(); ++k) {
             bool showing = false;
-            for (const std::string& line : lines) showing = showing || line.find(title.taps[k].when) != std::string::npos;
+            for (const std::string& line : lines)
+                showing = showing || line.find(title.taps[k].when) != std::string::npos;
             if (showing && !tapped[k] && !run("tap " + std::string(title.taps[k].path))) return fail("a tap");
             tapped[k] = showing;
         }
@@ -288,23 +296,30 @@ TEST_P(ResumedFeatureTest, AFreeGameLeftAndOpenedAgainShowsWhatItShowsPlayedThro
     EXPECT_GT(compared, 2u) << "the two plays share too few states to compare";
 }
 
+// The taps some free games wait for.
 const Tap kWheel{"wheel: Pick a face", "FreeScene/Multiplier/Wheel/Item0/Face"};
 const Tap kBonusWheel{"bonus wheel: waiting for a spin", "UI/SpinButton/Spin"};
 
-INSTANTIATE_TEST_SUITE_P(Titles, ResumedFeatureTest,
-                         ::testing::Values(Title{"Quibbert", "200001", 201, false, 1, 5, {}},
-                                           Title{"Ombrettu", "200002", 259, false, 1, 5, {}},
-                                           Title{"Ilvanta", "200004", 1, false, 3, 5, {}},
-                                           Title{"Zellarine", "200005", 60, true, 1, 5, {}},
-                                           Title{"Glimmerak", "200006", 8, false, 1, 5, {}},
-                                           Title{"Corvellin", "200008", 340, false, 1, 5, {kWheel}},
-                                           Title{"Yestrin", "200031", 419, false, 1, 5, {}},
-                                           Title{"KestavarRush", "200033", 2727, true, 1, 5, {}},
-                                           Title{"Sarvelle", "200035", 30, true, 1, 5, {}},
-                                           Title{"Hollquist", "200037", 132, true, 1, 5, {}},
-                                           Title{"Varnholt", "200039", 4174, true, 1, 5, {}},
-                                           Title{"Joskavel", "200040", 62847, true, 2, 5, {kBonusWheel}},
-                                           Title{"Pimmarel", "200042", 303995, true, 1, 5, {}}),
-    [](const ::testing::TestParamInfo<Title>& info) { return std::string(info.param.name); });
+// Each title's first free game, from the seed with which a new player reaches it, left with home
+// in its fifth round, and what the rounds before keep.
+const Title kTitles[] = {
+    {"Quibbert", "200001", 201, false, 1, 5, {}},              // its series of respins
+    {"Ombrettu", "200002", 259, false, 1, 5, {}},              // the levels its wilds raised
+    {"Ilvanta", "200004", 1, false, 3, 5, {}},                 // its reels the wilds expanded on
+    {"Zellarine", "200005", 60, true, 1, 5, {}},               // the wilds its archer shot
+    {"Glimmerak", "200006", 8, false, 1, 5, {}},               // its moving wilds
+    {"Corvellin", "200008", 340, false, 1, 5, {kWheel}},       // the multiplier its wheels landed on
+    {"Yestrin", "200031", 419, false, 1, 5, {}},               // its multiplier and chilies
+    {"KestavarRush", "200033", 2727, true, 1, 5, {}},          // its figures, shurikens and scrolls
+    {"Sarvelle", "200035", 30, true, 1, 5, {}},                // its wild counter
+    {"Hollquist", "200037", 132, true, 1, 5, {}},              // its locked cells
+    {"Varnholt", "200039", 4174, true, 1, 5, {}},              // its reel swaps
+    {"Joskavel", "200040", 62847, true, 2, 5, {kBonusWheel}},  // its face changes
+    {"Sabrethil", "200041", 16, false, 1, 5, {}},              // its rising multiplier
+    {"Pimmarel", "200042", 303995, true, 1, 5, {}},            // its stacked screens
+};
+
+INSTANTIATE_TEST_SUITE_P(Titles, ResumedFeatureTest, ::testing::ValuesIn(kTitles),
+                         [](const ::testing::TestParamInfo<Title>& info) { return std::string(info.param.name); });
 
 }  // namespace
