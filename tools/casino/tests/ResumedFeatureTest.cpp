@@ -311,6 +311,7 @@ const Title kTitles[] = {
     {"Corvellin", "200008", 340, false, 1, 5, {kWheel}},       // the multiplier its wheels landed on
     {"Ellowyn", "200028", 6454, true, 1, 5, {}},               // its stage, odds and rounds collected
     {"Yestrin", "200031", 419, false, 1, 5, {}},               // its multiplier and chilies
+    {"Crullen", "200032", 2571, false, 1, 5, {}},              // its round multiplier
     {"KestavarRush", "200033", 2727, true, 1, 5, {}},          // its figures, shurikens and scrolls
     {"Sarvelle", "200035", 30, true, 1, 5, {}},                // its wild counter
     {"Hollquist", "200037", 132, true, 1, 5, {}},              // its locked cells
