@@ -309,6 +309,7 @@ const Title kTitles[] = {
     {"Zellarine", "200005", 60, true, 1, 5, {}},               // the wilds its archer shot
     {"Glimmerak", "200006", 8, false, 1, 5, {}},               // its moving wilds
     {"Corvellin", "200008", 340, false, 1, 5, {kWheel}},       // the multiplier its wheels landed on
+    {"Fennick", "200009", 531, false, 1, 5, {}},               // the multiplier its retrigger raised
     {"Ellowyn", "200028", 6454, true, 1, 5, {}},               // its stage, odds and rounds collected
     {"Yestrin", "200031", 419, false, 1, 5, {}},               // its multiplier and chilies
     {"Crullen", "200032", 2571, false, 1, 5, {}},              // its round multiplier
