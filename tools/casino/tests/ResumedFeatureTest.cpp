@@ -298,6 +298,7 @@ TEST_P(ResumedFeatureTest, AFreeGameLeftAndOpenedAgainShowsWhatItShowsPlayedThro
 
 // The taps some free games wait for.
 const Tap kWheel{"wheel: Pick a face", "FreeScene/Multiplier/Wheel/Item0/Face"};
+const Tap kWildCards{"cards: Pick a card", "FreeScene/WildMultiplier/Cards/Card1"};
 const Tap kBonusWheel{"bonus wheel: waiting for a spin", "UI/SpinButton/Spin"};
 
 // Each title's first free game, from the seed with which a new player reaches it, left with home
@@ -308,6 +309,7 @@ const Title kTitles[] = {
     {"Ilvanta", "200004", 1, false, 3, 5, {}},                 // its reels the wilds expanded on
     {"Zellarine", "200005", 60, true, 1, 5, {}},               // the wilds its archer shot
     {"Glimmerak", "200006", 8, false, 1, 5, {}},               // its moving wilds
+    {"Drosmere", "200007", 2638, true, 1, 5, {kWildCards}},    // the multipliers its cards raised
     {"Corvellin", "200008", 340, false, 1, 5, {kWheel}},       // the multiplier its wheels landed on
     {"Fennick", "200009", 531, false, 1, 5, {}},               // the multiplier its retrigger raised
     {"Ellowyn", "200028", 6454, true, 1, 5, {}},               // its stage, odds and rounds collected
