@@ -298,6 +298,7 @@ TEST_P(ResumedFeatureTest, AFreeGameLeftAndOpenedAgainShowsWhatItShowsPlayedThro
 
 // The taps some free games wait for.
 const Tap kWheel{"wheel: Pick a face", "FreeScene/Multiplier/Wheel/Item0/Face"};
+const Tap kCardPick{"card pick: SELECT", "FreeScene/Boards/Retrigger/Card2"};
 const Tap kWildCards{"cards: Pick a card", "FreeScene/WildMultiplier/Cards/Card1"};
 const Tap kBonusWheel{"bonus wheel: waiting for a spin", "UI/SpinButton/Spin"};
 
@@ -306,6 +307,7 @@ const Tap kBonusWheel{"bonus wheel: waiting for a spin", "UI/SpinButton/Spin"};
 const Title kTitles[] = {
     {"Quibbert", "200001", 201, false, 1, 5, {}},              // its series of respins
     {"Ombrettu", "200002", 259, false, 1, 5, {}},              // the levels its wilds raised
+    {"Wexalon", "200003", 9151, false, 1, 5, {kCardPick}},     // the wilds its retrigger card locked
     {"Ilvanta", "200004", 1, false, 3, 5, {}},                 // its reels the wilds expanded on
     {"Zellarine", "200005", 60, true, 1, 5, {}},               // the wilds its archer shot
     {"Glimmerak", "200006", 8, false, 1, 5, {}},               // its moving wilds
