@@ -300,6 +300,7 @@ TEST_P(ResumedFeatureTest, AFreeGameLeftAndOpenedAgainShowsWhatItShowsPlayedThro
 const Tap kWheel{"wheel: Pick a face", "FreeScene/Multiplier/Wheel/Item0/Face"};
 const Tap kCardPick{"card pick: SELECT", "FreeScene/Boards/Retrigger/Card2"};
 const Tap kWildCards{"cards: Pick a card", "FreeScene/WildMultiplier/Cards/Card1"};
+const Tap kDrawSwords{"board: WaitClick", "UI/SpinButton/Spin"};
 const Tap kBonusWheel{"bonus wheel: waiting for a spin", "UI/SpinButton/Spin"};
 
 // Each title's first free game, from the seed with which a new player reaches it, left with home
@@ -315,6 +316,7 @@ const Title kTitles[] = {
     {"Corvellin", "200008", 340, false, 1, 5, {kWheel}},       // the multiplier its wheels landed on
     {"Fennick", "200009", 531, false, 1, 5, {}},               // the multiplier its retrigger raised
     {"Ellowyn", "200028", 6454, true, 1, 5, {}},               // its stage, odds and rounds collected
+    {"Brevanor", "200029", 3860, false, 1, 5, {kDrawSwords}},  // its stages and swords
     {"Yestrin", "200031", 419, false, 1, 5, {}},               // its multiplier and chilies
     {"Crullen", "200032", 2571, false, 1, 5, {}},              // its round multiplier
     {"KestavarRush", "200033", 2727, true, 1, 5, {}},          // its figures, shurikens and scrolls
