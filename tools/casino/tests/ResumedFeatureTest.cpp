@@ -85,10 +85,11 @@ const char* const kLogin[] = {
 };
 
 // Lines that say how the frame was drawn rather than what the feature shows: the reels while
-// they roll, the buttons, the sounds, and the big-win tier of the last win the bar counted up, which
-// for a resumed game is a round it did not replay.
+// they roll, the buttons, the sounds, the big-win tier of the last win the bar counted up, which for
+// a resumed game is a round it did not replay, and the times Ferrowen's lantern lit since the game
+// opened, a tally of the console's (the lantern itself keeps nothing).
 bool Compared(const std::string& line) {
-    for (const char* prefix : {"reels row", "button:", "sound:", "big win:"})
+    for (const char* prefix : {"reels row", "button:", "sound:", "big win:", "lantern:"})
         if (line.rfind(prefix, 0) == 0) return false;
     return true;
 }
@@ -320,6 +321,7 @@ const Title kTitles[] = {
     {"Yestrin", "200031", 419, false, 1, 5, {}},               // its multiplier and chilies
     {"Crullen", "200032", 2571, false, 1, 5, {}},              // its round multiplier
     {"KestavarRush", "200033", 2727, true, 1, 5, {}},          // its figures, shurikens and scrolls
+    {"Ferrowen", "200034", 7030, true, 1, 5, {}},              // its locked reels and lantern
     {"Sarvelle", "200035", 30, true, 1, 5, {}},                // its wild counter
     {"Hollquist", "200037", 132, true, 1, 5, {}},              // its locked cells
     {"Varnholt", "200039", 4174, true, 1, 5, {}},              // its reel swaps
