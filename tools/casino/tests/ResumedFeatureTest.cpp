@@ -323,6 +323,7 @@ const Title kTitles[] = {
     {"KestavarRush", "200033", 2727, true, 1, 5, {}},          // its figures, shurikens and scrolls
     {"Ferrowen", "200034", 7030, true, 1, 5, {}},              // its locked reels and lantern
     {"Sarvelle", "200035", 30, true, 1, 5, {}},                // its wild counter
+    {"Larrowen", "200036", 340, true, 1, 5, {}},               // its strips cut shorter
     {"Hollquist", "200037", 132, true, 1, 5, {}},              // its locked cells
     {"Varnholt", "200039", 4174, true, 1, 5, {}},              // its reel swaps
     {"Joskavel", "200040", 62847, true, 2, 5, {kBonusWheel}},  // its face changes
