@@ -325,6 +325,7 @@ const Title kTitles[] = {
     {"Sarvelle", "200035", 30, true, 1, 5, {}},                // its wild counter
     {"Larrowen", "200036", 340, true, 1, 5, {}},               // its strips cut shorter
     {"Hollquist", "200037", 132, true, 1, 5, {}},              // its locked cells
+    {"Thimbrel", "200038", 168, true, 1, 5, {}},               // its locked cells and lock effects
     {"Varnholt", "200039", 4174, true, 1, 5, {}},              // its reel swaps
     {"Joskavel", "200040", 62847, true, 2, 5, {kBonusWheel}},  // its face changes
     {"Sabrethil", "200041", 16, false, 1, 5, {}},              // its rising multiplier
