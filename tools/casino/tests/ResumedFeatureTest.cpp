@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -46,6 +47,9 @@ struct Title {
     int32_t spins;   // the base spin that starts the free game
     int32_t leftIn;  // the free round in which home is pressed
     std::vector<Tap> taps;
+    // Lines of what the title, by design, builds again from the round it replays rather than from
+    // the rounds before: left out of that round's comparison.
+    std::vector<const char*> builtAfresh = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const Title& title) { return out << title.name; }
@@ -261,6 +265,11 @@ Shown PlayApart(const Title& title, bool leave, std::string& failure) {
     return shown;
 }
 
+std::vector<std::string> Without(std::vector<std::string> lines, const std::function<bool(const std::string&)>& out) {
+    std::erase_if(lines, out);
+    return lines;
+}
+
 // The lines only the play through shows ("- ") and those only the resumed play shows ("+ ").
 std::string Difference(const std::vector<std::string>& through, const std::vector<std::string>& resumed) {
     std::string text;
@@ -288,7 +297,13 @@ TEST_P(ResumedFeatureTest, AFreeGameLeftAndOpenedAgainShowsWhatItShowsPlayedThro
         const auto same = through.find(key);
         if (same == through.end()) continue;
         ++compared;
-        if (const std::string difference = Difference(same->second, lines); !difference.empty())
+        const auto afresh = [&title, &key](const std::string& line) {
+            return key.first == title.leftIn - 1 &&
+                   std::any_of(title.builtAfresh.begin(), title.builtAfresh.end(),
+                               [&line](const char* prefix) { return line.rfind(prefix, 0) == 0; });
+        };
+        if (const std::string difference = Difference(Without(same->second, afresh), Without(lines, afresh));
+            !difference.empty())
             ADD_FAILURE() << (key.first == kAfter ? std::string("after the free game")
                                                   : "free round " + std::to_string(key.first + 1) + ", " + key.second)
                           << ":\n"
@@ -301,35 +316,39 @@ TEST_P(ResumedFeatureTest, AFreeGameLeftAndOpenedAgainShowsWhatItShowsPlayedThro
 const Tap kWheel{"wheel: Pick a face", "FreeScene/Multiplier/Wheel/Item0/Face"};
 const Tap kCardPick{"card pick: SELECT", "FreeScene/Boards/Retrigger/Card2"};
 const Tap kWildCards{"cards: Pick a card", "FreeScene/WildMultiplier/Cards/Card1"};
+const Tap kTapToStart{"board: TapToStart", "UI/SpinButton/Spin"};
 const Tap kDrawSwords{"board: WaitClick", "UI/SpinButton/Spin"};
 const Tap kBonusWheel{"bonus wheel: waiting for a spin", "UI/SpinButton/Spin"};
 
 // Each title's first free game, from the seed with which a new player reaches it, left with home
-// in its fifth round, and what the rounds before keep.
+// in its fifth round, and what the rounds before keep. Quastel is not here: by design its door panel
+// starts empty when its free game comes back.
 const Title kTitles[] = {
-    {"Quibbert", "200001", 201, false, 1, 5, {}},              // its series of respins
-    {"Ombrettu", "200002", 259, false, 1, 5, {}},              // the levels its wilds raised
-    {"Wexalon", "200003", 9151, false, 1, 5, {kCardPick}},     // the wilds its retrigger card locked
-    {"Ilvanta", "200004", 1, false, 3, 5, {}},                 // its reels the wilds expanded on
-    {"Zellarine", "200005", 60, true, 1, 5, {}},               // the wilds its archer shot
-    {"Glimmerak", "200006", 8, false, 1, 5, {}},               // its moving wilds
-    {"Drosmere", "200007", 2638, true, 1, 5, {kWildCards}},    // the multipliers its cards raised
-    {"Corvellin", "200008", 340, false, 1, 5, {kWheel}},       // the multiplier its wheels landed on
-    {"Fennick", "200009", 531, false, 1, 5, {}},               // the multiplier its retrigger raised
-    {"Ellowyn", "200028", 6454, true, 1, 5, {}},               // its stage, odds and rounds collected
-    {"Brevanor", "200029", 3860, false, 1, 5, {kDrawSwords}},  // its stages and swords
-    {"Yestrin", "200031", 419, false, 1, 5, {}},               // its multiplier and chilies
-    {"Crullen", "200032", 2571, false, 1, 5, {}},              // its round multiplier
-    {"KestavarRush", "200033", 2727, true, 1, 5, {}},          // its figures, shurikens and scrolls
-    {"Ferrowen", "200034", 7030, true, 1, 5, {}},              // its locked reels and lantern
-    {"Sarvelle", "200035", 30, true, 1, 5, {}},                // its wild counter
-    {"Larrowen", "200036", 340, true, 1, 5, {}},               // its strips cut shorter
-    {"Hollquist", "200037", 132, true, 1, 5, {}},              // its locked cells
-    {"Thimbrel", "200038", 168, true, 1, 5, {}},               // its locked cells and lock effects
-    {"Varnholt", "200039", 4174, true, 1, 5, {}},              // its reel swaps
-    {"Joskavel", "200040", 62847, true, 2, 5, {kBonusWheel}},  // its face changes
-    {"Sabrethil", "200041", 16, false, 1, 5, {}},              // its rising multiplier
-    {"Pimmarel", "200042", 303995, true, 1, 5, {}},            // its stacked screens
+    {"Quibbert", "200001", 201, false, 1, 5, {}},                            // its series of respins
+    {"Ombrettu", "200002", 259, false, 1, 5, {}},                            // the levels its wilds raised
+    {"Wexalon", "200003", 9151, false, 1, 5, {kCardPick}},                   // the wilds its retrigger card locked
+    {"Ilvanta", "200004", 1, false, 3, 5, {}},                               // its reels the wilds expanded on
+    {"Zellarine", "200005", 60, true, 1, 5, {}},                             // the wilds its archer shot
+    {"Glimmerak", "200006", 8, false, 1, 5, {}},                             // its moving wilds
+    {"Drosmere", "200007", 2638, true, 1, 5, {kWildCards}},                  // the multipliers its cards raised
+    {"Corvellin", "200008", 340, false, 1, 5, {kWheel}},                     // the multiplier its wheels landed on
+    {"Fennick", "200009", 531, false, 1, 5, {}},                             // the multiplier its retrigger raised
+    {"Hesperyn", "200019", 1839, true, 1, 5, {kTapToStart}, {"lock wild"}},  // its bout and counter; its lock wilds
+                                                                             // come with its wins
+    {"Ellowyn", "200028", 6454, true, 1, 5, {}},                             // its stage, odds and rounds collected
+    {"Brevanor", "200029", 3860, false, 1, 5, {kDrawSwords}},                // its stages and swords
+    {"Yestrin", "200031", 419, false, 1, 5, {}},                             // its multiplier and chilies
+    {"Crullen", "200032", 2571, false, 1, 5, {}},                            // its round multiplier
+    {"KestavarRush", "200033", 2727, true, 1, 5, {}},                        // its figures, shurikens and scrolls
+    {"Ferrowen", "200034", 7030, true, 1, 5, {}},                            // its locked reels and cut strips
+    {"Sarvelle", "200035", 30, true, 1, 5, {}},                              // its wild counter
+    {"Larrowen", "200036", 340, true, 1, 5, {}},                             // its strips cut shorter
+    {"Hollquist", "200037", 132, true, 1, 5, {}},                            // its locked cells
+    {"Thimbrel", "200038", 168, true, 1, 5, {}},                             // its locked cells and lock effects
+    {"Varnholt", "200039", 4174, true, 1, 5, {}},                            // its reel swaps
+    {"Joskavel", "200040", 62847, true, 2, 5, {kBonusWheel}},                // its face changes
+    {"Sabrethil", "200041", 16, false, 1, 5, {}},                            // its rising multiplier
+    {"Pimmarel", "200042", 303995, true, 1, 5, {}},                          // its stacked screens
 };
 
 INSTANTIATE_TEST_SUITE_P(Titles, ResumedFeatureTest, ::testing::ValuesIn(kTitles),
