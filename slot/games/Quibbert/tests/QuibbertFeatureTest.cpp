@@ -106,7 +106,8 @@ TEST(QuibbertModelTest, TheLastRoundsWheelValueGivesTheColourAndRespinsLeftGiveN
         {"value 2 changes nothing but still turns the wheel", 0, 0, 2, 0, true},
         {"respins left: no colour even with a layout", 2, 0, 1, 0, false},
         {"no wheel", 0, -1, 0, 0, false},
-        {"a layout the setting lacks keeps the colour", 0, 5, 0, 2, true},
+        {"a layout the setting lacks changes no lock", 0, 5, 0, 0, true},
+        {"a stop past the layout changes no lock", 0, 0, 6, 0, true},
     };
     for (const auto& c : cases) {
         model.ResetData();
@@ -459,6 +460,29 @@ TEST_F(QuibbertFeatureTest, EverySegmentOfEveryWheelTheMathHoldsPlaysToItsEnd) {
                       colour ? (Grid{{colour, colour, 0}, {colour, 0, 0}, {0, 0, colour}}) : locks);
             bus->Broadcast(FeatureEvent::REQUEST_WHEEL_DEFAULT);
         }
+    // A stop or a layout the settings do not have turns the wheel all the same and changes no lock.
+    const struct {
+        int32_t layout, stop;
+    } unplayable[] = {{0, 6}, {0, -1}, {static_cast<int32_t>(rules.wheels.size()), 0}};
+    for (const auto& bad : unplayable) {
+        SCOPED_TRACE("layout " + std::to_string(bad.layout) + ", stop " + std::to_string(bad.stop));
+        log.Clear();
+        features->screenSymbolState.reset();
+        FeatureExtendGameResult round;
+        round.lockScreen = locks;
+        round.respinRound = {4, 0};
+        round.bigWheelInfo = bad.layout;
+        round.bigWheelResultPos = bad.stop;
+        round.numberOfM1M2 = 4;
+        features->SetFreeExtendInfo(round);
+        EXPECT_EQ(features->changeSymbolID, 0);
+        EXPECT_TRUE(log.Contains("which has no such segment", engine::LogLevel::Error));
+        start.DoReset();
+        bus->Broadcast(FeatureEvent::ON_LOCK_SYMBOL_COMPLETE);
+        ASSERT_TRUE(engine::Engine::RunUntil([&] { return start.isJobComplete(); }, engine::RunLimit::Seconds(30)));
+        EXPECT_EQ(*features->screenSymbolState, locks);
+        bus->Broadcast(FeatureEvent::REQUEST_WHEEL_DEFAULT);
+    }
     start.Sleep();
     engine::Object::DestroyImmediate(host);
 }
