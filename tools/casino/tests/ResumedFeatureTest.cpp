@@ -24,7 +24,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -270,14 +269,16 @@ std::vector<std::string> Without(std::vector<std::string> lines, const std::func
     return lines;
 }
 
-// The lines only the play through shows ("- ") and those only the resumed play shows ("+ ").
+// The lines only the play through shows ("- ") and those only the resumed play shows ("+ "); empty
+// when both show the same lines in the same order.
 std::string Difference(const std::vector<std::string>& through, const std::vector<std::string>& resumed) {
+    if (through == resumed) return std::string();
     std::string text;
     for (const std::string& line : through)
         if (std::find(resumed.begin(), resumed.end(), line) == resumed.end()) text += "- " + line + "\n";
     for (const std::string& line : resumed)
         if (std::find(through.begin(), through.end(), line) == through.end()) text += "+ " + line + "\n";
-    return text;
+    return text.empty() ? "the same lines, in another order or number\n" : text;
 }
 
 class ResumedFeatureTest : public ::testing::TestWithParam<Title> {};
