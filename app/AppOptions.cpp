@@ -148,6 +148,6 @@ std::string AppOptions::HelpText() {
            "commands:\n" +
            CasinoApp::CommandHelp() +
            "\n"
-           "exit status: 0 after a normal quit; 1 after a fatal start-up error, a failed expect or\n"
-           "commands cut short by --quit-after or --game-limit; 2 for bad options.\n";
+           "exit status: 0 after a normal quit; 1 after a fatal start-up error, a failed expect or absent,\n"
+           "or commands cut short by --quit-after or --game-limit; 2 for bad options.\n";
 }

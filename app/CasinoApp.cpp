@@ -673,6 +673,8 @@ const std::vector<CasinoApp::Command>& CasinoApp::Commands() {
          "wait up to 60 seconds for TEXT in a line of show, or in one printed\nsince the last expect was met; "
          "otherwise the run ends with status 1",
          &CasinoApp::RunExpect},
+        {"absent", "absent TEXT", "end the run with status 1 when a line of show holds TEXT now",
+         &CasinoApp::RunAbsent},
         {"link", "link JSON",
          "open the app through a marketing link whose data are JSON\n({\"deeplinkrewardid\": "
          "\"welcome-back\"})",
@@ -740,6 +742,14 @@ bool CasinoApp::RunExpect(const CommandLine& command) {
         return true;
     }
     return Expect(command.argument);
+}
+
+bool CasinoApp::RunAbsent(const CommandLine& command) {
+    if (command.argument.empty()) {
+        Say("absent needs the text that must not be on screen");
+        return true;
+    }
+    return Absent(command.argument);
 }
 
 bool CasinoApp::RunWait(const CommandLine& command) {
@@ -1050,6 +1060,17 @@ bool CasinoApp::Expect(std::string_view text) {
          << (interrupted_ ? std::string(" when ") + BoundReached() + " came" : std::string(" after 60 s")) << "\n"
          << std::flush;
     for (const std::string& shown : ShownLines()) Say(shown);
+    exitStatus_ = 1;
+    return false;
+}
+
+bool CasinoApp::Absent(std::string_view text) {
+    const std::vector<std::string> shown = ShownLines();
+    const auto line = std::find_if(shown.begin(), shown.end(),
+                                   [text](const std::string& one) { return one.find(text) != std::string::npos; });
+    if (line == shown.end()) return true;
+    err_ << "casino: absent failed: \"" << text << "\" is on screen: " << *line << "\n" << std::flush;
+    for (const std::string& one : shown) Say(one);
     exitStatus_ = 1;
     return false;
 }

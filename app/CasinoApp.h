@@ -93,6 +93,7 @@ private:
     bool RunReply(const CommandLine& command);
     bool RunShow(const CommandLine& command);
     bool RunExpect(const CommandLine& command);
+    bool RunAbsent(const CommandLine& command);
     bool RunLink(const CommandLine& command);
     bool RunGui(const CommandLine& command);
     bool RunDev(const CommandLine& command);
@@ -118,6 +119,8 @@ private:
     bool Fatal(const std::string& line);
     void Say(const std::string& line);
     bool Expect(std::string_view text);
+    // "absent TEXT": true while no line of `show` holds TEXT; otherwise the run ends with status 1.
+    bool Absent(std::string_view text);
     // "clock +SECS": moves the devserver's clock on (POST /_devserver/Clock).
     bool MoveServerClock(std::string_view argument);
     // "credit N": sets the devserver's credit for the signed-in player (POST /_devserver/Credit).

@@ -110,9 +110,16 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadOnesWithOneReason) {
 
 TEST(AppOptionsTest, HelpListsEveryOptionAndCommand) {
     const std::string help = AppOptions::HelpText();
-    for (const char* word : {"--data-dir DIR", "--settings DIR", "--server URL", "--quit-after SECS", "--commands FILE",
-                             "--bingo-seed N", "--timings", "--self-check", "--help", "--scene-bundle DIR", "tap PATH",
-                             "key NAME", "open GAMEID", "home", "wait SECS", "show", "expect TEXT", "gui TEXT", "quit"})
+    for (const char* word : {"--data-dir DIR",  "--settings DIR",
+                             "--server URL",    "--quit-after SECS",
+                             "--commands FILE", "--bingo-seed N",
+                             "--timings",       "--self-check",
+                             "--help",          "--scene-bundle DIR",
+                             "tap PATH",        "key NAME",
+                             "open GAMEID",     "home",
+                             "wait SECS",       "show",
+                             "expect TEXT",     "absent TEXT",
+                             "gui TEXT",        "quit"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
@@ -352,7 +359,7 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
     const std::pair<const char*, const char*> bad[] = {
         {"dance",
          "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, reply "
-         "METHOD JSON, show, expect TEXT, link JSON, gui TEXT, dev, scan TEXT, report TEXT, quit)"},
+         "METHOD JSON, show, expect TEXT, absent TEXT, link JSON, gui TEXT, dev, scan TEXT, report TEXT, quit)"},
         {"gui", "gui needs a button's text (show lists them)"},
         {"scan", "scan needs the text of the code to show the camera"},
         {"scan PELLARINE-STORE:Harbour Lights", "scan: the camera is not running (the QR scanner starts it)"},
@@ -363,6 +370,7 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
         {"wait soon", "wait soon: expected seconds from 0 to 86400"},
         {"wait -1", "wait -1: expected seconds from 0 to 86400"},
         {"expect", "expect needs the text to wait for"},
+        {"absent", "absent needs the text that must not be on screen"},
         {"clock soon", "clock soon: expected +SECS, a whole number of seconds to move the server's clock on"},
         {"clock -60", "clock -60: expected +SECS, a whole number of seconds to move the server's clock on"},
         {"clock +1.5", "clock +1.5: expected +SECS, a whole number of seconds to move the server's clock on"},
@@ -433,6 +441,19 @@ TEST_F(CasinoAppTest, ExpectWaitsForItsTextAndEndsTheRunWithStatusOneWhenItNever
     EXPECT_EQ(Lines(err_.str()),
               std::vector<std::string>{"casino: expect failed: \"credit:\" is not on screen after 60 s"});
     EXPECT_EQ(lines.back(), "stage: LobbyController");  // what was on screen instead
+    EXPECT_EQ(app.exitStatus(), 1);
+}
+
+TEST_F(CasinoAppTest, AbsentPassesWhileNoShownLineHoldsItsTextAndOtherwiseEndsTheRunWithStatusOne) {
+    CasinoApp& app = Started();
+    engine::SceneManager::LoadScene("Lobby");
+    EXPECT_TRUE(app.Execute("expect stage: LobbyController"));
+    EXPECT_TRUE(app.Execute("absent credit:"));
+    EXPECT_EQ(app.exitStatus(), 0);
+    const std::vector<std::string> lines = Run("absent stage: Lobby", false);
+    EXPECT_EQ(Lines(err_.str()),
+              std::vector<std::string>{"casino: absent failed: \"stage: Lobby\" is on screen: stage: LobbyController"});
+    EXPECT_EQ(lines.back(), "stage: LobbyController");  // what is on screen
     EXPECT_EQ(app.exitStatus(), 1);
 }
 

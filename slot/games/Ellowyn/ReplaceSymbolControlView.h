@@ -77,6 +77,9 @@ public:
     // The darkened backgrounds fade back; the mediator hears when they are.
     void ResetBackground();
     void QuikeResetBackground();
+    // Darkens the cells `cells` marks ([reel][row]) at once, as the clearings a resumed free game
+    // played before left them.
+    void Darken(const std::vector<std::vector<bool>>& cells);
 
     // "cells: 3 shattering; 5 darkened".
     void AppendConsoleLines(std::vector<std::string>& lines) const override;

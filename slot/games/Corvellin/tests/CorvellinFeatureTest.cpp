@@ -255,6 +255,38 @@ TEST_F(CorvellinWheelTest, TheHighestMultiplierShakesTheCameraBeforeTheLabelChan
     EXPECT_TRUE(afterScatter.isJobComplete());
 }
 
+// Every value the math file's wheel holds, from each of the three faces, on the bus as the shipped
+// scenes have it: no game camera answers the shake the highest value asks for.
+TEST_F(CorvellinWheelTest, EveryFaceOfTheMathsWheelPlaysToItsEndFromEveryPickWithoutACamera) {
+    bus->RemoveListener(&shakes);
+    const std::vector<int32_t>& cycle = Corvellin().Math().freeMultiplier->wheel;
+    const FreeRoundPlayed played = WheelRound([](int32_t odds) { return odds > 1; });
+    for (size_t index = 0; index < cycle.size(); ++index) {
+        const int32_t odds = cycle[index];
+        for (int32_t face = 0; face < MultiplierView::kFaces; ++face) {
+            SCOPED_TRACE("value " + std::to_string(odds) + " at " + std::to_string(index) + ", face " +
+                         std::to_string(face));
+            view->curMultiplier = 1;
+            view->SetMultiplierText_UI_Value(1);
+            PlayRound(Landing(played, odds, static_cast<int32_t>(index)));
+            ASSERT_FALSE(afterScatter.isJobComplete());
+            engine::Engine::RunFor(kEnter + 0.01);
+            view->OnMonkeyFaceClick(face);
+            ASSERT_TRUE(
+                engine::Engine::RunUntil([&] { return afterScatter.isJobComplete(); }, engine::RunLimit::Seconds(30)))
+                << "the wheel never ends";
+            EXPECT_EQ(Label(), MultiplierText(odds, 60));
+            EXPECT_EQ(view->curMultiplier, odds);
+            EXPECT_FALSE(Active(view->backGround));
+            EXPECT_FALSE(view->tempObj);
+            EXPECT_EQ(recovery->recoveryInfo.extraInfo, std::to_string(odds));
+            engine::Engine::RunFor(view->WheelApphaFadeOutDuration);
+        }
+    }
+    bus->AddListener(&shakes);
+    EXPECT_EQ(shakes.shakes, 0);
+}
+
 TEST_F(CorvellinWheelTest, MultipliersTakeTheLookOfTheirLevel) {
     const struct {
         int32_t multiplier;

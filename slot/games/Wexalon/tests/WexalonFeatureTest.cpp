@@ -156,6 +156,41 @@ TEST_F(WexalonFeatureTest, TheCardRowTakesEachPickAndTurnsTheCardsNeverPickedInS
     EXPECT_EQ(features->GetCurrentSelectCardString(), "10_10_10_10_10_10_10_10") << "no card beyond the dealt list";
 }
 
+// The server keeps the cards' order and the client the slots: the recovery record keeps each pick's
+// round and slot, and a free game left in play comes back with the picks of the rounds before it.
+TEST_F(WexalonFeatureTest, PicksKeptInTheRecoveryRecordTurnTheRowOfAResumedFreeGameAndBadOnesAreDropped) {
+    const Spin played = FindSpin([](const slotmath::SpinOutcome& o) {
+        return o.triggered && std::count_if(o.free.rounds.begin(), o.free.rounds.end(),
+                                            [](const slotmath::FreeRound& r) { return r.retriggered; }) >= 2;
+    });
+    std::vector<int32_t> picked;  // the free rounds that pick, by index
+    for (size_t k = 0; k < played.outcome.free.rounds.size(); ++k)
+        if (played.outcome.free.rounds[k].retriggered) picked.push_back(static_cast<int32_t>(k));
+    const auto cards = played.outcome.free.cards;
+    gameState->curScene = GameScene::Free;
+    spin->SetData(Reply(played));
+    recovery->recoveryInfo.extraInfo.clear();
+    for (const int32_t round : picked) {
+        spin->SetfreeResultIndex(round);
+        features->currentFreeExtendInfo = Record(std::vector<uint8_t>(cards.begin(), cards.end()),
+                                                 played.outcome.free.rounds[static_cast<size_t>(round)].cardsDealt);
+        features->SetPlayerSelectCard(round == picked[0] ? 5 : 2);
+    }
+    EXPECT_EQ(recovery->recoveryInfo.extraInfo, std::to_string(picked[0]) + ":5," + std::to_string(picked[1]) + ":2");
+
+    // Left in the second pick's round: only the first pick is the rounds' before it.
+    log.Clear();
+    recovery->recoveryInfo.extraInfo += ",x:3,1:9," + std::to_string(picked[0]);
+    features->ResumeCardRow(picked[1]);
+    FeatureProxy::CardRow row = FeatureProxy::FreshRow();
+    row[5] = static_cast<uint8_t>(cards[0]);
+    EXPECT_EQ(features->currentSelectedCard, row);
+    EXPECT_EQ(recovery->recoveryInfo.extraInfo, std::to_string(picked[0]) + ":5") << "the later pick is made again";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u) << "each pick that is none is told";
+    features->ResumeCardRow(0);
+    EXPECT_EQ(features->currentSelectedCard, FeatureProxy::FreshRow());
+}
+
 TEST_F(WexalonFeatureTest, ARandomPickTakesAFaceDownSlotAndAFullRowGivesSlotZero) {
     features->currentSelectedCard = {0, 1, 2, 3, 0, 10, 1, 2};
     for (int i = 0; i < 20; ++i) EXPECT_EQ(features->GetUnselectedRandomCardIndex(), 5);
