@@ -347,8 +347,9 @@ const Title kTitles[] = {
     {"Hollquist", "200037", 132, true, 1, 5, {}},                            // its locked cells
     {"Thimbrel", "200038", 168, true, 1, 5, {}},                             // its locked cells and lock effects
     {"Varnholt", "200039", 4174, true, 1, 5, {}},                            // its reel swaps
-    {"Joskavel", "200040", 62847, true, 2, 5, {kBonusWheel}},                // its face changes
+    {"Joskavel", "200040", 445148, true, 2, 5, {kBonusWheel}},               // its face changes
     {"Sabrethil", "200041", 16, false, 1, 5, {}},                            // its rising multiplier
+    {"NorvessaWater", "200044", 33, false, 1, 5, {}},                        // its mystery wilds
     {"Pimmarel", "200042", 303995, true, 1, 5, {}},                          // its stacked screens
 };
 
