@@ -284,13 +284,16 @@ void DevServer::AddStorageRoutes() {
              });
     // Everything else: the file of content/storage at the same path; failing that, the packed
     // file at that path (the lobby bundles and their manifest config.json below
-    // StreamingAssets/AssetBundles/Android/); failing that, a packed bundle named by the last path
-    // segment.
+    // StreamingAssets/AssetBundles/Android/); failing that, for a game's bundle
+    // (slotgames/<platform>/<name>, bingogames/<platform>/<name>), the packed bundle of that name.
+    // Any other missing file is missing: a picture asked for by a game's id is not that game.
     AddRoute("GET", R"(/(.+))", [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
         const std::string path = match[1].str();
         auto file = FileBelow(options_.contentDir / "storage", path);
         if (!file) file = FileBelow(options_.bundleDir, path);
-        if (!file) file = FileBelow(options_.bundleDir, path.substr(path.rfind('/') + 1));
+        static const std::regex gameBundle(R"((?:slotgames|bingogames)/[^/]+/([^/]+))");
+        std::smatch game;
+        if (!file && std::regex_match(path, game, gameBundle)) file = FileBelow(options_.bundleDir, game[1].str());
         if (!file || !SendFile(*file, response)) response.status = 404;
     });
 }
