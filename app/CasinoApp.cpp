@@ -77,8 +77,8 @@ const double processStartProcessor = ThreadProcessorMilliseconds();
 constexpr const char* settingsFiles[] = {"bingo", "bundles", "lobby", "net", "translation"};
 
 constexpr std::string_view commandList =
-    "tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, show, expect TEXT, link JSON, gui "
-    "TEXT, dev, report TEXT, quit";
+    "tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, provoke METHOD STATUS, show, expect "
+    "TEXT, link JSON, gui TEXT, dev, report TEXT, quit";
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -686,6 +686,7 @@ bool CasinoApp::Execute(std::string_view line) {
     }
     if (command == "clock") return MoveServerClock(argument);
     if (command == "credit") return SetServerCredit(argument);
+    if (command == "provoke") return ProvokeServerStatus(argument);
     if (command == "tap" || command == "dump") {
         if (command == "tap") {
             if (argument.empty()) {
@@ -823,6 +824,30 @@ bool CasinoApp::SetServerCredit(std::string_view argument) {
     }
     if (!PostServerOrder("credit", "_devserver/Credit", "{\"credit\": " + std::to_string(credit) + "}")) return false;
     presenter_->Report("credit", "the server's credit for the player is " + std::to_string(credit));
+    return true;
+}
+
+// The devserver's test hook for a server's refusals and failures: its next reply of METHOD
+// ("RewardService/GetTreasureBonus") carries STATUS, and changes nothing.
+bool CasinoApp::ProvokeServerStatus(std::string_view argument) {
+    const size_t space = argument.find(' ');
+    const std::string_view method = argument.substr(0, space);
+    const std::string_view digits =
+        space == std::string_view::npos ? std::string_view() : engine::Trim(argument.substr(space + 1));
+    int32_t status = 0;
+    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), status);
+    const bool named = !method.empty() && method.find('/') != std::string_view::npos &&
+                       method.find_first_of("\"\\") == std::string_view::npos;
+    if (!named || digits.empty() || parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size()) {
+        Say("provoke " + std::string(argument) + ": expected METHOD STATUS (RewardService/GetTreasureBonus 1002)");
+        return true;
+    }
+    if (!PostServerOrder("provoke", "_devserver/ProvokeStatus",
+                         "{\"method\": \"" + std::string(method) + "\", \"statuscode\": " + std::to_string(status) +
+                             ", \"times\": 1}"))
+        return false;
+    presenter_->Report("provoke",
+                       "the server answers the next " + std::string(method) + " with " + std::to_string(status));
     return true;
 }
 

@@ -83,6 +83,9 @@ private:
     bool MoveServerClock(std::string_view argument);
     // "credit N": sets the devserver's credit for the signed-in player (POST /_devserver/Credit).
     bool SetServerCredit(std::string_view argument);
+    // "provoke METHOD STATUS": the devserver's next reply of METHOD carries STATUS
+    // (POST /_devserver/ProvokeStatus).
+    bool ProvokeServerStatus(std::string_view argument);
     bool PostServerOrder(std::string_view command, std::string_view path, const std::string& body);
     // The log console's report command: the newest line holding `text` goes to the report
     // service, and the outcome is printed once the service answered.

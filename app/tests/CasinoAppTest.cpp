@@ -324,9 +324,8 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
 
     const std::pair<const char*, const char*> bad[] = {
         {"dance",
-         "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, show, "
-         "expect TEXT, "
-         "link JSON, gui TEXT, dev, report TEXT, quit)"},
+         "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, provoke "
+         "METHOD STATUS, show, expect TEXT, link JSON, gui TEXT, dev, report TEXT, quit)"},
         {"gui", "gui needs a button's text (show lists them)"},
         {"gui Nowhere", "gui Nowhere: no such button on screen"},
         {"tap", "tap needs an object path (show lists the buttons)"},
@@ -338,6 +337,9 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
         {"clock soon", "clock soon: expected +SECS, a whole number of seconds to move the server's clock on"},
         {"clock -60", "clock -60: expected +SECS, a whole number of seconds to move the server's clock on"},
         {"clock +1.5", "clock +1.5: expected +SECS, a whole number of seconds to move the server's clock on"},
+        {"provoke 1002", "provoke 1002: expected METHOD STATUS (RewardService/GetTreasureBonus 1002)"},
+        {"provoke RewardService/GetTreasureBonus soon",
+         "provoke RewardService/GetTreasureBonus soon: expected METHOD STATUS (RewardService/GetTreasureBonus 1002)"},
         {"report", "report needs the text of a log line"},
         {"open 101", "open: the lobby is not showing"},
         {"home", "home: the lobby is not showing"},
