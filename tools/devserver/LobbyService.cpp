@@ -10,6 +10,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 
 namespace devserver {
@@ -70,12 +71,50 @@ LobbyService::Json LobbyService::ReadJsonFile(const std::filesystem::path& file)
     }
 }
 
+namespace {
+
+std::map<int32_t, int64_t> LevelSteps(const LobbyService::Json& book) {
+    std::map<int32_t, int64_t> steps;
+    for (const LobbyService::Json& row : book.at("Rows"))
+        steps[row.at("Id").get<int32_t>()] = row.at("Exp").get<int64_t>();
+    return steps;
+}
+
+int32_t TopLevel(const std::filesystem::path& contentDir) {
+    const LobbyService::Json settings =
+        LobbyService::ReadJsonFile(contentDir / "devserver" / "replies" / "GameSettingService" / "GetGameSetting.json");
+    const int32_t top = settings.value(LobbyService::Json::json_pointer("/gameSetting/limitmaxlevel"), 0);
+    return top > 0 ? top : std::numeric_limits<int32_t>::max();
+}
+
+}  // namespace
+
 LobbyService::LobbyService(std::filesystem::path contentDir, const std::filesystem::path& dbFile)
     : contentDir_(std::move(contentDir)),
       settings_(ReadJsonFile(contentDir_ / "devserver" / "server.json")),
       avatarTable_(ReadJsonFile(contentDir_ / "bundles" / "table_avatar" / "avatar.json")),
       shopTable_(ReadJsonFile(contentDir_ / "bundles" / "table_shop" / "shop.json")),
-      store_(dbFile) {}
+      levelSteps_(LevelSteps(ReadJsonFile(contentDir_ / "bundles" / "table_level" / "level.json"))),
+      topLevel_(TopLevel(contentDir_)),
+      store_(dbFile) {
+    playObservers_.push_back([this](PlayerStore& store, const Play& play) { GainExperience(store, play); });
+}
+
+void LobbyService::GainExperience(PlayerStore& store, const Play& play) const {
+    if (play.bet <= 0) return;
+    const std::optional<PlayerAccount> account = store.FindBySsid(play.ssid);
+    if (!account) return;
+    int32_t lv = account->lv;
+    int64_t exp = 0;
+    if (__builtin_add_overflow(account->exp, play.bet, &exp)) exp = std::numeric_limits<int64_t>::max();
+    for (auto next = levelSteps_.find(lv + 1); lv < topLevel_ && next != levelSteps_.end() && exp >= next->second;
+         next = levelSteps_.find(lv + 1)) {
+        exp -= next->second;
+        ++lv;
+    }
+    if (lv >= topLevel_) exp = 0;
+    store.SetProgress(play.ssid, lv, exp);
+}
 
 const std::map<std::string, LobbyService::Method, std::less<>>& LobbyService::Methods() {
     static const std::map<std::string, Method, std::less<>> methods{

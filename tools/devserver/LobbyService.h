@@ -159,11 +159,18 @@ private:
     std::optional<Json> ReplyFile(const std::string& method) const;
     PlayerAccount AccountLocked(int64_t ssid) REQUIRES(mutex_);
     int64_t StartCredit() const;
+    // Each credit staked is a point of experience; a level's step of the level book reached
+    // raises the level, as the client counts it, up to the game setting's top level.
+    void GainExperience(PlayerStore& store, const Play& play) const;
 
     const std::filesystem::path contentDir_;
     const Json settings_;     // content/devserver/server.json
     const Json avatarTable_;  // the avatar book: id, level, price
     const Json shopTable_;    // the shop book: products and packages with their rewards
+    // The experience that takes a player from the level before to each level, by level (the
+    // level book's Exp); and the game setting's top level, where experience stays 0.
+    const std::map<int32_t, int64_t> levelSteps_;
+    const int32_t topLevel_;
 
     mutable engine::Mutex mutex_;
     PlayerStore store_ GUARDED_BY(mutex_);

@@ -391,6 +391,14 @@ void PlayerStore::SetCredit(int64_t ssid, int64_t credit) {
     if (sqlite3_step(*update) != SQLITE_DONE) Fail("set credit");
 }
 
+void PlayerStore::SetProgress(int64_t ssid, int32_t lv, int64_t exp) {
+    Statement update(Prepare("UPDATE accounts SET lv = ?1, exp = ?2 WHERE ssid = ?3"));
+    update.Bind(1, lv);
+    update.Bind(2, exp);
+    update.Bind(3, ssid);
+    if (sqlite3_step(*update) != SQLITE_DONE) Fail("set level");
+}
+
 void PlayerStore::SetAvatarId(int64_t ssid, int32_t avatarId) {
     Statement update(Prepare("UPDATE accounts SET avatar_id = ?1 WHERE ssid = ?2"));
     update.Bind(1, avatarId);

@@ -152,6 +152,8 @@ public:
     std::optional<PasswordKey> PasswordKeyOf(const std::string& account);
 
     void SetCredit(int64_t ssid, int64_t credit);
+    // The player's level and the experience gathered toward the next one.
+    void SetProgress(int64_t ssid, int32_t lv, int64_t exp);
     void SetAvatarId(int64_t ssid, int32_t avatarId);
     std::vector<int32_t> Avatars(int64_t ssid);
     void AddAvatar(int64_t ssid, int32_t avatarId);
