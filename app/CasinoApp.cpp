@@ -15,6 +15,7 @@
 #include "app/lobby/LobbyStageHooks.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
+#include "core/timer/TimerEx.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
 #include "data/models/LobbyData.h"
@@ -810,6 +811,9 @@ bool CasinoApp::MoveServerClock(std::string_view argument) {
     }
     if (!PostServerOrder("clock", "_devserver/Clock", "{\"advanceSeconds\": " + std::to_string(seconds) + "}"))
         return false;
+    // The time passes for the app as well: its copy of the server's clock moves on with it, and
+    // so do its countdowns, which end and ask the server again as they would have.
+    TimerEx::SetServerTime(TimerEx::Add(static_cast<double>(seconds)));
     presenter_->Report("clock", "the server's clock moved on " + std::to_string(seconds) + " s");
     return true;
 }
