@@ -98,6 +98,8 @@ LobbyService::LobbyService(std::filesystem::path contentDir, const std::filesyst
       topLevel_(TopLevel(contentDir_)),
       store_(dbFile) {
     playObservers_.push_back([this](PlayerStore& store, const Play& play) { GainExperience(store, play); });
+    engine::MutexLock lock(mutex_);
+    LoadSessionsLocked();
 }
 
 void LobbyService::GainExperience(PlayerStore& store, const Play& play) const {
@@ -357,9 +359,25 @@ bool LobbyService::HasPlayer(int64_t ssid) {
     return store_.FindBySsid(ssid).has_value();
 }
 
+std::string LobbyService::TokenDigest(const std::string& token) {
+    return engine::crypto::ToHex(engine::crypto::Sha1(engine::crypto::AsBytes(token)));
+}
+
+void LobbyService::LoadSessionsLocked() {
+    for (auto& [ssid, digest] : store_.Sessions()) {
+        sessions_[digest] = ssid;
+        currentToken_[ssid] = std::move(digest);
+    }
+    for (auto& [digest, status] : store_.RetiredSessions()) {
+        retired_.emplace(digest, status);
+        retiredOrder_.push_back(std::move(digest));
+    }
+}
+
 int64_t LobbyService::SessionLocked(const std::string& token, int32_t& refusal) const {
-    if (const auto it = sessions_.find(token); !token.empty() && it != sessions_.end()) return it->second;
-    const auto retired = retired_.find(token);
+    const std::string digest = token.empty() ? std::string() : TokenDigest(token);
+    if (const auto it = sessions_.find(digest); !token.empty() && it != sessions_.end()) return it->second;
+    const auto retired = retired_.find(digest);
     refusal = !token.empty() && retired != retired_.end() ? retired->second : LobbyStatus::TokenRefused;
     return 0;
 }
@@ -370,13 +388,16 @@ std::string LobbyService::NewSessionLocked(int64_t ssid, int32_t displacedStatus
         RetireLocked(current->second, displacedStatus);
     }
     std::string token = RandomHex(32);
-    sessions_[token] = ssid;
-    currentToken_[ssid] = token;
+    const std::string digest = TokenDigest(token);
+    store_.SetSession(ssid, digest);
+    sessions_[digest] = ssid;
+    currentToken_[ssid] = digest;
     return token;
 }
 
-void LobbyService::RetireLocked(const std::string& token, int32_t status) {
-    if (retired_.emplace(token, status).second) retiredOrder_.push_back(token);
+void LobbyService::RetireLocked(const std::string& digest, int32_t status) {
+    store_.RetireSession(digest, status, kRetiredTokensKept);
+    if (retired_.emplace(digest, status).second) retiredOrder_.push_back(digest);
     while (retiredOrder_.size() > kRetiredTokensKept) {
         retired_.erase(retiredOrder_.front());
         retiredOrder_.pop_front();

@@ -137,8 +137,12 @@ private:
     int64_t ServerNowLocked(int64_t ssid) const REQUIRES(mutex_);
     // The server time for NotePlay, whose callers hold the lock in work the analysis cannot follow.
     int64_t ServerNowHeld(int64_t ssid) const NO_THREAD_SAFETY_ANALYSIS { return ServerNowLocked(ssid); }
+    // Sessions are kept, in memory and in the store, by this digest of their token.
+    static std::string TokenDigest(const std::string& token);
+    // The sessions the store kept from before this server started.
+    void LoadSessionsLocked() REQUIRES(mutex_);
     std::string NewSessionLocked(int64_t ssid, int32_t displacedStatus) REQUIRES(mutex_);
-    void RetireLocked(const std::string& token, int32_t status) REQUIRES(mutex_);
+    void RetireLocked(const std::string& digest, int32_t status) REQUIRES(mutex_);
 
     LobbyReply CreateAccount(const Request& request) REQUIRES(mutex_);
     LobbyReply Login(const Request& request) REQUIRES(mutex_);
@@ -174,9 +178,9 @@ private:
 
     mutable engine::Mutex mutex_;
     PlayerStore store_ GUARDED_BY(mutex_);
-    std::unordered_map<std::string, int64_t> sessions_ GUARDED_BY(mutex_);      // token -> ssid
-    std::unordered_map<int64_t, std::string> currentToken_ GUARDED_BY(mutex_);  // ssid -> token
-    std::unordered_map<std::string, int32_t> retired_ GUARDED_BY(mutex_);       // token -> refusal
+    std::unordered_map<std::string, int64_t> sessions_ GUARDED_BY(mutex_);      // token digest -> ssid
+    std::unordered_map<int64_t, std::string> currentToken_ GUARDED_BY(mutex_);  // ssid -> token digest
+    std::unordered_map<std::string, int32_t> retired_ GUARDED_BY(mutex_);       // token digest -> refusal
     std::deque<std::string> retiredOrder_ GUARDED_BY(mutex_);                   // oldest first
     std::map<std::string, std::deque<int32_t>, std::less<>> provoked_ GUARDED_BY(mutex_);
     std::function<void()> keyDerivationObserver_ GUARDED_BY(mutex_);

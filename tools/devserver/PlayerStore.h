@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -154,6 +155,14 @@ public:
     void SetCredit(int64_t ssid, int64_t credit);
     // The player's level and the experience gathered toward the next one.
     void SetProgress(int64_t ssid, int32_t lv, int64_t exp);
+
+    // The sessions, kept by a digest of their token (never the token itself) so that they outlive
+    // a restart of the server: each player's live one, and the tokens a newer login or a refresh
+    // replaced, with the status that answers them now, oldest first and at most `kept` of them.
+    void SetSession(int64_t ssid, const std::string& tokenDigest);
+    void RetireSession(const std::string& tokenDigest, int32_t status, size_t kept);
+    std::vector<std::pair<int64_t, std::string>> Sessions();
+    std::vector<std::pair<std::string, int32_t>> RetiredSessions();
     void SetAvatarId(int64_t ssid, int32_t avatarId);
     std::vector<int32_t> Avatars(int64_t ssid);
     void AddAvatar(int64_t ssid, int32_t avatarId);
