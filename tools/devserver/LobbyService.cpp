@@ -468,7 +468,7 @@ LobbyReply LobbyService::CreateAccount(const Request& request) {
         // token may name its ssid, so no one can take over another account by its number.
         int32_t refusal = LobbyStatus::Success;
         if (SessionLocked(request.token, refusal) == record.ssid) {
-            store_.BindIdentity(record.ssid, identity);
+            store_.BindIdentity(record.ssid, identity, record.accountType);
             account = store_.FindBySsid(record.ssid);
         }
     }

@@ -351,10 +351,11 @@ PlayerAccount PlayerStore::Create(const std::string& identity, int32_t platform,
     });
 }
 
-void PlayerStore::BindIdentity(int64_t ssid, const std::string& identity) {
-    Statement update(Prepare("UPDATE accounts SET identity = ?1 WHERE ssid = ?2"));
+void PlayerStore::BindIdentity(int64_t ssid, const std::string& identity, int32_t platform) {
+    Statement update(Prepare("UPDATE accounts SET identity = ?1, platform = ?3 WHERE ssid = ?2"));
     update.Bind(1, std::string_view(IdentityKey(identity)));
     update.Bind(2, ssid);
+    update.Bind(3, platform);
     if (sqlite3_step(*update) != SQLITE_DONE) Fail("bind identity");
 }
 

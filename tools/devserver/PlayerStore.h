@@ -140,8 +140,9 @@ public:
     PlayerAccount Create(const std::string& identity, int32_t platform, int64_t credit,
                          const std::vector<int32_t>& freeAvatars, const std::string& nickNameFormat);
 
-    // Lets `identity` find the existing account from now on (a player linking a social login).
-    void BindIdentity(int64_t ssid, const std::string& identity);
+    // Lets `identity` find the existing account from now on (a player linking a social login), the
+    // account now signed in through that login's `platform`.
+    void BindIdentity(int64_t ssid, const std::string& identity, int32_t platform);
 
     // The key of a password under a fresh salt, and whether a password matches a key. Both derive
     // a key, which is slow by design: callers run them outside any lock.

@@ -206,10 +206,13 @@ TEST_F(LobbyEndpointsTest, ASocialLoginLinksOnlyToTheAccountWhoseTokenAsks) {
     ASSERT_EQ(stranger.Status(), LobbyStatus::Success);
     EXPECT_NE(stranger.body["account"], guest.account);
 
+    EXPECT_EQ(Post("RewardService/GetFBFirstReward", Json::object(), guest.jwt).Status(), LobbyStatus::RequestRefused);
     const Answer linked = createFb("fb-guest", guest.jwt);
     ASSERT_EQ(linked.Status(), LobbyStatus::Success);
     EXPECT_EQ(linked.body["account"], guest.account);
     EXPECT_FALSE(linked.body["hasaccount"].get<bool>());
+    // Signed in through the social login now, the account earns its first social-login reward.
+    EXPECT_EQ(Post("RewardService/GetFBFirstReward", Json::object(), guest.jwt).Status(), LobbyStatus::Success);
     const Answer again = createFb("fb-guest", "");
     EXPECT_EQ(again.body["account"], guest.account);
     EXPECT_TRUE(again.body["hasaccount"].get<bool>());
