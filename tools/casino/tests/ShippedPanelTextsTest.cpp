@@ -62,10 +62,10 @@ void CollectLabels(const json& node, const std::string& parent, std::vector<Pane
         const json fields = component.value("fields", json::object());
         if (type == "engine.Text") text = fields.value("text", "");
         if (type == "Pellarine.Lobby.MultiLangLabel_UGUI" || type == "Pellarine.Lobby.MultiLangLabel_TMP_UGUI")
-            source = std::make_pair(fields.value("TableType", "CSSettingsV3") == "SystemString"
-                                        ? TableType::SystemString
-                                        : TableType::CSSettingsV3,
-                                    fields.value("id", 0));
+            source =
+                std::make_pair(fields.value("TableType", "CSSettingsV3") == "SystemString" ? TableType::SystemString
+                                                                                           : TableType::CSSettingsV3,
+                               fields.value("id", 0));
     }
     if (text && (HasWords(*text) || source)) labels.push_back({path, *text, source});
     for (const json& child : node.value("children", json::array())) CollectLabels(child, path, labels);
@@ -73,7 +73,8 @@ void CollectLabels(const json& node, const std::string& parent, std::vector<Pane
 
 // The lobby's panels, bars and masks as they ship: the built-in prefabs and the lobby bundles.
 // An advert of the lobby bundles is drawn once per language, each in its own folder, and is not
-// walked here.
+// walked here; nor are the UI layer's own mask templates, which the lobby shows through the copies
+// on its main canvas.
 std::vector<fs::path> LobbyPrefabs() {
     const fs::path content = engine::BuildPaths::Content();
     std::vector<fs::path> files;
@@ -81,12 +82,13 @@ std::vector<fs::path> LobbyPrefabs() {
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
             const std::string folder = entry.path().parent_path().filename().string();
-            const bool perLanguage = std::any_of(std::begin(kLanguageNames) + 1, std::end(kLanguageNames),
-                                                 [&](const char* name) {
-                                                     std::string lower(name);
-                                                     for (char& c : lower) c = static_cast<char>(std::tolower(c));
-                                                     return folder == lower;
-                                                 });
+            if (folder == "Mask") continue;
+            const bool perLanguage =
+                std::any_of(std::begin(kLanguageNames) + 1, std::end(kLanguageNames), [&](const char* name) {
+                    std::string lower(name);
+                    for (char& c : lower) c = static_cast<char>(std::tolower(c));
+                    return folder == lower;
+                });
             if (!perLanguage) files.push_back(entry.path());
         }
     }
