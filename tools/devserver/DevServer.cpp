@@ -20,6 +20,8 @@ namespace {
 
 // Set on lobby replies, so that the request log can show the lobby status beside the HTTP one.
 constexpr const char* kLobbyStatusHeader = "X-Lobby-Status";
+// The highest level a test may give a player.
+constexpr int64_t kMaxOrderedLevel = 1000;
 
 // The address with its scheme, host and port replaced by the base's; an address without them
 // becomes the base itself.
@@ -220,6 +222,31 @@ void DevServer::AddLobbyRoutes() {
                 [&](PlayerStore& store, const PlayerAccount& account) { store.SetCredit(account.ssid, credit); });
             response.set_content(nlohmann::json{{"credit", credit}}.dump(), "application/json");
         });
+    // Test control: the signed-in player's level, with no experience toward the next one and the
+    // level-up rewards up to it counted as paid, as though the player had played up to it.
+    AddRoute("POST", R"(/_devserver/Level)",
+             [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
+                 const auto order = LobbyService::ParseRequestJson(request.body);
+                 const bool valid = order.is_object() && order.contains("level") && order["level"].is_number_integer();
+                 const int64_t level = valid ? order["level"].get<int64_t>() : 0;
+                 if (level < 1 || level > kMaxOrderedLevel) {
+                     response.status = 400;
+                     response.set_content("expected {\"level\": <1 to " + std::to_string(kMaxOrderedLevel) + ">}\n",
+                                          "text/plain");
+                     return;
+                 }
+                 const int32_t status = lobby_.WithPlayer(
+                     request.get_header_value("Authorization"), [&](PlayerStore& store, const PlayerAccount& account) {
+                         store.SetProgress(account.ssid, static_cast<int32_t>(level), 0);
+                         store.SetFeatureState(account.ssid, "levelup", nlohmann::json{{"rewarded", level}}.dump());
+                     });
+                 if (status != LobbyStatus::Success) {
+                     response.status = 401;
+                     response.set_content("no signed-in player's token\n", "text/plain");
+                     return;
+                 }
+                 response.set_content(nlohmann::json{{"level", level}}.dump(), "application/json");
+             });
     // Test control: the members given replace the service setting's own until the next order.
     AddRoute("POST", R"(/_devserver/ServiceSetting)",
              [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {

@@ -121,6 +121,28 @@ TEST_F(RewardFeaturesTest, StakesRaiseTheLevelByTheLevelBookAndTheLevelUpRewardW
     EXPECT_EQ(progress(), std::make_pair(4, int64_t{5}));
 }
 
+// The test hook's level is the player's as though played up to it: no experience toward the next
+// one, no level-up reward waiting; only a signed-in player's token may order it.
+TEST_F(RewardFeaturesTest, TheLevelHookSetsTheLevelWithItsRewardsCountedAsPaid) {
+    const Player player = Guest();
+    httplib::Client client("127.0.0.1", port_);
+    auto order = [&](const std::string& body, const std::string& token) {
+        const auto reply = client.Post("/_devserver/Level", {{"Authorization", token}}, body, "application/json");
+        return reply ? reply->status : 0;
+    };
+    EXPECT_EQ(order(R"({"level": 7})", player.jwt), 200);
+    const Json info = Call("LoginService/GetAccountInfo", Json::object(), player.jwt);
+    EXPECT_EQ(info.value("lv", 0), 7);
+    EXPECT_EQ(info.value("exp", int64_t{-1}), 0);
+    EXPECT_EQ(Call("RewardService/CheckLvReward", Json::object(), player.jwt).value("status", true), false);
+    for (const char* bad : {R"({"level": 0})", R"({"level": "7"})", "{}", "[7]"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(order(bad, player.jwt), 400);
+    }
+    EXPECT_EQ(order(R"({"level": 9})", "not-a-token"), 401);
+    EXPECT_EQ(Call("LoginService/GetAccountInfo", Json::object(), player.jwt).value("lv", 0), 7);
+}
+
 TEST_F(RewardFeaturesTest, ThePiggyBankFillsFromPlayExpiresWhenFullAndBreaksOncePerOrder) {
     const Player player = Guest();
     const Json start = Call("Piggybank/GetStatus", Json::object(), player.jwt)["piggyBankState"];
