@@ -38,6 +38,7 @@
 #include "engine/ui/Text.h"
 #include "net/WebService.h"
 #include "ui/core/StageManager.h"
+#include "ui/widgets/ScrollRectV2.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -78,8 +79,8 @@ const double processStartProcessor = ThreadProcessorMilliseconds();
 constexpr const char* settingsFiles[] = {"bingo", "bundles", "lobby", "net", "translation"};
 
 constexpr std::string_view commandList =
-    "tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, provoke METHOD STATUS, show, expect "
-    "TEXT, link JSON, gui TEXT, dev, report TEXT, quit";
+    "tap PATH, scroll PATH DX DY, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, level N, provoke "
+    "METHOD STATUS, show, expect TEXT, link JSON, gui TEXT, dev, report TEXT, quit";
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -688,6 +689,8 @@ bool CasinoApp::Execute(std::string_view line) {
     if (command == "clock") return MoveServerClock(argument);
     if (command == "credit") return SetServerCredit(argument);
     if (command == "provoke") return ProvokeServerStatus(argument);
+    if (command == "level") return SetServerLevel(argument);
+    if (command == "scroll") return Scroll(argument);
     if (command == "tap" || command == "dump") {
         if (command == "tap") {
             if (argument.empty()) {
@@ -829,6 +832,63 @@ bool CasinoApp::SetServerCredit(std::string_view argument) {
     if (!PostServerOrder("credit", "_devserver/Credit", "{\"credit\": " + std::to_string(credit) + "}")) return false;
     presenter_->Report("credit", "the server's credit for the player is " + std::to_string(credit));
     return true;
+}
+
+// The devserver's test level: the player's level as though played up to it, which the lobby shows
+// as soon as it has read the account again.
+bool CasinoApp::SetServerLevel(std::string_view argument) {
+    int32_t level = 0;
+    const auto parsed = std::from_chars(argument.data(), argument.data() + argument.size(), level);
+    if (argument.empty() || parsed.ec != std::errc() || parsed.ptr != argument.data() + argument.size() || level < 1) {
+        Say("level " + std::string(argument) + ": expected N, a level of 1 or more");
+        return true;
+    }
+    if (!PostServerOrder("level", "_devserver/Level", "{\"level\": " + std::to_string(level) + "}")) return false;
+    engine::CoroutineHandle reading = CoroutineV2::StartCoroutine(MainControl::GetAccountInfo({}));
+    RunFrames([&reading] { return !reading.IsRunning(); }, ExpectSeconds * options_.clockSpeed);
+    if (interrupted_) return false;
+    presenter_->Report("level", "the player is at level " + std::to_string(level));
+    return true;
+}
+
+// A player's swipe across the scroll view at PATH: the finger goes down at its centre, moves DX, DY
+// screen points over a few frames and lifts; the command ends once the view has come to rest.
+bool CasinoApp::Scroll(std::string_view argument) {
+    const size_t last = argument.rfind(' ');
+    const size_t middle = last == std::string_view::npos ? last : argument.substr(0, last).rfind(' ');
+    float dx = 0, dy = 0;
+    auto number = [](std::string_view text, float& value) {
+        const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+        return !text.empty() && parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
+    };
+    const std::string path(middle == std::string_view::npos ? std::string_view() : argument.substr(0, middle));
+    if (path.empty() || !number(argument.substr(middle + 1, last - middle - 1), dx) ||
+        !number(argument.substr(last + 1), dy)) {
+        Say("scroll " + std::string(argument) + ": expected PATH DX DY (a scroll view and the screen points to swipe)");
+        return true;
+    }
+    engine::GameObject* view = engine::GameObject::Find(path);
+    const std::optional<engine::Vector2> centre =
+        view && view->activeInHierarchy() ? engine::EventSystem::ScreenCenterOf(view) : std::nullopt;
+    if (!centre) {
+        Say("scroll " + path + ": no such scroll view on screen");
+        return true;
+    }
+    constexpr int kSteps = 8;
+    constexpr int32_t kFinger = 0;
+    engine::Input::InjectTouch(kFinger, *centre, engine::TouchPhase::Began);
+    Frame();
+    engine::Vector2 at = *centre;
+    for (int step = 1; step <= kSteps; ++step) {
+        at = {centre->x + dx * step / kSteps, centre->y + dy * step / kSteps};
+        engine::Input::InjectTouch(kFinger, at, engine::TouchPhase::Moved);
+        Frame();
+    }
+    engine::Input::InjectTouch(kFinger, at, engine::TouchPhase::Ended);
+    Frame();
+    const engine::Ref<ScrollRectV2> list(view->GetComponent<ScrollRectV2>());
+    RunFrames([&list] { return !list || !list->isScrolling(); }, ExpectSeconds * options_.clockSpeed);
+    return !interrupted_;
 }
 
 // The devserver's test hook for a server's refusals and failures: its next reply of METHOD

@@ -86,6 +86,11 @@ private:
     // "provoke METHOD STATUS": the devserver's next reply of METHOD carries STATUS
     // (POST /_devserver/ProvokeStatus).
     bool ProvokeServerStatus(std::string_view argument);
+    // "level N": sets the devserver's level for the signed-in player (POST /_devserver/Level) and
+    // has the lobby read the account again.
+    bool SetServerLevel(std::string_view argument);
+    // "scroll PATH DX DY": swipes the scroll view at PATH by DX, DY screen points.
+    bool Scroll(std::string_view argument);
     bool PostServerOrder(std::string_view command, std::string_view path, const std::string& body);
     // The log console's report command: the newest line holding `text` goes to the report
     // service, and the outcome is printed once the service answered.

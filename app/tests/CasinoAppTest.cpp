@@ -324,8 +324,8 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
 
     const std::pair<const char*, const char*> bad[] = {
         {"dance",
-         "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, provoke "
-         "METHOD STATUS, show, expect TEXT, link JSON, gui TEXT, dev, report TEXT, quit)"},
+         "unknown command: dance (tap PATH, scroll PATH DX DY, key NAME, open GAMEID, home, wait SECS, clock +SECS, "
+         "credit N, level N, provoke METHOD STATUS, show, expect TEXT, link JSON, gui TEXT, dev, report TEXT, quit)"},
         {"gui", "gui needs a button's text (show lists them)"},
         {"gui Nowhere", "gui Nowhere: no such button on screen"},
         {"tap", "tap needs an object path (show lists the buttons)"},
@@ -340,6 +340,9 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
         {"provoke 1002", "provoke 1002: expected METHOD STATUS (RewardService/GetTreasureBonus 1002)"},
         {"provoke RewardService/GetTreasureBonus soon",
          "provoke RewardService/GetTreasureBonus soon: expected METHOD STATUS (RewardService/GetTreasureBonus 1002)"},
+        {"level 0", "level 0: expected N, a level of 1 or more"},
+        {"scroll Canvas 10", "scroll Canvas 10: expected PATH DX DY (a scroll view and the screen points to swipe)"},
+        {"scroll Canvas/Nowhere 0 -300", "scroll Canvas/Nowhere: no such scroll view on screen"},
         {"report", "report needs the text of a log line"},
         {"open 101", "open: the lobby is not showing"},
         {"home", "home: the lobby is not showing"},
