@@ -17,6 +17,7 @@
 #include "app/lobby/LobbyStageHooks.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
+#include "core/timer/TimerEx.h"
 #include "data/CSSettingsV3.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
@@ -40,6 +41,7 @@
 #include "engine/ui/Text.h"
 #include "net/WebService.h"
 #include "ui/core/StageManager.h"
+#include "ui/widgets/ScrollRectV2.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -647,6 +649,10 @@ int CasinoApp::Run(int fd) {
 const std::vector<CasinoApp::Command>& CasinoApp::Commands() {
     static const std::vector<Command> commands = {
         {"tap", "tap PATH", "tap the button at that object path", &CasinoApp::RunTap},
+        {"scroll", "scroll PATH DX DY",
+         "swipe the scroll view at that path by DX, DY screen points and wait\nuntil it rests (the lobby's game "
+         "list brings more icons into view)",
+         &CasinoApp::RunScroll},
         {"dump", "", "", &CasinoApp::RunDump},
         {"key", "key NAME", "press a key (escape or back, return, ...) or a named input (Play, Bet, ...)",
          &CasinoApp::RunKey},
@@ -661,6 +667,14 @@ const std::vector<CasinoApp::Command>& CasinoApp::Commands() {
         {"credit", "credit N",
          "set the devserver's credit for the signed-in player (a game opened\nthen starts from it)",
          &CasinoApp::RunCredit},
+        {"level", "level N",
+         "set the devserver's level for the signed-in player, as though played\nup to it, and read the account "
+         "again",
+         &CasinoApp::RunLevel},
+        {"provoke", "provoke METHOD STATUS",
+         "have the devserver answer its next request of METHOD with STATUS,\nchanging nothing (a refusal or a "
+         "failure)",
+         &CasinoApp::RunProvoke},
         {"reply", "reply METHOD JSON",
          "have the devserver answer METHOD's canned reply merge-patched with\nJSON, from the next request on (a "
          "setting its files lack)",
@@ -929,6 +943,9 @@ bool CasinoApp::RunClock(const CommandLine& command) { return MoveServerClock(co
 
 bool CasinoApp::RunCredit(const CommandLine& command) { return SetServerCredit(command.argument); }
 bool CasinoApp::RunReply(const CommandLine& command) { return PatchServerReply(command.argument); }
+bool CasinoApp::RunLevel(const CommandLine& command) { return SetServerLevel(command.argument); }
+bool CasinoApp::RunProvoke(const CommandLine& command) { return ProvokeServerStatus(command.argument); }
+bool CasinoApp::RunScroll(const CommandLine& command) { return Scroll(command.argument); }
 
 bool CasinoApp::RunReport(const CommandLine& command) {
     Report(command.argument);
@@ -948,6 +965,9 @@ bool CasinoApp::MoveServerClock(std::string_view argument) {
     }
     if (!PostServerOrder("clock", "_devserver/Clock", "{\"advanceSeconds\": " + std::to_string(seconds) + "}"))
         return false;
+    // The time passes for the app as well: its copy of the server's clock moves on with it, and
+    // so do its countdowns, which end and ask the server again as they would have.
+    TimerEx::SetServerTime(TimerEx::Add(static_cast<double>(seconds)));
     presenter_->Report("clock", "the server's clock moved on " + std::to_string(seconds) + " s");
     return true;
 }

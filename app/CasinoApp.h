@@ -91,6 +91,9 @@ private:
     bool RunClock(const CommandLine& command);
     bool RunCredit(const CommandLine& command);
     bool RunReply(const CommandLine& command);
+    bool RunLevel(const CommandLine& command);
+    bool RunProvoke(const CommandLine& command);
+    bool RunScroll(const CommandLine& command);
     bool RunShow(const CommandLine& command);
     bool RunExpect(const CommandLine& command);
     bool RunAbsent(const CommandLine& command);
@@ -128,6 +131,14 @@ private:
     // "reply METHOD JSON": the devserver answers METHOD's canned reply merge-patched with JSON
     // (POST /_devserver/ReplyPatch).
     bool PatchServerReply(std::string_view argument);
+    // "provoke METHOD STATUS": the devserver's next reply of METHOD carries STATUS
+    // (POST /_devserver/ProvokeStatus).
+    bool ProvokeServerStatus(std::string_view argument);
+    // "level N": sets the devserver's level for the signed-in player (POST /_devserver/Level) and
+    // has the lobby read the account again.
+    bool SetServerLevel(std::string_view argument);
+    // "scroll PATH DX DY": swipes the scroll view at PATH by DX, DY screen points.
+    bool Scroll(std::string_view argument);
     bool PostServerOrder(std::string_view command, std::string_view path, const std::string& body);
     // The log console's report command: the newest line holding `text` goes to the report
     // service, and the outcome is printed once the service answered.

@@ -358,8 +358,9 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
 
     const std::pair<const char*, const char*> bad[] = {
         {"dance",
-         "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, reply "
-         "METHOD JSON, show, expect TEXT, absent TEXT, link JSON, gui TEXT, dev, scan TEXT, report TEXT, quit)"},
+         "unknown command: dance (tap PATH, scroll PATH DX DY, key NAME, open GAMEID, home, wait SECS, clock +SECS, "
+         "credit N, level N, provoke METHOD STATUS, reply METHOD JSON, show, expect TEXT, absent TEXT, link JSON, "
+         "gui TEXT, dev, scan TEXT, report TEXT, quit)"},
         {"gui", "gui needs a button's text (show lists them)"},
         {"scan", "scan needs the text of the code to show the camera"},
         {"scan PELLARINE-STORE:Harbour Lights", "scan: the camera is not running (the QR scanner starts it)"},
@@ -374,6 +375,12 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
         {"clock soon", "clock soon: expected +SECS, a whole number of seconds to move the server's clock on"},
         {"clock -60", "clock -60: expected +SECS, a whole number of seconds to move the server's clock on"},
         {"clock +1.5", "clock +1.5: expected +SECS, a whole number of seconds to move the server's clock on"},
+        {"provoke 1002", "provoke 1002: expected METHOD STATUS (RewardService/GetTreasureBonus 1002)"},
+        {"provoke RewardService/GetTreasureBonus soon",
+         "provoke RewardService/GetTreasureBonus soon: expected METHOD STATUS (RewardService/GetTreasureBonus 1002)"},
+        {"level 0", "level 0: expected N, a level of 1 or more"},
+        {"scroll Canvas 10", "scroll Canvas 10: expected PATH DX DY (a scroll view and the screen points to swipe)"},
+        {"scroll Canvas/Nowhere 0 -300", "scroll Canvas/Nowhere: no such scroll view on screen"},
         {"report", "report needs the text of a log line"},
         {"open 101", "open: the lobby is not showing"},
         {"home", "home: the lobby is not showing"},

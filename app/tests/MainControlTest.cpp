@@ -250,6 +250,26 @@ TEST_F(MainControlTest, EveryFailedStatusEndsInOneCodedForcedLogout) {
     }
 }
 
+// A signed-in player's request the server refuses says so and the session goes on; before a
+// sign-in there is no session to keep, and a refusal signs out as any failure does.
+TEST_F(MainControlTest, ARefusalOfASignedInPlayersRequestSaysSoWithoutSigningOut) {
+    for (const int32_t code : {1001, 1002}) {
+        SCOPED_TRACE(code);
+        MessageManager::ClearAllMessage();
+        root_->IsDoForceLogout = false;
+        WebService::hooks().getJWT = [] { return std::string("token"); };
+        root_->CommonResponseError(code, "ignored");
+        ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+        EXPECT_EQ(Shown()->Content->text(), "S41\n(" + std::to_string(code) + ")");
+        EXPECT_FALSE(root_->IsDoForceLogout);
+
+        MessageManager::ClearAllMessage();
+        WebService::hooks().getJWT = [] { return std::string(); };
+        root_->CommonResponseError(code, "ignored");
+        EXPECT_TRUE(root_->IsDoForceLogout);
+    }
+}
+
 TEST_F(MainControlTest, TheTokenIsRefreshedAtOnceThenEvery480SecondsButNotWhileAGameWaits) {
     StartLobby(1000);
     engine::PlayerPrefs::SetString("Account", "acc-7");

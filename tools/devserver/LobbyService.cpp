@@ -10,6 +10,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 
 namespace devserver {
@@ -70,12 +71,52 @@ LobbyService::Json LobbyService::ReadJsonFile(const std::filesystem::path& file)
     }
 }
 
+namespace {
+
+std::map<int32_t, int64_t> LevelSteps(const LobbyService::Json& book) {
+    std::map<int32_t, int64_t> steps;
+    for (const LobbyService::Json& row : book.at("Rows"))
+        steps[row.at("Id").get<int32_t>()] = row.at("Exp").get<int64_t>();
+    return steps;
+}
+
+int32_t TopLevel(const std::filesystem::path& contentDir) {
+    const LobbyService::Json settings =
+        LobbyService::ReadJsonFile(contentDir / "devserver" / "replies" / "GameSettingService" / "GetGameSetting.json");
+    const int32_t top = settings.value(LobbyService::Json::json_pointer("/gameSetting/limitmaxlevel"), 0);
+    return top > 0 ? top : std::numeric_limits<int32_t>::max();
+}
+
+}  // namespace
+
 LobbyService::LobbyService(std::filesystem::path contentDir, const std::filesystem::path& dbFile)
     : contentDir_(std::move(contentDir)),
       settings_(ReadJsonFile(contentDir_ / "devserver" / "server.json")),
       avatarTable_(ReadJsonFile(contentDir_ / "bundles" / "table_avatar" / "avatar.json")),
       shopTable_(ReadJsonFile(contentDir_ / "bundles" / "table_shop" / "shop.json")),
-      store_(dbFile) {}
+      levelSteps_(LevelSteps(ReadJsonFile(contentDir_ / "bundles" / "table_level" / "level.json"))),
+      topLevel_(TopLevel(contentDir_)),
+      store_(dbFile) {
+    playObservers_.push_back([this](PlayerStore& store, const Play& play) { GainExperience(store, play); });
+    engine::MutexLock lock(mutex_);
+    LoadSessionsLocked();
+}
+
+void LobbyService::GainExperience(PlayerStore& store, const Play& play) const {
+    if (play.bet <= 0) return;
+    const std::optional<PlayerAccount> account = store.FindBySsid(play.ssid);
+    if (!account) return;
+    int32_t lv = account->lv;
+    int64_t exp = 0;
+    if (__builtin_add_overflow(account->exp, play.bet, &exp)) exp = std::numeric_limits<int64_t>::max();
+    for (auto next = levelSteps_.find(lv + 1); lv < topLevel_ && next != levelSteps_.end() && exp >= next->second;
+         next = levelSteps_.find(lv + 1)) {
+        exp -= next->second;
+        ++lv;
+    }
+    if (lv >= topLevel_) exp = 0;
+    store.SetProgress(play.ssid, lv, exp);
+}
 
 const std::map<std::string, LobbyService::Method, std::less<>>& LobbyService::Methods() {
     static const std::map<std::string, Method, std::less<>> methods{
@@ -327,9 +368,25 @@ bool LobbyService::HasPlayer(int64_t ssid) {
     return store_.FindBySsid(ssid).has_value();
 }
 
+std::string LobbyService::TokenDigest(const std::string& token) {
+    return engine::crypto::ToHex(engine::crypto::Sha1(engine::crypto::AsBytes(token)));
+}
+
+void LobbyService::LoadSessionsLocked() {
+    for (auto& [ssid, digest] : store_.Sessions()) {
+        sessions_[digest] = ssid;
+        currentToken_[ssid] = std::move(digest);
+    }
+    for (auto& [digest, status] : store_.RetiredSessions()) {
+        retired_.emplace(digest, status);
+        retiredOrder_.push_back(std::move(digest));
+    }
+}
+
 int64_t LobbyService::SessionLocked(const std::string& token, int32_t& refusal) const {
-    if (const auto it = sessions_.find(token); !token.empty() && it != sessions_.end()) return it->second;
-    const auto retired = retired_.find(token);
+    const std::string digest = token.empty() ? std::string() : TokenDigest(token);
+    if (const auto it = sessions_.find(digest); !token.empty() && it != sessions_.end()) return it->second;
+    const auto retired = retired_.find(digest);
     refusal = !token.empty() && retired != retired_.end() ? retired->second : LobbyStatus::TokenRefused;
     return 0;
 }
@@ -340,13 +397,16 @@ std::string LobbyService::NewSessionLocked(int64_t ssid, int32_t displacedStatus
         RetireLocked(current->second, displacedStatus);
     }
     std::string token = RandomHex(32);
-    sessions_[token] = ssid;
-    currentToken_[ssid] = token;
+    const std::string digest = TokenDigest(token);
+    store_.SetSession(ssid, digest);
+    sessions_[digest] = ssid;
+    currentToken_[ssid] = digest;
     return token;
 }
 
-void LobbyService::RetireLocked(const std::string& token, int32_t status) {
-    if (retired_.emplace(token, status).second) retiredOrder_.push_back(token);
+void LobbyService::RetireLocked(const std::string& digest, int32_t status) {
+    store_.RetireSession(digest, status, kRetiredTokensKept);
+    if (retired_.emplace(digest, status).second) retiredOrder_.push_back(digest);
     while (retiredOrder_.size() > kRetiredTokensKept) {
         retired_.erase(retiredOrder_.front());
         retiredOrder_.pop_front();
@@ -417,7 +477,7 @@ LobbyReply LobbyService::CreateAccount(const Request& request) {
         // token may name its ssid, so no one can take over another account by its number.
         int32_t refusal = LobbyStatus::Success;
         if (SessionLocked(request.token, refusal) == record.ssid) {
-            store_.BindIdentity(record.ssid, identity);
+            store_.BindIdentity(record.ssid, identity, record.accountType);
             account = store_.FindBySsid(record.ssid);
         }
     }

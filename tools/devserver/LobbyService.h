@@ -144,6 +144,10 @@ private:
     int64_t ServerNowLocked(int64_t ssid) const REQUIRES(mutex_);
     // The server time for NotePlay, whose callers hold the lock in work the analysis cannot follow.
     int64_t ServerNowHeld(int64_t ssid) const NO_THREAD_SAFETY_ANALYSIS { return ServerNowLocked(ssid); }
+    // Sessions are kept, in memory and in the store, by this digest of their token.
+    static std::string TokenDigest(const std::string& token);
+    // The sessions the store kept from before this server started.
+    void LoadSessionsLocked() REQUIRES(mutex_);
     std::string NewSessionLocked(int64_t ssid, int32_t displacedStatus) REQUIRES(mutex_);
     struct SessionOpened {
         PlayerAccount account;
@@ -151,7 +155,7 @@ private:
     };
     // The account with a new session when the password is its own; none otherwise.
     std::optional<SessionOpened> SignInLocked(const std::string& name, const std::string& password) REQUIRES(mutex_);
-    void RetireLocked(const std::string& token, int32_t status) REQUIRES(mutex_);
+    void RetireLocked(const std::string& digest, int32_t status) REQUIRES(mutex_);
 
     LobbyReply CreateAccount(const Request& request) REQUIRES(mutex_);
     LobbyReply Login(const Request& request) REQUIRES(mutex_);
@@ -172,17 +176,24 @@ private:
     std::optional<Json> ReplyFile(const std::string& method) const;
     PlayerAccount AccountLocked(int64_t ssid) REQUIRES(mutex_);
     int64_t StartCredit() const;
+    // Each credit staked is a point of experience; a level's step of the level book reached
+    // raises the level, as the client counts it, up to the game setting's top level.
+    void GainExperience(PlayerStore& store, const Play& play) const;
 
     const std::filesystem::path contentDir_;
     const Json settings_;     // content/devserver/server.json
     const Json avatarTable_;  // the avatar book: id, level, price
     const Json shopTable_;    // the shop book: products and packages with their rewards
+    // The experience that takes a player from the level before to each level, by level (the
+    // level book's Exp); and the game setting's top level, where experience stays 0.
+    const std::map<int32_t, int64_t> levelSteps_;
+    const int32_t topLevel_;
 
     mutable engine::Mutex mutex_;
     PlayerStore store_ GUARDED_BY(mutex_);
-    std::unordered_map<std::string, int64_t> sessions_ GUARDED_BY(mutex_);      // token -> ssid
-    std::unordered_map<int64_t, std::string> currentToken_ GUARDED_BY(mutex_);  // ssid -> token
-    std::unordered_map<std::string, int32_t> retired_ GUARDED_BY(mutex_);       // token -> refusal
+    std::unordered_map<std::string, int64_t> sessions_ GUARDED_BY(mutex_);      // token digest -> ssid
+    std::unordered_map<int64_t, std::string> currentToken_ GUARDED_BY(mutex_);  // ssid -> token digest
+    std::unordered_map<std::string, int32_t> retired_ GUARDED_BY(mutex_);       // token digest -> refusal
     std::deque<std::string> retiredOrder_ GUARDED_BY(mutex_);                   // oldest first
     std::map<std::string, std::deque<int32_t>, std::less<>> provoked_ GUARDED_BY(mutex_);
     std::map<std::string, Json, std::less<>> replyPatches_ GUARDED_BY(mutex_);

@@ -276,9 +276,26 @@ TEST_F(DailyTimeRewardsTest, FiveTreasuresPlayTheLuckyBonusOnceAndItsPaidRoundFr
     EXPECT_EQ(Sent("RewardService/GetLuckyBonusRewards"), 1);
     EXPECT_EQ(user_->Credit, before + prize);
 
-    // The offer comes 7 s later; the store's receipt starts the paid round.
+    // The offer comes 7 s later. A receipt the server refuses for good is settled with a word to
+    // the player, who stays signed in; the offer stands, to be bought again.
     engine::Engine::RunFor(LuckyBonusGamePanel::OfferDelay + 0.5);
     ASSERT_TRUE(board.LuckyGamePurchaseView->gameObject()->activeSelf());
+    TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 1310, "Eng": "Not credited"}]})", false);
+    devserver_->Lobby().ProvokeStatus("RewardService/LuckyBonusPlayWithAddValue", LobbyStatus::RequestRefused);
+    Module<TimeRewardsModule>().SavePurchaseTemp("refused", "signature", 2, 3);
+    EventManager::TimeRewardsEvent()->DispatchCallback(
+        TimeRewardsUpdate::OnLuckyGamePurchasesComplete,
+        std::make_shared<engine::ObjectArray>(engine::ObjectArray{engine::Any(std::string("refused")),
+                                                                  engine::Any(std::string("signature")), engine::Any(2),
+                                                                  engine::Any(3)}));
+    EXPECT_EQ(DialogText(), "Not credited");
+    EXPECT_FALSE(root_->IsDoForceLogout);
+    EXPECT_FALSE(Module<TimeRewardsModule>().CheckUnfinishedPurchase());
+    EXPECT_EQ(Module<TimeRewardsModule>().GetCurState(), TimeRewardsModule::GetLuckyGameRewards);
+    EXPECT_TRUE(board.LuckyGamePurchaseView->gameObject()->activeSelf());
+    MessageManager::ClearAllMessage();
+
+    // The store's receipt starts the paid round.
     const std::string receipt =
         Json{{"orderId", "lucky-1"}, {"productId", "com.pellarine.casino.timereward"}, {"purchaseState", 0}}.dump();
     const std::string signature = engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt)));

@@ -47,7 +47,7 @@ std::vector<Hook> EveryLobbyHook() {
     const LobbyStageHooks& stage = LobbyStageHooks::Instance();
     static_assert(Lists<LobbyStageHooks>(21), "list every LobbyStageHooks member below");
     const LobbyPanelHooks& panels = LobbyPanelHooks::Instance();
-    static_assert(Lists<LobbyPanelHooks>(19), "list every LobbyPanelHooks member below");
+    static_assert(Lists<LobbyPanelHooks>(20), "list every LobbyPanelHooks member below");
     const PanelManagerHooks& manager = PanelManager::Hooks();
     static_assert(Lists<PanelManagerHooks>(24), "list every PanelManagerHooks member below");
     const LobbyShellHooks& shell = LobbyShellHooks::Instance();
@@ -95,6 +95,7 @@ std::vector<Hook> EveryLobbyHook() {
         HOOK(panels, initQuestsButton),
         HOOK(panels, buyProduct),
         HOOK(panels, keepFeaturePurchase),
+        HOOK(panels, featurePurchaseWaiting),
         HOOK(panels, playRewardVideo),
 
         HOOK(manager, isDoForceLogout),

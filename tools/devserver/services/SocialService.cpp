@@ -213,7 +213,7 @@ LobbyReply BindAccount(const LobbyService::PlayerCall& call) {
         if (owner->ssid != call.account.ssid)
             return Refuse(LobbyStatus::RequestRefused, "the social-network account has an account of its own");
     } else {
-        call.store.BindIdentity(call.account.ssid, identity);
+        call.store.BindIdentity(call.account.ssid, identity, request.loginPlatform);
     }
     DS::LoginService_BindAccount_Response reply;
     reply.account = call.account.account;
