@@ -1006,6 +1006,87 @@ bool CasinoApp::PatchServerReply(std::string_view argument) {
 
 // Posts a test order to the devserver for the signed-in player and waits for its answer; false
 // (the run failed) when the server refuses it.
+bool CasinoApp::SetServerLevel(std::string_view argument) {
+    int32_t level = 0;
+    const auto parsed = std::from_chars(argument.data(), argument.data() + argument.size(), level);
+    if (argument.empty() || parsed.ec != std::errc() || parsed.ptr != argument.data() + argument.size() || level < 1) {
+        Say("level " + std::string(argument) + ": expected N, a level of 1 or more");
+        return true;
+    }
+    if (!PostServerOrder("level", "_devserver/Level", "{\"level\": " + std::to_string(level) + "}")) return false;
+    engine::CoroutineHandle reading = CoroutineV2::StartCoroutine(MainControl::GetAccountInfo({}));
+    RunFrames([&reading] { return !reading.IsRunning(); }, ExpectSeconds * options_.clockSpeed);
+    if (interrupted_) return false;
+    presenter_->Report("level", "the player is at level " + std::to_string(level));
+    return true;
+}
+
+// A player's swipe across the scroll view at PATH: the finger goes down at its centre, moves DX, DY
+// screen points over a few frames and lifts; the command ends once the view has come to rest.
+bool CasinoApp::Scroll(std::string_view argument) {
+    const size_t last = argument.rfind(' ');
+    const size_t middle = last == std::string_view::npos ? last : argument.substr(0, last).rfind(' ');
+    float dx = 0, dy = 0;
+    auto number = [](std::string_view text, float& value) {
+        const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+        return !text.empty() && parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
+    };
+    const std::string path(middle == std::string_view::npos ? std::string_view() : argument.substr(0, middle));
+    if (path.empty() || !number(argument.substr(middle + 1, last - middle - 1), dx) ||
+        !number(argument.substr(last + 1), dy)) {
+        Say("scroll " + std::string(argument) + ": expected PATH DX DY (a scroll view and the screen points to swipe)");
+        return true;
+    }
+    engine::GameObject* view = engine::GameObject::Find(path);
+    const std::optional<engine::Vector2> centre =
+        view && view->activeInHierarchy() ? engine::EventSystem::ScreenCenterOf(view) : std::nullopt;
+    if (!centre) {
+        Say("scroll " + path + ": no such scroll view on screen");
+        return true;
+    }
+    constexpr int kSteps = 8;
+    constexpr int32_t kFinger = 0;
+    engine::Input::InjectTouch(kFinger, *centre, engine::TouchPhase::Began);
+    Frame();
+    engine::Vector2 at = *centre;
+    for (int step = 1; step <= kSteps; ++step) {
+        at = {centre->x + dx * step / kSteps, centre->y + dy * step / kSteps};
+        engine::Input::InjectTouch(kFinger, at, engine::TouchPhase::Moved);
+        Frame();
+    }
+    engine::Input::InjectTouch(kFinger, at, engine::TouchPhase::Ended);
+    Frame();
+    const engine::Ref<ScrollRectV2> list(view->GetComponent<ScrollRectV2>());
+    RunFrames([&list] { return !list || !list->isScrolling(); }, ExpectSeconds * options_.clockSpeed);
+    return !interrupted_;
+}
+
+// The devserver's test hook for a server's refusals and failures: its next reply of METHOD
+// ("RewardService/GetTreasureBonus") carries STATUS, and changes nothing.
+bool CasinoApp::ProvokeServerStatus(std::string_view argument) {
+    const size_t space = argument.find(' ');
+    const std::string_view method = argument.substr(0, space);
+    const std::string_view digits =
+        space == std::string_view::npos ? std::string_view() : engine::Trim(argument.substr(space + 1));
+    int32_t status = 0;
+    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), status);
+    const bool named = !method.empty() && method.find('/') != std::string_view::npos &&
+                       method.find_first_of("\"\\") == std::string_view::npos;
+    if (!named || digits.empty() || parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size()) {
+        Say("provoke " + std::string(argument) + ": expected METHOD STATUS (RewardService/GetTreasureBonus 1002)");
+        return true;
+    }
+    if (!PostServerOrder("provoke", "_devserver/ProvokeStatus",
+                         "{\"method\": \"" + std::string(method) + "\", \"statuscode\": " + std::to_string(status) +
+                             ", \"times\": 1}"))
+        return false;
+    presenter_->Report("provoke",
+                       "the server answers the next " + std::string(method) + " with " + std::to_string(status));
+    return true;
+}
+
+// Posts a test order to the devserver for the signed-in player and waits for its answer; false
+// (the run failed) when the server refuses it.
 bool CasinoApp::PostServerOrder(std::string_view command, std::string_view path, const std::string& body) {
     if (server_.empty()) {
         Say(std::string(command) + ": no server answered yet");

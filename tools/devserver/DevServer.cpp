@@ -231,196 +231,195 @@ void DevServer::AddLobbyRoutes() {
     // setting the shipped file lacks can be played.
     AddRoute("POST", R"(/_devserver/ReplyPatch)",
              [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
-        auto order = LobbyService::ParseRequestJson(request.body);
-        if (!order.is_object() || !order.contains("method") || !order["method"].is_string() ||
-            !order.contains("patch") || !order["patch"].is_object()) {
-            response.status = 400;
-            response.set_content("expected {\"method\": \"<Service>/<Method>\", \"patch\": {...}}\n", "text/plain");
-            return;
-        }
-        const std::string method = order["method"].get<std::string>();
-        if (!lobby_.PatchReply(method, std::move(order["patch"]))) {
-            response.status = 404;
-            response.set_content(method + " has no canned reply to patch\n", "text/plain");
-            return;
-        }
-        response.set_content("{}", "application/json");
-        // Test control: the signed-in player's level, with no experience toward the next one and the
-        // level-up rewards up to it counted as paid, as though the player had played up to it.
-        AddRoute(
-            "POST", R"(/_devserver/Level)",
-            [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
-                const auto order = LobbyService::ParseRequestJson(request.body);
-                const bool valid = order.is_object() && order.contains("level") && order["level"].is_number_integer();
-                const int64_t level = valid ? order["level"].get<int64_t>() : 0;
-                if (level < 1 || level > kMaxOrderedLevel) {
-                    response.status = 400;
-                    response.set_content("expected {\"level\": <1 to " + std::to_string(kMaxOrderedLevel) + ">}\n",
-                                         "text/plain");
-                    return;
-                }
-                const int32_t status = lobby_.WithPlayer(
-                    request.get_header_value("Authorization"), [&](PlayerStore& store, const PlayerAccount& account) {
-                        store.SetProgress(account.ssid, static_cast<int32_t>(level), 0);
-                        store.SetFeatureState(account.ssid, "levelup", nlohmann::json{{"rewarded", level}}.dump());
-                    });
-                if (status != LobbyStatus::Success) {
-                    response.status = 401;
-                    response.set_content("no signed-in player's token\n", "text/plain");
-                    return;
-                }
-                response.set_content(nlohmann::json{{"level", level}}.dump(), "application/json");
-            });
-        // Test control: the members given replace the service setting's own until the next order.
-        AddRoute("POST", R"(/_devserver/ServiceSetting)",
-                 [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
-                     auto members = LobbyService::ParseRequestJson(request.body);
-                     if (!members.is_object()) {
-                         response.status = 400;
-                         response.set_content("expected a JSON object of service-setting members, nested at most " +
-                                                  std::to_string(LobbyService::kMaxJsonDepth) + " deep\n",
-                                              "text/plain");
-                         return;
-                     }
-                     OverrideServiceSetting(std::move(members));
-                     response.set_content("{}", "application/json");
-                 });
-        // The service setting of an app version, with every server address pointing here.
-        AddRoute("GET", R"(/+ServiceSetting/(service_setting_[0-9A-Za-z\-]+\.json))",
-                 [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
-                     const auto file = FileBelow(options_.contentDir / "devserver" / "ServiceSetting", match[1].str());
-                     std::ifstream in;
-                     if (file) in.open(*file, std::ios::binary);
-                     if (!in.is_open()) {
-                         response.status = 404;
-                         return;
-                     }
-                     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-                     lobbyrecord::Json overrides;
-                     {
-                         engine::MutexLock lock(mutex_);
-                         overrides = settingOverrides_;
-                     }
-                     try {
-                         response.set_content(RewriteServiceSetting(text, BaseUrl(), overrides), "application/json");
-                     } catch (const nlohmann::json::exception& e) {
-                         response.status = 500;
-                         response.set_content(file->filename().string() + " is no service setting: " + e.what() + "\n",
-                                              "text/plain");
-                     }
-                 });
-        // A lobby method: the last two path segments name it, whatever base path the client uses.
-        AddRoute("POST", R"(.*/([A-Za-z0-9_]+/[A-Za-z0-9_]+))",
-                 [this](const httplib::Request& request, httplib::Response& response, const std::smatch& match) {
-                     const LobbyReply reply =
-                         lobby_.Handle(match[1].str(), request.get_header_value("Authorization"), request.body);
-                     response.status = reply.httpStatus;
-                     response.set_header(kLobbyStatusHeader, std::to_string(reply.statuscode));
-                     if (!reply.body.empty()) response.set_content(reply.body, "application/json");
-                 });
+                 auto order = LobbyService::ParseRequestJson(request.body);
+                 if (!order.is_object() || !order.contains("method") || !order["method"].is_string() ||
+                     !order.contains("patch") || !order["patch"].is_object()) {
+                     response.status = 400;
+                     response.set_content("expected {\"method\": \"<Service>/<Method>\", \"patch\": {...}}\n",
+                                          "text/plain");
+                     return;
+                 }
+                 const std::string method = order["method"].get<std::string>();
+                 if (!lobby_.PatchReply(method, std::move(order["patch"]))) {
+                     response.status = 404;
+                     response.set_content(method + " has no canned reply to patch\n", "text/plain");
+                     return;
+                 }
+                 response.set_content("{}", "application/json");
+             });
+    // Test control: the signed-in player's level, with no experience toward the next one and the
+    // level-up rewards up to it counted as paid, as though the player had played up to it.
+    AddRoute("POST", R"(/_devserver/Level)",
+             [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
+                 const auto order = LobbyService::ParseRequestJson(request.body);
+                 const bool valid = order.is_object() && order.contains("level") && order["level"].is_number_integer();
+                 const int64_t level = valid ? order["level"].get<int64_t>() : 0;
+                 if (level < 1 || level > kMaxOrderedLevel) {
+                     response.status = 400;
+                     response.set_content("expected {\"level\": <1 to " + std::to_string(kMaxOrderedLevel) + ">}\n",
+                                          "text/plain");
+                     return;
+                 }
+                 const int32_t status = lobby_.WithPlayer(
+                     request.get_header_value("Authorization"), [&](PlayerStore& store, const PlayerAccount& account) {
+                         store.SetProgress(account.ssid, static_cast<int32_t>(level), 0);
+                         store.SetFeatureState(account.ssid, "levelup", nlohmann::json{{"rewarded", level}}.dump());
+                     });
+                 if (status != LobbyStatus::Success) {
+                     response.status = 401;
+                     response.set_content("no signed-in player's token\n", "text/plain");
+                     return;
+                 }
+                 response.set_content(nlohmann::json{{"level", level}}.dump(), "application/json");
+             });
+    // Test control: the members given replace the service setting's own until the next order.
+    AddRoute("POST", R"(/_devserver/ServiceSetting)",
+             [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
+                 auto members = LobbyService::ParseRequestJson(request.body);
+                 if (!members.is_object()) {
+                     response.status = 400;
+                     response.set_content("expected a JSON object of service-setting members, nested at most " +
+                                              std::to_string(LobbyService::kMaxJsonDepth) + " deep\n",
+                                          "text/plain");
+                     return;
+                 }
+                 OverrideServiceSetting(std::move(members));
+                 response.set_content("{}", "application/json");
+             });
+    // The service setting of an app version, with every server address pointing here.
+    AddRoute("GET", R"(/+ServiceSetting/(service_setting_[0-9A-Za-z\-]+\.json))",
+             [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
+                 const auto file = FileBelow(options_.contentDir / "devserver" / "ServiceSetting", match[1].str());
+                 std::ifstream in;
+                 if (file) in.open(*file, std::ios::binary);
+                 if (!in.is_open()) {
+                     response.status = 404;
+                     return;
+                 }
+                 const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                 lobbyrecord::Json overrides;
+                 {
+                     engine::MutexLock lock(mutex_);
+                     overrides = settingOverrides_;
+                 }
+                 try {
+                     response.set_content(RewriteServiceSetting(text, BaseUrl(), overrides), "application/json");
+                 } catch (const nlohmann::json::exception& e) {
+                     response.status = 500;
+                     response.set_content(file->filename().string() + " is no service setting: " + e.what() + "\n",
+                                          "text/plain");
+                 }
+             });
+    // A lobby method: the last two path segments name it, whatever base path the client uses.
+    AddRoute("POST", R"(.*/([A-Za-z0-9_]+/[A-Za-z0-9_]+))",
+             [this](const httplib::Request& request, httplib::Response& response, const std::smatch& match) {
+                 const LobbyReply reply =
+                     lobby_.Handle(match[1].str(), request.get_header_value("Authorization"), request.body);
+                 response.status = reply.httpStatus;
+                 response.set_header(kLobbyStatusHeader, std::to_string(reply.statuscode));
+                 if (!reply.body.empty()) response.set_content(reply.body, "application/json");
+             });
 }
 
 void DevServer::AddStorageRoutes() {
-        // A table bundle: tables/<name>_Android.vexpak is the packed folder content/bundles/table_<name>.
-        AddRoute("GET", R"(/tables/([A-Za-z0-9_]+)_Android\.vexpak)",
-                 [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
-                     const auto file = FileBelow(options_.bundleDir, "table_" + match[1].str());
-                     if (!file || !SendFile(*file, response)) response.status = 404;
-                 });
-        // Any packed bundle by its folder name.
-        AddRoute("GET", R"(/bundles/([A-Za-z0-9_.\-]+))",
-                 [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
-                     const auto file = FileBelow(options_.bundleDir, match[1].str());
-                     if (!file || !SendFile(*file, response)) response.status = 404;
-                 });
-        // Everything else: the file of content/storage at the same path; failing that, the packed
-        // file at that path (the lobby bundles and their manifest config.json below
-        // StreamingAssets/AssetBundles/Android/); failing that, for a game's bundle
-        // (slotgames/<platform>/<name>, bingogames/<platform>/<name>), the packed bundle of that name.
-        // Any other missing file is missing: a picture asked for by a game's id is not that game.
-        AddRoute("GET", R"(/(.+))",
-                 [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
-                     const std::string path = match[1].str();
-                     auto file = FileBelow(options_.contentDir / "storage", path);
-                     if (!file) file = FileBelow(options_.bundleDir, path);
-                     static const std::regex gameBundle(R"((?:slotgames|bingogames)/[^/]+/([^/]+))");
-                     std::smatch game;
-                     if (!file && std::regex_match(path, game, gameBundle))
-                         file = FileBelow(options_.bundleDir, game[1].str());
-                     if (!file || !SendFile(*file, response)) response.status = 404;
-                 });
+    // A table bundle: tables/<name>_Android.vexpak is the packed folder content/bundles/table_<name>.
+    AddRoute("GET", R"(/tables/([A-Za-z0-9_]+)_Android\.vexpak)",
+             [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
+                 const auto file = FileBelow(options_.bundleDir, "table_" + match[1].str());
+                 if (!file || !SendFile(*file, response)) response.status = 404;
+             });
+    // Any packed bundle by its folder name.
+    AddRoute("GET", R"(/bundles/([A-Za-z0-9_.\-]+))",
+             [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
+                 const auto file = FileBelow(options_.bundleDir, match[1].str());
+                 if (!file || !SendFile(*file, response)) response.status = 404;
+             });
+    // Everything else: the file of content/storage at the same path; failing that, the packed
+    // file at that path (the lobby bundles and their manifest config.json below
+    // StreamingAssets/AssetBundles/Android/); failing that, for a game's bundle
+    // (slotgames/<platform>/<name>, bingogames/<platform>/<name>), the packed bundle of that name.
+    // Any other missing file is missing: a picture asked for by a game's id is not that game.
+    AddRoute("GET", R"(/(.+))", [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
+        const std::string path = match[1].str();
+        auto file = FileBelow(options_.contentDir / "storage", path);
+        if (!file) file = FileBelow(options_.bundleDir, path);
+        static const std::regex gameBundle(R"((?:slotgames|bingogames)/[^/]+/([^/]+))");
+        std::smatch game;
+        if (!file && std::regex_match(path, game, gameBundle)) file = FileBelow(options_.bundleDir, game[1].str());
+        if (!file || !SendFile(*file, response)) response.status = 404;
+    });
 }
 
 std::vector<std::string> DevServer::Requests() const {
-        engine::MutexLock lock(mutex_);
-        return {requests_.begin(), requests_.end()};
+    engine::MutexLock lock(mutex_);
+    return {requests_.begin(), requests_.end()};
 }
 
 void DevServer::Dispatch(const httplib::Request& request, httplib::Response& response) {
-        if (options_.keptRequests > 0) {
-            engine::MutexLock lock(mutex_);
-            if (requests_.size() == options_.keptRequests) requests_.pop_front();
-            requests_.push_back(request.path);
-        }
-        // The file system and the C strings behind header values end a text at a NUL, so a value
-        // holding one would stand for its shorter prefix.
-        const auto hasNul = [](const std::string& text) { return text.find('\0') != std::string::npos; };
-        if (hasNul(request.path) || std::any_of(request.headers.begin(), request.headers.end(),
-                                                [&](const auto& h) { return hasNul(h.first) || hasNul(h.second); })) {
-            response.status = 400;
-            response.set_content("a NUL in the path or a header\n", "text/plain");
-        } else if (std::none_of(routes_.begin(), routes_.end(), [&](const Route& r) {
-                       std::smatch match;
-                       if (r.method != request.method || !std::regex_match(request.path, match, r.path)) return false;
-                       r.handler(request, response, match);
-                       return true;
-                   })) {
-            response.status = 404;
-        }
-        if (response.status == -1) response.status = 200;  // what the HTTP library sends for an unset status
-        if (!options_.log) return;
-        // The path only: a query or a body may carry a token or a password.
-        std::string line = request.method + " " + request.path + " " + std::to_string(response.status);
-        if (response.has_header(kLobbyStatusHeader)) line += " " + response.get_header_value(kLobbyStatusHeader);
+    if (options_.keptRequests > 0) {
         engine::MutexLock lock(mutex_);
-        options_.log(line);
+        if (requests_.size() == options_.keptRequests) requests_.pop_front();
+        requests_.push_back(request.path);
+    }
+    // The file system and the C strings behind header values end a text at a NUL, so a value
+    // holding one would stand for its shorter prefix.
+    const auto hasNul = [](const std::string& text) { return text.find('\0') != std::string::npos; };
+    if (hasNul(request.path) || std::any_of(request.headers.begin(), request.headers.end(),
+                                            [&](const auto& h) { return hasNul(h.first) || hasNul(h.second); })) {
+        response.status = 400;
+        response.set_content("a NUL in the path or a header\n", "text/plain");
+    } else if (std::none_of(routes_.begin(), routes_.end(), [&](const Route& r) {
+                   std::smatch match;
+                   if (r.method != request.method || !std::regex_match(request.path, match, r.path)) return false;
+                   r.handler(request, response, match);
+                   return true;
+               })) {
+        response.status = 404;
+    }
+    if (response.status == -1) response.status = 200;  // what the HTTP library sends for an unset status
+    if (!options_.log) return;
+    // The path only: a query or a body may carry a token or a password.
+    std::string line = request.method + " " + request.path + " " + std::to_string(response.status);
+    if (response.has_header(kLobbyStatusHeader)) line += " " + response.get_header_value(kLobbyStatusHeader);
+    engine::MutexLock lock(mutex_);
+    options_.log(line);
 }
 
 std::optional<std::filesystem::path> DevServer::FileBelow(const std::filesystem::path& root,
                                                           std::string_view relative) {
-        const std::filesystem::path path(relative);
-        if (relative.empty() || path.is_absolute()) return std::nullopt;
-        for (const auto& part : path)
-            if (part == ".." || part == ".") return std::nullopt;
-        std::filesystem::path file = root / path;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-        return file;
+    const std::filesystem::path path(relative);
+    if (relative.empty() || path.is_absolute()) return std::nullopt;
+    for (const auto& part : path)
+        if (part == ".." || part == ".") return std::nullopt;
+    std::filesystem::path file = root / path;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    return file;
 }
 
 bool DevServer::SendFile(const std::filesystem::path& file, httplib::Response& response) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return false;
-        std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        response.set_content(std::move(body), "application/octet-stream");
-        return true;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    response.set_content(std::move(body), "application/octet-stream");
+    return true;
 }
 
 int DevServer::Start() {
-        port_ = options_.port == 0 ? server_.bind_to_any_port("127.0.0.1")
-                                   : (server_.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
-        if (port_ < 0) return -1;
-        server_.WidenBacklog();
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::yield();
-        return port_;
+    port_ = options_.port == 0 ? server_.bind_to_any_port("127.0.0.1")
+                               : (server_.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
+    if (port_ < 0) return -1;
+    server_.WidenBacklog();
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
+    return port_;
 }
 
 void DevServer::Stop() {
-        if (!thread_.joinable()) return;
-        server_.stop();
-        server_.CloseConnections();
-        thread_.join();
+    if (!thread_.joinable()) return;
+    server_.stop();
+    server_.CloseConnections();
+    thread_.join();
 }
 
 }  // namespace devserver
