@@ -44,6 +44,35 @@ TEST(JsonParse, LenientTextGivesTheExpectedTree) {
     for (const Case& c : cases) EXPECT_EQ(Tight(c.text), c.written) << c.text;
 }
 
+TEST(JsonParse, DecodedTextsLeaveTheirNeighboursIntact) {
+    // Keys and values that read differently from their text (escapes, joined runs, dropped
+    // characters, missing elements) side by side with plain ones, each read after the whole parse.
+    const Json tree =
+        Json::Parse(R"({"k\u0031":"a\nb","k2":"\u0041\u0042",'k3':'x"y',k4:c\d,"k5" :"e","k6":[,"f\\g",],)"
+                    R"("k\u00e9":"\uD83D\uDE39","k8":"h""i",'':'',"k9":["j\"",'\'k']})");
+    const std::pair<std::string_view, std::string_view> members[] = {
+        {"k1", "\"a\\u000Ab\""},
+        {"k2", "\"AB\""},
+        {"k3", "\"x\\\"y\""},
+        {"k4", "c"},
+        {"k5", "\"e\""},
+        {"k6", "[null,\"f\\\\g\",null]"},
+        {"k\xC3\xA9", "\"\xF0\x9F\x98\xB9\""},
+        {"k8", "\"hi\""},
+        {"", "\"\""},
+        {"k9", "[\"j\\\"\",\"'k\"]"},
+    };
+    ASSERT_EQ(tree.Count(), static_cast<int32_t>(std::size(members)));
+    int32_t position = 0;
+    for (const JsonEntry& entry : tree) {
+        SCOPED_TRACE(position);
+        const auto& [key, written] = members[position++];
+        EXPECT_EQ(entry.key, key);
+        EXPECT_EQ(entry.value.ToString(), written);
+        EXPECT_TRUE(tree[key] == entry.value);
+    }
+}
+
 TEST(JsonParse, NodeKindsOfSpecialTexts) {
     const Json empty = Json::Parse("{}");
     ASSERT_FALSE(empty == nullptr);
