@@ -44,17 +44,23 @@ int ParseHex4(const char* p) {
     return value;
 }
 
-// Character classes of the tokenizer: which characters end a run of plain text.
+// Character classes of the tokenizer: which characters end a run of plain text, outside quotes,
+// inside either quotes, and (for the quick read) inside double quotes, where a single quote is text.
 constexpr uint8_t kStopPlain = 1;
 constexpr uint8_t kStopQuoted = 2;
+constexpr uint8_t kStopDoubleQuoted = 4;
+constexpr uint8_t kBlank = 8;
 constexpr std::array<uint8_t, 256> MakeClasses() {
     std::array<uint8_t, 256> table{};
-    for (unsigned char c : JsonBlank::kCharacters) table[c] = kStopPlain;
-    for (unsigned char c : std::string_view("\n\r\"'\\")) table[c] = kStopPlain | kStopQuoted;
+    for (unsigned char c : JsonBlank::kCharacters) table[c] = kStopPlain | kBlank;
+    for (unsigned char c : std::string_view("\n\r\"\\")) table[c] = kStopPlain | kStopQuoted | kStopDoubleQuoted;
+    table[static_cast<unsigned char>('\'')] = kStopPlain | kStopQuoted;
     for (unsigned char c : std::string_view("[]{},:")) table[c] = kStopPlain;
     return table;
 }
 constexpr std::array<uint8_t, 256> kClasses = MakeClasses();
+
+bool Is(char c, uint8_t classes) { return (kClasses[static_cast<unsigned char>(c)] & classes) != 0; }
 
 // A cheap hash of a key for the set of keys an object has seen, in one of 64 bits.
 uint64_t KeyBit(std::string_view key) {
@@ -248,6 +254,68 @@ void Json::JsonReader::Read() {
     _offset = static_cast<ptrdiff_t>(i);
 }
 
+bool Json::JsonReader::ReadFast() {
+    using enum JsonReaderToken;
+    if (token_ == ReadEnd || inQuote()) return false;
+    const char* s = _json.data();
+    const size_t n = _jsonLength;
+    size_t i = static_cast<size_t>(_offset + 1);
+    // Blanks, and a separator after a value that ended at a bracket, are passed over.
+    for (;; ++i) {
+        while (i < n && Is(s[i], kBlank)) ++i;
+        if (i >= n) return false;
+        if (s[i] != ',' && s[i] != ':') break;
+        if (Previous(i) == '[' || Previous(i) == ',') return false;  // a missing element
+    }
+    JsonReaderToken token;
+    switch (s[i]) {
+        case '[': token = ArrayStart; break;
+        case '{': token = ObjectStart; break;
+        case '}': token = ObjectEnd; break;
+        case ']':
+            if (Previous(i) == ',' && !_skipComma) return false;  // a missing last element
+            _skipComma = false;
+            token = ArrayEnd;
+            break;
+        default: token = ReadEnd; break;
+    }
+    if (token != ReadEnd) {
+        Clear();
+        token_ = token;
+        _offset = static_cast<ptrdiff_t>(i);
+        return true;
+    }
+    size_t start = i;
+    size_t end;
+    if (s[i] == '"') {
+        start = i + 1;
+        end = start;
+        while (end < n && !Is(s[end], kStopDoubleQuoted)) ++end;
+        if (end >= n || s[end] != '"') return false;
+        token = String;
+        i = end + 1;
+    } else {
+        if (Is(s[i], kStopPlain)) return false;
+        end = i + 1;
+        while (end < n && !Is(s[end], kStopPlain)) ++end;
+        token = NumberOrBoolOrNull;
+        i = end;
+    }
+    while (i < n && Is(s[i], kBlank)) ++i;
+    if (i >= n) return false;
+    switch (s[i]) {
+        case ',':
+        case ':': _offset = static_cast<ptrdiff_t>(i); break;
+        case ']':
+        case '}': _offset = static_cast<ptrdiff_t>(i) - 1; break;
+        default: return false;
+    }
+    Clear();
+    token_ = token;
+    slice_ = std::string_view(s + start, end - start);
+    return true;
+}
+
 Json Json::Parse(std::optional<std::string_view> text) {
     if (!text) return New();
     if (text->empty()) return Json(std::string());
@@ -269,7 +337,7 @@ JsonParsedContainer::Key Json::JsonReader::KeepElsewhere() {
 JsonSlot Json::JsonReader::ReadSlot(int depth) {
     using enum JsonReaderToken;
     using Kind = JsonSlot::Kind;
-    Read();
+    ReadToken();
     switch (Token()) {
         case String: {
             const JsonParsedContainer::Key text = Keep();
@@ -316,7 +384,7 @@ JsonSlot Json::JsonReader::ReadObject(int depth) {
     uint64_t seen = 0;                                   // KeyBit of every key so far, while the object is small
     std::unordered_map<std::string_view, size_t> index;  // key to member number, once the object is large
     for (;;) {
-        Read();
+        ReadToken();
         const JsonReaderToken token = Token();
         if (token == ObjectEnd) break;
         if (token == ArrayStart || token == ArrayEnd) throw CastError(Offset());

@@ -33,6 +33,13 @@ public:
     size_t Offset() const;
 
 private:
+    // Reads the next token as Read does when it has one of the common forms (a bracket, or a bare
+    // word or a quoted text without escapes followed by a separator or a closing bracket); false,
+    // changing nothing, for any other.
+    bool ReadFast();
+    void ReadToken() {
+        if (!ReadFast()) Read();
+    }
     // Text runs that lie side by side in the input stay a view; anything else goes to the buffer.
     void Append(std::string_view run);
     void AppendCode(uint32_t code);

@@ -40,6 +40,17 @@ TEST(JsonParse, LenientTextGivesTheExpectedTree) {
         {"[\"\\uD83D\\uDE39\", \"\\uD800x\"]", "[\"\xF0\x9F\x98\xB9\",\"\xEF\xBF\xBDx\"]"},
         {" {\"k\" : [1, {\"m\": 'v'}], \"e\": \"\"} ", "{\"k\":[1,{\"m\":\"v\"}],\"e\":\"\"}"},
         {"   ", "0"},
+        // Texts and separators of every shape next to one another.
+        {"[\"a\"b,\"c\"]", "[\"ab\",\"c\"]"},
+        {"[1 2,3]", "[12,3]"},
+        {"[\"a\" 'b',1]", "[\"ab\",1]"},
+        {"[a\"b\",c]", "[\"ab\",c]"},
+        {"[\"a\"[1],2]", "[[1],2]"},
+        {"[[1] , [2],]", "[[1],[2],null]"},
+        {"[ ]", "[]"},
+        {"[true ,false,null ]", "[1,0,null]"},
+        {"{\"a\":{\"b\":[]},}", "{\"a\":{\"b\":[]}}"},
+        {"{\"k\" : \"v\" , \"w\":[1 , {\"m\":{}}]}", "{\"k\":\"v\",\"w\":[1,{\"m\":null}]}"},
     };
     for (const Case& c : cases) EXPECT_EQ(Tight(c.text), c.written) << c.text;
 }
@@ -131,6 +142,16 @@ TEST(JsonParse, MalformedTextFailsCleanly) {
         } catch (const Json::CastError& e) {
             EXPECT_EQ(e.what(), Json::JSON_STRING_CAST_JSON_WRONG);
             EXPECT_LE(e.Offset(), text.size());
+        }
+    }
+    // Where reading stopped.
+    const std::pair<std::string_view, size_t> stops[] = {{"[1}", 2}, {"[1,{\"a\":2}", 10}, {"{\"a\":1,,\"b\":2}", 13}};
+    for (const auto& [text, offset] : stops) {
+        try {
+            Json::Parse(text);
+            ADD_FAILURE() << "accepted " << text;
+        } catch (const Json::CastError& e) {
+            EXPECT_EQ(e.Offset(), offset) << text;
         }
     }
     const std::string deep = std::string(500, '[') + std::string(500, ']');
