@@ -156,7 +156,7 @@ public:
     T To() const;
 
     // Parses the first value in the text; a null or empty text gives a scalar node holding it.
-    // Throws CastError on malformed text.
+    // Throws CastError on malformed text, and std::length_error on a text of 1 GiB or more.
     static Json Parse(std::optional<std::string_view> text);
     // The tree of any other value: scalars, enums, vectors, ordered maps, registered records.
     template <class T>
