@@ -3,6 +3,7 @@
 #include "tools/devserver/slotmath/MechanicPlay.h"
 
 #include <algorithm>
+#include <span>
 
 namespace slotmath {
 
@@ -30,7 +31,11 @@ FreeRound& FreeGame::AddRound(const Evaluator& evaluator) {
 }
 
 SlotGame::SlotGame(SlotMath math)
-    : math_(std::move(math)), evaluator_(math_), base_(math_.base), free_(math_.free), plays_(PlaysOf(math_)) {
+    : math_(std::move(math)),
+      evaluator_(math_),
+      base_(math_.base, math_.rows),
+      free_(math_.free, math_.rows),
+      plays_(PlaysOf(math_)) {
     if (plays_.size() > kMostPlays)
         throw MathError(math_.machineType + ": more than " + std::to_string(kMostPlays) + " mechanics in one title");
     // Two mechanics that each own the free rounds' scatters, or each pay a screen on, would undo
@@ -71,11 +76,10 @@ int32_t SlotGame::DrawTable(SpinRandom& random, const StripSet& strips) const {
 }
 
 void SlotGame::DrawStops(SpinRandom& random, const FlatStrips& strips, int32_t table, Round& round) const {
-    const size_t first = static_cast<size_t>(table * strips.reels);
     // A one-cell reel k stands in column k mod reels and draws on that column's strip.
-    for (int32_t reel = 0; reel < math_.StoppingReels(); ++reel)
-        round.stops[static_cast<size_t>(reel)] =
-            static_cast<int32_t>(random.Below(strips.lengths[first + static_cast<size_t>(reel % math_.reels)]));
+    random.BelowEach(std::span<const uint32_t>(&strips.lengths[static_cast<size_t>(table * strips.reels)],
+                                               static_cast<size_t>(math_.reels)),
+                     math_.StoppingReels(), round.stops.data());
     evaluator_.Fill(strips, table, round);
 }
 

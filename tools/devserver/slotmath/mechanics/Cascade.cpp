@@ -53,10 +53,13 @@ void PayOn(const SlotGame& game, const FlatStrips& strips, const Stake& stake, i
         }
         uint64_t cleared = 0;
         for (const WayWin& win : paid.wayWins) cleared |= win.cells;
-        Round next = game.Evaluation().NewRound();
-        next.table = paid.table;
+        // Adding a screen may move the chain's rounds, `paid` among them.
+        const int32_t table = paid.table;
+        const std::array<uint8_t, kMaxCells> screen = paid.screen;
+        Round& next = round.cascade.Add();
+        next.table = table;
         next.stops = round.stops;
-        next.screen = paid.screen;
+        next.screen = screen;
         for (int32_t reel = 0; reel < math.reels; ++reel) {
             const uint8_t* strip = &strips.symbols[strips.offsets[first + static_cast<size_t>(reel)]];
             const uint32_t length = strips.lengths[first + static_cast<size_t>(reel)];
@@ -75,7 +78,6 @@ void PayOn(const SlotGame& game, const FlatStrips& strips, const Stake& stake, i
         next.scatterCount = 0;
         next.scatterCells = 0;
         round.cascadeWin += next.wayWin + next.lineWin;
-        round.cascade.push_back(std::move(next));
     }
 }
 
