@@ -11,6 +11,8 @@ void FreeGame::ClearRounds() {
     for (FreeRound& free : rounds) {
         spareLineWins_.push_back(std::move(free.round.lineWins));
         spareWayWins_.push_back(std::move(free.round.wayWins));
+        free.round.cascade.clear();
+        spareCascades_.push_back(std::move(free.round.cascade));
     }
     rounds.clear();
 }
@@ -23,8 +25,10 @@ FreeRound& FreeGame::AddRound(const Evaluator& evaluator) {
     }
     free.round.lineWins = std::move(spareLineWins_.back());
     free.round.wayWins = std::move(spareWayWins_.back());
+    free.round.cascade = std::move(spareCascades_.back());
     spareLineWins_.pop_back();
     spareWayWins_.pop_back();
+    spareCascades_.pop_back();
     free.round.lineWins.clear();
     free.round.wayWins.clear();
     return free;

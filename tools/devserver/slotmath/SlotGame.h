@@ -111,6 +111,7 @@ struct FreeGame {
     // Win lists of cleared rounds: a spin reusing the record then allocates none for its rounds.
     std::vector<std::vector<LineWin>> spareLineWins_;
     std::vector<std::vector<WayWin>> spareWayWins_;
+    std::vector<RoundChain> spareCascades_;
 };
 
 // One respin of the hold-and-spin cells. Grids are cell = reel * 3 + row, as the screens'.

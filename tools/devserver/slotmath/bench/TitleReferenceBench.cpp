@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <ctime>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -23,7 +23,8 @@ namespace {
 using namespace slotmath;
 
 SlotGame LoadTitle(const char* id) {
-    return SlotGame(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / (std::string(id) + ".json")));
+    return SlotGame(
+        SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / (std::string(id) + ".json")));
 }
 
 // The seeded stream of the library's spins, written out: xorshift128 from a 32-bit seed spread by
@@ -97,8 +98,7 @@ struct ReferencePays {
     int32_t scatter = -1;
     int64_t totalBet = 0;
 
-    explicit ReferencePays(const SlotMath& math)
-        : scatter(math.scatter), totalBet(math.lineWayPayment) {
+    explicit ReferencePays(const SlotMath& math) : scatter(math.scatter), totalBet(math.lineWayPayment) {
         for (size_t s = 0; s < math.symbols.size(); ++s) {
             for (int count = 0; count <= Reels; ++count)
                 odds[s][static_cast<size_t>(count)] = math.payTable[s][static_cast<size_t>(count)];
@@ -236,7 +236,8 @@ public:
         std::array<uint64_t, Reels> shows{};
         for (int reel = 0; reel < Reels; ++reel) {
             uint64_t symbols = 0;
-            for (int row = 0; row < Rows; ++row) symbols |= uint64_t{1} << screen[static_cast<size_t>(reel * Rows + row)];
+            for (int row = 0; row < Rows; ++row)
+                symbols |= uint64_t{1} << screen[static_cast<size_t>(reel * Rows + row)];
             shows[static_cast<size_t>(reel)] = (symbols & pays_.wild) ? all_ : symbols;
         }
         uint64_t candidates = paying_;
@@ -373,8 +374,9 @@ public:
                 const int found = ways_.Pays().Scatters(screen.cells);
                 spin.free += (ways_.Pays().ScatterWin(found) + Chain(free_, screen, spin)) * odds_[stage];
                 if (collects && found > 0)
-                    next = std::min(next + scatterRounds_[std::min(static_cast<size_t>(found), scatterRounds_.size() - 1)],
-                                    maxStageRounds_);
+                    next =
+                        std::min(next + scatterRounds_[std::min(static_cast<size_t>(found), scatterRounds_.size() - 1)],
+                                 maxStageRounds_);
             }
             spin.freeRounds += rounds;
             spin.stage = static_cast<int32_t>(stage);
@@ -386,7 +388,11 @@ public:
 private:
     // The screen's ways and those of every clearing after it.
     int64_t Chain(const ReferenceStrips<kReels, kRows>& strips, Screen& screen, Spin& spin) const {
-        std::array<uint32_t, kReels> dropped{};
+        std::array<uint32_t, kReels> above;  // per reel the strip index of the next symbol to drop
+        for (int reel = 0; reel < kReels; ++reel) {
+            const uint32_t stop = screen.stops[static_cast<size_t>(reel)];
+            above[static_cast<size_t>(reel)] = (stop == 0 ? strips.lengths[static_cast<size_t>(reel)] : stop) - 1;
+        }
         uint64_t cleared = 0;
         int64_t win = ways_.Pay(screen.cells, &cleared);
         int64_t steps = 0;
@@ -394,13 +400,12 @@ private:
             for (int reel = 0; reel < kReels; ++reel) {
                 const uint8_t* strip = strips.symbols[static_cast<size_t>(reel)].data();
                 const uint32_t length = strips.lengths[static_cast<size_t>(reel)];
-                const uint32_t stop = screen.stops[static_cast<size_t>(reel)];
+                uint32_t& position = above[static_cast<size_t>(reel)];
                 for (int row = kRows - 1; row >= 0; --row) {
                     const int cell = reel * kRows + row;
                     if (!((cleared >> cell) & 1u)) continue;
-                    uint32_t& count = dropped[static_cast<size_t>(reel)];
-                    screen.cells[static_cast<size_t>(cell)] = strip[(stop + length - 1 - count % length) % length];
-                    ++count;
+                    screen.cells[static_cast<size_t>(cell)] = strip[position];
+                    position = (position == 0 ? length : position) - 1;
                 }
             }
             ++steps;

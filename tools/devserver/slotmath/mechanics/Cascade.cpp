@@ -40,7 +40,13 @@ void PayOn(const SlotGame& game, const FlatStrips& strips, const Stake& stake, i
     round.cascadeWin = 0;
     const int32_t rows = math.rows;
     const size_t first = static_cast<size_t>(round.table * strips.reels);
-    std::array<uint32_t, kMaxReels> dropped{};  // symbols each reel has dropped so far
+    // Per reel the strip index of the next symbol to drop: the one above the screen, then on up
+    // the strip, wrapping past its start.
+    std::array<uint32_t, kMaxReels> above{};
+    for (int32_t reel = 0; reel < math.reels; ++reel) {
+        const auto stop = static_cast<uint32_t>(round.stops[static_cast<size_t>(reel)]);
+        above[static_cast<size_t>(reel)] = (stop == 0 ? strips.lengths[first + static_cast<size_t>(reel)] : stop) - 1;
+    }
     while (true) {
         Round& paid = round.cascade.empty() ? round : round.cascade.back();
         if (paid.wayWins.empty() && paid.lineWins.empty()) return;
@@ -63,14 +69,13 @@ void PayOn(const SlotGame& game, const FlatStrips& strips, const Stake& stake, i
         for (int32_t reel = 0; reel < math.reels; ++reel) {
             const uint8_t* strip = &strips.symbols[strips.offsets[first + static_cast<size_t>(reel)]];
             const uint32_t length = strips.lengths[first + static_cast<size_t>(reel)];
-            const auto stop = static_cast<uint32_t>(round.stops[static_cast<size_t>(reel)]);
+            uint32_t& position = above[static_cast<size_t>(reel)];
             // From the bottom up, so the reel reads as its strip going on above the screen.
             for (int32_t row = rows - 1; row >= 0; --row) {
                 const int32_t cell = reel * rows + row;
                 if (!((cleared >> cell) & 1u)) continue;
-                uint32_t& count = dropped[static_cast<size_t>(reel)];
-                next.screen[static_cast<size_t>(cell)] = strip[(stop + length - 1 - count % length) % length];
-                ++count;
+                next.screen[static_cast<size_t>(cell)] = strip[position];
+                position = (position == 0 ? length : position) - 1;
             }
         }
         game.Evaluation().Evaluate(next, stake.Unit(), game.TotalBet(stake), multiplier);

@@ -120,58 +120,67 @@ std::string SimulationReport::Format(const std::string& title) const {
 void SimulationReport::Add(const SlotGame& game, const SpinOutcome& outcome) {
     ++spins;
     const double bet = static_cast<double>(outcome.totalBet);
-    const double win = static_cast<double>(outcome.TotalWin());
+    const int64_t baseTotal = outcome.base.Win();
+    const int64_t whole = outcome.TotalWin();
+    const double win = static_cast<double>(whole);
     totalBet += bet;
     totalWin += win;
-    baseWin += static_cast<double>(outcome.base.Win());
+    baseWin += static_cast<double>(baseTotal);
     freeWin += static_cast<double>(outcome.free.total);
     sumReturnSquared += (win / bet) * (win / bet);
-    hits += win > 0;
-    baseHits += outcome.base.Win() > 0;
+    hits += whole > 0;
+    baseHits += baseTotal > 0;
     triggers += outcome.triggered;
-    freeRounds += static_cast<int64_t>(outcome.free.rounds.size());
-    int32_t multiplier = outcome.free.rounds.empty() ? 0 : outcome.free.rounds.front().multiplier;
-    for (const FreeRound& round : outcome.free.rounds) {
-        wheelTurns += round.wheelIndex >= 0;
-        multiplierChanges += round.multiplier != multiplier;
-        highestMultiplier = std::max(highestMultiplier, round.multiplier);
-        multiplier = round.multiplier;
+    // A title's own features only: the others' records stay empty.
+    if (holdAndSpin) {
+        linkWin += static_cast<double>(outcome.link.total);
+        linkTriggers += outcome.link.triggered;
+        linkRounds += static_cast<int64_t>(outcome.link.rounds.size());
+        linkFull += outcome.link.full;
     }
-    linkWin += static_cast<double>(outcome.link.total);
-    linkTriggers += outcome.link.triggered;
-    linkRounds += static_cast<int64_t>(outcome.link.rounds.size());
-    linkFull += outcome.link.full;
-    respinWin += static_cast<double>(outcome.respin.total);
-    respinTriggers += outcome.respin.triggered;
-    respinRounds += static_cast<int64_t>(outcome.respin.rounds.size());
-    potWin += static_cast<double>(outcome.pots.total);
-    potTriggers += outcome.pots.triggered;
-    bonusWin += static_cast<double>(outcome.bonus.total);
-    bonusTriggers += outcome.bonus.triggered;
-    for (const FreeRound& round : outcome.free.rounds) levelUps += round.pots.changeSymbol;
+    if (lockRespin) {
+        respinWin += static_cast<double>(outcome.respin.total);
+        respinTriggers += outcome.respin.triggered;
+        respinRounds += static_cast<int64_t>(outcome.respin.rounds.size());
+        if (!outcome.respin.rounds.empty()) {
+            const RespinRound& last = outcome.respin.rounds.back();
+            if (last.wheel >= 0 &&
+                game.Math().lockRespin->wheels[static_cast<size_t>(last.wheel)][static_cast<size_t>(last.wheelStop)] !=
+                    LockRespin::kWheelNoChange)
+                ++wheelChanges;
+            fullCounts += last.count.count == game.Math().Cells();
+        }
+    }
+    if (potRespin) {
+        potWin += static_cast<double>(outcome.pots.total);
+        potTriggers += outcome.pots.triggered;
+    }
+    if (bonusWheel) {
+        bonusWin += static_cast<double>(outcome.bonus.total);
+        bonusTriggers += outcome.bonus.triggered;
+    }
     const auto countSteps = [this](const Round& round) {
         const auto steps = static_cast<int64_t>(round.cascade.size());
         cascadeSteps += steps;
         longestCascade = std::max(longestCascade, steps);
     };
-    countSteps(outcome.base);
-    for (const FreeRound& round : outcome.free.rounds) {
-        countSteps(round.round);
+    if (cascade) countSteps(outcome.base);
+    const std::vector<FreeRound>& rounds = outcome.free.rounds;
+    if (rounds.empty()) return;
+    freeRounds += static_cast<int64_t>(rounds.size());
+    int32_t multiplier = rounds.front().multiplier;
+    for (const FreeRound& round : rounds) {
+        wheelTurns += round.wheelIndex >= 0;
+        multiplierChanges += round.multiplier != multiplier;
+        highestMultiplier = std::max(highestMultiplier, round.multiplier);
+        multiplier = round.multiplier;
+        levelUps += round.pots.changeSymbol;
+        if (cascade) countSteps(round.round);
         highestStage = std::max(highestStage, round.stage);
     }
-    if (!outcome.free.rounds.empty()) {
-        const FreeRound& last = outcome.free.rounds.back();
-        stagesAdded += last.stagesAdded;
-        lastStages += last.stagesPlayed > 0 && last.stagesPlayed == game.Math().reels;
-    }
-    if (!outcome.respin.rounds.empty()) {
-        const RespinRound& last = outcome.respin.rounds.back();
-        if (last.wheel >= 0 &&
-            game.Math().lockRespin->wheels[static_cast<size_t>(last.wheel)][static_cast<size_t>(last.wheelStop)] !=
-                LockRespin::kWheelNoChange)
-            ++wheelChanges;
-        fullCounts += last.count.count == game.Math().Cells();
-    }
+    const FreeRound& last = rounds.back();
+    stagesAdded += last.stagesAdded;
+    lastStages += last.stagesPlayed > 0 && last.stagesPlayed == game.Math().reels;
 }
 
 Simulator::Simulator(const SlotGame& game, SpinRandom& random, const Stake& stake)
