@@ -60,7 +60,6 @@ struct FreeRound {
     int32_t multiplier = 1;      // the free game's changing multiplier this round pays at
     uint32_t reversed = 0;       // bit per reel that runs reversed this round
     int32_t wheelIndex = -1;     // the multiplier wheel's landing index in this round, -1: no wheel
-    int32_t stripCut = 0;        // symbols cut from the end of the free strips for this round
     int64_t before = 0;          // the free game's win before and after this round
     int64_t after = 0;
     PotRound pots;  // with the pot feature
@@ -88,8 +87,8 @@ struct FreeRound {
     int32_t stagesAdded = 0;
     int32_t stagesPlayed = 0;
     bool stageScatters = false;
-    // What a mechanic without fields above keeps of the round for its record.
-    MechanicState record;
+    // What the mechanics without fields above keep of the round for their records.
+    MechanicRecords records;
 };
 
 struct FreeGame {

@@ -65,12 +65,6 @@ struct FreeMultiplier {
     std::vector<int32_t> startWeights;  // one per start value
 };
 
-// Reels that may run reversed in a free round: each reel by its own draw. The client turns such a
-// reel upside down and reads its strip backwards; what the screen shows and pays is unchanged.
-struct ReversingReels {
-    int32_t reverseChance = 0;  // per reel, in a thousand free rounds
-};
-
 // Wilds on one reel that carry multipliers through a free game. The first winning line (in line
 // order) through one of them on that reel draws a card that multiplies that wild's multiplier by
 // 1, 2 or 4, never past the top; then every winning line through one of them pays times its
@@ -193,57 +187,6 @@ struct PotRespin {
     }
 };
 
-// Wilds that multiply every line win they take part in: one multiplier per round, drawn by weight,
-// in the base game and in each free round alike.
-struct WildMultiplier {
-    std::vector<int32_t> values;
-    std::vector<int32_t> weights;  // one per value
-};
-
-// A row of face-down cards the free game deals in a shuffled order, one per retrigger: a card of
-// 0 adds the retrigger's rounds, a card of n > 0 locks n wilds on cells drawn at random, which
-// stay to the end of the free game. A retrigger after the last card adds nothing.
-struct CardPick {
-    static constexpr int32_t kExtraRounds = 0;
-    std::vector<int32_t> deck;  // the card values; the row is as long as the deck
-};
-
-// Locked wilds an archer adds in the free game: when it starts, a drawn number of the cells left of
-// the last reel lock as wilds; in a free round the archer landing on the last reel locks a drawn
-// number more of the free cells left of it. Every lock holds to the end of the free game.
-struct ArcherWilds {
-    int32_t archer = -1;
-    std::vector<int32_t> entryWeights;  // [n - 1]: the weight of n wilds at the start
-    std::vector<int32_t> shotWeights;   // [n - 1]: the weight of n wilds a shot adds
-};
-
-// A free game played in bouts. Each bout spins a table of its own with some reels standing as the
-// first wild; every scatter its rounds show adds a round to the next bout, which starts when the
-// bout ends with rounds collected. The last bout collects none.
-struct Bouts {
-    // A round's bout goes on the wire as 1 to 3.
-    static constexpr int32_t kMostBouts = 3;
-    struct Bout {
-        int32_t table = 0;               // the free table its rounds spin
-        std::vector<int32_t> wildReels;  // reels paid as the first wild in every round of the bout
-    };
-    std::vector<Bout> bouts;
-};
-// Cascades: the cells of a screen's wins clear and new symbols drop into those cells from the
-// reel's strip, read upward from above the screen; the new screen pays again, until one pays
-// nothing. Scatters count on a round's first screen only.
-struct Cascade {
-    int32_t maxSteps = 50;  // a chain that long ends there, its last screen paying nothing
-};
-
-// A free game in stages, each paying at its odds. Scatters landing in a stage's rounds collect
-// rounds for the next stage, which starts once the stage's rounds are used up and some are
-// collected; the last stage collects none.
-struct StagedFreeGame {
-    std::vector<int32_t> odds;           // per stage, the first stage's first
-    std::vector<int32_t> scatterRounds;  // [scatters on a round's first screen] rounds collected, the last holding on
-    int32_t maxStageRounds = 0;          // the most rounds one stage collects
-};
 // Balls collected in the free game: every `ball` symbol on the last reel is one, `perDoor` fill a
 // door, the doors fill in order, one door per door symbol. A door that fills adds the retrigger's
 // rounds and turns a door symbol, drawn among those still plain, into its gold form, a wild on every
@@ -288,40 +231,14 @@ struct SlotMath {
     int32_t maxRound = 0;
     // Scatters in a free round that add rounds; 0: as many as trigger the free game.
     int32_t retriggerCount = 0;
-    // Without "reelReverse" in the free game every reel runs in its normal direction.
-    std::optional<ReversingReels> reversingReels;
-    // In a free round a reel on which this wild lands locks: from that round to the end of the free
-    // game the whole reel counts as this wild. -1: no reel locks.
-    int32_t lockingWild = -1;
-    // A free game played in stages: stage s (from 1) spins reels + 1 - s rounds under a block of s
-    // reels of this wild, which starts on the first reel and moves one reel to the right each round,
-    // so it crosses the screen once per stage; a free round with triggerCount scatters adds a stage,
-    // up to one stage per reel. -1: no stages.
-    int32_t stageWild = -1;
     // Without "multiplierWheel" or "retriggerMultipliers" in the free game its multiplier stays.
     std::optional<FreeMultiplier> freeMultiplier;
-    // In a free round this symbol landing on the first reel turns into a locked wild (the first of
-    // the wilds); on every later round each locked wild moves one reel to the right, and one on the
-    // last reel comes back in on the first. -1: no wild shifts.
-    int32_t shiftingWild = -1;
     // Without "wildMultiplierCards" in the free game no wild carries a multiplier.
     std::optional<WildMultiplierCards> wildMultiplierCards;
-    // Without "wildMultiplier" in the file wilds pay as the symbols they stand for.
-    std::optional<WildMultiplier> wildMultiplier;
-    // Without "cardPick" in the free game a retrigger adds its rounds.
-    std::optional<CardPick> cardPick;
-    // Without "archerWilds" in the free game no archer locks wilds.
-    std::optional<ArcherWilds> archerWilds;
-    // Without "bouts" in the free game it is played in one go.
-    std::optional<Bouts> bouts;
     // Without "ballDoors" in the free game no ball is collected.
     std::optional<BallDoors> ballDoors;
     // Without lucky-draw choices the trigger plays the first choice at once.
     std::vector<FreeGameChoice> choices;
-    // Without "cascade" in the file a screen pays once.
-    std::optional<Cascade> cascade;
-    // Without "stages" in the free game it plays its rounds at one multiplier.
-    std::optional<StagedFreeGame> stagedFree;
     // Without "holdAndSpin" in the file no spin carries the feature.
     std::optional<HoldAndSpin> holdAndSpin;
     // Without "lockRespin" in the file no spin respins.

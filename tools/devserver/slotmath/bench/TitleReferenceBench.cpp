@@ -9,12 +9,15 @@
 #include "tools/devserver/slotmath/sim/Simulation.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,9 +25,21 @@ namespace {
 
 using namespace slotmath;
 
-SlotGame LoadTitle(const char* id) {
-    return SlotGame(
-        SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / (std::string(id) + ".json")));
+std::filesystem::path TitleFile(const std::string& id) {
+    return engine::BuildPaths::Content() / "devserver" / "slots" / (id + ".json");
+}
+
+SlotGame LoadTitle(const char* id) { return SlotGame(SlotMath::Load(TitleFile(id))); }
+
+// A title's math file as it stands, for the members its mechanics read.
+nlohmann::json FileOf(const SlotMath& math) {
+    std::ifstream in(TitleFile(math.machineType));
+    return nlohmann::json::parse(in);
+}
+
+int32_t SymbolOf(const SlotMath& math, const nlohmann::json& name) {
+    return static_cast<int32_t>(std::find(math.symbols.begin(), math.symbols.end(), name.get<std::string>()) -
+                                math.symbols.begin());
 }
 
 // The seeded stream of the library's spins, written out: xorshift128 from a 32-bit seed spread by
@@ -129,7 +144,7 @@ public:
         : pays_(math),
           base_(math.base),
           free_(math.free),
-          wild_(static_cast<uint8_t>(math.lockingWild)),
+          wild_(static_cast<uint8_t>(SymbolOf(math, FileOf(math)["freeGame"]["lockingWild"]))),
           trigger_(math.triggerCount),
           rounds_(std::min(math.choices[0].rounds, math.maxRound)),
           retrigger_(math.choices[0].retriggerRounds),
@@ -334,14 +349,15 @@ public:
     static constexpr int kRows = 4;
     using Screen = ReferenceScreen<kReels, kRows>;
 
-    explicit EllowynReference(const SlotMath& math)
+    explicit EllowynReference(const SlotMath& math) : EllowynReference(math, FileOf(math)) {}
+    EllowynReference(const SlotMath& math, const nlohmann::json& file)
         : ways_(math),
           base_(math.base),
           free_(math.free),
-          maxSteps_(math.cascade->maxSteps),
-          odds_(math.stagedFree->odds),
-          scatterRounds_(math.stagedFree->scatterRounds),
-          maxStageRounds_(math.stagedFree->maxStageRounds),
+          maxSteps_(file["cascade"]["maxSteps"].get<int64_t>()),
+          odds_(file["freeGame"]["stages"]["odds"].get<std::vector<int32_t>>()),
+          scatterRounds_(file["freeGame"]["stages"]["scatterRounds"].get<std::vector<int32_t>>()),
+          maxStageRounds_(file["freeGame"]["stages"]["maxStageRounds"].get<int32_t>()),
           trigger_(math.triggerCount) {
         for (const FreeGameChoice& choice : math.choices) choices_.push_back({choice.scatters, choice.rounds});
     }

@@ -5,6 +5,7 @@
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/StripCutRound.h"
 
 namespace slotmath::mechanics::addedwildlocks {
 
@@ -82,14 +83,14 @@ void LockReels(FreePlay& play, MechanicState& state) {
         }
     free.lockedBefore = locked;
     free.lockedNow = now;
-    free.record.Start<BeforeRolling>().reels = before;
+    free.records.Start<BeforeRolling>().reels = before;
     locked |= before | now;
 }
 
 ReplyJson Record(const SlotGame& game, const FreeGame& free, size_t index) {
     const SlotMath& math = game.Math();
     const FreeRound& round = free.rounds[index];
-    const uint32_t before = round.record.Of<BeforeRolling>().reels;
+    const uint32_t before = round.records.Of<BeforeRolling>().reels;
     ReplyJson lockColumn = ReplyJson::array();
     for (int32_t reel = 0; reel < math.reels; ++reel) {
         const uint32_t bit = uint32_t{1} << reel;
@@ -101,7 +102,9 @@ ReplyJson Record(const SlotGame& game, const FreeGame& free, size_t index) {
     ReplyJson record = ReplyJson::object();
     record["extendPlayerWin"] = round.round.Win();
     record["specialFeatureIndex"] = 0;
-    record["reelLengthChangeNum"] = round.stripCut;
+    // The strips' cut where the free game cuts them beside the locks.
+    const stripcut::CutRound* cut = round.records.Find<stripcut::CutRound>();
+    record["reelLengthChangeNum"] = cut ? cut->cut : 0;
     record["lockColumn"] = std::move(lockColumn);
     return record;
 }

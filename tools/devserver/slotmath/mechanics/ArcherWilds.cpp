@@ -10,15 +10,24 @@ namespace slotmath::mechanics::archerwilds {
 
 using namespace reader;
 
+// Locked wilds an archer adds in the free game: when it starts, a drawn number of the cells left of
+// the last reel lock as wilds; in a free round the archer landing on the last reel locks a drawn
+// number more of the free cells left of it. Every lock holds to the end of the free game.
+struct ArcherWilds {
+    int32_t archer = -1;
+    std::vector<int32_t> entryWeights;  // [n - 1]: the weight of n wilds at the start
+    std::vector<int32_t> shotWeights;   // [n - 1]: the weight of n wilds a shot adds
+};
+
 void Parse(const MechanicInput& input, SlotMath& math) {
     const std::string& archerWhere = input.where;
     const Json& archer = input.value;
-    ArcherWilds& wilds = math.archerWilds.emplace();
+    ArcherWilds& wilds = math.parameters.Add<ArcherWilds>();
     wilds.archer = input.names.Id(Member(archer, "archer", archerWhere), archerWhere + ".archer");
     if (math.wild[static_cast<size_t>(wilds.archer)] || math.IsScatter(wilds.archer))
         throw MathError(archerWhere + ".archer: a wild or the scatter cannot be the archer");
     if (!math.HasWild()) throw MathError(archerWhere + ": the title has no wild to lock");
-    if (math.lockingWild >= 0 || math.shiftingWild >= 0)
+    if (Holds(math, "lockingWild") || Holds(math, "shiftingWild"))
         throw MathError(archerWhere + ": other wilds already lock in the free game");
     // Every draw locks at least one cell and never more than the cells left of the last reel.
     const int32_t cells = (math.reels - 1) * math.rows;
@@ -50,7 +59,7 @@ void Start(FreePlay&, MechanicState& state) { state.Start<Locks>(); }
 // shot's new ones when the archer lands on the last reel; every one of these cells pays as the wild.
 void ShootWilds(FreePlay& play, MechanicState& state) {
     Locks& locks = state.Of<Locks>();
-    const ArcherWilds& archer = *play.math.archerWilds;
+    const ArcherWilds& archer = *play.math.parameters.Find<ArcherWilds>();
     const SlotMath& math = play.math;
     FreeRound& free = *play.round;
     // The cells left of the last reel, which the archer shoots at.
@@ -96,7 +105,7 @@ wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) 
 
 const MechanicPlayRegistration play({
     .name = "archerWilds",
-    .active = [](const SlotMath& math) { return math.archerWilds.has_value(); },
+    .active = [](const SlotMath& math) { return math.parameters.Find<ArcherWilds>() != nullptr; },
     .freeSteps = {{FreePoint::Begin, 70, &Start}, {FreePoint::AfterStops, 70, &ShootWilds}},
     .freeRecord = {80, &FreeRecord},
 });

@@ -35,7 +35,7 @@ void Parse(const MechanicInput& input, SlotMath& math) {
     for (int32_t door : doors.doorSymbols)
         if (math.wild[static_cast<size_t>(door)] || math.IsScatter(door))
             throw MathError(where + ".doorSymbols: a wild or the scatter cannot turn gold");
-    if (math.lockingWild >= 0 || math.shiftingWild >= 0)
+    if (Holds(math, "lockingWild") || Holds(math, "shiftingWild"))
         throw MathError(where + ": other wilds already lock in the free game");
 }
 

@@ -9,12 +9,20 @@ namespace slotmath::mechanics::cardpick {
 
 using namespace reader;
 
+// A row of face-down cards the free game deals in a shuffled order, one per retrigger: a card of
+// 0 adds the retrigger's rounds, a card of n > 0 locks n wilds on cells drawn at random, which
+// stay to the end of the free game. A retrigger after the last card adds nothing.
+struct CardPick {
+    static constexpr int32_t kExtraRounds = 0;
+    std::vector<int32_t> deck;  // the card values; the row is as long as the deck
+};
+
 void Parse(const MechanicInput& input, SlotMath& math) {
     const std::string& pickWhere = input.where;
-    if (math.lockingWild >= 0 || math.shiftingWild >= 0)
+    if (Holds(math, "lockingWild") || Holds(math, "shiftingWild"))
         throw MathError(pickWhere + ": its locked wilds leave no room for other wilds");
     if (math.symbols.empty() || !math.wild[0]) throw MathError(pickWhere + ": the cards lock the wild of id 0");
-    CardPick& pick = math.cardPick.emplace();
+    CardPick& pick = math.parameters.Add<CardPick>();
     int64_t wilds = 0;
     for (const Json& card : Array(input.value, pickWhere)) {
         pick.deck.push_back(static_cast<int32_t>(Integer(card, pickWhere, 0, 3)));
@@ -34,7 +42,7 @@ struct Row {
 void Deal(FreePlay& play, MechanicState& state) {
     state.Start<Row>();
     std::vector<int32_t>& cards = play.free.cards;
-    cards = play.math.cardPick->deck;
+    cards = play.math.parameters.Find<CardPick>()->deck;
     for (size_t i = cards.size(); i > 1; --i)
         std::swap(cards[i - 1], cards[play.random.Below(static_cast<uint32_t>(i))]);
 }
@@ -92,7 +100,7 @@ wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) 
 
 const MechanicPlayRegistration play({
     .name = "cardPick",
-    .active = [](const SlotMath& math) { return math.cardPick.has_value(); },
+    .active = [](const SlotMath& math) { return math.parameters.Find<CardPick>() != nullptr; },
     .freeSteps = {{FreePoint::Begin, 60, &Deal},
                   {FreePoint::AfterStops, 60, &LayHeldWilds},
                   {FreePoint::Retrigger, 60, &TurnCard}},

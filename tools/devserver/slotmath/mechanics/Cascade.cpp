@@ -11,15 +11,31 @@ namespace slotmath::mechanics::cascade {
 
 using namespace reader;
 
+// A free game in stages, each paying at its odds. Scatters landing in a stage's rounds collect
+// rounds for the next stage, which starts once the stage's rounds are used up and some are
+// collected; the last stage collects none.
+struct StagedFreeGame {
+    std::vector<int32_t> odds;           // per stage, the first stage's first
+    std::vector<int32_t> scatterRounds;  // [scatters on a round's first screen] rounds collected, the last holding on
+    int32_t maxStageRounds = 0;          // the most rounds one stage collects
+};
+
+// Cascades: the cells of a screen's wins clear and new symbols drop into those cells from the
+// reel's strip, read upward from above the screen; the new screen pays again, until one pays
+// nothing. Scatters count on a round's first screen only.
+struct Cascade {
+    int32_t maxSteps = 50;  // a chain that long ends there, its last screen paying nothing
+};
+
 void ParseCascade(const MechanicInput& input, SlotMath& math) {
     // A line win's cells are not kept, so only a ways game knows which cells clear.
     if (math.hitPattern != SlotMath::HitPattern::WaysGame) throw MathError(input.where + ": cascades a ways game");
-    Cascade& cascade = math.cascade.emplace();
+    Cascade& cascade = math.parameters.Add<Cascade>();
     cascade.maxSteps = Int(input.value, "maxSteps", input.where, 1, 1000);
 }
 
 void ParseStages(const MechanicInput& input, SlotMath& math) {
-    StagedFreeGame& stages = math.stagedFree.emplace();
+    StagedFreeGame& stages = math.parameters.Add<StagedFreeGame>();
     const std::string oddsWhere = input.where + ".odds";
     for (const Json& value : Array(Member(input.value, "odds", input.where), oddsWhere))
         stages.odds.push_back(static_cast<int32_t>(Integer(value, oddsWhere, 1, 1024)));
@@ -50,7 +66,7 @@ void PayOn(const SlotGame& game, const FlatStrips& strips, const Stake& stake, i
     while (true) {
         Round& paid = round.cascade.empty() ? round : round.cascade.back();
         if (paid.wayWins.empty() && paid.lineWins.empty()) return;
-        if (static_cast<int32_t>(round.cascade.size()) == math.cascade->maxSteps) {
+        if (static_cast<int32_t>(round.cascade.size()) == math.parameters.Find<Cascade>()->maxSteps) {
             round.cascadeWin -= paid.wayWin + paid.lineWin;
             paid.wayWins.clear();
             paid.lineWins.clear();
@@ -137,7 +153,7 @@ wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) 
 
 // Each stage pays at its odds.
 void BeginStage(FreePlay& play, MechanicState&) {
-    const std::vector<int32_t>& odds = play.math.stagedFree->odds;
+    const std::vector<int32_t>& odds = play.math.parameters.Find<StagedFreeGame>()->odds;
     if (static_cast<size_t>(play.stage) >= odds.size()) {
         play.rounds = 0;
         return;
@@ -147,7 +163,7 @@ void BeginStage(FreePlay& play, MechanicState&) {
 
 // Scatters on a round's first screen collect rounds for the next stage; the last stage collects none.
 void CollectRounds(FreePlay& play, MechanicState&) {
-    const StagedFreeGame& stages = *play.math.stagedFree;
+    const StagedFreeGame& stages = *play.math.parameters.Find<StagedFreeGame>();
     FreeRound& free = *play.round;
     const auto lastStage = static_cast<int32_t>(stages.odds.size()) - 1;
     if (play.stage < lastStage && free.round.scatterCount > 0) {
@@ -160,7 +176,7 @@ void CollectRounds(FreePlay& play, MechanicState&) {
 
 const MechanicPlayRegistration cascadePlay({
     .name = "cascade",
-    .active = [](const SlotMath& math) { return math.cascade.has_value(); },
+    .active = [](const SlotMath& math) { return math.parameters.Find<Cascade>() != nullptr; },
     .payOn = &PayOn,
     .baseRecord = {20, &BaseRecord},
     .freeRecord = {20, &FreeRecord},
@@ -168,7 +184,7 @@ const MechanicPlayRegistration cascadePlay({
 
 const MechanicPlayRegistration stagesPlay({
     .name = "stages",
-    .active = [](const SlotMath& math) { return math.stagedFree.has_value(); },
+    .active = [](const SlotMath& math) { return math.parameters.Find<StagedFreeGame>() != nullptr; },
     .freeSteps = {{FreePoint::Stage, 20, &BeginStage}, {FreePoint::Retrigger, 20, &CollectRounds}},
 });
 

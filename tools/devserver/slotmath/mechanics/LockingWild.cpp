@@ -7,9 +7,15 @@
 
 namespace slotmath::mechanics::lockingwild {
 
+// The wild whose landing locks its reel.
+struct LockingWild {
+    int32_t wild = -1;
+};
+
 void Parse(const MechanicInput& input, SlotMath& math) {
-    math.lockingWild = input.names.Id(input.value, input.where);
-    if (!math.wild[static_cast<size_t>(math.lockingWild)]) throw MathError(input.where + ": not one of the wilds");
+    LockingWild& locking = math.parameters.Add<LockingWild>();
+    locking.wild = input.names.Id(input.value, input.where);
+    if (!math.wild[static_cast<size_t>(locking.wild)]) throw MathError(input.where + ": not one of the wilds");
 }
 
 const MechanicRegistration registration({"lockingWild", MechanicStage::FreeGame, 10, &Parse});
@@ -25,7 +31,7 @@ void LockReels(FreePlay& play, MechanicState& state) {
     uint32_t& locked = state.Of<Locks>().reels;
     const SlotMath& math = play.math;
     FreeRound& free = *play.round;
-    const auto wild = static_cast<uint8_t>(math.lockingWild);
+    const auto wild = static_cast<uint8_t>(math.parameters.Find<LockingWild>()->wild);
     uint32_t locks = 0;
     for (int32_t reel = 0; reel < math.reels; ++reel) {
         uint8_t* cells = &free.round.screen[static_cast<size_t>(reel * math.rows)];
@@ -61,7 +67,7 @@ wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) 
 
 const MechanicPlayRegistration play({
     .name = "lockingWild",
-    .active = [](const SlotMath& math) { return math.lockingWild >= 0; },
+    .active = [](const SlotMath& math) { return math.parameters.Find<LockingWild>() != nullptr; },
     .freeSteps = {{FreePoint::Begin, 30, &Start}, {FreePoint::AfterStops, 30, &LockReels}},
     .freeRecord = {30, &FreeRecord},
 });

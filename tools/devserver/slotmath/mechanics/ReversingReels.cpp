@@ -9,8 +9,14 @@ namespace slotmath::mechanics::reversingreels {
 
 using namespace reader;
 
+// Reels that may run reversed in a free round: each reel by its own draw. The client turns such a
+// reel upside down and reads its strip backwards; what the screen shows and pays is unchanged.
+struct ReversingReels {
+    int32_t reverseChance = 0;  // per reel, in a thousand free rounds
+};
+
 void ParseReelReverse(const MechanicInput& input, SlotMath& math) {
-    math.reversingReels.emplace().reverseChance = Int(input.value, "chance", input.where, 0, 1000);
+    math.parameters.Add<ReversingReels>().reverseChance = Int(input.value, "chance", input.where, 0, 1000);
 }
 
 void ParseRisingMultiplier(const MechanicInput& input, SlotMath& math) {
@@ -28,7 +34,7 @@ void ParseRetriggerCount(const MechanicInput& input, SlotMath& math) {
 
 // Each reel by its own draw, in reel order.
 void DrawDirections(FreePlay& play, MechanicState&) {
-    const auto chance = static_cast<uint32_t>(play.math.reversingReels->reverseChance);
+    const auto chance = static_cast<uint32_t>(play.math.parameters.Find<ReversingReels>()->reverseChance);
     for (int32_t reel = 0; reel < play.math.reels; ++reel)
         if (play.random.Below(1000) < chance) play.round->reversed |= 1u << reel;
 }
@@ -57,7 +63,7 @@ wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) 
 
 const MechanicPlayRegistration play({
     .name = "reelReverse",
-    .active = [](const SlotMath& math) { return math.reversingReels.has_value(); },
+    .active = [](const SlotMath& math) { return math.parameters.Find<ReversingReels>() != nullptr; },
     .freeSteps = {{FreePoint::AfterStops, 10, &DrawDirections}},
     .baseRecord = {50, &BaseRecord},
     .freeRecord = {50, &FreeRecord},

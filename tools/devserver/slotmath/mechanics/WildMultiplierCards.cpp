@@ -34,7 +34,7 @@ void Parse(const MechanicInput& input, SlotMath& math) {
     for (size_t i = 0; i < weights.size(); ++i)
         carried.cardWeights[i] = static_cast<int32_t>(Integer(weights[i], wildWhere + ".cardWeights", 0, 1'000'000));
     if (carried.cardWeights[0] <= 0) throw MathError(wildWhere + ".cardWeights: the card 1 must be drawable");
-    if (math.shiftingWild >= 0 || math.lockingWild >= 0)
+    if (Holds(math, "shiftingWild") || Holds(math, "lockingWild"))
         throw MathError(wildWhere + ": no other wild feature beside it");
 }
 

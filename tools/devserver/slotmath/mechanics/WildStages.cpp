@@ -10,11 +10,20 @@ namespace slotmath::mechanics::wildstages {
 
 using reader::Int;
 
+// A free game played in stages: stage s (from 1) spins reels + 1 - s rounds under a block of s
+// reels of this wild, which starts on the first reel and moves one reel to the right each round,
+// so it crosses the screen once per stage; a free round with triggerCount scatters adds a stage,
+// up to one stage per reel.
+struct StageWild {
+    int32_t wild = -1;
+};
+
 void Parse(const MechanicInput& input, SlotMath& math) {
     const std::string& where = input.where;
-    math.stageWild = input.names.Id(input.value, where);
-    if (!math.wild[static_cast<size_t>(math.stageWild)]) throw MathError(where + ": not one of the wilds");
-    if (math.lockingWild >= 0 || math.shiftingWild >= 0)
+    StageWild& stage = math.parameters.Add<StageWild>();
+    stage.wild = input.names.Id(input.value, where);
+    if (!math.wild[static_cast<size_t>(stage.wild)]) throw MathError(where + ": not one of the wilds");
+    if (Holds(math, "lockingWild") || Holds(math, "shiftingWild"))
         throw MathError(where + ": other wilds already lock in the free game");
     // Every stage played: reels + (reels - 1) + ... + 1 rounds.
     const int32_t rounds = math.reels * (math.reels + 1) / 2;
@@ -59,7 +68,7 @@ void LayBlock(FreePlay& play, MechanicState&) {
     for (int32_t reel = 0; reel < math.reels; ++reel)
         if ((block >> reel) & 1u) {
             uint8_t* cells = &free.round.screen[static_cast<size_t>(reel * math.rows)];
-            std::fill(cells, cells + math.rows, static_cast<uint8_t>(math.stageWild));
+            std::fill(cells, cells + math.rows, static_cast<uint8_t>(math.parameters.Find<StageWild>()->wild));
         }
 }
 
@@ -102,7 +111,7 @@ wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) 
 
 const MechanicPlayRegistration play({
     .name = "stageWild",
-    .active = [](const SlotMath& math) { return math.stageWild >= 0; },
+    .active = [](const SlotMath& math) { return math.parameters.Find<StageWild>() != nullptr; },
     .freeSteps = {{FreePoint::Begin, 10, &Start},
                   {FreePoint::Stage, 30, &BeginStage},
                   {FreePoint::AfterStops, 2, &LayBlock},

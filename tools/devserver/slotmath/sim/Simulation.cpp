@@ -191,8 +191,8 @@ Simulator::Simulator(const SlotGame& game, SpinRandom& random, const Stake& stak
     report_.lockRespin = math.lockRespin.has_value();
     report_.freeMultiplier = math.freeMultiplier.has_value();
     report_.potRespin = math.potRespin.has_value();
-    report_.cascade = math.cascade.has_value();
-    report_.stages = math.stageWild >= 0;
+    report_.cascade = Holds(math, "cascade");
+    report_.stages = Holds(math, "stageWild");
     report_.bonusWheel = std::any_of(game.Plays().begin(), game.Plays().end(), [](const MechanicPlay* play) {
         return std::strcmp(play->name, "bonusWheel") == 0;
     });

@@ -1,4 +1,5 @@
 #include "engine/runtime/BuildPaths.h"
+#include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
 
@@ -142,8 +143,7 @@ TEST(ArcherWildTest, TheArcherMustBeAPlainSymbolAndEveryDrawMustLockOneToTwelveC
 }
 
 TEST(ArcherWildTest, ZellarinesFreeGamesShootOnlyWhenTheArcherLandsOnTheFifthReel) {
-    ASSERT_TRUE(Zellarine().Math().archerWilds);
-    EXPECT_EQ(Zellarine().Math().archerWilds->archer, 2);
+    ASSERT_TRUE(Holds(Zellarine().Math(), "archerWilds"));
     int shots = 0;
     for (uint64_t seed = 1; seed <= 3000 && shots < 3; ++seed) {
         SpinRandom random(seed);

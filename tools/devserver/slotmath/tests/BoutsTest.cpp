@@ -26,7 +26,8 @@ json BoutMath() {
 }
 
 TEST(BoutsTest, EachBoutPlaysTheSpinsItsScattersCollectedBeforeWithItsReelsWildAndTheRecordSaysSo) {
-    const SlotGame game(SlotMath::Parse(BoutMath()));
+    const json file = BoutMath();
+    const SlotGame game(SlotMath::Parse(file));
     const SlotMath& math = game.Math();
     SpinRandom random(7);
     SpinOutcome outcome;
@@ -50,8 +51,9 @@ TEST(BoutsTest, EachBoutPlaysTheSpinsItsScattersCollectedBeforeWithItsReelsWildA
                 boutRounds = rounds[i - 1].nextBoutRounds;
                 collected = 0;
             }
-            const auto& bout = math.bouts->bouts[static_cast<size_t>(round.bout - 1)];
-            EXPECT_EQ(round.round.table, bout.table);
+            const json& bout = file["freeGame"]["bouts"][static_cast<size_t>(round.bout - 1)];
+            const auto wildReels = bout["wildReels"].get<std::vector<int32_t>>();
+            EXPECT_EQ(round.round.table, bout["table"].get<int32_t>());
             EXPECT_EQ(round.roundNumber, static_cast<int32_t>(i) + 1);
             EXPECT_EQ(round.totalRound, boutStart + boutRounds) << "a bout ends where its total says";
             EXPECT_EQ(round.addRound, 0);
@@ -61,8 +63,7 @@ TEST(BoutsTest, EachBoutPlaysTheSpinsItsScattersCollectedBeforeWithItsReelsWildA
             EXPECT_EQ(round.nextBoutRounds, std::min(collected, math.maxRound - round.totalRound));
             cut += round.nextBoutRounds < collected;
             for (int32_t cell = 0; cell < 15; ++cell) {
-                const bool wildReel =
-                    std::find(bout.wildReels.begin(), bout.wildReels.end(), cell / 3) != bout.wildReels.end();
+                const bool wildReel = std::find(wildReels.begin(), wildReels.end(), cell / 3) != wildReels.end();
                 EXPECT_EQ(round.round.screen[static_cast<size_t>(cell)],
                           wildReel ? kBoutWild : round.shown[static_cast<size_t>(cell)]);
             }

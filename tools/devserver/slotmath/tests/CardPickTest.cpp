@@ -1,3 +1,4 @@
+#include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
 
@@ -127,7 +128,7 @@ TEST(CardPickTest, TheMathRefusesCardsBesideOtherLockingWildsOrMoreWildsThanCell
     file["freeGame"]["lockingWild"] = "W";
     EXPECT_THROW(SlotMath::Parse(file), MathError);
     file["freeGame"].erase("lockingWild");
-    EXPECT_TRUE(SlotMath::Parse(file).cardPick);
+    EXPECT_TRUE(Holds(SlotMath::Parse(file), "cardPick"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/runtime/BuildPaths.h"
+#include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
 
@@ -113,7 +114,7 @@ TEST(ShiftingWildTest, TheShiftingSymbolMustBeAPlainSymbolOfATitleWithAWild) {
 
 TEST(ShiftingWildTest, GlimmeraksFreeRoundsCarryTheirWildsAfterEachMove) {
     EXPECT_EQ(Glimmerak().Math().rows, 4);
-    EXPECT_EQ(Glimmerak().Math().shiftingWild, 2);
+    EXPECT_TRUE(Holds(Glimmerak().Math(), "shiftingWild"));
     for (uint64_t seed = 1; seed <= 2000; ++seed) {
         SpinRandom random(seed);
         SpinOutcome outcome;

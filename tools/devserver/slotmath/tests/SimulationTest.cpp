@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {120, 60},
                  [](const SlotMath& math, const SimulationReport&) {
                      EXPECT_EQ(math.machineType, "200004");
-                     EXPECT_GE(math.lockingWild, 0);
+                     EXPECT_TRUE(Holds(math, "lockingWild"));
                  }},
         // 96.0 % +- 0.1 %.
         TitleRun{"200009.json",
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0.975,
                  0.015,
                  {140, 100},
-                 [](const SlotMath& math, const SimulationReport&) { EXPECT_GE(math.shiftingWild, 0); }},
+                 [](const SlotMath& math, const SimulationReport&) { EXPECT_TRUE(Holds(math, "shiftingWild")); }},
         // 95.7 % +- 0.2 %.
         TitleRun{"200003.json",
                  0.94,
@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                  0.01,
                  {95, 70},
                  [](const SlotMath& math, const SimulationReport&) {
-                     EXPECT_TRUE(math.cardPick);
-                     EXPECT_TRUE(math.wildMultiplier);
+                     EXPECT_TRUE(Holds(math, "cardPick"));
+                     EXPECT_TRUE(Holds(math, "wildMultiplier"));
                  }},
         // 95.7 % +- 0.3 %; scatters count along the lines, a free round pays at its odds.
         TitleRun{"200032.json",
@@ -157,8 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0.015,
                  {115, 90},
                  [](const SlotMath& math, const SimulationReport& report) {
-                     ASSERT_TRUE(math.bouts);
-                     EXPECT_EQ(math.bouts->bouts.size(), 3u);
+                     ASSERT_TRUE(Holds(math, "bouts"));
                      EXPECT_GT(report.freeRounds, report.triggers * math.choices[0].rounds) << "bouts after the first";
                  }},
         // 95.3 % +- 0.3 %; wins clear and refill, and the free game climbs stages at doubling odds.
@@ -168,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                  0.02,
                  {140, 100},
                  [](const SlotMath& math, const SimulationReport& report) {
-                     ASSERT_TRUE(math.cascade);
-                     ASSERT_TRUE(math.stagedFree);
+                     ASSERT_TRUE(Holds(math, "cascade"));
+                     ASSERT_TRUE(Holds(math, "stages"));
                      EXPECT_GT(report.cascadeSteps, report.spins / 2);
                      EXPECT_GE(report.highestStage, 3);
                      EXPECT_EQ(report.highestMultiplier, 16);
@@ -181,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0.015,
                  {95, 70},
                  [](const SlotMath& math, const SimulationReport& report) {
-                     EXPECT_TRUE(math.reversingReels);
+                     EXPECT_TRUE(Holds(math, "reelReverse"));
                      ASSERT_TRUE(math.freeMultiplier);
                      EXPECT_TRUE(math.freeMultiplier->rising);
                      EXPECT_EQ(math.RetriggerCount(), 2);
@@ -205,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0.03,
                  {130, 105},
                  [](const SlotMath& math, const SimulationReport& report) {
-                     EXPECT_GE(math.stageWild, 0);
+                     EXPECT_TRUE(Holds(math, "stageWild"));
                      EXPECT_GT(report.stagesAdded, report.triggers / 10);
                      EXPECT_GT(report.freeRounds, report.triggers * 5) << "added stages play past the first";
                  }},
@@ -322,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0.975,
                  0.015,
                  {90, 75},
-                 [](const SlotMath& math, const SimulationReport&) { EXPECT_TRUE(math.archerWilds); }},
+                 [](const SlotMath& math, const SimulationReport&) { EXPECT_TRUE(Holds(math, "archerWilds")); }},
         // 95.5 % +- 0.4 % (twenty million spins, seeds 1 to 4): the hold-and-spin feature's third of
         // it makes the interval wide; a free round in about seven brings mystery wilds.
         TitleRun{"200044.json",
