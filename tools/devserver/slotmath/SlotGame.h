@@ -40,8 +40,6 @@ struct PotRound {
 struct FreeRound {
     Round round;  // with locked reels, the screen paid: every locked cell holds the locking wild
     std::array<uint8_t, kMaxCells> shown{};  // the screen the reels stop at
-    uint32_t lockedBefore = 0;               // bit per reel locked in an earlier round
-    uint32_t lockedNow = 0;                  // bit per reel that locks in this round
     uint64_t shiftedWilds = 0;               // bit per cell: the locked wilds after this round's move
     uint64_t newWilds = 0;    // bit per cell: wilds that lock in this round (shifting: on the first reel only)
     uint64_t entryWilds = 0;  // bit per cell: the archer's wilds given when the free game started
@@ -58,8 +56,6 @@ struct FreeRound {
     bool maxTrigger = false;     // this round retriggered but the most rounds cut what it adds
     bool retriggered = false;    // this round's scatters retriggered: its record names the free game
     int32_t multiplier = 1;      // the free game's changing multiplier this round pays at
-    uint32_t reversed = 0;       // bit per reel that runs reversed this round
-    int32_t wheelIndex = -1;     // the multiplier wheel's landing index in this round, -1: no wheel
     int64_t before = 0;          // the free game's win before and after this round
     int64_t after = 0;
     PotRound pots;  // with the pot feature

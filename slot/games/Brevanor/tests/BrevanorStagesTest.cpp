@@ -31,6 +31,7 @@
 #include "slot/games/Brevanor/UISwordView.h"
 #include "slot/games/Brevanor/WinParse_ExtendInfoCmd.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/slotmath/mechanics/ReelLocks.h"
 #include "tools/devserver/tests/SlotPlayer.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,11 @@
 #include <stdexcept>
 
 namespace {
+
+// The reel locks a free round keeps for its record.
+const slotmath::mechanics::ReelLocks& Locks(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::ReelLocks>();
+}
 
 using namespace Korvane::Slot::Brevanor;
 using Korvane::Slot::GameScene;
@@ -234,7 +240,7 @@ protected:
                 EXPECT_TRUE(
                     engine::Engine::RunUntil([&] { return show.isJobComplete(); }, engine::RunLimit::Seconds(2)));
             }
-            EXPECT_EQ(Console().front(), "sword wilds locked on: " + Reels(round.lockedNow));
+            EXPECT_EQ(Console().front(), "sword wilds locked on: " + Reels(Locks(round).now));
             after.DoReset();
             after.Execute(nullptr);
             if (gameState->nextState == GameState::FeatureStart) {

@@ -5,6 +5,7 @@
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/ReelLocks.h"
 #include "tools/devserver/slotmath/mechanics/StripCutRound.h"
 
 namespace slotmath::mechanics::addedwildlocks {
@@ -81,8 +82,9 @@ void LockReels(FreePlay& play, MechanicState& state) {
             uint8_t* cells = &free.round.screen[static_cast<size_t>(reel * math.rows)];
             for (int32_t row = 0; row < math.rows; ++row) cells[row] = wild;
         }
-    free.lockedBefore = locked;
-    free.lockedNow = now;
+    ReelLocks& kept = free.records.Start<ReelLocks>();
+    kept.before = locked;
+    kept.now = now;
     free.records.Start<BeforeRolling>().reels = before;
     locked |= before | now;
 }
@@ -91,13 +93,14 @@ ReplyJson Record(const SlotGame& game, const FreeGame& free, size_t index) {
     const SlotMath& math = game.Math();
     const FreeRound& round = free.rounds[index];
     const uint32_t before = round.records.Of<BeforeRolling>().reels;
+    const ReelLocks& locks = round.records.Of<ReelLocks>();
     ReplyJson lockColumn = ReplyJson::array();
     for (int32_t reel = 0; reel < math.reels; ++reel) {
         const uint32_t bit = uint32_t{1} << reel;
-        lockColumn.push_back((round.lockedBefore & bit) ? wire::kLockedEarlier
-                             : (before & bit)           ? kLocksBeforeRolling
-                             : (round.lockedNow & bit)  ? wire::kLocksNow
-                                                        : wire::kNotLocked);
+        lockColumn.push_back((locks.before & bit) ? wire::kLockedEarlier
+                             : (before & bit)     ? kLocksBeforeRolling
+                             : (locks.now & bit)  ? wire::kLocksNow
+                                                  : wire::kNotLocked);
     }
     ReplyJson record = ReplyJson::object();
     record["extendPlayerWin"] = round.round.Win();

@@ -3,6 +3,7 @@
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/WheelTurn.h"
 
 #include <algorithm>
 
@@ -53,10 +54,11 @@ void Start(FreePlay& play, MechanicState& state) {
 void ChangeMultiplier(FreePlay& play, MechanicState&) {
     const FreeMultiplier& changing = *play.math.freeMultiplier;
     FreeRound& free = *play.round;
+    WheelTurn& turn = free.records.Start<WheelTurn>();
     int32_t& multiplier = play.multiplier;
     if (!changing.wheel.empty() && play.random.Below(1000) < static_cast<uint32_t>(changing.wheelChance)) {
-        free.wheelIndex = static_cast<int32_t>(play.random.Below(static_cast<uint32_t>(changing.wheel.size())));
-        multiplier = changing.wheel[static_cast<size_t>(free.wheelIndex)];
+        turn.index = static_cast<int32_t>(play.random.Below(static_cast<uint32_t>(changing.wheel.size())));
+        multiplier = changing.wheel[static_cast<size_t>(turn.index)];
     }
     if (!changing.rounds.empty())
         multiplier = changing.rounds[std::min(static_cast<size_t>(play.number - 1), changing.rounds.size() - 1)];
@@ -98,9 +100,10 @@ wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) 
         extend["extendPlayerWin"] = round.round.Win();
         extend["specialFeatureIndex"] = 0;
     } else if (!changing.wheel.empty()) {
-        extend["IsHitBonusFlag"] = round.wheelIndex >= 0;
+        const int32_t wheelIndex = round.records.Of<WheelTurn>().index;
+        extend["IsHitBonusFlag"] = wheelIndex >= 0;
         extend["BonusOdds"] = round.multiplier;
-        extend["BonusOddsIndex"] = std::max(round.wheelIndex, 0);
+        extend["BonusOddsIndex"] = std::max(wheelIndex, 0);
         extend["extendPlayerWin"] = round.round.Win();
         extend["specialFeatureIndex"] = 0;
         extend["BonusCycleData"] = changing.wheel;

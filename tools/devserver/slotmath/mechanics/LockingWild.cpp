@@ -2,6 +2,7 @@
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/ReelLocks.h"
 
 #include <algorithm>
 
@@ -39,8 +40,9 @@ void LockReels(FreePlay& play, MechanicState& state) {
         if (!(locked & bit) && std::find(cells, cells + math.rows, wild) != cells + math.rows) locks |= bit;
         if ((locked | locks) & bit) std::fill(cells, cells + math.rows, wild);
     }
-    free.lockedBefore = locked;
-    free.lockedNow = locks;
+    ReelLocks& kept = free.records.Start<ReelLocks>();
+    kept.before = locked;
+    kept.now = locks;
     locked |= locks;
 }
 
@@ -48,15 +50,16 @@ void LockReels(FreePlay& play, MechanicState& state) {
 // and the reels locked when the round began.
 wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) {
     const SlotMath& math = game.Math();
+    const ReelLocks& locks = free.rounds[index].records.Of<ReelLocks>();
     const FreeRound& round = free.rounds[index];
     wire::Json lockColumn = wire::Json::array();
     wire::Json initLock = wire::Json::array();
     for (int32_t reel = 0; reel < math.reels; ++reel) {
         const uint32_t bit = uint32_t{1} << reel;
-        lockColumn.push_back((round.lockedBefore & bit) ? wire::kLockedEarlier
-                             : (round.lockedNow & bit)  ? wire::kLocksNow
-                                                        : wire::kNotLocked);
-        initLock.push_back((round.lockedBefore & bit) ? 1 : 0);
+        lockColumn.push_back((locks.before & bit) ? wire::kLockedEarlier
+                             : (locks.now & bit)  ? wire::kLocksNow
+                                                  : wire::kNotLocked);
+        initLock.push_back((locks.before & bit) ? 1 : 0);
     }
     wire::Json extend = wire::Json::object();
     extend["extendPlayerWin"] = round.round.Win();

@@ -4,6 +4,7 @@
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/ReelDirections.h"
 
 namespace slotmath::mechanics::reversingreels {
 
@@ -35,8 +36,9 @@ void ParseRetriggerCount(const MechanicInput& input, SlotMath& math) {
 // Each reel by its own draw, in reel order.
 void DrawDirections(FreePlay& play, MechanicState&) {
     const auto chance = static_cast<uint32_t>(play.math.parameters.Find<ReversingReels>()->reverseChance);
+    uint32_t& reversed = play.round->records.Start<ReelDirections>().reversed;
     for (int32_t reel = 0; reel < play.math.reels; ++reel)
-        if (play.random.Below(1000) < chance) play.round->reversed |= 1u << reel;
+        if (play.random.Below(1000) < chance) reversed |= 1u << reel;
 }
 
 // A round's reel directions (1: normal, 0: reversed; the base game's all normal) with the
@@ -58,7 +60,8 @@ wire::Json BaseRecord(const SlotGame& game, const SpinOutcome& outcome) {
 
 wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) {
     const FreeRound& round = free.rounds[index];
-    return DirectionRecord(game.Math(), round.reversed, round.multiplier, round.round.Win());
+    return DirectionRecord(game.Math(), round.records.Of<ReelDirections>().reversed, round.multiplier,
+                           round.round.Win());
 }
 
 const MechanicPlayRegistration play({

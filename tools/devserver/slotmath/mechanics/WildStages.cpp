@@ -3,6 +3,7 @@
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/ReelLocks.h"
 
 #include <algorithm>
 
@@ -63,8 +64,9 @@ void LayBlock(FreePlay& play, MechanicState&) {
     const SlotMath& math = play.math;
     FreeRound& free = *play.round;
     const uint32_t block = ((uint32_t{1} << (play.stage + 1)) - 1) << (play.number - 1);
-    free.lockedBefore = play.number == 1 ? 0 : block >> 1;
-    free.lockedNow = block;
+    ReelLocks& kept = free.records.Start<ReelLocks>();
+    kept.before = play.number == 1 ? 0 : block >> 1;
+    kept.now = block;
     for (int32_t reel = 0; reel < math.reels; ++reel)
         if ((block >> reel) & 1u) {
             uint8_t* cells = &free.round.screen[static_cast<size_t>(reel * math.rows)];
@@ -98,7 +100,7 @@ wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) 
     const FreeRound& round = free.rounds[index];
     wire::Json lockColumn = wire::Json::array();
     for (int32_t reel = 0; reel < game.Math().reels; ++reel)
-        lockColumn.push_back(((round.lockedNow >> reel) & 1u) != 0);
+        lockColumn.push_back(((round.records.Of<ReelLocks>().now >> reel) & 1u) != 0);
     wire::Json extend = wire::Json::object();
     extend["totalStage"] = round.stagesGranted;
     extend["addStage"] = round.stagesAdded;

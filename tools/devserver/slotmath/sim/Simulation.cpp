@@ -1,6 +1,7 @@
 #include "tools/devserver/slotmath/sim/Simulation.h"
 
 #include "tools/devserver/slotmath/MechanicPlay.h"
+#include "tools/devserver/slotmath/mechanics/WheelTurn.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,7 +171,8 @@ void SimulationReport::Add(const SlotGame& game, const SpinOutcome& outcome) {
     freeRounds += static_cast<int64_t>(rounds.size());
     int32_t multiplier = rounds.front().multiplier;
     for (const FreeRound& round : rounds) {
-        wheelTurns += round.wheelIndex >= 0;
+        const mechanics::WheelTurn* turn = round.records.Find<mechanics::WheelTurn>();
+        wheelTurns += turn && turn->index >= 0;
         multiplierChanges += round.multiplier != multiplier;
         highestMultiplier = std::max(highestMultiplier, round.multiplier);
         multiplier = round.multiplier;
