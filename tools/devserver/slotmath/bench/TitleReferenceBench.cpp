@@ -1,6 +1,7 @@
 // Whole spins and simulator runs of Ilvanta (200004), the slot Fennick (200009) and Ellowyn
 // (200028), each beside a reference program written from the title's math file alone: its strips,
 // lines and pays in flat arrays, no allocation, no call through a pointer, no string in the spin.
+// A whole spin lists its wins, as the server's reply must; a simulator run only counts them.
 // A reference draws the same seeded stream as the library, so both must pay the same spin for
 // spin; each benchmark checks that before it times them, then alternates the two on one thread
 // and reports the library's rate over the reference's.
@@ -105,6 +106,25 @@ void Draw(ReferenceStream& stream, const ReferenceStrips<Reels, Rows>& strips, R
     }
 }
 
+// The wins a whole spin lists, as the server's reply lists them: per win its line or symbol, the
+// symbols or reels it counts, its ways and odds and its cells, in an array laid out once, so that a
+// spin lists them without allocating. The simulator's runs list none.
+struct WinLog {
+    struct Win {
+        int32_t what = 0;  // the line, or the symbol of a way win
+        int32_t count = 0;
+        int32_t ways = 1;
+        int32_t odds = 0;
+        uint64_t cells = 0;
+    };
+    std::vector<Win> wins = std::vector<Win>(size_t{1} << 18);
+    size_t size = 0;
+
+    void Add(const Win& win) {
+        if (size < wins.size()) wins[size++] = win;
+    }
+};
+
 // The pays and symbol kinds every reference reads.
 template <int Reels>
 struct ReferencePays {
@@ -163,12 +183,12 @@ public:
         int32_t freeRounds = 0;
     };
 
-    Spin Play(ReferenceStream& stream) const {
+    Spin Play(ReferenceStream& stream, WinLog* log = nullptr) const {
         Spin spin;
         Screen screen;
         Draw(stream, base_, screen);
         int scatters = pays_.Scatters(screen.cells);
-        spin.base = Pay(screen.cells, scatters);
+        spin.base = Pay(screen.cells, scatters, log);
         if (scatters < trigger_) return spin;
         uint32_t locked = 0;
         int32_t total = rounds_;
@@ -180,7 +200,7 @@ public:
                 if ((locked >> reel) & 1u) cells[0] = cells[1] = cells[2] = wild_;
             }
             scatters = pays_.Scatters(screen.cells);
-            spin.free += Pay(screen.cells, scatters);
+            spin.free += Pay(screen.cells, scatters, log);
             if (scatters >= trigger_) total += std::min(retrigger_, maxRound_ - total);
         }
         spin.freeRounds = total;
@@ -188,10 +208,11 @@ public:
     }
 
 private:
-    int64_t Pay(const std::array<uint8_t, kReels * kRows>& screen, int scatters) const {
+    int64_t Pay(const std::array<uint8_t, kReels * kRows>& screen, int scatters, WinLog* log) const {
         int64_t win = pays_.ScatterWin(scatters);
         const int scatter = pays_.scatter;
-        for (const auto& cells : lines_) {
+        for (size_t line = 0; line < lines_.size(); ++line) {
+            const auto& cells = lines_[line];
             const int first = screen[cells[0]];
             if (first == scatter) continue;
             int wilds = 0;
@@ -205,7 +226,11 @@ private:
                     ++count;
             }
             int odds = symbol == scatter ? 0 : pays_.odds[static_cast<size_t>(symbol)][static_cast<size_t>(count)];
-            if (wilds > 0) odds = std::max(odds, pays_.odds[static_cast<size_t>(first)][static_cast<size_t>(wilds)]);
+            if (wilds > 0 && pays_.odds[static_cast<size_t>(first)][static_cast<size_t>(wilds)] > odds) {
+                odds = pays_.odds[static_cast<size_t>(first)][static_cast<size_t>(wilds)];
+                count = wilds;
+            }
+            if (odds != 0 && log) log->Add({static_cast<int32_t>(line), count, 1, odds, 0});
             win += odds;
         }
         return win;
@@ -247,7 +272,7 @@ public:
     const ReferencePays<Reels>& Pays() const { return pays_; }
 
     // The screen's way wins, and with `cleared` the cells that take part in them.
-    int64_t Pay(const Cells& screen, uint64_t* cleared = nullptr) const {
+    int64_t Pay(const Cells& screen, uint64_t* cleared = nullptr, WinLog* log = nullptr) const {
         std::array<uint64_t, Reels> shows{};
         for (int reel = 0; reel < Reels; ++reel) {
             uint64_t symbols = 0;
@@ -278,6 +303,7 @@ public:
             if (odds == 0) continue;
             win += odds * ways;
             if (cleared) *cleared |= cells;
+            if (log) log->Add({symbol, reels, static_cast<int32_t>(ways), odds, cells});
         }
         return win;
     }
@@ -301,17 +327,17 @@ public:
         : ways_(math),
           base_(math.base),
           free_(math.free),
-          steps_(math.freeMultiplier->retrigger),
+          steps_(FileOf(math)["freeGame"]["retriggerMultipliers"].get<std::vector<int32_t>>()),
           trigger_(math.triggerCount),
           rounds_(std::min(math.choices[0].rounds, math.maxRound)),
           retrigger_(math.choices[0].retriggerRounds),
           maxRound_(math.maxRound) {}
 
-    int64_t Play(ReferenceStream& stream) const {
+    int64_t Play(ReferenceStream& stream, WinLog* log = nullptr) const {
         Screen screen;
         Draw(stream, base_, screen);
         int scatters = ways_.Pays().Scatters(screen.cells);
-        int64_t win = ways_.Pays().ScatterWin(scatters) + ways_.Pay(screen.cells);
+        int64_t win = ways_.Pays().ScatterWin(scatters) + ways_.Pay(screen.cells, nullptr, log);
         if (scatters < trigger_) return win;
         int32_t total = rounds_;
         size_t retriggers = 0;
@@ -319,7 +345,7 @@ public:
         for (int32_t round = 1; round <= total; ++round) {
             Draw(stream, free_, screen);
             scatters = ways_.Pays().Scatters(screen.cells);
-            win += (ways_.Pays().ScatterWin(scatters) + ways_.Pay(screen.cells)) * multiplier;
+            win += (ways_.Pays().ScatterWin(scatters) + ways_.Pay(screen.cells, nullptr, log)) * multiplier;
             if (scatters >= trigger_) {
                 total += std::min(retrigger_, maxRound_ - total);
                 multiplier = steps_[std::min(++retriggers, steps_.size() - 1)];
@@ -372,12 +398,12 @@ public:
         int32_t stage = 0;    // the highest stage reached, from 0
     };
 
-    Spin Play(ReferenceStream& stream) const {
+    Spin Play(ReferenceStream& stream, WinLog* log = nullptr) const {
         Spin spin;
         Screen screen;
         Draw(stream, base_, screen);
         const int scatters = ways_.Pays().Scatters(screen.cells);
-        spin.base = ways_.Pays().ScatterWin(scatters) + Chain(base_, screen, spin);
+        spin.base = ways_.Pays().ScatterWin(scatters) + Chain(base_, screen, spin, log);
         if (scatters < trigger_) return spin;
         int32_t rounds = 0;
         for (const auto& [fewest, given] : choices_)
@@ -388,7 +414,7 @@ public:
             for (int32_t round = 0; round < rounds; ++round) {
                 Draw(stream, free_, screen);
                 const int found = ways_.Pays().Scatters(screen.cells);
-                spin.free += (ways_.Pays().ScatterWin(found) + Chain(free_, screen, spin)) * odds_[stage];
+                spin.free += (ways_.Pays().ScatterWin(found) + Chain(free_, screen, spin, log)) * odds_[stage];
                 if (collects && found > 0)
                     next =
                         std::min(next + scatterRounds_[std::min(static_cast<size_t>(found), scatterRounds_.size() - 1)],
@@ -403,14 +429,14 @@ public:
 
 private:
     // The screen's ways and those of every clearing after it.
-    int64_t Chain(const ReferenceStrips<kReels, kRows>& strips, Screen& screen, Spin& spin) const {
+    int64_t Chain(const ReferenceStrips<kReels, kRows>& strips, Screen& screen, Spin& spin, WinLog* log) const {
         std::array<uint32_t, kReels> above;  // per reel the strip index of the next symbol to drop
         for (int reel = 0; reel < kReels; ++reel) {
             const uint32_t stop = screen.stops[static_cast<size_t>(reel)];
             above[static_cast<size_t>(reel)] = (stop == 0 ? strips.lengths[static_cast<size_t>(reel)] : stop) - 1;
         }
         uint64_t cleared = 0;
-        int64_t win = ways_.Pay(screen.cells, &cleared);
+        int64_t win = ways_.Pay(screen.cells, &cleared, log);
         int64_t steps = 0;
         while (cleared) {
             for (int reel = 0; reel < kReels; ++reel) {
@@ -426,7 +452,8 @@ private:
             }
             ++steps;
             cleared = 0;
-            const int64_t paid = ways_.Pay(screen.cells, &cleared);
+            // A last clearing that still wins pays and lists nothing.
+            const int64_t paid = ways_.Pay(screen.cells, &cleared, steps == maxSteps_ ? nullptr : log);
             if (steps == maxSteps_) break;
             win += paid;
         }
@@ -550,12 +577,29 @@ struct LibrarySpins {
     }
 };
 
+// The wins a whole spin of the library lists, its cascades' and free rounds' included.
+size_t ListedWins(const SpinOutcome& outcome) {
+    const auto listed = [](const Round& round) {
+        size_t wins = round.lineWins.size() + round.wayWins.size();
+        for (const Round& step : round.cascade) wins += step.lineWins.size() + step.wayWins.size();
+        return wins;
+    };
+    size_t wins = listed(outcome.base);
+    for (const FreeRound& round : outcome.free.rounds) wins += listed(round.round);
+    return wins;
+}
+
+// Both pay the same and list as many wins, spin for spin.
 template <class Reference, class Win>
 bool SameWins(const SlotGame& game, const Reference& reference, Win&& win) {
     LibrarySpins library(game, 11);
     ReferenceStream stream(11);
-    for (int i = 0; i < kCheckedSpins; ++i)
-        if (library.Next().TotalWin() != win(reference.Play(stream))) return false;
+    WinLog log;
+    for (int i = 0; i < kCheckedSpins; ++i) {
+        log.size = 0;
+        const SpinOutcome& outcome = library.Next();
+        if (outcome.TotalWin() != win(reference.Play(stream, &log)) || ListedWins(outcome) != log.size) return false;
+    }
     return true;
 }
 
@@ -569,10 +613,15 @@ void WholeSpinOverReference(benchmark::State& state, const char* id, Win win) {
     }
     LibrarySpins library(game, 12);
     ReferenceStream stream(12);
+    WinLog log;
     Rates rates;
     for (auto _ : state)
         rates = RateOverReference(
-            kTurns, kChunk, [&] { return library.Next().TotalWin(); }, [&] { return win(reference.Play(stream)); });
+            kTurns, kChunk, [&] { return library.Next().TotalWin(); },
+            [&] {
+                log.size = 0;
+                return win(reference.Play(stream, &log));
+            });
     rates.Report(state);
 }
 
