@@ -44,51 +44,6 @@ struct FreeGameChoice {
     int32_t stages = 0;           // with a free game of stages: the stages the trigger grants
 };
 
-// A multiplier of the free game's wins that changes between rounds: a wheel that may turn in a
-// free round and sets the multiplier from that round on, or a step each time a round retriggers.
-struct FreeMultiplier {
-    std::vector<int32_t> wheel;      // the wheel's values in wheel order; empty: no wheel
-    int32_t wheelChance = 0;         // free rounds in a thousand that turn the wheel
-    std::vector<int32_t> retrigger;  // the multiplier after 0, 1, 2 ... retriggers, the last holding on; empty: none
-    // The multiplier of the first, second ... free round, the last holding on; empty: none. With
-    // it the choice's multiplier pays once, on the free game's total when it ends, not per round.
-    std::vector<int32_t> rounds;
-    // The free round's number is its multiplier: 1, 2, 3 ... to the end of the free game.
-    bool rising = false;
-    // A symbol that raises the multiplier where it lands: the free game starts at a value of
-    // `startValues` drawn by `startWeights`, and each of these symbols on a round's screen adds
-    // `raiseStep`, up to `raiseTop`, for that round and the rest. -1: no symbol raises it.
-    int32_t raiseSymbol = -1;
-    int32_t raiseStep = 1;
-    int32_t raiseTop = 1;
-    std::vector<int32_t> startValues;
-    std::vector<int32_t> startWeights;  // one per start value
-};
-
-// Wilds on one reel that carry multipliers through a free game. The first winning line (in line
-// order) through one of them on that reel draws a card that multiplies that wild's multiplier by
-// 1, 2 or 4, never past the top; then every winning line through one of them pays times its
-// wild's multiplier. Each free game starts from the multipliers of its first round's table.
-struct WildMultiplierCards {
-    static constexpr int32_t kWilds = 3;
-    static constexpr std::array<int32_t, 3> kCards{1, 2, 4};
-    std::array<int32_t, kWilds> wilds{};  // symbol ids, the multiplier index is their order
-    int32_t reel = 2;
-    int32_t top = 32;
-    std::vector<std::array<int32_t, kWilds>> start;  // per free table; the last holds for any table after it
-    std::array<int32_t, 3> cardWeights{};            // by card value 1, 2, 4
-
-    // The multiplier index of a symbol, or -1.
-    int32_t IndexOf(int32_t symbol) const {
-        for (size_t i = 0; i < wilds.size(); ++i)
-            if (wilds[i] == symbol) return static_cast<int32_t>(i);
-        return -1;
-    }
-    const std::array<int32_t, kWilds>& StartFor(int32_t table) const {
-        return start[std::min(static_cast<size_t>(std::max(table, 0)), start.size() - 1)];
-    }
-};
-
 // Hold and spin: enough value symbols on a base screen lock, and the fifteen cells respin one by
 // one with the locks held; a round that locks a new cell sets the respins back. Each locked cell
 // pays the total bet times its multiple or one of the fixed jackpots; a full grid adds the Grand.
@@ -187,20 +142,6 @@ struct PotRespin {
     }
 };
 
-// Balls collected in the free game: every `ball` symbol on the last reel is one, `perDoor` fill a
-// door, the doors fill in order, one door per door symbol. A door that fills adds the retrigger's
-// rounds and turns a door symbol, drawn among those still plain, into its gold form, a wild on every
-// reel but the first, from that round to the end of the free game.
-struct BallDoors {
-    static constexpr size_t kMostDoors = 8;
-    int32_t ball = -1;
-    int32_t perDoor = 3;
-    std::vector<int32_t> doorSymbols;
-    std::vector<int32_t> goldSymbols;  // by door symbol
-
-    int32_t MostBalls() const { return perDoor * static_cast<int32_t>(doorSymbols.size()); }
-};
-
 // One title's math as its file under content/devserver/slots/ holds it. Ids index `symbols`;
 // pay odds index [symbol][count of symbols hit]; rows are counted from the top, cells reel by
 // reel (cell = reel * rows + row).
@@ -231,12 +172,6 @@ struct SlotMath {
     int32_t maxRound = 0;
     // Scatters in a free round that add rounds; 0: as many as trigger the free game.
     int32_t retriggerCount = 0;
-    // Without "multiplierWheel" or "retriggerMultipliers" in the free game its multiplier stays.
-    std::optional<FreeMultiplier> freeMultiplier;
-    // Without "wildMultiplierCards" in the free game no wild carries a multiplier.
-    std::optional<WildMultiplierCards> wildMultiplierCards;
-    // Without "ballDoors" in the free game no ball is collected.
-    std::optional<BallDoors> ballDoors;
     // Without lucky-draw choices the trigger plays the first choice at once.
     std::vector<FreeGameChoice> choices;
     // Without "holdAndSpin" in the file no spin carries the feature.

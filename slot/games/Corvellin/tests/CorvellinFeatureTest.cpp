@@ -13,6 +13,7 @@
 #include "slot/games/Corvellin/HitSlowEffectView.h"
 #include "slot/games/Corvellin/MultiplierLevel.h"
 #include "slot/games/Corvellin/MultiplierView.h"
+#include "tools/devserver/slotmath/mechanics/FreeMultiplier.h"
 #include "tools/devserver/slotmath/mechanics/WheelTurn.h"
 
 #include <algorithm>
@@ -166,7 +167,7 @@ protected:
 TEST_F(CorvellinWheelTest, TheWheelPlacesTheCycleFromThePickedFaceAndLandsOnTheServersMultiplier) {
     const FreeRoundPlayed played = WheelRound([](int32_t odds) { return odds > 1 && odds < 32; });
     const slotmath::FreeRound& round = played.Round();
-    const std::vector<int32_t>& cycle = Corvellin().Math().freeMultiplier->wheel;
+    const std::vector<int32_t>& cycle = Corvellin().Math().parameters.Find<slotmath::FreeMultiplier>()->wheel;
     const auto length = static_cast<int32_t>(cycle.size());
     ASSERT_EQ(length, kItems);
     for (int32_t face = 0; face < MultiplierView::kFaces; ++face) {
@@ -243,7 +244,7 @@ TEST_F(CorvellinWheelTest, LandingOnTheShownMultiplierCompletesTwoSecondsAfterTh
 }
 
 TEST_F(CorvellinWheelTest, TheHighestMultiplierShakesTheCameraBeforeTheLabelChanges) {
-    const std::vector<int32_t>& cycle = Corvellin().Math().freeMultiplier->wheel;
+    const std::vector<int32_t>& cycle = Corvellin().Math().parameters.Find<slotmath::FreeMultiplier>()->wheel;
     const auto highest = static_cast<int32_t>(std::find(cycle.begin(), cycle.end(), 32) - cycle.begin());
     ASSERT_LT(highest, static_cast<int32_t>(cycle.size()));
     PlayRound(Landing(WheelRound([](int32_t odds) { return odds > 1; }), 32, highest));

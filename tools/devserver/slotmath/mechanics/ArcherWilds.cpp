@@ -2,6 +2,7 @@
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/ArcherWildsRound.h"
 
 #include <algorithm>
 #include <bit>
@@ -67,18 +68,19 @@ void ShootWilds(FreePlay& play, MechanicState& state) {
     // The first round draws the wilds the free game starts with: always at least one.
     if (locks.entry == 0)
         locks.entry = DrawCells(play.random, DrawWeighted(play.random, archer.entryWeights) + 1, 0, targets);
-    free.entryWilds = locks.entry;
-    free.heldWilds = locks.held;
+    ArcherRound& kept = free.records.Start<ArcherRound>();
+    kept.entryWilds = locks.entry;
+    kept.heldWilds = locks.held;
     const int32_t lastReel = math.reels - 1;
     bool landed = false;
     for (int32_t row = 0; row < math.rows; ++row)
         landed = landed || free.shown[static_cast<size_t>(lastReel * math.rows + row)] == archer.archer;
     // An archer with no free cell left to shoot at locks nothing and shows no shot.
     if (landed)
-        free.newWilds = DrawCells(play.random, DrawWeighted(play.random, archer.shotWeights) + 1,
+        kept.newWilds = DrawCells(play.random, DrawWeighted(play.random, archer.shotWeights) + 1,
                                   locks.entry | locks.held, targets);
-    free.archerShot = free.newWilds != 0;
-    locks.held |= free.newWilds;
+    kept.archerShot = kept.newWilds != 0;
+    locks.held |= kept.newWilds;
     const uint8_t wild = play.game.FirstWild();
     const uint64_t locked = locks.entry | locks.held;
     for (int32_t cell = 0; cell < math.Cells(); ++cell)
@@ -88,10 +90,11 @@ void ShootWilds(FreePlay& play, MechanicState& state) {
 // Per cell 0 none, 1 locked by this round's shot, 2 locked by an earlier shot, -1 given when the
 // free game started; and whether the archer shot.
 wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) {
-    const FreeRound& round = free.rounds[index];
+    const FreeRound& played = free.rounds[index];
+    const ArcherRound& round = played.records.Of<ArcherRound>();
     const auto has = [](uint64_t cells, int32_t cell) { return ((cells >> cell) & 1u) != 0; };
     wire::Json extend = wire::Json::object();
-    extend["extendPlayerWin"] = round.round.Win();
+    extend["extendPlayerWin"] = played.round.Win();
     extend["lockWildPosition"] = wire::Grid(game.Math(), [&](int32_t cell) {
         return has(round.entryWilds, cell)  ? wire::kGivenAtStart
                : has(round.newWilds, cell)  ? wire::kLocksNow

@@ -3,6 +3,7 @@
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/BoutsRound.h"
 
 #include <algorithm>
 
@@ -79,8 +80,9 @@ void CollectRounds(FreePlay& play, MechanicState&) {
         play.nextRounds += static_cast<int32_t>(
             std::count(free.shown.begin(), free.shown.begin() + math.Cells(), static_cast<uint8_t>(math.scatter)));
     play.nextRounds = std::min(play.nextRounds, math.maxRound - (play.roundsBefore + play.rounds));
-    free.bout = play.stage + 1;
-    free.nextBoutRounds = play.nextRounds;
+    BoutRound& kept = free.records.Start<BoutRound>();
+    kept.bout = play.stage + 1;
+    kept.nextBoutRounds = play.nextRounds;
 }
 
 // The rounds the round's bout has collected for the next bout, and the bout, from 1.
@@ -89,8 +91,9 @@ wire::Json FreeRecord(const SlotGame&, const FreeGame& free, size_t index) {
     wire::Json extend = wire::Json::object();
     extend["extendPlayerWin"] = round.round.Win();
     extend["specialFeatureIndex"] = 0;
-    extend["nextBoutSpinTime"] = round.nextBoutRounds;
-    extend["currentBout"] = round.bout;
+    const BoutRound& kept = round.records.Of<BoutRound>();
+    extend["nextBoutSpinTime"] = kept.nextBoutRounds;
+    extend["currentBout"] = kept.bout;
     return extend;
 }
 

@@ -2,6 +2,7 @@
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/CardPickRound.h"
 
 #include <algorithm>
 
@@ -51,7 +52,7 @@ void Deal(FreePlay& play, MechanicState& state) {
 void LayHeldWilds(FreePlay& play, MechanicState& state) {
     const uint64_t held = state.Of<Row>().held;
     FreeRound& free = *play.round;
-    free.heldWilds = held;
+    free.records.Start<CardRound>().heldWilds = held;
     for (int32_t cell = 0; cell < play.math.Cells(); ++cell)
         if ((held >> cell) & 1u) free.round.screen[static_cast<size_t>(cell)] = 0;
 }
@@ -60,40 +61,42 @@ void LayHeldWilds(FreePlay& play, MechanicState& state) {
 void TurnCard(FreePlay& play, MechanicState& state) {
     Row& row = state.Of<Row>();
     FreeRound& free = *play.round;
+    CardRound& kept = free.records.Of<CardRound>();
     const std::vector<int32_t>& cards = play.free.cards;
     if (free.round.scatterCount >= play.math.RetriggerCount()) {
         if (row.dealt < static_cast<int32_t>(cards.size())) {
             const int32_t card = cards[static_cast<size_t>(row.dealt++)];
-            free.picked = true;
+            kept.picked = true;
             free.retriggered = true;
             if (card == CardPick::kExtraRounds) {
                 free.addRound = std::min(play.rules.retriggerRounds, play.math.maxRound - play.rounds);
                 play.rounds += free.addRound;
             } else {
-                free.pickedWilds = DrawCells(play.random, card, row.held, play.math.Cells());
-                row.held |= free.pickedWilds;
+                kept.pickedWilds = DrawCells(play.random, card, row.held, play.math.Cells());
+                row.held |= kept.pickedWilds;
             }
         } else {
             free.maxTrigger = true;
         }
     }
-    free.cardsDealt = row.dealt;
+    kept.cardsDealt = row.dealt;
 }
 
 // The locked wilds (held from earlier cards, or locked by this round's card and paid from the next
 // round on), the row's cards in dealing order and how many are dealt.
 wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) {
     const FreeRound& round = free.rounds[index];
+    const CardRound& kept = round.records.Of<CardRound>();
     wire::Json extend = wire::Json::object();
     extend["extendPlayerWin"] = round.round.Win();
     extend["specialFeatureIndex"] = 0;
     extend["lockWildPosition"] = wire::Grid(game.Math(), [&](int32_t cell) {
-        return ((round.heldWilds >> cell) & 1u)     ? wire::kLockedEarlier
-               : ((round.pickedWilds >> cell) & 1u) ? wire::kLocksNow
-                                                    : wire::kNotLocked;
+        return ((kept.heldWilds >> cell) & 1u)     ? wire::kLockedEarlier
+               : ((kept.pickedWilds >> cell) & 1u) ? wire::kLocksNow
+                                                   : wire::kNotLocked;
     });
     extend["clientHitData"] = free.cards;
-    extend["hitDataLength"] = round.cardsDealt;
+    extend["hitDataLength"] = kept.cardsDealt;
     extend["wildMultiper"] = round.wildMultiplier;
     return extend;
 }

@@ -3,6 +3,7 @@
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/StagedRound.h"
 
 #include <algorithm>
 #include <array>
@@ -141,8 +142,9 @@ wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) 
     const Round& round = freeRound.round;
     wire::Json extend = wire::Json::object();
     extend["extendPlayerWin"] = round.Win();
-    extend["currentStage"] = freeRound.stage;
-    extend["nextStageRound"] = freeRound.nextStageRound;
+    const StageRound& stage = freeRound.records.Of<StageRound>();
+    extend["currentStage"] = stage.stage;
+    extend["nextStageRound"] = stage.nextStageRound;
     extend["odds"] = freeRound.multiplier;
     extend["freeGameOneRoundResultList"] = CascadeList(math, round, "playerWin");
     extend["playerWin"] = round.Win();
@@ -170,8 +172,9 @@ void CollectRounds(FreePlay& play, MechanicState&) {
         const size_t count = std::min(static_cast<size_t>(free.round.scatterCount), stages.scatterRounds.size() - 1);
         play.nextRounds = std::min(play.nextRounds + stages.scatterRounds[count], stages.maxStageRounds);
     }
-    free.stage = play.stage;
-    free.nextStageRound = play.nextRounds;
+    StageRound& kept = free.records.Start<StageRound>();
+    kept.stage = play.stage;
+    kept.nextStageRound = play.nextRounds;
 }
 
 const MechanicPlayRegistration cascadePlay({

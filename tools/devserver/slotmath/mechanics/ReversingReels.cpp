@@ -4,6 +4,7 @@
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/FreeMultiplier.h"
 #include "tools/devserver/slotmath/mechanics/ReelDirections.h"
 
 namespace slotmath::mechanics::reversingreels {
@@ -23,7 +24,7 @@ void ParseReelReverse(const MechanicInput& input, SlotMath& math) {
 void ParseRisingMultiplier(const MechanicInput& input, SlotMath& math) {
     if (!input.value.is_boolean()) throw MathError(input.where + ": expected true or false");
     if (!input.value.get<bool>()) return;
-    FreeMultiplier& changing = math.freeMultiplier ? *math.freeMultiplier : math.freeMultiplier.emplace();
+    FreeMultiplier& changing = ChangingMultiplier(math);
     if (!changing.wheel.empty() || !changing.retrigger.empty() || !changing.rounds.empty())
         throw MathError(input.where + ": a free game's multiplier changes by one rule");
     changing.rising = true;

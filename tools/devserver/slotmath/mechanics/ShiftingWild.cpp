@@ -3,6 +3,7 @@
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/ShiftingWildRound.h"
 
 namespace slotmath::mechanics::shiftingwild {
 
@@ -46,8 +47,9 @@ void ShiftWilds(FreePlay& play, MechanicState& state) {
     uint64_t landed = 0;
     for (int32_t row = 0; row < rows; ++row)
         if (free.shown[static_cast<size_t>(row)] == shifting && !((moved >> row) & 1u)) landed |= uint64_t{1} << row;
-    free.shiftedWilds = moved;
-    free.newWilds = landed;
+    ShiftedWilds& kept = free.records.Start<ShiftedWilds>();
+    kept.shiftedWilds = moved;
+    kept.newWilds = landed;
     wilds = moved | landed;
     for (int32_t cell = 0; cell < math.Cells(); ++cell)
         if ((wilds >> cell) & 1u) free.round.screen[static_cast<size_t>(cell)] = wild;
@@ -59,7 +61,7 @@ wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) 
     const FreeRound& round = free.rounds[index];
     wire::Json extend = wire::Json::object();
     extend["extendPlayerWin"] = round.round.Win();
-    extend["wildPosition"] = wire::CellsHit(game.Math(), round.shiftedWilds);
+    extend["wildPosition"] = wire::CellsHit(game.Math(), round.records.Of<ShiftedWilds>().shiftedWilds);
     extend["specialFeatureIndex"] = 0;
     return extend;
 }

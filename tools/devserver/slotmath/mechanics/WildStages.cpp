@@ -4,6 +4,7 @@
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
 #include "tools/devserver/slotmath/mechanics/ReelLocks.h"
+#include "tools/devserver/slotmath/mechanics/WildStagesRound.h"
 
 #include <algorithm>
 
@@ -82,16 +83,17 @@ void AddStage(FreePlay& play, MechanicState& state) {
     const int32_t stage = play.stage + 1;
     free.addRound = 0;
     free.maxTrigger = stages.granted + stages.added >= play.math.reels;
-    free.stageScatters = free.round.scatterCount >= play.math.triggerCount;
-    if (free.stageScatters && !free.maxTrigger) ++stages.added;
-    free.stagesGranted = stages.granted;
-    free.stagesAdded = stages.added;
-    free.stagesPlayed = play.number == play.rounds ? stage : stage - 1;
+    StagesRound& kept = free.records.Start<StagesRound>();
+    kept.stageScatters = free.round.scatterCount >= play.math.triggerCount;
+    if (kept.stageScatters && !free.maxTrigger) ++stages.added;
+    kept.stagesGranted = stages.granted;
+    kept.stagesAdded = stages.added;
+    kept.stagesPlayed = play.number == play.rounds ? stage : stage - 1;
     free.multiplier = play.rules.multiplier;
 }
 
 void MarkRound(const SlotGame&, const FreeGame& free, size_t index, ReplyJson& one) {
-    if (free.rounds[index].stageScatters) wire::MarkHit(one, kStageTrigger);
+    if (free.rounds[index].records.Of<StagesRound>().stageScatters) wire::MarkHit(one, kStageTrigger);
 }
 
 // The stages granted and added, those played once the round is over, and per reel whether the
@@ -102,9 +104,10 @@ wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) 
     for (int32_t reel = 0; reel < game.Math().reels; ++reel)
         lockColumn.push_back(((round.records.Of<ReelLocks>().now >> reel) & 1u) != 0);
     wire::Json extend = wire::Json::object();
-    extend["totalStage"] = round.stagesGranted;
-    extend["addStage"] = round.stagesAdded;
-    extend["currentStage"] = round.stagesPlayed;
+    const StagesRound& kept = round.records.Of<StagesRound>();
+    extend["totalStage"] = kept.stagesGranted;
+    extend["addStage"] = kept.stagesAdded;
+    extend["currentStage"] = kept.stagesPlayed;
     extend["lockColumn"] = std::move(lockColumn);
     extend["extendPlayerWin"] = round.round.Win();
     extend["specialFeatureIndex"] = 0;

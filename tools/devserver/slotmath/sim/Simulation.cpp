@@ -1,7 +1,9 @@
 #include "tools/devserver/slotmath/sim/Simulation.h"
 
 #include "tools/devserver/slotmath/MechanicPlay.h"
+#include "tools/devserver/slotmath/mechanics/StagedRound.h"
 #include "tools/devserver/slotmath/mechanics/WheelTurn.h"
+#include "tools/devserver/slotmath/mechanics/WildStagesRound.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,11 +180,13 @@ void SimulationReport::Add(const SlotGame& game, const SpinOutcome& outcome) {
         multiplier = round.multiplier;
         levelUps += round.pots.changeSymbol;
         if (cascade) countSteps(round.round);
-        highestStage = std::max(highestStage, round.stage);
+        if (const auto* stage = round.records.Find<mechanics::StageRound>())
+            highestStage = std::max(highestStage, stage->stage);
     }
-    const FreeRound& last = rounds.back();
-    stagesAdded += last.stagesAdded;
-    lastStages += last.stagesPlayed > 0 && last.stagesPlayed == game.Math().reels;
+    if (const auto* last = rounds.back().records.Find<mechanics::StagesRound>()) {
+        stagesAdded += last->stagesAdded;
+        lastStages += last->stagesPlayed > 0 && last->stagesPlayed == game.Math().reels;
+    }
 }
 
 Simulator::Simulator(const SlotGame& game, SpinRandom& random, const Stake& stake)
@@ -191,7 +195,7 @@ Simulator::Simulator(const SlotGame& game, SpinRandom& random, const Stake& stak
     const SlotMath& math = game.Math();
     report_.holdAndSpin = math.holdAndSpin.has_value();
     report_.lockRespin = math.lockRespin.has_value();
-    report_.freeMultiplier = math.freeMultiplier.has_value();
+    report_.freeMultiplier = Holds(math, "freeMultiplier");
     report_.potRespin = math.potRespin.has_value();
     report_.cascade = Holds(math, "cascade");
     report_.stages = Holds(math, "stageWild");

@@ -1,5 +1,6 @@
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
+#include "tools/devserver/slotmath/mechanics/FreeMultiplier.h"
 #include "tools/devserver/slotmath/mechanics/WheelTurn.h"
 
 #include "tools/devserver/slotmath/tests/TestMath.h"
@@ -54,7 +55,7 @@ TEST(FreeMultiplierTest, AWheelRoundSendsItsCycleAndLandingAndPaysFromThenOnAtWh
             const int32_t wheelIndex = round.records.Of<mechanics::WheelTurn>().index;
             if (wheelIndex >= 0) {
                 ++wheels;
-                multiplier = game.Math().freeMultiplier->wheel[static_cast<size_t>(wheelIndex)];
+                multiplier = game.Math().parameters.Find<FreeMultiplier>()->wheel[static_cast<size_t>(wheelIndex)];
             }
             EXPECT_EQ(record["IsHitBonusFlag"], wheelIndex >= 0);
             EXPECT_EQ(record["BonusOdds"], multiplier) << "the multiplier the round pays at, wheel or not";

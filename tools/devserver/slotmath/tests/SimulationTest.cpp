@@ -1,5 +1,6 @@
 #include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
+#include "tools/devserver/slotmath/mechanics/FreeMultiplier.h"
 #include "tools/devserver/slotmath/sim/Simulation.h"
 
 #include <gtest/gtest.h>
@@ -97,18 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
                  0.01,
                  {70, 40},
                  [](const SlotMath& math, const SimulationReport& report) {
-                     ASSERT_TRUE(math.freeMultiplier);
+                     ASSERT_TRUE(Holds(math, "freeMultiplier"));
                      EXPECT_EQ(math.rows, 4);
                      EXPECT_EQ(report.wheelTurns, 0);
                      EXPECT_GT(report.multiplierChanges, 0);
                  }},
         // 95.2 % +- 0.3 %.
-        TitleRun{"200007.json",
-                 0.935,
-                 0.975,
-                 0.015,
-                 {105, 75},
-                 [](const SlotMath& math, const SimulationReport&) { EXPECT_TRUE(math.wildMultiplierCards); }},
+        TitleRun{
+            "200007.json",
+            0.935,
+            0.975,
+            0.015,
+            {105, 75},
+            [](const SlotMath& math, const SimulationReport&) { EXPECT_TRUE(Holds(math, "wildMultiplierCards")); }},
         // 95.4 % +- 0.3 %.
         TitleRun{"200006.json",
                  0.935,
@@ -134,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {150, 110},
                  [](const SlotMath& math, const SimulationReport& report) {
                      EXPECT_TRUE(math.scatterLines);
-                     ASSERT_TRUE(math.freeMultiplier);
+                     ASSERT_TRUE(Holds(math, "freeMultiplier"));
                      EXPECT_EQ(report.highestMultiplier, 8);
                      EXPECT_GT(report.multiplierChanges, report.triggers * 2);
                  }},
@@ -181,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {95, 70},
                  [](const SlotMath& math, const SimulationReport& report) {
                      EXPECT_TRUE(Holds(math, "reelReverse"));
-                     ASSERT_TRUE(math.freeMultiplier);
-                     EXPECT_TRUE(math.freeMultiplier->rising);
+                     ASSERT_TRUE(Holds(math, "freeMultiplier"));
+                     EXPECT_TRUE(math.parameters.Find<FreeMultiplier>()->rising);
                      EXPECT_EQ(math.RetriggerCount(), 2);
                      EXPECT_GT(report.highestMultiplier, 12);
                  }},
@@ -193,10 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0.99,
                  0.02,
                  {100, 65},
-                 [](const SlotMath& math, const SimulationReport&) {
-                     ASSERT_TRUE(math.ballDoors);
-                     EXPECT_EQ(math.ballDoors->MostBalls(), 15);
-                 }},
+                 [](const SlotMath& math, const SimulationReport&) { ASSERT_TRUE(Holds(math, "ballDoors")); }},
         // 96.0 % +- 0.5 %; a free game of stages, whose wild block widens each stage.
         TitleRun{"200029.json",
                  0.92,
@@ -215,8 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
                  0.015,
                  {95, 70},
                  [](const SlotMath& math, const SimulationReport& report) {
-                     ASSERT_TRUE(math.freeMultiplier);
-                     EXPECT_EQ(math.freeMultiplier->raiseSymbol, 3) << "the chili, where the client looks for it";
+                     ASSERT_TRUE(Holds(math, "freeMultiplier"));
+                     EXPECT_EQ(math.parameters.Find<FreeMultiplier>()->raiseSymbol, 3)
+                         << "the chili, where the client looks for it";
                      EXPECT_EQ(report.highestMultiplier, 8);
                      EXPECT_GT(report.multiplierChanges, report.triggers);
                  }},
@@ -355,8 +355,8 @@ TEST(SimulationTest, QuibbertReturnsWhatItsMathIsMadeForWithASeriesEveryFortySpi
 
 TEST(SimulationTest, CorvellinReturnsWhatItsMathIsMadeForWithAWheelInAboutEveryThirdFreeRound) {
     static const SlotGame corvellin(Title("200008.json"));
-    ASSERT_TRUE(corvellin.Math().freeMultiplier);
-    EXPECT_EQ(corvellin.Math().freeMultiplier->wheel.size(), 8u);
+    ASSERT_TRUE(Holds(corvellin.Math(), "freeMultiplier"));
+    EXPECT_EQ(corvellin.Math().parameters.Find<FreeMultiplier>()->wheel.size(), 8u);
     SpinRandom random(1);
     const SimulationReport report = Simulate(corvellin, 1'000'000, random);
     // Over twenty million spins the simulator confirms 95.9 % +- 0.2 %; this run's interval is

@@ -1,6 +1,7 @@
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
 #include "tools/devserver/slotmath/mechanics/ReelLocks.h"
+#include "tools/devserver/slotmath/mechanics/WildStagesRound.h"
 
 #include "tools/devserver/slotmath/tests/TestMath.h"
 
@@ -11,6 +12,11 @@
 
 namespace slotmath {
 namespace {
+
+// The stages a free round keeps for its record.
+const slotmath::mechanics::StagesRound& StagesOf(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::StagesRound>();
+}
 
 // The reel locks a free round keeps for its record.
 const slotmath::mechanics::ReelLocks& StageLocks(const slotmath::FreeRound& round) {
@@ -61,8 +67,8 @@ TEST(WildStagesTest, EachStageSweepsABlockOneReelWiderAcrossTheScreenOnce) {
             EXPECT_EQ(StageLocks(round).now, ((1u << stage) - 1) << (number - 1));
             EXPECT_EQ(round.roundNumber, number);
             EXPECT_EQ(round.totalRound, rounds);
-            EXPECT_EQ(round.stagesGranted, 1);
-            EXPECT_EQ(round.stagesPlayed, number == rounds ? stage : stage - 1);
+            EXPECT_EQ(StagesOf(round).stagesGranted, 1);
+            EXPECT_EQ(StagesOf(round).stagesPlayed, number == rounds ? stage : stage - 1);
             for (int32_t reel = 0; reel < 5; ++reel) {
                 if (!((StageLocks(round).now >> reel) & 1u)) continue;
                 for (int32_t row = 0; row < 3; ++row)
@@ -70,9 +76,9 @@ TEST(WildStagesTest, EachStageSweepsABlockOneReelWiderAcrossTheScreenOnce) {
             }
         }
     }
-    EXPECT_EQ(free.rounds[0].stagesAdded, 1);
+    EXPECT_EQ(StagesOf(free.rounds[0]).stagesAdded, 1);
     EXPECT_FALSE(free.rounds[0].maxTrigger);
-    EXPECT_EQ(free.rounds.back().stagesAdded, 4);
+    EXPECT_EQ(StagesOf(free.rounds.back()).stagesAdded, 4);
     EXPECT_TRUE(free.rounds.back().maxTrigger) << "five stages: scatters add no more";
 }
 
@@ -102,8 +108,8 @@ TEST(WildStagesTest, WithoutScattersTheGrantedStagesEnd) {
     const SlotGame game(SlotMath::Parse(StagedMath(false)));
     const FreeGame free = PlayFree(game);
     ASSERT_EQ(free.rounds.size(), 5u);
-    EXPECT_EQ(free.rounds.back().stagesPlayed, 1);
-    EXPECT_EQ(free.rounds.back().stagesAdded, 0);
+    EXPECT_EQ(StagesOf(free.rounds.back()).stagesPlayed, 1);
+    EXPECT_EQ(StagesOf(free.rounds.back()).stagesAdded, 0);
 }
 
 TEST(WildStagesTest, AMathFileThatCannotPlayItsStagesIsRefused) {
