@@ -100,19 +100,27 @@ void Evaluator::FillColumns(const FlatStrips& strips, size_t first, Round& round
     }
 }
 
-void Evaluator::Evaluate(Round& round, int64_t unit, int64_t totalBet, int32_t multiplier) const {
+void Evaluator::Evaluate(Round& round, int64_t unit, int64_t totalBet, int32_t multiplier, bool listWins) const {
+    if (listWins)
+        EvaluateShape<true>(round, unit, totalBet, multiplier);
+    else
+        EvaluateShape<false>(round, unit, totalBet, multiplier);
+}
+
+template <bool List>
+void Evaluator::EvaluateShape(Round& round, int64_t unit, int64_t totalBet, int32_t multiplier) const {
     switch (shape_) {
-        case Shape::Lines5x3: return EvaluateAs<false, 5, 3>(round, unit, totalBet, multiplier);
-        case Shape::Lines5: return EvaluateAs<false, 5, 0>(round, unit, totalBet, multiplier);
-        case Shape::Lines3x3: return EvaluateAs<false, 3, 3>(round, unit, totalBet, multiplier);
-        case Shape::Lines: return EvaluateAs<false, 0, 0>(round, unit, totalBet, multiplier);
-        case Shape::Ways5x3: return EvaluateAs<true, 5, 3>(round, unit, totalBet, multiplier);
-        case Shape::Ways5x4: return EvaluateAs<true, 5, 4>(round, unit, totalBet, multiplier);
-        case Shape::Ways: return EvaluateAs<true, 0, 0>(round, unit, totalBet, multiplier);
+        case Shape::Lines5x3: return EvaluateAs<false, 5, 3, List>(round, unit, totalBet, multiplier);
+        case Shape::Lines5: return EvaluateAs<false, 5, 0, List>(round, unit, totalBet, multiplier);
+        case Shape::Lines3x3: return EvaluateAs<false, 3, 3, List>(round, unit, totalBet, multiplier);
+        case Shape::Lines: return EvaluateAs<false, 0, 0, List>(round, unit, totalBet, multiplier);
+        case Shape::Ways5x3: return EvaluateAs<true, 5, 3, List>(round, unit, totalBet, multiplier);
+        case Shape::Ways5x4: return EvaluateAs<true, 5, 4, List>(round, unit, totalBet, multiplier);
+        case Shape::Ways: return EvaluateAs<true, 0, 0, List>(round, unit, totalBet, multiplier);
     }
 }
 
-template <bool Ways, int32_t Reels, int32_t Rows>
+template <bool Ways, int32_t Reels, int32_t Rows, bool List>
 void Evaluator::EvaluateAs(Round& round, int64_t unit, int64_t totalBet, int32_t multiplier) const {
     round.lineWins.clear();
     round.wayWins.clear();
@@ -169,9 +177,9 @@ void Evaluator::EvaluateAs(Round& round, int64_t unit, int64_t totalBet, int32_t
         round.scatterWin = int64_t{Pay(scatter_, counted)} * totalBet * multiplier;
     }
     if constexpr (Ways)
-        EvaluateWays<Reels, Rows>(round, unit, multiplier);
+        EvaluateWays<Reels, Rows, List>(round, unit, multiplier);
     else
-        EvaluateLines<Reels>(round, unit, multiplier);
+        EvaluateLines<Reels, List>(round, unit, multiplier);
 }
 
 void Evaluator::CountScattersByLine(Round& round) const {
@@ -196,7 +204,7 @@ void Evaluator::CountScattersByLine(Round& round) const {
     round.scatterCells = bestCells;
 }
 
-template <int32_t Reels>
+template <int32_t Reels, bool List>
 void Evaluator::EvaluateLines(Round& round, int64_t unit, int32_t multiplier) const {
     // Members in locals: the win list's writes could otherwise alias them and force reloads.
     const int32_t reels = Reels > 0 ? Reels : reels_;
@@ -228,15 +236,17 @@ void Evaluator::EvaluateLines(Round& round, int64_t unit, int32_t multiplier) co
             count = wilds;
             odds = pay[first * payStride + wilds];
         }
-        if (odds == 0) continue;
+        // Few lines win: the record's store stays out of the loop's hot path.
+        if (odds == 0) [[likely]]
+            continue;
         const int64_t win = int64_t{odds} * unit * multiplier;
-        round.lineWins.push_back({static_cast<int32_t>(line), symbol, count, odds, win});
+        if constexpr (List) round.lineWins.push_back({static_cast<int32_t>(line), symbol, count, odds, win});
         total += win;
     }
     round.lineWin = total;
 }
 
-template <int32_t Reels, int32_t Rows>
+template <int32_t Reels, int32_t Rows, bool List>
 void Evaluator::EvaluateWays(Round& round, int64_t unit, int32_t multiplier) const {
     const int32_t reels = Reels > 0 ? Reels : reels_;
     const int32_t rows = Rows > 0 ? Rows : rows_;
@@ -272,7 +282,7 @@ void Evaluator::EvaluateWays(Round& round, int64_t unit, int32_t multiplier) con
         const int32_t odds = Pay(symbol, matched);
         if (odds == 0) continue;
         const int64_t win = int64_t{odds} * ways * unit * multiplier;
-        round.wayWins.push_back({symbol, matched, ways, odds, win, cells});
+        if constexpr (List) round.wayWins.push_back({symbol, matched, ways, odds, win, cells});
         total += win;
     }
     round.wayWin = total;

@@ -101,8 +101,9 @@ public:
     // The screen of `table` with each reel's top row at its stop.
     void Fill(const FlatStrips& strips, int32_t table, Round& round) const;
     // Pays the screen: lines and ways at `unit` per line or way, the scatter at `totalBet`, every
-    // win times `multiplier`.
-    void Evaluate(Round& round, int64_t unit, int64_t totalBet, int32_t multiplier) const;
+    // win times `multiplier`. Without `listWins` the win lists stay empty and only the totals are
+    // kept, for a caller that reads no list.
+    void Evaluate(Round& round, int64_t unit, int64_t totalBet, int32_t multiplier, bool listWins = true) const;
     // A round ready for Evaluate with room for every win it can hold.
     Round NewRound() const;
 
@@ -115,11 +116,13 @@ private:
     enum class Shape : uint8_t { Lines5x3, Lines5, Lines3x3, Lines, Ways5x3, Ways5x4, Ways };
     template <int32_t Rows>
     void FillColumns(const FlatStrips& strips, size_t first, Round& round) const;
-    template <bool Ways, int32_t Reels, int32_t Rows>
+    template <bool List>
+    void EvaluateShape(Round& round, int64_t unit, int64_t totalBet, int32_t multiplier) const;
+    template <bool Ways, int32_t Reels, int32_t Rows, bool List>
     void EvaluateAs(Round& round, int64_t unit, int64_t totalBet, int32_t multiplier) const;
-    template <int32_t Reels>
+    template <int32_t Reels, bool List>
     void EvaluateLines(Round& round, int64_t unit, int32_t multiplier) const;
-    template <int32_t Reels, int32_t Rows>
+    template <int32_t Reels, int32_t Rows, bool List>
     void EvaluateWays(Round& round, int64_t unit, int32_t multiplier) const;
     // The most scatters one line crosses and the cells of the first line with that many.
     void CountScattersByLine(Round& round) const;

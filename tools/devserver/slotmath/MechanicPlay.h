@@ -112,6 +112,8 @@ struct MechanicPlay {
     // The game settings' "baseGameExtendSetting" and "freeGameExtendSetting".
     RecordWriter<ReplyJson (*)(const SlotMath& math)> baseSetting{};
     RecordWriter<ReplyJson (*)(const SlotMath& math)> freeSetting{};
+    // Its steps read the rounds' win lists, which are then listed for every caller.
+    bool readsWins = false;
 };
 
 // Every registered mechanic's play.

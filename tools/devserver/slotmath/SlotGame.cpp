@@ -60,6 +60,7 @@ SlotGame::SlotGame(SlotMath math)
         }
         for (const SpinStep& step : play.spinSteps)
             spinSteps_[static_cast<size_t>(step.point)].push_back({step.run, step.order});
+        readsWins_ = readsWins_ || play.readsWins;
         if (play.payOn) {
             if (payOnOwner) refuse(payOnOwner, play, "pay a screen on");
             payOnOwner = play.name;
@@ -87,8 +88,9 @@ void SlotGame::DrawStops(SpinRandom& random, const FlatStrips& strips, int32_t t
     evaluator_.Fill(strips, table, round);
 }
 
-void SlotGame::Pay(const FlatStrips& strips, const Stake& stake, int32_t multiplier, Round& round) const {
-    evaluator_.Evaluate(round, stake.Unit(), TotalBet(stake), multiplier);
+void SlotGame::Pay(const FlatStrips& strips, const Stake& stake, int32_t multiplier, Round& round,
+                   bool listWins) const {
+    evaluator_.Evaluate(round, stake.Unit(), TotalBet(stake), multiplier, listWins || readsWins_);
     if (payOn_) payOn_(*this, strips, stake, multiplier, round);
 }
 
@@ -96,8 +98,8 @@ uint8_t SlotGame::FirstWild() const {
     return static_cast<uint8_t>(std::find(math_.wild.begin(), math_.wild.end(), true) - math_.wild.begin());
 }
 
-bool SlotGame::PayBase(const Stake& stake, Round& round) const {
-    Pay(base_, stake, 1, round);
+bool SlotGame::PayBase(const Stake& stake, Round& round, bool listWins) const {
+    Pay(base_, stake, 1, round, listWins);
     return !math_.choices.empty() && round.scatterCount >= math_.triggerCount;
 }
 
@@ -146,7 +148,8 @@ void SlotGame::FinishSpin(SpinRandom& random, const Stake& stake, SpinOutcome& o
 
 void SlotGame::Spin(SpinRandom& random, const Stake& stake, SpinOutcome& outcome) const {
     BeginSpin(stake, outcome);
-    outcome.triggered = PlayBase(random, stake, outcome.base);
+    DrawStops(random, base_, DrawTable(random, math_.base), outcome.base);
+    outcome.triggered = PayBase(stake, outcome.base, outcome.listsWins);
     FinishSpin(random, stake, outcome);
 }
 
@@ -156,7 +159,7 @@ void SlotGame::SpinAt(SpinRandom& random, const Stake& stake, const std::vector<
     for (size_t reel = 0; reel < stops.size() && reel < outcome.base.stops.size(); ++reel)
         outcome.base.stops[reel] = stops[reel];
     evaluator_.Fill(base_, 0, outcome.base);
-    outcome.triggered = PayBase(stake, outcome.base);
+    outcome.triggered = PayBase(stake, outcome.base, outcome.listsWins);
     FinishSpin(random, stake, outcome);
 }
 
@@ -197,7 +200,7 @@ void SlotGame::PlayFreeRound(FreePlay& play, States& states) const {
     free.shown = free.round.screen;
     Run(FreePoint::AfterStops, play, states);
     free.multiplier = play.multiplier;
-    Pay(free_, play.stake, play.PayMultiplier(), free.round);
+    Pay(free_, play.stake, play.PayMultiplier(), free.round, game.listsWins);
     Run(FreePoint::AfterPay, play, states);
     // The round's record gives the total before its own retrigger: the client shows
     // totalRound + addRound after it, and ends on roundNumber == totalRound + addRound.

@@ -56,6 +56,9 @@ struct FreeRound {
 
 struct FreeGame {
     int32_t choice = -1;  // -1: none played
+    // False for a caller that reads no win list (the simulator): the rounds then keep only their
+    // wins' totals, unless a mechanic of the title reads the lists.
+    bool listsWins = true;
     std::vector<FreeRound> rounds;
     std::vector<LinkGame> links;  // with the feature: one per round, in round order
     std::vector<int32_t> cards;   // with the card pick: the row's cards in the order they are dealt
@@ -151,6 +154,7 @@ struct BonusWheelGame {
 
 struct SpinOutcome {
     Stake stake;
+    bool listsWins = true;  // as FreeGame's, for the base round
     int64_t totalBet = 0;
     Round base;
     int32_t baseWildMultiplier = 1;  // the base round's wild multiplier
@@ -209,7 +213,8 @@ public:
     int32_t DrawTable(SpinRandom& random, const StripSet& strips) const;
     void DrawStops(SpinRandom& random, const FlatStrips& strips, int32_t table, Round& round) const;
     // A screen paid at `multiplier`, and on by a mechanic that pays on (the cascades).
-    void Pay(const FlatStrips& strips, const Stake& stake, int32_t multiplier, Round& round) const;
+    void Pay(const FlatStrips& strips, const Stake& stake, int32_t multiplier, Round& round,
+             bool listWins = true) const;
     // The first of the wilds, which the mechanics that cover cells lay.
     uint8_t FirstWild() const;
 
@@ -229,7 +234,7 @@ private:
     using States = std::array<MechanicState, kMostPlays>;
 
     // The base round's screen paid; true when it triggers the free game.
-    bool PayBase(const Stake& stake, Round& round) const;
+    bool PayBase(const Stake& stake, Round& round, bool listWins = true) const;
     void BeginSpin(const Stake& stake, SpinOutcome& outcome) const;
     // The outcome of a base round played into it.
     void FinishSpin(SpinRandom& random, const Stake& stake, SpinOutcome& outcome) const;
@@ -246,6 +251,7 @@ private:
     std::array<std::vector<BoundFreeStep>, kFreePoints> freeSteps_;
     std::array<std::vector<BoundSpinStep>, kSpinPoints> spinSteps_;
     void (*payOn_)(const SlotGame&, const FlatStrips&, const Stake&, int32_t, Round&) = nullptr;
+    bool readsWins_ = false;  // a mechanic of the title reads the rounds' win lists
 };
 
 }  // namespace slotmath

@@ -183,6 +183,7 @@ const MechanicPlayRegistration cascadePlay({
     .payOn = &PayOn,
     .baseRecord = {20, &BaseRecord},
     .freeRecord = {20, &FreeRecord},
+    .readsWins = true,
 });
 
 const MechanicPlayRegistration stagesPlay({

@@ -197,6 +197,7 @@ const MechanicPlayRegistration play({
                   {FreePoint::Retrigger, 90, &KeepScatters},
                   {FreePoint::RoundEnd, 20, &Throw}},
     .freeRecord = {140, &FreeRecord},
+    .readsWins = true,
 });
 
 }  // namespace slotmath::mechanics::figurerounds

@@ -76,6 +76,7 @@ const MechanicPlayRegistration play({
     .freeSteps = {{FreePoint::AfterPay, 95, &MultiplyFree}},
     .spinSteps = {{SpinPoint::BaseEnd, 10, &MultiplyBase}},
     .baseRecord = {40, &BaseRecord},
+    .readsWins = true,
 });
 
 }  // namespace slotmath::mechanics::wildmultiplier

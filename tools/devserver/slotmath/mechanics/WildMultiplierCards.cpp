@@ -129,6 +129,7 @@ const MechanicPlayRegistration play({
     .active = [](const SlotMath& math) { return math.parameters.Find<WildMultiplierCards>() != nullptr; },
     .freeSteps = {{FreePoint::Begin, 90, &Start}, {FreePoint::AfterPay, 90, &CarryWildMultipliers}},
     .freeRecord = {70, &FreeRecord},
+    .readsWins = true,
 });
 
 }  // namespace slotmath::mechanics::wildmultipliercards

@@ -192,6 +192,8 @@ void SimulationReport::Add(const SlotGame& game, const SpinOutcome& outcome) {
 Simulator::Simulator(const SlotGame& game, SpinRandom& random, const Stake& stake)
     : game_(game), random_(random), stake_(stake) {
     outcome_.base = game.Evaluation().NewRound();
+    // The report counts wins, never lists them.
+    outcome_.listsWins = outcome_.free.listsWins = false;
     const SlotMath& math = game.Math();
     report_.holdAndSpin = math.holdAndSpin.has_value();
     report_.lockRespin = math.lockRespin.has_value();
