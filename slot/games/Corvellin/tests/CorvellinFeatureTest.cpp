@@ -13,6 +13,8 @@
 #include "slot/games/Corvellin/HitSlowEffectView.h"
 #include "slot/games/Corvellin/MultiplierLevel.h"
 #include "slot/games/Corvellin/MultiplierView.h"
+#include "tools/devserver/slotmath/mechanics/FreeMultiplier.h"
+#include "tools/devserver/slotmath/mechanics/WheelTurn.h"
 
 #include <algorithm>
 #include <functional>
@@ -33,6 +35,11 @@ ENGINE_TYPE(CorvellinFixture::ShakeWatcher, "CorvellinFixture.ShakeWatcher") {
 }
 
 namespace {
+
+// Where a free round's multiplier wheel landed, -1 where it did not turn.
+int32_t WheelIndex(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::WheelTurn>().index;
+}
 
 using namespace Korvane::Slot::Corvellin;
 using Korvane::Slot::GameScene;
@@ -131,7 +138,7 @@ protected:
     // A round of the math whose wheel lands on a multiplier `wanted` accepts.
     static FreeRoundPlayed WheelRound(const std::function<bool(int32_t)>& wanted) {
         return slottest::sample::FindFreeRound(Corvellin(), [&](const slotmath::FreeRound& round) {
-            return round.wheelIndex >= 0 && wanted(round.multiplier);
+            return WheelIndex(round) >= 0 && wanted(round.multiplier);
         });
     }
     // The same round with its record's landing changed.
@@ -160,7 +167,7 @@ protected:
 TEST_F(CorvellinWheelTest, TheWheelPlacesTheCycleFromThePickedFaceAndLandsOnTheServersMultiplier) {
     const FreeRoundPlayed played = WheelRound([](int32_t odds) { return odds > 1 && odds < 32; });
     const slotmath::FreeRound& round = played.Round();
-    const std::vector<int32_t>& cycle = Corvellin().Math().freeMultiplier->wheel;
+    const std::vector<int32_t>& cycle = Corvellin().Math().parameters.Find<slotmath::FreeMultiplier>()->wheel;
     const auto length = static_cast<int32_t>(cycle.size());
     ASSERT_EQ(length, kItems);
     for (int32_t face = 0; face < MultiplierView::kFaces; ++face) {
@@ -189,7 +196,7 @@ TEST_F(CorvellinWheelTest, TheWheelPlacesTheCycleFromThePickedFaceAndLandsOnTheS
         EXPECT_EQ(view->targetPosition, target);
         for (int32_t i = 0; i < length; ++i)
             EXPECT_EQ(ItemText((target + i) % kItems),
-                      MultiplierText(cycle[static_cast<size_t>((round.wheelIndex + i) % length)], 10))
+                      MultiplierText(cycle[static_cast<size_t>((WheelIndex(round) + i) % length)], 10))
                 << "item " << (target + i) % kItems;
 
         engine::Engine::RunFor(kSpin);
@@ -237,7 +244,7 @@ TEST_F(CorvellinWheelTest, LandingOnTheShownMultiplierCompletesTwoSecondsAfterTh
 }
 
 TEST_F(CorvellinWheelTest, TheHighestMultiplierShakesTheCameraBeforeTheLabelChanges) {
-    const std::vector<int32_t>& cycle = Corvellin().Math().freeMultiplier->wheel;
+    const std::vector<int32_t>& cycle = Corvellin().Math().parameters.Find<slotmath::FreeMultiplier>()->wheel;
     const auto highest = static_cast<int32_t>(std::find(cycle.begin(), cycle.end(), 32) - cycle.begin());
     ASSERT_LT(highest, static_cast<int32_t>(cycle.size()));
     PlayRound(Landing(WheelRound([](int32_t odds) { return odds > 1; }), 32, highest));

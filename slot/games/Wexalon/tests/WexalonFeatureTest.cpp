@@ -14,6 +14,7 @@
 #include "slot/games/Wexalon/ParseCmds.h"
 #include "slot/games/Wexalon/WildCmds.h"
 #include "slot/games/Wexalon/tests/Heard.h"
+#include "tools/devserver/slotmath/mechanics/CardPickRound.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,11 @@ ENGINE_TYPE(WexalonFixture::Heard, "WexalonFixture.Heard") {
 }
 
 namespace {
+
+// The card pick a free round keeps for its record.
+const slotmath::mechanics::CardRound& CardOf(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::CardRound>();
+}
 
 using namespace Korvane::Slot::Wexalon;
 using Korvane::Slot::GameScene;
@@ -285,7 +291,8 @@ TEST_F(WexalonFeatureTest, WinningFreeCellsShowByTheFreeMultiplierHeldWildsAndSy
         const auto& lines = Wexalon().Math().lines;
         for (const slotmath::LineWin& win : round.round.lineWins)
             for (int32_t reel = 0; reel < win.count; ++reel)
-                if ((round.heldWilds >> (reel * 3 + lines[static_cast<size_t>(win.line)][static_cast<size_t>(reel)])) &
+                if ((CardOf(round).heldWilds >>
+                     (reel * 3 + lines[static_cast<size_t>(win.line)][static_cast<size_t>(reel)])) &
                     1u)
                     return true;
         return false;
@@ -493,7 +500,7 @@ TEST_F(WexalonFeatureTest, TheBundleLocksACardsWildsOnceInTheIdleBeforeTheyPayAn
     // A free game whose card locks wilds before its last spin.
     const Spin played = slottest::sample::FindFreeGame(Wexalon(), [](const auto& rounds) {
         for (size_t i = 0; i + 1 < rounds.size(); ++i)
-            if (rounds[i].pickedWilds != 0) return true;
+            if (CardOf(rounds[i]).pickedWilds != 0) return true;
         return false;
     });
     const auto& rounds = played.outcome.free.rounds;
@@ -524,11 +531,12 @@ TEST_F(WexalonFeatureTest, TheBundleLocksACardsWildsOnceInTheIdleBeforeTheyPayAn
     }
     std::vector<size_t> picked;
     for (size_t k = 0; k + 1 < rounds.size(); ++k)
-        if (rounds[k].pickedWilds != 0) picked.push_back(k);
+        if (CardOf(rounds[k]).pickedWilds != 0) picked.push_back(k);
     EXPECT_EQ(lockedAfter, picked);
     heard.names.clear();
     Run(*last);
-    EXPECT_EQ(!heard.names.empty(), rounds.back().pickedWilds != 0) << "only a last spin's card locks at the end";
+    EXPECT_EQ(!heard.names.empty(), CardOf(rounds.back()).pickedWilds != 0)
+        << "only a last spin's card locks at the end";
     idle->Sleep();
     last->Sleep();
     special->Sleep();
