@@ -266,7 +266,7 @@ TEST_F(CorvellinWheelTest, TheHighestMultiplierShakesTheCameraBeforeTheLabelChan
 // scenes have it: no game camera answers the shake the highest value asks for.
 TEST_F(CorvellinWheelTest, EveryFaceOfTheMathsWheelPlaysToItsEndFromEveryPickWithoutACamera) {
     bus->RemoveListener(&shakes);
-    const std::vector<int32_t>& cycle = Corvellin().Math().freeMultiplier->wheel;
+    const std::vector<int32_t>& cycle = Corvellin().Math().parameters.Find<slotmath::FreeMultiplier>()->wheel;
     const FreeRoundPlayed played = WheelRound([](int32_t odds) { return odds > 1; });
     for (size_t index = 0; index < cycle.size(); ++index) {
         const int32_t odds = cycle[index];

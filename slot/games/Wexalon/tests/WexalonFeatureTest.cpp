@@ -178,8 +178,9 @@ TEST_F(WexalonFeatureTest, PicksKeptInTheRecoveryRecordTurnTheRowOfAResumedFreeG
     recovery->recoveryInfo.extraInfo.clear();
     for (const int32_t round : picked) {
         spin->SetfreeResultIndex(round);
-        features->currentFreeExtendInfo = Record(std::vector<uint8_t>(cards.begin(), cards.end()),
-                                                 played.outcome.free.rounds[static_cast<size_t>(round)].cardsDealt);
+        features->currentFreeExtendInfo =
+            Record(std::vector<uint8_t>(cards.begin(), cards.end()),
+                   CardOf(played.outcome.free.rounds[static_cast<size_t>(round)]).cardsDealt);
         features->SetPlayerSelectCard(round == picked[0] ? 5 : 2);
     }
     EXPECT_EQ(recovery->recoveryInfo.extraInfo, std::to_string(picked[0]) + ":5," + std::to_string(picked[1]) + ":2");
