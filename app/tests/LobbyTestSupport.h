@@ -178,7 +178,7 @@ protected:
         MessageManager::ClearAllMessage();
         // The stage leaves the class-wide hooks it joined only when it is destroyed.
         if (lobby_) engine::Object::DestroyImmediate(lobby_->gameObject());
-        engine::Engine::Reset();
+        EngineFixture::TearDown();
         LobbyController::LobbyMode = LobbyController::LobbyType::LOBBY;
         LobbyController::LobbyGameType = LobbyGameType::None;
         LobbyController::NowGameType = 0;
@@ -198,7 +198,6 @@ protected:
         Common::Data::CSGameConfig::LimitMaxLevel = 0;
         engine::AssetBundle::UnloadAllAssetBundles(true);
         engine::PlayerPrefs::Close();
-        EngineFixture::TearDown();
     }
 
     void InstallHooks() {

@@ -70,7 +70,7 @@ protected:
     }
     void TearDown() override {
         MessageManager::ClearAllMessage();
-        engine::Engine::Reset();
+        UiFixture::TearDown();
         testsupport::StopServer(server_, thread_);
         WebService::hooks() = {};
         GameDatasManager::Reset();
@@ -78,8 +78,6 @@ protected:
         SystemStringSource::Lookup() = {};
         Config::LobbyInitSetting.reset();
         engine::PlayerPrefs::Close();
-        engine::Log::SetConsoleEnabled(true);
-        UiFixture::TearDown();
     }
 
     static MessageNormal* Shown() { return dynamic_cast<MessageNormal*>(MessageManager::CurrentMessage()); }

@@ -4,6 +4,7 @@
 #include "app/bridge/GameLoadFailure.h"
 #include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
+#include "bingo/common/PatternBingoModel.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "data/LobbyShellHooks.h"
@@ -226,6 +227,12 @@ TEST_F(LobbyWiringTest, TheGameServerOfEveryLinkedTitleIsRegisteredAtStartUp) {
     EXPECT_EQ(BingoGameServers::Registered(),
               (std::vector<GameType>{GameType::Tovenar, GameType::Quenmoor, GameType::Birrolet, GameType::Halvane,
                                      GameType::Fennick, GameType::Mirazel}));
+}
+
+// A title's model joins by the same start-up calls as its game server: the game scene finds a
+// model for every title the host can deal.
+TEST_F(LobbyWiringTest, TheModelOfEveryLinkedTitleIsRegisteredAtStartUp) {
+    EXPECT_EQ(RIZori::PatternBingoModel::RegisteredTitles(), BingoGameServers::Registered());
 }
 
 TEST_F(LobbyWiringTest, EveryLobbyHookIsInstalledOnceTheLobbyIsUp) {

@@ -272,6 +272,22 @@ TEST_F(RewardFeaturesTest, TheGameRewardsBarFillsFromEveryGameAndPaysAFullBarOrA
     EXPECT_EQ(Status(collect(false)), LobbyStatus::RequestRefused);
 }
 
+// A bingo round counts toward the quests by its title's game type, so a title the protocol numbers
+// counts without the devserver knowing it: Gastovin (8) has no game, yet its rounds are bingo rounds.
+TEST_F(RewardFeaturesTest, ABingoRoundAdvancesTheQuestsOfItsTitleByItsGameType) {
+    const Player player = Guest();
+    const auto progress = [&](const char* quest) {
+        return Call("QuestService/GetQuestsStatus", Json::object(), player.jwt)["result"][quest][1];
+    };
+    Played(player, "sample25", 1);  // a slot spin
+    EXPECT_EQ(progress("3"), 0);    // bingo rounds of any title
+    Played(player, "Quenmoor", 1);
+    Played(player, "Gastovin", 1);
+    EXPECT_EQ(progress("3"), 2);
+    EXPECT_EQ(progress("2"), 1);  // credit spent on Quenmoor (5)
+    EXPECT_EQ(progress("4"), 0);  // credit spent on Birrolet (6)
+}
+
 TEST_F(RewardFeaturesTest, TheFirstSocialLoginRewardPaysASocialAccountOnce) {
     const Player guest = Guest();
     EXPECT_EQ(Status(Call("RewardService/GetFBFirstReward", Json::object(), guest.jwt)), LobbyStatus::RequestRefused);
