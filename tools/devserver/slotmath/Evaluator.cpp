@@ -293,16 +293,27 @@ void Evaluator::EvaluateWays(Round& round, int64_t unit, int32_t multiplier) con
     const int32_t rows = Rows > 0 ? Rows : rows_;
     const uint64_t wildMask = wildMask_;
     const uint8_t* screen = round.screen.data();
+    const uint64_t symbolMask = symbolMask_;
     // Bit per symbol each reel stands for: those it shows, or every one where it shows a wild.
     std::array<uint64_t, kMaxReels> shows{};
-    for (int32_t reel = 0; reel < reels; ++reel) {
+    const auto show = [&](int32_t reel) {
         uint64_t symbols = 0;
         for (int32_t row = 0; row < rows; ++row) symbols |= uint64_t{1} << screen[reel * rows + row];
-        shows[static_cast<size_t>(reel)] = (symbols & wildMask) ? symbolMask_ : symbols;
-    }
-    // A symbol missing from one of the reels before the fewest any symbol pays for cannot pay.
+        shows[static_cast<size_t>(reel)] = (symbols & wildMask) ? symbolMask : symbols;
+    };
+    // A symbol missing from one of the reels before the fewest any symbol pays for cannot pay: a
+    // screen without one such symbol reads no further.
     uint64_t candidates = payingMask_;
-    for (int32_t reel = 0; reel < fewestPaying_; ++reel) candidates &= shows[static_cast<size_t>(reel)];
+    int32_t shown = 0;
+    for (; shown < fewestPaying_; ++shown) {
+        show(shown);
+        candidates &= shows[static_cast<size_t>(shown)];
+    }
+    if (candidates == 0) {
+        round.wayWin = 0;
+        return;
+    }
+    for (; shown < reels; ++shown) show(shown);
     int64_t total = 0;
     for (; candidates != 0; candidates &= candidates - 1) {
         const int32_t symbol = std::countr_zero(candidates);
