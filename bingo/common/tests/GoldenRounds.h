@@ -113,8 +113,8 @@ Played PlayRounds(Math& math, int rounds, size_t picks, int32_t extraBalls, Afte
         math.GetSpinResult();
         AddRecord(d, math);
         const bool buyPriced = round % 3 == 0;
-        for (int32_t bought = 0;
-             bought < extraBalls && (r.HasExtraBall || (buyPriced && r.uiExtraballCredit != 0)); ++bought) {
+        for (int32_t bought = 0; bought < extraBalls && (r.HasExtraBall || (buyPriced && r.uiExtraballCredit != 0));
+             ++bought) {
             ++played.extraBalls;
             if (r.ExtraBallState == BingoMath::NextExtralType::FreeBall) ++played.freeBalls;
             const bool wild = math.PickExtraBall();

@@ -14,7 +14,8 @@ TEST(FennickGoldenRounds, SeededRoundsDealAndScoreExactlyAsPinned) {
         uint64_t seed;
         uint64_t digest;
     };
-    const Case cases[] = {{80, 31, 4913507786290113954ull}, {90, 32, 13561962698961391699ull}, {95, 33, 9314330807863283821ull}};
+    const Case cases[] = {
+        {80, 31, 4913507786290113954ull}, {90, 32, 13561962698961391699ull}, {95, 33, 9314330807863283821ull}};
     for (const Case& c : cases) {
         Rng::SeededRng rng(c.seed);
         MathBaseObject math(rng, c.appRtp, 1, 20, 30);

@@ -15,7 +15,9 @@ TEST(MirazelGoldenRounds, SeededRoundsDealAndScoreExactlyAsPinned) {
         uint64_t seed;
         uint64_t digest;
     };
-    const Case cases[] = {{0, 90, 51, 3825064516025425510ull}, {1, 90, 52, 11548282650240765337ull}, {3, 95, 53, 14168525874443060357ull}};
+    const Case cases[] = {{0, 90, 51, 3825064516025425510ull},
+                          {1, 90, 52, 11548282650240765337ull},
+                          {3, 95, 53, 14168525874443060357ull}};
     for (const Case& c : cases) {
         Rng::SeededRng rng(c.seed);
         const auto rtp = RandomAlgorithm::DynamicDistributionWeighting::OfSet(c.set);

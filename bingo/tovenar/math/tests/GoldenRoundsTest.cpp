@@ -14,7 +14,8 @@ TEST(TovenarGoldenRounds, SeededRoundsDealAndScoreExactlyAsPinned) {
         uint64_t seed;
         uint64_t digest;
     };
-    const Case cases[] = {{90, 41, 17032193142754561497ull}, {95, 42, 14906657846019687412ull}, {100, 43, 17032699737227578221ull}};
+    const Case cases[] = {
+        {90, 41, 17032193142754561497ull}, {95, 42, 14906657846019687412ull}, {100, 43, 17032699737227578221ull}};
     for (const Case& c : cases) {
         BingoMath::SeededRng rng(c.seed);
         Core::MathBaseObject math(rng, c.appRtp, 1, 100, 200);
