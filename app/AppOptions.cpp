@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "app/CasinoApp.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -53,8 +55,9 @@ AppOptions::Parsed AppOptions::Parse(const std::vector<std::string_view>& args) 
             continue;
         }
         const bool takesValue = arg == "--data-dir" || arg == "--settings" || arg == "--server" ||
-                                arg == "--quit-after" || arg == "--commands" || arg == "--bingo-seed" ||
-                                arg == "--clock-speed" || arg == "--scene-bundle" || arg == "--scene";
+                                arg == "--quit-after" || arg == "--game-limit" || arg == "--commands" ||
+                                arg == "--bingo-seed" || arg == "--clock-speed" || arg == "--scene-bundle" ||
+                                arg == "--scene";
         if (!takesValue) return fail("unknown option " + std::string(arg) + " (see --help)");
         if (i + 1 >= args.size() || args[i + 1].empty()) return fail(std::string(arg) + " needs a value");
         const std::string_view value = args[++i];
@@ -95,6 +98,10 @@ AppOptions::Parsed AppOptions::Parse(const std::vector<std::string_view>& args) 
             if (!IsHttpAddress(value))
                 return fail("--server needs an http:// or https:// address, not " + std::string(value));
             options.server = value;
+        } else if (arg == "--game-limit") {
+            options.gameLimit = Positive(value);
+            if (!options.gameLimit)
+                return fail("--game-limit needs a number of seconds above 0, not " + std::string(value));
         } else {
             options.quitAfter = Positive(value);
             if (!options.quitAfter)
@@ -116,6 +123,9 @@ std::string AppOptions::HelpText() {
            "  --server URL        the lobby and storage server the service setting comes from; every other\n"
            "                      address comes from that setting\n"
            "  --quit-after SECS   quit after that many seconds of running, commands or not\n"
+           "  --game-limit SECS   quit after that many seconds of the game's clock, counted as wait counts\n"
+           "                      them: a bound of what the commands need that a loaded machine does not\n"
+           "                      stretch\n"
            "  --commands FILE     read commands from FILE instead of standard input\n"
            "  --bingo-seed N      the bingo games deal from a repeatable source seeded with N (every game\n"
            "                      opened deals the same rounds), for scripts and tests; GAME=N gives the\n"
@@ -135,29 +145,9 @@ std::string AppOptions::HelpText() {
            "  --self-check        run the engine self-check and exit\n"
            "  --help              print this text and exit\n"
            "\n"
-           "commands:\n"
-           "  tap PATH            tap the button at that object path\n"
-           "  key NAME            press a key (escape or back, return, ...) or a named input (Play, Bet, ...)\n"
-           "  open GAMEID         ask the lobby to open a game\n"
-           "  home                ask the lobby to go home\n"
-           "  wait SECS           let that many seconds of the game's clock pass (a slow frame counts\n"
-           "                      only as long as the game let it be)\n"
-           "  clock +SECS         move the devserver's clock on that many seconds (daily and timed\n"
-           "                      rewards come due without waiting)\n"
-           "  credit N            set the devserver's credit for the signed-in player (a game opened\n"
-           "                      then starts from it)\n"
-           "  show                print what is on screen: stage, dialogs with texts and buttons, credit\n"
-           "                      and level, game icons; in a game, what the game shows and its buttons\n"
-           "  expect TEXT         wait up to 60 seconds for TEXT in a line of show, or in one printed\n"
-           "                      since the last expect was met; otherwise the run ends with status 1\n"
-           "  link JSON           open the app through a marketing link whose data are JSON\n"
-           "                      ({\"deeplinkrewardid\": \"welcome-back\"})\n"
-           "  gui TEXT            press the developer overlay's button of that text (show lists them)\n"
-           "  dev                 open the debug panel over the lobby (a run started with --dev)\n"
-           "  report TEXT         send the newest log line holding TEXT as a problem report, with its\n"
-           "                      tokens and addresses masked, and print the report service's answer\n"
-           "  quit                end the run (so does the end of the commands)\n"
+           "commands:\n" +
+           CasinoApp::CommandHelp() +
            "\n"
-           "exit status: 0 after a normal quit; 1 after a fatal start-up error, a failed expect or\n"
-           "commands cut short by --quit-after; 2 for bad options.\n";
+           "exit status: 0 after a normal quit; 1 after a fatal start-up error, a failed expect or absent,\n"
+           "or commands cut short by --quit-after or --game-limit; 2 for bad options.\n";
 }

@@ -16,6 +16,7 @@ struct AppOptions {
     std::filesystem::path settingsDir;           // empty: content/settings/
     std::string server;                          // the service-setting store; empty: the one in the settings
     std::optional<double> quitAfter;             // seconds of running before the app quits by itself
+    std::optional<double> gameLimit;             // seconds of the game's clock before the app quits by itself
     std::filesystem::path commandsFile;          // empty: commands come from standard input
     std::optional<uint64_t> bingoSeed;           // the bingo games deal from a seeded source; none: the normal one
     std::map<int32_t, uint64_t> bingoGameSeeds;  // a game id's own seed, before bingoSeed

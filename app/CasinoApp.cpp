@@ -2,7 +2,9 @@
 
 #include "engine/sdk/HttpBugReport.h"
 #include "engine/sdk/Platform.h"
+#include "engine/sdk/ScriptedCamera.h"
 #include "engine/sdk/ScriptedProtectedStorage.h"
+#include "engine/sdk/ScriptedQrDecoder.h"
 
 #include "app/Config.h"
 #include "app/DevToolsHooks.h"
@@ -15,6 +17,8 @@
 #include "app/lobby/LobbyStageHooks.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
+#include "core/timer/TimerEx.h"
+#include "data/CSSettingsV3.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
 #include "data/models/LobbyData.h"
@@ -37,6 +41,7 @@
 #include "engine/ui/Text.h"
 #include "net/WebService.h"
 #include "ui/core/StageManager.h"
+#include "ui/widgets/ScrollRectV2.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -52,6 +57,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <limits>
 #include <ostream>
@@ -75,10 +81,6 @@ const double processStartProcessor = ThreadProcessorMilliseconds();
 
 // Every settings file the program reads; one that is missing or broken stops the start-up.
 constexpr const char* settingsFiles[] = {"bingo", "bundles", "lobby", "net", "translation"};
-
-constexpr std::string_view commandList =
-    "tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, show, expect TEXT, link JSON, gui "
-    "TEXT, dev, report TEXT, quit";
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -162,6 +164,17 @@ std::optional<double> ParseSeconds(std::string_view text) {
     return value;
 }
 
+// How many games the commands of a file open.
+int32_t OpensIn(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    int32_t opens = 0;
+    for (std::string line; std::getline(in, line);) {
+        const std::string_view command = engine::Trim(line);
+        if (command.starts_with("open ")) ++opens;
+    }
+    return opens;
+}
+
 std::optional<int32_t> ParseGameId(std::string_view text) {
     int32_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -175,32 +188,6 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view separ
     return text;
 }
 
-// What a label reads without its markup: the engine's rich text, then the tags of the text-mesh
-// labels (<s>, <u>, <size=80%>, <sup>), which the plain label keeps as typed.
-std::string PlainText(std::string_view visible) {
-    const std::string shown = engine::Text::StripRichText(visible);
-    static const std::vector<std::string_view> tags = {"s",      "u",       "sup",       "sub",      "size",
-                                                       "color",  "b",       "i",         "mark",     "alpha",
-                                                       "cspace", "voffset", "lowercase", "uppercase"};
-    std::string plain;
-    for (size_t i = 0; i < shown.size(); ++i) {
-        if (shown[i] == '<') {
-            const size_t end = shown.find('>', i);
-            if (end != std::string::npos) {
-                std::string_view inside = std::string_view(shown).substr(i + 1, end - i - 1);
-                if (inside.starts_with('/')) inside.remove_prefix(1);
-                inside = inside.substr(0, inside.find('='));
-                if (std::find(tags.begin(), tags.end(), inside) != tags.end()) {
-                    i = end;
-                    continue;
-                }
-            }
-        }
-        plain += shown[i];
-    }
-    return plain;
-}
-
 // The texts and live buttons of a view, leaving out each view inside it, which has its own line.
 void CollectOwn(const engine::GameObject& object, bool top, std::vector<std::string>& texts,
                 std::vector<engine::Button*>& buttons) {
@@ -210,10 +197,12 @@ void CollectOwn(const engine::GameObject& object, bool top, std::vector<std::str
             return;
     for (engine::Text* text : object.GetComponents<engine::Text>()) {
         if (!text->enabled()) continue;
-        std::string plain = PlainText(text->visibleText());
+        std::string plain = engine::ConsolePresenter::PlainText(text->visibleText());
         if (!plain.empty()) texts.push_back(std::move(plain));
     }
-    if (engine::Button* button = object.GetComponent<engine::Button>(); button && button->isActiveAndEnabled())
+    // What a player can press: a button that takes no press now is not offered.
+    if (engine::Button* button = object.GetComponent<engine::Button>();
+        button && button->isActiveAndEnabled() && button->IsInteractable())
         buttons.push_back(button);
     const engine::Transform& transform = *object.transform();
     for (int32_t i = 0; i < transform.childCount(); ++i)
@@ -232,18 +221,17 @@ std::string DescribeView(const engine::PresentedView& view) {
     if (view.kind == "icon") return line + " | tap " + engine::ConsolePresenter::PathOf(object);
     for (engine::Button* button : buttons) {
         const std::vector<std::string> label = engine::ConsolePresenter::VisibleTexts(*button->gameObject());
-        line += " | [" + (label.empty() ? button->gameObject()->name() : PlainText(label.front())) + "] tap " +
-                engine::ConsolePresenter::PathOf(*button->gameObject());
+        line += " | [" +
+                (label.empty() ? button->gameObject()->name() : engine::ConsolePresenter::PlainText(label.front())) +
+                "] tap " + engine::ConsolePresenter::PathOf(*button->gameObject());
     }
     return line;
 }
 
-// The lobby panel or dialog that holds the open slot game paused, when `path` names one of the
-// game's own objects: the game takes no tap until it closes. (A bingo game plays on under one.)
+// The lobby panel or dialog that holds the open game paused, slot or bingo, when `path` names one
+// of the game's own objects: the game takes no tap until it closes.
 std::optional<std::string> CoveringView(std::string_view path) {
-    if (LobbyController::LobbyMode != LobbyController::LobbyType::GAME ||
-        LobbyController::LobbyGameType != LobbyGameType::SlotGame)
-        return std::nullopt;
+    if (LobbyController::LobbyMode != LobbyController::LobbyType::GAME) return std::nullopt;
     GameCommonManager* games = GameCommonManager::Instance();
     if (!games || games->HeldKeys().empty()) return std::nullopt;
     const engine::GameObject* target = engine::GameObject::Find(path);
@@ -459,6 +447,7 @@ void CasinoApp::Say(const std::string& line) { out_ << line << "\n" << std::flus
 
 bool CasinoApp::Start() {
     if (options_.quitAfter) deadline_ = engine::Time::realtimeSinceStartupAsDouble() + *options_.quitAfter;
+    if (!options_.commandsFile.empty()) titlesInFile_ = OpensIn(options_.commandsFile);
     if (!ReadSettings()) return false;
     if (!options_.dataDir.empty()) {
         std::error_code error;
@@ -554,9 +543,13 @@ void CasinoApp::LoadLoginStage() {
     engine::SceneManager::LoadScene("Login");
 }
 
-bool CasinoApp::DeadlineReached() const {
-    return deadline_ && engine::Time::realtimeSinceStartupAsDouble() >= *deadline_;
+const char* CasinoApp::BoundReached() const {
+    if (deadline_ && engine::Time::realtimeSinceStartupAsDouble() >= *deadline_) return "--quit-after";
+    if (options_.gameLimit && gameSeconds_ >= *options_.gameLimit) return "--game-limit";
+    return nullptr;
 }
+
+bool CasinoApp::DeadlineReached() const { return BoundReached() != nullptr; }
 
 void CasinoApp::Frame() {
     engine::HttpPump& pump = engine::HttpPump::Instance();
@@ -578,6 +571,8 @@ void CasinoApp::Frame() {
     }
     engine::Engine::Tick();
     lastFrame_ = Clock::now();
+    // As long as the game let the frame be, as `wait` counts it.
+    gameSeconds_ += std::min(engine::Time::unscaledDeltaTime(), engine::Time::maximumDeltaTime());
     if (timings_ && !timings_->ReachedLobby() && LobbyOnScreen()) timings_->Mark("lobby");
     if (options_.dev && !devPanelOpened_ && LobbyOnScreen()) {
         devPanelOpened_ = true;
@@ -618,11 +613,15 @@ bool CasinoApp::RunFrames(const std::function<bool()>& done, double limitSeconds
 int CasinoApp::Run(int fd) {
     CommandReader reader(fd);
     while (!engine::Application::quitRequested()) {
-        if (DeadlineReached()) {
+        if (const char* bound = BoundReached()) {
             // Commands of a file left unrun mean the run did not go as written.
             if (!options_.commandsFile.empty() && reader.Next()) interrupted_ = true;
-            Say("casino: quitting after " + engine::NetFormat::ToString(*options_.quitAfter, "G") +
-                " s (--quit-after)");
+            if (std::string_view(bound) == "--quit-after")
+                Say("casino: quitting after " + engine::NetFormat::ToString(*options_.quitAfter, "G") +
+                    " s (--quit-after)");
+            else
+                Say("casino: quitting after " + engine::NetFormat::ToString(*options_.gameLimit, "G") +
+                    " s of the game's clock (--game-limit)");
             break;
         }
         if (std::optional<std::string> line = reader.Next()) {
@@ -634,166 +633,323 @@ int CasinoApp::Run(int fd) {
     }
     if (engine::Application::quitRequested() && exitStatus_ == 0) exitStatus_ = engine::Application::exitCode();
     if (interrupted_ && exitStatus_ == 0) {
-        err_ << "casino: --quit-after came before the commands had run\n" << std::flush;
+        err_ << "casino: " << BoundReached() << " came before the commands had run\n" << std::flush;
         exitStatus_ = 1;
     }
+    // What a bounded run took, so that its bound can follow its length.
+    if (options_.gameLimit)
+        Say("casino: the run took " + std::to_string(std::lround(gameSeconds_)) + " s of the game's clock, of the " +
+            engine::NetFormat::ToString(*options_.gameLimit, "G") + " s --game-limit allows");
     if (timings_) timings_->Summary();
     return exitStatus_;
+}
+
+// The console's commands in the order --help and an unknown command list them. `dump` (a subtree
+// of the scene, for whoever writes a tour) stays out of the lists.
+const std::vector<CasinoApp::Command>& CasinoApp::Commands() {
+    static const std::vector<Command> commands = {
+        {"tap", "tap PATH", "tap the button at that object path", &CasinoApp::RunTap},
+        {"scroll", "scroll PATH DX DY",
+         "swipe the scroll view at that path by DX, DY screen points and wait\nuntil it rests (the lobby's game "
+         "list brings more icons into view)",
+         &CasinoApp::RunScroll},
+        {"dump", "", "", &CasinoApp::RunDump},
+        {"key", "key NAME", "press a key (escape or back, return, ...) or a named input (Play, Bet, ...)",
+         &CasinoApp::RunKey},
+        {"open", "open GAMEID", "ask the lobby to open a game", &CasinoApp::RunOpen},
+        {"home", "home", "ask the lobby to go home", &CasinoApp::RunHome},
+        {"wait", "wait SECS",
+         "let that many seconds of the game's clock pass (a slow frame counts\nonly as long as the game let it be)",
+         &CasinoApp::RunWait},
+        {"clock", "clock +SECS",
+         "move the devserver's clock on that many seconds (daily and timed\nrewards come due without waiting)",
+         &CasinoApp::RunClock},
+        {"credit", "credit N",
+         "set the devserver's credit for the signed-in player (a game opened\nthen starts from it)",
+         &CasinoApp::RunCredit},
+        {"level", "level N",
+         "set the devserver's level for the signed-in player, as though played\nup to it, and read the account "
+         "again",
+         &CasinoApp::RunLevel},
+        {"provoke", "provoke METHOD STATUS",
+         "have the devserver answer its next request of METHOD with STATUS,\nchanging nothing (a refusal or a "
+         "failure)",
+         &CasinoApp::RunProvoke},
+        {"reply", "reply METHOD JSON",
+         "have the devserver answer METHOD's canned reply merge-patched with\nJSON, from the next request on (a "
+         "setting its files lack)",
+         &CasinoApp::RunReply},
+        {"show", "show",
+         "print what is on screen: stage, dialogs with texts and buttons, credit\nand level, game icons; in a game, "
+         "what the game shows and its buttons",
+         &CasinoApp::RunShow},
+        {"expect", "expect TEXT",
+         "wait up to 60 seconds for TEXT in a line of show, or in one printed\nsince the last expect was met; "
+         "otherwise the run ends with status 1",
+         &CasinoApp::RunExpect},
+        {"absent", "absent TEXT", "end the run with status 1 when a line of show holds TEXT now",
+         &CasinoApp::RunAbsent},
+        {"link", "link JSON",
+         "open the app through a marketing link whose data are JSON\n({\"deeplinkrewardid\": "
+         "\"welcome-back\"})",
+         &CasinoApp::RunLink},
+        {"gui", "gui TEXT", "press the developer overlay's button of that text (show lists them)", &CasinoApp::RunGui},
+        {"dev", "dev", "open the debug panel over the lobby (a run started with --dev)", &CasinoApp::RunDev},
+        {"scan", "scan TEXT", "show the camera a QR code holding TEXT (the QR scanner reads it)", &CasinoApp::RunScan},
+        {"report", "report TEXT",
+         "send the newest log line holding TEXT as a problem report, with its\ntokens and addresses masked, and "
+         "print the report service's answer",
+         &CasinoApp::RunReport},
+        {"quit", "quit", "end the run (so does the end of the commands)", &CasinoApp::RunQuit},
+    };
+    return commands;
+}
+
+std::string CasinoApp::CommandHelp() {
+    constexpr size_t column = 20;
+    std::string text;
+    for (const Command& command : Commands()) {
+        if (command.usage.empty()) continue;
+        std::string usage(command.usage);
+        usage.resize(std::max(usage.size() + 1, column), ' ');
+        text += "  " + usage;
+        std::string_view help = command.help;
+        for (size_t end = help.find('\n'); end != std::string_view::npos; end = help.find('\n')) {
+            text += std::string(help.substr(0, end)) + "\n" + std::string(column + 2, ' ');
+            help.remove_prefix(end + 1);
+        }
+        text += std::string(help) + "\n";
+    }
+    return text;
+}
+
+std::string CasinoApp::CommandList() {
+    std::string list;
+    for (const Command& command : Commands())
+        if (!command.usage.empty()) list += (list.empty() ? "" : ", ") + std::string(command.usage);
+    return list;
 }
 
 bool CasinoApp::Execute(std::string_view line) {
     line = engine::Trim(line);
     if (line.empty() || line.front() == '#') return true;
     const size_t space = line.find(' ');
-    const std::string_view command = line.substr(0, space);
+    const std::string_view verb = line.substr(0, space);
     const std::string_view argument =
         space == std::string_view::npos ? std::string_view() : engine::Trim(line.substr(space + 1));
-    const std::string arg(argument);
-
-    if (command == "quit") return false;
-    if (command == "show") {
-        for (const std::string& shown : ShownLines()) printed_->PassOn(shown + "\n");
-        return true;
-    }
-    if (command == "expect") {
-        if (argument.empty()) {
-            Say("expect needs the text to wait for");
-            return true;
-        }
-        return Expect(argument);
-    }
-    if (command == "wait") {
-        const std::optional<double> seconds = ParseSeconds(argument);
-        if (!seconds) {
-            Say("wait " + arg + ": expected seconds from 0 to 86400");
-            return true;
-        }
-        // The seconds pass on the game's clock, each frame counted as long as the game let it be
-        // (capped as its deltaTime is): frames slowed by a loaded machine do not cut short the
-        // time an animation or a round is given.
-        double passed = 0;
-        int32_t counted = engine::Time::frameCount();
-        RunFrames(
-            [&passed, &counted, limit = *seconds] {
-                if (engine::Time::frameCount() != counted) {
-                    counted = engine::Time::frameCount();
-                    passed += std::min(engine::Time::unscaledDeltaTime(), engine::Time::maximumDeltaTime());
-                }
-                return passed >= limit;
-            },
-            std::numeric_limits<double>::infinity());
-        return !interrupted_;
-    }
-    if (command == "clock") return MoveServerClock(argument);
-    if (command == "credit") return SetServerCredit(argument);
-    if (command == "tap" || command == "dump") {
-        if (command == "tap") {
-            if (argument.empty()) {
-                Say("tap needs an object path (show lists the buttons)");
-                return true;
-            }
-            // A player taps a button once it is there: a round's end or a page's load may still be
-            // bringing it back when a slow frame or a slow reply leaves the game behind the script.
-            RunFrames(
-                [&arg] {
-                    const engine::GameObject* target = engine::GameObject::Find(arg);
-                    return target && target->activeInHierarchy();
-                },
-                TapWaitSeconds * options_.clockSpeed);
-            if (interrupted_) return false;
-            if (const std::optional<std::string> cover = CoveringView(argument)) {
-                Say("tap " + arg + ": covered by " + *cover + ", which holds the game until it closes");
-                return true;
-            }
-            // Nor does a player tap what is out of view: an advert the carousel is still bringing
-            // in, a button a closing panel still covers, is tapped once a tap there reaches it.
-            RunFrames(
-                [&arg] {
-                    const engine::GameObject* target = engine::GameObject::Find(arg);
-                    return !target || TapReaches(*target);
-                },
-                TapWaitSeconds * options_.clockSpeed);
-            if (interrupted_) return false;
-        }
-        presenter_->Execute(line);
-        return true;
-    }
-    if (command == "key") {
-        // A phone's back key is the escape key here.
-        std::string name = arg;
-        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (name == "back") name = "escape";
-        // A named input of the input settings (the cabinet's "Play") goes by its own spelling.
-        if (!arg.empty() && !engine::KeyCodeFromName(name) && !engine::Input::ButtonKeys(arg).empty()) name = arg;
-        if (name.empty() || (!engine::KeyCodeFromName(name) && engine::Input::ButtonKeys(name).empty())) {
-            Say("key " + arg + ": unknown key (escape or back, return, space, a letter, ...)");
-            return true;
-        }
-        presenter_->Execute("key " + name);
-        return true;
-    }
-    if (command == "open" || command == "home") {
-        if (StageManager::GetNowSceneSID() != SID::LobbyController || !EventManager::LobbyEvent()) {
-            Say(std::string(command) + ": the lobby is not showing");
-            return true;
-        }
-        if (command == "home") {
-            std::function<void()> atHome = [] {
-                if (engine::ConsolePresenter* presenter = engine::ConsolePresenter::Current())
-                    presenter->Report("lobby", "home");
-            };
-            EventManager::LobbyEvent()->DispatchCallback(LobbyUpdate::Home, engine::ObjectArray{engine::Any(atHome)});
-            return true;
-        }
-        const std::optional<int32_t> gameId = ParseGameId(argument);
-        if (!gameId) {
-            Say("open " + arg + ": expected a game id");
-            return true;
-        }
-        if (const std::optional<std::string> why = LobbyController::WhyGameCannotOpen(*gameId)) {
-            Say("open " + arg + ": " + *why);
-            return true;
-        }
-        EventManager::LobbyEvent()->DispatchCallback(LobbyUpdate::OpenGame, engine::ObjectArray{engine::Any(*gameId)});
-        return true;
-    }
-    // Deep links: the link's data reach the lobby as the platform's app-open attribution would.
-    if (command == "link") {
-        const auto& opened = LobbyStageHooks::Instance().deepLinkOpened;
-        if (argument.empty() || !opened) {
-            Say(argument.empty() ? "link needs the link's data as JSON" : "link: the lobby takes no links");
-            return true;
-        }
-        opened(arg);
-        return true;
-    }
-    // The developer overlay's immediate-mode buttons (a test loader's, a layout switch's).
-    if (command == "gui") {
-        if (argument.empty()) {
-            Say("gui needs a button's text (show lists them)");
-            return true;
-        }
-        const auto& controls = engine::GUI::controls();
-        const bool shown = std::any_of(controls.begin(), controls.end(), [&](const engine::GUIControl& control) {
-            return control.kind == engine::GUIControl::Kind::Button && control.enabled && control.text == argument;
-        });
-        if (!shown) {
-            Say("gui " + arg + ": no such button on screen");
-            return true;
-        }
-        engine::GUI::ClickButton(arg);
-        return true;
-    }
-    if (command == "dev") {
-        OpenDevTools();
-        return true;
-    }
-    if (command == "report") {
-        Report(argument);
-        return !interrupted_;
-    }
-    Say("unknown command: " + std::string(command) + " (" + std::string(commandList) + ")");
+    for (const Command& command : Commands())
+        if (command.verb == verb) return (this->*command.run)(CommandLine{argument, line});
+    Say("unknown command: " + std::string(verb) + " (" + CommandList() + ")");
     return true;
+}
+
+bool CasinoApp::RunQuit(const CommandLine&) { return false; }
+
+bool CasinoApp::RunShow(const CommandLine&) {
+    for (const std::string& shown : ShownLines()) printed_->PassOn(shown + "\n");
+    return true;
+}
+
+bool CasinoApp::RunExpect(const CommandLine& command) {
+    if (command.argument.empty()) {
+        Say("expect needs the text to wait for");
+        return true;
+    }
+    return Expect(command.argument);
+}
+
+bool CasinoApp::RunAbsent(const CommandLine& command) {
+    if (command.argument.empty()) {
+        Say("absent needs the text that must not be on screen");
+        return true;
+    }
+    return Absent(command.argument);
+}
+
+bool CasinoApp::RunWait(const CommandLine& command) {
+    const std::optional<double> seconds = ParseSeconds(command.argument);
+    if (!seconds) {
+        Say("wait " + std::string(command.argument) + ": expected seconds from 0 to 86400");
+        return true;
+    }
+    // The seconds pass on the game's clock, each frame counted as long as the game let it be
+    // (capped as its deltaTime is): frames slowed by a loaded machine do not cut short the
+    // time an animation or a round is given.
+    double passed = 0;
+    int32_t counted = engine::Time::frameCount();
+    RunFrames(
+        [&passed, &counted, limit = *seconds] {
+            if (engine::Time::frameCount() != counted) {
+                counted = engine::Time::frameCount();
+                passed += std::min(engine::Time::unscaledDeltaTime(), engine::Time::maximumDeltaTime());
+            }
+            return passed >= limit;
+        },
+        std::numeric_limits<double>::infinity());
+    return !interrupted_;
+}
+
+bool CasinoApp::RunTap(const CommandLine& command) {
+    const std::string arg(command.argument);
+    if (command.argument.empty()) {
+        Say("tap needs an object path (show lists the buttons)");
+        return true;
+    }
+    // A player taps a button once it is there: a round's end or a page's load may still be
+    // bringing it back when a slow frame or a slow reply leaves the game behind the script.
+    RunFrames(
+        [&arg] {
+            const engine::GameObject* target = engine::GameObject::Find(arg);
+            return target && target->activeInHierarchy();
+        },
+        TapWaitSeconds * options_.clockSpeed);
+    if (interrupted_) return false;
+    if (const std::optional<std::string> cover = CoveringView(command.argument)) {
+        Say("tap " + arg + ": covered by " + *cover + ", which holds the game until it closes");
+        return true;
+    }
+    // Nor does a player tap what is out of view: an advert the carousel is still bringing
+    // in, a button a closing panel still covers, is tapped once a tap there reaches it.
+    RunFrames(
+        [&arg] {
+            const engine::GameObject* target = engine::GameObject::Find(arg);
+            return !target || TapReaches(*target);
+        },
+        TapWaitSeconds * options_.clockSpeed);
+    if (interrupted_) return false;
+    // A button that takes no press now says so, rather than swallow the tap unseen.
+    if (const engine::GameObject* target = engine::GameObject::Find(arg))
+        if (const auto* button = target->GetComponent<engine::Button>();
+            button && button->isActiveAndEnabled() && !button->IsInteractable()) {
+            Say("tap " + arg + ": the button takes no press now");
+            return true;
+        }
+    presenter_->Execute(command.line);
+    return true;
+}
+
+bool CasinoApp::RunDump(const CommandLine& command) {
+    presenter_->Execute(command.line);
+    return true;
+}
+
+bool CasinoApp::RunKey(const CommandLine& command) {
+    const std::string arg(command.argument);
+    // A phone's back key is the escape key here.
+    std::string name = arg;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name == "back") name = "escape";
+    // A named input of the input settings (the cabinet's "Play") goes by its own spelling.
+    if (!arg.empty() && !engine::KeyCodeFromName(name) && !engine::Input::ButtonKeys(arg).empty()) name = arg;
+    if (name.empty() || (!engine::KeyCodeFromName(name) && engine::Input::ButtonKeys(name).empty())) {
+        Say("key " + arg + ": unknown key (escape or back, return, space, a letter, ...)");
+        return true;
+    }
+    presenter_->Execute("key " + name);
+    return true;
+}
+
+bool CasinoApp::LobbyTakesOrders(std::string_view verb) {
+    if (StageManager::GetNowSceneSID() == SID::LobbyController && EventManager::LobbyEvent()) return true;
+    Say(std::string(verb) + ": the lobby is not showing");
+    return false;
+}
+
+bool CasinoApp::RunHome(const CommandLine&) {
+    if (!LobbyTakesOrders("home")) return true;
+    std::function<void()> atHome = [] {
+        if (engine::ConsolePresenter* presenter = engine::ConsolePresenter::Current())
+            presenter->Report("lobby", "home");
+    };
+    EventManager::LobbyEvent()->DispatchCallback(LobbyUpdate::Home, engine::ObjectArray{engine::Any(atHome)});
+    return true;
+}
+
+bool CasinoApp::RunOpen(const CommandLine& command) {
+    if (!LobbyTakesOrders("open")) return true;
+    const std::string arg(command.argument);
+    const std::optional<int32_t> gameId = ParseGameId(command.argument);
+    if (!gameId) {
+        Say("open " + arg + ": expected a game id");
+        return true;
+    }
+    if (const std::optional<std::string> why = LobbyController::WhyGameCannotOpen(*gameId)) {
+        Say("open " + arg + ": " + *why);
+        return true;
+    }
+    // A commands file says where it has got to: which of its titles opens now.
+    if (titlesInFile_ > 0) {
+        const auto* row = CSSettingsV3::Game()->GameId()->Item(*gameId);
+        printed_->PassOn("title " + std::to_string(++titlesOpened_) + " of " + std::to_string(titlesInFile_) + ": " +
+                         (row ? row->Name : std::string("game")) + " (game " + arg + ")\n");
+    }
+    EventManager::LobbyEvent()->DispatchCallback(LobbyUpdate::OpenGame, engine::ObjectArray{engine::Any(*gameId)});
+    return true;
+}
+
+// Deep links: the link's data reach the lobby as the platform's app-open attribution would.
+bool CasinoApp::RunLink(const CommandLine& command) {
+    const auto& opened = LobbyStageHooks::Instance().deepLinkOpened;
+    if (command.argument.empty() || !opened) {
+        Say(command.argument.empty() ? "link needs the link's data as JSON" : "link: the lobby takes no links");
+        return true;
+    }
+    opened(std::string(command.argument));
+    return true;
+}
+
+// The developer overlay's immediate-mode buttons (a test loader's, a layout switch's).
+bool CasinoApp::RunGui(const CommandLine& command) {
+    const std::string arg(command.argument);
+    if (command.argument.empty()) {
+        Say("gui needs a button's text (show lists them)");
+        return true;
+    }
+    const auto& controls = engine::GUI::controls();
+    const bool shown = std::any_of(controls.begin(), controls.end(), [&](const engine::GUIControl& control) {
+        return control.kind == engine::GUIControl::Kind::Button && control.enabled && control.text == command.argument;
+    });
+    if (!shown) {
+        Say("gui " + arg + ": no such button on screen");
+        return true;
+    }
+    engine::GUI::ClickButton(arg);
+    return true;
+}
+
+bool CasinoApp::RunDev(const CommandLine&) {
+    OpenDevTools();
+    return true;
+}
+
+// The scripted camera's next picture is a code of the scripted decoder's, as a shop's QR code held
+// up to the device's camera would be.
+bool CasinoApp::RunScan(const CommandLine& command) {
+    if (command.argument.empty()) {
+        Say("scan needs the text of the code to show the camera");
+        return true;
+    }
+    auto* camera = dynamic_cast<engine::sdk::ScriptedCamera*>(&engine::sdk::Platform::Camera());
+    if (!camera || !camera->IsRunning()) {
+        Say(camera ? "scan: the camera is not running (the QR scanner starts it)"
+                   : "scan: the camera is a device's own");
+        return true;
+    }
+    camera->frames.Push(engine::sdk::ScriptedQrDecoder::ImageOf(command.argument));
+    return true;
+}
+
+bool CasinoApp::RunClock(const CommandLine& command) { return MoveServerClock(command.argument); }
+
+bool CasinoApp::RunCredit(const CommandLine& command) { return SetServerCredit(command.argument); }
+bool CasinoApp::RunReply(const CommandLine& command) { return PatchServerReply(command.argument); }
+bool CasinoApp::RunLevel(const CommandLine& command) { return SetServerLevel(command.argument); }
+bool CasinoApp::RunProvoke(const CommandLine& command) { return ProvokeServerStatus(command.argument); }
+bool CasinoApp::RunScroll(const CommandLine& command) { return Scroll(command.argument); }
+
+bool CasinoApp::RunReport(const CommandLine& command) {
+    Report(command.argument);
+    return !interrupted_;
 }
 
 // The devserver's test clock: the daily and timed rewards are played through without waiting.
@@ -809,6 +965,9 @@ bool CasinoApp::MoveServerClock(std::string_view argument) {
     }
     if (!PostServerOrder("clock", "_devserver/Clock", "{\"advanceSeconds\": " + std::to_string(seconds) + "}"))
         return false;
+    // The time passes for the app as well: its copy of the server's clock moves on with it, and
+    // so do its countdowns, which end and ask the server again as they would have.
+    TimerEx::SetServerTime(TimerEx::Add(static_cast<double>(seconds)));
     presenter_->Report("clock", "the server's clock moved on " + std::to_string(seconds) + " s");
     return true;
 }
@@ -823,6 +982,106 @@ bool CasinoApp::SetServerCredit(std::string_view argument) {
     }
     if (!PostServerOrder("credit", "_devserver/Credit", "{\"credit\": " + std::to_string(credit) + "}")) return false;
     presenter_->Report("credit", "the server's credit for the player is " + std::to_string(credit));
+    return true;
+}
+
+// The devserver's canned replies: a setting the shipped files lack (a title's return setting) is
+// played from the next request of the method on.
+bool CasinoApp::PatchServerReply(std::string_view argument) {
+    const size_t space = argument.find(' ');
+    const std::string method(argument.substr(0, space));
+    const nlohmann::json patch = space == std::string_view::npos
+                                     ? nlohmann::json()
+                                     : nlohmann::json::parse(argument.substr(space + 1), nullptr, false);
+    if (method.empty() || !patch.is_object()) {
+        Say("reply " + std::string(argument) +
+            ": expected METHOD JSON, the method whose canned reply the devserver patches and the patch object");
+        return true;
+    }
+    if (!PostServerOrder("reply", "_devserver/ReplyPatch", nlohmann::json{{"method", method}, {"patch", patch}}.dump()))
+        return false;
+    presenter_->Report("reply", "the server's reply to " + method + " is patched");
+    return true;
+}
+
+// Posts a test order to the devserver for the signed-in player and waits for its answer; false
+// (the run failed) when the server refuses it.
+bool CasinoApp::SetServerLevel(std::string_view argument) {
+    int32_t level = 0;
+    const auto parsed = std::from_chars(argument.data(), argument.data() + argument.size(), level);
+    if (argument.empty() || parsed.ec != std::errc() || parsed.ptr != argument.data() + argument.size() || level < 1) {
+        Say("level " + std::string(argument) + ": expected N, a level of 1 or more");
+        return true;
+    }
+    if (!PostServerOrder("level", "_devserver/Level", "{\"level\": " + std::to_string(level) + "}")) return false;
+    engine::CoroutineHandle reading = CoroutineV2::StartCoroutine(MainControl::GetAccountInfo({}));
+    RunFrames([&reading] { return !reading.IsRunning(); }, ExpectSeconds * options_.clockSpeed);
+    if (interrupted_) return false;
+    presenter_->Report("level", "the player is at level " + std::to_string(level));
+    return true;
+}
+
+// A player's swipe across the scroll view at PATH: the finger goes down at its centre, moves DX, DY
+// screen points over a few frames and lifts; the command ends once the view has come to rest.
+bool CasinoApp::Scroll(std::string_view argument) {
+    const size_t last = argument.rfind(' ');
+    const size_t middle = last == std::string_view::npos ? last : argument.substr(0, last).rfind(' ');
+    float dx = 0, dy = 0;
+    auto number = [](std::string_view text, float& value) {
+        const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+        return !text.empty() && parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
+    };
+    const std::string path(middle == std::string_view::npos ? std::string_view() : argument.substr(0, middle));
+    if (path.empty() || !number(argument.substr(middle + 1, last - middle - 1), dx) ||
+        !number(argument.substr(last + 1), dy)) {
+        Say("scroll " + std::string(argument) + ": expected PATH DX DY (a scroll view and the screen points to swipe)");
+        return true;
+    }
+    engine::GameObject* view = engine::GameObject::Find(path);
+    const std::optional<engine::Vector2> centre =
+        view && view->activeInHierarchy() ? engine::EventSystem::ScreenCenterOf(view) : std::nullopt;
+    if (!centre) {
+        Say("scroll " + path + ": no such scroll view on screen");
+        return true;
+    }
+    constexpr int kSteps = 8;
+    constexpr int32_t kFinger = 0;
+    engine::Input::InjectTouch(kFinger, *centre, engine::TouchPhase::Began);
+    Frame();
+    engine::Vector2 at = *centre;
+    for (int step = 1; step <= kSteps; ++step) {
+        at = {centre->x + dx * step / kSteps, centre->y + dy * step / kSteps};
+        engine::Input::InjectTouch(kFinger, at, engine::TouchPhase::Moved);
+        Frame();
+    }
+    engine::Input::InjectTouch(kFinger, at, engine::TouchPhase::Ended);
+    Frame();
+    const engine::Ref<ScrollRectV2> list(view->GetComponent<ScrollRectV2>());
+    RunFrames([&list] { return !list || !list->isScrolling(); }, ExpectSeconds * options_.clockSpeed);
+    return !interrupted_;
+}
+
+// The devserver's test hook for a server's refusals and failures: its next reply of METHOD
+// ("RewardService/GetTreasureBonus") carries STATUS, and changes nothing.
+bool CasinoApp::ProvokeServerStatus(std::string_view argument) {
+    const size_t space = argument.find(' ');
+    const std::string_view method = argument.substr(0, space);
+    const std::string_view digits =
+        space == std::string_view::npos ? std::string_view() : engine::Trim(argument.substr(space + 1));
+    int32_t status = 0;
+    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), status);
+    const bool named = !method.empty() && method.find('/') != std::string_view::npos &&
+                       method.find_first_of("\"\\") == std::string_view::npos;
+    if (!named || digits.empty() || parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size()) {
+        Say("provoke " + std::string(argument) + ": expected METHOD STATUS (RewardService/GetTreasureBonus 1002)");
+        return true;
+    }
+    if (!PostServerOrder("provoke", "_devserver/ProvokeStatus",
+                         "{\"method\": \"" + std::string(method) + "\", \"statuscode\": " + std::to_string(status) +
+                             ", \"times\": 1}"))
+        return false;
+    presenter_->Report("provoke",
+                       "the server answers the next " + std::string(method) + " with " + std::to_string(status));
     return true;
 }
 
@@ -899,9 +1158,20 @@ bool CasinoApp::Expect(std::string_view text) {
         return true;
     }
     err_ << "casino: expect failed: \"" << text << "\" is not on screen"
-         << (interrupted_ ? " when --quit-after came" : " after 60 s") << "\n"
+         << (interrupted_ ? std::string(" when ") + BoundReached() + " came" : std::string(" after 60 s")) << "\n"
          << std::flush;
     for (const std::string& shown : ShownLines()) Say(shown);
+    exitStatus_ = 1;
+    return false;
+}
+
+bool CasinoApp::Absent(std::string_view text) {
+    const std::vector<std::string> shown = ShownLines();
+    const auto line = std::find_if(shown.begin(), shown.end(),
+                                   [text](const std::string& one) { return one.find(text) != std::string::npos; });
+    if (line == shown.end()) return true;
+    err_ << "casino: absent failed: \"" << text << "\" is on screen: " << *line << "\n" << std::flush;
+    for (const std::string& one : shown) Say(one);
     exitStatus_ = 1;
     return false;
 }

@@ -63,8 +63,49 @@ public:
     // Opens the scene bundle of --scene-bundle in place of the login stage; false, with the reason,
     // when it cannot. The slot games install it, since they sit above the app.
     static std::function<bool(const AppOptions& options, std::string& why)>& SceneBundleOpener();
+    // The console's commands as --help lists them, one or more lines each.
+    static std::string CommandHelp();
 
 private:
+    struct CommandLine {
+        std::string_view argument;  // the line after the verb, trimmed
+        std::string_view line;      // the whole line, trimmed
+    };
+    // A console command: its verb, how --help and an unknown command write it and what --help says
+    // of it ('\n' between its lines), and its handler, false from which ends the run.
+    struct Command {
+        std::string_view verb;
+        std::string_view usage;  // "tap PATH"; empty for a verb the lists leave out
+        std::string_view help;
+        bool (CasinoApp::*run)(const CommandLine& command);
+    };
+    static const std::vector<Command>& Commands();
+    // "tap PATH, key NAME, ...": what an unknown command is answered with.
+    static std::string CommandList();
+    bool RunTap(const CommandLine& command);
+    bool RunDump(const CommandLine& command);
+    bool RunKey(const CommandLine& command);
+    bool RunOpen(const CommandLine& command);
+    bool RunHome(const CommandLine& command);
+    bool RunWait(const CommandLine& command);
+    bool RunClock(const CommandLine& command);
+    bool RunCredit(const CommandLine& command);
+    bool RunReply(const CommandLine& command);
+    bool RunLevel(const CommandLine& command);
+    bool RunProvoke(const CommandLine& command);
+    bool RunScroll(const CommandLine& command);
+    bool RunShow(const CommandLine& command);
+    bool RunExpect(const CommandLine& command);
+    bool RunAbsent(const CommandLine& command);
+    bool RunLink(const CommandLine& command);
+    bool RunGui(const CommandLine& command);
+    bool RunDev(const CommandLine& command);
+    bool RunScan(const CommandLine& command);
+    bool RunReport(const CommandLine& command);
+    bool RunQuit(const CommandLine& command);
+    // Whether open and home can be asked now; says why not when not.
+    bool LobbyTakesOrders(std::string_view verb);
+
     struct Timings;
     class PrintedBuffer;
 
@@ -72,6 +113,8 @@ private:
     bool RunFrames(const std::function<bool()>& done, double limitSeconds);
     void Frame();
     static bool LobbyOnScreen();
+    // The option whose bound has come, "--quit-after" or "--game-limit"; null before either has.
+    const char* BoundReached() const;
     bool DeadlineReached() const;
     bool ReadSettings();
     bool ReachServer();
@@ -79,10 +122,23 @@ private:
     bool Fatal(const std::string& line);
     void Say(const std::string& line);
     bool Expect(std::string_view text);
+    // "absent TEXT": true while no line of `show` holds TEXT; otherwise the run ends with status 1.
+    bool Absent(std::string_view text);
     // "clock +SECS": moves the devserver's clock on (POST /_devserver/Clock).
     bool MoveServerClock(std::string_view argument);
     // "credit N": sets the devserver's credit for the signed-in player (POST /_devserver/Credit).
     bool SetServerCredit(std::string_view argument);
+    // "reply METHOD JSON": the devserver answers METHOD's canned reply merge-patched with JSON
+    // (POST /_devserver/ReplyPatch).
+    bool PatchServerReply(std::string_view argument);
+    // "provoke METHOD STATUS": the devserver's next reply of METHOD carries STATUS
+    // (POST /_devserver/ProvokeStatus).
+    bool ProvokeServerStatus(std::string_view argument);
+    // "level N": sets the devserver's level for the signed-in player (POST /_devserver/Level) and
+    // has the lobby read the account again.
+    bool SetServerLevel(std::string_view argument);
+    // "scroll PATH DX DY": swipes the scroll view at PATH by DX, DY screen points.
+    bool Scroll(std::string_view argument);
     bool PostServerOrder(std::string_view command, std::string_view path, const std::string& body);
     // The log console's report command: the newest line holding `text` goes to the report
     // service, and the outcome is printed once the service answered.
@@ -103,7 +159,10 @@ private:
     // When the last frame ended; before the first, when the app was made, so that the first
     // frame's gap also moves the exchanges on.
     std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
-    bool interrupted_ = false;     // --quit-after cut a command short
+    int32_t titlesInFile_ = 0;  // the games the commands file opens
+    int32_t titlesOpened_ = 0;
+    double gameSeconds_ = 0;       // the game's clock over the run's frames, as `wait` counts it
+    bool interrupted_ = false;     // --quit-after or --game-limit cut a command short
     bool devPanelOpened_ = false;  // --dev: the debug panel opened once the lobby came up
     int exitStatus_ = 0;
 };

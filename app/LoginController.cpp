@@ -178,9 +178,11 @@ engine::Coroutine LoginController::AwakeStage(engine::ObjectArray param) {
     const std::string entry = param[0].As<std::string>();
     if (entry == "connectfb") {
         _clearAccount = false;
+        connectingSsid_ = CSGameConfig::SSID();
         SocialLoginHooks::ExLogin(engine::WeakBind(this, &LoginController::OnLoginSuccessful));
     } else if (entry == "connectapple") {
         _clearAccount = false;
+        connectingSsid_ = CSGameConfig::SSID();
         engine::sdk::Platform::AppleSignIn().Login(engine::WeakBind(this, &LoginController::OnAppleLoginResult));
     } else if (entry == "clearAccount") {
         OnClearAccount();
@@ -559,6 +561,7 @@ void SignInFailed(LoginController& stage, int32_t messageId) {
     }
     CSMessage::createOkUI(Sys(messageId), ok, Sys(12));
     stage._clearAccount = true;
+    stage.connectingSsid_ = 0;
 }
 
 }  // namespace
@@ -579,9 +582,15 @@ void LoginController::OnLoginSuccessful(bool success) {
         if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::Empty, false, false);
         return;
     }
+    // A player connecting the login to the account still speaks for that account when it is
+    // created: with the player's token the server binds the login to it instead of making another.
+    std::optional<std::string> connectingToken;
+    if (connectingSsid_ != 0 && GameDatasManager::Contains<Common::Data::UserData>())
+        connectingToken = GameDatasManager::Get<Common::Data::UserData>().JWT();
     GameDatasManager::Clear();
     GameSettings::Reset();
     CSSettingsV3::Reset();
+    if (connectingToken) GameDatasManager::Get<Common::Data::UserData>().SetJWT(connectingToken);
     _clearAccount = true;
     SocialLoginHooks::API("me?fields=email,name", engine::WeakBind(this, &LoginController::UpdateFacebookName));
 }
@@ -613,7 +622,10 @@ void LoginController::UpdateFacebookName(const engine::sdk::SocialResult& result
         engine::WeakBind(this, [](LoginController& stage, const engine::ObjectArray&) { stage.CreateFBAccount(); }),
         [self](const engine::ObjectArray&) {
             SocialLoginHooks::Logout();
-            if (LoginController* stage = self.Get()) stage->InitialAccount();
+            if (LoginController* stage = self.Get()) {
+                stage->connectingSsid_ = 0;
+                stage->InitialAccount();
+            }
             if (MainControl* root = Root()) root->SetMask(MainControl::MaskType::Empty, false, false);
         });
 }
@@ -644,6 +656,8 @@ engine::Coroutine LoginController::OnCreateAccount(LoginPlatform platform, std::
         co_return;
     }
     const auto& reply = call->reply;
+    if (connectingSsid_ != 0) TellConnected(platform, reply.ssid == connectingSsid_ && !reply.hasaccount);
+    connectingSsid_ = 0;
     if (reply.hasaccount) {
         UserLoginData().ClearAccount();
         ForgetAccount();
@@ -658,6 +672,18 @@ engine::Coroutine LoginController::OnCreateAccount(LoginPlatform platform, std::
     }
     engine::sdk::Platform::Attribution().SendEvent("af_registration", {});
     AttributionHooks::ResetTemp();
+}
+
+void LoginController::TellConnected(LoginPlatform platform, bool bound) {
+    // The address the player confirmed the social login by; Apple's sign-in gives none.
+    std::string shown = platform == LoginPlatform::Facebook ? SocialLoginHooks::Email() : std::string();
+    if (shown.empty()) shown = Sys(platform == LoginPlatform::Apple ? 44 : 45);
+    // Bound: the account and its credit stay the player's. Otherwise the login has a player of
+    // its own, whom the player now signs in as: the guest's credit stays with the guest.
+    std::string text = Sys(bound ? 42 : 43);
+    for (size_t at = text.find("{1}"); at != std::string::npos; at = text.find("{1}", at + shown.size()))
+        text.replace(at, 3, shown);
+    CSMessage::createOkUI(text);
 }
 
 void LoginController::OnFBInitComplete() { StartBound(OnLogin()); }

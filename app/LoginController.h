@@ -79,6 +79,10 @@ public:
     static inline ServerType Server = ServerType::Pro;
     LoginPlatform _loginPlatfrom = LoginPlatform::Guest;
     bool _clearAccount = true;
+    // The signed-in player who connects a social-network or Apple login to the account (the stage
+    // entered with "connectfb" or "connectapple"), until the account creation has answered; 0
+    // otherwise.
+    int32_t connectingSsid_ = 0;
     // Start-up progress, 0 to 100.
     int32_t Progress = 0;
     static inline bool IsLocalPathFlag = false;
@@ -158,6 +162,9 @@ public:
     void OnLoginSuccessful(bool success);
     void UpdateFacebookName(const engine::sdk::SocialResult& result);
     void CreateFBAccount();
+    // Says what connecting a login did to the account: `bound` to the player's own, or signed in
+    // to the login's own player.
+    static void TellConnected(LoginPlatform platform, bool bound);
     void OnFBInitComplete();
     engine::Coroutine OnCreateAccount(LoginPlatform platform, std::string fbToken, std::string appleToken);
     engine::Coroutine RunLoginProcess();

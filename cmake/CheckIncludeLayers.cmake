@@ -1,10 +1,15 @@
-# Fails when a library's source includes a header of a layer above it.
-#   cmake -DSOURCE_DIR=<checkout> -P cmake/CheckIncludeLayers.cmake
+# Fails when a library's source includes a header of a layer above it, or, given the build's links
+# (LINKS, the file the root CMakeLists.txt writes), a header of a library it does not link, directly
+# or through the libraries it links: a header that compiles only because its code is header-only
+# today breaks the day it gains a source.
+#   cmake -DSOURCE_DIR=<checkout> [-DLINKS=<build>/library-links.txt] -P cmake/CheckIncludeLayers.cmake
 # The layers, lowest first: engine, core, net, data, ui, app; above app three families that may
 # use everything up to app but not each other: lobby (rewards, then social), slot (framework, then
 # the titles) and bingo (net, base, host, common, then each title's math, server, model, client).
 # A title never includes another title. Tests, benchmarks and fuzz targets are programs, not part
 # of a library, and may join layers as they need.
+
+cmake_minimum_required(VERSION 3.20)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "give -DSOURCE_DIR=<checkout>")
@@ -98,3 +103,84 @@ if(violations GREATER 0)
   message(FATAL_ERROR "${violations} include(s) against the layer order in ${count} sources")
 endif()
 message(STATUS "${count} sources include only their own layer and those below it")
+
+if(NOT LINKS)
+  return()
+endif()
+
+# The libraries: each one's folder and the libraries it links directly.
+file(STRINGS "${LINKS}" link_lines)
+set(libraries "")
+foreach(line ${link_lines})
+  separate_arguments(fields UNIX_COMMAND "${line}")
+  list(POP_FRONT fields library folder)
+  list(APPEND libraries ${library})
+  set(folder_of_${library} "${folder}")
+  set(links_of_${library} ${fields})
+endforeach()
+
+# Sets <out> to the library whose folder holds the folder `dir` most closely; empty for none.
+function(owner_of dir out)
+  if(DEFINED owner_cache_${dir})
+    set(${out} "${owner_cache_${dir}}" PARENT_SCOPE)
+    return()
+  endif()
+  set(owner "")
+  set(best 0)
+  foreach(library ${libraries})
+    set(folder "${folder_of_${library}}")
+    string(LENGTH "${folder}" length)
+    if(length GREATER best AND ("${dir}" STREQUAL "${folder}" OR "${dir}/" MATCHES "^${folder}/"))
+      set(owner ${library})
+      set(best ${length})
+    endif()
+  endforeach()
+  set(owner_cache_${dir} "${owner}" PARENT_SCOPE)
+  set(${out} "${owner}" PARENT_SCOPE)
+endfunction()
+
+# What each library reaches: itself and every library it links, through the ones they link.
+foreach(library ${libraries})
+  set(reached ${library})
+  set(queue ${links_of_${library}})
+  while(queue)
+    list(POP_FRONT queue next)
+    if(NOT next IN_LIST reached)
+      list(APPEND reached ${next})
+      list(APPEND queue ${links_of_${next}})
+    endif()
+  endwhile()
+  set(reaches_${library} ${reached})
+endforeach()
+
+set(link_sources "")
+foreach(library ${libraries})
+  file(GLOB_RECURSE found RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${folder_of_${library}}/*.h"
+       "${SOURCE_DIR}/${folder_of_${library}}/*.cpp")
+  list(APPEND link_sources ${found})
+endforeach()
+list(REMOVE_DUPLICATES link_sources)
+list(FILTER link_sources EXCLUDE REGEX "/(tests|bench|fuzz)/")
+
+set(unlinked 0)
+foreach(source ${link_sources})
+  get_filename_component(dir "${source}" DIRECTORY)
+  owner_of("${dir}" from)
+  file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/[^\"]+\"")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+    get_filename_component(header_dir "${header}" DIRECTORY)
+    owner_of("${header_dir}" to)
+    if(to STREQUAL "" OR to IN_LIST reaches_${from})
+      continue()
+    endif()
+    message(SEND_ERROR "${source} includes \"${header}\" of ${to}, which ${from} does not link")
+    math(EXPR unlinked "${unlinked} + 1")
+  endforeach()
+endforeach()
+
+list(LENGTH link_sources count)
+if(unlinked GREATER 0)
+  message(FATAL_ERROR "${unlinked} include(s) of a library not linked in ${count} sources")
+endif()
+message(STATUS "${count} sources include only headers of the libraries theirs links")

@@ -13,7 +13,9 @@ public:
 
     virtual ~LobbyBingoHost() = default;
 
-    virtual void SetGame(int32_t type, int32_t level, int64_t ciredit, int64_t taskValue, int64_t taskMaxValue,
+    // False when the title's game server cannot be built (none for the title, or a setting its
+    // math refuses): the title cannot open.
+    virtual bool SetGame(int32_t type, int32_t level, int64_t ciredit, int64_t taskValue, int64_t taskMaxValue,
                          ValueCallback updateMoney, ValueCallback updateGGameRewardsValue,
                          ValueCallback updateExpBetValue) = 0;
     virtual void SetMoney(int64_t money) = 0;

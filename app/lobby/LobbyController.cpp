@@ -414,11 +414,13 @@ engine::Coroutine LobbyController::StartOpenGame(int32_t GameId) {
         co_return;
     }
     const auto entry = GameEntry(GameId);
-    NowGameType = GameId;
-    if (entry->LobbyGameType == ::LobbyGameType::SlotGame)
+    if (entry->LobbyGameType == ::LobbyGameType::SlotGame) {
+        NowGameType = GameId;
         OpenSlotGame(GameId);
-    else
-        OpenBingoGame(GameId);
+    } else {
+        if (!OpenBingoGame(GameId)) co_return;
+        NowGameType = GameId;
+    }
     PopFlowManager::Instance()->CloseAllPanel();
 }
 
@@ -467,7 +469,24 @@ void LobbyController::OpenSlotGame(int32_t gameId) {
                                       engine::WeakBind(this, &LobbyController::LoadFailCallBack)));
 }
 
-void LobbyController::OpenBingoGame(int32_t gameId) {
+bool LobbyController::OpenBingoGame(int32_t gameId) {
+    // The title's game server is built before the lobby is left: one that cannot be (its math
+    // refuses the return setting it was given) is not left for, and the player is told, the
+    // credit untouched.
+    if (_bingoServer) {
+        const UserData& user = User();
+        // The host keeps the player's whole 64-bit credit.
+        if (!_bingoServer->SetGame(gameId, user.Level(), user.Credit, user.GameRewardsValue(),
+                                   CSGameConfig::TotalBetMax,
+                                   engine::WeakBind(this, &LobbyController::OnBingoGameUpdateCredit),
+                                   engine::WeakBind(this, &LobbyController::OnBingoGameUpdateGameRewardsValue),
+                                   engine::WeakBind(this, &LobbyController::OnBingoGameUpdateLevelExp))) {
+            engine::Log::Warning("LobbyController",
+                                 "open " + std::to_string(gameId) + ": its game server cannot be built");
+            CSMessage::createOkUI(LobbyViewSupport::Msg(402), {}, "", "");
+            return false;
+        }
+    }
     LobbyGameType = ::LobbyGameType::BingoGame;
     CSAudio::StopMusic();
     if (engine::AudioListener* listener = GetAduionListener()) listener->SetEnabled(false);
@@ -482,12 +501,6 @@ void LobbyController::OpenBingoGame(int32_t gameId) {
         _bingoServer->SetMoneyTempProcress(engine::WeakBind(this, &LobbyController::OnBingoGameUpdatTakeWinMoney));
         _bingoServer->SetReConnectCallBack(
             engine::WeakBind(this, [](LobbyController& live, const engine::ObjectArray& obj) { live.Home(obj); }));
-        const UserData& user = User();
-        // The host keeps the player's whole 64-bit credit.
-        _bingoServer->SetGame(gameId, user.Level(), user.Credit, user.GameRewardsValue(), CSGameConfig::TotalBetMax,
-                              engine::WeakBind(this, &LobbyController::OnBingoGameUpdateCredit),
-                              engine::WeakBind(this, &LobbyController::OnBingoGameUpdateGameRewardsValue),
-                              engine::WeakBind(this, &LobbyController::OnBingoGameUpdateLevelExp));
         TryConnectServer();
     }
     if (Hooks().sendGameEvent) {
@@ -498,6 +511,7 @@ void LobbyController::OpenBingoGame(int32_t gameId) {
     CoroutineV2::StartCoroutine(
         _bingoGameLoader->LoadBingoGame(gameId, engine::WeakBind(this, &LobbyController::updateProgress),
                                         engine::WeakBind(this, &LobbyController::LoadFailCallBack)));
+    return true;
 }
 
 void LobbyController::TryConnectServer() {

@@ -81,7 +81,8 @@ public:
     void OnOpenGame(const EventParam& obj);
     engine::Coroutine StartOpenGame(int32_t GameId);
     void OpenSlotGame(int32_t gameId);
-    void OpenBingoGame(int32_t gameId);
+    // False, the lobby left as it is, when the title's game server cannot be built.
+    bool OpenBingoGame(int32_t gameId);
     void TryConnectServer();
     void updateProgress(int32_t obj);
     void LoadFailCallBack();

@@ -55,6 +55,9 @@ struct LobbyPanelHooks {
     std::function<bool(::BuyingType feature, const std::string& receipt, const std::string& signature,
                        int32_t productIndex, int32_t productType)>
         keepFeaturePurchase;
+    // Whether a store purchase kept for the daily bingo draw, the lucky bonus's paid round or a pig
+    // still waits for the lobby server to take it. Unset: none waits.
+    std::function<bool(::BuyingType feature)> featurePurchaseWaiting;
     // Plays a rewarded video of the advert kind `kind`; exactly one callback runs when it closes.
     // Unset: no video plays and neither runs.
     std::function<void(int32_t kind, std::function<void()> onRewarded, std::function<void()> onClosed)> playRewardVideo;

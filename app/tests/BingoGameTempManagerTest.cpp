@@ -57,15 +57,13 @@ protected:
     }
     void TearDown() override {
         MessageManager::ClearAllMessage();
-        engine::Engine::Reset();
+        UiFixture::TearDown();
         testsupport::StopServer(server_, thread_);
         WebService::hooks() = {};
         GameDatasManager::Reset();
         SystemStringSource::Lookup() = {};
         Config::LobbyInitSetting.reset();
         engine::PlayerPrefs::Close();
-        engine::Log::SetConsoleEnabled(true);
-        UiFixture::TearDown();
     }
 
     // Whether the upload completed: the routine is run until it has ended, which a loaded machine

@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -66,6 +67,7 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadOnesWithOneReason) {
         {{"--quit-after", "0"}, "--quit-after needs a number of seconds above 0, not 0"},
         {{"--quit-after", "ten"}, "--quit-after needs a number of seconds above 0, not ten"},
         {{"--quit-after", "inf"}, "--quit-after needs a number of seconds above 0, not inf"},
+        {{"--game-limit", "-5"}, "--game-limit needs a number of seconds above 0, not -5"},
         {{"--bingo-seed", "18446744073709551615"}, ""},
         {{"--bingo-seed", "-1"}, "--bingo-seed needs a whole number from 0 to 2^64-1, or GAME=N, not -1"},
         {{"--bingo-seed", "7x"}, "--bingo-seed needs a whole number from 0 to 2^64-1, or GAME=N, not 7x"},
@@ -85,6 +87,8 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadOnesWithOneReason) {
     EXPECT_EQ(all.settingsDir, "/tmp/s");
     EXPECT_EQ(all.server, "http://127.0.0.1:8080/");
     EXPECT_EQ(all.quitAfter, 2.5);
+    EXPECT_FALSE(all.gameLimit);
+    EXPECT_EQ(AppOptions::Parse({"--game-limit", "330"}).options.gameLimit, 330);
     EXPECT_EQ(all.commandsFile, "tour.txt");
     EXPECT_TRUE(all.timings);
     EXPECT_FALSE(all.help || all.selfCheck);
@@ -106,9 +110,16 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadOnesWithOneReason) {
 
 TEST(AppOptionsTest, HelpListsEveryOptionAndCommand) {
     const std::string help = AppOptions::HelpText();
-    for (const char* word : {"--data-dir DIR", "--settings DIR", "--server URL", "--quit-after SECS", "--commands FILE",
-                             "--bingo-seed N", "--timings", "--self-check", "--help", "--scene-bundle DIR", "tap PATH",
-                             "key NAME", "open GAMEID", "home", "wait SECS", "show", "expect TEXT", "gui TEXT", "quit"})
+    for (const char* word : {"--data-dir DIR",  "--settings DIR",
+                             "--server URL",    "--quit-after SECS",
+                             "--commands FILE", "--bingo-seed N",
+                             "--timings",       "--self-check",
+                             "--help",          "--scene-bundle DIR",
+                             "tap PATH",        "key NAME",
+                             "open GAMEID",     "home",
+                             "wait SECS",       "show",
+                             "expect TEXT",     "absent TEXT",
+                             "gui TEXT",        "quit"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
@@ -309,6 +320,29 @@ TEST_F(CasinoAppTest, AWaitPassesOnTheGamesClockHoweverSlowTheFrames) {
     EXPECT_NEAR(engine::Time::realtimeSinceStartupAsDouble() - wall, 6.0, 1.0);
 }
 
+// --game-limit bounds a run by the game's clock, which a loaded machine does not stretch: frames
+// slower than the game lets one be count only as long as it let them, however long the wall took.
+TEST_F(CasinoAppTest, AGameLimitEndsTheRunOnTheGamesClockAndSaysWhatTheRunTook) {
+    options_.gameLimit = 2;
+    options_.commandsFile = engine::testing::FreshFolder("casinoapp-limit") / "commands.txt";
+    std::ofstream(options_.commandsFile) << "wait 1\nexpect never shown\nshow\n";
+    Started();
+    engine::Engine::UseManualClock(1.0f);  // three times the longest frame the game takes
+    const double wall = engine::Time::realtimeSinceStartupAsDouble();
+    const int fd = ::open(options_.commandsFile.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    out_.str("");
+    EXPECT_EQ(app_->Run(fd), 1);
+    ::close(fd);
+    EXPECT_NEAR(engine::Time::realtimeSinceStartupAsDouble() - wall, 6.0, 1.0);
+    const std::vector<std::string> printed = Lines(out_.str());
+    ASSERT_FALSE(printed.empty());
+    EXPECT_EQ(printed.back(), "casino: the run took 2 s of the game's clock, of the 2 s --game-limit allows");
+    EXPECT_NE(err_.str().find("casino: expect failed: \"never shown\" is not on screen when --game-limit came"),
+              std::string::npos)
+        << err_.str();
+}
+
 TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine) {
     Started();
     EXPECT_EQ(Run("tap Canvas/LoginController/Rules/OkBtn"), std::vector<std::string>{});
@@ -324,10 +358,12 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
 
     const std::pair<const char*, const char*> bad[] = {
         {"dance",
-         "unknown command: dance (tap PATH, key NAME, open GAMEID, home, wait SECS, clock +SECS, credit N, show, "
-         "expect TEXT, "
-         "link JSON, gui TEXT, dev, report TEXT, quit)"},
+         "unknown command: dance (tap PATH, scroll PATH DX DY, key NAME, open GAMEID, home, wait SECS, clock +SECS, "
+         "credit N, level N, provoke METHOD STATUS, reply METHOD JSON, show, expect TEXT, absent TEXT, link JSON, "
+         "gui TEXT, dev, scan TEXT, report TEXT, quit)"},
         {"gui", "gui needs a button's text (show lists them)"},
+        {"scan", "scan needs the text of the code to show the camera"},
+        {"scan PELLARINE-STORE:Harbour Lights", "scan: the camera is not running (the QR scanner starts it)"},
         {"gui Nowhere", "gui Nowhere: no such button on screen"},
         {"tap", "tap needs an object path (show lists the buttons)"},
         {"tap Canvas/Nowhere", "tap Canvas/Nowhere: no such object"},
@@ -335,9 +371,16 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
         {"wait soon", "wait soon: expected seconds from 0 to 86400"},
         {"wait -1", "wait -1: expected seconds from 0 to 86400"},
         {"expect", "expect needs the text to wait for"},
+        {"absent", "absent needs the text that must not be on screen"},
         {"clock soon", "clock soon: expected +SECS, a whole number of seconds to move the server's clock on"},
         {"clock -60", "clock -60: expected +SECS, a whole number of seconds to move the server's clock on"},
         {"clock +1.5", "clock +1.5: expected +SECS, a whole number of seconds to move the server's clock on"},
+        {"provoke 1002", "provoke 1002: expected METHOD STATUS (RewardService/GetTreasureBonus 1002)"},
+        {"provoke RewardService/GetTreasureBonus soon",
+         "provoke RewardService/GetTreasureBonus soon: expected METHOD STATUS (RewardService/GetTreasureBonus 1002)"},
+        {"level 0", "level 0: expected N, a level of 1 or more"},
+        {"scroll Canvas 10", "scroll Canvas 10: expected PATH DX DY (a scroll view and the screen points to swipe)"},
+        {"scroll Canvas/Nowhere 0 -300", "scroll Canvas/Nowhere: no such scroll view on screen"},
         {"report", "report needs the text of a log line"},
         {"open 101", "open: the lobby is not showing"},
         {"home", "home: the lobby is not showing"},
@@ -405,6 +448,19 @@ TEST_F(CasinoAppTest, ExpectWaitsForItsTextAndEndsTheRunWithStatusOneWhenItNever
     EXPECT_EQ(Lines(err_.str()),
               std::vector<std::string>{"casino: expect failed: \"credit:\" is not on screen after 60 s"});
     EXPECT_EQ(lines.back(), "stage: LobbyController");  // what was on screen instead
+    EXPECT_EQ(app.exitStatus(), 1);
+}
+
+TEST_F(CasinoAppTest, AbsentPassesWhileNoShownLineHoldsItsTextAndOtherwiseEndsTheRunWithStatusOne) {
+    CasinoApp& app = Started();
+    engine::SceneManager::LoadScene("Lobby");
+    EXPECT_TRUE(app.Execute("expect stage: LobbyController"));
+    EXPECT_TRUE(app.Execute("absent credit:"));
+    EXPECT_EQ(app.exitStatus(), 0);
+    const std::vector<std::string> lines = Run("absent stage: Lobby", false);
+    EXPECT_EQ(Lines(err_.str()),
+              std::vector<std::string>{"casino: absent failed: \"stage: Lobby\" is on screen: stage: LobbyController"});
+    EXPECT_EQ(lines.back(), "stage: LobbyController");  // what is on screen
     EXPECT_EQ(app.exitStatus(), 1);
 }
 

@@ -145,7 +145,7 @@ protected:
     void TearDown() override {
         client_.reset();
         hostaccess::ShutDown();
-        engine::Engine::Reset();
+        UiFixture::TearDown();
         testsupport::StopServer(server_, thread_);
         GameDatasManager::Reset();
         CSSettingsV3::Reset();
@@ -158,8 +158,6 @@ protected:
         GameBridge::SlotProviderFactory() = {};
         PathSetting::streamingAssetsPath.clear();
         engine::PlayerPrefs::Close();
-        engine::Log::SetConsoleEnabled(true);
-        UiFixture::TearDown();
     }
 
     void Record(LobbyUpdate kind, const engine::ObjectArray& obj) {

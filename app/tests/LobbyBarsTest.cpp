@@ -90,7 +90,7 @@ protected:
     }
     void TearDown() override {
         engine::Tweens::KillAll();
-        engine::Engine::Reset();
+        UiFixture::TearDown();
         CommonSourceManager::Instance()->AvatarIcon.reset();
         LobbyPanelHooks::Instance() = {};
         GameDatasManager::Reset();
@@ -98,7 +98,6 @@ protected:
         EventManager::ExInitialize();
         Common::Data::CSGameConfig::LimitMaxLevel = 0;
         engine::PlayerPrefs::Close();
-        UiFixture::TearDown();
     }
 
     std::string Credit() const { return bar_->UserCoinObj->UserMoney->text(); }

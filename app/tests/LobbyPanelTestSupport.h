@@ -64,7 +64,7 @@ protected:
         MessageManager::ClearAllMessage();
         PanelManager::Instance().RemoveAllPanel();
         engine::Tweens::KillAll();
-        engine::Engine::Reset();
+        UiFixture::TearDown();
         testsupport::StopServer(server_, thread_);
         Pellarine::Lobby::WebService::hooks() = {};
         PanelManager::Hooks() = {};
@@ -76,8 +76,6 @@ protected:
         Config::LobbyInitSetting.reset();
         CSSettingsV3::Reset();
         engine::PlayerPrefs::Close();
-        engine::Log::SetConsoleEnabled(true);
-        UiFixture::TearDown();
     }
 
     // Answers POSTs to `route` with `reply`; keeps each body.

@@ -384,6 +384,33 @@ TEST_F(LobbyGameTest, ALostBingoConnectionShowsItsMessageAndRunsNoCallback) {
     EXPECT_EQ(host_.trace, (std::vector<std::string>{"SetGame", "probe failed", "ResrartServer"}));
 }
 
+// A bingo title whose game server cannot be built (its math refuses the return setting it was
+// given) is not left for: the player is told, the lobby stays with its view and credit, and
+// nothing of the game is loaded; a title that builds opens after it.
+TEST_F(LobbyGameTest, ABingoTitleWhoseServerCannotBeBuiltKeepsThePlayerInTheLobbyAndSaysSo) {
+    TableManager::AddTable(
+        lobbytest::ReadFile(engine::Settings::ContentDir() / "bundles" / "table_string" / "string.json"), true);
+    LanguageManager::SetLanguageForTests(LanguageType::ENG);
+    User().Credit = 1'000'000;
+    host_.buildsGame = false;
+    Raise(LobbyUpdate::OpenGame, {engine::Any(kBingoGame)});
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(Shown()->Content->text(), "This game is not open yet.");
+    engine::Engine::RunFrames(30);
+    EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::LOBBY);
+    EXPECT_NE(MainView(), nullptr);
+    EXPECT_FALSE(GameSceneIn());
+    EXPECT_EQ(User().Credit, 1'000'000);
+    EXPECT_EQ(host_.trace, std::vector<std::string>{"SetGame refused"}) << "no probe, no loop-back restart";
+    EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "bars in game"), 0) << ::testing::PrintToString(trace_);
+
+    host_.buildsGame = true;
+    host_.trace.clear();
+    Open(kBingoGame);
+    EXPECT_EQ(LobbyController::LobbyGameType, LobbyGameType::BingoGame);
+    EXPECT_EQ(LobbyController::NowGameType, kBingoGame);
+}
+
 TEST_F(LobbyGameTest, AFailedLoadBringsTheLobbyBackAndUndoesTheOpeningOnce) {
     // As the app wires them: the failing loader's undo runs the lobby's bar and analytics hooks.
     GameLoadFailure::Hooks().barsBackToLobby = [] { LobbyStageHooks::Instance().barsOnBackToLobby(); };

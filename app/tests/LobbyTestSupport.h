@@ -61,13 +61,14 @@ public:
         int64_t credit = 0, taskValue = 0, taskMax = 0;
     };
 
-    void SetGame(int32_t type, int32_t level, int64_t ciredit, int64_t taskValue, int64_t taskMaxValue,
+    bool SetGame(int32_t type, int32_t level, int64_t ciredit, int64_t taskValue, int64_t taskMaxValue,
                  ValueCallback money, ValueCallback rewards, ValueCallback exp) override {
         game = Game{type, level, ciredit, taskValue, taskMaxValue};
         updateMoney = std::move(money);
         updateRewards = std::move(rewards);
         updateExp = std::move(exp);
-        trace.push_back("SetGame");
+        trace.push_back(buildsGame ? "SetGame" : "SetGame refused");
+        return buildsGame;
     }
     void SetMoney(int64_t money) override { trace.push_back("SetMoney " + std::to_string(money)); }
     void SetMoneyAbsolute(int64_t money) override { trace.push_back("SetMoneyAbsolute " + std::to_string(money)); }
@@ -102,6 +103,8 @@ public:
     std::vector<std::string> trace;
     int64_t win = 0;
     bool serverUp = true;
+    // Whether SetGame builds the title's game server.
+    bool buildsGame = true;
     int drains = 0;
 };
 
@@ -175,7 +178,7 @@ protected:
         MessageManager::ClearAllMessage();
         // The stage leaves the class-wide hooks it joined only when it is destroyed.
         if (lobby_) engine::Object::DestroyImmediate(lobby_->gameObject());
-        engine::Engine::Reset();
+        EngineFixture::TearDown();
         LobbyController::LobbyMode = LobbyController::LobbyType::LOBBY;
         LobbyController::LobbyGameType = LobbyGameType::None;
         LobbyController::NowGameType = 0;
@@ -195,7 +198,6 @@ protected:
         Common::Data::CSGameConfig::LimitMaxLevel = 0;
         engine::AssetBundle::UnloadAllAssetBundles(true);
         engine::PlayerPrefs::Close();
-        EngineFixture::TearDown();
     }
 
     void InstallHooks() {

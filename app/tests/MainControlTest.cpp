@@ -70,7 +70,7 @@ protected:
     }
     void TearDown() override {
         MessageManager::ClearAllMessage();
-        engine::Engine::Reset();
+        UiFixture::TearDown();
         testsupport::StopServer(server_, thread_);
         WebService::hooks() = {};
         GameDatasManager::Reset();
@@ -78,8 +78,6 @@ protected:
         SystemStringSource::Lookup() = {};
         Config::LobbyInitSetting.reset();
         engine::PlayerPrefs::Close();
-        engine::Log::SetConsoleEnabled(true);
-        UiFixture::TearDown();
     }
 
     static MessageNormal* Shown() { return dynamic_cast<MessageNormal*>(MessageManager::CurrentMessage()); }
@@ -246,6 +244,26 @@ TEST_F(MainControlTest, EveryFailedStatusEndsInOneCodedForcedLogout) {
         ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
         EXPECT_EQ(Shown()->Content->text(), text);
         EXPECT_EQ(MessageManager::QueuedCount(), 0u);
+        EXPECT_TRUE(root_->IsDoForceLogout);
+    }
+}
+
+// A signed-in player's request the server refuses says so and the session goes on; before a
+// sign-in there is no session to keep, and a refusal signs out as any failure does.
+TEST_F(MainControlTest, ARefusalOfASignedInPlayersRequestSaysSoWithoutSigningOut) {
+    for (const int32_t code : {1001, 1002}) {
+        SCOPED_TRACE(code);
+        MessageManager::ClearAllMessage();
+        root_->IsDoForceLogout = false;
+        WebService::hooks().getJWT = [] { return std::string("token"); };
+        root_->CommonResponseError(code, "ignored");
+        ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+        EXPECT_EQ(Shown()->Content->text(), "S41\n(" + std::to_string(code) + ")");
+        EXPECT_FALSE(root_->IsDoForceLogout);
+
+        MessageManager::ClearAllMessage();
+        WebService::hooks().getJWT = [] { return std::string(); };
+        root_->CommonResponseError(code, "ignored");
         EXPECT_TRUE(root_->IsDoForceLogout);
     }
 }

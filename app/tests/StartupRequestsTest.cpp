@@ -46,7 +46,7 @@ protected:
     }
     void TearDown() override {
         MessageManager::ClearAllMessage();
-        engine::Engine::Reset();
+        EngineFixture::TearDown();
         WebService::hooks() = {};
         GameDatasManager::Reset();
         StartupRequestHooks::Instance() = {};
@@ -54,7 +54,6 @@ protected:
         Config::LobbyInitSetting.reset();
         engine::PlayerPrefs::Close();
         std::filesystem::remove_all(folder_);
-        EngineFixture::TearDown();
     }
     static void Run(engine::Coroutine routine) {
         engine::CoroutineHandle running = CoroutineV2::StartCoroutine(std::move(routine));

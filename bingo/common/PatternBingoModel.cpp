@@ -168,9 +168,15 @@ std::unordered_map<int32_t, PatternBingoModel::Maker>& Makers() {
 }
 }  // namespace
 
-bool PatternBingoModel::RegisterTitle(BingoProtocol::GameType type, Maker maker) {
+void PatternBingoModel::RegisterTitle(BingoProtocol::GameType type, Maker maker) {
     Makers()[static_cast<int32_t>(type)] = maker;
-    return true;
+}
+
+std::vector<BingoProtocol::GameType> PatternBingoModel::RegisteredTitles() {
+    std::vector<BingoProtocol::GameType> titles;
+    for (const auto& [type, maker] : Makers()) titles.push_back(static_cast<BingoProtocol::GameType>(type));
+    std::sort(titles.begin(), titles.end());
+    return titles;
 }
 
 PatternBingoModel& PatternBingoModel::ForTitle(BingoProtocol::GameType type) {

@@ -83,9 +83,11 @@ public:
     ~PatternBingoModel() override;
     // The model of the game scene in play, whichever title built it; null while none lives.
     static PatternBingoModel* Current();
-    // A title's model maker, which its model library registers when it loads.
+    // A title's model maker, which its model library's start-up call registers (Register).
     using Maker = PatternBingoModel& (*)();
-    static bool RegisterTitle(BingoProtocol::GameType type, Maker maker);
+    static void RegisterTitle(BingoProtocol::GameType type, Maker maker);
+    // The titles with a model maker, in the order of their game types.
+    static std::vector<BingoProtocol::GameType> RegisteredTitles();
     // The live model, or a new one of the title; throws std::invalid_argument for a title no
     // library registered.
     static PatternBingoModel& ForTitle(BingoProtocol::GameType type);

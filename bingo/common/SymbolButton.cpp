@@ -1,5 +1,6 @@
 #include "bingo/common/SymbolButton.h"
 
+#include "app/LobbyGameUpdate.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/MachineLock.h"
 #include "engine/audio/AudioSource.h"
@@ -115,9 +116,13 @@ void SymbolButton::HardwareKey() {
     if (self && up && !Physics::Raycast(origin, Vector3(0, 1, 0))) OnMouseUp();
 }
 
+// A lobby panel over the game holds it: a touch or key meant for the game is not the game's
+// until the panel closes.
+bool SymbolButton::heldByLobby() { return LobbyGameUpdate::GameSuspend(); }
+
 void SymbolButton::OnMouseDown() {
     const std::shared_ptr<ISymbolButtonHost> host = Host();
-    if ((host && host->bIsBVInserting()) || MachineLock::IsLocked()) return;
+    if ((host && host->bIsBVInserting()) || MachineLock::IsLocked() || heldByLobby()) return;
     Collider* collider = GetComponent<Collider>();
     if (GetComponent<Renderer>() && collider && collider->enabled()) {
         PressedLook();
@@ -159,7 +164,7 @@ void SymbolButton::FixedUpdate() {
 void SymbolButton::OnMouseUpAsButton() { BaseReleaseOver(); }
 
 void SymbolButton::BaseReleaseOver() {
-    if (downTriggerButton || releasedSincePress_) return;
+    if (downTriggerButton || releasedSincePress_ || heldByLobby()) return;
     releasedSincePress_ = true;
     if (!IsBuyExtraBall()) NormalLook();
     mouseDown = false;

@@ -72,6 +72,7 @@ protected:
     void PressedLook() { SetLook(mouseDownPos); }
     // The base release-over step, which the base release runs also in subclasses that replace it.
     void BaseReleaseOver();
+    static bool heldByLobby();
     void SetFace(const std::shared_ptr<engine::Texture2D>& face);
     void PostButtonCode(int32_t code);
     // A pop-up button's click that leaves its menu as it is.

@@ -315,8 +315,54 @@ void BingoDummyServer::SetGame(GameType type, int32_t level, int64_t ciredit, in
     m_clsGame.reset();
     m_clsGame = BingoGameServers::Create(type, params);
     if (!m_clsGame) throw NotSupportedException("unknown game type: " + name);
+    const int64_t leftWin = payLeftWinLocked();
     m_clsGame->InitCreditFromDB(m_iTotalCiredit);
     Trace("game " + name + " credit " + std::to_string(m_iTotalCiredit));
+    if (leftWin == 0) return;
+    // The win reaches the lobby's play record, which outlives the app, before the round's record
+    // that held it goes: a kill between the two never loses it.
+    const int64_t credit = m_iTotalCiredit;
+    const ValueCallback lobbyCredit = _updateMoneyCallBack;
+    lock.unlock();
+    BingoGameTemp();
+    if (lobbyCredit) lobbyCredit(credit);
+    lock.lock();
+    forgetKeptRoundLocked();
+}
+
+int64_t BingoDummyServer::payLeftWinLocked() {
+    if (!m_bIsNeedRecover || recoverGame_ == currentGame_ || keptWinGame_ != recoverGame_ || keptWin_ <= 0) return 0;
+    const std::optional<int64_t> credited = BingoMoney::CreditWin(m_iTotalCiredit, keptWin_);
+    if (!credited) return 0;
+    const int64_t win = keptWin_;
+    engine::Log::Info(kSource, "the kept round of " + BingoProtocol::GameTypeName(recoverGame_) + " gives way to " +
+                                   BingoProtocol::GameTypeName(currentGame_) + "; the win it was left with, " +
+                                   std::to_string(win) + ", is paid");
+    gameRecordQueue_.Enqueue({GameRecordEntry::Kind::Win, win, m_iTotalCiredit});
+    unrecordedCredit_ += win;
+    setCreditLocked(*credited);
+    keptWin_ = 0;
+    keptWinGame_ = BingoProtocol::GameType::ALL_GAME;
+    return win;
+}
+
+void BingoDummyServer::forgetKeptRoundLocked() {
+    // Only a round of another game: one of this game's, kept meanwhile, is its own to restore.
+    if (!m_bIsNeedRecover || recoverGame_ == currentGame_) return;
+    m_bIsNeedRecover = false;
+    recoverRecord_.Clear();
+    recoverBonusRecord_.Clear();
+    keptWin_ = 0;
+    keptWinGame_ = BingoProtocol::GameType::ALL_GAME;
+    if (recordStore_) recordStore_->Clear();
+}
+
+void BingoDummyServer::saveRecordLocked() {
+    if (!recordStore_) return;
+    RecoverRecordStore::Record record{recoverGame_, recoverRecord_, recoverBonusRecord_};
+    if (keptWinGame_ == recoverGame_) record.leftWin = keptWin_;
+    // A failed write is logged by the store; the record in memory still restores the round.
+    recordStore_->Save(record);
 }
 
 void BingoDummyServer::SetMoney(int64_t money) {
@@ -368,8 +414,8 @@ int64_t BingoDummyServer::GetAllWinMoney() const {
     // A round kept to be restored is paid by its own end when the game opens again (as after a
     // restart of the app); handed to the lobby as well, it would be paid twice. A take-win after
     // an ended bonus game is never answered, so that round's win is still the lobby's to pay.
-    if (roundKeptLocked() && !m_bIsHasBonus) return owedWin_;
-    return BingoMoney::CreditWin(owedWin_, unpaidWinLocked()).value_or(owedWin_);
+    if (roundKeptLocked() && !m_bIsHasBonus) return 0;
+    return unpaidWinLocked();
 }
 
 void BingoDummyServer::ClearGameWinMoney() {
@@ -380,8 +426,8 @@ void BingoDummyServer::ClearGameWinMoney() {
         (keptWinGame_ != currentGame_ || unpaidWinLocked() > 0)) {
         keptWin_ = unpaidWinLocked();
         keptWinGame_ = currentGame_;
+        saveRecordLocked();
     }
-    owedWin_ = 0;
     m_iAllWon = 0;
     m_iBonusGameWon = 0;
 }
@@ -719,17 +765,9 @@ void BingoDummyServer::keepRecoverRecordLocked(const MessageDictionary& record) 
         if (const auto* list = games->TryAs<std::vector<Tormelis::TBonusGame>>()) bonusOwed = anyDrawn(*list);
         if (const auto* list = games->TryAs<std::vector<Tormelis::THalvaneBonusGame>>()) bonusOwed = anyDrawn(*list);
     }
-    if (m_bIsNeedRecover && recoverGame_ != currentGame_) {
-        // Another game's record takes the one slot: the round kept there will never end, so the
-        // win it was left with is the lobby's to pay.
-        if (keptWin_ > 0 && keptWinGame_ == recoverGame_) {
-            engine::Log::Info(kSource, "the kept round of " + BingoProtocol::GameTypeName(recoverGame_) +
-                                           " was replaced by one of " + BingoProtocol::GameTypeName(currentGame_) +
-                                           "; its win " + std::to_string(keptWin_) + " goes to the lobby");
-            owedWin_ = BingoMoney::CreditWin(owedWin_, keptWin_).value_or(owedWin_);
-        }
-        keptWin_ = 0;
-    }
+    // Another game's record takes the one slot; the win the kept round was left with was paid when
+    // that game opened.
+    if (m_bIsNeedRecover && recoverGame_ != currentGame_) keptWin_ = 0;
     m_bIsNeedRecover = stage == RecoverType::ExtraBall || stage == RecoverType::WildBall ||
                        stage == RecoverType::DealingBall || stage == RecoverType::BonusGame || bonusOwed;
     // Its own game's record of a round over: the kept round ended and paid its win. A record of a
@@ -749,8 +787,7 @@ void BingoDummyServer::keepRecoverRecordLocked(const MessageDictionary& record) 
     for (const auto& [key, value] : record)
         if (key >= RecoveryRecord::First && key <= RecoveryRecord::Last)
             recoverRecord_.Set(RecoveryRecord::ReadBack(key), value);
-    // A failed write is logged by the store; the record in memory still restores the round.
-    if (recordStore_) recordStore_->Save({recoverGame_, recoverRecord_, recoverBonusRecord_});
+    saveRecordLocked();
 }
 
 void BingoDummyServer::keepBonusRecordLocked(const MessageDictionary& record) {
@@ -759,7 +796,7 @@ void BingoDummyServer::keepBonusRecordLocked(const MessageDictionary& record) {
     recoverBonusRecord_.Clear();
     for (const auto& [key, value] : record)
         if (key >= BonusRecord::Round && key <= BonusRecord::Won) recoverBonusRecord_.Set(key, value);
-    if (recordStore_) recordStore_->Save({recoverGame_, recoverRecord_, recoverBonusRecord_});
+    saveRecordLocked();
 }
 
 void BingoDummyServer::restoreRecoverRecord() {
@@ -772,6 +809,8 @@ void BingoDummyServer::restoreRecoverRecord() {
     recoverRecord_ = std::move(kept->entries);
     recoverBonusRecord_ = std::move(kept->bonus);
     m_bIsNeedRecover = true;
+    keptWin_ = kept->leftWin;
+    keptWinGame_ = keptWin_ > 0 ? kept->game : BingoProtocol::GameType::ALL_GAME;
 }
 
 void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {
@@ -790,16 +829,6 @@ void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {
             }
         };
         switch (*kind) {
-            case PacketKind(udeServerPacketHeader::GP_Recover):
-                d.Set(RecoverReply::ShiftState, engine::Any(int32_t{1}));
-                d.Set(RecoverReply::ServerError, engine::Any(false));
-                d.Set(RecoverReply::ErrorData, engine::Any(int32_t{-1}));
-                d.Set(RecoverReply::MaxBet, engine::Any(int32_t{5}));
-                d.Set(RecoverReply::GageTableQualify, engine::Any(int32_t{60}));
-                d.Set(RecoverReply::DenomSwitches,
-                      engine::Any(std::vector<bool>{false, true, true, true, true, true, false}));
-                d.Set(RecoverReply::MinDenom, engine::Any(uint32_t{25}));
-                break;
             case PacketKind(udeServerPacketHeader::GP_GamePlay):
                 m_iAllWon = 0;
                 m_iBonusGameWon = 0;

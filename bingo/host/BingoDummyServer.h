@@ -72,16 +72,17 @@ public:
 
     // Prepares the host for a title. Throws NotSupportedException ("unknown game type: <name>") when
     // the title has no game server, leaving no server at all; std::invalid_argument for a negative
-    // credit, changing nothing.
+    // credit, changing nothing. A round of another title kept to be restored can no longer be: the
+    // win it was left with is paid into the credit and the lobby's play record before it goes.
     void SetGame(BingoProtocol::GameType type, int32_t level, int64_t ciredit, int64_t taskValue, int64_t taskMaxValue,
                  ValueCallback updateMoney, ValueCallback updateGGameRewardsValue, ValueCallback updateExpBetValue);
     void SetMoney(int64_t money);
     void SetMoneyAbsolute(int64_t money);
     // The win of the last round not yet paid, for the lobby to credit on going home; none while
-    // that round is kept to be restored, whose end pays it. Adds the win of a kept round another
-    // game's round took the place of, which no end will pay.
+    // that round is kept to be restored, whose end pays it.
     int64_t GetAllWinMoney() const;
-    // After the lobby credited GetAllWinMoney: the last round's win and what was owed are paid.
+    // After the lobby credited GetAllWinMoney: the last round's win is paid. A round kept to be
+    // restored keeps the win it was left with, in its record, for its own end to pay.
     void ClearGameWinMoney();
     void ResetTaskValue();
     void DisConnect();
@@ -178,6 +179,13 @@ private:
     int64_t unpaidWinLocked() const REQUIRES(mutex_);
     // Takes up the record the last run of the app left in the file.
     void restoreRecoverRecord();
+    // The kept round with the win it was left with, into the file (when there is one).
+    void saveRecordLocked() REQUIRES(mutex_);
+    // A kept round of a game other than the current one: credits the win it was left with and
+    // returns it (0 when none).
+    int64_t payLeftWinLocked() REQUIRES(mutex_);
+    // The kept round of a game other than the current one and its record go.
+    void forgetKeptRoundLocked() REQUIRES(mutex_);
     void Trace(const std::string& line) const;
     // Under the lock, so that what the host sends a connection keeps the order it was sent in.
     void sendLocked(const HandlerPtr& handler, uint8_t op, const MessageDictionary& d) REQUIRES(mutex_);
@@ -240,11 +248,10 @@ private:
     int64_t m_iAllWon GUARDED_BY(mutex_) = 0;
     int64_t m_iBonusGameWon GUARDED_BY(mutex_) = 0;
     bool m_bHasTakeWin GUARDED_BY(mutex_) = false;
-    // The win a kept round was left with on going home, and its game: its own end pays it.
+    // The win a kept round was left with on going home, and its game: its own end pays it. Kept in
+    // the round's record, so that it outlives the app.
     int64_t keptWin_ GUARDED_BY(mutex_) = 0;
     BingoProtocol::GameType keptWinGame_ GUARDED_BY(mutex_) = BingoProtocol::GameType::ALL_GAME;
-    // Wins of kept rounds another game's round replaced, for the lobby's next going home.
-    int64_t owedWin_ GUARDED_BY(mutex_) = 0;
     int32_t _level GUARDED_BY(mutex_) = 0;
     // Main thread only: the count-up and the lobby hooks.
     engine::Tween tween;

@@ -44,15 +44,17 @@ void LobbyHostBinding::Install() {
     };
 }
 
-void LobbyHostBinding::SetGame(int32_t type, int32_t level, int64_t ciredit, int64_t taskValue, int64_t taskMaxValue,
+bool LobbyHostBinding::SetGame(int32_t type, int32_t level, int64_t ciredit, int64_t taskValue, int64_t taskMaxValue,
                                ValueCallback updateMoney, ValueCallback updateGGameRewardsValue,
                                ValueCallback updateExpBetValue) {
     try {
         Host().SetGame(static_cast<BingoProtocol::GameType>(type), level, ciredit, taskValue, taskMaxValue,
                        std::move(updateMoney), std::move(updateGGameRewardsValue), std::move(updateExpBetValue));
+        return true;
     } catch (const std::exception& e) {
-        // A title without a game server: the bingo scene finds no game and says so itself.
+        // A title without a game server, or one whose math refuses its setting: it cannot open.
         engine::Log::Error("LobbyHostBinding", e.what());
+        return false;
     }
 }
 

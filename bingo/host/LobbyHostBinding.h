@@ -11,7 +11,7 @@ public:
     // the server game settings name bingo titles.
     static void Install();
 
-    void SetGame(int32_t type, int32_t level, int64_t ciredit, int64_t taskValue, int64_t taskMaxValue,
+    bool SetGame(int32_t type, int32_t level, int64_t ciredit, int64_t taskValue, int64_t taskMaxValue,
                  ValueCallback updateMoney, ValueCallback updateGGameRewardsValue,
                  ValueCallback updateExpBetValue) override;
     void SetMoney(int64_t money) override;

@@ -35,11 +35,12 @@ constexpr int kMaxJsonDepth = 6 + 2 * RecoverRecordStore::kMaxObjectListNesting;
 
 // The members a record's objects are read by (the root's, an entry's, a bonus game's). The parser
 // keeps only these: any other member, however large, is passed over.
-constexpr std::array<std::string_view, 15> kRecordMembers{"format",
+constexpr std::array<std::string_view, 16> kRecordMembers{"format",
                                                           "version",
                                                           "game",
                                                           "entries",
                                                           "bonus",
+                                                          "leftWin",
                                                           "key",
                                                           "type",
                                                           "value",
@@ -425,6 +426,8 @@ std::string RecoverRecordStore::Serialise(const Record& record) {
               {"entries", EntriesJson(record.entries)}};
     // A record written before its round's bonus game made progress has no such list.
     if (!record.bonus.Empty()) root["bonus"] = EntriesJson(record.bonus);
+    // Written only when there is one, so a record without stays as older builds wrote it.
+    if (record.leftWin != 0) root["leftWin"] = record.leftWin;
     return root.dump(1) + "\n";
 }
 
@@ -446,6 +449,10 @@ RecoverRecordStore::Record RecoverRecordStore::Parse(std::string_view text) {
     record.game = static_cast<BingoProtocol::GameType>(Scalar<int32_t>(root["game"]));
     record.entries = EntriesOf(root["entries"]);
     if (root.contains("bonus")) record.bonus = EntriesOf(root["bonus"]);
+    if (root.contains("leftWin")) {
+        record.leftWin = Scalar<int64_t>(root["leftWin"]);
+        if (record.leftWin < 0) Malformed("a negative win left: " + std::to_string(record.leftWin));
+    }
     return record;
 }
 

@@ -26,6 +26,9 @@ public:
         MessageDictionary entries;
         // The progress of the round's bonus game (its record's entries as written); may be empty.
         MessageDictionary bonus;
+        // The win the round was left with on going home: its own end pays it, or the lobby when
+        // another game's round takes its place. 0 when none.
+        int64_t leftWin = 0;
     };
 
     // A real record is some 7 KB (a round of Quenmoor with its cards and bonus games); a file

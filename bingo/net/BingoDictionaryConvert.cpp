@@ -2,6 +2,8 @@
 
 #include "engine/runtime/Utf16.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,15 @@ namespace {
 bool IsValidUtf8(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
+        // Eight ASCII characters at a time, which is what a message's text is nearly all made of.
+        uint64_t eight = 0;
+        if (i + sizeof(eight) <= text.size()) {
+            std::memcpy(&eight, text.data() + i, sizeof(eight));
+            if ((eight & 0x8080808080808080u) == 0) {
+                i += sizeof(eight);
+                continue;
+            }
+        }
         auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
             ++i;

@@ -65,12 +65,18 @@ constexpr std::string_view GridTag() {
 }
 
 // Calls f(value-as-T) for the kind of the list that the value holds; false when none. The type_info
-// objects are compared by address first: a miss by name costs a strcmp per kind tried.
+// objects are compared by address, or with `byName` by name, which costs a strcmp per kind tried.
 template <template <class> class Wrap, class F, class... Ts>
-bool VisitKinds(TypeList<Ts...>, const engine::Any& value, F&& f) {
+bool VisitKinds(bool byName, TypeList<Ts...>, const engine::Any& value, F&& f) {
     const std::type_info& type = value.Type();
-    return (... || (&type == &typeid(Wrap<Ts>) && (f(value.As<Wrap<Ts>>()), true))) ||
-           (... || (type == typeid(Wrap<Ts>) && (f(value.As<Wrap<Ts>>()), true)));
+    return (... ||
+            ((byName ? type == typeid(Wrap<Ts>) : &type == &typeid(Wrap<Ts>)) && (f(value.As<Wrap<Ts>>()), true)));
+}
+// `visit(byName)` tries every kind by address before any by name, so that a value whose type the
+// addresses tell is never compared by name.
+template <class Visit>
+bool ByAddressThenName(Visit&& visit) {
+    return visit(false) || visit(true);
 }
 template <class T>
 using Plain = T;
@@ -107,12 +113,28 @@ void AppendValue(std::string& out, const T& value, bool inArray) {
     }
 }
 
+// The longest integer text: a 64-bit minimum or maximum.
+constexpr size_t kMaxIntegerText = 20;
+
 template <class Range>
-void AppendElements(std::string& out, const Range& values) {
+void AppendElements(std::string& out, const Range& values, size_t count) {
     using T = std::decay_t<decltype(*values.begin())>;
-    for (const auto& element : values) {
-        AppendValue<T>(out, element, true);
-        out += '`';
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        // Numbers are a few characters each: written in place, with room for the longest, and the
+        // rest cut after, rather than appended one short copy at a time.
+        const size_t start = out.size();
+        out.resize(start + count * (kMaxIntegerText + 1));
+        char* next = out.data() + start;
+        for (const T element : values) {
+            next = std::to_chars(next, next + kMaxIntegerText, +element).ptr;
+            *next++ = '`';
+        }
+        out.resize(static_cast<size_t>(next - out.data()));
+    } else {
+        for (const auto& element : values) {
+            AppendValue<T>(out, element, true);
+            out += '`';
+        }
     }
 }
 
@@ -120,7 +142,7 @@ template <class T>
 void AppendArray(std::string& out, const std::vector<T>& values) {
     AppendNumber(out, values.size());
     out += '^';
-    AppendElements(out, values);
+    AppendElements(out, values, values.size());
 }
 
 template <class T>
@@ -130,7 +152,7 @@ void AppendGrid(std::string& out, const engine::Array2D<T>& grid) {
     out += '^';
     AppendNumber(out, grid.Columns());
     out += '^';
-    AppendElements(out, grid);
+    AppendElements(out, grid, grid.Length());
 }
 
 // The digits of a number without sign; false unless all of `digits` are decimal digits that fit 64 bits.
@@ -213,29 +235,66 @@ private:
     bool done_ = false;
 };
 
+// The integer element at `at` when it is plain decimal digits ended by a grave accent, the form the
+// writer gives, read in one pass; `at` then moves past the accent. False, reading nothing, for any
+// other element, which ParseElement reads.
+template <class T>
+bool ReadPlainElement(std::string_view elements, size_t& at, T& out) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        const char* const first = elements.data() + at;
+        const char* const end = elements.data() + elements.size();
+        const char* digit = first;
+        uint64_t value = 0;
+        // Nineteen digits cannot overflow 64 bits; a longer element takes the general reading.
+        while (digit < end && digit - first < 19) {
+            const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(*digit)) - unsigned{'0'};
+            if (d > 9) break;
+            value = value * 10 + d;
+            ++digit;
+        }
+        if (digit == first || digit == end || *digit != '`' || value > uint64_t(std::numeric_limits<T>::max())) {
+            return false;
+        }
+        out = static_cast<T>(value);
+        at = static_cast<size_t>(digit - elements.data()) + 1;
+        return true;
+    } else {
+        return false;
+    }
+}
+
 // Elements "e`e`...`": the piece after the last grave accent is not an element.
 template <class T>
 engine::Any MakeArray(std::string_view elements) {
     std::vector<T> values;
     values.reserve(static_cast<size_t>(std::count(elements.begin(), elements.end(), '`')));
     size_t start = 0;
-    for (size_t end; (end = elements.find('`', start)) != std::string_view::npos; start = end + 1) {
+    while (true) {
+        if (T plain; ReadPlainElement(elements, start, plain)) {
+            values.push_back(plain);
+            continue;
+        }
+        const size_t end = elements.find('`', start);
+        if (end == std::string_view::npos) break;
         values.push_back(ParseElement<T>(elements.substr(start, end - start)));
+        start = end + 1;
     }
     return engine::Any(std::move(values));
 }
 
+// Here the piece after the last grave accent is an element when the grid needs it.
 template <class T>
 engine::Any MakeGrid(uint8_t rows, uint8_t columns, std::string_view elements) {
     const size_t need = size_t{rows} * columns;
     const size_t pieces = static_cast<size_t>(std::count(elements.begin(), elements.end(), '`')) + 1;
     if (pieces < need) throw std::invalid_argument("a 2-D array has fewer elements than rows x columns");
     engine::Array2D<T> grid(rows, columns);
-    Pieces each(elements, '`');
-    std::string_view piece;
+    size_t start = 0;
     for (auto& cell : grid) {
-        each.Next(piece);
-        cell = ParseElement<T>(piece);
+        if (ReadPlainElement(elements, start, cell)) continue;
+        const size_t end = std::min(elements.find('`', start), elements.size());
+        cell = ParseElement<T>(elements.substr(start, end - start));
+        start = end + 1;
     }
     return engine::Any(std::move(grid));
 }
@@ -244,16 +303,23 @@ engine::Any MakeGrid(uint8_t rows, uint8_t columns, std::string_view elements) {
 
 std::string_view DictionaryConvert::TypeTag(const engine::Any& value) {
     std::string_view tag;
-    VisitKinds<Plain>(ScalarKinds{}, value, [&]<class T>(const T&) { tag = ScalarTag<T>(); }) ||
-        VisitKinds<Vector>(ScalarKinds{}, value, [&]<class T>(const std::vector<T>&) { tag = ArrayTag<T>(); }) ||
-        VisitKinds<Grid>(GridKinds{}, value, [&]<class T>(const engine::Array2D<T>&) { tag = GridTag<T>(); });
+    ByAddressThenName([&](bool byName) {
+        return VisitKinds<Plain>(byName, ScalarKinds{}, value, [&]<class T>(const T&) { tag = ScalarTag<T>(); }) ||
+               VisitKinds<Vector>(byName, ScalarKinds{}, value,
+                                  [&]<class T>(const std::vector<T>&) { tag = ArrayTag<T>(); }) ||
+               VisitKinds<Grid>(byName, GridKinds{}, value,
+                                [&]<class T>(const engine::Array2D<T>&) { tag = GridTag<T>(); });
+    });
     return tag;
 }
 
 std::string DictionaryConvert::ArrayString(const engine::Any& value) {
     std::string out;
-    bool known = VisitKinds<Vector>(ScalarKinds{}, value, [&](const auto& values) { AppendArray(out, values); }) ||
-                 VisitKinds<Grid>(GridKinds{}, value, [&](const auto& grid) { AppendGrid(out, grid); });
+    bool known = ByAddressThenName([&](bool byName) {
+        return VisitKinds<Vector>(byName, ScalarKinds{}, value,
+                                  [&](const auto& values) { AppendArray(out, values); }) ||
+               VisitKinds<Grid>(byName, GridKinds{}, value, [&](const auto& grid) { AppendGrid(out, grid); });
+    });
     if (!known) throw std::invalid_argument("not an array kind of the message dictionary");
     return out;
 }
@@ -274,23 +340,25 @@ void DictionaryConvert::SerialString(const MessageDictionary& dictionary, std::s
         AppendNumber(out, static_cast<unsigned>(key));
         out += '^';
         // Tag and value in one look at the value's kind.
-        bool known = VisitKinds<Plain>(ScalarKinds{}, value,
-                                       [&]<class T>(const T& v) {
-                                           out += ScalarTag<T>();
-                                           out += '^';
-                                           AppendValue<T>(out, v, false);
-                                       }) ||
-                     VisitKinds<Vector>(ScalarKinds{}, value,
-                                        [&]<class T>(const std::vector<T>& values) {
-                                            out += ArrayTag<T>();
-                                            out += '^';
-                                            AppendArray(out, values);
-                                        }) ||
-                     VisitKinds<Grid>(GridKinds{}, value, [&]<class T>(const engine::Array2D<T>& grid) {
-                         out += GridTag<T>();
-                         out += '^';
-                         AppendGrid(out, grid);
-                     });
+        bool known = ByAddressThenName([&](bool byName) {
+            return VisitKinds<Plain>(byName, ScalarKinds{}, value,
+                                     [&]<class T>(const T& v) {
+                                         out += ScalarTag<T>();
+                                         out += '^';
+                                         AppendValue<T>(out, v, false);
+                                     }) ||
+                   VisitKinds<Vector>(byName, ScalarKinds{}, value,
+                                      [&]<class T>(const std::vector<T>& values) {
+                                          out += ArrayTag<T>();
+                                          out += '^';
+                                          AppendArray(out, values);
+                                      }) ||
+                   VisitKinds<Grid>(byName, GridKinds{}, value, [&]<class T>(const engine::Array2D<T>& grid) {
+                       out += GridTag<T>();
+                       out += '^';
+                       AppendGrid(out, grid);
+                   });
+        });
         if (!known) {
             throw std::invalid_argument("dictionary value of key " + std::to_string(key) +
                                         " is of a kind the message cannot carry");

@@ -1,22 +1,16 @@
 #pragma once
 
-#include <mutex>
-
-// A plain object of which one instance is made, on first use, under a per-class lock; it lives to
-// the end of the run. Every access takes the lock.
+// A plain object of which one instance is made, on first use; it lives to the end of the run. The
+// making is a local static's one-time initialisation: a thread that asks meanwhile waits for it, and
+// a constructor that throws leaves nothing behind, so the next call makes it again.
 template <class T>
 class Singleton {
 public:
     static T* Instance() {
-        std::lock_guard<std::recursive_mutex> guard(_lock);
-        if (!_instance) _instance = new T();
-        return _instance;
+        static T* const instance = new T();
+        return instance;
     }
 
 protected:
     Singleton() = default;
-
-private:
-    static inline T* _instance = nullptr;
-    static inline std::recursive_mutex _lock;
 };

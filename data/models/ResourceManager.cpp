@@ -5,9 +5,12 @@
 #include "data/models/MoneyItem.h"
 
 #include "core/DebugEx.h"
+#include "data/GameDatasManager.h"
+#include "data/UserData.h"
 #include "engine/runtime/Log.h"
 
 #include <exception>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -97,8 +100,27 @@ std::vector<std::shared_ptr<IResourceItem>> ResourceManager::AddFromServer(const
             return {};
         }
     }
+    if (const std::optional<std::string> why = Unbounded(items)) {
+        engine::Log::Error(kLogSource, "reward list " + data.ToString() + " not credited: " + *why);
+        return {};
+    }
     AddResourceItems(items);
     return items;
+}
+
+std::optional<std::string> ResourceManager::Unbounded(const std::vector<std::shared_ptr<IResourceItem>>& items) {
+    std::map<ResourceItemType, int64_t> totals;
+    for (const auto& item : items) {
+        int64_t& total = totals[item->ResourceType()];
+        if (__builtin_add_overflow(total, item->Count(), &total))
+            return "its kind " + std::to_string(static_cast<int32_t>(item->ResourceType())) + " adds up beyond 64 bits";
+    }
+    const auto money = totals.find(ResourceItemType::MONEY);
+    int64_t credit = 0;
+    if (money != totals.end() && GameDatasManager::Contains<Common::Data::UserData>() &&
+        __builtin_add_overflow(GameDatasManager::Get<Common::Data::UserData>().Credit, money->second, &credit))
+        return "it takes the credit beyond 64 bits";
+    return std::nullopt;
 }
 
 std::vector<std::shared_ptr<IResourceItem>> ResourceManager::AddResourceItemsFromServer(

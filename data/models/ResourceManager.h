@@ -6,7 +6,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -48,8 +50,9 @@ public:
     static std::shared_ptr<IResourceItem> AddResourceItemFromServer(const Json& data);
     // Builds every element first: an element of a kind without a server class is logged and
     // credits nothing; when a known element does not build (no whole count, or a negative one:
-    // a reward never takes anything away), nothing of the list is credited (logged). Then credits
-    // the built items in order and returns them.
+    // a reward never takes anything away), or the counts of a kind add up beyond 64 bits, or the
+    // money would take the credit beyond 64 bits, nothing of the list is credited (logged). Then
+    // credits the built items in order and returns them.
     static std::vector<std::shared_ptr<IResourceItem>> AddResourceItemsFromServer(const Json& data);
     // The same for a charge the server made (an avatar's price): its negative counts take the
     // amounts off.
@@ -61,6 +64,9 @@ public:
 
 private:
     static std::vector<std::shared_ptr<IResourceItem>> AddFromServer(const Json& data, bool charge);
+    // Why a list of built items is no amount a server could mean (a kind whose counts add up
+    // beyond 64 bits, a credit they would take beyond 64 bits); nullopt for one that may be credited.
+    static std::optional<std::string> Unbounded(const std::vector<std::shared_ptr<IResourceItem>>& items);
 
 public:
     static void ExAddResourceItems(const std::vector<std::shared_ptr<IResourceItem>>& items, bool showEffect);

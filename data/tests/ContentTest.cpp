@@ -34,6 +34,7 @@ TEST(ContentTest, TheLobbyBundlesHoldTheAssetsTheirRequestsName) {
         {"gamesmallicon/prefabs/gamesmallicon", {"3", "5", "6", "7", "9", "11"}, {}},
         {"gameicon/prefabs/5", {}, {"5"}},
         {"gameloading/prefabs/11", {"11"}, {}},
+        {"gameloading/prefabs/200004", {"200004"}, {}},
         {"variantscommonresource/variantscommonresource.normal", {"BG_Loading"}, {"variantscommonresource.normal"}},
     };
     for (const Case& c : cases) {

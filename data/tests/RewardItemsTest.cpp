@@ -141,6 +141,26 @@ TEST_F(RewardItemsTest, RewardSumsBeyond64BitsAndBrokenValuesAreRefused) {
         EXPECT_THROW(BGUtility::GetResourceValue(Rewards(rewards), 2), std::invalid_argument) << rewards;
 }
 
+// A list whose counts of a kind pass 64 bits, or whose money would take the credit past them, is
+// no amount a server could mean: nothing of it is credited, and the credit shown stays as it was.
+TEST_F(RewardItemsTest, ARewardListBeyond64BitsCreditsNothingOfIt) {
+    User().SetMoneyAbsolute(1000000, false);
+    for (const char* rewards :
+         {"[[2, 0, 9223372036854775807], [2, 0, 10]]", "[[3, 0, 9223372036854775807], [2, 0, 5], [3, 0, 1]]",
+          "[[2, 0, 9223372036854775807]]"}) {
+        SCOPED_TRACE(rewards);
+        engine::LogCapture log;
+        EXPECT_TRUE(ResourceManager::AddResourceItemsFromServer(Rewards(rewards)).empty());
+        EXPECT_TRUE(log.Contains("beyond 64 bits", engine::LogLevel::Error));
+        EXPECT_EQ(User().Credit, 1000000);
+        EXPECT_EQ(User().Exp, 0);
+    }
+    EXPECT_EQ(moneyEvents_, 0);
+    User().SetMoneyAbsolute(0, false);
+    EXPECT_EQ(ResourceManager::AddResourceItemsFromServer(Rewards("[[2, 0, 9223372036854775807]]")).size(), 1u);
+    EXPECT_EQ(User().Credit, std::numeric_limits<int64_t>::max());
+}
+
 TEST_F(RewardItemsTest, RegistrationRulesAndTotals) {
     try {
         ResourceManager::AddResourceMap(ResourceItemType::MONEY, nullptr, nullptr);

@@ -101,7 +101,7 @@ public:
     // Throws AssetBundleError for a missing file, an archive that is not a zip, or a bad index.
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
     static std::shared_ptr<AssetBundle> LoadFromMemory(std::vector<uint8_t> bytes, std::string label = "memory");
-    // Bundles loaded and not unloaded, by name.
+    // Bundles loaded and not unloaded, oldest first.
     static std::vector<std::shared_ptr<AssetBundle>> GetAllLoadedAssetBundles();
 
     ~AssetBundle();

@@ -506,7 +506,11 @@ std::shared_ptr<GameObject> PrefabFile::Load(std::string_view text, std::string 
 }
 
 std::optional<SceneFileSource::Text> SceneFileSource::Read(std::string_view name) {
-    for (const auto& bundle : AssetBundle::GetAllLoadedAssetBundles()) {
+    // Several loaded bundles may hold a scene of one name (every game's entry scene has the same
+    // one): the newest is the one its loader has just asked for.
+    const auto bundles = AssetBundle::GetAllLoadedAssetBundles();
+    for (auto it = bundles.rbegin(); it != bundles.rend(); ++it) {
+        const auto& bundle = *it;
         if (!bundle->ContainsScene(name)) continue;
         if (auto bytes = bundle->ReadScene(name))
             return Text{std::string(bytes->begin(), bytes->end()), bundle->name() + ":" + std::string(name),

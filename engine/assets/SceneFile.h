@@ -96,7 +96,7 @@ public:
     static std::shared_ptr<GameObject> Load(std::string_view text, std::string fileName, std::string homeBundle = {});
 };
 
-// Scenes from files, by name: a scene path of a loaded bundle (the first bundle that has it),
+// Scenes from files, by name: a scene path of a loaded bundle (the newest bundle that has it),
 // else the built-in resource "scenes/<name>.scene.json". SceneManager asks it after its builders.
 class SceneFileSource : public ISceneSource {
 public:

@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -116,6 +117,30 @@ std::vector<std::string> ConsolePresenter::VisibleTexts(const GameObject& root) 
     std::vector<std::string> texts;
     CollectTexts(*root.transform(), texts);
     return texts;
+}
+
+std::string ConsolePresenter::PlainText(std::string_view visible) {
+    const std::string shown = Text::StripRichText(visible);
+    static const std::vector<std::string_view> tags = {"s",      "u",       "sup",       "sub",      "size",
+                                                       "color",  "b",       "i",         "mark",     "alpha",
+                                                       "cspace", "voffset", "lowercase", "uppercase"};
+    std::string plain;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i] == '<') {
+            const size_t end = shown.find('>', i);
+            if (end != std::string::npos) {
+                std::string_view inside = std::string_view(shown).substr(i + 1, end - i - 1);
+                if (inside.starts_with('/')) inside.remove_prefix(1);
+                inside = inside.substr(0, inside.find('='));
+                if (std::find(tags.begin(), tags.end(), inside) != tags.end()) {
+                    i = end;
+                    continue;
+                }
+            }
+        }
+        plain += shown[i];
+    }
+    return plain;
 }
 
 std::string ConsolePresenter::PathOf(const GameObject& object) {

@@ -46,6 +46,10 @@ public:
 
     // The visible texts under an object, in hierarchy order.
     static std::vector<std::string> VisibleTexts(const GameObject& root);
+    // What a label reads without its markup: the engine's rich text, then the tags of the text-mesh
+    // labels (<s>, <u>, <size=80%>, <sup>), which the plain label keeps as typed. A text-mesh tag
+    // styles the text to its end when it is not closed ("5<size=60>x" reads "5x").
+    static std::string PlainText(std::string_view visible);
     static std::string PathOf(const GameObject& object);
 
 private:

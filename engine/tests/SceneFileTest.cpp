@@ -310,6 +310,27 @@ TEST_F(SceneFileTest, AnAssetIsFoundInTheBundleThatHoldsItAmongBundlesOfTheSameN
     EXPECT_EQ(table->GetComponent<Spinner>()->note->text(), "the game's");
 }
 
+// Every game's bundle names its entry scene alike: a scene is built from the newest loaded bundle
+// that holds it, the one its loader has just loaded, whatever bundle loaded before stays loaded.
+TEST_F(SceneFileTest, ASceneOfANameSeveralBundlesHoldComesFromTheNewestOfThem) {
+    auto entry = [](const char* root) {
+        return AssetBundle::LoadFromMemory(BundleWriter(root)
+                                               .AddScene("assets/scenes/Entry.unity", "entry.scene.json",
+                                                         std::string(R"({"objects": [{"name": ")") + root + R"("}]})")
+                                               .Build());
+    };
+    auto older = entry("Older");
+    auto newer = entry("Newer");
+    SceneManager::LoadScene("Entry");
+    Engine::Tick();
+    EXPECT_NE(GameObject::Find("Newer"), nullptr);
+    EXPECT_EQ(GameObject::Find("Older"), nullptr);
+
+    newer->Unload(true);
+    SceneManager::LoadScene("Entry");
+    Engine::Tick();
+    EXPECT_NE(GameObject::Find("Older"), nullptr);
+}
 // A scene places a prefab of the built-in resources as it places one of a bundle.
 TEST_F(SceneFileTest, AScenePlacesAPrefabOfTheBuiltInResources) {
     auto folder = engine::testing::FreshFolder("scenefile-resource-prefab");

@@ -48,6 +48,9 @@ engine::Coroutine DailyBingoModule::GetDailyBingoState() {
 engine::Coroutine DailyBingoModule::UpdateDailyBingoState(Request req, bool isCloseRemind) {
     auto call = LobbyCall<Response>::Post("RewardService/UpdateDailyBingoState", req);
     while (!call->arrived) co_yield nullptr;
+    const bool paid = req.receipt && !req.receipt->empty();
+    if (paid && RewardRequests::SettleRefusedPurchase(call->status, &CSGameConfig::ClearDailyBingoPurchaseTemp))
+        co_return;
     if (!RewardRequests::Succeeded(call) || !Store(call->reply)) co_return;
     if (isCloseRemind)
         CoroutineV2::StartCoroutine(GetDailyBingoState());

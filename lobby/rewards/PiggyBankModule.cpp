@@ -5,6 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Log.h"
 #include "lobby/rewards/RewardRequest.h"
+#include "lobby/rewards/RewardRequests.h"
 #include "net/WebService.h"
 
 #include <cstdint>
@@ -50,6 +51,9 @@ engine::Coroutine PiggyBankModule::Request(Path path, DS::RewardService_UpdatePi
     else
         co_yield RewardRequest::Post(path == Path::Command ? "Piggybank/Command" : "Piggybank/ResetStatus",
                                      std::move(req), reply);
+    if (path == Path::Command &&
+        RewardRequests::SettleRefusedPurchase((*reply)->statusCode(), [this] { ClearPiggyBankPurchaseTemp(); }))
+        co_return;
     if (!RewardRequest::Succeeded(**reply)) co_return;
     if (!(*reply)->piggyBankState) {
         RewardRequest::DataError();

@@ -55,6 +55,20 @@ void RewardModules::BindHooks() {
         }
         return false;
     };
+    LobbyPanelHooks::Instance().featurePurchaseWaiting = [](::BuyingType feature) {
+        switch (feature) {
+            case ::BuyingType::DailyBonus:
+                return GameModuleManager::Contains<DailyBingoModule>() &&
+                       GameModuleManager::Get<DailyBingoModule>().CheckUnfinishedPurchase();
+            case ::BuyingType::LuckyBonusGame:
+                return GameModuleManager::Contains<TimeRewardsModule>() &&
+                       GameModuleManager::Get<TimeRewardsModule>().CheckUnfinishedPurchase();
+            case ::BuyingType::PiggyBank:
+                return GameModuleManager::Contains<PiggyBankModule>() &&
+                       GameModuleManager::Get<PiggyBankModule>().CheckUnfinishedPurchase();
+            default: return false;
+        }
+    };
     LuncherCoin::BindHooks();
     BindDailyAndTimeRewardRequests();
 }

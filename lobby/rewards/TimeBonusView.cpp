@@ -8,6 +8,7 @@
 #include "data/models/GameModuleManager.h"
 #include "data/models/ResourceManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Button.h"
 #include "lobby/rewards/RewardFlyIn.h"
 #include "lobby/rewards/RewardGates.h"
 #include "lobby/rewards/TimeRewardsModule.h"
@@ -16,6 +17,7 @@
 using Common::Event::EventCallback;
 using Common::Event::EventManager;
 using Common::Event::EventParam;
+using Common::Event::EventTable::TimeRewardsUpdate;
 using LobbyViewSupport::Msg;
 
 namespace {
@@ -30,6 +32,9 @@ void TimeBonusView::Init() {
     LobbyViewSupport::AddOnce(channel, events.collect, EventCallback::Bind(this, &TimeBonusView::OnRewardCollect));
     LobbyViewSupport::AddOnce(channel, events.statusChange, EventCallback::Bind(this, &TimeBonusView::ApplyStatus));
     LobbyViewSupport::AddOnce(channel, events.countDown, EventCallback::Bind(this, &TimeBonusView::OnCountDown));
+    // Whether the buttons act follows the module's state (the lucky bonus under way or over).
+    LobbyViewSupport::AddOnce(channel, TimeRewardsUpdate::OnStateChange,
+                              EventCallback::Bind(this, &TimeBonusView::ApplyStatus));
     if (const TimeRewardsModule* module = Module(); module && BonusText)
         BonusText->SetText(NumberExtension::ExFormatNumberWithComma(BaseRewards(*module)));
     ApplyStatus();
@@ -41,6 +46,8 @@ void TimeBonusView::RemoveEvent() {
     LobbyViewSupport::Remove(channel, events.collect, EventCallback::Bind(this, &TimeBonusView::OnRewardCollect));
     LobbyViewSupport::Remove(channel, events.statusChange, EventCallback::Bind(this, &TimeBonusView::ApplyStatus));
     LobbyViewSupport::Remove(channel, events.countDown, EventCallback::Bind(this, &TimeBonusView::OnCountDown));
+    LobbyViewSupport::Remove(channel, TimeRewardsUpdate::OnStateChange,
+                             EventCallback::Bind(this, &TimeBonusView::ApplyStatus));
 }
 
 void TimeBonusView::ApplyStatus(const EventParam&) {
@@ -49,6 +56,11 @@ void TimeBonusView::ApplyStatus(const EventParam&) {
     LobbyViewSupport::SetActive(ButtonsContainer, collectable);
     LobbyViewSupport::SetActive(CountDownTextContainer, !collectable);
     if (CountdownText) CountdownText->gameObject()->SetActive(false);
+    // A button that would not act in this state does not offer itself.
+    const bool acts = module && Acts(*module);
+    if (engine::GameObject* buttons = ButtonsContainer.Get())
+        for (engine::Button* button : buttons->GetComponentsInChildren<engine::Button>(true))
+            button->SetInteractable(acts);
 }
 
 void TimeBonusView::OnCountDown(const EventParam& obj) {

@@ -49,6 +49,9 @@ template <class Reply, class Request>
 engine::Coroutine TimeRewardsModule::Send(const char* endpoint, Request request, After after) {
     auto call = LobbyCall<Reply>::Post(endpoint, request);
     while (!call->arrived) co_yield nullptr;
+    if (after == After::LuckyPurchase &&
+        RewardRequests::SettleRefusedPurchase(call->status, [this] { ClearPurchaseTemp(); }))
+        co_return;
     if (!RewardRequests::Succeeded(call)) co_return;
     if (!call->reply.bingoTimelyState || !IsUsable(*call->reply.bingoTimelyState)) {
         RewardRequests::DataError();

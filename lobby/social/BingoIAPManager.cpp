@@ -90,7 +90,21 @@ std::vector<BaseProductSingleData> BingoIAPManager::purchasesUnderWay() const {
     return items;
 }
 
+bool BingoIAPManager::InFlight(const BaseProductSingleData& data) const {
+    if (std::any_of(underWay_.begin(), underWay_.end(),
+                    [&](const UnderWay& purchase) { return purchase.item.ProductId == data.ProductId; }))
+        return true;
+    const auto& waiting = LobbyPanelHooks::Instance().featurePurchaseWaiting;
+    return data.BuyingType != ::BuyingType::Shop && waiting && waiting(data.BuyingType);
+}
+
 void BingoIAPManager::OnBuyProduct(const BaseProductSingleData& data, std::function<void()> onNotBought) {
+    // One purchase of an offer at a time: a tap again while the first is at the store, or while
+    // its receipt waits for the lobby server, would pay twice for one thing.
+    if (InFlight(data)) {
+        engine::Log::Warning(kLog, "a purchase of " + data.ProductId + " is under way already; nothing more is bought");
+        return;
+    }
     // A fresh token travels with the receipt.
     if (MainControl* root = MainControl::Instance()) root->StartRefreshJWT();
     SetResourceLoadingMask(true);

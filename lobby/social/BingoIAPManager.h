@@ -32,6 +32,7 @@ public:
     void Init();
     // Buys one item; the caller sets its BuyingType first. The lobby waits behind the mask.
     // `onNotBought` runs when the store refuses the item or its purchase fails or is cancelled.
+    // An item whose purchase is in flight already (InFlight) is not bought again.
     void OnBuyProduct(const BaseProductSingleData& data, std::function<void()> onNotBought = {});
     // The store delivered a purchase; `payload` is its receipt's "Payload" text. False when it
     // could not be kept (no item of the catalogue has the product id, or the preferences failed),
@@ -66,6 +67,9 @@ private:
         BaseProductSingleData item;
         std::function<void()> onNotBought;
     };
+    // A purchase of `data`'s product is at the store, or its feature's receipt waits for the
+    // lobby server.
+    bool InFlight(const BaseProductSingleData& data) const;
     // The purchase a delivery or failure of `productId` belongs to, taken off the list.
     std::optional<UnderWay> TakeUnderWay(const std::string& productId);
     static std::optional<BaseProductSingleData> CatalogueItem(const std::string& productId);

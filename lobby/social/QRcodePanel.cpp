@@ -9,6 +9,7 @@
 #include "engine/render/WebCamTexture.h"
 #include "engine/runtime/Log.h"
 #include "lobby/social/QRcodeController.h"
+#include "ui/core/GlobalInputManager.h"
 #include "ui/core/ResourcePrefabs.h"
 
 using Common::Event::EventCallback;
@@ -63,7 +64,20 @@ engine::Coroutine QRcodePanel::Init() {
                               EventCallback::Bind(panel, &QRcodePanel::OnScanFinish));
 }
 
-void QRcodePanel::OnScanFinish(const Common::Event::EventParam&) { OnClose(); }
+void QRcodePanel::OnScanFinish(const Common::Event::EventParam& args) {
+    if (args && !args->empty() && (*args)[0].Is<std::string>())
+        engine::Log::Info(kLog, "store scanned: " + (*args)[0].As<std::string>());
+    OnClose();
+}
+
+// The camera view covers the screen; the back key leaves it as the close button does.
+void QRcodePanel::OnEnable() {
+    GlobalInputManager::OnEscPressed += engine::Delegate<void()>::Bind(this, &QRcodePanel::OnClose);
+}
+
+void QRcodePanel::OnDisable() {
+    GlobalInputManager::OnEscPressed -= engine::Delegate<void()>::Bind(this, &QRcodePanel::OnClose);
+}
 
 void QRcodePanel::OnClose() {
     LobbyViewSupport::Remove(EventManager::LobbyEvent(), LobbyUpdate::QrcodeScanDone,

@@ -8,8 +8,9 @@
 #include "ui/effects/DeviceCameraController.h"
 
 // The camera panel that reads a shop's QR code: the camera's frames go to the scan controller of
-// its template, and the scan of a shop of the store table (QrcodeScanDone) closes it. A refused or
-// missing camera tells the player and closes it.
+// its template, and the scan of a shop of the store table (QrcodeScanDone) closes it, logging the
+// shop. A refused or missing camera tells the player and closes it; so do its close button and
+// the back key.
 class QRcodePanel : public engine::Behaviour {
 public:
     static constexpr const char* TemplatePath = "prefabs/QRcodePanel/QRcodePanel";
@@ -29,5 +30,7 @@ public:
     void OnClose();
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 };

@@ -16,25 +16,26 @@
 Json::CastError::CastError(size_t offset)
     : std::runtime_error(std::string(JSON_STRING_CAST_JSON_WRONG)), offset_(offset) {}
 
-Json::Json(JsonNode* node) noexcept : node_(node) {}
 // Frees heap nodes without recursion, so a deep chain of them cannot exhaust the stack.
 void Json::FreeHeapTree(JsonNode* node) {
     std::vector<JsonNode*> stack;
     stack.push_back(node);
     while (!stack.empty()) {
         JsonNode* top = stack.back();
-        JsonMap* map = top->body->MadeMap();
+        JsonMap* map = top->body.MadeMap();
         JsonNode* descend = nullptr;
         if (map) {
             // Take over the children's references from the back, so the entries do not release them.
             JsonEntryList& entries = map->entries;
             for (size_t i = entries.size(); i-- > 0 && !descend;) {
-                JsonNode* child = std::exchange(entries[i].value.node_, nullptr);
+                Json& value = entries[i].value;
+                auto* child = static_cast<JsonNode*>(value.target_);
+                JsonArena* document = value.arena_;
+                value.Forget();
                 entries.erase(i);
-                if (!child) continue;
-                if (child->kind != JsonNode::Kind::Built) {
-                    JsonArena::Return(child->arena);
-                } else if (--child->refs == 0) {
+                if (document) {
+                    JsonArena::Return(document);
+                } else if (child && --child->refs == 0) {
                     descend = child;
                 }
             }
@@ -52,49 +53,53 @@ namespace {
 JsonNode* Heap() { return JsonNode::MakeHeap(); }
 }  // namespace
 
-Json::Json(bool value) : node_(Heap()) { node_->body->MutableValue() = value; }
-Json::Json(int32_t value) : node_(Heap()) { node_->body->MutableValue() = value; }
-Json::Json(uint8_t value) : node_(Heap()) { node_->body->MutableValue() = value; }
-Json::Json(int64_t value) : node_(Heap()) { node_->body->MutableValue() = value; }
-Json::Json(float value) : node_(Heap()) { node_->body->MutableValue() = value; }
-Json::Json(double value) : node_(Heap()) { node_->body->MutableValue() = value; }
-Json::Json(uint32_t value) : node_(Heap()) { node_->body->MutableValue() = value; }
-Json::Json(uint64_t value) : node_(Heap()) { node_->body->MutableValue() = value; }
-Json::Json(std::string value) : node_(Heap()) { node_->body->MutableValue() = std::move(value); }
-Json::Json(std::string_view value) : node_(Heap()) { node_->body->MutableValue() = std::string(value); }
-Json::Json(const char* value) : node_(Heap()) {
-    if (value) node_->body->MutableValue() = std::string(value);
+Json::Json(bool value) : target_(Heap()) { Node()->body.MutableValue() = value; }
+Json::Json(int32_t value) : target_(Heap()) { Node()->body.MutableValue() = value; }
+Json::Json(uint8_t value) : target_(Heap()) { Node()->body.MutableValue() = value; }
+Json::Json(int64_t value) : target_(Heap()) { Node()->body.MutableValue() = value; }
+Json::Json(float value) : target_(Heap()) { Node()->body.MutableValue() = value; }
+Json::Json(double value) : target_(Heap()) { Node()->body.MutableValue() = value; }
+Json::Json(uint32_t value) : target_(Heap()) { Node()->body.MutableValue() = value; }
+Json::Json(uint64_t value) : target_(Heap()) { Node()->body.MutableValue() = value; }
+Json::Json(std::string value) : target_(Heap()) { Node()->body.MutableValue() = std::move(value); }
+Json::Json(std::string_view value) : target_(Heap()) { Node()->body.MutableValue() = std::string(value); }
+Json::Json(const char* value) : target_(Heap()) {
+    if (value) Node()->body.MutableValue() = std::string(value);
 }
-Json::Json(const std::optional<std::string>& value) : node_(Heap()) {
-    if (value) node_->body->MutableValue() = *value;
+Json::Json(const std::optional<std::string>& value) : target_(Heap()) {
+    if (value) Node()->body.MutableValue() = *value;
 }
 Json Json::New() { return Json(Heap()); }
 
 std::shared_ptr<void> Json::InjectInto() const {
-    return node_ && node_->HasBody() && node_->body->injectInto ? node_->body->injectInto->object.lock() : nullptr;
+    const JsonNode* node = Node();
+    return node && node->body.injectInto ? node->body.injectInto->object.lock() : nullptr;
 }
 
 std::type_index Json::InjectIntoType() const {
-    const JsonNode::InjectTarget* target = node_ && node_->HasBody() ? node_->body->injectInto.get() : nullptr;
+    const JsonNode* node = Node();
+    const JsonNode::InjectTarget* target = node ? node->body.injectInto.get() : nullptr;
     return target && !target->object.expired() ? target->type : std::type_index(typeid(void));
 }
 
 void Json::SetInjectInto(std::shared_ptr<void> target, std::type_index type) {
-    if (!node_) return;
+    if (!target_) return;
     if (!target) {
-        if (node_->HasBody()) node_->body->injectInto.reset();
+        if (JsonNode* node = Node()) node->body.injectInto.reset();
         return;
     }
-    JsonNode::Body& body = node_->MakeBody();
+    JsonNode& node = Require();
+    JsonNode::Body& body = node.body;
     if (!body.injectInto) body.injectInto = std::make_unique<JsonNode::InjectTarget>();
     body.injectInto->object = target;
-    body.injectInto->owned = node_->kind == JsonNode::Kind::Built ? std::move(target) : nullptr;
+    body.injectInto->owned = node.kind == JsonNode::Kind::Built ? std::move(target) : nullptr;
     body.injectInto->type = type;
 }
 
 JsonNode& Json::Require() {
-    if (!node_) throw std::logic_error("operation on an absent Json node");
-    return *node_;
+    if (!target_) throw std::logic_error("operation on an absent Json node");
+    if (JsonNode* node = Node()) return *node;
+    return *arena_->Edit(*static_cast<JsonSlot*>(target_));
 }
 
 void Json::Unsupported(const char* message) { throw NotSupportedError(message); }
@@ -103,16 +108,18 @@ void Json::SetForceNumber(bool value) { Require().forceNumber = value; }
 void Json::SetIsArray(bool value) { Require().isArray = value; }
 
 Json::Scalar Json::Value() const {
-    if (!node_) return {};
-    switch (node_->kind) {
-        case JsonNode::Kind::True: return true;
-        case JsonNode::Kind::False: return false;
-        case JsonNode::Kind::Number:
-        case JsonNode::Kind::String: return std::string(node_->Text());
-        case JsonNode::Kind::Body:
-        case JsonNode::Kind::Built: return node_->body->Value();
-        case JsonNode::Kind::Null:
-        case JsonNode::Kind::Container: break;
+    if (const JsonNode* node = Node()) return node->body.Value();
+    const JsonSlot* slot = JsonNode::SlotOf(*this);
+    if (!slot) return {};
+    switch (slot->kind()) {
+        case JsonSlot::Kind::True: return true;
+        case JsonSlot::Kind::False: return false;
+        case JsonSlot::Kind::Number:
+        case JsonSlot::Kind::String: return std::string(arena_->TextOf(*slot));
+        case JsonSlot::Kind::Null:
+        case JsonSlot::Kind::Array:
+        case JsonSlot::Kind::Object:
+        case JsonSlot::Kind::Edited: break;
     }
     return {};
 }
@@ -127,26 +134,36 @@ struct ScalarRead {
     std::string_view text;
 };
 
-ScalarRead ReadScalar(const JsonNode* n, std::string& scratch) {
+ScalarRead ReadParsedScalar(const JsonSlot& slot, const JsonArena& document) {
     ScalarRead read;
-    if (!n || n->IsContainer()) return read;
-    switch (n->kind) {
-        case JsonNode::Kind::True:
-        case JsonNode::Kind::False:
+    switch (slot.kind()) {
+        case JsonSlot::Kind::True:
+        case JsonSlot::Kind::False:
             read.form = ScalarRead::Form::Bool;
-            read.flag = n->kind == JsonNode::Kind::True;
-            return read;
-        case JsonNode::Kind::Number:
-        case JsonNode::Kind::String:
+            read.flag = slot.kind() == JsonSlot::Kind::True;
+            break;
+        case JsonSlot::Kind::Number:
+        case JsonSlot::Kind::String:
             read.form = ScalarRead::Form::Text;
-            read.text = n->Text();
-            return read;
-        case JsonNode::Kind::Body:
-        case JsonNode::Kind::Built: break;
-        case JsonNode::Kind::Null:
-        case JsonNode::Kind::Container: return read;
+            read.text = document.TextOf(slot);
+            break;
+        case JsonSlot::Kind::Null:
+        case JsonSlot::Kind::Array:
+        case JsonSlot::Kind::Object:
+        case JsonSlot::Kind::Edited: break;
     }
-    const Json::Scalar& value = n->body->Value();
+    return read;
+}
+
+ScalarRead ReadScalar(const Json& json, std::string& scratch) {
+    const JsonNode* n = JsonNode::NodeOf(json);
+    if (!n) {
+        const JsonSlot* slot = JsonNode::SlotOf(json);
+        return slot ? ReadParsedScalar(*slot, *JsonNode::DocumentOf(json)) : ScalarRead{};
+    }
+    ScalarRead read;
+    if (n->IsContainer()) return read;
+    const Json::Scalar& value = n->body.Value();
     if (std::holds_alternative<std::monostate>(value)) return read;
     if (const bool* b = std::get_if<bool>(&value)) {
         read.form = ScalarRead::Form::Bool;
@@ -161,14 +178,16 @@ ScalarRead ReadScalar(const JsonNode* n, std::string& scratch) {
 
 // A parsed number in plain form, the common case, is read without the general scalar path.
 template <class T>
-bool ReadPlainNumber(const JsonNode* n, T& out) {
-    return n && n->kind == JsonNode::Kind::Number && !n->IsContainer() && JsonNumberScanner::ReadPlain(n->Text(), out);
+bool ReadPlainNumber(const Json& json, T& out) {
+    const JsonSlot* slot = JsonNode::SlotOf(json);
+    return slot && slot->kind() == JsonSlot::Kind::Number &&
+           JsonNumberScanner::ReadPlain(JsonNode::DocumentOf(json)->TextOf(*slot), out);
 }
 
 // A node's value as the number type T: plain number texts directly, booleans as 1 or 0, a value
 // already held as T as it is, anything else through the full number scan; 0 when none applies.
 template <class T>
-T NumberOf(const JsonNode* n, bool integerOnly = false) {
+T NumberOf(const Json& n, bool integerOnly = false) {
     if (T plain; ReadPlainNumber(n, plain)) return plain;
     std::string scratch;
     const ScalarRead read = ReadScalar(n, scratch);
@@ -191,7 +210,7 @@ T NumberOf(const JsonNode* n, bool integerOnly = false) {
 
 // A node's value as the integer type T only when it is a number that T holds exactly.
 template <class T>
-std::optional<T> ExactIntegerOf(const JsonNode* n) {
+std::optional<T> ExactIntegerOf(const Json& n) {
     if (T plain; ReadPlainNumber(n, plain)) return plain;
     std::string scratch;
     const ScalarRead read = ReadScalar(n, scratch);
@@ -208,14 +227,14 @@ std::optional<T> ExactIntegerOf(const JsonNode* n) {
 
 }  // namespace
 
-std::optional<int32_t> Json::ExactIntValue() const { return ExactIntegerOf<int32_t>(node_); }
-std::optional<int64_t> Json::ExactLongValue() const { return ExactIntegerOf<int64_t>(node_); }
+std::optional<int32_t> Json::ExactIntValue() const { return ExactIntegerOf<int32_t>(*this); }
+std::optional<int64_t> Json::ExactLongValue() const { return ExactIntegerOf<int64_t>(*this); }
 
 bool Json::BoolValue() const {
-    if (!node_) return false;
-    if (node_->IsContainer()) return Count() > 0;
+    if (!target_) return false;
+    if (IsArray() || IsObject()) return Count() > 0;
     std::string scratch;
-    const ScalarRead read = ReadScalar(node_, scratch);
+    const ScalarRead read = ReadScalar(*this, scratch);
     if (read.form == ScalarRead::Form::None) return false;
     if (read.form == ScalarRead::Form::Bool) return read.flag;
     const std::string_view text = read.text;
@@ -227,24 +246,25 @@ bool Json::BoolValue() const {
     return lower != "false";
 }
 
-float Json::FloatValue() const { return NumberOf<float>(node_); }
-double Json::DoubleValue() const { return NumberOf<double>(node_); }
-int32_t Json::IntValue() const { return NumberOf<int32_t>(node_); }
-int64_t Json::LongValue() const { return NumberOf<int64_t>(node_); }
-uint32_t Json::UIntValue() const { return NumberOf<uint32_t>(node_); }
-uint64_t Json::ULongValue() const { return NumberOf<uint64_t>(node_); }
+float Json::FloatValue() const { return NumberOf<float>(*this); }
+double Json::DoubleValue() const { return NumberOf<double>(*this); }
+int32_t Json::IntValue() const { return NumberOf<int32_t>(*this); }
+int64_t Json::LongValue() const { return NumberOf<int64_t>(*this); }
+uint32_t Json::UIntValue() const { return NumberOf<uint32_t>(*this); }
+uint64_t Json::ULongValue() const { return NumberOf<uint64_t>(*this); }
 
 // A byte reads as byte.Parse does: white space, a leading sign and digits only.
-uint8_t Json::ByteValue() const { return NumberOf<uint8_t>(node_, true); }
+uint8_t Json::ByteValue() const { return NumberOf<uint8_t>(*this, true); }
 
 std::optional<std::string> Json::StringValue() const {
-    if (!node_) return std::nullopt;
-    if (node_->IsContainer()) return Stringify(*this, FormatType::Tight);
-    if (node_->kind == JsonNode::Kind::String || node_->kind == JsonNode::Kind::Number) {
-        return std::string(node_->Text());
+    if (!target_) return std::nullopt;
+    if (IsArray() || IsObject()) return Stringify(*this, FormatType::Tight);
+    if (const JsonSlot* slot = JsonNode::SlotOf(*this);
+        slot && (slot->kind() == JsonSlot::Kind::String || slot->kind() == JsonSlot::Kind::Number)) {
+        return std::string(arena_->TextOf(*slot));
     }
     std::string scratch;
-    const ScalarRead read = ReadScalar(node_, scratch);
+    const ScalarRead read = ReadScalar(*this, scratch);
     if (read.form == ScalarRead::Form::None) return std::nullopt;
     if (read.form == ScalarRead::Form::Bool) return engine::NetFormat::ToString(read.flag);
     return std::string(read.text);
@@ -311,27 +331,39 @@ Json::DateTime Json::ToDateTime() const {
     return ParseDateTime(*text).value_or(MinDateTime());
 }
 
+bool Json::Lookup(std::string_view key, Json* value) const {
+    if (const JsonNode* node = Node()) return node->Lookup(key, value);
+    const JsonSlot* slot = JsonNode::SlotOf(*this);
+    JsonParsedContainer* members = slot ? slot->Container() : nullptr;
+    return members && slot->IsContainer() && JsonNode::LookupParsed(*members, *arena_, key, value);
+}
+
+bool Json::LookupPosition(int32_t position, Json* value) const {
+    if (const JsonNode* node = Node()) return node->LookupPosition(position, value);
+    const JsonSlot* slot = JsonNode::SlotOf(*this);
+    JsonParsedContainer* members = slot ? slot->Container() : nullptr;
+    return members && slot->IsContainer() && JsonNode::LookupParsedPosition(*members, *arena_, position, value);
+}
+
 Json Json::GetValue(const Json& node, std::string_view key) {
     Json child;
-    if (node.node_) node.node_->Lookup(key, &child);
+    node.Lookup(key, &child);
     return child;
 }
 
 Json Json::operator[](int32_t position) const {
     Json child;
-    if (node_) node_->LookupPosition(position, &child);
+    LookupPosition(position, &child);
     return child;
 }
 
-bool Json::IsContainsKey(const Json& node, std::string_view key) {
-    return node.node_ && node.node_->Lookup(key, nullptr);
-}
+bool Json::IsContainsKey(const Json& node, std::string_view key) { return node.Lookup(key, nullptr); }
 
-bool Json::ContainsKey(int32_t position) const { return node_ && node_->LookupPosition(position, nullptr); }
+bool Json::ContainsKey(int32_t position) const { return LookupPosition(position, nullptr); }
 
 bool Json::TryGetJson(std::string_view key, Json& child) const {
     Json found;
-    const bool present = node_ && node_->Lookup(key, &found);
+    const bool present = Lookup(key, &found);
     child = std::move(found);
     return present;
 }
@@ -339,12 +371,11 @@ bool Json::TryGetJson(std::string_view key, Json& child) const {
 namespace {
 // The node's members as entries, made empty when it has none; a bare node becomes an object.
 JsonMap& EditMembers(JsonNode& n, bool asArray) {
-    JsonNode::Body& body = n.MakeBody();
-    if (!body.HasMembers()) {
+    if (!n.body.HasMembers()) {
         n.isObject = true;
         if (asArray) n.isArray = true;
     }
-    return body.EnsureMap(n.Document());
+    return n.body.EnsureMap(n.Document());
 }
 }  // namespace
 
@@ -370,50 +401,73 @@ void Json::AddValue(Json& node, Json child) {
     map.Append(std::string(key.View()), std::move(child), n.Document());
 }
 
+JsonMap* Json::EditedMap() {
+    if (const JsonSlot* slot = JsonNode::SlotOf(*this); slot && (!slot->IsContainer() || !slot->Container())) {
+        return nullptr;
+    }
+    return target_ ? Require().Map() : nullptr;
+}
+
 Json Json::RemoveValue(Json& node, std::string_view key) {
-    if (!node.node_ || !node.node_->Map()) return {};
-    JsonMap& map = *node.node_->Map();
-    JsonEntry* entry = map.Find(key);
+    JsonMap* map = node.EditedMap();
+    if (!map) return {};
+    JsonEntry* entry = map->Find(key);
     if (!entry) return {};
-    return map.Take(entry, node.node_->Document());
+    return map->Take(entry, node.Node()->Document());
 }
 
 Json Json::Remove(int32_t position) { return RemoveValue(*this, JsonPositionText(position).View()); }
 
 void Json::Remove(const std::function<bool(const Json&)>& predicate) {
-    if (!node_ || !node_->Map() || node_->Map()->entries.empty()) return;
+    JsonMap* map = EditedMap();
+    if (!map || map->entries.empty()) return;
     std::vector<std::string> keys;
-    for (const JsonEntry& e : node_->Map()->entries) {
+    for (const JsonEntry& e : map->entries) {
         if (predicate(e.value)) keys.push_back(e.key);
     }
     for (const std::string& key : keys) RemoveValue(*this, key);
 }
 
 int32_t Json::GetCount(const Json& node) {
-    JsonNode* n = node.node_;
-    if (!n) return 0;
-    // Compact members are dense positions or distinct keys: their count is the count.
-    const JsonParsedContainer* parsed = n->Parsed();
-    if (parsed && (!n->isArray || parsed->IsArray())) return static_cast<int32_t>(parsed->Count());
-    const JsonMap* map = n->Map();
-    if (!map) return std::holds_alternative<std::monostate>(node.Value()) ? 0 : 1;
-    if (!n->isArray) return static_cast<int32_t>(map->entries.size());
-    return map->PositionEnd();
+    if (JsonNode* n = node.Node()) return n->Count();
+    const JsonSlot* slot = JsonNode::SlotOf(node);
+    if (!slot) return 0;
+    switch (slot->kind()) {
+        case JsonSlot::Kind::Array:
+        case JsonSlot::Kind::Object: return slot->Container() ? static_cast<int32_t>(slot->Container()->Count()) : 0;
+        case JsonSlot::Kind::True:
+        case JsonSlot::Kind::False:
+        case JsonSlot::Kind::Number:
+        case JsonSlot::Kind::String: return 1;
+        case JsonSlot::Kind::Null:
+        case JsonSlot::Kind::Edited: break;
+    }
+    return 0;
 }
 
 std::optional<std::vector<std::string>> Json::GetKeys(const Json& node) {
-    if (!node.node_ || !node.node_->IsContainer()) return std::nullopt;
+    if (!node.IsArray() && !node.IsObject()) return std::nullopt;
     std::vector<std::string> keys;
     if (GetCount(node) < 1) return keys;
-    if (const JsonParsedContainer* parsed = node.node_->Parsed()) {
+    JsonParsedContainer* parsed = nullptr;
+    JsonArena* document = node.arena_;
+    JsonNode* n = node.Node();
+    if (n) {
+        parsed = n->Parsed();
+        document = n->Document();
+    } else {
+        parsed = JsonNode::SlotOf(node)->Container();
+    }
+    if (parsed) {
         keys.reserve(parsed->Count());
-        const JsonParsedContainer::Text* texts = parsed->Keys();
+        const JsonParsedContainer::Key* texts = parsed->Keys();
         for (uint32_t i = 0; i < parsed->Count(); ++i) {
-            keys.emplace_back(texts ? texts[i].View() : JsonPositionText(static_cast<int32_t>(i)).View());
+            keys.emplace_back(texts ? texts[i].View(document->Text())
+                                    : JsonPositionText(static_cast<int32_t>(i)).View());
         }
         return keys;
     }
-    const JsonMap* map = node.node_->Map();
+    const JsonMap* map = n ? n->Map() : nullptr;
     if (!map) return keys;
     keys.reserve(map->entries.size());
     for (const JsonEntry& e : map->entries) keys.push_back(e.key);
@@ -421,12 +475,12 @@ std::optional<std::vector<std::string>> Json::GetKeys(const Json& node) {
 }
 
 std::optional<std::vector<Json>> Json::GetValues(const Json& node) {
-    if (!node.node_ || !node.node_->IsContainer()) return std::nullopt;
+    if (!node.IsArray() && !node.IsObject()) return std::nullopt;
     std::vector<Json> values;
     const int32_t count = GetCount(node);
     if (count < 1) return values;
     values.reserve(static_cast<size_t>(count));
-    if (node.node_->isArray) {
+    if (node.IsArray()) {
         for (int32_t p = 0; p < count; ++p) values.push_back(node[p]);
     } else {
         for (const JsonEntry& e : node) values.push_back(e.value);
@@ -448,7 +502,7 @@ Json Json::CombineJson(const Json& node, const Json& other, bool insertEnd) {
     const int32_t leadingCount = GetCount(leading);
     const int32_t total = GetCount(node) + GetCount(other);
     Json result = New();
-    result.node_->isArray = true;
+    result.Node()->isArray = true;
     for (int32_t p = 0; p < total; ++p) {
         Json element = leading[p];
         if (element == nullptr) element = trailing[p - leadingCount];
@@ -457,8 +511,9 @@ Json Json::CombineJson(const Json& node, const Json& other, bool insertEnd) {
     return result;
 }
 
-const JsonEntry* Json::EntriesOf(JsonNode* node, bool end) {
-    const JsonMap* map = node->Map();
+const JsonEntry* Json::EntriesOf(const Json& node, bool end) {
+    JsonNode* n = node.Node();
+    const JsonMap* map = n ? n->Map() : nullptr;
     if (!map) return nullptr;
     return end ? map->entries.data() + map->entries.size() : map->entries.data();
 }

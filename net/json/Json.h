@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -26,6 +27,9 @@ enum class JsonReaderToken {
 
 struct JsonEntry;
 struct JsonNode;
+class JsonArena;
+class JsonMap;
+class JsonSlot;
 class Json;
 class JsonIterator;
 
@@ -45,9 +49,10 @@ struct JsonIsNativeCollection : std::false_type {};
 // The in-house JSON value: one node type for scalars, objects and arrays, handled by reference.
 // A default-constructed Json is the absent node (JSON null); reads on it give absent, 0, false.
 // Copies share the node, as references do; equality is identity. Cycles through nodes built in
-// code are not collected. A parsed document keeps all its nodes in one block of memory, read in
-// place and freed when the last handle into the document goes (edits that point back into the
-// same document do not keep it). Not thread-safe: a tree belongs to one thread at a time.
+// code are not collected. A parsed document keeps all its values in one arena, a word each, read
+// in place and freed when the last handle into the document goes (edits that point back into the
+// same document do not keep it); a handle to a parsed value also names its document. Not
+// thread-safe: a tree belongs to one thread at a time.
 class Json {
 public:
     enum class FormatType : int { Tight = 2, Indent = 4, Simplify = 8, Escape = 16 };
@@ -91,7 +96,7 @@ public:
     Json() noexcept = default;
     Json(std::nullptr_t) noexcept {}
     Json(const Json& other) noexcept;
-    Json(Json&& other) noexcept : node_(other.node_) { other.node_ = nullptr; }
+    Json(Json&& other) noexcept : target_(other.target_), arena_(other.arena_) { other.Forget(); }
     Json& operator=(const Json& other) noexcept;
     Json& operator=(Json&& other) noexcept;
     ~Json();
@@ -116,8 +121,8 @@ public:
         requires JsonIsNativeCollection<C>::value
     Json(const C& collection) : Json(JsonMapperParse<C>(collection)) {}
 
-    friend bool operator==(const Json& a, const Json& b) { return a.node_ == b.node_; }
-    friend bool operator==(const Json& a, std::nullptr_t) { return a.node_ == nullptr; }
+    friend bool operator==(const Json& a, const Json& b) { return a.target_ == b.target_; }
+    friend bool operator==(const Json& a, std::nullptr_t) { return a.target_ == nullptr; }
 
     bool ForceNumber() const;
     void SetForceNumber(bool value);
@@ -151,7 +156,7 @@ public:
     T To() const;
 
     // Parses the first value in the text; a null or empty text gives a scalar node holding it.
-    // Throws CastError on malformed text.
+    // Throws CastError on malformed text, and std::length_error on a text of 1 GiB or more.
     static Json Parse(std::optional<std::string_view> text);
     // The tree of any other value: scalars, enums, vectors, ordered maps, registered records.
     template <class T>
@@ -208,9 +213,25 @@ private:
     friend class JsonIterator;
     friend struct JsonNode;
 
-    explicit Json(JsonNode* node) noexcept;
-    static void Release(JsonNode* node);
+    explicit Json(JsonNode* node) noexcept : target_(node) {}
+    Json(JsonSlot* slot, JsonArena* document) noexcept : target_(slot), arena_(document) {}
+    void Retain() const;
+    void Release();
+    void Swap(Json& other) noexcept {
+        std::swap(target_, other.target_);
+        std::swap(arena_, other.arena_);
+    }
+    // Lets go of the value without giving its count back.
+    void Forget() noexcept {
+        target_ = nullptr;
+        arena_ = nullptr;
+    }
     static void FreeHeapTree(JsonNode* node);
+    // The node holding the value's body: a built value's, or an edited parsed value's; null for a
+    // parsed value as the reader left it, and for the absent node.
+    JsonNode* Node() const;
+    // The node to edit: a parsed value gets one at its first edit. Throws on the absent node.
+    JsonNode& Require();
 
     std::vector<int32_t> ConverToIntArray() const;
     std::vector<std::optional<std::string>> ConverToStringArray() const;
@@ -220,17 +241,23 @@ private:
     static void SetValue(Json& node, std::string_view key, Json child);
     static void AddValue(Json& node, Json child);
     static Json RemoveValue(Json& node, std::string_view key);
+    // The members as entries, editing a parsed value that has some; null when there are none.
+    JsonMap* EditedMap();
     static int32_t GetCount(const Json& node);
     static std::optional<std::vector<std::string>> GetKeys(const Json& node);
     static std::optional<std::vector<Json>> GetValues(const Json& node);
     static Json CombineJson(const Json& node, const Json& other, bool insertEnd);
 
-    JsonNode& Require();
+    bool Lookup(std::string_view key, Json* value) const;
+    bool LookupPosition(int32_t position, Json* value) const;
+    inline JsonIterator Entries(bool end) const;
     // The start or end of the node's made entries (null when it has none).
-    static const JsonEntry* EntriesOf(JsonNode* node, bool end);
+    static const JsonEntry* EntriesOf(const Json& node, bool end);
     [[noreturn]] static void Unsupported(const char* message);
 
-    JsonNode* node_ = nullptr;
+    // A JsonNode when arena_ is null; otherwise a JsonSlot of document arena_.
+    void* target_ = nullptr;
+    JsonArena* arena_ = nullptr;
 };
 
 struct JsonEntry {

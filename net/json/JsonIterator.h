@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 
+class JsonArena;
 class JsonParsedContainer;
 
 // Walks a node's entries: made entries in place, or members still in compact form through one
@@ -20,7 +21,9 @@ public:
 
     JsonIterator() = default;
     explicit JsonIterator(const JsonEntry* entry) : entry_(entry) {}
-    JsonIterator(JsonParsedContainer* container, uint32_t index) : container_(container), index_(index) {}
+    // Compact members of `document`.
+    JsonIterator(JsonParsedContainer* container, JsonArena* document, uint32_t index)
+        : container_(container), document_(document), index_(index) {}
 
     // Defined in net/JsonNode.h.
     inline const JsonEntry& operator*() const;
@@ -40,6 +43,7 @@ public:
 private:
     const JsonEntry* entry_ = nullptr;
     JsonParsedContainer* container_ = nullptr;
+    JsonArena* document_ = nullptr;
     uint32_t index_ = 0;
     mutable JsonEntry current_;
 };

@@ -352,8 +352,8 @@ T JsonMapperConvert(const Json& node) {
 template <class T>
     requires std::is_class_v<T>
 std::shared_ptr<T> Json::ConvertTo(std::shared_ptr<T> injectInto) {
-    if (node_) SetInjectInto(injectInto, typeid(T));
-    if (!node_) return nullptr;
+    if (target_) SetInjectInto(injectInto, typeid(T));
+    if (!target_) return nullptr;
     std::shared_ptr<T> target = injectInto ? std::move(injectInto) : std::make_shared<T>();
     JsonMapper::Declare<T>().read(*this, target.get());
     return target;

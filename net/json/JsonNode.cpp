@@ -10,14 +10,7 @@
 #include <utility>
 #include <variant>
 
-static_assert(sizeof(JsonNode) == 24, "a parsed value costs one node");
-
-namespace {
-// A heap node and its body in one allocation.
-struct HeapNode : JsonNode {
-    Body storage;
-};
-}  // namespace
+static_assert(alignof(JsonNode) >= JsonSlot::kPointerAlignment, "an edited slot points at its node");
 
 JsonNode::Body::~Body() {
     if (hasMembers_) {
@@ -54,18 +47,18 @@ void JsonNode::Body::Clear(JsonArena* owner) {
     if (JsonMap* map = MadeMap()) map->Clear(owner);
 }
 
-// The entries hold the members' own nodes, so handles taken before and after stay the same.
+// The entries hold the members' own slots, so handles taken before and after stay the same.
 void JsonNode::Body::Expand(JsonArena* owner) {
     JsonParsedContainer& container = *members_.parsed;
     const uint32_t count = container.Count();
     JsonMap& map = *members_.map;
     map.entries.Reserve(count);
-    JsonNode* values = container.Values();
-    const JsonParsedContainer::Text* keys = container.Keys();
+    JsonSlot* values = container.Values();
+    const JsonParsedContainer::Key* keys = container.Keys();
     for (uint32_t i = 0; i < count; ++i) {
         const JsonPositionText position(static_cast<int32_t>(i));
-        const std::string_view key = keys ? keys[i].View() : position.View();
-        map.entries.push_back(JsonEntry{std::string(key), Handle(values + i)});
+        const std::string_view key = keys ? keys[i].View(owner->Text()) : position.View();
+        map.entries.push_back(JsonEntry{std::string(key), Handle(values + i, owner)});
         Disown(map.entries[i].value, owner);
     }
     members_.parsed = nullptr;
@@ -79,87 +72,29 @@ const Json::Scalar& JsonNode::None() {
 }
 
 JsonNode* JsonNode::MakeHeap() {
-    auto* node = new HeapNode();
+    auto* node = new JsonNode();
     node->refs = 1;
-    node->kind = Kind::Built;
-    node->body = &node->storage;
     return node;
 }
 
-void JsonNode::DestroyHeap(JsonNode* node) { delete static_cast<HeapNode*>(node); }
+void JsonNode::DestroyHeap(JsonNode* node) { delete node; }
 
-JsonNode JsonNode::Literal(Kind kind) {
-    JsonNode node{};
-    node.kind = kind;
-    return node;
+bool JsonNode::LookupParsed(JsonParsedContainer& members, JsonArena& document, std::string_view key, Json* value) {
+    const uint32_t member = members.Find(key, document);
+    if (member == members.Count()) return false;
+    if (value) *value = Handle(members.Values() + member, &document);
+    return true;
 }
 
-JsonNode JsonNode::TextNode(Kind kind, std::string_view text) {
-    JsonNode node{};
-    node.kind = kind;
-    node.forceNumber = kind == Kind::Number;
-    node.text = text.data();
-    node.size = static_cast<uint32_t>(text.size());
-    return node;
-}
-
-// An empty object reads as a bare node, an empty array as an array without members.
-JsonNode JsonNode::ContainerNode(JsonParsedContainer* container) {
-    JsonNode node{};
-    node.kind = Kind::Container;
-    node.isArray = container->IsArray();
-    node.isObject = container->Count() > 0;
-    node.container = container;
-    return node;
-}
-
-JsonNode::Body& JsonNode::MakeBody() {
-    if (HasBody()) return *body;
-    auto made = std::make_unique<Body>();
-    switch (kind) {
-        case Kind::True: made->MutableValue() = true; break;
-        case Kind::False: made->MutableValue() = false; break;
-        case Kind::Number:
-        case Kind::String: made->MutableValue().emplace<std::string>(Text()); break;
-        case Kind::Container:
-            if (container->Count() > 0) made->TakeParsed(container);
-            break;
-        case Kind::Null:
-        case Kind::Body:
-        case Kind::Built: break;
-    }
-    arena->KeepBody(this);
-    kind = Kind::Body;
-    body = made.release();
-    return *body;
-}
-
-JsonMap* JsonNode::Map() {
-    if (kind == Kind::Container) {
-        if (container->Count() == 0) return nullptr;
-        MakeBody();
-    }
-    return HasBody() ? body->Map(Document()) : nullptr;
+bool JsonNode::LookupParsedPosition(JsonParsedContainer& members, JsonArena& document, int32_t position, Json* value) {
+    if (!members.IsArray()) return LookupParsed(members, document, JsonPositionText(position).View(), value);
+    if (position < 0 || static_cast<uint32_t>(position) >= members.Count()) return false;
+    if (value) *value = Handle(members.Values() + position, &document);
+    return true;
 }
 
 bool JsonNode::Lookup(std::string_view key, Json* value) const {
-    if (JsonParsedContainer* parsed = Parsed()) {
-        uint32_t member = parsed->Count();
-        if (!parsed->IsArray()) {
-            member = parsed->Find(key, *arena);
-        } else if (!key.empty() && key.size() <= 10 && (key.front() != '0' || key.size() == 1)) {
-            // An array's keys are its positions in plain decimal.
-            uint64_t position = 0;
-            for (char c : key) {
-                if (c < '0' || c > '9') return false;
-                position = position * 10 + static_cast<uint64_t>(c - '0');
-            }
-            if (position < member) member = static_cast<uint32_t>(position);
-        }
-        if (member == parsed->Count()) return false;
-        if (value) *value = Handle(parsed->Values() + member);
-        return true;
-    }
+    if (JsonParsedContainer* parsed = Parsed()) return LookupParsed(*parsed, *arena, key, value);
     const JsonMap* map = const_cast<JsonNode*>(this)->Map();
     const JsonEntry* entry = map ? map->Find(key) : nullptr;
     if (entry && value) *value = entry->value;
@@ -167,15 +102,10 @@ bool JsonNode::Lookup(std::string_view key, Json* value) const {
 }
 
 bool JsonNode::LookupPosition(int32_t position, Json* value) const {
-    if (JsonParsedContainer* parsed = Parsed(); parsed && parsed->IsArray()) {
-        if (position < 0 || static_cast<uint32_t>(position) >= parsed->Count()) return false;
-        if (value) *value = Handle(parsed->Values() + position);
-        return true;
-    }
-    const JsonPositionText text(position);
-    if (Parsed()) return Lookup(text.View(), value);
+    if (JsonParsedContainer* parsed = Parsed()) return LookupParsedPosition(*parsed, *arena, position, value);
     const JsonMap* map = const_cast<JsonNode*>(this)->Map();
     if (!map) return false;
+    const JsonPositionText text(position);
     const JsonEntryList& entries = map->entries;
     const JsonEntry* entry = nullptr;
     if (position >= 0 && static_cast<size_t>(position) < entries.size() &&
@@ -188,16 +118,14 @@ bool JsonNode::LookupPosition(int32_t position, Json* value) const {
     return entry != nullptr;
 }
 
-void JsonNode::Disown(Json& value, JsonArena* owner) {
-    if (owner && value.node_ && value.node_->Document() == owner) owner->Drop();
-}
-
-void JsonNode::Reown(Json& value, JsonArena* owner) {
-    if (owner && value.node_ && value.node_->Document() == owner) owner->Retain();
-}
-
-void JsonNode::ForgetDisowned(Json& value, JsonArena* owner) {
-    if (owner && value.node_ && value.node_->Document() == owner) value.node_ = nullptr;
+int32_t JsonNode::Count() {
+    // Compact members are dense positions or distinct keys: their count is the count.
+    const JsonParsedContainer* parsed = Parsed();
+    if (parsed && (!isArray || parsed->IsArray())) return static_cast<int32_t>(parsed->Count());
+    const JsonMap* map = Map();
+    if (!map) return std::holds_alternative<std::monostate>(body.Value()) ? 0 : 1;
+    if (!isArray) return static_cast<int32_t>(map->entries.size());
+    return map->PositionEnd();
 }
 
 std::string_view JsonNode::TextOf(const Json::Scalar& value, std::string& scratch) {

@@ -5,6 +5,7 @@
 #include "net/json/JsonIterator.h"
 #include "net/json/JsonParsedContainer.h"
 #include "net/json/JsonPositionText.h"
+#include "net/json/JsonSlot.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,24 +16,22 @@
 
 class JsonMap;
 
-// What a Json handle points at. A parsed document's nodes sit side by side in its arena, as the
-// reader left them: a literal, a view of the kept text, or the compact members of an object or
-// array; reads answer from that form directly. A node is given a body (its own scalar value or
-// editable members) only when it is built in code (a heap node) or first edited. A handle to a
-// parsed node counts on the document, which keeps every node of it; a heap node counts its own.
+// A value with a body: one built in code (a heap node, which counts its own handles) or a parsed
+// value once edited (kept by its document, on which its handles count). A parsed value as the
+// reader left it is only a slot of its document (JsonSlot); reads answer from the slot directly,
+// and its first edit gives it a node.
 struct JsonNode {
-    // Body: a parsed node given a body; Built: a heap node (always with a body).
-    enum class Kind : uint8_t { Null, True, False, Number, String, Container, Body, Built };
+    enum class Kind : uint8_t { Built, Edited };
 
     // The object the mapper fills at this node's next conversion; set by ConvertTo.
-    // A parsed node only refers to it (the document keeps the node's body as long as itself, and
-    // a target that holds members of the document must not keep the document); a heap node owns it.
+    // An edited node only refers to it (the document keeps the node as long as itself, and a
+    // target that holds members of the document must not keep the document); a heap node owns it.
     struct InjectTarget {
         std::weak_ptr<void> object;
         std::shared_ptr<void> owned;
         std::type_index type = typeid(void);
     };
-    // A scalar value or members (never both), with what only built or edited nodes carry.
+    // A scalar value or members (never both).
     class Body {
     public:
         Body() : value_() {}
@@ -76,131 +75,147 @@ struct JsonNode {
 
     union {
         uint32_t refs;     // Built: handles to the node
-        JsonArena* arena;  // otherwise: the document holding the node, on which handles count
+        JsonArena* arena;  // Edited: the document holding the node
     };
-    uint32_t size;  // of the text (Number, String)
-    Kind kind;
-    bool forceNumber;
-    bool isArray;
-    bool isObject;
-    union {
-        const char* text;                // Number, String
-        JsonParsedContainer* container;  // Container
-        Body* body;                      // Body
-    };
+    Kind kind = Kind::Built;
+    bool forceNumber = false;
+    bool isArray = false;
+    bool isObject = false;
+    Body body;
 
     static const Json::Scalar& None();
     // A heap node with an empty body and one handle.
     static JsonNode* MakeHeap();
-    // A parsed literal, text or container node (not yet in place).
-    static JsonNode Literal(Kind kind);
-    static JsonNode TextNode(Kind kind, std::string_view text);
-    static JsonNode ContainerNode(JsonParsedContainer* container);
+    // Frees a heap node whose last handle went; its body's members must be released already.
+    static void DestroyHeap(JsonNode* node);
 
     bool IsContainer() const { return isObject || isArray; }
-    bool HasBody() const { return kind == Kind::Body || kind == Kind::Built; }
-    // The document of a parsed node; null for a heap node.
-    JsonArena* Document() const { return kind == Kind::Built ? nullptr : arena; }
-    std::string_view Text() const { return {text, size}; }
-    // The body, given now to a parsed node that has none (the document keeps it).
-    Body& MakeBody();
-    // The compact members, while they are compact.
-    JsonParsedContainer* Parsed() const {
-        if (kind == Kind::Container) return container->Count() > 0 ? container : nullptr;
-        return HasBody() ? body->Parsed() : nullptr;
-    }
+    // The document of an edited node; null for a heap node.
+    JsonArena* Document() const { return kind == Kind::Edited ? arena : nullptr; }
+    JsonParsedContainer* Parsed() const { return body.Parsed(); }
     // Members as entries, made now if needed (null for a node without members).
-    JsonMap* Map();
+    JsonMap* Map() { return body.Map(Document()); }
     // The member under `key` or at `position`; false when there is none. `value` (when given)
     // gets the member's value, absent for null.
     bool Lookup(std::string_view key, Json* value) const;
     bool LookupPosition(int32_t position, Json* value) const;
+    // As Json::Count.
+    int32_t Count();
 
-    // A handle to `node` that takes a count on it (absent for a parsed null).
-    static Json Handle(JsonNode* node) {
-        if (node->kind == Kind::Null) return {};
-        Retain(node);
-        return Json(node);
+    // The same for the compact members of a document.
+    static bool LookupParsed(JsonParsedContainer& members, JsonArena& document, std::string_view key, Json* value);
+    static bool LookupParsedPosition(JsonParsedContainer& members, JsonArena& document, int32_t position, Json* value);
+
+    // What a handle refers to: the node of a built or an edited value (null otherwise), the slot
+    // of a parsed value as the reader left it (null otherwise), and the document of a parsed value.
+    static JsonNode* NodeOf(const Json& value) { return value.Node(); }
+    static const JsonSlot* SlotOf(const Json& value) {
+        return value.arena_ && !value.Node() ? static_cast<const JsonSlot*>(value.target_) : nullptr;
+    }
+    static JsonArena* DocumentOf(const Json& value) { return value.arena_; }
+
+    // A handle to a slot of `document` that takes a count on it (absent for a null).
+    static Json Handle(JsonSlot* slot, JsonArena* document) {
+        if (slot->kind() == JsonSlot::Kind::Null) return {};
+        document->Retain();
+        return Json(slot, document);
     }
     // A member value held by a node of document `owner`: one in the same document holds no count
     // on it (Disown), so a document is not kept alive by its own edited members; Reown gives the
     // count back before the value leaves the members.
-    static void Disown(Json& value, JsonArena* owner);
-    static void Reown(Json& value, JsonArena* owner);
-    // Clears `value` without releasing it when it is a disowned member of `owner`, as `owner` goes.
-    static void ForgetDisowned(Json& value, JsonArena* owner);
-    static void Retain(JsonNode* node) {
-        if (node->kind == Kind::Built) {
-            ++node->refs;
-        } else {
-            node->arena->Retain();
-        }
+    static void Disown(Json& value, JsonArena* owner) {
+        if (owner && value.arena_ == owner) owner->Drop();
     }
-    // Frees a heap node whose last handle went; its body's members must be released already.
-    static void DestroyHeap(JsonNode* node);
+    static void Reown(Json& value, JsonArena* owner) {
+        if (owner && value.arena_ == owner) owner->Retain();
+    }
+    // Clears `value` without releasing it when it is a disowned member of `owner`, as `owner` goes.
+    static void ForgetDisowned(Json& value, JsonArena* owner) {
+        if (owner && value.arena_ == owner) value.Forget();
+    }
     // The value's default text; `scratch` holds it unless the value is text already.
     static std::string_view TextOf(const Json::Scalar& value, std::string& scratch);
 };
 
 // The handle operations every read goes through, inline.
-inline Json::Json(const Json& other) noexcept : node_(other.node_) {
-    if (node_) JsonNode::Retain(node_);
-}
+inline Json::Json(const Json& other) noexcept : target_(other.target_), arena_(other.arena_) { Retain(); }
 inline Json& Json::operator=(const Json& other) noexcept {
-    if (other.node_) JsonNode::Retain(other.node_);
-    JsonNode* old = node_;
-    node_ = other.node_;
-    if (old) Release(old);
+    Json kept(other);
+    Swap(kept);
     return *this;
 }
 inline Json& Json::operator=(Json&& other) noexcept {
     if (this != &other) {
-        JsonNode* old = node_;
-        node_ = other.node_;
-        other.node_ = nullptr;
-        if (old) Release(old);
+        Json taken(std::move(other));
+        Swap(taken);
     }
     return *this;
 }
-inline Json::~Json() {
-    if (node_) Release(node_);
-}
-// A parsed node counts on its document, which goes with its last count.
-inline void Json::Release(JsonNode* node) {
-    if (node->kind != JsonNode::Kind::Built) {
-        JsonArena::Return(node->arena);
-    } else if (--node->refs == 0) {
-        FreeHeapTree(node);
+inline Json::~Json() { Release(); }
+inline void Json::Retain() const {
+    if (arena_) {
+        arena_->Retain();
+    } else if (target_) {
+        ++static_cast<JsonNode*>(target_)->refs;
     }
 }
-inline bool Json::ForceNumber() const { return node_ && node_->forceNumber; }
-inline bool Json::IsArray() const { return node_ && node_->isArray; }
-inline bool Json::IsObject() const { return node_ && node_->isObject; }
-inline JsonIterator Json::begin() const {
-    if (!node_ || !node_->IsContainer()) Unsupported("Json must be a Json Array or Json Object to support foreach");
-    if (JsonParsedContainer* parsed = node_->Parsed()) return JsonIterator(parsed, 0);
-    return JsonIterator(EntriesOf(node_, false));
+// A parsed value counts on its document, which goes with its last count.
+inline void Json::Release() {
+    if (arena_) {
+        JsonArena::Return(arena_);
+    } else if (target_) {
+        auto* node = static_cast<JsonNode*>(target_);
+        if (--node->refs == 0) FreeHeapTree(node);
+    }
 }
-inline JsonIterator Json::end() const {
-    if (!node_ || !node_->IsContainer()) Unsupported("Json must be a Json Array or Json Object to support foreach");
-    if (JsonParsedContainer* parsed = node_->Parsed()) return JsonIterator(parsed, parsed->Count());
-    return JsonIterator(EntriesOf(node_, true));
+inline JsonNode* Json::Node() const {
+    if (!arena_) return static_cast<JsonNode*>(target_);
+    const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
+    return slot.kind() == JsonSlot::Kind::Edited ? slot.Node() : nullptr;
+}
+inline bool Json::ForceNumber() const {
+    if (const JsonNode* node = Node()) return node->forceNumber;
+    return arena_ && static_cast<const JsonSlot*>(target_)->ForceNumber();
+}
+inline bool Json::IsArray() const {
+    if (const JsonNode* node = Node()) return node->isArray;
+    return arena_ && static_cast<const JsonSlot*>(target_)->IsArray();
+}
+inline bool Json::IsObject() const {
+    if (const JsonNode* node = Node()) return node->isObject;
+    return arena_ && static_cast<const JsonSlot*>(target_)->IsObject();
+}
+inline JsonIterator Json::begin() const { return Entries(false); }
+inline JsonIterator Json::end() const { return Entries(true); }
+inline JsonIterator Json::Entries(bool end) const {
+    if (!IsArray() && !IsObject()) Unsupported("Json must be a Json Array or Json Object to support foreach");
+    JsonParsedContainer* parsed = nullptr;
+    JsonArena* document = arena_;
+    if (const JsonSlot* slot = JsonNode::SlotOf(*this)) {
+        parsed = slot->Container();
+    } else if (JsonNode* node = Node(); (parsed = node->Parsed())) {
+        document = node->Document();
+    }
+    if (parsed) return JsonIterator(parsed, document, end ? parsed->Count() : 0);
+    return JsonIterator(EntriesOf(*this, end));
 }
 
 // Defined here, where the node is complete; every member read of a compact container comes here.
 inline const JsonEntry& JsonIterator::operator*() const {
     if (!container_) return *entry_;
-    if (const JsonParsedContainer::Text* keys = container_->Keys()) {
-        current_.key.assign(keys[index_].View());
+    if (const JsonParsedContainer::Key* keys = container_->Keys()) {
+        current_.key.assign(keys[index_].View(document_->Text()));
     } else {
         current_.key.assign(JsonPositionText(static_cast<int32_t>(index_)).View());
     }
-    JsonNode* node = container_->Values() + index_;
-    if (node->kind == JsonNode::Kind::Null) {
-        node = nullptr;
+    JsonSlot* slot = container_->Values() + index_;
+    Json& value = current_.value;
+    if (slot->kind() == JsonSlot::Kind::Null) {
+        value = Json();
+    } else if (value.arena_ == document_) {
+        value.target_ = slot;  // already counts on the document
     } else {
-        JsonNode::Retain(node);
+        value = JsonNode::Handle(slot, document_);
     }
-    if (JsonNode* old = std::exchange(current_.value.node_, node)) Json::Release(old);
     return current_;
 }

@@ -1,7 +1,6 @@
 #include "net/json/JsonParsedContainer.h"
 
 #include "net/json/JsonArena.h"
-#include "net/json/JsonNode.h"
 
 #include <bit>
 #include <cstring>
@@ -16,49 +15,65 @@ constexpr uint32_t kLinearLimit = 16;
 size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
 }  // namespace
 
-static_assert(std::is_trivially_copyable_v<JsonNode> && sizeof(JsonParsedContainer) % alignof(JsonNode) == 0);
+static_assert(std::is_trivially_copyable_v<JsonSlot> && sizeof(JsonSlot) == 8);
+static_assert(sizeof(JsonParsedContainer) == 8 && alignof(JsonParsedContainer) <= JsonSlot::kPointerAlignment);
+static_assert(sizeof(JsonParsedContainer::Key) == 8);
 
-JsonParsedContainer* JsonParsedContainer::Make(JsonArena& arena, bool isArray, std::span<const JsonNode> values,
-                                               std::span<const Text> keys) {
+JsonParsedContainer* JsonParsedContainer::Make(JsonArena& arena, bool isArray, std::span<const JsonSlot> values,
+                                               std::span<const Key> keys) {
     const size_t count = values.size();
     const size_t keyCount = isArray ? 0 : count;
-    void* block = arena.Store(sizeof(JsonParsedContainer) + count * sizeof(JsonNode) + keyCount * sizeof(Text));
+    const size_t indexRoom = keyCount > kLinearLimit ? sizeof(uint32_t*) : 0;
+    void* block =
+        arena.Store(sizeof(JsonParsedContainer) + count * sizeof(JsonSlot) + keyCount * sizeof(Key) + indexRoom);
     auto* container = new (block) JsonParsedContainer(static_cast<uint32_t>(count), isArray);
-    if (count) std::memcpy(static_cast<void*>(container->Values()), values.data(), count * sizeof(JsonNode));
-    if (keyCount) std::memcpy(const_cast<Text*>(container->Keys()), keys.data(), keyCount * sizeof(Text));
+    if (count) std::memcpy(static_cast<void*>(container->Values()), values.data(), count * sizeof(JsonSlot));
+    if (keyCount) std::memcpy(const_cast<Key*>(container->Keys()), keys.data(), keyCount * sizeof(Key));
+    if (indexRoom) container->Index() = nullptr;
     return container;
 }
 
-const JsonParsedContainer::Text* JsonParsedContainer::Keys() const {
-    return isArray_ ? nullptr : reinterpret_cast<const Text*>(Values() + count_);
-}
-
 uint32_t JsonParsedContainer::Find(std::string_view key, JsonArena& arena) {
-    const Text* keys = Keys();
+    if (isArray_) {
+        // An array's keys are its positions in plain decimal.
+        if (key.empty() || key.size() > 10 || (key.front() == '0' && key.size() > 1)) return count_;
+        uint64_t position = 0;
+        for (char c : key) {
+            if (c < '0' || c > '9') return count_;
+            position = position * 10 + static_cast<uint64_t>(c - '0');
+        }
+        return position < count_ ? static_cast<uint32_t>(position) : count_;
+    }
+    const Key* keys = Keys();
+    const char* text = arena.Text();
     if (count_ <= kLinearLimit) {
         for (uint32_t i = 0; i < count_; ++i) {
-            if (keys[i].View() == key) return i;
+            if (keys[i].View(text) == key) return i;
         }
         return count_;
     }
-    if (!index_) MakeIndex(arena);
-    const size_t mask = indexSize_ - 1;
+    if (!Index()) MakeIndex(arena);
+    const uint32_t* index = Index();
+    const size_t mask = index[0] - 1;
     for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
-        const uint32_t slot = index_[i];
+        const uint32_t slot = index[1 + i];
         if (slot == 0) return count_;
-        if (keys[slot - 1].View() == key) return slot - 1;
+        if (keys[slot - 1].View(text) == key) return slot - 1;
     }
 }
 
 void JsonParsedContainer::MakeIndex(JsonArena& arena) {
-    indexSize_ = std::bit_ceil(2 * count_);
-    index_ = static_cast<uint32_t*>(arena.Store(sizeof(uint32_t) * indexSize_));
-    std::memset(index_, 0, sizeof(uint32_t) * indexSize_);
-    const Text* keys = Keys();
-    const size_t mask = indexSize_ - 1;
+    const uint32_t slots = std::bit_ceil(2 * count_);
+    auto* index = static_cast<uint32_t*>(arena.Store(sizeof(uint32_t) * (1 + size_t{slots})));
+    index[0] = slots;
+    std::memset(index + 1, 0, sizeof(uint32_t) * slots);
+    const Key* keys = Keys();
+    const char* text = arena.Text();
+    const size_t mask = slots - 1;
     for (uint32_t k = 0; k < count_; ++k) {
-        size_t i = Hash(keys[k].View()) & mask;
-        while (index_[i] != 0) i = (i + 1) & mask;
-        index_[i] = k + 1;
+        size_t i = Hash(keys[k].View(text)) & mask;
+        while (index[1 + i] != 0) i = (i + 1) & mask;
+        index[1 + i] = k + 1;
     }
+    Index() = index;
 }

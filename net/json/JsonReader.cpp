@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -45,17 +44,31 @@ int ParseHex4(const char* p) {
     return value;
 }
 
-// Character classes of the tokenizer: which characters end a run of plain text.
+// Character classes of the tokenizer: which characters end a run of plain text, outside quotes,
+// inside either quotes, and (for the quick read) inside double quotes, where a single quote is text.
 constexpr uint8_t kStopPlain = 1;
 constexpr uint8_t kStopQuoted = 2;
+constexpr uint8_t kStopDoubleQuoted = 4;
+constexpr uint8_t kBlank = 8;
 constexpr std::array<uint8_t, 256> MakeClasses() {
     std::array<uint8_t, 256> table{};
-    for (unsigned char c : JsonBlank::kCharacters) table[c] = kStopPlain;
-    for (unsigned char c : std::string_view("\n\r\"'\\")) table[c] = kStopPlain | kStopQuoted;
+    for (unsigned char c : JsonBlank::kCharacters) table[c] = kStopPlain | kBlank;
+    for (unsigned char c : std::string_view("\n\r\"\\")) table[c] = kStopPlain | kStopQuoted | kStopDoubleQuoted;
+    table[static_cast<unsigned char>('\'')] = kStopPlain | kStopQuoted;
     for (unsigned char c : std::string_view("[]{},:")) table[c] = kStopPlain;
     return table;
 }
 constexpr std::array<uint8_t, 256> kClasses = MakeClasses();
+
+bool Is(char c, uint8_t classes) { return (kClasses[static_cast<unsigned char>(c)] & classes) != 0; }
+
+// A cheap hash of a key for the set of keys an object has seen, in one of 64 bits.
+uint64_t KeyBit(std::string_view key) {
+    const size_t mix = key.empty() ? 0
+                                   : key.size() * 0x9Du + static_cast<unsigned char>(key.front()) * 0x2Fu +
+                                         static_cast<unsigned char>(key.back()) * 0x13u;
+    return uint64_t{1} << (mix & 63);
+}
 
 // Objects with more members than this find repeated keys through a hash index.
 constexpr size_t kLinearKeyLimit = 16;
@@ -63,17 +76,20 @@ constexpr size_t kLinearKeyLimit = 16;
 }  // namespace
 
 Json::JsonReader::JsonReader(std::string_view json)
-    : _json(json), _jsonLength(json.size()), arena_(new JsonArena(json.size())) {
+    : _json(json), _jsonLength(json.size()), arena_(new JsonArena(json)), copy_(arena_->MutableText()) {
     arena_->Retain();  // held while reading, so a failed branch cannot free it early
-    char* copy = static_cast<char*>(arena_->Store(json.size()));
-    std::memcpy(copy, json.data(), json.size());
-    copy_ = copy;
 }
 
 Json::JsonReader::~JsonReader() { JsonArena::Return(arena_); }
 
 size_t Json::JsonReader::Offset() const {
     return static_cast<size_t>(std::clamp<ptrdiff_t>(_offset, 0, static_cast<ptrdiff_t>(_jsonLength)));
+}
+
+void Json::JsonReader::SetNull() {
+    Clear();
+    slice_ = JsonArena::kNullText;
+    missing_ = true;
 }
 
 void Json::JsonReader::Append(std::string_view run) {
@@ -140,6 +156,7 @@ void Json::JsonReader::Read() {
     using enum JsonReaderToken;
     if (token_ == ReadEnd) return;
     ++_offset;
+    scanStart_ = static_cast<size_t>(_offset);
     Clear();
     token_ = NumberOrBoolOrNull;
     if (_offset >= static_cast<ptrdiff_t>(_jsonLength)) {
@@ -237,41 +254,105 @@ void Json::JsonReader::Read() {
     _offset = static_cast<ptrdiff_t>(i);
 }
 
+bool Json::JsonReader::ReadFast() {
+    using enum JsonReaderToken;
+    if (token_ == ReadEnd || inQuote()) return false;
+    const char* s = _json.data();
+    const size_t n = _jsonLength;
+    size_t i = static_cast<size_t>(_offset + 1);
+    // Blanks, and a separator after a value that ended at a bracket, are passed over.
+    for (;; ++i) {
+        while (i < n && Is(s[i], kBlank)) ++i;
+        if (i >= n) return false;
+        if (s[i] != ',' && s[i] != ':') break;
+        if (Previous(i) == '[' || Previous(i) == ',') return false;  // a missing element
+    }
+    JsonReaderToken token;
+    switch (s[i]) {
+        case '[': token = ArrayStart; break;
+        case '{': token = ObjectStart; break;
+        case '}': token = ObjectEnd; break;
+        case ']':
+            if (Previous(i) == ',' && !_skipComma) return false;  // a missing last element
+            _skipComma = false;
+            token = ArrayEnd;
+            break;
+        default: token = ReadEnd; break;
+    }
+    if (token != ReadEnd) {
+        Clear();
+        token_ = token;
+        _offset = static_cast<ptrdiff_t>(i);
+        return true;
+    }
+    size_t start = i;
+    size_t end;
+    if (s[i] == '"') {
+        start = i + 1;
+        end = start;
+        while (end < n && !Is(s[end], kStopDoubleQuoted)) ++end;
+        if (end >= n || s[end] != '"') return false;
+        token = String;
+        i = end + 1;
+    } else {
+        if (Is(s[i], kStopPlain)) return false;
+        end = i + 1;
+        while (end < n && !Is(s[end], kStopPlain)) ++end;
+        token = NumberOrBoolOrNull;
+        i = end;
+    }
+    while (i < n && Is(s[i], kBlank)) ++i;
+    if (i >= n) return false;
+    switch (s[i]) {
+        case ',':
+        case ':': _offset = static_cast<ptrdiff_t>(i); break;
+        case ']':
+        case '}': _offset = static_cast<ptrdiff_t>(i) - 1; break;
+        default: return false;
+    }
+    Clear();
+    token_ = token;
+    slice_ = std::string_view(s + start, end - start);
+    return true;
+}
+
 Json Json::Parse(std::optional<std::string_view> text) {
     if (!text) return New();
     if (text->empty()) return Json(std::string());
     JsonReader reader(*text);
-    JsonNode* root = new (reader.Arena()->Store(sizeof(JsonNode))) JsonNode(reader.ReadSlot(0));
-    root->arena = reader.Arena();
-    return JsonNode::Handle(root);
+    JsonArena* document = reader.Arena();
+    document->Root() = reader.ReadSlot(0);
+    return JsonNode::Handle(&document->Root(), document);
 }
 
-JsonParsedContainer::Text Json::JsonReader::Keep(std::string_view text) {
+JsonParsedContainer::Key Json::JsonReader::KeepElsewhere() {
+    if (missing_) return {static_cast<uint32_t>(_jsonLength), static_cast<uint32_t>(JsonArena::kNullText.size())};
+    const std::string_view text = Value();
     const uint32_t size = static_cast<uint32_t>(text.size());
-    const std::less_equal<const char*> atOrBefore;
-    if (atOrBefore(_json.data(), text.data()) && atOrBefore(text.data() + text.size(), _json.data() + _jsonLength)) {
-        return {copy_ + (text.data() - _json.data()), size};
-    }
-    char* kept = static_cast<char*>(arena_->Store(text.size()));
-    if (size) std::memcpy(kept, text.data(), text.size());
-    return {kept, size};
+    if (size == 0) return {0, 0};
+    std::memcpy(copy_ + scanStart_, text.data(), size);
+    return {static_cast<uint32_t>(scanStart_), size};
 }
 
-JsonNode Json::JsonReader::ReadSlot(int depth) {
+JsonSlot Json::JsonReader::ReadSlot(int depth) {
     using enum JsonReaderToken;
-    using Kind = JsonNode::Kind;
-    Read();
+    using Kind = JsonSlot::Kind;
+    ReadToken();
     switch (Token()) {
-        case String: return JsonNode::TextNode(Kind::String, Keep(Value()).View());
+        case String: {
+            const JsonParsedContainer::Key text = Keep();
+            return JsonSlot::Text(Kind::String, text.offset, text.size);
+        }
         case NumberOrBoolOrNull: {
             const std::string_view text = Value();
-            if (text == "null") return JsonNode::Literal(Kind::Null);
-            if (text == "true") return JsonNode::Literal(Kind::True);
-            if (text == "false") return JsonNode::Literal(Kind::False);
-            return JsonNode::TextNode(Kind::Number, Keep(text).View());
+            if (text == "null") return JsonSlot::Literal(Kind::Null);
+            if (text == "true") return JsonSlot::Literal(Kind::True);
+            if (text == "false") return JsonSlot::Literal(Kind::False);
+            const JsonParsedContainer::Key kept = Keep();
+            return JsonSlot::Text(Kind::Number, kept.offset, kept.size);
         }
         case ArrayStart: return ReadArray(depth);
-        case ArrayEnd: return JsonNode::Literal(Kind::Null);
+        case ArrayEnd: return JsonSlot::Literal(Kind::Null);
         case ObjectStart: return ReadObject(depth);
         case ObjectEnd:
         case ReadEnd: break;
@@ -279,52 +360,53 @@ JsonNode Json::JsonReader::ReadSlot(int depth) {
     throw CastError(Offset());
 }
 
-JsonNode Json::JsonReader::ReadArray(int depth) {
-    using Kind = JsonNode::Kind;
+JsonSlot Json::JsonReader::ReadArray(int depth) {
+    using Kind = JsonSlot::Kind;
     if (depth >= MaxDepth) throw CastError(Offset());
     const size_t base = slots_.size();
     for (;;) {
-        JsonNode item = ReadSlot(depth + 1);
-        if (item.kind == Kind::Null && Token() == JsonReaderToken::ArrayEnd) break;
-        if (item.kind == Kind::Null && Token() == JsonReaderToken::ObjectEnd) throw CastError(Offset());
-        item.arena = arena_;
+        const JsonSlot item = ReadSlot(depth + 1);
+        if (item.kind() == Kind::Null && Token() == JsonReaderToken::ArrayEnd) break;
         slots_.push_back(item);
     }
-    const std::span<const JsonNode> items(slots_.data() + base, slots_.size() - base);
-    JsonParsedContainer* array = JsonParsedContainer::Make(*arena_, true, items, {});
+    const std::span<const JsonSlot> items(slots_.data() + base, slots_.size() - base);
+    JsonParsedContainer* array = items.empty() ? nullptr : JsonParsedContainer::Make(*arena_, true, items, {});
     slots_.resize(base);
-    return JsonNode::ContainerNode(array);
+    return JsonSlot::Members(Kind::Array, array);
 }
 
 // A repeated key keeps its first place and takes the last value.
-JsonNode Json::JsonReader::ReadObject(int depth) {
+JsonSlot Json::JsonReader::ReadObject(int depth) {
     using enum JsonReaderToken;
     if (depth >= MaxDepth) throw CastError(Offset());
     const size_t base = slots_.size();
     const size_t keyBase = keys_.size();
+    uint64_t seen = 0;                                   // KeyBit of every key so far, while the object is small
     std::unordered_map<std::string_view, size_t> index;  // key to member number, once the object is large
     for (;;) {
-        Read();
+        ReadToken();
         const JsonReaderToken token = Token();
         if (token == ObjectEnd) break;
         if (token == ArrayStart || token == ArrayEnd) throw CastError(Offset());
-        const JsonParsedContainer::Text key = Keep(Value());
+        const JsonParsedContainer::Key key = Keep();
+        const std::string_view name = key.View(copy_);
         const size_t members = keys_.size() - keyBase;
         size_t same = members;
         if (index.empty()) {
-            for (size_t k = 0; k < members; ++k) {
-                const JsonParsedContainer::Text& seen = keys_[keyBase + k];
-                if (seen.size == key.size && (key.size == 0 || seen.data[0] == key.data[0]) &&
-                    seen.View() == key.View()) {
-                    same = k;
-                    break;
+            const uint64_t bit = KeyBit(name);
+            if (seen & bit) {
+                for (size_t k = 0; k < members; ++k) {
+                    if (keys_[keyBase + k].View(copy_) == name) {
+                        same = k;
+                        break;
+                    }
                 }
             }
-        } else if (auto found = index.find(key.View()); found != index.end()) {
+            seen |= bit;
+        } else if (auto found = index.find(name); found != index.end()) {
             same = found->second;
         }
-        JsonNode value = ReadSlot(depth + 1);
-        value.arena = arena_;
+        const JsonSlot value = ReadSlot(depth + 1);
         if (same != members) {
             slots_[base + same] = value;
             continue;
@@ -332,15 +414,15 @@ JsonNode Json::JsonReader::ReadObject(int depth) {
         keys_.push_back(key);
         slots_.push_back(value);
         if (!index.empty()) {
-            index.emplace(key.View(), members);
+            index.emplace(name, members);
         } else if (members + 1 > kLinearKeyLimit) {
-            for (size_t k = 0; k <= members; ++k) index.emplace(keys_[keyBase + k].View(), k);
+            for (size_t k = 0; k <= members; ++k) index.emplace(keys_[keyBase + k].View(copy_), k);
         }
     }
-    const std::span<const JsonNode> values(slots_.data() + base, slots_.size() - base);
-    const std::span<const JsonParsedContainer::Text> keys(keys_.data() + keyBase, keys_.size() - keyBase);
-    JsonParsedContainer* object = JsonParsedContainer::Make(*arena_, false, values, keys);
+    const std::span<const JsonSlot> values(slots_.data() + base, slots_.size() - base);
+    const std::span<const JsonParsedContainer::Key> keys(keys_.data() + keyBase, keys_.size() - keyBase);
+    JsonParsedContainer* object = values.empty() ? nullptr : JsonParsedContainer::Make(*arena_, false, values, keys);
     slots_.resize(base);
     keys_.resize(keyBase);
-    return JsonNode::ContainerNode(object);
+    return JsonSlot::Members(JsonSlot::Kind::Object, object);
 }

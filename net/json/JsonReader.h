@@ -1,8 +1,8 @@
 #pragma once
 
 #include "net/json/Json.h"
-#include "net/json/JsonNode.h"
 #include "net/json/JsonParsedContainer.h"
+#include "net/json/JsonSlot.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,9 +21,9 @@ public:
     JsonReader(const JsonReader&) = delete;
     JsonReader& operator=(const JsonReader&) = delete;
 
-    // The next value of the text as a node (not yet in place); throws CastError when the text is
-    // malformed there.
-    JsonNode ReadSlot(int depth);
+    // The next value of the text as a slot of the arena's document; throws CastError when the
+    // text is malformed there.
+    JsonSlot ReadSlot(int depth);
     JsonArena* Arena() const { return arena_; }
 
     void Read();
@@ -33,6 +33,13 @@ public:
     size_t Offset() const;
 
 private:
+    // Reads the next token as Read does when it has one of the common forms (a bracket, or a bare
+    // word or a quoted text without escapes followed by a separator or a closing bracket); false,
+    // changing nothing, for any other.
+    bool ReadFast();
+    void ReadToken() {
+        if (!ReadFast()) Read();
+    }
     // Text runs that lie side by side in the input stay a view; anything else goes to the buffer.
     void Append(std::string_view run);
     void AppendCode(uint32_t code);
@@ -40,32 +47,42 @@ private:
         slice_ = {};
         _value.clear();
         useBuffer_ = false;
+        missing_ = false;
     }
-    void SetNull() {
-        Clear();
-        slice_ = "null";
-    }
+    void SetNull();
     bool Empty() const { return useBuffer_ ? _value.empty() : slice_.empty(); }
     char Previous(size_t i) const { return i > 0 ? _json[i - 1] : '\0'; }
     size_t ReadEscape(size_t i);
-    // The current token's text, kept by the arena.
-    JsonParsedContainer::Text Keep(std::string_view text);
-    JsonNode ReadArray(int depth);
-    JsonNode ReadObject(int depth);
+    // The current token's text as a place in the document's text. A text that is not a run of the
+    // input is written over the input it was read from, which is never shorter; a missing element's
+    // is the copy's kNullText.
+    JsonParsedContainer::Key Keep() {
+        if (!useBuffer_ && !missing_ && !slice_.empty()) {
+            return {static_cast<uint32_t>(slice_.data() - _json.data()), static_cast<uint32_t>(slice_.size())};
+        }
+        return KeepElsewhere();
+    }
+    JsonParsedContainer::Key KeepElsewhere();
+    JsonSlot ReadArray(int depth);
+    JsonSlot ReadObject(int depth);
 
     std::string_view _json;
     size_t _jsonLength;
     ptrdiff_t _offset = -1;
+    // Where the current token's reading began.
+    size_t scanStart_ = 0;
     std::string _value;
     std::string_view slice_;
     bool useBuffer_ = false;
+    // The token is a missing element, read as null.
+    bool missing_ = false;
     bool _inQuoteSingle = false;
     bool _inQuoteDouble = false;
     bool _skipComma = false;
     JsonReaderToken token_ = JsonReaderToken::NumberOrBoolOrNull;
     JsonArena* arena_;
-    const char* copy_;  // the arena's copy of the text, which tokens that are views of it point into
+    char* copy_;  // the arena's copy of the text
     // Values and keys of the objects and arrays being read, innermost last.
-    std::vector<JsonNode> slots_;
-    std::vector<JsonParsedContainer::Text> keys_;
+    std::vector<JsonSlot> slots_;
+    std::vector<JsonParsedContainer::Key> keys_;
 };

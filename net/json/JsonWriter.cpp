@@ -73,24 +73,57 @@ void JsonWriter::Escape(std::string& out, std::string_view text) {
 }
 
 void JsonWriter::Write(std::string& builder, const Json& node, Json::FormatType format, int depth, bool inArray) {
-    WriteNode(builder, node.node_, format, depth, inArray);
+    if (JsonNode* n = JsonNode::NodeOf(node)) {
+        WriteNode(builder, *n, format, depth, inArray);
+    } else if (const JsonSlot* slot = JsonNode::SlotOf(node)) {
+        WriteSlot(builder, *slot, *JsonNode::DocumentOf(node), format, depth, inArray);
+    } else if (!(inArray && (format & Json::FormatType::Simplify))) {
+        builder += "null";
+    }
 }
 
-void JsonWriter::WriteNode(std::string& builder, JsonNode* n, Json::FormatType format, int depth, bool inArray) {
-    using Kind = JsonNode::Kind;
+void JsonWriter::WriteSlot(std::string& builder, const JsonSlot& slot, JsonArena& document, Json::FormatType format,
+                           int depth, bool inArray) {
+    using Kind = JsonSlot::Kind;
     const bool omit = inArray && (format & Json::FormatType::Simplify);
-    if (!n || n->kind == Kind::Null) {
+    if (slot.kind() == Kind::Null) {
         if (!omit) builder += "null";
         return;
     }
-    if (depth > kMaxWriteDepth) throw std::length_error("Json tree is nested too deeply to write (a cycle?)");
-    // Members still in compact form are written as they are, unless the node's kind was changed.
-    if (JsonParsedContainer* parsed = n->Parsed(); parsed && parsed->IsArray() == n->isArray) {
-        WriteParsed(builder, *parsed, format, depth);
+    if (slot.kind() == Kind::Edited) {
+        WriteNode(builder, *slot.Node(), format, depth, inArray);
         return;
     }
-    if (n->isArray) {
-        const int32_t count = Json::GetCount(JsonNode::Handle(n));
+    if (depth > kMaxWriteDepth) throw std::length_error("Json tree is nested too deeply to write (a cycle?)");
+    switch (slot.kind()) {
+        case Kind::True: builder += '1'; return;
+        case Kind::False: builder += '0'; return;
+        case Kind::Number: WriteNumber(builder, document.TextOf(slot)); return;
+        case Kind::String: WriteText(builder, document.TextOf(slot), format, omit); return;
+        case Kind::Null:
+        case Kind::Edited:
+        case Kind::Array:
+        case Kind::Object: break;
+    }
+    if (JsonParsedContainer* members = slot.Container()) {
+        WriteParsed(builder, *members, document, format, depth);
+    } else if (slot.IsArray()) {
+        builder += "[]";
+    } else if (!omit) {
+        builder += "null";  // an empty object reads as a bare node
+    }
+}
+
+void JsonWriter::WriteNode(std::string& builder, JsonNode& n, Json::FormatType format, int depth, bool inArray) {
+    const bool omit = inArray && (format & Json::FormatType::Simplify);
+    if (depth > kMaxWriteDepth) throw std::length_error("Json tree is nested too deeply to write (a cycle?)");
+    // Members still in compact form are written as they are, unless the node's kind was changed.
+    if (JsonParsedContainer* parsed = n.Parsed(); parsed && parsed->IsArray() == n.isArray) {
+        WriteParsed(builder, *parsed, *n.arena, format, depth);
+        return;
+    }
+    if (n.isArray) {
+        const int32_t count = n.Count();
         if (count <= 0) {
             builder += "[]";
             return;
@@ -98,35 +131,17 @@ void JsonWriter::WriteNode(std::string& builder, JsonNode* n, Json::FormatType f
         builder += '[';
         for (int32_t p = 0; p < count; ++p) {
             Json element;
-            n->LookupPosition(p, &element);
-            WriteNode(builder, element.node_, format, depth + 1, true);
+            n.LookupPosition(p, &element);
+            Write(builder, element, format, depth + 1, true);
             builder += ',';
         }
         builder.back() = ']';
         return;
     }
-    if (!n->isObject) {
-        switch (n->kind) {
-            case Kind::True: builder += '1'; return;
-            case Kind::False: builder += '0'; return;
-            case Kind::Number:
-            case Kind::String:
-                if (n->forceNumber) {
-                    WriteNumber(builder, n->Text());
-                } else {
-                    WriteText(builder, n->Text(), format, omit);
-                }
-                return;
-            case Kind::Null:
-            case Kind::Container:
-                if (!omit) builder += n->forceNumber ? "0" : "null";
-                return;
-            case Kind::Body:
-            case Kind::Built: break;
-        }
-        const Json::Scalar& value = n->body->Value();
+    if (!n.isObject) {
+        const Json::Scalar& value = n.body.Value();
         if (std::holds_alternative<std::monostate>(value)) {
-            if (!omit) builder += n->forceNumber ? "0" : "null";
+            if (!omit) builder += n.forceNumber ? "0" : "null";
             return;
         }
         if (const bool* b = std::get_if<bool>(&value)) {
@@ -135,7 +150,7 @@ void JsonWriter::WriteNode(std::string& builder, JsonNode* n, Json::FormatType f
         }
         std::string scratch;
         const std::string_view text = JsonNode::TextOf(value, scratch);
-        if (n->forceNumber || std::holds_alternative<int32_t>(value) || std::holds_alternative<int64_t>(value) ||
+        if (n.forceNumber || std::holds_alternative<int32_t>(value) || std::holds_alternative<int64_t>(value) ||
             std::holds_alternative<float>(value) || std::holds_alternative<double>(value)) {
             WriteNumber(builder, text);
         } else {
@@ -143,7 +158,7 @@ void JsonWriter::WriteNode(std::string& builder, JsonNode* n, Json::FormatType f
         }
         return;
     }
-    const JsonMap* map = n->Map();
+    const JsonMap* map = n.Map();
     if (!map) {
         builder += "{}";
         return;
@@ -151,24 +166,26 @@ void JsonWriter::WriteNode(std::string& builder, JsonNode* n, Json::FormatType f
     const JsonEntryList& entries = map->entries;
     WriteMembers(
         builder, format, depth, entries.size(), [&](size_t i) -> std::string_view { return entries[i].key; },
-        [&](size_t i) { WriteNode(builder, entries[i].value.node_, format, depth + 1, false); });
+        [&](size_t i) { Write(builder, entries[i].value, format, depth + 1, false); });
 }
 
-void JsonWriter::WriteParsed(std::string& builder, JsonParsedContainer& container, Json::FormatType format, int depth) {
-    JsonNode* values = container.Values();
+void JsonWriter::WriteParsed(std::string& builder, JsonParsedContainer& container, JsonArena& document,
+                             Json::FormatType format, int depth) {
+    JsonSlot* values = container.Values();
     if (container.IsArray()) {
         builder += '[';
         for (uint32_t i = 0; i < container.Count(); ++i) {
-            WriteNode(builder, values + i, format, depth + 1, true);
+            WriteSlot(builder, values[i], document, format, depth + 1, true);
             builder += ',';
         }
         builder.back() = ']';
         return;
     }
-    const JsonParsedContainer::Text* keys = container.Keys();
+    const JsonParsedContainer::Key* keys = container.Keys();
+    const char* text = document.Text();
     WriteMembers(
-        builder, format, depth, container.Count(), [&](size_t i) { return keys[i].View(); },
-        [&](size_t i) { WriteNode(builder, values + i, format, depth + 1, false); });
+        builder, format, depth, container.Count(), [&](size_t i) { return keys[i].View(text); },
+        [&](size_t i) { WriteSlot(builder, values[i], document, format, depth + 1, false); });
 }
 
 void JsonWriter::WriteNumber(std::string& builder, std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include "net/json/Json.h"
 #include "net/json/JsonParsedContainer.h"
+#include "net/json/JsonSlot.h"
 
 #include <string>
 #include <string_view>
@@ -15,8 +16,13 @@ public:
     static void Escape(std::string& out, std::string_view text);
 
 private:
-    static void WriteNode(std::string& builder, JsonNode* node, Json::FormatType format, int depth, bool inArray);
-    static void WriteParsed(std::string& builder, JsonParsedContainer& container, Json::FormatType format, int depth);
+    // A parsed value as the reader left it, of `document`.
+    static void WriteSlot(std::string& builder, const JsonSlot& slot, JsonArena& document, Json::FormatType format,
+                          int depth, bool inArray);
+    // A built or an edited value.
+    static void WriteNode(std::string& builder, JsonNode& node, Json::FormatType format, int depth, bool inArray);
+    static void WriteParsed(std::string& builder, JsonParsedContainer& container, JsonArena& document,
+                            Json::FormatType format, int depth);
     static void WriteNumber(std::string& builder, std::string_view text);
     static void WriteText(std::string& builder, std::string_view text, Json::FormatType format, bool omit);
     template <class KeyAt, class WriteValueAt>

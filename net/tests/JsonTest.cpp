@@ -40,8 +40,48 @@ TEST(JsonParse, LenientTextGivesTheExpectedTree) {
         {"[\"\\uD83D\\uDE39\", \"\\uD800x\"]", "[\"\xF0\x9F\x98\xB9\",\"\xEF\xBF\xBDx\"]"},
         {" {\"k\" : [1, {\"m\": 'v'}], \"e\": \"\"} ", "{\"k\":[1,{\"m\":\"v\"}],\"e\":\"\"}"},
         {"   ", "0"},
+        // Texts and separators of every shape next to one another.
+        {"[\"a\"b,\"c\"]", "[\"ab\",\"c\"]"},
+        {"[1 2,3]", "[12,3]"},
+        {"[\"a\" 'b',1]", "[\"ab\",1]"},
+        {"[a\"b\",c]", "[\"ab\",c]"},
+        {"[\"a\"[1],2]", "[[1],2]"},
+        {"[[1] , [2],]", "[[1],[2],null]"},
+        {"[ ]", "[]"},
+        {"[true ,false,null ]", "[1,0,null]"},
+        {"{\"a\":{\"b\":[]},}", "{\"a\":{\"b\":[]}}"},
+        {"{\"k\" : \"v\" , \"w\":[1 , {\"m\":{}}]}", "{\"k\":\"v\",\"w\":[1,{\"m\":null}]}"},
     };
     for (const Case& c : cases) EXPECT_EQ(Tight(c.text), c.written) << c.text;
+}
+
+TEST(JsonParse, DecodedTextsLeaveTheirNeighboursIntact) {
+    // Keys and values that read differently from their text (escapes, joined runs, dropped
+    // characters, missing elements) side by side with plain ones, each read after the whole parse.
+    const Json tree =
+        Json::Parse(R"({"k\u0031":"a\nb","k2":"\u0041\u0042",'k3':'x"y',k4:c\d,"k5" :"e","k6":[,"f\\g",],)"
+                    R"("k\u00e9":"\uD83D\uDE39","k8":"h""i",'':'',"k9":["j\"",'\'k']})");
+    const std::pair<std::string_view, std::string_view> members[] = {
+        {"k1", "\"a\\u000Ab\""},
+        {"k2", "\"AB\""},
+        {"k3", "\"x\\\"y\""},
+        {"k4", "c"},
+        {"k5", "\"e\""},
+        {"k6", "[null,\"f\\\\g\",null]"},
+        {"k\xC3\xA9", "\"\xF0\x9F\x98\xB9\""},
+        {"k8", "\"hi\""},
+        {"", "\"\""},
+        {"k9", "[\"j\\\"\",\"'k\"]"},
+    };
+    ASSERT_EQ(tree.Count(), static_cast<int32_t>(std::size(members)));
+    int32_t position = 0;
+    for (const JsonEntry& entry : tree) {
+        SCOPED_TRACE(position);
+        const auto& [key, written] = members[position++];
+        EXPECT_EQ(entry.key, key);
+        EXPECT_EQ(entry.value.ToString(), written);
+        EXPECT_TRUE(tree[key] == entry.value);
+    }
 }
 
 TEST(JsonParse, NodeKindsOfSpecialTexts) {
@@ -102,6 +142,16 @@ TEST(JsonParse, MalformedTextFailsCleanly) {
         } catch (const Json::CastError& e) {
             EXPECT_EQ(e.what(), Json::JSON_STRING_CAST_JSON_WRONG);
             EXPECT_LE(e.Offset(), text.size());
+        }
+    }
+    // Where reading stopped.
+    const std::pair<std::string_view, size_t> stops[] = {{"[1}", 2}, {"[1,{\"a\":2}", 10}, {"{\"a\":1,,\"b\":2}", 13}};
+    for (const auto& [text, offset] : stops) {
+        try {
+            Json::Parse(text);
+            ADD_FAILURE() << "accepted " << text;
+        } catch (const Json::CastError& e) {
+            EXPECT_EQ(e.Offset(), offset) << text;
         }
     }
     const std::string deep = std::string(500, '[') + std::string(500, ']');

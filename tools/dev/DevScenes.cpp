@@ -1,5 +1,6 @@
 #include "tools/dev/DevScenes.h"
 
+#include "app/Config.h"
 #include "app/MainControl.h"
 #include "core/EventManager.h"
 #include "data/GameDatasManager.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "net/GoogleTranslate.h"
 #include "net/WebService.h"
 #include "net/transport/NetManager.h"
 #include "tools/dev/DevPanelLayout.h"
@@ -159,7 +161,24 @@ void BuildEventExample(GameObject& panel) {
     });
 }
 
-void BuildTranslation(GameObject& panel) { Child(panel, "Translation")->AddComponent<GoogleTranslateExample>(); }
+void BuildTranslation(GameObject& panel) {
+    // The web translator is the server the program reached (the devserver stands in for it) unless
+    // the settings name one.
+    if (Molvek::Utils::GoogleTranslate::ServiceUrl().empty()) {
+        std::string host = Config::ServiceSettingHost();
+        if (!host.empty() && host.back() == '/') host.pop_back();
+        Molvek::Utils::GoogleTranslate::SetServiceUrl(host);
+    }
+    auto* example = Child(panel, "Translation")->AddComponent<GoogleTranslateExample>();
+    Status(panel, [example = engine::Ref<GoogleTranslateExample>(example)] {
+        if (!example) return std::string();
+        const std::vector<std::string>& results = example->results();
+        if (results.empty()) return std::string("translating");
+        std::string shown = "translated: " + results.front();
+        for (size_t i = 1; i < results.size(); ++i) shown += " / " + results[i];
+        return shown;
+    });
+}
 
 void BuildNetExample(GameObject& panel) {
     auto* example = Child(panel, "NetExample")->AddComponent<NetExample>();

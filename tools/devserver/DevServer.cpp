@@ -4,7 +4,9 @@
 #include "tools/devserver/services/DailyTimeRewards.h"
 #include "tools/devserver/services/RequestGateway.h"
 #include "tools/devserver/services/RewardFeatures.h"
+#include "tools/devserver/services/ServiceTokenServer.h"
 #include "tools/devserver/services/SocialService.h"
+#include "tools/devserver/services/TranslationService.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,6 +22,8 @@ namespace {
 
 // Set on lobby replies, so that the request log can show the lobby status beside the HTTP one.
 constexpr const char* kLobbyStatusHeader = "X-Lobby-Status";
+// The highest level a test may give a player.
+constexpr int64_t kMaxOrderedLevel = 1000;
 
 // The address with its scheme, host and port replaced by the base's; an address without them
 // becomes the base itself.
@@ -52,6 +56,8 @@ DevServer::DevServer(Options options)
     // Services beside the lobby's own, each from its file in services/.
     AddBugReportRoute(*this, options_.dbFile);
     AddRequestGatewayRoute(*this);
+    AddServiceTokenRoutes(*this);
+    AddTranslationRoute(*this, options_.contentDir);
     AddSocialMethods(lobby_, options_.contentDir);
     AddSlotRoutes();
     AddLobbyRoutes();
@@ -220,6 +226,52 @@ void DevServer::AddLobbyRoutes() {
                 [&](PlayerStore& store, const PlayerAccount& account) { store.SetCredit(account.ssid, credit); });
             response.set_content(nlohmann::json{{"credit", credit}}.dump(), "application/json");
         });
+    // Test control: {"method": "GameSettingService/GetGameSetting", "patch": {...}} answers that
+    // method's canned reply merge-patched (RFC 7386) from its next request on ({} undoes it), so a
+    // setting the shipped file lacks can be played.
+    AddRoute("POST", R"(/_devserver/ReplyPatch)",
+             [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
+                 auto order = LobbyService::ParseRequestJson(request.body);
+                 if (!order.is_object() || !order.contains("method") || !order["method"].is_string() ||
+                     !order.contains("patch") || !order["patch"].is_object()) {
+                     response.status = 400;
+                     response.set_content("expected {\"method\": \"<Service>/<Method>\", \"patch\": {...}}\n",
+                                          "text/plain");
+                     return;
+                 }
+                 const std::string method = order["method"].get<std::string>();
+                 if (!lobby_.PatchReply(method, std::move(order["patch"]))) {
+                     response.status = 404;
+                     response.set_content(method + " has no canned reply to patch\n", "text/plain");
+                     return;
+                 }
+                 response.set_content("{}", "application/json");
+             });
+    // Test control: the signed-in player's level, with no experience toward the next one and the
+    // level-up rewards up to it counted as paid, as though the player had played up to it.
+    AddRoute("POST", R"(/_devserver/Level)",
+             [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
+                 const auto order = LobbyService::ParseRequestJson(request.body);
+                 const bool valid = order.is_object() && order.contains("level") && order["level"].is_number_integer();
+                 const int64_t level = valid ? order["level"].get<int64_t>() : 0;
+                 if (level < 1 || level > kMaxOrderedLevel) {
+                     response.status = 400;
+                     response.set_content("expected {\"level\": <1 to " + std::to_string(kMaxOrderedLevel) + ">}\n",
+                                          "text/plain");
+                     return;
+                 }
+                 const int32_t status = lobby_.WithPlayer(
+                     request.get_header_value("Authorization"), [&](PlayerStore& store, const PlayerAccount& account) {
+                         store.SetProgress(account.ssid, static_cast<int32_t>(level), 0);
+                         store.SetFeatureState(account.ssid, "levelup", nlohmann::json{{"rewarded", level}}.dump());
+                     });
+                 if (status != LobbyStatus::Success) {
+                     response.status = 401;
+                     response.set_content("no signed-in player's token\n", "text/plain");
+                     return;
+                 }
+                 response.set_content(nlohmann::json{{"level", level}}.dump(), "application/json");
+             });
     // Test control: the members given replace the service setting's own until the next order.
     AddRoute("POST", R"(/_devserver/ServiceSetting)",
              [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
@@ -284,13 +336,16 @@ void DevServer::AddStorageRoutes() {
              });
     // Everything else: the file of content/storage at the same path; failing that, the packed
     // file at that path (the lobby bundles and their manifest config.json below
-    // StreamingAssets/AssetBundles/Android/); failing that, a packed bundle named by the last path
-    // segment.
+    // StreamingAssets/AssetBundles/Android/); failing that, for a game's bundle
+    // (slotgames/<platform>/<name>, bingogames/<platform>/<name>), the packed bundle of that name.
+    // Any other missing file is missing: a picture asked for by a game's id is not that game.
     AddRoute("GET", R"(/(.+))", [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
         const std::string path = match[1].str();
         auto file = FileBelow(options_.contentDir / "storage", path);
         if (!file) file = FileBelow(options_.bundleDir, path);
-        if (!file) file = FileBelow(options_.bundleDir, path.substr(path.rfind('/') + 1));
+        static const std::regex gameBundle(R"((?:slotgames|bingogames)/[^/]+/([^/]+))");
+        std::smatch game;
+        if (!file && std::regex_match(path, game, gameBundle)) file = FileBelow(options_.bundleDir, game[1].str());
         if (!file || !SendFile(*file, response)) response.status = 404;
     });
 }

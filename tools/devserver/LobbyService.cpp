@@ -10,6 +10,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 
 namespace devserver {
@@ -70,12 +71,52 @@ LobbyService::Json LobbyService::ReadJsonFile(const std::filesystem::path& file)
     }
 }
 
+namespace {
+
+std::map<int32_t, int64_t> LevelSteps(const LobbyService::Json& book) {
+    std::map<int32_t, int64_t> steps;
+    for (const LobbyService::Json& row : book.at("Rows"))
+        steps[row.at("Id").get<int32_t>()] = row.at("Exp").get<int64_t>();
+    return steps;
+}
+
+int32_t TopLevel(const std::filesystem::path& contentDir) {
+    const LobbyService::Json settings =
+        LobbyService::ReadJsonFile(contentDir / "devserver" / "replies" / "GameSettingService" / "GetGameSetting.json");
+    const int32_t top = settings.value(LobbyService::Json::json_pointer("/gameSetting/limitmaxlevel"), 0);
+    return top > 0 ? top : std::numeric_limits<int32_t>::max();
+}
+
+}  // namespace
+
 LobbyService::LobbyService(std::filesystem::path contentDir, const std::filesystem::path& dbFile)
     : contentDir_(std::move(contentDir)),
       settings_(ReadJsonFile(contentDir_ / "devserver" / "server.json")),
       avatarTable_(ReadJsonFile(contentDir_ / "bundles" / "table_avatar" / "avatar.json")),
       shopTable_(ReadJsonFile(contentDir_ / "bundles" / "table_shop" / "shop.json")),
-      store_(dbFile) {}
+      levelSteps_(LevelSteps(ReadJsonFile(contentDir_ / "bundles" / "table_level" / "level.json"))),
+      topLevel_(TopLevel(contentDir_)),
+      store_(dbFile) {
+    playObservers_.push_back([this](PlayerStore& store, const Play& play) { GainExperience(store, play); });
+    engine::MutexLock lock(mutex_);
+    LoadSessionsLocked();
+}
+
+void LobbyService::GainExperience(PlayerStore& store, const Play& play) const {
+    if (play.bet <= 0) return;
+    const std::optional<PlayerAccount> account = store.FindBySsid(play.ssid);
+    if (!account) return;
+    int32_t lv = account->lv;
+    int64_t exp = 0;
+    if (__builtin_add_overflow(account->exp, play.bet, &exp)) exp = std::numeric_limits<int64_t>::max();
+    for (auto next = levelSteps_.find(lv + 1); lv < topLevel_ && next != levelSteps_.end() && exp >= next->second;
+         next = levelSteps_.find(lv + 1)) {
+        exp -= next->second;
+        ++lv;
+    }
+    if (lv >= topLevel_) exp = 0;
+    store.SetProgress(play.ssid, lv, exp);
+}
 
 const std::map<std::string, LobbyService::Method, std::less<>>& LobbyService::Methods() {
     static const std::map<std::string, Method, std::less<>> methods{
@@ -129,6 +170,13 @@ void LobbyService::ProvokeStatus(const std::string& method, int32_t statuscode, 
     engine::MutexLock lock(mutex_);
     auto& queue = provoked_[method];
     for (int i = 0; i < times; ++i) queue.push_back(statuscode);
+}
+
+bool LobbyService::PatchReply(const std::string& method, Json patch) {
+    if (!ReplyFile(method)) return false;
+    engine::MutexLock lock(mutex_);
+    replyPatches_.insert_or_assign(method, std::move(patch));
+    return true;
 }
 
 LobbyReply LobbyService::Handle(const std::string& method, const std::string& token, const std::string& body) {
@@ -188,6 +236,8 @@ LobbyReply LobbyService::HandleLocked(const std::string& method, const std::stri
             return Refuse(refusal, refusal == LobbyStatus::SignedInElsewhere ? "signed in elsewhere" : "token refused");
     }
     if (replyFile) {
+        if (const auto patch = replyPatches_.find(method); patch != replyPatches_.end())
+            replyFile->merge_patch(patch->second);
         Json reply = Json::object();
         reply["retstatus"] = Status(LobbyStatus::Success, "Success");
         for (const auto& [key, value] : replyFile->items())
@@ -318,9 +368,25 @@ bool LobbyService::HasPlayer(int64_t ssid) {
     return store_.FindBySsid(ssid).has_value();
 }
 
+std::string LobbyService::TokenDigest(const std::string& token) {
+    return engine::crypto::ToHex(engine::crypto::Sha1(engine::crypto::AsBytes(token)));
+}
+
+void LobbyService::LoadSessionsLocked() {
+    for (auto& [ssid, digest] : store_.Sessions()) {
+        sessions_[digest] = ssid;
+        currentToken_[ssid] = std::move(digest);
+    }
+    for (auto& [digest, status] : store_.RetiredSessions()) {
+        retired_.emplace(digest, status);
+        retiredOrder_.push_back(std::move(digest));
+    }
+}
+
 int64_t LobbyService::SessionLocked(const std::string& token, int32_t& refusal) const {
-    if (const auto it = sessions_.find(token); !token.empty() && it != sessions_.end()) return it->second;
-    const auto retired = retired_.find(token);
+    const std::string digest = token.empty() ? std::string() : TokenDigest(token);
+    if (const auto it = sessions_.find(digest); !token.empty() && it != sessions_.end()) return it->second;
+    const auto retired = retired_.find(digest);
     refusal = !token.empty() && retired != retired_.end() ? retired->second : LobbyStatus::TokenRefused;
     return 0;
 }
@@ -331,13 +397,16 @@ std::string LobbyService::NewSessionLocked(int64_t ssid, int32_t displacedStatus
         RetireLocked(current->second, displacedStatus);
     }
     std::string token = RandomHex(32);
-    sessions_[token] = ssid;
-    currentToken_[ssid] = token;
+    const std::string digest = TokenDigest(token);
+    store_.SetSession(ssid, digest);
+    sessions_[digest] = ssid;
+    currentToken_[ssid] = digest;
     return token;
 }
 
-void LobbyService::RetireLocked(const std::string& token, int32_t status) {
-    if (retired_.emplace(token, status).second) retiredOrder_.push_back(token);
+void LobbyService::RetireLocked(const std::string& digest, int32_t status) {
+    store_.RetireSession(digest, status, kRetiredTokensKept);
+    if (retired_.emplace(digest, status).second) retiredOrder_.push_back(digest);
     while (retiredOrder_.size() > kRetiredTokensKept) {
         retired_.erase(retiredOrder_.front());
         retiredOrder_.pop_front();
@@ -408,7 +477,7 @@ LobbyReply LobbyService::CreateAccount(const Request& request) {
         // token may name its ssid, so no one can take over another account by its number.
         int32_t refusal = LobbyStatus::Success;
         if (SessionLocked(request.token, refusal) == record.ssid) {
-            store_.BindIdentity(record.ssid, identity);
+            store_.BindIdentity(record.ssid, identity, record.accountType);
             account = store_.FindBySsid(record.ssid);
         }
     }
@@ -437,25 +506,36 @@ LobbyReply LobbyService::Login(const Request& request) {
         reply.newVersion = settings_.value("newVersionUrl", std::string());
         return Reply(std::move(reply), LobbyStatus::ClientTooOld, "client too old");
     }
-    const std::string name = record.account.value_or("");
-    const std::string password = record.password.value_or("");
+    std::optional<SessionOpened> opened = SignInLocked(record.account.value_or(""), record.password.value_or(""));
+    if (!opened) return Refuse(LobbyStatus::LoginRefused, "account or password does not match");
+
+    DS::LoginService_Login_Response reply;
+    reply.account = opened->account.account;
+    reply.jwt = std::move(opened->token);
+    reply.fbtoken = "";
+    reply.newVersion = "";
+    reply.ssid = static_cast<int32_t>(opened->account.ssid);
+    return Reply(std::move(reply));
+}
+
+std::optional<LobbyService::SessionOpened> LobbyService::SignInLocked(const std::string& name,
+                                                                      const std::string& password) {
     // A password replaced while its key was checked counts as not matching: the login comes after
     // the replacement.
     const std::optional<PasswordKey> key = store_.PasswordKeyOf(name);
     if (!key || !DeriveUnlocked([&] { return PlayerStore::Matches(*key, password); }) ||
         store_.PasswordKeyOf(name) != key)
-        return Refuse(LobbyStatus::LoginRefused, "account or password does not match");
+        return std::nullopt;
     const std::optional<PlayerAccount> found = store_.FindByAccount(name);
-    if (!found) return Refuse(LobbyStatus::LoginRefused, "account or password does not match");
-    const PlayerAccount account = *found;
+    if (!found) return std::nullopt;
+    return SessionOpened{*found, NewSessionLocked(found->ssid, LobbyStatus::SignedInElsewhere)};
+}
 
-    DS::LoginService_Login_Response reply;
-    reply.account = account.account;
-    reply.jwt = NewSessionLocked(account.ssid, LobbyStatus::SignedInElsewhere);
-    reply.fbtoken = "";
-    reply.newVersion = "";
-    reply.ssid = static_cast<int32_t>(account.ssid);
-    return Reply(std::move(reply));
+std::optional<std::string> LobbyService::SignIn(const std::string& account, const std::string& password) {
+    engine::MutexLock lock(mutex_);
+    std::optional<SessionOpened> opened = SignInLocked(account, password);
+    if (!opened) return std::nullopt;
+    return std::move(opened->token);
 }
 
 LobbyReply LobbyService::Refresh(const Request& request) {

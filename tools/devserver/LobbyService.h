@@ -45,6 +45,10 @@ public:
     LobbyReply Handle(const std::string& method, const std::string& token, const std::string& body);
     // The next `times` requests of `method` are answered with `statuscode` and change nothing.
     void ProvokeStatus(const std::string& method, int32_t statuscode, int times = 1);
+    // From the next request on, the canned reply of `method` (its file of content/devserver/replies)
+    // is answered merge-patched with `patch` (RFC 7386), until the method's next patch; an empty
+    // object answers the file again. False, nothing changed, when the method has no such file.
+    bool PatchReply(const std::string& method, Json patch);
     // Runs `work` under the service's lock with the player store and the account of the signed-in
     // player whose token this is, and returns Success; returns the status that refuses the token
     // (work not run) otherwise. Exceptions of `work` pass through, the lock released.
@@ -61,6 +65,9 @@ public:
     size_t WaitingToCommit();
     // Whether the store holds the player with this login id.
     bool HasPlayer(int64_t ssid);
+    // A new session token for the account when the password is its own, as a login opens one but
+    // without the lobby client's version gate (the development token service signs in so).
+    std::optional<std::string> SignIn(const std::string& account, const std::string& password);
     // Called on the request's thread, outside the lock, before each password key is derived.
     void SetKeyDerivationObserver(std::function<void()> observer);
 
@@ -137,8 +144,18 @@ private:
     int64_t ServerNowLocked(int64_t ssid) const REQUIRES(mutex_);
     // The server time for NotePlay, whose callers hold the lock in work the analysis cannot follow.
     int64_t ServerNowHeld(int64_t ssid) const NO_THREAD_SAFETY_ANALYSIS { return ServerNowLocked(ssid); }
+    // Sessions are kept, in memory and in the store, by this digest of their token.
+    static std::string TokenDigest(const std::string& token);
+    // The sessions the store kept from before this server started.
+    void LoadSessionsLocked() REQUIRES(mutex_);
     std::string NewSessionLocked(int64_t ssid, int32_t displacedStatus) REQUIRES(mutex_);
-    void RetireLocked(const std::string& token, int32_t status) REQUIRES(mutex_);
+    struct SessionOpened {
+        PlayerAccount account;
+        std::string token;
+    };
+    // The account with a new session when the password is its own; none otherwise.
+    std::optional<SessionOpened> SignInLocked(const std::string& name, const std::string& password) REQUIRES(mutex_);
+    void RetireLocked(const std::string& digest, int32_t status) REQUIRES(mutex_);
 
     LobbyReply CreateAccount(const Request& request) REQUIRES(mutex_);
     LobbyReply Login(const Request& request) REQUIRES(mutex_);
@@ -159,19 +176,27 @@ private:
     std::optional<Json> ReplyFile(const std::string& method) const;
     PlayerAccount AccountLocked(int64_t ssid) REQUIRES(mutex_);
     int64_t StartCredit() const;
+    // Each credit staked is a point of experience; a level's step of the level book reached
+    // raises the level, as the client counts it, up to the game setting's top level.
+    void GainExperience(PlayerStore& store, const Play& play) const;
 
     const std::filesystem::path contentDir_;
     const Json settings_;     // content/devserver/server.json
     const Json avatarTable_;  // the avatar book: id, level, price
     const Json shopTable_;    // the shop book: products and packages with their rewards
+    // The experience that takes a player from the level before to each level, by level (the
+    // level book's Exp); and the game setting's top level, where experience stays 0.
+    const std::map<int32_t, int64_t> levelSteps_;
+    const int32_t topLevel_;
 
     mutable engine::Mutex mutex_;
     PlayerStore store_ GUARDED_BY(mutex_);
-    std::unordered_map<std::string, int64_t> sessions_ GUARDED_BY(mutex_);      // token -> ssid
-    std::unordered_map<int64_t, std::string> currentToken_ GUARDED_BY(mutex_);  // ssid -> token
-    std::unordered_map<std::string, int32_t> retired_ GUARDED_BY(mutex_);       // token -> refusal
+    std::unordered_map<std::string, int64_t> sessions_ GUARDED_BY(mutex_);      // token digest -> ssid
+    std::unordered_map<int64_t, std::string> currentToken_ GUARDED_BY(mutex_);  // ssid -> token digest
+    std::unordered_map<std::string, int32_t> retired_ GUARDED_BY(mutex_);       // token digest -> refusal
     std::deque<std::string> retiredOrder_ GUARDED_BY(mutex_);                   // oldest first
     std::map<std::string, std::deque<int32_t>, std::less<>> provoked_ GUARDED_BY(mutex_);
+    std::map<std::string, Json, std::less<>> replyPatches_ GUARDED_BY(mutex_);
     std::function<void()> keyDerivationObserver_ GUARDED_BY(mutex_);
     std::map<std::string, ServiceMethod, std::less<>> serviceMethods_ GUARDED_BY(mutex_);
     int64_t clockOffset_ GUARDED_BY(mutex_) = 0;

@@ -172,6 +172,14 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
         Exec("CREATE INDEX IF NOT EXISTS slot_rounds_last_machine ON slot_rounds (ssid, machine_type, id)");
         Exec("CREATE INDEX IF NOT EXISTS slot_rounds_last ON slot_rounds (ssid, id)");
         Exec(
+            "CREATE TABLE IF NOT EXISTS sessions ("
+            " ssid INTEGER PRIMARY KEY REFERENCES accounts(ssid),"
+            " token_digest TEXT NOT NULL UNIQUE)");
+        Exec(
+            "CREATE TABLE IF NOT EXISTS retired_sessions ("
+            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " token_digest TEXT NOT NULL UNIQUE, status INTEGER NOT NULL)");
+        Exec(
             "CREATE TABLE IF NOT EXISTS feature_states ("
             " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
             " feature TEXT NOT NULL, state TEXT NOT NULL,"
@@ -343,10 +351,11 @@ PlayerAccount PlayerStore::Create(const std::string& identity, int32_t platform,
     });
 }
 
-void PlayerStore::BindIdentity(int64_t ssid, const std::string& identity) {
-    Statement update(Prepare("UPDATE accounts SET identity = ?1 WHERE ssid = ?2"));
+void PlayerStore::BindIdentity(int64_t ssid, const std::string& identity, int32_t platform) {
+    Statement update(Prepare("UPDATE accounts SET identity = ?1, platform = ?3 WHERE ssid = ?2"));
     update.Bind(1, std::string_view(IdentityKey(identity)));
     update.Bind(2, ssid);
+    update.Bind(3, platform);
     if (sqlite3_step(*update) != SQLITE_DONE) Fail("bind identity");
 }
 
@@ -389,6 +398,52 @@ void PlayerStore::SetCredit(int64_t ssid, int64_t credit) {
     update.Bind(1, credit);
     update.Bind(2, ssid);
     if (sqlite3_step(*update) != SQLITE_DONE) Fail("set credit");
+}
+
+void PlayerStore::SetProgress(int64_t ssid, int32_t lv, int64_t exp) {
+    Statement update(Prepare("UPDATE accounts SET lv = ?1, exp = ?2 WHERE ssid = ?3"));
+    update.Bind(1, lv);
+    update.Bind(2, exp);
+    update.Bind(3, ssid);
+    if (sqlite3_step(*update) != SQLITE_DONE) Fail("set level");
+}
+
+void PlayerStore::SetSession(int64_t ssid, const std::string& tokenDigest) {
+    Statement update(Prepare("INSERT OR REPLACE INTO sessions (ssid, token_digest) VALUES (?1, ?2)"));
+    update.Bind(1, ssid);
+    update.Bind(2, std::string_view(tokenDigest));
+    if (sqlite3_step(*update) != SQLITE_DONE) Fail("set session");
+}
+
+void PlayerStore::RetireSession(const std::string& tokenDigest, int32_t status, size_t kept) {
+    Statement retire(Prepare("INSERT OR IGNORE INTO retired_sessions (token_digest, status) VALUES (?1, ?2)"));
+    retire.Bind(1, std::string_view(tokenDigest));
+    retire.Bind(2, status);
+    if (sqlite3_step(*retire) != SQLITE_DONE) Fail("retire session");
+    Statement trim(Prepare(
+        "DELETE FROM retired_sessions WHERE id NOT IN (SELECT id FROM retired_sessions ORDER BY id DESC LIMIT ?1)"));
+    trim.Bind(1, static_cast<int64_t>(kept));
+    if (sqlite3_step(*trim) != SQLITE_DONE) Fail("trim retired sessions");
+}
+
+std::vector<std::pair<int64_t, std::string>> PlayerStore::Sessions() {
+    Statement query(Prepare("SELECT ssid, token_digest FROM sessions"));
+    std::vector<std::pair<int64_t, std::string>> sessions;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(*query)) == SQLITE_ROW)
+        sessions.emplace_back(sqlite3_column_int64(*query, 0), query.Text(1));
+    if (rc != SQLITE_DONE) Fail("read sessions");
+    return sessions;
+}
+
+std::vector<std::pair<std::string, int32_t>> PlayerStore::RetiredSessions() {
+    Statement query(Prepare("SELECT token_digest, status FROM retired_sessions ORDER BY id"));
+    std::vector<std::pair<std::string, int32_t>> retired;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(*query)) == SQLITE_ROW)
+        retired.emplace_back(query.Text(0), sqlite3_column_int(*query, 1));
+    if (rc != SQLITE_DONE) Fail("read retired sessions");
+    return retired;
 }
 
 void PlayerStore::SetAvatarId(int64_t ssid, int32_t avatarId) {

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -139,8 +140,9 @@ public:
     PlayerAccount Create(const std::string& identity, int32_t platform, int64_t credit,
                          const std::vector<int32_t>& freeAvatars, const std::string& nickNameFormat);
 
-    // Lets `identity` find the existing account from now on (a player linking a social login).
-    void BindIdentity(int64_t ssid, const std::string& identity);
+    // Lets `identity` find the existing account from now on (a player linking a social login), the
+    // account now signed in through that login's `platform`.
+    void BindIdentity(int64_t ssid, const std::string& identity, int32_t platform);
 
     // The key of a password under a fresh salt, and whether a password matches a key. Both derive
     // a key, which is slow by design: callers run them outside any lock.
@@ -152,6 +154,16 @@ public:
     std::optional<PasswordKey> PasswordKeyOf(const std::string& account);
 
     void SetCredit(int64_t ssid, int64_t credit);
+    // The player's level and the experience gathered toward the next one.
+    void SetProgress(int64_t ssid, int32_t lv, int64_t exp);
+
+    // The sessions, kept by a digest of their token (never the token itself) so that they outlive
+    // a restart of the server: each player's live one, and the tokens a newer login or a refresh
+    // replaced, with the status that answers them now, oldest first and at most `kept` of them.
+    void SetSession(int64_t ssid, const std::string& tokenDigest);
+    void RetireSession(const std::string& tokenDigest, int32_t status, size_t kept);
+    std::vector<std::pair<int64_t, std::string>> Sessions();
+    std::vector<std::pair<std::string, int32_t>> RetiredSessions();
     void SetAvatarId(int64_t ssid, int32_t avatarId);
     std::vector<int32_t> Avatars(int64_t ssid);
     void AddAvatar(int64_t ssid, int32_t avatarId);

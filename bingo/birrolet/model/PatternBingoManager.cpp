@@ -12,14 +12,8 @@ template class PatternBingoModelSingleton<Birrolet::PatternBingoManager>;
 namespace RIZori::Birrolet {
 
 namespace {
-const PatternBingoModel::Title kBirrolet{BingoProtocol::GameType::Birrolet, &PBPattern::patterns(),
-                                         BonusManager::kBalls, PatternBingoDefine::ary_fDenomSet};
-}  // namespace
-
-namespace {
-// The game scene makes the title's model by its game type.
-[[maybe_unused]] const bool kRegistered = PatternBingoModel::RegisterTitle(
-    BingoProtocol::GameType::Birrolet, []() -> PatternBingoModel& { return PatternBingoManager::Instance(); });
+const PatternBingoModel::Title kBirrolet{PatternBingoManager::kGameType, &PBPattern::patterns(), BonusManager::kBalls,
+                                         PatternBingoDefine::ary_fDenomSet};
 }  // namespace
 
 PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
@@ -30,7 +24,7 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
         cards.push_back(m_vec_cBirroletCards.back().get());
     }
     SetCards(std::move(cards));
-    m_clsSetting->UpdateIdleToDemoTimeByGame(BingoProtocol::GameType::Birrolet);
+    m_clsSetting->UpdateIdleToDemoTimeByGame(PatternBingoManager::kGameType);
 }
 
 void PatternBingoManager::Free() {

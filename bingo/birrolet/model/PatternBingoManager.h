@@ -16,6 +16,8 @@ namespace RIZori::Birrolet {
 // twenty-one patterns, with its eight-round bonus game on expanding cards.
 class PatternBingoManager : public RIZori::PatternBingoModelSingleton<PatternBingoManager> {
 public:
+    // The title the game scene makes this model for (Register).
+    static constexpr BingoProtocol::GameType kGameType = BingoProtocol::GameType::Birrolet;
     // Logs, then frees as every title's model does.
     void Free() override;
     // Credit cannot be added from the game.

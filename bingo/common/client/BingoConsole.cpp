@@ -30,6 +30,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Korvane::Bingo::Client {
@@ -92,6 +93,13 @@ bool FlowTakes(const PBController& controller, const Common::SymbolButton& butto
         return controller.CurrentState() == GameState::Idle;
     if (message != ButtonMessage::BuyExtraBall && message != ButtonMessage::CancelExtraBall) return true;
     if (message == ButtonMessage::BuyExtraBall && !button.EnablePress) return false;
+    // In the bonus game's entry Buy only cuts a card's bonus effect short, and Cancel does nothing.
+    if (controller.CurrentState() == GameState::BonusEnter) {
+        if (message == ButtonMessage::CancelExtraBall) return false;
+        const auto cards = engine::Object::FindObjectsOfType<MainCardController>();
+        return std::any_of(cards.begin(), cards.end(),
+                           [](const MainCardController* card) { return card->bIsShowingBonusEffect(); });
+    }
     if (controller.CurrentState() != GameState::PlayExtraBall) return true;
     const auto* extra = dynamic_cast<const PlayExtraBallState*>(controller.StateOf(GameState::PlayExtraBall));
     return !extra || extra->TakesButton(message);
@@ -374,8 +382,10 @@ std::vector<std::string> BingoConsole::Lines() {
         AutoPlayLines(*gui, lines);
     }
     if (const auto* bonus = dynamic_cast<const IBonusGameManager*>(controller->m_BonusManager.Get());
-        bonus && controller->CurrentState() == GameState::BonusEnter)
+        bonus && controller->CurrentState() == GameState::BonusEnter) {
         if (std::string line = bonus->Describe(); !line.empty()) lines.push_back("bonus: " + line);
+        if (std::string line = bonus->taps(); !line.empty()) lines.push_back(line);
+    }
     return lines;
 }
 

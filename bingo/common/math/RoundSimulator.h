@@ -30,13 +30,25 @@ public:
 
     // The deal alone.
     void PlayBase() { math_->GetSpinResult(); }
-    // The round's win: the cards' pays and every triggered card's bonus game.
-    int64_t Win() {
-        const Spin& r = math_->SpinResult();
+    // The cards' pays so far.
+    int64_t CardsWin() const {
         int64_t win = 0;
-        for (const auto& card : r.ary_clsCardResult) win += card.uiWon;
-        for (int32_t id : r.m_vec_TriggerBonusCardIDs)
-            win += bonus_->GetBonusResult(math_->vec_cCards()[static_cast<size_t>(id)]);
+        for (const auto& card : math_->SpinResult().ary_clsCardResult) win += card.uiWon;
+        return win;
+    }
+    // The round's win: the cards' pays and every triggered card's bonus game. `laterBonus`, when
+    // given, takes the bonus games of the cards not among `dealtTriggers` (those the extra balls
+    // triggered); the games are played in the same order either way.
+    int64_t Win(const std::vector<int32_t>* dealtTriggers = nullptr, int64_t* laterBonus = nullptr) {
+        const Spin& r = math_->SpinResult();
+        int64_t win = CardsWin();
+        for (int32_t id : r.m_vec_TriggerBonusCardIDs) {
+            const int64_t bonus = bonus_->GetBonusResult(math_->vec_cCards()[static_cast<size_t>(id)]);
+            win += bonus;
+            if (laterBonus && dealtTriggers &&
+                std::find(dealtTriggers->begin(), dealtTriggers->end(), id) == dealtTriggers->end())
+                *laterBonus += bonus;
+        }
         return win;
     }
     // Buys the extra balls offered and ends the game; returns what they cost.
@@ -60,10 +72,19 @@ public:
         return cost;
     }
     // One whole round into the meter: the stake (with the extra balls when bought) and the win.
-    void PlayRound(bool extraBalls, ReturnMeter& meter) {
+    // `extra`, when given and the round offers extra balls that are bought, takes what they added
+    // to the win (their pays and the bonus games they triggered) against what they cost.
+    void PlayRound(bool extraBalls, ReturnMeter& meter, ReturnMeter* extra = nullptr) {
         PlayBase();
-        const int64_t cost = Stake() + (extraBalls ? BuyOfferedExtraBalls() : 0);
-        meter.Add(static_cast<double>(Win()), static_cast<double>(cost));
+        const bool offered = math_->SpinResult().HasExtraBall;
+        const int64_t dealtCards = CardsWin();
+        const std::vector<int32_t> dealtTriggers = math_->SpinResult().m_vec_TriggerBonusCardIDs;
+        const int64_t bought = extraBalls ? BuyOfferedExtraBalls() : 0;
+        int64_t laterBonus = 0;
+        const int64_t win = Win(&dealtTriggers, &laterBonus);
+        meter.Add(static_cast<double>(win), static_cast<double>(Stake() + bought));
+        if (extra && extraBalls && offered)
+            extra->Add(static_cast<double>(CardsWin() - dealtCards + laterBonus), static_cast<double>(bought));
     }
 
 private:

@@ -69,15 +69,17 @@ void BaseRoundsBench(benchmark::State& state) {
 }
 
 // Arguments: the RTP setting, and 1 to buy the extra balls offered (0: base game only). The
-// return is over everything staked (with extra balls, their prices too), bonus games included.
+// return is over everything staked (with extra balls, their prices too), bonus games included;
+// with extra balls, extra_rtp_pct is what the balls bought added to the win over what they cost,
+// over the rounds that offered them.
 template <class Table>
 void ReturnToPlayerBench(benchmark::State& state, uint64_t seedBase) {
     const auto setting = static_cast<int32_t>(state.range(0));
     const bool extraBalls = state.range(1) != 0;
     Table table(setting, seedBase + static_cast<uint64_t>(setting));
-    ReturnMeter meter;
+    ReturnMeter meter, extra;
     const uint64_t before = gAllocations.load(std::memory_order_relaxed);
-    for (auto _ : state) table.game.PlayRound(extraBalls, meter);
+    for (auto _ : state) table.game.PlayRound(extraBalls, meter, &extra);
     const uint64_t allocations = gAllocations.load(std::memory_order_relaxed) - before;
     state.counters["allocs_per_round"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["rounds_per_s"] =
@@ -86,6 +88,10 @@ void ReturnToPlayerBench(benchmark::State& state, uint64_t seedBase) {
     state.counters["rtp_measured_pct"] = 100.0 * meter.Ratio();
     state.counters["ci95_pct"] = 100.0 * meter.HalfWidth95();
     state.counters["rounds"] = static_cast<double>(meter.Rounds());
+    if (extraBalls) {
+        state.counters["extra_rtp_pct"] = 100.0 * extra.Ratio();
+        state.counters["extra_ci95_pct"] = 100.0 * extra.HalfWidth95();
+    }
 }
 
 }  // namespace BingoMath

@@ -20,6 +20,9 @@ public:
     // A model on the given port (tests); replaces none while one exists.
     static Manager& CreateInstance(uint16_t port, KeepAliveTicks ticks);
     static bool HasInstance();
+    // Gives the game scene this title's model by its game type (Manager::kGameType); every program
+    // that links the title calls it from main, beside the title's game server's Register.
+    static void Register();
 
     // Detaches from the notification centre, closes the connection and forgets the instance.
     void Free() override;

@@ -31,6 +31,11 @@ bool PatternBingoModelSingleton<Manager>::HasInstance() {
 }
 
 template <class Manager>
+void PatternBingoModelSingleton<Manager>::Register() {
+    PatternBingoModel::RegisterTitle(Manager::kGameType, []() -> PatternBingoModel& { return Instance(); });
+}
+
+template <class Manager>
 void PatternBingoModelSingleton<Manager>::Free() {
     PatternBingoModel::Free();
     // Releasing the instance destroys this object: nothing may follow.

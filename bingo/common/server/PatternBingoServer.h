@@ -319,6 +319,9 @@ private:
     std::vector<int32_t> m_vec_iRemainExtraBallPosIdx GUARDED_BY(mutex_);
     engine::Random m_clsRamdomfakewild GUARDED_BY(mutex_);
     bool m_bIsRecover GUARDED_BY(mutex_) = false;
+    // Which of the denominations is played, reported by the replies that name one: the set's
+    // values may repeat, so the value alone does not tell.
+    int32_t denomIndex_ GUARDED_BY(mutex_) = 0;
     bool m_bCanRecover GUARDED_BY(mutex_) = false;
     int32_t m_iTempWildPosition GUARDED_BY(mutex_) = 0;
     MessageDictionary m_dic_ForDBRecoverData GUARDED_BY(mutex_);

@@ -40,7 +40,8 @@ PatternBingoServer<Rules>::PatternBingoServer(int64_t r_lEGMID, int32_t r_iDenom
     m_clsMath->SpinResult().ary_PickCards.fill(true);
     m_ary_uiCardNumber = m_clsMath->GetChangeCardInfo();
     m_iBet = 1;
-    m_fCurrentDenom = m_ary_fDenomSet[static_cast<size_t>(std::clamp(r_iDenomIndex, 0, kDenomCount - 1))];
+    denomIndex_ = std::clamp(r_iDenomIndex, 0, kDenomCount - 1);
+    m_fCurrentDenom = m_ary_fDenomSet[static_cast<size_t>(denomIndex_)];
     m_lEGMID = r_lEGMID;
     m_ary_byNeedRecordCard.assign(kCardNumbers, 0);
     for (auto& bonus : m_sttBonusGame) bonus.Init(kBonusRounds);

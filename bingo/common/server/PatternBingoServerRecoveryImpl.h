@@ -92,7 +92,14 @@ void PatternBingoServer<Rules>::ReadRecord(const MessageDictionary& d) {
     m_iRecoverType = static_cast<RecoverType>(f.stage);
     BingoMath::udcGameInfo info = RestoreRound(f);
     RestoreGameEndInfo(f);
-    if (f.denom > 0) m_fCurrentDenom = f.denom;
+    if (f.denom > 0) {
+        m_fCurrentDenom = f.denom;
+        // The record keeps the value: the index played stays while it still names that value.
+        if (m_ary_fDenomSet[static_cast<size_t>(denomIndex_)] != f.denom) {
+            const auto denom = std::find(m_ary_fDenomSet.begin(), m_ary_fDenomSet.end(), f.denom);
+            if (denom != m_ary_fDenomSet.end()) denomIndex_ = static_cast<int32_t>(denom - m_ary_fDenomSet.begin());
+        }
+    }
     m_iLoan = f.loan;
     RestoreBonusTable(f);
     ReadBonusTable(d);
@@ -255,8 +262,7 @@ void PatternBingoServer<Rules>::SendRecoverAnswer() {
               Any(std::vector<int32_t>(r.ary_uiExtraWonCredit.begin(), r.ary_uiExtraWonCredit.end())));
     reply.Set(RecoverReply::ExtraBallState, Any(static_cast<int32_t>(r.ExtraBallState)));
     reply.Set(RecoverReply::Multipliers, Any(Multipliers()));
-    const auto denom = std::find(m_ary_fDenomSet.begin(), m_ary_fDenomSet.end(), m_fCurrentDenom);
-    reply.Set(RecoverReply::DenomIndex, Any(static_cast<int32_t>(denom - m_ary_fDenomSet.begin())));
+    reply.Set(RecoverReply::DenomIndex, Any(denomIndex_));
     std::vector<int32_t> cards(m_ary_uiCardNumber.begin(), m_ary_uiCardNumber.end());
     for (size_t i = 0; i < cards.size() && i < m_ary_byNeedRecordCard.size(); ++i)
         m_ary_byNeedRecordCard[i] = static_cast<uint8_t>(cards[i]);

@@ -233,7 +233,8 @@ void PatternBingoServer<Rules>::CommandChangeDenom(const MessageDictionary& d) {
         return;
     }
     SettleUnpaidRound();
-    m_fCurrentDenom = m_ary_fDenomSet[static_cast<size_t>(*index)];
+    denomIndex_ = *index;
+    m_fCurrentDenom = m_ary_fDenomSet[static_cast<size_t>(denomIndex_)];
     int32_t dataLength = 3;
     if (m_uiMoney >= static_cast<uint64_t>(m_fCurrentDenom)) {
         m_uiTotalCredit = BingoCredit::CreditOf(m_uiMoney, m_fCurrentDenom);
@@ -242,9 +243,8 @@ void PatternBingoServer<Rules>::CommandChangeDenom(const MessageDictionary& d) {
         m_uiTotalCredit = 0;
     }
     m_iAllWon = 0;
-    const auto first = std::find(m_ary_fDenomSet.begin(), m_ary_fDenomSet.end(), m_fCurrentDenom);
     MessageDictionary reply = Packet(udeServerPacketHeader::GP_ChangeDenom);
-    reply.Set(ChangeDenomReply::DenomIndex, Any(static_cast<int32_t>(first - m_ary_fDenomSet.begin())));
+    reply.Set(ChangeDenomReply::DenomIndex, Any(denomIndex_));
     Send(std::move(reply), dataLength);
 }
 

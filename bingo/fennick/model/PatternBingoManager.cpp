@@ -19,7 +19,7 @@ namespace {
 using Feature = MathDLL_QLV007::MathGameFeature_QLV007;
 
 PatternBingoModel::Title FennickTitle() {
-    PatternBingoModel::Title title{BingoProtocol::GameType::Fennick, &PBPattern::patterns(), 0,
+    PatternBingoModel::Title title{PatternBingoManager::kGameType, &PBPattern::patterns(), 0,
                                    PatternBingoDefine::ary_fDenomSet};
     title.extraBalls = Feature::kExtraBalls;
     title.possibleThreshold = PatternBingoDefine::POSSIBLE_THRESHOLD;
@@ -30,9 +30,6 @@ PatternBingoModel::Title FennickTitle() {
 }
 const PatternBingoModel::Title kFennick = FennickTitle();
 
-// The game scene makes the title's model by its game type.
-[[maybe_unused]] const bool kRegistered = PatternBingoModel::RegisterTitle(
-    BingoProtocol::GameType::Fennick, []() -> PatternBingoModel& { return PatternBingoManager::Instance(); });
 }  // namespace
 
 PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
@@ -46,7 +43,7 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
     SetCards(std::move(played));
     m_iCurrentCardCount = 1;
     SetSelectCardArray();
-    m_clsSetting->UpdateIdleToDemoTimeByGame(BingoProtocol::GameType::Fennick);
+    m_clsSetting->UpdateIdleToDemoTimeByGame(PatternBingoManager::kGameType);
 }
 
 void PatternBingoManager::SetSelectCardArray() {

@@ -18,6 +18,8 @@ namespace RIZori::Fennick {
 // 90 and no bonus game.
 class PatternBingoManager : public RIZori::PatternBingoModelSingleton<PatternBingoManager> {
 public:
+    // The title the game scene makes this model for (Register).
+    static constexpr BingoProtocol::GameType kGameType = BingoProtocol::GameType::Fennick;
     using EnumPatternID = RIZori::Fennick::EnumPatternID;
     static constexpr int32_t kCards = 12;
 

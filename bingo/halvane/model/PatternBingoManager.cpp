@@ -23,17 +23,13 @@ namespace {
 using BingoProtocol::PacketKind;
 using BingoProtocol::udeServerPacketHeader;
 
-const PatternBingoModel::Title kHalvane{BingoProtocol::GameType::Halvane,
+const PatternBingoModel::Title kHalvane{PatternBingoManager::kGameType,
                                         &PBPattern::patterns(),
                                         0,
                                         PatternBingoDefine::m_ary_fDenomSet,
                                         MathDLL_QLV005::MathGameFeature_QLV005::kExtraBalls,
                                         PatternBingoDefine::POSSIBLE_THRESHOLD,
                                         PatternBingoModel::BonusKind::Levels};
-
-// The game scene makes the title's model by its game type.
-[[maybe_unused]] const bool kRegistered = PatternBingoModel::RegisterTitle(
-    BingoProtocol::GameType::Halvane, []() -> PatternBingoModel& { return PatternBingoManager::Instance(); });
 
 }  // namespace
 
@@ -48,7 +44,7 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
     notOpenRead_.reserve(kNotOpenBalls);
     // Halvane's own requests; the shared model attaches the others.
     for (int32_t code : {BingoNotice::FinalBallPosition}) PBNotificationCenter::Instance().Attach(this, code);
-    m_clsSetting->UpdateIdleToDemoTimeByGame(BingoProtocol::GameType::Halvane);
+    m_clsSetting->UpdateIdleToDemoTimeByGame(PatternBingoManager::kGameType);
 }
 
 void PatternBingoManager::OnNotify(const Notification& notify) {

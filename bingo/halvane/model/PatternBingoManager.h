@@ -22,6 +22,8 @@ namespace RIZori::Halvane {
 // whole when a card triggers it; the battles are kept in a HalvaneBonusManager.
 class PatternBingoManager : public RIZori::PatternBingoModelSingleton<PatternBingoManager> {
 public:
+    // The title the game scene makes this model for (Register).
+    static constexpr BingoProtocol::GameType kGameType = BingoProtocol::GameType::Halvane;
     static constexpr size_t kNotOpenBalls = 12;
 
     // Credit cannot be added from the game, and every card id is taken as it comes.

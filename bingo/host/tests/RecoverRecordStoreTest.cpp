@@ -131,6 +131,22 @@ TEST_F(RecoverRecordStoreTest, TheBonusGamesProgressReadsBackBesideTheRoundAndMa
     EXPECT_EQ(RecoverRecordStore::Serialise(*read), RecoverRecordStore::Serialise(written));
 }
 
+// The win a round was left with goes with its record, and a record of none writes no member, so
+// a file written before the win was kept reads as holding none.
+TEST_F(RecoverRecordStoreTest, TheWinARoundWasLeftWithReadsBackWithItAndMayBeAbsent) {
+    RecoverRecordStore::Record written = EveryValueType();
+    EXPECT_EQ(RecoverRecordStore::Serialise(written).find("leftWin"), std::string::npos);
+    for (const int64_t win : {int64_t{50}, std::numeric_limits<int64_t>::max(), int64_t{0}}) {
+        SCOPED_TRACE(win);
+        written.leftWin = win;
+        ASSERT_TRUE(RecoverRecordStore(file).Save(written));
+        const std::optional<RecoverRecordStore::Record> read = RecoverRecordStore(file).Load();
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->leftWin, win);
+        EXPECT_EQ(read->entries.Count(), written.entries.Count());
+    }
+}
+
 TEST_F(RecoverRecordStoreTest, AFileThatIsNoRecordIsReportedAndIgnored) {
     const std::string good = RecoverRecordStore::Serialise(EveryValueType());
     const struct {
@@ -156,6 +172,10 @@ TEST_F(RecoverRecordStoreTest, AFileThatIsNoRecordIsReportedAndIgnored) {
                                               "entries": [], "bonus": {"11": 3}})"},
         {"bonus progress of another type", R"({"format": "casino-bingo-recovery", "version": 1, "game": 6,
                                               "entries": [], "bonus": [{"key": 11, "type": "int32", "value": "3"}]})"},
+        {"a negative win left", R"({"format": "casino-bingo-recovery", "version": 1, "game": 7,
+                                    "entries": [], "leftWin": -50})"},
+        {"a win left that is no number", R"({"format": "casino-bingo-recovery", "version": 1, "game": 7,
+                                             "entries": [], "leftWin": "50"})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

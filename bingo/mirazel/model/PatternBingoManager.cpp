@@ -18,7 +18,7 @@ namespace RIZori::Mirazel {
 namespace {
 
 PatternBingoModel::Title MirazelTitle() {
-    PatternBingoModel::Title title{BingoProtocol::GameType::Mirazel,
+    PatternBingoModel::Title title{PatternBingoManager::kGameType,
                                    &PBPattern::patterns(),
                                    0,
                                    PatternBingoDefine::ary_fDenomSet,
@@ -31,10 +31,6 @@ PatternBingoModel::Title MirazelTitle() {
     return title;
 }
 
-// The game scene makes the title's model by its game type.
-[[maybe_unused]] const bool kRegistered = PatternBingoModel::RegisterTitle(
-    BingoProtocol::GameType::Mirazel, []() -> PatternBingoModel& { return PatternBingoManager::Instance(); });
-
 }  // namespace
 
 PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
@@ -45,7 +41,7 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
         cards.push_back(m_vec_cMirazelCards.back().get());
     }
     SetCards(std::move(cards));
-    m_clsSetting->UpdateIdleToDemoTimeByGame(BingoProtocol::GameType::Mirazel);
+    m_clsSetting->UpdateIdleToDemoTimeByGame(PatternBingoManager::kGameType);
 }
 
 bool PatternBingoManager::IsCorrectCardNumber(const std::vector<uint8_t>& r_aryCardNumber) const {

@@ -18,6 +18,8 @@ namespace RIZori::Mirazel {
 // and locks the model with the cards-out-of-step warning.
 class PatternBingoManager : public RIZori::PatternBingoModelSingleton<PatternBingoManager> {
 public:
+    // The title the game scene makes this model for (Register).
+    static constexpr BingoProtocol::GameType kGameType = BingoProtocol::GameType::Mirazel;
     static constexpr int32_t kServerCards = 20;
 
     // The card count kept within one to four: below one is four, above four is one.

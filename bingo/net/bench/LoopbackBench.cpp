@@ -1,10 +1,14 @@
 // One request and its reply over the loop-back protocol (frame, encipher, send, receive, decipher,
-// decode on both ends), beside a bare TCP ping-pong of the same byte counts; the run ends with the
-// ratio of their medians (or of their single runs). Run with --benchmark_repetitions=5 for medians.
-// The request-reply form waits for each reply on the benchmark's own thread, so it adds the hand-off
-// from the client's receive thread to that waiting thread; the ping-pong form sends each next
-// request from the client's receive thread, as the bare ping-pong's one thread does.
-// Also: the process's CPU time while a connected host and client sit idle.
+// decode on both ends) beside bare TCP sending the same bytes with the same threads. The Vs
+// benchmarks run one of each in turn, so both see the same machine load, and report the protocol's
+// time as a multiple of the bare one's (`ratio`); the run ends with the median of those ratios.
+// Run pinned, with --benchmark_repetitions=7.
+// The request-reply form is the model's: the waiting thread sends, the host's connection thread
+// reads the request and writes the reply, and the client's receive thread hands the reply to the
+// waiting thread. The ping-pong form sends each next request from the client's receive thread, so
+// one thread on each side does everything.
+// Also: the codec and cipher alone, and the process's CPU time while a connected host and client
+// sit idle.
 #include "bingo/net/AbstractTcpSocketClientHandler.h"
 #include "bingo/net/KorvaneClient.h"
 #include "bingo/net/KorvaneMessage.h"
@@ -18,18 +22,21 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <map>
 #include <mutex>
-#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 using engine::Any;
+using Clock = std::chrono::steady_clock;
 
 rusage Usage() {
     rusage usage{};
@@ -83,95 +90,74 @@ MessageDictionary PlayReply() {
             {16, Any(int32_t{1234})}, {27, Any(false)}, {31, Any(std::vector<int32_t>{0, 0, 0, 0})}};
 }
 
-// Decodes every request and answers it with `reply`, on the connection's receive thread.
-void StartReplying(KorvaneServer& server, const MessageDictionary& reply) {
-    server.ReceiveMessageEvent.Add([&reply](const HandlerPtr& handler, const MessagePtr& message) {
-        const MessageDictionary& request = static_cast<const KorvaneMessage&>(*message).ReceiveData();
-        benchmark::DoNotOptimize(&request);
-        handler->SendAsync(KorvaneMessage(1, 20, reply));
-    });
-    server.Init({"127.0.0.1", 0});
-    server.StartUp();
-}
+// The envelopes the protocol exchanges for one request and its reply.
+struct Envelopes {
+    std::vector<uint8_t> request =
+        KorvaneMessage(KorvaneMessage::TypeClientToHost, KorvaneMessage::OpGameRequest, PlayRequest()).GetEnvelope();
+    std::vector<uint8_t> reply =
+        KorvaneMessage(KorvaneMessage::TypeHostToClient, KorvaneMessage::OpGameData, PlayReply()).GetEnvelope();
+};
 
-void BM_KorvaneRequestReply(benchmark::State& state) {
-    KorvaneServer server(KeepAliveTicks::Manual);
-    const MessageDictionary reply = PlayReply();
-    StartReplying(server, reply);
-
-    KorvaneClient client(KeepAliveTicks::Manual);
-    std::mutex mutex;
-    std::condition_variable arrived;
-    uint64_t replies = 0;
-    client.ReceiveMessageEvent.Add([&](const HandlerPtr&, const MessagePtr& message) {
-        const MessageDictionary& datas = static_cast<const KorvaneMessage&>(*message).ReceiveData();
-        benchmark::DoNotOptimize(&datas);
-        {
-            std::lock_guard lock(mutex);
-            ++replies;
-        }
-        arrived.notify_one();
-    });
-    client.Connect(server.LocalEndPoint());
-
-    const MessageDictionary request = PlayRequest();
-    uint64_t expected = 0;
-    std::optional<ProcessCost> cost(state);
-    for (auto _ : state) {
-        client.SendAsync(KorvaneMessage(2, 14, request));
-        ++expected;
-        std::unique_lock lock(mutex);
-        arrived.wait(lock, [&] { return replies == expected; });
+// The host, decoding every request and answering it on the connection's receive thread, and the
+// model's client.
+class KorvaneLink {
+public:
+    // With `pingPong`, the client's receive thread answers each reply with the next request until
+    // a batch is done; otherwise each reply is handed to the thread waiting in RoundTrip.
+    explicit KorvaneLink(bool pingPong) : server_(KeepAliveTicks::Manual), client_(KeepAliveTicks::Manual) {
+        server_.ReceiveMessageEvent.Add([this](const HandlerPtr& handler, const MessagePtr& message) {
+            const MessageDictionary& request = static_cast<const KorvaneMessage&>(*message).ReceiveData();
+            benchmark::DoNotOptimize(&request);
+            handler->SendAsync(KorvaneMessage(KorvaneMessage::TypeHostToClient, KorvaneMessage::OpGameData, reply_));
+        });
+        server_.Init({"127.0.0.1", 0});
+        server_.StartUp();
+        client_.ReceiveMessageEvent.Add([this, pingPong](const HandlerPtr& handler, const MessagePtr& message) {
+            const MessageDictionary& datas = static_cast<const KorvaneMessage&>(*message).ReceiveData();
+            benchmark::DoNotOptimize(&datas);
+            if (pingPong && --left_ > 0) {
+                handler->SendAsync(Request());
+                return;
+            }
+            {
+                std::lock_guard lock(mutex_);
+                ++replies_;
+            }
+            arrived_.notify_one();
+        });
+        client_.Connect(server_.LocalEndPoint());
     }
-    cost.reset();
-    size_t bytes =
-        KorvaneMessage(2, 14, request).GetEnvelope().size() + KorvaneMessage(1, 20, reply).GetEnvelope().size();
-    state.counters["bytes"] = static_cast<double>(bytes);
-    client.Dispose();
-    server.Dispose();
-}
-BENCHMARK(BM_KorvaneRequestReply)->UseRealTime();
-
-void BM_KorvanePingPong(benchmark::State& state) {
-    KorvaneServer server(KeepAliveTicks::Manual);
-    const MessageDictionary reply = PlayReply();
-    StartReplying(server, reply);
-
-    const MessageDictionary request = PlayRequest();
-    KorvaneClient client(KeepAliveTicks::Manual);
-    std::mutex mutex;
-    std::condition_variable finished;
-    std::atomic<int64_t> left{0};
-    bool done = false;
-    client.ReceiveMessageEvent.Add([&](const HandlerPtr& handler, const MessagePtr& message) {
-        const MessageDictionary& datas = static_cast<const KorvaneMessage&>(*message).ReceiveData();
-        benchmark::DoNotOptimize(&datas);
-        if (--left > 0) {
-            handler->SendAsync(KorvaneMessage(2, 14, request));
-            return;
-        }
-        {
-            std::lock_guard lock(mutex);
-            done = true;
-        }
-        finished.notify_one();
-    });
-    client.Connect(server.LocalEndPoint());
-
-    constexpr int64_t kBatch = 1000;
-    std::optional<ProcessCost> cost(state);
-    while (state.KeepRunningBatch(kBatch)) {
-        std::unique_lock lock(mutex);
-        left = kBatch;
-        done = false;
-        client.SendAsync(KorvaneMessage(2, 14, request));
-        finished.wait(lock, [&] { return done; });
+    ~KorvaneLink() {
+        client_.Dispose();
+        server_.Dispose();
     }
-    cost.reset();
-    client.Dispose();
-    server.Dispose();
-}
-BENCHMARK(BM_KorvanePingPong)->UseRealTime();
+
+    // One request and its reply, as the model sends and waits.
+    void RoundTrip() { Run(1); }
+    // `count` requests and replies, each next request sent on the client's receive thread.
+    void Run(int64_t count) {
+        left_ = count;
+        ++expected_;
+        client_.SendAsync(Request());
+        std::unique_lock lock(mutex_);
+        arrived_.wait(lock, [&] { return replies_ == expected_; });
+    }
+
+private:
+    KorvaneMessage Request() const {
+        return KorvaneMessage(KorvaneMessage::TypeClientToHost, KorvaneMessage::OpGameRequest, request_);
+    }
+
+    const MessageDictionary request_ = PlayRequest();
+    const MessageDictionary reply_ = PlayReply();
+    KorvaneServer server_;
+    KorvaneClient client_;
+    std::atomic<int64_t> left_{0};
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    uint64_t replies_ = 0;   // guarded by mutex_
+    uint64_t expected_ = 0;  // the waiting thread's own
+};
 
 bool ReadExactly(int fd, uint8_t* buffer, size_t size) {
     size_t got = 0;
@@ -183,54 +169,145 @@ bool ReadExactly(int fd, uint8_t* buffer, size_t size) {
     return true;
 }
 
-void BM_BareTcpPingPong(benchmark::State& state) {
-    const size_t requestSize = KorvaneMessage(2, 14, PlayRequest()).GetEnvelope().size();
-    const size_t replySize = KorvaneMessage(1, 20, PlayReply()).GetEnvelope().size();
+bool SendAll(int fd, const std::vector<uint8_t>& bytes) {
+    return ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+}
 
-    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    ::listen(listener, 1);
-    socklen_t size = sizeof(address);
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-
-    std::thread echo([&] {
-        int fd = ::accept(listener, nullptr, nullptr);
-        int one = 1;
-        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
-        std::vector<uint8_t> in(requestSize), out(replySize, 0x42);
-        while (ReadExactly(fd, in.data(), in.size())) {
-            if (::send(fd, out.data(), out.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(out.size())) break;
-        }
-        ::close(fd);
-    });
-
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+void NoDelay(int fd) {
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
-    std::vector<uint8_t> out(requestSize, 0x24), in(replySize);
-    std::optional<ProcessCost> cost(state);
-    for (auto _ : state) {
-        ::send(fd, out.data(), out.size(), MSG_NOSIGNAL);
-        ReadExactly(fd, in.data(), in.size());
-    }
-    cost.reset();
-    state.counters["bytes"] = static_cast<double>(requestSize + replySize);
-    ::shutdown(fd, SHUT_RDWR);
-    ::close(fd);
-    echo.join();
-    ::close(listener);
 }
-BENCHMARK(BM_BareTcpPingPong)->UseRealTime();
+
+// The same bytes over a bare loop-back connection: the host's side on a thread of its own that
+// answers every request's bytes with the reply's; the client's side, with the same two forms.
+class BareLink {
+public:
+    explicit BareLink(bool pingPong) : pingPong_(pingPong) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        ::listen(listener_, 1);
+        socklen_t size = sizeof(address);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        host_ = std::thread([this] {
+            int fd = ::accept(listener_, nullptr, nullptr);
+            NoDelay(fd);
+            std::vector<uint8_t> in(bytes_.request.size());
+            while (ReadExactly(fd, in.data(), in.size()) && SendAll(fd, bytes_.reply)) {
+            }
+            ::close(fd);
+        });
+        client_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        ::connect(client_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        NoDelay(client_);
+        receiver_ = std::thread([this] {
+            std::vector<uint8_t> in(bytes_.reply.size());
+            while (ReadExactly(client_, in.data(), in.size())) {
+                if (pingPong_ && --left_ > 0) {
+                    if (!SendAll(client_, bytes_.request)) break;
+                    continue;
+                }
+                {
+                    std::lock_guard lock(mutex_);
+                    ++replies_;
+                }
+                arrived_.notify_one();
+            }
+        });
+    }
+    ~BareLink() {
+        ::shutdown(client_, SHUT_RDWR);
+        receiver_.join();
+        host_.join();
+        ::close(client_);
+        ::close(listener_);
+    }
+
+    void RoundTrip() { Run(1); }
+    void Run(int64_t count) {
+        left_ = count;
+        ++expected_;
+        SendAll(client_, bytes_.request);
+        std::unique_lock lock(mutex_);
+        arrived_.wait(lock, [&] { return replies_ == expected_; });
+    }
+    size_t Bytes() const { return bytes_.request.size() + bytes_.reply.size(); }
+
+private:
+    const Envelopes bytes_;
+    const bool pingPong_;
+    int listener_ = -1;
+    int client_ = -1;
+    std::atomic<int64_t> left_{0};
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    uint64_t replies_ = 0;   // guarded by mutex_
+    uint64_t expected_ = 0;  // the waiting thread's own
+    std::thread host_;
+    std::thread receiver_;
+};
+
+double Microseconds(Clock::duration elapsed) { return std::chrono::duration<double, std::micro>(elapsed).count(); }
+
+// `protocol` and `bare` in turn, each timed on the wall clock: the time of one round trip of each,
+// and their ratio.
+template <class Protocol, class Bare>
+void InTurn(benchmark::State& state, int64_t roundTrips, Protocol protocol, Bare bare, size_t bytes) {
+    Clock::duration protocolTime{}, bareTime{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        protocol();
+        const Clock::time_point middle = Clock::now();
+        bare();
+        bareTime += Clock::now() - middle;
+        protocolTime += middle - start;
+    }
+    const double trips = static_cast<double>(state.iterations() * roundTrips);
+    state.counters["korvane_us"] = Microseconds(protocolTime) / trips;
+    state.counters["bare_us"] = Microseconds(bareTime) / trips;
+    state.counters["ratio"] = Microseconds(protocolTime) / Microseconds(bareTime);
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_RequestReplyVsBareTcp(benchmark::State& state) {
+    KorvaneLink korvane(false);
+    BareLink bare(false);
+    InTurn(
+        state, 1, [&] { korvane.RoundTrip(); }, [&] { bare.RoundTrip(); }, bare.Bytes());
+}
+BENCHMARK(BM_RequestReplyVsBareTcp)->UseRealTime();
+
+void BM_PingPongVsBareTcp(benchmark::State& state) {
+    constexpr int64_t kBatch = 20;
+    KorvaneLink korvane(true);
+    BareLink bare(true);
+    InTurn(
+        state, kBatch, [&] { korvane.Run(kBatch); }, [&] { bare.Run(kBatch); }, bare.Bytes());
+}
+BENCHMARK(BM_PingPongVsBareTcp)->UseRealTime();
+
+// Each alone, with what the process spent on a round trip.
+void BM_KorvaneRequestReply(benchmark::State& state) {
+    KorvaneLink link(false);
+    const ProcessCost cost(state);
+    for (auto _ : state) link.RoundTrip();
+}
+BENCHMARK(BM_KorvaneRequestReply)->UseRealTime();
+
+void BM_BareTcpRequestReply(benchmark::State& state) {
+    BareLink link(false);
+    const ProcessCost cost(state);
+    for (auto _ : state) link.RoundTrip();
+}
+BENCHMARK(BM_BareTcpRequestReply)->UseRealTime();
 
 // The codec and cipher alone, to show where the protocol's own time goes.
 void BM_KorvaneEncodeDecode(benchmark::State& state) {
     const MessageDictionary reply = PlayReply();
     for (auto _ : state) {
-        KorvaneMessage message(1, 20, reply);
+        KorvaneMessage message(KorvaneMessage::TypeHostToClient, KorvaneMessage::OpGameData, reply);
         const MessageDictionary& back = message.ReceiveData();
         benchmark::DoNotOptimize(&back);
     }
@@ -241,8 +318,9 @@ BENCHMARK(BM_KorvaneEncodeDecode);
 // whole process uses while the link is idle, as a share of one core over the wait.
 void BM_IdleLinkCpu(benchmark::State& state) {
     KorvaneServer server;
-    server.ReceiveMessageEvent.Add(
-        [](const HandlerPtr& handler, const MessagePtr&) { handler->SendAsync(KorvaneMessage(1, 20, PlayReply())); });
+    server.ReceiveMessageEvent.Add([](const HandlerPtr& handler, const MessagePtr&) {
+        handler->SendAsync(KorvaneMessage(KorvaneMessage::TypeHostToClient, KorvaneMessage::OpGameData, PlayReply()));
+    });
     server.Init({"127.0.0.1", 0});
     server.StartUp();
     KorvaneClient client;
@@ -257,7 +335,7 @@ void BM_IdleLinkCpu(benchmark::State& state) {
         changed.notify_one();
     });
     client.Connect(server.LocalEndPoint());
-    client.SendAsync(KorvaneMessage(2, 14, PlayRequest()));
+    client.SendAsync(KorvaneMessage(KorvaneMessage::TypeClientToHost, KorvaneMessage::OpGameRequest, PlayRequest()));
     {
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return replied; });
@@ -266,13 +344,13 @@ void BM_IdleLinkCpu(benchmark::State& state) {
     double cpu = 0, wall = 0;
     for (auto _ : state) {
         double before = CpuSeconds();
-        auto start = std::chrono::steady_clock::now();
+        auto start = Clock::now();
         {
             // Nothing signals this: a bounded wait during which only the link's threads may run.
             std::unique_lock lock(mutex);
             changed.wait_for(lock, idle, [] { return false; });
         }
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        wall += std::chrono::duration<double>(Clock::now() - start).count();
         cpu += CpuSeconds() - before;
     }
     state.counters["idle_cpu_percent"] = wall > 0 ? 100.0 * cpu / wall : 0.0;
@@ -281,34 +359,35 @@ void BM_IdleLinkCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleLinkCpu)->Arg(500)->Iterations(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Prints the console report and then the protocol's round trip as a multiple of the bare one.
+// Prints the console report and then, for each Vs benchmark, the median of its repetitions'
+// ratios (or its single run's).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const std::string& name = run.run_name.function_name;
+            const auto ratio = run.counters.find("ratio");
+            if (ratio == run.counters.end()) continue;
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians_[name] = run.GetAdjustedRealTime();
+                medians_[name] = ratio->second.value;
             } else if (run.run_type == Run::RT_Iteration && run.repetitions <= 1) {
-                singles_[name] = run.GetAdjustedRealTime();
+                singles_[name] = ratio->second.value;
             }
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const bool median = medians_.count(kBare) != 0;
-        const auto& times = median ? medians_ : singles_;
-        if (!times.count(kBare)) return;
-        for (const char* protocol : {"BM_KorvaneRequestReply", "BM_KorvanePingPong"}) {
-            if (!times.count(protocol)) continue;
-            std::printf("%s / %s (%s): %.2fx\n", protocol, kBare, median ? "medians" : "single runs",
-                        times.at(protocol) / times.at(kBare));
+        for (const auto* times : {&medians_, &singles_}) {
+            for (const auto& [name, ratio] : *times) {
+                std::printf("%s: the protocol takes %.2fx bare TCP's time (%s)\n", name.c_str(), ratio,
+                            times == &medians_ ? "median of the repetitions" : "one run");
+            }
+            if (!times->empty()) break;
         }
     }
 
 private:
-    static constexpr const char* kBare = "BM_BareTcpPingPong";
     std::map<std::string, double> medians_, singles_;
 };
 

@@ -15,15 +15,9 @@ template class PatternBingoModelSingleton<Quenmoor::PatternBingoManager>;
 namespace RIZori::Quenmoor {
 
 namespace {
-const PatternBingoModel::Title kQuenmoor{BingoProtocol::GameType::Quenmoor, &PBPattern::patterns(),
+const PatternBingoModel::Title kQuenmoor{PatternBingoManager::kGameType, &PBPattern::patterns(),
                                          IBonusResultSet::kRounds* IBonusResultSet::kBallsPerRound,
                                          PatternBingoDefine::ary_fDenomSet};
-}  // namespace
-
-namespace {
-// The game scene makes the title's model by its game type.
-[[maybe_unused]] const bool kRegistered = PatternBingoModel::RegisterTitle(
-    BingoProtocol::GameType::Quenmoor, []() -> PatternBingoModel& { return PatternBingoManager::Instance(); });
 }  // namespace
 
 PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)

@@ -20,6 +20,8 @@ namespace RIZori::Quenmoor {
 // that a play answer was dealt on the cards the model shows.
 class PatternBingoManager : public RIZori::PatternBingoModelSingleton<PatternBingoManager> {
 public:
+    // The title the game scene makes this model for (Register).
+    static constexpr BingoProtocol::GameType kGameType = BingoProtocol::GameType::Quenmoor;
     // The four cards, ids 0 to 3.
     const std::vector<std::unique_ptr<PBCard>>& vec_cCards() const { return m_vec_cQuenmoorCards; }
     // The card with the best possible pay; null before the first play.

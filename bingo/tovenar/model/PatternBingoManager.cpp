@@ -21,17 +21,13 @@ using Feature = MathDLL_QLV002::MathGameFeature_QLV002;
 
 PatternBingoModel::Title TovenarTitle() {
     PatternBingoModel::Title title{
-        BingoProtocol::GameType::Tovenar,  &PBPattern::patterns(), 0,
+        PatternBingoManager::kGameType,    &PBPattern::patterns(), 0,
         PatternBingoDefine::ary_fDenomSet, Feature::kExtraBalls,   PatternBingoDefine::POSSIBLE_THRESHOLD};
     title.cardSet = Feature::kCards;
     title.ballRange = Feature::kBalls;
     title.columnSize = Feature::kColumnSize;
     return title;
 }
-
-// The game scene makes the title's model by its game type.
-[[maybe_unused]] const bool kRegistered = PatternBingoModel::RegisterTitle(
-    BingoProtocol::GameType::Tovenar, []() -> PatternBingoModel& { return PatternBingoManager::Instance(); });
 
 }  // namespace
 

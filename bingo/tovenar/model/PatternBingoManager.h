@@ -18,6 +18,8 @@ namespace RIZori::Tovenar {
 // the round's multipliers and no bonus game.
 class PatternBingoManager : public RIZori::PatternBingoModelSingleton<PatternBingoManager> {
 public:
+    // The title the game scene makes this model for (Register).
+    static constexpr BingoProtocol::GameType kGameType = BingoProtocol::GameType::Tovenar;
     static constexpr int32_t kCardSet = 20;
 
     // Credit cannot be added from the game.

@@ -85,7 +85,6 @@ protected:
         BonusTextAnimMag::SetLightPositionOf({});
         CoroutineV2::StopAllCoroutines();
         engine::Tweens::Clear();
-        engine::Engine::Reset();
         UiFixture::TearDown();
     }
 

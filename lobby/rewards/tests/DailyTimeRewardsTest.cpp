@@ -5,6 +5,7 @@
 #include "data/models/GameModuleManager.h"
 #include "engine/runtime/BuildPaths.h"
 #include "engine/runtime/Crypto.h"
+#include "engine/ui/Button.h"
 #include "lobby/rewards/DailyBingoModule.h"
 #include "lobby/rewards/DailyBingoPanel.h"
 #include "lobby/rewards/DailyBonusModule.h"
@@ -220,6 +221,8 @@ TEST_F(DailyTimeRewardsTest, ATreasuryBonusWaitsIsCollectedOnceAndTheVaultWaitsI
     Advance(14400 - 3600);
     vault.OnClickCollect();
     ASSERT_TRUE(RunUntil([&] { return Active(vault.ButtonsContainer); }));
+    for (const engine::Button* button : vault.ButtonsContainer->GetComponentsInChildren<engine::Button>())
+        EXPECT_TRUE(button->interactable()) << "no lucky bonus under way: " << button->gameObject()->name();
     vault.OnClickCollect();
     ASSERT_TRUE(RunUntil([&] { return user_->Credit == 1002500; }));
     EXPECT_EQ(Sent("RewardService/GetVaultBonus"), 1);
@@ -243,6 +246,12 @@ TEST_F(DailyTimeRewardsTest, FiveTreasuresPlayTheLuckyBonusOnceAndItsPaidRoundFr
         return GameModuleManager::Get<TimeRewardsModule>().GetCurState() == TimeRewardsModule::LuckyGamePlaying;
     }));
     EXPECT_EQ(Sent("RewardService/LuckyBonusPlayRequest"), 1);
+    // The vault's buttons do nothing while the bonus is under way, so they offer no press.
+    const auto vaultButtons =
+        panel->vaultBonusView->ButtonsContainer->GetComponentsInChildren<engine::Button>(/*includeInactive=*/true);
+    ASSERT_FALSE(vaultButtons.empty());
+    for (const engine::Button* button : vaultButtons)
+        EXPECT_FALSE(button->interactable()) << button->gameObject()->name();
     LuckyBonusGamePanel& board = *panel->luckyBonusGamePanel;
     engine::Engine::RunFor(TimeRewardsPanel::LuckyLeadIn + LuckyBonusGamePanel::FreeLeadIn + 0.5);
 
@@ -267,9 +276,26 @@ TEST_F(DailyTimeRewardsTest, FiveTreasuresPlayTheLuckyBonusOnceAndItsPaidRoundFr
     EXPECT_EQ(Sent("RewardService/GetLuckyBonusRewards"), 1);
     EXPECT_EQ(user_->Credit, before + prize);
 
-    // The offer comes 7 s later; the store's receipt starts the paid round.
+    // The offer comes 7 s later. A receipt the server refuses for good is settled with a word to
+    // the player, who stays signed in; the offer stands, to be bought again.
     engine::Engine::RunFor(LuckyBonusGamePanel::OfferDelay + 0.5);
     ASSERT_TRUE(board.LuckyGamePurchaseView->gameObject()->activeSelf());
+    TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 1310, "Eng": "Not credited"}]})", false);
+    devserver_->Lobby().ProvokeStatus("RewardService/LuckyBonusPlayWithAddValue", LobbyStatus::RequestRefused);
+    Module<TimeRewardsModule>().SavePurchaseTemp("refused", "signature", 2, 3);
+    EventManager::TimeRewardsEvent()->DispatchCallback(
+        TimeRewardsUpdate::OnLuckyGamePurchasesComplete,
+        std::make_shared<engine::ObjectArray>(engine::ObjectArray{engine::Any(std::string("refused")),
+                                                                  engine::Any(std::string("signature")), engine::Any(2),
+                                                                  engine::Any(3)}));
+    EXPECT_EQ(DialogText(), "Not credited");
+    EXPECT_FALSE(root_->IsDoForceLogout);
+    EXPECT_FALSE(Module<TimeRewardsModule>().CheckUnfinishedPurchase());
+    EXPECT_EQ(Module<TimeRewardsModule>().GetCurState(), TimeRewardsModule::GetLuckyGameRewards);
+    EXPECT_TRUE(board.LuckyGamePurchaseView->gameObject()->activeSelf());
+    MessageManager::ClearAllMessage();
+
+    // The store's receipt starts the paid round.
     const std::string receipt =
         Json{{"orderId", "lucky-1"}, {"productId", "com.pellarine.casino.timereward"}, {"purchaseState", 0}}.dump();
     const std::string signature = engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt)));

@@ -30,7 +30,6 @@ protected:
         BonusTextAnimMag::SetLightPositionOf({});
         CoroutineV2::StopAllCoroutines();
         engine::Tweens::Clear();
-        engine::Engine::Reset();
         UiFixture::TearDown();
     }
     RewardFx::Callback Count(std::vector<std::string>& into, const char* what) {

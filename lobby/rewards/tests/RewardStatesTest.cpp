@@ -97,10 +97,12 @@ TEST_F(RewardStatesTest, ThePiggyBankModuleFollowsThePigsFromFillingToResetAndBr
     EXPECT_EQ(ServerCredit(), credit + gold);
     EXPECT_EQ(Piggy().curGoldPigState, 0);
 
-    // The same order again is refused: the common error dialog, and the record stays for later.
+    // The same order again is refused for good: settled with a word to the player and forgotten,
+    // so it is not sent and refused again at every opening of the bank.
     ASSERT_TRUE(Run(Piggy().UpdatePiggyBankState(Purchase("order-1"))));
-    EXPECT_TRUE(Piggy().CheckUnfinishedPurchase());
-    EXPECT_FALSE(DialogText().empty());
+    EXPECT_FALSE(Piggy().CheckUnfinishedPurchase());
+    EXPECT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_FALSE(root_->IsDoForceLogout);
     EXPECT_EQ(ServerCredit(), credit + gold);
 }
 

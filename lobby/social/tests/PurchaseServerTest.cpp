@@ -381,6 +381,39 @@ TEST_F(PurchaseServerTest, EachFeatureProductIsSoldAtTheStoreAndHandedToItsFeatu
     EventManager::PiggyBankEvent()->RemoveCallback(EventTable::PiggyBankUpdate::OnPiggyBankPurchasesComplete, hear);
 }
 
+// One purchase of an offer at a time: taps again while it is at the store, or while a feature's
+// receipt waits for the lobby server, start no second purchase at the store.
+TEST_F(PurchaseServerTest, AnOfferIsBoughtOnceHoweverOftenItsBuyIsTappedWhileItsPurchaseIsInFlight) {
+    bool waiting = false;
+    LobbyPanelHooks::Instance().keepFeaturePurchase = [&](::BuyingType, const std::string&, const std::string&, int32_t,
+                                                          int32_t) { return waiting = true; };
+    LobbyPanelHooks::Instance().featurePurchaseWaiting = [&](::BuyingType feature) {
+        return feature == ::BuyingType::LuckyBonusGame && waiting;
+    };
+    BaseProductSingleData lucky = *Shop().SystemProduct(Common::Data::ShopData::LuckyBonusLayoutRow);
+    lucky.BuyingType = ::BuyingType::LuckyBonusGame;
+    const size_t started = store_->CountCalls("InitiatePurchase");
+    for (int tap = 0; tap < 3; ++tap) LobbyPanelHooks::Instance().buyProduct(lucky, {});
+    EXPECT_EQ(store_->CountCalls("InitiatePurchase"), started + 1);
+    ASSERT_TRUE(RunUntil([&] { return waiting && Mask() == 0; }));
+    LobbyPanelHooks::Instance().buyProduct(lucky, {});
+    engine::Engine::RunFrames(10);
+    EXPECT_EQ(store_->CountCalls("InitiatePurchase"), started + 1);
+    // Once the server has taken the receipt the offer sells again.
+    waiting = false;
+    LobbyPanelHooks::Instance().buyProduct(lucky, {});
+    EXPECT_EQ(store_->CountCalls("InitiatePurchase"), started + 2);
+    ASSERT_TRUE(RunUntil([&] { return waiting && Mask() == 0; }));
+
+    const size_t sent = ShopRequests();
+    for (int tap = 0; tap < 3; ++tap) Buy(Shop().ProductList[0]);
+    ASSERT_TRUE(RunUntil([this] { return boughtCount_ == 1 && Mask() == 0; }));
+    engine::Engine::RunFrames(10);
+    EXPECT_EQ(boughtCount_, 1);
+    EXPECT_EQ(ShopRequests(), sent + 1);
+    EXPECT_EQ(store_->CountCalls("InitiatePurchase"), started + 3);
+}
+
 // A refusal that may pass (maintenance, a lost session) signs the player out; the receipt waits.
 TEST_F(PurchaseServerTest, AReceiptRefusedForNowIsKeptForTheNextStartAndLeavesTheGameFree) {
     LobbyShellHooks::Instance().lobbyGameType = [] { return static_cast<int32_t>(LobbyGameType::BingoGame); };

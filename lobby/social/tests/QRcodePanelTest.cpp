@@ -1,11 +1,17 @@
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "engine/device/Application.h"
+#include "engine/input/Input.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedCamera.h"
 #include "engine/sdk/ScriptedQrDecoder.h"
+#include "engine/ui/Button.h"
 #include "lobby/social/QRcodeController.h"
 #include "lobby/social/QRcodePanel.h"
 #include "lobby/social/tests/QrTestSupport.h"
+#include "ui/core/GlobalInputManager.h"
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -123,6 +129,33 @@ TEST_F(QRcodePanelTest, ClosingStopsTheCameraAndTheScan) {
     EXPECT_EQ(camera_->CountCalls("Stop"), 1u);
     EXPECT_EQ(decoder_->CountCalls("Decode"), 0u);
     EXPECT_TRUE(scanned_.empty());
+}
+
+// The panel closes as the developer's other tools do, by its close button, and by the back key
+// its full-screen camera view calls for; either way its camera stops and a later back key finds
+// nothing more to close.
+TEST_F(QRcodePanelTest, ItsCloseButtonAndTheBackKeyCloseIt) {
+    GlobalInputManager::Initialize();
+    const std::pair<const char*, std::function<void(QRcodePanel&)>> ways[] = {
+        {"close button",
+         [](QRcodePanel& panel) {
+             engine::Transform* close = panel.transform()->Find("CloseBtn");
+             ASSERT_NE(close, nullptr);
+             close->gameObject()->GetComponent<engine::Button>()->onClick().Invoke();
+         }},
+        {"back key", [](QRcodePanel&) { engine::Input::InjectKey(engine::KeyCode::Escape, true); }},
+    };
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        QRcodePanel* panel = Open();
+        ASSERT_NE(panel, nullptr);
+        close(*panel);
+        engine::Engine::RunFrames(2);
+        engine::Input::InjectKey(engine::KeyCode::Escape, false);
+        EXPECT_EQ(Panel(), nullptr);
+        EXPECT_FALSE(camera_->IsRunning());
+        EXPECT_FALSE(GlobalInputManager::OnEscPressed.HasHandlers());
+    }
 }
 
 }  // namespace

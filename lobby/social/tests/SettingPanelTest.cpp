@@ -3,13 +3,17 @@
 #include "app/tests/LobbyLayoutChecks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "core/audio/CSAudio.h"
+#include "data/TableManager.h"
 #include "data/models/CSGameConfig.h"
 #include "data/tables/LanguageManager.h"
 #include "engine/object/Transform.h"
+#include "engine/runtime/BuildPaths.h"
 #include "lobby/social/SettingPanel.h"
 #include "lobby/social/SocialPanels.h"
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -19,6 +23,9 @@ class SettingPanelTest : public lobbytest::LobbyPanelFixture {
 protected:
     void SetUp() override {
         LobbyPanelFixture::SetUp();
+        // The panel's own labels speak the string book as it ships.
+        std::ifstream book(engine::BuildPaths::Content() / "bundles" / "table_string" / "string.json");
+        TableManager::AddTable(std::string(std::istreambuf_iterator<char>(book), {}), false);
         SocialPanels::BindHooks();
         Common::Data::CSGameConfig::SetSSID(4711);
         Common::Audio::CSAudio::SetGameMusic(true);
@@ -86,6 +93,8 @@ TEST_F(SettingPanelTest, ALanguagePickedFromTheListBecomesTheLanguageAndTwoClose
     panel->LanguageDropDown->SetValue(3);
     EXPECT_EQ(LanguageManager::GetLanguageType(), LanguageType::PLI);
     EXPECT_EQ(panel->LangBtnText->text(), "Pilipino");
+    EXPECT_EQ(Texts(*panel, "SoundBtn"), (std::vector<std::string>{"Musika", "Bukas"}));
+    EXPECT_EQ(Texts(*panel, "PushBtn"), (std::vector<std::string>{"Mga abiso", "Patay"}));
 
     const int handlers = Common::Event::EventManager::LobbyEvent()->Count();
     panel->OnClickClose();

@@ -5,13 +5,30 @@
 #include "data/bundles/PathSetting.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Settings.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/net/NetworkProxy.h"
 #include "slot/framework/time/TimeManager.h"
 
 namespace Korvane::Slot {
 
+namespace {
+
+const SlotDummyAgent*& RunningAgent() {
+    static const SlotDummyAgent* agent = nullptr;
+    return agent;
+}
+
+}  // namespace
+
+SlotDummyAgent::~SlotDummyAgent() {
+    if (RunningAgent() == this) RunningAgent() = nullptr;
+}
+
+const SlotDummyAgent* SlotDummyAgent::Running() { return RunningAgent(); }
+
 void SlotDummyAgent::Start(SlotAgentProxy& owner) {
+    RunningAgent() = this;
     engine::Log::Warning("SlotDummyAgent", "[SlotDummyAgent] Dummy slot agent setup");
     Bind();
     // The owner keeps this agent: holding it back would keep both alive for ever.
@@ -23,7 +40,9 @@ void SlotDummyAgent::Start(SlotAgentProxy& owner) {
 
     ::LobbyToGameData& data = LobbyToGameData();
     if (networkProxy) {
-        data.gameInfo.gameServerIp = networkProxy->host;
+        data.gameInfo.gameServerIp = networkProxy->host.empty()
+                                         ? engine::Settings::Value<std::string>("slot_dev", kServerSetting, "")
+                                         : networkProxy->host;
         data.gameInfo.gameServerPort = std::to_string(networkProxy->port);
     }
     networkProxy.reset();  // the transport reaches this agent through its model: no cycle

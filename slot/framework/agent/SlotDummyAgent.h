@@ -17,6 +17,8 @@ class SlotDummyAgent : public SlotAgent {
 public:
     static constexpr int64_t kCredit = 1'000'000;
     static constexpr int32_t kMaxBetId = 13;
+    // The development game server a game without the lobby plays on, unless the transport names one.
+    static constexpr const char* kServerSetting = "gameServerUrl";
 
     std::shared_ptr<NetworkProxy> networkProxy;   // injected; read once for the server address
     std::shared_ptr<ITokenHandler> tokenHandler;  // injected
@@ -25,6 +27,11 @@ public:
     // Binds to the scene's container for `owner`, which keeps this agent, and registers the
     // stand-in hooks with the bridge.
     void Start(SlotAgentProxy& owner);
+    ~SlotDummyAgent() override;
+
+    // The stand-alone agent that has started and not yet gone, if any: a game scene is running on
+    // its own.
+    static const SlotDummyAgent* Running();
 
 private:
     void OnGameEvent(const std::string& evt, const engine::Any& param);

@@ -27,6 +27,9 @@ public:
 
     // Keeps the record of the spin `spin` shows.
     void TakeSpin(const SpinProxy& spin) { SetExtendInfo(this->RoundRecord(spin)); }
+    // Drops the record as the free game ends: the base spins after it carry none, and only the
+    // free scene reads one in.
+    void ClearExtendInfo() { extendInfo_.reset(); }
 
 protected:
     // `dataComplete` is the title's event told when a record is kept.

@@ -4,6 +4,7 @@
 #include "app/bridge/GameBridge.h"
 #include "core/Injector.h"
 #include "data/CSSettingsV3.h"
+#include "data/TableManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/present/ConsolePresenter.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "slot/framework/agent/SlotAgent.h"
+#include "slot/framework/agent/SlotDummyAgent.h"
 #include "slot/framework/autoplay/AutoPlayButtonView.h"
 #include "slot/framework/autoplay/AutoPlayOptionView.h"
 #include "slot/framework/link/JackpotSymbolId.h"
@@ -36,6 +38,7 @@
 #include "slot/framework/ui/HelpPayTableHandler.h"
 #include "slot/framework/ui/HelpProxy.h"
 #include "slot/framework/ui/HelpView.h"
+#include "slot/framework/ui/IConsoleEarlierWins.h"
 #include "slot/framework/ui/IConsoleLines.h"
 #include "slot/framework/ui/IConsoleWinRow.h"
 #include "slot/framework/win/BigWinPanelView.h"
@@ -59,8 +62,9 @@ std::shared_ptr<T> Model() {
 
 std::string Grouped(int64_t value) { return engine::NetFormat::ToString(value, "N0"); }
 
-// The game book's name of the game, else its id.
+// The game book's name of the game, else its id (a game run without the lobby has no book).
 std::string Title(const std::string& gameID) {
+    if (!TableManager::ContainsTable("#game#gameId")) return gameID;
     int32_t id = 0;
     std::from_chars(gameID.data(), gameID.data() + gameID.size(), id);
     const auto& book = CSSettingsV3::Game();
@@ -161,6 +165,15 @@ std::string BarLine(const BalanceProxy& balance) {
     return "bar: credit " + Grouped(balance.Credit()) + ", bet " + bet + ", win " + win;
 }
 
+// A base game waiting for a spin that the credit does not cover: a spin takes nothing and the
+// lobby offers more credit.
+void CreditShortLine(const GameStateProxy& state, BalanceProxy& balance, std::vector<std::string>& lines) {
+    if (state.curState != GameState::Idle || state.curScene != GameScene::Base) return;
+    if (balance.slotAgentProxy && balance.slotAgentProxy->IsUsingCard()) return;
+    if (balance.Credit() >= static_cast<int64_t>(balance.TotalBet())) return;
+    lines.push_back("credit short of the bet: " + Grouped(balance.Credit()) + " of " + Grouped(balance.TotalBet()));
+}
+
 // The big-win tier of the win being counted, when it is above the plain count.
 void TierLine(const BalanceProxy& balance, std::vector<std::string>& lines) {
     const CBWView* bar = engine::Object::FindObjectOfType<CBWView>();
@@ -184,7 +197,7 @@ void BigWinPanelLines(std::vector<std::string>& lines) {
             "big win panel: " +
             engine::TypeRegistry::EnumOf<WinScrollType>()->Name(static_cast<int64_t>(tier)).value_or("?");
         for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*panel->gameObject()))
-            line += ": " + text;
+            line += ": " + engine::ConsolePresenter::PlainText(text);
         if (view->isScrolling)
             line += " (counting up)";
         else if (view->canCompleteScrolling)
@@ -201,7 +214,7 @@ void BoardLines(std::vector<std::string>& lines) {
         if (!board->gameObject()->activeInHierarchy()) continue;
         std::string line = "board: " + board->gameObject()->name();
         for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*board->gameObject()))
-            line += ": " + text;
+            line += ": " + engine::ConsolePresenter::PlainText(text);
         lines.push_back(line);
     }
 }
@@ -212,7 +225,7 @@ void LabelLines(std::vector<std::string>& lines) {
         if (!label->isActiveAndEnabled()) continue;
         std::string line = label->caption.empty() ? label->gameObject()->name() : label->caption;
         for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*label->gameObject()))
-            line += ": " + text;
+            line += ": " + engine::ConsolePresenter::PlainText(text);
         lines.push_back(line);
     }
 }
@@ -336,6 +349,54 @@ void GameOwnLines(std::vector<std::string>& lines) {
     }
 }
 
+// The wins of the round's earlier screens, which the game's own components keep.
+std::vector<WinInfo> GameOwnEarlierWins(GameScene scene) {
+    std::vector<WinInfo> wins;
+    for (IConsoleEarlierWins* own : engine::Object::FindObjectsOfType<IConsoleEarlierWins>()) {
+        const auto* behaviour = dynamic_cast<const engine::Behaviour*>(own);
+        if (behaviour && !behaviour->isActiveAndEnabled()) continue;
+        for (WinInfo& win : own->ConsoleEarlierWins(scene)) wins.push_back(std::move(win));
+    }
+    return wins;
+}
+
+// The amount a win row ends with ("win: line 4, 3 x H2, 1,041").
+int64_t RowAmount(const std::string& row) {
+    const size_t comma = row.rfind(", ");
+    int64_t amount = 0;
+    for (size_t i = comma == std::string::npos ? row.size() : comma + 2; i < row.size(); ++i)
+        if (row[i] >= '0' && row[i] <= '9') amount = amount * 10 + (row[i] - '0');
+    return amount;
+}
+
+// A base round at rest whose win rows do not add up to what the bar pays: some pay lost its row.
+// Reported once as it is found, so that a run shows it wherever it waits, and shown with the rows.
+void RestingRowsCheck(const GameStateProxy& state, const BalanceProxy& balance, std::vector<std::string>& lines,
+                      size_t firstRow) {
+    static std::string reported;
+    const CBWView* bar = engine::Object::FindObjectOfType<CBWView>();
+    const SpecialWinView* panel = engine::Object::FindObjectOfType<SpecialWinView>();
+    if (state.curState != GameState::Idle || state.curScene != GameScene::Base || (bar && bar->isScrolling) ||
+        (panel && panel->isScrolling)) {
+        reported.clear();
+        return;
+    }
+    int64_t listed = 0;
+    for (size_t i = firstRow; i < lines.size(); ++i)
+        if (lines[i].starts_with("win: ")) listed += RowAmount(lines[i]);
+    const std::string pays =
+        bar && bar->winText && !bar->winText->text().empty() ? bar->winText->text() : Grouped(balance.Win());
+    if (Grouped(listed) == pays) {
+        reported.clear();
+        return;
+    }
+    const std::string fault = "add up to " + Grouped(listed) + ", the bar pays " + pays;
+    lines.push_back("win rows: " + fault);
+    if (fault == reported) return;
+    reported = fault;
+    if (engine::ConsolePresenter* presenter = engine::ConsolePresenter::Current()) presenter->Report("win rows", fault);
+}
+
 std::optional<std::string> GameOwnWinWords(const WinInfo& win, const SpinProxy& spin, GameScene scene) {
     for (IConsoleWinRow* own : engine::Object::FindObjectsOfType<IConsoleWinRow>()) {
         const auto* behaviour = dynamic_cast<const engine::Behaviour*>(own);
@@ -357,11 +418,12 @@ void ButtonLines(std::vector<std::string>& lines) {
 
 std::vector<std::string> SlotConsole::Lines() {
     std::vector<std::string> lines;
-    // Only a game the lobby opened and whose scene has bound its agent has models to read; asking
-    // before would make a container out of the lobby's scenes.
+    // Only a game whose scene has bound its agent (the lobby's, or the stand-alone one of a scene
+    // opened without the lobby) has models to read; asking before would make a container out of
+    // the lobby's scenes.
     auto* agent = dynamic_cast<SlotAgent*>(&GameBridge::Instance()->GameProvider());
-    if (!agent || !agent->IsBound() || !engine::SceneManager::GetSceneByName(SlotAgent::ENTRY_SCENE).isLoaded())
-        return lines;
+    const bool bound = (agent && agent->IsBound()) || SlotDummyAgent::Running();
+    if (!bound || !engine::SceneManager::GetSceneByName(SlotAgent::ENTRY_SCENE).isLoaded()) return lines;
     const auto state = Model<GameStateProxy>();
     const auto init = Model<InitProxy>();
     const auto balance = Model<BalanceProxy>();
@@ -372,14 +434,18 @@ std::vector<std::string> SlotConsole::Lines() {
     SlowMotionLine(lines);
     LandingLine(lines);
     lines.push_back(BarLine(*balance));
+    CreditShortLine(*state, *balance, lines);
+    const size_t firstRow = lines.size();
     if (const auto win = Model<WinProxy>(); win && init->spinProxy) {
         const SpinProxy& spin = *init->spinProxy;
         const GameScene scene = state->curScene;
         for (std::string& row : ConsoleWinRows(
                  *win, spin, scene, state->backFromScene(), [](int32_t id) { return SymbolNameOf(id); },
-                 [&spin, scene](const WinInfo& info) { return GameOwnWinWords(info, spin, scene); }))
+                 [&spin, scene](const WinInfo& info) { return GameOwnWinWords(info, spin, scene); },
+                 GameOwnEarlierWins(scene)))
             lines.push_back(std::move(row));
     }
+    RestingRowsCheck(*state, *balance, lines, firstRow);
     TierLine(*balance, lines);
     BigWinPanelLines(lines);
     if (state->curScene == GameScene::Free) FreeGameLines(lines);

@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/TransitionEvent.h"
 #include "slot/framework/events/UIEvent.h"
+#include "slot/framework/models/RecoveryProxyEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 
 #include <string>
@@ -20,7 +21,13 @@ void FreeInitFlowCmd::Execute(engine::Behaviour*) {
         listener->Broadcast(ReelEvent::REQUEST_GET_ALL_SYMBOL_POS);
     }
     SetupFreeDefaultStrip(0);
-    if (listener) listener->Broadcast(UIEvent::UPDATE_ROUND_INFO);
+    if (recoveryProxy && recoveryProxy->isRecoverySpin)
+        spinProxy->SetupResumedRoundInfo(recoveryProxy->recoveryInfo.freeResultIndex);
+    if (listener) {
+        listener->Broadcast(UIEvent::UPDATE_ROUND_INFO);
+        if (recoveryProxy && recoveryProxy->isRecoverySpin)
+            listener->Broadcast(RecoveryProxyEvent::ON_FREE_GAME_RESUME);
+    }
     SetisJobComplete(true);
     gameStateProxy->RequestChangeState(NextState());
 }

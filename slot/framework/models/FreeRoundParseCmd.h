@@ -10,9 +10,9 @@
 namespace Korvane::Slot {
 
 // Hands the free round's record to a title's FreeRoundRecordProxy once the spin's data are in,
-// then tells "FeatureProxyEvent.ON_FEATURE_DATA_COMPLETE". RoundParseFields.h registers its
-// members.
-template <class Proxy>
+// then tells kDataComplete ("FeatureProxyEvent.ON_FEATURE_DATA_COMPLETE", or the title's own
+// event for it). RoundParseFields.h registers its members.
+template <class Proxy, const char* const& kDataComplete = FeatureProxyEvent::ON_FEATURE_DATA_COMPLETE>
 class FreeRoundParseCmd : public ICommand {
 public:
     std::shared_ptr<Proxy> featureProxy;   // injected
@@ -23,7 +23,7 @@ public:
         bool inReply = false;
         auto record = featureProxy->RoundRecord(*spinProxy, inReply);
         Take(std::move(record), inReply);
-        if (listener) listener->Broadcast(FeatureProxyEvent::ON_FEATURE_DATA_COMPLETE);
+        if (listener) listener->Broadcast(kDataComplete);
         SetisJobComplete(true);
     }
 

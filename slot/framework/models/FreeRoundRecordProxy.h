@@ -37,6 +37,16 @@ public:
         return RoundRecord(spin, inReply);
     }
 
+    // The record of the free round numbered 1 when `spin`'s reply starts its free game there; none
+    // otherwise. A free game left in play comes back past that round with the reply still holding it.
+    FreeRecord FirstRoundRecord(const SpinProxy& spin) {
+        const Protocol::FreeGameResult* free = spin.FreeResult();
+        if (!free || !free->freeGameOneRoundResult || free->freeGameOneRoundResult->empty()) return std::nullopt;
+        const auto& first = free->freeGameOneRoundResult->front().roundInfo;
+        if (!first || first->roundNumber != 1) return std::nullopt;
+        return FreeRoundRecords(spin.entity).front();
+    }
+
 private:
     Protocol::ReplyRecordCache<FreeRecord> records_;
 };

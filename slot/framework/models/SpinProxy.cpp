@@ -2,6 +2,7 @@
 
 #include "app/bridge/GameEvent.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Wrapping.h"
 #include "net/DataStruct/RecordMapping.h"
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/models/RecoveryProxy.h"
@@ -68,6 +69,12 @@ const Protocol::FreeGameResult* SpinProxy::FreeResult() const {
 const std::vector<FreeGameOneRoundResult>* SpinProxy::FreeRounds() const {
     const Protocol::FreeGameResult* free = FreeResult();
     return free && free->freeGameOneRoundResult ? &*free->freeGameOneRoundResult : nullptr;
+}
+
+SpinProxy::Grid SpinProxy::FreeRoundScreen(int32_t index) const {
+    const auto* rounds = FreeRounds();
+    if (!rounds || index < 0 || static_cast<size_t>(index) >= rounds->size()) return {};
+    return GridOf((*rounds)[static_cast<size_t>(index)].screenSymbol);
 }
 
 bool SpinProxy::IsReplay() const {
@@ -209,6 +216,15 @@ void SpinProxy::SetupLuckyDrawGameData() {
     if (!rounds || rounds->empty() || !rounds->front().roundInfo) return;
     roundInfo = rounds->front().roundInfo;
     roundInfo->roundNumber = 0;
+}
+
+void SpinProxy::SetupResumedRoundInfo(int32_t index) {
+    const auto* rounds = FreeRounds();
+    if (!rounds || index <= 0 || static_cast<size_t>(index) > rounds->size()) return SetupLuckyDrawGameData();
+    roundInfo = (*rounds)[static_cast<size_t>(index) - 1].roundInfo;
+    if (!roundInfo) return;
+    roundInfo->totalRound = engine::wrapping::Add(roundInfo->totalRound, roundInfo->addRound);
+    roundInfo->addRound = 0;
 }
 
 void SpinProxy::CheckExtendRounds() {

@@ -67,6 +67,10 @@ public:
     void SetupBaseGameData();
     void SetupFreeGameData();
     void SetupLuckyDrawGameData();
+    // The counters a free game left in play shows before it replays its round `index`: those the
+    // round before left, with the rounds it added counted in; the first round's, numbered 0, when
+    // it was left in its first round.
+    void SetupResumedRoundInfo(int32_t index);
     void SetupLinkGameData() {}
     void CheckExtendRounds();
     void CheckHonorRecord();
@@ -76,6 +80,8 @@ public:
 
     // The reply's free game, or none.
     const Protocol::FreeGameResult* FreeResult() const;
+    // The screen free round `index` of the reply landed on, [reel][row]; none off the reply.
+    Grid FreeRoundScreen(int32_t index) const;
     // A reply's item effect; none when it carries no object.
     static std::optional<EffectBuffData> BuffOf(const lobbyrecord::Json& buff);
 

@@ -49,8 +49,17 @@ struct Case {
     int64_t freeWin;
     int64_t totalWin;
     std::vector<std::string> rows;
-    int32_t freeRound = 0;  // the free round shown, -1 before the first
+    int32_t freeRound = 0;           // the free round shown, -1 before the first
+    std::vector<WinInfo> earlier{};  // the wins of the round's earlier screens
 };
+
+WinInfo Ways(int32_t symbol, int32_t count, int64_t pays) {
+    WinInfo info;
+    info.winCombo = count;
+    info.winSymbol = symbol;
+    info.winCredit = pays;
+    return info;
+}
 
 // The rows add up to what the bar pays, whichever way the result carries its pays.
 TEST(ConsoleWinRowsTest, EveryPayHasARowAndTheRowsAddUpToTheBar) {
@@ -62,6 +71,15 @@ TEST(ConsoleWinRowsTest, EveryPayHasARowAndTheRowsAddUpToTheBar) {
     feature.specialHitInfo = "freeGame_01";
     WinInfo sameScatter = feature;
     sameScatter.winCredit = 50;
+    WinInfo wholeSpin = feature;  // a title's row for the feature carrying the whole spin's win
+    wholeSpin.winCredit = 349;
+    WinInfo noCells = feature;  // a feature hit's win naming no cells and another symbol
+    noCells.winCombo = 0;
+    noCells.winSymbol = H1;
+    noCells.winCredit = 250;
+    WinInfo wheel = noCells;  // a bonus game's win
+    wheel.specialHitInfo = "bonusGame_01";
+    wheel.winCredit = 1000;
     WinInfo hitCells;  // a feature hit's win as the special parse makes it: its cells, no count
     hitCells.lineIndex = -1;
     hitCells.winSymbol = SC;
@@ -85,22 +103,58 @@ TEST(ConsoleWinRowsTest, EveryPayHasARowAndTheRowsAddUpToTheBar) {
          153,
          217,
          {"win: line 3, 3 x H1, 7", "win: line 9, 3 x H1, 7", "win: scatter 3 x SC, 50", "win: free game, 153"}},
-        {"a title's row for the free game leaves the trigger's pay its own row",
+        {"a title's row carrying the free game's win reads as the free game, beside the trigger's pay",
          GameScene::Base,
          GameScene::Free,
          {feature},
          {Scatter("freeGame_01", 250)},
          846,
          1096,
-         {"win: count 3 x SC, 846", "win: scatter 3 x SC, 250"}},
-        {"a row already carrying the scatter pay is not repeated",
+         {"win: scatter 3 x SC, 250", "win: free game, 846"}},
+        {"a title's row carrying the whole spin leaves the base round's cascade its rows",
+         GameScene::Base,
+         GameScene::Free,
+         {wholeSpin},
+         {Scatter("freeGame_01", 0)},
+         301,
+         349,
+         {"win: ways, 4 x H1, 26", "win: ways, 5 x WW, 22", "win: free game, 301"},
+         0,
+         {Ways(H1, 4, 26), Ways(WW, 5, 22)}},
+        {"a row already carrying the scatter pay is not repeated, and names the scatters",
          GameScene::Base,
          GameScene::None,
          {sameScatter},
          {Scatter("freeGame_01", 50)},
          0,
          50,
-         {"win: count 3 x SC, 50"}},
+         {"win: scatter 3 x SC, 50"}},
+        {"a feature hit's win without cells names the scatters its hit marks",
+         GameScene::Base,
+         GameScene::None,
+         {noCells},
+         {Scatter("freeGame_01", 250)},
+         0,
+         250,
+         {"win: scatter 3 x SC, 250"}},
+        {"a bonus game's pay reads as the bonus game, as its win or its hit",
+         GameScene::Base,
+         GameScene::None,
+         {wheel, Line(2, 4)},
+         {Scatter("bonusGame_01", 1000), Scatter("bonusGame_02", 500)},
+         0,
+         1504,
+         {"win: bonus game, 1,000", "win: line 2, 3 x H1, 4", "win: bonus game, 500"}},
+        {"a cascade's earlier screens come before the screen in view",
+         GameScene::Base,
+         GameScene::None,
+         {Ways(H1, 3, 7)},
+         {},
+         0,
+         55,
+         {"win: ways, 4 x H1, 26", "win: ways, 5 x WW, 22", "win: ways, 3 x H1, 7"},
+         0,
+         {Ways(H1, 4, 26), Ways(WW, 5, 22)}},
         {"a feature hit's cells without a count read as its scatter pay",
          GameScene::Base,
          GameScene::None,
@@ -148,7 +202,7 @@ TEST(ConsoleWinRowsTest, EveryPayHasARowAndTheRowsAddUpToTheBar) {
         spin.entity->spinResult->playerTotalWin = c.totalWin;
         spin.entity->spinResult->freeGameResult.emplace();
         spin.entity->spinResult->freeGameResult->freeGameTotalWin = c.freeWin;
-        EXPECT_EQ(Korvane::Slot::ConsoleWinRows(win, spin, c.scene, c.backFrom, Name), c.rows) << c.name;
+        EXPECT_EQ(Korvane::Slot::ConsoleWinRows(win, spin, c.scene, c.backFrom, Name, {}, c.earlier), c.rows) << c.name;
     }
 }
 
@@ -221,6 +275,11 @@ TEST(ConsoleWinRowsTest, ATriggerNamesTheSymbolOfItsCells) {
     Korvane::Slot::SpinProxy spin;
     EXPECT_EQ(Korvane::Slot::ConsoleWinRows(win, spin, GameScene::Base, GameScene::None, Name),
               std::vector<std::string>{"trigger: 3 x SC, to the Free scene"});
+    // Cells a title marks with a picture of its own (a stage's scatter) name what the screen shows.
+    for (auto& cell : win.scatterInfo->winInfo.winSymbolPos) cell.id = 40;
+    spin.screenSymbol = Screen();
+    EXPECT_EQ(Korvane::Slot::ConsoleWinRows(win, spin, GameScene::Base, GameScene::None, Name),
+              std::vector<std::string>{"trigger: 3 x SC, to the Free scene"});
 
     WinInfo mixed;  // a wild standing in for a scatter: the symbol most cells show
     mixed.AddCell(WW, 0, 0, false);
@@ -251,9 +310,20 @@ TEST(ConsoleWinRowsTest, AFeaturesWinReadsInTheWordsItsGameGives) {
         return std::to_string(info.winSymbolPos.size()) + " scatters add a stage";
     };
     EXPECT_EQ(Korvane::Slot::ConsoleWinRows(win, spin, GameScene::Base, GameScene::None, Name, words),
-              (std::vector<std::string>{"win: 3 scatters add a stage, 50", "win: count 0 x WW, 50",
+              (std::vector<std::string>{"win: 3 scatters add a stage, 50", "win: count 3 x SC, 50",
                                         "win: line 4, 3 x H1, 20"}));
     EXPECT_EQ(asked, (std::vector<std::string>{"freeGame_01", "-"})) << "a line win is not the feature's";
+
+    // A feature's pay that no win carries reads in the game's words too.
+    spin.screenSymbol = Screen();
+    spin.specialFeatureResult = {Scatter("bonusGame_01", 1000)};
+    const auto wheel = [](const WinInfo& info) -> std::optional<std::string> {
+        if (info.specialHitInfo != "bonusGame_01" || info.winCredit != 1000) return std::nullopt;
+        return "bonus wheel";
+    };
+    EXPECT_EQ(
+        Korvane::Slot::ConsoleWinRows(Korvane::Slot::WinProxy{}, spin, GameScene::Base, GameScene::None, Name, wheel),
+        std::vector<std::string>{"win: bonus wheel, 1,000"});
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "slot/framework/flows/FreeInitFlowCmd.h"
 #include "slot/framework/flows/FreePrespinFlowCmd.h"
 #include "slot/framework/flows/FreeSpinFlowCmd.h"
+#include "slot/framework/models/RecoveryProxyEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/state/GameStateController.h"
@@ -75,6 +76,7 @@ struct OtherAreas {
                         (counter ? counter() : std::string()));
     }
     void OnCompleteBoardComplete() { heard.push_back("complete board done"); }
+    void OnFreeGameResume() { heard.push_back("resume"); }
     void Broadcast(const char* name);
     std::shared_ptr<IListener> bus;
 };
@@ -143,7 +145,9 @@ ENGINE_TYPE(FreeGameFixture::OtherAreas, "FreeGameFixture.OtherAreas") {
         .Method("OnRetriggerBoardComplete", &OtherAreas::OnRetriggerBoardComplete,
                 {MessageListenerAttribute(FreeBoardEvent::ON_RETRIGGER_BOARD_COMPLETE)})
         .Method("OnCompleteBoardComplete", &OtherAreas::OnCompleteBoardComplete,
-                {MessageListenerAttribute(FreeBoardEvent::ON_COMPLETE_BOARD_COMPLETE)});
+                {MessageListenerAttribute(FreeBoardEvent::ON_COMPLETE_BOARD_COMPLETE)})
+        .Method("OnFreeGameResume", &OtherAreas::OnFreeGameResume,
+                {MessageListenerAttribute(Korvane::Slot::RecoveryProxyEvent::ON_FREE_GAME_RESUME)});
 }
 ENGINE_TYPE(FreeGameFixture::WinStubCmd, "FreeGameFixture.WinStubCmd") {
     using FreeGameFixture::WinStubCmd;
@@ -387,11 +391,14 @@ TEST_F(FreeGameFlowTest, ARecoveredFreeGameResumesAtItsRestoredRoundWithoutTheSt
     recovery->recoveryInfo.freeResultIndex = 3;
     EnterFreeGame(reply);
 
-    ASSERT_TRUE(RunUntil([&] { return !areas.heard.empty(); }, 5));
-    EXPECT_EQ(areas.heard.front().rfind("spin 4/", 0), 0u) << areas.heard.front();
+    ASSERT_TRUE(RunUntil([&] { return areas.heard.size() > 1; }, 5));
+    EXPECT_EQ(areas.heard.front(), "resume") << "told before the round it was in replays";
+    EXPECT_EQ(areas.heard[1].rfind("spin 4/", 0), 0u) << areas.heard[1];
     EXPECT_FALSE(recovery->isRecoverySpin);
     ASSERT_TRUE(RunUntil([&] { return BackInBase(); }, 20.0 * static_cast<double>(rounds)));
-    EXPECT_EQ(areas.heard, Expected(*reply, rounds, false, 3));
+    Strings expected = Expected(*reply, rounds, false, 3);
+    expected.insert(expected.begin(), "resume");
+    EXPECT_EQ(areas.heard, expected);
 }
 
 TEST_F(FreeGameFlowTest, TheSameCommandsDriveAFreeGameThroughChainedBoards) {

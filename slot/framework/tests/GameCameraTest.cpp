@@ -164,7 +164,7 @@ TEST_F(GameCameraTest, ASecondShakeGoesOnFromWhereTheFirstLeftTheRigAndOnlyItRep
     EXPECT_EQ(Position(), home) << "home is where the first shake began";
 }
 
-TEST_F(GameCameraTest, ShakesThatCannotMoveOrHaveNoTimeStillSettleAndBadRequestsPlayNothing) {
+TEST_F(GameCameraTest, ShakesThatCannotMoveOrHaveNoTimeStillSettleAndBadRequestsPlayNothingButReportTheirEnd) {
     for (int type : {1, 2, 3}) {  // no speed, no duration, no strength
         SCOPED_TRACE(type);
         settled.settledAt.clear();
@@ -174,18 +174,23 @@ TEST_F(GameCameraTest, ShakesThatCannotMoveOrHaveNoTimeStillSettleAndBadRequests
         EXPECT_EQ(Position(), home);
     }
 
+    // A request the table cannot play is over at once: whoever waits for the shake goes on.
     engine::LogCapture log;
+    settled.settledAt.clear();
     rig->StartShake(4);
     rig->StartShake(-1);
     EXPECT_FALSE(rig->isShaking());
     EXPECT_TRUE(log.Contains("shake type 4 is not in the shake table of 4", engine::LogLevel::Error));
+    EXPECT_EQ(settled.settledAt, (std::vector<Vector3>{home, home}));
     rig->testShakeIndex = 4;
     rig->TestShake();
     EXPECT_TRUE(log.Contains("Over CameraShakeSetting Length", engine::LogLevel::Warning));
     rig->cameraShakeSetting = nullptr;
-    rig->StartShake(0);
+    Shared<CameraProxy>()->SetShakeType(0);
+    bus->Broadcast(CameraEvent::REQUEST_SHAKE);
     EXPECT_TRUE(log.Contains("CAMERA SHAKE SETTING IS NULL!, Please setup shake setting.", engine::LogLevel::Warning));
     EXPECT_FALSE(rig->isShaking());
+    EXPECT_EQ(settled.settledAt.size(), 3u);
 }
 
 TEST_F(GameCameraTest, ACopyOfAShakingRigStartsAtRest) {
@@ -207,6 +212,7 @@ TEST_F(GameCameraTest, ADisabledRigHearsNoRequestAndAShakeCutOffPutsItBack) {
     rigObject->SetActive(false);
     EXPECT_EQ(Position(), home);
     EXPECT_FALSE(rig->isShaking());
+    EXPECT_EQ(settled.settledAt, std::vector<Vector3>{home}) << "a shake cut off still ends";
     bus->RemoveListener(&settled);
     EXPECT_FALSE(bus->Broadcast(CameraEvent::REQUEST_SHAKE)) << "no handler is left bound";
     bus->AddListener(&settled);
@@ -237,6 +243,13 @@ TEST_F(GameCameraTest, AFeatureScenesSubViewLendsItsPlacementWhileEnabledAndShak
     EXPECT_AT(background->transform()->position(), 7, 8, -20);
     EXPECT_AT(ui->transform()->position(), 9, 9, -30);
     EXPECT_AT(rig->gameCamPos, 5, 6, -10);
+
+    // With the rig away and only the sub view here, a request plays nothing and is over at once.
+    rigObject->SetActive(false);
+    settled.settledAt.clear();
+    EXPECT_TRUE(bus->Broadcast(CameraEvent::REQUEST_SHAKE));
+    EXPECT_EQ(settled.settledAt.size(), 1u);
+    rigObject->SetActive(true);
 
     subObject->SetActive(false);
     EXPECT_AT(game->transform()->position(), 5, 6, -10);  // the lent placement was recorded as the rig's

@@ -204,6 +204,14 @@ TEST_F(TokenHandlerTest, TheServiceTokenHandlerCreatesLogsInAndHandsTheTokenToTh
     handler->GenerateToken([&](const std::string& token) { tokens.push_back(token); });
     ASSERT_TRUE(RunUntil([&] { return tokens.size() == 2; }));
     EXPECT_EQ(server.Calls().size(), 3u) << "the stored account logs in without creating another";
+
+    // A server that no longer knows the stored account refuses it: the log says so, no token comes.
+    server.Script("/qor/login", {R"({"retStatus":)" + Status(1701, "account or password does not match") + "}"});
+    handler->GenerateToken([&](const std::string& token) { tokens.push_back(token); });
+    ASSERT_TRUE(RunUntil([&] {
+        return log.Contains("Member Login fail : account or password does not match", engine::LogLevel::Error);
+    }));
+    EXPECT_EQ(tokens.size(), 2u);
     ExpectNoSecretLogged();
 }
 

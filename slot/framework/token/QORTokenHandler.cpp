@@ -42,7 +42,13 @@ void QORTokenHandler::Login(const std::string& account, const std::string& passw
     request.password = password;
     Run(DoRequest<SC_LoginRequest>(
         loginUrl, request,
-        [callback = std::move(callback)](const SC_LoginRequest& reply) {
+        [this, callback = std::move(callback)](const SC_LoginRequest& reply) {
+            // A kept account the server no longer knows is refused: the game then waits for a
+            // token that never comes, so the log says why.
+            if (reply.retStatus && StatusMessage(reply.retStatus) != "Success") {
+                if (logger) logger->LogError("Member Login fail : " + StatusMessage(reply.retStatus));
+                return;
+            }
             if (callback) callback(reply.qorToken.value_or(""));
         },
         false));

@@ -77,6 +77,7 @@ void GameCamera::OnDisable() {
         StopShake();
         transform()->SetLocalPosition(homePosition_);
         transform()->SetLocalEulerAngles(homeRotation_.eulerAngles());
+        if (mediator) mediator->OnShakeComplete();
     }
 }
 
@@ -90,11 +91,13 @@ float GameCamera::DampingCurve(float x, float dampingPercent) {
 void GameCamera::StartShake(int32_t shakeType) {
     if (!cameraShakeSetting) {
         engine::Log::Warning(kOwner, "CAMERA SHAKE SETTING IS NULL!, Please setup shake setting.");
+        if (mediator) mediator->OnShakeComplete();
         return;
     }
     if (shakeType < 0 || static_cast<size_t>(shakeType) >= cameraShakeSetting->setting.size()) {
         engine::Log::Error(kOwner, "shake type " + std::to_string(shakeType) + " is not in the shake table of " +
                                        std::to_string(cameraShakeSetting->setting.size()));
+        if (mediator) mediator->OnShakeComplete();
         return;
     }
     if (!shaking_) {

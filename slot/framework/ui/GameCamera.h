@@ -38,7 +38,8 @@ public:
     // A copy starts at rest: the original's running shake stays the original's.
     GameCamera(const GameCamera& other);
 
-    // Stops a running shake where it is and plays the table's shake from there.
+    // Stops a running shake where it is and plays the table's shake from there. A shake the table
+    // lacks is over at once: its end is reported all the same, so a requester waiting for it goes on.
     void StartShake(int32_t shakeType);
     void TestShake();
     // Takes over the sub view's placement, or with none restores the rig's own placement and fit.
@@ -52,7 +53,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    // A shake cut off by disabling puts the rig back where it began.
+    // A shake cut off by disabling puts the rig back where it began and reports its end.
     void OnDisable() override;
 
 private:

@@ -28,7 +28,9 @@ void GameCameraMediator::Deregister(IView* leaving) {
 }
 
 void GameCameraMediator::RequestShake() {
-    if (view && cameraProxy) view->StartShake(cameraProxy->ShakeType());
+    if (view && cameraProxy) return view->StartShake(cameraProxy->ShakeType());
+    // Only a feature scene's sub view is here: no rig shakes, and a requester waiting goes on.
+    OnShakeComplete();
 }
 
 void GameCameraMediator::OnShakeComplete() {

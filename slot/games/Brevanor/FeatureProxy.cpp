@@ -91,12 +91,6 @@ FreeRecord FeatureProxy::ReadRecord(const lobbyrecord::Json& extend, ZentIoC::IL
     return std::nullopt;
 }
 
-const std::vector<FreeRecord>& FeatureProxy::FreeRoundRecords(
-    const std::shared_ptr<Protocol::SpinResponseEntity>& reply) {
-    return records_.FreeRounds(reply,
-                               [this](const lobbyrecord::Json& extend) { return ReadRecord(extend, logger.get()); });
-}
-
 }  // namespace Korvane::Slot::Brevanor
 
 ENGINE_TYPE(Korvane::Slot::Brevanor::FeatureProxy, "Korvane.Slot.Brevanor.FeatureProxy") {

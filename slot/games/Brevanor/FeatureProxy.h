@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/ILogger.h"
-#include "slot/framework/bases/IProxy.h"
+#include "slot/framework/models/FreeRoundRecordProxy.h"
 #include "slot/framework/models/SpinProxy.h"
-#include "slot/framework/protocol/ReplyRecordCache.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Brevanor/FeatureExtendInfoForFreeGameResult.h"
 
@@ -18,7 +17,7 @@ using FreeRecord = std::optional<FeatureExtendInfoForFreeGameResult>;
 
 // The free round on the reels and the one before it, across stage changes, and the stages the
 // base game's trigger granted.
-class FeatureProxy : public IProxy {
+class FeatureProxy : public FreeRoundRecordProxy<FeatureExtendInfoForFreeGameResult> {
 public:
     static constexpr int32_t kReels = 5;
     static constexpr int32_t kMostStages = 5;  // one sword per stage
@@ -52,17 +51,14 @@ public:
     // The scatter symbol of the stages added so far.
     int32_t StageScatterID() const;
 
-    // The records of every free round of `reply`, read once per reply. None for a round whose
-    // record is missing or does not hold together.
-    const std::vector<FreeRecord>& FreeRoundRecords(const std::shared_ptr<Protocol::SpinResponseEntity>& reply);
     // An extend info read as the record and checked: one lock per reel, stages within the five
-    // swords; none, logged, otherwise.
+    // swords; none, logged, otherwise. A free round's record is read so, on this model's logger,
+    // once per reply (FreeRoundRecords).
     static FreeRecord ReadRecord(const lobbyrecord::Json& extend, ZentIoC::ILogger* logger);
+    FreeRecord ReadRecord(const lobbyrecord::Json& extend) const override { return ReadRecord(extend, logger.get()); }
 
 private:
     bool Locked(const FreeRecord& record, int32_t reel) const;
-
-    Protocol::ReplyRecordCache<FreeRecord> records_;
 };
 
 }  // namespace Korvane::Slot::Brevanor

@@ -55,7 +55,8 @@ void MultiplierMediator::OnRecoveryStart() {
 
 void MultiplierMediator::RequestShake() {
     myShakeFlag = true;
-    if (listener) listener->Broadcast(CameraEvent::REQUEST_SHAKE);
+    // A scene without a game camera shakes nothing: the multiplier changes at once.
+    if (!listener || !listener->Broadcast(CameraEvent::REQUEST_SHAKE)) OnScreenShakeComplete();
 }
 
 void MultiplierMediator::OnScreenShakeComplete() {

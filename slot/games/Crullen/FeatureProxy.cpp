@@ -37,12 +37,6 @@ FreeRecord FeatureProxy::ReadRecord(const lobbyrecord::Json& extend, ZentIoC::IL
     return record;
 }
 
-const std::vector<FreeRecord>& FeatureProxy::FreeRoundRecords(
-    const std::shared_ptr<Protocol::SpinResponseEntity>& reply) {
-    return records_.FreeRounds(reply,
-                               [this](const lobbyrecord::Json& extend) { return ReadRecord(extend, logger.get()); });
-}
-
 }  // namespace Korvane::Slot::Crullen
 
 ENGINE_TYPE(Korvane::Slot::Crullen::FeatureProxy, "Korvane.Slot.Crullen.FeatureProxy") {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/ILogger.h"
-#include "slot/framework/bases/IProxy.h"
+#include "slot/framework/models/FreeRoundRecordProxy.h"
 #include "slot/framework/models/SpinProxy.h"
-#include "slot/framework/protocol/ReplyRecordCache.h"
 #include "slot/framework/winmodel/WinInfo.h"
 #include "slot/games/Crullen/FeatureExtendInfoForFreeGameResult.h"
 
@@ -24,7 +23,7 @@ inline int64_t TimesFreeGameOdds(int64_t win, int32_t odds) {
 
 // The free round in view and the one after it, whose multiplier shows before it is played, and
 // the scatter lines of the last trigger in each scene.
-class FeatureProxy : public IProxy {
+class FeatureProxy : public FreeRoundRecordProxy<FeatureExtendInfoForFreeGameResult> {
 public:
     std::shared_ptr<SpinProxy> spinProxy;          // injected
     FreeRecord currentFreeExtendInfo;              // the round taken last
@@ -39,15 +38,12 @@ public:
     // The multiplier of the free game's total; 1 before any record.
     int32_t GetFreeGameMultiplier() const;
 
-    // The records of every free round of `reply`, read once per reply: the parse reads each round
-    // as the next one and again as the current one. None for a round whose record does not read.
-    const std::vector<FreeRecord>& FreeRoundRecords(const std::shared_ptr<Protocol::SpinResponseEntity>& reply);
     // An extend info read as the record; none, logged, when it does not read. A round multiplier
-    // that is no power of two leaves the picture as it is.
+    // that is no power of two leaves the picture as it is. A free round's record is read so, on
+    // this model's logger, once per reply (FreeRoundRecords): the parse reads each round as the
+    // next one and again as the current one.
     static FreeRecord ReadRecord(const lobbyrecord::Json& extend, ZentIoC::ILogger* logger);
-
-private:
-    Protocol::ReplyRecordCache<FreeRecord> records_;
+    FreeRecord ReadRecord(const lobbyrecord::Json& extend) const override { return ReadRecord(extend, logger.get()); }
 };
 
 }  // namespace Korvane::Slot::Crullen

@@ -60,6 +60,11 @@ void MultiplyView::SetMultiplier(int32_t index) {
     engine::TweenScale(picture, orginalScale * featureScale, scaleDuration).OnComplete(turn).SetTarget(this);
 }
 
+void MultiplyView::ShowMultiplier(int32_t index) {
+    ShowPicture(index);
+    if (maxMultiplierText) maxMultiplierText->SetActive(index + 1 == PictureCount());
+}
+
 void MultiplyView::ReportEnd() {
     if (!changing_) return;
     changing_ = false;

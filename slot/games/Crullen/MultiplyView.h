@@ -39,6 +39,8 @@ public:
 
     // Turns to picture `index` and reports the end to the mediator.
     void SetMultiplier(int32_t index);
+    // Picture `index` at once, with the highest one's text: as a resumed free game shows it.
+    void ShowMultiplier(int32_t index);
     int32_t PictureCount() const { return static_cast<int32_t>(multiplySprites.size()); }
     int32_t shownIndex() const { return shownIndex_; }
 

@@ -2,8 +2,10 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/models/RecoveryProxyEvent.h"
 #include "slot/games/Crullen/FeatureEvent.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace Korvane::Slot::Crullen {
@@ -35,6 +37,25 @@ void MultiplyViewMediator::SetMultiplier() {
     view->SetMultiplier(picture);
 }
 
+void MultiplyViewMediator::OnFreeGameResume() {
+    if (!view || !featureProxy || !spinProxy || !recoveryProxy) return;
+    const std::vector<FreeRecord>& records = featureProxy->FreeRoundRecords(spinProxy->entity);
+    // Each round read the next one's multiplier ahead; one that reads none left the picture.
+    int32_t multiplier = 1;
+    for (int32_t index =
+             std::min<int32_t>(recoveryProxy->recoveryInfo.freeResultIndex, static_cast<int32_t>(records.size()) - 1);
+         index >= 1; --index) {
+        const FreeRecord& record = records[static_cast<size_t>(index)];
+        if (record && record->roundOdds != FeatureExtendInfoForFreeGameResult::kNoRoundOdds) {
+            multiplier = record->roundOdds;
+            break;
+        }
+    }
+    const int32_t picture = std::min(PictureOf(multiplier), view->PictureCount() - 1);
+    currentMultiply = multiplier;
+    view->ShowMultiplier(std::max(picture, 0));
+}
+
 void MultiplyViewMediator::OnMultiplierComplete() {
     if (listener) listener->Broadcast(FeatureEvent::ON_MULTIPLIER_COMPLETE);
 }
@@ -47,6 +68,10 @@ ENGINE_TYPE(Korvane::Slot::Crullen::MultiplyViewMediator, "Korvane.Slot.Crullen.
     using Korvane::Slot::Crullen::MultiplyViewMediator;
     type.Base<Korvane::IMediator>()
         .Field("featureProxy", &MultiplyViewMediator::featureProxy, {{"inject"}})
+        .Field("spinProxy", &MultiplyViewMediator::spinProxy, {{"inject"}})
+        .Field("recoveryProxy", &MultiplyViewMediator::recoveryProxy, {{"inject"}})
         .Method("SetMultiplier", &MultiplyViewMediator::SetMultiplier,
-                {MessageListenerAttribute(Korvane::Slot::Crullen::FeatureEvent::REQUEST_MULTIPLIER)});
+                {MessageListenerAttribute(Korvane::Slot::Crullen::FeatureEvent::REQUEST_MULTIPLIER)})
+        .Method("OnFreeGameResume", &MultiplyViewMediator::OnFreeGameResume,
+                {MessageListenerAttribute(Korvane::Slot::RecoveryProxyEvent::ON_FREE_GAME_RESUME)});
 }

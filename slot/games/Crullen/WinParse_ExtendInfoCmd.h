@@ -1,21 +1,16 @@
 #pragma once
 
-#include "slot/framework/bases/ICommand.h"
-#include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/models/FreeRoundParseCmd.h"
+#include "slot/games/Crullen/FeatureEvent.h"
 #include "slot/games/Crullen/FeatureProxy.h"
-
-#include <memory>
 
 namespace Korvane::Slot::Crullen {
 
-// Reads the round taken with the round after it, whose multiplier shows before it is played.
-class WinParse_ExtendInfoCmd : public ICommand {
-public:
-    std::shared_ptr<SpinProxy> spinProxy;        // injected
-    std::shared_ptr<FeatureProxy> featureProxy;  // injected
-
-    void Execute(engine::Behaviour*) override {}
-    void OnSpinDataSetup();
+// Reads the free round's record and the next one's, whose multiplier shows before it is
+// played, once the spin's data are in.
+class WinParse_ExtendInfoCmd : public FreeRoundParseCmd<FeatureProxy, FeatureEvent::ON_FEATURE_DATA_COMPLETE> {
+protected:
+    void Take(FreeRecord record, bool inReply) override;
 };
 
 }  // namespace Korvane::Slot::Crullen

@@ -31,6 +31,21 @@ void FeatureProxy_Drosmere::FeatureProxyInit(int32_t useTable) {
     wildMultiplier = useTable == 2 ? Multipliers{8, 4, 2} : Multipliers{4, 2, 1};
 }
 
+void FeatureProxy_Drosmere::ResumeFrom(const Protocol::SpinResponseEntity& reply, int32_t resumed) {
+    const auto* free =
+        reply.spinResult && reply.spinResult->freeGameResult ? &*reply.spinResult->freeGameResult : nullptr;
+    if (resumed < 1 || !free || !free->freeGameOneRoundResult ||
+        static_cast<size_t>(resumed) > free->freeGameOneRoundResult->size())
+        return;
+    std::string error;
+    const std::optional<FeatureExtendInfoForFreeGameResult> before = ReadRecord(
+        (*free->freeGameOneRoundResult)[static_cast<size_t>(resumed) - 1].extendInfoForFreeGameResult, error);
+    if (!before) return;
+    // Each round's record holds the multipliers its card left.
+    const std::vector<int32_t>& values = before->featureWildMultiplier;
+    wildMultiplier = {values[0], values[1], values[2]};
+}
+
 FeatureProxy_Drosmere::Multipliers FeatureProxy_Drosmere::RecordMultipliers() const {
     if (!freeExtendInfo || freeExtendInfo->featureWildMultiplier.size() != static_cast<size_t>(WILDS))
         return wildMultiplier;

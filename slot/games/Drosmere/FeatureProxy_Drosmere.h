@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Vector.h"
 #include "slot/framework/bases/IProxy.h"
+#include "slot/framework/protocol/SpinResponseRecords.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Drosmere/FeatureExtendInfoForFreeGameResult.h"
 
@@ -37,6 +38,9 @@ public:
                                                                         std::string& error);
 
     void FeatureProxyInit(int32_t useTable);
+    // The wilds' multipliers as the free round before round index `resumed` of `reply` left them,
+    // for a free game left in play that comes back there; kept as they are before its second round.
+    void ResumeFrom(const Protocol::SpinResponseEntity& reply, int32_t resumed);
     // Finds the hit wild and the card value; true when the card feature is to play.
     bool isTriggerSelectCard();
     void SetCurrentRoundCardMultiplier();

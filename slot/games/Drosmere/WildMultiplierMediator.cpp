@@ -2,6 +2,7 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/models/RecoveryProxyEvent.h"
 #include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/ui/CameraEvent.h"
 #include "slot/games/Drosmere/FeatureEvent.h"
@@ -13,6 +14,12 @@ namespace Korvane::Slot::Drosmere {
 
 void WildMultiplierMediator::FreeGameInit() {
     if (view && featureProxy) view->UpdateWildMultiplier(featureProxy->wildMultiplier);
+}
+
+void WildMultiplierMediator::OnFreeGameResume() {
+    if (!featureProxy || !spinProxy || !spinProxy->entity || !recoveryProxy) return;
+    featureProxy->ResumeFrom(*spinProxy->entity, recoveryProxy->recoveryInfo.freeResultIndex);
+    FreeGameInit();
 }
 
 void WildMultiplierMediator::UpdateWildMultiples() {
@@ -102,7 +109,10 @@ ENGINE_TYPE(Korvane::Slot::Drosmere::WildMultiplierMediator, "Korvane.Slot.Drosm
         .Field("cameraProxy", &WildMultiplierMediator::cameraProxy, {{"inject"}})
         .Field("winProxy", &WildMultiplierMediator::winProxy, {{"inject"}})
         .Field("recoveryProxy", &WildMultiplierMediator::recoveryProxy, {{"inject"}})
+        .Field("spinProxy", &WildMultiplierMediator::spinProxy, {{"inject"}})
         .Method("FreeGameInit", &WildMultiplierMediator::FreeGameInit, {L(FeatureEvent::FREEGAME_INIT)})
+        .Method("OnFreeGameResume", &WildMultiplierMediator::OnFreeGameResume,
+                {L(Korvane::Slot::RecoveryProxyEvent::ON_FREE_GAME_RESUME)})
         .Method("UpdateWildMultiples", &WildMultiplierMediator::UpdateWildMultiples,
                 {L(FeatureEvent::FREEGAME_UPDATE_WILD_MULTIPLIER)})
         .Method("WildLogoPlay", &WildMultiplierMediator::WildLogoPlay, {L(FeatureEvent::FREEGAME_WILD_PLAY)})

@@ -3,6 +3,7 @@
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/models/RecoveryProxy.h"
+#include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/ui/CameraProxy.h"
 #include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/framework/winmodel/WinProxy.h"
@@ -20,8 +21,11 @@ public:
     std::shared_ptr<CameraProxy> cameraProxy;             // injected
     std::shared_ptr<WinProxy> winProxy;                   // injected
     std::shared_ptr<RecoveryProxy> recoveryProxy;         // injected
+    std::shared_ptr<SpinProxy> spinProxy;                 // injected
 
     void FreeGameInit();
+    // A free game left in play comes back with the multipliers its cards raised.
+    void OnFreeGameResume();
     void UpdateWildMultiples();
     void WildLogoPlay();
     void WildLogoStop();

@@ -18,6 +18,15 @@ FeatureProxy::Grid GridOf(const std::optional<std::vector<std::optional<std::vec
     return grid;
 }
 
+WinInfo WaysWin(const Protocol::WaysResult& result, const FeatureProxy::Grid& screen) {
+    WinInfo win;
+    win.winCredit = result.symbolWin;
+    win.winCombo = result.hitNumber;
+    win.winSymbol = result.symbolID;
+    AddMarkedCells(win, result.screenHitData, screen, true);
+    return win;
+}
+
 bool KnownSymbols(const FeatureProxy::Grid& screen) {
     for (const auto& reel : screen)
         for (int32_t id : reel)
@@ -146,13 +155,8 @@ WinParseData FeatureProxy::ParseWinInfoByResult(const std::optional<Protocol::Wa
                                                 const Grid& screenSymbol) {
     WinParseData data;
     if (wayGameResult && wayGameResult->waysResult)
-        for (const Protocol::WaysResult& result : *wayGameResult->waysResult) {
-            WinInfo& win = data.winInfos.emplace_back();
-            win.winCredit = result.symbolWin;
-            win.winCombo = result.hitNumber;
-            win.winSymbol = result.symbolID;
-            AddMarkedCells(win, result.screenHitData, screenSymbol, true);
-        }
+        for (const Protocol::WaysResult& result : *wayGameResult->waysResult)
+            data.winInfos.push_back(WaysWin(result, screenSymbol));
     if (winProxy) winProxy->haveWin = !data.winInfos.empty();
     return data;
 }
@@ -195,6 +199,21 @@ void FeatureProxy::ReplaceWinInfoAndSetNextRoundSymbol(GameScene scene) {
     winProxy->haveWin = true;
     winProxy->winParseData = ParseWinInfoByResult(ways, screen);
     RecordHitPos();
+}
+
+std::vector<WinInfo> FeatureProxy::EarlierStepWins(GameScene scene) const {
+    const CascadeChain& chain = ChainOf(scene);
+    std::vector<WinInfo> wins;
+    for (int32_t step = 0; step < replaceTimesCount && step <= chain.Length(); ++step) {
+        // Step 0 shows the round's own screen, step k the chain's screen k - 1.
+        const Protocol::WayGameResult* ways = step > 0                   ? &chain.At(step - 1).waysGameResult
+                                              : spinProxy->wayGameResult ? &*spinProxy->wayGameResult
+                                                                         : nullptr;
+        const Grid& screen = step == 0 ? spinProxy->screenSymbol : chain.At(step - 1).screenSymbol;
+        if (ways && ways->waysResult)
+            for (const Protocol::WaysResult& result : *ways->waysResult) wins.push_back(WaysWin(result, screen));
+    }
+    return wins;
 }
 
 int64_t FeatureProxy::GetTotalWin(GameScene scene) const {
@@ -270,6 +289,67 @@ const std::vector<std::optional<FeatureExtendInfoForFreeGameResult>>& FeaturePro
         if (!record && logger) logger->LogError("A free round's extendInfo " + error);
         return record;
     });
+}
+
+namespace {
+
+// Marks the cells `ways` won on in `cells`, growing it to fit.
+void MarkWays(const std::optional<Protocol::WayGameResult>& ways, std::vector<std::vector<bool>>& cells) {
+    if (!ways || !ways->waysResult) return;
+    for (const Protocol::WaysResult& result : *ways->waysResult) {
+        if (!result.screenHitData) continue;
+        const auto& hits = *result.screenHitData;
+        if (cells.size() < hits.size()) cells.resize(hits.size());
+        for (size_t reel = 0; reel < hits.size(); ++reel) {
+            if (!hits[reel]) continue;
+            auto& column = cells[reel];
+            if (column.size() < hits[reel]->size()) column.resize(hits[reel]->size(), false);
+            for (size_t row = 0; row < hits[reel]->size(); ++row)
+                if ((*hits[reel])[row]) column[row] = true;
+        }
+    }
+}
+
+}  // namespace
+
+FeatureProxy::ResumedScreen FeatureProxy::ResumedFrom(int32_t resumed) {
+    ResumedScreen screen;
+    const auto& records = FreeRoundRecords();
+    const Protocol::FreeGameResult* free = spinProxy->FreeResult();
+    const auto* rounds = free && free->freeGameOneRoundResult ? &*free->freeGameOneRoundResult : nullptr;
+    const int32_t played = rounds ? std::min<int32_t>(resumed, static_cast<int32_t>(rounds->size())) : 0;
+    const std::optional<FeatureExtendInfoForFreeGameResult>* previous = nullptr;
+    for (int32_t index = 0; index <= played && static_cast<size_t>(index) < records.size(); ++index) {
+        const auto& record = records[static_cast<size_t>(index)];
+        if (!record) continue;
+        // A stage ends after its last round: the next round's stage is one further on.
+        const bool changed = previous && *previous && (*previous)->currentStage != record->currentStage;
+        if (changed) {
+            ++screen.stage;
+            screen.backgroundChange = **previous;
+        }
+        if (index < played) {
+            screen.odds = record->odds;
+            screen.collected = record->nextStageRound;
+            // Each clearing shatters its step's wins: the round's own, then each chain screen's
+            // but the last, which ends the chain.
+            const auto& chain = record->freeGameOneRoundResultList;
+            if (chain && !chain->empty()) {
+                MarkWays((*rounds)[static_cast<size_t>(index)].waysGameResult, screen.darkened);
+                for (size_t step = 0; step + 1 < chain->size(); ++step)
+                    MarkWays((*chain)[step].waysGameResult, screen.darkened);
+            }
+        } else if (changed) {
+            screen.odds = record->odds;
+            screen.collected = 0;
+        }
+        previous = &record;
+    }
+    if (rounds && played < static_cast<int32_t>(rounds->size())) {
+        const auto& logic = (*rounds)[static_cast<size_t>(played)].displayLogicInfo;
+        screen.win = logic ? logic->beforeAccumulateWinWithBaseGameWin : 0;
+    }
+    return screen;
 }
 
 std::string FeatureProxy::DescribeState(GameScene scene) const {

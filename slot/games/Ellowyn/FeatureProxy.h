@@ -92,6 +92,9 @@ public:
 
     // Step r of the scene's chain: the running win, the screens and the step's wins.
     void ReplaceWinInfoAndSetNextRoundSymbol(GameScene scene);
+    // The wins of the steps the round has cleared: the win model holds those of the step in view
+    // only, and none once the step's cells shatter.
+    std::vector<WinInfo> EarlierStepWins(GameScene scene) const;
     int64_t GetTotalWin(GameScene scene) const;
     // The entry of `table` for a win multiple; none for a table without entries.
     static ScrollingSetting* GetScrollingSetting(WinScrollingSetting& table, float winMultiple);
@@ -106,6 +109,19 @@ public:
     // for a record that does not read.
     std::optional<FeatureExtendInfoForBaseGameResult> BaseRecord();
     const std::vector<std::optional<FeatureExtendInfoForFreeGameResult>>& FreeRoundRecords();
+
+    // What the free rounds before round index `resumed` of the reply left on screen, for a free
+    // game left in play that comes back there.
+    struct ResumedScreen {
+        int32_t stage = 1;      // the stage counter, 1 for the first
+        int32_t odds = 1;       // the stage's odds
+        int32_t collected = 0;  // rounds collected for the next stage
+        // The record whose stage change last turned the background; none while in the first stage.
+        std::optional<FeatureExtendInfoForFreeGameResult> backgroundChange;
+        std::vector<std::vector<bool>> darkened;  // [reel][row]: cells their clearings shattered
+        int64_t win = 0;                          // the bar's win, the base round's with them
+    };
+    ResumedScreen ResumedFrom(int32_t resumed);
 
     // "cascade: 1 of 3 clearings played, 1,500 won so far" (with the stage's odds in the free
     // game); empty for a round without a chain.

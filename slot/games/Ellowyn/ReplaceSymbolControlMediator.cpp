@@ -3,6 +3,7 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/WinEvent.h"
+#include "slot/framework/models/RecoveryProxyEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/games/Ellowyn/FeatureEvent.h"
 #include "slot/games/Ellowyn/ReplaceSymbolControlView.h"
@@ -12,6 +13,11 @@ namespace Korvane::Slot::Ellowyn {
 void ReplaceSymbolControlMediator::SetReplaceSymbol() {
     if (view && reelProxy && !view->InsteadSymbolInitialized())
         view->CheckReplaceSymbol(reelProxy->allSymbols, gameStateProxy->curScene);
+}
+
+void ReplaceSymbolControlMediator::OnFreeGameResume() {
+    if (view && featureProxy && recoveryProxy)
+        view->Darken(featureProxy->ResumedFrom(recoveryProxy->recoveryInfo.freeResultIndex).darkened);
 }
 
 void ReplaceSymbolControlMediator::ToggleReelSymbol(const engine::Vector2& cell, bool visible) {
@@ -79,6 +85,7 @@ ENGINE_TYPE(Korvane::Slot::Ellowyn::ReplaceSymbolControlMediator, "Korvane.Slot.
         .Field("reelProxy", &ReplaceSymbolControlMediator::reelProxy, {{"inject"}})
         .Field("gameStateProxy", &ReplaceSymbolControlMediator::gameStateProxy, {{"inject"}})
         .Field("featureProxy", &ReplaceSymbolControlMediator::featureProxy, {{"inject"}})
+        .Field("recoveryProxy", &ReplaceSymbolControlMediator::recoveryProxy, {{"inject"}})
         .Method("SetReplaceSymbol", &ReplaceSymbolControlMediator::SetReplaceSymbol,
                 {MessageListenerAttribute(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP)})
         .Method("StartDoReelSymbolEffect", &ReplaceSymbolControlMediator::StartDoReelSymbolEffect,
@@ -86,5 +93,7 @@ ENGINE_TYPE(Korvane::Slot::Ellowyn::ReplaceSymbolControlMediator, "Korvane.Slot.
         .Method("QuikeResetBackground", &ReplaceSymbolControlMediator::QuikeResetBackground,
                 {MessageListenerAttribute(FeatureEvent::REQUEST_SET_START_PARAMETER)})
         .Method("ResetBackground", &ReplaceSymbolControlMediator::ResetBackground,
-                {MessageListenerAttribute(FeatureEvent::REQUEST_CLEAR_SYMBOL_BACKGROUND)});
+                {MessageListenerAttribute(FeatureEvent::REQUEST_CLEAR_SYMBOL_BACKGROUND)})
+        .Method("OnFreeGameResume", &ReplaceSymbolControlMediator::OnFreeGameResume,
+                {MessageListenerAttribute(Korvane::Slot::RecoveryProxyEvent::ON_FREE_GAME_RESUME)});
 }

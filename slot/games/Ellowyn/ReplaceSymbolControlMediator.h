@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Vector.h"
 #include "slot/framework/bases/IMediator.h"
+#include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Ellowyn/FeatureProxy.h"
@@ -22,7 +23,11 @@ public:
     std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
     std::shared_ptr<FeatureProxy> featureProxy;      // injected
 
+    std::shared_ptr<RecoveryProxy> recoveryProxy;  // injected
+
     void SetReplaceSymbol();
+    // A free game left in play comes back with the cells its earlier clearings darkened.
+    void OnFreeGameResume();
     void StartDoReelSymbolEffect();
     void QuikeResetBackground();
     void ResetBackground();

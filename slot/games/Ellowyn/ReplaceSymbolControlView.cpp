@@ -228,6 +228,17 @@ void ReplaceSymbolControlView::EndClearing() {
     if (mediator) mediator->OnClearSymbolBackgroundEnd();
 }
 
+void ReplaceSymbolControlView::Darken(const std::vector<std::vector<bool>>& cells) {
+    for (size_t reel = 0; reel < cells.size(); ++reel)
+        for (size_t row = 0; row < cells[reel].size(); ++row) {
+            ReplaceSymbolView* cell = Cell(static_cast<int32_t>(reel), static_cast<int32_t>(row));
+            if (!cell || !cells[reel][row]) continue;
+            cell->SetSymbolActive(Layer::background, false);
+            cell->SetSymbolActive(Layer::background_dark, true);
+            needClearSymbolBackground = true;
+        }
+}
+
 void ReplaceSymbolControlView::QuikeResetBackground() {
     for (int32_t reel = 0; reel < kReels; ++reel)
         for (int32_t row = 0; row < kRows; ++row) {
@@ -251,6 +262,11 @@ void ReplaceSymbolControlView::AppendConsoleLines(std::vector<std::string>& line
         if (std::string chain = mediator->featureProxy->DescribeState(mediator->gameStateProxy->curScene);
             !chain.empty())
             lines.push_back(std::move(chain));
+}
+
+std::vector<WinInfo> ReplaceSymbolControlView::ConsoleEarlierWins(GameScene scene) const {
+    if (!mediator || !mediator->featureProxy) return {};
+    return mediator->featureProxy->EarlierStepWins(scene);
 }
 
 }  // namespace Korvane::Slot::Ellowyn

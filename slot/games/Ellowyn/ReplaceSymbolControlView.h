@@ -9,6 +9,7 @@
 #include "slot/framework/reels/SymbolViewInfo.h"
 #include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/state/GameState.h"
+#include "slot/framework/ui/IConsoleEarlierWins.h"
 #include "slot/framework/ui/IConsoleLines.h"
 #include "slot/games/Ellowyn/ReplaceSymbolView.h"
 
@@ -24,7 +25,10 @@ class ReplaceSymbolControlMediator;
 // The overlay of one replacement cell per reel cell. A step shakes the winning cells, shatters
 // them, darkens their backgrounds and lets the new symbols fall in; it runs on one clock in
 // Update, so a frame moves every cell of the step without allocating.
-class ReplaceSymbolControlView : public engine::Behaviour, public IView, public IConsoleLines {
+class ReplaceSymbolControlView : public engine::Behaviour,
+                                 public IView,
+                                 public IConsoleLines,
+                                 public IConsoleEarlierWins {
 public:
     static constexpr int32_t kReels = 5;
     static constexpr int32_t kRows = 4;
@@ -73,9 +77,14 @@ public:
     // The darkened backgrounds fade back; the mediator hears when they are.
     void ResetBackground();
     void QuikeResetBackground();
+    // Darkens the cells `cells` marks ([reel][row]) at once, as the clearings a resumed free game
+    // played before left them.
+    void Darken(const std::vector<std::vector<bool>>& cells);
 
     // "cells: 3 shattering; 5 darkened".
     void AppendConsoleLines(std::vector<std::string>& lines) const override;
+    // The wins of the clearings the round showed before the screen in view.
+    std::vector<WinInfo> ConsoleEarlierWins(GameScene scene) const override;
 
 protected:
     void Awake() override;

@@ -3,6 +3,8 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/events/UIEvent.h"
+#include "slot/framework/models/RecoveryProxyEvent.h"
 #include "slot/games/Ellowyn/FeatureEvent.h"
 #include "slot/games/Ellowyn/RoundInfoView.h"
 
@@ -57,6 +59,14 @@ void RoundInfoMediator::ChangeRoundInfoToNextLevel() {
         OnChangeRoundInfoToNextLevelEnd();
 }
 
+void RoundInfoMediator::OnFreeGameResume() {
+    if (!featureProxy || !recoveryProxy) return;
+    const FeatureProxy::ResumedScreen screen = featureProxy->ResumedFrom(recoveryProxy->recoveryInfo.freeResultIndex);
+    if (view) view->ShowStage(screen.odds, screen.collected);
+    if (balanceProxy) balanceProxy->SetWin(screen.win);
+    if (listener) listener->Broadcast(UIEvent::REFRESH_CBW);
+}
+
 void RoundInfoMediator::OnChangeRoundInfoToNextLevelEnd() {
     if (!listener) return;
     listener->Broadcast(FeatureEvent::REQUEST_CHANGE_FREE_GAME_BACKGROUND);
@@ -71,6 +81,8 @@ ENGINE_TYPE(Korvane::Slot::Ellowyn::RoundInfoMediator, "Korvane.Slot.Ellowyn.Rou
     type.Base<Korvane::IMediator>()
         .Field("spinProxy", &RoundInfoMediator::spinProxy, {{"inject"}})
         .Field("featureProxy", &RoundInfoMediator::featureProxy, {{"inject"}})
+        .Field("recoveryProxy", &RoundInfoMediator::recoveryProxy, {{"inject"}})
+        .Field("balanceProxy", &RoundInfoMediator::balanceProxy, {{"inject"}})
         .Method("SetStartParameter", &RoundInfoMediator::SetStartParameter,
                 {MessageListenerAttribute(FeatureEvent::REQUEST_SET_START_PARAMETER)})
         .Method("SubRemainRound", &RoundInfoMediator::SubRemainRound,
@@ -78,5 +90,7 @@ ENGINE_TYPE(Korvane::Slot::Ellowyn::RoundInfoMediator, "Korvane.Slot.Ellowyn.Rou
         .Method("AddNextRound", &RoundInfoMediator::AddNextRound,
                 {MessageListenerAttribute(FeatureEvent::REQUEST_ADD_NEXT_STAGE_ROUND)})
         .Method("ChangeRoundInfoToNextLevel", &RoundInfoMediator::ChangeRoundInfoToNextLevel,
-                {MessageListenerAttribute(FeatureEvent::REQUEST_CHANGE_ROUND_INFO_TO_NEXT_LEVEL)});
+                {MessageListenerAttribute(FeatureEvent::REQUEST_CHANGE_ROUND_INFO_TO_NEXT_LEVEL)})
+        .Method("OnFreeGameResume", &RoundInfoMediator::OnFreeGameResume,
+                {MessageListenerAttribute(Korvane::Slot::RecoveryProxyEvent::ON_FREE_GAME_RESUME)});
 }

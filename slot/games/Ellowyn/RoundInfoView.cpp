@@ -42,6 +42,15 @@ void RoundInfoView::ResetLastRoundObject() {
     Show(lastStageText, false);
 }
 
+void RoundInfoView::ShowStage(int32_t stageOdds, int32_t collected) {
+    nowOdds = stageOdds;
+    SetOdds(stageOdds);
+    SetNextStageRound(collected, false);
+    ResetLastRoundObject();
+    DisableNextStageRoundByAnimation();
+    ChangeTextToFinalRoundByAnimation();
+}
+
 void RoundInfoView::SetRemainRound(int32_t value) {
     if (remainRound) remainRound->SetText(std::to_string(value));
 }

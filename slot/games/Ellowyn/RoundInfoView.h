@@ -55,6 +55,9 @@ public:
     void PlayPlusToRemainAnimation(int32_t remain, int32_t nextOdds);
     std::string GetOddsSound() const;
     void ResetLastRoundObject();
+    // The stage's odds and the rounds collected so far at once, as a resumed free game shows them;
+    // the last stage (16X) with its caption.
+    void ShowStage(int32_t stageOdds, int32_t collected);
     // Called by the stage-change clip's events.
     void DisableNextStageRoundByAnimation();
     void ChangeTextToFinalRoundByAnimation();

@@ -50,6 +50,11 @@ void RoundStageOnGameUIView::NextStage() {
     ShowRound();
 }
 
+void RoundStageOnGameUIView::ShowStage(int32_t stage) {
+    round = stage;
+    ShowRound();
+}
+
 void RoundStageOnGameUIView::ShowRound() {
     if (TMP_FreeSpinRound) TMP_FreeSpinRound->SetText(StageLabel(freeSpinRoundText, round));
 }

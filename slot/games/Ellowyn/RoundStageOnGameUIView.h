@@ -35,6 +35,8 @@ public:
     RoundStageOnGameUIView(const RoundStageOnGameUIView&) = default;
 
     void NextStage();
+    // The stage `stage` at once, as a resumed free game shows it.
+    void ShowStage(int32_t stage);
     // The caption without its last character, followed by `stage`; an empty caption gives the number alone.
     static std::string StageLabel(const std::string& caption, int32_t stage);
 

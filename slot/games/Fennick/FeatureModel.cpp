@@ -9,16 +9,18 @@
 
 namespace Korvane::Slot::Fennick {
 
-std::optional<FeatureExtendInfo_Fennick> FeatureProxy_Fennick::GetFirstRoundInfo(std::string& error) const {
+std::optional<FeatureExtendInfo_Fennick> FeatureProxy_Fennick::GetRoundInfo(int32_t index, std::string& error) const {
     const auto& entity = spinProxy ? spinProxy->entity : nullptr;
     if (!entity || !entity->spinResult || !entity->spinResult->freeGameResult ||
-        !entity->spinResult->freeGameResult->freeGameOneRoundResult ||
-        entity->spinResult->freeGameResult->freeGameOneRoundResult->empty()) {
-        error = "has no free round";
+        !entity->spinResult->freeGameResult->freeGameOneRoundResult || index < 0 ||
+        static_cast<size_t>(index) >= entity->spinResult->freeGameResult->freeGameOneRoundResult->size()) {
+        error = "has no free round " + std::to_string(index + 1);
         return std::nullopt;
     }
     return Protocol::ReadExtendRecord<FeatureExtendInfo_Fennick>(
-        entity->spinResult->freeGameResult->freeGameOneRoundResult->front().extendInfoForFreeGameResult, error);
+        (*entity->spinResult->freeGameResult->freeGameOneRoundResult)[static_cast<size_t>(index)]
+            .extendInfoForFreeGameResult,
+        error);
 }
 
 int32_t FeatureProxy_Fennick::GetScreenSymbolCountByID(int32_t symbolID) const {

@@ -44,7 +44,11 @@ public:
     void SetRoundInfo(const FeatureExtendInfo_Fennick& info) { currentInfo = info; }
     // The record of the reply's first free round; none, with the reason in `error`, when the reply
     // has no free round or its record does not read.
-    std::optional<FeatureExtendInfo_Fennick> GetFirstRoundInfo(std::string& error) const;
+    std::optional<FeatureExtendInfo_Fennick> GetFirstRoundInfo(std::string& error) const {
+        return GetRoundInfo(0, error);
+    }
+    // The record of the reply's free round `index`; none, with the reason, as above.
+    std::optional<FeatureExtendInfo_Fennick> GetRoundInfo(int32_t index, std::string& error) const;
     int32_t GetScreenSymbolCountByID(int32_t symbolID) const;
 };
 

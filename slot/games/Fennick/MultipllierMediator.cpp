@@ -2,8 +2,10 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/models/RecoveryProxyEvent.h"
 #include "slot/games/Fennick/FeatureModel.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Korvane::Slot::Fennick {
@@ -17,6 +19,19 @@ void MultipllierMediator::OnFreeGameInit() {
     const std::optional<FeatureExtendInfo_Fennick> first = featureProxy->GetFirstRoundInfo(error);
     if (!first && logger) logger->LogError("The reply's first free round " + error + "; the panel shows 1");
     curMultiplier = first ? first->multiper : 1;
+    if (view) view->UpdateMultiplier(curMultiplier);
+}
+
+void MultipllierMediator::OnFreeGameResume() {
+    if (!featureProxy || !recoveryProxy) return;
+    std::string error;
+    const int32_t before = std::max(recoveryProxy->recoveryInfo.freeResultIndex - 1, 0);
+    const std::optional<FeatureExtendInfo_Fennick> shown = featureProxy->GetRoundInfo(before, error);
+    if (!shown) {
+        if (logger) logger->LogError("The reply's free round " + std::to_string(before + 1) + " " + error);
+        return;
+    }
+    curMultiplier = shown->multiper;
     if (view) view->UpdateMultiplier(curMultiplier);
 }
 
@@ -43,6 +58,9 @@ ENGINE_TYPE(Korvane::Slot::Fennick::MultipllierMediator, "Korvane.Slot.Fennick.M
         .Field("featureProxy", &MultipllierMediator::featureProxy, {{"inject"}})
         .Field("soundService", &MultipllierMediator::soundService, {{"inject"}})
         .Field("gameStateProxy", &MultipllierMediator::gameStateProxy, {{"inject"}})
+        .Field("recoveryProxy", &MultipllierMediator::recoveryProxy, {{"inject"}})
+        .Method("OnFreeGameResume", &MultipllierMediator::OnFreeGameResume,
+                {MessageListenerAttribute(Korvane::Slot::RecoveryProxyEvent::ON_FREE_GAME_RESUME)})
         .Method("CheckNeedUpdate", &MultipllierMediator::CheckNeedUpdate,
                 {MessageListenerAttribute(Korvane::Slot::Fennick::FeatureEvent_Fennick::FEATURE_UPDATA_MULTIPLIER)});
 }

@@ -86,8 +86,13 @@ bool FeatureProxy::SetCurrentRoundInfo(const Record& freeExtendInfo) {
     const std::vector<bool> need = needAddSymbolColumn();
     for (size_t reel = 0; reel < need.size(); ++reel)
         if (need[reel]) finalFireworkIndex = static_cast<int32_t>(reel);
-    if (spinProxy && spinProxy->roundInfo && spinProxy->roundInfo->roundNumber == 1)
+    if (spinProxy && spinProxy->roundInfo && spinProxy->roundInfo->roundNumber == 1) {
         firstRoundChangeNum = currentInfo.reelLengthChangeNum;
+    } else if (spinProxy) {
+        // A free game left in play comes back past its first round, whose cut the reply still holds.
+        if (const FreeRecord first = FirstRoundRecord(*spinProxy))
+            firstRoundChangeNum = Checked(first).reelLengthChangeNum;
+    }
     previousLockReelCount = currentLockReelCount;
     const auto& column = currentInfo.lockColumn;
     currentLockReelCount = static_cast<int32_t>(std::count(column.begin(), column.end(), Record::kLockedEarlier));

@@ -6,6 +6,7 @@
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
+#include "slot/framework/protocol/HitPatterns.h"
 #include "slot/games/Joskavel/BonusGameMediator_Joskavel.h"
 
 #include <cmath>
@@ -183,6 +184,12 @@ void BonusGameView_Joskavel::AppendConsoleLines(std::vector<std::string>& lines)
             if (text && text->gameObject()->activeSelf()) line += ": " + text->text();
         lines.push_back(line);
     }
+}
+
+std::optional<std::string> BonusGameView_Joskavel::ConsoleWinWords(const WinInfo& win, const SpinProxy&,
+                                                                   GameScene) const {
+    if (!win.specialHitInfo || *win.specialHitInfo != Protocol::SpecialHitInfo::bonusGame_01) return std::nullopt;
+    return "bonus wheel";
 }
 
 }  // namespace Korvane::Slot::Joskavel

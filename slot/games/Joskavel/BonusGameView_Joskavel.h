@@ -9,6 +9,7 @@
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/reels/SymbolView.h"
 #include "slot/framework/ui/IConsoleLines.h"
+#include "slot/framework/ui/IConsoleWinRow.h"
 #include "slot/framework/ui/SpinButtonView.h"
 #include "slot/games/Joskavel/BonusReelView.h"
 #include "slot/games/Joskavel/FeatureRecords.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,7 @@ class BonusGameMediator_Joskavel;
 // The bonus wheel in its frame over the base game: the frame flashes, the wheel waits for a spin
 // press, stops on the server's multiplier, and a board shows the multiplier, the total bet and
 // their product one line a second before it closes.
-class BonusGameView_Joskavel : public engine::Behaviour, public IView, public IConsoleLines {
+class BonusGameView_Joskavel : public engine::Behaviour, public IView, public IConsoleLines, public IConsoleWinRow {
 public:
     static constexpr const char* kFrameFlash = "Base_SymbolReelFlash";
 
@@ -73,6 +75,9 @@ public:
 
     // "bonus wheel: ..." while it shows.
     void AppendConsoleLines(std::vector<std::string>& lines) const override;
+    // The bonus hit's win is what the wheel paid.
+    std::optional<std::string> ConsoleWinWords(const WinInfo& win, const SpinProxy& spin,
+                                               GameScene scene) const override;
 
 protected:
     void Awake() override;

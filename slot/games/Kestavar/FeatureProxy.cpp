@@ -76,11 +76,13 @@ void FeatureProxy::ScreenShape(size_t& reels, size_t& rows) const {
 }
 
 const std::vector<FreeRecord>& FeatureProxy::FreeRoundRecords() {
+    return FreeRoundRecordProxy::FreeRoundRecords(spinProxy ? spinProxy->entity : nullptr);
+}
+
+FreeRecord FeatureProxy::ReadRecord(const lobbyrecord::Json& extend) const {
     size_t reels = 0, rows = 0;
     ScreenShape(reels, rows);
-    return records_.FreeRounds(spinProxy ? spinProxy->entity : nullptr, [&](const lobbyrecord::Json& extend) {
-        return ReadRecord(extend, reels, rows, logger.get());
-    });
+    return ReadRecord(extend, reels, rows, logger.get());
 }
 
 FreeRecord FeatureProxy::RecordOf(int32_t round) {

@@ -3,10 +3,9 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Vector.h"
-#include "slot/framework/bases/IProxy.h"
+#include "slot/framework/models/FreeRoundRecordProxy.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxy.h"
-#include "slot/framework/protocol/ReplyRecordCache.h"
 #include "slot/games/Kestavar/FeatureExtendInfoForFreeGameResult.h"
 
 #include <cstdint>
@@ -22,7 +21,7 @@ using FigureGrid = std::vector<std::vector<int32_t>>;
 
 // The free game's two rounds as the game replays them: the record of the round shown and the one
 // before it, the darts counted in round 1, which round is played and where the scrolls lie.
-class FeatureProxy : public IProxy {
+class FeatureProxy : public FreeRoundRecordProxy<FeatureExtendInfoForFreeGameResult> {
 public:
     static constexpr int32_t kDartsPerScroll = 10;
     static constexpr int32_t kMostScrolls = 5;
@@ -79,12 +78,14 @@ public:
     void ResetProxy();
 
     static int32_t Scrolls(int32_t darts) { return darts < 60 ? darts / kDartsPerScroll : kMostScrolls; }
-    // The free rounds' records of the reply, read once per reply; none for a round whose record
-    // does not read or whose grid is not the screen's shape.
+    // The free rounds' records of the spin's reply, read once per reply; none for a round whose
+    // record does not read or whose grid is not the screen's shape.
     const std::vector<FreeRecord>& FreeRoundRecords();
     // An extend info read as the record, checked against the screen's `reels` x `rows`; none,
     // with the reason logged, when it does not read.
     static FreeRecord ReadRecord(const lobbyrecord::Json& extend, size_t reels, size_t rows, ZentIoC::ILogger* logger);
+    // A round's record, checked against the spin's screen, on this model's logger.
+    FreeRecord ReadRecord(const lobbyrecord::Json& extend) const override;
     // The index of round 2's first free round: the first whose total differs from the first free
     // round's (round 1 counts its own total); -1 when none does.
     int32_t FirstRoundTwoIndex() const;
@@ -98,7 +99,6 @@ private:
 
     int32_t specialFeatureIniNumberOfDart_ = 0;
     std::optional<std::vector<engine::Vector3>> scrollPositions_;
-    Protocol::ReplyRecordCache<FreeRecord> records_;
 };
 
 }  // namespace Korvane::Slot::Kestavar

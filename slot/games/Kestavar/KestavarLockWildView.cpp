@@ -82,10 +82,12 @@ void KestavarLockWildView::PlayNewWild(int32_t x, int32_t y) {
     }
     figure->gameObject()->SetActive(true);
     engine::Ref<SymbolView> kept = figure;
-    engine::Ref<KestavarLockWildView> self = this;
-    PlayThen(figure, State(KestavarClip::Hide), [self, kept] {
+    const auto shown = engine::WeakBind(this, [](KestavarLockWildView& view) {
+        if (view.mediator) view.mediator->OnNewWildShown();
+    });
+    PlayThen(figure, State(KestavarClip::Hide), [kept, shown] {
         if (kept) kept->PlayAnimation(State(KestavarClip::Loop), 0);
-        if (self && self->mediator) self->mediator->OnNewWildShown();
+        shown();
     });
 }
 
@@ -146,12 +148,10 @@ void KestavarLockWildView::LetKestavarDaeth(int32_t x, int32_t y) {
         return;
     }
     engine::Ref<SymbolView> kept = figure;
-    engine::Ref<KestavarLockWildView> self = this;
-    PlayThen(figure, State(KestavarClip::Death), [self, kept] {
-        if (!self) return;
-        if (kept) self->hideSymboleView.push_back(kept);
-        if (self->mediator) self->mediator->OnDeathShown();
-    });
+    PlayThen(figure, State(KestavarClip::Death), engine::WeakBind(this, [kept](KestavarLockWildView& view) {
+                 if (kept) view.hideSymboleView.push_back(kept);
+                 if (view.mediator) view.mediator->OnDeathShown();
+             }));
 }
 
 void KestavarLockWildView::SetReelAphla(int32_t reel, bool half) {

@@ -6,7 +6,6 @@
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Kestavar/FeatureClip.h"
 #include "slot/games/Kestavar/Feature_Round1_Kestavar.h"
 #include "slot/games/Kestavar/KestavarLockWildView.h"
@@ -15,15 +14,8 @@
 
 namespace Korvane::Slot::Kestavar {
 
-void KestavarLockWildViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
+void KestavarLockWildViewMediator::AfterRegister() {
     if (view && view->scrollUIRoot && featureProxy) featureProxy->SetUIScrollPos(view->scrollUIRoot->CloseScrollRoot);
-}
-
-void KestavarLockWildViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
 }
 
 void KestavarLockWildViewMediator::PlayFX(const std::string& name) {

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/services/sound/SoundService.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Kestavar/FeatureProxy.h"
+#include "slot/games/Kestavar/KestavarLockWildView.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,13 +15,10 @@
 
 namespace Korvane::Slot::Kestavar {
 
-class KestavarLockWildView;
-
 // Round 1's figures on the bus: they arrive on new wilds, throw at each spin's start, die when
 // hit, and the bar counts their darts.
-class KestavarLockWildViewMediator : public IMediator {
+class KestavarLockWildViewMediator : public KeptViewMediator<IMediator, KestavarLockWildView> {
 public:
-    engine::Ref<KestavarLockWildView> view;
     std::shared_ptr<ReelProxy> reelProxy;          // injected
     std::shared_ptr<FeatureProxy> featureProxy;    // injected
     std::shared_ptr<SpinProxy> spinProxy;          // injected
@@ -30,9 +28,6 @@ public:
     int32_t curWildShowed = 0;
     int32_t needDeathCount = 0;
     int32_t DeathCount = 0;
-
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
 
     void OnReelSymbolSetup();
     void OnSingleReelCanStop();
@@ -58,6 +53,9 @@ public:
     void RequestUIMoveLeft();
     void RequestChangeSymbol(int32_t x, int32_t y, int32_t symbolID);
     void PlayFX(const std::string& name);
+
+protected:
+    void AfterRegister() override;
 };
 
 }  // namespace Korvane::Slot::Kestavar

@@ -136,9 +136,9 @@ void KestavarRound2LockWildView::PlayFeatureAnimation(const FigureGrid& grid, Ro
                     ++animationCounter;
                     engine::Ref<SymbolView> kept = symbol;
                     PlayThen(symbol, FeatureRound2Clip::MULTIPLY,
-                             [self = engine::Ref<KestavarRound2LockWildView>(this), kept] {
-                                 if (self) self->OnAnimationComplete(kept.Get(), Round2State::Multiply);
-                             });
+                             engine::WeakBind(this, [kept](KestavarRound2LockWildView& view) {
+                                 view.OnAnimationComplete(kept.Get(), Round2State::Multiply);
+                             }));
                 } else if (value == 1) {
                     StandAsWild(symbol, normalLayer);
                 }
@@ -157,10 +157,13 @@ void KestavarRound2LockWildView::PlayFeatureAnimation(const FigureGrid& grid, Ro
                     move->transform()->SetPosition(from);
                     engine::Ref<SymbolView> kept = symbol;
                     engine::Ref<Kestavar_JumpOutMove> keptMove = move;
+                    const auto landed = engine::WeakBind(this, [kept](KestavarRound2LockWildView& view) {
+                        view.OnAnimationComplete(kept.Get(), Round2State::JumpOut);
+                    });
                     move->StartMove(
                         {from.x + flightX, from.y + kestavarJumpOutOffSet.y, 0},
-                        [self = engine::Ref<KestavarRound2LockWildView>(this), kept, keptMove] {
-                            if (self) self->OnAnimationComplete(kept.Get(), Round2State::JumpOut);
+                        [landed, keptMove] {
+                            landed();
                             if (keptMove) keptMove->SetVisible(false);
                         },
                         side, delay);
@@ -207,16 +210,13 @@ void KestavarRound2LockWildView::JumpIn(engine::Vector2 cell, bool isFullKestava
         kestavarJumpInPool.empty() ? nullptr : kestavarJumpInPool[static_cast<size_t>(kestavarInPoolCounter)].Get();
     if (!kestavarJumpInPool.empty())
         kestavarInPoolCounter = (kestavarInPoolCounter + 1) % static_cast<int32_t>(kestavarJumpInPool.size());
-    engine::Ref<KestavarRound2LockWildView> self = this;
-    const auto landed = [self] {
-        if (!self) return;
-        const int32_t before = self->animationExtraCounter--;
-        if (before == 1 && self->mediator) self->mediator->OnJumpInEffect();
-    };
+    const auto landed = engine::WeakBind(this, [](KestavarRound2LockWildView& view) {
+        const int32_t before = view.animationExtraCounter--;
+        if (before == 1 && view.mediator) view.mediator->OnJumpInEffect();
+    });
     engine::Ref<SymbolView> kept = symbol;
-    const auto done = [self, kept] {
-        if (self) self->OnAnimationComplete(kept.Get(), Round2State::JumpIn);
-    };
+    const auto done = engine::WeakBind(
+        this, [kept](KestavarRound2LockWildView& view) { view.OnAnimationComplete(kept.Get(), Round2State::JumpIn); });
     if (!move || !symbol) {
         landed();
         return done();
@@ -294,15 +294,16 @@ void KestavarRound2LockWildView::PlayWinWildAnimation(const FigureGrid& grid) {
             if (grid[reel][row] == 2)
                 if (SymbolView* symbol = Overlay(static_cast<int32_t>(reel), static_cast<int32_t>(row)))
                     PlayThen(symbol, FeatureRound2Clip::WILD_CLIP,
-                             [self = engine::Ref<KestavarRound2LockWildView>(this)] {
-                                 if (self && self->animationCounter-- == 1 && self->mediator)
-                                     self->mediator->OnWinWildComplete();
-                             });
+                             engine::WeakBind(this, [](KestavarRound2LockWildView& view) {
+                                 if (view.animationCounter-- == 1 && view.mediator) view.mediator->OnWinWildComplete();
+                             }));
 }
 
 void KestavarRound2LockWildView::AppendConsoleLines(std::vector<std::string>& lines) const {
-    const FigureGrid* grid =
-        mediator && mediator->featureProxy ? &mediator->featureProxy->GetCurrentKestavarPosition() : nullptr;
+    // Until round 2's first spin the record in view is round 1's last: its figures stand in round 1,
+    // and none has jumped onto round 2's reels yet.
+    const FeatureProxy* proxy = mediator ? mediator->featureProxy.get() : nullptr;
+    const FigureGrid* grid = proxy && !proxy->firstRoundOfRound2 ? &proxy->GetCurrentKestavarPosition() : nullptr;
     std::string cells;
     int32_t count = 0, marked = 0;
     for (size_t reel = 0; grid && reel < grid->size(); ++reel)

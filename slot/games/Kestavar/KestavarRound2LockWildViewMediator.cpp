@@ -8,7 +8,6 @@
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/ui/CameraEvent.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Kestavar/FeatureClip.h"
 #include "slot/games/Kestavar/FeatureSound.h"
 #include "slot/games/Kestavar/Feature_Round2_Kestavar.h"
@@ -16,15 +15,8 @@
 
 namespace Korvane::Slot::Kestavar {
 
-void KestavarRound2LockWildViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
+void KestavarRound2LockWildViewMediator::AfterRegister() {
     if (view && gameStateProxy && gameStateProxy->preScene == GameScene::Free) view->SetDoorVisible(true);
-}
-
-void KestavarRound2LockWildViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
 }
 
 void KestavarRound2LockWildViewMediator::PlayFX(const char* name) {

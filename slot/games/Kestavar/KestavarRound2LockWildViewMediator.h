@@ -1,26 +1,24 @@
 #pragma once
 
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/state/GameStateProxy.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Kestavar/FeatureProxy.h"
+#include "slot/games/Kestavar/KestavarRound2LockWildView.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace Korvane::Slot::Kestavar {
 
-class KestavarRound2LockWildView;
-
 // Round 2's figures on the bus: each spin's multiply, jump-out and jump-in phases, the full
 // grid's hit, the wild written into the reels and the marked figures' win animation.
-class KestavarRound2LockWildViewMediator : public IMediator {
+class KestavarRound2LockWildViewMediator : public KeptViewMediator<IMediator, KestavarRound2LockWildView> {
 public:
-    engine::Ref<KestavarRound2LockWildView> view;
     std::shared_ptr<ReelProxy> reelProxy;            // injected
     std::shared_ptr<FeatureProxy> featureProxy;      // injected
     std::shared_ptr<SpinProxy> spinProxy;            // injected
@@ -29,8 +27,6 @@ public:
     std::shared_ptr<GameStateProxy> gameStateProxy;  // injected
     bool isRecovery = false;
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     void OnRound2Start();
     void OnReelSymbolSetup();
     void ShowNewLockWild();
@@ -49,6 +45,9 @@ public:
     void PlayFX(const char* name);
     // The multiply sound of a grid of `figures` figures.
     static const char* MultiplySound(int32_t figures);
+
+protected:
+    void AfterRegister() override;
 };
 
 }  // namespace Korvane::Slot::Kestavar

@@ -140,10 +140,15 @@ void KestavarRound2StartView::SetAlpha(float alpha) {
         sprite->color.a = alpha;
 }
 
+// What the boards read: their values are set before the count-up takes them over.
 void KestavarRound2StartView::AppendConsoleLines(std::vector<std::string>& lines) const {
     if (!BoardsShown()) return;
-    lines.push_back("round 2 boards: " + std::to_string(currentSpinTime) + " spins, " + std::to_string(kestavarCount) +
-                    (kestavarCount == 1 ? " figure" : " figures") + (countingUp_ ? " (counting up)" : ""));
+    const Kestavar_R2StartViewGroup& board = *rightRoot;
+    const std::string spins = board.spinTimeValue ? board.spinTimeValue->text() : std::to_string(currentSpinTime);
+    const std::string figures =
+        board.kestavarCountValue ? board.kestavarCountValue->text() : std::to_string(kestavarCount);
+    lines.push_back("round 2 boards: " + spins + " spins, " + figures + (figures == "1" ? " figure" : " figures") +
+                    (countingUp_ ? " (counting up)" : ""));
 }
 
 }  // namespace Korvane::Slot::Kestavar

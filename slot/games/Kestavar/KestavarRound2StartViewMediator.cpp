@@ -5,22 +5,11 @@
 #include "slot/framework/events/UIEvent.h"
 #include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Kestavar/FeatureSound.h"
 #include "slot/games/Kestavar/Feature_Round2_Kestavar.h"
 #include "slot/games/Kestavar/KestavarRound2StartView.h"
 
 namespace Korvane::Slot::Kestavar {
-
-void KestavarRound2StartViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void KestavarRound2StartViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void KestavarRound2StartViewMediator::OnShowBoard() {
     if (!view) return;

@@ -2,21 +2,10 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Kestavar/Feature_Round2_Kestavar.h"
 #include "slot/games/Kestavar/KestavarTakeScrollView.h"
 
 namespace Korvane::Slot::Kestavar {
-
-void KestavarTakeScrollViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void KestavarTakeScrollViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void KestavarTakeScrollViewMediator::SetScroll() {
     if (view) view->SetScroll(featureProxy->kestavarCount(), featureProxy->scrollPositions());

@@ -5,21 +5,10 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "slot/framework/events/TransitionEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Kestavar/Feature_Round1_Kestavar.h"
 #include "slot/games/Kestavar/Feature_Round2_Kestavar.h"
 
 namespace Korvane::Slot::Kestavar {
-
-void KestavarTransitionViewMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void KestavarTransitionViewMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void KestavarTransitionViewMediator::ShowTransition() {
     if (featureProxy && featureProxy->firstRoundOfRound2) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/object/Ref.h"
 #include "slot/framework/bases/IMediator.h"
+#include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Kestavar/FeatureProxy.h"
 #include "slot/games/Kestavar/KestavarTransitionView.h"
 #include "slot/games/Kestavar/Kestavar_R1TR2TransitionMediator.h"
@@ -15,14 +15,11 @@ namespace Korvane::Slot::Kestavar {
 
 // The curtain on the bus: it closes on every scene change but the one from round 1 to round 2,
 // which the round-1-to-round-2 animation plays instead.
-class KestavarTransitionViewMediator : public IMediator {
+class KestavarTransitionViewMediator : public KeptViewMediator<IMediator, KestavarTransitionView> {
 public:
-    engine::Ref<KestavarTransitionView> view;
     std::shared_ptr<FeatureProxy> featureProxy;                            // injected
     std::shared_ptr<Kestavar_R1TR2TransitionMediator> roundTwoTransition;  // injected
 
-    void Register(IView* view) override;
-    void Deregister(IView* view) override;
     void ShowTransition();
     void HideTransition();
     void OnShowComplete();

@@ -3,20 +3,9 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/TransitionEvent.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Kestavar/Kestavar_R1TR2TransitionView.h"
 
 namespace Korvane::Slot::Kestavar {
-
-void Kestavar_R1TR2TransitionMediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void Kestavar_R1TR2TransitionMediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void Kestavar_R1TR2TransitionMediator::OnR1TR2Transition() {
     if (!featureProxy || !featureProxy->firstRoundOfRound2) return;

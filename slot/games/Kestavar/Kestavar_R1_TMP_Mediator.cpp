@@ -2,21 +2,10 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/ui/KeptView.h"
 #include "slot/games/Kestavar/Feature_Round1_Kestavar.h"
 #include "slot/games/Kestavar/Kestavar_R1_TMP_View.h"
 
 namespace Korvane::Slot::Kestavar {
-
-void Kestavar_R1_TMP_Mediator::Register(IView* registered) {
-    IMediator::Register(registered);
-    KeepView(view, registered);
-}
-
-void Kestavar_R1_TMP_Mediator::Deregister(IView* leaving) {
-    IMediator::Deregister(leaving);
-    ForgetView(view, leaving);
-}
 
 void Kestavar_R1_TMP_Mediator::OnRequestShowBigActive() {
     // Without the line the bar still files its scroll.

@@ -26,7 +26,16 @@ void FeatureProxy::SetCurrentRoundInfo(const FreeRecord& info) {
         }
     }
     reelLengthChangeNum = cut;
-    if (spinProxy && spinProxy->roundInfo && spinProxy->roundInfo->roundNumber == 1) firstRoundChangeNum = cut;
+    if (!spinProxy || !spinProxy->roundInfo) return;
+    if (spinProxy->roundInfo->roundNumber == 1) {
+        firstRoundChangeNum = cut;
+        return;
+    }
+    // A free game left in play comes back past its first round: the reply still holds that
+    // round's cut, which the delay counts from.
+    if (const FreeRecord first = FirstRoundRecord(*spinProxy);
+        first && Rule().CheckCut(spinProxy->strips, first->reelLengthChangeNum).empty())
+        firstRoundChangeNum = first->reelLengthChangeNum;
 }
 
 FreeRecord FeatureProxy::ReadRecord(const lobbyrecord::Json& extend) const {

@@ -78,12 +78,6 @@ FreeRecord FeatureProxy::ReadRecord(const lobbyrecord::Json& extend, ZentIoC::IL
     return record;
 }
 
-const std::vector<FreeRecord>& FeatureProxy::FreeRoundRecords(
-    const std::shared_ptr<Protocol::SpinResponseEntity>& reply) {
-    return records_.FreeRounds(reply,
-                               [this](const lobbyrecord::Json& extend) { return ReadRecord(extend, logger.get()); });
-}
-
 }  // namespace Korvane::Slot::Quastel
 
 ENGINE_TYPE(Korvane::Slot::Quastel::FeatureProxy, "Korvane.Slot.Quastel.FeatureProxy") {

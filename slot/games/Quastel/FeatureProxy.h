@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/ILogger.h"
-#include "slot/framework/bases/IProxy.h"
+#include "slot/framework/models/FreeRoundRecordProxy.h"
 #include "slot/framework/models/SpinProxy.h"
-#include "slot/framework/protocol/ReplyRecordCache.h"
 #include "slot/games/Quastel/FeatureExtendInfoForFreeGameResult.h"
 #include "slot/games/Quastel/SymbolID.h"
 
@@ -19,7 +18,7 @@ using FreeRecord = std::optional<FeatureExtendInfoForFreeGameResult>;
 
 // The collection of the free spin in view: its record, the C2 rows of its last reel and the M
 // symbol that turned gold last.
-class FeatureProxy : public IProxy {
+class FeatureProxy : public FreeRoundRecordProxy<FeatureExtendInfoForFreeGameResult> {
 public:
     std::shared_ptr<SpinProxy> spinProxy;  // injected
     FreeRecord currentRoundInfo;           // none before a record, or when the spin's did not read
@@ -42,14 +41,11 @@ public:
     bool DoorFills() const;
     int32_t FilledDoor() const { return featureSymbolCount() / kBallsPerDoor - 1; }
 
-    // The records of every free spin of `reply`, read once per reply.
-    const std::vector<FreeRecord>& FreeRoundRecords(const std::shared_ptr<Protocol::SpinResponseEntity>& reply);
     // An extend info read as the record; none, logged, when it does not read or its counts and
-    // marks do not fit the five doors of three balls.
+    // marks do not fit the five doors of three balls. A free spin's record is read so, on this
+    // model's logger, once per reply (FreeRoundRecords).
     static FreeRecord ReadRecord(const lobbyrecord::Json& extend, ZentIoC::ILogger* logger);
-
-private:
-    Protocol::ReplyRecordCache<FreeRecord> records_;
+    FreeRecord ReadRecord(const lobbyrecord::Json& extend) const override { return ReadRecord(extend, logger.get()); }
 };
 
 }  // namespace Korvane::Slot::Quastel

@@ -1,18 +1,10 @@
 #include "slot/games/Quastel/WinParse_ExtendInfoCmd.h"
 
-#include "core/MessageListenerAttribute.h"
-#include "engine/reflect/TypeBuilder.h"
-#include "slot/framework/flows/FeatureProxyEvent.h"
-#include "slot/framework/models/SpinProxyEvent.h"
+#include "slot/framework/models/RoundParseFields.h"
 
 namespace Korvane::Slot::Quastel {
 
-void WinParse_ExtendInfoCmd::OnSpinDataSetup() {
-    const std::vector<FreeRecord>& records = featureProxy->FreeRoundRecords(spinProxy->entity);
-    const int32_t taken = spinProxy->freeResultIndex();
-    FreeRecord record = taken >= 0 && static_cast<size_t>(taken) < records.size()
-                            ? records[static_cast<size_t>(taken)]
-                            : FeatureProxy::ReadRecord(spinProxy->extendInfo, logger.get());
+void WinParse_ExtendInfoCmd::Take(FreeRecord record, bool) {
     SpinProxy::Grid& strips = spinProxy->strips;
     if (record) {
         const std::vector<int32_t>& marks = record->mSymbolToWild;
@@ -29,17 +21,10 @@ void WinParse_ExtendInfoCmd::OnSpinDataSetup() {
                 if (id == SymbolID::C2) id = SymbolID::GoldC2;
     }
     featureProxy->SetRoundInfo(std::move(record));
-    if (listener) listener->Broadcast(FeatureProxyEvent::ON_FEATURE_DATA_COMPLETE);
-    SetisJobComplete(true);
 }
 
 }  // namespace Korvane::Slot::Quastel
 
 ENGINE_TYPE(Korvane::Slot::Quastel::WinParse_ExtendInfoCmd, "Korvane.Slot.Quastel.WinParse_ExtendInfoCmd") {
-    using Korvane::Slot::Quastel::WinParse_ExtendInfoCmd;
-    type.Base<Korvane::ICommand>()
-        .Field("spinProxy", &WinParse_ExtendInfoCmd::spinProxy, {{"inject"}})
-        .Field("featureProxy", &WinParse_ExtendInfoCmd::featureProxy, {{"inject"}})
-        .Method("OnSpinDataSetup", &WinParse_ExtendInfoCmd::OnSpinDataSetup,
-                {MessageListenerAttribute(Korvane::Slot::SpinProxyEvent::ON_SPIN_DATA_SETUP)});
+    Korvane::Slot::RoundParseFields::Describe(type);
 }

@@ -1,21 +1,15 @@
 #pragma once
 
-#include "slot/framework/bases/ICommand.h"
-#include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/models/FreeRoundParseCmd.h"
 #include "slot/games/Quastel/FeatureProxy.h"
-
-#include <memory>
 
 namespace Korvane::Slot::Quastel {
 
-// Reads the free spin's collection and turns the M symbols of earlier doors gold on its strips.
-class WinParse_ExtendInfoCmd : public ICommand {
-public:
-    std::shared_ptr<SpinProxy> spinProxy;        // injected
-    std::shared_ptr<FeatureProxy> featureProxy;  // injected
-
-    void Execute(engine::Behaviour*) override {}
-    void OnSpinDataSetup();
+// Reads the free spin's record once the spin's data are in, and turns the M symbols its
+// earlier doors made gold on the strips.
+class WinParse_ExtendInfoCmd : public FreeRoundParseCmd<FeatureProxy> {
+protected:
+    void Take(FreeRecord record, bool inReply) override;
 };
 
 }  // namespace Korvane::Slot::Quastel

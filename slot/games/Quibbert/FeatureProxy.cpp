@@ -68,12 +68,21 @@ void FeatureProxy::CheckRespinTimes() {
     needRollWheel = CheckNeedRollWheel(screenSymbolState.value_or(Grid{}));
     const std::vector<int32_t> layout = WheelInfo();
     const int32_t stop = currentFreeExtendInfo->bigWheelResultPos;
-    if (stop < 0 || static_cast<size_t>(stop) >= layout.size()) return;
-    switch (layout[static_cast<size_t>(stop)]) {
+    const int32_t segment =
+        stop >= 0 && static_cast<size_t>(stop) < layout.size() ? layout[static_cast<size_t>(stop)] : -1;
+    switch (segment) {
         case WHEEL_NO_CHANGE: changeSymbolID = 0; break;
         case WHEEL_TO_M2: changeSymbolID = static_cast<int32_t>(SymbolID::M2); break;
         case WHEEL_TO_M1: changeSymbolID = static_cast<int32_t>(SymbolID::M1); break;
-        default: break;
+        default:
+            // A stop the layouts cannot show changes no lock: the wheel turns and the series ends
+            // on the server's screen.
+            if (logger)
+                logger->LogError("The wheel stops at " + std::to_string(stop) + " of layout " +
+                                 std::to_string(currentFreeExtendInfo->bigWheelInfo) +
+                                 ", which has no such segment; no lock changes");
+            changeSymbolID = 0;
+            break;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Korvane::Slot::Thimbrel {
@@ -25,6 +26,10 @@ public:
     // Off the grid, or with no NowWWs, nothing is marked.
     void SetNowWW(int32_t x, int32_t y);
     void ClearNowWW() { NowWWs.reset(); }
+    // The cells the free rounds of `spin`'s reply before round index `resumed` showed locked (the
+    // wild landed on a locked cell), in the order they first showed, for a free game left in play
+    // that comes back there; NowWWs starts again holding them.
+    std::vector<std::pair<int32_t, int32_t>> ResumeLocks(const SpinProxy& spin, int32_t resumed);
     bool IsNowWW(int32_t x, int32_t y) const;
 
     // The free round whose new lock's effect started last; 0 when NowWWs starts.

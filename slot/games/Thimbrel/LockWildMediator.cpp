@@ -5,6 +5,7 @@
 #include "slot/framework/cellreels/TwentyReelGrid.h"
 #include "slot/framework/events/TransitionEvent.h"
 #include "slot/framework/events/WinEvent.h"
+#include "slot/framework/models/RecoveryProxyEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 
 namespace Korvane::Slot::Thimbrel {
@@ -36,9 +37,18 @@ void LockWildMediator::AfterWinSymbolShow() {
     if (auto* held = dynamic_cast<LockWildView*>(view.Get())) held->ShowWWBefore();
 }
 
+void LockWildMediator::OnFreeGameResume() {
+    if (!featureProxy || !spinProxy || !recoveryProxy) return;
+    for (const auto& [x, y] : featureProxy->ResumeLocks(*spinProxy, recoveryProxy->recoveryInfo.freeResultIndex))
+        if (view) view->Show(x, y);
+}
+
 void LockWildMediator::OnFreeGameComplete() {
     if (view) view->Clear();
-    if (featureProxy) featureProxy->NowWWs.reset();
+    if (!featureProxy) return;
+    featureProxy->NowWWs.reset();
+    // The last free round's locks must not stand over the base game's wilds.
+    featureProxy->ClearExtendInfo();
 }
 
 }  // namespace Korvane::Slot::Thimbrel
@@ -48,6 +58,9 @@ ENGINE_TYPE(Korvane::Slot::Thimbrel::LockWildMediator, "Korvane.Slot.Thimbrel.Lo
     type.Base<Korvane::Slot::CellLockWildMediator>()
         .Field("featureProxy", &LockWildMediator::featureProxy, {{"inject"}})
         .Field("spinProxy", &LockWildMediator::spinProxy, {{"inject"}})
+        .Field("recoveryProxy", &LockWildMediator::recoveryProxy, {{"inject"}})
+        .Method("OnFreeGameResume", &LockWildMediator::OnFreeGameResume,
+                {MessageListenerAttribute(Korvane::Slot::RecoveryProxyEvent::ON_FREE_GAME_RESUME)})
         .Method("OnDataSetup", &LockWildMediator::OnDataSetup,
                 {MessageListenerAttribute(Korvane::Slot::ReelEvent::ON_ALL_REEL_STOP)})
         .Method("AfterWinSymbolShow", &LockWildMediator::AfterWinSymbolShow,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "slot/framework/cellreels/CellLockWildMediator.h"
+#include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/games/Thimbrel/FeatureProxy.h"
 #include "slot/games/Thimbrel/LockWildView.h"
@@ -13,12 +14,15 @@ namespace Korvane::Slot::Thimbrel {
 // every shown lock for the rest of the free game.
 class LockWildMediator : public CellLockWildMediator {
 public:
-    std::shared_ptr<FeatureProxy> featureProxy;  // injected
-    std::shared_ptr<SpinProxy> spinProxy;        // injected
+    std::shared_ptr<FeatureProxy> featureProxy;    // injected
+    std::shared_ptr<SpinProxy> spinProxy;          // injected
+    std::shared_ptr<RecoveryProxy> recoveryProxy;  // injected
 
     void OnDataSetup();
     void AfterWinSymbolShow();
     void OnFreeGameComplete();
+    // A free game left in play comes back with the overlays its earlier rounds locked.
+    void OnFreeGameResume();
 };
 
 }  // namespace Korvane::Slot::Thimbrel

@@ -60,6 +60,10 @@ void WWFXView::Clear() {
             if (effect) effect->gameObject()->SetActive(false);
 }
 
+void WWFXView::ShowPlayed(int32_t x, int32_t y) {
+    if (SymbolView* effect = Effect(x, y)) effect->gameObject()->SetActive(true);
+}
+
 bool WWFXView::IsShown(int32_t x, int32_t y) const {
     const SymbolView* effect = Effect(x, y);
     return effect && effect->gameObject()->activeSelf();

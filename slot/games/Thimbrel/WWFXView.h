@@ -41,6 +41,9 @@ public:
     void Show(int32_t x, int32_t y, std::function<void()> act);
     void Clear();
     bool IsShown(int32_t x, int32_t y) const;
+    // The effect symbol of a cell whose lock effect played before, shown at once: a resumed free
+    // game's earlier lock.
+    void ShowPlayed(int32_t x, int32_t y);
 
     // "lock effects: reel 2 row 1 (playing)".
     void AppendConsoleLines(std::vector<std::string>& lines) const override;

@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/cellreels/TwentyReelGrid.h"
 #include "slot/framework/events/TransitionEvent.h"
+#include "slot/framework/models/RecoveryProxyEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/games/Thimbrel/FeatureEvent.h"
@@ -42,6 +43,13 @@ void WWFXViewMediator::SetLockRound() {
     if (featureProxy) featureProxy->SetLockRound(RoundNumber());
 }
 
+void WWFXViewMediator::OnFreeGameResume() {
+    if (!view || !featureProxy || !spinProxy || !recoveryProxy) return;
+    // The same cells the lock-wild mediator marks; taking them again marks the same.
+    for (const auto& [x, y] : featureProxy->ResumeLocks(*spinProxy, recoveryProxy->recoveryInfo.freeResultIndex))
+        view->ShowPlayed(x, y);
+}
+
 void WWFXViewMediator::OnFreeGameComplete() {
     if (view) view->Clear();
 }
@@ -54,6 +62,9 @@ ENGINE_TYPE(Korvane::Slot::Thimbrel::WWFXViewMediator, "Korvane.Slot.Thimbrel.WW
         .Field("featureProxy", &WWFXViewMediator::featureProxy, {{"inject"}})
         .Field("reelProxy", &WWFXViewMediator::reelProxy, {{"inject"}})
         .Field("spinProxy", &WWFXViewMediator::spinProxy, {{"inject"}})
+        .Field("recoveryProxy", &WWFXViewMediator::recoveryProxy, {{"inject"}})
+        .Method("OnFreeGameResume", &WWFXViewMediator::OnFreeGameResume,
+                {MessageListenerAttribute(Korvane::Slot::RecoveryProxyEvent::ON_FREE_GAME_RESUME)})
         .Method("OnReelSymbolSetup", &WWFXViewMediator::OnReelSymbolSetup,
                 {MessageListenerAttribute(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP)})
         .Method("OnDataSetup", &WWFXViewMediator::OnDataSetup,

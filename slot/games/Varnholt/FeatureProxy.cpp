@@ -72,11 +72,6 @@ FreeRecord FeatureProxy::ReadRecord(const lobbyrecord::Json& extend) const {
     return record;
 }
 
-const std::vector<FreeRecord>& FeatureProxy::FreeRoundRecords(
-    const std::shared_ptr<Protocol::SpinResponseEntity>& reply) {
-    return records_.FreeRounds(reply, [this](const lobbyrecord::Json& extend) { return ReadRecord(extend); });
-}
-
 }  // namespace Korvane::Slot::Varnholt
 
 ENGINE_TYPE(Korvane::Slot::Varnholt::FeatureProxy, "Korvane.Slot.Varnholt.FeatureProxy") {

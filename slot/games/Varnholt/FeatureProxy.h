@@ -1,8 +1,7 @@
 #pragma once
 
-#include "slot/framework/bases/IProxy.h"
+#include "slot/framework/models/FreeRoundRecordProxy.h"
 #include "slot/framework/models/SpinProxy.h"
-#include "slot/framework/protocol/ReplyRecordCache.h"
 #include "slot/framework/winmodel/WinParseData.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Varnholt/FeatureExtendInfoForFreeGameResult.h"
@@ -19,7 +18,7 @@ using FreeRecord = std::optional<FeatureExtendInfoForFreeGameResult>;
 
 // A free round's reel swap: the landed screen and the swapped one, both results, and the round's
 // special symbol, the lowest that wins on four reels of the swapped screen.
-class FeatureProxy : public IProxy {
+class FeatureProxy : public FreeRoundRecordProxy<FeatureExtendInfoForFreeGameResult> {
 public:
     using Grid = SpinProxy::Grid;
     static constexpr const char* REEL_VIEW_GLOW_CLIP = "Free_ReelGlow";
@@ -54,17 +53,15 @@ public:
     WinParseData ParseWinInfoByResult(const Protocol::WayGameResult& result, const Grid& screen);
     void ResetProxy() { isChanged = false; }
 
-    // The records of every free round of `reply`, read once per reply. None for a round whose
-    // record does not read; a reel outside 0 to 3 is no swap.
-    const std::vector<FreeRecord>& FreeRoundRecords(const std::shared_ptr<Protocol::SpinResponseEntity>& reply);
-    FreeRecord ReadRecord(const lobbyrecord::Json& extend) const;
+    // A free round's record, read once per reply (FreeRoundRecords). None for a round whose record
+    // does not read; a reel outside 0 to 3 is no swap.
+    FreeRecord ReadRecord(const lobbyrecord::Json& extend) const override;
 
 private:
     FreeRecord current_;
     Protocol::WayGameResult before_;
     Protocol::WayGameResult after_;
     int32_t specialSymbolID_ = kNoSymbol;
-    Protocol::ReplyRecordCache<FreeRecord> records_;
 };
 
 }  // namespace Korvane::Slot::Varnholt

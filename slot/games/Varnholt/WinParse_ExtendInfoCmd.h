@@ -1,21 +1,15 @@
 #pragma once
 
-#include "slot/framework/bases/ICommand.h"
-#include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/models/FreeRoundParseCmd.h"
+#include "slot/games/Varnholt/FeatureEvent.h"
 #include "slot/games/Varnholt/FeatureProxy.h"
-
-#include <memory>
 
 namespace Korvane::Slot::Varnholt {
 
-// Reads the round's reel swap once the spin's data are in.
-class WinParse_ExtendInfoCmd : public ICommand {
-public:
-    std::shared_ptr<SpinProxy> spinProxy;        // injected
-    std::shared_ptr<FeatureProxy> featureProxy;  // injected
-
-    void Execute(engine::Behaviour*) override {}
-    void OnSpinDataSetup();
+// Reads the free round's reel swap once the spin's data are in.
+class WinParse_ExtendInfoCmd : public FreeRoundParseCmd<FeatureProxy, FeatureEvent::ON_FEATURE_DATA_COMPLETE> {
+protected:
+    void Take(FreeRecord record, bool inReply) override;
 };
 
 }  // namespace Korvane::Slot::Varnholt

@@ -2,9 +2,12 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Random.h"
+#include "slot/framework/protocol/ExtendRecord.h"
 #include "slot/framework/reels/IndexRange.h"
 
 #include <algorithm>
+#include <charconv>
+#include <sstream>
 
 namespace Korvane::Slot::Wexalon {
 
@@ -115,6 +118,42 @@ void FeatureProxy::SetPlayerSelectCard(int32_t index) {
     const int32_t value = GetNextSelectData();
     if (value < 0 || index < 0 || Index(index) >= currentSelectedCard.size()) return;
     currentSelectedCard[Index(index)] = static_cast<uint8_t>(value);
+    if (!recoveryProxy || !spinProxy) return;
+    std::string& picks = recoveryProxy->recoveryInfo.extraInfo;
+    picks += (picks.empty() ? "" : ",") + std::to_string(spinProxy->freeResultIndex()) + ":" + std::to_string(index);
+}
+
+void FeatureProxy::ResumeCardRow(int32_t resumed) {
+    currentSelectedCard = FreshRow();
+    if (!recoveryProxy || !spinProxy) return;
+    const Protocol::FreeGameResult* free = spinProxy->FreeResult();
+    const auto* rounds = free && free->freeGameOneRoundResult ? &*free->freeGameOneRoundResult : nullptr;
+    std::istringstream picks(recoveryProxy->recoveryInfo.extraInfo);
+    std::string kept;
+    for (std::string pick; std::getline(picks, pick, ',');) {
+        int32_t round = -1, slot = -1;
+        const size_t colon = pick.find(':');
+        const char* text = pick.data();
+        if (colon == std::string::npos || std::from_chars(text, text + colon, round).ec != std::errc() ||
+            std::from_chars(text + colon + 1, text + pick.size(), slot).ec != std::errc() || round < 0 || slot < 0 ||
+            Index(slot) >= currentSelectedCard.size() || !rounds || Index(round) >= rounds->size()) {
+            LogError("The recovery record's card pick \"" + pick + "\" is no pick of this free game");
+            continue;
+        }
+        // The resumed round picks again: only the rounds before it are kept.
+        if (round >= resumed) continue;
+        std::string error;
+        const auto record = Protocol::ReadExtendRecord<FeatureExtendInfoForFreeGameResult>(
+            (*rounds)[Index(round)].extendInfoForFreeGameResult, error);
+        const int32_t at = record ? record->hitDataLength - 1 : -1;
+        if (!record || !InRange(record->clientHitData, at)) {
+            LogError("Free round " + std::to_string(round + 1) + " deals no card for the pick kept");
+            continue;
+        }
+        currentSelectedCard[Index(slot)] = record->clientHitData[Index(at)];
+        kept += (kept.empty() ? "" : ",") + pick;
+    }
+    recoveryProxy->recoveryInfo.extraInfo = kept;
 }
 
 std::string FeatureProxy::GetCurrentSelectCardString() const {
@@ -173,5 +212,6 @@ ENGINE_TYPE(Korvane::Slot::Wexalon::FeatureProxy, "Korvane.Slot.Wexalon.FeatureP
     using Korvane::Slot::Wexalon::FeatureProxy;
     type.Base<Korvane::IProxy>()
         .Field("spinProxy", &FeatureProxy::spinProxy, {{"inject"}})
-        .Field("initProxy", &FeatureProxy::initProxy, {{"inject"}});
+        .Field("initProxy", &FeatureProxy::initProxy, {{"inject"}})
+        .Field("recoveryProxy", &FeatureProxy::recoveryProxy, {{"inject"}});
 }

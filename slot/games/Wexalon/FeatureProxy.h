@@ -2,6 +2,7 @@
 
 #include "slot/framework/bases/IProxy.h"
 #include "slot/framework/models/InitProxy.h"
+#include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/protocol/SpinResponseRecords.h"
 #include "slot/framework/winmodel/WinInfo.h"
@@ -33,8 +34,9 @@ public:
     static constexpr int32_t HELD_WILD_DISPLAY_BASE = 18;
     static constexpr int32_t SYMBOL_2_DISPLAY_BASE = 24;
 
-    std::shared_ptr<SpinProxy> spinProxy;  // injected
-    std::shared_ptr<InitProxy> initProxy;  // injected
+    std::shared_ptr<SpinProxy> spinProxy;          // injected
+    std::shared_ptr<InitProxy> initProxy;          // injected
+    std::shared_ptr<RecoveryProxy> recoveryProxy;  // injected
     FeatureExtendInfoForBaseGameResult baseExtendInfo;
     std::optional<FeatureExtendInfoForFreeGameResult> currentFreeExtendInfo;  // none outside a free spin
     int32_t tempAddRound = 0;
@@ -60,7 +62,12 @@ public:
     bool HasNewLockWild() const;
     // The result of the current pick; -1 (logged) when the record deals none.
     int32_t GetNextSelectData() const;
+    // Turns slot `index` with the current pick, and notes the slot in the recovery record's extra
+    // text ("4:2,6:0": the free round index and the slot of each pick), as the server keeps no slots.
     void SetPlayerSelectCard(int32_t index);
+    // The card row as the picks of the free rounds before round index `resumed` turned it, for a
+    // free game left in play that comes back there.
+    void ResumeCardRow(int32_t resumed);
     const CardRow& GetCurrentSelectCard() const { return currentSelectedCard; }
     std::string GetCurrentSelectCardString() const;
     int32_t GetUnselectedCardIndex() const;

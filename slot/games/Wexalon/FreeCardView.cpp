@@ -4,6 +4,7 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
+#include "slot/framework/models/RecoveryProxyEvent.h"
 #include "slot/framework/reels/IndexRange.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/games/Wexalon/FeatureEvent.h"
@@ -87,6 +88,15 @@ void FreeCardView::AppendConsoleLines(std::vector<std::string>& lines) const {
     if (!row.empty()) lines.push_back("cards: " + row);
 }
 
+void FreeCardViewMediator::OnFreeGameResume() {
+    if (!featureProxy || !featureProxy->recoveryProxy) return;
+    featureProxy->ResumeCardRow(featureProxy->recoveryProxy->recoveryInfo.freeResultIndex);
+    if (!view) return;
+    for (size_t i = 0; i < featureProxy->currentSelectedCard.size(); ++i)
+        if (featureProxy->currentSelectedCard[i] != FeatureProxy::FACE_DOWN)
+            view->SetSprite(static_cast<int32_t>(i), featureProxy->currentSelectedCard[i]);
+}
+
 void FreeCardViewMediator::OnShowRetriggerBoard() {
     if (view) view->Hide();
 }
@@ -136,6 +146,8 @@ ENGINE_TYPE(Korvane::Slot::Wexalon::FreeCardViewMediator, "Korvane.Slot.Wexalon.
     type.Base<Korvane::IMediator>()
         .Field("featureProxy", &FreeCardViewMediator::featureProxy, {{"inject"}})
         .Field("soundService", &FreeCardViewMediator::soundService, {{"inject"}})
+        .Method("OnFreeGameResume", &FreeCardViewMediator::OnFreeGameResume,
+                {L(Korvane::Slot::RecoveryProxyEvent::ON_FREE_GAME_RESUME)})
         .Method("OnShowRetriggerBoard", &FreeCardViewMediator::OnShowRetriggerBoard,
                 {L(Korvane::Slot::FreeBoardEvent::REQUEST_SHOW_RETRIGGER_BOARD)})
         .Method("OnRetriggerBoardComplete", &FreeCardViewMediator::OnRetriggerBoardComplete,

@@ -63,6 +63,8 @@ public:
 
     void OnShowRetriggerBoard();
     void OnRetriggerBoardComplete();
+    // A free game left in play comes back with the cards its earlier retriggers turned.
+    void OnFreeGameResume();
     void OnShowAllCard();
     void OnAllCardShowComplete();
 };

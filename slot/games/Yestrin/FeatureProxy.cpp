@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/protocol/ExtendRecord.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Korvane::Slot::Yestrin {
@@ -39,6 +40,31 @@ std::vector<engine::Vector2> FeatureProxy::GetPowerChiliPositions() {
         cells.push_back({static_cast<float>(reel), static_cast<float>(row)});
     }
     return cells;
+}
+
+std::optional<FeatureProxy::Presented> FeatureProxy::Resume(const SpinProxy& spin, int32_t resumed) {
+    ResetProxy();
+    const std::vector<FreeRecord>& records = FreeRoundRecords(spin.entity);
+    std::optional<Presented> last;
+    for (int32_t index = 0; index < resumed && static_cast<size_t>(index) < records.size(); ++index) {
+        const FreeRecord& record = records[static_cast<size_t>(index)];
+        if (!record) continue;
+        if (record->initOdds != usedInitOdd) {
+            usedInitOdd = record->initOdds;
+            // One chili flew per step above x1, as many as the screen has cells.
+            int32_t cells = 0;
+            for (const auto& reel : spin.FreeRoundScreen(index)) cells += static_cast<int32_t>(reel.size());
+            last = Presented{usedInitOdd, std::min(usedInitOdd - 1, cells), true};
+        }
+        if (record->odds != currentOdds && record->odds != record->initOdds) {
+            currentOdds = record->odds;
+            int32_t chilies = 0;
+            for (const auto& reel : spin.FreeRoundScreen(index))
+                chilies += static_cast<int32_t>(std::count(reel.begin(), reel.end(), chiliSymbolID));
+            last = Presented{currentOdds, chilies, false};
+        }
+    }
+    return last;
 }
 
 void FeatureProxy::ResetProxy() {

@@ -41,6 +41,17 @@ public:
     std::vector<engine::Vector2> GetPowerChiliPositions();
     void ResetProxy();
 
+    // What the display shows once a round has presented: the multiplier and the chilies that led
+    // to it, of the power bonus or of a raise; none before any presentation.
+    struct Presented {
+        int32_t multiplier = 1;
+        int32_t chilies = 0;
+        bool power = false;
+    };
+    // Takes the free rounds of `spin`'s reply before round index `resumed` as presented, as a free
+    // game left in play comes back: the multipliers they reached, from their records and screens.
+    std::optional<Presented> Resume(const SpinProxy& spin, int32_t resumed);
+
     // The records of every free round of `reply`, read once per reply.
     const std::vector<FreeRecord>& FreeRoundRecords(const std::shared_ptr<Protocol::SpinResponseEntity>& reply);
     // An extend info read as the record; none, logged, when it does not read. A multiplier below 1

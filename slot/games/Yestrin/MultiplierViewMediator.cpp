@@ -2,6 +2,7 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/models/RecoveryProxyEvent.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/games/Yestrin/FeatureEvent.h"
 #include "slot/games/Yestrin/FeatureSound.h"
@@ -18,6 +19,13 @@ void MultiplierViewMediator::OnStartBoardComplete() {
     if (!view) return;
     view->ShowFrame();
     view->SetMultiplierSprite(featureProxy ? featureProxy->currentOdds : 1, true);
+}
+
+void MultiplierViewMediator::OnFreeGameResume() {
+    if (!view || !featureProxy || !spinProxy || !recoveryProxy) return;
+    const auto presented = featureProxy->Resume(*spinProxy, recoveryProxy->recoveryInfo.freeResultIndex);
+    view->ShowFrame();
+    view->SetMultiplierSprite(presented ? presented->multiplier : 1, !presented);
 }
 
 void MultiplierViewMediator::OnCompleteBoardShow() {
@@ -54,8 +62,12 @@ ENGINE_TYPE(Korvane::Slot::Yestrin::MultiplierViewMediator, "Korvane.Slot.Yestri
     type.Base<Korvane::IMediator>()
         .Field("featureProxy", &MultiplierViewMediator::featureProxy, {{"inject"}})
         .Field("soundService", &MultiplierViewMediator::soundService, {{"inject"}})
+        .Field("spinProxy", &MultiplierViewMediator::spinProxy, {{"inject"}})
+        .Field("recoveryProxy", &MultiplierViewMediator::recoveryProxy, {{"inject"}})
         .Method("OnStartBoardComplete", &MultiplierViewMediator::OnStartBoardComplete,
                 {MessageListenerAttribute(FreeBoardEvent::ON_START_BOARD_COMPLETE)})
+        .Method("OnFreeGameResume", &MultiplierViewMediator::OnFreeGameResume,
+                {MessageListenerAttribute(Korvane::Slot::RecoveryProxyEvent::ON_FREE_GAME_RESUME)})
         .Method("OnCompleteBoardShow", &MultiplierViewMediator::OnCompleteBoardShow,
                 {MessageListenerAttribute(FreeBoardEvent::REQUEST_SHOW_COMPLETE_BOARD)})
         .Method("RequestPlayMultiplier", &MultiplierViewMediator::RequestPlayMultiplier,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "slot/framework/bases/IMediator.h"
+#include "slot/framework/models/RecoveryProxy.h"
+#include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/ui/KeptViewMediator.h"
 #include "slot/games/Yestrin/FeatureProxy.h"
@@ -15,10 +17,14 @@ namespace Korvane::Slot::Yestrin {
 // waiting for it goes on.
 class MultiplierViewMediator : public KeptViewMediator<IMediator, MultiplierView> {
 public:
-    std::shared_ptr<FeatureProxy> featureProxy;  // injected
-    std::shared_ptr<SoundService> soundService;  // injected
+    std::shared_ptr<FeatureProxy> featureProxy;    // injected
+    std::shared_ptr<SoundService> soundService;    // injected
+    std::shared_ptr<SpinProxy> spinProxy;          // injected
+    std::shared_ptr<RecoveryProxy> recoveryProxy;  // injected
 
     void OnStartBoardComplete();
+    // A free game left in play comes back showing the multiplier its rounds reached.
+    void OnFreeGameResume();
     void OnCompleteBoardShow();
     void RequestPlayMultiplier();
     void RequestPlayPowerMultiplier();

@@ -71,6 +71,12 @@ void SmallYestrinView::EndReaction() {
 
 int32_t SmallYestrinView::FlyingChilies() const { return arrivingChili_ + arrivingPower_; }
 
+void SmallYestrinView::ShowCaught(int32_t chilies, bool power, int32_t multiplier) {
+    caught_ = chilies;
+    caughtPower_ = power;
+    caughtTo_ = multiplier;
+}
+
 void SmallYestrinView::Fly(int32_t reel, int32_t row, bool power) {
     (power ? arrivingPower_ : arrivingChili_) += 1;
     caught_ = FlyingChilies();

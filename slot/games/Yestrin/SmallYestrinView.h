@@ -48,6 +48,8 @@ public:
     void PlayFlyChili(int32_t reel, int32_t row) { Fly(reel, row, false); }
     void PlayPowerFlyChili(int32_t reel, int32_t row) { Fly(reel, row, true); }
     int32_t FlyingChilies() const;
+    // The last presentation's chilies as a resumed free game shows them, none flying.
+    void ShowCaught(int32_t chilies, bool power, int32_t multiplier);
 
     // "Yestrin: breathes fire", "chilies: 2 caught, the multiplier rises to x4", "chilies: 2 flying
     // to Yestrin".

@@ -2,6 +2,7 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/models/RecoveryProxyEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/games/Yestrin/FeatureClip.h"
@@ -22,6 +23,17 @@ void SmallYestrinViewMediator::OnStartBoardComplete() {
     if (!view) return;
     view->Show();
     view->PlayIdleClip(FeatureClip::YESTRIN_IDLE);
+}
+
+void SmallYestrinViewMediator::OnFreeGameResume() {
+    if (!view || !featureProxy || !spinProxy || !recoveryProxy) return;
+    const auto presented = featureProxy->Resume(*spinProxy, recoveryProxy->recoveryInfo.freeResultIndex);
+    view->Show();
+    if (!presented) return view->PlayIdleClip(FeatureClip::YESTRIN_IDLE);
+    const Reaction reaction = presented->power ? PowerReaction(presented->multiplier)
+                                               : ChiliReaction(presented->multiplier, presented->chilies);
+    view->PlayIdleClip(reaction.idle);
+    view->ShowCaught(presented->chilies, presented->power, presented->multiplier);
 }
 
 void SmallYestrinViewMediator::OnCompleteBoardShow() {
@@ -121,10 +133,14 @@ ENGINE_TYPE(Korvane::Slot::Yestrin::SmallYestrinViewMediator, "Korvane.Slot.Yest
         .Field("featureProxy", &SmallYestrinViewMediator::featureProxy, {{"inject"}})
         .Field("reelProxy", &SmallYestrinViewMediator::reelProxy, {{"inject"}})
         .Field("soundService", &SmallYestrinViewMediator::soundService, {{"inject"}})
+        .Field("spinProxy", &SmallYestrinViewMediator::spinProxy, {{"inject"}})
+        .Field("recoveryProxy", &SmallYestrinViewMediator::recoveryProxy, {{"inject"}})
         .Method("OnSymbolSetup", &SmallYestrinViewMediator::OnSymbolSetup,
                 {MessageListenerAttribute(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP)})
         .Method("OnStartBoardComplete", &SmallYestrinViewMediator::OnStartBoardComplete,
                 {MessageListenerAttribute(FreeBoardEvent::ON_START_BOARD_COMPLETE)})
+        .Method("OnFreeGameResume", &SmallYestrinViewMediator::OnFreeGameResume,
+                {MessageListenerAttribute(Korvane::Slot::RecoveryProxyEvent::ON_FREE_GAME_RESUME)})
         .Method("OnCompleteBoardShow", &SmallYestrinViewMediator::OnCompleteBoardShow,
                 {MessageListenerAttribute(FreeBoardEvent::REQUEST_SHOW_COMPLETE_BOARD)})
         .Method("RequestGetChili", &SmallYestrinViewMediator::RequestGetChili,

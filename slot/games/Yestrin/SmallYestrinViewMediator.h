@@ -2,6 +2,8 @@
 
 #include "engine/runtime/Vector.h"
 #include "slot/framework/bases/IMediator.h"
+#include "slot/framework/models/RecoveryProxy.h"
+#include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/ui/KeptViewMediator.h"
@@ -26,13 +28,17 @@ public:
         const char* idle;
     };
 
-    std::shared_ptr<FeatureProxy> featureProxy;  // injected
-    std::shared_ptr<ReelProxy> reelProxy;        // injected
-    std::shared_ptr<SoundService> soundService;  // injected
-    int32_t chiliCount = 0;                      // chilies still to arrive
+    std::shared_ptr<FeatureProxy> featureProxy;    // injected
+    std::shared_ptr<ReelProxy> reelProxy;          // injected
+    std::shared_ptr<SoundService> soundService;    // injected
+    std::shared_ptr<SpinProxy> spinProxy;          // injected
+    std::shared_ptr<RecoveryProxy> recoveryProxy;  // injected
+    int32_t chiliCount = 0;                        // chilies still to arrive
 
     void OnSymbolSetup();
     void OnStartBoardComplete();
+    // A free game left in play comes back with Yestrin as its last presentation left him.
+    void OnFreeGameResume();
     void OnCompleteBoardShow();
     void RequestGetChili();
     void RequestGetPowerChili();

@@ -4,6 +4,7 @@
 #include "app/bridge/GameLoadFailure.h"
 #include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
+#include "bingo/common/PatternBingoModel.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "data/LobbyShellHooks.h"
@@ -47,7 +48,7 @@ std::vector<Hook> EveryLobbyHook() {
     const LobbyStageHooks& stage = LobbyStageHooks::Instance();
     static_assert(Lists<LobbyStageHooks>(21), "list every LobbyStageHooks member below");
     const LobbyPanelHooks& panels = LobbyPanelHooks::Instance();
-    static_assert(Lists<LobbyPanelHooks>(19), "list every LobbyPanelHooks member below");
+    static_assert(Lists<LobbyPanelHooks>(20), "list every LobbyPanelHooks member below");
     const PanelManagerHooks& manager = PanelManager::Hooks();
     static_assert(Lists<PanelManagerHooks>(24), "list every PanelManagerHooks member below");
     const LobbyShellHooks& shell = LobbyShellHooks::Instance();
@@ -95,6 +96,7 @@ std::vector<Hook> EveryLobbyHook() {
         HOOK(panels, initQuestsButton),
         HOOK(panels, buyProduct),
         HOOK(panels, keepFeaturePurchase),
+        HOOK(panels, featurePurchaseWaiting),
         HOOK(panels, playRewardVideo),
 
         HOOK(manager, isDoForceLogout),
@@ -225,6 +227,12 @@ TEST_F(LobbyWiringTest, TheGameServerOfEveryLinkedTitleIsRegisteredAtStartUp) {
     EXPECT_EQ(BingoGameServers::Registered(),
               (std::vector<GameType>{GameType::Tovenar, GameType::Quenmoor, GameType::Birrolet, GameType::Halvane,
                                      GameType::Fennick, GameType::Mirazel}));
+}
+
+// A title's model joins by the same start-up calls as its game server: the game scene finds a
+// model for every title the host can deal.
+TEST_F(LobbyWiringTest, TheModelOfEveryLinkedTitleIsRegisteredAtStartUp) {
+    EXPECT_EQ(RIZori::PatternBingoModel::RegisteredTitles(), BingoGameServers::Registered());
 }
 
 TEST_F(LobbyWiringTest, EveryLobbyHookIsInstalledOnceTheLobbyIsUp) {

@@ -23,9 +23,10 @@ engine::Coroutine GoogleTranslateExample::Series() {
         const engine::CoroutineHandle request = translator.Translate(step.text, step.from, step.to);
         if (!request.IsEmpty()) co_yield request;
         // A reply without a translation leaves the last one; the log says so.
-        engine::Log::Info("GoogleTranslateExample", translator.result()
-                                                        ? *translator.result()
-                                                        : std::string("(no translation of ") + step.text + ")");
+        const std::string result =
+            translator.result() ? *translator.result() : std::string("(no translation of ") + step.text + ")";
+        engine::Log::Info("GoogleTranslateExample", result);
+        results_.push_back(std::string(step.text) + ": " + result);
     }
 }
 

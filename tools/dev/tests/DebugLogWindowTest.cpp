@@ -23,10 +23,8 @@ protected:
         engine::Log::SetConsoleEnabled(false);
     }
     void TearDown() override {
-        engine::Engine::Reset();
-        engine::BuildFlags::SetDebugBuild(false);
-        engine::Log::SetConsoleEnabled(true);
         EngineFixture::TearDown();
+        engine::BuildFlags::SetDebugBuild(false);
     }
     static std::vector<std::string> ListTexts(const DebugLogWindow& window) {
         std::vector<std::string> texts;

@@ -152,12 +152,17 @@ TEST_F(ExamplesTest, TheTranslationSeriesRunsEachStepAfterTheLastAndSaysWhenNone
     });
     const std::string url = Url();
     Molvek::Utils::GoogleTranslate::SetServiceUrl(url.substr(0, url.size() - 1));
-    engine::GameObject::Create("Translate")->AddComponent<GoogleTranslateExample>();
+    auto* example = engine::GameObject::Create("Translate")->AddComponent<GoogleTranslateExample>();
     ASSERT_TRUE(RunUntil([this] { return Messages("GoogleTranslateExample").size() == 6; }));
     EXPECT_EQ(Messages("GoogleTranslateExample"),
               (std::vector<std::string>{"(no translation of haha)", "(no translation of haha)", "en of 早安",
                                         "ja of 早安", "zh-TW of おはよう", "zh-CN of 繁簡轉換"}));
     EXPECT_EQ(Bodies().size(), 6u);
+    // What the developer panel shows of it, step by step.
+    EXPECT_EQ(example->results(),
+              (std::vector<std::string>{"haha: (no translation of haha)", "haha: (no translation of haha)",
+                                        "早安: en of 早安", "早安: ja of 早安", "おはよう: zh-TW of おはよう",
+                                        "繁簡轉換: zh-CN of 繁簡轉換"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/devserver/services/SocialService.h"
 
+#include "bingo/base/BingoProtocol.h"
 #include "engine/runtime/Crypto.h"
 #include "net/DataStruct/FriendService.h"
 #include "net/DataStruct/LoginService.h"
@@ -13,6 +14,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace devserver {
@@ -213,7 +215,7 @@ LobbyReply BindAccount(const LobbyService::PlayerCall& call) {
         if (owner->ssid != call.account.ssid)
             return Refuse(LobbyStatus::RequestRefused, "the social-network account has an account of its own");
     } else {
-        call.store.BindIdentity(call.account.ssid, identity);
+        call.store.BindIdentity(call.account.ssid, identity, request.loginPlatform);
     }
     DS::LoginService_BindAccount_Response reply;
     reply.account = call.account.account;
@@ -407,25 +409,31 @@ private:
         const size_t at = kind.unlock >= 101 ? 0 : 1;
         return kind.param.size() > at && kind.param[at].is_number_integer() ? kind.param[at].get<int64_t>() : 0;
     }
+    // The bingo title's number of a round reported under its game type's name, as the bingo host
+    // names it; none for a slot machine type.
+    static std::optional<int32_t> BingoTitle(const std::string& game) {
+        using BingoProtocol::GameType;
+        const std::optional<GameType> type = BingoProtocol::GameTypeFromName(game);
+        if (!type || *type == GameType::ALL_GAME || *type == GameType::TOTAL_GAMES) return std::nullopt;
+        return static_cast<int32_t>(*type);
+    }
     // What one round adds to a quest of `kind`: the bingo titles count by their number, 0 is any game.
     static int64_t Advance(const Kind& kind, const LobbyService::Play& play) {
-        static const std::map<std::string, int32_t, std::less<>> bingoTitles{
-            {"Tovenar", 3}, {"Quenmoor", 5}, {"Birrolet", 6}, {"Halvane", 7}, {"Fennick", 9}, {"Mirazel", 11}};
-        const auto title = bingoTitles.find(play.game);
+        const std::optional<int32_t> title = BingoTitle(play.game);
         const int32_t game =
             kind.param.size() > 0 && kind.param[0].is_number_integer() ? kind.param[0].get<int32_t>() : -1;
-        if (kind.unlock >= 101 || (game != 0 && (title == bingoTitles.end() || title->second != game))) return 0;
+        if (kind.unlock >= 101 || (game != 0 && title != game)) return 0;
         switch (kind.unlock) {
-            case 1: return play.win;                            // credit won
-            case 2: return play.bet;                            // credit spent
-            case 3: return title != bingoTitles.end() ? 1 : 0;  // bingo rounds
-            case 4: {                                           // rounds winning at least the condition
+            case 1: return play.win;       // credit won
+            case 2: return play.bet;       // credit spent
+            case 3: return title ? 1 : 0;  // bingo rounds
+            case 4: {                      // rounds winning at least the condition
                 const int64_t condition =
                     kind.param.size() > 2 && kind.param[2].is_number_integer() ? kind.param[2].get<int64_t>() : 0;
                 return play.win >= condition && play.win > 0 ? 1 : 0;
             }
-            case 8: return title == bingoTitles.end() ? 1 : 0;  // slot spins
-            default: return 0;                                  // not told by a round
+            case 8: return title ? 0 : 1;  // slot spins
+            default: return 0;             // not told by a round
         }
     }
     // The player's quests, the daily part started afresh on a new day.

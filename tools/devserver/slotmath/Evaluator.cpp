@@ -1,20 +1,27 @@
 #include "tools/devserver/slotmath/Evaluator.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace slotmath {
 
 // The scatter count reads the screen eight cells to a word, the first cell in the low byte.
 static_assert(std::endian::native == std::endian::little);
 
-FlatStrips::FlatStrips(const StripSet& strips) {
+FlatStrips::FlatStrips(const StripSet& strips, int32_t rows) {
+    const size_t tail = static_cast<size_t>(std::max(rows - 1, 0));
     for (const auto& table : strips.tables) {
         reels = static_cast<int32_t>(table.size());
         for (const auto& strip : table) {
             offsets.push_back(static_cast<uint32_t>(symbols.size()));
             lengths.push_back(static_cast<uint32_t>(strip.size()));
-            for (int32_t symbol : strip) symbols.push_back(static_cast<uint8_t>(symbol));
+            for (size_t i = 0; i < strip.size() + tail; ++i)
+                symbols.push_back(static_cast<uint8_t>(strip[i % strip.size()]));
         }
     }
 }
@@ -33,6 +40,24 @@ Evaluator::Evaluator(const SlotMath& math)
         for (int32_t reel = 0; reel < reels_; ++reel)
             lineCells_.push_back(static_cast<uint8_t>(reel * rows_ + line[static_cast<size_t>(reel)]));
     for (const auto& odds : math.payTable) pay_.insert(pay_.end(), odds.begin(), odds.end());
+    if (ways_)
+        shape_ = reels_ == 5 && rows_ == 3 ? Shape::Ways5x3 : reels_ == 5 && rows_ == 4 ? Shape::Ways5x4 : Shape::Ways;
+    else
+        shape_ = reels_ == 5 && rows_ == 3   ? Shape::Lines5x3
+                 : reels_ == 5               ? Shape::Lines5
+                 : reels_ == 3 && rows_ == 3 ? Shape::Lines3x3
+                                             : Shape::Lines;
+    symbolMask_ = symbolCount_ >= 64 ? ~uint64_t{0} : (uint64_t{1} << symbolCount_) - 1;
+    fewestPaying_ = reels_;
+    for (int32_t s = 0; s < symbolCount_; ++s) {
+        if (s == scatter_ || ((wildMask_ >> s) & 1u)) continue;
+        for (int32_t count = 0; count <= reels_; ++count)
+            if (Pay(s, count) != 0) {
+                payingMask_ |= uint64_t{1} << s;
+                fewestPaying_ = std::min(fewestPaying_, count);
+                break;
+            }
+    }
 }
 
 Round Evaluator::NewRound() const {
@@ -54,31 +79,83 @@ void Evaluator::Fill(const FlatStrips& strips, int32_t table, Round& round) cons
         }
         return;
     }
-    for (int32_t reel = 0; reel < reels_; ++reel) {
-        const uint8_t* strip = &strips.symbols[strips.offsets[first + static_cast<size_t>(reel)]];
-        const uint32_t length = strips.lengths[first + static_cast<size_t>(reel)];
-        uint32_t position = static_cast<uint32_t>(round.stops[static_cast<size_t>(reel)]);
-        uint8_t* cells = &round.screen[static_cast<size_t>(reel * rows_)];
-        for (int32_t row = 0; row < rows_; ++row) {
-            cells[row] = strip[position];
-            if (++position == length) position = 0;
-        }
+    if (rows_ == 3)
+        FillColumns<3>(strips, first, round);
+    else if (rows_ == 4)
+        FillColumns<4>(strips, first, round);
+    else
+        FillColumns<0>(strips, first, round);
+}
+
+template <int32_t Rows>
+void Evaluator::FillColumns(const FlatStrips& strips, size_t first, Round& round) const {
+    // Locals: every byte written to the screen could otherwise alias them.
+    const int32_t reels = reels_;
+    const int32_t rows = Rows > 0 ? Rows : rows_;
+    const uint8_t* symbols = strips.symbols.data();
+    const uint32_t* offsets = strips.offsets.data() + first;
+    for (int32_t reel = 0; reel < reels; ++reel) {
+        const uint8_t* strip = symbols + offsets[reel] + static_cast<uint32_t>(round.stops[static_cast<size_t>(reel)]);
+        std::memcpy(&round.screen[static_cast<size_t>(reel * rows)], strip, static_cast<size_t>(rows));
     }
 }
 
-void Evaluator::Evaluate(Round& round, int64_t unit, int64_t totalBet, int32_t multiplier) const {
+void Evaluator::Evaluate(Round& round, int64_t unit, int64_t totalBet, int32_t multiplier, bool listWins) const {
+    if (listWins)
+        EvaluateShape<true>(round, unit, totalBet, multiplier);
+    else
+        EvaluateShape<false>(round, unit, totalBet, multiplier);
+}
+
+template <bool List>
+void Evaluator::EvaluateShape(Round& round, int64_t unit, int64_t totalBet, int32_t multiplier) const {
+    switch (shape_) {
+        case Shape::Lines5x3: return EvaluateAs<false, 5, 3, List>(round, unit, totalBet, multiplier);
+        case Shape::Lines5: return EvaluateAs<false, 5, 0, List>(round, unit, totalBet, multiplier);
+        case Shape::Lines3x3: return EvaluateAs<false, 3, 3, List>(round, unit, totalBet, multiplier);
+        case Shape::Lines: return EvaluateAs<false, 0, 0, List>(round, unit, totalBet, multiplier);
+        case Shape::Ways5x3: return EvaluateAs<true, 5, 3, List>(round, unit, totalBet, multiplier);
+        case Shape::Ways5x4: return EvaluateAs<true, 5, 4, List>(round, unit, totalBet, multiplier);
+        case Shape::Ways: return EvaluateAs<true, 0, 0, List>(round, unit, totalBet, multiplier);
+    }
+}
+
+template <bool Ways, int32_t Reels, int32_t Rows, bool List>
+void Evaluator::EvaluateAs(Round& round, int64_t unit, int64_t totalBet, int32_t multiplier) const {
     round.lineWins.clear();
     round.wayWins.clear();
     round.lineWin = round.wayWin = round.scatterWin = 0;
     round.scatterCount = 0;
     round.scatterCells = 0;
     if (scatter_ >= 0) {
-        // Eight cells at a time: each byte equal to the scatter marks its cell, and the screen's
-        // bytes past the last cell are masked off.
-        const int32_t cells = rows_ * reels_;
-        const uint64_t repeated = uint64_t{0x0101010101010101} * static_cast<uint8_t>(scatter_);
+        const int32_t cells = (Reels > 0 ? Reels : reels_) * (Rows > 0 ? Rows : rows_);
         uint64_t scatterCells = 0;
         int32_t count = 0;
+#if defined(__SSE2__)
+        // Sixteen cells at a time: a byte mask of the cells equal to the scatter, its bits one per
+        // cell, and its ones summed; the screen's bytes past the last cell are masked off.
+        const __m128i repeated = _mm_set1_epi8(static_cast<char>(scatter_));
+        const __m128i one = _mm_set1_epi8(1);
+        __m128i sums = _mm_setzero_si128();
+        for (int32_t at = 0; at < cells; at += 16) {
+            const __m128i word =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(&round.screen[static_cast<size_t>(at)]));
+            __m128i hits = _mm_cmpeq_epi8(word, repeated);
+            if (cells - at < 16) {
+                // Keep the first cells - at bytes.
+                alignas(16) static constexpr uint8_t kFirst[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                                   0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+                hits =
+                    _mm_and_si128(hits, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kFirst + 16 - (cells - at))));
+            }
+            scatterCells |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(hits))) << at;
+            sums = _mm_add_epi64(sums, _mm_sad_epu8(_mm_and_si128(hits, one), _mm_setzero_si128()));
+        }
+        count = _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+#else
+        // Eight cells at a time: each byte equal to the scatter marks its cell, and the screen's
+        // bytes past the last cell are masked off.
+        const uint64_t repeated = uint64_t{0x0101010101010101} * static_cast<uint8_t>(scatter_);
         for (int32_t at = 0; at < cells; at += 8) {
             uint64_t word;
             std::memcpy(&word, &round.screen[static_cast<size_t>(at)], sizeof word);
@@ -91,6 +168,7 @@ void Evaluator::Evaluate(Round& round, int64_t unit, int64_t totalBet, int32_t m
             scatterCells |= ((hits * uint64_t{0x0102040810204080}) >> 56) << at;
             count += static_cast<int32_t>((hits * uint64_t{0x0101010101010101}) >> 56);
         }
+#endif
         round.scatterCount = count;
         round.scatterCells = scatterCells;
         if (scatterLines_ && count > 0) CountScattersByLine(round);
@@ -98,10 +176,10 @@ void Evaluator::Evaluate(Round& round, int64_t unit, int64_t totalBet, int32_t m
         const int32_t counted = count < reels_ ? count : reels_;
         round.scatterWin = int64_t{Pay(scatter_, counted)} * totalBet * multiplier;
     }
-    if (ways_)
-        EvaluateWays(round, unit, multiplier);
+    if constexpr (Ways)
+        EvaluateWays<Reels, Rows, List>(round, unit, multiplier);
     else
-        EvaluateLines(round, unit, multiplier);
+        EvaluateLines<Reels, List>(round, unit, multiplier);
 }
 
 void Evaluator::CountScattersByLine(Round& round) const {
@@ -126,9 +204,10 @@ void Evaluator::CountScattersByLine(Round& round) const {
     round.scatterCells = bestCells;
 }
 
+template <int32_t Reels, bool List>
 void Evaluator::EvaluateLines(Round& round, int64_t unit, int32_t multiplier) const {
     // Members in locals: the win list's writes could otherwise alias them and force reloads.
-    const int32_t reels = reels_;
+    const int32_t reels = Reels > 0 ? Reels : reels_;
     const int32_t scatter = scatter_;
     const uint64_t wildMask = wildMask_;
     const int32_t* pay = pay_.data();
@@ -157,40 +236,56 @@ void Evaluator::EvaluateLines(Round& round, int64_t unit, int32_t multiplier) co
             count = wilds;
             odds = pay[first * payStride + wilds];
         }
-        if (odds == 0) continue;
+        // Few lines win: the record's store stays out of the loop's hot path.
+        if (odds == 0) [[likely]]
+            continue;
         const int64_t win = int64_t{odds} * unit * multiplier;
-        round.lineWins.push_back({static_cast<int32_t>(line), symbol, count, odds, win});
+        if constexpr (List) round.lineWins.push_back({static_cast<int32_t>(line), symbol, count, odds, win});
         total += win;
     }
     round.lineWin = total;
 }
 
+template <int32_t Reels, int32_t Rows, bool List>
 void Evaluator::EvaluateWays(Round& round, int64_t unit, int32_t multiplier) const {
+    const int32_t reels = Reels > 0 ? Reels : reels_;
+    const int32_t rows = Rows > 0 ? Rows : rows_;
+    const uint64_t wildMask = wildMask_;
     const uint8_t* screen = round.screen.data();
-    for (int32_t symbol = 0; symbol < symbolCount_; ++symbol) {
-        if (symbol == scatter_ || IsWild(symbol)) continue;
+    // Bit per symbol each reel stands for: those it shows, or every one where it shows a wild.
+    std::array<uint64_t, kMaxReels> shows{};
+    for (int32_t reel = 0; reel < reels; ++reel) {
+        uint64_t symbols = 0;
+        for (int32_t row = 0; row < rows; ++row) symbols |= uint64_t{1} << screen[reel * rows + row];
+        shows[static_cast<size_t>(reel)] = (symbols & wildMask) ? symbolMask_ : symbols;
+    }
+    // A symbol missing from one of the reels before the fewest any symbol pays for cannot pay.
+    uint64_t candidates = payingMask_;
+    for (int32_t reel = 0; reel < fewestPaying_; ++reel) candidates &= shows[static_cast<size_t>(reel)];
+    int64_t total = 0;
+    for (; candidates != 0; candidates &= candidates - 1) {
+        const int32_t symbol = std::countr_zero(candidates);
+        const uint64_t matching = (uint64_t{1} << symbol) | wildMask;
         int32_t ways = 1;
-        int32_t reels = 0;
+        int32_t matched = 0;
         uint64_t cells = 0;
-        for (int32_t reel = 0; reel < reels_; ++reel) {
+        for (; matched < reels && ((shows[static_cast<size_t>(matched)] >> symbol) & 1u); ++matched) {
             int32_t matches = 0;
-            for (int32_t row = 0; row < rows_; ++row) {
-                const int32_t cell = reel * rows_ + row;
-                if (screen[cell] == symbol || IsWild(screen[cell])) {
-                    ++matches;
-                    cells |= uint64_t{1} << cell;
-                }
+            for (int32_t row = 0; row < rows; ++row) {
+                const int32_t cell = matched * rows + row;
+                const uint64_t hit = (matching >> screen[cell]) & 1u;
+                matches += static_cast<int32_t>(hit);
+                cells |= hit << cell;
             }
-            if (matches == 0) break;
             ways *= matches;
-            ++reels;
         }
-        const int32_t odds = Pay(symbol, reels);
+        const int32_t odds = Pay(symbol, matched);
         if (odds == 0) continue;
         const int64_t win = int64_t{odds} * ways * unit * multiplier;
-        round.wayWins.push_back({symbol, reels, ways, odds, win, cells});
-        round.wayWin += win;
+        if constexpr (List) round.wayWins.push_back({symbol, matched, ways, odds, win, cells});
+        total += win;
     }
+    round.wayWin = total;
 }
 
 }  // namespace slotmath

@@ -5,6 +5,14 @@
 
 namespace slotmath {
 
+// One address per type, the same in every library of the program: how a mechanic's struct is found
+// among those of other mechanics.
+template <class T>
+const void* MechanicKey() {
+    static const char key = 0;
+    return &key;
+}
+
 // The parsed parameters of mechanics that keep their parameter struct in their own file, found by
 // its type. Filled while the math file is read, const after: copies of a title's math share them.
 class MechanicParameters {
@@ -14,25 +22,18 @@ public:
     Parameters& Add() {
         auto parameters = std::make_shared<Parameters>();
         Parameters& added = *parameters;
-        entries_.push_back({Key<Parameters>(), std::move(parameters)});
+        entries_.push_back({MechanicKey<Parameters>(), std::move(parameters)});
         return added;
     }
     // The title's `Parameters`, or null when its math does not hold the mechanic.
     template <class Parameters>
     const Parameters* Find() const {
         for (const Entry& entry : entries_)
-            if (entry.key == Key<Parameters>()) return static_cast<const Parameters*>(entry.value.get());
+            if (entry.key == MechanicKey<Parameters>()) return static_cast<const Parameters*>(entry.value.get());
         return nullptr;
     }
 
 private:
-    // One address per type, the same in every library of the program.
-    template <class Parameters>
-    static const void* Key() {
-        static const char key = 0;
-        return &key;
-    }
-
     struct Entry {
         const void* key;
         std::shared_ptr<const void> value;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 namespace slotmath {
 
@@ -25,6 +27,12 @@ std::vector<const MechanicPlay*> PlaysOf(const SlotMath& math) {
     std::sort(plays.begin(), plays.end(),
               [](const MechanicPlay* a, const MechanicPlay* b) { return std::strcmp(a->name, b->name) < 0; });
     return plays;
+}
+
+bool Holds(const SlotMath& math, const char* play) {
+    for (const MechanicPlay& registered : PlayRegistry())
+        if (std::strcmp(registered.name, play) == 0) return registered.active(math);
+    throw std::logic_error(std::string("no slot mechanic plays \"") + play + "\"");
 }
 
 MechanicPlayRegistration::MechanicPlayRegistration(MechanicPlay play) { PlayRegistry().push_back(std::move(play)); }

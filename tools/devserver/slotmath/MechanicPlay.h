@@ -112,6 +112,8 @@ struct MechanicPlay {
     // The game settings' "baseGameExtendSetting" and "freeGameExtendSetting".
     RecordWriter<ReplyJson (*)(const SlotMath& math)> baseSetting{};
     RecordWriter<ReplyJson (*)(const SlotMath& math)> freeSetting{};
+    // Its steps read the rounds' win lists, which are then listed for every caller.
+    bool readsWins = false;
 };
 
 // Every registered mechanic's play.
@@ -119,6 +121,10 @@ const std::vector<MechanicPlay>& MechanicPlays();
 
 // The plays a title's math holds, by name.
 std::vector<const MechanicPlay*> PlaysOf(const SlotMath& math);
+// Whether a title's math holds the play of this name (for a parser, as far as the mechanics read
+// before it have filled the math); a name no mechanic registers is a build fault and throws
+// std::logic_error.
+bool Holds(const SlotMath& math, const char* play);
 
 // The writer a title's plays choose by `member`, or null.
 template <class Writer>

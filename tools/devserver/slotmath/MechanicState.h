@@ -1,7 +1,12 @@
 #pragma once
 
+#include "tools/devserver/slotmath/MechanicParameters.h"
+
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <new>
+#include <stdexcept>
 #include <type_traits>
 
 namespace slotmath {
@@ -39,6 +44,46 @@ private:
     }
 
     alignas(std::max_align_t) std::byte room_[kRoom];
+};
+
+// What the mechanics of a title keep of one free round for its records: a room for each mechanic
+// that keeps one, found by the type of its struct, so that the mechanics of a title each keep their
+// own. A round starts with none.
+class MechanicRecords {
+public:
+    static constexpr size_t kRooms = 4;
+
+    // The mechanic's struct for this round, started anew.
+    template <class Record>
+    Record& Start() {
+        const void* key = MechanicKey<Record>();
+        size_t at = 0;
+        while (at < used_ && keys_[at] != key) ++at;
+        if (at == kRooms) throw std::logic_error("more mechanics keep a free round's record than it has rooms for");
+        if (at == used_) keys_[used_++] = key;
+        return rooms_[at].Start<Record>();
+    }
+    // The struct Start made this round, or null.
+    template <class Record>
+    const Record* Find() const {
+        for (size_t at = 0; at < used_; ++at)
+            if (keys_[at] == MechanicKey<Record>()) return &rooms_[at].Of<Record>();
+        return nullptr;
+    }
+    template <class Record>
+    const Record& Of() const {
+        if (const Record* record = Find<Record>()) return *record;
+        throw std::logic_error("a mechanic reads a round's record it did not keep");
+    }
+    template <class Record>
+    Record& Of() {
+        return const_cast<Record&>(static_cast<const MechanicRecords&>(*this).Of<Record>());
+    }
+
+private:
+    std::array<const void*, kRooms> keys_{};
+    std::array<MechanicState, kRooms> rooms_;
+    size_t used_ = 0;
 };
 
 }  // namespace slotmath

@@ -3,6 +3,7 @@
 #include "tools/devserver/slotmath/MechanicPlay.h"
 
 #include <algorithm>
+#include <span>
 
 namespace slotmath {
 
@@ -10,6 +11,8 @@ void FreeGame::ClearRounds() {
     for (FreeRound& free : rounds) {
         spareLineWins_.push_back(std::move(free.round.lineWins));
         spareWayWins_.push_back(std::move(free.round.wayWins));
+        free.round.cascade.clear();
+        spareCascades_.push_back(std::move(free.round.cascade));
     }
     rounds.clear();
 }
@@ -22,15 +25,21 @@ FreeRound& FreeGame::AddRound(const Evaluator& evaluator) {
     }
     free.round.lineWins = std::move(spareLineWins_.back());
     free.round.wayWins = std::move(spareWayWins_.back());
+    free.round.cascade = std::move(spareCascades_.back());
     spareLineWins_.pop_back();
     spareWayWins_.pop_back();
+    spareCascades_.pop_back();
     free.round.lineWins.clear();
     free.round.wayWins.clear();
     return free;
 }
 
 SlotGame::SlotGame(SlotMath math)
-    : math_(std::move(math)), evaluator_(math_), base_(math_.base), free_(math_.free), plays_(PlaysOf(math_)) {
+    : math_(std::move(math)),
+      evaluator_(math_),
+      base_(math_.base, math_.rows),
+      free_(math_.free, math_.rows),
+      plays_(PlaysOf(math_)) {
     if (plays_.size() > kMostPlays)
         throw MathError(math_.machineType + ": more than " + std::to_string(kMostPlays) + " mechanics in one title");
     // Two mechanics that each own the free rounds' scatters, or each pay a screen on, would undo
@@ -51,6 +60,7 @@ SlotGame::SlotGame(SlotMath math)
         }
         for (const SpinStep& step : play.spinSteps)
             spinSteps_[static_cast<size_t>(step.point)].push_back({step.run, step.order});
+        readsWins_ = readsWins_ || play.readsWins;
         if (play.payOn) {
             if (payOnOwner) refuse(payOnOwner, play, "pay a screen on");
             payOnOwner = play.name;
@@ -71,16 +81,16 @@ int32_t SlotGame::DrawTable(SpinRandom& random, const StripSet& strips) const {
 }
 
 void SlotGame::DrawStops(SpinRandom& random, const FlatStrips& strips, int32_t table, Round& round) const {
-    const size_t first = static_cast<size_t>(table * strips.reels);
     // A one-cell reel k stands in column k mod reels and draws on that column's strip.
-    for (int32_t reel = 0; reel < math_.StoppingReels(); ++reel)
-        round.stops[static_cast<size_t>(reel)] =
-            static_cast<int32_t>(random.Below(strips.lengths[first + static_cast<size_t>(reel % math_.reels)]));
+    random.BelowEach(std::span<const uint32_t>(&strips.lengths[static_cast<size_t>(table * strips.reels)],
+                                               static_cast<size_t>(math_.reels)),
+                     math_.StoppingReels(), round.stops.data());
     evaluator_.Fill(strips, table, round);
 }
 
-void SlotGame::Pay(const FlatStrips& strips, const Stake& stake, int32_t multiplier, Round& round) const {
-    evaluator_.Evaluate(round, stake.Unit(), TotalBet(stake), multiplier);
+void SlotGame::Pay(const FlatStrips& strips, const Stake& stake, int32_t multiplier, Round& round,
+                   bool listWins) const {
+    evaluator_.Evaluate(round, stake.Unit(), TotalBet(stake), multiplier, listWins || readsWins_);
     if (payOn_) payOn_(*this, strips, stake, multiplier, round);
 }
 
@@ -88,8 +98,8 @@ uint8_t SlotGame::FirstWild() const {
     return static_cast<uint8_t>(std::find(math_.wild.begin(), math_.wild.end(), true) - math_.wild.begin());
 }
 
-bool SlotGame::PayBase(const Stake& stake, Round& round) const {
-    Pay(base_, stake, 1, round);
+bool SlotGame::PayBase(const Stake& stake, Round& round, bool listWins) const {
+    Pay(base_, stake, 1, round, listWins);
     return !math_.choices.empty() && round.scatterCount >= math_.triggerCount;
 }
 
@@ -138,7 +148,8 @@ void SlotGame::FinishSpin(SpinRandom& random, const Stake& stake, SpinOutcome& o
 
 void SlotGame::Spin(SpinRandom& random, const Stake& stake, SpinOutcome& outcome) const {
     BeginSpin(stake, outcome);
-    outcome.triggered = PlayBase(random, stake, outcome.base);
+    DrawStops(random, base_, DrawTable(random, math_.base), outcome.base);
+    outcome.triggered = PayBase(stake, outcome.base, outcome.listsWins);
     FinishSpin(random, stake, outcome);
 }
 
@@ -148,7 +159,7 @@ void SlotGame::SpinAt(SpinRandom& random, const Stake& stake, const std::vector<
     for (size_t reel = 0; reel < stops.size() && reel < outcome.base.stops.size(); ++reel)
         outcome.base.stops[reel] = stops[reel];
     evaluator_.Fill(base_, 0, outcome.base);
-    outcome.triggered = PayBase(stake, outcome.base);
+    outcome.triggered = PayBase(stake, outcome.base, outcome.listsWins);
     FinishSpin(random, stake, outcome);
 }
 
@@ -189,7 +200,7 @@ void SlotGame::PlayFreeRound(FreePlay& play, States& states) const {
     free.shown = free.round.screen;
     Run(FreePoint::AfterStops, play, states);
     free.multiplier = play.multiplier;
-    Pay(free_, play.stake, play.PayMultiplier(), free.round);
+    Pay(free_, play.stake, play.PayMultiplier(), free.round, game.listsWins);
     Run(FreePoint::AfterPay, play, states);
     // The round's record gives the total before its own retrigger: the client shows
     // totalRound + addRound after it, and ends on roundNumber == totalRound + addRound.

@@ -40,60 +40,25 @@ struct PotRound {
 struct FreeRound {
     Round round;  // with locked reels, the screen paid: every locked cell holds the locking wild
     std::array<uint8_t, kMaxCells> shown{};  // the screen the reels stop at
-    uint32_t lockedBefore = 0;               // bit per reel locked in an earlier round
-    uint32_t lockedNow = 0;                  // bit per reel that locks in this round
-    uint64_t shiftedWilds = 0;               // bit per cell: the locked wilds after this round's move
-    uint64_t newWilds = 0;    // bit per cell: wilds that lock in this round (shifting: on the first reel only)
-    uint64_t entryWilds = 0;  // bit per cell: the archer's wilds given when the free game started
-    uint64_t heldWilds =
-        0;  // bit per cell: wilds an earlier round locked (by a card or the archer's shot), paid as wilds
-    uint64_t pickedWilds = 0;    // bit per cell: wilds this round's card locks, paid from the next round on
-    bool archerShot = false;     // the archer on the last reel locked `newWilds` in this round
-    int32_t wildMultiplier = 1;  // the multiplier of the line wins a wild takes part in
-    int32_t cardsDealt = 0;      // cards of the row dealt so far, this round's included
-    bool picked = false;         // this round's retrigger turned a card
-    int32_t roundNumber = 0;     // from 1
-    int32_t totalRound = 0;      // rounds known before this one's retrigger
-    int32_t addRound = 0;        // rounds this one added
-    bool maxTrigger = false;     // this round retriggered but the most rounds cut what it adds
-    bool retriggered = false;    // this round's scatters retriggered: its record names the free game
-    int32_t multiplier = 1;      // the free game's changing multiplier this round pays at
-    uint32_t reversed = 0;       // bit per reel that runs reversed this round
-    int32_t wheelIndex = -1;     // the multiplier wheel's landing index in this round, -1: no wheel
-    int32_t stripCut = 0;        // symbols cut from the end of the free strips for this round
-    int64_t before = 0;          // the free game's win before and after this round
+    int32_t wildMultiplier = 1;              // the multiplier of the line wins a wild takes part in
+    int32_t roundNumber = 0;                 // from 1
+    int32_t totalRound = 0;                  // rounds known before this one's retrigger
+    int32_t addRound = 0;                    // rounds this one added
+    bool maxTrigger = false;                 // this round retriggered but the most rounds cut what it adds
+    bool retriggered = false;                // this round's scatters retriggered: its record names the free game
+    int32_t multiplier = 1;                  // the free game's changing multiplier this round pays at
+    int64_t before = 0;                      // the free game's win before and after this round
     int64_t after = 0;
     PotRound pots;  // with the pot feature
-    // With wild multipliers: the wilds' multipliers after this round, the wild whose card this
-    // round drew (its index, -1: none) and the card's value (0: no card).
-    std::array<int32_t, WildMultiplierCards::kWilds> wildMultipliers{};
-    int32_t cardWild = -1;
-    int32_t card = 0;
-    // With bouts: the round's bout (from 1) and the rounds its bout has collected for the next one
-    // after this round.
-    int32_t bout = 0;
-    int32_t nextBoutRounds = 0;
-    // With stages: the stage of this round, from 0, and the rounds collected for the next one after it.
-    int32_t stage = 0;
-    int32_t nextStageRound = 0;
-    // With ball doors: the balls collected after this round, those this round added, and per door
-    // symbol 0 plain, 1 gold from this round on (its door filled now), 2 gold since an earlier round.
-    int32_t balls = 0;
-    int32_t ballsNow = 0;
-    std::array<int8_t, BallDoors::kMostDoors> gold{};
-    bool doorFilled = false;
-    // With stages: the stages the trigger granted, those its scatters added up to this round, the
-    // stages played once this round is over, and whether this round's scatters reached the trigger.
-    int32_t stagesGranted = 0;
-    int32_t stagesAdded = 0;
-    int32_t stagesPlayed = 0;
-    bool stageScatters = false;
-    // What a mechanic without fields above keeps of the round for its record.
-    MechanicState record;
+    // What the mechanics keep of the round for their records, each its own struct.
+    MechanicRecords records;
 };
 
 struct FreeGame {
     int32_t choice = -1;  // -1: none played
+    // False for a caller that reads no win list (the simulator): the rounds then keep only their
+    // wins' totals, unless a mechanic of the title reads the lists.
+    bool listsWins = true;
     std::vector<FreeRound> rounds;
     std::vector<LinkGame> links;  // with the feature: one per round, in round order
     std::vector<int32_t> cards;   // with the card pick: the row's cards in the order they are dealt
@@ -111,6 +76,7 @@ struct FreeGame {
     // Win lists of cleared rounds: a spin reusing the record then allocates none for its rounds.
     std::vector<std::vector<LineWin>> spareLineWins_;
     std::vector<std::vector<WayWin>> spareWayWins_;
+    std::vector<RoundChain> spareCascades_;
 };
 
 // One respin of the hold-and-spin cells. Grids are cell = reel * 3 + row, as the screens'.
@@ -188,6 +154,7 @@ struct BonusWheelGame {
 
 struct SpinOutcome {
     Stake stake;
+    bool listsWins = true;  // as FreeGame's, for the base round
     int64_t totalBet = 0;
     Round base;
     int32_t baseWildMultiplier = 1;  // the base round's wild multiplier
@@ -246,7 +213,8 @@ public:
     int32_t DrawTable(SpinRandom& random, const StripSet& strips) const;
     void DrawStops(SpinRandom& random, const FlatStrips& strips, int32_t table, Round& round) const;
     // A screen paid at `multiplier`, and on by a mechanic that pays on (the cascades).
-    void Pay(const FlatStrips& strips, const Stake& stake, int32_t multiplier, Round& round) const;
+    void Pay(const FlatStrips& strips, const Stake& stake, int32_t multiplier, Round& round,
+             bool listWins = true) const;
     // The first of the wilds, which the mechanics that cover cells lay.
     uint8_t FirstWild() const;
 
@@ -266,7 +234,7 @@ private:
     using States = std::array<MechanicState, kMostPlays>;
 
     // The base round's screen paid; true when it triggers the free game.
-    bool PayBase(const Stake& stake, Round& round) const;
+    bool PayBase(const Stake& stake, Round& round, bool listWins = true) const;
     void BeginSpin(const Stake& stake, SpinOutcome& outcome) const;
     // The outcome of a base round played into it.
     void FinishSpin(SpinRandom& random, const Stake& stake, SpinOutcome& outcome) const;
@@ -283,6 +251,7 @@ private:
     std::array<std::vector<BoundFreeStep>, kFreePoints> freeSteps_;
     std::array<std::vector<BoundSpinStep>, kSpinPoints> spinSteps_;
     void (*payOn_)(const SlotGame&, const FlatStrips&, const Stake&, int32_t, Round&) = nullptr;
+    bool readsWins_ = false;  // a mechanic of the title reads the rounds' win lists
 };
 
 }  // namespace slotmath

@@ -44,57 +44,6 @@ struct FreeGameChoice {
     int32_t stages = 0;           // with a free game of stages: the stages the trigger grants
 };
 
-// A multiplier of the free game's wins that changes between rounds: a wheel that may turn in a
-// free round and sets the multiplier from that round on, or a step each time a round retriggers.
-struct FreeMultiplier {
-    std::vector<int32_t> wheel;      // the wheel's values in wheel order; empty: no wheel
-    int32_t wheelChance = 0;         // free rounds in a thousand that turn the wheel
-    std::vector<int32_t> retrigger;  // the multiplier after 0, 1, 2 ... retriggers, the last holding on; empty: none
-    // The multiplier of the first, second ... free round, the last holding on; empty: none. With
-    // it the choice's multiplier pays once, on the free game's total when it ends, not per round.
-    std::vector<int32_t> rounds;
-    // The free round's number is its multiplier: 1, 2, 3 ... to the end of the free game.
-    bool rising = false;
-    // A symbol that raises the multiplier where it lands: the free game starts at a value of
-    // `startValues` drawn by `startWeights`, and each of these symbols on a round's screen adds
-    // `raiseStep`, up to `raiseTop`, for that round and the rest. -1: no symbol raises it.
-    int32_t raiseSymbol = -1;
-    int32_t raiseStep = 1;
-    int32_t raiseTop = 1;
-    std::vector<int32_t> startValues;
-    std::vector<int32_t> startWeights;  // one per start value
-};
-
-// Reels that may run reversed in a free round: each reel by its own draw. The client turns such a
-// reel upside down and reads its strip backwards; what the screen shows and pays is unchanged.
-struct ReversingReels {
-    int32_t reverseChance = 0;  // per reel, in a thousand free rounds
-};
-
-// Wilds on one reel that carry multipliers through a free game. The first winning line (in line
-// order) through one of them on that reel draws a card that multiplies that wild's multiplier by
-// 1, 2 or 4, never past the top; then every winning line through one of them pays times its
-// wild's multiplier. Each free game starts from the multipliers of its first round's table.
-struct WildMultiplierCards {
-    static constexpr int32_t kWilds = 3;
-    static constexpr std::array<int32_t, 3> kCards{1, 2, 4};
-    std::array<int32_t, kWilds> wilds{};  // symbol ids, the multiplier index is their order
-    int32_t reel = 2;
-    int32_t top = 32;
-    std::vector<std::array<int32_t, kWilds>> start;  // per free table; the last holds for any table after it
-    std::array<int32_t, 3> cardWeights{};            // by card value 1, 2, 4
-
-    // The multiplier index of a symbol, or -1.
-    int32_t IndexOf(int32_t symbol) const {
-        for (size_t i = 0; i < wilds.size(); ++i)
-            if (wilds[i] == symbol) return static_cast<int32_t>(i);
-        return -1;
-    }
-    const std::array<int32_t, kWilds>& StartFor(int32_t table) const {
-        return start[std::min(static_cast<size_t>(std::max(table, 0)), start.size() - 1)];
-    }
-};
-
 // Hold and spin: enough value symbols on a base screen lock, and the fifteen cells respin one by
 // one with the locks held; a round that locks a new cell sets the respins back. Each locked cell
 // pays the total bet times its multiple or one of the fixed jackpots; a full grid adds the Grand.
@@ -193,71 +142,6 @@ struct PotRespin {
     }
 };
 
-// Wilds that multiply every line win they take part in: one multiplier per round, drawn by weight,
-// in the base game and in each free round alike.
-struct WildMultiplier {
-    std::vector<int32_t> values;
-    std::vector<int32_t> weights;  // one per value
-};
-
-// A row of face-down cards the free game deals in a shuffled order, one per retrigger: a card of
-// 0 adds the retrigger's rounds, a card of n > 0 locks n wilds on cells drawn at random, which
-// stay to the end of the free game. A retrigger after the last card adds nothing.
-struct CardPick {
-    static constexpr int32_t kExtraRounds = 0;
-    std::vector<int32_t> deck;  // the card values; the row is as long as the deck
-};
-
-// Locked wilds an archer adds in the free game: when it starts, a drawn number of the cells left of
-// the last reel lock as wilds; in a free round the archer landing on the last reel locks a drawn
-// number more of the free cells left of it. Every lock holds to the end of the free game.
-struct ArcherWilds {
-    int32_t archer = -1;
-    std::vector<int32_t> entryWeights;  // [n - 1]: the weight of n wilds at the start
-    std::vector<int32_t> shotWeights;   // [n - 1]: the weight of n wilds a shot adds
-};
-
-// A free game played in bouts. Each bout spins a table of its own with some reels standing as the
-// first wild; every scatter its rounds show adds a round to the next bout, which starts when the
-// bout ends with rounds collected. The last bout collects none.
-struct Bouts {
-    // A round's bout goes on the wire as 1 to 3.
-    static constexpr int32_t kMostBouts = 3;
-    struct Bout {
-        int32_t table = 0;               // the free table its rounds spin
-        std::vector<int32_t> wildReels;  // reels paid as the first wild in every round of the bout
-    };
-    std::vector<Bout> bouts;
-};
-// Cascades: the cells of a screen's wins clear and new symbols drop into those cells from the
-// reel's strip, read upward from above the screen; the new screen pays again, until one pays
-// nothing. Scatters count on a round's first screen only.
-struct Cascade {
-    int32_t maxSteps = 50;  // a chain that long ends there, its last screen paying nothing
-};
-
-// A free game in stages, each paying at its odds. Scatters landing in a stage's rounds collect
-// rounds for the next stage, which starts once the stage's rounds are used up and some are
-// collected; the last stage collects none.
-struct StagedFreeGame {
-    std::vector<int32_t> odds;           // per stage, the first stage's first
-    std::vector<int32_t> scatterRounds;  // [scatters on a round's first screen] rounds collected, the last holding on
-    int32_t maxStageRounds = 0;          // the most rounds one stage collects
-};
-// Balls collected in the free game: every `ball` symbol on the last reel is one, `perDoor` fill a
-// door, the doors fill in order, one door per door symbol. A door that fills adds the retrigger's
-// rounds and turns a door symbol, drawn among those still plain, into its gold form, a wild on every
-// reel but the first, from that round to the end of the free game.
-struct BallDoors {
-    static constexpr size_t kMostDoors = 8;
-    int32_t ball = -1;
-    int32_t perDoor = 3;
-    std::vector<int32_t> doorSymbols;
-    std::vector<int32_t> goldSymbols;  // by door symbol
-
-    int32_t MostBalls() const { return perDoor * static_cast<int32_t>(doorSymbols.size()); }
-};
-
 // One title's math as its file under content/devserver/slots/ holds it. Ids index `symbols`;
 // pay odds index [symbol][count of symbols hit]; rows are counted from the top, cells reel by
 // reel (cell = reel * rows + row).
@@ -288,40 +172,8 @@ struct SlotMath {
     int32_t maxRound = 0;
     // Scatters in a free round that add rounds; 0: as many as trigger the free game.
     int32_t retriggerCount = 0;
-    // Without "reelReverse" in the free game every reel runs in its normal direction.
-    std::optional<ReversingReels> reversingReels;
-    // In a free round a reel on which this wild lands locks: from that round to the end of the free
-    // game the whole reel counts as this wild. -1: no reel locks.
-    int32_t lockingWild = -1;
-    // A free game played in stages: stage s (from 1) spins reels + 1 - s rounds under a block of s
-    // reels of this wild, which starts on the first reel and moves one reel to the right each round,
-    // so it crosses the screen once per stage; a free round with triggerCount scatters adds a stage,
-    // up to one stage per reel. -1: no stages.
-    int32_t stageWild = -1;
-    // Without "multiplierWheel" or "retriggerMultipliers" in the free game its multiplier stays.
-    std::optional<FreeMultiplier> freeMultiplier;
-    // In a free round this symbol landing on the first reel turns into a locked wild (the first of
-    // the wilds); on every later round each locked wild moves one reel to the right, and one on the
-    // last reel comes back in on the first. -1: no wild shifts.
-    int32_t shiftingWild = -1;
-    // Without "wildMultiplierCards" in the free game no wild carries a multiplier.
-    std::optional<WildMultiplierCards> wildMultiplierCards;
-    // Without "wildMultiplier" in the file wilds pay as the symbols they stand for.
-    std::optional<WildMultiplier> wildMultiplier;
-    // Without "cardPick" in the free game a retrigger adds its rounds.
-    std::optional<CardPick> cardPick;
-    // Without "archerWilds" in the free game no archer locks wilds.
-    std::optional<ArcherWilds> archerWilds;
-    // Without "bouts" in the free game it is played in one go.
-    std::optional<Bouts> bouts;
-    // Without "ballDoors" in the free game no ball is collected.
-    std::optional<BallDoors> ballDoors;
     // Without lucky-draw choices the trigger plays the first choice at once.
     std::vector<FreeGameChoice> choices;
-    // Without "cascade" in the file a screen pays once.
-    std::optional<Cascade> cascade;
-    // Without "stages" in the free game it plays its rounds at one multiplier.
-    std::optional<StagedFreeGame> stagedFree;
     // Without "holdAndSpin" in the file no spin carries the feature.
     std::optional<HoldAndSpin> holdAndSpin;
     // Without "lockRespin" in the file no spin respins.

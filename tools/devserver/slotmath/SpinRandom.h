@@ -33,9 +33,34 @@ public:
             product = Reject(product, bound);
         return static_cast<uint32_t>(product >> 32);
     }
+    // `count` draws, the k-th below bounds[k mod bounds.size()], into `draws`: a round's stops. The
+    // seeded stream draws them from a copy of its state, which stays in registers between draws.
+    void BelowEach(std::span<const uint32_t> bounds, int32_t count, int32_t* draws) {
+        if (!seeded_) {
+            Draw(*this, bounds, count, draws);
+            return;
+        }
+        engine::Random stream = stream_;
+        Draw(stream, bounds, count, draws);
+        stream_ = stream;
+    }
     bool Seeded() const { return seeded_; }
 
 private:
+    template <class Source>
+    static void Draw(Source& source, std::span<const uint32_t> bounds, int32_t count, int32_t* draws) {
+        const size_t columns = bounds.size();
+        for (int32_t k = 0, column = 0; k < count; ++k) {
+            const uint32_t bound = bounds[static_cast<size_t>(column)];
+            uint64_t product = uint64_t{source.NextUInt32()} * bound;
+            if (static_cast<uint32_t>(product) < bound) [[unlikely]] {
+                const uint32_t threshold = static_cast<uint32_t>(-bound) % bound;
+                while (static_cast<uint32_t>(product) < threshold) product = uint64_t{source.NextUInt32()} * bound;
+            }
+            draws[k] = static_cast<int32_t>(product >> 32);
+            if (static_cast<size_t>(++column) == columns) column = 0;
+        }
+    }
     // The next block of secure words.
     void Refill();
     // Draws again while the product's low part is below the threshold.

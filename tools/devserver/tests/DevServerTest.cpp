@@ -100,16 +100,30 @@ TEST_F(DevServerTest, PathsOutsideTheContentAndUnknownFilesAreNotServed) {
     auto list = client.Get("/gamesettings.txt?v=63900000000?v=63900000000");  // a doubled query still finds the file
     ASSERT_TRUE(list);
     EXPECT_EQ(list->status, 200);
+    // A missing file named like a bundle outside the games' folders (a game's picture by its id)
+    // is missing, not that bundle.
     for (const char* path : {"/tables/nothing_Android.vexpak", "/../CMakeLists.txt", "/%2e%2e/CMakeLists.txt",
-                             "/bundles/..%2fCMakeLists.txt", "/missing.txt"}) {
+                             "/bundles/..%2fCMakeLists.txt", "/missing.txt",
+                             "/StreamingAssets/AssetBundles/Android/gameloading/prefabs/200010",
+                             "/StreamingAssets/AssetBundles/Android/table_config", "/slotgames/Android/nothing"}) {
         SCOPED_TRACE(path);
         auto reply = client.Get(path);
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->status, 404);
     }
-    auto bundle = client.Get("/StreamingAssets/AssetBundles/Android/table_config?v=1?v=1");
-    ASSERT_TRUE(bundle);
-    EXPECT_EQ(bundle->status, 200);
+    for (const char* path : {"/StreamingAssets/AssetBundles/Android/gameloading/prefabs/200004?v=1?v=1",
+                             "/slotgames/Android/200004?r=12", "/bingogames/Android/quenmoor"}) {
+        SCOPED_TRACE(path);
+        auto bundle = client.Get(path);
+        ASSERT_TRUE(bundle);
+        EXPECT_EQ(bundle->status, 200);
+    }
+    // A game's picture is a picture, not the game it is named after.
+    auto picture = client.Get("/StreamingAssets/AssetBundles/Android/gameloading/prefabs/200004");
+    ASSERT_TRUE(picture);
+    auto game = client.Get("/slotgames/Android/200004");
+    ASSERT_TRUE(game);
+    EXPECT_NE(picture->body, game->body);
     EXPECT_FALSE(devserver::DevServer::FileBelow(engine::BuildPaths::Content(), "../README.md"));
     EXPECT_TRUE(devserver::DevServer::FileBelow(engine::BuildPaths::Content(), "storage/gamesettings.txt"));
 }

@@ -15,8 +15,10 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -172,8 +174,9 @@ TEST_F(LobbyEndpointsTest, AGuestAccountIsCreatedOnceAndFoundAgainAfterARestart)
     ASSERT_EQ(bet.Status(), LobbyStatus::Success) << bet.text;
 
     StartServer();
-    // The token lived in the old run; the account and its credit live in the file.
-    EXPECT_EQ(Post("LoginService/GetAccountInfo", Json::object(), first.jwt).Status(), LobbyStatus::TokenRefused);
+    // The account, its credit and its session live in the file: the token of the old run still
+    // serves, as a lobby server's sessions outlive its restart.
+    EXPECT_EQ(Post("LoginService/GetAccountInfo", Json::object(), first.jwt).Status(), LobbyStatus::Success);
     const Answer again =
         Post("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", "device-7"}});
     ASSERT_EQ(again.Status(), LobbyStatus::Success);
@@ -203,10 +206,13 @@ TEST_F(LobbyEndpointsTest, ASocialLoginLinksOnlyToTheAccountWhoseTokenAsks) {
     ASSERT_EQ(stranger.Status(), LobbyStatus::Success);
     EXPECT_NE(stranger.body["account"], guest.account);
 
+    EXPECT_EQ(Post("RewardService/GetFBFirstReward", Json::object(), guest.jwt).Status(), LobbyStatus::RequestRefused);
     const Answer linked = createFb("fb-guest", guest.jwt);
     ASSERT_EQ(linked.Status(), LobbyStatus::Success);
     EXPECT_EQ(linked.body["account"], guest.account);
     EXPECT_FALSE(linked.body["hasaccount"].get<bool>());
+    // Signed in through the social login now, the account earns its first social-login reward.
+    EXPECT_EQ(Post("RewardService/GetFBFirstReward", Json::object(), guest.jwt).Status(), LobbyStatus::Success);
     const Answer again = createFb("fb-guest", "");
     EXPECT_EQ(again.body["account"], guest.account);
     EXPECT_TRUE(again.body["hasaccount"].get<bool>());
@@ -235,6 +241,34 @@ TEST_F(LobbyEndpointsTest, ARefreshReplacesTheTokenAndRetiredTokensAreRefused) {
     const std::string second = LogIn(player);
     EXPECT_EQ(Post("MailService/GetMailList", Json::object(), fresh).Status(), LobbyStatus::SignedInElsewhere);
     EXPECT_EQ(Post("MailService/GetMailList", Json::object(), second).Status(), LobbyStatus::Success);
+}
+
+// A lobby server's sessions outlive its restart: the live token goes on serving, a token a
+// refresh or a newer login replaced is answered as before, and the store keeps no token in clear.
+TEST_F(LobbyEndpointsTest, SessionsOutliveARestartOfTheServer) {
+    const Player player = NewPlayer();
+    const std::string refreshed = Post("jwtService/Refresh", {{"account", player.account}}, player.jwt).body["jwt"];
+    const Player other = NewPlayer("device-8");
+    const std::string elsewhere = LogIn(other);
+
+    StartServer();
+    EXPECT_EQ(Post("LoginService/GetAccountInfo", Json::object(), refreshed).Status(), LobbyStatus::Success);
+    EXPECT_EQ(Post("LoginService/GetAccountInfo", Json::object(), player.jwt).Status(), LobbyStatus::TokenRefused);
+    EXPECT_EQ(Post("LoginService/GetAccountInfo", Json::object(), other.jwt).Status(), LobbyStatus::SignedInElsewhere);
+    EXPECT_EQ(Post("MailService/GetMailList", Json::object(), elsewhere).Status(), LobbyStatus::Success);
+    // A login after the restart ends the session that outlived it.
+    const std::string again = LogIn(other);
+    EXPECT_EQ(Post("MailService/GetMailList", Json::object(), elsewhere).Status(), LobbyStatus::SignedInElsewhere);
+    EXPECT_EQ(Post("MailService/GetMailList", Json::object(), again).Status(), LobbyStatus::Success);
+
+    std::string bytes;
+    for (const std::string suffix : {"", "-wal"}) {
+        std::ifstream file(dbFile_.string() + suffix, std::ios::binary);
+        bytes.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    EXPECT_FALSE(bytes.empty());
+    for (const std::string& token : {player.jwt, refreshed, other.jwt, elsewhere, again})
+        EXPECT_EQ(bytes.find(token), std::string::npos);
 }
 
 TEST_F(LobbyEndpointsTest, TheServiceSettingNamesOnlyThisServer) {
@@ -280,6 +314,32 @@ TEST_F(LobbyEndpointsTest, TheServiceSettingNamesOnlyThisServer) {
     auto config = client.Get("/bingogames/Android/bingogameconfig.txt");
     ASSERT_TRUE(config);
     EXPECT_EQ(config->status, 200);
+}
+
+// A test gives a canned reply a setting its file lacks: the patch merges into the file's reply
+// from the next request on, leaves its other members, and an empty patch answers the file again.
+TEST_F(LobbyEndpointsTest, ACannedReplyIsAnsweredMergePatchedUntilThePatchIsTakenBack) {
+    const std::string jwt = NewPlayer().jwt;
+    const auto setting = [&] { return Post("GameSettingService/GetGameSetting", Json::object(), jwt).body; };
+    const Json shipped = setting();
+    ASSERT_TRUE(shipped.contains("gameSetting")) << shipped.dump();
+    ASSERT_EQ(Send("/_devserver/ReplyPatch", R"({"method": "GameSettingService/GetGameSetting",
+                   "patch": {"gameSetting": {"gamertp": {"Mirazel": "92&90&90"}}}})")
+                  .http,
+              200);
+    const Json patched = setting();
+    EXPECT_EQ(patched["gameSetting"]["gamertp"]["Mirazel"], "92&90&90");
+    EXPECT_EQ(patched["gameSetting"]["gamertp"]["Quenmoor"], shipped["gameSetting"]["gamertp"]["Quenmoor"]);
+    EXPECT_EQ(patched["gameSetting"]["startgamemoney"], shipped["gameSetting"]["startgamemoney"]);
+    EXPECT_EQ(patched.value("retstatus", Json())["statuscode"], LobbyStatus::Success);
+
+    EXPECT_EQ(Send("/_devserver/ReplyPatch", R"({"method": "GameSettingService/GetGameSetting"})").http, 400);
+    EXPECT_EQ(Send("/_devserver/ReplyPatch", R"({"method": "LoginService/Login", "patch": {}})").http, 404)
+        << "a method that is no canned reply";
+    EXPECT_EQ(Send("/_devserver/ReplyPatch", R"({"method": "../server", "patch": {}})").http, 404);
+    ASSERT_EQ(Send("/_devserver/ReplyPatch", R"({"method": "GameSettingService/GetGameSetting", "patch": {}})").http,
+              200);
+    EXPECT_EQ(setting(), shipped);
 }
 
 TEST_F(LobbyEndpointsTest, ABingoRecordMovesTheCreditOnlyWhenItMatchesTheStoredCredit) {

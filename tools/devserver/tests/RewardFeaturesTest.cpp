@@ -88,6 +88,61 @@ protected:
     int port_ = 0;
 };
 
+// Every credit staked in a slot or bingo round is a point of experience; a level's step of the
+// level book (20,000 to level 2, then 120,000, 360,000) raises the level, the rest carried on; the
+// level-up reward then waits and is paid once.
+TEST_F(RewardFeaturesTest, StakesRaiseTheLevelByTheLevelBookAndTheLevelUpRewardWaits) {
+    const Player player = Guest();
+    auto progress = [&] {
+        const Json info = Call("LoginService/GetAccountInfo", Json::object(), player.jwt);
+        return std::make_pair(info.value("lv", 0), info.value("exp", int64_t{-1}));
+    };
+    EXPECT_EQ(progress(), std::make_pair(1, int64_t{0}));
+    EXPECT_EQ(Call("RewardService/CheckLvReward", Json::object(), player.jwt).value("status", true), false);
+    const auto slot = devservertest::SlotPlayer{port_, player.jwt, std::to_string(player.ssid)};
+    ASSERT_FALSE(slot.SpinRng("1").is_null());
+    Played(player, "Quenmoor", 19'000);
+    const auto [lv, exp] = progress();
+    EXPECT_EQ(lv, 1);
+    EXPECT_GT(exp, 19'000);
+    EXPECT_LT(exp, 20'000);
+    Played(player, "sample25", 20'000 - exp);
+    EXPECT_EQ(progress(), std::make_pair(2, int64_t{0}));
+    EXPECT_EQ(Call("RewardService/CheckLvReward", Json::object(), player.jwt).value("status", false), true);
+    // One stake across two steps climbs both.
+    Played(player, "Quenmoor", 120'000 + 360'000 + 5);
+    EXPECT_EQ(progress(), std::make_pair(4, int64_t{5}));
+    const Json reward = Call("RewardService/GetLvReward", {{"account", ""}, {"lv", 4}, {"exp", 5}}, player.jwt);
+    EXPECT_EQ(Status(reward), LobbyStatus::Success);
+    EXPECT_EQ(reward.value("lv", 0), 4);
+    EXPECT_EQ(Call("RewardService/CheckLvReward", Json::object(), player.jwt).value("status", true), false);
+    // A round without a stake (a free game's) counts nothing.
+    Played(player, "sample25", 0);
+    EXPECT_EQ(progress(), std::make_pair(4, int64_t{5}));
+}
+
+// The test hook's level is the player's as though played up to it: no experience toward the next
+// one, no level-up reward waiting; only a signed-in player's token may order it.
+TEST_F(RewardFeaturesTest, TheLevelHookSetsTheLevelWithItsRewardsCountedAsPaid) {
+    const Player player = Guest();
+    httplib::Client client("127.0.0.1", port_);
+    auto order = [&](const std::string& body, const std::string& token) {
+        const auto reply = client.Post("/_devserver/Level", {{"Authorization", token}}, body, "application/json");
+        return reply ? reply->status : 0;
+    };
+    EXPECT_EQ(order(R"({"level": 7})", player.jwt), 200);
+    const Json info = Call("LoginService/GetAccountInfo", Json::object(), player.jwt);
+    EXPECT_EQ(info.value("lv", 0), 7);
+    EXPECT_EQ(info.value("exp", int64_t{-1}), 0);
+    EXPECT_EQ(Call("RewardService/CheckLvReward", Json::object(), player.jwt).value("status", true), false);
+    for (const char* bad : {R"({"level": 0})", R"({"level": "7"})", "{}", "[7]"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(order(bad, player.jwt), 400);
+    }
+    EXPECT_EQ(order(R"({"level": 9})", "not-a-token"), 401);
+    EXPECT_EQ(Call("LoginService/GetAccountInfo", Json::object(), player.jwt).value("lv", 0), 7);
+}
+
 TEST_F(RewardFeaturesTest, ThePiggyBankFillsFromPlayExpiresWhenFullAndBreaksOncePerOrder) {
     const Player player = Guest();
     const Json start = Call("Piggybank/GetStatus", Json::object(), player.jwt)["piggyBankState"];
@@ -215,6 +270,22 @@ TEST_F(RewardFeaturesTest, TheGameRewardsBarFillsFromEveryGameAndPaysAFullBarOrA
     EXPECT_EQ(collect(false)["rewards"], Json::array({Json::array({2, 0, 5000})}));
     EXPECT_EQ(Credit(player), credit + 6250);
     EXPECT_EQ(Status(collect(false)), LobbyStatus::RequestRefused);
+}
+
+// A bingo round counts toward the quests by its title's game type, so a title the protocol numbers
+// counts without the devserver knowing it: Gastovin (8) has no game, yet its rounds are bingo rounds.
+TEST_F(RewardFeaturesTest, ABingoRoundAdvancesTheQuestsOfItsTitleByItsGameType) {
+    const Player player = Guest();
+    const auto progress = [&](const char* quest) {
+        return Call("QuestService/GetQuestsStatus", Json::object(), player.jwt)["result"][quest][1];
+    };
+    Played(player, "sample25", 1);  // a slot spin
+    EXPECT_EQ(progress("3"), 0);    // bingo rounds of any title
+    Played(player, "Quenmoor", 1);
+    Played(player, "Gastovin", 1);
+    EXPECT_EQ(progress("3"), 2);
+    EXPECT_EQ(progress("2"), 1);  // credit spent on Quenmoor (5)
+    EXPECT_EQ(progress("4"), 0);  // credit spent on Birrolet (6)
 }
 
 TEST_F(RewardFeaturesTest, TheFirstSocialLoginRewardPaysASocialAccountOnce) {

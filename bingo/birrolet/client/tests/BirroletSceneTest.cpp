@@ -90,12 +90,18 @@ TEST_P(BirroletAutoPlay, TheExtraBallPolicyBuysEndsThePhaseOrWaits) {
 INSTANTIATE_TEST_SUITE_P(Policies, BirroletAutoPlay, ::testing::ValuesIn(bingotest::ExtraBallPolicies()),
                          bingotest::ExtraBallPolicyName);
 
-// The lobby holds the game while a panel of its own is open, as its daily panel is from the
-// first idle on; the game's idle still comes back whole, by hand and under auto play.
+// The lobby holds the game while a panel of its own is open, as its daily panel is at the first
+// idle: a tap on Play starts no round under it. Closed, the game's idle comes back whole after
+// each round.
 TEST_F(BirroletScene, EndingTheExtraBallPhaseBringsIdleBackWithPlaySoASecondRoundStarts) {
     Tormelis::Birrolet::Birrolet::UseSeededSource(2);
     ASSERT_TRUE(OpenAtIdle(100000));
     LobbyGameUpdate::GameSuspend() = true;
+    Tap(kPlay);
+    for (int i = 0; i < 30; ++i) engine::Engine::Tick();
+    EXPECT_EQ(State(), GameState::Idle) << Shown();
+    EXPECT_EQ(host->TotalCredit(), 100000) << "no stake under the panel";
+    LobbyGameUpdate::GameSuspend() = false;
     Tap(kPlay);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
     for (int i = 0; i < 12; ++i) engine::Engine::Tick();

@@ -49,6 +49,9 @@ public:
 
     // One line on where the bonus stands, for the console; empty when it has nothing to say.
     virtual std::string Describe() const { return {}; }
+    // What a tap on the bonus's own objects does now, for the console ("[3] tap PATH | ..."); empty
+    // while none takes a tap.
+    virtual std::string taps() const { return {}; }
 
     // Raised when the round-start button is touched.
     engine::MulticastDelegate<void()> RoundStartOnClick;

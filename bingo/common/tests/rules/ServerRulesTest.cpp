@@ -9,6 +9,7 @@
 #include "bingo/fennick/server/Fennick.h"
 #include "bingo/halvane/server/Halvane.h"
 #include "bingo/host/BingoGameServers.h"
+#include "bingo/host/ProcessPacket.h"
 #include "bingo/host/tests/HostTestSupport.h"
 #include "bingo/mirazel/server/Mirazel.h"
 #include "bingo/net/KorvaneHeader.h"
@@ -459,6 +460,29 @@ TEST_P(ServerRules, BetsAndDenominationsOutsideTheirSetsAreRefused) {
     EXPECT_EQ(KindOf(Ask(BingoCommand::ChangeDenom, {{8, Any(int32_t{0})}}, {15})), 15);
     ASSERT_EQ(KindOf(Play(max, Picks(1))), 2);
     EXPECT_EQ(HostCredit(), 1'000'000 - max);
+}
+
+// The table offers the denominations it has, the same whether it opens afresh or on a round it
+// restores, and names the one it plays: its values repeat, so the first of equal value is not it.
+TEST_P(ServerRules, TheTableOffersTheSameDenominationsAfreshAndRestoredAndNamesTheOnePlayed) {
+    const std::vector<bool>& offered = DummyCore::ProcessPacket::offeredDenominations();
+    const auto played = static_cast<int32_t>(std::find(offered.begin(), offered.end(), true) - offered.begin());
+    Open(1'000'000);
+    const MessageDictionary* init = model->Last(18);
+    ASSERT_TRUE(init);
+    EXPECT_EQ(PacketReader::BoolArray(*init, InitFinishReply::DenomSwitches), offered);
+    EXPECT_EQ(PacketReader::Integer(*init, InitFinishReply::MinDenom), DummyCore::ProcessPacket::kMinDenomination);
+    const MessageDictionary* changed = Ask(BingoCommand::ChangeDenom, {{8, Any(played)}}, {15});
+    ASSERT_EQ(KindOf(changed), 15);
+    EXPECT_EQ(PacketReader::Integer(*changed, ChangeDenomReply::DenomIndex), played);
+
+    ASSERT_EQ(KindOf(Play()), 2);
+    ASSERT_NO_FATAL_FAILURE(OpenTitle(GetParam().type, HostCredit()));
+    const MessageDictionary* restored = model->Last(0);
+    ASSERT_TRUE(restored) << "the round in play comes back";
+    EXPECT_EQ(PacketReader::BoolArray(*restored, RecoverReply::DenomSwitches), offered);
+    EXPECT_EQ(PacketReader::Integer(*restored, RecoverReply::MinDenom), DummyCore::ProcessPacket::kMinDenomination);
+    EXPECT_EQ(PacketReader::Integer(*restored, RecoverReply::DenomIndex), played);
 }
 
 // Money past what 32 bits hold goes through a round whole: the stake comes off it, the win goes

@@ -48,10 +48,16 @@ struct FennickRounds {
         }
         return cost;
     }
-    void PlayRound(bool extraBalls, BingoMath::ReturnMeter& meter) {
+    // `extra` takes what the balls bought added to the win against their cost, in the rounds that
+    // offered them.
+    void PlayRound(bool extraBalls, BingoMath::ReturnMeter& meter, BingoMath::ReturnMeter* extra = nullptr) {
         PlayBase();
-        const int64_t cost = 4 * 100 + (extraBalls ? BuyOfferedExtraBalls() : 0);
-        meter.Add(static_cast<double>(Win()), static_cast<double>(cost));
+        const bool offered = math->SpinResult().HasExtraBall;
+        const int64_t dealt = Win();
+        const int64_t bought = extraBalls ? BuyOfferedExtraBalls() : 0;
+        const int64_t won = Win();
+        meter.Add(static_cast<double>(won), static_cast<double>(4 * 100 + bought));
+        if (extra && extraBalls && offered) extra->Add(static_cast<double>(won - dealt), static_cast<double>(bought));
         math->GameEnd();
     }
 };

@@ -140,14 +140,15 @@ TEST_F(FennickServer, GameEndShowsTheBallsNotBoughtAtTheirPositions) {
     EXPECT_TRUE(PacketReader::Int32Array(*end, GameEndReply::RemainPositions)->empty());
 }
 
-TEST_F(FennickServer, ItIgnoresCommandsItHasNoneForAndAnswersTheDenominationWithIndexZero) {
+TEST_F(FennickServer, ItIgnoresCommandsItHasNoneForAndAnswersTheDenominationWithTheIndexItPlays) {
     Open(1000);
     const size_t before = model->handled.size();
     for (int32_t command : {4, 15, 20, 22, 27, -1}) model->Command(command, {{8, Any(int32_t{0})}});
     // The denomination's answer comes after them, and nothing came before it.
     const MessageDictionary* denom = Ask(BingoCommand::ChangeDenom, {{8, Any(int32_t{3})}}, {15});
     ASSERT_EQ(KindOf(denom), 15);
-    EXPECT_EQ(PacketReader::Int32(*denom, ChangeDenomReply::DenomIndex), 0);
+    EXPECT_EQ(PacketReader::Int32(*denom, ChangeDenomReply::DenomIndex), 3)
+        << "the index asked, not the first of equal value";
     EXPECT_EQ(model->handled.size(), before + 1);
     EXPECT_EQ(host->TotalCredit(), 1000);
 }

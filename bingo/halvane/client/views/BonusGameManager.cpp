@@ -6,10 +6,12 @@
 #include "bingo/halvane/client/views/BonusBattleAnimController.h"
 #include "bingo/halvane/client/views/BonusBattlePointBoardController.h"
 #include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
+#include "bingo/halvane/client/views/BonusBoardPointController.h"
 #include "bingo/halvane/client/views/BonusGameControllerBase.h"
 #include "bingo/halvane/client/views/TextLabelFitSize.h"
 #include "bingo/halvane/model/PatternBingoManager.h"
 #include "engine/object/GameObject.h"
+#include "engine/present/ConsolePresenter.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/TextMesh.h"
 
@@ -174,6 +176,20 @@ std::string BonusGameManager::Describe() const {
                             std::to_string(std::lround(100.0f * win->characterSize / fit->startCharacterSize)) +
                             "% size";
     return line;
+}
+
+std::string BonusGameManager::taps() const {
+    const BonusBattlePointcontainer* points = m_Points.Get();
+    if (!points || !points->PickingOpen() || points->Level() != m_Data.GetCurrentBossID()) return {};
+    std::string line;
+    for (const BonusBoardPointController* point : points->Points()) {
+        if (!point->CanSelect() || point->CurrentPointState() != BonusBoardPointController::PointState::Closeing ||
+            !point->isActiveAndEnabled())
+            continue;
+        line += (line.empty() ? "[" : " | [") + std::to_string(point->PositionIndex()) + "] tap " +
+                engine::ConsolePresenter::PathOf(*point->gameObject());
+    }
+    return line.empty() ? line : "battle points: " + line;
 }
 
 }  // namespace Korvane::Bingo::Halvane

@@ -36,6 +36,8 @@ public:
     int32_t CurrentRound() const override;
     void BonusSceneShown() override;
     std::string Describe() const override;
+    // The points a tap picks now, by their position numbers.
+    std::string taps() const override;
 
     void OnNotify(const Notification& notify) override;
 

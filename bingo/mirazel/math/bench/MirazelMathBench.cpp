@@ -80,7 +80,8 @@ BENCHMARK(BM_MirazelBaseRounds);
 
 // Arguments: the weight column (0..3 for the sets 88, 90, 92, 94), the extra-ball policy and the
 // extra-ball return percentage (above 90 it forces wild balls and steers to the best number).
-// extra_rtp_pct is what the bought extra balls won over what they cost.
+// extra_rtp_pct is what the bought extra balls won over what they cost, in the rounds that
+// offered them under the policy.
 void BM_MirazelReturnToPlayer(benchmark::State& state) {
     const auto set = static_cast<int32_t>(state.range(0));
     const auto policy = static_cast<Policy>(state.range(1));
@@ -96,11 +97,13 @@ void BM_MirazelReturnToPlayer(benchmark::State& state) {
     BingoMath::ReturnMeter meter, extra;
     for (auto _ : state) {
         table->math.GetSpinResult();
+        const auto& dealtRound = table->math.SpinResult();
+        const bool offered = policy == kRecommended ? dealtRound.HasExtraBall : dealtRound.uiExtraballCredit != 0;
         const int64_t dealt = table->Win();
         const int64_t bought = policy == kNone ? 0 : table->BuyExtraBalls(policy);
         const int64_t won = table->Win();
         meter.Add(static_cast<double>(won), static_cast<double>(4 * 100 + bought));
-        if (bought > 0) extra.Add(static_cast<double>(won - dealt), static_cast<double>(bought));
+        if (policy != kNone && offered) extra.Add(static_cast<double>(won - dealt), static_cast<double>(bought));
     }
     state.counters["extra_rtp_pct"] = 100.0 * extra.Ratio();
     state.counters["extra_ci95_pct"] = 100.0 * extra.HalfWidth95();

@@ -4,11 +4,11 @@
 #include "bingo/common/client/BonusEnter.h"
 #include "bingo/common/client/CommonTool.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/tests/BusListener.h"
 #include "bingo/common/tests/CommonTestSupport.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/quenmoor/client/BonusPlayState.h"
-#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
 #include "bingo/quenmoor/client/views/BonusGameManager.h"
 #include "bingo/quenmoor/client/views/BonusRollingWinOnRoundController.h"
@@ -50,7 +50,7 @@ const std::filesystem::path kBundle = engine::Settings::ContentDir() / "bundles"
 constexpr uint64_t kSeed = 20261226;
 
 // Counts the codes posted on the bus and hands the bonus entry the answers it waits for.
-class Bus : public quenmoortest::BusListener {
+class Bus : public bingotest::BusListener {
 public:
     using BusListener::BusListener;
     void OnNotify(const Notification& notify) override {

@@ -2,10 +2,10 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/IBonusGameManager.h"
+#include "bingo/common/tests/BusListener.h"
 #include "bingo/quenmoor/client/BonusDescState.h"
 #include "bingo/quenmoor/client/BonusFinishState.h"
 #include "bingo/quenmoor/client/BonusIdleState.h"
-#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -36,7 +36,7 @@ public:
 };
 
 // The idle notices the bonus states post.
-class IdleNotices : public quenmoortest::BusListener {
+class IdleNotices : public bingotest::BusListener {
 public:
     IdleNotices() : BusListener({11006, 11007}) {}
     void OnNotify(const Notification& notify) override { codes.push_back(notify.m_iMsgCode); }

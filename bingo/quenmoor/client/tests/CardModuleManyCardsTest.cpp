@@ -5,7 +5,7 @@
 #include "bingo/common/client/views/IBallController.h"
 #include "bingo/common/client/views/IPatternIconController.h"
 #include "bingo/common/client/views/MainCardController.h"
-#include "bingo/quenmoor/client/tests/BusListener.h"
+#include "bingo/common/tests/BusListener.h"
 #include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/anim/Animation.h"
@@ -128,7 +128,7 @@ json ManyCardsModule() {
 }
 
 // Keeps "code:data" for each notification of its codes.
-class Posted : public quenmoortest::BusListener {
+class Posted : public bingotest::BusListener {
 public:
     using BusListener::BusListener;
     void OnNotify(const Notification& notify) override {

@@ -11,9 +11,9 @@
 #include "bingo/common/client/views/SimpleTextureEffect.h"
 #include "bingo/common/client/views/TextureManager.h"
 #include "bingo/common/client/views/TextureStorage.h"
+#include "bingo/common/tests/BusListener.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
-#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
 #include "bingo/quenmoor/client/views/BonusHitEffect.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
@@ -540,7 +540,7 @@ TEST_F(CardViews, AReleasedModelIsNeverReadByTheCards) {
 namespace {
 
 // Keeps the last text posted under each code it listens to.
-class PostedTexts : public quenmoortest::BusListener {
+class PostedTexts : public bingotest::BusListener {
 public:
     using BusListener::BusListener;
     void OnNotify(const Notification& notify) override {

@@ -4,8 +4,8 @@
 #include "bingo/common/PopupButtonForDenomUse.h"
 #include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/CreditController.h"
+#include "bingo/common/tests/BusListener.h"
 #include "bingo/host/BingoDummyServer.h"
-#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/object/GameObject.h"
@@ -37,7 +37,7 @@ public:
     std::vector<float> told;
 };
 
-class PostProbe : public quenmoortest::BusListener {
+class PostProbe : public bingotest::BusListener {
 public:
     PostProbe() : BusListener({10011}) {}
     void OnNotify(const Notification& n) override {

@@ -15,10 +15,10 @@
 #include "bingo/common/client/views/SymbolHelpController.h"
 #include "bingo/common/client/views/SymbolMessageController.h"
 #include "bingo/common/client/views/UIUnderController.h"
+#include "bingo/common/tests/BusListener.h"
 #include "bingo/common/tests/CommonTestSupport.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
-#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
 #include "bingo/quenmoor/model/PBPattern.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
@@ -82,7 +82,7 @@ public:
 };
 
 // Counts the notifications of the codes it watches.
-class Counter : public quenmoortest::BusListener {
+class Counter : public bingotest::BusListener {
 public:
     using BusListener::BusListener;
     void OnNotify(const Notification& n) override { ++seen[n.m_iMsgCode]; }

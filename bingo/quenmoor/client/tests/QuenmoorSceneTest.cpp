@@ -9,9 +9,9 @@
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
 #include "bingo/common/client/views/MessageBoardController.h"
+#include "bingo/common/tests/BusListener.h"
 #include "bingo/common/tests/TitleScene.h"
 #include "bingo/host/BingoGameServers.h"
-#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "engine/anim/Animation.h"
@@ -145,7 +145,7 @@ TEST_F(QuenmoorScene, EveryDialogShowsWithItsTextsAndTheTapPathsOfItsButtons) {
 }
 
 // What the dialogs answer on the bus: the wild-ball choice and the use-winnings answer.
-class DialogAnswers : public quenmoortest::BusListener {
+class DialogAnswers : public bingotest::BusListener {
 public:
     DialogAnswers() : BusListener({10009, 10010}) {}
     void OnNotify(const Notification& notify) override {

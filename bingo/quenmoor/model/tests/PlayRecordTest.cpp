@@ -32,8 +32,9 @@ protected:
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
         Tormelis::Quenmoor::Quenmoor::UseSeededSource(20261227);
-        ModelOverHost::SetUp();
         const std::filesystem::path folder = engine::testing::FreshFolder("playrecord");
+        BingoDummyServer::SetRecoverRecordFile(folder / "bingo-recovery.json");
+        ModelOverHost::SetUp();
         ASSERT_TRUE(engine::PlayerPrefs::Open(folder / "prefs.sqlite"));
         engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
         devserver::DevServer::Options options;
@@ -58,6 +59,7 @@ protected:
         Config::LobbyInitSetting.reset();
         BingoGameTempManager::Instance()->Clear();
         engine::PlayerPrefs::Close();
+        BingoDummyServer::SetRecoverRecordFile({});
         Tormelis::Quenmoor::Quenmoor::UseSeededSource(std::nullopt);
         engine::Log::SetConsoleEnabled(true);
     }
@@ -113,6 +115,14 @@ protected:
     // Rounds, each ended and uploaded, until one offers a ball (and wins, when `withAWin`), which
     // is left open; what it staked and won.
     LeftRound LeaveARoundOpen(bool withAWin);
+    // The app killed and started again: the host's memory is gone; its record file, the
+    // preferences and the devserver stay.
+    void Restart() {
+        model->Free();
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        ASSERT_NO_FATAL_FAILURE(StartHost());
+    }
     // One upload as the lobby runs it; true when the server took the record.
     bool Upload() {
         auto landed = std::make_shared<bool>(false);
@@ -214,10 +224,11 @@ TEST_F(PlayRecord, ARoundLeftForHomeInItsExtraBallPhaseIsPaidOnceWhenReopened) {
     EXPECT_EQ(ServerCredit(), before - bet + won);
 }
 
-// The host keeps one round in play: a round of another title that takes its place leaves the
-// first one's win to the lobby, paid once on the next going home, whether or not the first title
-// was reopened and left again without playing on.
-TEST_F(PlayRecord, ARoundLeftForHomeAndReplacedByAnotherTitlesRoundIsPaidByTheLobby) {
+// The host keeps one round in play: when another title opens, the round kept can no longer be
+// restored, and the win it was left with is paid then, once, into the host's credit and the
+// lobby's record, whether the first title was reopened and left again without playing on, or the
+// app was killed after going home (the win is kept with the round's record).
+TEST_F(PlayRecord, ARoundLeftForHomeIsPaidOnceWhenAnotherTitleTakesItsPlace) {
     // The second title is served by the same game server under another game type: to the host,
     // which keeps the round by its game type, it is another title.
     constexpr auto kOther = BingoProtocol::GameType::Mirazel;
@@ -228,47 +239,59 @@ TEST_F(PlayRecord, ARoundLeftForHomeAndReplacedByAnotherTitlesRoundIsPaidByTheLo
         ~Unregister() { BingoGameServers::Unregister(kOther); }
     } unregister;
 
-    for (const bool reopenedFirst : {false, true}) {
-        SCOPED_TRACE(reopenedFirst ? "reopened and left again" : "left once");
+    enum class Then { LeftOnce, ReopenedAndLeftAgain, AppKilled };
+    for (const Then then : {Then::LeftOnce, Then::ReopenedAndLeftAgain, Then::AppKilled}) {
+        SCOPED_TRACE(then == Then::LeftOnce ? "left once" : then == Then::AppKilled ? "app killed" : "reopened");
         LeftRound first;
         ASSERT_NO_FATAL_FAILURE(first = LeaveARoundOpen(true));
         GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
         EXPECT_EQ(ServerCredit(), first.before - first.bet) << "the win waits for the round to end";
-        if (reopenedFirst) {
+        if (then == Then::ReopenedAndLeftAgain) {
             model->Free();
             Open(user_->Credit);
             EXPECT_EQ(model->iAllWon(), first.won) << "the round resumed";
             GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
             EXPECT_EQ(ServerCredit(), first.before - first.bet);
         }
+        if (then == Then::AppKilled) {
+            ASSERT_NO_FATAL_FAILURE(Restart());
+        } else {
+            model->Free();
+        }
 
-        model->Free();
-        Connect(kOther, user_->Credit);
+        const int64_t opened = user_->Credit;
+        Connect(kOther, opened);
+        EXPECT_EQ(host->TotalCredit(), opened + first.won) << "the first round's win, paid as the other title opens";
+        EXPECT_EQ(static_cast<int64_t>(model->Money()), opened + first.won);
+        EXPECT_EQ(BingoGameTempManager::Instance()->BingoGameWinCreditTemp(), first.won) << "in the lobby's record";
+        ASSERT_TRUE(Upload());
+        EXPECT_EQ(ServerCredit(), opened + first.won);
+
         LeftRound second;
         ASSERT_NO_FATAL_FAILURE(second = LeaveARoundOpen(false));
         const int64_t credit = host->TotalCredit();
         GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
-        EXPECT_EQ(ServerCredit(), credit + first.won) << "the first round's win, not the open second's";
-        EXPECT_EQ(user_->Credit, credit + first.won);
-
-        // Home again: paid once.
+        EXPECT_EQ(ServerCredit(), credit) << "paid once, and not the open second round's win";
+        EXPECT_EQ(user_->Credit, credit);
         GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
-        EXPECT_EQ(ServerCredit(), credit + first.won);
+        EXPECT_EQ(ServerCredit(), credit);
 
         // The second title's round, resumed and ended, pays its own win.
         model->Free();
         Connect(kOther, user_->Credit);
+        EXPECT_EQ(host->TotalCredit(), credit) << "nothing more to pay";
         EXPECT_EQ(model->iAllWon(), second.won) << "the second round resumed";
         EndRound();
         ASSERT_TRUE(Upload());
         GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
-        EXPECT_EQ(ServerCredit(), credit + first.won + second.won);
-        EXPECT_EQ(user_->Credit, credit + first.won + second.won);
+        EXPECT_EQ(ServerCredit(), credit + second.won);
+        EXPECT_EQ(user_->Credit, credit + second.won);
 
         // The first title starts afresh.
         model->Free();
         Open(user_->Credit);
         EXPECT_EQ(model->iAllWon(), 0) << "the first round is gone";
+        EXPECT_EQ(host->TotalCredit(), credit + second.won);
     }
 }
 

@@ -82,12 +82,21 @@ void BM_TovenarReturnToPlayer(benchmark::State& state) {
     const auto setting = static_cast<double>(state.range(0));
     const int64_t mode = state.range(1);
     Table table(setting, 7000 + static_cast<uint64_t>(state.range(0)) * 10 + static_cast<uint64_t>(mode));
-    BingoMath::ReturnMeter meter;
+    BingoMath::ReturnMeter meter, extra;
     for (auto _ : state) {
         table.math.GetSpinResult();
-        const int64_t cost = 4 * 100 + (mode > 0 ? table.BuyOfferedExtraBalls() : 0);
-        meter.Add(static_cast<double>(table.Win(mode == 2)), static_cast<double>(cost));
+        const bool offered = table.math.SpinResult().HasExtraBall;
+        const int64_t dealt = table.Win(mode == 2);
+        const int64_t bought = mode > 0 ? table.BuyOfferedExtraBalls() : 0;
+        const int64_t won = table.Win(mode == 2);
+        meter.Add(static_cast<double>(won), static_cast<double>(4 * 100 + bought));
+        if (mode > 0 && offered) extra.Add(static_cast<double>(won - dealt), static_cast<double>(bought));
         table.math.GameEnd();
+    }
+    if (mode > 0) {
+        // What the balls bought added to the win over what they cost, in the rounds that offered them.
+        state.counters["extra_rtp_pct"] = 100.0 * extra.Ratio();
+        state.counters["extra_ci95_pct"] = 100.0 * extra.HalfWidth95();
     }
     state.counters["rounds_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -31,6 +31,8 @@
 #include "slot/games/Brevanor/UISwordView.h"
 #include "slot/games/Brevanor/WinParse_ExtendInfoCmd.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/slotmath/mechanics/ReelLocks.h"
+#include "tools/devserver/slotmath/mechanics/WildStagesRound.h"
 #include "tools/devserver/tests/SlotPlayer.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,16 @@
 #include <stdexcept>
 
 namespace {
+
+// The stages a free round keeps for its record.
+const slotmath::mechanics::StagesRound& StageWildsOf(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::StagesRound>();
+}
+
+// The reel locks a free round keeps for its record.
+const slotmath::mechanics::ReelLocks& Locks(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::ReelLocks>();
+}
 
 using namespace Korvane::Slot::Brevanor;
 using Korvane::Slot::GameScene;
@@ -213,7 +225,7 @@ protected:
                            const std::function<void(size_t)>& spinState = {}) {
         int32_t stagesStarted = 1;
         StartStage();
-        const int32_t granted = rounds.front().stagesGranted;
+        const int32_t granted = StageWildsOf(rounds.front()).stagesGranted;
         EXPECT_EQ(features->TotalState(), granted) << "the trigger's stages before any record";
         for (size_t k = 0; k < rounds.size(); ++k) {
             const slotmath::FreeRound& round = rounds[k];
@@ -221,7 +233,8 @@ protected:
             TakeRound(reply, static_cast<int32_t>(k), !spinState);
             // The block's reels on its first round, the reel it moves onto after.
             std::vector<int32_t> expected;
-            const int32_t stage = round.roundNumber == round.totalRound ? round.stagesPlayed : round.stagesPlayed + 1;
+            const int32_t stage = round.roundNumber == round.totalRound ? StageWildsOf(round).stagesPlayed
+                                                                        : StageWildsOf(round).stagesPlayed + 1;
             if (round.roundNumber == 1)
                 for (int32_t reel = 0; reel < stage; ++reel) expected.push_back(reel);
             else
@@ -234,7 +247,7 @@ protected:
                 EXPECT_TRUE(
                     engine::Engine::RunUntil([&] { return show.isJobComplete(); }, engine::RunLimit::Seconds(2)));
             }
-            EXPECT_EQ(Console().front(), "sword wilds locked on: " + Reels(round.lockedNow));
+            EXPECT_EQ(Console().front(), "sword wilds locked on: " + Reels(Locks(round).now));
             after.DoReset();
             after.Execute(nullptr);
             if (gameState->nextState == GameState::FeatureStart) {
@@ -287,8 +300,8 @@ protected:
 TEST_F(BrevanorStagesTest, AFreeGameReplaysEveryStageWithItsWildBlockAndSwords) {
     // A trigger of two stages whose scatters add two more.
     const slottest::sample::Spin played = Natural([](const slotmath::SpinOutcome& outcome) {
-        return outcome.triggered && outcome.free.rounds.back().stagesGranted == 2 &&
-               outcome.free.rounds.back().stagesAdded == 2;
+        return outcome.triggered && StageWildsOf(outcome.free.rounds.back()).stagesGranted == 2 &&
+               StageWildsOf(outcome.free.rounds.back()).stagesAdded == 2;
     });
     const auto reply = Reply(played);
     TakeBase(reply);
@@ -301,12 +314,12 @@ TEST_F(BrevanorStagesTest, AFreeGameReplaysEveryStageWithItsWildBlockAndSwords) 
 TEST_F(BrevanorStagesTest, ScattersThatAddAStageLightItsSwordAndAnnounceItsNumber) {
     // One stage granted; the first round whose scatters add the second.
     const slottest::sample::Spin played = Natural([](const slotmath::SpinOutcome& outcome) {
-        return outcome.triggered && outcome.free.rounds.back().stagesGranted == 1 &&
-               outcome.free.rounds.back().stagesAdded == 1;
+        return outcome.triggered && StageWildsOf(outcome.free.rounds.back()).stagesGranted == 1 &&
+               StageWildsOf(outcome.free.rounds.back()).stagesAdded == 1;
     });
     const auto& rounds = played.outcome.free.rounds;
     size_t adding = 0;
-    while (rounds[adding].stagesAdded == 0) ++adding;
+    while (StageWildsOf(rounds[adding]).stagesAdded == 0) ++adding;
     const auto reply = Reply(played);
     TakeBase(reply);
     StartStage();

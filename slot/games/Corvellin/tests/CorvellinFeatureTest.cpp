@@ -13,6 +13,8 @@
 #include "slot/games/Corvellin/HitSlowEffectView.h"
 #include "slot/games/Corvellin/MultiplierLevel.h"
 #include "slot/games/Corvellin/MultiplierView.h"
+#include "tools/devserver/slotmath/mechanics/FreeMultiplier.h"
+#include "tools/devserver/slotmath/mechanics/WheelTurn.h"
 
 #include <algorithm>
 #include <functional>
@@ -33,6 +35,11 @@ ENGINE_TYPE(CorvellinFixture::ShakeWatcher, "CorvellinFixture.ShakeWatcher") {
 }
 
 namespace {
+
+// Where a free round's multiplier wheel landed, -1 where it did not turn.
+int32_t WheelIndex(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::WheelTurn>().index;
+}
 
 using namespace Korvane::Slot::Corvellin;
 using Korvane::Slot::GameScene;
@@ -131,7 +138,7 @@ protected:
     // A round of the math whose wheel lands on a multiplier `wanted` accepts.
     static FreeRoundPlayed WheelRound(const std::function<bool(int32_t)>& wanted) {
         return slottest::sample::FindFreeRound(Corvellin(), [&](const slotmath::FreeRound& round) {
-            return round.wheelIndex >= 0 && wanted(round.multiplier);
+            return WheelIndex(round) >= 0 && wanted(round.multiplier);
         });
     }
     // The same round with its record's landing changed.
@@ -160,7 +167,7 @@ protected:
 TEST_F(CorvellinWheelTest, TheWheelPlacesTheCycleFromThePickedFaceAndLandsOnTheServersMultiplier) {
     const FreeRoundPlayed played = WheelRound([](int32_t odds) { return odds > 1 && odds < 32; });
     const slotmath::FreeRound& round = played.Round();
-    const std::vector<int32_t>& cycle = Corvellin().Math().freeMultiplier->wheel;
+    const std::vector<int32_t>& cycle = Corvellin().Math().parameters.Find<slotmath::FreeMultiplier>()->wheel;
     const auto length = static_cast<int32_t>(cycle.size());
     ASSERT_EQ(length, kItems);
     for (int32_t face = 0; face < MultiplierView::kFaces; ++face) {
@@ -189,7 +196,7 @@ TEST_F(CorvellinWheelTest, TheWheelPlacesTheCycleFromThePickedFaceAndLandsOnTheS
         EXPECT_EQ(view->targetPosition, target);
         for (int32_t i = 0; i < length; ++i)
             EXPECT_EQ(ItemText((target + i) % kItems),
-                      MultiplierText(cycle[static_cast<size_t>((round.wheelIndex + i) % length)], 10))
+                      MultiplierText(cycle[static_cast<size_t>((WheelIndex(round) + i) % length)], 10))
                 << "item " << (target + i) % kItems;
 
         engine::Engine::RunFor(kSpin);
@@ -237,7 +244,7 @@ TEST_F(CorvellinWheelTest, LandingOnTheShownMultiplierCompletesTwoSecondsAfterTh
 }
 
 TEST_F(CorvellinWheelTest, TheHighestMultiplierShakesTheCameraBeforeTheLabelChanges) {
-    const std::vector<int32_t>& cycle = Corvellin().Math().freeMultiplier->wheel;
+    const std::vector<int32_t>& cycle = Corvellin().Math().parameters.Find<slotmath::FreeMultiplier>()->wheel;
     const auto highest = static_cast<int32_t>(std::find(cycle.begin(), cycle.end(), 32) - cycle.begin());
     ASSERT_LT(highest, static_cast<int32_t>(cycle.size()));
     PlayRound(Landing(WheelRound([](int32_t odds) { return odds > 1; }), 32, highest));
@@ -253,6 +260,38 @@ TEST_F(CorvellinWheelTest, TheHighestMultiplierShakesTheCameraBeforeTheLabelChan
     EXPECT_EQ(Label(), MultiplierText(32, 60));
     EXPECT_EQ(view->multiplierText_UI->material(), materials[2]);
     EXPECT_TRUE(afterScatter.isJobComplete());
+}
+
+// Every value the math file's wheel holds, from each of the three faces, on the bus as the shipped
+// scenes have it: no game camera answers the shake the highest value asks for.
+TEST_F(CorvellinWheelTest, EveryFaceOfTheMathsWheelPlaysToItsEndFromEveryPickWithoutACamera) {
+    bus->RemoveListener(&shakes);
+    const std::vector<int32_t>& cycle = Corvellin().Math().parameters.Find<slotmath::FreeMultiplier>()->wheel;
+    const FreeRoundPlayed played = WheelRound([](int32_t odds) { return odds > 1; });
+    for (size_t index = 0; index < cycle.size(); ++index) {
+        const int32_t odds = cycle[index];
+        for (int32_t face = 0; face < MultiplierView::kFaces; ++face) {
+            SCOPED_TRACE("value " + std::to_string(odds) + " at " + std::to_string(index) + ", face " +
+                         std::to_string(face));
+            view->curMultiplier = 1;
+            view->SetMultiplierText_UI_Value(1);
+            PlayRound(Landing(played, odds, static_cast<int32_t>(index)));
+            ASSERT_FALSE(afterScatter.isJobComplete());
+            engine::Engine::RunFor(kEnter + 0.01);
+            view->OnMonkeyFaceClick(face);
+            ASSERT_TRUE(
+                engine::Engine::RunUntil([&] { return afterScatter.isJobComplete(); }, engine::RunLimit::Seconds(30)))
+                << "the wheel never ends";
+            EXPECT_EQ(Label(), MultiplierText(odds, 60));
+            EXPECT_EQ(view->curMultiplier, odds);
+            EXPECT_FALSE(Active(view->backGround));
+            EXPECT_FALSE(view->tempObj);
+            EXPECT_EQ(recovery->recoveryInfo.extraInfo, std::to_string(odds));
+            engine::Engine::RunFor(view->WheelApphaFadeOutDuration);
+        }
+    }
+    bus->AddListener(&shakes);
+    EXPECT_EQ(shakes.shakes, 0);
 }
 
 TEST_F(CorvellinWheelTest, MultipliersTakeTheLookOfTheirLevel) {

@@ -16,6 +16,7 @@
 #include "slot/games/Drosmere/WildMultiplierCard.h"
 #include "slot/games/Drosmere/WildMultiplierView.h"
 #include "slot/games/Drosmere/WinViewMediator_Drosmere.h"
+#include "tools/devserver/slotmath/mechanics/WildMultiplierCardsRound.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +61,11 @@ ENGINE_TYPE(DrosmereFixture::Watcher, "DrosmereFixture.Watcher") {
 }
 
 namespace {
+
+// The carried wild multipliers a free round keeps for its record.
+const slotmath::mechanics::CardsRound& CarriedOf(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::CardsRound>();
+}
 
 using namespace Korvane::Slot::Drosmere;
 using Korvane::Slot::GameScene;
@@ -425,8 +431,8 @@ TEST_F(DrosmereFeatureTest, AFreeGameReplayedFromTheReplyPlaysEachCardTheServerD
     const Spin played = FindFreeGame([](const std::vector<slotmath::FreeRound>& rounds) {
         bool one = false, raise = false;
         for (const auto& round : rounds) {
-            one = one || round.card == 1;
-            raise = raise || round.card > 1;
+            one = one || CarriedOf(round).card == 1;
+            raise = raise || CarriedOf(round).card > 1;
         }
         return one && raise;
     });
@@ -443,10 +449,10 @@ TEST_F(DrosmereFeatureTest, AFreeGameReplayedFromTheReplyPlaysEachCardTheServerD
         ShowRound(played, k);
         ASSERT_TRUE(parse.isJobComplete());
         ASSERT_TRUE(features->freeExtendInfo);
-        EXPECT_EQ(features->RecordMultipliers(), round.wildMultipliers);
+        EXPECT_EQ(features->RecordMultipliers(), CarriedOf(round).wildMultipliers);
         const int32_t startsBefore = watcher.cardStarts;
         AfterScatter();
-        if (round.card == 0) {
+        if (CarriedOf(round).card == 0) {
             EXPECT_TRUE(afterScatter.isJobComplete());
             EXPECT_EQ(watcher.cardStarts, startsBefore);
             EXPECT_EQ(features->wildMultiplier, held);
@@ -455,8 +461,8 @@ TEST_F(DrosmereFeatureTest, AFreeGameReplayedFromTheReplyPlaysEachCardTheServerD
         ++cardsPlayed;
         EXPECT_EQ(watcher.cardStarts, startsBefore + 1);
         EXPECT_FALSE(afterScatter.isJobComplete()) << "the round waits for the cards";
-        EXPECT_EQ(features->currentHitWildID, round.cardWild + 1);
-        EXPECT_EQ(features->currentRoundCardMultiplier, round.card);
+        EXPECT_EQ(features->currentHitWildID, CarriedOf(round).cardWild + 1);
+        EXPECT_EQ(features->currentRoundCardMultiplier, CarriedOf(round).card);
         // The light flashes twice (0.2 s + 4 x 0.25 s) before the box bursts.
         const double started = engine::Time::unscaledTimeAsDouble();
         ASSERT_TRUE(RunUntil([this] { return cards->isSetCardsSelectable; }));
@@ -468,13 +474,14 @@ TEST_F(DrosmereFeatureTest, AFreeGameReplayedFromTheReplyPlaysEachCardTheServerD
         ASSERT_TRUE(RunUntil([this] { return afterScatter.isJobComplete(); }));
         EXPECT_EQ(cards->SelectIntdex, static_cast<int32_t>(k % 4));
         WildMultiplierCard* picked = cards->Cards[k % 4].Get();
-        EXPECT_EQ(picked->faceValue, round.card) << "the picked card shows the server's card";
+        EXPECT_EQ(picked->faceValue, CarriedOf(round).card) << "the picked card shows the server's card";
         std::vector<int32_t> others;
         for (int32_t i = 0; i < 4; ++i)
             if (i != static_cast<int32_t>(k % 4)) others.push_back(cards->Cards[static_cast<size_t>(i)]->faceValue);
         std::sort(others.begin(), others.end());
-        EXPECT_EQ(others, CardsController::OtherValues(round.card, held[static_cast<size_t>(round.cardWild)]));
-        held = round.wildMultipliers;
+        EXPECT_EQ(others, CardsController::OtherValues(CarriedOf(round).card,
+                                                       held[static_cast<size_t>(CarriedOf(round).cardWild)]));
+        held = CarriedOf(round).wildMultipliers;
         EXPECT_EQ(features->wildMultiplier, held) << "the wild keeps what the server gave it";
         EXPECT_EQ(view->shownMultipliers, held) << "the board shows the record";
         for (const auto& card : cards->Cards)

@@ -39,6 +39,7 @@
 #include "slot/games/Ellowyn/WinParse_ExtendInfoCmd.h"
 #include "slot/games/Ellowyn/tests/EllowynCells.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/slotmath/mechanics/StagedRound.h"
 #include "tools/devserver/tests/SlotPlayer.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,11 @@
 #include <set>
 
 namespace {
+
+// The stage a free round keeps for its record.
+const slotmath::mechanics::StageRound& StageOf(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::StageRound>();
+}
 
 using namespace Korvane::Slot::Ellowyn;
 using Korvane::Slot::GameScene;
@@ -224,7 +230,7 @@ TEST_F(EllowynFeatureTest, AFreeGameReadsEachRoundsStageAndItsChainAddsToTheAccu
     const auto played = FindSpin([](const SpinOutcome& outcome) {
         if (!outcome.triggered) return false;
         for (const auto& round : outcome.free.rounds)
-            if (round.stage > 0 && !round.round.cascade.empty()) return true;
+            if (StageOf(round).stage > 0 && !round.round.cascade.empty()) return true;
         return false;
     });
     const auto reply = Reply(played);
@@ -235,9 +241,9 @@ TEST_F(EllowynFeatureTest, AFreeGameReadsEachRoundsStageAndItsChainAddsToTheAccu
         const slotmath::FreeRound& round = rounds[k];
         TakeRound(reply, static_cast<int32_t>(k));
         ASSERT_TRUE(features->currentFreeGameRoundInfo);
-        EXPECT_EQ(features->currentFreeGameRoundInfo->currentStage, round.stage);
-        EXPECT_EQ(features->currentFreeGameRoundInfo->odds, 1 << round.stage);
-        EXPECT_EQ(features->nextBonusCount, round.nextStageRound);
+        EXPECT_EQ(features->currentFreeGameRoundInfo->currentStage, StageOf(round).stage);
+        EXPECT_EQ(features->currentFreeGameRoundInfo->odds, 1 << StageOf(round).stage);
+        EXPECT_EQ(features->nextBonusCount, StageOf(round).nextStageRound);
         EXPECT_EQ(features->nowBonusRemain, round.totalRound - round.roundNumber);
         EXPECT_EQ(features->allReplaceTimes, static_cast<int32_t>(round.round.cascade.size()));
         features->ReplaceWinInfoAndSetNextRoundSymbol(GameScene::Free);
@@ -254,8 +260,8 @@ TEST_F(EllowynFeatureTest, TheStageChangesAfterTheLastRoundsLastClearing) {
     const auto played = FindSpin([](const SpinOutcome& outcome) {
         if (!outcome.triggered) return false;
         for (const auto& round : outcome.free.rounds)
-            if (round.roundNumber == round.totalRound && round.nextStageRound > 0 && round.round.scatterCount == 0 &&
-                !round.round.cascade.empty())
+            if (round.roundNumber == round.totalRound && StageOf(round).nextStageRound > 0 &&
+                round.round.scatterCount == 0 && !round.round.cascade.empty())
                 return true;
         return false;
     });
@@ -263,7 +269,7 @@ TEST_F(EllowynFeatureTest, TheStageChangesAfterTheLastRoundsLastClearing) {
     TakeBase(reply);
     const auto& rounds = played.outcome.free.rounds;
     size_t last = 0;
-    while (!(rounds[last].roundNumber == rounds[last].totalRound && rounds[last].nextStageRound > 0 &&
+    while (!(rounds[last].roundNumber == rounds[last].totalRound && StageOf(rounds[last]).nextStageRound > 0 &&
              rounds[last].round.scatterCount == 0 && !rounds[last].round.cascade.empty()))
         ++last;
     TakeRound(reply, static_cast<int32_t>(last));
@@ -276,8 +282,8 @@ TEST_F(EllowynFeatureTest, TheStageChangesAfterTheLastRoundsLastClearing) {
     bus->Broadcast(FeatureEvent::ON_REEL_SYMBOL_EFFECT_COMPLETED);
     // No round display listens: the stage moves on at once.
     EXPECT_TRUE(change.isJobComplete());
-    EXPECT_EQ(features->nextBonusCount, rounds[last].nextStageRound);
-    EXPECT_EQ(rounds[last + 1].totalRound, rounds[last].nextStageRound) << "the next stage starts with them";
+    EXPECT_EQ(features->nextBonusCount, StageOf(rounds[last]).nextStageRound);
+    EXPECT_EQ(rounds[last + 1].totalRound, StageOf(rounds[last]).nextStageRound) << "the next stage starts with them";
     EXPECT_EQ(rounds[last + 1].multiplier, rounds[last].multiplier * 2);
     change.Sleep();
 }

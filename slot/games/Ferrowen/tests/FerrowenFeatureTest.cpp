@@ -217,6 +217,13 @@ TEST_F(FerrowenFeatureTest, ASpinOnTheDevserverPlaysEachFreeRoundOnItsCutStripsW
     EXPECT_EQ(locksNow, 2);
     EXPECT_EQ(locksBeforeRolling, 1);
     EXPECT_EQ(reply->spinResult->playerTotalWin, 50 + 1685);
+    // The free game left in play and opened again in its fifth round: a new game's model, whose
+    // delay still counts from the first round's cut, which the reply holds.
+    features->firstRoundChangeNum = 0;
+    TakeRound(reply, 4);
+    EXPECT_EQ(features->firstRoundChangeNum, 24);
+    const int32_t c = sent[4]["extendInfoForFreeGameResult"]["reelLengthChangeNum"].get<int32_t>();
+    EXPECT_NEAR(DelayOfRound(), static_cast<float>(std::min(std::max(24 - c, 0), 10) + 4) / 20.0f, 1.5f / 60);
 }
 
 TEST_F(FerrowenFeatureTest, TheDelayGrowsWithTheSymbolsKeptBeyondTheFirstRoundsUpToTen) {

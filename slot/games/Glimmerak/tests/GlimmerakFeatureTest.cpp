@@ -10,6 +10,7 @@
 #include "slot/games/Glimmerak/Commands.h"
 #include "slot/games/Glimmerak/FeatureEvent.h"
 #include "slot/games/Glimmerak/tests/Watcher.h"
+#include "tools/devserver/slotmath/mechanics/ShiftingWildRound.h"
 
 #include <functional>
 #include <stdexcept>
@@ -26,6 +27,11 @@ ENGINE_TYPE(GlimmerakFixture::Watcher, "GlimmerakFixture.Watcher") {
 }
 
 namespace {
+
+// The shifting wilds a free round keeps for its record.
+const slotmath::mechanics::ShiftedWilds& ShiftedOf(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::ShiftedWilds>();
+}
 
 using namespace Korvane::Slot::Glimmerak;
 using Korvane::Slot::GameScene;
@@ -194,12 +200,12 @@ TEST_F(GlimmerakFeatureTest,
     const Spin played = FindFreeGame([](const std::vector<slotmath::FreeRound>& rounds) {
         bool wraps = false, winsThroughLock = false;
         for (size_t k = 0; k + 1 < rounds.size(); ++k)
-            for (int32_t row = 0; row < kRows; ++row) wraps = wraps || Bit(rounds[k].shiftedWilds, 4, row);
+            for (int32_t row = 0; row < kRows; ++row) wraps = wraps || Bit(ShiftedOf(rounds[k]).shiftedWilds, 4, row);
         for (const auto& round : rounds)
             for (const auto& win : round.round.lineWins)
                 for (int32_t reel = 1; reel < win.count; ++reel)
-                    winsThroughLock =
-                        winsThroughLock || Bit(round.shiftedWilds, reel, Glimmerak().Math().lines[win.line][reel]);
+                    winsThroughLock = winsThroughLock || Bit(ShiftedOf(round).shiftedWilds, reel,
+                                                             Glimmerak().Math().lines[win.line][reel]);
         return wraps && winsThroughLock;
     });
     const auto& rounds = played.outcome.free.rounds;
@@ -215,7 +221,7 @@ TEST_F(GlimmerakFeatureTest,
         for (int32_t reel = 0; reel < kReels; ++reel)
             for (int32_t row = 0; row < kRows; ++row) {
                 EXPECT_EQ((*locked)[static_cast<size_t>(reel)][static_cast<size_t>(row)],
-                          Bit(rounds[k].shiftedWilds, reel, row));
+                          Bit(ShiftedOf(rounds[k]).shiftedWilds, reel, row));
                 // Column 0 holds the fifth reel's wilds coming back; column c the wilds leaving reel c - 1.
                 const int32_t from = reel;
                 EXPECT_EQ(features->needShiftWild[static_cast<size_t>(from + 1)][static_cast<size_t>(row)],
@@ -223,7 +229,8 @@ TEST_F(GlimmerakFeatureTest,
             }
         for (int32_t row = 0; row < kRows; ++row) {
             EXPECT_EQ(features->needShiftWild[0][static_cast<size_t>(row)], k > 0 && Bit(carried, 4, row));
-            EXPECT_EQ(features->roundLockPosition[static_cast<size_t>(row)], Bit(rounds[k].newWilds, 0, row));
+            EXPECT_EQ(features->roundLockPosition[static_cast<size_t>(row)],
+                      Bit(ShiftedOf(rounds[k]).newWilds, 0, row));
         }
         ASSERT_TRUE(wins->winParseData);
         for (const auto& info : wins->winParseData->winInfos)
@@ -231,12 +238,12 @@ TEST_F(GlimmerakFeatureTest,
                 const auto reel = static_cast<int32_t>(cell.positions.x);
                 const auto row = static_cast<int32_t>(cell.positions.y);
                 const int32_t shown = spin->screenSymbol[static_cast<size_t>(reel)][static_cast<size_t>(row)];
-                const bool wild =
-                    Bit(rounds[k].shiftedWilds, reel, row) || (reel == 0 && shown == FeatureProxy::LOCK_SYMBOL_ID);
+                const bool wild = Bit(ShiftedOf(rounds[k]).shiftedWilds, reel, row) ||
+                                  (reel == 0 && shown == FeatureProxy::LOCK_SYMBOL_ID);
                 EXPECT_EQ(cell.id, wild ? FeatureProxy::WILD_ID : shown) << "reel " << reel << ", row " << row;
                 wildWinCells += wild && shown != FeatureProxy::WILD_ID;
             }
-        carried = rounds[k].shiftedWilds | rounds[k].newWilds;
+        carried = ShiftedOf(rounds[k]).shiftedWilds | ShiftedOf(rounds[k]).newWilds;
     }
     EXPECT_GT(wildWinCells, 0) << "some winning cell shows a wild over the symbol its reel stopped at";
     EXPECT_EQ(watcher.parsed, static_cast<int32_t>(rounds.size()));
@@ -247,7 +254,8 @@ TEST_F(GlimmerakFeatureTest, AReplayStartsFromTheRoundBeforeWithItsNewWildsLocke
     size_t at = 0;
     const Spin played = FindFreeGame([&at](const std::vector<slotmath::FreeRound>& rounds) {
         for (size_t k = 1; k < rounds.size(); ++k)
-            if (rounds[k - 1].newWilds != 0 && __builtin_popcountll(rounds[k].shiftedWilds) >= 8) {
+            if (ShiftedOf(rounds[k - 1]).newWilds != 0 &&
+                __builtin_popcountll(ShiftedOf(rounds[k]).shiftedWilds) >= 8) {
                 at = k;
                 return true;
             }
@@ -258,13 +266,13 @@ TEST_F(GlimmerakFeatureTest, AReplayStartsFromTheRoundBeforeWithItsNewWildsLocke
     recovery->isRecoverySpin = true;
     recovery->recoveryInfo.freeResultIndex = static_cast<int32_t>(at);
     ShowRound(played, at);
-    const uint64_t start = rounds[at - 1].shiftedWilds | rounds[at - 1].newWilds;
+    const uint64_t start = ShiftedOf(rounds[at - 1]).shiftedWilds | ShiftedOf(rounds[at - 1]).newWilds;
     for (int32_t reel = 0; reel < kReels; ++reel)
         for (int32_t row = 0; row < kRows; ++row)
             EXPECT_EQ(features->needShiftWild[static_cast<size_t>(reel + 1)][static_cast<size_t>(row)],
                       Bit(start, reel, row))
                 << "reel " << reel << ", row " << row;
-    const int32_t wilds = __builtin_popcountll(rounds[at].shiftedWilds);
+    const int32_t wilds = __builtin_popcountll(ShiftedOf(rounds[at]).shiftedWilds);
     EXPECT_EQ(sound->GetCurrentBGMName(), kMusic[wilds >= 12 ? 2 : 1]);
     EXPECT_TRUE(sound->IsPlayBGM());
     EXPECT_TRUE(music.isJobComplete()) << "the state never waits for the music";
@@ -313,8 +321,8 @@ TEST_F(GlimmerakFeatureTest, TheMusicStepsUpAtEightAndTwelveWildsAndASecondCheck
 }
 
 TEST_F(GlimmerakFeatureTest, ARecordThatIsMissingOrDoesNotFitIsReportedAndTheRoundPlaysOnWithoutWilds) {
-    const Spin played =
-        FindFreeGame([](const std::vector<slotmath::FreeRound>& rounds) { return rounds[1].shiftedWilds != 0; });
+    const Spin played = FindFreeGame(
+        [](const std::vector<slotmath::FreeRound>& rounds) { return ShiftedOf(rounds[1]).shiftedWilds != 0; });
     const struct {
         const char* name;
         lobbyrecord::Json extend;

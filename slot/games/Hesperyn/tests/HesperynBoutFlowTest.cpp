@@ -13,11 +13,17 @@
 #include "slot/games/Hesperyn/LockWildMoveCmd.h"
 #include "slot/games/Hesperyn/NextRoundCountCmd.h"
 #include "slot/games/Hesperyn/WinParse_ExtendInfoCmd.h"
+#include "tools/devserver/slotmath/mechanics/BoutsRound.h"
 
 #include <string>
 #include <vector>
 
 namespace {
+
+// The bout a free round keeps for its record.
+const slotmath::mechanics::BoutRound& BoutOf(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::BoutRound>();
+}
 
 using slottest::RunOnce;
 using namespace Korvane::Slot::Hesperyn;
@@ -93,7 +99,8 @@ protected:
 
 TEST_F(HesperynBoutFlowTest, EachSpinIsReadWithTheOneBeforeWhoseCountANewBoutEmptiesAndItsScattersAreFound) {
     const auto played = slottest::sample::FindFreeGame(HesperynMath(), [](const auto& rounds) {
-        return rounds.back().bout == 3 && rounds.front().nextBoutRounds < rounds[7].nextBoutRounds;
+        return BoutOf(rounds.back()).bout == 3 &&
+               BoutOf(rounds.front()).nextBoutRounds < BoutOf(rounds[7]).nextBoutRounds;
     });
     const std::vector<slotmath::FreeRound>& rounds = played.outcome.free.rounds;
     const auto reply = Reply(played);
@@ -107,11 +114,11 @@ TEST_F(HesperynBoutFlowTest, EachSpinIsReadWithTheOneBeforeWhoseCountANewBoutEmp
         EXPECT_TRUE(parse.isJobComplete());
         EXPECT_EQ(messages.heard, std::vector<std::string>{"data"});
         ASSERT_TRUE(features->freeExtendInfo);
-        EXPECT_EQ(features->currentBout(), round.bout);
-        EXPECT_EQ(features->nextBoutSpinTime(), round.nextBoutRounds);
-        const bool sameBout = k > 0 && rounds[k - 1].bout == round.bout;
-        EXPECT_EQ(features->lastExtendInfo.nextBoutSpinTime, sameBout ? rounds[k - 1].nextBoutRounds : 0);
-        EXPECT_EQ(features->lastExtendInfo.currentBout, k > 0 ? rounds[k - 1].bout : 0);
+        EXPECT_EQ(features->currentBout(), BoutOf(round).bout);
+        EXPECT_EQ(features->nextBoutSpinTime(), BoutOf(round).nextBoutRounds);
+        const bool sameBout = k > 0 && BoutOf(rounds[k - 1]).bout == BoutOf(round).bout;
+        EXPECT_EQ(features->lastExtendInfo.nextBoutSpinTime, sameBout ? BoutOf(rounds[k - 1]).nextBoutRounds : 0);
+        EXPECT_EQ(features->lastExtendInfo.currentBout, k > 0 ? BoutOf(rounds[k - 1]).bout : 0);
         ASSERT_TRUE(spin->roundInfo);
         EXPECT_EQ(spin->roundInfo->addRound, 0);
         std::vector<engine::Vector2> scatters;
@@ -152,7 +159,8 @@ TEST_F(HesperynBoutFlowTest, EachReelWithAScatterLandsWithTheNumberOfItsLowestSc
 
 TEST_F(HesperynBoutFlowTest, ARecordOutsideTheContractIsRefusedAtTheParseAndItsSpinGoesOnWithoutABout) {
     const auto played = slottest::sample::FindFreeGame(HesperynMath(), [](const auto& rounds) {
-        return rounds.size() > 9 && rounds[9].bout == 2 && rounds[8].bout == 2 && rounds[8].nextBoutRounds > 0;
+        return rounds.size() > 9 && BoutOf(rounds[9]).bout == 2 && BoutOf(rounds[8]).bout == 2 &&
+               BoutOf(rounds[8]).nextBoutRounds > 0;
     });
     const struct {
         const char* name;

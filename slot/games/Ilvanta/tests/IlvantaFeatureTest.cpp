@@ -17,6 +17,7 @@
 #include "slot/games/Ilvanta/RecoveryBGMCmd.h"
 #include "slot/games/Ilvanta/ScatterSlowEffect.h"
 #include "slot/games/Ilvanta/WinParse_ExtendInfoCmd.h"
+#include "tools/devserver/slotmath/mechanics/ReelLocks.h"
 
 #include <bit>
 #include <cmath>
@@ -55,6 +56,11 @@ ENGINE_TYPE(IlvantaFixture::ExpansionWatcher, "IlvantaFixture.ExpansionWatcher")
 }
 
 namespace {
+
+// The reel locks a free round keeps for its record.
+const slotmath::mechanics::ReelLocks& Locks(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::ReelLocks>();
+}
 
 using namespace Korvane::Slot::Ilvanta;
 using Korvane::Slot::GameScene;
@@ -132,7 +138,7 @@ protected:
     std::vector<int32_t> ReelsLocking(const slotmath::FreeRound& round) const {
         std::vector<int32_t> reels;
         for (int32_t reel = 0; reel < 5; ++reel)
-            if (round.lockedNow & (1u << reel)) reels.push_back(reel);
+            if (Locks(round).now & (1u << reel)) reels.push_back(reel);
         return reels;
     }
     static float Semitones(int32_t n) { return std::pow(2.0f, static_cast<float>(n) / 12.0f); }
@@ -152,11 +158,11 @@ protected:
 
 TEST_F(IlvantaFeatureTest, TwoReelsLockingInOneRoundExpandTogetherAndTheStateGoesOnAtTheFirstAnimationEnd) {
     const FreeRoundPlayed played = FindRound([](const slotmath::FreeRound& round) {
-        return std::popcount(round.lockedNow) >= 2 && round.lockedBefore != 0;
+        return std::popcount(Locks(round).now) >= 2 && Locks(round).before != 0;
     });
     ShowRound(played);
     ASSERT_TRUE(features->freeExtendInfo);
-    const int32_t locked = std::popcount(played.Round().lockedBefore | played.Round().lockedNow);
+    const int32_t locked = std::popcount(Locks(played.Round()).before | Locks(played.Round()).now);
     sound->PlayBGM(kPitchMusic);
     engine::Engine::RunFor(1.0f);
 
@@ -178,7 +184,7 @@ TEST_F(IlvantaFeatureTest, TwoReelsLockingInOneRoundExpandTogetherAndTheStateGoe
 
 TEST_F(IlvantaFeatureTest, ARoundWithoutANewLockEndsTheExpansionAtOnceAndLeavesTheMusicAsItPlays) {
     const FreeRoundPlayed played = FindRound([](const slotmath::FreeRound& round) {
-        return round.lockedNow == 0 && std::popcount(round.lockedBefore) == 1;
+        return Locks(round).now == 0 && std::popcount(Locks(round).before) == 1;
     });
     ShowRound(played);
     sound->PlayBGM(kPitchMusic)->SetPitch(Semitones(1));
@@ -195,7 +201,7 @@ TEST_F(IlvantaFeatureTest, ARoundWithoutANewLockEndsTheExpansionAtOnceAndLeavesT
 
 TEST_F(IlvantaFeatureTest, AReplayedRoundStartsTheMusicAtThePitchOfTheReelsExpandedBeforeIt) {
     const FreeRoundPlayed played =
-        FindRound([](const slotmath::FreeRound& round) { return std::popcount(round.lockedBefore) == 3; });
+        FindRound([](const slotmath::FreeRound& round) { return std::popcount(Locks(round).before) == 3; });
     for (const bool replay : {false, true}) {
         SCOPED_TRACE(replay ? "replayed" : "played");
         sound->StopBGM();
@@ -217,7 +223,7 @@ TEST_F(IlvantaFeatureTest, AReplayedRoundStartsTheMusicAtThePitchOfTheReelsExpan
 TEST_F(IlvantaFeatureTest, WinsOnALockedReelShowWildsThereAndTheirOwnSymbolsElsewhere) {
     // A win with a cell on a locked reel whose reel stopped at another symbol than the wild.
     const FreeRoundPlayed played = FindRound([](const slotmath::FreeRound& round) {
-        const uint32_t locked = round.lockedBefore | round.lockedNow;
+        const uint32_t locked = Locks(round).before | Locks(round).now;
         if (locked == 0 || locked == 0x1Fu) return false;
         for (const slotmath::LineWin& win : round.round.lineWins)
             for (int32_t reel = 0; reel < win.count; ++reel)
@@ -230,7 +236,7 @@ TEST_F(IlvantaFeatureTest, WinsOnALockedReelShowWildsThereAndTheirOwnSymbolsElse
     ShowRound(played);
     ASSERT_TRUE(wins->winParseData);
     ASSERT_EQ(wins->winParseData->winInfos.size(), played.Round().round.lineWins.size());
-    const uint32_t locked = played.Round().lockedBefore | played.Round().lockedNow;
+    const uint32_t locked = Locks(played.Round()).before | Locks(played.Round()).now;
     int32_t wildCells = 0;
     for (const Korvane::Slot::WinInfo& info : wins->winParseData->winInfos)
         for (const Korvane::Slot::WinSymbolInfo& cell : info.winSymbolPos) {
@@ -250,7 +256,7 @@ TEST_F(IlvantaFeatureTest, WinsOnALockedReelShowWildsThereAndTheirOwnSymbolsElse
 }
 
 TEST_F(IlvantaFeatureTest, ARecordThatIsMissingOrDoesNotFitIsReportedAndTheRoundPlaysOnWithoutLocks) {
-    const FreeRoundPlayed played = FindRound([](const slotmath::FreeRound& round) { return round.lockedNow != 0; });
+    const FreeRoundPlayed played = FindRound([](const slotmath::FreeRound& round) { return Locks(round).now != 0; });
     bus->AddListener(&watcher);
     const struct {
         const char* name;

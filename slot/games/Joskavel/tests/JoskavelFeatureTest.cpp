@@ -1,8 +1,11 @@
 #include "core/MessageListenerAttribute.h"
+#include "core/extensions/CustomStringExtension.h"
 #include "engine/loop/Engine.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "slot/framework/events/UIEvent.h"
 #include "slot/framework/events/WinEvent.h"
+#include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/tests/CommandRun.h"
 #include "slot/framework/tests/FeatureFlowFixture.h"
 #include "slot/framework/winmodel/WinProxy.h"
@@ -290,6 +293,66 @@ TEST_F(JoskavelFeatureTest, TheBonusHitStartsTheWheelAfterItsTriggerAndHoldsTheS
         EXPECT_TRUE(bonus.isJobComplete()) << withHit;
     }
     EXPECT_EQ(heard.scatterTrigger, 1);
+}
+
+// Every multiple the wheel's strip holds, each as the server's stop: the wheel opens, takes the spin
+// press, settles on the multiple with the shipped scene's speeds and step counts, shows its board
+// and closes, and the base round goes on.
+TEST_F(JoskavelFeatureTest, EveryMultipleOfTheBonusStripPlaysItsWheelToItsEnd) {
+    const auto played =
+        slottest::sample::FindIn(Joskavel(), [](const slotmath::SpinOutcome& o) { return o.bonus.triggered; });
+    const auto reply = Reply(played);
+    const lobbyrecord::Json& sent = reply->spinResult->bonusGameResult;
+    ASSERT_TRUE(sent.is_object() && sent.contains("reelData"));
+    std::vector<int32_t> multiples = sent.at("reelData").get<std::vector<int32_t>>();
+    std::sort(multiples.begin(), multiples.end());
+    multiples.erase(std::unique(multiples.begin(), multiples.end()), multiples.end());
+    ASSERT_GT(multiples.size(), 1u);
+
+    engine::GameObject* host = engine::GameObject::Create("BonusGame");
+    host->SetActive(false);
+    auto* game = host->AddComponent<BonusGameView_Joskavel>();
+    const auto child = [host](const char* name) {
+        engine::GameObject* made = engine::GameObject::Create(name);
+        made->transform()->SetParent(host->transform());
+        return made;
+    };
+    engine::GameObject* reelObject = child("Reel");
+    auto* reel = reelObject->AddComponent<BonusReelView>();
+    engine::GameObject* column = engine::GameObject::Create("Column");
+    column->transform()->SetParent(reelObject->transform());
+    reel->view = game;
+    reel->symbolsRoot = column->transform();
+    reel->normalSpeed = 30;  // the shipped scene's
+    reel->slowSpeed = 8;
+    game->bonusReelView = reel;
+    game->completeBoard = child("Board");
+    game->completeBoard->SetActive(false);
+    game->multiplier_Text = child("Multiplier")->AddComponent<engine::Text>();
+    game->totalWin_Text = child("TotalWin")->AddComponent<engine::Text>();
+    host->SetActive(true);
+
+    gameState->curScene = GameScene::Base;
+    const int64_t bet = Shared<Korvane::Slot::BalanceProxy>()->TotalBet();
+    for (const int32_t multiple : multiples) {
+        SCOPED_TRACE("multiple " + std::to_string(multiple));
+        auto changed = std::make_shared<Korvane::Protocol::SpinResponseEntity>(*reply);
+        (*changed->spinResult->bonusGameResult)["odds"] = multiple;
+        (*changed->spinResult->bonusGameResult)["bonusGameTotalWin"] = int64_t{multiple} * bet;
+        spin->SetData(changed);
+        bonus.DoReset();
+        bonus.Execute(nullptr);
+        ASSERT_FALSE(bonus.isJobComplete());
+        bus->Broadcast(Korvane::Slot::WinEvent::ON_SCATTER_TRIGGER_COMPLETE);
+        bus->Broadcast(Korvane::Slot::UIEvent::ON_SPIN_DOWN);
+        ASSERT_TRUE(engine::Engine::RunUntil([&] { return bonus.isJobComplete(); }, engine::RunLimit::Seconds(60)))
+            << "the wheel never closes";
+        EXPECT_EQ(reel->MiddleValue(), multiple) << "it settled on the server's stop";
+        EXPECT_EQ(game->multiplier_Text->text(), std::to_string(multiple));
+        EXPECT_EQ(game->totalWin_Text->text(), CustomStringExtension::ToCredit(int64_t{multiple} * bet));
+        EXPECT_FALSE(game->BoardShown());
+    }
+    engine::Object::DestroyImmediate(host);
 }
 
 TEST(JoskavelBonusReelTest, TheWheelSlowsFiveStepsBeforeItsStopAndSettlesOnTheTarget) {

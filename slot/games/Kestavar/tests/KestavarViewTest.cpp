@@ -9,6 +9,7 @@
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/tests/TestHosts.h"
 #include "slot/framework/ui/CameraEvent.h"
+#include "slot/framework/ui/TextBoardLabel.h"
 #include "slot/games/Kestavar/FeatureProxy.h"
 #include "slot/games/Kestavar/FeatureSound.h"
 #include "slot/games/Kestavar/Feature_Round1_Kestavar.h"
@@ -23,6 +24,8 @@
 #include "slot/games/Kestavar/Kestavar_R2StartViewGroup.h"
 #include "slot/games/Kestavar/Kestavar_Round1_ScrollRoot.h"
 #include "slot/games/Kestavar/Kestavar_TakeScrollMove.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -278,6 +281,40 @@ TEST_F(KestavarViewTest, RoundTwosSpinsCountUpFromFiveAndATotalBelowFiveCountsNo
     EXPECT_FALSE(view->countingUp());
     view->PlayCountUp(3, 2);
     EXPECT_FALSE(view->countingUp()) << "a total below five ends the count at once";
+}
+
+// Round 2's start: its boards read what they were given, and no figure stands on its reels before
+// its first spin, whose record is still round 1's last.
+TEST_F(KestavarViewTest, RoundTwosStartSaysWhatItsBoardsReadAndNoFigureBeforeItsFirstSpin) {
+    engine::GameObject* host = Host("StartBoards");
+    host->SetActive(false);
+    auto* view = host->AddComponent<KestavarRound2StartView>();
+    for (engine::Ref<Kestavar_R2StartViewGroup>* side : {&view->rightRoot, &view->leftRoot}) {
+        auto* board = Host("Board", host)->AddComponent<Kestavar_R2StartViewGroup>();
+        for (engine::Ref<Korvane::Slot::IBoardLabel>* value : {&board->spinTimeValue, &board->kestavarCountValue}) {
+            engine::GameObject* label = Host("Value", board->gameObject());
+            auto* text = label->AddComponent<Korvane::Slot::TextBoardLabel>();
+            text->tmpLabel = label->AddComponent<engine::TextMesh>();
+            *value = text;
+        }
+        *side = board;
+    }
+    host->SetActive(true);
+    BuildRoundTwo();
+    Grid({{1, 1}, {1, 2}, {3, 0}}, true);
+    features->surikenCount = 25;  // two scrolls filed in round 1
+    bus->Broadcast(Feature_Round2_Kestavar::ON_SHOW_SLASH_BOARD);
+    std::vector<std::string> lines;
+    for (Korvane::Slot::IConsoleLines* own : engine::Object::FindObjectsOfType<Korvane::Slot::IConsoleLines>())
+        own->AppendConsoleLines(lines);
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"round 2 boards: 5 spins, 2 figures", "round 2: no locked wild figure"}));
+
+    Grid({{1, 2}, {3, 0}}, false);
+    lines.clear();
+    engine::Object::FindObjectOfType<KestavarRound2LockWildView>()->AppendConsoleLines(lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"round 2: 2 locked wild figures on reel 2 row 3, reel 4 row 1"}));
 }
 
 }  // namespace

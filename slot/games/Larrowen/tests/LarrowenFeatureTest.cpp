@@ -126,6 +126,12 @@ TEST_F(LarrowenFeatureTest, ASpinOnTheDevserverCutsReelsTwoToFiveAndHoldsTheStop
             EXPECT_EQ((*reels->refreshStripPos)[reel], static_cast<int32_t>(spin->strips[reel].size()) - 1);
         EXPECT_FALSE(reels->refreshScreenSymbol_DampingSymbol) << "no damping cells";
     }
+    // The free game left in play and opened again in its fifth round: a new game's model, whose
+    // delay still counts from the first round's cut, which the reply holds.
+    features->firstRoundChangeNum = 0;
+    TakeRound(reply, 4);
+    EXPECT_EQ(features->firstRoundChangeNum, 30);
+    EXPECT_NEAR(DelayOfRound(), seconds[4], 1.5f / 60);
 }
 
 TEST_F(LarrowenFeatureTest, TheDelayHasNoBoundAndNeverShortensBelowTheRollingCount) {

@@ -28,6 +28,7 @@
 #include "slot/games/Quastel/SetBackGroundLoopCmd.h"
 #include "slot/games/Quastel/WinParse_ExtendInfoCmd.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/slotmath/mechanics/BallDoorsRound.h"
 #include "tools/devserver/tests/SlotPlayer.h"
 
 #include <algorithm>
@@ -36,6 +37,11 @@
 #include <vector>
 
 namespace {
+
+// The ball doors a free round keeps for its record.
+const slotmath::mechanics::DoorsRound& DoorsOf(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::DoorsRound>();
+}
 
 using namespace Korvane::Slot::Quastel;
 using slottest::sample::FreeRoundPlayed;
@@ -192,7 +198,8 @@ protected:
 TEST_F(QuastelFeatureTest, EveryFreeRoundTurnsItsOpenDoorsGoldOnTheStripsTheWinsAndTheNearWinScreen) {
     // A free game whose doors open early enough that later rounds spin on gold strips.
     const Spin played = slottest::sample::FindFreeGame(Quastel(), [](const std::vector<slotmath::FreeRound>& rounds) {
-        const auto doors = std::count_if(rounds.begin(), rounds.end(), [](const auto& r) { return r.doorFilled; });
+        const auto doors =
+            std::count_if(rounds.begin(), rounds.end(), [](const auto& r) { return DoorsOf(r).doorFilled; });
         return doors >= 2 && rounds.size() > 12;
     });
     const auto reply = Reply(played);
@@ -205,9 +212,9 @@ TEST_F(QuastelFeatureTest, EveryFreeRoundTurnsItsOpenDoorsGoldOnTheStripsTheWins
         ASSERT_TRUE(parse.isJobComplete());
         ASSERT_TRUE(gold.isJobComplete());
         ASSERT_TRUE(features->currentRoundInfo);
-        EXPECT_EQ(features->featureSymbolCount(), round.balls);
-        EXPECT_EQ(features->addFeatureSymbolCount(), round.ballsNow);
-        EXPECT_EQ(features->DoorFills(), round.doorFilled);
+        EXPECT_EQ(features->featureSymbolCount(), DoorsOf(round).balls);
+        EXPECT_EQ(features->addFeatureSymbolCount(), DoorsOf(round).ballsNow);
+        EXPECT_EQ(features->DoorFills(), DoorsOf(round).doorFilled);
 
         // Strips: every M symbol gold since an earlier round is gold on reels 2 to 5, never on
         // the first; after the fifteenth ball the C2 of the last reel land gold.
@@ -217,8 +224,10 @@ TEST_F(QuastelFeatureTest, EveryFreeRoundTurnsItsOpenDoorsGoldOnTheStripsTheWins
                 const int32_t plain = table[reel][at];
                 const int32_t m = plain - 3;
                 int32_t expected = plain;
-                if (reel > 0 && m >= 0 && m < 5 && round.gold[static_cast<size_t>(m)] == 2) expected = plain + 11;
-                if (reel == 4 && plain == 2 && round.balls == 15 && round.ballsNow == 0) expected = 19;
+                if (reel > 0 && m >= 0 && m < 5 && DoorsOf(round).gold[static_cast<size_t>(m)] == 2)
+                    expected = plain + 11;
+                if (reel == 4 && plain == 2 && DoorsOf(round).balls == 15 && DoorsOf(round).ballsNow == 0)
+                    expected = 19;
                 ASSERT_EQ(spin->strips[reel][at], expected) << "reel " << reel << " at " << at;
                 goldStripCells += expected != plain;
             }
@@ -228,7 +237,7 @@ TEST_F(QuastelFeatureTest, EveryFreeRoundTurnsItsOpenDoorsGoldOnTheStripsTheWins
                 const auto reel = static_cast<size_t>(cell.positions.x);
                 const int32_t shown = spin->screenSymbol[reel][static_cast<size_t>(cell.positions.y)];
                 const int32_t m = shown - 3;
-                const bool turns = reel > 0 && m >= 0 && m < 5 && round.gold[static_cast<size_t>(m)] != 0;
+                const bool turns = reel > 0 && m >= 0 && m < 5 && DoorsOf(round).gold[static_cast<size_t>(m)] != 0;
                 EXPECT_EQ(cell.id, turns ? shown + 11 : shown);
                 goldWinCells += turns;
             }
@@ -239,7 +248,7 @@ TEST_F(QuastelFeatureTest, EveryFreeRoundTurnsItsOpenDoorsGoldOnTheStripsTheWins
                 const int32_t shown = spin->screenSymbol[reel][row];
                 const int32_t m = shown - 3;
                 const bool wild =
-                    shown == 2 || (reel > 0 && m >= 0 && m < 5 && round.gold[static_cast<size_t>(m)] == 2);
+                    shown == 2 || (reel > 0 && m >= 0 && m < 5 && DoorsOf(round).gold[static_cast<size_t>(m)] == 2);
                 EXPECT_EQ(lucky->luckyWinScreenSymbol[reel][row], wild ? 0 : shown);
             }
         std::deque<int32_t> c2;
@@ -253,7 +262,7 @@ TEST_F(QuastelFeatureTest, EveryFreeRoundTurnsItsOpenDoorsGoldOnTheStripsTheWins
 
 TEST_F(QuastelFeatureTest, BallsFlyIntoTheNextSlotsAndAFilledDoorOpensShinesShakesAndTurnsTheReelsGold) {
     const Spin played = slottest::sample::FindFreeGame(Quastel(), [](const std::vector<slotmath::FreeRound>& rounds) {
-        return std::count_if(rounds.begin(), rounds.end(), [](const auto& r) { return r.doorFilled; }) >= 2;
+        return std::count_if(rounds.begin(), rounds.end(), [](const auto& r) { return DoorsOf(r).doorFilled; }) >= 2;
     });
     const auto reply = Reply(played);
     BuildPanel();
@@ -262,7 +271,7 @@ TEST_F(QuastelFeatureTest, BallsFlyIntoTheNextSlotsAndAFilledDoorOpensShinesShak
         SCOPED_TRACE("round " + std::to_string(k + 1));
         const slotmath::FreeRound& round = played.outcome.free.rounds[k];
         Arrive(reply, k);
-        if (!round.doorFilled) {
+        if (!DoorsOf(round).doorFilled) {
             ASSERT_TRUE(PlayFeature());
             EXPECT_EQ(heard.names, std::vector<std::string>{"complete"});
         } else {
@@ -284,19 +293,20 @@ TEST_F(QuastelFeatureTest, BallsFlyIntoTheNextSlotsAndAFilledDoorOpensShinesShak
                 for (size_t row = 0; row < 3; ++row) {
                     const int32_t shown = spin->screenSymbol[reel][row];
                     const int32_t m = shown - 3;
-                    const bool turns = reel > 0 && m >= 0 && m < 5 && round.gold[static_cast<size_t>(m)] != 0;
+                    const bool turns = reel > 0 && m >= 0 && m < 5 && DoorsOf(round).gold[static_cast<size_t>(m)] != 0;
                     EXPECT_EQ(refresh[reel][row], turns ? shown + 11 : shown);
                 }
-            EXPECT_FALSE(
-                panel->featureDoorView[static_cast<size_t>(round.balls / 3 - 1)]->door->gameObject()->activeSelf())
+            EXPECT_FALSE(panel->featureDoorView[static_cast<size_t>(DoorsOf(round).balls / 3 - 1)]
+                             ->door->gameObject()
+                             ->activeSelf())
                 << "the filled door has opened";
             reels->refreshScreenSymbol.reset();
         }
         // Ball n of the free game lands in door n / 3, slot n % 3: the slots shown count the balls.
         std::vector<int32_t> expected;
-        for (int32_t d = 0; d < 5; ++d) expected.push_back(std::clamp(round.balls - 3 * d, 0, 3));
+        for (int32_t d = 0; d < 5; ++d) expected.push_back(std::clamp(DoorsOf(round).balls - 3 * d, 0, 3));
         EXPECT_EQ(Slots(), expected);
-        EXPECT_EQ(panel->saveFeatureSymbolCount, round.balls);
+        EXPECT_EQ(panel->saveFeatureSymbolCount, DoorsOf(round).balls);
     }
     EXPECT_GE(doors, 2);
     std::vector<std::string> console;
@@ -308,16 +318,17 @@ TEST_F(QuastelFeatureTest, BallsFlyIntoTheNextSlotsAndAFilledDoorOpensShinesShak
 TEST_F(QuastelFeatureTest, AFreeGameRecoveredAtCountsThatFillNoDoorCompletesWithoutOpeningOne) {
     // A round past the first door whose balls fill none, shown by a panel that starts empty.
     const FreeRoundPlayed played = slottest::sample::FindFreeRound(Quastel(), [](const slotmath::FreeRound& round) {
-        return round.balls >= 4 && round.ballsNow > 0 && !round.doorFilled;
+        return DoorsOf(round).balls >= 4 && DoorsOf(round).ballsNow > 0 && !DoorsOf(round).doorFilled;
     });
     BuildPanel();
     Arrive(Reply(played.spin), played.round);
     ASSERT_TRUE(PlayFeature());
     EXPECT_EQ(heard.names, std::vector<std::string>{"complete"}) << "no board, no door";
-    EXPECT_EQ(panel->saveFeatureSymbolCount, played.Round().balls);
+    EXPECT_EQ(panel->saveFeatureSymbolCount, DoorsOf(played.Round()).balls);
     // Only this round's balls show, each in the slot of its number in the whole free game.
     std::vector<int32_t> expected(5, 0);
-    for (int32_t n = played.Round().balls - played.Round().ballsNow; n < played.Round().balls; ++n)
+    for (int32_t n = DoorsOf(played.Round()).balls - DoorsOf(played.Round()).ballsNow;
+         n < DoorsOf(played.Round()).balls; ++n)
         ++expected[static_cast<size_t>(n / 3)];
     EXPECT_EQ(Slots(), expected);
 }
@@ -325,8 +336,9 @@ TEST_F(QuastelFeatureTest, AFreeGameRecoveredAtCountsThatFillNoDoorCompletesWith
 // Records the server could send that do not fit five doors of three balls: each is refused at the
 // parse, and the spin collects nothing and ends at once.
 TEST_F(QuastelFeatureTest, ARecordThatDoesNotFitTheDoorsIsRefusedAndItsSpinEndsAtOnce) {
-    const FreeRoundPlayed played = slottest::sample::FindFreeRound(
-        Quastel(), [](const slotmath::FreeRound& round) { return round.doorFilled && round.balls < 15; });
+    const FreeRoundPlayed played = slottest::sample::FindFreeRound(Quastel(), [](const slotmath::FreeRound& round) {
+        return DoorsOf(round).doorFilled && DoorsOf(round).balls < 15;
+    });
     using Change = std::function<void(slotmath::wire::Json&)>;
     const std::vector<std::pair<const char*, Change>> cases{
         {"four marks", [](auto& extend) { extend["mSymbolToWild"].erase(4); }},
@@ -363,7 +375,8 @@ TEST_F(QuastelFeatureTest, BallsCountedBeyondTheC2OnTheLastReelStillEndTheCollec
     // The server counts two balls where the reel shows one C2: the one ball flies and the door
     // check still comes.
     const FreeRoundPlayed played = slottest::sample::FindFreeRound(Quastel(), [](const slotmath::FreeRound& round) {
-        return round.ballsNow == 1 && round.balls >= 2 && round.balls % 3 != 0 && (round.balls - 1) % 3 != 0;
+        return DoorsOf(round).ballsNow == 1 && DoorsOf(round).balls >= 2 && DoorsOf(round).balls % 3 != 0 &&
+               (DoorsOf(round).balls - 1) % 3 != 0;
     });
     const Spin broken = slottest::sample::WithFreeRound(played.spin, played.round, [](auto& round) {
         round["extendInfoForFreeGameResult"]["addFeatureSymbolCount"] = 2;
@@ -377,8 +390,8 @@ TEST_F(QuastelFeatureTest, BallsCountedBeyondTheC2OnTheLastReelStillEndTheCollec
 }
 
 TEST_F(QuastelFeatureTest, WithoutADoorPanelAFilledDoorStillTurnsTheReelsGoldAndTheFeatureEnds) {
-    const FreeRoundPlayed played =
-        slottest::sample::FindFreeRound(Quastel(), [](const slotmath::FreeRound& round) { return round.doorFilled; });
+    const FreeRoundPlayed played = slottest::sample::FindFreeRound(
+        Quastel(), [](const slotmath::FreeRound& round) { return DoorsOf(round).doorFilled; });
     Arrive(Reply(played.spin), played.round);
     StartFeature();
     EXPECT_TRUE(feature.isJobComplete());

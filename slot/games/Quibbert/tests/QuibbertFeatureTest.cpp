@@ -106,7 +106,8 @@ TEST(QuibbertModelTest, TheLastRoundsWheelValueGivesTheColourAndRespinsLeftGiveN
         {"value 2 changes nothing but still turns the wheel", 0, 0, 2, 0, true},
         {"respins left: no colour even with a layout", 2, 0, 1, 0, false},
         {"no wheel", 0, -1, 0, 0, false},
-        {"a layout the setting lacks keeps the colour", 0, 5, 0, 2, true},
+        {"a layout the setting lacks changes no lock", 0, 5, 0, 0, true},
+        {"a stop past the layout changes no lock", 0, 0, 6, 0, true},
     };
     for (const auto& c : cases) {
         model.ResetData();
@@ -413,6 +414,75 @@ TEST_F(QuibbertFeatureTest, TheWheelSpinsOnTheClockToItsStopAndReportsWhenTheLoc
                            grid->GetComponent<LockSymbolControlView>()->waitChangeSymbolTime + 0.5);
     EXPECT_TRUE(start.isJobComplete());
     EXPECT_EQ(*features->screenSymbolState, (Grid{{M2, M2, 0}, {M2, 0, 0}, {0, 0, M2}})) << "every lock turned M2";
+    start.Sleep();
+    engine::Object::DestroyImmediate(host);
+}
+
+// Every segment of every wheel layout the math file holds, as the init reply gives the layouts: the
+// wheel turns to it, the locks take its colour (or keep theirs), and the series goes on.
+TEST_F(QuibbertFeatureTest, EverySegmentOfEveryWheelTheMathHoldsPlaysToItsEnd) {
+    const slotmath::LockRespin& rules = *Quibbert().Math().lockRespin;
+    ASSERT_TRUE(features->freeGameExtendSetting) << "the init reply's layouts";
+    ASSERT_EQ(features->freeGameExtendSetting->bigWheelPos.size(), rules.wheels.size());
+    engine::GameObject* host = engine::GameObject::Create("Wheel");
+    host->SetActive(false);
+    auto* wheel = host->AddComponent<LuckyWheelView>();
+    wheel->spinCurves = {engine::AnimationCurve::Linear(0, 0, 1, 1)};
+    wheel->spinDuration = {2.0f};
+    wheel->spinRounds = {3};
+    host->SetActive(true);
+    LuckyWheelStartCmd start;
+    start.Setup();
+    const Grid locks{{M1, M2, 0}, {M2, 0, 0}, {0, 0, M1}};
+    for (size_t layout = 0; layout < rules.wheels.size(); ++layout)
+        for (size_t stop = 0; stop < rules.wheels[layout].size(); ++stop) {
+            const int32_t segment = rules.wheels[layout][stop];
+            SCOPED_TRACE("layout " + std::to_string(layout) + ", stop " + std::to_string(stop) + ", segment " +
+                         std::to_string(segment));
+            features->screenSymbolState.reset();
+            FeatureExtendGameResult round;
+            round.lockScreen = locks;
+            round.respinRound = {4, 0};
+            round.bigWheelInfo = static_cast<int32_t>(layout);
+            round.bigWheelResultPos = static_cast<int32_t>(stop);
+            round.numberOfM1M2 = 4;
+            features->SetFreeExtendInfo(round);
+            ASSERT_TRUE(features->needRollWheel);
+            start.DoReset();
+            bus->Broadcast(FeatureEvent::ON_LOCK_SYMBOL_COMPLETE);
+            ASSERT_TRUE(engine::Engine::RunUntil([&] { return start.isJobComplete(); }, engine::RunLimit::Seconds(30)))
+                << "the wheel never ends";
+            EXPECT_EQ(wheel->segmentValue, segment);
+            const int32_t colour = segment == FeatureProxy::WHEEL_TO_M1   ? M1
+                                   : segment == FeatureProxy::WHEEL_TO_M2 ? M2
+                                                                          : 0;
+            EXPECT_EQ(*features->screenSymbolState,
+                      colour ? (Grid{{colour, colour, 0}, {colour, 0, 0}, {0, 0, colour}}) : locks);
+            bus->Broadcast(FeatureEvent::REQUEST_WHEEL_DEFAULT);
+        }
+    // A stop or a layout the settings do not have turns the wheel all the same and changes no lock.
+    const struct {
+        int32_t layout, stop;
+    } unplayable[] = {{0, 6}, {0, -1}, {static_cast<int32_t>(rules.wheels.size()), 0}};
+    for (const auto& bad : unplayable) {
+        SCOPED_TRACE("layout " + std::to_string(bad.layout) + ", stop " + std::to_string(bad.stop));
+        log.Clear();
+        features->screenSymbolState.reset();
+        FeatureExtendGameResult round;
+        round.lockScreen = locks;
+        round.respinRound = {4, 0};
+        round.bigWheelInfo = bad.layout;
+        round.bigWheelResultPos = bad.stop;
+        round.numberOfM1M2 = 4;
+        features->SetFreeExtendInfo(round);
+        EXPECT_EQ(features->changeSymbolID, 0);
+        EXPECT_TRUE(log.Contains("which has no such segment", engine::LogLevel::Error));
+        start.DoReset();
+        bus->Broadcast(FeatureEvent::ON_LOCK_SYMBOL_COMPLETE);
+        ASSERT_TRUE(engine::Engine::RunUntil([&] { return start.isJobComplete(); }, engine::RunLimit::Seconds(30)));
+        EXPECT_EQ(*features->screenSymbolState, locks);
+        bus->Broadcast(FeatureEvent::REQUEST_WHEEL_DEFAULT);
+    }
     start.Sleep();
     engine::Object::DestroyImmediate(host);
 }

@@ -27,10 +27,16 @@
 #include "slot/games/Sabrethil/SpinBGMView_Sabrethil.h"
 #include "slot/games/Sabrethil/WinParse_ExtendInfoCmd.h"
 #include "slot/games/Sabrethil/tests/SabrethilHosts.h"
+#include "tools/devserver/slotmath/mechanics/ReelDirections.h"
 
 #include <bit>
 
 namespace {
+
+// The reels a free round runs reversed, bit per reel.
+uint32_t ReversedInRound(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::ReelDirections>().reversed;
+}
 
 using namespace Korvane::Slot::Sabrethil;
 using Korvane::Slot::GameScene;
@@ -175,7 +181,8 @@ TEST_F(SabrethilFeatureTest, EachFreeSpinsRecordTurnsTheReelsItNamesFromOneReadO
         EXPECT_EQ(features->freeExtendInfo->roundMultiper, rounds[k].roundNumber)
             << "the devserver pays at the spin's number";
         std::vector<bool> reversed;
-        for (int32_t reel = 0; reel < kReels; ++reel) reversed.push_back(((rounds[k].reversed >> reel) & 1u) != 0);
+        for (int32_t reel = 0; reel < kReels; ++reel)
+            reversed.push_back(((ReversedInRound(rounds[k]) >> reel) & 1u) != 0);
         EXPECT_EQ(reversal->isReverse, reversed);
         for (int32_t reel = 0; reel < kReels; ++reel)
             EXPECT_EQ(reversal->singleReelView[static_cast<size_t>(reel)]->isReverse,

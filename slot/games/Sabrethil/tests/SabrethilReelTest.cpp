@@ -10,6 +10,7 @@
 #include "slot/games/Sabrethil/CustomReelViewMediator.h"
 #include "slot/games/Sabrethil/CustomSingleReelView.h"
 #include "slot/games/Sabrethil/FeatureProxy_Sabrethil.h"
+#include "tools/devserver/slotmath/mechanics/ReelDirections.h"
 
 #include <bit>
 
@@ -30,6 +31,11 @@ ENGINE_TYPE(ReelFixture::ReelWatcher, "ReelFixture.ReelWatcher") {
 }
 
 namespace {
+
+// The reels a free round runs reversed, bit per reel.
+uint32_t ReversedReels(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::ReelDirections>().reversed;
+}
 
 constexpr int32_t kReels = 5;
 constexpr int32_t kRows = 3;
@@ -71,7 +77,7 @@ protected:
 
 TEST_F(SabrethilReelTest, ADevserverFreeRoundStopsItsReversedReelsOnTheServersScreenReadingTheirStripsBackwards) {
     const auto played = slottest::sample::FindFreeRound(Sabrethil(), [](const slotmath::FreeRound& round) {
-        return std::popcount(round.reversed) >= 2 && std::popcount(round.reversed) <= 3;
+        return std::popcount(ReversedReels(round)) >= 2 && std::popcount(ReversedReels(round)) <= 3;
     });
     const auto reply = Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(played.spin.text);
     const auto& round = (*reply.spinResult->freeGameResult->freeGameOneRoundResult)[played.round];
@@ -92,7 +98,7 @@ TEST_F(SabrethilReelTest, ADevserverFreeRoundStopsItsReversedReelsOnTheServersSc
         EXPECT_EQ(watcher.Of("spin").size(), started);
     }
     // A reversed column waits for its start move before it rolls; a normal one rolls at once.
-    const auto firstReversed = static_cast<int32_t>(std::countr_zero(played.Round().reversed));
+    const auto firstReversed = static_cast<int32_t>(std::countr_zero(ReversedReels(played.Round())));
     const int32_t before = Column(firstReversed)->curStripPos;
     engine::Engine::RunFor(0.1);
     EXPECT_EQ(Column(firstReversed)->curStripPos, before);
@@ -130,7 +136,7 @@ TEST_F(SabrethilReelTest, ADevserverFreeRoundStopsItsReversedReelsOnTheServersSc
 
 TEST_F(SabrethilReelTest, AStopPressedWhileTheReelsRollLandsTheReversedReelsOnTheSameScreen) {
     const auto played = slottest::sample::FindFreeRound(
-        Sabrethil(), [](const slotmath::FreeRound& round) { return std::popcount(round.reversed) == 4; });
+        Sabrethil(), [](const slotmath::FreeRound& round) { return std::popcount(ReversedReels(round)) == 4; });
     const auto reply = Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(played.spin.text);
     const auto& round = (*reply.spinResult->freeGameResult->freeGameOneRoundResult)[played.round];
     Build();
@@ -139,7 +145,7 @@ TEST_F(SabrethilReelTest, AStopPressedWhileTheReelsRollLandsTheReversedReelsOnTh
     result->stops.clear();
     for (const auto& stop : *round.displayInfo->rngInfo) result->stops.push_back(stop->front());
     for (int32_t reel = 0; reel < kReels; ++reel)
-        Column(reel)->isReverse = ((played.Round().reversed >> reel) & 1u) != 0;
+        Column(reel)->isReverse = ((ReversedReels(played.Round()) >> reel) & 1u) != 0;
     Broadcast(ReelEvent::REQUEST_SPIN);
     engine::Engine::RunFor(0.5);
     Broadcast(ReelEvent::ON_SPIN_DATA_SETUP);

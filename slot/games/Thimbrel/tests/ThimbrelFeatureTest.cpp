@@ -239,6 +239,44 @@ TEST_F(ThimbrelFeatureTest, RollCompleteWaitsForANewLocksEffectOnlyAndAnEffectEn
     EXPECT_FALSE(effects.IsShown(0, 0));
 }
 
+TEST_F(ThimbrelFeatureTest, TheFreeGamesLocksEndWithItSoABaseWildOnALockedCellLocksNothing) {
+    LockWildView& overlays = Overlays();
+    WWFXView& effects = Effects(1.0f);
+    bus->Broadcast(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP);
+    const auto played = LockingGame();
+    const auto grids = Grids(played.outcome);
+    const auto reply = Reply(played);
+    const auto last = static_cast<int32_t>(grids.size()) - 1;
+    TakeRound(reply, last);
+    int32_t lockedX = -1, lockedY = -1;
+    for (int32_t x = 0; x < 5 && lockedX < 0; ++x)
+        for (int32_t y = 0; y < 4; ++y)
+            if (grids[static_cast<size_t>(last)][static_cast<size_t>(x)][static_cast<size_t>(y)].get<bool>()) {
+                lockedX = x, lockedY = y;
+                break;
+            }
+    ASSERT_GE(lockedX, 0) << "the last free round holds a lock";
+    // The free game's last reels stop with the wild on that cell.
+    spin->screenSymbol[static_cast<size_t>(lockedX)][static_cast<size_t>(lockedY)] = 0;
+    bus->Broadcast(ReelEvent::ON_ALL_REEL_STOP);
+    engine::Engine::RunFor(1.1);
+    ASSERT_TRUE(overlays.IsShown(lockedX, lockedY));
+
+    // The transition out of the free game, then a base spin whose wild lands on that cell; the base
+    // scene reads no lock grid, so the free game's last one must not stand in for it.
+    bus->Broadcast(Korvane::Slot::TransitionEvent::REQUEST_SHOW);
+    EXPECT_FALSE(features->extendInfo()) << "the free game's record goes with it";
+    gameState->curScene = GameScene::Base;
+    spin->screenSymbol.assign(5, std::vector<int32_t>(4, 5));
+    spin->screenSymbol[static_cast<size_t>(lockedX)][static_cast<size_t>(lockedY)] = 0;
+    bus->Broadcast(ReelEvent::ON_ALL_REEL_STOP);
+    EXPECT_FALSE(overlays.IsShown(lockedX, lockedY));
+    EXPECT_FALSE(effects.IsShown(lockedX, lockedY));
+    EXPECT_FALSE(features->IsNowWW(lockedX, lockedY));
+    bus->Broadcast("WinEvent.ON_CLEAR_WIN");
+    EXPECT_FALSE(overlays.IsShown(lockedX, lockedY)) << "nothing held comes back either";
+}
+
 TEST_F(ThimbrelFeatureTest, AC1LandingOnTheMiddleColumnPlaysItsHitAndTheBottomRowOnlyAfterAnotherAbove) {
     HitView_Thimbrel& hits = Build<HitView_Thimbrel>("Hits", [this](HitView_Thimbrel& view) {
         view.symbolPrefab = Template("Fx", nullptr);

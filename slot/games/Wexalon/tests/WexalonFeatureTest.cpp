@@ -14,6 +14,7 @@
 #include "slot/games/Wexalon/ParseCmds.h"
 #include "slot/games/Wexalon/WildCmds.h"
 #include "slot/games/Wexalon/tests/Heard.h"
+#include "tools/devserver/slotmath/mechanics/CardPickRound.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,11 @@ ENGINE_TYPE(WexalonFixture::Heard, "WexalonFixture.Heard") {
 }
 
 namespace {
+
+// The card pick a free round keeps for its record.
+const slotmath::mechanics::CardRound& CardOf(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::CardRound>();
+}
 
 using namespace Korvane::Slot::Wexalon;
 using Korvane::Slot::GameScene;
@@ -156,6 +162,42 @@ TEST_F(WexalonFeatureTest, TheCardRowTakesEachPickAndTurnsTheCardsNeverPickedInS
     EXPECT_EQ(features->GetCurrentSelectCardString(), "10_10_10_10_10_10_10_10") << "no card beyond the dealt list";
 }
 
+// The server keeps the cards' order and the client the slots: the recovery record keeps each pick's
+// round and slot, and a free game left in play comes back with the picks of the rounds before it.
+TEST_F(WexalonFeatureTest, PicksKeptInTheRecoveryRecordTurnTheRowOfAResumedFreeGameAndBadOnesAreDropped) {
+    const Spin played = FindSpin([](const slotmath::SpinOutcome& o) {
+        return o.triggered && std::count_if(o.free.rounds.begin(), o.free.rounds.end(),
+                                            [](const slotmath::FreeRound& r) { return r.retriggered; }) >= 2;
+    });
+    std::vector<int32_t> picked;  // the free rounds that pick, by index
+    for (size_t k = 0; k < played.outcome.free.rounds.size(); ++k)
+        if (played.outcome.free.rounds[k].retriggered) picked.push_back(static_cast<int32_t>(k));
+    const auto cards = played.outcome.free.cards;
+    gameState->curScene = GameScene::Free;
+    spin->SetData(Reply(played));
+    recovery->recoveryInfo.extraInfo.clear();
+    for (const int32_t round : picked) {
+        spin->SetfreeResultIndex(round);
+        features->currentFreeExtendInfo =
+            Record(std::vector<uint8_t>(cards.begin(), cards.end()),
+                   CardOf(played.outcome.free.rounds[static_cast<size_t>(round)]).cardsDealt);
+        features->SetPlayerSelectCard(round == picked[0] ? 5 : 2);
+    }
+    EXPECT_EQ(recovery->recoveryInfo.extraInfo, std::to_string(picked[0]) + ":5," + std::to_string(picked[1]) + ":2");
+
+    // Left in the second pick's round: only the first pick is the rounds' before it.
+    log.Clear();
+    recovery->recoveryInfo.extraInfo += ",x:3,1:9," + std::to_string(picked[0]);
+    features->ResumeCardRow(picked[1]);
+    FeatureProxy::CardRow row = FeatureProxy::FreshRow();
+    row[5] = static_cast<uint8_t>(cards[0]);
+    EXPECT_EQ(features->currentSelectedCard, row);
+    EXPECT_EQ(recovery->recoveryInfo.extraInfo, std::to_string(picked[0]) + ":5") << "the later pick is made again";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u) << "each pick that is none is told";
+    features->ResumeCardRow(0);
+    EXPECT_EQ(features->currentSelectedCard, FeatureProxy::FreshRow());
+}
+
 TEST_F(WexalonFeatureTest, ARandomPickTakesAFaceDownSlotAndAFullRowGivesSlotZero) {
     features->currentSelectedCard = {0, 1, 2, 3, 0, 10, 1, 2};
     for (int i = 0; i < 20; ++i) EXPECT_EQ(features->GetUnselectedRandomCardIndex(), 5);
@@ -250,7 +292,8 @@ TEST_F(WexalonFeatureTest, WinningFreeCellsShowByTheFreeMultiplierHeldWildsAndSy
         const auto& lines = Wexalon().Math().lines;
         for (const slotmath::LineWin& win : round.round.lineWins)
             for (int32_t reel = 0; reel < win.count; ++reel)
-                if ((round.heldWilds >> (reel * 3 + lines[static_cast<size_t>(win.line)][static_cast<size_t>(reel)])) &
+                if ((CardOf(round).heldWilds >>
+                     (reel * 3 + lines[static_cast<size_t>(win.line)][static_cast<size_t>(reel)])) &
                     1u)
                     return true;
         return false;
@@ -458,7 +501,7 @@ TEST_F(WexalonFeatureTest, TheBundleLocksACardsWildsOnceInTheIdleBeforeTheyPayAn
     // A free game whose card locks wilds before its last spin.
     const Spin played = slottest::sample::FindFreeGame(Wexalon(), [](const auto& rounds) {
         for (size_t i = 0; i + 1 < rounds.size(); ++i)
-            if (rounds[i].pickedWilds != 0) return true;
+            if (CardOf(rounds[i]).pickedWilds != 0) return true;
         return false;
     });
     const auto& rounds = played.outcome.free.rounds;
@@ -489,11 +532,12 @@ TEST_F(WexalonFeatureTest, TheBundleLocksACardsWildsOnceInTheIdleBeforeTheyPayAn
     }
     std::vector<size_t> picked;
     for (size_t k = 0; k + 1 < rounds.size(); ++k)
-        if (rounds[k].pickedWilds != 0) picked.push_back(k);
+        if (CardOf(rounds[k]).pickedWilds != 0) picked.push_back(k);
     EXPECT_EQ(lockedAfter, picked);
     heard.names.clear();
     Run(*last);
-    EXPECT_EQ(!heard.names.empty(), rounds.back().pickedWilds != 0) << "only a last spin's card locks at the end";
+    EXPECT_EQ(!heard.names.empty(), CardOf(rounds.back()).pickedWilds != 0)
+        << "only a last spin's card locks at the end";
     idle->Sleep();
     last->Sleep();
     special->Sleep();

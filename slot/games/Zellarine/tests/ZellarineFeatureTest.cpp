@@ -26,6 +26,7 @@
 #include "slot/games/Zellarine/HugeBirdView.h"
 #include "slot/games/Zellarine/Zellarine_FreeBoardView.h"
 #include "slot/games/Zellarine/Zellarine_FreeBoardViewMediator.h"
+#include "tools/devserver/slotmath/mechanics/ArcherWildsRound.h"
 
 #include <algorithm>
 #include <bit>
@@ -76,6 +77,11 @@ ENGINE_TYPE(ZellarineFixture::Watcher, "ZellarineFixture.Watcher") {
 }
 
 namespace {
+
+// The archer's wilds a free round keeps for its record.
+const slotmath::mechanics::ArcherRound& ArcherOf(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::ArcherRound>();
+}
 
 using namespace Korvane::Slot::Zellarine;
 using Korvane::Slot::GameScene;
@@ -506,7 +512,7 @@ TEST_F(ZellarineFeatureTest, AFreeGameReplayedFromTheReplyDropsTheServersWildsIn
     // A free game whose later round shoots.
     const Spin played = FindFreeGame([](const std::vector<slotmath::FreeRound>& rounds) {
         return std::any_of(rounds.begin() + 1, rounds.end(),
-                           [](const slotmath::FreeRound& round) { return round.archerShot; });
+                           [](const slotmath::FreeRound& round) { return ArcherOf(round).archerShot; });
     });
     const auto& rounds = played.outcome.free.rounds;
     gameState->preScene = GameScene::Base;
@@ -529,25 +535,26 @@ TEST_F(ZellarineFeatureTest, AFreeGameReplayedFromTheReplyDropsTheServersWildsIn
         bus->Broadcast(Korvane::Slot::ReelEvent::ON_REEL_START_ROLLING);
         spin->SetData(Reply(played));
         ASSERT_TRUE(parse.isJobComplete());
-        EXPECT_EQ(features->numberOfNewLockedSymbol, std::popcount(rounds[k].newWilds));
+        EXPECT_EQ(features->numberOfNewLockedSymbol, std::popcount(ArcherOf(rounds[k]).newWilds));
         if (k == 0) {
             ASSERT_FALSE(entry.isJobComplete()) << "the entry show runs";
             PlayArcherThrough();
             engine::Engine::RunFor(4);
             ASSERT_TRUE(entry.isJobComplete());
-            EXPECT_EQ(ShownOverlays(), cells(rounds[0].entryWilds)) << "the start's wilds fell";
+            EXPECT_EQ(ShownOverlays(), cells(ArcherOf(rounds[0]).entryWilds)) << "the start's wilds fell";
         }
         gameState->isBackFromSceneFlag = false;
-        EXPECT_EQ(ShownOverlays(), locked.empty() ? cells(rounds[0].entryWilds) : locked) << "held at reel start";
+        EXPECT_EQ(ShownOverlays(), locked.empty() ? cells(ArcherOf(rounds[0]).entryWilds) : locked)
+            << "held at reel start";
         RunShot();
-        if (rounds[k].archerShot && !features->showHugeBird) {
+        if (ArcherOf(rounds[k]).archerShot && !features->showHugeBird) {
             ASSERT_FALSE(shot.isJobComplete());
             PlayArcherThrough();
             engine::Engine::RunFor(4);
             if (!shot.isJobComplete()) birdView->StopHugeBirdsAnimation();
         }
         ASSERT_TRUE(shot.isJobComplete());
-        locked = cells(rounds[k].entryWilds | rounds[k].heldWilds | rounds[k].newWilds);
+        locked = cells(ArcherOf(rounds[k]).entryWilds | ArcherOf(rounds[k]).heldWilds | ArcherOf(rounds[k]).newWilds);
         EXPECT_EQ(ShownOverlays(), locked) << "every lock of the round shows";
     }
 }

@@ -6,6 +6,7 @@
 #include "tools/devserver/slotmath/SlotWire.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <new>
 #include <vector>
 
@@ -43,6 +45,15 @@ const SlotGame& Sample() {
 const SlotGame& Ilvanta() {
     static const SlotGame game(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200004.json"));
     return game;
+}
+
+// The free game's locking wild as the title's math file names it, or -1.
+int32_t LockingWildOf(const SlotMath& math) {
+    std::ifstream in(engine::BuildPaths::Content() / "devserver" / "slots" / (math.machineType + ".json"));
+    const nlohmann::json file = nlohmann::json::parse(in);
+    if (!file.contains("freeGame") || !file["freeGame"].contains("lockingWild")) return -1;
+    const auto name = file["freeGame"]["lockingWild"].get<std::string>();
+    return static_cast<int32_t>(std::find(math.symbols.begin(), math.symbols.end(), name) - math.symbols.begin());
 }
 
 // The stop positions the lean spin times with: a xorshift source, no rejection.
@@ -76,7 +87,7 @@ public:
           scatter_(math.scatter),
           totalBet_(math.lineWayPayment),
           trigger_(math.triggerCount),
-          lockingWild_(math.lockingWild),
+          lockingWild_(LockingWildOf(math)),
           maxRound_(math.maxRound) {
         Flatten(math.base.tables[0], base_);
         Flatten(math.free.tables.empty() ? math.base.tables[0] : math.free.tables[0], free_);

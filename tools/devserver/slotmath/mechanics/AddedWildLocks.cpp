@@ -5,6 +5,8 @@
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/ReelLocks.h"
+#include "tools/devserver/slotmath/mechanics/StripCutRound.h"
 
 namespace slotmath::mechanics::addedwildlocks {
 
@@ -80,28 +82,32 @@ void LockReels(FreePlay& play, MechanicState& state) {
             uint8_t* cells = &free.round.screen[static_cast<size_t>(reel * math.rows)];
             for (int32_t row = 0; row < math.rows; ++row) cells[row] = wild;
         }
-    free.lockedBefore = locked;
-    free.lockedNow = now;
-    free.record.Start<BeforeRolling>().reels = before;
+    ReelLocks& kept = free.records.Start<ReelLocks>();
+    kept.before = locked;
+    kept.now = now;
+    free.records.Start<BeforeRolling>().reels = before;
     locked |= before | now;
 }
 
 ReplyJson Record(const SlotGame& game, const FreeGame& free, size_t index) {
     const SlotMath& math = game.Math();
     const FreeRound& round = free.rounds[index];
-    const uint32_t before = round.record.Of<BeforeRolling>().reels;
+    const uint32_t before = round.records.Of<BeforeRolling>().reels;
+    const ReelLocks& locks = round.records.Of<ReelLocks>();
     ReplyJson lockColumn = ReplyJson::array();
     for (int32_t reel = 0; reel < math.reels; ++reel) {
         const uint32_t bit = uint32_t{1} << reel;
-        lockColumn.push_back((round.lockedBefore & bit) ? wire::kLockedEarlier
-                             : (before & bit)           ? kLocksBeforeRolling
-                             : (round.lockedNow & bit)  ? wire::kLocksNow
-                                                        : wire::kNotLocked);
+        lockColumn.push_back((locks.before & bit) ? wire::kLockedEarlier
+                             : (before & bit)     ? kLocksBeforeRolling
+                             : (locks.now & bit)  ? wire::kLocksNow
+                                                  : wire::kNotLocked);
     }
     ReplyJson record = ReplyJson::object();
     record["extendPlayerWin"] = round.round.Win();
     record["specialFeatureIndex"] = 0;
-    record["reelLengthChangeNum"] = round.stripCut;
+    // The strips' cut where the free game cuts them beside the locks.
+    const stripcut::CutRound* cut = round.records.Find<stripcut::CutRound>();
+    record["reelLengthChangeNum"] = cut ? cut->cut : 0;
     record["lockColumn"] = std::move(lockColumn);
     return record;
 }

@@ -2,6 +2,7 @@
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/ArcherWildsRound.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,15 +11,24 @@ namespace slotmath::mechanics::archerwilds {
 
 using namespace reader;
 
+// Locked wilds an archer adds in the free game: when it starts, a drawn number of the cells left of
+// the last reel lock as wilds; in a free round the archer landing on the last reel locks a drawn
+// number more of the free cells left of it. Every lock holds to the end of the free game.
+struct ArcherWilds {
+    int32_t archer = -1;
+    std::vector<int32_t> entryWeights;  // [n - 1]: the weight of n wilds at the start
+    std::vector<int32_t> shotWeights;   // [n - 1]: the weight of n wilds a shot adds
+};
+
 void Parse(const MechanicInput& input, SlotMath& math) {
     const std::string& archerWhere = input.where;
     const Json& archer = input.value;
-    ArcherWilds& wilds = math.archerWilds.emplace();
+    ArcherWilds& wilds = math.parameters.Add<ArcherWilds>();
     wilds.archer = input.names.Id(Member(archer, "archer", archerWhere), archerWhere + ".archer");
     if (math.wild[static_cast<size_t>(wilds.archer)] || math.IsScatter(wilds.archer))
         throw MathError(archerWhere + ".archer: a wild or the scatter cannot be the archer");
     if (!math.HasWild()) throw MathError(archerWhere + ": the title has no wild to lock");
-    if (math.lockingWild >= 0 || math.shiftingWild >= 0)
+    if (Holds(math, "lockingWild") || Holds(math, "shiftingWild"))
         throw MathError(archerWhere + ": other wilds already lock in the free game");
     // Every draw locks at least one cell and never more than the cells left of the last reel.
     const int32_t cells = (math.reels - 1) * math.rows;
@@ -50,7 +60,7 @@ void Start(FreePlay&, MechanicState& state) { state.Start<Locks>(); }
 // shot's new ones when the archer lands on the last reel; every one of these cells pays as the wild.
 void ShootWilds(FreePlay& play, MechanicState& state) {
     Locks& locks = state.Of<Locks>();
-    const ArcherWilds& archer = *play.math.archerWilds;
+    const ArcherWilds& archer = *play.math.parameters.Find<ArcherWilds>();
     const SlotMath& math = play.math;
     FreeRound& free = *play.round;
     // The cells left of the last reel, which the archer shoots at.
@@ -58,18 +68,19 @@ void ShootWilds(FreePlay& play, MechanicState& state) {
     // The first round draws the wilds the free game starts with: always at least one.
     if (locks.entry == 0)
         locks.entry = DrawCells(play.random, DrawWeighted(play.random, archer.entryWeights) + 1, 0, targets);
-    free.entryWilds = locks.entry;
-    free.heldWilds = locks.held;
+    ArcherRound& kept = free.records.Start<ArcherRound>();
+    kept.entryWilds = locks.entry;
+    kept.heldWilds = locks.held;
     const int32_t lastReel = math.reels - 1;
     bool landed = false;
     for (int32_t row = 0; row < math.rows; ++row)
         landed = landed || free.shown[static_cast<size_t>(lastReel * math.rows + row)] == archer.archer;
     // An archer with no free cell left to shoot at locks nothing and shows no shot.
     if (landed)
-        free.newWilds = DrawCells(play.random, DrawWeighted(play.random, archer.shotWeights) + 1,
+        kept.newWilds = DrawCells(play.random, DrawWeighted(play.random, archer.shotWeights) + 1,
                                   locks.entry | locks.held, targets);
-    free.archerShot = free.newWilds != 0;
-    locks.held |= free.newWilds;
+    kept.archerShot = kept.newWilds != 0;
+    locks.held |= kept.newWilds;
     const uint8_t wild = play.game.FirstWild();
     const uint64_t locked = locks.entry | locks.held;
     for (int32_t cell = 0; cell < math.Cells(); ++cell)
@@ -79,10 +90,11 @@ void ShootWilds(FreePlay& play, MechanicState& state) {
 // Per cell 0 none, 1 locked by this round's shot, 2 locked by an earlier shot, -1 given when the
 // free game started; and whether the archer shot.
 wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) {
-    const FreeRound& round = free.rounds[index];
+    const FreeRound& played = free.rounds[index];
+    const ArcherRound& round = played.records.Of<ArcherRound>();
     const auto has = [](uint64_t cells, int32_t cell) { return ((cells >> cell) & 1u) != 0; };
     wire::Json extend = wire::Json::object();
-    extend["extendPlayerWin"] = round.round.Win();
+    extend["extendPlayerWin"] = played.round.Win();
     extend["lockWildPosition"] = wire::Grid(game.Math(), [&](int32_t cell) {
         return has(round.entryWilds, cell)  ? wire::kGivenAtStart
                : has(round.newWilds, cell)  ? wire::kLocksNow
@@ -96,7 +108,7 @@ wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) 
 
 const MechanicPlayRegistration play({
     .name = "archerWilds",
-    .active = [](const SlotMath& math) { return math.archerWilds.has_value(); },
+    .active = [](const SlotMath& math) { return math.parameters.Find<ArcherWilds>() != nullptr; },
     .freeSteps = {{FreePoint::Begin, 70, &Start}, {FreePoint::AfterStops, 70, &ShootWilds}},
     .freeRecord = {80, &FreeRecord},
 });

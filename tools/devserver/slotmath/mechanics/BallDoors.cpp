@@ -3,6 +3,7 @@
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/BallDoorsRound.h"
 
 #include <algorithm>
 
@@ -10,10 +11,24 @@ namespace slotmath::mechanics::balldoors {
 
 using namespace reader;
 
+// Balls collected in the free game: every `ball` symbol on the last reel is one, `perDoor` fill a
+// door, the doors fill in order, one door per door symbol. A door that fills adds the retrigger's
+// rounds and turns a door symbol, drawn among those still plain, into its gold form, a wild on every
+// reel but the first, from that round to the end of the free game.
+struct BallDoors {
+    static constexpr size_t kMostDoors = DoorsRound::kMostDoors;
+    int32_t ball = -1;
+    int32_t perDoor = 3;
+    std::vector<int32_t> doorSymbols;
+    std::vector<int32_t> goldSymbols;  // by door symbol
+
+    int32_t MostBalls() const { return perDoor * static_cast<int32_t>(doorSymbols.size()); }
+};
+
 void Parse(const MechanicInput& input, SlotMath& math) {
     const std::string& where = input.where;
     const Json& value = input.value;
-    BallDoors& doors = math.ballDoors.emplace();
+    BallDoors& doors = math.parameters.Add<BallDoors>();
     doors.ball = input.names.Id(Member(value, "ball", where), where + ".ball");
     // A round's last reel lands no more balls than one door holds, so it fills one door at most.
     doors.perDoor = Int(value, "perDoor", where, math.rows, 64);
@@ -35,7 +50,7 @@ void Parse(const MechanicInput& input, SlotMath& math) {
     for (int32_t door : doors.doorSymbols)
         if (math.wild[static_cast<size_t>(door)] || math.IsScatter(door))
             throw MathError(where + ".doorSymbols: a wild or the scatter cannot turn gold");
-    if (math.lockingWild >= 0 || math.shiftingWild >= 0)
+    if (Holds(math, "lockingWild") || Holds(math, "shiftingWild"))
         throw MathError(where + ": other wilds already lock in the free game");
 }
 
@@ -55,9 +70,10 @@ void Start(FreePlay&, MechanicState& state) { state.Start<Doors>(); }
 // symbol it turns gold; every gold symbol on the reels after the first pays as its gold wild.
 void CollectBalls(FreePlay& play, MechanicState& state) {
     Doors& carried = state.Of<Doors>();
-    const BallDoors& doors = *play.math.ballDoors;
+    const BallDoors& doors = *play.math.parameters.Find<BallDoors>();
     const SlotMath& math = play.math;
     FreeRound& free = *play.round;
+    DoorsRound& kept = free.records.Start<DoorsRound>();
     auto& gold = carried.gold;
     for (int8_t& door : gold)
         if (door == kGoldNow) door = kGoldEarlier;
@@ -65,12 +81,12 @@ void CollectBalls(FreePlay& play, MechanicState& state) {
     int32_t landed = 0;
     for (int32_t row = 0; row < math.rows; ++row)
         landed += free.shown[static_cast<size_t>(lastReel * math.rows + row)] == doors.ball;
-    free.ballsNow = std::min(landed, doors.MostBalls() - carried.balls);
+    kept.ballsNow = std::min(landed, doors.MostBalls() - carried.balls);
     const int32_t before = carried.balls;
-    carried.balls += free.ballsNow;
-    free.balls = carried.balls;
-    free.doorFilled = carried.balls / doors.perDoor > before / doors.perDoor;
-    if (free.doorFilled) {
+    carried.balls += kept.ballsNow;
+    kept.balls = carried.balls;
+    kept.doorFilled = carried.balls / doors.perDoor > before / doors.perDoor;
+    if (kept.doorFilled) {
         // One door fills at most: a round adds no more balls than the reel has rows, at most perDoor.
         std::array<int32_t, BallDoors::kMostDoors> plain{};
         uint32_t plainCount = 0;
@@ -78,7 +94,7 @@ void CollectBalls(FreePlay& play, MechanicState& state) {
             if (gold[i] == 0) plain[plainCount++] = static_cast<int32_t>(i);
         gold[static_cast<size_t>(plain[play.random.Below(plainCount)])] = kGoldNow;
     }
-    free.gold = gold;
+    kept.gold = gold;
     for (int32_t cell = math.rows; cell < math.Cells(); ++cell) {
         uint8_t& symbol = free.round.screen[static_cast<size_t>(cell)];
         for (size_t i = 0; i < doors.doorSymbols.size(); ++i)
@@ -92,7 +108,7 @@ void CollectBalls(FreePlay& play, MechanicState& state) {
 // Only a door that fills adds rounds; scatters do not retrigger.
 void OpenDoor(FreePlay& play, MechanicState&) {
     FreeRound& free = *play.round;
-    if (!free.doorFilled) return;
+    if (!free.records.Of<DoorsRound>().doorFilled) return;
     free.addRound = std::min(play.rules.retriggerRounds, play.math.maxRound - play.rounds);
     play.rounds += free.addRound;
     free.maxTrigger = free.addRound < play.rules.retriggerRounds;
@@ -101,10 +117,11 @@ void OpenDoor(FreePlay& play, MechanicState&) {
 // The balls collected up to and including the round, those it added, and per door symbol 0
 // plain, 1 gold from this round on, 2 gold since an earlier round.
 wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) {
-    const BallDoors& doors = *game.Math().ballDoors;
-    const FreeRound& round = free.rounds[index];
+    const BallDoors& doors = *game.Math().parameters.Find<BallDoors>();
+    const FreeRound& played = free.rounds[index];
+    const DoorsRound& round = played.records.Of<DoorsRound>();
     wire::Json extend = wire::Json::object();
-    extend["extendPlayerWin"] = round.round.Win();
+    extend["extendPlayerWin"] = played.round.Win();
     extend["specialFeatureIndex"] = 0;
     extend["featureSymbolCount"] = round.balls;
     extend["addFeatureSymbolCount"] = round.ballsNow;
@@ -116,7 +133,7 @@ wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) 
 
 const MechanicPlayRegistration play({
     .name = "ballDoors",
-    .active = [](const SlotMath& math) { return math.ballDoors.has_value(); },
+    .active = [](const SlotMath& math) { return math.parameters.Find<BallDoors>() != nullptr; },
     .freeSteps = {{FreePoint::Begin, 80, &Start},
                   {FreePoint::AfterStops, 80, &CollectBalls},
                   {FreePoint::Retrigger, 80, &OpenDoor}},

@@ -113,7 +113,7 @@ Round ChangedScreen(const SlotGame& game, const Round& landed, const Changed& ke
 // The change stands only when the face wins on the changed screen; its win adds to the round's.
 void Change(FreePlay& play, MechanicState&) {
     const FaceChange& change = *play.math.parameters.Find<FaceChange>();
-    Changed& kept = play.round->record.Start<Changed>();
+    Changed& kept = play.round->records.Start<Changed>();
     if (play.random.Below(1000) >= static_cast<uint32_t>(change.chance)) return;
     const Round& landed = play.round->round;
     const auto mask = static_cast<uint8_t>(change.mask);
@@ -134,7 +134,7 @@ void Change(FreePlay& play, MechanicState&) {
 
 ReplyJson FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) {
     const FreeRound& round = free.rounds[index];
-    const Changed& kept = round.record.Of<Changed>();
+    const Changed& kept = round.records.Of<Changed>();
     const bool changed = kept.face != kNoFace;
     wire::Json record = wire::Json::object();
     record["isFaceChangeFlag"] = changed;

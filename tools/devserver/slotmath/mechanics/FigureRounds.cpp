@@ -55,8 +55,8 @@ struct Kept {
 void Parse(const MechanicInput& input, SlotMath& math) {
     const std::string& where = input.where;
     const Json& value = input.value;
-    if (math.lockingWild >= 0 || math.shiftingWild >= 0 || math.stageWild >= 0 || math.archerWilds || math.bouts ||
-        math.stagedFree || math.cardPick)
+    if (Holds(math, "lockingWild") || Holds(math, "shiftingWild") || Holds(math, "stageWild") ||
+        Holds(math, "archerWilds") || Holds(math, "bouts") || Holds(math, "stages") || Holds(math, "cardPick"))
         throw MathError(where + ": figure rounds play their free rounds by rules of their own");
     FigureRounds& rounds = math.parameters.Add<FigureRounds>();
     rounds.figure = input.names.Id(Member(value, "figure", where), where + ".figure");
@@ -108,7 +108,7 @@ void LayFigures(FreePlay& play, MechanicState& state) {
     FreeRound& free = *play.round;
     const int32_t cells = play.math.Cells();
     const auto wild = static_cast<uint8_t>(rules.figure);
-    Kept& kept = free.record.Start<Kept>();
+    Kept& kept = free.records.Start<Kept>();
     kept.stage = play.stage + 1;
     if (play.stage == 0) {
         uint64_t board = figures.standing;
@@ -145,7 +145,7 @@ void DoubleWinners(FreePlay& play, MechanicState& state) {
             const int32_t row = math.lines[static_cast<size_t>(win.line)][static_cast<size_t>(reel)];
             winning |= uint64_t{1} << (reel * math.rows + row);
         }
-    const uint64_t board = free.record.Of<Kept>().board;
+    const uint64_t board = free.records.Of<Kept>().board;
     figures.secondFigures = std::min(RulesOf(math).mostFigures, figures.secondFigures + std::popcount(board & winning));
 }
 
@@ -165,7 +165,7 @@ void Throw(FreePlay& play, MechanicState& state) {
 ReplyJson FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) {
     const SlotMath& math = game.Math();
     const FreeRound& round = free.rounds[index];
-    const Kept& kept = round.record.Of<Kept>();
+    const Kept& kept = round.records.Of<Kept>();
     wire::Json grid = wire::Json::array();
     for (int32_t reel = 0; reel < math.reels; ++reel) {
         wire::Json rows = wire::Json::array();
@@ -197,6 +197,7 @@ const MechanicPlayRegistration play({
                   {FreePoint::Retrigger, 90, &KeepScatters},
                   {FreePoint::RoundEnd, 20, &Throw}},
     .freeRecord = {140, &FreeRecord},
+    .readsWins = true,
 });
 
 }  // namespace slotmath::mechanics::figurerounds

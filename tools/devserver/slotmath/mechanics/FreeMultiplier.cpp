@@ -1,8 +1,10 @@
 // "freeGame.multiplierWheel" and "freeGame.retriggerMultipliers": the free game's multiplier
 // changes between rounds, by a wheel or by retriggers; both fill the one FreeMultiplier.
+#include "tools/devserver/slotmath/mechanics/FreeMultiplier.h"
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/WheelTurn.h"
 
 #include <algorithm>
 
@@ -17,18 +19,14 @@ std::vector<int32_t> ReadMultiples(const Json& values, const std::string& values
     return multiples;
 }
 
-FreeMultiplier& Changing(SlotMath& math) {
-    return math.freeMultiplier ? *math.freeMultiplier : math.freeMultiplier.emplace();
-}
-
 void ParseWheel(const MechanicInput& input, SlotMath& math) {
-    FreeMultiplier& changing = Changing(math);
+    FreeMultiplier& changing = ChangingMultiplier(math);
     changing.wheel = ReadMultiples(Member(input.value, "values", input.where), input.where + ".values");
     changing.wheelChance = Int(input.value, "chance", input.where, 0, 1000);
 }
 
 void ParseRetrigger(const MechanicInput& input, SlotMath& math) {
-    Changing(math).retrigger = ReadMultiples(input.value, input.where);
+    ChangingMultiplier(math).retrigger = ReadMultiples(input.value, input.where);
 }
 
 const MechanicRegistration wheel({"multiplierWheel", MechanicStage::FreeGame, 20, &ParseWheel});
@@ -41,7 +39,7 @@ struct Retriggers {
 // The multiplier the free game starts at; with a multiplier per round the choice's pays on the total.
 void Start(FreePlay& play, MechanicState& state) {
     state.Start<Retriggers>();
-    const FreeMultiplier& changing = *play.math.freeMultiplier;
+    const FreeMultiplier& changing = *play.math.parameters.Find<FreeMultiplier>();
     play.payTotal = !changing.rounds.empty();
     play.multiplier = changing.retrigger.empty() ? 1 : changing.retrigger.front();
     if (changing.raiseSymbol >= 0)
@@ -51,12 +49,13 @@ void Start(FreePlay& play, MechanicState& state) {
 // The round's multiplier: the wheel's where it turns, the round's own, its number, or the one its
 // raising symbols reach.
 void ChangeMultiplier(FreePlay& play, MechanicState&) {
-    const FreeMultiplier& changing = *play.math.freeMultiplier;
+    const FreeMultiplier& changing = *play.math.parameters.Find<FreeMultiplier>();
     FreeRound& free = *play.round;
+    WheelTurn& turn = free.records.Start<WheelTurn>();
     int32_t& multiplier = play.multiplier;
     if (!changing.wheel.empty() && play.random.Below(1000) < static_cast<uint32_t>(changing.wheelChance)) {
-        free.wheelIndex = static_cast<int32_t>(play.random.Below(static_cast<uint32_t>(changing.wheel.size())));
-        multiplier = changing.wheel[static_cast<size_t>(free.wheelIndex)];
+        turn.index = static_cast<int32_t>(play.random.Below(static_cast<uint32_t>(changing.wheel.size())));
+        multiplier = changing.wheel[static_cast<size_t>(turn.index)];
     }
     if (!changing.rounds.empty())
         multiplier = changing.rounds[std::min(static_cast<size_t>(play.number - 1), changing.rounds.size() - 1)];
@@ -71,7 +70,7 @@ void ChangeMultiplier(FreePlay& play, MechanicState&) {
 
 // The next round pays at the multiplier of one more retrigger.
 void StepOnRetrigger(FreePlay& play, MechanicState& state) {
-    const std::vector<int32_t>& steps = play.math.freeMultiplier->retrigger;
+    const std::vector<int32_t>& steps = play.math.parameters.Find<FreeMultiplier>()->retrigger;
     if (steps.empty()) return;
     int32_t& retriggers = state.Of<Retriggers>().count;
     play.multiplier = steps[std::min(static_cast<size_t>(++retriggers), steps.size() - 1)];
@@ -81,7 +80,7 @@ void StepOnRetrigger(FreePlay& play, MechanicState& state) {
 // start, the round's own with the choice's, the wheel's record with the cycle and where it lands,
 // or the retrigger multiplier the round pays at.
 wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) {
-    const FreeMultiplier& changing = *game.Math().freeMultiplier;
+    const FreeMultiplier& changing = *game.Math().parameters.Find<FreeMultiplier>();
     const FreeGameChoice& choice = game.Math().choices.at(static_cast<size_t>(free.choice));
     const FreeRound& round = free.rounds[index];
     wire::Json extend = wire::Json::object();
@@ -98,9 +97,10 @@ wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) 
         extend["extendPlayerWin"] = round.round.Win();
         extend["specialFeatureIndex"] = 0;
     } else if (!changing.wheel.empty()) {
-        extend["IsHitBonusFlag"] = round.wheelIndex >= 0;
+        const int32_t wheelIndex = round.records.Of<WheelTurn>().index;
+        extend["IsHitBonusFlag"] = wheelIndex >= 0;
         extend["BonusOdds"] = round.multiplier;
-        extend["BonusOddsIndex"] = std::max(round.wheelIndex, 0);
+        extend["BonusOddsIndex"] = std::max(wheelIndex, 0);
         extend["extendPlayerWin"] = round.round.Win();
         extend["specialFeatureIndex"] = 0;
         extend["BonusCycleData"] = changing.wheel;
@@ -115,7 +115,7 @@ wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) 
 // The one play of every key that fills the FreeMultiplier.
 const MechanicPlayRegistration play({
     .name = "freeMultiplier",
-    .active = [](const SlotMath& math) { return math.freeMultiplier.has_value(); },
+    .active = [](const SlotMath& math) { return math.parameters.Find<FreeMultiplier>() != nullptr; },
     .freeSteps = {{FreePoint::Begin, 40, &Start},
                   {FreePoint::AfterStops, 40, &ChangeMultiplier},
                   {FreePoint::Retriggered, 40, &StepOnRetrigger}},

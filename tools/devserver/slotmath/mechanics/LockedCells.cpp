@@ -63,7 +63,7 @@ void LockCells(FreePlay& play, MechanicState& state) {
         else if (symbol == wild)
             now |= bit;
     }
-    RoundLocks& kept = free.record.Start<RoundLocks>();
+    RoundLocks& kept = free.records.Start<RoundLocks>();
     kept.before = locked;
     kept.now = now;
     locked |= now;
@@ -73,7 +73,7 @@ wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) 
     const SlotMath& math = game.Math();
     const LockedCells& rule = *math.parameters.Find<LockedCells>();
     const FreeRound& round = free.rounds[index];
-    const RoundLocks& kept = round.record.Of<RoundLocks>();
+    const RoundLocks& kept = round.records.Of<RoundLocks>();
     wire::Json extend = wire::Json::object();
     extend["lockWildPosition"] = wire::Grid(math, [&](int32_t cell) -> wire::Json {
         const uint64_t bit = uint64_t{1} << cell;

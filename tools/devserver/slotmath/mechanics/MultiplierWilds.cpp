@@ -79,6 +79,7 @@ const MechanicPlayRegistration play({
     .active = [](const SlotMath& math) { return math.parameters.Find<MultiplierWilds>() != nullptr; },
     .spinSteps = {{SpinPoint::BaseEnd, 20, &MultiplyBase}},
     .baseRecord = {25, &BaseRecord},
+    .readsWins = true,
 });
 
 }  // namespace slotmath::mechanics::multiplierwilds

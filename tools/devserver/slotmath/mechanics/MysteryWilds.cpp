@@ -59,7 +59,7 @@ void Append(uint64_t group, int32_t cells, Drawn& drawn) {
 
 void LayWilds(FreePlay& play, MechanicState&) {
     const MysteryWilds& mystery = *play.math.parameters.Find<MysteryWilds>();
-    Drawn& drawn = play.round->record.Start<Drawn>();
+    Drawn& drawn = play.round->records.Start<Drawn>();
     if (static_cast<int32_t>(play.random.Below(1000)) >= mystery.chance) return;
     Round& round = play.round->round;
     const int32_t cells = play.math.Cells();
@@ -87,7 +87,7 @@ void LayWilds(FreePlay& play, MechanicState&) {
 ReplyJson FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) {
     ReplyJson record = game.Math().holdAndSpin ? holdandspin::LinkRecord(game, free.links[index], free.totalBet)
                                                : ReplyJson{{"extendPlayerWin", free.rounds[index].round.Win()}};
-    const Drawn& drawn = free.rounds[index].record.Of<Drawn>();
+    const Drawn& drawn = free.rounds[index].records.Of<Drawn>();
     ReplyJson cells = ReplyJson::array();
     for (int32_t i = 0; i < drawn.count; ++i) cells.push_back(drawn.cells[static_cast<size_t>(i)]);
     record["wildPosInScreen"] = std::move(cells);

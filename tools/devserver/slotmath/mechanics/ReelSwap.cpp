@@ -67,7 +67,7 @@ void PayScreen(const SlotGame& game, const Swapped& kept, Round& swapped) {
 // Its ways' win is the reply's landed result; the swapped screen's adds to the round's win.
 void Swap(FreePlay& play, MechanicState&) {
     const ReelSwap& swap = *play.math.parameters.Find<ReelSwap>();
-    Swapped& kept = play.round->record.Start<Swapped>();
+    Swapped& kept = play.round->records.Start<Swapped>();
     kept.reel = kNoSwap;
     if (play.random.Below(1000) >= static_cast<uint32_t>(swap.chance)) return;
     uint32_t total = 0;
@@ -87,7 +87,7 @@ void Swap(FreePlay& play, MechanicState&) {
 
 ReplyJson Record(const SlotGame& game, const FreeGame& free, size_t index) {
     const FreeRound& round = free.rounds[index];
-    const Swapped& kept = round.record.Of<Swapped>();
+    const Swapped& kept = round.records.Of<Swapped>();
     wire::Json record = wire::Json::object();
     record["reelChangeIdx"] = kept.reel;
     record["extendPlayerWin"] = kept.reel == kNoSwap ? 0 : kept.win;

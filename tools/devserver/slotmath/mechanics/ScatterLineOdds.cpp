@@ -1,6 +1,7 @@
 // "scatterLines" and "freeGame.roundMultipliers": scatters that count along the lines, and a
 // multiplier per free round with the choice's multiplier paid on the free game's total.
 #include "tools/devserver/slotmath/Mechanic.h"
+#include "tools/devserver/slotmath/mechanics/FreeMultiplier.h"
 
 namespace slotmath::mechanics::scatterlineodds {
 
@@ -15,7 +16,7 @@ void ParseScatterLines(const MechanicInput& input, SlotMath& math) {
 
 // The client shows a round's multiplier as one of its pictures of 1, 2, 4, 8 ...
 void ParseRoundMultipliers(const MechanicInput& input, SlotMath& math) {
-    FreeMultiplier& changing = math.freeMultiplier ? *math.freeMultiplier : math.freeMultiplier.emplace();
+    FreeMultiplier& changing = ChangingMultiplier(math);
     if (!changing.wheel.empty() || !changing.retrigger.empty())
         throw MathError(input.where + ": a free game's multiplier changes by one rule");
     for (const Json& value : Array(input.value, input.where)) {

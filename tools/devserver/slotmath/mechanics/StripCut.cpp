@@ -5,6 +5,7 @@
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/StripCutRound.h"
 
 #include <algorithm>
 
@@ -49,14 +50,14 @@ const MechanicRegistration registration({"stripCut", MechanicStage::FreeGame, 92
 void Cut(FreePlay& play, MechanicState&) {
     const StripCut& cut = *play.math.parameters.Find<StripCut>();
     FreeRound& free = *play.round;
-    free.stripCut = cut.CutOf(play.free.rounds.size() - 1);
+    const int32_t cutNow = free.records.Start<CutRound>().cut = cut.CutOf(play.free.rounds.size() - 1);
     const FlatStrips& strips = play.game.FreeStrips();
     const int32_t rows = play.math.rows;
     const size_t first = static_cast<size_t>(play.table * strips.reels);
     for (int32_t reel = cut.fromReel; reel < play.math.reels; ++reel) {
         const size_t at = first + static_cast<size_t>(reel);
         const uint8_t* strip = &strips.symbols[strips.offsets[at]];
-        const uint32_t kept = strips.lengths[at] - static_cast<uint32_t>(free.stripCut);
+        const uint32_t kept = strips.lengths[at] - static_cast<uint32_t>(cutNow);
         uint32_t position = play.random.Below(kept);
         free.round.stops[static_cast<size_t>(reel)] = static_cast<int32_t>(position);
         uint8_t* cells = &free.round.screen[static_cast<size_t>(reel * rows)];
@@ -78,7 +79,7 @@ void MarkFree(const SlotGame& game, const FreeGame& free, size_t index, ReplyJso
     ReplyJson& info = one["displayInfo"];
     for (int32_t reel = cut.fromReel; reel < math.reels; ++reel) {
         const auto& strip = reels[static_cast<size_t>(reel)];
-        const int64_t kept = static_cast<int64_t>(strip.size()) - round.stripCut;
+        const int64_t kept = static_cast<int64_t>(strip.size()) - round.records.Of<CutRound>().cut;
         const int64_t stop = round.round.stops[static_cast<size_t>(reel)];
         info["dampInfo"][static_cast<size_t>(reel)] = {strip[static_cast<size_t>((stop + kept - 1) % kept)],
                                                        strip[static_cast<size_t>((stop + math.rows) % kept)]};
@@ -92,7 +93,7 @@ ReplyJson Record(const SlotGame&, const FreeGame& free, size_t index) {
     ReplyJson record = ReplyJson::object();
     record["extendPlayerWin"] = round.round.Win();
     record["specialFeatureIndex"] = 0;
-    record["reelLengthChangeNum"] = round.stripCut;
+    record["reelLengthChangeNum"] = round.records.Of<CutRound>().cut;
     return record;
 }
 

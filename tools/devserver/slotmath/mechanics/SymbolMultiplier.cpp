@@ -1,6 +1,7 @@
 // "freeGame.symbolMultiplier": a free game that starts at a drawn multiplier, raised in each round
 // by every raising symbol on its screen, up to a top; it fills the one FreeMultiplier.
 #include "tools/devserver/slotmath/Mechanic.h"
+#include "tools/devserver/slotmath/mechanics/FreeMultiplier.h"
 
 namespace slotmath::mechanics::symbolmultiplier {
 
@@ -8,7 +9,7 @@ using namespace reader;
 
 void Parse(const MechanicInput& input, SlotMath& math) {
     const std::string& where = input.where;
-    FreeMultiplier& changing = math.freeMultiplier ? *math.freeMultiplier : math.freeMultiplier.emplace();
+    FreeMultiplier& changing = ChangingMultiplier(math);
     if (!changing.wheel.empty() || !changing.retrigger.empty() || !changing.rounds.empty())
         throw MathError(where + ": a free game's multiplier changes by one rule");
     const Json& object = input.value;

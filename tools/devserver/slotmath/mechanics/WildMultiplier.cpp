@@ -7,6 +7,13 @@ namespace slotmath::mechanics::wildmultiplier {
 
 using namespace reader;
 
+// Wilds that multiply every line win they take part in: one multiplier per round, drawn by weight,
+// in the base game and in each free round alike.
+struct WildMultiplier {
+    std::vector<int32_t> values;
+    std::vector<int32_t> weights;  // one per value
+};
+
 void Parse(const MechanicInput& input, SlotMath& math) {
     const std::string& multiplierWhere = input.where;
     if (math.hitPattern != SlotMath::HitPattern::LeftToRight || math.symbols.empty() || !math.wild[0])
@@ -16,7 +23,7 @@ void Parse(const MechanicInput& input, SlotMath& math) {
     const Json& weights =
         Array(Member(object, "weights", multiplierWhere), multiplierWhere + ".weights", values.size());
     if (weights.size() != values.size()) throw MathError(multiplierWhere + ".weights: one weight per value");
-    WildMultiplier& multiplier = math.wildMultiplier.emplace();
+    WildMultiplier& multiplier = math.parameters.Add<WildMultiplier>();
     int64_t total = 0;
     for (size_t i = 0; i < values.size(); ++i) {
         multiplier.values.push_back(static_cast<int32_t>(Integer(values[i], multiplierWhere + ".values", 1, 100)));
@@ -31,7 +38,7 @@ const MechanicRegistration registration({"wildMultiplier", MechanicStage::Before
 
 // The round's multiplier, drawn by weight.
 int32_t Draw(const SlotMath& math, SpinRandom& random) {
-    const WildMultiplier& multiplier = *math.wildMultiplier;
+    const WildMultiplier& multiplier = *math.parameters.Find<WildMultiplier>();
     return multiplier.values[static_cast<size_t>(DrawWeighted(random, multiplier.weights))];
 }
 
@@ -65,10 +72,11 @@ wire::Json BaseRecord(const SlotGame&, const SpinOutcome& outcome) {
 
 const MechanicPlayRegistration play({
     .name = "wildMultiplier",
-    .active = [](const SlotMath& math) { return math.wildMultiplier.has_value(); },
+    .active = [](const SlotMath& math) { return math.parameters.Find<WildMultiplier>() != nullptr; },
     .freeSteps = {{FreePoint::AfterPay, 95, &MultiplyFree}},
     .spinSteps = {{SpinPoint::BaseEnd, 10, &MultiplyBase}},
     .baseRecord = {40, &BaseRecord},
+    .readsWins = true,
 });
 
 }  // namespace slotmath::mechanics::wildmultiplier

@@ -78,7 +78,7 @@ int32_t DrawFeature(SpinRandom& random, const WildStrips& strips) {
 void CutStrips(FreePlay& play, MechanicState& state) {
     const WildStrips& strips = *play.math.parameters.Find<WildStrips>();
     int32_t& added = state.Of<Added>().wilds;
-    Cut& kept = play.round->record.Start<Cut>();
+    Cut& kept = play.round->records.Start<Cut>();
     kept.feature = DrawFeature(play.random, strips);
     if (play.number <= strips.lastWildRound)
         added = std::min(added + kRowsOf[static_cast<size_t>(kept.feature)], strips.block);
@@ -103,7 +103,7 @@ void CutStrips(FreePlay& play, MechanicState& state) {
 
 ReplyJson Record(const SlotGame&, const FreeGame& free, size_t index) {
     const FreeRound& round = free.rounds[index];
-    const Cut& kept = round.record.Of<Cut>();
+    const Cut& kept = round.records.Of<Cut>();
     ReplyJson record = ReplyJson::object();
     record["extendPlayerWin"] = round.round.Win();
     record["specialFeatureIndex"] = kept.feature;
@@ -115,7 +115,7 @@ ReplyJson Record(const SlotGame&, const FreeGame& free, size_t index) {
 void MarkFree(const SlotGame& game, const FreeGame& free, size_t index, ReplyJson& one) {
     const SlotMath& math = game.Math();
     const FreeRound& round = free.rounds[index];
-    const int32_t cut = round.record.Of<Cut>().cut;
+    const int32_t cut = round.records.Of<Cut>().cut;
     ReplyJson& info = one["displayInfo"];
     for (int32_t reel = 1; reel < math.reels; ++reel) {
         const auto& strip = math.free.tables[static_cast<size_t>(round.round.table)][static_cast<size_t>(reel)];

@@ -1,6 +1,9 @@
 #include "tools/devserver/slotmath/sim/Simulation.h"
 
 #include "tools/devserver/slotmath/MechanicPlay.h"
+#include "tools/devserver/slotmath/mechanics/StagedRound.h"
+#include "tools/devserver/slotmath/mechanics/WheelTurn.h"
+#include "tools/devserver/slotmath/mechanics/WildStagesRound.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,70 +123,84 @@ std::string SimulationReport::Format(const std::string& title) const {
 void SimulationReport::Add(const SlotGame& game, const SpinOutcome& outcome) {
     ++spins;
     const double bet = static_cast<double>(outcome.totalBet);
-    const double win = static_cast<double>(outcome.TotalWin());
+    const int64_t baseTotal = outcome.base.Win();
+    const int64_t whole = outcome.TotalWin();
+    const double win = static_cast<double>(whole);
     totalBet += bet;
     totalWin += win;
-    baseWin += static_cast<double>(outcome.base.Win());
+    baseWin += static_cast<double>(baseTotal);
     freeWin += static_cast<double>(outcome.free.total);
     sumReturnSquared += (win / bet) * (win / bet);
-    hits += win > 0;
-    baseHits += outcome.base.Win() > 0;
+    hits += whole > 0;
+    baseHits += baseTotal > 0;
     triggers += outcome.triggered;
-    freeRounds += static_cast<int64_t>(outcome.free.rounds.size());
-    int32_t multiplier = outcome.free.rounds.empty() ? 0 : outcome.free.rounds.front().multiplier;
-    for (const FreeRound& round : outcome.free.rounds) {
-        wheelTurns += round.wheelIndex >= 0;
-        multiplierChanges += round.multiplier != multiplier;
-        highestMultiplier = std::max(highestMultiplier, round.multiplier);
-        multiplier = round.multiplier;
+    // A title's own features only: the others' records stay empty.
+    if (holdAndSpin) {
+        linkWin += static_cast<double>(outcome.link.total);
+        linkTriggers += outcome.link.triggered;
+        linkRounds += static_cast<int64_t>(outcome.link.rounds.size());
+        linkFull += outcome.link.full;
     }
-    linkWin += static_cast<double>(outcome.link.total);
-    linkTriggers += outcome.link.triggered;
-    linkRounds += static_cast<int64_t>(outcome.link.rounds.size());
-    linkFull += outcome.link.full;
-    respinWin += static_cast<double>(outcome.respin.total);
-    respinTriggers += outcome.respin.triggered;
-    respinRounds += static_cast<int64_t>(outcome.respin.rounds.size());
-    potWin += static_cast<double>(outcome.pots.total);
-    potTriggers += outcome.pots.triggered;
-    bonusWin += static_cast<double>(outcome.bonus.total);
-    bonusTriggers += outcome.bonus.triggered;
-    for (const FreeRound& round : outcome.free.rounds) levelUps += round.pots.changeSymbol;
+    if (lockRespin) {
+        respinWin += static_cast<double>(outcome.respin.total);
+        respinTriggers += outcome.respin.triggered;
+        respinRounds += static_cast<int64_t>(outcome.respin.rounds.size());
+        if (!outcome.respin.rounds.empty()) {
+            const RespinRound& last = outcome.respin.rounds.back();
+            if (last.wheel >= 0 &&
+                game.Math().lockRespin->wheels[static_cast<size_t>(last.wheel)][static_cast<size_t>(last.wheelStop)] !=
+                    LockRespin::kWheelNoChange)
+                ++wheelChanges;
+            fullCounts += last.count.count == game.Math().Cells();
+        }
+    }
+    if (potRespin) {
+        potWin += static_cast<double>(outcome.pots.total);
+        potTriggers += outcome.pots.triggered;
+    }
+    if (bonusWheel) {
+        bonusWin += static_cast<double>(outcome.bonus.total);
+        bonusTriggers += outcome.bonus.triggered;
+    }
     const auto countSteps = [this](const Round& round) {
         const auto steps = static_cast<int64_t>(round.cascade.size());
         cascadeSteps += steps;
         longestCascade = std::max(longestCascade, steps);
     };
-    countSteps(outcome.base);
-    for (const FreeRound& round : outcome.free.rounds) {
-        countSteps(round.round);
-        highestStage = std::max(highestStage, round.stage);
+    if (cascade) countSteps(outcome.base);
+    const std::vector<FreeRound>& rounds = outcome.free.rounds;
+    if (rounds.empty()) return;
+    freeRounds += static_cast<int64_t>(rounds.size());
+    int32_t multiplier = rounds.front().multiplier;
+    for (const FreeRound& round : rounds) {
+        const mechanics::WheelTurn* turn = round.records.Find<mechanics::WheelTurn>();
+        wheelTurns += turn && turn->index >= 0;
+        multiplierChanges += round.multiplier != multiplier;
+        highestMultiplier = std::max(highestMultiplier, round.multiplier);
+        multiplier = round.multiplier;
+        levelUps += round.pots.changeSymbol;
+        if (cascade) countSteps(round.round);
+        if (const auto* stage = round.records.Find<mechanics::StageRound>())
+            highestStage = std::max(highestStage, stage->stage);
     }
-    if (!outcome.free.rounds.empty()) {
-        const FreeRound& last = outcome.free.rounds.back();
-        stagesAdded += last.stagesAdded;
-        lastStages += last.stagesPlayed > 0 && last.stagesPlayed == game.Math().reels;
-    }
-    if (!outcome.respin.rounds.empty()) {
-        const RespinRound& last = outcome.respin.rounds.back();
-        if (last.wheel >= 0 &&
-            game.Math().lockRespin->wheels[static_cast<size_t>(last.wheel)][static_cast<size_t>(last.wheelStop)] !=
-                LockRespin::kWheelNoChange)
-            ++wheelChanges;
-        fullCounts += last.count.count == game.Math().Cells();
+    if (const auto* last = rounds.back().records.Find<mechanics::StagesRound>()) {
+        stagesAdded += last->stagesAdded;
+        lastStages += last->stagesPlayed > 0 && last->stagesPlayed == game.Math().reels;
     }
 }
 
 Simulator::Simulator(const SlotGame& game, SpinRandom& random, const Stake& stake)
     : game_(game), random_(random), stake_(stake) {
     outcome_.base = game.Evaluation().NewRound();
+    // The report counts wins, never lists them.
+    outcome_.listsWins = outcome_.free.listsWins = false;
     const SlotMath& math = game.Math();
     report_.holdAndSpin = math.holdAndSpin.has_value();
     report_.lockRespin = math.lockRespin.has_value();
-    report_.freeMultiplier = math.freeMultiplier.has_value();
+    report_.freeMultiplier = Holds(math, "freeMultiplier");
     report_.potRespin = math.potRespin.has_value();
-    report_.cascade = math.cascade.has_value();
-    report_.stages = math.stageWild >= 0;
+    report_.cascade = Holds(math, "cascade");
+    report_.stages = Holds(math, "stageWild");
     report_.bonusWheel = std::any_of(game.Plays().begin(), game.Plays().end(), [](const MechanicPlay* play) {
         return std::strcmp(play->name, "bonusWheel") == 0;
     });

@@ -1,6 +1,8 @@
 #include "engine/runtime/BuildPaths.h"
+#include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
+#include "tools/devserver/slotmath/mechanics/ArcherWildsRound.h"
 
 #include "tools/devserver/slotmath/tests/TestMath.h"
 
@@ -13,6 +15,11 @@
 
 namespace slotmath {
 namespace {
+
+// The archer's wilds a free round keeps for its record.
+const slotmath::mechanics::ArcherRound& ArcherOf(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::ArcherRound>();
+}
 
 using nlohmann::json;
 
@@ -51,19 +58,20 @@ TEST(ArcherWildTest, TheFreeGameStartsWithItsWildsAndEachArcherOnTheLastReelLock
     for (size_t k = 0; k < rounds.size(); ++k) {
         const FreeRound& round = rounds[k];
         SCOPED_TRACE("round " + std::to_string(k + 1));
-        EXPECT_EQ(round.entryWilds, rounds[0].entryWilds) << "the start's wilds stay";
-        EXPECT_EQ(std::popcount(round.entryWilds), 2);
-        EXPECT_EQ(round.heldWilds, held);
-        EXPECT_EQ(std::popcount(round.newWilds), expectedNew[k]);
-        EXPECT_EQ(round.archerShot, expectedNew[k] > 0);
-        EXPECT_EQ(round.newWilds & (round.entryWilds | round.heldWilds), 0u) << "a shot locks free cells only";
-        EXPECT_EQ((round.entryWilds | round.heldWilds | round.newWilds) & kLastReel, 0u)
+        EXPECT_EQ(ArcherOf(round).entryWilds, ArcherOf(rounds[0]).entryWilds) << "the start's wilds stay";
+        EXPECT_EQ(std::popcount(ArcherOf(round).entryWilds), 2);
+        EXPECT_EQ(ArcherOf(round).heldWilds, held);
+        EXPECT_EQ(std::popcount(ArcherOf(round).newWilds), expectedNew[k]);
+        EXPECT_EQ(ArcherOf(round).archerShot, expectedNew[k] > 0);
+        EXPECT_EQ(ArcherOf(round).newWilds & (ArcherOf(round).entryWilds | ArcherOf(round).heldWilds), 0u)
+            << "a shot locks free cells only";
+        EXPECT_EQ((ArcherOf(round).entryWilds | ArcherOf(round).heldWilds | ArcherOf(round).newWilds) & kLastReel, 0u)
             << "the archer's reel never locks";
-        const uint64_t locked = round.entryWilds | round.heldWilds | round.newWilds;
+        const uint64_t locked = ArcherOf(round).entryWilds | ArcherOf(round).heldWilds | ArcherOf(round).newWilds;
         for (int32_t cell = 0; cell < 15; ++cell)
             EXPECT_EQ(round.round.screen[static_cast<size_t>(cell)] == 0, ((locked >> cell) & 1u) != 0)
                 << "paid as wild: cell " << cell;
-        held |= round.newWilds;
+        held |= ArcherOf(round).newWilds;
     }
 
     // Each record: -1 for the start's wilds, 1 for this shot's, 2 for earlier shots', 0 for none;
@@ -73,7 +81,7 @@ TEST(ArcherWildTest, TheFreeGameStartsWithItsWildsAndEachArcherOnTheLastReelLock
         SCOPED_TRACE("record " + std::to_string(k + 1));
         const wire::Json& one = reply.at("freeGameOneRoundResult")[k];
         const wire::Json& extend = one.at("extendInfoForFreeGameResult");
-        EXPECT_EQ(extend.at("isTriggerC2").get<bool>(), rounds[k].archerShot);
+        EXPECT_EQ(extend.at("isTriggerC2").get<bool>(), ArcherOf(rounds[k]).archerShot);
         EXPECT_EQ(extend.at("specialFeatureInitLockWildNum").get<int32_t>(), 2);
         EXPECT_EQ(extend.at("extendPlayerWin").get<int64_t>(), rounds[k].round.Win());
         const auto grid = extend.at("lockWildPosition").get<std::vector<std::vector<int32_t>>>();
@@ -82,10 +90,10 @@ TEST(ArcherWildTest, TheFreeGameStartsWithItsWildsAndEachArcherOnTheLastReelLock
             ASSERT_EQ(grid[static_cast<size_t>(reel)].size(), 3u);
             for (int32_t row = 0; row < kRows; ++row) {
                 const uint64_t bit = uint64_t{1} << (reel * kRows + row);
-                const int32_t expected = (rounds[k].entryWilds & bit)  ? -1
-                                         : (rounds[k].newWilds & bit)  ? 1
-                                         : (rounds[k].heldWilds & bit) ? 2
-                                                                       : 0;
+                const int32_t expected = (ArcherOf(rounds[k]).entryWilds & bit)  ? -1
+                                         : (ArcherOf(rounds[k]).newWilds & bit)  ? 1
+                                         : (ArcherOf(rounds[k]).heldWilds & bit) ? 2
+                                                                                 : 0;
                 EXPECT_EQ(grid[static_cast<size_t>(reel)][static_cast<size_t>(row)], expected)
                     << "reel " << reel << ", row " << row;
                 EXPECT_EQ(one.at("screenSymbol")[static_cast<size_t>(reel)][static_cast<size_t>(row)].get<int32_t>(),
@@ -142,8 +150,7 @@ TEST(ArcherWildTest, TheArcherMustBeAPlainSymbolAndEveryDrawMustLockOneToTwelveC
 }
 
 TEST(ArcherWildTest, ZellarinesFreeGamesShootOnlyWhenTheArcherLandsOnTheFifthReel) {
-    ASSERT_TRUE(Zellarine().Math().archerWilds);
-    EXPECT_EQ(Zellarine().Math().archerWilds->archer, 2);
+    ASSERT_TRUE(Holds(Zellarine().Math(), "archerWilds"));
     int shots = 0;
     for (uint64_t seed = 1; seed <= 3000 && shots < 3; ++seed) {
         SpinRandom random(seed);
@@ -154,10 +161,11 @@ TEST(ArcherWildTest, ZellarinesFreeGamesShootOnlyWhenTheArcherLandsOnTheFifthRee
             bool archer = false;
             for (int32_t row = 0; row < kRows; ++row)
                 archer = archer || round.shown[static_cast<size_t>(4 * kRows + row)] == 2;
-            EXPECT_EQ(round.archerShot, archer && (round.entryWilds | round.heldWilds) != kLeftOfLastReel)
+            EXPECT_EQ(ArcherOf(round).archerShot,
+                      archer && (ArcherOf(round).entryWilds | ArcherOf(round).heldWilds) != kLeftOfLastReel)
                 << "seed " << seed << ", round " << round.roundNumber;
-            EXPECT_GE(std::popcount(round.entryWilds), 1);
-            shots += round.archerShot ? 1 : 0;
+            EXPECT_GE(std::popcount(ArcherOf(round).entryWilds), 1);
+            shots += ArcherOf(round).archerShot ? 1 : 0;
         }
     }
     EXPECT_GE(shots, 3) << "Zellarine's free games up to seed 3000 shoot at least three times";

@@ -1,5 +1,6 @@
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
+#include "tools/devserver/slotmath/mechanics/BallDoorsRound.h"
 
 #include "tools/devserver/slotmath/tests/TestMath.h"
 
@@ -11,6 +12,11 @@
 
 namespace slotmath {
 namespace {
+
+// The ball doors a free round keeps for its record.
+const slotmath::mechanics::DoorsRound& DoorsOf(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::DoorsRound>();
+}
 
 using nlohmann::json;
 
@@ -49,13 +55,13 @@ TEST(BallDoorsTest, BallsFillTheDoorsInOrderEachAddingRoundsAndTurningASymbolGol
     for (size_t k = 0; k < rounds.size(); ++k) {
         SCOPED_TRACE("round " + std::to_string(k + 1));
         const FreeRound& round = rounds[k];
-        EXPECT_EQ(round.balls, balls[std::min<size_t>(k, 2)]);
-        EXPECT_EQ(round.ballsNow, added[std::min<size_t>(k, 2)]);
-        EXPECT_EQ(round.doorFilled, k < 2);
+        EXPECT_EQ(DoorsOf(round).balls, balls[std::min<size_t>(k, 2)]);
+        EXPECT_EQ(DoorsOf(round).ballsNow, added[std::min<size_t>(k, 2)]);
+        EXPECT_EQ(DoorsOf(round).doorFilled, k < 2);
         EXPECT_EQ(round.addRound, k == 0 ? 4 : k == 1 ? 3 : 0);
         EXPECT_EQ(round.maxTrigger, k == 1);
-        const int32_t now = std::count(round.gold.begin(), round.gold.begin() + 2, 1);
-        const int32_t earlier = std::count(round.gold.begin(), round.gold.begin() + 2, 2);
+        const int32_t now = std::count(DoorsOf(round).gold.begin(), DoorsOf(round).gold.begin() + 2, 1);
+        const int32_t earlier = std::count(DoorsOf(round).gold.begin(), DoorsOf(round).gold.begin() + 2, 2);
         EXPECT_EQ(now, k < 2 ? 1 : 0);
         EXPECT_EQ(earlier, k == 0 ? 0 : k == 1 ? 1 : 2);
         // Every gold symbol pays as its wild on the reels after the first, which keeps its own;
@@ -64,7 +70,7 @@ TEST(BallDoorsTest, BallsFillTheDoorsInOrderEachAddingRoundsAndTurningASymbolGol
             const int32_t shown = round.shown[static_cast<size_t>(cell)];
             const int32_t paid = round.round.screen[static_cast<size_t>(cell)];
             const int32_t door = shown == 2 ? 0 : shown == 4 ? 1 : -1;
-            const bool gold = door >= 0 && cell >= 3 && round.gold[static_cast<size_t>(door)] != 0;
+            const bool gold = door >= 0 && cell >= 3 && DoorsOf(round).gold[static_cast<size_t>(door)] != 0;
             EXPECT_EQ(paid, gold ? 5 + door : shown) << "cell " << cell;
         }
     }
@@ -81,10 +87,10 @@ TEST(BallDoorsTest, TheRecordCountsTheBallsAndMarksTheGoldSymbolsWithoutATrigger
     for (size_t k = 0; k < 3; ++k) {
         SCOPED_TRACE("round " + std::to_string(k + 1));
         const wire::Json& extend = rounds[k]["extendInfoForFreeGameResult"];
-        EXPECT_EQ(extend["featureSymbolCount"], outcome.free.rounds[k].balls);
-        EXPECT_EQ(extend["addFeatureSymbolCount"], outcome.free.rounds[k].ballsNow);
+        EXPECT_EQ(extend["featureSymbolCount"], DoorsOf(outcome.free.rounds[k]).balls);
+        EXPECT_EQ(extend["addFeatureSymbolCount"], DoorsOf(outcome.free.rounds[k]).ballsNow);
         ASSERT_EQ(extend["mSymbolToWild"].size(), 2u);
-        for (size_t i = 0; i < 2; ++i) EXPECT_EQ(extend["mSymbolToWild"][i], outcome.free.rounds[k].gold[i]);
+        for (size_t i = 0; i < 2; ++i) EXPECT_EQ(extend["mSymbolToWild"][i], DoorsOf(outcome.free.rounds[k]).gold[i]);
         EXPECT_EQ(rounds[k]["roundInfo"]["addRound"], outcome.free.rounds[k].addRound);
         EXPECT_EQ(rounds[k]["specialFeatureResult"][0]["specialHitInfo"], "noSpecialHit")
             << "a door adds rounds; the client opens no scatter retrigger";

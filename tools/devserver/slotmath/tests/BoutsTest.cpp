@@ -1,5 +1,6 @@
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
+#include "tools/devserver/slotmath/mechanics/BoutsRound.h"
 
 #include "tools/devserver/slotmath/tests/TestMath.h"
 
@@ -10,6 +11,11 @@
 
 namespace slotmath {
 namespace {
+
+// The bout a free round keeps for its record.
+const slotmath::mechanics::BoutRound& BoutOf(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::BoutRound>();
+}
 
 using nlohmann::json;
 
@@ -26,7 +32,8 @@ json BoutMath() {
 }
 
 TEST(BoutsTest, EachBoutPlaysTheSpinsItsScattersCollectedBeforeWithItsReelsWildAndTheRecordSaysSo) {
-    const SlotGame game(SlotMath::Parse(BoutMath()));
+    const json file = BoutMath();
+    const SlotGame game(SlotMath::Parse(file));
     const SlotMath& math = game.Math();
     SpinRandom random(7);
     SpinOutcome outcome;
@@ -45,40 +52,40 @@ TEST(BoutsTest, EachBoutPlaysTheSpinsItsScattersCollectedBeforeWithItsReelsWildA
             const FreeRound& round = rounds[i];
             if (static_cast<int32_t>(i) == boutStart + boutRounds) {
                 // The bout before ended: the next plays what it collected.
-                EXPECT_EQ(round.bout, rounds[i - 1].bout + 1);
+                EXPECT_EQ(BoutOf(round).bout, BoutOf(rounds[i - 1]).bout + 1);
                 boutStart += boutRounds;
-                boutRounds = rounds[i - 1].nextBoutRounds;
+                boutRounds = BoutOf(rounds[i - 1]).nextBoutRounds;
                 collected = 0;
             }
-            const auto& bout = math.bouts->bouts[static_cast<size_t>(round.bout - 1)];
-            EXPECT_EQ(round.round.table, bout.table);
+            const json& bout = file["freeGame"]["bouts"][static_cast<size_t>(BoutOf(round).bout - 1)];
+            const auto wildReels = bout["wildReels"].get<std::vector<int32_t>>();
+            EXPECT_EQ(round.round.table, bout["table"].get<int32_t>());
             EXPECT_EQ(round.roundNumber, static_cast<int32_t>(i) + 1);
             EXPECT_EQ(round.totalRound, boutStart + boutRounds) << "a bout ends where its total says";
             EXPECT_EQ(round.addRound, 0);
-            if (round.bout < 3)
+            if (BoutOf(round).bout < 3)
                 collected +=
                     static_cast<int32_t>(std::count(round.shown.begin(), round.shown.begin() + 15, kBoutScatter));
-            EXPECT_EQ(round.nextBoutRounds, std::min(collected, math.maxRound - round.totalRound));
-            cut += round.nextBoutRounds < collected;
+            EXPECT_EQ(BoutOf(round).nextBoutRounds, std::min(collected, math.maxRound - round.totalRound));
+            cut += BoutOf(round).nextBoutRounds < collected;
             for (int32_t cell = 0; cell < 15; ++cell) {
-                const bool wildReel =
-                    std::find(bout.wildReels.begin(), bout.wildReels.end(), cell / 3) != bout.wildReels.end();
+                const bool wildReel = std::find(wildReels.begin(), wildReels.end(), cell / 3) != wildReels.end();
                 EXPECT_EQ(round.round.screen[static_cast<size_t>(cell)],
                           wildReel ? kBoutWild : round.shown[static_cast<size_t>(cell)]);
             }
             const json& record = reply["freeGameOneRoundResult"][i]["extendInfoForFreeGameResult"];
             EXPECT_EQ(record.dump(), json({{"extendPlayerWin", round.round.Win()},
                                            {"specialFeatureIndex", 0},
-                                           {"nextBoutSpinTime", round.nextBoutRounds},
-                                           {"currentBout", round.bout}})
+                                           {"nextBoutSpinTime", BoutOf(round).nextBoutRounds},
+                                           {"currentBout", BoutOf(round).bout}})
                                          .dump());
             total += round.round.Win();
         }
         EXPECT_EQ(static_cast<int32_t>(rounds.size()), boutStart + boutRounds);
-        EXPECT_EQ(rounds.back().nextBoutRounds, 0) << "a free game ends with a bout that collected nothing";
+        EXPECT_EQ(BoutOf(rounds.back()).nextBoutRounds, 0) << "a free game ends with a bout that collected nothing";
         EXPECT_EQ(outcome.free.total, total);
-        secondBouts += rounds.back().bout >= 2;
-        thirdBouts += rounds.back().bout == 3;
+        secondBouts += BoutOf(rounds.back()).bout >= 2;
+        thirdBouts += BoutOf(rounds.back()).bout == 3;
     }
     EXPECT_GT(secondBouts, 0);
     EXPECT_GT(thirdBouts, 0);

@@ -1,5 +1,7 @@
+#include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
+#include "tools/devserver/slotmath/mechanics/CardPickRound.h"
 
 #include "tools/devserver/slotmath/tests/TestMath.h"
 
@@ -12,6 +14,11 @@
 
 namespace slotmath {
 namespace {
+
+// The card pick a free round keeps for its record.
+const slotmath::mechanics::CardRound& CardOf(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::CardRound>();
+}
 
 using nlohmann::json;
 
@@ -70,20 +77,20 @@ TEST(CardPickTest, EachRetriggerTurnsTheNextCardForRoundsOrLockedWildsUntilTheRo
     for (size_t k = 0; k < free.rounds.size(); ++k) {
         const FreeRound& round = free.rounds[k];
         SCOPED_TRACE("round " + std::to_string(k + 1));
-        EXPECT_EQ(round.heldWilds, held);
+        EXPECT_EQ(CardOf(round).heldWilds, held);
         for (int32_t cell = 0; cell < 15; ++cell)
             EXPECT_EQ(round.round.screen[static_cast<size_t>(cell)] == 0, ((held >> cell) & 1u) != 0)
                 << "cell " << cell;
         EXPECT_EQ(round.wildMultiplier, 2);
         const bool turns = k < free.cards.size();
-        EXPECT_EQ(round.picked, turns);
+        EXPECT_EQ(CardOf(round).picked, turns);
         EXPECT_EQ(round.maxTrigger, !turns) << "a retrigger after the last card adds nothing";
-        EXPECT_EQ(round.cardsDealt, static_cast<int32_t>(std::min<size_t>(k + 1, free.cards.size())));
+        EXPECT_EQ(CardOf(round).cardsDealt, static_cast<int32_t>(std::min<size_t>(k + 1, free.cards.size())));
         const int32_t card = turns ? free.cards[k] : -1;
         EXPECT_EQ(round.addRound, card == 0 ? 4 : 0);
-        EXPECT_EQ(std::popcount(round.pickedWilds), card > 0 ? card : 0);
-        EXPECT_EQ(round.pickedWilds & held, 0u) << "a card locks free cells";
-        held |= round.pickedWilds;
+        EXPECT_EQ(std::popcount(CardOf(round).pickedWilds), card > 0 ? card : 0);
+        EXPECT_EQ(CardOf(round).pickedWilds & held, 0u) << "a card locks free cells";
+        held |= CardOf(round).pickedWilds;
     }
 
     const wire::Json reply = wire::FreeGameResult(game, free, outcome.base.Win());
@@ -97,22 +104,22 @@ TEST(CardPickTest, EachRetriggerTurnsTheNextCardForRoundsOrLockedWildsUntilTheRo
         EXPECT_EQ(keys, (std::vector<std::string>{"extendPlayerWin", "specialFeatureIndex", "lockWildPosition",
                                                   "clientHitData", "hitDataLength", "wildMultiper"}));
         EXPECT_EQ(extend.at("clientHitData").get<std::vector<int32_t>>(), free.cards);
-        EXPECT_EQ(extend.at("hitDataLength").get<int32_t>(), round.cardsDealt);
+        EXPECT_EQ(extend.at("hitDataLength").get<int32_t>(), CardOf(round).cardsDealt);
         EXPECT_EQ(extend.at("wildMultiper").get<int32_t>(), 2);
         const auto grid = extend.at("lockWildPosition").get<std::vector<std::vector<int32_t>>>();
         ASSERT_EQ(grid.size(), 5u);
         for (int32_t reel = 0; reel < 5; ++reel)
             for (int32_t row = 0; row < kRows; ++row) {
                 const int32_t cell = reel * kRows + row;
-                const int32_t expected = ((round.heldWilds >> cell) & 1u)     ? 2
-                                         : ((round.pickedWilds >> cell) & 1u) ? 1
-                                                                              : 0;
+                const int32_t expected = ((CardOf(round).heldWilds >> cell) & 1u)     ? 2
+                                         : ((CardOf(round).pickedWilds >> cell) & 1u) ? 1
+                                                                                      : 0;
                 EXPECT_EQ(grid[static_cast<size_t>(reel)][static_cast<size_t>(row)], expected)
                     << "reel " << reel << ", row " << row;
             }
         // A card turned for wilds still names the retrigger; one after the row does not.
         EXPECT_EQ(one.at("specialFeatureResult")[0].at("specialHitInfo"),
-                  round.picked ? "freeGame_01" : "noSpecialHit");
+                  CardOf(round).picked ? "freeGame_01" : "noSpecialHit");
         EXPECT_EQ(one.at("displayLogicInfo").at("maxTriggerCountFlag").get<bool>(), round.maxTrigger);
     }
 }
@@ -127,7 +134,7 @@ TEST(CardPickTest, TheMathRefusesCardsBesideOtherLockingWildsOrMoreWildsThanCell
     file["freeGame"]["lockingWild"] = "W";
     EXPECT_THROW(SlotMath::Parse(file), MathError);
     file["freeGame"].erase("lockingWild");
-    EXPECT_TRUE(SlotMath::Parse(file).cardPick);
+    EXPECT_TRUE(Holds(SlotMath::Parse(file), "cardPick"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
+#include "tools/devserver/slotmath/mechanics/StagedRound.h"
 
 #include "tools/devserver/slotmath/tests/TestMath.h"
 
@@ -9,6 +10,11 @@
 
 namespace slotmath {
 namespace {
+
+// The stage a free round keeps for its record.
+const slotmath::mechanics::StageRound& StageOf(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::StageRound>();
+}
 
 using nlohmann::json;
 
@@ -96,21 +102,21 @@ TEST(CascadeTest, AStagedFreeGameDoublesItsOddsAndStartsEachStageWithTheRoundsCo
         int64_t total = 0;
         for (size_t k = 0; k < rounds.size(); ++k) {
             const FreeRound& round = rounds[k];
-            EXPECT_EQ(round.multiplier, 1 << round.stage);
-            if (round.stage == 2) {
-                EXPECT_EQ(round.nextStageRound, 0) << "the last stage collects nothing";
+            EXPECT_EQ(round.multiplier, 1 << StageOf(round).stage);
+            if (StageOf(round).stage == 2) {
+                EXPECT_EQ(StageOf(round).nextStageRound, 0) << "the last stage collects nothing";
             }
             if (round.roundNumber > 1) {
-                EXPECT_GE(round.nextStageRound, rounds[k - 1].nextStageRound);
+                EXPECT_GE(StageOf(round).nextStageRound, StageOf(rounds[k - 1]).nextStageRound);
             }
             const bool lastOfStage = round.roundNumber == round.totalRound;
             if (lastOfStage && k + 1 < rounds.size()) {
-                EXPECT_EQ(rounds[k + 1].stage, round.stage + 1);
-                EXPECT_EQ(rounds[k + 1].totalRound, round.nextStageRound);
+                EXPECT_EQ(StageOf(rounds[k + 1]).stage, StageOf(round).stage + 1);
+                EXPECT_EQ(rounds[k + 1].totalRound, StageOf(round).nextStageRound);
                 ++staged;
             }
             if (lastOfStage && k + 1 == rounds.size()) {
-                EXPECT_TRUE(round.stage == 2 || round.nextStageRound == 0);
+                EXPECT_TRUE(StageOf(round).stage == 2 || StageOf(round).nextStageRound == 0);
             }
             EXPECT_EQ(round.before, total);
             total += round.round.Win();
@@ -119,7 +125,7 @@ TEST(CascadeTest, AStagedFreeGameDoublesItsOddsAndStartsEachStageWithTheRoundsCo
         EXPECT_EQ(outcome.free.total, total);
         const json wire = wire::FreeGameResult(game, outcome.free, outcome.base.Win());
         const json& extend = wire["freeGameOneRoundResult"].back()["extendInfoForFreeGameResult"];
-        EXPECT_EQ(extend["currentStage"], rounds.back().stage);
+        EXPECT_EQ(extend["currentStage"], StageOf(rounds.back()).stage);
         EXPECT_EQ(extend["odds"], rounds.back().multiplier);
         EXPECT_EQ(extend["freeGameOneRoundResultList"].size(), rounds.back().round.cascade.size());
     }

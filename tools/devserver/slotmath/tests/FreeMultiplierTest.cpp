@@ -1,5 +1,7 @@
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
+#include "tools/devserver/slotmath/mechanics/FreeMultiplier.h"
+#include "tools/devserver/slotmath/mechanics/WheelTurn.h"
 
 #include "tools/devserver/slotmath/tests/TestMath.h"
 
@@ -50,14 +52,15 @@ TEST(FreeMultiplierTest, AWheelRoundSendsItsCycleAndLandingAndPaysFromThenOnAtWh
         for (size_t i = 0; i < rounds.size(); ++i) {
             const FreeRound& round = played.outcome.free.rounds[i];
             const json& record = rounds[i]["extendInfoForFreeGameResult"];
-            if (round.wheelIndex >= 0) {
+            const int32_t wheelIndex = round.records.Of<mechanics::WheelTurn>().index;
+            if (wheelIndex >= 0) {
                 ++wheels;
-                multiplier = game.Math().freeMultiplier->wheel[static_cast<size_t>(round.wheelIndex)];
+                multiplier = game.Math().parameters.Find<FreeMultiplier>()->wheel[static_cast<size_t>(wheelIndex)];
             }
-            EXPECT_EQ(record["IsHitBonusFlag"], round.wheelIndex >= 0);
+            EXPECT_EQ(record["IsHitBonusFlag"], wheelIndex >= 0);
             EXPECT_EQ(record["BonusOdds"], multiplier) << "the multiplier the round pays at, wheel or not";
             EXPECT_EQ(record["BonusCycleData"], json::array({2, 3, 5, 8}));
-            if (round.wheelIndex >= 0) {
+            if (wheelIndex >= 0) {
                 EXPECT_EQ(record["BonusCycleData"][record["BonusOddsIndex"].get<size_t>()], record["BonusOdds"]);
             }
             // The same screen paid without a multiplier, times the multiplier.

@@ -1,6 +1,7 @@
 #include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
+#include "tools/devserver/slotmath/mechanics/ReelLocks.h"
 
 #include "tools/devserver/slotmath/tests/TestMath.h"
 
@@ -13,6 +14,11 @@
 
 namespace slotmath {
 namespace {
+
+// The reel locks a free round keeps for its record.
+const slotmath::mechanics::ReelLocks& LockingLocks(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::ReelLocks>();
+}
 
 using nlohmann::json;
 
@@ -55,20 +61,20 @@ TEST(LockingWildTest, AReelLocksOnTheRoundItsWildLandsAndStaysLockedToTheEnd) {
         ASSERT_EQ(played.rounds.size(), 6u);
         uint32_t locked = 0;
         for (const FreeRound& round : played.rounds) {
-            EXPECT_EQ(round.lockedBefore, locked) << "seed " << seed << ", round " << round.roundNumber;
-            EXPECT_EQ(round.lockedNow & locked, 0u) << "a reel locks once";
+            EXPECT_EQ(LockingLocks(round).before, locked) << "seed " << seed << ", round " << round.roundNumber;
+            EXPECT_EQ(LockingLocks(round).now & locked, 0u) << "a reel locks once";
             for (int32_t reel = 0; reel < 5; ++reel) {
                 const uint32_t bit = 1u << reel;
                 bool showsWild = false;
                 for (int32_t row = 0; row < 3; ++row)
                     showsWild |= round.shown[static_cast<size_t>(reel * 3 + row)] == 0;
-                EXPECT_EQ((round.lockedNow & bit) != 0, !(locked & bit) && showsWild)
+                EXPECT_EQ((LockingLocks(round).now & bit) != 0, !(locked & bit) && showsWild)
                     << "seed " << seed << ", reel " << reel;
             }
-            if (round.roundNumber > 1 && (round.lockedNow & 0x10u)) reelFourLockedLater = true;
-            locked |= round.lockedNow;
+            if (round.roundNumber > 1 && (LockingLocks(round).now & 0x10u)) reelFourLockedLater = true;
+            locked |= LockingLocks(round).now;
         }
-        EXPECT_EQ(played.rounds.front().lockedNow & 1u, 1u) << "reel 0 locks in the first round";
+        EXPECT_EQ(LockingLocks(played.rounds.front()).now & 1u, 1u) << "reel 0 locks in the first round";
         EXPECT_EQ(locked & 0x4u, 0u) << "reel 2 shows no wild";
     }
     EXPECT_TRUE(reelFourLockedLater) << "some free game locks reel 4 after its first round";
@@ -110,8 +116,8 @@ TEST(LockingWildTest, EachFreeRoundsRecordNamesItsLocksAndItsScreenIsTheOneTheRe
             std::vector<int32_t> lockColumn, initLock;
             for (int32_t reel = 0; reel < 5; ++reel) {
                 const uint32_t bit = 1u << reel;
-                lockColumn.push_back(round.lockedBefore & bit ? 2 : round.lockedNow & bit ? 1 : 0);
-                initLock.push_back(round.lockedBefore & bit ? 1 : 0);
+                lockColumn.push_back(LockingLocks(round).before & bit ? 2 : LockingLocks(round).now & bit ? 1 : 0);
+                initLock.push_back(LockingLocks(round).before & bit ? 1 : 0);
             }
             EXPECT_EQ(Ints(extend.at("lockColumn")), lockColumn);
             EXPECT_EQ(Ints(extend.at("specialFeatureInitLockColumn")), initLock);

@@ -42,12 +42,12 @@ void PayBonus(FreePlay& play, MechanicState& state) {
     const int64_t bonus =
         int64_t{play.math.parameters.Find<RisingBonus>()->multiple} * rounds * play.game.TotalBet(play.stake);
     play.round->round.lineWin += bonus;
-    play.round->record.Start<RoundBonus>().bonus = bonus;
+    play.round->records.Start<RoundBonus>().bonus = bonus;
 }
 
 ReplyJson BonusRecord(const SlotGame&, const FreeGame& free, size_t index) {
     const FreeRound& round = free.rounds[index];
-    return {{"bonus", round.record.Of<RoundBonus>().bonus}, {"extendPlayerWin", round.round.Win()}};
+    return {{"bonus", round.records.Of<RoundBonus>().bonus}, {"extendPlayerWin", round.round.Win()}};
 }
 
 const MechanicRegistration bonusKey({"risingBonus", MechanicStage::FreeGame, 90, &ParseBonus});

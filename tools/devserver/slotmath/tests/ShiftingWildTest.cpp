@@ -1,6 +1,8 @@
 #include "engine/runtime/BuildPaths.h"
+#include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
+#include "tools/devserver/slotmath/mechanics/ShiftingWildRound.h"
 
 #include "tools/devserver/slotmath/tests/TestMath.h"
 
@@ -12,6 +14,11 @@
 
 namespace slotmath {
 namespace {
+
+// The shifting wilds a free round keeps for its record.
+const slotmath::mechanics::ShiftedWilds& ShiftedOf(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::ShiftedWilds>();
+}
 
 using nlohmann::json;
 
@@ -52,16 +59,17 @@ TEST(ShiftingWildTest, WildsMoveOneReelARoundAndTheFifthReelsComeBackOnTheFirst)
             for (int32_t row = 0; row < kRows; ++row)
                 if (carried & Cell(reel, row)) moved |= Cell((reel + 1) % 5, row);
         wrapped = wrapped || (carried & (Cell(4, 0) | Cell(4, 1) | Cell(4, 2))) != 0;
-        EXPECT_EQ(round.shiftedWilds, moved) << "round " << round.roundNumber;
+        EXPECT_EQ(ShiftedOf(round).shiftedWilds, moved) << "round " << round.roundNumber;
         int32_t aRow = 0;
         while (round.shown[static_cast<size_t>(aRow)] != 2) ++aRow;
-        EXPECT_EQ(round.newWilds, (moved & Cell(0, aRow)) ? 0 : Cell(0, aRow)) << "round " << round.roundNumber;
+        EXPECT_EQ(ShiftedOf(round).newWilds, (moved & Cell(0, aRow)) ? 0 : Cell(0, aRow))
+            << "round " << round.roundNumber;
         for (int32_t reel = 0; reel < 5; ++reel)
             for (int32_t row = 0; row < kRows; ++row)
                 EXPECT_EQ(round.round.screen[static_cast<size_t>(reel * kRows + row)] == 0,
                           ((moved | Cell(0, aRow)) & Cell(reel, row)) != 0)
                     << "paid as wild: round " << round.roundNumber << ", reel " << reel << ", row " << row;
-        carried = round.shiftedWilds | round.newWilds;
+        carried = ShiftedOf(round).shiftedWilds | ShiftedOf(round).newWilds;
     }
     EXPECT_TRUE(wrapped) << "some wild moved from reel 4 to reel 0";
 
@@ -78,7 +86,7 @@ TEST(ShiftingWildTest, WildsMoveOneReelARoundAndTheFifthReelsComeBackOnTheFirst)
         for (int32_t reel = 0; reel < 5; ++reel)
             for (int32_t row = 0; row < kRows; ++row) {
                 EXPECT_EQ(wilds[static_cast<size_t>(reel)][static_cast<size_t>(row)],
-                          (rounds[k].shiftedWilds & Cell(reel, row)) != 0);
+                          (ShiftedOf(rounds[k]).shiftedWilds & Cell(reel, row)) != 0);
                 EXPECT_EQ(one.at("screenSymbol")[static_cast<size_t>(reel)][static_cast<size_t>(row)].get<int32_t>(),
                           rounds[k].shown[static_cast<size_t>(reel * kRows + row)])
                     << "the reels show their own symbols";
@@ -113,7 +121,7 @@ TEST(ShiftingWildTest, TheShiftingSymbolMustBeAPlainSymbolOfATitleWithAWild) {
 
 TEST(ShiftingWildTest, GlimmeraksFreeRoundsCarryTheirWildsAfterEachMove) {
     EXPECT_EQ(Glimmerak().Math().rows, 4);
-    EXPECT_EQ(Glimmerak().Math().shiftingWild, 2);
+    EXPECT_TRUE(Holds(Glimmerak().Math(), "shiftingWild"));
     for (uint64_t seed = 1; seed <= 2000; ++seed) {
         SpinRandom random(seed);
         SpinOutcome outcome;
@@ -125,8 +133,8 @@ TEST(ShiftingWildTest, GlimmeraksFreeRoundsCarryTheirWildsAfterEachMove) {
             for (int32_t reel = 0; reel < 5; ++reel)
                 for (int32_t row = 0; row < 4; ++row)
                     if ((carried >> (reel * 4 + row)) & 1u) moved |= uint64_t{1} << (((reel + 1) % 5) * 4 + row);
-            EXPECT_EQ(round.shiftedWilds, moved) << "seed " << seed << ", round " << round.roundNumber;
-            carried = round.shiftedWilds | round.newWilds;
+            EXPECT_EQ(ShiftedOf(round).shiftedWilds, moved) << "seed " << seed << ", round " << round.roundNumber;
+            carried = ShiftedOf(round).shiftedWilds | ShiftedOf(round).newWilds;
         }
         if (__builtin_popcountll(carried) >= 3) return;
     }

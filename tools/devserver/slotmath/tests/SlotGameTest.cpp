@@ -1,3 +1,4 @@
+#include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 
 #include "tools/devserver/slotmath/tests/TestMath.h"
@@ -188,6 +189,38 @@ const BadMath kBadMath[] = {
     {"a free game without a scatter", [](json& m) { m.erase("scatter"); }, "needs a scatter"},
     {"a level that is no number", [](json& m) { m["betLevels"]["x"] = 1; }, "\"x\" is no level"},
 };
+
+// A caller that reads no win list (the simulator) gets spins that pay alike with the lists left
+// empty, but where a mechanic of the title reads them (the wild multiplier, the cascades).
+TEST(SlotGameTest, SpinsForACallerThatReadsNoListPayAlikeAndListOnlyWhatAMechanicReads) {
+    struct Title {
+        const char* file;
+        bool listed;
+    };
+    for (const Title& title : {Title{"200004.json", false}, Title{"200009.json", false}, Title{"200003.json", true},
+                               Title{"200028.json", true}}) {
+        SCOPED_TRACE(title.file);
+        const SlotGame game(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / title.file));
+        SpinRandom listing(3), counting(3);
+        SpinOutcome listed, counted;
+        counted.listsWins = counted.free.listsWins = false;
+        const auto wins = [](const SpinOutcome& outcome) {
+            size_t count = outcome.base.lineWins.size() + outcome.base.wayWins.size();
+            for (const FreeRound& round : outcome.free.rounds)
+                count += round.round.lineWins.size() + round.round.wayWins.size();
+            return count;
+        };
+        size_t listedWins = 0;
+        for (int spin = 0; spin < 3000; ++spin) {
+            game.Spin(listing, {1, 1}, listed);
+            game.Spin(counting, {1, 1}, counted);
+            ASSERT_EQ(counted.TotalWin(), listed.TotalWin()) << "spin " << spin;
+            ASSERT_EQ(wins(counted), title.listed ? wins(listed) : 0u) << "spin " << spin;
+            listedWins += wins(listed);
+        }
+        EXPECT_GT(listedWins, 1000u);
+    }
+}
 
 TEST(SlotGameTest, AMathFileWithFaultsIsRefusedByName) {
     for (const BadMath& bad : kBadMath) {

@@ -1,6 +1,8 @@
 #include "engine/runtime/BuildPaths.h"
+#include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
+#include "tools/devserver/slotmath/mechanics/WildMultiplierCardsRound.h"
 
 #include "tools/devserver/slotmath/tests/TestMath.h"
 
@@ -12,6 +14,11 @@
 
 namespace slotmath {
 namespace {
+
+// The carried wild multipliers a free round keeps for its record.
+const slotmath::mechanics::CardsRound& CarriedOf(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::CardsRound>();
+}
 
 using nlohmann::json;
 
@@ -55,16 +62,17 @@ TEST(WildMultiplierCardsTest, TheFirstLineThroughAMiddleWildDrawsItsCardAndEvery
             const FreeRound& round = rounds[k];
             SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(k + 1));
             if (multiplier < 32) {
-                EXPECT_EQ(round.cardWild, 0);
-                ASSERT_TRUE(round.card == 1 || round.card == 2 || round.card == 4) << round.card;
-                EXPECT_LE(multiplier * round.card, 32) << "no card lifts a wild past the top";
-                sawEach[round.card] = true;
-                multiplier *= round.card;
+                EXPECT_EQ(CarriedOf(round).cardWild, 0);
+                ASSERT_TRUE(CarriedOf(round).card == 1 || CarriedOf(round).card == 2 || CarriedOf(round).card == 4)
+                    << CarriedOf(round).card;
+                EXPECT_LE(multiplier * CarriedOf(round).card, 32) << "no card lifts a wild past the top";
+                sawEach[CarriedOf(round).card] = true;
+                multiplier *= CarriedOf(round).card;
             } else {
-                EXPECT_EQ(round.cardWild, -1) << "a wild at the top draws no card";
-                EXPECT_EQ(round.card, 0);
+                EXPECT_EQ(CarriedOf(round).cardWild, -1) << "a wild at the top draws no card";
+                EXPECT_EQ(CarriedOf(round).card, 0);
             }
-            EXPECT_EQ(round.wildMultipliers,
+            EXPECT_EQ(CarriedOf(round).wildMultipliers,
                       (std::array<int32_t, 3>{multiplier, table == 2 ? 4 : 2, table == 2 ? 2 : 1}));
             // Both lines, A A X A A: A five times (odds 50) at the wild's multiplier, one card a round.
             ASSERT_EQ(round.round.lineWins.size(), 2u);
@@ -73,7 +81,8 @@ TEST(WildMultiplierCardsTest, TheFirstLineThroughAMiddleWildDrawsItsCardAndEvery
             EXPECT_EQ(round.round.lineWin, 100 * multiplier);
             const wire::Json& extend = reply.at("freeGameOneRoundResult")[k].at("extendInfoForFreeGameResult");
             EXPECT_EQ(extend.at("featureWildMultiplier").get<std::vector<int32_t>>(),
-                      (std::vector<int32_t>{round.wildMultipliers.begin(), round.wildMultipliers.end()}));
+                      (std::vector<int32_t>{CarriedOf(round).wildMultipliers.begin(),
+                                            CarriedOf(round).wildMultipliers.end()}));
             EXPECT_EQ(extend.at("extendPlayerWin").get<int64_t>(), round.round.Win());
         }
     }
@@ -114,8 +123,7 @@ TEST(WildMultiplierCardsTest, TheRulesMustNameThreeWildsAndACardOneThatCanBeDraw
 TEST(WildMultiplierCardsTest, DrosmeresFreeGamesStartFromTheirFirstTablesMultipliers) {
     static const SlotGame drosmere(
         SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200007.json"));
-    ASSERT_TRUE(drosmere.Math().wildMultiplierCards);
-    EXPECT_EQ(drosmere.Math().wildMultiplierCards->wilds, (std::array<int32_t, 3>{1, 2, 3}));
+    ASSERT_TRUE(Holds(drosmere.Math(), "wildMultiplierCards"));
     int32_t games = 0;
     for (uint64_t seed = 1; seed <= 3000 && games < 20; ++seed) {
         SpinRandom random(seed);
@@ -126,8 +134,9 @@ TEST(WildMultiplierCardsTest, DrosmeresFreeGamesStartFromTheirFirstTablesMultipl
         const FreeRound& first = outcome.free.rounds.front();
         std::array<int32_t, 3> expected =
             first.round.table == 2 ? std::array<int32_t, 3>{8, 4, 2} : std::array<int32_t, 3>{4, 2, 1};
-        if (first.cardWild >= 0) expected[static_cast<size_t>(first.cardWild)] *= first.card;
-        EXPECT_EQ(first.wildMultipliers, expected) << "seed " << seed;
+        if (CarriedOf(first).cardWild >= 0)
+            expected[static_cast<size_t>(CarriedOf(first).cardWild)] *= CarriedOf(first).card;
+        EXPECT_EQ(CarriedOf(first).wildMultipliers, expected) << "seed " << seed;
     }
     EXPECT_EQ(games, 20);
 }

@@ -1,5 +1,7 @@
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
+#include "tools/devserver/slotmath/mechanics/ReelLocks.h"
+#include "tools/devserver/slotmath/mechanics/WildStagesRound.h"
 
 #include "tools/devserver/slotmath/tests/TestMath.h"
 
@@ -10,6 +12,16 @@
 
 namespace slotmath {
 namespace {
+
+// The stages a free round keeps for its record.
+const slotmath::mechanics::StagesRound& StagesOf(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::StagesRound>();
+}
+
+// The reel locks a free round keeps for its record.
+const slotmath::mechanics::ReelLocks& StageLocks(const slotmath::FreeRound& round) {
+    return round.records.Of<slotmath::mechanics::ReelLocks>();
+}
 
 using nlohmann::json;
 
@@ -52,21 +64,21 @@ TEST(WildStagesTest, EachStageSweepsABlockOneReelWiderAcrossTheScreenOnce) {
         for (int32_t number = 1; number <= rounds; ++number, ++at) {
             SCOPED_TRACE("stage " + std::to_string(stage) + " round " + std::to_string(number));
             const FreeRound& round = free.rounds[at];
-            EXPECT_EQ(round.lockedNow, ((1u << stage) - 1) << (number - 1));
+            EXPECT_EQ(StageLocks(round).now, ((1u << stage) - 1) << (number - 1));
             EXPECT_EQ(round.roundNumber, number);
             EXPECT_EQ(round.totalRound, rounds);
-            EXPECT_EQ(round.stagesGranted, 1);
-            EXPECT_EQ(round.stagesPlayed, number == rounds ? stage : stage - 1);
+            EXPECT_EQ(StagesOf(round).stagesGranted, 1);
+            EXPECT_EQ(StagesOf(round).stagesPlayed, number == rounds ? stage : stage - 1);
             for (int32_t reel = 0; reel < 5; ++reel) {
-                if (!((round.lockedNow >> reel) & 1u)) continue;
+                if (!((StageLocks(round).now >> reel) & 1u)) continue;
                 for (int32_t row = 0; row < 3; ++row)
                     EXPECT_EQ(round.round.screen[static_cast<size_t>(reel * 3 + row)], 0) << "the wild pays";
             }
         }
     }
-    EXPECT_EQ(free.rounds[0].stagesAdded, 1);
+    EXPECT_EQ(StagesOf(free.rounds[0]).stagesAdded, 1);
     EXPECT_FALSE(free.rounds[0].maxTrigger);
-    EXPECT_EQ(free.rounds.back().stagesAdded, 4);
+    EXPECT_EQ(StagesOf(free.rounds.back()).stagesAdded, 4);
     EXPECT_TRUE(free.rounds.back().maxTrigger) << "five stages: scatters add no more";
 }
 
@@ -96,8 +108,8 @@ TEST(WildStagesTest, WithoutScattersTheGrantedStagesEnd) {
     const SlotGame game(SlotMath::Parse(StagedMath(false)));
     const FreeGame free = PlayFree(game);
     ASSERT_EQ(free.rounds.size(), 5u);
-    EXPECT_EQ(free.rounds.back().stagesPlayed, 1);
-    EXPECT_EQ(free.rounds.back().stagesAdded, 0);
+    EXPECT_EQ(StagesOf(free.rounds.back()).stagesPlayed, 1);
+    EXPECT_EQ(StagesOf(free.rounds.back()).stagesAdded, 0);
 }
 
 TEST(WildStagesTest, AMathFileThatCannotPlayItsStagesIsRefused) {

@@ -14,9 +14,9 @@
 #include "bingo/common/client/views/BallEnterData.h"
 #include "bingo/common/client/views/IBonusGameManager.h"
 #include "bingo/common/client/views/IPopupButton.h"
+#include "bingo/common/tests/BusListener.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
-#include "bingo/quenmoor/client/tests/BusListener.h"
 #include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
@@ -611,7 +611,7 @@ TEST_F(ClientFlow, ASceneSwitchHoldsThePacketsAndTheStateUntilItHasFaded) {
 namespace {
 
 // Counts the requests the flow posts on the bus.
-class RequestCounter : public quenmoortest::BusListener {
+class RequestCounter : public bingotest::BusListener {
 public:
     using BusListener::BusListener;
     void OnNotify(const Notification& notify) override {

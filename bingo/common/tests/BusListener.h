@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace quenmoortest {
+namespace bingotest {
 
 // A test's ear on the bingo bus: attached to its codes for as long as it lives.
 class BusListener : public INotification {
@@ -19,4 +19,4 @@ public:
     BusListener& operator=(const BusListener&) = delete;
 };
 
-}  // namespace quenmoortest
+}  // namespace bingotest

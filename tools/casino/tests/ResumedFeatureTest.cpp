@@ -1,0 +1,359 @@
+// A free game left with home in one of its rounds comes back showing what the free game played
+// through shows: each title's first free game is played twice from the same seed, once through and
+// once left and opened again, and every round from the one left on is compared state by state.
+// Each play is the whole program in a child process of its own against a devserver of its own on a
+// loop-back port, on the manual clock, so that the two plays see the same frames and nothing of the
+// first reaches the second.
+#include "app/CasinoApp.h"
+#include "core/Injector.h"
+#include "data/bundles/PathSetting.h"
+#include "engine/loop/Engine.h"
+#include "engine/runtime/BuildPaths.h"
+#include "engine/tests/TestFolders.h"
+#include "slot/framework/models/SpinProxy.h"
+#include "tools/ProgramParts.h"
+#include "tools/devserver/DevServer.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A tap the free game waits for: `path` is tapped each time a shown line comes to hold `when`.
+struct Tap {
+    const char* when;
+    const char* path;
+};
+
+struct Title {
+    const char* name;  // as the game line names it
+    const char* game;
+    uint64_t seed;
+    bool ownStream;  // the seed is the game's own stream (--slot-seed GAME=N)
+    int32_t spins;   // the base spin that starts the free game
+    int32_t leftIn;  // the free round in which home is pressed
+    std::vector<Tap> taps;
+    // Lines of what the title, by design, builds again from the round it replays rather than from
+    // the rounds before: left out of that round's comparison.
+    std::vector<const char*> builtAfresh = {};
+};
+
+std::ostream& operator<<(std::ostream& out, const Title& title) { return out << title.name; }
+
+// What the game shows at the first frame of each state of each free round (its index in the
+// reply), and after the free game, its last base screen.
+using Shown = std::map<std::pair<int32_t, std::string>, std::vector<std::string>>;
+constexpr int32_t kAfter = 1000;
+
+// A new player's login and the lobby's start-up pop-ups, with today's daily bonus collected so that
+// its panel does not open over the game.
+const char* const kLogin[] = {
+    "expect button shown: Create account",
+    "tap Canvas/LoginController/CreateBtn_Android",
+    "expect panel shown: Choose a login",
+    "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
+    "expect dialog shown: Rules",
+    "tap Canvas/LoginController/ObjRule/Confirm",
+    "expect stage shown: Lobby",
+    "expect dialog shown: MessageNormal: OK: Download this game now?: OK: Cancel",
+    "wait 1",
+    "tap MainCanvas/SystemMsgLayer/MessageNormal/CancalBtn",
+    "expect panel: AdvPanel(Clone): Welcome to the lobby",
+    "wait 1",
+    "tap MainCanvas/AdvPanel(Clone)/Container/ENG(Clone)/CloseBtn",
+    "expect panel: AdvPanel(Clone): Starter pack",
+    "wait 1",
+    "tap MainCanvas/AdvPanel(Clone)/Container/ENG(Clone)/CloseBtn",
+    "expect panel hidden: AdvPanel(Clone)",
+    "tap Canvas/LobbyController/UpDownBar/DownBar/DailyButton",
+    "expect [Daily bonus] tap Canvas/LobbyController/UpDownBar/DownBar/DailyRewardView/Drawer/DailyBonus/Available/"
+    "OpenBtn",
+    "tap Canvas/LobbyController/UpDownBar/DownBar/DailyRewardView/Drawer/DailyBonus/Available/OpenBtn",
+    "expect [Collect] tap MainCanvas/DailyBonusPanel(Clone)/Claim/CollectBtn",
+    "tap MainCanvas/DailyBonusPanel(Clone)/Claim/CollectBtn",
+    "expect panel hidden: DailyBonusPanel",
+};
+
+// Lines that say how the frame was drawn rather than what the feature shows: the reels while
+// they roll, the buttons, the sounds, the big-win tier of the last win the bar counted up, which for
+// a resumed game is a round it did not replay, and the times Ferrowen's lantern lit since the game
+// opened, a tally of the console's (the lantern itself keeps nothing).
+bool Compared(const std::string& line) {
+    for (const char* prefix : {"reels row", "button:", "sound:", "big win:", "lantern:"})
+        if (line.rfind(prefix, 0) == 0) return false;
+    return true;
+}
+
+// A big-win panel by its tier: the count it reads is the frame's moment of counting up.
+std::string Normalised(const std::string& line) {
+    constexpr std::string_view panel = "big win panel: ";
+    if (line.rfind(panel, 0) != 0) return line;
+    return line.substr(0, line.find(':', panel.size()));
+}
+
+// The game's lines of `show`, from its game line on.
+std::vector<std::string> GameLines(const std::vector<std::string>& shown, const std::string& name) {
+    std::vector<std::string> lines;
+    bool inGame = false;
+    for (const std::string& line : shown) {
+        inGame = inGame || line.rfind("game: " + name + ",", 0) == 0;
+        if (inGame && Compared(line)) lines.push_back(Normalised(line));
+    }
+    return lines;
+}
+
+// One play of `title`'s first free game; with `leave`, home is pressed in round `leftIn` and the
+// game opened again. Writes the snapshots to `out`, a failure as a line "failed: ...".
+void Play(const Title& title, bool leave, std::ostream& out) {
+    const std::filesystem::path work = engine::testing::FreshFolder(std::string("resumed-") + title.game);
+    devserver::DevServer::Options serverOptions{
+        engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, work / "players.sqlite", {}};
+    if (title.ownStream)
+        serverOptions.gameSlotSeeds[title.game] = title.seed;
+    else
+        serverOptions.slotSeed = title.seed;
+    serverOptions.clockStart = int64_t{1798632000};  // noon, so that no day turns during the play
+    devserver::DevServer server(serverOptions);
+    if (server.Start() <= 0) {
+        out << "failed: the devserver does not start\n";
+        return;
+    }
+    const std::filesystem::path settings = work / "settings";
+    std::filesystem::copy(engine::BuildPaths::Content() / "settings", settings,
+                          std::filesystem::copy_options::recursive);
+    std::stringstream bingo;
+    bingo << std::ifstream(settings / "bingo.json").rdbuf();
+    std::ofstream(settings / "bingo.json")
+        << std::regex_replace(bingo.str(), std::regex(R"("port": *[0-9]+)"), R"("port": 0)");
+    PathSetting::streamingAssetsPath = "file://" + (engine::BuildPaths::Bundles() / "StreamingAssets").string();
+    JoinProgramParts();
+    engine::Engine::UseManualClock(1.0f / 60);
+
+    AppOptions options;
+    options.dataDir = work / "data";
+    options.settingsDir = settings;
+    options.server = server.BaseUrl();
+    std::ostringstream console;
+    std::ostringstream errors;
+    CasinoApp app(options, console, errors);
+    const auto fail = [&](const std::string& what) {
+        out << "failed: " << what << "\n" << errors.str();
+        server.Stop();
+    };
+    if (!app.Start()) return fail("the app does not start");
+    const auto run = [&app](const std::string& line) { return app.Execute(line) && app.exitStatus() == 0; };
+    for (const char* line : kLogin)
+        if (!run(line)) return fail(line);
+    const std::string gameLine = "game: " + std::string(title.name) + ", state: ";
+    if (!run("open " + std::string(title.game)) || !run("expect " + gameLine + "Idle, scene: Base"))
+        return fail("the game does not open");
+
+    Shown shown;
+    std::map<size_t, bool> tapped;
+    int32_t spins = 0;
+    bool left = false, inFree = false;
+    for (int32_t frame = 0; frame < 60 * 1200; ++frame) {
+        if (!run("wait 0.01")) return fail("a frame");
+        const std::vector<std::string> lines = GameLines(app.ShownLines(), title.name);
+        if (lines.empty()) continue;
+        const std::string& game = lines.front();
+        const size_t at = game.find(", scene: ");
+        const std::string state = game.substr(gameLine.size(), at - gameLine.size());
+        const std::string scene = game.substr(at + 9);
+        if (scene == "Free") {
+            inFree = true;
+            const auto spin = Injector::Get<Korvane::Slot::SpinProxy>();
+            const int32_t round = spin ? spin->freeResultIndex() : -1;
+            shown.try_emplace({round, state}, lines);
+            if (leave && !left && round == title.leftIn - 1 && state == "Spin") {
+                left = true;
+                // What the round showed before home is not what it shows coming back.
+                std::erase_if(shown, [&](const auto& one) { return one.first.first >= round; });
+                if (!run("home") || !run("expect lobby: home") || !run("open " + std::string(title.game)))
+                    return fail("home and open again");
+                continue;
+            }
+        } else if (scene == "Base" && state == "Idle") {
+            if (inFree) {
+                shown[{kAfter, state}] = lines;
+                break;
+            }
+            // The base spins up to the one that starts the free game, each once the last is over.
+            if (spins < title.spins) {
+                if (!run("tap UI/SpinButton/Spin")) return fail("base spin " + std::to_string(spins + 1));
+                ++spins;
+                if (!run("wait 1")) return fail("a frame");
+                continue;
+            }
+        }
+        for (size_t k = 0; k < title.taps.size(); ++k) {
+            bool showing = false;
+            for (const std::string& line : lines)
+                showing = showing || line.find(title.taps[k].when) != std::string::npos;
+            if (showing && !tapped[k] && !run("tap " + std::string(title.taps[k].path))) return fail("a tap");
+            tapped[k] = showing;
+        }
+    }
+    if (!shown.contains({kAfter, "Idle"})) return fail("the free game does not end");
+    if (leave && !left) return fail("round " + std::to_string(title.leftIn) + " never spins");
+    for (const auto& [key, lines] : shown) {
+        out << "@ " << key.first << " " << key.second << "\n";
+        for (const std::string& line : lines) out << line << "\n";
+    }
+    server.Stop();
+}
+
+// `Play` in a child process; its snapshots read back.
+Shown PlayApart(const Title& title, bool leave, std::string& failure) {
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        failure = "no pipe";
+        return {};
+    }
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        std::ostringstream out;
+        Play(title, leave, out);
+        const std::string text = out.str();
+        for (size_t sent = 0; sent < text.size();) {
+            const ssize_t wrote = ::write(fds[1], text.data() + sent, text.size() - sent);
+            if (wrote <= 0) break;
+            sent += static_cast<size_t>(wrote);
+        }
+        ::close(fds[1]);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string text;
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(fds[0], chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<size_t>(got));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failure = "the play ended abnormally";
+    Shown shown;
+    std::istringstream lines(text);
+    std::vector<std::string>* into = nullptr;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("failed: ", 0) == 0 || (!failure.empty() && !into)) {
+            failure += line + "\n";
+            continue;
+        }
+        if (line.rfind("@ ", 0) == 0) {
+            const size_t space = line.find(' ', 2);
+            into = &shown[{std::stoi(line.substr(2, space - 2)), line.substr(space + 1)}];
+            continue;
+        }
+        if (into) into->push_back(line);
+    }
+    return shown;
+}
+
+std::vector<std::string> Without(std::vector<std::string> lines, const std::function<bool(const std::string&)>& out) {
+    std::erase_if(lines, out);
+    return lines;
+}
+
+// The lines only the play through shows ("- ") and those only the resumed play shows ("+ "); empty
+// when both show the same lines in the same order.
+std::string Difference(const std::vector<std::string>& through, const std::vector<std::string>& resumed) {
+    if (through == resumed) return std::string();
+    std::string text;
+    for (const std::string& line : through)
+        if (std::find(resumed.begin(), resumed.end(), line) == resumed.end()) text += "- " + line + "\n";
+    for (const std::string& line : resumed)
+        if (std::find(through.begin(), through.end(), line) == through.end()) text += "+ " + line + "\n";
+    return text.empty() ? "the same lines, in another order or number\n" : text;
+}
+
+class ResumedFeatureTest : public ::testing::TestWithParam<Title> {};
+
+TEST_P(ResumedFeatureTest, AFreeGameLeftAndOpenedAgainShowsWhatItShowsPlayedThrough) {
+    const Title& title = GetParam();
+    std::string failure;
+    const Shown through = PlayApart(title, false, failure);
+    ASSERT_TRUE(failure.empty()) << "played through: " << failure;
+    const Shown resumed = PlayApart(title, true, failure);
+    ASSERT_TRUE(failure.empty()) << "left in round " << title.leftIn << ": " << failure;
+    size_t compared = 0;
+    for (const auto& [key, lines] : resumed) {
+        // The resumed round's Prespin is the scene's first frame: its reels, and what stands over
+        // them, wait for the round's data.
+        if (key.first < title.leftIn - 1 || (key.first == title.leftIn - 1 && key.second == "Prespin")) continue;
+        const auto same = through.find(key);
+        if (same == through.end()) continue;
+        ++compared;
+        const auto afresh = [&title, &key](const std::string& line) {
+            return key.first == title.leftIn - 1 &&
+                   std::any_of(title.builtAfresh.begin(), title.builtAfresh.end(),
+                               [&line](const char* prefix) { return line.rfind(prefix, 0) == 0; });
+        };
+        if (const std::string difference = Difference(Without(same->second, afresh), Without(lines, afresh));
+            !difference.empty())
+            ADD_FAILURE() << (key.first == kAfter ? std::string("after the free game")
+                                                  : "free round " + std::to_string(key.first + 1) + ", " + key.second)
+                          << ":\n"
+                          << difference;
+    }
+    EXPECT_GT(compared, 2u) << "the two plays share too few states to compare";
+}
+
+// The taps some free games wait for.
+const Tap kWheel{"wheel: Pick a face", "FreeScene/Multiplier/Wheel/Item0/Face"};
+const Tap kCardPick{"card pick: SELECT", "FreeScene/Boards/Retrigger/Card2"};
+const Tap kWildCards{"cards: Pick a card", "FreeScene/WildMultiplier/Cards/Card1"};
+const Tap kTapToStart{"board: TapToStart", "UI/SpinButton/Spin"};
+const Tap kDrawSwords{"board: WaitClick", "UI/SpinButton/Spin"};
+const Tap kBonusWheel{"bonus wheel: waiting for a spin", "UI/SpinButton/Spin"};
+
+// Each title's first free game, from the seed with which a new player reaches it, left with home
+// in its fifth round, and what the rounds before keep. Quastel is not here: by design its door panel
+// starts empty when its free game comes back.
+const Title kTitles[] = {
+    {"Quibbert", "200001", 201, false, 1, 5, {}},                            // its series of respins
+    {"Ombrettu", "200002", 259, false, 1, 5, {}},                            // the levels its wilds raised
+    {"Wexalon", "200003", 9151, false, 1, 5, {kCardPick}},                   // the wilds its retrigger card locked
+    {"Ilvanta", "200004", 1, false, 3, 5, {}},                               // its reels the wilds expanded on
+    {"Zellarine", "200005", 60, true, 1, 5, {}},                             // the wilds its archer shot
+    {"Glimmerak", "200006", 8, false, 1, 5, {}},                             // its moving wilds
+    {"Drosmere", "200007", 2638, true, 1, 5, {kWildCards}},                  // the multipliers its cards raised
+    {"Corvellin", "200008", 340, false, 1, 5, {kWheel}},                     // the multiplier its wheels landed on
+    {"Fennick", "200009", 531, false, 1, 5, {}},                             // the multiplier its retrigger raised
+    {"Hesperyn", "200019", 1839, true, 1, 5, {kTapToStart}, {"lock wild"}},  // its bout and counter; its lock wilds
+                                                                             // come with its wins
+    {"Ellowyn", "200028", 6454, true, 1, 5, {}},                             // its stage, odds and rounds collected
+    {"Brevanor", "200029", 3860, false, 1, 5, {kDrawSwords}},                // its stages and swords
+    {"Yestrin", "200031", 419, false, 1, 5, {}},                             // its multiplier and chilies
+    {"Crullen", "200032", 2571, false, 1, 5, {}},                            // its round multiplier
+    {"KestavarRush", "200033", 2727, true, 1, 5, {}},                        // its figures, shurikens and scrolls
+    {"Ferrowen", "200034", 7030, true, 1, 5, {}},                            // its locked reels and cut strips
+    {"Sarvelle", "200035", 30, true, 1, 5, {}},                              // its wild counter
+    {"Larrowen", "200036", 340, true, 1, 5, {}},                             // its strips cut shorter
+    {"Hollquist", "200037", 132, true, 1, 5, {}},                            // its locked cells
+    {"Thimbrel", "200038", 168, true, 1, 5, {}},                             // its locked cells and lock effects
+    {"Varnholt", "200039", 4174, true, 1, 5, {}},                            // its reel swaps
+    {"Joskavel", "200040", 445148, true, 2, 5, {kBonusWheel}},               // its face changes
+    {"Sabrethil", "200041", 16, false, 1, 5, {}},                            // its rising multiplier
+    {"NorvessaWater", "200044", 33, false, 1, 5, {}},                        // its mystery wilds
+    {"Pimmarel", "200042", 303995, true, 1, 5, {}},                          // its stacked screens
+};
+
+INSTANTIATE_TEST_SUITE_P(Titles, ResumedFeatureTest, ::testing::ValuesIn(kTitles),
+                         [](const ::testing::TestParamInfo<Title>& info) { return std::string(info.param.name); });
+
+}  // namespace
