@@ -70,9 +70,9 @@ void MathBaseObject::SetCardResult() {
         udcCardResult& result = r.ary_clsCardResult[static_cast<size_t>(i)];
         FillCardResult(i);
         if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
-        if (m_iExtraBallCount == 0)
-            for (int32_t id : card.vec_iWonPatternID())
-                if (IsHitBingoPattern(id)) result.ary_uiExtraWon[1] = MathDefine::MEGA_BINGO_MULTIPLIER * r.Bet * 100;
+        // BingoBingo is the table's whole-card pattern.
+        if (m_iExtraBallCount == 0 && card.HasWonBingo())
+            result.ary_uiExtraWon[1] = MathDefine::MEGA_BINGO_MULTIPLIER * r.Bet * 100;
         if (card.HasBeenTriggerBonus()) r.AddBonusCardID(i);
         totalPossible += card.iTotalPossibleIncludeCover();
     }
