@@ -20,6 +20,7 @@
 #include "bingo/common/client/views/IBonusGameManager.h"
 #include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/client/views/PatternFlashController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Collider.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -316,6 +317,8 @@ std::vector<std::string> BingoConsole::Lines() {
     if (controller->CurrentState() == GameState::Idle && controller->Idle() && controller->Idle()->bIsArmed())
         state += " (buttons armed)";
     lines.push_back(state);
+    if (const engine::AudioSource* music = controller->GameBgmAudio.Get(); music && music->isPlaying())
+        lines.push_back("music: base game");
     if (!live) return lines;
     const PatternBingoModel& model = *live;
 

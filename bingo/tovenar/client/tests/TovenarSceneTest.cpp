@@ -6,6 +6,7 @@
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/views/BallSprites.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
+#include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/TitleScene.h"
@@ -13,6 +14,8 @@
 #include "bingo/tovenar/server/Tovenar.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Collider.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/object/SceneManager.h"
@@ -125,6 +128,36 @@ TEST_F(TovenarScene, ARoundChargesItsBetAndExtraBallsAndPaysItsWinOnOneCredit) {
     EXPECT_NE(Shown().find("game: Tovenar, state: Idle (buttons armed)"), std::string::npos) << Shown();
     // The model keeps the refused price; the console offers no ball once the phase is over.
     EXPECT_EQ(Shown().find("extra ball offered"), std::string::npos) << Shown();
+}
+
+// Idle plays the base music, faded in after a second, and its large cards take touches; a round
+// fades the music out and stops it, and the cards take none until Idle returns.
+TEST_F(TovenarScene, IdleHasItsMusicAndTouchableCardsAndARoundHasNeither) {
+    Open(100000);
+    engine::AudioSource* music = Controller()->GameBgmAudio.Get();
+    ASSERT_TRUE(music);
+    const auto cardsTouchable = [] {
+        int touchable = 0, cards = 0;
+        for (MainCardController* card : Controller()->CardModule->GetComponentsInChildren<MainCardController>(true)) {
+            if (card->gameObject()->name().find("Card_L") == std::string::npos) continue;
+            ++cards;
+            if (const auto* collider = card->GetComponent<engine::Collider>(); collider && collider->enabled())
+                ++touchable;
+        }
+        EXPECT_EQ(cards, 4);
+        return touchable;
+    };
+    engine::Engine::RunFor(2.5f);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_FLOAT_EQ(music->volume(), 1);
+    EXPECT_EQ(cardsTouchable(), 4);
+    EXPECT_NE(Shown().find("music: base game"), std::string::npos) << Shown();
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() != GameState::Idle; })) << Shown();
+    EXPECT_EQ(cardsTouchable(), 0);
+    ASSERT_TRUE(FramesUntil([&] { return !music->isPlaying() || AtIdle(); })) << Shown();
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_EQ(music->volume(), 0);
 }
 
 // Tovenar's balls run to 90 in columns of 18: the ball faces and the wild-ball question take the
