@@ -9,6 +9,7 @@
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/CreditController.h"
+#include "bingo/common/client/HeartBufferControl.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/PBController.h"
@@ -32,6 +33,7 @@
 #include "engine/ui/Toggle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace Korvane::Bingo::Client {
@@ -319,6 +321,15 @@ std::vector<std::string> BingoConsole::Lines() {
     lines.push_back(state);
     if (const engine::AudioSource* music = controller->GameBgmAudio.Get(); music && music->isPlaying())
         lines.push_back("music: base game");
+    // The shared jackpot's heart gauge where the host plays it, its logo bar otherwise.
+    if (const engine::GameObject* heart = controller->m_HeartBuffer.Get(); heart && heart->activeInHierarchy()) {
+        if (const auto* gauge = heart->GetComponent<HeartBufferControl>())
+            lines.push_back(
+                "heart gauge: " + std::to_string(static_cast<int32_t>(std::floor(gauge->CurrentBufferValue()))) + "%" +
+                (gauge->IsFull() ? " (full)" : ""));
+    } else if (const engine::GameObject* logo = controller->m_MysJackpotLogo.Get(); logo && logo->activeInHierarchy()) {
+        lines.push_back("jackpot: logo bar");
+    }
     if (!live) return lines;
     const PatternBingoModel& model = *live;
 

@@ -2,6 +2,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/ProtocolFields.h"
+#include "bingo/common/client/HeartBufferControl.h"
 #include "bingo/common/client/InitState.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/views/BallSprites.h"
@@ -158,6 +159,21 @@ TEST_F(TovenarScene, IdleHasItsMusicAndTouchableCardsAndARoundHasNeither) {
     ASSERT_TRUE(FramesUntil([&] { return !music->isPlaying() || AtIdle(); })) << Shown();
     EXPECT_FALSE(music->isPlaying());
     EXPECT_EQ(music->volume(), 0);
+}
+
+// The scene's heart gauge is wired to its pieces; a host without the shared jackpot leaves it
+// hidden and shows the logo bar in its place.
+TEST_F(TovenarScene, TheHeartGaugeWaitsHiddenBehindTheLogoBarWhileTheHostPlaysNoSharedJackpot) {
+    Open(100000);
+    ASSERT_TRUE(Controller()->m_HeartBuffer && Controller()->m_MysJackpotLogo);
+    const auto* gauge = Controller()->m_HeartBuffer->GetComponent<HeartBufferControl>();
+    ASSERT_TRUE(gauge);
+    EXPECT_TRUE(gauge->m_TweenToTargetValue && gauge->m_FullHeartTweenScale && gauge->m_FullHeartTweenShining);
+    EXPECT_TRUE(gauge->m_BufferText && gauge->m_WaitToMiniGameSecondText && gauge->m_Angle);
+    EXPECT_FALSE(Model().bIsUseZorbaneJackpot());
+    EXPECT_FALSE(Controller()->m_HeartBuffer->activeInHierarchy());
+    EXPECT_TRUE(Controller()->m_MysJackpotLogo->activeInHierarchy());
+    EXPECT_NE(Shown().find("jackpot: logo bar"), std::string::npos) << Shown();
 }
 
 // Tovenar's balls run to 90 in columns of 18: the ball faces and the wild-ball question take the
