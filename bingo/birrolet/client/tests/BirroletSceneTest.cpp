@@ -288,6 +288,56 @@ TEST_F(BirroletScene, ARoundLeftInItsBonusGameComesBackAtItsRoundAfterARestartAn
     EXPECT_FALSE(std::filesystem::exists(file)) << "cleared once the round ended";
 }
 
+// Each expanding ball holds the balls while it burns, flies to its column and expands it, one step
+// after the other; its column is marked only once the expansion has played.
+TEST_F(BirroletScene, AnExpandingBallBurnsFliesAndExpandsItsColumnWhileTheBallsWait) {
+    Tormelis::Birrolet::Birrolet::UseSeededSource(18853);
+    ASSERT_TRUE(OpenAtIdle(1001000));
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] {
+        return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint();
+    })) << Shown();
+    PressPlay();
+    using Child = Korvane::Bingo::Birrolet::BonusPlayState::eChildPlayState;
+    const auto columnMarked = [](const BonusGameManager& bonus) {
+        const int32_t column = bonus.iExpandingColumn();
+        if (column < 0) return false;
+        for (int32_t row = 0; row < 3; ++row)
+            if (!bonus.Marked()[static_cast<size_t>(column * 3 + row)]) return false;
+        return true;
+    };
+    int sequences = 0;
+    std::string steps;
+    int32_t ball = -1;
+    ASSERT_TRUE(FramesUntil([&] {
+        const BonusGameManager* bonus = Bonus();
+        if (BonusState() != GameState::BonusPlay) return false;
+        if (bonus->PlayState()->ChildState() != Child::PLAYCENTER) {
+            if (ball >= 0) {
+                // The sequence has ended: its three steps ran in order and the column is marked.
+                EXPECT_EQ(steps, "bgc");
+                EXPECT_TRUE(columnMarked(*bonus));
+                EXPECT_EQ(bonus->iCurrentExpandingBallIndex(), -1);
+                ++sequences;
+            }
+            ball = -1;
+            return sequences >= 3;
+        }
+        if (ball < 0) {
+            ball = bonus->CurrentBall();
+            steps.clear();
+            EXPECT_EQ(bonus->iCurrentExpandingBallIndex(), ball - 1);
+        }
+        EXPECT_EQ(bonus->CurrentBall(), ball) << "no ball runs during the sequence";
+        const char step = bonus->IsPlayingExpandingBallEffect() ? 'b'
+                          : bonus->IsPlayingGotoCenterEffect()  ? 'g'
+                          : bonus->IsPlayingCenterEffect()      ? 'c'
+                                                                : '-';
+        if (step != '-' && (steps.empty() || steps.back() != step)) steps += step;
+        return false;
+    })) << Shown();
+}
+
 // The auto button tapped while the balls are being dealt stops auto play after that round: the
 // deal finishes, the round settles (its extra-ball phase, if offered, left to the player), Idle
 // comes back with Play and the Auto Play face, and the next round plays by hand.
