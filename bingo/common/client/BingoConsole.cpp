@@ -21,6 +21,7 @@
 #include "bingo/common/client/views/IBonusGameManager.h"
 #include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/client/views/PatternFlashController.h"
+#include "bingo/common/panels/UIMainController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Collider.h"
 #include "engine/object/GameObject.h"
@@ -385,6 +386,9 @@ std::vector<std::string> BingoConsole::Lines() {
         if (std::string line = FlashLine(model, *flash); !line.empty()) lines.push_back(line);
 
     if (gui) {
+        if (const auto* main = gui->GetComponent<Common::UIMainController>())
+            if (const engine::GameObject* tip = main->m_TipCanNotBuyExtraBall.Get(); tip && tip->activeInHierarchy())
+                lines.push_back("tip: press to play");
         if (engine::Transform* under = gui->transform()->Find("UI_BoardUnder")) {
             ButtonLines(*controller, *under->gameObject(), under->gameObject()->GetComponent<ButtonController>(),
                         lines);

@@ -131,8 +131,9 @@ TEST_F(TovenarScene, ARoundChargesItsBetAndExtraBallsAndPaysItsWinOnOneCredit) {
     EXPECT_EQ(Shown().find("extra ball offered"), std::string::npos) << Shown();
 }
 
-// Idle plays the base music, faded in after a second, and its large cards take touches; a round
-// fades the music out and stops it, and the cards take none until Idle returns.
+// Idle plays the base music, faded in after a second, shows the press-to-play tip and its large
+// cards take touches; a round fades the music out and stops it, hides the tip, and the cards take
+// none until Idle returns.
 TEST_F(TovenarScene, IdleHasItsMusicAndTouchableCardsAndARoundHasNeither) {
     Open(100000);
     engine::AudioSource* music = Controller()->GameBgmAudio.Get();
@@ -153,9 +154,11 @@ TEST_F(TovenarScene, IdleHasItsMusicAndTouchableCardsAndARoundHasNeither) {
     EXPECT_FLOAT_EQ(music->volume(), 1);
     EXPECT_EQ(cardsTouchable(), 4);
     EXPECT_NE(Shown().find("music: base game"), std::string::npos) << Shown();
+    EXPECT_NE(Shown().find("tip: press to play"), std::string::npos) << Shown();
     Tap(kPlay);
     ASSERT_TRUE(FramesUntil([&] { return State() != GameState::Idle; })) << Shown();
     EXPECT_EQ(cardsTouchable(), 0);
+    EXPECT_EQ(Shown().find("tip: press to play"), std::string::npos) << Shown();
     ASSERT_TRUE(FramesUntil([&] { return !music->isPlaying() || AtIdle(); })) << Shown();
     EXPECT_FALSE(music->isPlaying());
     EXPECT_EQ(music->volume(), 0);
