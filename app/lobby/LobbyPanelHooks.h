@@ -38,6 +38,9 @@ struct LobbyPanelHooks {
     std::function<void(int32_t advIndex)> sendOpenAdv;
     std::function<void(const std::string& storeName, const std::string& clickType)> sendStoreInfo;
     std::function<void(const std::string& name, const std::map<std::string, std::string>& values)> sendAttribution;
+    // The reward records: a daily bonus day claimed, a rewarded video's reward granted.
+    std::function<void(int32_t day)> sendDailyRewards;
+    std::function<void()> sendVideoAds;
 
     // The quests page and the ranking board, opened from the bottom bar under `parent`; unset:
     // nothing opens.
