@@ -6,9 +6,11 @@
 #include "data/models/CSGameConfig.h"
 #include "data/models/GameModuleManager.h"
 #include "lobby/rewards/DailyRewardView.h"
+#include "lobby/rewards/GameRewardUIObj.h"
 #include "lobby/rewards/LevelUpPanel.h"
 #include "lobby/rewards/PiggyBankModule.h"
 #include "lobby/rewards/PiggyBankView.h"
+#include "lobby/rewards/RewardBarWidgets.h"
 #include "lobby/rewards/RewardModules.h"
 
 namespace {
@@ -33,6 +35,7 @@ protected:
     }
     void TearDown() override {
         CSGameConfig::OpenGameIdList.clear();
+        CSGameConfig::TotalBetMax = 0;
         LobbyGameUpdate::GameSuspendKeys().clear();
         LobbyGameUpdate::GameSuspend() = false;
         LobbyPanelFixture::TearDown();
@@ -87,6 +90,45 @@ TEST_F(RewardWidgetsTest, TheGameUnlockCheckOpensTheUnlockPanelWhoseCloseLiftsTh
     EXPECT_TRUE(LobbyGameUpdate::GameSuspend());
     panel->OnClose();
     EXPECT_FALSE(LobbyGameUpdate::GameSuspend());
+}
+
+// The top bar's game-rewards bar follows the bets: its fill and percentage while it fills, the
+// collect button alone once full; its button opens the redeem-at-once panel before that and the
+// full bar's panel after. A hidden bar stops listening.
+TEST_F(RewardWidgetsTest, TheGameRewardsBarShowsItsFillAndOpensThePanelThatFitsIt) {
+    CSGameConfig::TotalBetMax = 3000;
+    RewardBarWidgets::Attach(*bar_);
+    auto* widget = dynamic_cast<GameRewardUIObj*>(bar_->GameRewardUIObj.Get());
+    ASSERT_TRUE(widget);
+    bar_->StartCoroutine(widget->Init());
+    const struct {
+        int32_t value;
+        const char* text;
+        float slider;
+        bool full;
+        PanelType opens;
+    } cases[] = {{1000, "33.33%", 0.3333f, false, PanelType::GameRewardRedeemImmediately},
+                 {3000, "100%", 1.0f, true, PanelType::GameRewardsPanel}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        user_->SetGameRewardsValue(c.value);
+        engine::Engine::RunFor(GameRewardUIObj::BarSeconds + 0.1);
+        EXPECT_EQ(widget->GRPercentage->text(), c.text);
+        EXPECT_NEAR(widget->GRValueBar->value(), c.slider, 1e-4);
+        EXPECT_EQ(widget->GRButton->activeSelf(), c.full);
+        EXPECT_EQ(widget->GRBarObj->activeSelf(), !c.full);
+        EXPECT_EQ(widget->InfoButton->activeSelf(), !c.full);
+        if (c.full)
+            widget->OnClickCollectBtn();
+        else
+            widget->OnClickInfoBtn();
+        ASSERT_TRUE(RunUntil([&] { return PanelManager::Instance().Entry(c.opens)->IsLoadDone; }));
+        PanelManager::Instance().RemoveAllPanel();
+        engine::Engine::RunFrames(1);
+    }
+    widget->gameObject()->SetActive(false);
+    user_->SetGameRewardsValue(1500);
+    EXPECT_EQ(widget->GRPercentage->text(), "100%");
 }
 
 }  // namespace
