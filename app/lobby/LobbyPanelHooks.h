@@ -48,6 +48,8 @@ struct LobbyPanelHooks {
     std::function<void(engine::GameObject* parent)> openRanking;
     // Gives the bar's quests button its badge (a child "Notify"); unset: the button has none.
     std::function<void(engine::GameObject* questsButton)> initQuestsButton;
+    // Shows the game-rewards bar of a quests row; unset: the row shows its caption alone.
+    std::function<void(engine::GameObject* bar)> showQuestsGameRewards;
 
     // Buys `product` (its BuyingType set) through the purchase manager; `onNotBought` runs when the
     // store refuses the product or the purchase fails or is cancelled. Unset: nothing is bought and

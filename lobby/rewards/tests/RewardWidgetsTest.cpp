@@ -6,6 +6,7 @@
 #include "data/models/CSGameConfig.h"
 #include "data/models/GameModuleManager.h"
 #include "lobby/rewards/DailyRewardView.h"
+#include "lobby/rewards/GameRewardObj.h"
 #include "lobby/rewards/GameRewardUIObj.h"
 #include "lobby/rewards/LevelUpPanel.h"
 #include "lobby/rewards/PiggyBankModule.h"
@@ -127,6 +128,40 @@ TEST_F(RewardWidgetsTest, TheGameRewardsBarShowsItsFillAndOpensThePanelThatFitsI
         engine::Engine::RunFrames(1);
     }
     widget->gameObject()->SetActive(false);
+    user_->SetGameRewardsValue(1500);
+    EXPECT_EQ(widget->GRPercentage->text(), "100%");
+}
+
+// The quests row's bar says its fill as soon as it shows, follows the bets while shown, and shows
+// the collect button alone once full.
+TEST_F(RewardWidgetsTest, TheQuestsRowsGameRewardsBarShowsItsFillAtOnceAndFollowsTheBets) {
+    CSGameConfig::TotalBetMax = 3000;
+    user_->SetGameRewardsValue(1000);
+    // The row's bar as the quests page's row template lays it out.
+    engine::GameObject* bar = Place("GameRewardsObj", root(), {0, 0}, {740, 80})->gameObject();
+    engine::GameObject* fill = Place("Bar", bar->transform(), {0, 0}, {240, 30})->gameObject();
+    Place("Value", fill->transform(), {0, 0}, {200, 16})->gameObject()->AddComponent<engine::Slider>();
+    Place("Percentage", fill->transform(), {0, 0}, {80, 20})->gameObject()->AddComponent<engine::Text>();
+    for (const char* name : {"InfoBtn", "CollectBtn", "CollectTime"}) Place(name, bar->transform(), {0, 0}, {30, 30});
+    GameRewardObj::ShowOn(bar);
+    GameRewardObj::ShowOn(bar);  // a row shown again keeps its one widget
+    ASSERT_EQ(bar->GetComponents<GameRewardObj>().size(), 1u);
+    auto* widget = bar->GetComponent<GameRewardObj>();
+    EXPECT_EQ(widget->GRPercentage->text(), "33.33%");
+    EXPECT_NEAR(widget->GRValueBar->value(), 0.3333f, 1e-4);
+    EXPECT_TRUE(widget->InfoButton->activeSelf());
+    EXPECT_FALSE(widget->GRButton->activeSelf());
+    EXPECT_FALSE(widget->GRCollectTime->activeSelf());
+
+    user_->SetGameRewardsValue(3000);
+    engine::Engine::RunFor(GameRewardObj::BarSeconds + 0.1);
+    EXPECT_EQ(widget->GRPercentage->text(), "100%");
+    EXPECT_FLOAT_EQ(widget->GRValueBar->value(), 1.0f);
+    EXPECT_TRUE(widget->GRButton->activeSelf());
+    EXPECT_FALSE(widget->GRBarObj->activeSelf());
+    EXPECT_FALSE(widget->InfoButton->activeSelf());
+
+    bar->SetActive(false);
     user_->SetGameRewardsValue(1500);
     EXPECT_EQ(widget->GRPercentage->text(), "100%");
 }

@@ -48,7 +48,7 @@ std::vector<Hook> EveryLobbyHook() {
     const LobbyStageHooks& stage = LobbyStageHooks::Instance();
     static_assert(Lists<LobbyStageHooks>(21), "list every LobbyStageHooks member below");
     const LobbyPanelHooks& panels = LobbyPanelHooks::Instance();
-    static_assert(Lists<LobbyPanelHooks>(22), "list every LobbyPanelHooks member below");
+    static_assert(Lists<LobbyPanelHooks>(23), "list every LobbyPanelHooks member below");
     const PanelManagerHooks& manager = PanelManager::Hooks();
     static_assert(Lists<PanelManagerHooks>(24), "list every PanelManagerHooks member below");
     const LobbyShellHooks& shell = LobbyShellHooks::Instance();
@@ -96,6 +96,7 @@ std::vector<Hook> EveryLobbyHook() {
         HOOK(panels, openQuests),
         HOOK(panels, openRanking),
         HOOK(panels, initQuestsButton),
+        HOOK(panels, showQuestsGameRewards),
         HOOK(panels, buyProduct),
         HOOK(panels, keepFeaturePurchase),
         HOOK(panels, featurePurchaseWaiting),
