@@ -30,7 +30,9 @@ float RowPercentage() {
     return GameRewardsManager::Percentage(value, CSGameConfig::TotalBetMax);
 }
 
-bool RowFull() { return GameDatasManager::Contains<UserData>() && GameDatasManager::Get<UserData>().IsGameRewardsFinish(); }
+bool RowFull() {
+    return GameDatasManager::Contains<UserData>() && GameDatasManager::Get<UserData>().IsGameRewardsFinish();
+}
 
 engine::GameObject* RowChild(engine::GameObject* bar, const char* path) {
     engine::Transform* found = bar->transform()->Find(path);

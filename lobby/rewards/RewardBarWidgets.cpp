@@ -10,6 +10,7 @@
 #include "lobby/rewards/GameRewardUIObj.h"
 #include "lobby/rewards/PiggyBankView.h"
 #include "lobby/rewards/RewardAds.h"
+#include "lobby/rewards/SmallIconAnimMag.h"
 #include "lobby/rewards/TimedRewardsObj.h"
 
 #include <string>
@@ -44,6 +45,7 @@ void AttachTimeRewardCoin(UpDownBar& bar, engine::GameObject* down) {
     widget->CoinCollectText = engine::Ref<engine::GameObject>(Child(coin, "Text"));
     widget->CoinCollectButton = engine::Ref<engine::GameObject>(coin);
     widget->NotiflyObj = engine::Ref<engine::GameObject>(Child(coin, "Notifly"));
+    widget->SmallCoin = engine::Ref<AnimManagerBasic>(coin->AddComponent<SmallIconAnimMag>());
     OnTap(coin, widget, &TimedRewardsObj::OnClickCollectBtn);
     bar.CoinCollectObj = engine::Ref<LobbyBarWidget>(widget);
 }
@@ -107,6 +109,7 @@ void AttachRewardAds(UpDownBar& bar, engine::GameObject* down) {
     widget->AdsPlayButton = engine::Ref<engine::GameObject>(Child(button, "Text"));
     widget->AdsFreeCoinText = engine::Ref<engine::GameObject>(Child(button, "FreeCoin"));
     widget->AdsCountTimeText = engine::Ref<engine::Text>(Label(button, "CountTime"));
+    widget->RewardAnimMag = engine::Ref<RewardAnimMag>(button->AddComponent<RewardAnimMag>());
     bar.RewardAds = engine::Ref<LobbyBarWidget>(widget);
 }
 

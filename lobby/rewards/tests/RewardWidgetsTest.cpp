@@ -52,47 +52,6 @@ TEST_F(RewardWidgetsTest, TheDailyDrawerTurnsTheBarArrowAndTheLobbyTurnsItBack) 
     EXPECT_EQ(bar_->DailyButtonArrow->sprite(), bar_->DailyButtonArrowSprites[0]);
 }
 
-TEST_F(RewardWidgetsTest, ALockedPiggyBankShowsItsUnlockLevelAndKeepsItsPanelClosed) {
-    RewardModules::BindHooks();
-    GameModuleManager::ExInitialize();
-    auto locked = std::make_shared<Pellarine::Lobby::DataStruct::RewardService_UpdatePiggyBankState_Response>();
-    locked->piggyBankState.emplace();
-    locked->unlockGrade = 12;
-    GameModuleManager::Get<PiggyBankModule>().ResultData = locked;
-    auto* view = static_cast<PiggyBankView*>(bar_->PiggyBankView.Get());
-    view->gradeUnlockText = Place("Hint", root(), {0, 0}, {10, 10})->gameObject()->AddComponent<engine::Text>();
-    view->underLevelObj = view->gradeUnlockText->gameObject();
-    bar_->OnClickPiggyBtn();
-    engine::Engine::RunFrames(3);
-    EXPECT_FALSE(PanelManager::Instance().Entry(PanelType::PiggyBankPanel)->IsActive);
-    EXPECT_TRUE(view->underLevelObj->activeSelf());
-    engine::Engine::RunFor(PiggyBankView::HintSeconds + 0.1);
-    EXPECT_FALSE(view->underLevelObj->activeSelf());
-    GameModuleManager::Reset();
-    GameModuleManager::SetExTypes<>();
-}
-
-TEST_F(RewardWidgetsTest, TheGameUnlockCheckOpensTheUnlockPanelWhoseCloseLiftsTheLevelUpHold) {
-    TableManager::AddTable(R"({"ClassName": "#game", "Sheets": {"g": {"ClassName": "#gameId", "Rows": [
-        {"Id": 4, "Name": "Four", "UnlockLevel": 6, "Status": 2}]}}})",
-                           false);
-    CSGameConfig::OpenGameIdList = {4};
-    user_->SetLevel(6);
-    LevelUpPanel::BindHooks();
-    LobbyShellHooks::Instance().lobbyGameType = [] { return 1; };
-    GameCommonManager::Instance()->OnLobbySuspend(LevelUpPanel::SuspendKey);
-
-    LevelUpPanel::CheckGameUnlock();
-    ASSERT_TRUE(RunUntil([] { return PanelManager::Instance().Entry(PanelType::UnLoackGamePanel)->IsLoadDone; }));
-    auto* panel =
-        dynamic_cast<UnLockGamePanel*>(PanelManager::Instance().Entry(PanelType::UnLoackGamePanel)->Panel.Get());
-    ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->gameID(), 4);
-    EXPECT_TRUE(LobbyGameUpdate::GameSuspend());
-    panel->OnClose();
-    EXPECT_FALSE(LobbyGameUpdate::GameSuspend());
-}
-
 // The top bar's game-rewards bar follows the bets: its fill and percentage while it fills, the
 // collect button alone once full; its button opens the redeem-at-once panel before that and the
 // full bar's panel after. A hidden bar stops listening.
@@ -164,6 +123,47 @@ TEST_F(RewardWidgetsTest, TheQuestsRowsGameRewardsBarShowsItsFillAtOnceAndFollow
     bar->SetActive(false);
     user_->SetGameRewardsValue(1500);
     EXPECT_EQ(widget->GRPercentage->text(), "100%");
+}
+
+TEST_F(RewardWidgetsTest, ALockedPiggyBankShowsItsUnlockLevelAndKeepsItsPanelClosed) {
+    RewardModules::BindHooks();
+    GameModuleManager::ExInitialize();
+    auto locked = std::make_shared<Pellarine::Lobby::DataStruct::RewardService_UpdatePiggyBankState_Response>();
+    locked->piggyBankState.emplace();
+    locked->unlockGrade = 12;
+    GameModuleManager::Get<PiggyBankModule>().ResultData = locked;
+    auto* view = static_cast<PiggyBankView*>(bar_->PiggyBankView.Get());
+    view->gradeUnlockText = Place("Hint", root(), {0, 0}, {10, 10})->gameObject()->AddComponent<engine::Text>();
+    view->underLevelObj = view->gradeUnlockText->gameObject();
+    bar_->OnClickPiggyBtn();
+    engine::Engine::RunFrames(3);
+    EXPECT_FALSE(PanelManager::Instance().Entry(PanelType::PiggyBankPanel)->IsActive);
+    EXPECT_TRUE(view->underLevelObj->activeSelf());
+    engine::Engine::RunFor(PiggyBankView::HintSeconds + 0.1);
+    EXPECT_FALSE(view->underLevelObj->activeSelf());
+    GameModuleManager::Reset();
+    GameModuleManager::SetExTypes<>();
+}
+
+TEST_F(RewardWidgetsTest, TheGameUnlockCheckOpensTheUnlockPanelWhoseCloseLiftsTheLevelUpHold) {
+    TableManager::AddTable(R"({"ClassName": "#game", "Sheets": {"g": {"ClassName": "#gameId", "Rows": [
+        {"Id": 4, "Name": "Four", "UnlockLevel": 6, "Status": 2}]}}})",
+                           false);
+    CSGameConfig::OpenGameIdList = {4};
+    user_->SetLevel(6);
+    LevelUpPanel::BindHooks();
+    LobbyShellHooks::Instance().lobbyGameType = [] { return 1; };
+    GameCommonManager::Instance()->OnLobbySuspend(LevelUpPanel::SuspendKey);
+
+    LevelUpPanel::CheckGameUnlock();
+    ASSERT_TRUE(RunUntil([] { return PanelManager::Instance().Entry(PanelType::UnLoackGamePanel)->IsLoadDone; }));
+    auto* panel =
+        dynamic_cast<UnLockGamePanel*>(PanelManager::Instance().Entry(PanelType::UnLoackGamePanel)->Panel.Get());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->gameID(), 4);
+    EXPECT_TRUE(LobbyGameUpdate::GameSuspend());
+    panel->OnClose();
+    EXPECT_FALSE(LobbyGameUpdate::GameSuspend());
 }
 
 }  // namespace
