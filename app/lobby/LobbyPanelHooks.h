@@ -38,6 +38,9 @@ struct LobbyPanelHooks {
     std::function<void(int32_t advIndex)> sendOpenAdv;
     std::function<void(const std::string& storeName, const std::string& clickType)> sendStoreInfo;
     std::function<void(const std::string& name, const std::map<std::string, std::string>& values)> sendAttribution;
+    // The reward records: a daily bonus day claimed, a rewarded video's reward granted.
+    std::function<void(int32_t day)> sendDailyRewards;
+    std::function<void()> sendVideoAds;
 
     // The quests page and the ranking board, opened from the bottom bar under `parent`; unset:
     // nothing opens.
@@ -45,6 +48,8 @@ struct LobbyPanelHooks {
     std::function<void(engine::GameObject* parent)> openRanking;
     // Gives the bar's quests button its badge (a child "Notify"); unset: the button has none.
     std::function<void(engine::GameObject* questsButton)> initQuestsButton;
+    // Shows the game-rewards bar of a quests row; unset: the row shows its caption alone.
+    std::function<void(engine::GameObject* bar)> showQuestsGameRewards;
 
     // Buys `product` (its BuyingType set) through the purchase manager; `onNotBought` runs when the
     // store refuses the product or the purchase fails or is cancelled. Unset: nothing is bought and

@@ -15,6 +15,7 @@
 #include "lobby/rewards/FeatureProducts.h"
 #include "lobby/rewards/RewardFlyIn.h"
 #include "lobby/rewards/RewardGates.h"
+#include "lobby/rewards/RewardVideos.h"
 #include "net/WebService.h"
 
 #include <string>
@@ -229,6 +230,17 @@ void DailyBingoPanel::OnPlayCompleteClickCollect() {
     if (CurrentState == Played) GetRewards(false);
 }
 
+void DailyBingoPanel::OnClickWatcheAds() {
+    if (CurrentState != Played) return;
+    engine::Ref<DailyBingoPanel> self(this);
+    RewardVideos::Play(RewardVideos::AdsType::DailyBingo,
+                       [self] {
+                           if (DailyBingoPanel* live = self.Get(); live && live->CurrentState == Played)
+                               live->GetRewards(true);
+                       },
+                       {});
+}
+
 void DailyBingoPanel::GetRewards(bool isWatchAds) {
     DailyBingoModule::Request request = MoveTo(kCollect);
     request.watchAds = isWatchAds;
@@ -377,6 +389,7 @@ ENGINE_TYPE(DailyBingoPanel, "DailyBingoPanel") {
         .Field("RemindBuyButton", &DailyBingoPanel::RemindBuyButton)
         .Method("OnClickPlay", &DailyBingoPanel::OnClickPlay)
         .Method("OnPlayCompleteClickCollect", &DailyBingoPanel::OnPlayCompleteClickCollect)
+        .Method("OnClickWatcheAds", &DailyBingoPanel::OnClickWatcheAds)
         .Method("OnClickBuyAndPlay", &DailyBingoPanel::OnClickBuyAndPlay)
         .Method("OnClickCloseBuy", &DailyBingoPanel::OnClickCloseBuy)
         .Method("OnClickRemindPanelClose", &DailyBingoPanel::OnClickRemindPanelClose)

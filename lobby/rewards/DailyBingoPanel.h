@@ -65,6 +65,8 @@ public:
     engine::Coroutine Init(::PopType popType, engine::ObjectArray objs) override;
     void OnClickPlay();
     void OnPlayCompleteClickCollect();
+    // The free ball's reward after a rewarded video (the server multiplies it); only while it waits.
+    void OnClickWatcheAds();
     void OnClickBuyAndPlay();
     void OnClickCloseBuy() { SwitchRemindPanel(true); }
     void OnClickRemindPanelClose();

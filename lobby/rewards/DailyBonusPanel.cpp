@@ -4,6 +4,7 @@
 #include "app/LobbyCall.h"
 #include "app/PlayerPrefsName.h"
 #include "app/SystemStringSource.h"
+#include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
 #include "core/audio/CSAudio.h"
@@ -17,8 +18,10 @@
 #include "data/models/ResourceManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "lobby/rewards/CommonGetRewardFX.h"
 #include "lobby/rewards/DailyBonusModule.h"
 #include "lobby/rewards/RewardRequests.h"
+#include "lobby/rewards/RewardVideos.h"
 #include "net/DataStruct/RewardService.h"
 #include "net/WebService.h"
 
@@ -109,8 +112,28 @@ void DailyBonusPanel::OnClickGetReward() {
     CoroutineV2::Single(GetDailyReward(false))->Start(&Pellarine::Lobby::WebService::Instance());
 }
 
+void DailyBonusPanel::OnClickWatchAd() {
+    if (claiming_) return;
+    engine::Ref<DailyBonusPanel> self(this);
+    RewardVideos::Play(
+        RewardVideos::AdsType::DailyBonus,
+        [self] {
+            if (DailyBonusPanel* live = self.Get()) live->OnAdFinished();
+        },
+        [self] {
+            if (DailyBonusPanel* live = self.Get()) live->OnAdClose();
+        });
+}
+
+void DailyBonusPanel::OnAdFinished() {
+    if (claiming_) return;
+    claiming_ = true;
+    CoroutineV2::Single(GetDailyReward(true))->Start(&Pellarine::Lobby::WebService::Instance());
+}
+
 engine::Coroutine DailyBonusPanel::GetDailyReward(bool isWatchAds) {
     engine::Ref<DailyBonusPanel> panel(this);
+    const int32_t nowDay = _nowDay;  // the panel may close before the reply
     RewardService_GetDailyReward_Request request;
     request.account = engine::PlayerPrefs::GetString(PlayerPrefsName::Account, "");
     request.watchADS = isWatchAds;
@@ -124,6 +147,7 @@ engine::Coroutine DailyBonusPanel::GetDailyReward(bool isWatchAds) {
     OnClaimed(panel, call->reply.rewards.value_or(RewardFlyIn::Rows{}));
     if (GameModuleManager::Contains<DailyBonusModule>())
         CoroutineV2::StartCoroutine(GameModuleManager::Get<DailyBonusModule>().GetDailyBounsStatus());
+    if (const auto& send = LobbyPanelHooks::Instance().sendDailyRewards) send(nowDay);
 }
 
 void DailyBonusPanel::OnClaimed(engine::Ref<DailyBonusPanel> panel, RewardFlyIn::Rows rewards) {
@@ -139,6 +163,7 @@ void DailyBonusPanel::OnClaimed(engine::Ref<DailyBonusPanel> panel, RewardFlyIn:
     }
     const int32_t today = live->_nowDay - 1;
     engine::Transform* start = At(live->DailyBonusPos, today);
+    CommonGetRewardFX::addObject(At(live->ItemContainer, today));
     LobbyViewSupport::ShowOnly(live->BtnStatus, 1);
     LobbyViewSupport::SetActive(today >= 0 && static_cast<size_t>(today) < live->GetRewardsSet.size()
                                     ? live->GetRewardsSet[static_cast<size_t>(today)]
@@ -187,6 +212,7 @@ ENGINE_TYPE(DailyBonusPanel, "DailyBonusPanel") {
         .Field("CollectBtnText", &DailyBonusPanel::CollectBtnText)
         .Field("ReadyInText", &DailyBonusPanel::ReadyInText)
         .Method("OnClickGetReward", &DailyBonusPanel::OnClickGetReward)
+        .Method("OnClickWatchAd", &DailyBonusPanel::OnClickWatchAd)
         .Method("OnClickClose", &DailyBonusPanel::OnClickClose)
         .Method("OnClose", static_cast<void (DailyBonusPanel::*)()>(&DailyBonusPanel::OnClose));
 }

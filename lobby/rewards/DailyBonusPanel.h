@@ -35,6 +35,10 @@ public:
     engine::Coroutine Init(::PopType popType, engine::ObjectArray objs) override;
     // Claims today's bonus; a press while a claim is on its way sends nothing.
     void OnClickGetReward();
+    // Plays a rewarded video; once it has paid, the claim is sent with the advert flag.
+    void OnClickWatchAd();
+    void OnAdFinished();
+    void OnAdClose() {}
     void OnClickClose() { OnClose(); }
     engine::Coroutine GetDailyReward(bool isWatchAds);
     void DailyBounsStatus();

@@ -6,4 +6,6 @@
 class DailyBonusPanelSetting : public PanelSettingBase {
 public:
     bool CanShow(PopType popType, const engine::ObjectArray& objs) override;
+    // Whether today's bonus waits to be collected.
+    bool IsNeedOpen() const;
 };

@@ -1,5 +1,6 @@
 #include "lobby/rewards/FbRewardsPanel.h"
 
+#include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/audio/CSAudio.h"
 #include "core/extensions/NumberExtension.h"
@@ -55,6 +56,7 @@ engine::Coroutine FbRewardsPanel::GetFaceBookFirstReward(engine::Ref<FbRewardsPa
     const RewardFx::Rows rewards = (*reply)->rewards.value_or(RewardFx::Rows{});
     RewardFx::OnReward(LobbyViewSupport::NowCanvas(), RewardFx::MoneyOf(rewards), RewardFXType::FBFirstReward,
                        [rewards] { ResourceManager::AddResourceItemsFromServer(rewards); });
+    if (const auto& send = LobbyPanelHooks::Instance().sendVideoAds) send();
     co_yield engine::WaitForSeconds(CloseDelay);
     if (FbRewardsPanel* live = panel.Get()) live->OnClose();
 }

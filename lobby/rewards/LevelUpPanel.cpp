@@ -19,6 +19,7 @@
 #include "lobby/rewards/LuncherCoin.h"
 #include "lobby/rewards/RewardFlyIn.h"
 #include "lobby/rewards/RewardRequests.h"
+#include "lobby/rewards/RewardVideos.h"
 #include "net/DataStruct/RewardService.h"
 #include "net/WebService.h"
 #include "ui/core/PanelManager.h"
@@ -121,6 +122,23 @@ void LevelUpPanel::OnClickCollect() {
     CoroutineV2::Single(GetLevelUpRewardToServer(false))->Start(&Pellarine::Lobby::WebService::Instance());
 }
 
+void LevelUpPanel::OnClickWatchAds() {
+    if (!Pellarine::Lobby::WebService::Instance().IsConnectToServer()) {
+        CSMessage::createOkUI(Msg(1204));
+        return;
+    }
+    if (_isCollect) return;
+    engine::Ref<LevelUpPanel> self(this);
+    RewardVideos::Play(
+        RewardVideos::AdsType::LevelUpBonus,
+        [self] {
+            if (LevelUpPanel* live = self.Get()) live->OnAdFinished();
+        },
+        [self] {
+            if (LevelUpPanel* live = self.Get()) live->OnAdClose();
+        });
+}
+
 void LevelUpPanel::OnAdFinished() {
     if (_isCollect) return;
     _isCollect = true;
@@ -218,5 +236,6 @@ ENGINE_TYPE(LevelUpPanel, "LevelUpPanel") {
         .Field("AnimDouble", &LevelUpPanel::AnimDouble)
         .Field("AnimNumber", &LevelUpPanel::AnimNumber)
         .Method("OnClickCollect", &LevelUpPanel::OnClickCollect)
+        .Method("OnClickWatchAds", &LevelUpPanel::OnClickWatchAds)
         .Method("OnClose", static_cast<void (LevelUpPanel::*)()>(&LevelUpPanel::OnClose));
 }

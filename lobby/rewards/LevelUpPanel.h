@@ -40,6 +40,8 @@ public:
     engine::Coroutine Init(::PopType popType, engine::ObjectArray objs) override;
     // Claims the reward; a press while a claim is on its way, or without a network, sends nothing.
     void OnClickCollect();
+    // Plays a rewarded video; once it has paid, the claim is sent doubled. Refused like collect.
+    void OnClickWatchAds();
     // The rewarded advert's callbacks (the advert manager doubles the claim).
     void OnAdFinished();
     void OnAdClose() { _isCollect = false; }

@@ -21,6 +21,7 @@ ENGINE_TYPE(RewardAds, "RewardAds") {
         .Field("AdsPlayButton", &RewardAds::AdsPlayButton)
         .Field("AdsCountTimeText", &RewardAds::AdsCountTimeText)
         .Field("AdsFreeCoinText", &RewardAds::AdsFreeCoinText)
+        .Field("RewardAnimMag", &RewardAds::RewardAnimMag)
         .Method("OnPlayAds", &RewardAds::OnPlayAds);
 }
 
@@ -62,6 +63,12 @@ void RewardAds::SetAdsStatus() {
     SetActive(AdsPlayButton, ready);
     if (engine::Text* label = AdsCountTimeText.Get()) label->gameObject()->SetActive(!ready);
     SetActive(AdsFreeCoinText, ready);
+    if (::RewardAnimMag* icon = RewardAnimMag.Get()) {
+        if (ready)
+            icon->Play();
+        else
+            icon->Stop();
+    }
 }
 
 void RewardAds::OnRewardAdsCountDown(const Common::Event::EventParam& obj) {

@@ -5,6 +5,7 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
 #include "lobby/rewards/RewardAdsHandler.h"
+#include "lobby/rewards/RewardAnimMag.h"
 
 // The rewarded-advert button of the bottom bar: the play button while the server allows a video,
 // else the countdown to the next one.
@@ -13,6 +14,8 @@ public:
     engine::Ref<engine::GameObject> AdsPlayButton;
     engine::Ref<engine::Text> AdsCountTimeText;
     engine::Ref<engine::GameObject> AdsFreeCoinText;
+    // Plays while a video may be watched.
+    engine::Ref<::RewardAnimMag> RewardAnimMag;
     // The one handler of the run, made by the first Init and kept to the end (its countdown timers
     // must not outlive the timer service at exit).
     static inline RewardAdsHandler* _rewardAdsHandler = nullptr;
@@ -22,7 +25,8 @@ public:
         : LobbyBarWidget(other),
           AdsPlayButton(other.AdsPlayButton),
           AdsCountTimeText(other.AdsCountTimeText),
-          AdsFreeCoinText(other.AdsFreeCoinText) {}
+          AdsFreeCoinText(other.AdsFreeCoinText),
+          RewardAnimMag(other.RewardAnimMag) {}
 
     engine::Coroutine Init() override;
     void BackToLobbyUpdate() override;

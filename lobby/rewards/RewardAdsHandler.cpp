@@ -1,6 +1,7 @@
 #include "lobby/rewards/RewardAdsHandler.h"
 
 #include "app/CSMessage.h"
+#include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
@@ -142,6 +143,7 @@ engine::Coroutine RewardAdsHandler::GetAdsRewards() {
                        [rewards] { ResourceManager::AddResourceItemsFromServer(rewards); });
     SetNextTime(ServerNow() + (*reply)->timeStamp);
     SetCountDown();
+    if (const auto& send = LobbyPanelHooks::Instance().sendVideoAds) send();
 }
 
 void RewardAdsHandler::AwaitNetwork() {

@@ -7,8 +7,10 @@
 #include "engine/ui/Slider.h"
 #include "lobby/rewards/BigWheelView.h"
 #include "lobby/rewards/DailyRewardView.h"
+#include "lobby/rewards/GameRewardUIObj.h"
 #include "lobby/rewards/PiggyBankView.h"
 #include "lobby/rewards/RewardAds.h"
+#include "lobby/rewards/SmallIconAnimMag.h"
 #include "lobby/rewards/TimedRewardsObj.h"
 
 #include <string>
@@ -43,6 +45,7 @@ void AttachTimeRewardCoin(UpDownBar& bar, engine::GameObject* down) {
     widget->CoinCollectText = engine::Ref<engine::GameObject>(Child(coin, "Text"));
     widget->CoinCollectButton = engine::Ref<engine::GameObject>(coin);
     widget->NotiflyObj = engine::Ref<engine::GameObject>(Child(coin, "Notifly"));
+    widget->SmallCoin = engine::Ref<AnimManagerBasic>(coin->AddComponent<SmallIconAnimMag>());
     OnTap(coin, widget, &TimedRewardsObj::OnClickCollectBtn);
     bar.CoinCollectObj = engine::Ref<LobbyBarWidget>(widget);
 }
@@ -106,12 +109,31 @@ void AttachRewardAds(UpDownBar& bar, engine::GameObject* down) {
     widget->AdsPlayButton = engine::Ref<engine::GameObject>(Child(button, "Text"));
     widget->AdsFreeCoinText = engine::Ref<engine::GameObject>(Child(button, "FreeCoin"));
     widget->AdsCountTimeText = engine::Ref<engine::Text>(Label(button, "CountTime"));
+    widget->RewardAnimMag = engine::Ref<RewardAnimMag>(button->AddComponent<RewardAnimMag>());
     bar.RewardAds = engine::Ref<LobbyBarWidget>(widget);
+}
+
+// The game-rewards bar of the top bar: its fill and the two buttons that open its panels.
+void AttachGameRewards(UpDownBar& bar, engine::GameObject* up) {
+    engine::GameObject* root = Child(up, "GameRewards");
+    if (!root || bar.GameRewardUIObj) return;
+    auto* widget = root->AddComponent<GameRewardUIObj>();
+    widget->GRBarObj = engine::Ref<engine::GameObject>(Child(root, "Bar"));
+    if (engine::GameObject* slider = Child(root, "Bar/Value"))
+        widget->GRValueBar = engine::Ref<engine::Slider>(slider->GetComponent<engine::Slider>());
+    widget->GRPercentage = engine::Ref<engine::Text>(Label(root, "Bar/Percentage"));
+    widget->GRText = engine::Ref<engine::Text>(Label(root, "Bar/Text"));
+    widget->InfoButton = engine::Ref<engine::GameObject>(Child(root, "InfoBtn"));
+    widget->GRButton = engine::Ref<engine::GameObject>(Child(root, "CollectBtn"));
+    OnTap(widget->InfoButton.Get(), widget, &GameRewardUIObj::OnClickInfoBtn);
+    OnTap(widget->GRButton.Get(), widget, &GameRewardUIObj::OnClickCollectBtn);
+    bar.GameRewardUIObj = engine::Ref<LobbyBarWidget>(widget);
 }
 
 }  // namespace
 
 void RewardBarWidgets::Attach(UpDownBar& bar) {
+    AttachGameRewards(bar, Child(bar.gameObject(), "UpBar"));
     engine::GameObject* down = Child(bar.gameObject(), "DownBar");
     AttachTimeRewardCoin(bar, down);
     AttachDailyDrawer(bar, down);

@@ -12,6 +12,7 @@
 #include "lobby/rewards/DailyBonusModule.h"
 #include "lobby/rewards/DeepLinkManager.h"
 #include "lobby/rewards/DeepLinkModule.h"
+#include "lobby/rewards/GameRewardObj.h"
 #include "lobby/rewards/GameRewardsManager.h"
 #include "lobby/rewards/LuncherCoin.h"
 #include "lobby/rewards/PiggyBankModule.h"
@@ -38,6 +39,7 @@ void RewardModules::BindHooks() {
         DeepLinkManager::SetConversionData(engine::sdk::CallbackStringToDictionary(data));
     };
     lobby.attachBarWidgets = &RewardBarWidgets::Attach;
+    LobbyPanelHooks::Instance().showQuestsGameRewards = &GameRewardObj::ShowOn;
     lobby.getGameRewardData = [] { return Lobby::GameReward::GameRewardsManager::Instance()->GetGameRewardData({}); };
     StartupRequestHooks::Instance().gameRewardsInit = [](std::function<void()> onFail) {
         return Lobby::GameReward::GameRewardsManager::Instance()->Init(std::move(onFail));

@@ -11,7 +11,16 @@
 namespace RewardVideos {
 
 // The advert kinds the reward panels ask for; the advert manager's numbers.
-enum class AdsType : int32_t { ADBonus = 3, GameRewardImmediately = 9, GameRewardFinisd = 11, BigWheel = 15 };
+enum class AdsType : int32_t {
+    DailyBonus = 1,
+    ADBonus = 3,
+    TimeBonus = 5,
+    LevelUpBonus = 7,
+    GameRewardImmediately = 9,
+    GameRewardFinisd = 11,
+    DailyBingo = 13,
+    BigWheel = 15,
+};
 
 using Player = std::function<void(AdsType kind, std::function<void()> onRewarded, std::function<void()> onClosed)>;
 inline Player& Show() {

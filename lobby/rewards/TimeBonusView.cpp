@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "lobby/rewards/RewardFlyIn.h"
 #include "lobby/rewards/RewardGates.h"
+#include "lobby/rewards/RewardVideos.h"
 #include "lobby/rewards/TimeRewardsModule.h"
 #include "net/WebService.h"
 
@@ -89,6 +90,21 @@ void TimeBonusView::Collect(bool isWatchAds) {
         ->Start(&Pellarine::Lobby::WebService::Instance());
 }
 
+void TimeBonusView::OnClickWatchAds() {
+    const TimeRewardsModule* module = Module();
+    if (!module || collecting_ || !Acts(*module)) return;
+    if (!IsCanCollect(*module)) {
+        Collect(false);
+        return;
+    }
+    engine::Ref<TimeBonusView> self(this);
+    RewardVideos::Play(RewardVideos::AdsType::TimeBonus,
+                       [self] {
+                           if (TimeBonusView* live = self.Get()) live->OnAdFinished();
+                       },
+                       {});
+}
+
 engine::Coroutine TimeBonusView::Sending(engine::Ref<TimeBonusView> view, engine::Coroutine request) {
     co_yield std::move(request);
     if (TimeBonusView* live = view.Get()) live->collecting_ = false;
@@ -102,5 +118,6 @@ ENGINE_TYPE(TimeBonusView, "TimeBonusView") {
         .Field("CountDownTextContainer", &TimeBonusView::CountDownTextContainer)
         .Field("FXPos", &TimeBonusView::FXPos)
         .Method("OnClickCollect", &TimeBonusView::OnClickCollect)
+        .Method("OnClickWatchAds", &TimeBonusView::OnClickWatchAds)
         .Method("OnAdFinished", &TimeBonusView::OnAdFinished);
 }

@@ -27,6 +27,8 @@ public:
     void Init();
     void OnClose() { RemoveEvent(); }
     void OnClickCollect() { Collect(false); }
+    // A rewarded video first when the bonus is ready; otherwise the same status check as collect.
+    void OnClickWatchAds();
     // The rewarded advert belongs to the advert manager; once it has paid, the collect is sent
     // with the advert flag.
     void OnAdFinished() { Collect(true); }

@@ -10,10 +10,12 @@
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Log.h"
 #include "engine/sdk/Platform.h"
+#include "lobby/social/AnalyticsDailyRewards.h"
 #include "lobby/social/AnalyticsGame.h"
 #include "lobby/social/AnalyticsLogin.h"
 #include "lobby/social/AnalyticsOpenAdv.h"
 #include "lobby/social/AnalyticsStoreInfo.h"
+#include "lobby/social/AnalyticsVideoAds.h"
 
 using Common::Data::CSGameConfig;
 
@@ -60,4 +62,6 @@ void AnalyticsManager::BindHooks() {
     LobbyPanelHooks::Instance().sendStoreInfo = [](const std::string& storeName, const std::string& clickType) {
         SendEvent(AnalyticsStoreInfo(storeName, clickType));
     };
+    LobbyPanelHooks::Instance().sendDailyRewards = [](int32_t day) { SendEvent(AnalyticsDailyRewards(day)); };
+    LobbyPanelHooks::Instance().sendVideoAds = [] { SendEvent(AnalyticsVideoAds()); };
 }

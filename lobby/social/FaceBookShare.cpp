@@ -5,6 +5,8 @@
 #include "core/extensions/StringExtension.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
+#include "lobby/social/AnalyticsFBShare.h"
+#include "lobby/social/AnalyticsManager.h"
 #include "lobby/social/FacebookManager.h"
 #include "net/WebService.h"
 
@@ -28,6 +30,8 @@ void FaceBookShare::Share(const ShareData& data, std::function<void(bool)> callb
     } else if (data.DataShareType == ShareType::UNLOCK) {
         link = StringExtension::ExCombineString(Msg(952), data.GameName);
     }
+    AnalyticsManager::SendEvent(
+        AnalyticsFBShare(static_cast<AnalyticsFBShare::ShareType>(data.DataShareType), data.GameName));
     _afterShareCallBack = std::move(callback);
     ::Engine::Facebook::FacebookManager::Share(link, &FaceBookShare::ShareCallBack);
 }

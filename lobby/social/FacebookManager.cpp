@@ -5,6 +5,8 @@
 #include "engine/runtime/Log.h"
 #include "engine/sdk/Platform.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Engine {
 namespace Facebook {
 
@@ -117,6 +119,55 @@ void FacebookManager::ShareCallback(const engine::sdk::SocialResult& result) {
         engine::Log::Info(kLog, "Success on share");
 }
 
+std::string FacebookManager::AppID() { return Sdk().AppId(); }
+
+void FacebookManager::AskBindEmail(OnEmailFBResult onEmailFBResult) {
+    _onEmailFBResult = std::move(onEmailFBResult);
+    API("me?fields=email,name", engine::sdk::HttpMethod::GET, &FacebookManager::GetEmail);
+}
+
+void FacebookManager::GetEmail(const engine::sdk::SocialResult& result) {
+    auto answer = [](bool isSuccessful) {
+        if (!_onEmailFBResult) return;
+        OnEmailFBResult pending = std::move(_onEmailFBResult);
+        _onEmailFBResult = {};
+        pending(isSuccessful);
+    };
+    if (result.Error && !result.Error->empty()) {
+        UserData.Email.clear();
+        ExLogin(&FacebookManager::SuccessLoginForNewToken);
+        return;
+    }
+    const nlohmann::ordered_json fields = result.ResultDictionary();
+    if (auto email = fields.find("email"); email != fields.end() && email->is_string()) {
+        UserData.Email = email->get<std::string>();
+        answer(true);
+    }
+    if (auto name = fields.find("name"); name != fields.end() && name->is_string()) {
+        UserData.Name = name->get<std::string>();
+        answer(true);
+    }
+    if (UserData.Name.empty() && UserData.Email.empty()) answer(false);
+}
+
+// A fresh long-lived token comes from the lobby server at the next sign-in; nothing more to do here.
+void FacebookManager::SuccessLoginForNewToken(bool isSuccess) {
+    if (!isSuccess) engine::Log::Error(kLog, "登入 Facebook 失敗");
+}
+
+void FacebookManager::CheckToken(std::function<void()> tokenExpiredCallBack) {
+    _tokenExpiredCallBack = std::move(tokenExpiredCallBack);
+    API("me/permissions?", engine::sdk::HttpMethod::GET, &FacebookManager::IsTokenPermission);
+}
+
+void FacebookManager::IsTokenPermission(const engine::sdk::SocialResult& result) {
+    const nlohmann::ordered_json fields = result.ResultDictionary();
+    const auto data = fields.find("data");
+    const bool present = data != fields.end() && !data->is_null();
+    engine::Log::Info(kLog, std::string("[FacebookManager]User Token permissions:") + (present ? "True" : "False"));
+    if (!present && _tokenExpiredCallBack) _tokenExpiredCallBack();
+}
+
 void FacebookManager::SetEmptyMask(bool show) {
     if (MainControl* root = MainControl::Instance()) root->SetMask(MainControl::MaskType::Empty, show, false);
 }
@@ -126,6 +177,8 @@ void FacebookManager::Reset() {
     _onLoginFBResult = {};
     _scope.clear();
     _loginFB = false;
+    _onEmailFBResult = {};
+    _tokenExpiredCallBack = {};
 }
 
 void FacebookManager::BindHooks() {

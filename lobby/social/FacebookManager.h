@@ -15,6 +15,7 @@ namespace Facebook {
 class FacebookManager {
 public:
     using OnLoginFBResult = std::function<void(bool isSuccessful)>;
+    using OnEmailFBResult = std::function<void(bool isSuccessful)>;
 
     // The signed-in player as the glue knows it. LongLivedToken is the lobby server's token for
     // the social network: a secret, never logged, shown or stored.
@@ -44,6 +45,7 @@ public:
     // Clears the long-lived token; keeps the e-mail and name.
     static void Logout();
     static std::string CurrentAccessToken();
+    static std::string AppID();
     static void SetLongLivedToken(std::string token) { UserData.LongLivedToken = std::move(token); }
     static void SetEmail(std::string email) { UserData.Email = std::move(email); }
     static void SetName(std::string name) { UserData.Name = std::move(name); }
@@ -56,6 +58,15 @@ public:
     // logs the outcome.
     static void Share(const std::string& url, engine::sdk::SocialCallback callback = {});
     static void ShareCallback(const engine::sdk::SocialResult& result);
+
+    // Asks the graph for the player's e-mail and name into UserData; `onEmailFBResult` hears once
+    // whether either came. An error asks for a login again.
+    static void AskBindEmail(OnEmailFBResult onEmailFBResult);
+    static void GetEmail(const engine::sdk::SocialResult& result);
+    static void SuccessLoginForNewToken(bool isSuccess);
+    // Asks whether the token still carries permissions; `tokenExpiredCallBack` runs when not.
+    static void CheckToken(std::function<void()> tokenExpiredCallBack);
+    static void IsTokenPermission(const engine::sdk::SocialResult& result);
 
     static inline const std::vector<std::string> _defaultScope{"public_profile", "email", "user_friends"};
     static constexpr int32_t FBOAuthExecptionCode = 458;
@@ -74,6 +85,8 @@ private:
     static inline OnLoginFBResult _onLoginFBResult;
     static inline std::vector<std::string> _scope;
     static inline bool _loginFB = false;
+    static inline OnEmailFBResult _onEmailFBResult;
+    static inline std::function<void()> _tokenExpiredCallBack;
 };
 
 }  // namespace Facebook

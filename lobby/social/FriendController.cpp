@@ -15,6 +15,8 @@
 #include "data/models/ResourceManager.h"
 #include "engine/runtime/Log.h"
 #include "engine/sdk/Platform.h"
+#include "lobby/social/AnalyticsInviteFriend.h"
+#include "lobby/social/AnalyticsManager.h"
 #include "lobby/social/FacebookManager.h"
 #include "net/DataStruct/FriendService.h"
 #include "net/WebService.h"
@@ -137,6 +139,7 @@ void FriendController::SendInviteComplete(const engine::sdk::SocialResult& resul
         CSMessage::createPopMsg(Msg(808));
         return;
     }
+    AnalyticsManager::SendEvent(AnalyticsInviteFriend(static_cast<int32_t>(fresh.size())));
     const auto limit = static_cast<size_t>(std::max(0, CSGameConfig::InviteFriendLimit));
     if (sent.size() >= limit) return;
     if (ids.size() != fresh.size()) CSMessage::createPopMsg(Msg(808));

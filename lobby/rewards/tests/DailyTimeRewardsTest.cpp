@@ -1,3 +1,4 @@
+#include "app/lobby/LobbyPanelHooks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "core/EventManager.h"
 #include "core/extensions/NumberExtension.h"
@@ -6,6 +7,7 @@
 #include "engine/runtime/BuildPaths.h"
 #include "engine/runtime/Crypto.h"
 #include "engine/ui/Button.h"
+#include "lobby/rewards/CommonGetRewardFX.h"
 #include "lobby/rewards/DailyBingoModule.h"
 #include "lobby/rewards/DailyBingoPanel.h"
 #include "lobby/rewards/DailyBonusModule.h"
@@ -13,6 +15,7 @@
 #include "lobby/rewards/LevelUpPanel.h"
 #include "lobby/rewards/RewardFlyIn.h"
 #include "lobby/rewards/RewardModules.h"
+#include "lobby/rewards/RewardVideos.h"
 #include "lobby/rewards/TimeRewardsModule.h"
 #include "lobby/rewards/TimeRewardsPanel.h"
 #include "tools/devserver/DevServer.h"
@@ -49,6 +52,8 @@ protected:
         GameModuleManager::ExInitialize();
     }
     void TearDown() override {
+        RewardVideos::Show() = {};
+        LobbyPanelHooks::Instance().sendDailyRewards = {};
         PanelManager::Instance().RemoveAllPanel();
         GameModuleManager::Reset();
         GameModuleManager::SetExTypes<>();
@@ -386,6 +391,108 @@ TEST_F(DailyTimeRewardsTest, TheDailyBingoDrawsOnceCollectsOnceAndPlaysTheRedBal
         return result && result->dailyBingoState->state == 0;
     }));
     EXPECT_TRUE(Module<DailyBingoModule>().IsCountingDown());
+}
+
+// Each reward's advert button asks for its own kind of video; a video closed unpaid claims nothing
+// and leaves the button working, and a paid one claims once with the advert flag, which the
+// server pays at twice the reward.
+TEST_F(DailyTimeRewardsTest, EachAdvertButtonPlaysItsKindOfVideoAndOnlyAPaidOneClaimsTheDoubledReward) {
+    StartDevServer();
+    std::vector<RewardVideos::AdsType> played;
+    bool pays = false;
+    RewardVideos::Show() = [&](RewardVideos::AdsType kind, std::function<void()> rewarded,
+                               std::function<void()> closed) {
+        played.push_back(kind);
+        if (pays) {
+            rewarded();
+            rewarded();  // a second report of the same video claims nothing more
+        } else if (closed) {
+            closed();
+        }
+    };
+    std::vector<int32_t> daysReported;
+    LobbyPanelHooks::Instance().sendDailyRewards = [&](int32_t day) { daysReported.push_back(day); };
+    // Presses the advert button unpaid, then paid; returns the credit the paid claim brought.
+    auto watch = [&](RewardVideos::AdsType kind, const std::string& method, const std::function<void()>& press,
+                     const std::function<bool()>& claimed) {
+        SCOPED_TRACE(method);
+        const int64_t before = user_->Credit;
+        played.clear();
+        pays = false;
+        press();
+        engine::Engine::RunFor(2);
+        EXPECT_EQ(Sent(method), 0);
+        pays = true;
+        press();
+        EXPECT_TRUE(RunUntil(claimed));
+        EXPECT_EQ(Sent(method), 1);
+        EXPECT_EQ(played, (std::vector<RewardVideos::AdsType>{kind, kind}));
+        return user_->Credit - before;
+    };
+
+    Run(Module<DailyBonusModule>().GetDailyBounsStatus());
+    auto* bonus = Open<DailyBonusPanel>(PanelType::DailyBounsPanel);
+    ASSERT_TRUE(bonus);
+    engine::Ref<DailyBonusPanel> bonusOpen(bonus);
+    engine::Ref<engine::GameObject> today = bonus->ItemContainer[0];
+    bool flashed = false;
+    EXPECT_EQ(watch(
+                  RewardVideos::AdsType::DailyBonus, "RewardService/GetDailyReward", [&] { bonus->OnClickWatchAd(); },
+                  [&] {
+                      flashed = flashed || (today && today->GetComponentInChildren<CommonGetRewardFX>());
+                      return !bonusOpen;
+                  }),
+              2000);
+    EXPECT_TRUE(flashed) << "today's slot flashes once collected";
+    EXPECT_EQ(daysReported, std::vector<int32_t>{1});
+
+    SetServerLevel(3);
+    user_->SetLevel(3);
+    user_->LevelUpPopFlag = true;
+    auto* levelUp = Open<LevelUpPanel>(PanelType::LevelUpPanel);
+    ASSERT_TRUE(levelUp);
+    engine::Ref<LevelUpPanel> levelUpOpen(levelUp);
+    EXPECT_EQ(watch(
+                  RewardVideos::AdsType::LevelUpBonus, "RewardService/GetLvReward", [&] { levelUp->OnClickWatchAds(); },
+                  [&] { return !levelUpOpen; }),
+              6000);
+
+    Run(Module<TimeRewardsModule>().CheckTimeRewards(false));
+    auto* time = Open<TimeRewardsPanel>(PanelType::TimeRewardsPanel);
+    ASSERT_TRUE(time);
+    ASSERT_TRUE(RunUntil([&] { return time->gameObject()->activeSelf(); }));
+    TreasuryBonusView& treasury = *time->treasuryBonusView;
+    Advance(3600);
+    treasury.OnClickWatchAds();  // not known to be due: asks for the state again, no video
+    ASSERT_TRUE(RunUntil([&] { return Active(treasury.ButtonsContainer); }));
+    EXPECT_EQ(Sent("RewardService/GetTreasureBonus"), 0);
+    const int64_t beforeTreasury = user_->Credit;
+    EXPECT_EQ(watch(
+                  RewardVideos::AdsType::TimeBonus, "RewardService/GetTreasureBonus",
+                  [&] { treasury.OnClickWatchAds(); }, [&] { return user_->Credit > beforeTreasury; }),
+              3000);  // level 3's treasury of 1,500
+    PanelManager::Instance().RemoveAllPanel();
+    engine::Engine::RunFrames(1);
+
+    auto* bingo = Open<DailyBingoPanel>(PanelType::DailyBingoPanel);
+    ASSERT_TRUE(bingo);
+    ASSERT_TRUE(RunUntil([&] { return bingo->gameObject()->activeSelf(); }));
+    bingo->OnClickWatcheAds();  // nothing drawn yet
+    EXPECT_TRUE(played.empty() || played.back() != RewardVideos::AdsType::DailyBingo);
+    bingo->OnClickPlay();
+    ASSERT_TRUE(RunUntil([&] { return bingo->CurrentState == DailyBingoPanel::Played; }));
+    engine::Engine::RunFor(9);
+    const auto& drawn = *Module<DailyBingoModule>().ResultData->dailyBingoState;
+    const int64_t prize = drawn.baseReward * (*drawn.weightPara)[static_cast<size_t>(drawn.bingoBall)];
+    const int sentBefore = Sent("RewardService/UpdateDailyBingoState");
+    const int64_t beforeBingo = user_->Credit;
+    played.clear();
+    pays = true;
+    bingo->OnClickWatcheAds();
+    ASSERT_TRUE(RunUntil([&] { return bingo->CurrentState == DailyBingoPanel::Purchase; }));
+    EXPECT_EQ(played, (std::vector<RewardVideos::AdsType>{RewardVideos::AdsType::DailyBingo}));
+    EXPECT_EQ(Sent("RewardService/UpdateDailyBingoState"), sentBefore + 1);
+    ASSERT_TRUE(RunUntil([&] { return user_->Credit == beforeBingo + 2 * prize; }));
 }
 
 // ---- Replies a sound server never sends

@@ -39,14 +39,22 @@ protected:
 };
 
 TEST_F(RewardAdsTest, AWatchedVideoIsPaidAndTheButtonCountsDownToTheNext) {
+    // The icon plays while a video may be watched, and again after the button was hidden.
+    auto* icon = Place("Icon", button_->transform(), {0, 0}, {10, 10})->gameObject()->AddComponent<RewardAnimMag>();
+    button_->RewardAnimMag = icon;
     button_->StartCoroutine(button_->Init());
     ASSERT_TRUE(Until([&] { return Ready(); }));
     EXPECT_TRUE(button_->AdsPlayButton->activeSelf());
+    EXPECT_TRUE(icon->IsPlaying());
+    icon->gameObject()->SetActive(false);
+    icon->gameObject()->SetActive(true);
+    EXPECT_TRUE(icon->IsPlaying());
     const int64_t credit = user_->Credit;
     button_->OnPlayAds();
     ASSERT_TRUE(Until([&] { return user_->Credit == credit + 2000; }));
     EXPECT_FALSE(Ready());
     EXPECT_FALSE(button_->AdsPlayButton->activeSelf());
+    EXPECT_FALSE(icon->IsPlaying());
     EXPECT_NEAR(RewardAdsHandler::_nextTime(), kPinned + 1800, 30);  // the client clock runs on from the pin
     button_->OnPlayAds();                                            // not ready: no video
     EXPECT_EQ(videos, 1);

@@ -3,6 +3,7 @@
 #include "engine/runtime/Random.h"
 #include "engine/tests/UiTestSupport.h"
 #include "engine/tween/Tweens.h"
+#include "lobby/rewards/GetCoinFXLuncher.h"
 #include "lobby/rewards/LuncherCoin.h"
 #include "lobby/rewards/RewardFx.h"
 #include "ui/effects/BonusTextAnimMag.h"
@@ -56,6 +57,24 @@ TEST_F(RewardFxTest, TheAmountPopsUpAndTheCoinsCreditOnceThenTheEffectEnds) {
     EXPECT_EQ(calls, (std::vector<std::string>{"scroll", "finished"}));
     EXPECT_FALSE(canvasObject->transform()->Find("RewardFX"));
     EXPECT_FALSE(canvasObject->transform()->Find("Canvas_FX"));
+}
+
+// A scene's fixed coin show pops its own amount from its own node and credits nothing.
+TEST_F(RewardFxTest, TheFixedCoinShowPopsItsAmountFromItsNode) {
+    auto* luncher = Place("Luncher", root(), {60, -80}, {10, 10})->gameObject()->AddComponent<GetCoinFXLuncher>();
+    luncher->endPos = Place("End", root(), {200, 200}, {10, 10});
+    luncher->turnDir = {30, 10};
+    for (const auto& [play, text] :
+         {std::pair{&GetCoinFXLuncher::PlayCollectCoin, "<size=60>+</size><size=45>50,000</size>"},
+          std::pair{&GetCoinFXLuncher::PlayCollectCoin2, "<size=60>+</size><size=45>1,000</size>"}}) {
+        SCOPED_TRACE(text);
+        (luncher->*play)();
+        RewardFx* effect = RewardFx::RewardFxObj.Get();
+        ASSERT_TRUE(effect);
+        EXPECT_EQ(effect->Bonustext->text(), text);
+        engine::Engine::RunFor(5);
+        EXPECT_FALSE(canvasObject->transform()->Find("Canvas_FX"));
+    }
 }
 
 TEST_F(RewardFxTest, NothingToFlyRunsBothCallbacksAtOnce) {

@@ -6,9 +6,12 @@
 #include "data/models/CSGameConfig.h"
 #include "data/models/GameModuleManager.h"
 #include "lobby/rewards/DailyRewardView.h"
+#include "lobby/rewards/GameRewardObj.h"
+#include "lobby/rewards/GameRewardUIObj.h"
 #include "lobby/rewards/LevelUpPanel.h"
 #include "lobby/rewards/PiggyBankModule.h"
 #include "lobby/rewards/PiggyBankView.h"
+#include "lobby/rewards/RewardBarWidgets.h"
 #include "lobby/rewards/RewardModules.h"
 
 namespace {
@@ -33,6 +36,7 @@ protected:
     }
     void TearDown() override {
         CSGameConfig::OpenGameIdList.clear();
+        CSGameConfig::TotalBetMax = 0;
         LobbyGameUpdate::GameSuspendKeys().clear();
         LobbyGameUpdate::GameSuspend() = false;
         LobbyPanelFixture::TearDown();
@@ -46,6 +50,79 @@ TEST_F(RewardWidgetsTest, TheDailyDrawerTurnsTheBarArrowAndTheLobbyTurnsItBack) 
     EXPECT_EQ(bar_->DailyButtonArrow->sprite(), bar_->DailyButtonArrowSprites[1]);
     bar_->StartCoroutine(bar_->OnBackToLobby());
     EXPECT_EQ(bar_->DailyButtonArrow->sprite(), bar_->DailyButtonArrowSprites[0]);
+}
+
+// The top bar's game-rewards bar follows the bets: its fill and percentage while it fills, the
+// collect button alone once full; its button opens the redeem-at-once panel before that and the
+// full bar's panel after. A hidden bar stops listening.
+TEST_F(RewardWidgetsTest, TheGameRewardsBarShowsItsFillAndOpensThePanelThatFitsIt) {
+    CSGameConfig::TotalBetMax = 3000;
+    RewardBarWidgets::Attach(*bar_);
+    auto* widget = dynamic_cast<GameRewardUIObj*>(bar_->GameRewardUIObj.Get());
+    ASSERT_TRUE(widget);
+    bar_->StartCoroutine(widget->Init());
+    const struct {
+        int32_t value;
+        const char* text;
+        float slider;
+        bool full;
+        PanelType opens;
+    } cases[] = {{1000, "33.33%", 0.3333f, false, PanelType::GameRewardRedeemImmediately},
+                 {3000, "100%", 1.0f, true, PanelType::GameRewardsPanel}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        user_->SetGameRewardsValue(c.value);
+        engine::Engine::RunFor(GameRewardUIObj::BarSeconds + 0.1);
+        EXPECT_EQ(widget->GRPercentage->text(), c.text);
+        EXPECT_NEAR(widget->GRValueBar->value(), c.slider, 1e-4);
+        EXPECT_EQ(widget->GRButton->activeSelf(), c.full);
+        EXPECT_EQ(widget->GRBarObj->activeSelf(), !c.full);
+        EXPECT_EQ(widget->InfoButton->activeSelf(), !c.full);
+        if (c.full)
+            widget->OnClickCollectBtn();
+        else
+            widget->OnClickInfoBtn();
+        ASSERT_TRUE(RunUntil([&] { return PanelManager::Instance().Entry(c.opens)->IsLoadDone; }));
+        PanelManager::Instance().RemoveAllPanel();
+        engine::Engine::RunFrames(1);
+    }
+    widget->gameObject()->SetActive(false);
+    user_->SetGameRewardsValue(1500);
+    EXPECT_EQ(widget->GRPercentage->text(), "100%");
+}
+
+// The quests row's bar says its fill as soon as it shows, follows the bets while shown, and shows
+// the collect button alone once full.
+TEST_F(RewardWidgetsTest, TheQuestsRowsGameRewardsBarShowsItsFillAtOnceAndFollowsTheBets) {
+    CSGameConfig::TotalBetMax = 3000;
+    user_->SetGameRewardsValue(1000);
+    // The row's bar as the quests page's row template lays it out.
+    engine::GameObject* bar = Place("GameRewardsObj", root(), {0, 0}, {740, 80})->gameObject();
+    engine::GameObject* fill = Place("Bar", bar->transform(), {0, 0}, {240, 30})->gameObject();
+    Place("Value", fill->transform(), {0, 0}, {200, 16})->gameObject()->AddComponent<engine::Slider>();
+    Place("Percentage", fill->transform(), {0, 0}, {80, 20})->gameObject()->AddComponent<engine::Text>();
+    for (const char* name : {"InfoBtn", "CollectBtn", "CollectTime"}) Place(name, bar->transform(), {0, 0}, {30, 30});
+    GameRewardObj::ShowOn(bar);
+    GameRewardObj::ShowOn(bar);  // a row shown again keeps its one widget
+    ASSERT_EQ(bar->GetComponents<GameRewardObj>().size(), 1u);
+    auto* widget = bar->GetComponent<GameRewardObj>();
+    EXPECT_EQ(widget->GRPercentage->text(), "33.33%");
+    EXPECT_NEAR(widget->GRValueBar->value(), 0.3333f, 1e-4);
+    EXPECT_TRUE(widget->InfoButton->activeSelf());
+    EXPECT_FALSE(widget->GRButton->activeSelf());
+    EXPECT_FALSE(widget->GRCollectTime->activeSelf());
+
+    user_->SetGameRewardsValue(3000);
+    engine::Engine::RunFor(GameRewardObj::BarSeconds + 0.1);
+    EXPECT_EQ(widget->GRPercentage->text(), "100%");
+    EXPECT_FLOAT_EQ(widget->GRValueBar->value(), 1.0f);
+    EXPECT_TRUE(widget->GRButton->activeSelf());
+    EXPECT_FALSE(widget->GRBarObj->activeSelf());
+    EXPECT_FALSE(widget->InfoButton->activeSelf());
+
+    bar->SetActive(false);
+    user_->SetGameRewardsValue(1500);
+    EXPECT_EQ(widget->GRPercentage->text(), "100%");
 }
 
 TEST_F(RewardWidgetsTest, ALockedPiggyBankShowsItsUnlockLevelAndKeepsItsPanelClosed) {

@@ -1,6 +1,7 @@
 #include "app/GameAnalyticsHooks.h"
 #include "app/StartupRequestHooks.h"
 #include "app/lobby/AdvPanelItem.h"
+#include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "data/models/CSGameConfig.h"
@@ -34,6 +35,8 @@ protected:
         LobbyStageHooks::Instance() = {};
         StartupRequestHooks::Instance() = {};
         GameAnalyticsHooks::Instance() = {};
+        LobbyPanelHooks::Instance().sendDailyRewards = {};
+        LobbyPanelHooks::Instance().sendVideoAds = {};
         CSGameConfig::NewBieLuckyLevel = 0;
         engine::sdk::Platform::Reset();
         LobbyPanelFixture::TearDown();
@@ -85,6 +88,15 @@ TEST_F(AnalyticsTest, EachRecordGoesOutUnderItsNameWithItsThirtyTwoBitCount) {
                                         "[FBShare-UnLock]:Quenmoor Count=1", "",  // still handed over
                                         "[UnityAds] " + now + "=1", "[FBRewards] Count=1",
                                         "[RedeemGameRewards]:Ash Street Count=1", "[TimedRewards] " + now + "=1"}));
+}
+
+// The reward features report through the lobby's hooks: a daily bonus day claimed, a rewarded
+// video's reward granted.
+TEST_F(AnalyticsTest, TheRewardFeaturesHooksSendTheDailyBonusDayAndTheVideoReward) {
+    LobbyPanelHooks::Instance().sendDailyRewards(5);
+    LobbyPanelHooks::Instance().sendVideoAds();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"[DailyRewards] Day5=1",
+                                                  "[UnityAds] " + AnalyticsManager::GetNowTime() + "=1"}));
 }
 
 TEST_F(AnalyticsTest, AGameEventGoesOutTwiceWithTheNewbieVariantStrictlyBelowTheBeginnerLevel) {

@@ -5,6 +5,7 @@
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedSocialNetwork.h"
 #include "lobby/social/FacebookManager.h"
+#include "lobby/social/FacebookPictureCache.h"
 
 #include <nlohmann/json.hpp>
 
@@ -170,6 +171,74 @@ TEST_F(FacebookManagerTest, TheAppRootUpgradesASocialPlayersTokenWhichTheManager
     EXPECT_EQ(Mask(), 0);
     EXPECT_EQ(Logged().find("long-9c"), std::string::npos);
     EXPECT_EQ(Logged().find(sdk_->CurrentAccessToken()->TokenString), std::string::npos);
+}
+
+// The e-mail request fills the player's e-mail and name and answers once; a graph error asks for a
+// login again, and a reply with neither answers false.
+TEST_F(FacebookManagerTest, TheEmailRequestFillsTheUserDataAndAnswersOnceAndAnErrorAsksForALoginAgain) {
+    FacebookManager::Init({});
+    engine::Engine::RunFrames(2);
+    const struct {
+        const char* name;
+        engine::sdk::SocialResult reply;
+        std::vector<bool> answers;
+        const char* email;
+        size_t logins;
+    } cases[] = {
+        {"both",
+         {std::nullopt, R"({"id":"7","email":"ann@mail.example","name":"Ann"})"},
+         {true},
+         "ann@mail.example",
+         0},
+        {"neither", {std::nullopt, R"({"id":"7"})"}, {false}, "", 0},
+        {"error", {std::string("expired"), ""}, {}, "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FacebookManager::UserData.Initialize();
+        const size_t loginsBefore = sdk_->CallsTo("LogInWithReadPermissions").size();
+        sdk_->ScriptGraph("me?fields=email,name", c.reply);
+        std::vector<bool> answers;
+        FacebookManager::AskBindEmail([&](bool ok) { answers.push_back(ok); });
+        engine::Engine::RunFrames(4);
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(FacebookManager::UserData.Email, c.email);
+        EXPECT_EQ(sdk_->CallsTo("LogInWithReadPermissions").size() - loginsBefore, c.logins);
+        RunUntil([&] { return Mask() == 0; });
+    }
+}
+
+TEST_F(FacebookManagerTest, ATokenWithoutPermissionsRunsTheExpiredCallbackAndOneWithThemDoesNot) {
+    FacebookManager::Init({});
+    engine::Engine::RunFrames(2);
+    for (const auto& [raw, expired] : {std::pair{R"({"data":[{"permission":"email","status":"granted"}]})", false},
+                                       std::pair{R"({"data":null})", true}, std::pair{R"({})", true}}) {
+        SCOPED_TRACE(raw);
+        sdk_->ScriptGraph("me/permissions?", {std::nullopt, raw});
+        bool ran = false;
+        FacebookManager::CheckToken([&] { ran = true; });
+        engine::Engine::RunFrames(4);
+        EXPECT_EQ(ran, expired);
+    }
+}
+
+// The picture cache keeps the newest 25 ids by when they were first added; a known id keeps its
+// place with its new picture.
+TEST(FacebookPictureCacheTest, TheTwentySixthIdEvictsTheFirstAddedAndAKnownIdIsReplacedInPlace) {
+    auto& cache = Engine::Facebook::FacebookPictureCache::Instance();
+    std::vector<std::shared_ptr<engine::Texture2D>> pictures;
+    for (int i = 0; i < 26; ++i) {
+        pictures.push_back(std::make_shared<engine::Texture2D>());
+        cache.AddSmallPic("fb" + std::to_string(i), pictures.back());
+    }
+    EXPECT_EQ(cache.pictures().size(), Engine::Facebook::FacebookPictureCache::CACHE_PIC_MAX);
+    EXPECT_EQ(cache.GetFbHeadTexture("fb0"), nullptr);
+    EXPECT_EQ(cache.GetFbHeadTexture("fb1"), pictures[1]);
+    auto newer = std::make_shared<engine::Texture2D>();
+    cache.AddSmallPic("fb1", newer);
+    EXPECT_EQ(cache.GetFbHeadTexture("fb1"), newer);
+    EXPECT_EQ(cache.pictures().front().ID, "fb1");  // still the oldest: the next to go
+    EXPECT_EQ(cache.pictures().size(), Engine::Facebook::FacebookPictureCache::CACHE_PIC_MAX);
 }
 
 }  // namespace
