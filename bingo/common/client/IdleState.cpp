@@ -152,8 +152,10 @@ void IdleState::AfterEnter() {
         SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonMessage", Any(ButtonMessage::AutoPlay));
     }
     if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateEnter(GS::Idle);
+    if (m_cPBController) m_cPBController->SetCardCollider(true);
     m_bIsClean = false;
     SendToGui("UI_BoardUnder", "UnDimButton", HelpButton());
+    if (m_cPBController) m_cPBController->OpenBaseBGM();
     auto& m = Model();
     if (!m.bIsServerError()) {
         const bool money = m.Money() != 0;
@@ -183,6 +185,7 @@ void IdleState::Exit() {
     GameStateBase::Exit();
     SendToGui("UI_BoardUnder", "DimButton", HelpButton());
     if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateExit(GS::Idle);
+    if (m_cPBController) m_cPBController->SetCardCollider(false);
     m_bIsClean = false;
     m_bIsLock = false;
     if (m_cPBController) m_cPBController->SetbIsCanCloseGameInfoMessage(true);
@@ -193,6 +196,7 @@ void IdleState::Exit() {
     }
     if (m_cCardModuleController) m_cCardModuleController->DeactiveCard();
     Send(goGui, "SwitchShowTipPressToPlay", Any(false));
+    if (m_cPBController) m_cPBController->CloseBaseBGM();
 }
 
 void IdleState::UpdateState() {

@@ -25,7 +25,8 @@
 
 namespace engine {
 class AudioClip;
-}
+class AudioSource;
+}  // namespace engine
 
 namespace RIZori {
 class PatternBingoModel;
@@ -77,6 +78,8 @@ public:
     engine::Ref<engine::GameObject> m_HeartBuffer, m_MysJackpotLogo, ZorbaneBGM;
     std::shared_ptr<engine::AudioClip> m_sound_Zorbane, m_sound_BingoSound, m_sound_ZorbaneBGM;
     std::shared_ptr<engine::AudioClip> ChangeCardClip, BetChangedClip, OpenCardClip;
+    // The base game's music, heard while the game rests between rounds.
+    engine::Ref<engine::AudioSource> GameBgmAudio;
 
     // Properties.
     SCENE_ID CurrentScene() const override { return m_eCurrentScene; }
@@ -167,6 +170,10 @@ public:
     void PlayOpenCardAudio() { PlayAudioClip(OpenCardClip); }
     void PlayInsertBillSound();
     void StopPlayZorbaneSound();
+    void OpenBaseBGM();
+    void CloseBaseBGM();
+    // The large cards take touches only while the game rests.
+    void SetCardCollider(bool isOpen);
     engine::Coroutine PlayZorbaneBGM();
     engine::Coroutine DelayPlayZorbaneSound(int32_t r_iDelayLenght);
     engine::Coroutine DelayPlayBingoSound(int32_t r_iDelayLenght);

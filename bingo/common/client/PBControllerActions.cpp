@@ -7,10 +7,13 @@
 #include "bingo/common/client/IRoundStates.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/BallEnterData.h"
+#include "bingo/common/client/views/MainCardController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Collider.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Log.h"
+#include "engine/tween/Tweens.h"
 
 #include <algorithm>
 
@@ -349,6 +352,48 @@ void PBController::PlayInsertBillSound() {
 
 void PBController::StopPlayZorbaneSound() {
     if (auto* source = GetComponent<engine::AudioSource>()) source->Stop();
+}
+
+// Each fade replaces the one before on the same source: a close still fading out must not stop
+// the music the next rest has just opened.
+void PBController::OpenBaseBGM() {
+    engine::AudioSource* source = GameBgmAudio.Get();
+    if (!source) return;
+    engine::Tweens::Kill(source);
+    source->Play();
+    engine::Ref<engine::AudioSource> music = GameBgmAudio;
+    engine::Tweens::To([music] { return music ? music->volume() : 0.0f; },
+                       [music](float volume) {
+                           if (engine::AudioSource* live = music.Get()) live->SetVolume(volume);
+                       },
+                       1.0f, 1.0f)
+        .SetDelay(1.0f)
+        .SetUpdate(true)
+        .SetTarget(source);
+}
+
+void PBController::CloseBaseBGM() {
+    engine::AudioSource* source = GameBgmAudio.Get();
+    if (!source) return;
+    engine::Tweens::Kill(source);
+    engine::Ref<engine::AudioSource> music = GameBgmAudio;
+    engine::Tweens::To([music] { return music ? music->volume() : 0.0f; },
+                       [music](float volume) {
+                           if (engine::AudioSource* live = music.Get()) live->SetVolume(volume);
+                       },
+                       0.0f, 1.0f)
+        .SetTarget(source)
+        .OnComplete([music] {
+            if (engine::AudioSource* live = music.Get()) live->Stop();
+        });
+}
+
+void PBController::SetCardCollider(bool isOpen) {
+    if (!CardModule) return;
+    for (MainCardController* card : CardModule->GetComponentsInChildren<MainCardController>(true)) {
+        if (card->gameObject()->name().find("Card_L") == std::string::npos) continue;
+        if (auto* collider = card->GetComponent<engine::Collider>()) collider->SetEnabled(isOpen);
+    }
 }
 
 engine::Coroutine PBController::DelayPlayBingoSound(int32_t seconds) {

@@ -300,3 +300,7 @@ TEST_F(FennickScene, TheAllCardsButtonShowsWhileFewerThanFourCardsPlayUntilAGame
 TEST_F(FennickScene, ThePatternFlashStepsThroughItsPatternsAndMarksTheOnesTheRoundLit) {
     ExpectThePatternFlashToMarkTheLitPatterns(Shown);
 }
+
+TEST_F(FennickScene, TheBaseMusicPlaysAndTheCardsTakeTouchesOnlyAtRest) {
+    ExpectTheBaseMusicAndCardTouchesToFollowTheRest(Shown);
+}

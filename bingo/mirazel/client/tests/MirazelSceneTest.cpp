@@ -519,3 +519,7 @@ TEST_F(MirazelScene, ADealtTwoLineWinDrawsItsStrokesWhileItIsPresented) {
     for (const DoubleLineController* strokes : engine::Object::FindObjectsOfType<DoubleLineController>())
         EXPECT_EQ(strokes->Describe(), "") << "the presentation ended";
 }
+
+TEST_F(MirazelScene, TheBaseMusicPlaysAndTheCardsTakeTouchesOnlyAtRest) {
+    ExpectTheBaseMusicAndCardTouchesToFollowTheRest(Shown);
+}
