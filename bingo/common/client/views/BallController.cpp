@@ -36,6 +36,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::BallController, "Korvane.Bingo.Client.BallCo
         .Field("patternSounds", &C::patternSounds)
         .Field("PatternCount", &C::PatternCount)
         .Field("jackpotParticle", &C::jackpotParticle)
+        .Field("m_BingoParticle", &C::m_BingoParticle)
         .Field("requireReceiver", &C::requireReceiver)
         .Field("fullscreenAnimation", &C::fullscreenAnimation)
         .Field("freeBallAnimation", &C::freeBallAnimation)
@@ -163,6 +164,7 @@ BallController::BallController(const BallController& other)
       patternSounds(other.patternSounds),
       PatternCount(other.PatternCount),
       jackpotParticle(other.jackpotParticle),
+      m_BingoParticle(other.m_BingoParticle),
       requireReceiver(other.requireReceiver),
       fullscreenAnimation(other.fullscreenAnimation),
       freeBallAnimation(other.freeBallAnimation),
@@ -243,8 +245,10 @@ void BallController::Start() {
         full->HandleOnSequenceComplete.Add(
             Delegate<void(const std::string&)>::Bind(this, &BallController::OnFullscreenComplete));
     DisableSqueezeBonusDecorator();
-    // The jackpot particles wait for a blackout among the dealt balls.
-    if (ParticleSystem* particles = jackpotParticle.Get()) {
+    // The jackpot particles wait for a blackout among the dealt balls, the bingo particles for one
+    // an extra ball completes.
+    for (ParticleSystem* particles : {jackpotParticle.Get(), m_BingoParticle.Get()}) {
+        if (!particles) continue;
         particles->Stop();
         particles->Clear();
     }
@@ -450,6 +454,8 @@ void BallController::PlayPatternSFX() {
             if (Renderer* r = mask ? mask->gameObject()->GetComponent<Renderer>() : nullptr)
                 r->SetEnabled(model && model->iCardCount() > 4);
         }
+    } else if (pattern == blackout) {
+        if (ParticleSystem* particles = m_BingoParticle.Get()) particles->Play();
     }
     const std::shared_ptr<AudioClip>& sound = slot < patternSounds.size() ? patternSounds[slot] : nullptr;
     if (!sound) {
@@ -478,7 +484,8 @@ void BallController::IgnoreSFX() {
         ClaimTheUnannounced();
         WaitAndSetExtraBallDataPart3();
     }
-    if (ParticleSystem* particles = jackpotParticle.Get(); particles && particles->isPlaying()) particles->Stop();
+    for (ParticleSystem* particles : {jackpotParticle.Get(), m_BingoParticle.Get()})
+        if (particles && particles->isPlaying()) particles->Stop();
 }
 
 void BallController::ClaimTheUnannounced() {
@@ -571,15 +578,18 @@ void BallController::HideSequenceObjects() {
 }
 
 void BallController::OnMachineLock(bool locked) {
-    ParticleSystem* particles = jackpotParticle.Get();
-    if (!particles) return;
-    if (locked && particles->isPlaying()) {
-        particles->Pause();
-        m_bIsParticlePause = true;
-    } else if (!locked && m_bIsParticlePause) {
-        particles->Play();
-        m_bIsParticlePause = false;
-    }
+    const auto hold = [locked](ParticleSystem* particles, bool& paused) {
+        if (!particles) return;
+        if (locked && particles->isPlaying()) {
+            particles->Pause();
+            paused = true;
+        } else if (!locked && paused) {
+            particles->Play();
+            paused = false;
+        }
+    };
+    hold(jackpotParticle.Get(), m_bIsParticlePause);
+    hold(m_BingoParticle.Get(), m_bISBingoParticlePause);
 }
 
 // ---- extra balls ----

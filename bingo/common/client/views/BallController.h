@@ -48,6 +48,8 @@ public:
     // The title's patterns: patternSounds holds one sound for each, then the jackpot's.
     int32_t PatternCount = 16;
     engine::Ref<engine::ParticleSystem> jackpotParticle;
+    // The bingo effect: a blackout that an extra ball completes, where no jackpot is paid.
+    engine::Ref<engine::ParticleSystem> m_BingoParticle;
     // Whether a message to the card module or the pattern panel without receiver is an error.
     bool requireReceiver = false;
     engine::Ref<SequenceController> fullscreenAnimation, freeBallAnimation, showWildBallAnimation,
@@ -82,6 +84,7 @@ public:
     std::array<engine::Ref<SequenceController>, 4> m_ary_stAnimations;
     float m_fSqueezeLength = 0;
     bool m_bIsParticlePause = false;
+    bool m_bISBingoParticlePause = false;
     bool IsPlayWild = false;
     bool m_bSetWildBall = false;
     int32_t m_iLastIndex = -1;
