@@ -512,6 +512,45 @@ namespace {
 
 // The controller's lock and the shared one are the same: a lock-aware timer of the views stands
 // still under the controller's lock, and a view of the controller hears the shared lock.
+// A tray that squeezes its dealt balls first shows a squeezed ball on the big ball, at the front
+// with its number, for the length of the squeeze clip, once a round; a tray that does not deals it
+// at once.
+TEST_F(BallViews, ASqueezedDealtBallWaitsOnTheBigBallForItsClipOncePerRound) {
+    for (const bool squeezes : {true, false}) {
+        SCOPED_TRACE(squeezes);
+        json set = Source();
+        for (json& component : set["root"]["components"])
+            if (component["type"] == "Korvane.Bingo.Client.Ball888Controller")
+                component["fields"]["squeezeDealtBalls"] = squeezes;
+        if (balls) Object::DestroyImmediate(balls->gameObject());
+        Place(&set);
+        int asked = 0;
+        balls->squeezeSource = [&asked](int32_t i) {
+            asked += i == 5;
+            return i == 5;
+        };
+        const float clip = balls->bigBall->clip->length;
+        for (int round = 0; round < 2; ++round) {
+            cards->heard.clear();
+            asked = 0;
+            StartRound(false);
+            ASSERT_TRUE(RunUntil([&] { return balls->bIsSqueezeInNormalBalling() || cards->Count("BallEnter 5"); }));
+            if (squeezes) {
+                EXPECT_EQ(balls->ballCount(), 5) << "ball 5 waits";
+                EXPECT_EQ(balls->bigBallNumberText->text, "6");
+                EXPECT_EQ(balls->bigBall->transform()->position().z, 40);
+            }
+            ASSERT_TRUE(RunUntil([&] { return cards->Count("NormalBallOver") == 1; }));
+            const double gap = cards->At("BallEnter 5") - cards->At("BallEnter 4");
+            EXPECT_NEAR(gap, squeezes ? 0.4 + clip : 0.4, kSlack) << "round " << round;
+            EXPECT_EQ(cards->Count("BallEnter 5"), 1);
+            EXPECT_EQ(asked, squeezes ? 1 : 0) << "the squeeze is shown once a round";
+            EXPECT_FALSE(balls->bIsSqueezeInNormalBalling());
+        }
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
 // A blackout that a bought ball completes pays no jackpot: the bingo effect plays instead of the
 // jackpot's, pauses with the machine lock, and a skipped announcement stops it.
 TEST_F(BallViews, ABlackoutAtAnExtraBallPlaysTheBingoEffectNotTheJackpots) {

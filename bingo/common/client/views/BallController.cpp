@@ -51,6 +51,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::BallController, "Korvane.Bingo.Client.BallCo
         .Field("extraBallReadyOverDelay", &C::extraBallReadyOverDelay)
         .Field("SqueezeBonusDecorator", &C::SqueezeBonusDecorator)
         .Field("squeezeManually", &C::squeezeManually)
+        .Field("squeezeDealtBalls", &C::squeezeDealtBalls)
         .Field("squeezeFirstTimeTo", &C::squeezeFirstTimeTo)
         .Field("slowSound", &C::slowSound)
         .Field("freeBallSound", &C::freeBallSound)
@@ -179,6 +180,7 @@ BallController::BallController(const BallController& other)
       extraBallReadyOverDelay(other.extraBallReadyOverDelay),
       SqueezeBonusDecorator(other.SqueezeBonusDecorator),
       squeezeManually(other.squeezeManually),
+      squeezeDealtBalls(other.squeezeDealtBalls),
       squeezeFirstTimeTo(other.squeezeFirstTimeTo),
       slowSound(other.slowSound),
       freeBallSound(other.freeBallSound),
@@ -186,7 +188,8 @@ BallController::BallController(const BallController& other)
       buyExtraBallSound(other.buyExtraBallSound),
       m_clsBlackoutJackpotBingo(other.m_clsBlackoutJackpotBingo),
       insufficientCreditClipLength(other.insufficientCreditClipLength),
-      patternSource(other.patternSource) {}
+      patternSource(other.patternSource),
+      squeezeSource(other.squeezeSource) {}
 
 // ---- lifecycle ----
 
@@ -297,6 +300,12 @@ void BallController::ToBall(int32_t index, const char* message, const Any& value
     if (BingoBallEnter* ball = Ball(index)) ball->gameObject()->SendMessage(message, value);
 }
 
+bool BallController::Squeezed(int32_t index) const {
+    if (squeezeSource) return squeezeSource(index);
+    const PatternBingoModel* model = Model();
+    return model && model->QueryExtraSqueeze(index);
+}
+
 BingoBallEnter* BallController::Ball(int32_t index) const {
     return index >= 0 && static_cast<size_t>(index) < balls.size() ? balls[static_cast<size_t>(index)].Get() : nullptr;
 }
@@ -356,6 +365,7 @@ void BallController::PlayBall() {
 void BallController::ReallyPlay() {
     if (!usable_) return;
     playBallOneByOne = false;
+    m_ary_bIsShowSqueeze.fill(false);
     ToggleBigBallRednerer(true);
     SetBallCount(0);
     Reached(-1);
@@ -367,6 +377,10 @@ void BallController::Reached(int32_t index) {
     if (i < 0 || i >= totalBall_ + totalExtraBall) return;
     const bool dealt = i < totalBall_;
     if (dealt && i != _ballCount) return;
+    if (dealt && squeezeDealtBalls && !m_ary_bIsShowSqueeze[static_cast<size_t>(i)] && Squeezed(i)) {
+        squeezeShow_ = StartCoroutine(SquitBigBallBeforeReached());
+        return;
+    }
     if (_numbers[static_cast<size_t>(i)] == -1) {
         Invoke("NormalBallOver", 0.1f);
         return;
@@ -398,7 +412,27 @@ void BallController::Reached(int32_t index) {
         ToBall(i, "SetSpeed", Any(index >= 19 && index <= 28 ? speed : 1.0f));
         ToBall(i, "Play", Any(false));
     }
+    m_bIsSqueezeInNormalBalling = false;
     if (dealt) ChangeBigBallSpriteByNumber(data.number);
+}
+
+// The squeezed ball's number waits on the big ball, brought to the front, while its clip runs.
+engine::Coroutine BallController::SquitBigBallBeforeReached() {
+    m_bIsSqueezeInNormalBalling = true;
+    const int32_t i = _ballCount;
+    m_ary_bIsShowSqueeze[static_cast<size_t>(i)] = true;
+    float length = 0;
+    if (Animation* ball = bigBall.Get()) {
+        Transform* at = ball->transform();
+        const Vector3 position = at->position();
+        at->SetPosition({position.x, position.y, 40});
+        ChangeBigBallSpriteByNumber(_numbers[static_cast<size_t>(i)]);
+        if (ball->isPlaying()) ball->Stop();
+        ball->Play();
+        length = ball->clip ? ball->clip->length : 0;
+    }
+    co_yield engine::WaitForSeconds(length);
+    Reached(_ballCount - 1);
 }
 
 void BallController::NormalBallOver() {
@@ -502,7 +536,8 @@ void BallController::ClaimTheUnannounced() {
 void BallController::TogglePlayBallOneByOne() {
     if (_ballCount > 29) return;
     playBallOneByOne = !playBallOneByOne;
-    if (!playBallOneByOne && !IsInvoking("PlayPatternSFX") && !(audio() && audio()->isPlaying()))
+    if (!playBallOneByOne && !m_bIsSqueezeInNormalBalling && !IsInvoking("PlayPatternSFX") &&
+        !(audio() && audio()->isPlaying()))
         Reached(_ballCount - 1);
 }
 
@@ -530,6 +565,9 @@ void BallController::BallStandBy() {
     if (!usable_) return;
     // Nothing of the last round may still be pending when the next one starts.
     CancelInvoke();
+    StopCoroutine(squeezeShow_);
+    squeezeShow_ = {};
+    m_bIsSqueezeInNormalBalling = false;
     audio()->Stop();
     SetBallCount(0);
     EnableExtraballBlocker();
