@@ -11,6 +11,7 @@
 #include "bingo/common/client/views/IUIBarController.h"
 #include "bingo/common/minigame/IMiniGameSceneFlow.h"
 #include "bingo/net/DictionaryConvert.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/BoxedRecord.h"
@@ -25,7 +26,6 @@
 
 namespace engine {
 class AudioClip;
-class AudioSource;
 }  // namespace engine
 
 namespace RIZori {

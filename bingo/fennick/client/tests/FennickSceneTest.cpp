@@ -9,6 +9,7 @@
 #include "bingo/common/client/JavascriptClient.h"
 #include "bingo/common/client/MainClient.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/FrameController.h"
 #include "bingo/common/tests/CreditCountUp.h"
 #include "bingo/common/tests/NoticeRecorder.h"
@@ -303,4 +304,46 @@ TEST_F(FennickScene, ThePatternFlashStepsThroughItsPatternsAndMarksTheOnesTheRou
 
 TEST_F(FennickScene, TheBaseMusicPlaysAndTheCardsTakeTouchesOnlyAtRest) {
     ExpectTheBaseMusicAndCardTouchesToFollowTheRest(Shown);
+}
+
+// The pattern panel remembers the patterns lit since its last full stand-by: relighting puts
+// exactly those back, in a round that has them lit as they are; the next round's stand-by forgets
+// them.
+TEST_F(FennickScene, ThePatternPanelRelightsThePatternsLitSinceItsLastStandBy) {
+    Open(1000000);
+    auto* icons = engine::Object::FindObjectOfType<Duradez888IconController>();
+    ASSERT_NE(icons, nullptr);
+    const auto lit = [&] {
+        std::vector<int32_t> on;
+        for (int32_t id = 0; id < static_cast<int32_t>(icons->lights.size()); ++id)
+            if (icons->IsLit(id)) on.push_back(id);
+        return on;
+    };
+    icons->StandBy();
+    icons->Toggle({5, 2});
+    icons->Toggle(2);
+    icons->Toggle(7);
+    EXPECT_EQ(icons->m_ShineingPattern, (std::vector<int32_t>{5, 2, 7}));
+    icons->flags = 0;
+    for (const auto& light : icons->lights) light->SetEnabled(false);
+    icons->ToggleByShinging();
+    EXPECT_EQ(lit(), (std::vector<int32_t>{2, 5, 7}));
+    for (int32_t id : {2, 5, 7}) EXPECT_EQ(icons->lights[static_cast<size_t>(id)]->gameObject()->name(), "Backlight");
+    icons->StandBy();
+    icons->ToggleByShinging();
+    EXPECT_TRUE(lit().empty());
+
+    // A round relights after every settled ball: what is lit is what the round has lit.
+    for (int round = 0; round < 3; ++round) {
+        Tap(kPlay);
+        ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
+        std::vector<int32_t> remembered = icons->m_ShineingPattern;
+        std::sort(remembered.begin(), remembered.end());
+        EXPECT_EQ(lit(), remembered) << "round " << round;
+        if (State() == GameState::PlayExtraBall) {
+            SettleOffer();
+            Tap(kEnd);
+        }
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    }
 }
