@@ -9,8 +9,10 @@
 #include "bingo/common/client/JavascriptClient.h"
 #include "bingo/common/client/MainClient.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/DoubleLineController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/FrameController.h"
+#include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/tests/CreditCountUp.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/TitleScene.h"
@@ -345,5 +347,37 @@ TEST_F(FennickScene, ThePatternPanelRelightsThePatternsLitSinceItsLastStandBy) {
             Tap(kEnd);
         }
         ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    }
+}
+
+// Each large card draws a two-line pattern with two of its three strokes, one mirrored.
+TEST_F(FennickScene, EachLargeCardDrawsATwoLinePatternWithTwoStrokesOneMirrored) {
+    using Korvane::Bingo::Client::DoubleLineController;
+    Open(1000000);
+    ASSERT_EQ(engine::Object::FindObjectsOfType<DoubleLineController>().size(), 4u) << "one on each large card";
+    auto* strokes = engine::Object::FindObjectOfType<DoubleLineController>();
+    const auto mirrored = [](const engine::Ref<engine::GameObject>& line) {
+        return line->transform()->localScale().x < 0;
+    };
+    struct Case {
+        int32_t pattern;  // BottomTwoLine 12, TopTwoLine 13, RailTwoLine 14
+        const char* rows;
+        int mirroredLine;
+    };
+    for (const Case& c :
+         {Case{13, "top and centre", 1}, Case{12, "centre and bottom", 2}, Case{14, "top and bottom", 2}}) {
+        strokes->ShowPattern(c.pattern);
+        EXPECT_EQ(strokes->Describe(), c.rows) << c.pattern;
+        EXPECT_EQ(mirrored(strokes->SmallLine_1), c.mirroredLine == 1) << c.pattern;
+        EXPECT_EQ(mirrored(strokes->SmallLine_2), c.mirroredLine == 2) << c.pattern;
+    }
+    strokes->StopAnim();
+    strokes->ShowPattern(11);
+    EXPECT_EQ(strokes->Describe(), "") << "AntiTower has no strokes";
+
+    // Each card draws on its own strokes (the shared card flow draws them as a win is presented).
+    for (auto* card : Controller()->CardModule->GetComponentsInChildren<MainCardController>()) {
+        ASSERT_TRUE(card->m_DoubleController) << card->gameObject()->name();
+        EXPECT_EQ(card->m_DoubleController->transform()->parent(), card->transform());
     }
 }
