@@ -17,6 +17,11 @@ namespace Korvane::Bingo::Client {
 
 ENGINE_TYPE(HeartBufferControl, "Korvane.Bingo.Client.HeartBufferControl") {
     type.Base<engine::Behaviour>()
+        .Field("m_Angle", &HeartBufferControl::m_Angle)
+        .Field("m_HeartFullObj", &HeartBufferControl::m_HeartFullObj)
+        .Field("m_HeartFullMaterial", &HeartBufferControl::m_HeartFullMaterial)
+        .Field("m_BufferText", &HeartBufferControl::m_BufferText)
+        .Field("m_WaitToMiniGameSecondText", &HeartBufferControl::m_WaitToMiniGameSecondText)
         .Method("SetChangeHeartColorLimit", &HeartBufferControl::SetChangeHeartColorLimit)
         .Method("CloseAll", &HeartBufferControl::CloseAll)
         .Method("CloseWaitToMiniGame", &HeartBufferControl::CloseWaitToMiniGame);

@@ -8,6 +8,7 @@
 #include "bingo/common/client/BingoConsole.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/FreeBallCancelController.h"
+#include "bingo/common/client/HeartBufferControl.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/PlayExtraBallState.h"
@@ -29,8 +30,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/present/ConsolePresenter.h"
+#include "engine/render/Material.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
@@ -401,6 +404,29 @@ protected:
             }
             ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << shown();
         }
+    }
+
+    // The heart gauge sits on the GUI, shown only where the game server plays the gauge jackpot
+    // (the local host does not); shown, it fills with the model's gauge and tints at its level.
+    void ExpectTheHeartGaugeToFollowTheGaugeJackpot(const std::function<std::string()>& shown = ConsoleShown) {
+        using Korvane::Bingo::Client::HeartBufferControl;
+        ASSERT_TRUE(OpenAtIdle(1000000)) << shown();
+        engine::GameObject* heart = Controller()->m_HeartBuffer.Get();
+        ASSERT_NE(heart, nullptr);
+        auto* gauge = heart->GetComponent<HeartBufferControl>();
+        ASSERT_NE(gauge, nullptr);
+        EXPECT_EQ(heart->transform()->parent(), Controller()->gui->transform());
+        EXPECT_FALSE(RIZori::PatternBingoModel::Current()->bIsUseZorbaneJackpot());
+        EXPECT_FALSE(heart->activeSelf()) << "no gauge jackpot, no heart";
+        heart->SetActive(true);
+        ASSERT_TRUE(FramesUntil([&] { return gauge->m_HeartFullMaterial != nullptr; }, 4));
+        EXPECT_TRUE(gauge->m_HeartFullMaterial->name.starts_with("HeartFull")) << "the heart's own material";
+        gauge->SetChangeHeartColorLimit(50);
+        for (int i = 0; i < 12; ++i) engine::Engine::Tick();
+        const auto gaugeValue = static_cast<float>(RIZori::PatternBingoModel::Current()->dCurrentGageTable());
+        EXPECT_FLOAT_EQ(gauge->CurrentBufferValue(), gaugeValue);
+        EXPECT_EQ(gauge->m_BufferText->text(), std::to_string(static_cast<int32_t>(gaugeValue)) + "%");
+        EXPECT_EQ(gauge->m_HeartFullMaterial->GetColor("_MainColor").g, gaugeValue >= 50 ? 1 : 0);
     }
 
     // The all-cards button: hidden with every card in play, shown (its clip playing the first time

@@ -381,3 +381,7 @@ TEST_F(FennickScene, EachLargeCardDrawsATwoLinePatternWithTwoStrokesOneMirrored)
         EXPECT_EQ(card->m_DoubleController->transform()->parent(), card->transform());
     }
 }
+
+TEST_F(FennickScene, TheHeartGaugeShowsOnlyWithTheGaugeJackpotAndFillsWithTheModelsGauge) {
+    ExpectTheHeartGaugeToFollowTheGaugeJackpot(Shown);
+}

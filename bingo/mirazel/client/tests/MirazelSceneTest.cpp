@@ -523,3 +523,7 @@ TEST_F(MirazelScene, ADealtTwoLineWinDrawsItsStrokesWhileItIsPresented) {
 TEST_F(MirazelScene, TheBaseMusicPlaysAndTheCardsTakeTouchesOnlyAtRest) {
     ExpectTheBaseMusicAndCardTouchesToFollowTheRest(Shown);
 }
+
+TEST_F(MirazelScene, TheHeartGaugeShowsOnlyWithTheGaugeJackpotAndFillsWithTheModelsGauge) {
+    ExpectTheHeartGaugeToFollowTheGaugeJackpot(Shown);
+}
