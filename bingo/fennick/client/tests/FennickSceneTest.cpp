@@ -9,6 +9,7 @@
 #include "bingo/common/client/JavascriptClient.h"
 #include "bingo/common/client/MainClient.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/CardCellController.h"
 #include "bingo/common/client/views/DoubleLineController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/FrameController.h"
@@ -18,6 +19,7 @@
 #include "bingo/common/tests/TitleScene.h"
 #include "bingo/fennick/client/DancerConsole.h"
 #include "bingo/fennick/client/views/BackgroundController.h"
+#include "bingo/fennick/client/views/ChangeBaseGameScript.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
 #include "core/EventManager.h"
@@ -28,6 +30,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/present/ConsolePresenter.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 
 #include <gtest/gtest.h>
@@ -384,4 +387,62 @@ TEST_F(FennickScene, EachLargeCardDrawsATwoLinePatternWithTwoStrokesOneMirrored)
 
 TEST_F(FennickScene, TheHeartGaugeShowsOnlyWithTheGaugeJackpotAndFillsWithTheModelsGauge) {
     ExpectTheHeartGaugeToFollowTheGaugeJackpot(Shown);
+}
+
+// The picture swap behind the dancer: the black cover comes down, the big-win picture replaces
+// the base one, and two seconds later the cover lifts; a swap to the picture shown does nothing.
+TEST_F(FennickScene, ThePictureSwapChangesPicturesBehindTheBlackCover) {
+    using Korvane::Bingo::Fennick::ChangeBaseGameScript;
+    Open(1000);
+    auto* swap = engine::Object::FindObjectOfType<ChangeBaseGameScript>();
+    ASSERT_NE(swap, nullptr);
+    auto* cover = swap->m_ForceBlack.Get();
+    ASSERT_NE(cover, nullptr);
+    const auto shown = [](const engine::Ref<engine::GameObject>& picture) {
+        return picture->GetComponent<engine::Renderer>()->enabled();
+    };
+    swap->ChangeScence(ChangeBaseGameScript::GameScence::BigWinGameScenceChangeToBaseGame);
+    EXPECT_FALSE(swap->m_bIsNeedChangeScence) << "the picture shown already";
+    EXPECT_FALSE(cover->enabled());
+
+    swap->ChangeScence(ChangeBaseGameScript::GameScence::BaseGameScneceChangeToBigWin);
+    EXPECT_TRUE(swap->m_bIsNeedChangeScence);
+    EXPECT_TRUE(cover->enabled()) << "the cover comes down";
+    ASSERT_TRUE(FramesUntil([&] { return !cover->enabled(); }, 8));
+    EXPECT_TRUE(shown(swap->m_BigWinScence));
+    EXPECT_FALSE(shown(swap->m_BaseGameScence));
+    EXPECT_TRUE(swap->m_bIsNeedChangeScence) << "the cover stays down a while";
+    engine::Engine::RunFor(ChangeBaseGameScript::kCoverSeconds + 0.25);
+    EXPECT_FALSE(swap->m_bIsNeedChangeScence);
+    EXPECT_TRUE(cover->m_IsRevert()) << "the cover lifts";
+    ASSERT_TRUE(FramesUntil([&] { return !cover->enabled(); }, 8));
+    EXPECT_TRUE(shown(swap->m_BigWinScence)) << "lifting it swaps nothing";
+}
+
+// A squeeze-possible cell halts its blink under a yellow cover while its card presents a win, and
+// blinks again afterwards, unless the machine is locked; a cleaned card forgets its blinking cells.
+TEST_F(FennickScene, ASqueezePossibleCellHaltsItsBlinkWhileItsCardPresentsAWin) {
+    Open(1000);
+    auto* card = engine::Object::FindObjectOfType<MainCardController>();
+    ASSERT_NE(card, nullptr);
+    CardCellController* cell = card->Cell(4);
+    ASSERT_NE(cell, nullptr);
+    cell->SetState(CellState::HitSqueezePossible);
+    card->m_ary_bIsPlayingCellSqueezePossible[4] = true;
+    ASSERT_EQ(cell->playingClip(), "CellHitBingoPossible");
+
+    card->StopBilkAnimation();
+    EXPECT_NE(cell->playingClip(), "CellHitBingoPossible");
+    EXPECT_EQ(cell->spriteName(), "Card_L_CoverYellow");
+    EXPECT_TRUE(cell->bIsPlayHitSqueezePossible());
+    PBController::SetMachineLock(true);
+    card->StartBilkAnimation();
+    EXPECT_NE(cell->playingClip(), "CellHitBingoPossible") << "no blink under the machine lock";
+    PBController::SetMachineLock(false);
+    card->StopBingoAnimation(12);
+    EXPECT_EQ(cell->playingClip(), "CellHitBingoPossible") << "the presentation's end restarts it";
+
+    card->Clean();
+    EXPECT_FALSE(cell->bIsPlayHitSqueezePossible());
+    for (bool flagged : card->m_ary_bIsPlayingCellSqueezePossible) EXPECT_FALSE(flagged);
 }
