@@ -21,6 +21,7 @@ ENGINE_TYPE(HeartBufferControl, "Korvane.Bingo.Client.HeartBufferControl") {
     type.Base<engine::Behaviour>()
         .Field("m_Angle", &HeartBufferControl::m_Angle)
         .Field("m_HeartFullObj", &HeartBufferControl::m_HeartFullObj)
+        .Field("m_HeartFullMaterial", &HeartBufferControl::m_HeartFullMaterial)
         .Field("m_BufferText", &HeartBufferControl::m_BufferText)
         .Field("m_WaitToMiniGameSecondText", &HeartBufferControl::m_WaitToMiniGameSecondText)
         .Field("m_TweenToTargetValue", &HeartBufferControl::m_TweenToTargetValue)

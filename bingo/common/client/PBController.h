@@ -27,7 +27,7 @@
 
 namespace engine {
 class AudioClip;
-}
+}  // namespace engine
 
 namespace RIZori {
 class PatternBingoModel;

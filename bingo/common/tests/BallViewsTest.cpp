@@ -7,6 +7,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
@@ -511,6 +512,87 @@ namespace {
 
 // The controller's lock and the shared one are the same: a lock-aware timer of the views stands
 // still under the controller's lock, and a view of the controller hears the shared lock.
+// A tray that squeezes its dealt balls first shows a squeezed ball on the big ball, at the front
+// with its number, for the length of the squeeze clip, once a round; a tray that does not deals it
+// at once.
+TEST_F(BallViews, ASqueezedDealtBallWaitsOnTheBigBallForItsClipOncePerRound) {
+    for (const bool squeezes : {true, false}) {
+        SCOPED_TRACE(squeezes);
+        json set = Source();
+        for (json& component : set["root"]["components"])
+            if (component["type"] == "Korvane.Bingo.Client.Ball888Controller")
+                component["fields"]["squeezeDealtBalls"] = squeezes;
+        if (balls) Object::DestroyImmediate(balls->gameObject());
+        Place(&set);
+        int asked = 0;
+        balls->squeezeSource = [&asked](int32_t i) {
+            asked += i == 5;
+            return i == 5;
+        };
+        const float clip = balls->bigBall->clip->length;
+        for (int round = 0; round < 2; ++round) {
+            cards->heard.clear();
+            asked = 0;
+            StartRound(false);
+            ASSERT_TRUE(RunUntil([&] { return balls->bIsSqueezeInNormalBalling() || cards->Count("BallEnter 5"); }));
+            if (squeezes) {
+                EXPECT_EQ(balls->ballCount(), 5) << "ball 5 waits";
+                EXPECT_EQ(balls->bigBallNumberText->text, "6");
+                EXPECT_EQ(balls->bigBall->transform()->position().z, 40);
+            }
+            ASSERT_TRUE(RunUntil([&] { return cards->Count("NormalBallOver") == 1; }));
+            const double gap = cards->At("BallEnter 5") - cards->At("BallEnter 4");
+            EXPECT_NEAR(gap, squeezes ? 0.4 + clip : 0.4, kSlack) << "round " << round;
+            EXPECT_EQ(cards->Count("BallEnter 5"), 1);
+            EXPECT_EQ(asked, squeezes ? 1 : 0) << "the squeeze is shown once a round";
+            EXPECT_FALSE(balls->bIsSqueezeInNormalBalling());
+        }
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
+// A blackout that a bought ball completes pays no jackpot: the bingo effect plays instead of the
+// jackpot's, pauses with the machine lock, and a skipped announcement stops it.
+TEST_F(BallViews, ABlackoutAtAnExtraBallPlaysTheBingoEffectNotTheJackpots) {
+    json set = Source();
+    set["root"]["children"].push_back(
+        {{"name", "BingoEffect"},
+         {"children", {{{"name", "BingoParticle"}, {"components", {{{"type", "engine.ParticleSystem"}}}}}}}});
+    for (json& component : set["root"]["components"])
+        if (component["type"] == "Korvane.Bingo.Client.Ball888Controller")
+            component["fields"]["m_BingoParticle"] = {{"ref", "BallSet/BingoEffect/BingoParticle"},
+                                                      {"component", "engine.ParticleSystem"}};
+    Place(&set);
+    ParticleSystem* bingo = balls->m_BingoParticle.Get();
+    ASSERT_NE(bingo, nullptr);
+    StartRound(true);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("NormalBallOver") == 1; }));
+    EXPECT_FALSE(bingo->isPlaying());
+    balls->SetExtraBallCredit(0);
+    Engine::RunFor(0.2);
+    Ball(33)->Clicked();
+
+    BallEnterData bought;
+    bought.id = 33;
+    bought.number = 45;
+    const int32_t blackout = static_cast<int32_t>(balls->patternSounds.size()) - 2;
+    bought.slow = std::make_shared<BallSlowData>(BallSlowData{{blackout}, false});
+    balls->gameObject()->SendMessage("SetExtraBallData", Any(bought));
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("Show 30,0") == 1; }));
+    EXPECT_TRUE(bingo->isPlaying());
+    EXPECT_FALSE(balls->jackpotParticle->isPlaying());
+    EXPECT_EQ(balls->GetComponent<AudioSource>()->clip(), balls->patternSounds[static_cast<size_t>(blackout)])
+        << "the blackout's own sound, not the jackpot's";
+
+    PBController::SetMachineLock(true);
+    EXPECT_TRUE(bingo->isPaused());
+    PBController::SetMachineLock(false);
+    EXPECT_TRUE(bingo->isPlaying());
+    balls->IgnoreSFX();
+    EXPECT_FALSE(bingo->isPlaying());
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(BallViews, TheControllersMachineLockHoldsTheSharedLockAwareTimers) {
     int fired = 0;
     Korvane::Bingo::Common::CustomTimmerMethodsWithLock::CreaterTimmer(0.25f, [&fired] { ++fired; });

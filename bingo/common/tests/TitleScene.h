@@ -8,10 +8,12 @@
 #include "bingo/common/client/BingoConsole.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/FreeBallCancelController.h"
+#include "bingo/common/client/HeartBufferControl.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/PlayExtraBallState.h"
 #include "bingo/common/client/views/BallController.h"
+#include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/client/views/PatternFlashController.h"
 #include "bingo/common/client/views/PatternIconController.h"
 #include "bingo/common/tests/ExtraBallPolicy.h"
@@ -21,13 +23,17 @@
 #include "engine/anim/Animation.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/present/ConsolePresenter.h"
+#include "engine/render/Material.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
@@ -358,6 +364,69 @@ protected:
         Tap("PBController/GUI/Dialog/FreeBallCancelDialog/Yes");
         ASSERT_TRUE(FramesUntil([&] { return AutoPlayManager::Instance()->LeftRounds() < left; })) << shown();
         EXPECT_TRUE(AutoPlayManager::Instance()->AutoState());
+    }
+
+    // The base music plays while the game rests, rising to full a second after the rest begins,
+    // and fades out and stops once a round starts; the large cards take touches only at rest.
+    void ExpectTheBaseMusicAndCardTouchesToFollowTheRest(const std::function<std::string()>& shown = ConsoleShown) {
+        ASSERT_TRUE(OpenAtIdle(1000000)) << shown();
+        engine::AudioSource* music = Controller()->GameBgmAudio.Get();
+        ASSERT_NE(music, nullptr);
+        const auto touchable = [] {
+            int on = 0, cards = 0;
+            for (auto* card :
+                 Controller()->CardModule->template GetComponentsInChildren<Korvane::Bingo::Client::MainCardController>(
+                     true)) {
+                if (card->gameObject()->name().find("Card_L") == std::string::npos) continue;
+                ++cards;
+                if (const auto* collider = card->template GetComponent<engine::Collider>();
+                    collider && collider->enabled())
+                    ++on;
+            }
+            return cards == 0 ? -1 : on == cards ? 1 : on == 0 ? 0 : 2;
+        };
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            EXPECT_TRUE(music->isPlaying());
+            ASSERT_TRUE(FramesUntil([&] { return music->volume() >= 1; }, 40)) << music->volume();
+            EXPECT_EQ(touchable(), 1) << "every large card takes touches at rest";
+
+            Tap(kPlay);
+            ASSERT_TRUE(FramesUntil([] { return State() != GameState::Idle; })) << shown();
+            EXPECT_EQ(touchable(), 0) << "no large card takes touches in a round";
+            ASSERT_TRUE(FramesUntil([&] { return !music->isPlaying(); }, 40)) << "the music stops after its fade";
+            EXPECT_EQ(music->volume(), 0);
+            ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << shown();
+            if (State() == GameState::PlayExtraBall) {
+                EXPECT_FALSE(music->isPlaying()) << "no music while the extra balls are offered";
+                SettleOffer();
+                Tap(kEnd);
+            }
+            ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << shown();
+        }
+    }
+
+    // The heart gauge sits on the GUI, shown only where the game server plays the gauge jackpot
+    // (the local host does not); shown, it fills with the model's gauge and tints at its level.
+    void ExpectTheHeartGaugeToFollowTheGaugeJackpot(const std::function<std::string()>& shown = ConsoleShown) {
+        using Korvane::Bingo::Client::HeartBufferControl;
+        ASSERT_TRUE(OpenAtIdle(1000000)) << shown();
+        engine::GameObject* heart = Controller()->m_HeartBuffer.Get();
+        ASSERT_NE(heart, nullptr);
+        auto* gauge = heart->GetComponent<HeartBufferControl>();
+        ASSERT_NE(gauge, nullptr);
+        EXPECT_EQ(heart->transform()->parent(), Controller()->gui->transform());
+        EXPECT_FALSE(RIZori::PatternBingoModel::Current()->bIsUseZorbaneJackpot());
+        EXPECT_FALSE(heart->activeSelf()) << "no gauge jackpot, no heart";
+        heart->SetActive(true);
+        ASSERT_TRUE(FramesUntil([&] { return gauge->m_HeartFullMaterial != nullptr; }, 4));
+        EXPECT_TRUE(gauge->m_HeartFullMaterial->name.starts_with("HeartFull")) << "the heart's own material";
+        gauge->SetChangeHeartColorLimit(50);
+        for (int i = 0; i < 12; ++i) engine::Engine::Tick();
+        const auto gaugeValue = static_cast<float>(RIZori::PatternBingoModel::Current()->dCurrentGageTable());
+        EXPECT_FLOAT_EQ(gauge->CurrentBufferValue(), gaugeValue);
+        EXPECT_EQ(gauge->m_BufferText->text(), std::to_string(static_cast<int32_t>(gaugeValue)) + "%");
+        EXPECT_EQ(gauge->m_HeartFullMaterial->GetColor("_MainColor").g, gaugeValue >= 50 ? 1 : 0);
     }
 
     // The all-cards button: hidden with every card in play, shown (its clip playing the first time

@@ -36,6 +36,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::BallController, "Korvane.Bingo.Client.BallCo
         .Field("patternSounds", &C::patternSounds)
         .Field("PatternCount", &C::PatternCount)
         .Field("jackpotParticle", &C::jackpotParticle)
+        .Field("m_BingoParticle", &C::m_BingoParticle)
         .Field("requireReceiver", &C::requireReceiver)
         .Field("fullscreenAnimation", &C::fullscreenAnimation)
         .Field("freeBallAnimation", &C::freeBallAnimation)
@@ -50,6 +51,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::BallController, "Korvane.Bingo.Client.BallCo
         .Field("extraBallReadyOverDelay", &C::extraBallReadyOverDelay)
         .Field("SqueezeBonusDecorator", &C::SqueezeBonusDecorator)
         .Field("squeezeManually", &C::squeezeManually)
+        .Field("squeezeDealtBalls", &C::squeezeDealtBalls)
         .Field("squeezeFirstTimeTo", &C::squeezeFirstTimeTo)
         .Field("slowSound", &C::slowSound)
         .Field("freeBallSound", &C::freeBallSound)
@@ -163,6 +165,7 @@ BallController::BallController(const BallController& other)
       patternSounds(other.patternSounds),
       PatternCount(other.PatternCount),
       jackpotParticle(other.jackpotParticle),
+      m_BingoParticle(other.m_BingoParticle),
       requireReceiver(other.requireReceiver),
       fullscreenAnimation(other.fullscreenAnimation),
       freeBallAnimation(other.freeBallAnimation),
@@ -177,6 +180,7 @@ BallController::BallController(const BallController& other)
       extraBallReadyOverDelay(other.extraBallReadyOverDelay),
       SqueezeBonusDecorator(other.SqueezeBonusDecorator),
       squeezeManually(other.squeezeManually),
+      squeezeDealtBalls(other.squeezeDealtBalls),
       squeezeFirstTimeTo(other.squeezeFirstTimeTo),
       slowSound(other.slowSound),
       freeBallSound(other.freeBallSound),
@@ -184,7 +188,8 @@ BallController::BallController(const BallController& other)
       buyExtraBallSound(other.buyExtraBallSound),
       m_clsBlackoutJackpotBingo(other.m_clsBlackoutJackpotBingo),
       insufficientCreditClipLength(other.insufficientCreditClipLength),
-      patternSource(other.patternSource) {}
+      patternSource(other.patternSource),
+      squeezeSource(other.squeezeSource) {}
 
 // ---- lifecycle ----
 
@@ -243,8 +248,10 @@ void BallController::Start() {
         full->HandleOnSequenceComplete.Add(
             Delegate<void(const std::string&)>::Bind(this, &BallController::OnFullscreenComplete));
     DisableSqueezeBonusDecorator();
-    // The jackpot particles wait for a blackout among the dealt balls.
-    if (ParticleSystem* particles = jackpotParticle.Get()) {
+    // The jackpot particles wait for a blackout among the dealt balls, the bingo particles for one
+    // an extra ball completes.
+    for (ParticleSystem* particles : {jackpotParticle.Get(), m_BingoParticle.Get()}) {
+        if (!particles) continue;
         particles->Stop();
         particles->Clear();
     }
@@ -291,6 +298,12 @@ void BallController::ToPatterns(const char* message, const Any& value) const {
 
 void BallController::ToBall(int32_t index, const char* message, const Any& value) const {
     if (BingoBallEnter* ball = Ball(index)) ball->gameObject()->SendMessage(message, value);
+}
+
+bool BallController::Squeezed(int32_t index) const {
+    if (squeezeSource) return squeezeSource(index);
+    const PatternBingoModel* model = Model();
+    return model && model->QueryExtraSqueeze(index);
 }
 
 BingoBallEnter* BallController::Ball(int32_t index) const {
@@ -352,6 +365,7 @@ void BallController::PlayBall() {
 void BallController::ReallyPlay() {
     if (!usable_) return;
     playBallOneByOne = false;
+    m_ary_bIsShowSqueeze.fill(false);
     ToggleBigBallRednerer(true);
     SetBallCount(0);
     Reached(-1);
@@ -363,6 +377,10 @@ void BallController::Reached(int32_t index) {
     if (i < 0 || i >= totalBall_ + totalExtraBall) return;
     const bool dealt = i < totalBall_;
     if (dealt && i != _ballCount) return;
+    if (dealt && squeezeDealtBalls && !m_ary_bIsShowSqueeze[static_cast<size_t>(i)] && Squeezed(i)) {
+        squeezeShow_ = StartCoroutine(SquitBigBallBeforeReached());
+        return;
+    }
     if (_numbers[static_cast<size_t>(i)] == -1) {
         Invoke("NormalBallOver", 0.1f);
         return;
@@ -394,7 +412,27 @@ void BallController::Reached(int32_t index) {
         ToBall(i, "SetSpeed", Any(index >= 19 && index <= 28 ? speed : 1.0f));
         ToBall(i, "Play", Any(false));
     }
+    m_bIsSqueezeInNormalBalling = false;
     if (dealt) ChangeBigBallSpriteByNumber(data.number);
+}
+
+// The squeezed ball's number waits on the big ball, brought to the front, while its clip runs.
+engine::Coroutine BallController::SquitBigBallBeforeReached() {
+    m_bIsSqueezeInNormalBalling = true;
+    const int32_t i = _ballCount;
+    m_ary_bIsShowSqueeze[static_cast<size_t>(i)] = true;
+    float length = 0;
+    if (Animation* ball = bigBall.Get()) {
+        Transform* at = ball->transform();
+        const Vector3 position = at->position();
+        at->SetPosition({position.x, position.y, 40});
+        ChangeBigBallSpriteByNumber(_numbers[static_cast<size_t>(i)]);
+        if (ball->isPlaying()) ball->Stop();
+        ball->Play();
+        length = ball->clip ? ball->clip->length : 0;
+    }
+    co_yield engine::WaitForSeconds(length);
+    Reached(_ballCount - 1);
 }
 
 void BallController::NormalBallOver() {
@@ -450,6 +488,8 @@ void BallController::PlayPatternSFX() {
             if (Renderer* r = mask ? mask->gameObject()->GetComponent<Renderer>() : nullptr)
                 r->SetEnabled(model && model->iCardCount() > 4);
         }
+    } else if (pattern == blackout) {
+        if (ParticleSystem* particles = m_BingoParticle.Get()) particles->Play();
     }
     const std::shared_ptr<AudioClip>& sound = slot < patternSounds.size() ? patternSounds[slot] : nullptr;
     if (!sound) {
@@ -478,7 +518,8 @@ void BallController::IgnoreSFX() {
         ClaimTheUnannounced();
         WaitAndSetExtraBallDataPart3();
     }
-    if (ParticleSystem* particles = jackpotParticle.Get(); particles && particles->isPlaying()) particles->Stop();
+    for (ParticleSystem* particles : {jackpotParticle.Get(), m_BingoParticle.Get()})
+        if (particles && particles->isPlaying()) particles->Stop();
 }
 
 void BallController::ClaimTheUnannounced() {
@@ -495,7 +536,8 @@ void BallController::ClaimTheUnannounced() {
 void BallController::TogglePlayBallOneByOne() {
     if (_ballCount > 29) return;
     playBallOneByOne = !playBallOneByOne;
-    if (!playBallOneByOne && !IsInvoking("PlayPatternSFX") && !(audio() && audio()->isPlaying()))
+    if (!playBallOneByOne && !m_bIsSqueezeInNormalBalling && !IsInvoking("PlayPatternSFX") &&
+        !(audio() && audio()->isPlaying()))
         Reached(_ballCount - 1);
 }
 
@@ -523,6 +565,9 @@ void BallController::BallStandBy() {
     if (!usable_) return;
     // Nothing of the last round may still be pending when the next one starts.
     CancelInvoke();
+    StopCoroutine(squeezeShow_);
+    squeezeShow_ = {};
+    m_bIsSqueezeInNormalBalling = false;
     audio()->Stop();
     SetBallCount(0);
     EnableExtraballBlocker();
@@ -571,15 +616,18 @@ void BallController::HideSequenceObjects() {
 }
 
 void BallController::OnMachineLock(bool locked) {
-    ParticleSystem* particles = jackpotParticle.Get();
-    if (!particles) return;
-    if (locked && particles->isPlaying()) {
-        particles->Pause();
-        m_bIsParticlePause = true;
-    } else if (!locked && m_bIsParticlePause) {
-        particles->Play();
-        m_bIsParticlePause = false;
-    }
+    const auto hold = [locked](ParticleSystem* particles, bool& paused) {
+        if (!particles) return;
+        if (locked && particles->isPlaying()) {
+            particles->Pause();
+            paused = true;
+        } else if (!locked && paused) {
+            particles->Play();
+            paused = false;
+        }
+    };
+    hold(jackpotParticle.Get(), m_bIsParticlePause);
+    hold(m_BingoParticle.Get(), m_bISBingoParticlePause);
 }
 
 // ---- extra balls ----

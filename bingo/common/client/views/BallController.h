@@ -33,6 +33,8 @@ class BallController : public engine::Behaviour, public IBallController {
 public:
     // Fills the patterns ball `index` completes, in announcement order. Unset, the model answers.
     using PatternSource = std::function<void(int32_t index, std::vector<int32_t>& patterns)>;
+    // Whether dealt ball `index` is squeezed. Unset, the model answers.
+    using SqueezeSource = std::function<bool(int32_t index)>;
 
     int32_t totalBall_ = 30;
     int32_t totalExtraBall = 12;
@@ -48,6 +50,8 @@ public:
     // The title's patterns: patternSounds holds one sound for each, then the jackpot's.
     int32_t PatternCount = 16;
     engine::Ref<engine::ParticleSystem> jackpotParticle;
+    // The bingo effect: a blackout that an extra ball completes, where no jackpot is paid.
+    engine::Ref<engine::ParticleSystem> m_BingoParticle;
     // Whether a message to the card module or the pattern panel without receiver is an error.
     bool requireReceiver = false;
     engine::Ref<SequenceController> fullscreenAnimation, freeBallAnimation, showWildBallAnimation,
@@ -60,6 +64,9 @@ public:
     float extraBallReadyOverDelay = 0.5f;
     engine::Ref<engine::Animation> SqueezeBonusDecorator;
     bool squeezeManually = false;
+    // A dealt ball the model squeezes is first shown on the big ball, its squeeze clip run, before
+    // it rolls in (the bingo Fennick's tray).
+    bool squeezeDealtBalls = false;
     float squeezeFirstTimeTo = 0.5f;
     std::shared_ptr<engine::AudioClip> slowSound, freeBallSound, wildBallSound, buyExtraBallSound;
     // The blackout-jackpot show; found beside the ball set under the jackpot meters when unset.
@@ -82,6 +89,7 @@ public:
     std::array<engine::Ref<SequenceController>, 4> m_ary_stAnimations;
     float m_fSqueezeLength = 0;
     bool m_bIsParticlePause = false;
+    bool m_bISBingoParticlePause = false;
     bool IsPlayWild = false;
     bool m_bSetWildBall = false;
     int32_t m_iLastIndex = -1;
@@ -89,7 +97,11 @@ public:
     bool m_bHasBeenTriggerSqueeze = false;
     float m_fSqueezeTime = 0;
     bool m_bSqueezing = false;
+    // Which dealt balls had their squeeze shown this round.
+    std::array<bool, 30> m_ary_bIsShowSqueeze{};
+    bool m_bIsSqueezeInNormalBalling = false;
     PatternSource patternSource;
+    SqueezeSource squeezeSource;
 
     BallController() = default;
     BallController(const BallController& other);
@@ -114,6 +126,7 @@ public:
     const std::vector<int32_t>& numbers() const { return _numbers; }
     void SetBallCount(int32_t value);
     bool bIsTurbo() const { return m_bTurbo; }
+    bool bIsSqueezeInNormalBalling() const { return m_bIsSqueezeInNormalBalling; }
     // False when the scene lacks a part the ball set needs; it then does nothing.
     bool usable() const { return usable_; }
     const std::string& bigBallSpriteName() const;
@@ -199,6 +212,8 @@ protected:
     float PatternSoundLength(int32_t pattern, bool blackoutJackpot) const;
     void ShowBigBall(bool on);
     void SqueezeHint(bool enableSound);
+    engine::Coroutine SquitBigBallBeforeReached();
+    bool Squeezed(int32_t index) const;
     // A title's own squeeze show hooks in here.
     virtual void StartManualSqueeze(const BallEnterData& data);
     virtual void EndManualSqueeze(float wait);
@@ -206,6 +221,7 @@ protected:
     engine::AudioSource* audio() const { return audio_.Get(); }
 
     bool usable_ = false;
+    engine::CoroutineHandle squeezeShow_;
 
 private:
     engine::Ref<engine::AudioSource> audio_;

@@ -34,6 +34,8 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardCellController, "Korvane.Bingo.Client.Ca
         .Method("hpi", &C::hpi)
         .Method("ShiftHitPossibleTime", &C::ShiftHitPossibleTime)
         .Method("ShiftHitSqueezePossibleTime", &C::ShiftHitSqueezePossibleTime)
+        .Method("StopBinkAnimation", &C::StopBinkAnimation)
+        .Method("StartBinkAnimation", &C::StartBinkAnimation)
         .Method("OnMouseUpAsButton", &C::OnMouseUpAsButton);
 }
 
@@ -142,11 +144,15 @@ void CardCellController::SetState(CellState state) {
     CancelInvoke("ShiftHitSqueezePossibleTime");
     switch (state) {
         case CellState::None:
+            m_bIsPlayHitSqueezePossible = false;
             m_iPossibleValue = 0;
             PlayClip("CellIdle");
             break;
         case CellState::HitNumber: PlayClip("CellHitNumber"); break;
-        case CellState::HitPattern: PlayClip(m_bIsBlinkHitPattern ? "CellHitPatternX3" : "CellHitPatternIdle"); break;
+        case CellState::HitPattern:
+            if (!m_bIsBlinkHitPattern) m_bIsPlayHitSqueezePossible = false;
+            PlayClip(m_bIsBlinkHitPattern ? "CellHitPatternX3" : "CellHitPatternIdle");
+            break;
         case CellState::HitPossible:
             PlayClip(PossibleClip());
             Invoke("ShiftHitPossibleTime", 0.1f);
@@ -192,6 +198,22 @@ void CardCellController::SetbIsBlinkHitPattern(bool value) {
 }
 
 void CardCellController::hpi() { PlayClip("CellHitPatternIdle"); }
+
+void CardCellController::StopBinkAnimation(bool r_bIsMainCard) {
+    engine::Animation* clips = animation_.Get();
+    if (!clips || !clips->IsPlaying("CellHitBingoPossible")) return;
+    PBDebug::LogF("iCardID {0} iCardNumber {1} StopCellHitBingoPossible", iCardID, iCellNumber);
+    m_bIsPlayHitSqueezePossible = true;
+    clips->Stop("CellHitBingoPossible");
+    if (engine::AnimationState* state = clips->GetState("CellHitBingoPossible")) state->time = 0;
+    clips->Sample();
+    const char* cover = r_bIsMainCard ? "Card_L_CoverYellow" : "Card_S_CoverYellow";
+    if (sprite_ != cover) ChangeSprite(cover);
+}
+
+void CardCellController::StartBinkAnimation() {
+    if (animation_ && !PBController::MachineLock() && m_bIsPlayHitSqueezePossible) PlayClip("CellHitBingoPossible");
+}
 
 void CardCellController::SetNumberFont(const std::shared_ptr<engine::Material>& font) {
     numberFont_ = font;

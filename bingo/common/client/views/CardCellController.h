@@ -52,6 +52,11 @@ public:
     void ResetAnimTime();
     void ShiftHitPossibleTime();
     void ShiftHitSqueezePossibleTime();
+    // The squeeze-possible blink halts, the cell covered yellow, while its card presents a win,
+    // and starts again afterwards.
+    void StopBinkAnimation(bool r_bIsMainCard);
+    void StartBinkAnimation();
+    bool bIsPlayHitSqueezePossible() const { return m_bIsPlayHitSqueezePossible; }
 
     // The player released a touch over the cell.
     void OnMouseUpAsButton();
@@ -92,6 +97,7 @@ private:
     CellState m_enumState = CellState::None;
     int32_t m_iPossibleValue = 0;
     bool m_bIsBlinkHitPattern = false;
+    bool m_bIsPlayHitSqueezePossible = false;
     bool m_bLock = false;
     std::string sprite_;
     std::shared_ptr<engine::Sprite> ownSprite_;

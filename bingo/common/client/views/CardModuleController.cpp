@@ -593,6 +593,7 @@ void CardModuleController::ReadyOver(int32_t iBallIdx) {
         SendToRoot("UpdateToCurrentCardWon");
     }
     LightWonIcons(iBallIdx);
+    if (m_cPatterns) m_cPatterns->ToggleByShinging();
     TryToPlayOneToBingo(iBallIdx);
     SendToRoot("ReadyOver", engine::Any(iBallIdx));
 }

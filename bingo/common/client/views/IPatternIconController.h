@@ -13,6 +13,8 @@ public:
     virtual void RecoverData(int32_t iBallCount, bool bIsGameEnd) = 0;
     // Lights the icon of one pattern id the shown ball won.
     virtual void Toggle(int32_t) {}
+    // Lights again every pattern lit since the last full stand-by.
+    virtual void ToggleByShinging() {}
     // The percentage bonus shown on the win; 0 when none.
     virtual int32_t percent() const { return 0; }
 };

@@ -148,6 +148,7 @@ void MainCardController::SyncToMainCardByID(int32_t id) {
 void MainCardController::Clean() {
     for (auto& cell : m_ary_cCellController)
         if (cell) cell->SetState(CellState::None);
+    m_ary_bIsPlayingCellSqueezePossible.fill(false);
     StandBy();
     if (PBController::iCurrentState() != GameState::WaitingForChooseWildBall) candidateNumber_ = 0;
     if (iCardType == CardType::FourCard) {
@@ -174,6 +175,10 @@ void MainCardController::ShowScenario(int32_t iSeq) {
     const PBCard* card = CardData();
     if (!model || !card || iSeq < 0 || iSeq >= PBCard::kBalls) return;
     ShowCellsAt(*card, iSeq, model->iBet());
+    for (size_t i = 0; i < m_ary_bIsPlayingCellSqueezePossible.size(); ++i)
+        if (const CardCellController* cell = m_ary_cCellController[i].Get();
+            cell && cell->state() == CellState::HitSqueezePossible)
+            m_ary_bIsPlayingCellSqueezePossible[i] = true;
     const auto seq = static_cast<size_t>(iSeq);
     engine::GameObject* lines = PatternLines.Get();
     auto showLine = [lines](int32_t id) {
@@ -345,6 +350,7 @@ void MainCardController::ShowPattern(int32_t iSeq) {
     PatternBingoModel* model = Model();
     const PBCard* card = CardData();
     if (!model || !card || iSeq < 0 || iSeq >= PBCard::kBalls || card->ID() < 0) return;
+    StopBilkAnimation();
     const auto id = static_cast<size_t>(card->ID());
     if (m_ary_bIsPlayPatternRecord.size() <= id) m_ary_bIsPlayPatternRecord.resize(id + 1, 0);
     uint32_t& played = m_ary_bIsPlayPatternRecord[id];
@@ -361,10 +367,23 @@ void MainCardController::ShowPattern(int32_t iSeq) {
 
 void MainCardController::Init() { m_ary_bIsPlayPatternRecord.clear(); }
 
+void MainCardController::StartBilkAnimation() {
+    for (size_t i = 0; i < m_ary_bIsPlayingCellSqueezePossible.size(); ++i)
+        if (CardCellController* cell = m_ary_cCellController[i].Get(); cell && m_ary_bIsPlayingCellSqueezePossible[i])
+            cell->StartBinkAnimation();
+}
+
+void MainCardController::StopBilkAnimation() {
+    for (size_t i = 0; i < m_ary_bIsPlayingCellSqueezePossible.size(); ++i)
+        if (CardCellController* cell = m_ary_cCellController[i].Get(); cell && m_ary_bIsPlayingCellSqueezePossible[i])
+            cell->StopBinkAnimation(true);
+}
+
 void MainCardController::StopBingoAnimation(int32_t iBallIdx) {
     if (m_bIsPlayDoubleLienAnim)
         if (engine::GameObject* lines = m_DoubleController.Get())
             lines->SendMessage("StopAnim", engine::SendMessageOptions::DontRequireReceiver);
+    StartBilkAnimation();
     if (iCardType != CardType::FourCard || !m_bBingo) return;
     ShowBingoCover();
     PatternBingoModel* model = Model();

@@ -62,6 +62,10 @@ public:
     void BeginShowBonusEffect();
     void CancelBonusEffect();
     void StopBingoAnimation(int32_t iBallIdx);
+    // The cells showing the squeeze-possible blink, by cell.
+    std::array<bool, 15> m_ary_bIsPlayingCellSqueezePossible{};
+    void StartBilkAnimation();
+    void StopBilkAnimation();
     // Presents the two-line patterns completed at ball iSeq, each once a round and card.
     void ShowPattern(int32_t iSeq);
     // Forgets which two-line patterns were presented.

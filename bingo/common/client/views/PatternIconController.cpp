@@ -12,6 +12,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/NetFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace engine;
@@ -142,8 +143,11 @@ void PatternIconController::SetSpecialPrice() {
 void PatternIconController::Toggle(const std::vector<int32_t>& patternIDs) {
     for (const auto& flash : flashPictures)
         if (PatternFlashController* picture = flash.Get()) picture->TriggerPatter(patternIDs);
-    for (int32_t id : patternIDs)
+    for (int32_t id : patternIDs) {
+        if (std::find(m_ShineingPattern.begin(), m_ShineingPattern.end(), id) == m_ShineingPattern.end())
+            m_ShineingPattern.push_back(id);
         if (id >= 0 && id < 32) flags |= 1u << id;
+    }
     for (size_t p = 0; p < lights.size() && p < 32; ++p) {
         Renderer* light = lights[p].Get();
         if (!light || (flags >> p & 1u) == 0) continue;
@@ -153,8 +157,19 @@ void PatternIconController::Toggle(const std::vector<int32_t>& patternIDs) {
     }
 }
 
+// Only the lights start again: the level indicator, the golden show-up, the flash pictures and
+// the gauge keep the round's state.
+void PatternIconController::ToggleByShinging() {
+    flags = 0;
+    for (const auto& light : lights)
+        if (Renderer* renderer = light.Get()) Off(renderer);
+    const std::vector<int32_t> lit = m_ShineingPattern;
+    for (int32_t id : lit) Toggle(id);
+}
+
 void PatternIconController::PlainStandBy() {
     flags = 0;
+    m_ShineingPattern.clear();
     for (const auto& flash : flashPictures)
         if (PatternFlashController* picture = flash.Get()) picture->Init();
     for (const auto& light : lights)

@@ -41,6 +41,8 @@ public:
     bool shouldPlayGoldenWinShowUp = false;
     bool blink = false;
     int32_t ballCount = 0;
+    // The pattern ids lit since the last full stand-by, in the order first lit.
+    std::vector<int32_t> m_ShineingPattern;
 
     PatternIconController() = default;
     PatternIconController(const PatternIconController& other) = default;
@@ -66,6 +68,7 @@ public:
     // Lights the patterns one of the cards has won.
     void Toggle(const std::vector<int32_t>& patternIDs);
     void Toggle(int32_t patternID) override { Toggle(std::vector<int32_t>{patternID}); }
+    void ToggleByShinging() override;
     bool IsLit(int32_t patternID) const { return patternID >= 0 && patternID < 32 && (flags >> patternID & 1u) != 0; }
     void StateEnter(int32_t) {}
     void StateExit(int32_t) {}

@@ -9,12 +9,17 @@
 #include "bingo/common/client/JavascriptClient.h"
 #include "bingo/common/client/MainClient.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/CardCellController.h"
+#include "bingo/common/client/views/DoubleLineController.h"
+#include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/FrameController.h"
+#include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/tests/CreditCountUp.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/TitleScene.h"
 #include "bingo/fennick/client/DancerConsole.h"
 #include "bingo/fennick/client/views/BackgroundController.h"
+#include "bingo/fennick/client/views/ChangeBaseGameScript.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
 #include "core/EventManager.h"
@@ -25,6 +30,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/present/ConsolePresenter.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 
 #include <gtest/gtest.h>
@@ -299,4 +305,144 @@ TEST_F(FennickScene, TheAllCardsButtonShowsWhileFewerThanFourCardsPlayUntilAGame
 
 TEST_F(FennickScene, ThePatternFlashStepsThroughItsPatternsAndMarksTheOnesTheRoundLit) {
     ExpectThePatternFlashToMarkTheLitPatterns(Shown);
+}
+
+TEST_F(FennickScene, TheBaseMusicPlaysAndTheCardsTakeTouchesOnlyAtRest) {
+    ExpectTheBaseMusicAndCardTouchesToFollowTheRest(Shown);
+}
+
+// The pattern panel remembers the patterns lit since its last full stand-by: relighting puts
+// exactly those back, in a round that has them lit as they are; the next round's stand-by forgets
+// them.
+TEST_F(FennickScene, ThePatternPanelRelightsThePatternsLitSinceItsLastStandBy) {
+    Open(1000000);
+    auto* icons = engine::Object::FindObjectOfType<Duradez888IconController>();
+    ASSERT_NE(icons, nullptr);
+    const auto lit = [&] {
+        std::vector<int32_t> on;
+        for (int32_t id = 0; id < static_cast<int32_t>(icons->lights.size()); ++id)
+            if (icons->IsLit(id)) on.push_back(id);
+        return on;
+    };
+    icons->StandBy();
+    icons->Toggle({5, 2});
+    icons->Toggle(2);
+    icons->Toggle(7);
+    EXPECT_EQ(icons->m_ShineingPattern, (std::vector<int32_t>{5, 2, 7}));
+    icons->flags = 0;
+    for (const auto& light : icons->lights) light->SetEnabled(false);
+    icons->ToggleByShinging();
+    EXPECT_EQ(lit(), (std::vector<int32_t>{2, 5, 7}));
+    for (int32_t id : {2, 5, 7}) EXPECT_EQ(icons->lights[static_cast<size_t>(id)]->gameObject()->name(), "Backlight");
+    icons->StandBy();
+    icons->ToggleByShinging();
+    EXPECT_TRUE(lit().empty());
+
+    // A round relights after every settled ball: what is lit is what the round has lit.
+    for (int round = 0; round < 3; ++round) {
+        Tap(kPlay);
+        ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
+        std::vector<int32_t> remembered = icons->m_ShineingPattern;
+        std::sort(remembered.begin(), remembered.end());
+        EXPECT_EQ(lit(), remembered) << "round " << round;
+        if (State() == GameState::PlayExtraBall) {
+            SettleOffer();
+            Tap(kEnd);
+        }
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    }
+}
+
+// Each large card draws a two-line pattern with two of its three strokes, one mirrored.
+TEST_F(FennickScene, EachLargeCardDrawsATwoLinePatternWithTwoStrokesOneMirrored) {
+    using Korvane::Bingo::Client::DoubleLineController;
+    Open(1000000);
+    ASSERT_EQ(engine::Object::FindObjectsOfType<DoubleLineController>().size(), 4u) << "one on each large card";
+    auto* strokes = engine::Object::FindObjectOfType<DoubleLineController>();
+    const auto mirrored = [](const engine::Ref<engine::GameObject>& line) {
+        return line->transform()->localScale().x < 0;
+    };
+    struct Case {
+        int32_t pattern;  // BottomTwoLine 12, TopTwoLine 13, RailTwoLine 14
+        const char* rows;
+        int mirroredLine;
+    };
+    for (const Case& c :
+         {Case{13, "top and centre", 1}, Case{12, "centre and bottom", 2}, Case{14, "top and bottom", 2}}) {
+        strokes->ShowPattern(c.pattern);
+        EXPECT_EQ(strokes->Describe(), c.rows) << c.pattern;
+        EXPECT_EQ(mirrored(strokes->SmallLine_1), c.mirroredLine == 1) << c.pattern;
+        EXPECT_EQ(mirrored(strokes->SmallLine_2), c.mirroredLine == 2) << c.pattern;
+    }
+    strokes->StopAnim();
+    strokes->ShowPattern(11);
+    EXPECT_EQ(strokes->Describe(), "") << "AntiTower has no strokes";
+
+    // Each card draws on its own strokes (the shared card flow draws them as a win is presented).
+    for (auto* card : Controller()->CardModule->GetComponentsInChildren<MainCardController>()) {
+        ASSERT_TRUE(card->m_DoubleController) << card->gameObject()->name();
+        EXPECT_EQ(card->m_DoubleController->transform()->parent(), card->transform());
+    }
+}
+
+TEST_F(FennickScene, TheHeartGaugeShowsOnlyWithTheGaugeJackpotAndFillsWithTheModelsGauge) {
+    ExpectTheHeartGaugeToFollowTheGaugeJackpot(Shown);
+}
+
+// The picture swap behind the dancer: the black cover comes down, the big-win picture replaces
+// the base one, and two seconds later the cover lifts; a swap to the picture shown does nothing.
+TEST_F(FennickScene, ThePictureSwapChangesPicturesBehindTheBlackCover) {
+    using Korvane::Bingo::Fennick::ChangeBaseGameScript;
+    Open(1000);
+    auto* swap = engine::Object::FindObjectOfType<ChangeBaseGameScript>();
+    ASSERT_NE(swap, nullptr);
+    auto* cover = swap->m_ForceBlack.Get();
+    ASSERT_NE(cover, nullptr);
+    const auto shown = [](const engine::Ref<engine::GameObject>& picture) {
+        return picture->GetComponent<engine::Renderer>()->enabled();
+    };
+    swap->ChangeScence(ChangeBaseGameScript::GameScence::BigWinGameScenceChangeToBaseGame);
+    EXPECT_FALSE(swap->m_bIsNeedChangeScence) << "the picture shown already";
+    EXPECT_FALSE(cover->enabled());
+
+    swap->ChangeScence(ChangeBaseGameScript::GameScence::BaseGameScneceChangeToBigWin);
+    EXPECT_TRUE(swap->m_bIsNeedChangeScence);
+    EXPECT_TRUE(cover->enabled()) << "the cover comes down";
+    ASSERT_TRUE(FramesUntil([&] { return !cover->enabled(); }, 8));
+    EXPECT_TRUE(shown(swap->m_BigWinScence));
+    EXPECT_FALSE(shown(swap->m_BaseGameScence));
+    EXPECT_TRUE(swap->m_bIsNeedChangeScence) << "the cover stays down a while";
+    engine::Engine::RunFor(ChangeBaseGameScript::kCoverSeconds + 0.25);
+    EXPECT_FALSE(swap->m_bIsNeedChangeScence);
+    EXPECT_TRUE(cover->m_IsRevert()) << "the cover lifts";
+    ASSERT_TRUE(FramesUntil([&] { return !cover->enabled(); }, 8));
+    EXPECT_TRUE(shown(swap->m_BigWinScence)) << "lifting it swaps nothing";
+}
+
+// A squeeze-possible cell halts its blink under a yellow cover while its card presents a win, and
+// blinks again afterwards, unless the machine is locked; a cleaned card forgets its blinking cells.
+TEST_F(FennickScene, ASqueezePossibleCellHaltsItsBlinkWhileItsCardPresentsAWin) {
+    Open(1000);
+    auto* card = engine::Object::FindObjectOfType<MainCardController>();
+    ASSERT_NE(card, nullptr);
+    CardCellController* cell = card->Cell(4);
+    ASSERT_NE(cell, nullptr);
+    cell->SetState(CellState::HitSqueezePossible);
+    card->m_ary_bIsPlayingCellSqueezePossible[4] = true;
+    ASSERT_EQ(cell->playingClip(), "CellHitBingoPossible");
+
+    card->StopBilkAnimation();
+    EXPECT_NE(cell->playingClip(), "CellHitBingoPossible");
+    EXPECT_EQ(cell->spriteName(), "Card_L_CoverYellow");
+    EXPECT_TRUE(cell->bIsPlayHitSqueezePossible());
+    PBController::SetMachineLock(true);
+    card->StartBilkAnimation();
+    EXPECT_NE(cell->playingClip(), "CellHitBingoPossible") << "no blink under the machine lock";
+    PBController::SetMachineLock(false);
+    card->StopBingoAnimation(12);
+    EXPECT_EQ(cell->playingClip(), "CellHitBingoPossible") << "the presentation's end restarts it";
+
+    card->Clean();
+    EXPECT_FALSE(cell->bIsPlayHitSqueezePossible());
+    for (bool flagged : card->m_ary_bIsPlayingCellSqueezePossible) EXPECT_FALSE(flagged);
 }

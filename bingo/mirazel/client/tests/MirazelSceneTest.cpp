@@ -23,6 +23,7 @@
 #include "bingo/common/tests/TitleScene.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
+#include "bingo/mirazel/client/views/MirazelDollController.h"
 #include "bingo/mirazel/model/PatternBingoManager.h"
 #include "bingo/mirazel/server/Mirazel.h"
 #include "engine/input/Input.h"
@@ -518,4 +519,19 @@ TEST_F(MirazelScene, ADealtTwoLineWinDrawsItsStrokesWhileItIsPresented) {
     ASSERT_FALSE(drawn.empty()) << "no round's dealt balls won a two-line pattern";
     for (const DoubleLineController* strokes : engine::Object::FindObjectsOfType<DoubleLineController>())
         EXPECT_EQ(strokes->Describe(), "") << "the presentation ended";
+}
+
+TEST_F(MirazelScene, TheBaseMusicPlaysAndTheCardsTakeTouchesOnlyAtRest) {
+    ExpectTheBaseMusicAndCardTouchesToFollowTheRest(Shown);
+}
+
+TEST_F(MirazelScene, TheHeartGaugeShowsOnlyWithTheGaugeJackpotAndFillsWithTheModelsGauge) {
+    ExpectTheHeartGaugeToFollowTheGaugeJackpot(Shown);
+}
+
+TEST_F(MirazelScene, TheDollKeepsItsPlaceInTheScene) {
+    Open(1000);
+    const auto* doll = engine::Object::FindObjectOfType<Korvane::Bingo::Mirazel::MirazelDollController>();
+    ASSERT_NE(doll, nullptr);
+    EXPECT_EQ(doll->transform()->parent(), Controller()->transform());
 }
