@@ -38,7 +38,7 @@ TEST_F(HangingBehaviorTest, UnderAutoPlayOrAReplayTheScreenContinuesAfterItsDela
         bool autoPlay, replay, replayToo;
         float delay;  // seconds until it continues; 0: never
     } cases[] = {
-        {"auto play", true, false, false, 10},     {"auto play during a replay", true, true, true, 10},
+        {"auto play", true, false, false, 10},           {"auto play during a replay", true, true, true, 10},
         {"a replay it serves", false, true, true, 2.5f}, {"a replay it does not serve", false, true, false, 0},
         {"the player plays", false, false, true, 0},
     };
