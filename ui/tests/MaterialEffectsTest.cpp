@@ -1,18 +1,25 @@
+#include "ui/effects/GraphicOfLSM.h"
 #include "ui/effects/InvertMask.h"
 #include "ui/effects/LightSweep.h"
 #include "ui/effects/LightSweepManager.h"
 #include "ui/effects/MaterialOffSetLoopView.h"
 #include "ui/effects/MaterialSevice.h"
+#include "ui/effects/ParticleSystemOfLSM.h"
 #include "ui/effects/PuzzleShaderSetter.h"
+#include "ui/effects/RendererOfLSM.h"
 #include "ui/effects/SliderLight.h"
+#include "ui/effects/TMPOfLSM.h"
 #include "ui/effects/UguiFx.h"
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/tests/UiTestSupport.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -139,6 +146,53 @@ TEST_F(MaterialEffectsTest, SweepsWriteOnlyTheirSharedCopy) {
     EXPECT_GT(shared->GetFloat("_LightSweepUVX"), 0);
     EXPECT_FLOAT_EQ(shared->GetFloat("_LightSweepUVY2"), 0);
     EXPECT_FLOAT_EQ(source->GetFloat("_LightSweepUVX"), 0);
+}
+
+// Each swapper puts the shared copy on its sibling when the object starts and then leaves.
+template <class Swapper, class Sibling>
+void AddSwapped(GameObject* object, const std::shared_ptr<Material>& material) {
+    auto* sibling = object->AddComponent<Sibling>();
+    if constexpr (std::is_base_of_v<Graphic, Sibling>)
+        sibling->SetMaterial(material);
+    else
+        sibling->SetSharedMaterial(material);
+    object->AddComponent<Swapper>();
+}
+
+TEST_F(MaterialEffectsTest, SwappersPutTheSweepsSharedCopyOnTheirSiblingOnce) {
+    using namespace Game::LightSweep;
+    auto source = std::make_shared<Material>(Shader::Find("Sweep"));
+    source->name = "Silver";
+    GameObject* root = GameObject::Create("Sweeps");
+    root->SetActive(false);
+    auto* manager = root->AddComponent<LightSweepManager>();
+    root->AddComponent<LightSweepComponent>()->_material = source;
+    root->SetActive(true);
+    const std::shared_ptr<Material> shared = manager->GetSharedMaterial(source);
+
+    struct Case {
+        const char* name;
+        void (*add)(GameObject*, const std::shared_ptr<Material>&);
+    } cases[] = {
+        {"graphic", &AddSwapped<GraphicOfLSM, Image>},
+        {"label", &AddSwapped<TMPOfLSM, Text>},
+        {"renderer", &AddSwapped<RendererOfLSM, SpriteRenderer>},
+        {"particles", &AddSwapped<ParticleSystemOfLSM, ParticleSystemRenderer>},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* object = GameObject::Create(c.name);
+        c.add(object, source);
+        const size_t withSwapper = object->GetComponents<Component>().size();
+        Engine::RunFrames(2);
+        std::shared_ptr<Material> drawn;
+        if (auto* graphic = object->GetComponent<Graphic>()) drawn = graphic->material();
+        if (auto* renderer = object->GetComponent<Renderer>()) drawn = renderer->sharedMaterial();
+        EXPECT_EQ(drawn, shared);
+        EXPECT_EQ(object->GetComponents<Component>().size(), withSwapper - 1) << "the swapper is gone";
+        Object::DestroyImmediate(object);
+    }
+    Object::DestroyImmediate(root);
 }
 
 }  // namespace

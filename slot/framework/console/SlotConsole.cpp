@@ -41,6 +41,7 @@
 #include "slot/framework/ui/IConsoleEarlierWins.h"
 #include "slot/framework/ui/IConsoleLines.h"
 #include "slot/framework/ui/IConsoleWinRow.h"
+#include "slot/framework/ui/LobbyButtonView.h"
 #include "slot/framework/win/BigWinPanelView.h"
 #include "slot/framework/win/HitView.h"
 #include "slot/framework/winmodel/WinProxy.h"
@@ -406,6 +407,13 @@ std::optional<std::string> GameOwnWinWords(const WinInfo& win, const SpinProxy& 
     return std::nullopt;
 }
 
+// Whether the lobby menu is unfolded; its item buttons list themselves as buttons while it is.
+void LobbyMenuLine(std::vector<std::string>& lines) {
+    if (const LobbyButtonView* menu = engine::Object::FindObjectOfType<LobbyButtonView>();
+        menu && menu->isActiveAndEnabled())
+        lines.push_back(std::string("lobby menu: ") + (menu->isShow ? "open" : "closed"));
+}
+
 void ButtonLines(std::vector<std::string>& lines) {
     for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>()) {
         if (!button->isActiveAndEnabled() || button->gameObject()->scene().name() != SlotAgent::ENTRY_SCENE) continue;
@@ -454,6 +462,7 @@ std::vector<std::string> SlotConsole::Lines() {
     AutoPlayLines(lines);
     HelpLines(lines);
     GameOwnLines(lines);
+    LobbyMenuLine(lines);
     ButtonLines(lines);
     return lines;
 }

@@ -23,10 +23,11 @@ std::optional<Record> ReadExtendRecord(const lobbyrecord::Json& extend, std::str
             error = "is missing";
             return std::nullopt;
         }
+        // get_to, not from_json: a list of records (a game's mixed groups) reads as well.
         if (extend.is_string())
-            from_json(ParseExtendText(extend.get_ref<const std::string&>()), record);
+            ParseExtendText(extend.get_ref<const std::string&>()).get_to(record);
         else
-            from_json(extend, record);
+            extend.get_to(record);
     } catch (const std::exception& e) {
         error = "cannot be read (" + std::string(e.what()) + ")";
         return std::nullopt;

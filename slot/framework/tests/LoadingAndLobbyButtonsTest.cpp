@@ -216,6 +216,7 @@ TEST_F(LobbyButtonTest, EachButtonSendsItsEventToTheLobbyAndAnItemPressFoldsTheM
     } cases[] = {
         {&LobbyButtonView::OnTaskClicked, "ToLobby.ON_TASK_CLICK"},
         {&LobbyButtonView::OnBagClicked, "ToLobby.ON_BAG_CLICK"},
+        {&LobbyButtonView::OnHelpClicked, "HelpEvent.REQUEST_HELP_OPEN"},
         {&LobbyButtonView::OnCardUseClicked, "ToLobby.ON_CARD_CLICK"},
         {&LobbyButtonView::OnRankClicked, "ToLobby.ON_RANK_CLICK"},
     };
@@ -260,6 +261,13 @@ TEST_F(LobbyButtonTest, TheLobbySwitchesTheItemCardButtonAndTheCaptionShowsTheMa
         EXPECT_EQ(view->machineNumberGroup->activeSelf(), c.shown);
         EXPECT_EQ(view->machineNumberText->text(), c.text);
     }
+}
+
+TEST_F(LobbyButtonTest, TheCaptionShowsTheMachineTheLobbyHandedOver) {
+    Shared<SlotAgentProxy>()->LobbyToGameData().machineInfo.emplace().MachineNumber = 7;
+    MakeView();
+    EXPECT_TRUE(view->machineNumberGroup->activeSelf());
+    EXPECT_EQ(view->machineNumberText->text(), "Machine No.007");
 }
 
 TEST_F(LobbyButtonTest, DuringAReplayTheMenuCannotBeOpened) {

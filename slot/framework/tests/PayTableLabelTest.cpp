@@ -120,6 +120,24 @@ TEST_F(PayTableLabelTest, ACountLabelListsItsGroupsCountsFromTheInitReplyAtTheTo
     EXPECT_EQ(Shown(label), "") << "a group the table does not have pays nothing";
 }
 
+TEST_F(PayTableLabelTest, AMixLabelListsItsGroupsPaysFromTheInitReplyAtTheBet) {
+    // The reply sends its mixed groups as JSON text; group 1 is any three of symbols 2, 3 and 4.
+    init->entity->executeSetting->baseGameSetting->mixGroupSetting = nlohmann::ordered_json(
+        R"([{"count": 5, "symbol": [0, 1], "payTable": [0, 0, 8, 16, 40]},
+            {"count": 3, "symbol": [2, 3, 4], "payTable": [0, 0, 4]}])");
+    auto* label = Make<HelpPayTableHandlerForText>(GameType::Mix, 1);
+    Shown(label);
+    EXPECT_EQ(label->_textCountLabel->text(), "3 - ");
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "80") << "the multiple 4 at the bet of 20";
+    label->symbolID = 0;
+    Shown(label);
+    EXPECT_EQ(label->_textCountLabel->text(), "5 - \n4 - \n3 - ");
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "800\n320\n160");
+    label->symbolID = 2;
+    Shown(label);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "") << "a group the reply does not have pays nothing";
+}
+
 TEST_F(PayTableLabelTest, APayBeyondThirtyTwoBitsIsShownWhole) {
     Bet(1'000);  // 200,000,000 x 1,000 = 2 x 10^11
     auto* label = Make<HelpPayTableHandler>(GameType::BaseGame, 1);

@@ -39,6 +39,7 @@ std::vector<int32_t> HelpPayTableHandler::GetPayTable() const {
             if (settings && settings->freeGameSetting) table = &settings->freeGameSetting->payTable;
             break;
         case GameType::Custom: return ParseCustomPayTable();
+        case GameType::Mix: return GetMixPayTable();
         case GameType::Count: return GetCountPayTable();
         default: return {};
     }
@@ -63,6 +64,12 @@ std::vector<int32_t> HelpPayTableHandler::GetCountPayTable() const {
     const ExtendPayTableSetting* table = helpProxy ? helpProxy->ExtendPayTable() : nullptr;
     if (!table || symbolID < 0 || static_cast<size_t>(symbolID) >= table->countPayTableMultiple.size()) return {};
     return table->countPayTableMultiple[static_cast<size_t>(symbolID)];
+}
+
+std::vector<int32_t> HelpPayTableHandler::GetMixPayTable() const {
+    const std::vector<MixGroupSetting>* groups = helpProxy ? helpProxy->MixPayTable() : nullptr;
+    if (!groups || symbolID < 0 || static_cast<size_t>(symbolID) >= groups->size()) return {};
+    return (*groups)[static_cast<size_t>(symbolID)].payTable;
 }
 
 int64_t HelpPayTableHandler::GetBet() const {

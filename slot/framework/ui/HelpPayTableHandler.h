@@ -48,6 +48,8 @@ public:
     std::vector<int32_t> ParseCustomPayTable() const;
     // A count group's multiples from the init reply's count pay table (symbolID is the group).
     std::vector<int32_t> GetCountPayTable() const;
+    // A mixed group's multiples from the init reply's mix groups (symbolID is the group).
+    std::vector<int32_t> GetMixPayTable() const;
     // The paying counts from the highest down, each multiple times the bet in 64 bits: a big
     // multiple at a big bet pays beyond what 32 bits hold.
     std::vector<PayLine> PayLines() const;

@@ -72,6 +72,16 @@ const ExtendPayTableSetting* HelpProxy::ExtendPayTable() {
     return extendPayTable ? &*extendPayTable : nullptr;
 }
 
+const std::vector<MixGroupSetting>* HelpProxy::MixPayTable() {
+    if (!mixGroupSetting && initProxy && initProxy->entity && initProxy->entity->executeSetting &&
+        initProxy->entity->executeSetting->baseGameSetting) {
+        std::string error;
+        mixGroupSetting = Protocol::ReadExtendRecord<std::vector<MixGroupSetting>>(
+            initProxy->entity->executeSetting->baseGameSetting->mixGroupSetting, error);
+    }
+    return mixGroupSetting ? &*mixGroupSetting : nullptr;
+}
+
 void HelpProxy::SetDummyData() {
     GameSetting& setting = dummyGameSetting.gameSetting;
     setting.featureDisplayKey = {"AccumulateMagCount20", "AccumulateMagCount50", "AccumulateMagCount300",

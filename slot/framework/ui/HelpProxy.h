@@ -8,6 +8,7 @@
 #include "slot/framework/models/InitProxy.h"
 #include "slot/framework/ui/HelpSetting.h"
 #include "slot/framework/win/ExtendPayTableSetting.h"
+#include "slot/framework/win/MixGroupSetting.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,9 +33,10 @@ public:
     std::vector<int32_t> bigWinMultipleList;         // in display order
     std::vector<int32_t> thisMonthBigWinList;
     std::vector<int32_t> lastMonthBigWinList;
-    GameSettingInfo dummyGameSetting;                     // when the lobby gave no game setting
-    std::shared_ptr<HelpSetting> helpSetting;             // may be none
-    std::optional<ExtendPayTableSetting> extendPayTable;  // read once, by ExtendPayTable()
+    GameSettingInfo dummyGameSetting;                             // when the lobby gave no game setting
+    std::shared_ptr<HelpSetting> helpSetting;                     // may be none
+    std::optional<ExtendPayTableSetting> extendPayTable;          // read once, by ExtendPayTable()
+    std::optional<std::vector<MixGroupSetting>> mixGroupSetting;  // read once, by MixPayTable()
 
     HelpProxy() = default;
     HelpProxy(const HelpProxy&) = delete;
@@ -52,6 +54,8 @@ public:
     // The count pay table of the init reply's base extend setting, read at the first call and kept
     // for the game; none while the reply has none or it does not read as one.
     const ExtendPayTableSetting* ExtendPayTable();
+    // The mixed groups of the init reply's base game setting, read the same way.
+    const std::vector<MixGroupSetting>* MixPayTable();
 
     void OnSpin();
     void OnTriggerFreeGame() { Shift(FreeGameCountList()); }

@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/NetFormat.h"
 #include "slot/framework/services/language/LanguageService.h"
+#include "slot/framework/ui/HelpEvent.h"
 
 namespace Korvane::Slot {
 
@@ -63,6 +64,8 @@ void LobbyButtonView::OnItemClicked(const char* eventName) {
 
 void LobbyButtonView::OnTaskClicked() { OnItemClicked(ON_TASK_CLICK); }
 void LobbyButtonView::OnBagClicked() { OnItemClicked(ON_BAG_CLICK); }
+// The game's own help screen hears the same broadcast.
+void LobbyButtonView::OnHelpClicked() { OnItemClicked(HelpEvent::REQUEST_HELP_OPEN); }
 void LobbyButtonView::OnCardUseClicked() { OnItemClicked(ON_CARD_CLICK); }
 void LobbyButtonView::OnRankClicked() { OnItemClicked(ON_RANK_CLICK); }
 
@@ -112,6 +115,7 @@ ENGINE_TYPE(Korvane::Slot::LobbyButtonView, "Korvane.Slot.LobbyButtonView") {
         .Method("OnMenuClick", &LobbyButtonView::OnMenuClick)
         .Method("OnTaskClicked", &LobbyButtonView::OnTaskClicked)
         .Method("OnBagClicked", &LobbyButtonView::OnBagClicked)
+        .Method("OnHelpClicked", &LobbyButtonView::OnHelpClicked)
         .Method("OnCardUseClicked", &LobbyButtonView::OnCardUseClicked)
         .Method("OnRankClicked", &LobbyButtonView::OnRankClicked);
 }

@@ -47,6 +47,7 @@ public:
     void OnMenuClick();
     void OnTaskClicked();
     void OnBagClicked();
+    void OnHelpClicked();
     void OnCardUseClicked();
     void OnRankClicked();
 

@@ -13,8 +13,11 @@ void LobbyButtonViewMediator::Register(IView* registered) {
     if (!lobbyButtonView) return;
     // A replayed round is the server's, not the player's: the lobby menu stays shut.
     if (recoveryProxy && recoveryProxy->isReplay) lobbyButtonView->ToggleMenuButton(false);
-    // The lobby hands over no machine record yet, so the caption stays hidden.
-    lobbyButtonView->SetMachineNumber(0);
+    // Without the lobby's machine record the caption stays hidden.
+    int32_t machineNumber = 0;
+    if (slotAgentProxy)
+        if (const auto& machine = slotAgentProxy->LobbyToGameData().machineInfo) machineNumber = machine->MachineNumber;
+    lobbyButtonView->SetMachineNumber(machineNumber);
 }
 
 void LobbyButtonViewMediator::Deregister(IView* leaving) {
