@@ -219,3 +219,47 @@ TEST_F(WinParseTest, SpecialWinsGoFirstAndAfterAFreeGameCarryItsWin) {
 }
 
 }  // namespace
+
+namespace {
+
+// A spin whose reply is lost or carries no round still ends its parse, with nothing of the round
+// before it paid again.
+TEST_F(WinParseTest, AReplyWithoutItsRoundEndsTheParseWithNoWinOfTheRoundBefore) {
+    const auto played = slottest::sample::Find(
+        [](const slotmath::SpinOutcome& o) { return !o.triggered && o.base.lineWins.size() >= 2; });
+    Shared<IListener>()->AddListener(&completions);
+    const struct {
+        const char* name;
+        GameScene scene;
+        std::shared_ptr<Korvane::Protocol::SpinResponseEntity> reply;
+        const char* error;
+    } cases[] = {
+        {"no reply", GameScene::Base, nullptr, "no spin reply to show"},
+        {"no result", GameScene::Base, std::make_shared<Korvane::Protocol::SpinResponseEntity>(),
+         "the reply has no base game result"},
+        {"no free round", GameScene::Free, Reply(played), "the reply has no free round"},
+    };
+    int heard = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gameState->curScene = GameScene::Base;
+        lines.DoReset();
+        spin->SetData(Reply(played));
+        ASSERT_FALSE(Wins().empty());
+        wins->Clear();
+        gameState->curScene = c.scene;
+        lines.DoReset();
+        spin->SetData(c.reply);
+        EXPECT_TRUE(log.Contains(c.error, engine::LogLevel::Error));
+        ASSERT_TRUE(wins->winParseData);
+        EXPECT_TRUE(Wins().empty());
+        EXPECT_FALSE(wins->haveWin);
+        EXPECT_EQ(spin->totalWin, 0);
+        EXPECT_TRUE(lines.isJobComplete());
+        heard += 2;
+        EXPECT_EQ(completions.heard, heard);
+    }
+    Shared<IListener>()->RemoveListener(&completions);
+}
+
+}  // namespace
