@@ -263,3 +263,30 @@ TEST_F(WinParseTest, AReplyWithoutItsRoundEndsTheParseWithNoWinOfTheRoundBefore)
 }
 
 }  // namespace
+
+namespace {
+
+// The game closes while its spin waits for the reply: the line parser of the state goes with the
+// scene, and the reply that still comes calls nothing of it. A copy's end leaves the original bound.
+TEST_F(WinParseTest, AParserThatGoesBeforeTheReplyComesIsNotCalledByIt) {
+    const auto played = slottest::sample::Find(
+        [](const slotmath::SpinOutcome& o) { return !o.triggered && o.base.lineWins.size() >= 2; });
+    auto waiting = std::make_unique<Korvane::Slot::WinLineParseCmd>();
+    waiting->Setup();
+    waiting->DoReset();
+    auto kept = std::make_unique<Korvane::Slot::WinLineParseCmd>();
+    kept->Setup();
+    kept->DoReset();
+    { const Korvane::Slot::WinLineParseCmd copy(*kept); }
+    waiting.reset();
+    // Reuse the freed memory, as the app's next allocations would.
+    std::vector<std::unique_ptr<std::string>> reuse;
+    for (int i = 0; i < 64; ++i)
+        reuse.push_back(std::make_unique<std::string>(sizeof(Korvane::Slot::WinLineParseCmd), '\xff'));
+    spin->SetData(Reply(played));
+    ASSERT_TRUE(wins->winParseData);
+    EXPECT_EQ(Wins().size(), played.outcome.base.lineWins.size()) << "the kept parser parsed the reply once";
+    EXPECT_TRUE(kept->isJobComplete());
+}
+
+}  // namespace
