@@ -6,6 +6,30 @@
 
 namespace Korvane {
 
+ICommand::ICommand(const ICommand& other)
+    : ZentIoC::ISetup(other),
+      isPersistent(other.isPersistent),
+      isLazy(other.isLazy),
+      listener(other.listener),
+      logger(other.logger),
+      _isJobComplete(other._isJobComplete) {}
+
+ICommand& ICommand::operator=(const ICommand& other) {
+    if (this == &other) return *this;
+    if (bound_ && listener != other.listener) Unbind();
+    ZentIoC::ISetup::operator=(other);
+    isPersistent = other.isPersistent;
+    isLazy = other.isLazy;
+    listener = other.listener;
+    logger = other.logger;
+    _isJobComplete = other._isJobComplete;
+    return *this;
+}
+
+ICommand::~ICommand() {
+    if (listener && bound_) listener->RemoveListener(bound_);
+}
+
 void ICommand::Setup() {
     Injector::Inject(this);
     NameLoggerAfter(logger, this);
@@ -32,11 +56,14 @@ void ICommand::SetisJobComplete(bool value) {
 }
 
 void ICommand::Bind() {
-    if (listener) listener->AddListener(this);
+    if (!listener) return;
+    bound_ = engine::TypedObjectOf(this);
+    listener->AddListener(bound_);
 }
 
 void ICommand::Unbind() {
     if (listener) listener->RemoveListener(this);
+    bound_ = {};
 }
 
 }  // namespace Korvane

@@ -24,9 +24,11 @@ public:
     std::shared_ptr<ZentIoC::ILogger> logger;  // injected
 
     ICommand() = default;
-    ICommand(const ICommand&) = default;
-    ICommand& operator=(const ICommand&) = default;
-    ~ICommand() override = default;
+    // A copy starts unbound: the binding is the original's.
+    ICommand(const ICommand& other);
+    ICommand& operator=(const ICommand& other);
+    // A command that goes while its state waits for it must not be called by a later broadcast.
+    ~ICommand() override;
 
     // Injects the command's tagged fields and names the logger after the command's class.
     void Setup() override;
@@ -46,6 +48,8 @@ protected:
 
 private:
     bool _isJobComplete = false;
+    // The object as bound, seen at its own class: a base's destructor no longer sees that class.
+    engine::TypedObject bound_;
 };
 
 }  // namespace Korvane

@@ -44,7 +44,7 @@ void FreeBoardViewMediator_Link::OnStartBoardComplete() {
 }
 
 void FreeBoardViewMediator_Link::ChangeReelBoardComplete() {
-    if (!view || view->ignoreWaitForClick) return Broadcast(FreeBoardEvent::ON_CLICK_SCREEN);
+    if (!view || view->ignoreWaitForClick) return BroadcastClickScreenEvent();
     FreeBoardView_Link::HideGroup(view->waitClickGroup);
     view->ShowWaitClickBoard({}, nullptr);
     Broadcast(FreeBoardEvent::ON_WAIT_CLICK_BOARD_SHOW);
@@ -64,8 +64,10 @@ void FreeBoardViewMediator_Link::OnTransitionShowComplete() {
 
 void FreeBoardViewMediator_Link::OnSpinDown() {
     if (view && view->waitClickGroup && view->waitClickGroup->gameObject()->activeInHierarchy())
-        Broadcast(FreeBoardEvent::ON_CLICK_SCREEN);
+        BroadcastClickScreenEvent();
 }
+
+void FreeBoardViewMediator_Link::BroadcastClickScreenEvent() { Broadcast(FreeBoardEvent::ON_CLICK_SCREEN); }
 
 void FreeBoardViewMediator_Link::ShowCompleteBoard() {
     if (!view) {

@@ -29,6 +29,8 @@ public:
     void OnClickScreen();
     void OnTransitionShowComplete();
     void OnSpinDown();
+    // The player's tap on the wait-click board, or what stands for it.
+    void BroadcastClickScreenEvent();
 
 protected:
     void AfterRegister() override;

@@ -163,6 +163,16 @@ void SpinProxy::ShowRound(const Round& round, const WheelTables* tables) {
     specialFeatureResult = round.specialFeatureResult.value_or(std::vector<Protocol::SpecialFeatureResult>{});
 }
 
+// A reply without the round to show leaves no results behind: the win parsers must not pay the
+// previous round again.
+void SpinProxy::ClearRound() {
+    lineGameResult.reset();
+    wayGameResult.reset();
+    specialFeatureResult.clear();
+    totalWin = 0;
+    extendInfo = lobbyrecord::JsonValue();
+}
+
 void SpinProxy::SetStripsTable(int32_t table) {
     useTableIndex = table;
     const Protocol::ExecuteSetting* setting = Settings();
@@ -172,6 +182,7 @@ void SpinProxy::SetStripsTable(int32_t table) {
 void SpinProxy::SetupBaseGameData() {
     if (!entity || !entity->spinResult || !entity->spinResult->baseGameResult) {
         if (logger) logger->LogError("SetupBaseGameData: the reply has no base game result");
+        ClearRound();
         return;
     }
     const Protocol::BaseGameResult& base = *entity->spinResult->baseGameResult;
@@ -188,6 +199,7 @@ void SpinProxy::SetupFreeGameData() {
     const auto* rounds = FreeRounds();
     if (!rounds || rounds->empty()) {
         if (logger) logger->LogError("SetupFreeGameData: the reply has no free round");
+        ClearRound();
         return;
     }
     // The last round repeats rather than running past the end.

@@ -90,6 +90,7 @@ private:
     bool IsReplay() const;
     const Protocol::ExecuteSetting* Settings() const;
     void CopyStrips(const WheelTables* tables);
+    void ClearRound();
     template <class Round>
     void ShowRound(const Round& round, const WheelTables* tables);
 

@@ -219,3 +219,74 @@ TEST_F(WinParseTest, SpecialWinsGoFirstAndAfterAFreeGameCarryItsWin) {
 }
 
 }  // namespace
+
+namespace {
+
+// A spin whose reply is lost or carries no round still ends its parse, with nothing of the round
+// before it paid again.
+TEST_F(WinParseTest, AReplyWithoutItsRoundEndsTheParseWithNoWinOfTheRoundBefore) {
+    const auto played = slottest::sample::Find(
+        [](const slotmath::SpinOutcome& o) { return !o.triggered && o.base.lineWins.size() >= 2; });
+    Shared<IListener>()->AddListener(&completions);
+    const struct {
+        const char* name;
+        GameScene scene;
+        std::shared_ptr<Korvane::Protocol::SpinResponseEntity> reply;
+        const char* error;
+    } cases[] = {
+        {"no reply", GameScene::Base, nullptr, "no spin reply to show"},
+        {"no result", GameScene::Base, std::make_shared<Korvane::Protocol::SpinResponseEntity>(),
+         "the reply has no base game result"},
+        {"no free round", GameScene::Free, Reply(played), "the reply has no free round"},
+    };
+    int heard = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gameState->curScene = GameScene::Base;
+        lines.DoReset();
+        spin->SetData(Reply(played));
+        ASSERT_FALSE(Wins().empty());
+        wins->Clear();
+        gameState->curScene = c.scene;
+        lines.DoReset();
+        spin->SetData(c.reply);
+        EXPECT_TRUE(log.Contains(c.error, engine::LogLevel::Error));
+        ASSERT_TRUE(wins->winParseData);
+        EXPECT_TRUE(Wins().empty());
+        EXPECT_FALSE(wins->haveWin);
+        EXPECT_EQ(spin->totalWin, 0);
+        EXPECT_TRUE(lines.isJobComplete());
+        heard += 2;
+        EXPECT_EQ(completions.heard, heard);
+    }
+    Shared<IListener>()->RemoveListener(&completions);
+}
+
+}  // namespace
+
+namespace {
+
+// The game closes while its spin waits for the reply: the line parser of the state goes with the
+// scene, and the reply that still comes calls nothing of it. A copy's end leaves the original bound.
+TEST_F(WinParseTest, AParserThatGoesBeforeTheReplyComesIsNotCalledByIt) {
+    const auto played = slottest::sample::Find(
+        [](const slotmath::SpinOutcome& o) { return !o.triggered && o.base.lineWins.size() >= 2; });
+    auto waiting = std::make_unique<Korvane::Slot::WinLineParseCmd>();
+    waiting->Setup();
+    waiting->DoReset();
+    auto kept = std::make_unique<Korvane::Slot::WinLineParseCmd>();
+    kept->Setup();
+    kept->DoReset();
+    { const Korvane::Slot::WinLineParseCmd copy(*kept); }
+    waiting.reset();
+    // Reuse the freed memory, as the app's next allocations would.
+    std::vector<std::unique_ptr<std::string>> reuse;
+    for (int i = 0; i < 64; ++i)
+        reuse.push_back(std::make_unique<std::string>(sizeof(Korvane::Slot::WinLineParseCmd), '\xff'));
+    spin->SetData(Reply(played));
+    ASSERT_TRUE(wins->winParseData);
+    EXPECT_EQ(Wins().size(), played.outcome.base.lineWins.size()) << "the kept parser parsed the reply once";
+    EXPECT_TRUE(kept->isJobComplete());
+}
+
+}  // namespace

@@ -1,11 +1,20 @@
 #include "slot/games/Kestavar/AfterShowAllWin_EffectSoundCmd.h"
 
 #include "core/MessageListenerAttribute.h"
+#include "engine/assets/ValueConverters.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/WinEvent.h"
 #include "ui/effects/SoundBehavior.h"
 
 namespace Korvane::Slot::Kestavar {
+
+namespace {
+// The sounds' thresholds are written inline in the free scene's file.
+[[maybe_unused]] const bool kSpecialWinSettingRead = [] {
+    engine::ValueConverters::RegisterRecord<SpecialWinEffectSetting>();
+    return true;
+}();
+}  // namespace
 
 const SpecialWinEffectSetting* AfterShowAllWin_EffectSoundCmd::SettingFor(double winMultiple) const {
     for (const SpecialWinEffectSetting& setting : settings)

@@ -22,12 +22,16 @@ namespace Korvane::Slot::Norvessa_Water {
 
 void LinkC3ShareView::Awake() {
     Injector::Inject(this);
-    // The ripple surface draws above the grid.
-    if (rippleWaterCollisionControl)
-        if (auto* sprite = rippleWaterCollisionControl->gameObject()->GetComponent<engine::SpriteRenderer>()) {
-            sprite->SetSortingLayerName("Game9");
-            sprite->SetSortingOrder(50);
-        }
+    InitBlurMask();
+}
+
+// The ripple surface draws above the grid.
+void LinkC3ShareView::InitBlurMask() {
+    if (!rippleWaterCollisionControl) return;
+    if (auto* sprite = rippleWaterCollisionControl->gameObject()->GetComponent<engine::SpriteRenderer>()) {
+        sprite->SetSortingLayerName("Game9");
+        sprite->SetSortingOrder(50);
+    }
 }
 
 void LinkC3ShareView::OnEnable() {

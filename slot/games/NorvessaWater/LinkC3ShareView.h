@@ -76,6 +76,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void InitBlurMask();
     LinkLockSymbolView* Cell(size_t reel, size_t row) const;
     engine::Vector2 PositionOf(size_t reel, size_t row) const;
     void PlayFX(const char* name);
