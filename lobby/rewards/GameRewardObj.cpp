@@ -2,46 +2,22 @@
 
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
-#include "core/routine/CoroutineV2.h"
-#include "data/GameDatasManager.h"
-#include "data/UserData.h"
-#include "data/models/CSGameConfig.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "lobby/rewards/GameRewardsManager.h"
-#include "ui/core/PanelManager.h"
+#include "lobby/rewards/GameRewardsBar.h"
 
-using Common::Data::CSGameConfig;
-using Common::Data::UserData;
 using Common::Event::EventCallback;
 using Common::Event::EventManager;
 using Common::Event::EventParam;
 using Common::Event::EventTable::LobbyUpdate;
 using Common::Event::EventTable::UserUpdate;
-using Lobby::GameReward::GameRewardsManager;
 
 namespace {
-
-float RowPercentage() {
-    const int32_t value =
-        GameDatasManager::Contains<UserData>() ? GameDatasManager::Get<UserData>().GameRewardsValue() : 0;
-    return GameRewardsManager::Percentage(value, CSGameConfig::TotalBetMax);
-}
-
-bool RowFull() {
-    return GameDatasManager::Contains<UserData>() && GameDatasManager::Get<UserData>().IsGameRewardsFinish();
-}
 
 engine::GameObject* RowChild(engine::GameObject* bar, const char* path) {
     engine::Transform* found = bar->transform()->Find(path);
     return found ? found->gameObject() : nullptr;
-}
-
-void OpenRowPanel(PanelType type) {
-    CoroutineV2::StartCoroutine(
-        PanelManager::Instance().AddObject(type, LobbyViewSupport::NowCanvas(), PopType::None, engine::ObjectArray{}));
 }
 
 }  // namespace
@@ -76,11 +52,9 @@ void GameRewardObj::Init() {
                               EventCallback::Bind(this, &GameRewardObj::SetTaskValue));
     LobbyViewSupport::AddOnce(EventManager::LobbyEvent(), LobbyUpdate::OnCouponDone,
                               EventCallback::Bind(this, &GameRewardObj::OnCouponGet));
-    const float percentage = RowPercentage();
-    if (GRValueBar) GRValueBar->SetValue(percentage / 100.0f);
     // A row shown afresh says its fill at once, not only after the next change.
-    if (GRPercentage) GRPercentage->SetText(GameRewardsManager::PercentageText(percentage));
-    SetGameRewardsBarStatus(RowFull());
+    GameRewardsBar::ShowFill(GRValueBar, GRPercentage, GameRewardsBar::PlayerPercentage(), 0);
+    SetGameRewardsBarStatus(GameRewardsBar::PlayerBarFull());
 }
 
 void GameRewardObj::SetGameRewardsBarStatus(bool isTaskstatu) {
@@ -90,20 +64,12 @@ void GameRewardObj::SetGameRewardsBarStatus(bool isTaskstatu) {
 }
 
 void GameRewardObj::SetTaskValue(const EventParam&) {
-    const float percentage = RowPercentage();
-    if (engine::Ref<engine::Slider> bar = GRValueBar) {
-        engine::Tweens::To([bar] { return bar ? bar->value() : 0.0f; },
-                           [bar](const float& value) {
-                               if (bar) bar->SetValue(value);
-                           },
-                           percentage / 100.0f, BarSeconds);
-    }
-    if (GRPercentage) GRPercentage->SetText(GameRewardsManager::PercentageText(percentage));
-    SetGameRewardsBarStatus(RowFull());
+    GameRewardsBar::ShowFill(GRValueBar, GRPercentage, GameRewardsBar::PlayerPercentage(), BarSeconds);
+    SetGameRewardsBarStatus(GameRewardsBar::PlayerBarFull());
 }
 
-void GameRewardObj::OnClickCollectBtn() { OpenRowPanel(PanelType::GameRewardsPanel); }
-void GameRewardObj::OnClickInfoBtn() { OpenRowPanel(PanelType::GameRewardRedeemImmediately); }
+void GameRewardObj::OnClickCollectBtn() { GameRewardsBar::OpenPanel(PanelType::GameRewardsPanel); }
+void GameRewardObj::OnClickInfoBtn() { GameRewardsBar::OpenPanel(PanelType::GameRewardRedeemImmediately); }
 
 void GameRewardObj::OnClose() {
     LobbyViewSupport::Remove(EventManager::UserEvent(), UserUpdate::GameRewards,

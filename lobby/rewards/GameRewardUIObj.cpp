@@ -4,35 +4,16 @@
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
 #include "core/audio/CSAudio.h"
-#include "core/routine/CoroutineV2.h"
-#include "data/GameDatasManager.h"
-#include "data/UserData.h"
-#include "data/models/CSGameConfig.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/tween/Tweens.h"
-#include "lobby/rewards/GameRewardsManager.h"
-#include "ui/core/PanelManager.h"
+#include "lobby/rewards/GameRewardsBar.h"
 
 #include <vector>
 
-using Common::Data::CSGameConfig;
-using Common::Data::UserData;
 using Common::Event::EventCallback;
 using Common::Event::EventManager;
 using Common::Event::EventParam;
 using Common::Event::EventTable::LobbyUpdate;
 using Common::Event::EventTable::UserUpdate;
-using Lobby::GameReward::GameRewardsManager;
-
-namespace {
-
-float BarPercentage() {
-    const int32_t value =
-        GameDatasManager::Contains<UserData>() ? GameDatasManager::Get<UserData>().GameRewardsValue() : 0;
-    return GameRewardsManager::Percentage(value, CSGameConfig::TotalBetMax);
-}
-
-}  // namespace
 
 GameRewardUIObj::GameRewardUIObj(const GameRewardUIObj& other)
     : LobbyBarWidget(other),
@@ -45,9 +26,7 @@ GameRewardUIObj::GameRewardUIObj(const GameRewardUIObj& other)
       GRCollectTime(other.GRCollectTime),
       TaskNotActivity(other.TaskNotActivity) {}
 
-bool GameRewardUIObj::IsFull() {
-    return GameDatasManager::Contains<UserData>() && GameDatasManager::Get<UserData>().IsGameRewardsFinish();
-}
+bool GameRewardUIObj::IsFull() { return GameRewardsBar::PlayerBarFull(); }
 
 engine::Coroutine GameRewardUIObj::Init() {
     std::vector<AnimManagerBasic*> notices = gameObject()->GetComponents<AnimManagerBasic>();
@@ -67,15 +46,7 @@ void GameRewardUIObj::OnLanguageChange(const EventParam&) {
 }
 
 void GameRewardUIObj::SetGameRewardsBar(const EventParam&) {
-    const float percentage = BarPercentage();
-    if (engine::Ref<engine::Slider> bar = GRValueBar) {
-        engine::Tweens::To([bar] { return bar ? bar->value() : 0.0f; },
-                           [bar](const float& value) {
-                               if (bar) bar->SetValue(value);
-                           },
-                           percentage / 100.0f, BarSeconds);
-    }
-    if (GRPercentage) GRPercentage->SetText(GameRewardsManager::PercentageText(percentage));
+    GameRewardsBar::ShowFill(GRValueBar, GRPercentage, GameRewardsBar::PlayerPercentage(), BarSeconds);
     SetGameRewardsButtonStatus();
 }
 
@@ -88,8 +59,7 @@ void GameRewardUIObj::SetGameRewardsButtonStatus() {
 
 void GameRewardUIObj::OnOpenPanel() {
     const PanelType type = IsFull() ? PanelType::GameRewardsPanel : PanelType::GameRewardRedeemImmediately;
-    CoroutineV2::StartCoroutine(
-        PanelManager::Instance().AddObject(type, LobbyViewSupport::NowCanvas(), PopType::None, engine::ObjectArray{}));
+    GameRewardsBar::OpenPanel(type);
 }
 
 void GameRewardUIObj::PresentAinmation(float) {

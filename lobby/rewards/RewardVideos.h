@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/lobby/AdsType.h"
 #include "app/lobby/LobbyPanelHooks.h"
 
 #include <cstdint>
@@ -10,17 +11,7 @@
 // nothing is rewarded.
 namespace RewardVideos {
 
-// The advert kinds the reward panels ask for; the advert manager's numbers.
-enum class AdsType : int32_t {
-    DailyBonus = 1,
-    ADBonus = 3,
-    TimeBonus = 5,
-    LevelUpBonus = 7,
-    GameRewardImmediately = 9,
-    GameRewardFinisd = 11,
-    DailyBingo = 13,
-    BigWheel = 15,
-};
+using AdsType = AdSystem::AdsType;
 
 using Player = std::function<void(AdsType kind, std::function<void()> onRewarded, std::function<void()> onClosed)>;
 inline Player& Show() {

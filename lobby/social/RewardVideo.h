@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/lobby/AdsType.h"
+
 #include <functional>
 
 // One rewarded-video request, made by a feature for one showing: exactly one of its callbacks
@@ -18,20 +20,3 @@ public:
 private:
     bool _isRewardComplete = false;
 };
-
-namespace AdSystem {
-
-// The kind of advert a feature asks for; nothing the manager does depends on it.
-enum class AdsType : int32_t {
-    Test = -1,
-    DailyBonus = 1,
-    ADBonus = 3,
-    TimeBonus = 5,
-    LevelUpBonus = 7,
-    GameRewardImmediately = 9,
-    GameRewardFinisd = 11,
-    DailyBingo = 13,
-    BigWheel = 15,
-};
-
-}  // namespace AdSystem
