@@ -77,8 +77,7 @@ void MathBaseObject::InitialSpinResultDatas() {
     m_vec_iNormalBalls.clear();
     m_clsPickExtraBallManager.Init();
     m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
-    m_ary_iAllPossible.fill(0);
-    touched_.clear();
+    // The ball figures stay: the next top-candidate search clears the entries the last one set.
     m_ary_iPossibleCandidate = {};
     m_ary_iPossibleCardID = {};
     m_ary_bfreeBall = {};

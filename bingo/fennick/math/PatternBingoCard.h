@@ -61,17 +61,20 @@ public:
     // Marks every cell whose number is among the drawn ones (bit n - 1 of the set for number n),
     // as marking each drawn ball in turn would; a number drawn twice marks once.
     void MarkDrawn(const std::array<uint64_t, 2>& drawn) {
-        // Only the card's drawn numbers are visited: about a third of its cells. The code holds
-        // the same marks as the cells, so the new ones are counted from it.
-        const int32_t before = marks_;
+        // Only the card's drawn numbers are visited: about a third of its cells. A cell newly
+        // marked counts as it is marked (a population count is a library call on this target).
+        int32_t code = marks_, added = 0;
         for (size_t word = 0; word < drawn.size(); ++word)
             for (uint64_t hits = drawn[word] & numberMask_[word]; hits != 0; hits &= hits - 1) {
                 const auto number = static_cast<size_t>(64 * word + static_cast<size_t>(std::countr_zero(hits)) + 1);
                 const auto cell = static_cast<size_t>(markCell_[number]);
+                const int32_t bit = 1 << (14 - cell);
                 m_ary_bMatchNumber[cell] = true;
-                marks_ |= 1 << (14 - cell);
+                added += (code & bit) == 0;
+                code |= bit;
             }
-        m_iMatchCount += std::popcount(static_cast<uint32_t>(marks_)) - std::popcount(static_cast<uint32_t>(before));
+        marks_ = code;
+        m_iMatchCount += added;
     }
     // Fewer than 15 numbers: ignored. Column c's rows are entries 3c to 3c + 2.
     void SetCardNumber(const uint32_t* numbers, size_t count);

@@ -1,14 +1,19 @@
 // Plays Fennick's math headless on a seeded source: base rounds per second on one core, and the
 // return to player per RTP setting with its 95 % confidence interval, with and without extra
 // balls (every extra ball the math offers bought, a wild ball placed on the best number).
+#include "bingo/common/math/ReferenceRounds.h"
 #include "bingo/common/math/RoundSimulatorBench.h"
 #include "bingo/fennick/math/BzRng.h"
 #include "bingo/fennick/math/MathBaseObject.h"
+#include "bingo/fennick/math/MathGameFeature_QLV007.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <vector>
 
 using namespace MathDLL_QLV007;
+namespace Reference = BingoMath::Reference;
 
 namespace {
 
@@ -72,6 +77,202 @@ struct Table {
 
 void BM_FennickBaseRounds(benchmark::State& state) { BingoMath::BaseRoundsBench<Table>(state); }
 BENCHMARK(BM_FennickBaseRounds);
+
+// A base round of the four cards in play by the rules alone, as plainly and fast as they go,
+// drawing from a copy of the table's stream: the column groups and the weighted split of the 30
+// balls between them, each group's twelve game balls a column shuffled and cut, the dealt and the
+// extra orders shuffled; the marks of all four cards by one look-up a ball (sixteen bits a card),
+// each card's won and one-short rows by halves of its marks reduced to the independent ones, its
+// pays and per-number gains (a number may stand on several cards; a card adds only what it gains),
+// the best number and its card, the cut rate, the price over the 31 balls left at the return rate
+// and the free-ball question.
+class ReferenceRound {
+public:
+    explicit ReferenceRound(Table& table) : stream_(table.rng.Stream()), patterns_(Rows()), rtp_(90) {
+        const auto& used = table.live.Dealer().GameUsedBalls();
+        std::copy(used.begin(), used.end(), used_.begin());
+        using Dealer = RandomAlgorithm::DistributioBINGORowWithowsAlgorithm;
+        int32_t high = 0;
+        for (size_t r = 0; r < Dealer::DISTRIBUTION_TABLE().size(); ++r) {
+            high += Dealer::DISTRIBUTION_TABLE()[r].Weight;
+            highs_[r] = high;
+            splits_[r] = Dealer::DISTRIBUTION_TABLE()[r].Distributions;
+        }
+        for (size_t k = 0; k < 4; ++k) {
+            const auto& numbers = table.math->vec_cCards()[k].ary_iCardNumber();
+            for (size_t c = 0; c < 15; ++c) {
+                numbers_[k][c] = static_cast<uint8_t>(numbers[c]);
+                cells_[static_cast<size_t>(numbers[c])] |= uint64_t{1} << (16 * k + 14 - c);
+            }
+        }
+    }
+
+    struct Result {
+        std::array<int32_t, 4> won{}, possible{};
+        int32_t best = -1, bestCard = -1;
+        uint32_t price = 0;
+        bool offered = false, free = false;
+    };
+    const Result& Last() const { return last_; }
+    const int32_t* Dealt() const { return dealt_.data(); }
+    const int32_t* Extra() const { return extra_.data(); }
+
+    void Play() {
+        using Dealer = RandomAlgorithm::DistributioBINGORowWithowsAlgorithm;
+        Result& out = last_;
+        out = Result{};
+        // The deal.
+        const uint32_t s = stream_.Range(Dealer::BINGO_DISTRIBUTION_SETTING_COUNT);
+        const auto w = static_cast<int32_t>(1 + stream_.Range(Dealer::WEIGHTING_BASE));
+        const size_t row = static_cast<size_t>(std::lower_bound(highs_.begin(), highs_.end(), w) - highs_.begin());
+        const std::array<int32_t, 2>& split = splits_[row < highs_.size() ? row : 0];
+        std::array<int32_t, 36> group;
+        size_t nDealt = 0, nExtra = 0;
+        const auto take = [&](const int32_t* columns, size_t count, int32_t dealt) {
+            for (size_t i = 0; i < count; ++i)
+                for (size_t j = 0; j < 12; ++j)
+                    group[12 * i + j] = static_cast<int32_t>(used_[12 * static_cast<size_t>(columns[i]) + j]);
+            stream_.Shuffle(group.data(), static_cast<uint32_t>(12 * count));
+            const auto d = static_cast<size_t>(dealt);
+            std::copy_n(group.begin(), d, dealt_.begin() + static_cast<ptrdiff_t>(nDealt));
+            std::copy(group.begin() + static_cast<ptrdiff_t>(d), group.begin() + static_cast<ptrdiff_t>(12 * count),
+                      extra_.begin() + static_cast<ptrdiff_t>(nExtra));
+            nDealt += d;
+            nExtra += 12 * count - d;
+        };
+        take(Dealer::BINGO_DISTRIBUTION_TABLE_GROUP1[s].data(), 3, split[0]);
+        take(Dealer::BINGO_DISTRIBUTION_TABLE_GROUP2[s].data(), 2, split[1]);
+        stream_.Shuffle(dealt_.data(), 30);
+        stream_.Shuffle(extra_.data(), 30);
+        uint64_t marks = 0;
+        for (size_t i = 0; i < 30; ++i) marks |= cells_[static_cast<size_t>(dealt_[i])];
+        // The cards. The gains of the last deal are cleared where they were set.
+        for (uint64_t t = gained_[0]; t != 0; t &= t - 1) gains_[static_cast<size_t>(std::countr_zero(t))] = 0;
+        for (uint64_t t = gained_[1]; t != 0; t &= t - 1) gains_[64 + static_cast<size_t>(std::countr_zero(t))] = 0;
+        gained_ = {};
+        int64_t sum = 0;
+        std::array<std::array<int32_t, 15>, 4> cellGains{};
+        for (size_t k = 0; k < 4; ++k) {
+            cellPays_[k] = {};
+            const auto mask = static_cast<uint32_t>(marks >> (16 * k)) & 0x7FFF;
+            if (Reference::Bits(mask) <= 3) continue;
+            uint32_t won = 0, possible = 0;
+            patterns_.Found(mask, won, possible);
+            won = patterns_.Independent(won);
+            possible = patterns_.Independent(possible);
+            out.won[k] = static_cast<int32_t>(patterns_.PrizeOf(won)) * 100;
+            uint32_t gainCells = 0;
+            for (uint32_t p = possible; p != 0; p &= p - 1) {
+                const auto r = static_cast<size_t>(std::countr_zero(p));
+                const int32_t prize = patterns_.At(r).prize;
+                const auto cell = static_cast<size_t>(patterns_.MissingCell(r, mask));
+                cellPays_[k][cell] += prize;
+                cellGains[k][cell] += prize - static_cast<int32_t>(patterns_.PrizeOf(won & patterns_.Covered(r)));
+                gainCells |= 1u << cell;
+            }
+            out.possible[k] = static_cast<int32_t>(patterns_.PrizeOf(possible)) * 100;
+            sum += out.possible[k];
+            out.offered = out.offered || out.possible[k] >= 8 * 100;
+            for (uint32_t t = gainCells; t != 0; t &= t - 1) {
+                const auto cell = static_cast<size_t>(std::countr_zero(t));
+                if (cellGains[k][cell] <= 0) continue;
+                const size_t at = numbers_[k][cell] - 1u;
+                gains_[at] += cellGains[k][cell];
+                gained_[at / 64] |= uint64_t{1} << (at % 64);
+            }
+        }
+        // The best number: the lowest of the greatest gain; its card the first that gains most by it.
+        int32_t top = 0;
+        for (size_t word = 0; word < 2; ++word)
+            for (uint64_t t = gained_[word]; t != 0; t &= t - 1) {
+                const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
+                if (gains_[at] > top) top = gains_[at], out.best = static_cast<int32_t>(at) + 1;
+            }
+        if (out.best > 0) {
+            int32_t most = 0;
+            for (size_t k = 0; k < 4; ++k)
+                for (size_t c = 0; c < 15; ++c)
+                    if (numbers_[k][c] == out.best && cellGains[k][c] > most)
+                        most = cellGains[k][c], out.bestCard = static_cast<int32_t>(k);
+        }
+        stream_.Range(2);  // the cut rate, read only once an extra ball is priced from the pool
+        const int64_t divisor = int64_t{rtp_} * 31;
+        out.price = static_cast<uint32_t>((sum + divisor - 1) / divisor) * 100;
+        // The free ball, asked only when the deal offers extra balls.
+        if (out.offered) {
+            if (out.price == 0)
+                out.free = true;
+            else
+                stream_.Range(100);  // the pools fill only from bought extra balls
+        }
+    }
+
+private:
+    static std::vector<Reference::Patterns::Row> Rows() {
+        std::vector<Reference::Patterns::Row> rows;
+        for (const auto& row : MathGameFeature_QLV007::ary_PBPayCombo())
+            if (row.bFlag) rows.push_back({row.iPatternCode, row.iPrize});
+        return rows;
+    }
+
+    BingoMath::SeededStream stream_;
+    Reference::Patterns patterns_;
+    int32_t rtp_;
+    std::array<uint32_t, 60> used_{};
+    std::array<int32_t, RandomAlgorithm::DistributioBINGORowWithowsAlgorithm::DISTRIBUTION_SETTING_COUNT> highs_{};
+    std::array<std::array<int32_t, 2>, RandomAlgorithm::DistributioBINGORowWithowsAlgorithm::DISTRIBUTION_SETTING_COUNT>
+        splits_{};
+    std::array<std::array<uint8_t, 15>, 4> numbers_{};
+    // Per number, its cells on the four cards (card k in bits 16k .. 16k + 14).
+    std::array<uint64_t, 91> cells_{};
+    std::array<int32_t, 30> dealt_{}, extra_{};
+    // Gains by number (entry n - 1), with the entries the last deal set.
+    std::array<int32_t, 90> gains_{};
+    std::array<uint64_t, 2> gained_{};
+    std::array<std::array<int32_t, 15>, 4> cellPays_{};
+    Result last_;
+};
+
+bool SameDeal(Table& table, const ReferenceRound& reference) {
+    const SpinResultData& r = table.live.SpinResult();
+    const ReferenceRound::Result& ref = reference.Last();
+    for (size_t k = 0; k < 4; ++k)
+        if (r.ary_clsCardResult[k].uiWon != static_cast<uint32_t>(ref.won[k]) ||
+            r.ary_clsCardResult[k].m_uiPossible != static_cast<uint32_t>(ref.possible[k]))
+            return false;
+    const auto& pool = table.live.ExtraBalls().Pool();
+    return r.PossibleCandidate == ref.best && r.PossibleCardID == ref.bestCard && r.uiExtraballCredit == ref.price &&
+           r.HasExtraBall == ref.offered && (r.ExtraBallState == BingoMath::NextExtralType::FreeBall) == ref.free &&
+           std::equal(r.vec_iDealingBall.begin(), r.vec_iDealingBall.end(), reference.Dealt(),
+                      reference.Dealt() + 30) &&
+           std::equal(pool.begin(), pool.end(), reference.Extra(), reference.Extra() + 30);
+}
+
+// The shipped base round's rate as a share of the reference's, both played in turns on one core.
+void BM_FennickBaseShareOfReference(benchmark::State& state) {
+    Table table(90, 1);
+    ReferenceRound reference(table);
+    int64_t won = 0;
+    Reference::ShareOfReference(
+        state, 10000,
+        [&] {
+            table.game.PlayBase();
+            benchmark::DoNotOptimize(won += table.live.SpinResult().ary_clsCardResult[0].uiWon);
+        },
+        [&] {
+            reference.Play();
+            benchmark::DoNotOptimize(won += reference.Last().won[0]);
+        },
+        [&] {
+            for (int i = 0; i < 50000; ++i) {
+                table.game.PlayBase();
+                reference.Play();
+                if (!SameDeal(table, reference)) return false;
+            }
+            return true;
+        });
+}
+BENCHMARK(BM_FennickBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);
 
 // Arguments: the RTP setting and 1 to buy the extra balls offered.
 void BM_FennickReturnToPlayer(benchmark::State& state) { BingoMath::ReturnToPlayerBench<Table>(state, 5100); }

@@ -3,17 +3,23 @@
 // 95 % confidence interval, without extra balls, with the extra balls the math recommends
 // (HasExtraBall), and with every extra ball offered (a price above 0) bought; a wild ball is
 // placed on the best number.
+#include "bingo/common/math/ReferenceRounds.h"
 #include "bingo/common/math/ReturnMeter.h"
 #include "bingo/mirazel/math/BzRng.h"
 #include "bingo/mirazel/math/MathBaseObject.h"
+#include "bingo/mirazel/math/MathGameFeature_QLV009.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
 using namespace MathDLL_QLV009;
+namespace Reference = BingoMath::Reference;
 
 namespace {
 
@@ -77,6 +83,222 @@ void BM_MirazelBaseRounds(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MirazelBaseRounds);
+
+// A base round of the four cards in play by the rules alone, as plainly and fast as they go,
+// drawing from a copy of the table's stream: the weighted split of the 30 balls between the
+// columns B, N, O and I, G, each group's game balls shuffled and cut, the dealt and the extra
+// orders shuffled; the marks of all four cards by one look-up a ball (sixteen bits a card), each
+// card's won and one-short rows by halves of its marks reduced to the independent ones, its pays
+// and per-number prizes; the out-of-play balls a rich deal adds to the pool, each card's own
+// credit in thousandths over the pool's balls at the return rate (halves to even), the price
+// rounded up to whole credits, the best number and its card and the free-ball question.
+class ReferenceRound {
+public:
+    explicit ReferenceRound(Table& table)
+        : stream_(table.rng.Stream()),
+          patterns_(Rows()),
+          rtp_(static_cast<int64_t>(table.rtp.iGameRTP())),
+          total_(static_cast<int32_t>(table.math.Dealer().Table().back().High)) {
+        auto& dealer = table.math.Dealer();
+        std::copy_n(dealer.GameUsedBalls().begin(), 60, used_.begin());
+        std::copy_n(dealer.GameNotUsedBalls().begin(), 30, others_.begin());
+        for (size_t r = 0; r < dealer.Table().size(); ++r) {
+            highs_[r] = dealer.Table()[r].High;
+            splits_[r] = dealer.Table()[r].Distributions;
+        }
+        for (size_t k = 0; k < 4; ++k) {
+            const auto& numbers = table.math.vec_cCards()[k].ary_iCardNumber();
+            for (size_t c = 0; c < 15; ++c) {
+                numbers_[k][c] = static_cast<uint8_t>(numbers[c]);
+                cells_[static_cast<size_t>(numbers[c])] |= uint64_t{1} << (16 * k + 14 - c);
+            }
+        }
+    }
+
+    struct Result {
+        std::array<int32_t, 4> won{}, possible{};
+        std::array<int64_t, 4> thousandths{};
+        int32_t best = -1, bestCard = -1;
+        uint32_t price = 0;
+        bool offered = false, free = false;
+    };
+    const Result& Last() const { return last_; }
+    const int32_t* Dealt() const { return dealt_.data(); }
+    const int32_t* Extra() const { return extra_.data(); }
+    size_t ExtraCount() const { return nExtra_; }
+
+    void Play() {
+        Result& out = last_;
+        out = Result{};
+        // The deal.
+        const int64_t w = 1 + stream_.Range(total_ - 1);
+        const size_t row = static_cast<size_t>(std::lower_bound(highs_.begin(), highs_.end(), w) - highs_.begin());
+        const std::array<int32_t, 2>& split = splits_[row < highs_.size() ? row : 0];
+        std::array<int32_t, 36> group;
+        size_t nDealt = 0;
+        nExtra_ = 0;
+        const auto take = [&](const std::array<size_t, 3>& columns, size_t count, int32_t dealt) {
+            for (size_t i = 0; i < count; ++i) std::copy_n(used_.begin() + 12 * columns[i], 12, group.begin() + 12 * i);
+            stream_.Shuffle(group.data(), static_cast<uint32_t>(12 * count));
+            const size_t d = std::min(static_cast<size_t>(dealt), 12 * count);
+            std::copy_n(group.begin(), d, dealt_.begin() + static_cast<ptrdiff_t>(nDealt));
+            std::copy(group.begin() + static_cast<ptrdiff_t>(d), group.begin() + static_cast<ptrdiff_t>(12 * count),
+                      extra_.begin() + static_cast<ptrdiff_t>(nExtra_));
+            nDealt += d;
+            nExtra_ += 12 * count - d;
+        };
+        take({0, 2, 4}, 3, split[0]);
+        take({1, 3, 0}, 2, split[1]);
+        stream_.Shuffle(dealt_.data(), static_cast<uint32_t>(nDealt));
+        stream_.Shuffle(extra_.data(), static_cast<uint32_t>(nExtra_));
+        uint64_t marks = 0;
+        for (size_t i = 0; i < nDealt; ++i) marks |= cells_[static_cast<size_t>(dealt_[i])];
+        // The cards.
+        std::array<std::array<int32_t, 15>, 4> cellPays{};
+        std::array<uint32_t, 4> paidCells{};
+        std::array<int64_t, 4> net{};
+        int64_t units = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            const auto mask = static_cast<uint32_t>(marks >> (16 * k)) & 0x7FFF;
+            if (Reference::Bits(mask) < 4) continue;
+            uint32_t won = 0, possible = 0;
+            patterns_.Found(mask, won, possible);
+            won = patterns_.Independent(won);
+            possible = patterns_.Independent(possible);
+            out.won[k] = static_cast<int32_t>(patterns_.PrizeOf(won)) * 100;
+            if (possible == 0) continue;
+            int64_t covered = 0;
+            for (uint32_t p = possible; p != 0; p &= p - 1) {
+                const auto r = static_cast<size_t>(std::countr_zero(p));
+                const auto cell = static_cast<size_t>(patterns_.MissingCell(r, mask));
+                cellPays[k][cell] += patterns_.At(r).prize;
+                paidCells[k] |= 1u << cell;
+                covered += patterns_.PrizeOf(won & patterns_.Covered(r));
+            }
+            const int64_t prizes = patterns_.PrizeOf(possible);
+            out.possible[k] = static_cast<int32_t>(prizes) * 100;
+            units += prizes;
+            net[k] = prizes - covered;
+        }
+        out.offered = out.possible[3] >= 8 * 100;
+        // A rich deal adds out-of-play balls to the pool.
+        std::array<int32_t, 30> dead = others_;
+        const size_t adds = units < 800 ? 0 : units < 1200 ? 1 : 2;
+        for (size_t a = 0; a < adds; ++a) {
+            const uint32_t at = stream_.Range(static_cast<int32_t>(30 - a));
+            extra_[nExtra_++] = dead[at];
+            std::copy(dead.begin() + at + 1, dead.end() - static_cast<ptrdiff_t>(a), dead.begin() + at);
+        }
+        int64_t thousandths = 0;
+        const int64_t den = static_cast<int64_t>(nExtra_) * rtp_;
+        for (size_t k = 0; k < 4; ++k) {
+            if (out.possible[k] == 0) continue;
+            out.thousandths[k] = std::max<int64_t>(0, HalfEven(net[k] * 100 * 1000, den));
+            thousandths += out.thousandths[k];
+        }
+        out.price = static_cast<uint32_t>((thousandths + 999) / 1000 * 100);
+        // The best number: the lowest of the greatest prize over the cards; its card the first
+        // holding most of it.
+        std::array<uint64_t, 2> gained{};
+        for (size_t k = 0; k < 4; ++k)
+            for (uint32_t t = paidCells[k]; t != 0; t &= t - 1) {
+                const auto c = static_cast<size_t>(std::countr_zero(t));
+                const size_t at = numbers_[k][c] - 1u;
+                gains_[at] += cellPays[k][c];
+                gained[at / 64] |= uint64_t{1} << (at % 64);
+            }
+        int32_t most = 0;
+        for (size_t word = 0; word < 2; ++word)
+            for (uint64_t t = gained[word]; t != 0; t &= t - 1) {
+                const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
+                if (gains_[at] > most) most = gains_[at], out.best = static_cast<int32_t>(at) + 1;
+                gains_[at] = 0;
+            }
+        if (out.best > 0) {
+            int32_t value = 0;
+            for (size_t k = 0; k < 4; ++k)
+                for (size_t c = 0; c < 15; ++c)
+                    if (numbers_[k][c] == out.best && cellPays[k][c] > value)
+                        value = cellPays[k][c], out.bestCard = static_cast<int32_t>(k);
+        }
+        if (out.price == 0)
+            out.free = true;
+        else
+            stream_.Range(100);  // the pools fill only from bought extra balls
+    }
+
+private:
+    static std::vector<Reference::Patterns::Row> Rows() {
+        std::vector<Reference::Patterns::Row> rows;
+        for (const auto& row : MathGameFeature_QLV009::ary_PBPayCombo())
+            if (row.bFlag) rows.push_back({row.iPatternCode, row.iPrize});
+        return rows;
+    }
+    static int64_t HalfEven(int64_t num, int64_t den) {
+        if (num < 0) return -HalfEven(-num, den);
+        const int64_t q = num / den, r = num % den;
+        return q + (2 * r > den || (2 * r == den && (q & 1) != 0));
+    }
+
+    BingoMath::SeededStream stream_;
+    Reference::Patterns patterns_;
+    int64_t rtp_;
+    int32_t total_;
+    std::array<int32_t, 60> used_{};
+    std::array<int32_t, 30> others_{};
+    std::array<int64_t, RandomAlgorithm::DynamicDistributionWeighting::kRows> highs_{};
+    std::array<std::array<int32_t, 2>, RandomAlgorithm::DynamicDistributionWeighting::kRows> splits_{};
+    std::array<std::array<uint8_t, 15>, 4> numbers_{};
+    // Per number, its cells on the four cards (card k in bits 16k .. 16k + 14).
+    std::array<uint64_t, 91> cells_{};
+    std::array<int32_t, 60> dealt_{}, extra_{};
+    size_t nExtra_ = 0;
+    // Prizes by number (entry n - 1), all 0 between rounds.
+    std::array<int32_t, 90> gains_{};
+    Result last_;
+};
+
+bool SameDeal(Table& table, const ReferenceRound& reference) {
+    auto& r = table.math.SpinResult();
+    const ReferenceRound::Result& ref = reference.Last();
+    for (size_t k = 0; k < 4; ++k)
+        if (r.ary_clsCardResult[k].uiWon != static_cast<uint32_t>(ref.won[k]) ||
+            r.ary_clsCardResult[k].m_uiPossible != static_cast<uint32_t>(ref.possible[k]) ||
+            table.math.vec_cCards()[k].CreditThousandths() != ref.thousandths[k])
+            return false;
+    const std::vector<int32_t> pool = table.math.GetRemainBall();
+    return r.PossibleCandidate == ref.best && r.PossibleCardID == ref.bestCard && r.uiExtraballCredit == ref.price &&
+           r.HasExtraBall == ref.offered && (r.ExtraBallState == BingoMath::NextExtralType::FreeBall) == ref.free &&
+           std::equal(r.vec_iDealingBall.begin(), r.vec_iDealingBall.end(), reference.Dealt(),
+                      reference.Dealt() + 30) &&
+           std::equal(pool.begin(), pool.end(), reference.Extra(), reference.Extra() + reference.ExtraCount());
+}
+
+// The shipped base round's rate as a share of the reference's, both played in turns on one core.
+void BM_MirazelBaseShareOfReference(benchmark::State& state) {
+    Table table(1, 1);
+    ReferenceRound reference(table);
+    int64_t won = 0;
+    Reference::ShareOfReference(
+        state, 10000,
+        [&] {
+            table.math.GetSpinResult();
+            benchmark::DoNotOptimize(won += table.math.SpinResult().ary_clsCardResult[0].uiWon);
+        },
+        [&] {
+            reference.Play();
+            benchmark::DoNotOptimize(won += reference.Last().won[0]);
+        },
+        [&] {
+            for (int i = 0; i < 50000; ++i) {
+                table.math.GetSpinResult();
+                reference.Play();
+                if (!SameDeal(table, reference)) return false;
+            }
+            return true;
+        });
+}
+BENCHMARK(BM_MirazelBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);
 
 // Arguments: the weight column (0..3 for the sets 88, 90, 92, 94), the extra-ball policy and the
 // extra-ball return percentage (above 90 it forces wild balls and steers to the best number).

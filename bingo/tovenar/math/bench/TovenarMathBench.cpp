@@ -2,16 +2,22 @@
 // on one core, and the return to player per app return setting with its 95 % confidence interval,
 // on the deal alone and with every offered extra ball bought (a wild ball taking the best number),
 // without and with the extra balls' multiplier wins.
+#include "bingo/common/math/ReferenceRounds.h"
 #include "bingo/common/math/ReturnMeter.h"
 #include "bingo/common/math/SeededRng.h"
 #include "bingo/tovenar/math/MathBaseObject.h"
+#include "bingo/tovenar/math/MathGameFeature_QLV002.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <numeric>
 #include <vector>
 
 using namespace MathDLL_QLV002;
+namespace Reference = BingoMath::Reference;
 
 namespace {
 
@@ -75,6 +81,208 @@ void BM_TovenarBaseRounds(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TovenarBaseRounds);
+
+// A base round of the four cards in play by the rules alone, as plainly and fast as they go,
+// drawing from a copy of the table's stream: the two additional balls picked from the thirty
+// others, the sixty game balls shuffled and cut at thirty, the marks of all four cards by one
+// look-up a ball (sixteen bits a card), each card's won and one-short rows by halves of its marks
+// reduced to the independent ones, its pays, per-number prizes and own credit in thousandths (what
+// its possible rows would add over the wins they hold, at the return rate over the 30 balls left,
+// halves to even), the round's multipliers, the best number and its card, the price rounded up to
+// whole credits and the free-ball question.
+class ReferenceRound {
+public:
+    explicit ReferenceRound(Table& table) : stream_(table.rng.Stream()), patterns_(Rows()) {
+        auto& dealer = table.math.Dealer();
+        std::copy_n(dealer.GameUsedBalls().begin(), 60, used_.begin());
+        std::copy_n(dealer.GameNotUsedBalls().begin(), 30, others_.begin());
+        for (size_t k = 0; k < 4; ++k) {
+            const auto& numbers = table.math.vec_cCards()[k].ary_iCardNumber();
+            for (size_t c = 0; c < 15; ++c) {
+                numbers_[k][c] = static_cast<uint8_t>(numbers[c]);
+                cells_[static_cast<size_t>(numbers[c])] |= uint64_t{1} << (16 * k + 14 - c);
+            }
+        }
+    }
+
+    struct Result {
+        std::array<int32_t, 4> won{}, possible{};
+        std::array<int64_t, 4> thousandths{};
+        int32_t best = -1, bestCard = -1;
+        uint32_t price = 0;
+        bool offered = false, free = false;
+        std::array<uint32_t, 12> multipliers{};
+    };
+    const Result& Last() const { return last_; }
+    const int32_t* Dealt() const { return balls_.data(); }
+    const int32_t* Extra() const { return balls_.data() + 30; }
+
+    void Play() {
+        Result& out = last_;
+        out = Result{};
+        // The deal.
+        std::array<int32_t, 30> picks;
+        std::iota(picks.begin(), picks.end(), 0);
+        stream_.Shuffle(picks.data(), 30);
+        std::copy_n(used_.begin(), 60, balls_.begin());
+        stream_.Shuffle(balls_.data(), 60);
+        balls_[60] = others_[static_cast<size_t>(picks[0])];
+        balls_[61] = others_[static_cast<size_t>(picks[1])];
+        uint64_t marks = 0;
+        for (size_t i = 0; i < 30; ++i) marks |= cells_[static_cast<size_t>(balls_[i])];
+        Multipliers(out.multipliers);
+        // The cards.
+        std::array<std::array<int32_t, 15>, 4> cellPays{};
+        std::array<uint32_t, 4> paidCells{};
+        std::array<uint64_t, 2> gained{};
+        int64_t thousandths = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            const auto mask = static_cast<uint32_t>(marks >> (16 * k)) & 0x7FFF;
+            if (Reference::Bits(mask) <= 3) continue;
+            uint32_t won = 0, possible = 0;
+            patterns_.Found(mask, won, possible);
+            won = patterns_.Independent(won);
+            possible = patterns_.Independent(possible);
+            out.won[k] = static_cast<int32_t>(patterns_.PrizeOf(won)) * 100;
+            if (possible == 0) continue;
+            int64_t absorbed = 0;
+            for (uint32_t p = possible; p != 0; p &= p - 1) {
+                const auto r = static_cast<size_t>(std::countr_zero(p));
+                const auto cell = static_cast<size_t>(patterns_.MissingCell(r, mask));
+                cellPays[k][cell] += patterns_.At(r).prize;
+                paidCells[k] |= 1u << cell;
+                absorbed += patterns_.PrizeOf(won & patterns_.Covered(r));
+            }
+            const int64_t units = patterns_.PrizeOf(possible);
+            out.possible[k] = static_cast<int32_t>(units) * 100;
+            out.offered = out.offered || units >= 8;
+            out.thousandths[k] = HalfEven((units - absorbed) * 100 * 1000, 90 * 30);
+            thousandths += out.thousandths[k];
+        }
+        // The best number: the lowest of the greatest prize over the cards; its card the first
+        // holding most of it.
+        for (size_t k = 0; k < 4; ++k)
+            for (uint32_t t = paidCells[k]; t != 0; t &= t - 1) {
+                const auto c = static_cast<size_t>(std::countr_zero(t));
+                const size_t at = numbers_[k][c] - 1u;
+                gains_[at] += cellPays[k][c];
+                gained[at / 64] |= uint64_t{1} << (at % 64);
+            }
+        int32_t most = 0;
+        for (size_t word = 0; word < 2; ++word)
+            for (uint64_t t = gained[word]; t != 0; t &= t - 1) {
+                const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
+                if (gains_[at] > most) most = gains_[at], out.best = static_cast<int32_t>(at) + 1;
+                gains_[at] = 0;
+            }
+        if (out.best > 0) {
+            int32_t value = 0;
+            for (size_t k = 0; k < 4; ++k)
+                for (size_t c = 0; c < 15; ++c)
+                    if (numbers_[k][c] == out.best && cellPays[k][c] > value)
+                        value = cellPays[k][c], out.bestCard = static_cast<int32_t>(k);
+        }
+        out.price = static_cast<uint32_t>((thousandths + 999) / 1000 * 100);
+        if (out.price == 0)
+            out.free = true;
+        else
+            stream_.Range(100);  // the pools fill only from bought extra balls
+    }
+
+private:
+    static std::vector<Reference::Patterns::Row> Rows() {
+        std::vector<Reference::Patterns::Row> rows;
+        for (const auto& row : MathGameFeature_QLV002::ary_PBPayCombo())
+            if (row.bFlag) rows.push_back({row.iPatternCode, row.iPrize});
+        return rows;
+    }
+    static int64_t HalfEven(int64_t num, int64_t den) {
+        if (num < 0) return -HalfEven(-num, den);
+        const int64_t q = num / den, r = num % den;
+        return q + (2 * r > den || (2 * r == den && (q & 1) != 0));
+    }
+    // The round's multipliers: a share of rounds spread a weighted total in parts over random slots.
+    void Multipliers(std::array<uint32_t, 12>& slots) {
+        using Feature = MathGameFeature_QLV002;
+        if (stream_.Range(100) + 1 > Feature::PROBMulti) return;
+        const uint32_t b = stream_.Range(400) + 1;
+        uint32_t total = Feature::TTLMultiPerGame.back(), sum = 0;
+        for (size_t i = 0; i < Feature::MultiWeight.size(); ++i)
+            if ((sum += Feature::MultiWeight[i]) >= b) {
+                total = Feature::TTLMultiPerGame[i];
+                break;
+            }
+        std::array<uint32_t, 12> parts{};
+        size_t count = 0;
+        while (total > 0 && count < parts.size()) {
+            const uint32_t v = Feature::TTLMultiPerGame[Feature::MultiWeightIndex[stream_.Range(29)]];
+            if (v > total) continue;
+            parts[count++] = v;
+            total -= v;
+        }
+        std::array<int32_t, 12> order;
+        std::iota(order.begin(), order.end(), 0);
+        stream_.Shuffle(order.data(), 12);
+        for (size_t j = 0; j < 12; ++j)
+            slots[j] = static_cast<uint32_t>(order[j]) < count ? parts[static_cast<size_t>(order[j])] : 0;
+    }
+
+    BingoMath::SeededStream stream_;
+    Reference::Patterns patterns_;
+    std::array<int32_t, 60> used_{};
+    std::array<int32_t, 30> others_{};
+    std::array<std::array<uint8_t, 15>, 4> numbers_{};
+    // Per number, its cells on the four cards (card k in bits 16k .. 16k + 14).
+    std::array<uint64_t, 91> cells_{};
+    // The dealt balls, then the pool: the other game balls and the two additional ones.
+    std::array<int32_t, 62> balls_{};
+    // Prizes by number (entry n - 1), all 0 between rounds.
+    std::array<int32_t, 90> gains_{};
+    Result last_;
+};
+
+bool SameDeal(Table& table, const ReferenceRound& reference) {
+    auto& r = table.math.SpinResult();
+    const ReferenceRound::Result& ref = reference.Last();
+    for (size_t k = 0; k < 4; ++k)
+        if (r.ary_clsCardResult[k].uiWon != static_cast<uint32_t>(ref.won[k]) ||
+            r.ary_clsCardResult[k].m_uiPossible != static_cast<uint32_t>(ref.possible[k]) ||
+            table.math.vec_cCards()[k].CreditThousandths() != ref.thousandths[k])
+            return false;
+    const std::vector<int32_t> pool = table.math.GetRemainBall();
+    return r.PossibleCandidate == ref.best && r.PossibleCardID == ref.bestCard && r.uiExtraballCredit == ref.price &&
+           r.HasExtraBall == ref.offered && (r.ExtraBallState == BingoMath::NextExtralType::FreeBall) == ref.free &&
+           table.math.ary_uiMultiplier() == ref.multipliers &&
+           std::equal(r.vec_iDealingBall.begin(), r.vec_iDealingBall.end(), reference.Dealt(),
+                      reference.Dealt() + 30) &&
+           std::equal(pool.begin(), pool.end(), reference.Extra(), reference.Extra() + 32);
+}
+
+// The shipped base round's rate as a share of the reference's, both played in turns on one core.
+void BM_TovenarBaseShareOfReference(benchmark::State& state) {
+    Table table(90, 1);
+    ReferenceRound reference(table);
+    int64_t won = 0;
+    Reference::ShareOfReference(
+        state, 10000,
+        [&] {
+            table.math.GetSpinResult();
+            benchmark::DoNotOptimize(won += table.math.SpinResult().ary_clsCardResult[0].uiWon);
+        },
+        [&] {
+            reference.Play();
+            benchmark::DoNotOptimize(won += reference.Last().won[0]);
+        },
+        [&] {
+            for (int i = 0; i < 50000; ++i) {
+                table.math.GetSpinResult();
+                reference.Play();
+                if (!SameDeal(table, reference)) return false;
+            }
+            return true;
+        });
+}
+BENCHMARK(BM_TovenarBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);
 
 // Arguments: the app return setting; 0 the deal alone, 1 with the extra balls offered, 2 with
 // them and their multiplier wins.
