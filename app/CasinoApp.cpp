@@ -596,16 +596,22 @@ bool CasinoApp::LobbyOnScreen() {
 }
 
 bool CasinoApp::RunFrames(const std::function<bool()>& done, double limitSeconds) {
-    const double start = engine::Time::realtimeSinceStartupAsDouble();
+    // The limit passes on the game's clock, each frame counted as long as the game let it be
+    // (capped as its deltaTime is): frames slowed by a loaded machine do not cut short the time
+    // an animation, a reply or a round is given.
+    double passed = 0;
+    int32_t counted = engine::Time::frameCount();
     while (!done()) {
         if (DeadlineReached()) {
             interrupted_ = true;
             return false;
         }
-        if (engine::Application::quitRequested() ||
-            engine::Time::realtimeSinceStartupAsDouble() - start >= limitSeconds)
-            return false;
+        if (engine::Application::quitRequested() || passed >= limitSeconds) return false;
         Frame();
+        if (engine::Time::frameCount() != counted) {
+            counted = engine::Time::frameCount();
+            passed += std::min(engine::Time::unscaledDeltaTime(), engine::Time::maximumDeltaTime());
+        }
     }
     return true;
 }
@@ -772,20 +778,7 @@ bool CasinoApp::RunWait(const CommandLine& command) {
         Say("wait " + std::string(command.argument) + ": expected seconds from 0 to 86400");
         return true;
     }
-    // The seconds pass on the game's clock, each frame counted as long as the game let it be
-    // (capped as its deltaTime is): frames slowed by a loaded machine do not cut short the
-    // time an animation or a round is given.
-    double passed = 0;
-    int32_t counted = engine::Time::frameCount();
-    RunFrames(
-        [&passed, &counted, limit = *seconds] {
-            if (engine::Time::frameCount() != counted) {
-                counted = engine::Time::frameCount();
-                passed += std::min(engine::Time::unscaledDeltaTime(), engine::Time::maximumDeltaTime());
-            }
-            return passed >= limit;
-        },
-        std::numeric_limits<double>::infinity());
+    RunFrames([] { return false; }, *seconds);
     return !interrupted_;
 }
 

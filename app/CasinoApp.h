@@ -26,7 +26,8 @@ public:
     // Tries of the first download before the server counts as unreachable, as many as the lobby
     // web service gives a request.
     static constexpr int32_t ServerTries = 4;
-    // How long `expect` waits for its text, in wall seconds whatever the clock's speed.
+    // How long `expect` waits for its text, in wall seconds at the clock's speed on an idle machine:
+    // counted on the game's clock, so a loaded machine's slow frames stretch it.
     static constexpr double ExpectSeconds = 60;
     // How long a tap waits for its object to be there before it says there is none.
     static constexpr double TapWaitSeconds = 10;
@@ -109,7 +110,7 @@ private:
     struct Timings;
     class PrintedBuffer;
 
-    // Frames until `done` holds; false when `limitSeconds` or --quit-after came first.
+    // Frames until `done` holds; false when `limitSeconds` of the game's clock or a bound came first.
     bool RunFrames(const std::function<bool()>& done, double limitSeconds);
     void Frame();
     static bool LobbyOnScreen();

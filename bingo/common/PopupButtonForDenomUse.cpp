@@ -121,8 +121,8 @@ void PopupButtonForDenomUse::ButtonClicked(ButtonMessage m) {
     ReportChoice(m);
 }
 
-std::shared_ptr<Texture2D> PopupButtonForDenomUse::FaceOfIndex(int32_t index) const {
-    switch (index) {
+std::shared_ptr<Texture2D> PopupButtonForDenomUse::SelectMaterial(int32_t r_iIndex) const {
+    switch (r_iIndex) {
         case 0: return m_Denom01;
         case 1: return m_Denom025;
         case 2: return m_Denom050;
@@ -130,7 +130,19 @@ std::shared_ptr<Texture2D> PopupButtonForDenomUse::FaceOfIndex(int32_t index) co
         case 4: return m_Denom2;
         case 5: return m_Denom5;
         case 6: return m_Denom10;
-        default: PBDebug::Log("Error index" + std::to_string(index)); return m_Denom1;
+        default: PBDebug::LogError("Error index" + std::to_string(r_iIndex)); return m_Denom1;
+    }
+}
+
+std::shared_ptr<Texture2D> PopupButtonForDenomUse::SelectForCurrentMaterial(int32_t r_iDenom) const {
+    switch (r_iDenom) {
+        case 10: return m_Denom01;
+        case 25: return m_Denom025;
+        case 50: return m_Denom050;
+        case 200: return m_Denom2;
+        case 500: return m_Denom5;
+        case 1000: return m_Denom10;
+        default: return m_Denom1;
     }
 }
 
@@ -138,15 +150,7 @@ void PopupButtonForDenomUse::SettingDenom() {
     const std::shared_ptr<ISymbolButtonHost> host = Host();
     if (!host) return;
     const std::string prefix = host->eumSettingDenom() == kSetting5 ? "Root2/SubButton" : "Root/SubButton";
-    switch (static_cast<int32_t>(host->fCurrentDenom())) {
-        case 10: SetFace(m_Denom01); break;
-        case 25: SetFace(m_Denom025); break;
-        case 50: SetFace(m_Denom050); break;
-        case 200: SetFace(m_Denom2); break;
-        case 500: SetFace(m_Denom5); break;
-        case 1000: SetFace(m_Denom10); break;
-        default: SetFace(m_Denom1); break;
-    }
+    SetFace(SelectForCurrentMaterial(static_cast<int32_t>(host->fCurrentDenom())));
     Transform* parent = transform()->parent();
     const std::vector<bool> enabled = host->ary_bSettingDenom();
     const std::vector<float> values = host->ary_fDenomSet();
@@ -155,7 +159,7 @@ void PopupButtonForDenomUse::SettingDenom() {
         if (!enabled[r]) continue;
         Transform* entry = parent ? parent->Find(prefix + std::to_string(n)) : nullptr;
         if (entry) {
-            SetFaceOf(entry->gameObject(), FaceOfIndex(static_cast<int32_t>(r)));
+            SetFaceOf(entry->gameObject(), SelectMaterial(static_cast<int32_t>(r)));
             if (auto* button = entry->GetComponent<SymbolPopupSubButtonForDenom>(); button && r < values.size())
                 button->m_fDenomValue = values[r];
         }

@@ -26,6 +26,9 @@ public:
     void ButtonClicked(ButtonMessage m);
     void SettingDenom();
     void Test();
+    // The face of the denomination table's entry r_iIndex (0 to 6), and of a denomination value.
+    std::shared_ptr<engine::Texture2D> SelectMaterial(int32_t r_iIndex) const;
+    std::shared_ptr<engine::Texture2D> SelectForCurrentMaterial(int32_t r_iDenom) const;
 
 protected:
     void Start() override;
@@ -34,7 +37,6 @@ private:
     // The host's denomination layout: 0 a single denomination, 1 three choices, 2 five.
     int32_t Preset() const;
     static void ShowEntries(const engine::Animation& root, bool shown);
-    std::shared_ptr<engine::Texture2D> FaceOfIndex(int32_t index) const;
 };
 
 // An entry of the denomination menu, carrying its denomination.

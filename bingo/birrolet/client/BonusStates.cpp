@@ -86,19 +86,14 @@ void BonusPlayState::UpdateState() {
                 if (manager_->CurrentRound() == BonusGameManager::kRounds) manager_->SwitchBGM(false);
                 return;
             }
-            if (manager_->PlayBall(dt)) {
-                m_fCurrentTime = 0;
+            if (manager_->PlayBall(dt) && manager_->iCurrentExpandingBallIndex() >= 0) {
+                m_isSpecialHitCenter = manager_->IsToPlaySpecialHitCenter();
+                m_eCenterStep = eHitCenterStep::Show_The_Burning_Ball;
+                m_bIsPlayCenterEffect = false;
                 Go(eChildPlayState::PLAYCENTER);
             }
             return;
-        case eChildPlayState::PLAYCENTER:
-            // The burning ball, its flight to the centre and the column's expansion.
-            m_fCurrentTime += dt;
-            if (m_fCurrentTime < manager_->ExpandTime) return;
-            manager_->SetExpandCell();
-            m_fCurrentTime = 0;
-            Go(eChildPlayState::NORMAL);
-            return;
+        case eChildPlayState::PLAYCENTER: RunCenterEffectState(); return;
         case eChildPlayState::OVERROUND:
             Go(eChildPlayState::BEGIN);
             SaveBonusGameDataAndSendServer();
@@ -112,6 +107,57 @@ void BonusPlayState::UpdateState() {
             Go(eChildPlayState::FINISH);
             return;
         case eChildPlayState::FINISH: ChangeState(GameState::BonusFinish); return;
+    }
+}
+
+void BonusPlayState::BackToNormal() {
+    if (manager_->iCurrentExpandingBallIndex() >= 0) manager_->ResumeAllBall();
+    Go(eChildPlayState::NORMAL);
+}
+
+// The burning ball, its flight to the centre of its column and the column's expansion, each
+// waited for before the next starts.
+void BonusPlayState::RunCenterEffectState() {
+    switch (m_eCenterStep) {
+        case eHitCenterStep::Show_The_Burning_Ball:
+            if (!m_bIsPlayCenterEffect) {
+                if (!manager_->IsPlayingExpandingBallEffect()) manager_->PlayExpandingBallEffect(m_isSpecialHitCenter);
+                m_bIsPlayCenterEffect = true;
+                return;
+            }
+            if (manager_->IsPlayingExpandingBallEffect()) return;
+            m_bIsPlayCenterEffect = false;
+            m_eCenterStep = eHitCenterStep::Goto_Center;
+            return;
+        case eHitCenterStep::Goto_Center:
+            if (!m_bIsPlayCenterEffect) {
+                if (manager_->PlayGotoCenterEffect())
+                    m_bIsPlayCenterEffect = true;
+                else
+                    BackToNormal();
+                return;
+            }
+            if (manager_->IsPlayingGotoCenterEffect()) return;
+            m_bIsPlayCenterEffect = false;
+            m_eCenterStep = eHitCenterStep::Play_Center;
+            return;
+        case eHitCenterStep::Play_Center:
+            if (!m_bIsPlayCenterEffect) {
+                if (manager_->PlayCenterEffect())
+                    m_bIsPlayCenterEffect = true;
+                else
+                    BackToNormal();
+                return;
+            }
+            if (manager_->IsPlayingCenterEffect()) return;
+            m_bIsPlayCenterEffect = false;
+            manager_->ShowExpendEffectOver();
+            BackToNormal();
+            manager_->SetExpandCell();
+            m_eCenterStep = eHitCenterStep::Goto_Center;
+            return;
+        case eHitCenterStep::Special_Center_CheckTime:
+        case eHitCenterStep::Special_Center_Finish: return;
     }
 }
 

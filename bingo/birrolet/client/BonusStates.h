@@ -52,6 +52,14 @@ public:
         TOFINISH = 4,
         FINISH = 5
     };
+    // The steps of one expanding ball's sequence; the last two are never set.
+    enum class eHitCenterStep : int32_t {
+        Show_The_Burning_Ball = 0,
+        Goto_Center = 1,
+        Play_Center = 2,
+        Special_Center_CheckTime = 3,
+        Special_Center_Finish = 4
+    };
     static constexpr float kBufferTime = 1.0f;
     static constexpr float kRoundIntervalTime = 2.5f;
 
@@ -59,13 +67,20 @@ public:
     void Enter() override;
     void UpdateState() override;
     eChildPlayState ChildState() const { return m_iCurrentChildState; }
+    eHitCenterStep CenterStep() const { return m_eCenterStep; }
     // The round's number goes to the model; rounds 1 to 7 are recorded on the server.
     void SaveBonusGameDataAndSendServer();
 
 private:
     void Go(eChildPlayState step);
+    void RunCenterEffectState();
+    // The sequence is over or cannot go on: the balls run again.
+    void BackToNormal();
     eChildPlayState m_iCurrentChildState = eChildPlayState::BEGIN;
     float m_fCurrentTime = 0;
+    bool m_bIsPlayCenterEffect = false;
+    bool m_isSpecialHitCenter = false;
+    eHitCenterStep m_eCenterStep = eHitCenterStep::Show_The_Burning_Ball;
 };
 
 // Shows the card's result until the player taps or presses Play or ExtraBall.

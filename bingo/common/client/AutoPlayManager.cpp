@@ -5,6 +5,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -129,18 +131,35 @@ void AutoPlayManager::PauseAutoProcess() {
 
 void AutoPlayManager::ClickStopButton() {
     const GameState state = Pbcontroller ? Pbcontroller->CurrentState() : GameState::None;
-    UnShowAutoProcess();
-    PauseAutoProcess();
     if (state == GameState::PlayExtraBall || state == GameState::WaitingForChooseWildBall) {
+        ClickStopInPlayExtraBallState();
+        // The Buy and End buttons come back for the phase auto play leaves.
         if (engine::Transform* under = Pbcontroller->transform()->Find("GUI/UI_BoardUnder"))
             under->gameObject()->SendMessage("ControllerExtraBallAndCancelButton", engine::Any(true),
                                              engine::SendMessageOptions::DontRequireReceiver);
         return;
     }
+    ClickStopInOthersStates();
+}
+
+void AutoPlayManager::ClickStopInPlayExtraBallState() {
+    UnShowAutoProcess();
+    PauseAutoProcess();
+}
+
+void AutoPlayManager::ClickStopInOthersStates() {
     if (AutoPlayButton)
         AutoPlayButton->SendMessage("SetButtonTexture", engine::Any(std::string("ButtonAutoPlay")),
                                     engine::SendMessageOptions::DontRequireReceiver);
-    SetShown(PlayButton.Get(), true);
+    if (PlayButton) {
+        PlayButton->SetActive(true);
+        // Play shows its first (released) frame of the strip again.
+        if (auto* renderer = PlayButton->GetComponent<engine::Renderer>())
+            if (const auto material = renderer->sharedMaterial())
+                material->SetMainTextureOffset(engine::Vector2::zero());
+    }
+    UnShowAutoProcess();
+    PauseAutoProcess();
 }
 
 void AutoPlayManager::StopAutoProcess() {

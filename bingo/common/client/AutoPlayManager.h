@@ -50,6 +50,8 @@ public:
     bool IsMenuOpen() const;
     void AutoProcessStart();
     void ClickStopButton();
+    void ClickStopInPlayExtraBallState();
+    void ClickStopInOthersStates();
     void ShowAutoProcess() override;
     void UnShowAutoProcess() override;
     void SettingLeftRoundText() override;

@@ -9,6 +9,7 @@
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/CreditController.h"
+#include "bingo/common/client/HeartBufferControl.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/PBController.h"
@@ -20,6 +21,8 @@
 #include "bingo/common/client/views/IBonusGameManager.h"
 #include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/client/views/PatternFlashController.h"
+#include "bingo/common/panels/UIMainController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Collider.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -31,6 +34,7 @@
 #include "engine/ui/Toggle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace Korvane::Bingo::Client {
@@ -316,6 +320,17 @@ std::vector<std::string> BingoConsole::Lines() {
     if (controller->CurrentState() == GameState::Idle && controller->Idle() && controller->Idle()->bIsArmed())
         state += " (buttons armed)";
     lines.push_back(state);
+    if (const engine::AudioSource* music = controller->GameBgmAudio.Get(); music && music->isPlaying())
+        lines.push_back("music: base game");
+    // The shared jackpot's heart gauge where the host plays it, its logo bar otherwise.
+    if (const engine::GameObject* heart = controller->m_HeartBuffer.Get(); heart && heart->activeInHierarchy()) {
+        if (const auto* gauge = heart->GetComponent<HeartBufferControl>())
+            lines.push_back(
+                "heart gauge: " + std::to_string(static_cast<int32_t>(std::floor(gauge->CurrentBufferValue()))) + "%" +
+                (gauge->IsFull() ? " (full)" : ""));
+    } else if (const engine::GameObject* logo = controller->m_MysJackpotLogo.Get(); logo && logo->activeInHierarchy()) {
+        lines.push_back("jackpot: logo bar");
+    }
     if (!live) return lines;
     const PatternBingoModel& model = *live;
 
@@ -371,6 +386,9 @@ std::vector<std::string> BingoConsole::Lines() {
         if (std::string line = FlashLine(model, *flash); !line.empty()) lines.push_back(line);
 
     if (gui) {
+        if (const auto* main = gui->GetComponent<Common::UIMainController>())
+            if (const engine::GameObject* tip = main->m_TipCanNotBuyExtraBall.Get(); tip && tip->activeInHierarchy())
+                lines.push_back("tip: press to play");
         if (engine::Transform* under = gui->transform()->Find("UI_BoardUnder")) {
             ButtonLines(*controller, *under->gameObject(), under->gameObject()->GetComponent<ButtonController>(),
                         lines);

@@ -1,6 +1,8 @@
 #include "bingo/common/client/HeartBufferControl.h"
 
 #include "bingo/base/PBDebug.h"
+#include "bingo/common/CustomTweenFloat.h"
+#include "bingo/common/CustomTweenScale.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/WeakBind.h"
@@ -17,6 +19,13 @@ namespace Korvane::Bingo::Client {
 
 ENGINE_TYPE(HeartBufferControl, "Korvane.Bingo.Client.HeartBufferControl") {
     type.Base<engine::Behaviour>()
+        .Field("m_Angle", &HeartBufferControl::m_Angle)
+        .Field("m_HeartFullObj", &HeartBufferControl::m_HeartFullObj)
+        .Field("m_BufferText", &HeartBufferControl::m_BufferText)
+        .Field("m_WaitToMiniGameSecondText", &HeartBufferControl::m_WaitToMiniGameSecondText)
+        .Field("m_TweenToTargetValue", &HeartBufferControl::m_TweenToTargetValue)
+        .Field("m_FullHeartTweenScale", &HeartBufferControl::m_FullHeartTweenScale)
+        .Field("m_FullHeartTweenShining", &HeartBufferControl::m_FullHeartTweenShining)
         .Method("SetChangeHeartColorLimit", &HeartBufferControl::SetChangeHeartColorLimit)
         .Method("CloseAll", &HeartBufferControl::CloseAll)
         .Method("CloseWaitToMiniGame", &HeartBufferControl::CloseWaitToMiniGame);
@@ -35,11 +44,19 @@ std::optional<float> GaugeValue() {
 }
 }  // namespace
 
+void HeartBufferControl::Awake() {
+    if (m_TweenToTargetValue) return;
+    m_TweenToTargetValue = gameObject()->AddComponent<Common::CustomTweenFloat>();
+    m_TweenToTargetValue->SetEnabled(false);
+}
+
 void HeartBufferControl::Start() {
     if (!m_HeartFullMaterial && m_HeartFullObj)
         if (auto* renderer = m_HeartFullObj->GetComponent<engine::Renderer>())
             m_HeartFullMaterial = renderer->material();
     if (!m_HeartFullMaterial || !m_BufferText) PBDebug::LogError("Not Set Material Please Check Prefab");
+    if (m_FullHeartTweenShining)
+        m_FullHeartTweenShining->m_UpdateMethod.Add(engine::WeakBind(this, &HeartBufferControl::ActionShine));
     if (auto value = GaugeValue()) SetHeartBufferValue(*value);
 }
 
@@ -50,11 +67,23 @@ void HeartBufferControl::Update() {
 void HeartBufferControl::SetHeartBufferValue(float value) {
     if (value == m_NextBuffervalue) return;
     m_NextBuffervalue = value;
-    valueTween_.Kill();
-    valueTween_ = engine::Tweens::Value(m_CurrentBufferValue, value, kTweenSeconds,
-                                        engine::WeakBind(this, &HeartBufferControl::ActionUpdateBufferValue));
-    fullEffects_ = value >= 100;
-    if (m_HeartFullMaterial && !fullEffects_) m_HeartFullMaterial->SetFloat("_ShinePrecent", 0);
+    if (m_TweenToTargetValue)
+        m_TweenToTargetValue->TweenToTarget(m_CurrentBufferValue, value, kTweenSeconds,
+                                            engine::WeakBind(this, &HeartBufferControl::ActionUpdateBufferValue),
+                                            [] {});
+    const bool full = value >= 100;
+    if (m_FullHeartTweenShining) {
+        m_FullHeartTweenShining->SetEnabled(full);
+        if (!full) m_FullHeartTweenShining->ResetTime();
+    }
+    if (m_FullHeartTweenScale) {
+        m_FullHeartTweenScale->SetEnabled(full);
+        if (!full) m_FullHeartTweenScale->ResetTime();
+    }
+}
+
+void HeartBufferControl::ActionShine(float value) {
+    if (m_HeartFullMaterial) m_HeartFullMaterial->SetFloat("_ShinePrecent", value * 100);
 }
 
 void HeartBufferControl::ActionUpdateBufferValue(float v) {

@@ -12,6 +12,11 @@ class Material;
 class Text;
 }  // namespace engine
 
+namespace Korvane::Bingo::Common {
+class CustomTweenFloat;
+class CustomTweenScale;
+}  // namespace Korvane::Bingo::Common
+
 namespace Korvane::Bingo::Client {
 
 // The heart gauge of the jackpot mini game: fills with the model's gauge value in percent, turns
@@ -24,6 +29,11 @@ public:
     std::shared_ptr<engine::Material> m_HeartFullMaterial;
     engine::Ref<engine::Text> m_BufferText;
     engine::Ref<engine::Text> m_WaitToMiniGameSecondText;
+    // Moves the shown value to a new one; the gauge makes its own when the scene gives none.
+    engine::Ref<Common::CustomTweenFloat> m_TweenToTargetValue;
+    // The pulse and the shine of the full heart; they run only while the gauge is full.
+    engine::Ref<Common::CustomTweenScale> m_FullHeartTweenScale;
+    engine::Ref<Common::CustomTweenFloat> m_FullHeartTweenShining;
 
     float m_ChangeHeartColorLimit() const { return changeHeartColorLimit; }
     void SetChangeHeartColorLimit(float limit);
@@ -36,21 +46,21 @@ public:
 
     float CurrentBufferValue() const { return m_CurrentBufferValue; }
     // The shine and pulse of the full heart run.
-    bool IsFull() const { return fullEffects_; }
+    bool IsFull() const { return m_NextBuffervalue >= 100; }
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 
 private:
     void TweenColor(const engine::Color& from, const engine::Color& to);
     void ShowRenderer(engine::GameObject* object, bool show);
+    void ActionShine(float value);
 
     float m_CurrentBufferValue = 0;
     float m_NextBuffervalue = -100;  // the first target always starts a tween
     float changeHeartColorLimit = 0;
-    bool fullEffects_ = false;
-    engine::Tween valueTween_;
     engine::Tween colorTween_;
 };
 

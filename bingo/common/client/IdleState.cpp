@@ -152,6 +152,7 @@ void IdleState::AfterEnter() {
         SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonMessage", Any(ButtonMessage::AutoPlay));
     }
     if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateEnter(GS::Idle);
+    if (m_cPBController) m_cPBController->SetCardCollider(true);
     m_bIsClean = false;
     SendToGui("UI_BoardUnder", "UnDimButton", HelpButton());
     auto& m = Model();
@@ -171,6 +172,7 @@ void IdleState::AfterEnter() {
         m_cCardModuleController->CloseAudio();
     }
     SendToGui("UI_BoardUnder", "ControllerExtraBallAndCancelButton", Any(false));
+    if (m_cPBController) m_cPBController->OpenBaseBGM();
     if (!LobbyGameUpdate::StopGameAutoMode()) AutoPlayProcess();
 }
 
@@ -181,6 +183,7 @@ void IdleState::DimPlayButtons(bool dim) {
 
 void IdleState::Exit() {
     GameStateBase::Exit();
+    if (m_cPBController) m_cPBController->SetCardCollider(false);
     SendToGui("UI_BoardUnder", "DimButton", HelpButton());
     if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateExit(GS::Idle);
     m_bIsClean = false;
@@ -193,6 +196,7 @@ void IdleState::Exit() {
     }
     if (m_cCardModuleController) m_cCardModuleController->DeactiveCard();
     Send(goGui, "SwitchShowTipPressToPlay", Any(false));
+    if (m_cPBController) m_cPBController->CloseBaseBGM();
 }
 
 void IdleState::UpdateState() {

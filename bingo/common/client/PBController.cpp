@@ -66,6 +66,7 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
         .Field("ChangeCardClip", &PBController::ChangeCardClip)
         .Field("BetChangedClip", &PBController::BetChangedClip)
         .Field("OpenCardClip", &PBController::OpenCardClip)
+        .Field("GameBgmAudio", &PBController::GameBgmAudio)
         .Method("ChangeStateByFSM", &PBController::ChangeStateByFSM)
         .Method("ButtonClicked", static_cast<void (PBController::*)(ButtonMessage)>(&PBController::ButtonClicked))
         .Method("Action", &PBController::Action)

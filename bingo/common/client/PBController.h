@@ -11,12 +11,14 @@
 #include "bingo/common/client/views/IUIBarController.h"
 #include "bingo/common/minigame/IMiniGameSceneFlow.h"
 #include "bingo/net/DictionaryConvert.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/BoxedRecord.h"
 #include "engine/reflect/Delegate.h"
 #include "engine/runtime/OrderedMap.h"
 #include "engine/runtime/Vector.h"
+#include "engine/tween/Tween.h"
 
 #include <array>
 #include <memory>
@@ -77,6 +79,8 @@ public:
     engine::Ref<engine::GameObject> m_HeartBuffer, m_MysJackpotLogo, ZorbaneBGM;
     std::shared_ptr<engine::AudioClip> m_sound_Zorbane, m_sound_BingoSound, m_sound_ZorbaneBGM;
     std::shared_ptr<engine::AudioClip> ChangeCardClip, BetChangedClip, OpenCardClip;
+    // The base game's music, heard while the game waits in Idle.
+    engine::Ref<engine::AudioSource> GameBgmAudio;
 
     // Properties.
     SCENE_ID CurrentScene() const override { return m_eCurrentScene; }
@@ -157,6 +161,11 @@ public:
     void WinJackPotIsClose();
     void HoldWinJackPotIsClose();
     void SettingJackpotType();
+    // The large cards take touches (Idle) or not.
+    void SetCardCollider(bool isOpen);
+    // Idle's music fades out over a second and stops; it starts again a second after Idle returns.
+    void CloseBaseBGM();
+    void OpenBaseBGM();
     void RecoverData();
     void RecoverData(const std::vector<int32_t>& ary_iExtraBallPos, const std::vector<int32_t>& ary_iDealingBall);
     void RecoverData(const std::vector<int32_t>& ary_iExtraBallPos, const std::vector<int32_t>& ary_iDealingBall,
@@ -271,6 +280,7 @@ private:
     bool m_bIsCanCloseGameInfoMessage = true;
     GameState m_udeGameStateForJackpot = GameState::None;
     std::string gameSeqNoText_;
+    engine::Tween bgmFade_;
     bool attached_ = false;
     engine::Delegate<void(const engine::ObjectArray&)> levelUpdate_;
     engine::Delegate<void()> boardIdle_;

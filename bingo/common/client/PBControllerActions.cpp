@@ -7,10 +7,13 @@
 #include "bingo/common/client/IRoundStates.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/BallEnterData.h"
+#include "bingo/common/client/views/MainCardController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Collider.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Log.h"
+#include "engine/tween/Tweens.h"
 
 #include <algorithm>
 
@@ -294,6 +297,39 @@ void PBController::HoldWinJackPotIsClose() {
         jackpot->SetBannerShowing(false);
         jackpot->CheckHitJackpot();
     }
+}
+
+void PBController::SetCardCollider(bool isOpen) {
+    if (!CardModule) return;
+    for (MainCardController* card : CardModule->GetComponentsInChildren<MainCardController>(true))
+        if (card->gameObject()->name().find("Card_L") != std::string::npos)
+            if (auto* collider = card->GetComponent<engine::Collider>()) collider->SetEnabled(isOpen);
+}
+
+// The fades hold the source weakly: the scene may go while one runs.
+namespace {
+engine::Tween FadeBgm(const engine::Ref<engine::AudioSource>& audio, float to) {
+    return engine::Tweens::To([audio] { return audio ? audio->volume() : 0.0f; },
+                              [audio](float v) {
+                                  if (audio) audio->SetVolume(v);
+                              },
+                              to, 1.0f);
+}
+}  // namespace
+
+void PBController::CloseBaseBGM() {
+    if (!GameBgmAudio) return;
+    bgmFade_.Kill();
+    bgmFade_ = FadeBgm(GameBgmAudio, 0.0f).OnComplete([audio = GameBgmAudio] {
+        if (audio) audio->Stop();
+    });
+}
+
+void PBController::OpenBaseBGM() {
+    if (!GameBgmAudio) return;
+    bgmFade_.Kill();
+    if (!GameBgmAudio->isPlaying()) GameBgmAudio->Play();
+    bgmFade_ = FadeBgm(GameBgmAudio, 1.0f).SetDelay(1.0f).SetUpdate(true);
 }
 
 void PBController::SettingJackpotType() {

@@ -1,29 +1,29 @@
 #include "bingo/common/math/BestCandidate.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace BingoMath {
 
 BestCandidate FindBestCandidate(const std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
-                                std::array<int32_t, 60>& all) {
-    all = {};
-    uint64_t summed = 0;
+                                std::array<int32_t, 60>& all, uint64_t& summed) {
+    for (uint64_t bits = summed; bits != 0; bits &= bits - 1) all[static_cast<size_t>(std::countr_zero(bits))] = 0;
+    summed = 0;
     for (size_t k = 0; k < cards.size() && k < inPlay.size(); ++k) {
         // A card with no possible pattern has no ball gains.
-        if (!inPlay[k] || cards[k].vec_iPossiblePatternID().empty()) continue;
+        if (!inPlay[k] || !cards[k].HasPossible()) continue;
         cards[k].AddBallGainsTo(all);
         summed |= cards[k].GainNumbers();
     }
-    // Numbers no card summed hold 0, so only the summed ones are looked at, in ascending order.
-    int32_t bestGain = 0;
-    size_t best = 0;
+    // Numbers no card summed hold 0, so only the summed ones are looked at: the greatest sum, the
+    // lowest number on a tie, as the greatest key of sum and inverted number (sums are 0 or more).
+    int64_t top = 0;
     for (uint64_t bits = summed; bits != 0; bits &= bits - 1) {
         const auto b = static_cast<size_t>(std::countr_zero(bits));
-        if (all[b] > bestGain) {
-            bestGain = all[b];
-            best = b;
-        }
+        top = std::max(top, int64_t{all[b]} << 8 | static_cast<int64_t>(255 - b));
     }
+    const auto bestGain = static_cast<int32_t>(top >> 8);
+    const auto best = static_cast<size_t>(255 - (top & 0xFF));
     BestCandidate found;
     if (bestGain < 1) return found;
     found.number = static_cast<int32_t>(best) + 1;

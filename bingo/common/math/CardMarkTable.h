@@ -44,6 +44,22 @@ public:
         ++cards_;
         return true;
     }
+    // Appends a card given by the cell each number marks (markCell[n], -1 for none, n below
+    // `numbers`); false, and nothing added, past kMaxCards.
+    bool AddMarkCells(const int8_t* markCell, size_t numbers) {
+        if (cards_ >= kMaxCards) return false;
+        Group& g = groups_[cards_ / kPerGroup];
+        const size_t lane = 16 * (cards_ % kPerGroup);
+        if (cards_ % kPerGroup == 0) g = Group{};
+        for (size_t n = 1; n < numbers && n < kNumbers; ++n) {
+            const int32_t c = markCell[n];
+            if (c < 0 || c >= static_cast<int32_t>(kCells)) continue;
+            g.bits[n] |= uint64_t{1} << (lane + 14 - static_cast<size_t>(c));
+            g.counts[n] |= uint64_t{1} << lane;
+        }
+        ++cards_;
+        return true;
+    }
     // Calls mark(k, code, count) for every card k in the order added: the cells the balls mark
     // and how many balls stand on the card.
     template <class Mark>
@@ -84,7 +100,8 @@ private:
 // have changed since it was built, with the card of each of its entries.
 class CardsInPlayMarks {
 public:
-    // cards[i] is card i (NumbersStamp(), ary_iCardNumber()); inPlay(i) says whether it plays.
+    // cards[i] is card i (NumbersStamp(), and MarkCellOfNumbers() or ary_iCardNumber()); inPlay(i)
+    // says whether it plays.
     template <class Cards, class InPlay>
     const CardMarkTable& Of(const Cards& cards, InPlay&& inPlay, int32_t maxNumber) {
         const size_t count = cards.size() < CardMarkTable::kMaxCards ? cards.size() : CardMarkTable::kMaxCards;
@@ -99,7 +116,10 @@ public:
         for (size_t i = 0; i < count; ++i) {
             if (!inPlay(static_cast<int32_t>(i))) continue;
             cardOf_[table_.Cards()] = i;
-            table_.Add(cards[i].ary_iCardNumber().data(), maxNumber);
+            if constexpr (requires { cards[i].MarkCellOfNumbers(); })
+                table_.AddMarkCells(cards[i].MarkCellOfNumbers().data(), cards[i].MarkCellOfNumbers().size());
+            else
+                table_.Add(cards[i].ary_iCardNumber().data(), maxNumber);
         }
         return table_;
     }

@@ -71,6 +71,7 @@ void DistributionWeightingAlgorithm::KeepCardCells() {
     for (size_t i = 0; i < cardCells_.size(); ++i)
         for (size_t k = 0; k < cardCells_[i].size(); ++k)
             cardCells_[i][k] = static_cast<int32_t>(CardNumbers_[i * TotalCardCell + k]);
+    cellsStamp_ = NextNumbersStamp();
 }
 
 const std::vector<uint32_t>& DistributionWeightingAlgorithm::ShuffleCardNumbers() {
@@ -90,28 +91,44 @@ int32_t DistributionWeightingAlgorithm::RowOf(int32_t draw) const {
                : 0;
 }
 
-// Every shuffle reorders the values themselves with the draws a permutation of their count takes.
+namespace {
+// The mark of cell c: bit 14 - c.
+constexpr std::array<int32_t, 15> kCellBit{1 << 14, 1 << 13, 1 << 12, 1 << 11, 1 << 10, 1 << 9, 1 << 8, 1 << 7,
+                                           1 << 6,  1 << 5,  1 << 4,  1 << 3,  1 << 2,  1 << 1, 1 << 0};
+}  // namespace
+
+// Each card's cells are shuffled as positions (the same draws as shuffling its numbers), so the
+// deal knows which cells it dealt; the dealt and extra balls are then shuffled as numbers.
 void DistributionWeightingAlgorithm::ShuffleBalls() {
-    // Both pools are resized and then written whole, so their old values need no clearing.
     const int32_t row = RowOf(static_cast<int32_t>(m_Rng->GenRanNumRange2(1, WEIGHTING_BASE)));
     std::array<int32_t, TotalCardCount> cardCount = m_dynamicRTP->Table().rows[static_cast<size_t>(row)].distribution;
     m_Rng->ShuffleInPlace(cardCount);
-    size_t dealtTotal = 0;
-    for (int32_t& count : cardCount) {
-        count = std::clamp(count, 0, TotalCardCell);
-        dealtTotal += static_cast<size_t>(count);
-    }
-    m_vec_iNormalBalls.resize(dealtTotal);
-    m_vec_iExtraBalls.resize(static_cast<size_t>(TotalCardCount * TotalCardCell) - dealtTotal);
-    int32_t* dealt = m_vec_iNormalBalls.data();
-    int32_t* extra = m_vec_iExtraBalls.data();
-    for (int32_t i = 0; i < TotalCardCount; ++i) {
-        std::array<int32_t, TotalCardCell> cells = cardCells_[static_cast<size_t>(i)];
+    // A card's fifteen numbers are copied sixteen at a time into both lists, each list keeping its
+    // own part: fixed-size copies, where copies of a dealt count would each be a call.
+    constexpr size_t kPadded = static_cast<size_t>(TotalCardCount * TotalCardCell) + 16;
+    std::array<int32_t, kPadded> dealt, extra;
+    size_t dealtTotal = 0, extraTotal = 0;
+    for (size_t i = 0; i < static_cast<size_t>(TotalCardCount); ++i) {
+        std::array<int32_t, TotalCardCell> cells{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
         m_Rng->ShuffleInPlace(cells);
-        const int32_t count = cardCount[static_cast<size_t>(i)];
-        dealt = std::copy(cells.begin(), cells.begin() + count, dealt);
-        extra = std::copy(cells.begin() + count, cells.end(), extra);
+        const auto count = static_cast<size_t>(std::clamp(cardCount[i], 0, TotalCardCell));
+        std::array<int32_t, 32> numbers{};
+        int32_t marks = 0;
+        for (size_t j = 0; j < static_cast<size_t>(TotalCardCell); ++j) {
+            const auto cell = static_cast<size_t>(cells[j]);
+            numbers[j] = cardCells_[i][cell];
+            marks |= kCellBit[cell] & -static_cast<int32_t>(j < count);
+        }
+        std::copy_n(numbers.begin(), 16, dealt.begin() + static_cast<ptrdiff_t>(dealtTotal));
+        std::copy_n(numbers.begin() + static_cast<ptrdiff_t>(count), 16,
+                    extra.begin() + static_cast<ptrdiff_t>(extraTotal));
+        dealtTotal += count;
+        extraTotal += static_cast<size_t>(TotalCardCell) - count;
+        dealtCells_[i] = marks;
     }
+    dealStamp_ = cellsStamp_;
+    m_vec_iNormalBalls.assign(dealt.begin(), dealt.begin() + static_cast<ptrdiff_t>(dealtTotal));
+    m_vec_iExtraBalls.assign(extra.begin(), extra.begin() + static_cast<ptrdiff_t>(extraTotal));
     m_Rng->ShuffleInPlace(m_vec_iNormalBalls);
     m_Rng->ShuffleInPlace(m_vec_iExtraBalls);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bingo/common/math/CardMarkTable.h"
 #include "bingo/common/math/DynamicDistributionWeighting.h"
 #include "bingo/common/math/IRngGenerator.h"
 #include "bingo/common/math/udcGameInfo.h"
@@ -43,6 +44,15 @@ public:
     const std::vector<uint32_t>& CardNumbers() const { return CardNumbers_; }
     const std::vector<WeightSetting>& WeightSettings() const { return m_ary_WeightSetting; }
 
+    // The cells of each card that the last ShuffleBalls dealt (cell c as bit 14 - c), while the
+    // cards' numbers are still those it dealt from (CardCellsCurrent).
+    const std::array<int32_t, TotalCardCount>& DealtCells() const { return dealtCells_; }
+    bool DealtCellsCurrent() const { return dealStamp_ != 0 && dealStamp_ == cellsStamp_; }
+    // The card numbers as the deal shuffles them, card by card in cell order; the stamp is new
+    // whenever they change.
+    const std::array<std::array<int32_t, TotalCardCell>, TotalCardCount>& CardCells() const { return cardCells_; }
+    uint64_t CardCellsStamp() const { return cellsStamp_; }
+
     const std::vector<uint32_t>& ShuffleCardNumbers();
     void ShuffleBalls();
     // The row that a draw of 1..WEIGHTING_BASE selects (row 0 when none does).
@@ -70,7 +80,11 @@ private:
     std::vector<uint32_t> CardNumbers_;
     // CardNumbers_ card by card as the deal shuffles them, kept with every change of the cards.
     std::array<std::array<int32_t, TotalCardCell>, TotalCardCount> cardCells_{};
+    uint64_t cellsStamp_ = 0;
     void KeepCardCells();
+    // The dealt cells of the last deal, and the stamp of the cells it dealt from (0: none yet).
+    std::array<int32_t, TotalCardCount> dealtCells_{};
+    uint64_t dealStamp_ = 0;
     // Scratch permutation of the card dealing.
     std::vector<uint32_t> perm_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/common/math/BestCandidate.h"
+#include "bingo/common/math/CardMarkTable.h"
 #include "bingo/common/math/DistributionWeightingAlgorithm.h"
 #include "bingo/common/math/DynamicDistributionWeighting.h"
 #include "bingo/common/math/IMathBase.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -94,8 +96,8 @@ protected:
     }
 
     void CheckMaxPossible() {
-        SetBestCandidate(m_vec_cCard, m_clsGetSpinResult, m_ary_iAllPossible, m_ary_iPossibleCandidate[0],
-                         m_ary_iPossibleCardID[0]);
+        SetBestCandidate(m_vec_cCard, m_clsGetSpinResult, m_ary_iAllPossible, allPossibleSet_,
+                         m_ary_iPossibleCandidate[0], m_ary_iPossibleCardID[0]);
     }
 
     void AppendDrawn(int32_t ball) {
@@ -117,6 +119,30 @@ protected:
             }
         }
         return true;
+    }
+
+    // Marks balls from .. to - 1 of the balls in play on the cards in play, as each ball marked in
+    // turn would. Balls that are the dealer's last deal mark the cells it dealt, when each of the
+    // dealer's numbers marks its own cell on its own card only; others have the marks of four cards
+    // looked up per ball at once.
+    void MarkBallsInPlay(size_t from, size_t to) {
+        const std::vector<int32_t>& deal = m_clsRandAlgorithm.NormalBallPool();
+        if (from == 0 && to >= deal.size() && m_clsRandAlgorithm.DealtCellsCurrent() && DealMarksOwnCells() &&
+            std::equal(deal.begin(), deal.end(), m_vec_iNormalBalls.begin())) {
+            for (int32_t k = 0; k < kCards; ++k) {
+                if (!InPlay(k)) continue;
+                const int32_t cells = m_clsRandAlgorithm.DealtCells()[static_cast<size_t>(k)];
+                m_vec_cCard[static_cast<size_t>(k)].AddMarks(cells,
+                                                             PatternBingoCard::BitCount(static_cast<uint32_t>(cells)));
+            }
+            from = deal.size();
+        }
+        if (to <= from) return;
+        const CardMarkTable& table = marks_.Of(
+            m_vec_cCard, [this](int32_t k) { return InPlay(k); }, 60);
+        table.MarkAll(m_vec_iNormalBalls.data() + from, to - from, [this](size_t k, int32_t cells, int64_t balls) {
+            if (balls != 0) m_vec_cCard[marks_.CardOf(k)].AddMarks(cells, balls);
+        });
     }
 
     // A fresh shuffle: the dealt balls in play and on the play record, the extra balls behind them.
@@ -212,6 +238,8 @@ protected:
     std::vector<int32_t> m_vec_iNormalBalls;
     std::vector<int32_t> m_vec_iExtraBalls;
     std::array<int32_t, 60> m_ary_iAllPossible{};
+    // Bit n - 1 for each entry of m_ary_iAllPossible that may not be 0.
+    uint64_t allPossibleSet_ = 0;
     std::array<int32_t, 1> m_ary_iPossibleCandidate{};
     std::array<int32_t, 1> m_ary_iPossibleCardID{};
     int32_t m_iExtraBallCount = 0;
@@ -226,8 +254,36 @@ protected:
     int32_t m_iHowManyGameNotEnterBonus = 0;
     double m_dAPPRTP;
     int32_t NextExtraBallNumber_ = 0;
+    // Whether every number of the dealer's cards marks its own cell on its own card and on no
+    // other, worked out again when the dealer's cards or the math's change.
+    bool DealMarksOwnCells() {
+        bool same = m_clsRandAlgorithm.CardCellsStamp() == ownCellsStamps_[kCards];
+        for (int32_t k = 0; k < kCards; ++k)
+            same =
+                same && m_vec_cCard[static_cast<size_t>(k)].NumbersStamp() == ownCellsStamps_[static_cast<size_t>(k)];
+        if (same) return ownCells_;
+        for (int32_t k = 0; k < kCards; ++k)
+            ownCellsStamps_[static_cast<size_t>(k)] = m_vec_cCard[static_cast<size_t>(k)].NumbersStamp();
+        ownCellsStamps_[kCards] = m_clsRandAlgorithm.CardCellsStamp();
+        ownCells_ = true;
+        for (size_t k = 0; k < static_cast<size_t>(kCards); ++k)
+            for (size_t c = 0; c < 15; ++c) {
+                const int32_t n = m_clsRandAlgorithm.CardCells()[k][c];
+                if (n < 1 || n > 60) return ownCells_ = false;
+                for (size_t j = 0; j < static_cast<size_t>(kCards); ++j) {
+                    const int32_t cell = m_vec_cCard[j].MarkCellOfNumbers()[static_cast<size_t>(n)];
+                    if (cell != (j == k ? static_cast<int32_t>(c) : -1)) return ownCells_ = false;
+                }
+            }
+        return ownCells_;
+    }
+
     // Per ball number, a bit for each card that holds it.
     std::array<uint8_t, 61> holders_{};
+    std::array<uint64_t, kCards + 1> ownCellsStamps_{};
+    bool ownCells_ = false;
+    // The marks of the cards in play by ball number.
+    CardsInPlayMarks marks_;
 };
 
 }  // namespace BingoMath

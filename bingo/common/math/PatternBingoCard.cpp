@@ -1,5 +1,7 @@
 #include "bingo/common/math/PatternBingoCard.h"
 
+#include "bingo/common/math/CardMarkTable.h"
+
 #include "bingo/host/MissionSystem.h"
 #include "engine/runtime/NetMath.h"
 
@@ -13,50 +15,12 @@ namespace BingoMath {
 
 PatternBingoCard::PatternBingoCard(const uint32_t* bet, const DynamicDistributionWeighting& r_dynamicRTP,
                                    const PayTable& payTable)
-    : bet_(bet), m_dynamicRTP(&r_dynamicRTP), payTable_(&payTable) {
+    : bet_(bet), m_dynamicRTP(&r_dynamicRTP), payTable_(&payTable), rows_(&ScoredRows::Of(payTable)) {
     cellOf_.fill(-1);
     markCell_.fill(-1);
-    for (const PBPattern& row : payTable.patterns)
-        if (row.bFlag)
-            scored_.push_back(Row{row.iPatternCode, row.iID, row.iPrize, payTable.IsTriggerPattern(row.iID)});
-    if (scored_.size() > kMaxRows) throw std::invalid_argument("a pay table scores at most 32 patterns");
-    for (size_t r = 0; r < scored_.size(); ++r) {
-        Row& row = scored_[r];
-        for (size_t o = 0; o < scored_.size(); ++o) {
-            const int32_t other = scored_[o].code;
-            if ((row.code & other) != other) continue;
-            row.covered |= Rows{1} << o;
-            if (o < r && other != row.code) row.strictSubsets |= Rows{1} << o;
-        }
-        if (row.trigger) triggerRows_ |= Rows{1} << r;
-        if (row.id == payTable.bingoPattern) bingoRows_ |= Rows{1} << r;
-    }
-    m_vec_iWonPatternID.reserve(scored_.size());
-    m_vec_iPossiblePatternID.reserve(scored_.size());
-    m_vec_iPossiblePatternPos.reserve(scored_.size());
-    // A half of a row is complete under a half mask when the mask holds it, one short when one
-    // of its cells is missing.
-    auto half = [this](int32_t mask, int32_t shift, int32_t bits) {
-        HalfRows rows;
-        for (size_t r = 0; r < scored_.size(); ++r) {
-            const auto miss = static_cast<uint32_t>((scored_[r].code >> shift) & ((1 << bits) - 1) & ~mask);
-            if (miss == 0)
-                rows.complete |= Rows{1} << r;
-            else if ((miss & (miss - 1)) == 0)
-                rows.oneShort |= Rows{1} << r;
-        }
-        return rows;
-    };
-    for (int32_t m = 0; m < static_cast<int32_t>(low_.size()); ++m) low_[static_cast<size_t>(m)] = half(m, 0, kLowBits);
-    for (int32_t m = 0; m < static_cast<int32_t>(high_.size()); ++m)
-        high_[static_cast<size_t>(m)] = half(m, kLowBits, kCells - kLowBits);
-}
-
-void PatternBingoCard::FoundRows(int32_t code, Rows& won, Rows& possible) const {
-    const HalfRows& low = low_[static_cast<size_t>(code & ((1 << kLowBits) - 1))];
-    const HalfRows& high = high_[static_cast<size_t>((code >> kLowBits) & ((1 << (kCells - kLowBits)) - 1))];
-    won = low.complete & high.complete;
-    possible = (low.oneShort & high.complete) | (low.complete & high.oneShort);
+    m_vec_iWonPatternID.reserve(rows_->Count());
+    m_vec_iPossiblePatternID.reserve(rows_->Count());
+    m_vec_iPossiblePatternPos.reserve(rows_->Count());
 }
 
 namespace {
@@ -85,6 +49,7 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
         const int32_t cell = cellOf_[static_cast<size_t>(n)];
         markCell_[static_cast<size_t>(n)] = static_cast<int8_t>(cell >= 0 && cell / 3 == (n - 1) / 12 ? cell : -1);
     }
+    stamp_ = NextNumbersStamp();
 }
 
 void PatternBingoCard::ClearMark() {
@@ -93,19 +58,22 @@ void PatternBingoCard::ClearMark() {
     m_iCode = 0;
 }
 
-void PatternBingoCard::ClearScore() {
+void PatternBingoCard::ClearTotals() {
     m_iTotalWon = 0;
     m_iTotalPossible = 0;
     m_iTotalPossibleIncludeCover = 0;
     m_TotalPossible = 0;
     pricedAfter_ = -1;
-    pendingCredit_.reset();
+    creditPending_ = false;
     dExtraBallCredit_ = engine::Decimal();
-    m_vec_iWonPatternID.clear();
-    m_vec_iPossiblePatternID.clear();
-    m_vec_iPossiblePatternPos.clear();
+}
+
+void PatternBingoCard::ClearScore() {
+    ClearTotals();
     wonRows_ = possibleRows_ = 0;
-    m_ary_iCellPossible = {};
+    listsStale_ = true;
+    for (uint32_t c = paidCells_; c != 0; c &= c - 1) m_ary_iCellPossible[static_cast<size_t>(std::countr_zero(c))] = 0;
+    paidCells_ = 0;
     for (uint64_t b = gainNumbers_; b != 0; b &= b - 1)
         m_arr_iBallPossible[static_cast<size_t>(std::countr_zero(b))] = 0;
     gainNumbers_ = 0;
@@ -116,132 +84,163 @@ void PatternBingoCard::Init() {
     ClearMark();
     cellOf_.fill(-1);
     markCell_.fill(-1);
+    stamp_ = NextNumbersStamp();
 }
 
-void PatternBingoCard::CheckAllPattern(int32_t n) {
+// What a scoring reads besides the card, the same for every card of one math.
+struct PatternBingoCard::Scoring {
+    const ScoredRows* rows;
+    const PayTable* payTable;
+    int64_t bet;
+    int32_t rtp;
+
+    bool Of(const PatternBingoCard& card) const {
+        return card.rows_ == rows && card.payTable_ == payTable && *card.bet_ == bet &&
+               card.m_dynamicRTP->iGameRTP() == rtp;
+    }
+};
+
+PatternBingoCard::Scoring PatternBingoCard::ScoringNow() const {
+    return Scoring{rows_, payTable_, static_cast<int64_t>(*bet_), m_dynamicRTP->iGameRTP()};
+}
+
+void PatternBingoCard::CheckAllPattern(int32_t n) { ScoreWith(ScoringNow(), n); }
+
+int32_t PatternBingoCard::ScoreCards(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
+                                     int32_t fewestMarks, int32_t n) {
+    if (cards.empty()) return 0;
+    // The cards of one math share their tables, bet and RTP: read once for all of them.
+    const Scoring shared = cards.front().ScoringNow();
+    int32_t includeCover = 0;
+    for (size_t k = 0; k < cards.size() && k < inPlay.size(); ++k) {
+        PatternBingoCard& card = cards[k];
+        if (!inPlay[k] || card.m_iMatchCount < fewestMarks) continue;
+        if (shared.Of(card))
+            card.ScoreWith(shared, n);
+        else
+            card.CheckAllPattern(n);
+        includeCover += card.m_iTotalPossibleIncludeCover;
+    }
+    return includeCover;
+}
+
+[[gnu::always_inline]] inline void PatternBingoCard::ScoreWith(const Scoring& s, int32_t n) {
     // m_iCode is the mask of the marked cells, kept by every mark and clear.
-    m_iTotalWon = 0;
-    m_iTotalPossible = 0;
-    m_iTotalPossibleIncludeCover = 0;
-    m_TotalPossible = 0;
-    pricedAfter_ = -1;
-    pendingCredit_.reset();
-    dExtraBallCredit_ = engine::Decimal();
+    ClearTotals();
+    const ScoredRows& table = *s.rows;
+    const int64_t unit = s.bet * 100;
     Rows won = 0, possible = 0;
-    FoundRows(m_iCode, won, possible);
-    wonRows_ = Independent(won);
-    // The lists run from the last row to the first.
-    for (Rows rows = wonRows_; rows != 0; rows &= ~(Rows{1} << (31 - std::countl_zero(rows))))
-        m_vec_iWonPatternID.push_back(scored_[static_cast<size_t>(31 - std::countl_zero(rows))].id);
-    CalculateTotalWon();
-    CheckBingo();
-    if ((wonRows_ & triggerRows_) != 0) HasBeenTriggerBonus_ = true;
-    if (n <= payTable_->lastPricedExtraBall) {
-        possibleRows_ = Independent(possible);
-        CalculateTotalPossible();
-        CalculateExtraBallCredit(n);
+    table.Found(m_iCode, won, possible);
+    wonRows_ = table.Independent(won);
+    scoredCode_ = m_iCode;
+    listsStale_ = true;
+    if (wonRows_ != 0) {
+        m_iBingoType = BingoType::Normal;
+        m_iTotalWon = static_cast<int32_t>(table.PrizeOf(wonRows_) * unit);
+        if ((wonRows_ & table.BingoRows()) != 0)
+            Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
+                                                         s.payTable->gameType);
+        if ((wonRows_ & table.TriggerRows()) != 0) HasBeenTriggerBonus_ = true;
+    }
+    possiblePriced_ = n <= s.payTable->lastPricedExtraBall;
+    if (!possiblePriced_) {
+        // Past the last extra ball nothing is priced: the possible rows stay as found.
+        possibleRows_ = possible;
         return;
     }
-    // Past the last extra ball nothing is priced: the possible rows stay as found, in table order.
-    possibleRows_ = possible;
-    for (Rows rows = possible; rows != 0; rows &= rows - 1) {
-        const Row& row = scored_[static_cast<size_t>(std::countr_zero(rows))];
-        m_vec_iPossiblePatternID.push_back(row.id);
-        m_vec_iPossiblePatternPos.push_back(14 - std::countr_zero(static_cast<uint32_t>(row.code & ~m_iCode)));
+    possibleRows_ = table.Independent(possible);
+    // One walk over the possible rows: each row's missing cell, its pay, the ball gain of the
+    // number there and the won pays the row would replace.
+    const bool netOfCover = s.payTable->ballGainNetOfCover;
+    const int32_t bonus = s.payTable->unitBonusAvgPay;
+    int64_t total = 0, cover = 0;
+    int32_t includeCover = 0;
+    for (Rows rows = possibleRows_; rows != 0; rows &= rows - 1) {
+        const ScoredRows::Row& row = table.At(static_cast<size_t>(std::countr_zero(rows)));
+        const auto cell = static_cast<size_t>(14 - std::countr_zero(static_cast<uint32_t>(row.code & ~m_iCode)));
+        m_ary_iCellPossible[cell] += row.prize;
+        paidCells_ |= 1u << cell;
+        total += row.prize;
+        const auto covered = static_cast<int32_t>(table.PrizeOf(wonRows_ & row.covered));
+        cover += covered;
+        const int32_t number = m_ary_iCardNumber[cell];
+        if (number < 1 || number > kBalls) continue;
+        int32_t gain = row.prize;
+        if (netOfCover) {
+            if (row.trigger && !HasBeenTriggerBonus_) gain += bonus;
+            gain -= covered;
+            includeCover += gain;
+        }
+        m_arr_iBallPossible[static_cast<size_t>(number - 1)] += gain;
+        gainNumbers_ |= uint64_t{1} << (number - 1);
     }
-}
-
-PatternBingoCard::Rows PatternBingoCard::Independent(Rows rows) const {
-    // Each row still kept, from the last, drops the earlier rows it strictly contains.
-    for (Rows left = rows; left != 0;) {
-        const int top = 31 - std::countl_zero(left);
-        left &= ~(Rows{1} << top);
-        rows &= ~scored_[static_cast<size_t>(top)].strictSubsets;
-        left &= rows;
+    if (possibleRows_ != 0) m_iTotalPossible = static_cast<int32_t>(total * unit);
+    m_iTotalPossibleIncludeCover = includeCover;
+    // The card's own credit: its possible pays less the won pays they replace, with the bonus
+    // value for each bonus row one ball short while the bonus is not triggered.
+    const int64_t bonusRows = HasBeenTriggerBonus_ ? 0 : BitCount(possibleRows_ & table.TriggerRows());
+    int64_t perBet = 0;
+    if (s.bet != 0 && m_iTotalPossible == total * unit) {
+        // Every term is a whole number of units times the bet: the quotient is exact.
+        perBet = (total - cover + bonusRows * bonus) * 100;
+    } else {
+        // The possible total did not fit: the card works from what it holds.
+        const int64_t net = m_iTotalPossible - cover * unit + bonusRows * bonus * unit;
+        perBet = s.bet != 0 ? net / s.bet : 0;
+        perBet = (perBet / 100) * 100;
     }
-    return rows;
+    m_TotalPossible = static_cast<int32_t>(perBet / 100);
+    pendingCredit_ = CreditOperands{perBet, s.rtp, n};
+    creditPending_ = perBet != 0;
+    pricedAfter_ = n;
 }
 
-int64_t PatternBingoCard::PrizeOf(Rows rows) const {
-    int64_t sum = 0;
-    for (; rows != 0; rows &= rows - 1) sum += scored_[static_cast<size_t>(std::countr_zero(rows))].prize;
-    return sum;
-}
-
-void PatternBingoCard::CalculateTotalWon() {
-    if (wonRows_ == 0) return;
-    m_iBingoType = BingoType::Normal;
-    m_iTotalWon = static_cast<int32_t>(Money(PrizeOf(wonRows_)));
-}
-
-void PatternBingoCard::CheckBingo() const {
-    if ((wonRows_ & bingoRows_) != 0)
-        Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo, payTable_->gameType);
-}
-
-void PatternBingoCard::CalculateTotalPossible() {
-    if (possibleRows_ == 0) return;
-    int64_t total = 0;
-    for (Rows rows = possibleRows_; rows != 0;) {
+void PatternBingoCard::WriteListsNow() const {
+    listsStale_ = false;
+    m_vec_iWonPatternID.clear();
+    m_vec_iPossiblePatternID.clear();
+    m_vec_iPossiblePatternPos.clear();
+    auto missing = [this](const ScoredRows::Row& row) {
+        return 14 - std::countr_zero(static_cast<uint32_t>(row.code & ~scoredCode_));
+    };
+    for (Rows rows = wonRows_; rows != 0;) {
         const auto r = static_cast<size_t>(31 - std::countl_zero(rows));
         rows &= ~(Rows{1} << r);
-        const Row& row = scored_[r];
-        const auto miss = static_cast<uint32_t>(row.code & ~m_iCode);
-        const auto cell = static_cast<size_t>(14 - std::countr_zero(miss));
-        m_vec_iPossiblePatternID.push_back(row.id);
-        m_vec_iPossiblePatternPos.push_back(static_cast<int32_t>(cell));
-        m_ary_iCellPossible[cell] += row.prize;
-        total += row.prize;
-        const int32_t number = m_ary_iCardNumber[cell];
-        if (number >= 1 && number <= kBalls) {
-            m_arr_iBallPossible[static_cast<size_t>(number - 1)] += CalculateBallPossible(r);
-            gainNumbers_ |= uint64_t{1} << (number - 1);
-        }
+        m_vec_iWonPatternID.push_back(rows_->At(r).id);
     }
-    m_iTotalPossible = static_cast<int32_t>(Money(total));
-}
-
-int32_t PatternBingoCard::CalculateBallPossible(size_t row) {
-    const Row& possible = scored_[row];
-    int32_t gain = possible.prize;
-    if (!payTable_->ballGainNetOfCover) return gain;
-    if (possible.trigger && !HasBeenTriggerBonus_) gain += payTable_->unitBonusAvgPay;
-    gain -= static_cast<int32_t>(PrizeOf(wonRows_ & possible.covered));
-    m_iTotalPossibleIncludeCover += gain;
-    return gain;
+    if (possiblePriced_) {
+        for (Rows rows = possibleRows_; rows != 0;) {
+            const auto r = static_cast<size_t>(31 - std::countl_zero(rows));
+            rows &= ~(Rows{1} << r);
+            m_vec_iPossiblePatternID.push_back(rows_->At(r).id);
+            m_vec_iPossiblePatternPos.push_back(missing(rows_->At(r)));
+        }
+        return;
+    }
+    for (Rows rows = possibleRows_; rows != 0; rows &= rows - 1) {
+        const ScoredRows::Row& row = rows_->At(static_cast<size_t>(std::countr_zero(rows)));
+        m_vec_iPossiblePatternID.push_back(row.id);
+        m_vec_iPossiblePatternPos.push_back(missing(row));
+    }
 }
 
 void PatternBingoCard::AddBallGainsTo(std::array<int32_t, 60>& all) const {
     for (uint64_t bits = gainNumbers_; bits != 0; bits &= bits - 1) {
         const auto b = static_cast<size_t>(std::countr_zero(bits));
-        if (m_arr_iBallPossible[b] > 0) all[b] += m_arr_iBallPossible[b];
+        all[b] += std::max(m_arr_iBallPossible[b], 0);
     }
 }
 
 int32_t PatternBingoCard::CheckBonusValue() const {
-    if ((possibleRows_ & triggerRows_) != 0 && !HasBeenTriggerBonus_)
+    if ((possibleRows_ & rows_->TriggerRows()) != 0 && !HasBeenTriggerBonus_)
         return static_cast<int32_t>(Money(payTable_->unitBonusAvgPay));
     return 0;
 }
 
-void PatternBingoCard::CalculateExtraBallCredit(int32_t n) {
-    int64_t cover = 0;
-    for (Rows rows = possibleRows_; rows != 0; rows &= rows - 1)
-        cover += PrizeOf(wonRows_ & scored_[static_cast<size_t>(std::countr_zero(rows))].covered);
-    int64_t net = m_iTotalPossible - Money(cover);
-    if (!HasBeenTriggerBonus_) net += BitCount(possibleRows_ & triggerRows_) * Money(payTable_->unitBonusAvgPay);
-    const auto bet = static_cast<int64_t>(*bet_);
-    int64_t perBet = bet != 0 ? net / bet : 0;
-    perBet = (perBet / 100) * 100;
-    m_TotalPossible = static_cast<int32_t>(perBet / 100);
-    if (perBet != 0) pendingCredit_ = CreditOperands{perBet, m_dynamicRTP->iGameRTP(), n};
-    pricedAfter_ = n;
-}
-
 const engine::Decimal& PatternBingoCard::dExtraBallCredit() const {
-    if (pendingCredit_) {
-        dExtraBallCredit_ = CreditOf(pendingCredit_->perBet, pendingCredit_->rtp, pendingCredit_->n);
-        pendingCredit_.reset();
+    if (creditPending_) {
+        dExtraBallCredit_ = CreditOf(pendingCredit_.perBet, pendingCredit_.rtp, pendingCredit_.n);
+        creditPending_ = false;
     }
     return dExtraBallCredit_;
 }

@@ -5,12 +5,12 @@
 #include "bingo/common/math/MathTypes.h"
 #include "bingo/common/math/PBBall.h"
 #include "bingo/common/math/PayTable.h"
+#include "bingo/common/math/ScoredRows.h"
 #include "engine/runtime/Decimal.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace BingoMath {
@@ -31,9 +31,24 @@ public:
 
     bool HasBeenTriggerBonus() const { return HasBeenTriggerBonus_; }
     const std::array<int32_t, 15>& ary_iCardNumber() const { return m_ary_iCardNumber; }
-    const std::vector<int32_t>& vec_iPossiblePatternID() const { return m_vec_iPossiblePatternID; }
-    const std::vector<int32_t>& vec_iPossiblePatternPos() const { return m_vec_iPossiblePatternPos; }
-    const std::vector<int32_t>& vec_iWonPatternID() const { return m_vec_iWonPatternID; }
+    // The pattern lists of the last scoring, written out when first read after it: a scoring
+    // keeps its patterns as row sets, and most deals never read the lists.
+    const std::vector<int32_t>& vec_iPossiblePatternID() const {
+        WriteLists();
+        return m_vec_iPossiblePatternID;
+    }
+    const std::vector<int32_t>& vec_iPossiblePatternPos() const {
+        WriteLists();
+        return m_vec_iPossiblePatternPos;
+    }
+    const std::vector<int32_t>& vec_iWonPatternID() const {
+        WriteLists();
+        return m_vec_iWonPatternID;
+    }
+    // Whether the last scoring left any pattern one ball short.
+    bool HasPossible() const { return possibleRows_ != 0; }
+    // Whether the last scoring won the table's whole-card pattern.
+    bool HasWonBingo() const { return (wonRows_ & rows_->BingoRows()) != 0; }
     // Worked out in Decimal when first read after a scoring, as most deals never read it.
     const engine::Decimal& dExtraBallCredit() const;
     int32_t iTotalPossible() const { return m_iTotalPossible; }
@@ -50,6 +65,10 @@ public:
 
     // n: extra balls drawn so far; past the table's lastPricedExtraBall only won patterns are scored.
     void CheckAllPattern(int32_t n);
+    // CheckAllPattern(n) on every card k with inPlay[k] and fewestMarks marks or more; the sum of
+    // their iTotalPossibleIncludeCover.
+    static int32_t ScoreCards(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
+                              int32_t fewestMarks, int32_t n);
     void ClearMark();
     // What a scoring worked out, the marks kept: a card marked ball by ball keeps its marks
     // across extra balls and is scored again.
@@ -92,6 +111,15 @@ public:
         m_iCode |= cells;
         m_iMatchCount += BitCount(static_cast<uint32_t>(cells));
     }
+    // Marks the cells a run of balls marks and counts the balls, as marking each in turn would.
+    void AddMarks(int32_t cells, int64_t balls) {
+        m_iCode |= cells & ((1 << kCells) - 1);
+        m_iMatchCount += static_cast<int32_t>(balls);
+    }
+    // New whenever the numbers change.
+    uint64_t NumbersStamp() const { return stamp_; }
+    // The cell a ball of each number 0..60 marks (MarkNumber's), -1 for none.
+    const std::array<int8_t, 61>& MarkCellOfNumbers() const { return markCell_; }
     // The set bits of a word, in a few operations (the target need not count them in one).
     static int32_t BitCount(uint32_t v) {
         v = v - ((v >> 1) & 0x55555555u);
@@ -113,20 +141,18 @@ public:
     static int32_t ConvertValueToIdx(int32_t iKeyValue);
 
 private:
-    // The scored rows are worked as bit sets: bit r stands for scored row r.
-    using Rows = uint32_t;
-    static constexpr size_t kMaxRows = 32;
+    using Rows = ScoredRows::Rows;
 
-    // Drops each row that a later row (in table order) strictly contains, as walking the rows
-    // from the last one and dropping what each kept row contains would.
-    Rows Independent(Rows rows) const;
-    void CalculateTotalWon();
-    void CheckBingo() const;
-    void CalculateTotalPossible();
-    int32_t CalculateBallPossible(size_t row);
-    void CalculateExtraBallCredit(int32_t n);
-    // The summed prizes of a set of rows.
-    int64_t PrizeOf(Rows rows) const;
+    struct Scoring;
+    Scoring ScoringNow() const;
+    void ScoreWith(const Scoring& scoring, int32_t n);
+    void ClearTotals();
+    // The lists from the row sets: won and priced possible rows from the last row to the first,
+    // unpriced possible rows (past the last priced extra ball) in table order.
+    void WriteLists() const {
+        if (listsStale_) WriteListsNow();
+    }
+    void WriteListsNow() const;
     int64_t Money(int64_t units) const { return units * static_cast<int64_t>(*bet_) * 100; }
 
     int32_t m_iTotalWon = 0;
@@ -140,38 +166,27 @@ private:
     std::array<int32_t, 15> m_ary_iCardNumber{};
     std::array<int32_t, 15> m_ary_iCellPossible{};
     std::array<int32_t, 60> m_arr_iBallPossible{};
-    // Bit n - 1 for each number whose gain was written since the last clear; the others are 0.
+    // Bit n - 1 for each number whose gain was written since the last clear, bit c for each cell
+    // whose pay was; the others are 0.
     uint64_t gainNumbers_ = 0;
-    std::vector<int32_t> m_vec_iWonPatternID;
-    std::vector<int32_t> m_vec_iPossiblePatternID;
-    std::vector<int32_t> m_vec_iPossiblePatternPos;
+    uint32_t paidCells_ = 0;
+    mutable std::vector<int32_t> m_vec_iWonPatternID;
+    mutable std::vector<int32_t> m_vec_iPossiblePatternID;
+    mutable std::vector<int32_t> m_vec_iPossiblePatternPos;
+    // The lists are not yet written for the row sets; the marks they were scored under, and
+    // whether the possible rows were priced.
+    mutable bool listsStale_ = false;
+    int32_t scoredCode_ = 0;
+    bool possiblePriced_ = true;
     // The cell of each number 1..60 on this card, -1 when absent; mirrors the columns.
     std::array<int8_t, 61> cellOf_{};
     // The cell a number's ball marks: its cell when that lies in the number's own column, else -1.
     std::array<int8_t, 61> markCell_{};
+    uint64_t stamp_ = 0;
     const uint32_t* bet_;
     const DynamicDistributionWeighting* m_dynamicRTP;
     const PayTable* payTable_;
-    // The pay table's scored rows in table order, with what each row's scoring needs.
-    struct Row {
-        int32_t code = 0, id = 0, prize = 0;
-        bool trigger = false;    // completes the bonus game
-        Rows strictSubsets = 0;  // the earlier rows whose cells this row strictly contains
-        Rows covered = 0;        // the rows whose cells this row contains, itself too
-    };
-    std::vector<Row> scored_;
-    Rows triggerRows_ = 0, bingoRows_ = 0;
-    // The rows a mask of marked cells completes or leaves one cell short, looked up by halves of
-    // the mask: a row is complete when both its halves are, and one short when one half is one
-    // short and the other complete. Low half: cells 8 to 14 (bits 0 to 6); high half: the rest.
-    static constexpr int32_t kLowBits = 7;
-    struct HalfRows {
-        Rows complete = 0, oneShort = 0;
-    };
-    std::array<HalfRows, 1 << kLowBits> low_{};
-    std::array<HalfRows, 1 << (kCells - kLowBits)> high_{};
-    // The rows won and the rows one cell short under a mask of marked cells.
-    void FoundRows(int32_t code, Rows& won, Rows& possible) const;
+    const ScoredRows* rows_;
     // The last scoring's independent won and possible rows.
     Rows wonRows_ = 0, possibleRows_ = 0;
     // The extra-ball credit of the last pricing, as its operands until it is first read.
@@ -179,7 +194,8 @@ private:
         int64_t perBet;
         int32_t rtp, n;
     };
-    mutable std::optional<CreditOperands> pendingCredit_;
+    mutable CreditOperands pendingCredit_{};
+    mutable bool creditPending_ = false;
     mutable engine::Decimal dExtraBallCredit_;
     bool HasBeenTriggerBonus_ = false;
 };

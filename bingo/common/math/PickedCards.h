@@ -25,8 +25,7 @@ void FillCardScores(int32_t id, const Card& card, Result& result) {
     result.uiWon = static_cast<uint32_t>(card.iTotalWon());
     result.m_uiPossible = static_cast<uint32_t>(card.iTotalPossible());
     result.m_iBingoType = card.iBingoType();
-    result.m_vec_iWonPattern = &card.vec_iWonPatternID();
-    result.m_vec_iPossiblePattern = &card.vec_iPossiblePatternID();
+    result.SetPatternLists(card);
 }
 
 }  // namespace BingoMath

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/common/math/IRngGenerator.h"
+#include "bingo/common/math/SeededStream.h"
 
 namespace BingoMath {
 
@@ -8,9 +9,9 @@ namespace BingoMath {
 // the live source, and fast enough to play millions of rounds.
 class SeededRng : public IRngGenerator {
 public:
-    explicit SeededRng(uint64_t seed) { SetSeed(seed); }
+    explicit SeededRng(uint64_t seed) : stream_(seed) {}
 
-    void SetSeed(uint64_t seed);
+    void SetSeed(uint64_t seed) { stream_.Seed(seed); }
 
     uint32_t GenRanNumRange(int32_t iNum) override;
     uint32_t GenRanNumRange2(int32_t iLow, int32_t iHigh) override;
@@ -20,18 +21,11 @@ public:
     void ShuffleInPlace(std::span<int32_t> values) override;
     void ResetSeed() override {}
 
+    // The draws as they stand, for a program that replays them without this interface.
+    const SeededStream& Stream() const { return stream_; }
+
 private:
-    uint64_t NextUInt64();
-    // 0 .. n - 1 from 32 random bits, for the short ranges of a permutation (bias below 2^-26).
-    uint32_t Below(uint32_t n);
-    // Fisher-Yates over values[0 .. n - 1] with Below's draws, two to a 64-bit word.
-    template <class T>
-    void Swaps(T* values, uint32_t n);
-
-    uint64_t spare_ = 0;
-    bool hasSpare_ = false;
-
-    uint64_t state_[4] = {};
+    SeededStream stream_;
 };
 
 }  // namespace BingoMath

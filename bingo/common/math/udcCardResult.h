@@ -30,7 +30,7 @@ private:
 };
 
 // The result of one card, with ExtraWon extra-win entries (the title's count). The pattern lists are the card's own
-// lists (the card-result step points them there), so they are read through the pointers and cleared with the card.
+// lists (the card-result step points them there), so they are read through the card and cleared with it.
 template <size_t ExtraWon>
 struct udcCardResultT {
     int32_t m_iID = 0;
@@ -40,16 +40,24 @@ struct udcCardResultT {
     CardCredit dExtraBallCredit;
     BingoType m_iBingoType = BingoType::Normal;
     std::array<uint32_t, ExtraWon> m_ary_uiExtraWon{};
-    const std::vector<int32_t>* m_vec_iWonPattern = nullptr;
-    const std::vector<int32_t>* m_vec_iPossiblePattern = nullptr;
     std::array<bool, 2> m_ary_bBonusGame{};
     uint32_t uiWon = 0;
     std::array<uint32_t, ExtraWon> ary_uiExtraWon{};
 
-    const std::vector<int32_t>& WonPatterns() const { return m_vec_iWonPattern ? *m_vec_iWonPattern : Empty(); }
-    const std::vector<int32_t>& PossiblePatterns() const {
-        return m_vec_iPossiblePattern ? *m_vec_iPossiblePattern : Empty();
+    // The card's own won and possible lists (m_vec_iWonPattern and m_vec_iPossiblePattern), read
+    // from the card when asked, as a card may write them out only then.
+    template <class Card>
+    void SetPatternLists(const Card& card) {
+        listsCard_ = &card;
+        wonOf_ = [](const void* c) -> const std::vector<int32_t>& {
+            return static_cast<const Card*>(c)->vec_iWonPatternID();
+        };
+        possibleOf_ = [](const void* c) -> const std::vector<int32_t>& {
+            return static_cast<const Card*>(c)->vec_iPossiblePatternID();
+        };
     }
+    const std::vector<int32_t>& WonPatterns() const { return listsCard_ ? wonOf_(listsCard_) : Empty(); }
+    const std::vector<int32_t>& PossiblePatterns() const { return listsCard_ ? possibleOf_(listsCard_) : Empty(); }
 
     // uiWon, the credit and the arrays keep their values; the lists are the card's and are
     // emptied by the card's own clear.
@@ -62,6 +70,10 @@ struct udcCardResultT {
     }
 
 private:
+    const void* listsCard_ = nullptr;
+    const std::vector<int32_t>& (*wonOf_)(const void*) = nullptr;
+    const std::vector<int32_t>& (*possibleOf_)(const void*) = nullptr;
+
     static const std::vector<int32_t>& Empty() {
         static const std::vector<int32_t> none;
         return none;

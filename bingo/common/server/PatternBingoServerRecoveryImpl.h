@@ -143,8 +143,7 @@ void PatternBingoServer<Rules>::RestoreCardResults(const std::vector<CardResult>
                     result.ary_uiExtraWon.begin());
         result.m_iBingoType = results[k].type;
         // The restored card scored its balls again: its lists are the round's.
-        result.m_vec_iWonPattern = &m_clsMath->vec_cCards()[k].vec_iWonPatternID();
-        result.m_vec_iPossiblePattern = &m_clsMath->vec_cCards()[k].vec_iPossiblePatternID();
+        result.SetPatternLists(m_clsMath->vec_cCards()[k]);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/common/CustomTweenFloat.h"
+#include "bingo/common/CustomTweenScale.h"
 #include "bingo/common/client/CommonTool.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/FreeBallCancelController.h"
@@ -137,6 +139,37 @@ TEST_F(ClientPieces, HeartTurnsWhiteAtTheQualifyingLevelAndShinesWhenFull) {
     EXPECT_FLOAT_EQ(gauge->m_HeartFullMaterial->GetFloat("_MaskValue"), 100);
     EXPECT_EQ(gauge->m_HeartFullMaterial->GetColor("_MainColor").g, 1);  // white at and above it
     EXPECT_TRUE(gauge->IsFull());
+}
+
+// The scene's pulse and shine run only while the gauge is full; below it they rest at their start.
+TEST_F(ClientPieces, FullHeartPulsesAndShinesThroughItsSceneTweensOnlyWhileFull) {
+    auto* heartObject = engine::GameObject::Create("Heart");
+    auto* pulse = heartObject->AddComponent<Korvane::Bingo::Common::CustomTweenScale>();
+    pulse->m_OriginValue = engine::Vector3::one();
+    pulse->m_TargetValue = engine::Vector3{1.2f, 1.2f, 1.2f};
+    pulse->repeatType = Korvane::Bingo::Common::CustomTween::ERepeatType::Revert;
+    pulse->SetEnabled(false);
+    auto* shine = heartObject->AddComponent<Korvane::Bingo::Common::CustomTweenFloat>();
+    shine->m_OriginValue = 0;
+    shine->m_TargetValue = 1;
+    shine->repeatType = Korvane::Bingo::Common::CustomTween::ERepeatType::Loop;
+    shine->SetEnabled(false);
+    auto* gauge = heartObject->AddComponent<HeartBufferControl>();
+    gauge->m_HeartFullMaterial = std::make_shared<engine::Material>();
+    gauge->m_FullHeartTweenScale = pulse;
+    gauge->m_FullHeartTweenShining = shine;
+    engine::Engine::RunFrames(1);
+    for (float value : {99.9f, 100.0f, 57.9f}) {
+        gauge->SetHeartBufferValue(value);
+        engine::Engine::RunFor(0.75f);
+        const bool full = value >= 100;
+        EXPECT_EQ(pulse->enabled(), full) << value;
+        EXPECT_EQ(shine->enabled(), full) << value;
+        EXPECT_EQ(gauge->m_HeartFullMaterial->GetFloat("_ShinePrecent") > 0, full) << value;
+        EXPECT_EQ(heartObject->transform()->localScale().x > 1.0f, full) << value;
+        EXPECT_FLOAT_EQ(gauge->CurrentBufferValue(), value);
+    }
+    EXPECT_EQ(gauge->m_HeartFullMaterial->GetFloat("_MaskValue"), 57.9f);
 }
 
 TEST_F(ClientPieces, BestNumberDialogAnswersOnlyYesOrNoAndShowsOnlyAWholeChoice) {

@@ -392,6 +392,17 @@ TEST_F(SymbolButtonTest, DenominationMenuOpensThePresetsRootAndFillsItsEntries) 
     }
     EXPECT_EQ(holder->transform()->Find("Root2/SubButton2")->GetComponent<Renderer>()->material()->mainTexture(),
               faces[2]);
+
+    // A table index past the seven, and a value no face shows, fall back to the face of 1.
+    for (int32_t index = -1; index <= 7; ++index)
+        EXPECT_EQ(denom->SelectMaterial(index), index >= 0 && index < 7 ? faces[static_cast<size_t>(index)] : faces[3])
+            << index;
+    const struct {
+        int32_t denom;
+        size_t face;
+    } values[] = {{10, 0}, {25, 1}, {50, 2}, {100, 3}, {200, 4}, {500, 5}, {1000, 6}, {5, 3}, {2000, 3}};
+    for (const auto& value : values)
+        EXPECT_EQ(denom->SelectForCurrentMaterial(value.denom), faces[value.face]) << value.denom;
 }
 
 // The information and denomination buttons share their menu half, but neither kind is the other:

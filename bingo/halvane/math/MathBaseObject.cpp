@@ -25,28 +25,15 @@ const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
     return m_clsRandAlgorithm.CardNumbers();
 }
 
-void MathBaseObject::InitialSpinResultDatas() {
-    ClearForDeal();
-    m_ary_iAllPossible.fill(0);
-}
+void MathBaseObject::InitialSpinResultDatas() { ClearForDeal(); }
 
 void MathBaseObject::MarkAndScan() {
     // A ball marks only the cards that hold its number in its column, as its classified slot would.
     for (int32_t k = 0; k < kCards; ++k)
         if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
-    const size_t inPlay = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kDealt + kExtraBalls));
-    for (size_t b = 0; b < inPlay; ++b) {
-        const int32_t number = m_vec_iNormalBalls[b];
-        if (number < 1 || number > 60) continue;
-        for (uint32_t cards = holders_[static_cast<size_t>(number)]; cards != 0; cards &= cards - 1) {
-            const int32_t k = std::countr_zero(cards);
-            if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].MarkNumber(number);
-        }
-    }
-    for (int32_t k = 0; k < kCards; ++k) {
-        BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
-        if (InPlay(k) && card.iMatchCount() >= kMarksToScore) card.CheckAllPattern(m_iExtraBallCount);
-    }
+    MarkBallsInPlay(0, std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kDealt + kExtraBalls)));
+    BingoMath::PatternBingoCard::ScoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, kMarksToScore,
+                                            m_iExtraBallCount);
 }
 
 void MathBaseObject::GetSpinResult() {
@@ -83,9 +70,9 @@ void MathBaseObject::SetCardResult() {
         udcCardResult& result = r.ary_clsCardResult[static_cast<size_t>(i)];
         FillCardResult(i);
         if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
-        if (m_iExtraBallCount == 0)
-            for (int32_t id : card.vec_iWonPatternID())
-                if (IsHitBingoPattern(id)) result.ary_uiExtraWon[1] = MathDefine::MEGA_BINGO_MULTIPLIER * r.Bet * 100;
+        // BingoBingo is the table's whole-card pattern.
+        if (m_iExtraBallCount == 0 && card.HasWonBingo())
+            result.ary_uiExtraWon[1] = MathDefine::MEGA_BINGO_MULTIPLIER * r.Bet * 100;
         if (card.HasBeenTriggerBonus()) r.AddBonusCardID(i);
         totalPossible += card.iTotalPossibleIncludeCover();
     }

@@ -48,9 +48,9 @@ int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t top, const std::
     m_iTopPossible = all[static_cast<size_t>(top - 1)];
     m_iExtraBallIdx = count + 1;
     all_ = all;
-    poolAtCalculation_ = 0;
-    for (int32_t b : m_vec_iExtraBalls)
-        if (b >= 1 && b <= 60) poolAtCalculation_ |= uint64_t{1} << (b - 1);
+    // The pool as it stands; its set is worked out when the sort is.
+    poolCount_ = std::min(m_vec_iExtraBalls.size(), poolAtCalculation_.size());
+    std::copy_n(m_vec_iExtraBalls.begin(), poolCount_, poolAtCalculation_.begin());
     cutRateAtCalculation_ = m_iCutRateForVectorC;
     classified_ = false;
     settled_ = false;
@@ -65,6 +65,11 @@ void MaintainRateExtraBallCredit::Classify() const {
     // A: 0. For a whole value v, half <= v exactly when ceil(half) <= v.
     const double half = static_cast<double>(m_iTopPossible) / cutRateAtCalculation_;
     const auto low = static_cast<int64_t>(std::ceil(half));
+    uint64_t pool = 0;
+    for (size_t i = 0; i < poolCount_; ++i) {
+        const int32_t ball = poolAtCalculation_[i];
+        if (ball >= 1 && ball <= 60) pool |= uint64_t{1} << (ball - 1);
+    }
     uint64_t c = 0, b = 0, a = 0;
     for (size_t k = 0; k < all_.size(); ++k) {
         const int64_t v = all_[k];
@@ -72,9 +77,9 @@ void MaintainRateExtraBallCredit::Classify() const {
         b |= static_cast<uint64_t>(v > 0 && v < low) << k;
         a |= static_cast<uint64_t>(v == 0) << k;
     }
-    cBalls_ = (c | uint64_t{1} << (m_iTopPossibleBallNumber - 1)) & poolAtCalculation_;
-    bBalls_ = b & poolAtCalculation_ & ~cBalls_;
-    aBalls_ = a & poolAtCalculation_ & ~cBalls_;
+    cBalls_ = (c | uint64_t{1} << (m_iTopPossibleBallNumber - 1)) & pool;
+    bBalls_ = b & pool & ~cBalls_;
+    aBalls_ = a & pool & ~cBalls_;
     // Whether B and A are both empty is known now; the ExtraBallIdx pick reads it.
     m_bIsBothNull_VectorB_and_VectorA = m_iTotalPossible == 0 || (bBalls_ == 0 && aBalls_ == 0);
 }

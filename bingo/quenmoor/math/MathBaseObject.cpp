@@ -30,7 +30,6 @@ void MathBaseObject::InitialSpinResultDatas() {
     ClearForDeal();
     marked_ = 0;
     markedInPlay_ = CardsInPlay();
-    m_ary_iAllPossible.fill(0);
     m_ary_bIsBlackOut.fill(false);
 }
 
@@ -49,28 +48,17 @@ void MathBaseObject::ClearMarksInPlay() {
 }
 
 void MathBaseObject::FillBallToCheck() {
-    // Each ball goes to the cards in play that hold its number (a card without it would mark
-    // nothing). Marks only grow within a play, so the balls marked before are not marked again.
-    const uint32_t inPlay = CardsInPlay();
-    if (inPlay != markedInPlay_) ClearMarksInPlay();
+    // Marks only grow within a play, so the balls marked before are not marked again.
+    if (CardsInPlay() != markedInPlay_) ClearMarksInPlay();
     const size_t drawn = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kBallRecords));
-    for (size_t b = marked_; b < drawn; ++b) {
-        const int32_t number = m_vec_iNormalBalls[b];
-        if (number < 1 || number > 60) continue;
-        for (uint32_t cards = holders_[static_cast<size_t>(number)] & inPlay; cards != 0; cards &= cards - 1)
-            m_vec_cCard[static_cast<size_t>(std::countr_zero(cards))].MarkNumber(number);
-    }
+    MarkBallsInPlay(marked_, drawn);
     marked_ = std::max(marked_, drawn);
 }
 
 void MathBaseObject::ScanPattern() {
-    m_iTotalPossibleIncludeCover = 0;
-    for (int32_t k = 0; k < kCards; ++k) {
-        Data::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
-        if (!InPlay(k) || card.iMatchCount() <= 3) continue;
-        card.CheckAllPattern(m_iExtraBallCount);
-        m_iTotalPossibleIncludeCover += card.iTotalPossibleIncludeCover();
-    }
+    // A card with 3 marks or fewer is not scored and keeps its cleared results.
+    m_iTotalPossibleIncludeCover =
+        Data::PatternBingoCard::ScoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, 4, m_iExtraBallCount);
 }
 
 void MathBaseObject::GetSpinResult() {
@@ -97,10 +85,10 @@ bool MathBaseObject::CanBePlayExtraBall(int32_t i) const {
 }
 
 void MathBaseObject::AwardMegaBingo(int32_t i) {
-    udcCardResult& result = m_clsGetSpinResult.ary_clsCardResult[static_cast<size_t>(i)];
-    for (int32_t id : result.WonPatterns())
-        if (IsHitBingoPattern(id))
-            result.ary_uiExtraWon[1] = MathDefine::MEGA_BINGO_MULTIPLIER * m_clsGetSpinResult.Bet * 100;
+    // BingoBingo is the table's whole-card pattern.
+    if (m_vec_cCard[static_cast<size_t>(i)].HasWonBingo())
+        m_clsGetSpinResult.ary_clsCardResult[static_cast<size_t>(i)].ary_uiExtraWon[1] =
+            MathDefine::MEGA_BINGO_MULTIPLIER * m_clsGetSpinResult.Bet * 100;
 }
 
 void MathBaseObject::SetCardResult() {

@@ -117,8 +117,12 @@ MathBaseObjectHasMaintainRate::MaintainRatePrice MathBaseObjectHasMaintainRate::
         // the decimal.
         if (!derived && counted > 0 && denominator > 0 && bet > 0 && counted <= kExactCountedLimit) {
             const Wide numerator = static_cast<Wide>(counted * 100) * bet;
-            if (numerator % denominator != 0 && numerator / denominator < (Wide{1} << 62)) {
-                const auto ceiling = static_cast<uint64_t>(numerator / denominator + 1);
+            // In 64 bits whenever the product fits, as it does for every bet a table takes.
+            const bool narrow = numerator < (Wide{1} << 62);
+            const Wide quotient = narrow ? static_cast<int64_t>(numerator) / denominator : numerator / denominator;
+            const Wide remainder = narrow ? static_cast<int64_t>(numerator) % denominator : numerator % denominator;
+            if (remainder != 0 && quotient < (Wide{1} << 62)) {
+                const auto ceiling = static_cast<uint64_t>(quotient + 1);
                 result.price.uiExtraballCredit = static_cast<uint32_t>(ceiling) * 100;
                 result.price.whole = Data::ExactPrice::Quotient(counted * 100, denominator, bet);
                 return result;

@@ -48,6 +48,15 @@ Evaluator::Evaluator(const SlotMath& math)
                  : reels_ == 3 && rows_ == 3 ? Shape::Lines3x3
                                              : Shape::Lines;
     symbolMask_ = symbolCount_ >= 64 ? ~uint64_t{0} : (uint64_t{1} << symbolCount_) - 1;
+    // A line led by the scatter pays nothing; nor does one led by a symbol that pays nothing alone
+    // when its second cell is neither that symbol nor a wild.
+    if (reels_ >= 2)
+        for (int32_t s = 0; s < symbolCount_; ++s) {
+            if (s == scatter_)
+                deadAfter_[static_cast<size_t>(s)] = ~uint64_t{0};
+            else if (!((wildMask_ >> s) & 1u) && Pay(s, 1) == 0)
+                deadAfter_[static_cast<size_t>(s)] = symbolMask_ & ~wildMask_ & ~(uint64_t{1} << s);
+        }
     fewestPaying_ = reels_;
     for (int32_t s = 0; s < symbolCount_; ++s) {
         if (s == scatter_ || ((wildMask_ >> s) & 1u)) continue;
@@ -79,12 +88,42 @@ void Evaluator::Fill(const FlatStrips& strips, int32_t table, Round& round) cons
         }
         return;
     }
-    if (rows_ == 3)
+    if (reels_ == 5 && rows_ == 4)
+        FillWords<5>(strips, first, round);
+    else if (rows_ == 3)
         FillColumns<3>(strips, first, round);
     else if (rows_ == 4)
         FillColumns<4>(strips, first, round);
     else
         FillColumns<0>(strips, first, round);
+}
+
+template <int32_t Reels>
+void Evaluator::FillWords(const FlatStrips& strips, size_t first, Round& round) const {
+    // Four rows: a reel is one 32-bit word. The screen is built in registers and stored sixteen
+    // bytes at a time, as the scatter count reads it: a wide load over several narrower stores just
+    // made cannot take their bytes from the store buffer and waits for them to reach the cache.
+    // The bytes after the last cell stay 0.
+    static_assert(Reels * 4 <= 32);
+    const uint8_t* symbols = strips.symbols.data();
+    const uint32_t* offsets = strips.offsets.data() + first;
+    std::array<uint64_t, 4> words{};
+    for (int32_t reel = 0; reel < Reels; ++reel) {
+        uint32_t column;
+        std::memcpy(&column, symbols + offsets[reel] + static_cast<uint32_t>(round.stops[static_cast<size_t>(reel)]),
+                    sizeof column);
+        words[static_cast<size_t>(reel / 2)] |= uint64_t{column} << (32 * (reel % 2));
+    }
+    uint8_t* screen = round.screen.data();
+#if defined(__SSE2__)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(screen),
+                     _mm_set_epi64x(static_cast<int64_t>(words[1]), static_cast<int64_t>(words[0])));
+    if constexpr (Reels > 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(screen + 16),
+                         _mm_set_epi64x(static_cast<int64_t>(words[3]), static_cast<int64_t>(words[2])));
+#else
+    std::memcpy(screen, words.data(), Reels > 4 ? 32 : 16);
+#endif
 }
 
 template <int32_t Rows>
@@ -211,6 +250,7 @@ void Evaluator::EvaluateLines(Round& round, int64_t unit, int32_t multiplier) co
     const int32_t scatter = scatter_;
     const uint64_t wildMask = wildMask_;
     const int32_t* pay = pay_.data();
+    const uint64_t* deadAfter = deadAfter_.data();
     const int32_t payStride = reels + 1;
     const auto wild = [wildMask](int32_t symbol) { return ((wildMask >> symbol) & 1u) != 0; };
     const size_t lineCount = lineCells_.size() / static_cast<size_t>(reels);
@@ -220,7 +260,8 @@ void Evaluator::EvaluateLines(Round& round, int64_t unit, int32_t multiplier) co
     for (size_t line = 0; line < lineCount; ++line) {
         const uint8_t* cells = lineCells + line * static_cast<size_t>(reels);
         const int32_t first = screen[cells[0]];
-        if (first == scatter) continue;
+        // Most lines end at their second cell.
+        if (reels >= 2 ? (deadAfter[first] >> screen[cells[1]]) & 1u : first == scatter) continue;
         // A run of wilds pays as wilds or as the symbol that follows it, whichever pays more.
         int32_t wilds = 0;
         while (wilds < reels && wild(screen[cells[wilds]])) ++wilds;
@@ -252,16 +293,27 @@ void Evaluator::EvaluateWays(Round& round, int64_t unit, int32_t multiplier) con
     const int32_t rows = Rows > 0 ? Rows : rows_;
     const uint64_t wildMask = wildMask_;
     const uint8_t* screen = round.screen.data();
+    const uint64_t symbolMask = symbolMask_;
     // Bit per symbol each reel stands for: those it shows, or every one where it shows a wild.
     std::array<uint64_t, kMaxReels> shows{};
-    for (int32_t reel = 0; reel < reels; ++reel) {
+    const auto show = [&](int32_t reel) {
         uint64_t symbols = 0;
         for (int32_t row = 0; row < rows; ++row) symbols |= uint64_t{1} << screen[reel * rows + row];
-        shows[static_cast<size_t>(reel)] = (symbols & wildMask) ? symbolMask_ : symbols;
-    }
-    // A symbol missing from one of the reels before the fewest any symbol pays for cannot pay.
+        shows[static_cast<size_t>(reel)] = (symbols & wildMask) ? symbolMask : symbols;
+    };
+    // A symbol missing from one of the reels before the fewest any symbol pays for cannot pay: a
+    // screen without one such symbol reads no further.
     uint64_t candidates = payingMask_;
-    for (int32_t reel = 0; reel < fewestPaying_; ++reel) candidates &= shows[static_cast<size_t>(reel)];
+    int32_t shown = 0;
+    for (; shown < fewestPaying_; ++shown) {
+        show(shown);
+        candidates &= shows[static_cast<size_t>(shown)];
+    }
+    if (candidates == 0) {
+        round.wayWin = 0;
+        return;
+    }
+    for (; shown < reels; ++shown) show(shown);
     int64_t total = 0;
     for (; candidates != 0; candidates &= candidates - 1) {
         const int32_t symbol = std::countr_zero(candidates);

@@ -114,6 +114,8 @@ private:
     // Each evaluation is written once for a screen of any size (0) and compiled again for the
     // common sizes, whose loops then run a known number of times.
     enum class Shape : uint8_t { Lines5x3, Lines5, Lines3x3, Lines, Ways5x3, Ways5x4, Ways };
+    template <int32_t Reels>
+    void FillWords(const FlatStrips& strips, size_t first, Round& round) const;
     template <int32_t Rows>
     void FillColumns(const FlatStrips& strips, size_t first, Round& round) const;
     template <bool List>
@@ -141,6 +143,9 @@ private:
     uint64_t payingMask_ = 0;
     int32_t fewestPaying_ = 0;
     uint64_t symbolMask_ = 0;
+    // Lines: per symbol leading a line, bit per symbol in its second cell with which the line
+    // pays nothing.
+    std::array<uint64_t, kMaxSymbols> deadAfter_{};
     std::vector<uint8_t> lineCells_;  // [line * reels + reel] cell
     std::vector<int32_t> pay_;        // [symbol * (reels + 1) + count] odds
 };

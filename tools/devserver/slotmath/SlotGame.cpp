@@ -72,8 +72,7 @@ SlotGame::SlotGame(SlotMath math)
     for (auto& steps : spinSteps_) std::stable_sort(steps.begin(), steps.end(), byOrder);
 }
 
-int32_t SlotGame::DrawTable(SpinRandom& random, const StripSet& strips) const {
-    if (strips.tables.size() == 1) return 0;
+int32_t SlotGame::DrawWeightedTable(SpinRandom& random, const StripSet& strips) const {
     // Table weights are at most 10^9 each, so their sum of a few tables stays within 32 bits.
     const int64_t draw = int64_t{random.Below(static_cast<uint32_t>(strips.totalWeight))};
     const auto it = std::upper_bound(strips.cumulative.begin(), strips.cumulative.end(), draw);
@@ -112,7 +111,8 @@ void SlotGame::BeginSpin(const Stake& stake, SpinOutcome& outcome) const {
     outcome.stake = stake;
     outcome.totalBet = TotalBet(stake);
     outcome.free.choice = -1;
-    outcome.free.ClearRounds();
+    // Most spins play no free game: the call is spared them.
+    if (!outcome.free.rounds.empty()) outcome.free.ClearRounds();
     outcome.free.links.clear();
     outcome.free.total = 0;
 }
@@ -130,7 +130,7 @@ void SlotGame::FinishSpin(SpinRandom& random, const Stake& stake, SpinOutcome& o
     outcome.baseWildMultiplier = 1;
     Run(SpinPoint::BaseEnd, play);
     outcome.waitingForPick = outcome.triggered && math_.luckyDraw;
-    if (outcome.triggered && !math_.luckyDraw)
+    if (outcome.triggered && !math_.luckyDraw) [[unlikely]]
         PlayFree(random, stake, math_.ChoiceFor(outcome.base.scatterCount), outcome.free);
     // Only what a spin without the base screen's features is read by (the triggers, the wins, the
     // rounds): clearing the whole records, grids and all, would cost more than the spin. A

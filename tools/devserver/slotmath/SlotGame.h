@@ -210,7 +210,9 @@ public:
     const FlatStrips& FreeStrips() const { return free_; }
     // The mechanics the title's math holds, by name.
     const std::vector<const MechanicPlay*>& Plays() const { return plays_; }
-    int32_t DrawTable(SpinRandom& random, const StripSet& strips) const;
+    int32_t DrawTable(SpinRandom& random, const StripSet& strips) const {
+        return strips.tables.size() == 1 ? 0 : DrawWeightedTable(random, strips);
+    }
     void DrawStops(SpinRandom& random, const FlatStrips& strips, int32_t table, Round& round) const;
     // A screen paid at `multiplier`, and on by a mechanic that pays on (the cascades).
     void Pay(const FlatStrips& strips, const Stake& stake, int32_t multiplier, Round& round,
@@ -233,6 +235,8 @@ private:
     static constexpr size_t kMostPlays = 8;
     using States = std::array<MechanicState, kMostPlays>;
 
+    // A table of several drawn by their weights.
+    int32_t DrawWeightedTable(SpinRandom& random, const StripSet& strips) const;
     // The base round's screen paid; true when it triggers the free game.
     bool PayBase(const Stake& stake, Round& round, bool listWins = true) const;
     void BeginSpin(const Stake& stake, SpinOutcome& outcome) const;

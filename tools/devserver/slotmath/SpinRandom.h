@@ -50,16 +50,25 @@ private:
     template <class Source>
     static void Draw(Source& source, std::span<const uint32_t> bounds, int32_t count, int32_t* draws) {
         const size_t columns = bounds.size();
+        // Five reels of a column each is the common round: its loop then runs a known number of times.
+        if (count == 5 && columns == 5) return DrawEach<5>(source, bounds.data(), draws);
         for (int32_t k = 0, column = 0; k < count; ++k) {
-            const uint32_t bound = bounds[static_cast<size_t>(column)];
-            uint64_t product = uint64_t{source.NextUInt32()} * bound;
-            if (static_cast<uint32_t>(product) < bound) [[unlikely]] {
-                const uint32_t threshold = static_cast<uint32_t>(-bound) % bound;
-                while (static_cast<uint32_t>(product) < threshold) product = uint64_t{source.NextUInt32()} * bound;
-            }
-            draws[k] = static_cast<int32_t>(product >> 32);
+            draws[k] = static_cast<int32_t>(DrawBelow(source, bounds[static_cast<size_t>(column)]));
             if (static_cast<size_t>(++column) == columns) column = 0;
         }
+    }
+    template <int32_t Count, class Source>
+    static void DrawEach(Source& source, const uint32_t* bounds, int32_t* draws) {
+        for (int32_t k = 0; k < Count; ++k) draws[k] = static_cast<int32_t>(DrawBelow(source, bounds[k]));
+    }
+    template <class Source>
+    static uint32_t DrawBelow(Source& source, uint32_t bound) {
+        uint64_t product = uint64_t{source.NextUInt32()} * bound;
+        if (static_cast<uint32_t>(product) < bound) [[unlikely]] {
+            const uint32_t threshold = static_cast<uint32_t>(-bound) % bound;
+            while (static_cast<uint32_t>(product) < threshold) product = uint64_t{source.NextUInt32()} * bound;
+        }
+        return static_cast<uint32_t>(product >> 32);
     }
     // The next block of secure words.
     void Refill();

@@ -10,6 +10,8 @@
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/CardBigAwardEffect.h"
+#include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/tests/CreditCountUp.h"
 #include "bingo/common/tests/TitleScene.h"
 #include "core/EventManager.h"
@@ -286,6 +288,88 @@ TEST_F(BirroletScene, ARoundLeftInItsBonusGameComesBackAtItsRoundAfterARestartAn
     EXPECT_EQ(host->TotalCredit(), 1001000 - 40 + 5500 + 18320);
     EXPECT_EQ(static_cast<int64_t>(PatternBingoManager::Instance().TotalCredit()), host->TotalCredit());
     EXPECT_FALSE(std::filesystem::exists(file)) << "cleared once the round ended";
+}
+
+// A large card's big award follows the Birrolet pattern table: BigCross, DoubleH and SuperSquare
+// with their masks, Blackout (20) as the bingo award, and the two-line patterns without one.
+TEST_F(BirroletScene, TheLargeCardsBigAwardFollowsTheTitlesPatternTable) {
+    ASSERT_TRUE(OpenAtIdle(100000));
+    MainCardController* card = nullptr;
+    for (MainCardController* each : Controller()->CardModule->GetComponentsInChildren<MainCardController>(true))
+        if (each->iCardType == CardType::FourCard && each->m_AwardEffect) card = each;
+    ASSERT_NE(card, nullptr);
+    CardBigAwardEffect* effect = card->m_AwardEffect.Get();
+    const struct {
+        int32_t pattern;
+        bool shows;
+        eMaskType mask;
+        eAwardType award;
+    } cases[] = {{12, false, eMaskType::MASK_NONE, eAwardType::AWARD_COMMON},
+                 {14, false, eMaskType::MASK_NONE, eAwardType::AWARD_COMMON},
+                 {15, false, eMaskType::MASK_NONE, eAwardType::AWARD_COMMON},
+                 {17, true, eMaskType::MASK_BigCross, eAwardType::AWARD_COMMON},
+                 {18, true, eMaskType::MASK_DoubleH, eAwardType::AWARD_COMMON},
+                 {19, true, eMaskType::MASK_Square, eAwardType::AWARD_COMMON},
+                 {20, true, eMaskType::MASK_NONE, eAwardType::AWARD_BINGO}};
+    for (const auto& c : cases) {
+        effect->BeginPatternEffect(c.pattern);
+        EXPECT_EQ(effect->m_bEnable(), c.shows) << c.pattern;
+        if (c.shows) {
+            EXPECT_EQ(effect->mask(), c.mask) << c.pattern;
+            EXPECT_EQ(effect->award(), c.award) << c.pattern;
+        }
+        effect->FinishEffect();
+    }
+}
+
+// Each expanding ball holds the balls while it burns, flies to its column and expands it, one step
+// after the other; its column is marked only once the expansion has played.
+TEST_F(BirroletScene, AnExpandingBallBurnsFliesAndExpandsItsColumnWhileTheBallsWait) {
+    Tormelis::Birrolet::Birrolet::UseSeededSource(18853);
+    ASSERT_TRUE(OpenAtIdle(1001000));
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] {
+        return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint();
+    })) << Shown();
+    PressPlay();
+    using Child = Korvane::Bingo::Birrolet::BonusPlayState::eChildPlayState;
+    const auto columnMarked = [](const BonusGameManager& bonus) {
+        const int32_t column = bonus.iExpandingColumn();
+        if (column < 0) return false;
+        for (int32_t row = 0; row < 3; ++row)
+            if (!bonus.Marked()[static_cast<size_t>(column * 3 + row)]) return false;
+        return true;
+    };
+    int sequences = 0;
+    std::string steps;
+    int32_t ball = -1;
+    ASSERT_TRUE(FramesUntil([&] {
+        const BonusGameManager* bonus = Bonus();
+        if (BonusState() != GameState::BonusPlay) return false;
+        if (bonus->PlayState()->ChildState() != Child::PLAYCENTER) {
+            if (ball >= 0) {
+                // The sequence has ended: its three steps ran in order and the column is marked.
+                EXPECT_EQ(steps, "bgc");
+                EXPECT_TRUE(columnMarked(*bonus));
+                EXPECT_EQ(bonus->iCurrentExpandingBallIndex(), -1);
+                ++sequences;
+            }
+            ball = -1;
+            return sequences >= 3;
+        }
+        if (ball < 0) {
+            ball = bonus->CurrentBall();
+            steps.clear();
+            EXPECT_EQ(bonus->iCurrentExpandingBallIndex(), ball - 1);
+        }
+        EXPECT_EQ(bonus->CurrentBall(), ball) << "no ball runs during the sequence";
+        const char step = bonus->IsPlayingExpandingBallEffect() ? 'b'
+                          : bonus->IsPlayingGotoCenterEffect()  ? 'g'
+                          : bonus->IsPlayingCenterEffect()      ? 'c'
+                                                                : '-';
+        if (step != '-' && (steps.empty() || steps.back() != step)) steps += step;
+        return false;
+    })) << Shown();
 }
 
 // The auto button tapped while the balls are being dealt stops auto play after that round: the

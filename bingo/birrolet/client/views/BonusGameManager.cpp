@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/TextMesh.h"
@@ -29,7 +30,9 @@ ENGINE_TYPE(BonusGameManager, "Korvane.Bingo.Birrolet.BonusGameManager") {
         .Field("CardCells", &BonusGameManager::CardCells)
         .Field("BGM", &BonusGameManager::BGM)
         .Field("BallInterval", &BonusGameManager::BallInterval)
-        .Field("ExpandTime", &BonusGameManager::ExpandTime)
+        .Field("BurningTime", &BonusGameManager::BurningTime)
+        .Field("GotoCenterTime", &BonusGameManager::GotoCenterTime)
+        .Field("CenterTime", &BonusGameManager::CenterTime)
         .Method("OnButtonClick", &BonusGameManager::OnButtonClick);
 }
 
@@ -60,7 +63,9 @@ BonusGameManager::BonusGameManager(const BonusGameManager& other)
       CardCells(other.CardCells),
       BGM(other.BGM),
       BallInterval(other.BallInterval),
-      ExpandTime(other.ExpandTime) {}
+      BurningTime(other.BurningTime),
+      GotoCenterTime(other.GotoCenterTime),
+      CenterTime(other.CenterTime) {}
 BonusGameManager::~BonusGameManager() = default;
 
 void BonusGameManager::Awake() {
@@ -111,6 +116,7 @@ void BonusGameManager::Update() {
     if (!state) return;
     // The scene change has ended: the idle state's hint runs its second.
     if (state == m_IdleState.get()) m_IdleState->PlayBonusHint();
+    if (centerEffectLeft_ > 0) centerEffectLeft_ -= engine::Time::deltaTime();
     if (engine::Input::GetMouseButtonDown(0)) state->Action(Client::InputAction::Bet);
     state->UpdateState();
 }
@@ -203,6 +209,9 @@ void BonusGameManager::RefreshBalls() {
     m_iCurrentBall = 0;
     m_fBallTime = 0;
     m_iExpandingColumn = -1;
+    m_iCurrentExpandingBallIndex = -1;
+    m_inHitCenterCount = 0;
+    ShowExpendEffectOver();
     m_ary_bMarked.fill(false);
     if (const PBBonusCard* card = RoundCard()) m_ary_iCellNumber = card->ary_iCardNumber();
     ShowCard();
@@ -225,6 +234,10 @@ bool BonusGameManager::PlayBall(float deltaTime) {
     if (card && card->ary_bHasExpanding()[seq]) {
         m_iExpandingColumn = card->ary_iExpandingColumnIdx()[seq];
         expands = m_iExpandingColumn >= 0 && m_iExpandingColumn < 5;
+        if (expands) {
+            m_iCurrentExpandingBallIndex = static_cast<int32_t>(seq);
+            ++m_inHitCenterCount;
+        }
     }
     if (IsAllBallReached()) {
         m_iCurrentWinNumber += RoundWon(m_iCurrentRound - 1);
@@ -238,6 +251,35 @@ void BonusGameManager::SetExpandCell() {
     if (m_iExpandingColumn < 0 || m_iExpandingColumn >= 5) return;
     for (int32_t row = 0; row < 3; ++row) m_ary_bMarked[static_cast<size_t>(m_iExpandingColumn * 3 + row)] = true;
     ShowCard();
+}
+
+void BonusGameManager::StartCenterEffect(CenterEffect effect, float seconds) {
+    centerEffect_ = effect;
+    // A step of no length still reports playing for the frame it starts in.
+    centerEffectLeft_ = std::max(seconds, 1e-6f);
+}
+
+void BonusGameManager::PlayExpandingBallEffect(bool isSpeacialExpand) {
+    specialExpand_ = isSpeacialExpand;
+    StartCenterEffect(CenterEffect::Burning, BurningTime);
+}
+
+bool BonusGameManager::PlayGotoCenterEffect() {
+    if (m_iCurrentExpandingBallIndex < 0 || m_iExpandingColumn < 0) return false;
+    StartCenterEffect(CenterEffect::GotoCenter, GotoCenterTime);
+    return true;
+}
+
+bool BonusGameManager::PlayCenterEffect() {
+    if (m_iCurrentExpandingBallIndex < 0 || m_iExpandingColumn < 0) return false;
+    StartCenterEffect(CenterEffect::Center, CenterTime);
+    return true;
+}
+
+void BonusGameManager::ShowExpendEffectOver() {
+    centerEffect_ = CenterEffect::None;
+    centerEffectLeft_ = 0;
+    specialExpand_ = false;
 }
 
 void BonusGameManager::ShowCard() {
@@ -269,7 +311,12 @@ std::string BonusGameManager::Describe() const {
         if (m_ary_iCellNumber[cell] > 0 && m_ary_bMarked[cell])
             cells += (cells.empty() ? "" : " ") + std::to_string(m_ary_iCellNumber[cell]);
     if (!cells.empty()) line += ", marked " + cells;
-    if (m_iExpandingColumn >= 0) line += ", column " + std::to_string(m_iExpandingColumn + 1) + " expanded";
+    static constexpr const char* kSteps[] = {"", "burns", "flies to its column", "expands its column"};
+    if (centerEffect_ != CenterEffect::None)
+        line += std::string(", ") + (specialExpand_ ? "the fifth expanding ball " : "the expanding ball ") +
+                kSteps[static_cast<size_t>(centerEffect_)];
+    else if (m_iExpandingColumn >= 0)
+        line += ", column " + std::to_string(m_iExpandingColumn + 1) + " expanded";
     return line;
 }
 

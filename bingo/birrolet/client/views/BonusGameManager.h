@@ -41,6 +41,7 @@ public:
     static constexpr int32_t kRounds = 8;
     static constexpr int32_t kBallsInRound = 35;
     static constexpr int32_t kCells = 15;
+    static constexpr int32_t SPECIAL_HIT_CENTER_COUNT = 5;
 
     BonusGameManager();
     BonusGameManager(const BonusGameManager& other);
@@ -62,6 +63,20 @@ public:
     bool IsAllBallReached() const { return m_iCurrentBall >= kBallsInRound; }
     // The column the last expanding ball opens: every cell of it is marked.
     void SetExpandCell();
+    // The expanding ball's sequence: it burns, flies to its column's centre, and the column
+    // expands. The flight and the expansion need a ball that expands; they answer false without.
+    void PlayExpandingBallEffect(bool isSpeacialExpand);
+    bool IsPlayingExpandingBallEffect() const { return IsPlaying(CenterEffect::Burning); }
+    bool PlayGotoCenterEffect();
+    bool IsPlayingGotoCenterEffect() const { return IsPlaying(CenterEffect::GotoCenter); }
+    bool PlayCenterEffect();
+    bool IsPlayingCenterEffect() const { return IsPlaying(CenterEffect::Center); }
+    void ShowExpendEffectOver();
+    // The round's fifth expanding hit opens the last column: its burning ball is the special one.
+    bool IsToPlaySpecialHitCenter() const { return m_inHitCenterCount == SPECIAL_HIT_CENTER_COUNT; }
+    // The balls run on once the expanding ball's sequence is over.
+    void ResumeAllBall() { m_iCurrentExpandingBallIndex = -1; }
+    int32_t iCurrentExpandingBallIndex() const { return m_iCurrentExpandingBallIndex; }
     // The won amount of the card so far, in credits.
     int32_t CurrentWinNumber() const { return m_iCurrentWinNumber; }
     int32_t CurrentBall() const { return m_iCurrentBall; }
@@ -72,6 +87,7 @@ public:
     Client::GameState CurrentBonusState() const;
     Client::GameStateBase::Machine* Machine() const { return m_FSM.get(); }
     BonusIdleState* IdleState() const { return m_IdleState.get(); }
+    BonusPlayState* PlayState() const { return m_PlayState.get(); }
     BonusFinishState* FinishState() const { return m_FinishState.get(); }
     // The start button was pressed (its object's named message "OnButtonClick").
     void OnButtonClick();
@@ -83,15 +99,20 @@ public:
     engine::Ref<engine::TextMesh> RoundText, WinText, BigBallText;
     std::vector<engine::Ref<engine::TextMesh>> CardCells;
     std::shared_ptr<engine::AudioClip> BGM;
-    // Seconds between two balls, and of the expanding sequence of one expanding ball.
+    // Seconds between two balls, and of the three steps of one expanding ball's sequence.
     float BallInterval = 0.05f;
-    float ExpandTime = 0.6f;
+    float BurningTime = 0.2f;
+    float GotoCenterTime = 0.2f;
+    float CenterTime = 0.2f;
 
 protected:
     void Awake() override;
     void Update() override;
 
 private:
+    enum class CenterEffect { None, Burning, GotoCenter, Center };
+    bool IsPlaying(CenterEffect effect) const { return centerEffect_ == effect && centerEffectLeft_ > 0; }
+    void StartCenterEffect(CenterEffect effect, float seconds);
     void SetUp();
     void ShowCard();
     void ShowWin();
@@ -115,6 +136,13 @@ private:
     int32_t m_iExpandingColumn = -1;
     int32_t m_iBigBall = 0;
     float m_fBallTime = 0;
+    // The ball of the round (0 the first) whose sequence runs, -1 while none; the round's
+    // expanding hits so far.
+    int32_t m_iCurrentExpandingBallIndex = -1;
+    int32_t m_inHitCenterCount = 0;
+    bool specialExpand_ = false;
+    CenterEffect centerEffect_ = CenterEffect::None;
+    float centerEffectLeft_ = 0;
     std::array<bool, kCells> m_ary_bMarked{};
     std::array<int32_t, kCells> m_ary_iCellNumber{};
 };

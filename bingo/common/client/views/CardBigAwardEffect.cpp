@@ -1,11 +1,14 @@
 #include "bingo/common/client/views/CardBigAwardEffect.h"
 
+#include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/TextureManager.h"
 #include "engine/loop/Time.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
+
+#include <string_view>
 
 ENGINE_ENUM(Korvane::Bingo::Client::eMaskType, "Korvane.Bingo.Client.eMaskType",
             {{-1, "MASK_NONE"}, {0, "MASK_DoubleH"}, {1, "MASK_LuckyHat"}, {2, "MASK_Square"}});
@@ -118,13 +121,27 @@ void CardBigAwardEffect::Update() {
     m_fCurrentTime += engine::Time::deltaTime();
 }
 
+// The titles number their patterns differently, so the big ones are found by name in the live
+// model's table; the last pattern, Blackout, takes the bingo award.
 void CardBigAwardEffect::BeginPatternEffect(int32_t patternId) {
-    switch (patternId) {
-        case 12: BeginEffect(-1, eMaskType::MASK_LuckyHat, eAwardType::AWARD_COMMON); break;
-        case 13: BeginEffect(-1, eMaskType::MASK_DoubleH, eAwardType::AWARD_COMMON); break;
-        case 14: BeginEffect(-1, eMaskType::MASK_Square, eAwardType::AWARD_COMMON); break;
-        case 15: BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BINGO); break;
-        default: break;
+    const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
+    if (!model || patternId < 0) return;
+    if (patternId == model->BlackoutID()) {
+        BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BINGO);
+        return;
+    }
+    static constexpr struct {
+        std::string_view name;
+        eMaskType mask;
+    } kMasked[] = {{"LuckyHat", eMaskType::MASK_LuckyHat},
+                   {"BigCross", eMaskType::MASK_BigCross},
+                   {"DoubleH", eMaskType::MASK_DoubleH},
+                   {"SuperSquare", eMaskType::MASK_Square}};
+    for (const auto& pattern : model->Patterns()) {
+        if (pattern.ID != patternId) continue;
+        for (const auto& masked : kMasked)
+            if (pattern.sName == masked.name) BeginEffect(-1, masked.mask, eAwardType::AWARD_COMMON);
+        return;
     }
 }
 

@@ -14,7 +14,14 @@
 namespace Korvane::Bingo::Client {
 
 // The value is the mask texture's index in its group. Stored in scene files; do not renumber.
-enum class eMaskType : int32_t { MASK_NONE = -1, MASK_DoubleH = 0, MASK_LuckyHat = 1, MASK_Square = 2 };
+// MASK_BigCross is the same mask under the name of the titles whose pattern table has BigCross.
+enum class eMaskType : int32_t {
+    MASK_NONE = -1,
+    MASK_DoubleH = 0,
+    MASK_LuckyHat = 1,
+    MASK_BigCross = 1,
+    MASK_Square = 2
+};
 enum class eAwardType : int32_t { AWARD_COMMON = 0, AWARD_BONUS = 1, AWARD_BINGO = 2 };
 
 // The full-card award of a large card: a frame-by-frame texture animation at 24 frames a second
@@ -31,8 +38,9 @@ public:
     engine::Ref<engine::GameObject> m_ChildEffect;
 
     void BeginEffect(float fLife, eMaskType eMask, eAwardType eAward);
-    // The big award of a won pattern, for as long as it is not finished: the three top patterns
-    // each with their mask, Blackout (15) as the bingo award; any other pattern shows none.
+    // The big award of a won pattern, for as long as it is not finished: LuckyHat or BigCross,
+    // DoubleH and SuperSquare each with their mask, Blackout as the bingo award; any other
+    // pattern shows none.
     void BeginPatternEffect(int32_t patternId);
     void FinishEffect();
 

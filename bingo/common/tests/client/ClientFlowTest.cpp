@@ -25,6 +25,8 @@
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -491,7 +493,15 @@ TEST_F(ClientFlow, AutoPlayCountsItsFirstRoundPlaysItOnceAndStopsBackToAsking) {
     EXPECT_FALSE(menu->UnlimitImage->activeSelf());
     EXPECT_TRUE(model->bIsSendPlayRequesetToServer());
     ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::DealingBall; }));
+    // Stopped outside the extra-ball phase, Play comes back on its released frame.
+    menu->PlayButton = engine::GameObject::Create("Play");
+    menu->PlayButton->SetActive(false);
+    auto playLook = std::make_shared<engine::Material>();
+    playLook->SetMainTextureOffset(engine::Vector2{0, 0.5f});
+    menu->PlayButton->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(playLook);
     menu->ClickStopButton();
+    EXPECT_TRUE(menu->PlayButton->activeSelf());
+    EXPECT_EQ(playLook->mainTextureOffset(), engine::Vector2::zero());
     EXPECT_FALSE(menu->AutoState());
     EXPECT_EQ(menu->LeftRounds(), 0);
     EXPECT_EQ(AutoPlayManager::CurrentExtraType(), AutoPlayManager::ExtraBallType::Ask);

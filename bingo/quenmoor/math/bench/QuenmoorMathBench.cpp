@@ -1,7 +1,9 @@
 // Plays the Quenmoor math headless on a seeded source: base rounds per second on one core, and
 // the return to player measured per RTP setting with its 95 % confidence interval.
+#include "bingo/common/math/ReferenceRounds.h"
 #include "bingo/common/math/RoundSimulatorBench.h"
 #include "bingo/quenmoor/math/BonusGameObject.h"
+#include "bingo/quenmoor/math/MathBaseObjectHasMaintainRate.h"
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
 #include "bingo/quenmoor/math/MathObjectFactory.h"
 #include "bingo/quenmoor/math/SeededRng.h"
@@ -9,11 +11,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <chrono>
-#include <span>
 #include <vector>
 
 using namespace MathDLL_QLV003;
+namespace Reference = BingoMath::Reference;
 
 namespace {
 
@@ -27,184 +28,236 @@ struct Table : BingoMath::FactoryTable<Data::SpinResultData, Rng::SeededRng, Dyn
 void BM_QuenmoorBaseRounds(benchmark::State& state) { BingoMath::BaseRoundsBench<Table>(state); }
 BENCHMARK(BM_QuenmoorBaseRounds);
 
-// A base round by the rules alone, as plainly as they go: the same draws from a copy of the
-// table's source, the four cards marked and scored row by row, the maintain-rate price in
-// integers, the best number and the free-ball draw. It deals and pays what the library does.
-class LeanRound {
+// A base round by the rules alone, as plainly and fast as they go, drawing from a copy of the
+// table's stream: the weighted spread of the 30 balls over the cards (each card's cells shuffled
+// as positions, so its marks are the positions dealt), the dealt and extra orders, each card's
+// won and one-short rows looked up by halves of its marks and reduced to the independent ones,
+// the pays, the per-ball gains (a number stands on one card only) and the cell pays, each card's
+// own credit, the best number and its card, the cut rate of the extra-ball pool, the maintain-rate
+// price in integers (in decimal where a whole quotient leaves the rounding to it) and the free-ball
+// question over the pools.
+class ReferenceRound {
 public:
-    explicit LeanRound(Table& table) : rng_(table.rng), bet_(table.math->SpinResult().Bet) {
+    explicit ReferenceRound(Table& table)
+        : stream_(table.rng.Stream()),
+          bet_(table.math->SpinResult().Bet),
+          patterns_(Rows(MathGameFeature_QLV003::Table())),
+          ways_(table.rtp),
+          rtp_(table.rtp.iGameRTP()),
+          sinceBonus_(static_cast<MathBaseObject&>(*table.math).iHowManyGameNotEnterBonus()) {
         const PayTable& pay = MathGameFeature_QLV003::Table();
-        for (const auto& row : pay.patterns)
-            if (row.bFlag) rows_.push_back({row.iPatternCode, row.iPrize, pay.IsTriggerPattern(row.iID)});
-        for (size_t r = 0; r < rows_.size(); ++r)
-            for (size_t o = 0; o < rows_.size(); ++o) {
-                if ((rows_[r].code & rows_[o].code) != rows_[o].code) continue;
-                rows_[r].covered |= 1u << o;
-                if (o < r && rows_[o].code != rows_[r].code) rows_[r].strict |= 1u << o;
-            }
-        for (size_t r = 0; r < rows_.size(); ++r) triggerRows_ |= static_cast<uint32_t>(rows_[r].trigger) << r;
         bonusValue_ = pay.unitBonusAvgPay;
-        rtp_ = table.rtp.iGameRTP();
-        int32_t high = 0;
-        for (const auto& row : table.rtp.Table().rows) {
-            high += row.weight[static_cast<size_t>(table.rtp.iRTPSetNumber())];
-            ways_.push_back({high, row.distribution});
+        for (size_t r = 0, kept = 0; r < pay.patterns.size(); ++r) {
+            if (!pay.patterns[r].bFlag) continue;
+            if (pay.IsTriggerPattern(pay.patterns[r].iID)) triggerRows_ |= 1u << kept;
+            ++kept;
         }
         for (size_t k = 0; k < 4; ++k) {
             const auto& numbers = table.math->vec_cCards()[k].ary_iCardNumber();
             for (size_t c = 0; c < 15; ++c) {
-                cells_[k][c] = numbers[c];
-                cellOf_[static_cast<size_t>(numbers[c])] = static_cast<uint8_t>(k * 16 + c);
+                numbers_[k][c] = static_cast<uint8_t>(numbers[c]);
+                owner_[static_cast<size_t>(numbers[c])] = static_cast<int8_t>(k);
             }
         }
     }
 
-    // The cards' summed win of one round.
-    int64_t Play() {
-        const int32_t draw = static_cast<int32_t>(rng_.GenRanNumRange2(1, 2000000));
-        const auto way =
-            std::lower_bound(ways_.begin(), ways_.end() - 1, draw, [](const Way& w, int32_t x) { return w.high < x; });
-        std::array<int32_t, 4> counts = way->distribution;
-        rng_.ShuffleInPlace(counts);
-        std::array<int32_t, 60> dealt, extra;
-        size_t nDealt = 0, nExtra = 0;
+    struct Result {
+        int64_t won = 0;
+        int32_t best = -1, bestCard = -1;
+        uint32_t price = 0;
+        bool offered = false, free = false;
+        uint32_t triggered = 0;  // bit k for card k
+    };
+    const Result& Last() const { return last_; }
+    const uint8_t* Dealt() const { return dealt_.data(); }
+    const uint8_t* Extra() const { return extra_.data(); }
+    size_t DealtCount() const { return nDealt_; }
+    size_t ExtraCount() const { return nExtra_; }
+
+    void Play() {
+        Result& out = last_;
+        out = Result{};
+        ++sinceBonus_;
+        // The deal: the row's counts shuffled over the cards, each card's cells shuffled and its
+        // first `count` dealt, then the dealt and the extra balls shuffled on their own.
+        std::array<int32_t, 4> counts = ways_.Of(1 + static_cast<int32_t>(stream_.Range(2000000)));
+        stream_.Shuffle(counts.data(), 4);
+        std::array<uint32_t, 4> marks{};
+        nDealt_ = nExtra_ = 0;
         for (size_t k = 0; k < 4; ++k) {
-            std::array<int32_t, 15> cells = cells_[k];
-            rng_.ShuffleInPlace(cells);
-            for (size_t c = 0; c < 15; ++c)
-                (static_cast<int32_t>(c) < counts[k] ? dealt[nDealt++] : extra[nExtra++]) = cells[c];
+            std::array<uint8_t, 15> cells{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+            stream_.Shuffle(cells.data(), 15);
+            const auto count = static_cast<size_t>(std::clamp(counts[k], 0, 15));
+            // All fifteen numbers go to both lists, each list taking its own part of them.
+            std::array<uint8_t, 32> drawn{};
+            for (size_t j = 0; j < 15; ++j) {
+                drawn[j] = numbers_[k][cells[j]];
+                marks[k] |= static_cast<uint32_t>(j < count) << (14 - cells[j]);
+            }
+            std::copy_n(drawn.begin(), 16, dealt_.begin() + static_cast<ptrdiff_t>(nDealt_));
+            std::copy_n(drawn.begin() + static_cast<ptrdiff_t>(count), 16,
+                        extra_.begin() + static_cast<ptrdiff_t>(nExtra_));
+            nDealt_ += count;
+            nExtra_ += 15 - count;
         }
-        rng_.ShuffleInPlace(std::span<int32_t>(dealt.data(), nDealt));
-        rng_.ShuffleInPlace(std::span<int32_t>(extra.data(), nExtra));
-        std::array<uint32_t, 4> masks{};
-        for (size_t b = 0; b < nDealt; ++b) {
-            const uint8_t at = cellOf_[static_cast<size_t>(dealt[b])];
-            masks[at >> 4] |= 1u << (14 - (at & 15));
-        }
-        std::array<int32_t, 60> gains{};
-        int64_t won = 0, sum = 0;
+        stream_.Shuffle(dealt_.data(), static_cast<uint32_t>(nDealt_));
+        stream_.Shuffle(extra_.data(), static_cast<uint32_t>(nExtra_));
+        // The cards. The gains and cell pays of the last deal are cleared where they were set.
+        for (uint64_t t = gained_; t != 0; t &= t - 1) gains_[static_cast<size_t>(std::countr_zero(t))] = 0;
+        gained_ = 0;
+        int64_t sum = 0;
         int32_t bonusCards = 0;
-        bool offered = false;
         for (size_t k = 0; k < 4; ++k) {
-            const uint32_t mask = masks[k];
-            if (std::popcount(mask) <= 3) continue;
-            uint32_t wonRows = 0, possibleRows = 0;
-            for (size_t r = 0; r < rows_.size(); ++r) {
-                const uint32_t missing = static_cast<uint32_t>(rows_[r].code) & ~mask;
-                if (missing == 0) wonRows |= 1u << r;
-                if (std::popcount(missing) == 1) possibleRows |= 1u << r;
-            }
-            wonRows = Independent(wonRows);
-            possibleRows = Independent(possibleRows);
-            const bool triggered = (wonRows & TriggerRows()) != 0;
-            for (uint32_t w = wonRows; w != 0; w &= w - 1) won += rows_[static_cast<size_t>(std::countr_zero(w))].prize;
-            int64_t possible = 0;
-            for (uint32_t p = possibleRows; p != 0; p &= p - 1) {
-                const Row& row = rows_[static_cast<size_t>(std::countr_zero(p))];
-                possible += row.prize;
-                int32_t gain = row.prize + (row.trigger && !triggered ? bonusValue_ : 0);
-                for (uint32_t c = wonRows & row.covered; c != 0; c &= c - 1)
-                    gain -= rows_[static_cast<size_t>(std::countr_zero(c))].prize;
+            for (uint32_t t = paidCells_[k]; t != 0; t &= t - 1)
+                cellPays_[k][static_cast<size_t>(std::countr_zero(t))] = 0;
+            paidCells_[k] = 0;
+            credits_[k] = 0;
+            const uint32_t mask = marks[k];
+            if (Reference::Bits(mask) <= 3) continue;
+            uint32_t won = 0, possible = 0;
+            patterns_.Found(mask, won, possible);
+            won = patterns_.Independent(won);
+            possible = patterns_.Independent(possible);
+            const bool triggered = (won & triggerRows_) != 0;
+            out.won += patterns_.PrizeOf(won);
+            int64_t possibleUnits = 0, cover = 0;
+            for (uint32_t p = possible; p != 0; p &= p - 1) {
+                const auto r = static_cast<size_t>(std::countr_zero(p));
+                const int32_t prize = patterns_.At(r).prize;
+                const int64_t covered = patterns_.PrizeOf(won & patterns_.Covered(r));
+                const auto cell = static_cast<size_t>(patterns_.MissingCell(r, mask));
+                const int64_t gain = prize + ((triggerRows_ >> r & 1) && !triggered ? bonusValue_ : 0) - covered;
+                possibleUnits += prize;
+                cover += covered;
                 sum += gain;
-                const int cell = 14 - std::countr_zero(static_cast<uint32_t>(row.code) & ~mask);
-                gains[static_cast<size_t>(cells_[k][static_cast<size_t>(cell)] - 1)] += gain;
+                cellPays_[k][cell] += prize;
+                paidCells_[k] |= 1u << cell;
+                const uint8_t number = numbers_[k][cell];
+                gains_[number] += static_cast<int32_t>(gain);
+                gained_ |= uint64_t{1} << number;
             }
-            if (!triggered && (possibleRows & TriggerRows()) != 0) ++bonusCards;
-            offered = offered || possible * bet_ * 100 >= int64_t{bet_} * 8 * 100;
+            const bool bonusShort = !triggered && (possible & triggerRows_) != 0;
+            credits_[k] =
+                possibleUnits - cover + (bonusShort ? Reference::Bits(possible & triggerRows_) * bonusValue_ : 0);
+            bonusCards += bonusShort;
+            out.offered = out.offered || possibleUnits >= 8;
+            if (triggered) {
+                sinceBonus_ = 0;
+                out.triggered |= 1u << k;
+            }
         }
-        best_ = 0;
-        for (size_t n = 0, top = 0; n < 60; ++n)
-            if (gains[n] > static_cast<int32_t>(top))
-                top = static_cast<size_t>(gains[n]), best_ = static_cast<int32_t>(n) + 1;
-        rng_.GenRanNumRange2(2, 4);  // the cut rate of the extra-ball pool
-        // The maintain-rate price over the 31 balls left, rounded up to whole credits.
-        const int64_t counted = sum - int64_t{bonusValue_} * bonusCards;
-        const int64_t over = int64_t{rtp_} * 31;
-        const int64_t credit = counted > 0 ? (counted * 100 * bet_ + over - 1) / over : 0;
-        if (offered && credit > 0) rng_.GenRanNumUniform();  // the free-ball draw
-        return won * bet_ * 100;
+        // The best number: the lowest of the greatest positive gain; its card is the one holding it.
+        int32_t top = 0;
+        for (uint64_t t = gained_; t != 0; t &= t - 1) {
+            const int32_t n = std::countr_zero(t);
+            if (gains_[static_cast<size_t>(n)] > top) top = gains_[static_cast<size_t>(n)], out.best = n;
+        }
+        if (out.best > 0) out.bestCard = owner_[static_cast<size_t>(out.best)];
+        cutRate_ = 2 + static_cast<int32_t>(stream_.Range(3));
+        out.price = Price(sum, bonusCards);
+        out.won *= int64_t{bet_} * 100;
+        // The free ball, asked only when the deal offers extra balls.
+        if (out.offered) {
+            if (out.price == 0) {
+                out.free = true;
+            } else {
+                stream_.Range(100);
+                // The pools fill only from bought extra balls, so a deal alone never draws on them.
+            }
+        }
     }
-    int32_t Best() const { return best_; }
 
 private:
-    struct Row {
-        int32_t code, prize;
-        bool trigger;
-        uint32_t covered = 0, strict = 0;
-    };
-    struct Way {
-        int32_t high;
-        std::array<int32_t, 4> distribution;
-    };
-    // Kept rows, from the last, drop the earlier rows they strictly contain.
-    uint32_t Independent(uint32_t rows) const {
-        for (uint32_t left = rows; left != 0; left &= rows) {
-            const int r = 31 - std::countl_zero(left);
-            left &= ~(1u << r);
-            rows &= ~rows_[static_cast<size_t>(r)].strict;
-        }
+    static std::vector<Reference::Patterns::Row> Rows(const PayTable& pay) {
+        std::vector<Reference::Patterns::Row> rows;
+        for (const auto& row : pay.patterns)
+            if (row.bFlag) rows.push_back({row.iPatternCode, row.iPrize});
         return rows;
     }
-    uint32_t TriggerRows() const { return triggerRows_; }
+    // The maintain-rate price of the first extra ball, whole credits in hundredths: the gains less
+    // the bonus value over the 31 balls left at the RTP, rounded up; from the cards' own credits
+    // when nothing is possible.
+    uint32_t Price(int64_t sum, int32_t bonusCards) const {
+        if (bonusCards == 0 && sum < 1) {
+            engine::Decimal total;
+            for (size_t k = 0; k < 4; ++k)
+                if (credits_[k] != 0) total += BingoMath::PatternBingoCard::CreditOf(credits_[k] * 100, rtp_, 0);
+            const engine::Decimal ceiling = engine::Decimal::Ceiling(total * engine::Decimal(bet_));
+            return ceiling.IsNegative() ? 0u : static_cast<uint32_t>(ceiling.ToUInt64()) * 100;
+        }
+        const int64_t counted = sum - int64_t{bonusValue_} * bonusCards;
+        if (counted <= 0) return 0;
+        const int64_t numerator = counted * 100 * bet_, denominator = int64_t{rtp_} * 31;
+        if (numerator % denominator != 0) return static_cast<uint32_t>(numerator / denominator + 1) * 100;
+        const engine::Decimal whole =
+            engine::Decimal(counted * 100) / (engine::Decimal(rtp_) * engine::Decimal(31)) * engine::Decimal(bet_);
+        return static_cast<uint32_t>(engine::Decimal::Ceiling(whole).ToUInt64()) * 100;
+    }
 
-    Rng::SeededRng rng_;
+    BingoMath::SeededStream stream_;
     uint32_t bet_;
-    int32_t bonusValue_ = 0, rtp_ = 90, best_ = 0;
+    Reference::Patterns patterns_;
+    Reference::Ways ways_;
+    int32_t rtp_;
+    int32_t sinceBonus_;
+    int32_t bonusValue_ = 0, cutRate_ = 2;
     uint32_t triggerRows_ = 0;
-    std::vector<Row> rows_;
-    std::vector<Way> ways_;
-    std::array<std::array<int32_t, 15>, 4> cells_{};
-    std::array<uint8_t, 61> cellOf_{};
+    std::array<std::array<uint8_t, 15>, 4> numbers_{};
+    // Sixteen past the sixty, as a card's numbers are copied sixteen at a time.
+    std::array<uint8_t, 76> dealt_{}, extra_{};
+    size_t nDealt_ = 0, nExtra_ = 0;
+    std::array<int8_t, 61> owner_{};
+    // Gains by number and pays by cell, with the entries the last deal set.
+    std::array<int32_t, 64> gains_{};
+    uint64_t gained_ = 0;
+    std::array<std::array<int32_t, 16>, 4> cellPays_{};
+    std::array<uint32_t, 4> paidCells_{};
+    std::array<int64_t, 4> credits_{};
+    Result last_;
 };
 
-int64_t LibraryWin(Table& table) {
-    int64_t win = 0;
-    for (const auto& card : table.math->SpinResult().ary_clsCardResult) win += card.uiWon;
-    return win;
+// What a shipped deal shows, as the reference keeps it.
+bool SameDeal(Table& table, const ReferenceRound& reference) {
+    const auto& r = table.math->SpinResult();
+    const ReferenceRound::Result& ref = reference.Last();
+    int64_t won = 0;
+    uint32_t triggered = 0;
+    for (const auto& card : r.ary_clsCardResult) won += card.uiWon;
+    for (int32_t id : r.m_vec_TriggerBonusCardIDs) triggered |= 1u << id;
+    const auto& pool = static_cast<MathBaseObjectHasMaintainRate&>(*table.math).Manager().Pool();
+    return won == ref.won && r.PossibleCandidate == ref.best && r.PossibleCardID == ref.bestCard &&
+           r.uiExtraballCredit == ref.price && r.HasExtraBall == ref.offered &&
+           (r.ExtraBallState == NextExtralType::FreeBall) == ref.free && triggered == ref.triggered &&
+           std::equal(r.vec_iDealingBall.begin(), r.vec_iDealingBall.end(), reference.Dealt(),
+                      reference.Dealt() + reference.DealtCount()) &&
+           std::equal(pool.begin(), pool.end(), reference.Extra(), reference.Extra() + reference.ExtraCount());
 }
 
-void BM_QuenmoorLeanBaseRounds(benchmark::State& state) {
+// The shipped base round's rate as a share of the reference's, both played in turns on one core.
+void BM_QuenmoorBaseShareOfReference(benchmark::State& state) {
     Table table(90, 1);
-    LeanRound lean(table);
+    ReferenceRound reference(table);
     int64_t won = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(won += lean.Play());
-    state.counters["base_rounds_per_s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_QuenmoorLeanBaseRounds);
-
-// The two in turns in one run, first checked to deal and pay alike: the library's base rounds
-// per second as a share of the lean ones'.
-void BM_QuenmoorLibraryShareOfLean(benchmark::State& state) {
-    Table table(90, 1);
-    LeanRound lean(table);
-    for (int i = 0; i < 20000; ++i) {
-        table.game.PlayBase();
-        if (lean.Play() != LibraryWin(table) ||
-            lean.Best() != std::max(table.math->SpinResult().PossibleCandidate, 0)) {
-            state.SkipWithError("the lean round deals or pays otherwise than the library");
-            return;
-        }
-    }
-    constexpr int kRounds = 200000;
-    int64_t won = 0;
-    double share = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kRounds; ++i) {
+    BingoMath::Reference::ShareOfReference(
+        state, 10000,
+        [&] {
             table.game.PlayBase();
-            won += LibraryWin(table);
-        }
-        const auto middle = std::chrono::steady_clock::now();
-        for (int i = 0; i < kRounds; ++i) won += lean.Play();
-        const auto end = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(won);
-        share =
-            std::chrono::duration<double>(end - middle).count() / std::chrono::duration<double>(middle - start).count();
-    }
-    state.counters["library_share_of_lean"] = share;
+            benchmark::DoNotOptimize(won += table.math->SpinResult().ary_clsCardResult[0].uiWon);
+        },
+        [&] {
+            reference.Play();
+            benchmark::DoNotOptimize(won += reference.Last().won);
+        },
+        [&] {
+            for (int i = 0; i < 50000; ++i) {
+                table.game.PlayBase();
+                reference.Play();
+                if (!SameDeal(table, reference)) return false;
+            }
+            return true;
+        });
 }
-BENCHMARK(BM_QuenmoorLibraryShareOfLean)->Iterations(5);
+BENCHMARK(BM_QuenmoorBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);
 
 void BM_QuenmoorReturnToPlayer(benchmark::State& state) { BingoMath::ReturnToPlayerBench<Table>(state, 1000); }
 BENCHMARK(BM_QuenmoorReturnToPlayer)

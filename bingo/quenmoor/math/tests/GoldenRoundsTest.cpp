@@ -1,6 +1,7 @@
 // Pins every number the math deals and scores over many seeded rounds, so that work on its speed
 // cannot change a single result: cards, dealt balls, wins, possibles, prices, extra balls, wild
 // and free balls and bonus games all feed one digest per math kind.
+#include "bingo/common/tests/GoldenRounds.h"
 #include "bingo/quenmoor/math/BonusGameObject.h"
 #include "bingo/quenmoor/math/MathBaseObject.h"
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
@@ -18,25 +19,7 @@ using namespace MathDLL_QLV003;
 
 namespace {
 
-// FNV-1a over the values as they are fed.
-class Digest {
-public:
-    template <class T>
-    void Add(T v) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &v, sizeof(T));
-        for (unsigned char b : bytes) hash_ = (hash_ ^ b) * 0x100000001B3ull;
-    }
-    template <class C>
-    void AddAll(const C& values) {
-        Add(values.size());
-        for (const auto& v : values) Add(v);
-    }
-    uint64_t Value() const { return hash_; }
-
-private:
-    uint64_t hash_ = 0xCBF29CE484222325ull;
-};
+using bingotest::Digest;
 
 void AddRecord(Digest& d, Core::IMathBase& math) {
     const auto& r = math.SpinResult();
@@ -150,4 +133,21 @@ TEST(QuenmoorGoldenRounds, SeededRoundsDealAndScoreExactlyAsPinned) {
         EXPECT_GT(played.freeBalls, 0) << c.kind;
         EXPECT_GT(played.bonusGames, 0) << c.kind;
     }
+}
+
+// The same rounds as every title's golden rounds play them, with the cards' cell gains and the
+// dealer's ball lists besides.
+TEST(QuenmoorGoldenRounds, SharedRoundsDealAndScoreExactlyAsPinned) {
+    Rng::SeededRng rng(14);
+    DynamicDistributionWeighting rtp(92);
+    auto math = Core::MathObjectFactory::Create(1, rng, rtp, 90.0, -1, 1, 100, 200);
+    BonusGameObject bonus(math->SpinResult(), rng, rtp, MathGameFeature_QLV003::Table(),
+                          MathGameFeature_QLV003::BONUS_REDUCE_DRAW_BALL_COUNT());
+    const bingotest::Played played = bingotest::PlayRounds(*math, 3000, 4, 12, [&](Digest& d, int) {
+        for (int32_t id : math->SpinResult().m_vec_TriggerBonusCardIDs)
+            d.Add(bonus.GetBonusResult(math->vec_cCards()[static_cast<size_t>(id)]));
+    });
+    EXPECT_EQ(played.digest, 14692197917083670761ull);
+    EXPECT_GT(played.wilds, 0);
+    EXPECT_GT(played.freeBalls, 0);
 }

@@ -2,10 +2,12 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/ProtocolFields.h"
+#include "bingo/common/client/HeartBufferControl.h"
 #include "bingo/common/client/InitState.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/views/BallSprites.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
+#include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/TitleScene.h"
@@ -13,6 +15,8 @@
 #include "bingo/tovenar/server/Tovenar.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Collider.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/object/SceneManager.h"
@@ -125,6 +129,54 @@ TEST_F(TovenarScene, ARoundChargesItsBetAndExtraBallsAndPaysItsWinOnOneCredit) {
     EXPECT_NE(Shown().find("game: Tovenar, state: Idle (buttons armed)"), std::string::npos) << Shown();
     // The model keeps the refused price; the console offers no ball once the phase is over.
     EXPECT_EQ(Shown().find("extra ball offered"), std::string::npos) << Shown();
+}
+
+// Idle plays the base music, faded in after a second, shows the press-to-play tip and its large
+// cards take touches; a round fades the music out and stops it, hides the tip, and the cards take
+// none until Idle returns.
+TEST_F(TovenarScene, IdleHasItsMusicAndTouchableCardsAndARoundHasNeither) {
+    Open(100000);
+    engine::AudioSource* music = Controller()->GameBgmAudio.Get();
+    ASSERT_TRUE(music);
+    const auto cardsTouchable = [] {
+        int touchable = 0, cards = 0;
+        for (MainCardController* card : Controller()->CardModule->GetComponentsInChildren<MainCardController>(true)) {
+            if (card->gameObject()->name().find("Card_L") == std::string::npos) continue;
+            ++cards;
+            if (const auto* collider = card->GetComponent<engine::Collider>(); collider && collider->enabled())
+                ++touchable;
+        }
+        EXPECT_EQ(cards, 4);
+        return touchable;
+    };
+    engine::Engine::RunFor(2.5f);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_FLOAT_EQ(music->volume(), 1);
+    EXPECT_EQ(cardsTouchable(), 4);
+    EXPECT_NE(Shown().find("music: base game"), std::string::npos) << Shown();
+    EXPECT_NE(Shown().find("tip: press to play"), std::string::npos) << Shown();
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() != GameState::Idle; })) << Shown();
+    EXPECT_EQ(cardsTouchable(), 0);
+    EXPECT_EQ(Shown().find("tip: press to play"), std::string::npos) << Shown();
+    ASSERT_TRUE(FramesUntil([&] { return !music->isPlaying() || AtIdle(); })) << Shown();
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_EQ(music->volume(), 0);
+}
+
+// The scene's heart gauge is wired to its pieces; a host without the shared jackpot leaves it
+// hidden and shows the logo bar in its place.
+TEST_F(TovenarScene, TheHeartGaugeWaitsHiddenBehindTheLogoBarWhileTheHostPlaysNoSharedJackpot) {
+    Open(100000);
+    ASSERT_TRUE(Controller()->m_HeartBuffer && Controller()->m_MysJackpotLogo);
+    const auto* gauge = Controller()->m_HeartBuffer->GetComponent<HeartBufferControl>();
+    ASSERT_TRUE(gauge);
+    EXPECT_TRUE(gauge->m_TweenToTargetValue && gauge->m_FullHeartTweenScale && gauge->m_FullHeartTweenShining);
+    EXPECT_TRUE(gauge->m_BufferText && gauge->m_WaitToMiniGameSecondText && gauge->m_Angle);
+    EXPECT_FALSE(Model().bIsUseZorbaneJackpot());
+    EXPECT_FALSE(Controller()->m_HeartBuffer->activeInHierarchy());
+    EXPECT_TRUE(Controller()->m_MysJackpotLogo->activeInHierarchy());
+    EXPECT_NE(Shown().find("jackpot: logo bar"), std::string::npos) << Shown();
 }
 
 // Tovenar's balls run to 90 in columns of 18: the ball faces and the wild-ball question take the

@@ -130,6 +130,39 @@ TEST(EvaluatorTest, PaysTheLinesOfATitleOfFourReels) {
     }
 }
 
+TEST(EvaluatorTest, PaysASymbolThatPaysAloneWhereItsLineEndsAtTheSecondCell) {
+    nlohmann::json file = testing::SmallMath();
+    file["payTable"]["C"][1] = 4;
+    const SlotMath math = SlotMath::Parse(file);
+    const Evaluator evaluator(math);
+    struct Case {
+        std::vector<std::string> rows;
+        std::vector<LineWin> wins;
+    };
+    const Case cases[] = {
+        // Middle: C then A pays C alone; top: A then C pays nothing.
+        {{"ACBAB", "CABAB", "BABAB"}, {{0, 4, 1, 4, 4}}},
+        {{"ACBAB", "CSBAB", "BABAB"}, {{0, 4, 1, 4, 4}}},
+        // A run of two C pays what two pay, which is nothing.
+        {{"ACBAB", "CCBAB", "BABAB"}, {}},
+        // Top: C then B pays C alone; middle: A and a wild pay nothing.
+        {{"CBABA", "AWBAB", "BABAB"}, {{1, 4, 1, 4, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows[1]);
+        Round round = evaluator.NewRound();
+        SetScreen(math, round, c.rows);
+        evaluator.Evaluate(round, 1, 10, 1);
+        ASSERT_EQ(round.lineWins.size(), c.wins.size());
+        for (size_t i = 0; i < c.wins.size(); ++i) {
+            EXPECT_EQ(round.lineWins[i].line, c.wins[i].line);
+            EXPECT_EQ(round.lineWins[i].symbol, c.wins[i].symbol);
+            EXPECT_EQ(round.lineWins[i].count, c.wins[i].count);
+            EXPECT_EQ(round.lineWins[i].win, c.wins[i].win);
+        }
+    }
+}
+
 // A screen written as its five reels, each from the top.
 void SetReels(const SlotMath& math, Round& round, const std::vector<std::string>& reels) {
     std::vector<std::string> rows(static_cast<size_t>(math.rows), std::string(static_cast<size_t>(math.reels), ' '));

@@ -1,0 +1,175 @@
+#pragma once
+
+// What the titles' benchmark references share: a reference is a title's round written from its
+// rules alone, as plainly and fast as they go (cards and patterns as bit masks, a ball's cell
+// found by one look-up, the pay table walked once per card, no allocation, no virtual call and no
+// text in the round), drawing from a copy of the shipped math's seeded stream. A benchmark first
+// checks that the reference deals and pays what the shipped math does, then times the two in turns
+// and reports the shipped rate as a share of the reference's.
+#include "bingo/common/math/DynamicDistributionWeighting.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+#include <vector>
+
+namespace BingoMath::Reference {
+
+// The set bits of a word in a few operations (the benchmarks' target has no popcount instruction).
+inline int32_t Bits(uint64_t v) {
+    v = v - ((v >> 1) & 0x5555555555555555ull);
+    v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
+    return static_cast<int32_t>((((v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Full) * 0x0101010101010101ull) >> 56);
+}
+
+// A pay table as masks over 15 cells (cell c in bit 14 - c), rows in table order (each after the
+// rows it contains). The rows a card's marks complete or leave one cell short are looked up by the
+// two halves of the mark mask.
+class Patterns {
+public:
+    struct Row {
+        int32_t code = 0, prize = 0;
+    };
+
+    explicit Patterns(const std::vector<Row>& rows) : rows_(rows) {
+        for (size_t r = 0; r < rows_.size(); ++r)
+            for (size_t o = 0; o < rows_.size(); ++o) {
+                if ((rows_[r].code & rows_[o].code) != rows_[o].code) continue;
+                covered_[r] |= 1u << o;
+                if (o < r && rows_[o].code != rows_[r].code) strict_[r] |= 1u << o;
+            }
+        for (uint32_t m = 0; m < low_.size(); ++m) low_[m] = Half(m, 0, kLow);
+        for (uint32_t m = 0; m < high_.size(); ++m) high_[m] = Half(m, kLow, 15 - kLow);
+        for (size_t byte = 0; byte < 4; ++byte)
+            for (uint32_t m = 0; m < 256; ++m)
+                for (uint32_t b = 0; b < 8; ++b) {
+                    const size_t r = 8 * byte + b;
+                    if ((m >> b & 1) == 0 || r >= rows_.size()) continue;
+                    held_[byte][m] |= strict_[r];
+                    prizes_[byte][m] += rows_[r].prize;
+                }
+    }
+
+    size_t Count() const { return rows_.size(); }
+    const Row& At(size_t r) const { return rows_[r]; }
+    // The rows whose cells row r holds, itself too.
+    uint32_t Covered(size_t r) const { return covered_[r]; }
+
+    // The rows the mask completes and those it leaves one cell short.
+    void Found(uint32_t mask, uint32_t& won, uint32_t& oneShort) const {
+        const Half2& l = low_[mask & ((1u << kLow) - 1)];
+        const Half2& h = high_[mask >> kLow & ((1u << (15 - kLow)) - 1)];
+        won = l.complete & h.complete;
+        oneShort = (l.oneShort & h.complete) | (l.complete & h.oneShort);
+    }
+    // The rows no other row of the set strictly holds: walking the kept rows from the last, each
+    // dropping the earlier rows it strictly holds, drops exactly those (a row dropped on the way
+    // is held by a kept one that holds what it holds). Looked up a byte of rows at a time.
+    uint32_t Independent(uint32_t rows) const {
+        return rows & ~(held_[0][rows & 0xFF] | held_[1][rows >> 8 & 0xFF] | held_[2][rows >> 16 & 0xFF] |
+                        held_[3][rows >> 24]);
+    }
+    int64_t PrizeOf(uint32_t rows) const {
+        return int64_t{prizes_[0][rows & 0xFF]} + prizes_[1][rows >> 8 & 0xFF] + prizes_[2][rows >> 16 & 0xFF] +
+               prizes_[3][rows >> 24];
+    }
+    // The cell a one-short row misses under the mask.
+    int32_t MissingCell(size_t r, uint32_t mask) const {
+        return 14 - std::countr_zero(static_cast<uint32_t>(rows_[r].code) & ~mask);
+    }
+
+private:
+    static constexpr uint32_t kLow = 7;
+    struct Half2 {
+        uint32_t complete = 0, oneShort = 0;
+    };
+    Half2 Half(uint32_t mask, uint32_t shift, uint32_t bits) const {
+        Half2 h;
+        for (size_t r = 0; r < rows_.size(); ++r) {
+            const uint32_t miss = (static_cast<uint32_t>(rows_[r].code) >> shift) & ((1u << bits) - 1) & ~mask;
+            if (miss == 0)
+                h.complete |= 1u << r;
+            else if ((miss & (miss - 1)) == 0)
+                h.oneShort |= 1u << r;
+        }
+        return h;
+    }
+
+    std::vector<Row> rows_;
+    std::array<uint32_t, 32> covered_{}, strict_{};
+    // Per byte of a row set: the rows its rows strictly hold, and their summed prizes.
+    std::array<std::array<uint32_t, 256>, 4> held_{};
+    std::array<std::array<int32_t, 256>, 4> prizes_{};
+    std::array<Half2, 1u << kLow> low_{};
+    std::array<Half2, 1u << (15 - kLow)> high_{};
+};
+
+// The weight table's rows of one RTP set as cumulative bounds over 1 .. 2,000,000.
+class Ways {
+public:
+    explicit Ways(const DynamicDistributionWeighting& rtp) {
+        int32_t high = 0;
+        for (const auto& row : rtp.Table().rows) {
+            high += row.weight[static_cast<size_t>(rtp.iRTPSetNumber())];
+            highs_.push_back(high);
+            ways_.push_back(row.distribution);
+        }
+    }
+    // The row a draw falls in (the first whose bound reaches it; the first row past the end).
+    const std::array<int32_t, 4>& Of(int32_t draw) const {
+        const auto it = std::lower_bound(highs_.begin(), highs_.end(), draw);
+        return ways_[it == highs_.end() ? 0 : static_cast<size_t>(it - highs_.begin())];
+    }
+
+private:
+    std::vector<int32_t> highs_;
+    std::vector<std::array<int32_t, 4>> ways_;
+};
+
+// The calling thread's processor time: a time slice given to another program on the same core
+// counts for neither side.
+inline double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Times `rounds` rounds of the shipped math (shipped()) and of its reference (reference()) in
+// turns, each iteration both, and reports the shipped rate as a share of the reference's (the
+// median over the iterations, and the lowest and highest). `same()` first plays a stretch of both
+// and tells whether they dealt and paid alike.
+template <class Shipped, class Reference, class Same>
+void ShareOfReference(benchmark::State& state, int rounds, Shipped&& shipped, Reference&& reference, Same&& same) {
+    if (!same()) {
+        state.SkipWithError("the reference deals or pays otherwise than the shipped math");
+        return;
+    }
+    std::vector<double> shares;
+    double shippedSeconds = 0, referenceSeconds = 0;
+    for (auto _ : state) {
+        const double start = ThreadSeconds();
+        for (int i = 0; i < rounds; ++i) shipped();
+        const double middle = ThreadSeconds();
+        for (int i = 0; i < rounds; ++i) reference();
+        const double end = ThreadSeconds();
+        const double s = middle - start;
+        const double r = end - middle;
+        shares.push_back(r / s);
+        shippedSeconds += s;
+        referenceSeconds += r;
+    }
+    std::sort(shares.begin(), shares.end());
+    const double played = static_cast<double>(state.iterations()) * rounds;
+    state.counters["share_of_reference"] = shares[shares.size() / 2];
+    state.counters["share_low"] = shares.front();
+    state.counters["share_high"] = shares.back();
+    state.counters["shipped_ns"] = 1e9 * shippedSeconds / played;
+    state.counters["reference_ns"] = 1e9 * referenceSeconds / played;
+}
+
+}  // namespace BingoMath::Reference
