@@ -870,6 +870,20 @@ bool CasinoApp::RunOpen(const CommandLine& command) {
         Say("open " + arg + ": " + *why);
         return true;
     }
+    // What the game's icon would refuse on a tap, open refuses with what the icon shows; a bundle
+    // or loading picture not yet fetched is fetched by the opening itself.
+    const auto entry = LobbyController::GameEntry(*gameId);
+    const std::string icon = BingoGameIcon::Title(*entry, BingoGameIcon::FaceOf(*entry));
+    switch (BingoGameIcon::ActionOf(*entry)) {
+        case BingoGameIcon::TapAction::Advert: Say("open " + arg + ": " + icon + ": coming soon"); return true;
+        case BingoGameIcon::TapAction::UnlockLevel:
+            Say("open " + arg + ": " + icon + ": " + BingoGameIcon::UnlockNotice(*entry));
+            return true;
+        case BingoGameIcon::TapAction::Nothing: Say("open " + arg + ": " + icon + ": not open"); return true;
+        case BingoGameIcon::TapAction::Download:
+        case BingoGameIcon::TapAction::Open:
+        case BingoGameIcon::TapAction::FetchLoadingPicture: break;
+    }
     // A commands file says where it has got to: which of its titles opens now.
     if (titlesInFile_ > 0) {
         const auto* row = CSSettingsV3::Game()->GameId()->Item(*gameId);

@@ -39,6 +39,14 @@ bool Connected() { return WebService::Instance().IsConnectToServer(); }
 
 void NoConnectionDialog() { CSMessage::createOkUI(LanguageManager::GetString(kMessageNoConnection), {}, "", ""); }
 
+bool LevelLocked(const GameIconSingleData& data) {
+    return GameDatasManager::Get<UserData>().Level() < data.UnLockLevel;
+}
+
+const GameSingleLoaderBase* LoaderOf(const GameIconSingleData& data) {
+    return static_cast<const GameSingleLoaderBase*>(data.SingleLoader.get());
+}
+
 void Fade(engine::Graphic* graphic, engine::Color to, float seconds) {
     engine::Ref<engine::Graphic> target(graphic);
     engine::Tweens::To([target] { return target ? target->color() : engine::Color(); },
@@ -90,10 +98,7 @@ GameSingleLoaderBase* BingoGameIcon::Loader() const {
     return _data ? static_cast<GameSingleLoaderBase*>(_data->SingleLoader.get()) : nullptr;
 }
 bool BingoGameIcon::IsCache() const { return Loader() && Loader()->IsCache(); }
-bool BingoGameIcon::IsGameLoadingCache() const { return Loader() && Loader()->IsGameLoadingCache(); }
-bool BingoGameIcon::IsLevelLock() const {
-    return _data && GameDatasManager::Get<UserData>().Level() < _data->UnLockLevel;
-}
+bool BingoGameIcon::IsLevelLock() const { return _data && LevelLocked(*_data); }
 
 engine::Animator* BingoGameIcon::ArtAnimator() const {
     return GameIconContainer ? GameIconContainer->GetComponentInChildren<engine::Animator>() : nullptr;
@@ -136,10 +141,25 @@ std::string BingoGameIcon::Title(const GameIconSingleData& data, size_t face) {
 }
 
 size_t BingoGameIcon::FaceOf(const GameIconSingleData& data) {
-    if (data.GameStatus == GameStatus::ComingSoon || GameDatasManager::Get<UserData>().Level() < data.UnLockLevel)
-        return kFaceLocked;
-    const auto* loader = static_cast<const GameSingleLoaderBase*>(data.SingleLoader.get());
+    if (data.GameStatus == GameStatus::ComingSoon || LevelLocked(data)) return kFaceLocked;
+    const auto* loader = LoaderOf(data);
     return loader && loader->IsCache() ? kFacePlay : kFaceDownload;
+}
+
+BingoGameIcon::TapAction BingoGameIcon::ActionOf(const GameIconSingleData& data) {
+    if (data.GameStatus == GameStatus::ComingSoon) return TapAction::Advert;
+    if (LevelLocked(data)) return TapAction::UnlockLevel;
+    if (!LobbyController::CheckGameOpen(data.GameId)) return TapAction::Nothing;
+    const GameSingleLoaderBase* loader = LoaderOf(data);
+    if (!loader || !loader->IsCache()) return TapAction::Download;
+    return loader->IsGameLoadingCache() ? TapAction::Open : TapAction::FetchLoadingPicture;
+}
+
+std::string BingoGameIcon::UnlockNotice(const GameIconSingleData& data) {
+    // A lobby text: the string table, not the games' own sheet.
+    std::string text = LobbyViewSupport::Msg(kMessageUnlockLevel);
+    if (auto at = text.find("{1}"); at != std::string::npos) text.replace(at, 3, std::to_string(data.UnLockLevel));
+    return text;
 }
 
 void BingoGameIcon::SetButtonFace(size_t face) {
@@ -183,26 +203,21 @@ void BingoGameIcon::SetDownLoadBarHeadValue(float value) {
 
 void BingoGameIcon::OnCilckBingo() {
     if (!_data) return;
-    if (_data->GameStatus == GameStatus::ComingSoon) {
-        const auto* row = CSSettingsV3::Game()->GameId()->Item(_data->GameId);
-        if (row && row->Advidx != -1)
-            CoroutineV2::StartCoroutine(PanelManager::Instance().OpenAdvPanel(row->Advidx, PopType::None));
-        return;
+    switch (ActionOf(*_data)) {
+        case TapAction::Advert:
+            if (const auto* row = CSSettingsV3::Game()->GameId()->Item(_data->GameId); row && row->Advidx != -1)
+                CoroutineV2::StartCoroutine(PanelManager::Instance().OpenAdvPanel(row->Advidx, PopType::None));
+            return;
+        case TapAction::UnlockLevel: CoroutineV2::StartCoroutine(ShowUnLockLevel()); return;
+        case TapAction::Nothing: return;
+        case TapAction::Download: PreDownLoadGame(); return;
+        case TapAction::Open:
+            EventManager::RaiseLobby(LobbyUpdate::OpenGame, engine::ObjectArray{engine::Any(_data->GameId)});
+            return;
+        case TapAction::FetchLoadingPicture:
+            if (GameSingleLoaderBase* loader = Loader()) CoroutineV2::StartCoroutine(loader->DownloadGameLoading());
+            return;
     }
-    if (IsLevelLock()) {
-        CoroutineV2::StartCoroutine(ShowUnLockLevel());
-        return;
-    }
-    if (!LobbyController::CheckGameOpen(_data->GameId)) return;
-    if (!IsCache()) {
-        PreDownLoadGame();
-        return;
-    }
-    if (IsGameLoadingCache()) {
-        EventManager::RaiseLobby(LobbyUpdate::OpenGame, engine::ObjectArray{engine::Any(_data->GameId)});
-        return;
-    }
-    if (GameSingleLoaderBase* loader = Loader()) CoroutineV2::StartCoroutine(loader->DownloadGameLoading());
 }
 
 void BingoGameIcon::PreDownLoadGame() {
@@ -268,11 +283,7 @@ engine::Coroutine BingoGameIcon::ShowUnLockLevel() {
     engine::Text* label = UnLockLevelText->GetComponentInChildren<engine::Text>(true);
     if (label) {
         label->SetColor(engine::Color(1, 1, 0, 0));
-        // A lobby text: the string table, not the games' own sheet.
-        std::string text = LobbyViewSupport::Msg(kMessageUnlockLevel);
-        if (auto at = text.find("{1}"); at != std::string::npos)
-            text.replace(at, 3, std::to_string(_data->UnLockLevel));
-        label->SetText(text);
+        label->SetText(UnlockNotice(*_data));
     }
     UnLockLevelText->SetActive(true);
     if (label) Fade(label, engine::Color(1, 1, 0, 1), 1.0f);

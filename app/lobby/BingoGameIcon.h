@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class GameSingleLoaderBase;
@@ -56,6 +57,15 @@ public:
     void OnDownLoadComplete(const EventParam& obj);
     void DownLoadEvent(const EventParam& obj);
 
+    // What a tap on an icon of the game does, the first that applies: the advert of a game coming
+    // soon, the unlock level of a game above the player's level, nothing for a game not open, the
+    // download of an uncached game, the game itself once its loading picture is held, else the
+    // fetch of that picture. The console's open obeys the same rules.
+    enum class TapAction { Advert, UnlockLevel, Nothing, Download, Open, FetchLoadingPicture };
+    static TapAction ActionOf(const GameIconSingleData& data);
+    // The notice a tap on a level-locked icon shows ("Unlocks at level 6").
+    static std::string UnlockNotice(const GameIconSingleData& data);
+
     const std::shared_ptr<GameIconSingleData>& Data() const { return _data; }
     // What the console shows of an icon for the game: its name, id and face ("Quenmoor (5): play").
     static std::string Title(const GameIconSingleData& data, size_t face);
@@ -69,7 +79,6 @@ protected:
 private:
     GameSingleLoaderBase* Loader() const;
     bool IsCache() const;
-    bool IsGameLoadingCache() const;
     bool IsLevelLock() const;
     bool IsMine(const EventParam& obj) const;
     void ShowNotice(int32_t message);

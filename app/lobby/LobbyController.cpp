@@ -382,9 +382,7 @@ void LobbyController::OnOpenGame(const EventParam& obj) {
     if (auto id = IntegerArg(obj, 0)) StartCoroutine(StartOpenGame(static_cast<int32_t>(*id)));
 }
 
-namespace {
-
-std::shared_ptr<GameIconSingleData> GameEntry(int32_t gameId) {
+std::shared_ptr<GameIconSingleData> LobbyController::GameEntry(int32_t gameId) {
     if (!GameDatasManager::Contains<LobbyData>()) return nullptr;
     const auto& games = GameDatasManager::Get<LobbyData>().GameList;
     if (!games) return nullptr;
@@ -392,8 +390,6 @@ std::shared_ptr<GameIconSingleData> GameEntry(int32_t gameId) {
         if (entry && entry->GameId == gameId) return entry;
     return nullptr;
 }
-
-}  // namespace
 
 std::optional<std::string> LobbyController::WhyGameCannotOpen(int32_t gameId) {
     const auto entry = GameEntry(gameId);

@@ -46,6 +46,8 @@ public:
     // Why game `gameId` cannot be opened here (not in the game list, nothing to load), with the
     // level its icon unlocks at; nothing when it can.
     static std::optional<std::string> WhyGameCannotOpen(int32_t gameId);
+    // The first entry of the lobby's game list for `gameId`, or none.
+    static std::shared_ptr<GameIconSingleData> GameEntry(int32_t gameId);
     // Called by name by a bingo client whose socket failed.
     void GameDisconnect();
 

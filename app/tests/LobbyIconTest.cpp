@@ -56,29 +56,39 @@ protected:
     std::vector<int32_t> opened_;
 };
 
+// The tap and the console's open read one rule: what the icon's action says is what the tap does.
 TEST_F(LobbyIconTest, ATapOpensTheGameOnlyThroughEveryGate) {
+    using Action = BingoGameIcon::TapAction;
     struct Case {
         const char* name;
         GameStatus status;
         int32_t unlockLevel;
         bool open, cached, picture;
         const char* face;
+        Action action;
         bool opens, downloads, fetchesPicture, notice;
     };
     const Case cases[] = {
-        {"coming soon without an advert", GameStatus::ComingSoon, 1, true, true, true, "locked", false, false, false,
+        {"coming soon without an advert", GameStatus::ComingSoon, 1, true, true, true, "locked", Action::Advert, false,
+         false, false, false},
+        {"level locked though cached", GameStatus::Hot, 3, true, true, true, "locked", Action::UnlockLevel, false,
+         false, false, true},
+        {"at its unlock level", GameStatus::Hot, 2, true, true, true, "play", Action::Open, true, false, false, false},
+        {"not in the open list", GameStatus::Hot, 1, false, true, true, "play", Action::Nothing, false, false, false,
          false},
-        {"level locked though cached", GameStatus::Hot, 3, true, true, true, "locked", false, false, false, true},
-        {"not in the open list", GameStatus::Hot, 1, false, true, true, "play", false, false, false, false},
-        {"bundle not downloaded", GameStatus::New, 1, true, false, false, "download", false, true, false, false},
-        {"loading picture not held", GameStatus::Hot, 1, true, true, false, "play", false, false, true, false},
-        {"ready", GameStatus::Hot, 1, true, true, true, "play", true, false, false, false},
+        {"bundle not downloaded", GameStatus::New, 1, true, false, false, "download", Action::Download, false, true,
+         false, false},
+        {"loading picture not held", GameStatus::Hot, 1, true, true, false, "play", Action::FetchLoadingPicture, false,
+         false, true, false},
+        {"ready", GameStatus::Hot, 1, true, true, true, "play", Action::Open, true, false, false, false},
     };
+    User().SetLevel(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         opened_.clear();
         Show(c.status, c.unlockLevel, c.open, c.cached, c.picture);
         EXPECT_EQ(Face(), c.face);
+        EXPECT_EQ(BingoGameIcon::ActionOf(*icon_->Data()), c.action);
         icon_->OnCilckBingo();
         EXPECT_EQ(opened_.size(), c.opens ? 1u : 0u);
         EXPECT_EQ(loader_->downloads, c.downloads ? 1 : 0);

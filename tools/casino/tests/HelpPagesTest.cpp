@@ -6,6 +6,7 @@
 // place of the bar) and the auto-play check after each base round. A title whose bundle was copied
 // from another one's, or whose math changed under its help, fails here with its rows side by side.
 #include "app/CasinoApp.h"
+#include "data/CSSettingsV3.h"
 #include "data/bundles/PathSetting.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/Object.h"
@@ -62,6 +63,13 @@ std::vector<std::string> SlotTitles() {
             ids.push_back(entry.path().stem().string());
     std::sort(ids.begin(), ids.end());
     return ids;
+}
+
+// A title's icon opens from its unlock level: the guest is raised to it first, as the console's
+// level hook raises a player.
+std::string TitleUnlockLevelLine(const std::string& gameId) {
+    const auto* row = CSSettingsV3::Game()->GameId()->Item(std::stoi(gameId));
+    return "level " + std::to_string(row ? std::max(row->UnlockLevel, 1) : 1);
 }
 
 std::string Spoken(const std::vector<std::string>& items) {
@@ -263,7 +271,7 @@ protected:
                 run(line);
             for (const std::string& id : SlotTitles()) {
                 Seen& seen = seen_[id];
-                if (!run("open " + id) || !run("expect , state: Idle, scene: Base")) {
+                if (!run(TitleUnlockLevelLine(id)) || !run("open " + id) || !run("expect , state: Idle, scene: Base")) {
                     seen.failed = failed;
                     continue;
                 }

@@ -6,6 +6,7 @@
 // first reaches the second.
 #include "app/CasinoApp.h"
 #include "core/Injector.h"
+#include "data/CSSettingsV3.h"
 #include "data/bundles/PathSetting.h"
 #include "engine/loop/Engine.h"
 #include "engine/runtime/BuildPaths.h"
@@ -87,6 +88,13 @@ const char* const kLogin[] = {
     "expect panel hidden: DailyBonusPanel",
 };
 
+// A title's icon opens from its unlock level: the guest is raised to it first, as the console's
+// level hook raises a player.
+std::string UnlockLevelLine(const std::string& gameId) {
+    const auto* row = CSSettingsV3::Game()->GameId()->Item(std::stoi(gameId));
+    return "level " + std::to_string(row ? std::max(row->UnlockLevel, 1) : 1);
+}
+
 // Lines that say how the frame was drawn rather than what the feature shows: the reels while
 // they roll, the buttons, the sounds, the big-win tier of the last win the bar counted up, which for
 // a resumed game is a round it did not replay, and the times Ferrowen's lantern lit since the game
@@ -158,7 +166,8 @@ void Play(const Title& title, bool leave, std::ostream& out) {
     for (const char* line : kLogin)
         if (!run(line)) return fail(line);
     const std::string gameLine = "game: " + std::string(title.name) + ", state: ";
-    if (!run("open " + std::string(title.game)) || !run("expect " + gameLine + "Idle, scene: Base"))
+    if (!run(UnlockLevelLine(title.game)) || !run("open " + std::string(title.game)) ||
+        !run("expect " + gameLine + "Idle, scene: Base"))
         return fail("the game does not open");
 
     Shown shown;
