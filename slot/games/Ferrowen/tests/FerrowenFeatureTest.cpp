@@ -18,6 +18,8 @@
 #include "slot/games/Ferrowen/FeatureProxy.h"
 #include "slot/games/Ferrowen/FeatureWinInfoParser.h"
 #include "slot/games/Ferrowen/FerrowenFreeSpinFlowCmd.h"
+#include "slot/games/Ferrowen/FireWorkAnimationEventView.h"
+#include "slot/games/Ferrowen/FireWorkParticleView.h"
 #include "slot/games/Ferrowen/FreePrespinChangeSymbolStripCmd.h"
 #include "slot/games/Ferrowen/FreeSpinDelayStopCmd.h"
 #include "slot/games/Ferrowen/LockSymbolView.h"
@@ -26,6 +28,7 @@
 #include "slot/games/Ferrowen/ReelFireWorkView.h"
 #include "slot/games/Ferrowen/ShowAllLockFireWorkCmd.h"
 #include "slot/games/Ferrowen/ShowLockedWildCmd.h"
+#include "slot/games/Ferrowen/SingleReelFireWorkView.h"
 #include "slot/games/Ferrowen/WinParse_ExtendInfoCmd.h"
 
 #include "tools/devserver/DevServer.h"
@@ -124,7 +127,22 @@ protected:
     }
     void BuildAddLayers() {
         overlay = engine::GameObject::Create("AddSymbols")->AddComponent<AddSymbolView>();
-        fireworks = engine::GameObject::Create("ReelFireWorks")->AddComponent<ReelFireWorkView>();
+        engine::GameObject* layer = engine::GameObject::Create("ReelFireWorks");
+        layer->SetActive(false);
+        fireworks = layer->AddComponent<ReelFireWorkView>();
+        for (int32_t reel = 0; reel < 5; ++reel) {
+            engine::GameObject* host = engine::GameObject::Create("Reel" + std::to_string(reel));
+            host->transform()->SetParent(layer->transform());
+            auto* one = host->AddComponent<SingleReelFireWorkView>();
+            engine::GameObject* flight = engine::GameObject::Create("FireWork");
+            flight->transform()->SetParent(host->transform());
+            one->fireEventView = flight->AddComponent<FireWorkAnimationEventView>();
+            engine::GameObject* burst = engine::GameObject::Create("Particle");
+            burst->transform()->SetParent(host->transform());
+            one->particalView = burst->AddComponent<FireWorkParticleView>();
+            fireworks->singleReelFireWorkViews.emplace_back(one);
+        }
+        layer->SetActive(true);
         background = engine::GameObject::Create("BackGroundFireWorks")->AddComponent<BackGroundFireWorkView>();
     }
     void Land(int32_t reel) {
@@ -424,6 +442,30 @@ TEST_F(FerrowenFeatureTest, TwoM1EnterEachOpenReelOneAfterAnotherAndTheReelsAreR
     bus->Broadcast(FeatureEvent::ON_FEATURE_DATA_COMPLETE);
     EXPECT_TRUE(addSymbols.isJobComplete());
     EXPECT_EQ(heard.changedCells, 0);
+}
+
+TEST_F(FerrowenFeatureTest, EachOpenReelsFireworkReachesItOnceAndBurstsInTheNextMaterial) {
+    BuildAddLayers();
+    Record record;
+    record.lockColumn = {0, 2, 0, 0, 2};
+    features->SetCurrentRoundInfo(record);
+    std::vector<int32_t> reached;
+    for (size_t reel = 0; reel < fireworks->singleReelFireWorkViews.size(); ++reel) {
+        SingleReelFireWorkView& one = *fireworks->singleReelFireWorkViews[reel];
+        const auto index = static_cast<int32_t>(reel);
+        one.PlayReelFireWork(0, [&reached, index] { reached.push_back(index); });
+    }
+    engine::Engine::RunUntil([] { return false; }, engine::RunLimit::Seconds(1));
+    EXPECT_EQ(reached, (std::vector<int32_t>{0, 1, 2, 3, 4})) << "one reach per flight, through the clip's event";
+    EXPECT_FALSE(fireworks->singleReelFireWorkViews[0]->IsFireWorkShown()) << "hidden once the clip ends";
+
+    fireworks->randomMaterialIndex = 3;
+    for (int32_t reel : {0, 2, 3}) fireworks->PlaySymbolEffect(reel);
+    EXPECT_EQ(fireworks->Bursts(), (std::vector<int32_t>{3, -1, 1, 2, -1}));
+    EXPECT_TRUE(fireworks->singleReelFireWorkViews[3]->IsSymbolShown());
+    fireworks->Hide();
+    EXPECT_EQ(fireworks->Bursts(), std::vector<int32_t>(5, -1));
+    EXPECT_FALSE(fireworks->singleReelFireWorkViews[3]->IsSymbolShown());
 }
 
 TEST_F(FerrowenFeatureTest, TheRoundTheLastOpenReelLocksWaitsForTheCelebrationOfNineTenthsOfASecond) {
