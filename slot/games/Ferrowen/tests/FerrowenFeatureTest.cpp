@@ -29,6 +29,7 @@
 #include "slot/games/Ferrowen/ShowAllLockFireWorkCmd.h"
 #include "slot/games/Ferrowen/ShowLockedWildCmd.h"
 #include "slot/games/Ferrowen/SingleReelFireWorkView.h"
+#include "slot/games/Ferrowen/SingleReelLockView.h"
 #include "slot/games/Ferrowen/WinParse_ExtendInfoCmd.h"
 
 #include "tools/devserver/DevServer.h"
@@ -57,6 +58,7 @@ struct Heard {
     void OnSpinData() { Say("stops"); }
     void OnLockDone() { Say("locked"); }
     void OnBeforeRolling() { Say("before rolling done"); }
+    void OnFullLockDone() { Say("full lock done"); }
     void OnSymbolChange() { ++changedCells; }
     float TimeOf(const std::string& what) const {
         for (const auto& [time, message] : at)
@@ -122,7 +124,14 @@ protected:
     }
     LockSymbolView& BuildLockLayer() {
         engine::GameObject* host = engine::GameObject::Create("LockWilds");
+        host->SetActive(false);
         lockLayer = host->AddComponent<LockSymbolView>();
+        for (int32_t reel = 0; reel < 5; ++reel) {
+            engine::GameObject* one = engine::GameObject::Create("Reel" + std::to_string(reel));
+            one->transform()->SetParent(host->transform());
+            lockLayer->singleReelLockViews.emplace_back(one->AddComponent<SingleReelLockView>());
+        }
+        host->SetActive(true);
         return *lockLayer;
     }
     void BuildAddLayers() {
@@ -367,7 +376,7 @@ TEST_F(FerrowenFeatureTest, AReelThatLocksAsItLandsEndsTheSpinWithTheLastLockAni
     EXPECT_FALSE(flow.isJobComplete()) << "the lock animation is still playing";
     ASSERT_TRUE(engine::Engine::RunUntil([&] { return flow.isJobComplete(); }, engine::RunLimit::Seconds(3)));
     EXPECT_EQ(heard.Count("locked"), 1) << "raised once, for reel 2";
-    EXPECT_NEAR(heard.TimeOf("locked") - landed, lockLayer->lockAnimationDuration, 1.5f / 60);
+    EXPECT_NEAR(heard.TimeOf("locked") - landed, lockLayer->singleReelLockViews[0]->lockAnimationDuration, 1.5f / 60);
     EXPECT_TRUE(lockLayer->IsLockShown(0) && lockLayer->IsLockShown(2) && !lockLayer->IsLockShown(1));
     std::vector<std::string> console;
     lockLayer->AppendConsoleLines(console);
@@ -381,6 +390,35 @@ TEST_F(FerrowenFeatureTest, AReelThatLocksAsItLandsEndsTheSpinWithTheLastLockAni
     flow.Execute(nullptr);
     bus->Broadcast(Korvane::Slot::ReelEvent::ON_ALL_REEL_STOP);
     EXPECT_TRUE(flow.isJobComplete());
+}
+
+TEST_F(FerrowenFeatureTest, InAnAllLockedRoundEachReelPlaysItsFullLockEffectAsItLandsAndTheRightmostEndsIt) {
+    BuildLockLayer();
+    Record record;
+    record.lockColumn = {2, 2, 2, 2, 2};
+    features->SetCurrentRoundInfo(record);
+    features->isAllLock = true;
+    const SingleReelLockView& last = *lockLayer->singleReelLockViews[4];
+    // Three cells 0.1 s apart from the last, then the first cell's 0.5 s clip.
+    const float effect = 3 * last.fullEffectDelay + last.fullLockClipDuration;
+    for (int32_t reel = 0; reel < 4; ++reel) Land(reel);
+    EXPECT_TRUE(lockLayer->singleReelLockViews[0]->IsPlayingFullLockEffect());
+    engine::Engine::RunUntil([] { return false; }, engine::RunLimit::Seconds(effect + 0.1f));
+    EXPECT_EQ(heard.Count("full lock done"), 0) << "a reel left of the last reports nothing";
+    const float landed = engine::Time::unscaledTime();
+    Land(4);
+    ASSERT_TRUE(
+        engine::Engine::RunUntil([&] { return heard.Count("full lock done") == 1; }, engine::RunLimit::Seconds(3)));
+    EXPECT_NEAR(heard.TimeOf("full lock done") - landed, effect, 1.5f / 60);
+    EXPECT_FALSE(last.IsPlayingFullLockEffect());
+
+    // A shown lock carries its frame; hiding the layer takes both and makes every reel opaque.
+    lockLayer->ShowlockSymbol(1);
+    lockLayer->SetReelAphla(1, true);
+    EXPECT_TRUE(lockLayer->singleReelLockViews[1]->IsFrameVisible() && lockLayer->IsHalfTransparent(1));
+    lockLayer->Hide();
+    EXPECT_FALSE(lockLayer->IsLockShown(1) || lockLayer->singleReelLockViews[1]->IsFrameVisible() ||
+                 lockLayer->IsHalfTransparent(1));
 }
 
 TEST_F(FerrowenFeatureTest, AReelThatLocksBeforeRollingHoldsTheAddedSymbolsForOneSecondAndNoneLetsThemGoAtOnce) {
@@ -506,6 +544,8 @@ ENGINE_TYPE(Heard, "FerrowenTest.Heard") {
     type.Method("OnSpinData", &Heard::OnSpinData,
                 {MessageListenerAttribute(Korvane::Slot::ReelEvent::ON_SPIN_DATA_SETUP)})
         .Method("OnLockDone", &Heard::OnLockDone, {MessageListenerAttribute(FeatureEvent::ON_LOCK_SYMBOL_COMPLETE)})
+        .Method("OnFullLockDone", &Heard::OnFullLockDone,
+                {MessageListenerAttribute(FeatureEvent::ON_FULL_LOCK_SYMBOL_EFFECT_COMPLETE)})
         .Method("OnBeforeRolling", &Heard::OnBeforeRolling,
                 {MessageListenerAttribute(FeatureEvent::ON_LOCK_BEFORE_ROLLING_EFFECT_COMPLETE)})
         .Method("OnSymbolChange", &Heard::OnSymbolChange,
