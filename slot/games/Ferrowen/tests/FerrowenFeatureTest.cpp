@@ -28,6 +28,7 @@
 #include "slot/games/Ferrowen/ReelFireWorkView.h"
 #include "slot/games/Ferrowen/ShowAllLockFireWorkCmd.h"
 #include "slot/games/Ferrowen/ShowLockedWildCmd.h"
+#include "slot/games/Ferrowen/SingleReelAddSymbolView.h"
 #include "slot/games/Ferrowen/SingleReelFireWorkView.h"
 #include "slot/games/Ferrowen/SingleReelLockView.h"
 #include "slot/games/Ferrowen/WinParse_ExtendInfoCmd.h"
@@ -135,7 +136,15 @@ protected:
         return *lockLayer;
     }
     void BuildAddLayers() {
-        overlay = engine::GameObject::Create("AddSymbols")->AddComponent<AddSymbolView>();
+        engine::GameObject* cells = engine::GameObject::Create("AddSymbols");
+        cells->SetActive(false);
+        overlay = cells->AddComponent<AddSymbolView>();
+        for (int32_t reel = 0; reel < 5; ++reel) {
+            engine::GameObject* host = engine::GameObject::Create("Reel" + std::to_string(reel));
+            host->transform()->SetParent(cells->transform());
+            overlay->singleReelAddSymbolViews.emplace_back(host->AddComponent<SingleReelAddSymbolView>());
+        }
+        cells->SetActive(true);
         engine::GameObject* layer = engine::GameObject::Create("ReelFireWorks");
         layer->SetActive(false);
         fireworks = layer->AddComponent<ReelFireWorkView>();
@@ -480,6 +489,30 @@ TEST_F(FerrowenFeatureTest, TwoM1EnterEachOpenReelOneAfterAnotherAndTheReelsAreR
     bus->Broadcast(FeatureEvent::ON_FEATURE_DATA_COMPLETE);
     EXPECT_TRUE(addSymbols.isJobComplete());
     EXPECT_EQ(heard.changedCells, 0);
+}
+
+TEST_F(FerrowenFeatureTest, TheOpenReelsSlideOneAfterAnotherAndANewShowDropsThePendingStarts) {
+    BuildAddLayers();
+    const std::vector<bool> reels13{false, true, false, true, false};
+    overlay->ShowMSymbol(reels13);
+    EXPECT_TRUE(overlay->IsShown(1) && overlay->IsShown(3) && !overlay->IsShown(0) && !overlay->IsShown(2));
+    // Reel 2 (index 1) starts at once, reel 4 one delay later; the darkening comes with the last.
+    engine::Engine::RunUntil([] { return false; }, engine::RunLimit::Seconds(overlay->showSymbolMoveDuration + 0.05f));
+    EXPECT_EQ(overlay->Slides(1), 1);
+    EXPECT_EQ(overlay->Slides(3), 0);
+    EXPECT_FALSE(overlay->singleReelAddSymbolViews[1]->IsDark());
+    engine::Engine::RunUntil([] { return false; }, engine::RunLimit::Seconds(overlay->showSymbolMoveDelay));
+    EXPECT_EQ(overlay->Slides(3), 1);
+    EXPECT_TRUE(overlay->singleReelAddSymbolViews[1]->IsDark() && overlay->singleReelAddSymbolViews[3]->IsDark());
+
+    // A second show kills reel 4's pending start: only the reset reel 2 slides again.
+    overlay->ResetAllSymbol();
+    overlay->ShowMSymbol(reels13);
+    overlay->ResetAllSymbol();
+    overlay->ShowMSymbol({false, true, false, false, false});
+    engine::Engine::RunUntil([] { return false; }, engine::RunLimit::Seconds(1));
+    EXPECT_EQ(overlay->Slides(1), 1);
+    EXPECT_EQ(overlay->Slides(3), 0);
 }
 
 TEST_F(FerrowenFeatureTest, EachOpenReelsFireworkReachesItOnceAndBurstsInTheNextMaterial) {
