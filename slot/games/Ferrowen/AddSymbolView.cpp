@@ -1,10 +1,11 @@
 #include "slot/games/Ferrowen/AddSymbolView.h"
 
 #include "core/Injector.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "slot/games/Ferrowen/AddSymbolViewMediator.h"
-#include "slot/games/Ferrowen/FeatureProxy.h"
+#include "slot/games/Ferrowen/SingleReelAddSymbolView.h"
 
 namespace Korvane::Slot::Ferrowen {
 
@@ -12,7 +13,7 @@ AddSymbolView::AddSymbolView(const AddSymbolView& other)
     : engine::Behaviour(other),
       mediator(other.mediator),
       soundService(other.soundService),
-      reelCount(other.reelCount),
+      singleReelAddSymbolViews(other.singleReelAddSymbolViews),
       showSymbolMoveDelay(other.showSymbolMoveDelay),
       showSymbolMoveDuration(other.showSymbolMoveDuration),
       addSymbolMoveDuration(other.addSymbolMoveDuration),
@@ -23,7 +24,7 @@ AddSymbolView::~AddSymbolView() { KillAllTween(); }
 
 void AddSymbolView::Awake() {
     Injector::Inject(this);
-    reels_.resize(static_cast<size_t>(std::max(reelCount, 0)));
+    singleReelTweens.resize(singleReelAddSymbolViews.size());
 }
 
 void AddSymbolView::OnEnable() {
@@ -36,31 +37,44 @@ void AddSymbolView::OnDisable() {
     if (mediator) mediator->Deregister(this);
 }
 
-AddSymbolView::Reel* AddSymbolView::At(int32_t reel) {
-    return reel >= 0 && static_cast<size_t>(reel) < reels_.size() ? &reels_[static_cast<size_t>(reel)] : nullptr;
+SingleReelAddSymbolView* AddSymbolView::At(int32_t reel) const {
+    if (reel < 0 || static_cast<size_t>(reel) >= singleReelAddSymbolViews.size()) return nullptr;
+    return singleReelAddSymbolViews[static_cast<size_t>(reel)].Get();
 }
 
-const AddSymbolView::Reel* AddSymbolView::At(int32_t reel) const { return const_cast<AddSymbolView*>(this)->At(reel); }
-
 void AddSymbolView::Hide() {
-    for (Reel& reel : reels_) reel.shown = false;
+    for (const engine::Ref<SingleReelAddSymbolView>& reel : singleReelAddSymbolViews)
+        if (reel) reel->HideAllSymbols();
+}
+
+void AddSymbolView::SetMaskVisible(bool value) {
+    for (const engine::Ref<SingleReelAddSymbolView>& reel : singleReelAddSymbolViews)
+        if (reel) reel->SetSymbolDarkness(value);
 }
 
 void AddSymbolView::SetSymbol(const std::vector<std::vector<int32_t>>& symbols) {
-    for (size_t reel = 0; reel < reels_.size(); ++reel)
-        reels_[reel].cells = reel < symbols.size() ? symbols[reel] : std::vector<int32_t>();
+    for (size_t reel = 0; reel < symbols.size(); ++reel) {
+        SingleReelAddSymbolView* one = At(static_cast<int32_t>(reel));
+        if (!one) continue;
+        for (size_t k = 0; k < symbols[reel].size(); ++k) one->SetSymbol(static_cast<int32_t>(k), symbols[reel][k]);
+    }
+}
+
+void AddSymbolView::KillTween(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= singleReelTweens.size()) return;
+    engine::Tween& tween = singleReelTweens[static_cast<size_t>(index)];
+    if (tween) tween.Kill();
+    tween = {};
 }
 
 void AddSymbolView::KillAllTween() {
-    for (Reel& reel : reels_) {
-        if (reel.slide) reel.slide.Kill();
-        reel.slide = {};
-    }
+    for (size_t reel = 0; reel < singleReelTweens.size(); ++reel) KillTween(static_cast<int32_t>(reel));
 }
 
 void AddSymbolView::ResetAllSymbol() {
     KillAllTween();
-    for (Reel& reel : reels_) reel.slides = 0;
+    for (const engine::Ref<SingleReelAddSymbolView>& reel : singleReelAddSymbolViews)
+        if (reel) reel->ResetRoot();
 }
 
 void AddSymbolView::ShowMSymbol(const std::vector<bool>& needShowReels) {
@@ -69,65 +83,61 @@ void AddSymbolView::ShowMSymbol(const std::vector<bool>& needShowReels) {
     for (size_t reel = 0; reel < needShowReels.size(); ++reel)
         if (needShowReels[reel]) lastIndex = static_cast<int32_t>(reel);
     int32_t started = 0;
-    for (size_t j = 0; j < needShowReels.size() && j < reels_.size(); ++j) {
-        if (!needShowReels[j]) continue;
+    for (size_t j = 0; j < needShowReels.size() && j < singleReelTweens.size(); ++j) {
+        SingleReelAddSymbolView* one = At(static_cast<int32_t>(j));
+        if (!needShowReels[j] || !one) continue;
         const auto reel = static_cast<int32_t>(j);
-        reels_[j].shown = true;
-        const float at = static_cast<float>(started++) * showSymbolMoveDelay + showSymbolMoveDuration;
-        reels_[j].slide = engine::Tweens::DelayedCall(at, [this, reel, lastIndex] {
-            Reel* done = At(reel);
-            if (done) {
-                done->slide = {};
-                done->slides = 1;
-            }
-            if (reel == lastIndex && mediator) mediator->OnShowMSymbolComplete();
+        one->ShowAllSymbols();
+        auto slide = engine::WeakBind(this, [reel, lastIndex](AddSymbolView& view) {
+            view.singleReelTweens[static_cast<size_t>(reel)] = {};
+            SingleReelAddSymbolView* moving = view.At(reel);
+            if (!moving) return;
+            moving->ShowFirstSymbol(view.showSymbolMoveDuration,
+                                    engine::WeakBind(&view, [reel, lastIndex](AddSymbolView& done) {
+                                        if (reel == lastIndex && done.mediator) done.mediator->OnShowMSymbolComplete();
+                                    }));
         });
+        const float delay = static_cast<float>(started++) * showSymbolMoveDelay;
+        // The first reel starts at once, so its slide ends one slide's length after the show.
+        if (delay <= 0)
+            slide();
+        else
+            singleReelTweens[j] = engine::Tweens::DelayedCall(delay, slide);
     }
     if (started > 0 && soundService) soundService->PlayFX(m1PushDownSoundName, Sound::Channel::Effets);
 }
 
 void AddSymbolView::PlayInsertSymbol(int32_t index) {
-    Reel* reel = At(index);
+    SingleReelAddSymbolView* reel = At(index);
     if (!reel) return;
-    if (reel->slide) reel->slide.Kill();
-    reel->slide = engine::Tweens::DelayedCall(addSymbolMoveDuration, [this, index] {
-        if (Reel* done = At(index)) {
-            done->slide = {};
-            done->slides = 2;
-        }
-    });
+    KillTween(index);
+    reel->PlayInsertSymbol(addSymbolMoveDuration, nullptr);
     if (soundService) soundService->PlayFX(m1AddSoundName, Sound::Channel::Effets);
 }
 
 bool AddSymbolView::IsShown(int32_t reel) const {
-    const Reel* one = At(reel);
-    return one && one->shown;
+    const SingleReelAddSymbolView* one = At(reel);
+    return one && one->IsShown();
 }
 
 int32_t AddSymbolView::Slides(int32_t reel) const {
-    const Reel* one = At(reel);
-    return one ? one->slides : 0;
+    const SingleReelAddSymbolView* one = At(reel);
+    return one ? one->Slides() : 0;
 }
 
 std::vector<int32_t> AddSymbolView::Column(int32_t reel) const {
-    const Reel* one = At(reel);
-    if (!one || one->cells.size() < 2) return {};
-    const size_t rows = one->cells.size() - 1;
-    std::vector<int32_t> column(one->cells.begin() + 1, one->cells.end());
-    // Each slide brings one M1 in on top and moves the rows down.
-    for (int32_t slide = 0; slide < one->slides; ++slide) {
-        column.insert(column.begin(), FeatureProxy::kM1);
-        column.resize(rows);
-    }
-    return column;
+    const SingleReelAddSymbolView* one = At(reel);
+    return one ? one->Column() : std::vector<int32_t>();
 }
 
 void AddSymbolView::AppendConsoleLines(std::vector<std::string>& lines) const {
     std::string line;
-    for (size_t reel = 0; reel < reels_.size(); ++reel)
-        if (reels_[reel].shown && reels_[reel].slides > 0)
+    for (size_t reel = 0; reel < singleReelAddSymbolViews.size(); ++reel) {
+        const SingleReelAddSymbolView* one = At(static_cast<int32_t>(reel));
+        if (one && one->IsShown() && one->Slides() > 0)
             line += (line.empty() ? "" : ", ") + std::string("reel ") + std::to_string(reel + 1) + " " +
-                    std::to_string(reels_[reel].slides) + " x M1";
+                    std::to_string(one->Slides()) + " x M1";
+    }
     if (!line.empty()) lines.push_back("added wilds: " + line);
 }
 
@@ -138,7 +148,7 @@ ENGINE_TYPE(Korvane::Slot::Ferrowen::AddSymbolView, "Korvane.Slot.Ferrowen.AddSy
     type.Base<engine::Behaviour>()
         .Field("mediator", &AddSymbolView::mediator, {{"inject"}})
         .Field("soundService", &AddSymbolView::soundService, {{"inject"}})
-        .Field("reelCount", &AddSymbolView::reelCount)
+        .Field("singleReelAddSymbolViews", &AddSymbolView::singleReelAddSymbolViews)
         .Field("showSymbolMoveDelay", &AddSymbolView::showSymbolMoveDelay)
         .Field("showSymbolMoveDuration", &AddSymbolView::showSymbolMoveDuration)
         .Field("addSymbolMoveDuration", &AddSymbolView::addSymbolMoveDuration)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 #include "engine/tween/Tween.h"
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/services/sound/SoundService.h"
@@ -15,21 +16,15 @@
 namespace Korvane::Slot::Ferrowen {
 
 class LockSymbolViewMediator;
+class SingleReelLockView;
 
 // The lock layer over the reels: per reel a lock symbol with its frame, the lock animation, the
-// full-lock effect and the swell of the all-locked celebration. Drawn as per-reel state with the
-// clips' lengths from the scene.
+// full-lock effect (one SingleReelLockView per reel), and the swell of the all-locked celebration.
 class LockSymbolView : public engine::Behaviour, public IView, public IConsoleLines {
 public:
-    std::shared_ptr<LockSymbolViewMediator> mediator;  // injected
-    std::shared_ptr<SoundService> soundService;        // injected
-    int32_t reelCount = 5;
-    float lockAnimationDuration = 1.0f;  // "Free_SymbolM1Locked"
-    float expandDuration = 0.3f;
-    float maxExpandSize = 1.1f;
-    int32_t fullLockCellCount = 3;
-    float fullEffectDelay = 0.1f;
-    float fullLockClipDuration = 0.5f;  // "Free_SymbolM1_FullLock"
+    std::shared_ptr<LockSymbolViewMediator> mediator;                  // injected
+    std::shared_ptr<SoundService> soundService;                        // injected
+    std::vector<engine::Ref<SingleReelLockView>> singleReelLockViews;  // reel 0 first
     float onAllReelLockScaleValue = 1.2f;
     float onAllReelLockScaleDuration = 0.2f;
     float onAllReelLockScaleBackDuration = 0.2f;
@@ -60,19 +55,9 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Reel {
-        bool lockShown = false;
-        bool halfAlpha = false;
-        bool animating = false;
-        bool fullEffect = false;
-        engine::Tween clip;
-        engine::Tween effect;
-    };
-    Reel* At(int32_t reelIndex);
-    const Reel* At(int32_t reelIndex) const;
-    void KillAll();
+    SingleReelLockView* At(int32_t reelIndex) const;
+    void KillSwell();
 
-    std::vector<Reel> reels_;
     engine::Tween swell_;
     float scale_ = 1.0f;
 };

@@ -1,10 +1,13 @@
 #include "slot/games/Ferrowen/ReelFireWorkView.h"
 
 #include "core/Injector.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Random.h"
 #include "engine/tween/Tweens.h"
+#include "slot/games/Ferrowen/FireWorkParticleView.h"
 #include "slot/games/Ferrowen/ReelFireWorkViewMediator.h"
+#include "slot/games/Ferrowen/SingleReelFireWorkView.h"
 
 namespace Korvane::Slot::Ferrowen {
 
@@ -15,11 +18,9 @@ constexpr float kCelebrationHold = 0.5f;
 ReelFireWorkView::ReelFireWorkView(const ReelFireWorkView& other)
     : engine::Behaviour(other),
       mediator(other.mediator),
-      reelCount(other.reelCount),
+      singleReelFireWorkViews(other.singleReelFireWorkViews),
       materialCount(other.materialCount),
       fireWorkDelay(other.fireWorkDelay),
-      reachTargetTime(other.reachTargetTime),
-      symbolEffectDuration(other.symbolEffectDuration),
       randomMaterialIndex(other.randomMaterialIndex),
       onAllReelLockScaleValue(other.onAllReelLockScaleValue),
       onAllReelLockScaleDuration(other.onAllReelLockScaleDuration),
@@ -29,10 +30,7 @@ ReelFireWorkView::~ReelFireWorkView() { KillAll(); }
 
 void ReelFireWorkView::Awake() {
     Injector::Inject(this);
-    const auto reels = static_cast<size_t>(std::max(reelCount, 0));
-    flights_.resize(reels);
-    effects_.resize(reels);
-    bursts_.assign(reels, -1);
+    starts_.resize(singleReelFireWorkViews.size());
 }
 
 void ReelFireWorkView::OnEnable() {
@@ -45,13 +43,17 @@ void ReelFireWorkView::OnDisable() {
 }
 
 void ReelFireWorkView::KillAll() {
-    for (auto* tweens : {&flights_, &effects_})
-        for (engine::Tween& tween : *tweens) {
-            if (tween) tween.Kill();
-            tween = {};
-        }
+    for (engine::Tween& tween : starts_) {
+        if (tween) tween.Kill();
+        tween = {};
+    }
     if (celebration_) celebration_.Kill();
     celebration_ = {};
+}
+
+SingleReelFireWorkView* ReelFireWorkView::At(int32_t reel) const {
+    if (reel < 0 || static_cast<size_t>(reel) >= singleReelFireWorkViews.size()) return nullptr;
+    return singleReelFireWorkViews[static_cast<size_t>(reel)].Get();
 }
 
 void ReelFireWorkView::ShuffleMaterial() {
@@ -60,26 +62,23 @@ void ReelFireWorkView::ShuffleMaterial() {
 
 void ReelFireWorkView::PlayReelFireWork(const std::vector<bool>& needShowReels) {
     int32_t n = 0;
-    for (size_t reel = 0; reel < needShowReels.size() && reel < flights_.size(); ++reel) {
+    for (size_t reel = 0; reel < needShowReels.size() && reel < starts_.size(); ++reel) {
         if (!needShowReels[reel]) continue;
         const auto index = static_cast<int32_t>(reel);
-        if (flights_[reel]) flights_[reel].Kill();
-        flights_[reel] =
-            engine::Tweens::DelayedCall(static_cast<float>(n++) * fireWorkDelay + reachTargetTime, [this, index] {
-                flights_[static_cast<size_t>(index)] = {};
-                if (mediator) mediator->OnFireWorkReachTarget(index);
-            });
+        if (starts_[reel]) starts_[reel].Kill();
+        starts_[reel] = engine::Tweens::DelayedCall(static_cast<float>(n++) * fireWorkDelay, [this, index] {
+            starts_[static_cast<size_t>(index)] = {};
+            PlayReelFireWork(index);
+        });
     }
 }
 
 void ReelFireWorkView::PlayReelFireWork(int32_t reelIndex) {
-    if (reelIndex < 0 || static_cast<size_t>(reelIndex) >= flights_.size()) return;
-    engine::Tween& flight = flights_[static_cast<size_t>(reelIndex)];
-    if (flight) flight.Kill();
-    flight = engine::Tweens::DelayedCall(reachTargetTime, [this, reelIndex] {
-        flights_[static_cast<size_t>(reelIndex)] = {};
-        if (mediator) mediator->OnFireWorkReachTarget(reelIndex);
-    });
+    SingleReelFireWorkView* reel = At(reelIndex);
+    if (!reel) return;
+    reel->PlayReelFireWork(0, engine::WeakBind(this, [reelIndex](ReelFireWorkView& view) {
+                               if (view.mediator) view.mediator->OnFireWorkReachTarget(reelIndex);
+                           }));
 }
 
 int32_t ReelFireWorkView::MaterialOf(int32_t index) const {
@@ -89,20 +88,29 @@ int32_t ReelFireWorkView::MaterialOf(int32_t index) const {
 }
 
 void ReelFireWorkView::PlaySymbolEffect(int32_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= effects_.size()) {
+    SingleReelFireWorkView* reel = At(index);
+    if (!reel) {
         if (mediator) mediator->OnAddSymbolComplete(index);
         return;
     }
-    bursts_[static_cast<size_t>(index)] = MaterialOf(index);
-    engine::Tween& effect = effects_[static_cast<size_t>(index)];
-    if (effect) effect.Kill();
-    effect = engine::Tweens::DelayedCall(symbolEffectDuration, [this, index] {
-        effects_[static_cast<size_t>(index)] = {};
-        if (mediator) mediator->OnAddSymbolComplete(index);
-    });
+    reel->PlaySymbolEffect(MaterialOf(index), engine::WeakBind(this, [index](ReelFireWorkView& view) {
+                               if (view.mediator) view.mediator->OnAddSymbolComplete(index);
+                           }));
 }
 
-void ReelFireWorkView::Hide() { bursts_.assign(bursts_.size(), -1); }
+void ReelFireWorkView::Hide() {
+    for (size_t reel = 0; reel < singleReelFireWorkViews.size(); ++reel)
+        if (SingleReelFireWorkView* one = At(static_cast<int32_t>(reel))) one->Hide();
+}
+
+std::vector<int32_t> ReelFireWorkView::Bursts() const {
+    std::vector<int32_t> bursts(singleReelFireWorkViews.size(), -1);
+    for (size_t reel = 0; reel < bursts.size(); ++reel) {
+        SingleReelFireWorkView* one = At(static_cast<int32_t>(reel));
+        if (one && one->particalView && one->particalView->IsShown()) bursts[reel] = one->particalView->Material();
+    }
+    return bursts;
+}
 
 void ReelFireWorkView::PlayAllReelLockFireWork(std::function<void()> onComplete) {
     if (celebration_) celebration_.Kill();
@@ -119,11 +127,9 @@ ENGINE_TYPE(Korvane::Slot::Ferrowen::ReelFireWorkView, "Korvane.Slot.Ferrowen.Re
     using Korvane::Slot::Ferrowen::ReelFireWorkView;
     type.Base<engine::Behaviour>()
         .Field("mediator", &ReelFireWorkView::mediator, {{"inject"}})
-        .Field("reelCount", &ReelFireWorkView::reelCount)
+        .Field("singleReelFireWorkViews", &ReelFireWorkView::singleReelFireWorkViews)
         .Field("materialCount", &ReelFireWorkView::materialCount)
         .Field("fireWorkDelay", &ReelFireWorkView::fireWorkDelay)
-        .Field("reachTargetTime", &ReelFireWorkView::reachTargetTime)
-        .Field("symbolEffectDuration", &ReelFireWorkView::symbolEffectDuration)
         .Field("onAllReelLockScaleValue", &ReelFireWorkView::onAllReelLockScaleValue)
         .Field("onAllReelLockScaleDuration", &ReelFireWorkView::onAllReelLockScaleDuration)
         .Field("onAllReelLockScaleBackDuration", &ReelFireWorkView::onAllReelLockScaleBackDuration);

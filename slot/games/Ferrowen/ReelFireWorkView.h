@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 #include "engine/tween/Tween.h"
 #include "slot/framework/bases/IView.h"
 
@@ -12,18 +13,17 @@
 namespace Korvane::Slot::Ferrowen {
 
 class ReelFireWorkViewMediator;
+class SingleReelFireWorkView;
 
 // The fireworks that fly to the open reels and insert the second M1 with a burst of one of several
 // materials, and the reel layer's swell in the all-locked celebration. Drawn as per-reel state with
 // the clips' lengths from the scene.
 class ReelFireWorkView : public engine::Behaviour, public IView {
 public:
-    std::shared_ptr<ReelFireWorkViewMediator> mediator;  // injected
-    int32_t reelCount = 5;
+    std::shared_ptr<ReelFireWorkViewMediator> mediator;                        // injected
+    std::vector<engine::Ref<SingleReelFireWorkView>> singleReelFireWorkViews;  // reel 0 first
     int32_t materialCount = 4;
     float fireWorkDelay = 0.2f;
-    float reachTargetTime = 0.4f;       // "ReelFireWork" until its reach-target event
-    float symbolEffectDuration = 0.5f;  // "ShowAddSymbol"
     int32_t randomMaterialIndex = 0;
     float onAllReelLockScaleValue = 1.2f;
     float onAllReelLockScaleDuration = 0.2f;
@@ -42,8 +42,8 @@ public:
 
     // The material reel `index` bursts with.
     int32_t MaterialOf(int32_t index) const;
-    // The material of each reel's last burst, -1 for none since the last hide.
-    const std::vector<int32_t>& Bursts() const { return bursts_; }
+    // The material of each reel's burst on show, -1 for none since the last hide.
+    std::vector<int32_t> Bursts() const;
 
 protected:
     void Awake() override;
@@ -52,10 +52,9 @@ protected:
 
 private:
     void KillAll();
+    SingleReelFireWorkView* At(int32_t reel) const;
 
-    std::vector<engine::Tween> flights_;
-    std::vector<engine::Tween> effects_;
-    std::vector<int32_t> bursts_;
+    std::vector<engine::Tween> starts_;
     engine::Tween celebration_;
 };
 

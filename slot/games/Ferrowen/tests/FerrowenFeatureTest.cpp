@@ -18,6 +18,8 @@
 #include "slot/games/Ferrowen/FeatureProxy.h"
 #include "slot/games/Ferrowen/FeatureWinInfoParser.h"
 #include "slot/games/Ferrowen/FerrowenFreeSpinFlowCmd.h"
+#include "slot/games/Ferrowen/FireWorkAnimationEventView.h"
+#include "slot/games/Ferrowen/FireWorkParticleView.h"
 #include "slot/games/Ferrowen/FreePrespinChangeSymbolStripCmd.h"
 #include "slot/games/Ferrowen/FreeSpinDelayStopCmd.h"
 #include "slot/games/Ferrowen/LockSymbolView.h"
@@ -26,6 +28,9 @@
 #include "slot/games/Ferrowen/ReelFireWorkView.h"
 #include "slot/games/Ferrowen/ShowAllLockFireWorkCmd.h"
 #include "slot/games/Ferrowen/ShowLockedWildCmd.h"
+#include "slot/games/Ferrowen/SingleReelAddSymbolView.h"
+#include "slot/games/Ferrowen/SingleReelFireWorkView.h"
+#include "slot/games/Ferrowen/SingleReelLockView.h"
 #include "slot/games/Ferrowen/WinParse_ExtendInfoCmd.h"
 
 #include "tools/devserver/DevServer.h"
@@ -54,6 +59,7 @@ struct Heard {
     void OnSpinData() { Say("stops"); }
     void OnLockDone() { Say("locked"); }
     void OnBeforeRolling() { Say("before rolling done"); }
+    void OnFullLockDone() { Say("full lock done"); }
     void OnSymbolChange() { ++changedCells; }
     float TimeOf(const std::string& what) const {
         for (const auto& [time, message] : at)
@@ -119,12 +125,42 @@ protected:
     }
     LockSymbolView& BuildLockLayer() {
         engine::GameObject* host = engine::GameObject::Create("LockWilds");
+        host->SetActive(false);
         lockLayer = host->AddComponent<LockSymbolView>();
+        for (int32_t reel = 0; reel < 5; ++reel) {
+            engine::GameObject* one = engine::GameObject::Create("Reel" + std::to_string(reel));
+            one->transform()->SetParent(host->transform());
+            lockLayer->singleReelLockViews.emplace_back(one->AddComponent<SingleReelLockView>());
+        }
+        host->SetActive(true);
         return *lockLayer;
     }
     void BuildAddLayers() {
-        overlay = engine::GameObject::Create("AddSymbols")->AddComponent<AddSymbolView>();
-        fireworks = engine::GameObject::Create("ReelFireWorks")->AddComponent<ReelFireWorkView>();
+        engine::GameObject* cells = engine::GameObject::Create("AddSymbols");
+        cells->SetActive(false);
+        overlay = cells->AddComponent<AddSymbolView>();
+        for (int32_t reel = 0; reel < 5; ++reel) {
+            engine::GameObject* host = engine::GameObject::Create("Reel" + std::to_string(reel));
+            host->transform()->SetParent(cells->transform());
+            overlay->singleReelAddSymbolViews.emplace_back(host->AddComponent<SingleReelAddSymbolView>());
+        }
+        cells->SetActive(true);
+        engine::GameObject* layer = engine::GameObject::Create("ReelFireWorks");
+        layer->SetActive(false);
+        fireworks = layer->AddComponent<ReelFireWorkView>();
+        for (int32_t reel = 0; reel < 5; ++reel) {
+            engine::GameObject* host = engine::GameObject::Create("Reel" + std::to_string(reel));
+            host->transform()->SetParent(layer->transform());
+            auto* one = host->AddComponent<SingleReelFireWorkView>();
+            engine::GameObject* flight = engine::GameObject::Create("FireWork");
+            flight->transform()->SetParent(host->transform());
+            one->fireEventView = flight->AddComponent<FireWorkAnimationEventView>();
+            engine::GameObject* burst = engine::GameObject::Create("Particle");
+            burst->transform()->SetParent(host->transform());
+            one->particalView = burst->AddComponent<FireWorkParticleView>();
+            fireworks->singleReelFireWorkViews.emplace_back(one);
+        }
+        layer->SetActive(true);
         background = engine::GameObject::Create("BackGroundFireWorks")->AddComponent<BackGroundFireWorkView>();
     }
     void Land(int32_t reel) {
@@ -349,7 +385,7 @@ TEST_F(FerrowenFeatureTest, AReelThatLocksAsItLandsEndsTheSpinWithTheLastLockAni
     EXPECT_FALSE(flow.isJobComplete()) << "the lock animation is still playing";
     ASSERT_TRUE(engine::Engine::RunUntil([&] { return flow.isJobComplete(); }, engine::RunLimit::Seconds(3)));
     EXPECT_EQ(heard.Count("locked"), 1) << "raised once, for reel 2";
-    EXPECT_NEAR(heard.TimeOf("locked") - landed, lockLayer->lockAnimationDuration, 1.5f / 60);
+    EXPECT_NEAR(heard.TimeOf("locked") - landed, lockLayer->singleReelLockViews[0]->lockAnimationDuration, 1.5f / 60);
     EXPECT_TRUE(lockLayer->IsLockShown(0) && lockLayer->IsLockShown(2) && !lockLayer->IsLockShown(1));
     std::vector<std::string> console;
     lockLayer->AppendConsoleLines(console);
@@ -363,6 +399,35 @@ TEST_F(FerrowenFeatureTest, AReelThatLocksAsItLandsEndsTheSpinWithTheLastLockAni
     flow.Execute(nullptr);
     bus->Broadcast(Korvane::Slot::ReelEvent::ON_ALL_REEL_STOP);
     EXPECT_TRUE(flow.isJobComplete());
+}
+
+TEST_F(FerrowenFeatureTest, InAnAllLockedRoundEachReelPlaysItsFullLockEffectAsItLandsAndTheRightmostEndsIt) {
+    BuildLockLayer();
+    Record record;
+    record.lockColumn = {2, 2, 2, 2, 2};
+    features->SetCurrentRoundInfo(record);
+    features->isAllLock = true;
+    const SingleReelLockView& last = *lockLayer->singleReelLockViews[4];
+    // Three cells 0.1 s apart from the last, then the first cell's 0.5 s clip.
+    const float effect = 3 * last.fullEffectDelay + last.fullLockClipDuration;
+    for (int32_t reel = 0; reel < 4; ++reel) Land(reel);
+    EXPECT_TRUE(lockLayer->singleReelLockViews[0]->IsPlayingFullLockEffect());
+    engine::Engine::RunUntil([] { return false; }, engine::RunLimit::Seconds(effect + 0.1f));
+    EXPECT_EQ(heard.Count("full lock done"), 0) << "a reel left of the last reports nothing";
+    const float landed = engine::Time::unscaledTime();
+    Land(4);
+    ASSERT_TRUE(
+        engine::Engine::RunUntil([&] { return heard.Count("full lock done") == 1; }, engine::RunLimit::Seconds(3)));
+    EXPECT_NEAR(heard.TimeOf("full lock done") - landed, effect, 1.5f / 60);
+    EXPECT_FALSE(last.IsPlayingFullLockEffect());
+
+    // A shown lock carries its frame; hiding the layer takes both and makes every reel opaque.
+    lockLayer->ShowlockSymbol(1);
+    lockLayer->SetReelAphla(1, true);
+    EXPECT_TRUE(lockLayer->singleReelLockViews[1]->IsFrameVisible() && lockLayer->IsHalfTransparent(1));
+    lockLayer->Hide();
+    EXPECT_FALSE(lockLayer->IsLockShown(1) || lockLayer->singleReelLockViews[1]->IsFrameVisible() ||
+                 lockLayer->IsHalfTransparent(1));
 }
 
 TEST_F(FerrowenFeatureTest, AReelThatLocksBeforeRollingHoldsTheAddedSymbolsForOneSecondAndNoneLetsThemGoAtOnce) {
@@ -426,6 +491,54 @@ TEST_F(FerrowenFeatureTest, TwoM1EnterEachOpenReelOneAfterAnotherAndTheReelsAreR
     EXPECT_EQ(heard.changedCells, 0);
 }
 
+TEST_F(FerrowenFeatureTest, TheOpenReelsSlideOneAfterAnotherAndANewShowDropsThePendingStarts) {
+    BuildAddLayers();
+    const std::vector<bool> reels13{false, true, false, true, false};
+    overlay->ShowMSymbol(reels13);
+    EXPECT_TRUE(overlay->IsShown(1) && overlay->IsShown(3) && !overlay->IsShown(0) && !overlay->IsShown(2));
+    // Reel 2 (index 1) starts at once, reel 4 one delay later; the darkening comes with the last.
+    engine::Engine::RunUntil([] { return false; }, engine::RunLimit::Seconds(overlay->showSymbolMoveDuration + 0.05f));
+    EXPECT_EQ(overlay->Slides(1), 1);
+    EXPECT_EQ(overlay->Slides(3), 0);
+    EXPECT_FALSE(overlay->singleReelAddSymbolViews[1]->IsDark());
+    engine::Engine::RunUntil([] { return false; }, engine::RunLimit::Seconds(overlay->showSymbolMoveDelay));
+    EXPECT_EQ(overlay->Slides(3), 1);
+    EXPECT_TRUE(overlay->singleReelAddSymbolViews[1]->IsDark() && overlay->singleReelAddSymbolViews[3]->IsDark());
+
+    // A second show kills reel 4's pending start: only the reset reel 2 slides again.
+    overlay->ResetAllSymbol();
+    overlay->ShowMSymbol(reels13);
+    overlay->ResetAllSymbol();
+    overlay->ShowMSymbol({false, true, false, false, false});
+    engine::Engine::RunUntil([] { return false; }, engine::RunLimit::Seconds(1));
+    EXPECT_EQ(overlay->Slides(1), 1);
+    EXPECT_EQ(overlay->Slides(3), 0);
+}
+
+TEST_F(FerrowenFeatureTest, EachOpenReelsFireworkReachesItOnceAndBurstsInTheNextMaterial) {
+    BuildAddLayers();
+    Record record;
+    record.lockColumn = {0, 2, 0, 0, 2};
+    features->SetCurrentRoundInfo(record);
+    std::vector<int32_t> reached;
+    for (size_t reel = 0; reel < fireworks->singleReelFireWorkViews.size(); ++reel) {
+        SingleReelFireWorkView& one = *fireworks->singleReelFireWorkViews[reel];
+        const auto index = static_cast<int32_t>(reel);
+        one.PlayReelFireWork(0, [&reached, index] { reached.push_back(index); });
+    }
+    engine::Engine::RunUntil([] { return false; }, engine::RunLimit::Seconds(1));
+    EXPECT_EQ(reached, (std::vector<int32_t>{0, 1, 2, 3, 4})) << "one reach per flight, through the clip's event";
+    EXPECT_FALSE(fireworks->singleReelFireWorkViews[0]->IsFireWorkShown()) << "hidden once the clip ends";
+
+    fireworks->randomMaterialIndex = 3;
+    for (int32_t reel : {0, 2, 3}) fireworks->PlaySymbolEffect(reel);
+    EXPECT_EQ(fireworks->Bursts(), (std::vector<int32_t>{3, -1, 1, 2, -1}));
+    EXPECT_TRUE(fireworks->singleReelFireWorkViews[3]->IsSymbolShown());
+    fireworks->Hide();
+    EXPECT_EQ(fireworks->Bursts(), std::vector<int32_t>(5, -1));
+    EXPECT_FALSE(fireworks->singleReelFireWorkViews[3]->IsSymbolShown());
+}
+
 TEST_F(FerrowenFeatureTest, TheRoundTheLastOpenReelLocksWaitsForTheCelebrationOfNineTenthsOfASecond) {
     BuildLockLayer();
     BuildAddLayers();
@@ -464,6 +577,8 @@ ENGINE_TYPE(Heard, "FerrowenTest.Heard") {
     type.Method("OnSpinData", &Heard::OnSpinData,
                 {MessageListenerAttribute(Korvane::Slot::ReelEvent::ON_SPIN_DATA_SETUP)})
         .Method("OnLockDone", &Heard::OnLockDone, {MessageListenerAttribute(FeatureEvent::ON_LOCK_SYMBOL_COMPLETE)})
+        .Method("OnFullLockDone", &Heard::OnFullLockDone,
+                {MessageListenerAttribute(FeatureEvent::ON_FULL_LOCK_SYMBOL_EFFECT_COMPLETE)})
         .Method("OnBeforeRolling", &Heard::OnBeforeRolling,
                 {MessageListenerAttribute(FeatureEvent::ON_LOCK_BEFORE_ROLLING_EFFECT_COMPLETE)})
         .Method("OnSymbolChange", &Heard::OnSymbolChange,
