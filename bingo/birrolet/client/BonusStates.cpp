@@ -162,6 +162,7 @@ void BonusPlayState::RunCenterEffectState() {
 }
 
 void BonusFinishState::Enter() {
+    manager_->ShowAndPlayFinishWon();
     idle_.Arm();
     GameStateBase::Enter();
 }
@@ -172,6 +173,8 @@ void BonusFinishState::Exit() {
 }
 
 void BonusFinishState::Close() {
+    // The result stays up at least as long as its sound.
+    if (!manager_->IsFinishShowWon()) return;
     ChangeState(GameState::BonusIdle);
     manager_->FinishBonusGame();
 }

@@ -21,6 +21,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/present/ConsolePresenter.h"
+#include "engine/render/TextMesh.h"
 #include "engine/runtime/Log.h"
 #include "engine/tests/TestFolders.h"
 
@@ -283,6 +284,19 @@ TEST_F(BirroletScene, ARoundLeftInItsBonusGameComesBackAtItsRoundAfterARestartAn
     ASSERT_TRUE(FramesUntil([&] { return BonusState() == GameState::BonusFinish; })) << Shown();
     EXPECT_EQ(Bonus()->CurrentRound(), 8);
     EXPECT_EQ(Bonus()->CurrentWinNumber(), 18320);
+    // The result panel adds the bonus win to the base game's and takes Play only once its sound
+    // has ended: a press before then is lost, not kept for later.
+    const auto shown = [&](const char* path) {
+        return Bonus()->transform()->Find(path)->gameObject()->GetComponent<engine::TextMesh>()->text;
+    };
+    EXPECT_EQ(shown("ResultPanel/BonusWin"), "18,320");
+    EXPECT_EQ(shown("ResultPanel/GameWin"), "5,500");
+    EXPECT_EQ(shown("ResultPanel/TotalWin"), "23,820");
+    EXPECT_FALSE(Bonus()->IsFinishShowWon());
+    PressPlay();
+    for (int i = 0; i < 4; ++i) engine::Engine::Tick();
+    EXPECT_EQ(BonusState(), GameState::BonusFinish);
+    ASSERT_TRUE(FramesUntil([&] { return Bonus()->IsFinishShowWon(); })) << Shown();
     PressPlay();
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
     EXPECT_EQ(host->TotalCredit(), 1001000 - 40 + 5500 + 18320);

@@ -15,6 +15,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/NetFormat.h"
 
 #include <algorithm>
 
@@ -29,6 +30,12 @@ ENGINE_TYPE(BonusGameManager, "Korvane.Bingo.Birrolet.BonusGameManager") {
         .Field("BigBallText", &BonusGameManager::BigBallText)
         .Field("CardCells", &BonusGameManager::CardCells)
         .Field("BGM", &BonusGameManager::BGM)
+        .Field("m_ResultPanel", &BonusGameManager::m_ResultPanel)
+        .Field("m_BonusWinText", &BonusGameManager::m_BonusWinText)
+        .Field("m_GameWinText", &BonusGameManager::m_GameWinText)
+        .Field("m_TotalWinText", &BonusGameManager::m_TotalWinText)
+        .Field("m_AudioSource", &BonusGameManager::m_AudioSource)
+        .Field("m_BonusResultClip", &BonusGameManager::m_BonusResultClip)
         .Field("BallInterval", &BonusGameManager::BallInterval)
         .Field("BurningTime", &BonusGameManager::BurningTime)
         .Field("GotoCenterTime", &BonusGameManager::GotoCenterTime)
@@ -62,6 +69,12 @@ BonusGameManager::BonusGameManager(const BonusGameManager& other)
       BigBallText(other.BigBallText),
       CardCells(other.CardCells),
       BGM(other.BGM),
+      m_ResultPanel(other.m_ResultPanel),
+      m_BonusWinText(other.m_BonusWinText),
+      m_GameWinText(other.m_GameWinText),
+      m_TotalWinText(other.m_TotalWinText),
+      m_AudioSource(other.m_AudioSource),
+      m_BonusResultClip(other.m_BonusResultClip),
       BallInterval(other.BallInterval),
       BurningTime(other.BurningTime),
       GotoCenterTime(other.GotoCenterTime),
@@ -127,8 +140,10 @@ void BonusGameManager::BeginPlayGround(int32_t iCardID, int32_t iAccumulationWon
     m_iCurrentRound = 0;
     m_iCurrentBall = 0;
     m_iCurrentWinNumber = 0;
+    m_iBonusWinNumber = 0;
     m_iExpandingColumn = -1;
     m_iBigBall = 0;
+    if (m_ResultPanel) m_ResultPanel->SetActive(false);
     const RIZori::Birrolet::PatternBingoManager* model = Model();
     if (!model || !model->GetBonusResultSetByCardID(iCardID))
         engine::Log::Error("BonusGameManager", "no bonus result for card " + std::to_string(iCardID));
@@ -294,6 +309,32 @@ void BonusGameManager::ShowCard() {
         text->text = std::to_string(m_iCurrentRound) + "/" + std::to_string(kRounds);
 }
 
+bool BonusGameManager::IsResultShowing() const { return m_ResultPanel && m_ResultPanel->activeSelf(); }
+
+void BonusGameManager::ShowAndPlayFinishWon() {
+    if (IsResultShowing()) return;
+    const IBonusResultSet* result = BonusResult();
+    m_iBonusWinNumber = result ? result->TotalWon() * Bet() : 0;
+    const auto show = [](engine::TextMesh* text, int64_t value) {
+        if (text) text->text = engine::NetFormat::ToString(value, "#,##0");
+    };
+    show(m_BonusWinText.Get(), m_iBonusWinNumber);
+    show(m_GameWinText.Get(), m_iAccumulationWon);
+    show(m_TotalWinText.Get(), int64_t{m_iBonusWinNumber} + m_iAccumulationWon);
+    // The panel carries the result's sound: it shows before the sound starts.
+    if (m_ResultPanel) m_ResultPanel->SetActive(true);
+    if (engine::AudioSource* source = m_AudioSource.Get(); source && m_BonusResultClip) {
+        source->SetClip(m_BonusResultClip);
+        source->Play();
+    }
+}
+
+// Without a panel in the scene there is nothing to wait for.
+bool BonusGameManager::IsFinishShowWon() const {
+    const engine::AudioSource* source = m_AudioSource.Get();
+    return !(source && source->isPlaying()) && (!m_ResultPanel || IsResultShowing());
+}
+
 void BonusGameManager::ShowWin() {
     if (engine::TextMesh* text = WinText.Get()) text->text = std::to_string(m_iAccumulationWon + m_iCurrentWinNumber);
 }
@@ -311,6 +352,9 @@ std::string BonusGameManager::Describe() const {
         if (m_ary_iCellNumber[cell] > 0 && m_ary_bMarked[cell])
             cells += (cells.empty() ? "" : " ") + std::to_string(m_ary_iCellNumber[cell]);
     if (!cells.empty()) line += ", marked " + cells;
+    if (IsResultShowing() && m_TotalWinText && m_BonusWinText && m_GameWinText)
+        line += ", result: bonus " + m_BonusWinText->text + " + game " + m_GameWinText->text + " = " +
+                m_TotalWinText->text + (IsFinishShowWon() ? " (closes on Play)" : "");
     static constexpr const char* kSteps[] = {"", "burns", "flies to its column", "expands its column"};
     if (centerEffect_ != CenterEffect::None)
         line += std::string(", ") + (specialExpand_ ? "the fifth expanding ball " : "the expanding ball ") +

@@ -13,6 +13,7 @@
 
 namespace engine {
 class AudioClip;
+class AudioSource;
 class GameObject;
 class TextMesh;
 }  // namespace engine
@@ -93,12 +94,21 @@ public:
     void OnButtonClick();
     void ShowHint(bool shown);
     void ShowStartButton(bool shown);
+    // The card's result: bonus win, the base game's win and their sum, with its sound. Once
+    // shown it stays until the card closes; the player may close it once the sound has ended.
+    void ShowAndPlayFinishWon();
+    bool IsFinishShowWon() const;
+    int32_t iBonusWinNumber() const { return m_iBonusWinNumber; }
 
     // Scene values.
     engine::Ref<engine::GameObject> m_BonusHint, m_BonusStartButton;
     engine::Ref<engine::TextMesh> RoundText, WinText, BigBallText;
     std::vector<engine::Ref<engine::TextMesh>> CardCells;
     std::shared_ptr<engine::AudioClip> BGM;
+    engine::Ref<engine::GameObject> m_ResultPanel;
+    engine::Ref<engine::TextMesh> m_BonusWinText, m_GameWinText, m_TotalWinText;
+    engine::Ref<engine::AudioSource> m_AudioSource;
+    std::shared_ptr<engine::AudioClip> m_BonusResultClip;
     // Seconds between two balls, and of the three steps of one expanding ball's sequence.
     float BallInterval = 0.05f;
     float BurningTime = 0.2f;
@@ -116,6 +126,7 @@ private:
     void SetUp();
     void ShowCard();
     void ShowWin();
+    bool IsResultShowing() const;
     const RIZori::Birrolet::IBonusResultSet* BonusResult() const;
     const RIZori::Birrolet::PBBonusCard* RoundCard() const;
     int32_t RoundWon(int32_t round) const;
@@ -133,6 +144,7 @@ private:
     int32_t m_iCurrentBall = 0;
     int32_t m_iAccumulationWon = 0;
     int32_t m_iCurrentWinNumber = 0;
+    int32_t m_iBonusWinNumber = 0;
     int32_t m_iExpandingColumn = -1;
     int32_t m_iBigBall = 0;
     float m_fBallTime = 0;
