@@ -269,4 +269,15 @@ TEST_F(Dancer, TheMusicDucksUnderAJingleAndATrackAskedAgainGoesOn) {
     sounds->PlayBGMByFadeIn(Music::Sound_Scoring, true);
     Run(2);
     EXPECT_EQ(MusicClip(), "Sound_TransBG") << "a track without a clip changes nothing";
+
+    // A pause holds the music and the jingle where they are; the resume goes on from there.
+    sounds->PlayPattern(BingoAudioManager::PatternAudio::Sound_WinPattern01);
+    const float at = MusicSource("Sound_TransBG")->time();
+    sounds->PauseResumeAllAudio(true);
+    EXPECT_FALSE(sounds->m_BGMIsPlaying());
+    EXPECT_FALSE(sounds->PatternIsPlaying());
+    Run(1);
+    sounds->PauseResumeAllAudio(false);
+    EXPECT_TRUE(sounds->PatternIsPlaying());
+    EXPECT_NEAR(MusicSource("Sound_TransBG")->time(), at, kFrame);
 }

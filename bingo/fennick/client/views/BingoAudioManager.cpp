@@ -205,4 +205,21 @@ bool BingoAudioManager::PatternIsPlaying() const {
     return jingle && jingle->isPlaying();
 }
 
+void BingoAudioManager::ResumePausePatternAudio(bool isPause) {
+    engine::AudioSource* jingle = m_PatternSource.Get();
+    if (!jingle) return;
+    if (isPause) {
+        if (jingle->isPlaying()) jingle->Pause();
+        m_PatternIsPause = true;
+    } else if (m_PatternIsPause) {
+        m_PatternIsPause = false;
+        jingle->Play();
+    }
+}
+
+void BingoAudioManager::PauseResumeAllAudio(bool isPause) {
+    ResumePauseBGM(isPause);
+    ResumePausePatternAudio(isPause);
+}
+
 }  // namespace Korvane::Bingo::Fennick

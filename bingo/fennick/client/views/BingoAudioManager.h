@@ -44,7 +44,21 @@ public:
         Sound_ScoringEnd = 8,
         Sound_InsertBill = 9,
     };
-    enum class PatternAudio : int32_t { Sound_WinPattern01 = 0, Sound_WinPattern12 = 11, Sound_WinBefore30Balls = 12 };
+    enum class PatternAudio : int32_t {
+        Sound_WinPattern01 = 0,
+        Sound_WinPattern02 = 1,
+        Sound_WinPattern03 = 2,
+        Sound_WinPattern04 = 3,
+        Sound_WinPattern05 = 4,
+        Sound_WinPattern06 = 5,
+        Sound_WinPattern07 = 6,
+        Sound_WinPattern08 = 7,
+        Sound_WinPattern09 = 8,
+        Sound_WinPattern10 = 9,
+        Sound_WinPattern11 = 10,
+        Sound_WinPattern12 = 11,
+        Sound_WinBefore30Balls = 12,
+    };
 
     // Scene values, indexed by the enums above.
     std::vector<std::shared_ptr<engine::AudioClip>> BGMClipArray, AudioEffectClipArray, PatternClipClipArray;
@@ -75,6 +89,9 @@ public:
     void PlayPattern(PatternAudio value);
     void StopPattern();
     bool PatternIsPlaying() const;
+    void ResumePausePatternAudio(bool isPause);
+    // Pauses or resumes the music and the jingle together.
+    void PauseResumeAllAudio(bool isPause);
 
 protected:
     void Awake() override;
