@@ -1,4 +1,5 @@
 #include "bingo/fennick/client/views/BackgroundController.h"
+#include "bingo/fennick/client/views/BingoAudioManager.h"
 #include "bingo/fennick/client/views/DancerDirector.h"
 #include "bingo/fennick/model/EnumPatternID.h"
 #include "engine/anim/Animation.h"
@@ -18,6 +19,7 @@
 #include <vector>
 
 using Korvane::Bingo::Fennick::BackgroundController;
+using Korvane::Bingo::Fennick::BingoAudioManager;
 using Korvane::Bingo::Fennick::DancerDirector;
 using RIZori::Fennick::EnumPatternID;
 using Stage = BackgroundController::GameScence;
@@ -34,10 +36,10 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         root = engine::GameObject::Create("Background");
-        music = root->AddComponent<engine::AudioSource>();
-        music->playOnAwake = false;
+        sounds = Child("BingoAudioManager")->AddComponent<BingoAudioManager>();
+        sounds->BGMClipArray = {
+            nullptr, nullptr, Clip("Sound_LastPossible", 8), nullptr, Clip("Sound_Trans", 7), Clip("Sound_TransBG", 8)};
         background = root->AddComponent<BackgroundController>();
-        background->m_Music = music;
         background->m_BaseGameBGAnim = Stage_("BaseStage", {{"BaseGameBG_Ani_Out", 1}, {"BaseGameBG_Ani_In", 1}});
         background->m_BaseGameFennickAnim =
             Stage_("BaseDancer", {{"BaseGameFennick_Ani01", 3}, {"BaseGameFennick_Ani02", 2}});
@@ -51,9 +53,6 @@ protected:
         background->m_BallObject = Child("DiscoBall");
         background->m_PossibleWinObject = Child("DiscoPossibleWin");
         background->m_BottomUIBar = {Child("BaseBar"), Child("DiscoBar")};
-        background->Sound_Trans = engine::AudioClip::Create("Sound_Trans", 6 * 44100, 2, 44100, false);
-        background->Sound_TransBG = engine::AudioClip::Create("Sound_TransBG", 8 * 44100, 2, 44100, false);
-        background->Sound_LastPossible = engine::AudioClip::Create("Sound_LastPossible", 8 * 44100, 2, 44100, false);
         background->SetBackground(Stage::None);
     }
     void TearDown() override {
@@ -85,10 +84,20 @@ protected:
         return engine::Time::time() - start;
     }
     static bool Shown(const engine::Ref<engine::Animation>& animation) { return animation->gameObject()->activeSelf(); }
-    std::string MusicClip() const { return music->clip() && music->isPlaying() ? music->clip()->name() : ""; }
+    static std::shared_ptr<engine::AudioClip> Clip(const std::string& name, int seconds) {
+        return engine::AudioClip::Create(name, seconds * 44100, 2, 44100, false);
+    }
+    // The music the manager's current channel plays, "" when silent.
+    std::string MusicClip() const { return sounds->m_BGMIsPlaying() ? sounds->BGMClip()->name() : ""; }
+    // The music channel that plays `name`, or null.
+    engine::AudioSource* MusicSource(const std::string& name) const {
+        for (engine::AudioSource* source : sounds->gameObject()->GetComponentsInChildren<engine::AudioSource>())
+            if (source->isPlaying() && source->clip() && source->clip()->name() == name) return source;
+        return nullptr;
+    }
 
     engine::GameObject* root = nullptr;
-    engine::AudioSource* music = nullptr;
+    BingoAudioManager* sounds = nullptr;
     BackgroundController* background = nullptr;
 };
 
@@ -125,9 +134,13 @@ TEST_F(Dancer, TheDiscoStageComesThroughItsTransitionAndDropsRequestsMeanwhile) 
     EXPECT_FALSE(background->bIsAnimPlaying());
     EXPECT_TRUE(background->bIsLastPossible()) << "the stage shown keeps its flag";
 
-    const float music = Until([&] { return MusicClip() == "Sound_LastPossible"; });
+    const float music = Until([&] { return MusicSource("Sound_LastPossible") != nullptr; });
     EXPECT_NEAR(0.5f + settled + music, BackgroundController::kDiscoMusicAfter, 3 * kFrame);
-    EXPECT_TRUE(this->music->loop);
+    EXPECT_TRUE(MusicSource("Sound_LastPossible")->loop);
+    EXPECT_EQ(MusicClip(), "Sound_Trans") << "the disco music fades in over the transition music";
+    const float faded = Until([&] { return MusicClip() == "Sound_LastPossible"; });
+    EXPECT_NEAR(faded, 1.0f, 2 * kFrame);
+    EXPECT_EQ(MusicSource("Sound_Trans"), nullptr) << "the faded-out music stops";
 
     background->ChangeScence(Stage::BigWinGameScenceChangeToBaseGame, false);
     EXPECT_EQ(MusicClip(), "") << "back on the base stage the disco music stops";
@@ -227,4 +240,44 @@ TEST_F(Dancer, EachWonPatternMakesTheDancerPoseDanceOrNothing) {
         Run(25);
     }
     engine::Object::DestroyImmediate(controller);
+}
+
+// The music keeps playing when asked for again, ducks to 0.1 while a pattern jingle plays whatever
+// the volume asked, and is back at full volume in the first frame after the jingle ends; a fade-in
+// of the track that holds the channel restarts it in place.
+TEST_F(Dancer, TheMusicDucksUnderAJingleAndATrackAskedAgainGoesOn) {
+    using Music = BingoAudioManager::BGMListEnum;
+    sounds->PatternClipClipArray = {Clip("Sound_WinPattern01", 2)};
+    sounds->PlayBGM(Music::Sound_TransBG, true);
+    Run(1);
+    sounds->PlayBGM(Music::Sound_TransBG, true);
+    EXPECT_NEAR(MusicSource("Sound_TransBG")->time(), 1.0f, 2 * kFrame) << "not restarted";
+
+    sounds->PlayPattern(BingoAudioManager::PatternAudio::Sound_WinPattern01);
+    Run(kFrame);
+    sounds->SetBGMVolume(1);
+    Run(kFrame);
+    EXPECT_FLOAT_EQ(sounds->BGMVolume(), BingoAudioManager::kDuckedVolume);
+    EXPECT_GT(Until([&] { return !sounds->PatternIsPlaying(); }), 0);
+    Run(kFrame);
+    EXPECT_FLOAT_EQ(sounds->BGMVolume(), 1.0f);
+
+    sounds->StopBGM();
+    EXPECT_EQ(MusicClip(), "");
+    sounds->PlayBGMByFadeIn(Music::Sound_TransBG, true);
+    EXPECT_EQ(MusicClip(), "Sound_TransBG") << "the held track restarts without a fade";
+    sounds->PlayBGMByFadeIn(Music::Sound_Scoring, true);
+    Run(2);
+    EXPECT_EQ(MusicClip(), "Sound_TransBG") << "a track without a clip changes nothing";
+
+    // A pause holds the music and the jingle where they are; the resume goes on from there.
+    sounds->PlayPattern(BingoAudioManager::PatternAudio::Sound_WinPattern01);
+    const float at = MusicSource("Sound_TransBG")->time();
+    sounds->PauseResumeAllAudio(true);
+    EXPECT_FALSE(sounds->m_BGMIsPlaying());
+    EXPECT_FALSE(sounds->PatternIsPlaying());
+    Run(1);
+    sounds->PauseResumeAllAudio(false);
+    EXPECT_TRUE(sounds->PatternIsPlaying());
+    EXPECT_NEAR(MusicSource("Sound_TransBG")->time(), at, kFrame);
 }

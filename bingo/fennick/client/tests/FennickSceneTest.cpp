@@ -19,6 +19,7 @@
 #include "bingo/common/tests/TitleScene.h"
 #include "bingo/fennick/client/DancerConsole.h"
 #include "bingo/fennick/client/views/BackgroundController.h"
+#include "bingo/fennick/client/views/BingoAudioManager.h"
 #include "bingo/fennick/client/views/ChangeBaseGameScript.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
@@ -387,6 +388,18 @@ TEST_F(FennickScene, EachLargeCardDrawsATwoLinePatternWithTwoStrokesOneMirrored)
 
 TEST_F(FennickScene, TheHeartGaugeShowsOnlyWithTheGaugeJackpotAndFillsWithTheModelsGauge) {
     ExpectTheHeartGaugeToFollowTheGaugeJackpot(Shown);
+}
+
+// The scene's sound manager carries the dancer's music: the change to the disco stage plays its
+// transition music on the manager's channel.
+TEST_F(FennickScene, TheDiscoStagesMusicPlaysThroughTheScenesSoundManager) {
+    using Korvane::Bingo::Fennick::BingoAudioManager;
+    Open(1000);
+    BingoAudioManager* sounds = BingoAudioManager::Instance();
+    ASSERT_NE(sounds, nullptr);
+    Dancer()->ChangeScence(BackgroundController::GameScence::BaseGameScneceChangeToBigWin, false);
+    ASSERT_TRUE(sounds->m_BGMIsPlaying());
+    EXPECT_EQ(sounds->BGMClip()->name(), "Sound_Trans");
 }
 
 // The picture swap behind the dancer: the black cover comes down, the big-win picture replaces

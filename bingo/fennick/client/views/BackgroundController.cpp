@@ -1,7 +1,8 @@
 #include "bingo/fennick/client/views/BackgroundController.h"
 
+#include "bingo/fennick/client/views/BingoAudioManager.h"
+
 #include "engine/anim/Animation.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -23,11 +24,7 @@ ENGINE_TYPE(BackgroundController, "Korvane.Bingo.Fennick.BackgroundController") 
         .Field("m_BallTransition", &C::m_BallTransition)
         .Field("m_BallObject", &C::m_BallObject)
         .Field("m_PossibleWinObject", &C::m_PossibleWinObject)
-        .Field("m_BottomUIBar", &C::m_BottomUIBar)
-        .Field("m_Music", &C::m_Music)
-        .Field("Sound_Trans", &C::Sound_Trans)
-        .Field("Sound_TransBG", &C::Sound_TransBG)
-        .Field("Sound_LastPossible", &C::Sound_LastPossible);
+        .Field("m_BottomUIBar", &C::m_BottomUIBar);
 }
 
 namespace {
@@ -122,7 +119,8 @@ void BackgroundController::StartChangeToDisco() {
     Play(m_BaseToFreeFennickAnim, kTransition);
     Play(m_BaseGameBGAnim, "BaseGameBG_Ani_Out");
     if (engine::Animation* ball = m_BallTransition.Get()) ball->Play();
-    PlayMusic(Sound_Trans, false);
+    if (BingoAudioManager* sounds = BingoAudioManager::Instance())
+        sounds->PlayBGM(BingoAudioManager::BGMListEnum::Sound_Trans, false);
     discoMusicLeft_ = kDiscoMusicAfter;
     moving_ = m_BaseToFreeFennickAnim;
     change_ = Change::Transition;
@@ -142,17 +140,9 @@ void BackgroundController::StartChangeToBase() {
     if (engine::Animation* ball = m_BallTransition.Get()) ball->Play();
     // The base stage's music is the card module's extra-ball music: the disco music only stops.
     discoMusicLeft_ = -1;
-    if (engine::AudioSource* music = m_Music.Get()) music->Stop();
+    if (BingoAudioManager* sounds = BingoAudioManager::Instance()) sounds->StopBGM();
     moving_ = m_FreeToBaseFennickAnim;
     change_ = Change::Transition;
-}
-
-void BackgroundController::PlayMusic(const std::shared_ptr<engine::AudioClip>& clip, bool loop) {
-    engine::AudioSource* music = m_Music.Get();
-    if (!music || !clip) return;
-    music->SetClip(clip);
-    music->loop = loop;
-    music->Play();
 }
 
 void BackgroundController::ChangeExtraBallMode() {
@@ -191,8 +181,11 @@ void BackgroundController::Update() {
 }
 
 void BackgroundController::StepChange(float dt) {
-    if (discoMusicLeft_ >= 0 && (discoMusicLeft_ -= dt) < 0)
-        PlayMusic(m_IsLastPossible ? Sound_LastPossible : Sound_TransBG, true);
+    if (discoMusicLeft_ >= 0 && (discoMusicLeft_ -= dt) < 0) {
+        using Music = BingoAudioManager::BGMListEnum;
+        if (BingoAudioManager* sounds = BingoAudioManager::Instance())
+            sounds->PlayBGMByFadeIn(m_IsLastPossible ? Music::Sound_LastPossible : Music::Sound_TransBG, true);
+    }
     switch (change_) {
         case Change::Transition:
             if (Playing(moving_)) return;

@@ -11,8 +11,6 @@
 
 namespace engine {
 class Animation;
-class AudioClip;
-class AudioSource;
 class GameObject;
 }  // namespace engine
 
@@ -45,8 +43,6 @@ public:
     engine::Ref<engine::GameObject> m_BallObject, m_PossibleWinObject;
     // Element 0 the base stage's bottom bar, element 1 the disco stage's.
     std::vector<engine::Ref<engine::GameObject>> m_BottomUIBar;
-    engine::Ref<engine::AudioSource> m_Music;
-    std::shared_ptr<engine::AudioClip> Sound_Trans, Sound_TransBG, Sound_LastPossible;
 
     // Shows a stage at once; None is the base stage.
     void SetBackground(GameScence initGameScence);
@@ -85,7 +81,6 @@ private:
     void ShowBars(bool disco);
     void StartChangeToDisco();
     void StartChangeToBase();
-    void PlayMusic(const std::shared_ptr<engine::AudioClip>& clip, bool loop);
     void StepChange(float dt);
     void StepExtraBallDances(float dt);
     void StepWinningDances(float dt);
