@@ -34,7 +34,6 @@ inline constexpr size_t kSpinPoints = 2;
 struct FreeRound {
     Round round;  // with locked reels, the screen paid: every locked cell holds the locking wild
     std::array<uint8_t, kMaxCells> shown{};  // the screen the reels stop at
-    int32_t wildMultiplier = 1;              // the multiplier of the line wins a wild takes part in
     int32_t roundNumber = 0;                 // from 1
     int32_t totalRound = 0;                  // rounds known before this one's retrigger
     int32_t addRound = 0;                    // rounds this one added
