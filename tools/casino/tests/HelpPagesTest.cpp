@@ -22,6 +22,7 @@
 #include "tools/ProgramParts.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/slotmath/SlotMath.h"
+#include "tools/devserver/slotmath/mechanics/LockRespin.h"
 
 #include <gtest/gtest.h>
 
@@ -102,12 +103,11 @@ std::vector<std::string> ExpectedRows(const slotmath::SlotMath& math, int64_t to
             continue;
         rows.push_back(PayRow("pays: " + math.symbols[s], multiples, bet));
     }
-    if (math.lockRespin)
-        for (size_t g = 0; g < math.lockRespin->countGroups.size(); ++g) {
+    if (const slotmath::LockRespin* respin = math.parameters.Find<slotmath::LockRespin>())
+        for (size_t g = 0; g < respin->countGroups.size(); ++g) {
             std::vector<std::string> names;
-            for (int32_t symbol : math.lockRespin->countGroups[g])
-                names.push_back(math.symbols[static_cast<size_t>(symbol)]);
-            rows.push_back(PayRow("count pays: " + Spoken(names), math.lockRespin->countPays[g], totalBet));
+            for (int32_t symbol : respin->countGroups[g]) names.push_back(math.symbols[static_cast<size_t>(symbol)]);
+            rows.push_back(PayRow("count pays: " + Spoken(names), respin->countPays[g], totalBet));
         }
     std::sort(rows.begin(), rows.end());
     return rows;

@@ -4,6 +4,8 @@
 #include "tools/devserver/slotmath/MechanicState.h"
 #include "tools/devserver/slotmath/SlotMath.h"
 #include "tools/devserver/slotmath/SpinRandom.h"
+#include "tools/devserver/slotmath/mechanics/HoldAndSpin.h"
+#include "tools/devserver/slotmath/mechanics/PotRespin.h"
 
 #include <array>
 #include <cstdint>
@@ -29,18 +31,9 @@ enum class SpinPoint : uint8_t;
 inline constexpr size_t kFreePoints = 8;
 inline constexpr size_t kSpinPoints = 2;
 
-// What a round of the pot respin or of the level-up free game shows of the feature.
-struct PotRound {
-    bool showWild = false;      // the wild reel shows a wild, which covers it
-    bool changeSymbol = false;  // the round levels up: every symbol of the level before turns into `changed`
-    int32_t changed = -1;       // the pot symbol the round's level-up or mysteries turn into
-    int32_t table = 0;          // the free table spun
-};
-
 struct FreeRound {
     Round round;  // with locked reels, the screen paid: every locked cell holds the locking wild
     std::array<uint8_t, kMaxCells> shown{};  // the screen the reels stop at
-    int32_t wildMultiplier = 1;              // the multiplier of the line wins a wild takes part in
     int32_t roundNumber = 0;                 // from 1
     int32_t totalRound = 0;                  // rounds known before this one's retrigger
     int32_t addRound = 0;                    // rounds this one added
@@ -49,7 +42,6 @@ struct FreeRound {
     int32_t multiplier = 1;                  // the free game's changing multiplier this round pays at
     int64_t before = 0;                      // the free game's win before and after this round
     int64_t after = 0;
-    PotRound pots;  // with the pot feature
     // What the mechanics keep of the round for their records, each its own struct.
     MechanicRecords records;
 };

@@ -16,6 +16,7 @@
 #include "slot/games/Quibbert/ParseCmds.h"
 #include "slot/games/Quibbert/RespinCmds.h"
 #include "slot/games/Quibbert/RespinTimesView.h"
+#include "tools/devserver/slotmath/mechanics/LockRespin.h"
 
 #include <nlohmann/json.hpp>
 
@@ -241,7 +242,7 @@ Grid ScreenOf(const std::array<int32_t, slotmath::kMaxCells>& cells) {
 }
 
 TEST_F(QuibbertFeatureTest, ASeriesPlaysFromTheReplyToTheRecolouredFinalScreenAndTheWholeWin) {
-    const slotmath::LockRespin& rules = *Quibbert().Math().lockRespin;
+    const slotmath::LockRespin& rules = *Quibbert().Math().parameters.Find<slotmath::LockRespin>();
     const Spin played = FindSpin([&](const slotmath::SpinOutcome& o) {
         if (!o.respin.triggered || o.respin.rounds.size() < 3) return false;
         const auto& last = o.respin.rounds.back();
@@ -301,8 +302,8 @@ TEST_F(QuibbertFeatureTest, TheBaseCountWinTakesTheCellsOfItsGroupReelByReel) {
     ASSERT_TRUE(wins->winParseData);
     const Korvane::Slot::WinInfo& count = wins->winParseData->winInfos.back();
     EXPECT_EQ(count.winCredit, played.outcome.respin.baseCount.win);
-    const auto& group =
-        Quibbert().Math().lockRespin->countGroups[static_cast<size_t>(played.outcome.respin.baseCount.group)];
+    const auto& group = Quibbert().Math().parameters.Find<slotmath::LockRespin>()->countGroups[static_cast<size_t>(
+        played.outcome.respin.baseCount.group)];
     std::vector<std::pair<float, float>> cells;
     for (int32_t reel = 0; reel < 3; ++reel)
         for (int32_t row = 0; row < 3; ++row)
@@ -421,7 +422,7 @@ TEST_F(QuibbertFeatureTest, TheWheelSpinsOnTheClockToItsStopAndReportsWhenTheLoc
 // Every segment of every wheel layout the math file holds, as the init reply gives the layouts: the
 // wheel turns to it, the locks take its colour (or keep theirs), and the series goes on.
 TEST_F(QuibbertFeatureTest, EverySegmentOfEveryWheelTheMathHoldsPlaysToItsEnd) {
-    const slotmath::LockRespin& rules = *Quibbert().Math().lockRespin;
+    const slotmath::LockRespin& rules = *Quibbert().Math().parameters.Find<slotmath::LockRespin>();
     ASSERT_TRUE(features->freeGameExtendSetting) << "the init reply's layouts";
     ASSERT_EQ(features->freeGameExtendSetting->bigWheelPos.size(), rules.wheels.size());
     engine::GameObject* host = engine::GameObject::Create("Wheel");

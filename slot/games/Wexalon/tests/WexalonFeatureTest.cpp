@@ -15,6 +15,7 @@
 #include "slot/games/Wexalon/WildCmds.h"
 #include "slot/games/Wexalon/tests/Heard.h"
 #include "tools/devserver/slotmath/mechanics/CardPickRound.h"
+#include "tools/devserver/slotmath/mechanics/WildMultiplierRound.h"
 
 #include <nlohmann/json.hpp>
 
@@ -306,7 +307,7 @@ TEST_F(WexalonFeatureTest, WinningFreeCellsShowByTheFreeMultiplierHeldWildsAndSy
     const slotmath::FreeRound& round = played.outcome.free.rounds[static_cast<size_t>(index)];
     ShowFreeRound(played, index);
     ASSERT_TRUE(features->currentFreeExtendInfo);
-    const int32_t m = round.wildMultiplier;
+    const int32_t m = round.records.Of<slotmath::mechanics::WildMultiplierRound>().multiplier;
     EXPECT_EQ(features->FreeWildMulplier(), m);
     const FeatureProxy::Grid held = features->CurrentRoundLockWild();
     ASSERT_TRUE(wins->winParseData);

@@ -3,6 +3,7 @@
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
 #include "tools/devserver/slotmath/mechanics/CardPickRound.h"
+#include "tools/devserver/slotmath/mechanics/WildMultiplierRound.h"
 
 #include <algorithm>
 
@@ -97,7 +98,8 @@ wire::Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) 
     });
     extend["clientHitData"] = free.cards;
     extend["hitDataLength"] = kept.cardsDealt;
-    extend["wildMultiper"] = round.wildMultiplier;
+    const WildMultiplierRound* wilds = round.records.Find<WildMultiplierRound>();
+    extend["wildMultiper"] = wilds ? wilds->multiplier : 1;
     return extend;
 }
 

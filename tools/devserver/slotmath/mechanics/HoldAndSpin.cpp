@@ -1,5 +1,6 @@
 // "holdAndSpin": value symbols lock and the fifteen cells respin one by one, with doubling and
 // sharing cells.
+#include "tools/devserver/slotmath/mechanics/HoldAndSpin.h"
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
@@ -41,11 +42,10 @@ std::vector<int32_t> ReadValues(const Json& values, const std::string& where) {
     return strip;
 }
 
-HoldAndSpin ReadHoldAndSpin(const Json& object, const std::string& where, const SymbolNames& names,
-                            const SlotMath& math) {
+void ReadHoldAndSpin(const Json& object, const std::string& where, const SymbolNames& names, SlotMath& math) {
     if (math.reels != HoldAndSpin::kReels || math.rows != HoldAndSpin::kRows)
         throw MathError(where + ": the feature plays fifteen cells, five reels of three rows");
-    HoldAndSpin feature;
+    HoldAndSpin& feature = math.parameters.Add<HoldAndSpin>();
     feature.valueSymbol.assign(math.symbols.size(), false);
     for (const Json& name : Array(Member(object, "valueSymbols", where), where + ".valueSymbols")) {
         const int32_t symbol = names.Id(name, where + ".valueSymbols");
@@ -79,12 +79,9 @@ HoldAndSpin ReadHoldAndSpin(const Json& object, const std::string& where, const 
         if (feature.sharingSymbol == feature.doublingSymbol)
             throw MathError(where + ".sharingSymbol: it cannot double as well");
     }
-    return feature;
 }
 
-void Parse(const MechanicInput& input, SlotMath& math) {
-    math.holdAndSpin = ReadHoldAndSpin(input.value, input.where, input.names, math);
-}
+void Parse(const MechanicInput& input, SlotMath& math) { ReadHoldAndSpin(input.value, input.where, input.names, math); }
 
 const MechanicRegistration registration({"holdAndSpin", MechanicStage::AfterFreeGame, 30, &Parse});
 
@@ -126,7 +123,7 @@ void ShareValues(const HoldAndSpin& feature, const std::array<bool, HoldAndSpin:
 // respin until the counter runs out or the grid is full.
 void PlayLink(const SlotGame& game, SpinRandom& random, const Stake& stake, const Round& base, bool mayTrigger,
               LinkGame& link) {
-    const HoldAndSpin& feature = *game.Math().holdAndSpin;
+    const HoldAndSpin& feature = *game.Math().parameters.Find<HoldAndSpin>();
     const auto below = [&random](size_t size) {
         return static_cast<int32_t>(random.Below(static_cast<uint32_t>(size)));
     };
@@ -246,7 +243,7 @@ Json LinkDisplayInfo(const HoldAndSpin& feature, const LinkRound& round) {
 
 // Carried by every spin of a title with the feature.
 Json LinkRecord(const SlotGame& game, const LinkGame& link, int64_t totalBet) {
-    const HoldAndSpin& feature = *game.Math().holdAndSpin;
+    const HoldAndSpin& feature = *game.Math().parameters.Find<HoldAndSpin>();
     Json result = Json::object();
     result["extendPlayerWin"] = link.total;
     result["extendGameFeature"] = link.triggered ? 1 : 0;
@@ -310,7 +307,7 @@ void MarkBase(const SlotGame& game, const SpinOutcome& outcome, ReplyJson& resul
     wire::MarkHit(result, kLinkTrigger);
     result["baseGameTotalWin"] = outcome.base.Win() + outcome.link.total;
     result["specialFeatureResult"][0]["specialScreenHitData"] =
-        wire::CellsHit(game.Math(), ValueCells(*game.Math().holdAndSpin, outcome.base));
+        wire::CellsHit(game.Math(), ValueCells(*game.Math().parameters.Find<HoldAndSpin>(), outcome.base));
 }
 
 // A round that plays the feature pays its win with the round's.
@@ -321,7 +318,7 @@ void MarkFree(const SlotGame& game, const FreeGame& free, size_t index, ReplyJso
     if (round.retriggered || !link.triggered) return;
     wire::MarkHit(one, kLinkTrigger);
     one["specialFeatureResult"][0]["specialScreenHitData"] =
-        wire::CellsHit(game.Math(), ValueCells(*game.Math().holdAndSpin, round.round));
+        wire::CellsHit(game.Math(), ValueCells(*game.Math().parameters.Find<HoldAndSpin>(), round.round));
 }
 
 Json BaseRecord(const SlotGame& game, const SpinOutcome& outcome) {
@@ -333,7 +330,7 @@ Json FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) {
 }
 
 Json BaseSetting(const SlotMath& math) {
-    const HoldAndSpin& feature = *math.holdAndSpin;
+    const HoldAndSpin& feature = *math.parameters.Find<HoldAndSpin>();
     return {{"baseWheelMultipleOfC2", feature.baseValues},
             {"respinWheelMultipleOfC2C3", feature.respinValues},
             {"wheelData", feature.cellStrip}};
@@ -341,7 +338,7 @@ Json BaseSetting(const SlotMath& math) {
 
 const MechanicPlayRegistration play({
     .name = "holdAndSpin",
-    .active = [](const SlotMath& math) { return math.holdAndSpin.has_value(); },
+    .active = [](const SlotMath& math) { return math.parameters.Find<HoldAndSpin>() != nullptr; },
     .freeSteps = {{FreePoint::RoundEnd, 10, &PlayFreeRound}},
     .spinSteps = {{SpinPoint::SpinEnd, 10, &PlayBase}},
     .baseRecord = {30, &BaseRecord},

@@ -1,4 +1,5 @@
 // "lockRespin": lock symbols hold and the other cells respin on the free strips; count wins pay.
+#include "tools/devserver/slotmath/mechanics/LockRespin.h"
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
@@ -27,9 +28,8 @@ std::vector<std::vector<int32_t>> ReadCountPays(const Json& value, const std::st
     return table;
 }
 
-LockRespin ReadLockRespin(const Json& object, const std::string& where, const SymbolNames& names,
-                          const SlotMath& math) {
-    LockRespin feature;
+void ReadLockRespin(const Json& object, const std::string& where, const SymbolNames& names, SlotMath& math) {
+    LockRespin& feature = math.parameters.Add<LockRespin>();
     const Json& locks = Array(Member(object, "lockSymbols", where), where + ".lockSymbols", 2);
     if (locks.size() != 2) throw MathError(where + ".lockSymbols: two symbols lock");
     for (size_t i = 0; i < 2; ++i) {
@@ -59,14 +59,13 @@ LockRespin ReadLockRespin(const Json& object, const std::string& where, const Sy
             segments[k] = static_cast<int32_t>(
                 Integer(layout[k], wheelWhere, LockRespin::kWheelFirst, LockRespin::kWheelNoChange));
     }
-    return feature;
 }
 
 void Parse(const MechanicInput& input, SlotMath& math) {
     const std::string& top = math.machineType;
     if (input.file.contains("freeGame"))
         throw MathError(input.where + ": the respins play the free scene, so no free game beside them");
-    math.lockRespin = ReadLockRespin(input.value, input.where, input.names, math);
+    ReadLockRespin(input.value, input.where, input.names, math);
     math.free = ReadStrips(Member(input.file, "free", top), top + ".free", input.names, math.reels, math.rows);
 }
 
@@ -91,7 +90,7 @@ CountWin BestCount(const std::vector<std::vector<int32_t>>& pays, const InGroup&
 // until the counter runs out or every cell is locked.
 void PlayRespin(const SlotGame& game, SpinRandom& random, const Stake& stake, const Round& base, RespinGame& respin) {
     const SlotMath& math = game.Math();
-    const LockRespin& feature = *math.lockRespin;
+    const LockRespin& feature = *math.parameters.Find<LockRespin>();
     const int32_t cells = math.Cells();
     const int64_t totalBet = game.TotalBet(stake);
     const auto inBaseGroup = [&](int32_t group, int32_t symbol) {
@@ -241,7 +240,8 @@ void MarkBase(const SlotGame& game, const SpinOutcome& outcome, ReplyJson& resul
 Json BaseRecord(const SlotGame& game, const SpinOutcome& outcome) {
     const RespinGame& respin = outcome.respin;
     return RespinRecord(game.Math(), respin.initLocks, respin.initLocked, 0,
-                        respin.triggered ? game.Math().lockRespin->respins : 0, respin.baseCount, -1, 0);
+                        respin.triggered ? game.Math().parameters.Find<LockRespin>()->respins : 0, respin.baseCount, -1,
+                        0);
 }
 
 Json Scene(const SlotGame& game, const SpinOutcome& outcome) {
@@ -252,16 +252,17 @@ Json Scene(const SlotGame& game, const SpinOutcome& outcome) {
 // As the pay table on the wire, entry i of a group's count pays is for i + 1 of its symbols.
 Json BaseSetting(const SlotMath& math) {
     Json counts = Json::array();
-    for (const std::vector<int32_t>& pays : math.lockRespin->countPays)
+    for (const std::vector<int32_t>& pays : math.parameters.Find<LockRespin>()->countPays)
         counts.push_back(std::vector<int32_t>(pays.begin() + (pays.empty() ? 0 : 1), pays.end()));
-    return {{"countPayTableMultiple", std::move(counts)}, {"countSymboId", math.lockRespin->countGroups}};
+    return {{"countPayTableMultiple", std::move(counts)},
+            {"countSymboId", math.parameters.Find<LockRespin>()->countGroups}};
 }
 
-Json FreeSetting(const SlotMath& math) { return {{"bigWheelPos", math.lockRespin->wheels}}; }
+Json FreeSetting(const SlotMath& math) { return {{"bigWheelPos", math.parameters.Find<LockRespin>()->wheels}}; }
 
 const MechanicPlayRegistration play({
     .name = "lockRespin",
-    .active = [](const SlotMath& math) { return math.lockRespin.has_value(); },
+    .active = [](const SlotMath& math) { return math.parameters.Find<LockRespin>() != nullptr; },
     .spinSteps = {{SpinPoint::SpinEnd, 20, &PlayBase}},
     .baseRecord = {0, &BaseRecord},
     .markBase = &MarkBase,

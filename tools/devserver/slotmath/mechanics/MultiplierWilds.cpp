@@ -5,6 +5,7 @@
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/HoldAndSpin.h"
 #include "tools/devserver/slotmath/mechanics/HoldAndSpinRecord.h"
 
 #include <numeric>
@@ -64,8 +65,9 @@ void MultiplyBase(SpinPlay& play) {
 
 ReplyJson BaseRecord(const SlotGame& game, const SpinOutcome& outcome) {
     const SlotMath& math = game.Math();
-    ReplyJson record =
-        math.holdAndSpin ? holdandspin::LinkRecord(game, outcome.link, outcome.totalBet) : ReplyJson::object();
+    ReplyJson record = math.parameters.Find<HoldAndSpin>()
+                           ? holdandspin::LinkRecord(game, outcome.link, outcome.totalBet)
+                           : ReplyJson::object();
     const bool carried = AnyWinTakesAWild(math, outcome.base);
     record["wildMultiple"] = wire::Grid(math, [&](int32_t cell) {
         return carried && math.wild[outcome.base.screen[static_cast<size_t>(cell)]] ? outcome.baseWildMultiplier : 0;

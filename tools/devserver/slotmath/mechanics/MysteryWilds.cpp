@@ -4,6 +4,7 @@
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/HoldAndSpin.h"
 #include "tools/devserver/slotmath/mechanics/HoldAndSpinRecord.h"
 
 #include <array>
@@ -85,8 +86,9 @@ void LayWilds(FreePlay& play, MechanicState&) {
 }
 
 ReplyJson FreeRecord(const SlotGame& game, const FreeGame& free, size_t index) {
-    ReplyJson record = game.Math().holdAndSpin ? holdandspin::LinkRecord(game, free.links[index], free.totalBet)
-                                               : ReplyJson{{"extendPlayerWin", free.rounds[index].round.Win()}};
+    ReplyJson record = game.Math().parameters.Find<HoldAndSpin>()
+                           ? holdandspin::LinkRecord(game, free.links[index], free.totalBet)
+                           : ReplyJson{{"extendPlayerWin", free.rounds[index].round.Win()}};
     const Drawn& drawn = free.rounds[index].records.Of<Drawn>();
     ReplyJson cells = ReplyJson::array();
     for (int32_t i = 0; i < drawn.count; ++i) cells.push_back(drawn.cells[static_cast<size_t>(i)]);

@@ -1,5 +1,6 @@
 // "potRespin": a wild on the wild reel respins the base screen with its pots as mysteries, and the
 // free game climbs levels.
+#include "tools/devserver/slotmath/mechanics/PotRespin.h"
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
@@ -12,8 +13,8 @@ using namespace reader;
 
 // The pot respin's symbols and tables; the level tables are made from the free game's first table
 // and appended to the free tables, drawn by no weight.
-PotRespin ReadPotRespin(const Json& object, const std::string& where, const SymbolNames& names, SlotMath& math) {
-    PotRespin feature;
+void ReadPotRespin(const Json& object, const std::string& where, const SymbolNames& names, SlotMath& math) {
+    PotRespin& feature = math.parameters.Add<PotRespin>();
     feature.wildReel = object.contains("wildReel") ? Int(object, "wildReel", where, 0, math.reels - 1) : 2;
     feature.wild = names.Id(Member(object, "wild", where), where + ".wild");
     if (!math.wild[static_cast<size_t>(feature.wild)]) throw MathError(where + ".wild: not one of the wilds");
@@ -45,13 +46,12 @@ PotRespin ReadPotRespin(const Json& object, const std::string& where, const Symb
         math.free.weights.push_back(0);
         math.free.cumulative.push_back(math.free.totalWeight);
     }
-    return feature;
 }
 
 void Parse(const MechanicInput& input, SlotMath& math) {
     if (!input.file.contains("freeGame") || math.luckyDraw)
         throw MathError(input.where + ": needs a plain free game beside it");
-    math.potRespin = ReadPotRespin(input.value, input.where, input.names, math);
+    ReadPotRespin(input.value, input.where, input.names, math);
 }
 
 const MechanicRegistration registration({"potRespin", MechanicStage::AfterFreeGame, 20, &Parse});
@@ -60,7 +60,7 @@ const MechanicRegistration registration({"potRespin", MechanicStage::AfterFreeGa
 void PlayPotRespin(const SlotGame& game, SpinRandom& random, const Stake& stake, const Round& base,
                    PotRespinGame& pots) {
     const SlotMath& math = game.Math();
-    const PotRespin& feature = *math.potRespin;
+    const PotRespin& feature = *math.parameters.Find<PotRespin>();
     pots.triggered = true;
     if (pots.round.wayWins.capacity() == 0) pots.round = game.Evaluation().NewRound();
     game.DrawStops(random, game.FreeStrips(), feature.respinTable, pots.round);
@@ -86,7 +86,7 @@ void PlayPotRespin(const SlotGame& game, SpinRandom& random, const Stake& stake,
 // A free round at `level`: a wild on the wild reel covers it and, below the top level, levels the
 // screen up, which moves `level` up.
 PotRound LevelUp(const SlotMath& math, Round& round, int32_t table, int32_t& level) {
-    const PotRespin& feature = *math.potRespin;
+    const PotRespin& feature = *math.parameters.Find<PotRespin>();
     PotRound pots;
     pots.table = table;
     pots.showWild = feature.ShowsWild(round.screen, math.rows);
@@ -108,7 +108,7 @@ PotRound LevelUp(const SlotMath& math, Round& round, int32_t table, int32_t& lev
 
 void PlayBase(SpinPlay& play) {
     const SpinOutcome& outcome = play.outcome;
-    if (!outcome.triggered && play.math.potRespin->ShowsWild(outcome.base.screen, play.math.rows))
+    if (!outcome.triggered && play.math.parameters.Find<PotRespin>()->ShowsWild(outcome.base.screen, play.math.rows))
         PlayPotRespin(play.game, play.random, play.stake, outcome.base, play.outcome.pots);
 }
 
@@ -117,15 +117,17 @@ struct Level {
 };
 
 // A free game starts at the lowest level.
-void Start(FreePlay& play, MechanicState& state) { state.Start<Level>().level = play.math.potRespin->StartLevel(); }
+void Start(FreePlay& play, MechanicState& state) {
+    state.Start<Level>().level = play.math.parameters.Find<PotRespin>()->StartLevel();
+}
 
 // A round spins the table of its level.
 void LevelTable(FreePlay& play, MechanicState& state) {
-    play.table = play.math.potRespin->levelTables[static_cast<size_t>(state.Of<Level>().level)];
+    play.table = play.math.parameters.Find<PotRespin>()->levelTables[static_cast<size_t>(state.Of<Level>().level)];
 }
 
 void LevelUpRound(FreePlay& play, MechanicState& state) {
-    play.round->pots = LevelUp(play.math, play.round->round, play.table, state.Of<Level>().level);
+    play.round->records.Start<PotRound>() = LevelUp(play.math, play.round->round, play.table, state.Of<Level>().level);
 }
 
 // The records: from here on Json is the reply's, not the math file's.
@@ -153,7 +155,7 @@ Json PotRecord(const PotRound& pots, int64_t win) {
 // The wild cells of the pot feature's wild reel.
 uint64_t PotWildCells(const SlotMath& math, const std::array<uint8_t, kMaxCells>& screen) {
     uint64_t cells = 0;
-    const PotRespin& feature = *math.potRespin;
+    const PotRespin& feature = *math.parameters.Find<PotRespin>();
     for (int32_t row = 0; row < math.rows; ++row) {
         const int32_t cell = feature.wildReel * math.rows + row;
         if (screen[static_cast<size_t>(cell)] == feature.wild) cells |= uint64_t{1} << cell;
@@ -198,7 +200,7 @@ void MarkBase(const SlotGame& game, const SpinOutcome& outcome, ReplyJson& resul
 }
 
 Json BaseRecord(const SlotGame& game, const SpinOutcome& outcome) {
-    const PotRespin& feature = *game.Math().potRespin;
+    const PotRespin& feature = *game.Math().parameters.Find<PotRespin>();
     PotRound pots;
     pots.showWild = feature.ShowsWild(outcome.base.screen, game.Math().rows);
     pots.changed = outcome.pots.triggered ? outcome.pots.pots.changed
@@ -208,7 +210,7 @@ Json BaseRecord(const SlotGame& game, const SpinOutcome& outcome) {
 
 Json FreeRecord(const SlotGame&, const FreeGame& free, size_t index) {
     const FreeRound& round = free.rounds[index];
-    return PotRecord(round.pots, round.round.Win());
+    return PotRecord(round.records.Of<PotRound>(), round.round.Win());
 }
 
 Json Scene(const SlotGame& game, const SpinOutcome& outcome) {
@@ -218,7 +220,7 @@ Json Scene(const SlotGame& game, const SpinOutcome& outcome) {
 
 const MechanicPlayRegistration play({
     .name = "potRespin",
-    .active = [](const SlotMath& math) { return math.potRespin.has_value(); },
+    .active = [](const SlotMath& math) { return math.parameters.Find<PotRespin>() != nullptr; },
     .freeSteps = {{FreePoint::Begin, 20, &Start},
                   {FreePoint::BeforeStops, 20, &LevelTable},
                   {FreePoint::AfterStops, 20, &LevelUpRound}},

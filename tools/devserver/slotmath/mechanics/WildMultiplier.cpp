@@ -2,6 +2,7 @@
 #include "tools/devserver/slotmath/Mechanic.h"
 #include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/RecordParts.h"
+#include "tools/devserver/slotmath/mechanics/WildMultiplierRound.h"
 
 namespace slotmath::mechanics::wildmultiplier {
 
@@ -62,8 +63,9 @@ void MultiplyBase(SpinPlay& play) {
 }
 
 void MultiplyFree(FreePlay& play, MechanicState&) {
-    play.round->wildMultiplier = Draw(play.math, play.random);
-    MultiplyWildLines(play.math, play.round->round, play.round->wildMultiplier);
+    const int32_t multiplier = Draw(play.math, play.random);
+    play.round->records.Start<WildMultiplierRound>().multiplier = multiplier;
+    MultiplyWildLines(play.math, play.round->round, multiplier);
 }
 
 wire::Json BaseRecord(const SlotGame&, const SpinOutcome& outcome) {

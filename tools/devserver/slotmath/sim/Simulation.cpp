@@ -1,6 +1,8 @@
 #include "tools/devserver/slotmath/sim/Simulation.h"
 
 #include "tools/devserver/slotmath/MechanicPlay.h"
+#include "tools/devserver/slotmath/mechanics/LockRespin.h"
+#include "tools/devserver/slotmath/mechanics/PotRespin.h"
 #include "tools/devserver/slotmath/mechanics/StagedRound.h"
 #include "tools/devserver/slotmath/mechanics/WheelTurn.h"
 #include "tools/devserver/slotmath/mechanics/WildStagesRound.h"
@@ -147,9 +149,8 @@ void SimulationReport::Add(const SlotGame& game, const SpinOutcome& outcome) {
         respinRounds += static_cast<int64_t>(outcome.respin.rounds.size());
         if (!outcome.respin.rounds.empty()) {
             const RespinRound& last = outcome.respin.rounds.back();
-            if (last.wheel >= 0 &&
-                game.Math().lockRespin->wheels[static_cast<size_t>(last.wheel)][static_cast<size_t>(last.wheelStop)] !=
-                    LockRespin::kWheelNoChange)
+            if (last.wheel >= 0 && game.Math().parameters.Find<LockRespin>()->wheels[static_cast<size_t>(
+                                       last.wheel)][static_cast<size_t>(last.wheelStop)] != LockRespin::kWheelNoChange)
                 ++wheelChanges;
             fullCounts += last.count.count == game.Math().Cells();
         }
@@ -178,7 +179,7 @@ void SimulationReport::Add(const SlotGame& game, const SpinOutcome& outcome) {
         multiplierChanges += round.multiplier != multiplier;
         highestMultiplier = std::max(highestMultiplier, round.multiplier);
         multiplier = round.multiplier;
-        levelUps += round.pots.changeSymbol;
+        if (const auto* pots = round.records.Find<PotRound>()) levelUps += pots->changeSymbol;
         if (cascade) countSteps(round.round);
         if (const auto* stage = round.records.Find<mechanics::StageRound>())
             highestStage = std::max(highestStage, stage->stage);
@@ -195,10 +196,10 @@ Simulator::Simulator(const SlotGame& game, SpinRandom& random, const Stake& stak
     // The report counts wins, never lists them.
     outcome_.listsWins = outcome_.free.listsWins = false;
     const SlotMath& math = game.Math();
-    report_.holdAndSpin = math.holdAndSpin.has_value();
-    report_.lockRespin = math.lockRespin.has_value();
+    report_.holdAndSpin = Holds(math, "holdAndSpin");
+    report_.lockRespin = Holds(math, "lockRespin");
     report_.freeMultiplier = Holds(math, "freeMultiplier");
-    report_.potRespin = math.potRespin.has_value();
+    report_.potRespin = Holds(math, "potRespin");
     report_.cascade = Holds(math, "cascade");
     report_.stages = Holds(math, "stageWild");
     report_.bonusWheel = std::any_of(game.Plays().begin(), game.Plays().end(), [](const MechanicPlay* play) {

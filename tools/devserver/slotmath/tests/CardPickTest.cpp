@@ -3,6 +3,7 @@
 #include "tools/devserver/slotmath/SlotWire.h"
 #include "tools/devserver/slotmath/mechanics/CardPickRound.h"
 
+#include "tools/devserver/slotmath/mechanics/WildMultiplierRound.h"
 #include "tools/devserver/slotmath/tests/TestMath.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ TEST(CardPickTest, EachRetriggerTurnsTheNextCardForRoundsOrLockedWildsUntilTheRo
         for (int32_t cell = 0; cell < 15; ++cell)
             EXPECT_EQ(round.round.screen[static_cast<size_t>(cell)] == 0, ((held >> cell) & 1u) != 0)
                 << "cell " << cell;
-        EXPECT_EQ(round.wildMultiplier, 2);
+        EXPECT_EQ(round.records.Of<mechanics::WildMultiplierRound>().multiplier, 2);
         const bool turns = k < free.cards.size();
         EXPECT_EQ(CardOf(round).picked, turns);
         EXPECT_EQ(round.maxTrigger, !turns) << "a retrigger after the last card adds nothing";

@@ -1,6 +1,7 @@
 #include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
+#include "tools/devserver/slotmath/mechanics/HoldAndSpin.h"
 #include "tools/devserver/slotmath/sim/Simulation.h"
 #include "tools/devserver/slotmath/tests/TestMath.h"
 
@@ -113,7 +114,7 @@ TEST(HoldAndSpinTest, ABaseScreenThatStartsTheFreeGameShowsItsValuesButPlaysNoRe
 TEST(HoldAndSpinTest, TheCounterGoesBackToThreeOnEveryNewLockAndTheFeatureEndsAtZeroOrAFullGrid) {
     // One cell symbol in four locks: features run several rounds with and without locks.
     const SlotGame game(SlotMath::Parse(LinkMath({"V", "V", "A"}, {"V", "A", "B", "C"})));
-    const HoldAndSpin& feature = *game.Math().holdAndSpin;
+    const HoldAndSpin& feature = *game.Math().parameters.Find<HoldAndSpin>();
     SpinRandom random(11);
     SpinOutcome outcome;
     int features = 0, withoutLock = 0, full = 0;
@@ -161,7 +162,7 @@ TEST(HoldAndSpinTest, AFullGridPaysEveryCellAndTheGrand) {
     EXPECT_TRUE(outcome.link.full);
     EXPECT_EQ(outcome.link.rounds[0].respinsLeft, 3);
     const int64_t totalBet = 20;
-    EXPECT_EQ(outcome.link.total, Paid(*game.Math().holdAndSpin, outcome.link, totalBet));
+    EXPECT_EQ(outcome.link.total, Paid(*game.Math().parameters.Find<HoldAndSpin>(), outcome.link, totalBet));
     EXPECT_GE(outcome.link.total, 1000 * totalBet + 15 * totalBet);
 
     // A screen of fifteen values is full at once and still shows one respin.
@@ -248,7 +249,8 @@ TEST(HoldAndSpinTest, EachNewDoublingCellDoublesTheLockedValuesOneAfterAnotherBu
         ASSERT_TRUE(outcome.link.full) << c.name;
         const int64_t totalBet = 10;
         EXPECT_EQ(outcome.link.total, (c.multiples + 1000) * totalBet) << c.name;
-        EXPECT_EQ(outcome.link.total, Paid(*game.Math().holdAndSpin, outcome.link, totalBet)) << c.name;
+        EXPECT_EQ(outcome.link.total, Paid(*game.Math().parameters.Find<HoldAndSpin>(), outcome.link, totalBet))
+            << c.name;
     }
     json file = LinkMath({"V", "A", "B"}, {"V", "A"});
     file["holdAndSpin"]["doublingSymbol"] = "A";
@@ -288,7 +290,8 @@ TEST(HoldAndSpinTest,
         ASSERT_EQ(outcome.link.rounds.size(), 1u) << c.name;
         const int64_t totalBet = 10;
         EXPECT_EQ(outcome.link.total, (c.multiples + 1000) * totalBet) << c.name;
-        EXPECT_EQ(outcome.link.total, Paid(*game.Math().holdAndSpin, outcome.link, totalBet)) << c.name;
+        EXPECT_EQ(outcome.link.total, Paid(*game.Math().parameters.Find<HoldAndSpin>(), outcome.link, totalBet))
+            << c.name;
     }
     json file = LinkMath({"V", "A", "B"}, {"V", "A"});
     file["holdAndSpin"]["sharingSymbol"] = "A";
@@ -306,7 +309,7 @@ TEST(HoldAndSpinTest, AFreeRoundThatLandsEnoughValueSymbolsPlaysTheFeatureAndPay
     file["holdAndSpin"] = LinkMath({"A", "B", "C"}, {"V", "A", "B", "C"})["holdAndSpin"];
     file["holdAndSpin"]["triggerCount"] = 4;
     const SlotGame game(SlotMath::Parse(file));
-    const HoldAndSpin& feature = *game.Math().holdAndSpin;
+    const HoldAndSpin& feature = *game.Math().parameters.Find<HoldAndSpin>();
     for (uint64_t seed = 1; seed < 5000; ++seed) {
         SpinRandom random(seed);
         SpinOutcome outcome;
@@ -353,11 +356,12 @@ TEST(HoldAndSpinTest, TheFeatureTitlesReturnWhatTheirMathIsMadeForAndTriggerOfte
         EXPECT_NE(report.Format(title).find("hold and spin"), std::string::npos) << title;
     }
     const SlotGame fire(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200043.json"));
-    const HoldAndSpin& feature = *fire.Math().holdAndSpin;
+    const HoldAndSpin& feature = *fire.Math().parameters.Find<HoldAndSpin>();
     EXPECT_EQ(fire.Math().symbols[static_cast<size_t>(feature.doublingSymbol)], "C3");
     const SlotGame water(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200044.json"));
-    EXPECT_EQ(water.Math().symbols[static_cast<size_t>(water.Math().holdAndSpin->sharingSymbol)], "C3");
-    EXPECT_EQ(water.Math().holdAndSpin->doublingSymbol, -1);
+    EXPECT_EQ(water.Math().symbols[static_cast<size_t>(water.Math().parameters.Find<HoldAndSpin>()->sharingSymbol)],
+              "C3");
+    EXPECT_EQ(water.Math().parameters.Find<HoldAndSpin>()->doublingSymbol, -1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
+#include "tools/devserver/slotmath/mechanics/LockRespin.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ int32_t Sevens(const Round& round, int32_t cells) {
 
 TEST(LockRespinTest, SevensLockWhereTheyStandAndANewLockSetsTheRespinsBack) {
     const SpinOutcome outcome = FindSeries([](const SpinOutcome& o) { return o.respin.rounds.size() >= 4; });
-    const LockRespin& feature = *Quibbert().Math().lockRespin;
+    const LockRespin& feature = *Quibbert().Math().parameters.Find<LockRespin>();
     const int32_t cells = Quibbert().Math().Cells();
     EXPECT_GE(Sevens(outcome.base, cells), feature.triggerCount);
     std::array<int32_t, kMaxCells> locks = outcome.respin.initLocks;
@@ -67,7 +68,7 @@ TEST(LockRespinTest, SevensLockWhereTheyStandAndANewLockSetsTheRespinsBack) {
 }
 
 TEST(LockRespinTest, TheWheelRecoloursEveryLockOfTheFinalScreenAndTheRecordKeepsTheLocksAsTheyStood) {
-    const LockRespin& feature = *Quibbert().Math().lockRespin;
+    const LockRespin& feature = *Quibbert().Math().parameters.Find<LockRespin>();
     const int32_t cells = Quibbert().Math().Cells();
     for (int32_t value : {LockRespin::kWheelFirst, LockRespin::kWheelSecond, LockRespin::kWheelNoChange}) {
         const SpinOutcome outcome = FindSeries([&](const SpinOutcome& o) {
@@ -98,12 +99,12 @@ TEST(LockRespinTest, TheWheelRecoloursEveryLockOfTheFinalScreenAndTheRecordKeeps
 TEST(LockRespinTest, CountWinsPayTheBestGroupAndTheSpinPaysBothWithItsLines) {
     const SpinOutcome outcome =
         FindSeries([](const SpinOutcome& o) { return o.respin.rounds.back().count.group >= 0; });
-    const LockRespin& feature = *Quibbert().Math().lockRespin;
+    const LockRespin& feature = *Quibbert().Math().parameters.Find<LockRespin>();
     const int32_t cells = Quibbert().Math().Cells();
     const CountWin& count = outcome.respin.rounds.back().count;
     int32_t counted = 0;
     for (int32_t cell = 0; cell < cells; ++cell)
-        counted += Quibbert().Math().lockRespin->InFinalGroup(
+        counted += Quibbert().Math().parameters.Find<LockRespin>()->InFinalGroup(
             count.group, outcome.respin.finalScreen[static_cast<size_t>(cell)], Quibbert().Math().wild);
     EXPECT_EQ(count.count, counted);
     EXPECT_EQ(count.win, int64_t{feature.finalPays[static_cast<size_t>(count.group)][static_cast<size_t>(counted)]} *

@@ -1,4 +1,5 @@
 #include "engine/runtime/BuildPaths.h"
+#include "tools/devserver/slotmath/MechanicPlay.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
 #include "tools/devserver/slotmath/tests/TestMath.h"
@@ -153,7 +154,7 @@ TEST(MysteryWildsTest, WithoutTheirChanceARoundKeepsItsScreenAndItsRecordListsNo
 
 TEST(MysteryWildsTest, NorvessaWatersFreeRoundsCarryTheFeaturesRecordBesideTheirMysteryWilds) {
     const SlotGame water(SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200044.json"));
-    ASSERT_TRUE(water.Math().holdAndSpin);
+    ASSERT_TRUE(Holds(water.Math(), "holdAndSpin"));
     EXPECT_EQ(water.Math().symbols[static_cast<size_t>(water.Math().scatter)], "C1");
     int32_t mysteryRounds = 0;
     for (uint64_t seed = 1; seed < 3000 && mysteryRounds < 5; ++seed) {

@@ -1,6 +1,7 @@
 #include "engine/runtime/BuildPaths.h"
 #include "tools/devserver/slotmath/SlotGame.h"
 #include "tools/devserver/slotmath/SlotWire.h"
+#include "tools/devserver/slotmath/mechanics/PotRespin.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ SpinOutcome Find(const std::function<bool(const SpinOutcome&)>& wanted) {
 }
 
 TEST(PotRespinTest, TheBaseScreensPotSymbolsHoldAsMysteriesUnderTheCoveredWildReelAndRevealAsOne) {
-    const PotRespin& feature = *Ombrettu().Math().potRespin;
+    const PotRespin& feature = *Ombrettu().Math().parameters.Find<PotRespin>();
     for (int i = 0; i < 3; ++i) {
         const SpinOutcome outcome = Find([&](const SpinOutcome& o) {
             int32_t pots = 0;
@@ -42,7 +43,8 @@ TEST(PotRespinTest, TheBaseScreensPotSymbolsHoldAsMysteriesUnderTheCoveredWildRe
         });
         ASSERT_TRUE(outcome.pots.triggered);
         EXPECT_FALSE(outcome.triggered) << "never beside the free game";
-        EXPECT_TRUE(Ombrettu().Math().potRespin->ShowsWild(outcome.base.screen, Ombrettu().Math().rows));
+        EXPECT_TRUE(
+            Ombrettu().Math().parameters.Find<PotRespin>()->ShowsWild(outcome.base.screen, Ombrettu().Math().rows));
         const int32_t revealed = outcome.pots.pots.changed;
         EXPECT_GE(feature.PotIndex(revealed), 0);
         for (int32_t cell = 0; cell < 15; ++cell) {
@@ -78,21 +80,22 @@ TEST(PotRespinTest, TheBaseScreensPotSymbolsHoldAsMysteriesUnderTheCoveredWildRe
 }
 
 TEST(PotRespinTest, AFreeGameLevelsUpOneSymbolAtATimeOnlyOnRoundsWhoseWildReelShowsAWild) {
-    const PotRespin& feature = *Ombrettu().Math().potRespin;
+    const PotRespin& feature = *Ombrettu().Math().parameters.Find<PotRespin>();
     const SpinOutcome outcome = Find([](const SpinOutcome& o) {
         int32_t ups = 0;
-        for (const FreeRound& round : o.free.rounds) ups += round.pots.changeSymbol;
+        for (const FreeRound& round : o.free.rounds) ups += round.records.Of<PotRound>().changeSymbol;
         return o.triggered && ups >= 2;
     });
     ASSERT_TRUE(outcome.triggered);
     int32_t level = feature.StartLevel();
     for (const FreeRound& round : outcome.free.rounds) {
-        const PotRound& pots = round.pots;
+        const PotRound& pots = round.records.Of<PotRound>();
         EXPECT_EQ(pots.table, feature.levelTables[static_cast<size_t>(level)]) << "the level's table";
         // Every lower pot symbol already shows as the level's.
         for (int32_t cell = 0; cell < 15; ++cell)
             EXPECT_LE(feature.PotIndex(round.shown[static_cast<size_t>(cell)]), level);
-        EXPECT_EQ(pots.showWild, Ombrettu().Math().potRespin->ShowsWild(round.shown, Ombrettu().Math().rows));
+        EXPECT_EQ(pots.showWild,
+                  Ombrettu().Math().parameters.Find<PotRespin>()->ShowsWild(round.shown, Ombrettu().Math().rows));
         EXPECT_EQ(pots.changeSymbol, pots.showWild && level > 0);
         if (pots.changeSymbol) {
             const int32_t before = feature.potSymbols[static_cast<size_t>(level)];

@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SimulationTest, QuibbertReturnsWhatItsMathIsMadeForWithASeriesEveryFortySpins) {
     static const SlotGame quibbert(Title("200001.json"));
-    ASSERT_TRUE(quibbert.Math().lockRespin);
+    ASSERT_TRUE(Holds(quibbert.Math(), "lockRespin"));
     SpinRandom random(1);
     const SimulationReport report = Simulate(quibbert, 1'000'000, random);
     // Over twenty million spins the simulator confirms 95.5 % +- 0.3 %; this run's interval is
@@ -371,7 +371,7 @@ TEST(SimulationTest, CorvellinReturnsWhatItsMathIsMadeForWithAWheelInAboutEveryT
 
 TEST(SimulationTest, OmbrettuReturnsWhatItsMathIsMadeForWithAPotRespinEveryFortySpins) {
     static const SlotGame ombrettu(Title("200002.json"));
-    ASSERT_TRUE(ombrettu.Math().potRespin);
+    ASSERT_TRUE(Holds(ombrettu.Math(), "potRespin"));
     SpinRandom random(1);
     const SimulationReport report = Simulate(ombrettu, 1'000'000, random);
     // Over twenty million spins the simulator confirms 95.8 % +- 0.3 %; this run's interval is
