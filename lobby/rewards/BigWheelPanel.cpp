@@ -4,7 +4,6 @@
 #include "app/lobby/LobbyController.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
-#include "core/extensions/NumberExtension.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
@@ -36,13 +35,10 @@ ENGINE_TYPE(BigWheelPanel, "BigWheelPanel") {
         .Field("collectionObj", &BigWheelPanel::collectionObj)
         .Field("resultBoardObj", &BigWheelPanel::resultBoardObj)
         .Field("wheelStates", &BigWheelPanel::wheelStates)
-        .Field("scoreTexts", &BigWheelPanel::scoreTexts)
-        .Field("centerMultiple", &BigWheelPanel::centerMultiple)
+        .Field("wheelInsideView", &BigWheelPanel::wheelInsideView)
         .Field("multipleTexts", &BigWheelPanel::multipleTexts)
         .Field("slider", &BigWheelPanel::slider)
-        .Field("wheelBonusText", &BigWheelPanel::wheelBonusText)
-        .Field("multipleText", &BigWheelPanel::multipleText)
-        .Field("totalBonusText", &BigWheelPanel::totalBonusText)
+        .Field("resultBoardView", &BigWheelPanel::resultBoardView)
         .Field("closeButton", &BigWheelPanel::closeButton)
         .Field("skipButton", &BigWheelPanel::skipButton)
         .Field("playWheelButton", &BigWheelPanel::playWheelButton)
@@ -71,13 +67,10 @@ BigWheelPanel::BigWheelPanel(const BigWheelPanel& other)
       collectionObj(other.collectionObj),
       resultBoardObj(other.resultBoardObj),
       wheelStates(other.wheelStates),
-      scoreTexts(other.scoreTexts),
-      centerMultiple(other.centerMultiple),
+      wheelInsideView(other.wheelInsideView),
       multipleTexts(other.multipleTexts),
       slider(other.slider),
-      wheelBonusText(other.wheelBonusText),
-      multipleText(other.multipleText),
-      totalBonusText(other.totalBonusText),
+      resultBoardView(other.resultBoardView),
       closeButton(other.closeButton),
       skipButton(other.skipButton),
       playWheelButton(other.playWheelButton),
@@ -150,12 +143,11 @@ void BigWheelPanel::InitStateLayout(const Wheel& wheel, BigWheelClientState stat
     const bool begin = state == BigWheelClientState::Begin;
     SetButtonsActive(true, begin, begin);
     SwitchWheelState(look);
-    const auto& scores = wheel.wheelScore.value_or(std::vector<int64_t>{});
-    for (size_t i = 0; i < scoreTexts.size() && i < scores.size(); ++i)
-        SetText(scoreTexts[i], std::to_string(scores[i] / 1000) + "<size=80%>K");
+    if (WheelInsideView* inside = wheelInsideView.Get())
+        inside->SetWheelInsideScore(wheel.wheelScore.value_or(std::vector<int64_t>{}));
     const auto& multiples = wheel.wheelMultiple.value_or(std::vector<int32_t>{});
     for (size_t i = 0; i < multipleTexts.size() && i < multiples.size(); ++i)
-        SetText(multipleTexts[i], MultipleText(multiples[i]));
+        SetText(multipleTexts[i], WheelInsideView::MultipleText(multiples[i]));
     // The bar: how far the bets stand between the multipliers already reached and the next.
     const int32_t index = state == BigWheelClientState::UnderLevel ? -1 : wheel.multipleIndex;
     const BigWheelModule* module = RewardViews::Module<BigWheelModule>();
@@ -181,14 +173,15 @@ void BigWheelPanel::InitState03(const Response& data, bool isPlayFlow) {
     CurrentState = BigWheelClientState::Played;
     _isNeedRefreshState = true;
     const int32_t multiple = (*wheel.wheelMultiple)[static_cast<size_t>(wheel.multipleIndex)];
-    SetText(centerMultiple, MultipleText(multiple));
+    if (WheelInsideView* inside = wheelInsideView.Get()) inside->SetWheelCenterMultiple(multiple);
     scorePos = wheel.scoreIndex;
     multiplePos = wheel.multipleIndex;
-    SetText(wheelBonusText,
-            NumberExtension::ExFormatNumberWithComma((*wheel.wheelScore)[static_cast<size_t>(wheel.scoreIndex)]));
-    SetText(multipleText, std::to_string(multiple));
     tempTotalBonus = RewardFx::MoneyOf(wheel.rewards.value_or(RewardFx::Rows{}));
-    SetText(totalBonusText, NumberExtension::ExFormatNumberWithComma(tempTotalBonus));
+    if (BigWheelResultBoardView* board = resultBoardView.Get()) {
+        board->SetWheelBonusText((*wheel.wheelScore)[static_cast<size_t>(wheel.scoreIndex)]);
+        board->SetMultipleText(multiple);
+        board->SetTotalBonusText(tempTotalBonus);
+    }
     if (!isPlayFlow) {
         SetObjActive(false, false, true);
         SetButtonsActive(false, false, false);
@@ -214,7 +207,7 @@ void BigWheelPanel::InitState04(const Response& data) {
     SetActive(watchAdsButton, false);
     const RewardFx::Rows rewards = wheel.rewards.value_or(RewardFx::Rows{});
     if (tempTotalBonus == 0) tempTotalBonus = RewardFx::MoneyOf(rewards);
-    SetText(totalBonusText, NumberExtension::ExFormatNumberWithComma(tempTotalBonus));
+    if (BigWheelResultBoardView* board = resultBoardView.Get()) board->SetTotalBonusText(tempTotalBonus);
     engine::Ref<BigWheelPanel> self(this);
     RewardFx::OnReward(LobbyViewSupport::NowCanvas(), rewards, RewardFXType::CustomStartPos, rewardsPos.Get(),
                        [self, rewards] {
@@ -317,8 +310,6 @@ void BigWheelPanel::SetObjActive(bool wheel, bool collection, bool resultBoard) 
     SetActive(collectionObj, collection);
     SetActive(resultBoardObj, resultBoard);
 }
-
-std::string BigWheelPanel::MultipleText(int32_t multiple) { return std::to_string(multiple) + "<size=90%>X"; }
 
 void BigWheelPanel::OnClose() {
     isPressedSkip = false;

@@ -5,7 +5,9 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "lobby/rewards/BigWheelResultBoardView.h"
 #include "lobby/rewards/RewardViews.h"
+#include "lobby/rewards/WheelInsideView.h"
 #include "net/DataStruct/RewardService.h"
 #include "ui/core/PanelBase.h"
 
@@ -28,13 +30,11 @@ public:
     BigWheelClientState CurrentState = BigWheelClientState::UnderLevel;
     engine::Ref<engine::GameObject> wheelObj, collectionObj, resultBoardObj;
     std::vector<engine::Ref<engine::GameObject>> wheelStates;
-    // The segment values, the centre multiplier, the collection bar's multipliers and fill.
-    std::vector<engine::Ref<engine::Text>> scoreTexts;
-    engine::Ref<engine::Text> centerMultiple;
+    engine::Ref<WheelInsideView> wheelInsideView;
+    // The collection bar's multipliers and fill.
     std::vector<engine::Ref<engine::Text>> multipleTexts;
     engine::Ref<engine::Slider> slider;
-    // The result board.
-    engine::Ref<engine::Text> wheelBonusText, multipleText, totalBonusText;
+    engine::Ref<BigWheelResultBoardView> resultBoardView;
     engine::Ref<engine::GameObject> closeButton, skipButton, playWheelButton, collectButton, watchAdsButton,
         playSlotButton;
     engine::Ref<engine::Transform> rewardsPos;
@@ -77,7 +77,6 @@ private:
     void ShowResultBoard(float delay, bool hideButtons);
     void SendCommand(int32_t state, bool watchAds);
     void RemoveEvent();
-    static std::string MultipleText(int32_t multiple);
 
     engine::CoroutineHandle _callBackCorountine;
     bool commandInFlight_ = false;

@@ -3,6 +3,7 @@
 #include "lobby/rewards/BigWheelModule.h"
 #include "lobby/rewards/BigWheelPanel.h"
 #include "lobby/rewards/RewardVideos.h"
+#include "lobby/rewards/SingleWheelInside.h"
 #include "lobby/rewards/tests/RewardServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ TEST_F(BigWheelPanelTest, AFilledWheelIsSpunItsResultShownAndItsPrizeCollectedOn
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->CurrentState, BigWheelPanel::BigWheelClientState::Wait);
     EXPECT_FALSE(Active(panel, "SpinBtn"));
-    EXPECT_EQ(panel->scoreTexts[0]->text(), "10<size=80%>K");
+    EXPECT_EQ(panel->wheelInsideView->singleWheelInside[0]->scoreText->text(), "10<size=80%>K");
     EXPECT_EQ(panel->multipleTexts[4]->text(), "10<size=90%>X");
     panel->OnClose();
     engine::Engine::RunFrames(1);
@@ -45,7 +46,17 @@ TEST_F(BigWheelPanelTest, AFilledWheelIsSpunItsResultShownAndItsPrizeCollectedOn
     const auto& wheel = *GameModuleManager::Get<BigWheelModule>().ResultData()->bigWheelState;
     const int64_t prize = (*wheel.wheelScore)[static_cast<size_t>(wheel.scoreIndex)] * (*wheel.wheelMultiple)[0];
     EXPECT_EQ(panel->scorePos, wheel.scoreIndex);
-    EXPECT_EQ(panel->totalBonusText->text(), NumberExtension::ExFormatNumberWithComma(prize));
+    EXPECT_EQ(panel->resultBoardView->totalBonus->text(), NumberExtension::ExFormatNumberWithComma(prize));
+    EXPECT_EQ(panel->resultBoardView->wheelBonus->text(),
+              NumberExtension::ExFormatNumberWithComma((*wheel.wheelScore)[static_cast<size_t>(wheel.scoreIndex)]));
+    EXPECT_EQ(panel->resultBoardView->multiple->text(), std::to_string((*wheel.wheelMultiple)[0]));
+    // Each segment shows its value in thousands; the centre the multiplier reached.
+    const auto& segments = panel->wheelInsideView->singleWheelInside;
+    ASSERT_EQ(segments.size(), 8u);
+    for (size_t i = 0; i < segments.size() && i < wheel.wheelScore->size(); ++i)
+        EXPECT_EQ(segments[i]->scoreText->text(), std::to_string((*wheel.wheelScore)[i] / 1000) + "<size=80%>K");
+    EXPECT_EQ(panel->wheelInsideView->centerMultiple->text(),
+              std::to_string((*wheel.wheelMultiple)[0]) + "<size=90%>X");
     EXPECT_FALSE(Active(panel, "ResultBoard"));
     engine::Engine::RunFor(BigWheelPanel::ResultBoardDelay + 0.1);
     EXPECT_TRUE(Active(panel, "ResultBoard"));
