@@ -36,8 +36,7 @@ ENGINE_TYPE(BigWheelPanel, "BigWheelPanel") {
         .Field("resultBoardObj", &BigWheelPanel::resultBoardObj)
         .Field("wheelStates", &BigWheelPanel::wheelStates)
         .Field("wheelInsideView", &BigWheelPanel::wheelInsideView)
-        .Field("multipleTexts", &BigWheelPanel::multipleTexts)
-        .Field("slider", &BigWheelPanel::slider)
+        .Field("collectionView", &BigWheelPanel::collectionView)
         .Field("resultBoardView", &BigWheelPanel::resultBoardView)
         .Field("closeButton", &BigWheelPanel::closeButton)
         .Field("skipButton", &BigWheelPanel::skipButton)
@@ -54,13 +53,6 @@ ENGINE_TYPE(BigWheelPanel, "BigWheelPanel") {
         .Method("OnClose", static_cast<void (BigWheelPanel::*)()>(&BigWheelPanel::OnClose));
 }
 
-namespace {
-
-constexpr float kSectionTarget[5] = {0.13f, 0.36f, 0.60f, 0.83f, 1.0f};
-constexpr float kSectionDistance[5] = {0.13f, 0.23f, 0.24f, 0.23f, 0.17f};
-
-}  // namespace
-
 BigWheelPanel::BigWheelPanel(const BigWheelPanel& other)
     : PanelBase(other),
       wheelObj(other.wheelObj),
@@ -68,8 +60,7 @@ BigWheelPanel::BigWheelPanel(const BigWheelPanel& other)
       resultBoardObj(other.resultBoardObj),
       wheelStates(other.wheelStates),
       wheelInsideView(other.wheelInsideView),
-      multipleTexts(other.multipleTexts),
-      slider(other.slider),
+      collectionView(other.collectionView),
       resultBoardView(other.resultBoardView),
       closeButton(other.closeButton),
       skipButton(other.skipButton),
@@ -145,24 +136,11 @@ void BigWheelPanel::InitStateLayout(const Wheel& wheel, BigWheelClientState stat
     SwitchWheelState(look);
     if (WheelInsideView* inside = wheelInsideView.Get())
         inside->SetWheelInsideScore(wheel.wheelScore.value_or(std::vector<int64_t>{}));
-    const auto& multiples = wheel.wheelMultiple.value_or(std::vector<int32_t>{});
-    for (size_t i = 0; i < multipleTexts.size() && i < multiples.size(); ++i)
-        SetText(multipleTexts[i], WheelInsideView::MultipleText(multiples[i]));
     // The bar: how far the bets stand between the multipliers already reached and the next.
-    const int32_t index = state == BigWheelClientState::UnderLevel ? -1 : wheel.multipleIndex;
-    const BigWheelModule* module = RewardViews::Module<BigWheelModule>();
-    const float fill = !module                           ? 0
-                       : index == -1 && wheel.state != 0 ? module->TempBetPercentage
-                                                         : module->BetPercentage();
-    float start = 0, length = kSectionDistance[0];
-    if (index >= 0 && index <= 3) {
-        start = kSectionTarget[index];
-        length = kSectionDistance[index + 1];
-    } else if (index >= 4) {
-        start = kSectionTarget[4];
-        length = 0;
+    if (BigWheelCollectionView* collection = collectionView.Get()) {
+        collection->InitMultipleData(wheel.wheelMultiple.value_or(std::vector<int32_t>{}));
+        collection->ProcessCollection(state == BigWheelClientState::UnderLevel ? -1 : wheel.multipleIndex);
     }
-    if (engine::Slider* bar = slider.Get()) bar->SetValue(start + length * fill);
     const bool inLobby = LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY;
     SetActive(playSlotButton, state == BigWheelClientState::Wait && inLobby);
 }

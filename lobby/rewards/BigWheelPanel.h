@@ -3,8 +3,8 @@
 #include "core/BaseEvent.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "lobby/rewards/BigWheelCollectionView.h"
 #include "lobby/rewards/BigWheelResultBoardView.h"
 #include "lobby/rewards/RewardViews.h"
 #include "lobby/rewards/WheelInsideView.h"
@@ -31,9 +31,7 @@ public:
     engine::Ref<engine::GameObject> wheelObj, collectionObj, resultBoardObj;
     std::vector<engine::Ref<engine::GameObject>> wheelStates;
     engine::Ref<WheelInsideView> wheelInsideView;
-    // The collection bar's multipliers and fill.
-    std::vector<engine::Ref<engine::Text>> multipleTexts;
-    engine::Ref<engine::Slider> slider;
+    engine::Ref<BigWheelCollectionView> collectionView;
     engine::Ref<BigWheelResultBoardView> resultBoardView;
     engine::Ref<engine::GameObject> closeButton, skipButton, playWheelButton, collectButton, watchAdsButton,
         playSlotButton;
