@@ -18,7 +18,7 @@ namespace {
 template <class T>
 T* WheelLabelAt(const std::vector<engine::Ref<T>>& labels, int32_t index) {
     return index >= 0 && static_cast<size_t>(index) < labels.size() ? labels[static_cast<size_t>(index)].Get()
-                                                                     : nullptr;
+                                                                    : nullptr;
 }
 
 }  // namespace
@@ -35,11 +35,11 @@ void BigWheelCollectionView::InitMultipleData(const std::vector<int32_t>& wheelM
 
 void BigWheelCollectionView::ProcessCollection(int32_t multipleIndex) {
     const BigWheelModule* module = RewardViews::Module<BigWheelModule>();
-    const int32_t state =
-        module && module->ResultData() && module->ResultData()->bigWheelState ? module->ResultData()->bigWheelState->state
-                                                                               : 0;
+    const int32_t state = module && module->ResultData() && module->ResultData()->bigWheelState
+                              ? module->ResultData()->bigWheelState->state
+                              : 0;
     // Before the first multiplier the bar shows the fill the last spin predicted.
-    betPercentage = !module                                ? 0
+    betPercentage = !module                             ? 0
                     : multipleIndex == -1 && state != 0 ? module->TempBetPercentage
                                                         : module->BetPercentage();
     SetSliderValue(multipleIndex);

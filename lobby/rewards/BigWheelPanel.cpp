@@ -36,6 +36,7 @@ ENGINE_TYPE(BigWheelPanel, "BigWheelPanel") {
         .Field("resultBoardObj", &BigWheelPanel::resultBoardObj)
         .Field("wheelStates", &BigWheelPanel::wheelStates)
         .Field("wheelInsideView", &BigWheelPanel::wheelInsideView)
+        .Field("bigWheelAnim", &BigWheelPanel::bigWheelAnim)
         .Field("collectionView", &BigWheelPanel::collectionView)
         .Field("resultBoardView", &BigWheelPanel::resultBoardView)
         .Field("closeButton", &BigWheelPanel::closeButton)
@@ -60,6 +61,7 @@ BigWheelPanel::BigWheelPanel(const BigWheelPanel& other)
       resultBoardObj(other.resultBoardObj),
       wheelStates(other.wheelStates),
       wheelInsideView(other.wheelInsideView),
+      bigWheelAnim(other.bigWheelAnim),
       collectionView(other.collectionView),
       resultBoardView(other.resultBoardView),
       closeButton(other.closeButton),
@@ -152,8 +154,10 @@ void BigWheelPanel::InitState03(const Response& data, bool isPlayFlow) {
     _isNeedRefreshState = true;
     const int32_t multiple = (*wheel.wheelMultiple)[static_cast<size_t>(wheel.multipleIndex)];
     if (WheelInsideView* inside = wheelInsideView.Get()) inside->SetWheelCenterMultiple(multiple);
-    scorePos = wheel.scoreIndex;
-    multiplePos = wheel.multipleIndex;
+    if (BigWheelAnim* anim = bigWheelAnim.Get()) {
+        anim->SetWheelEndPos(wheel.scoreIndex);
+        anim->SetWheelMultiplePos(wheel.multipleIndex, multiple);
+    }
     tempTotalBonus = RewardFx::MoneyOf(wheel.rewards.value_or(RewardFx::Rows{}));
     if (BigWheelResultBoardView* board = resultBoardView.Get()) {
         board->SetWheelBonusText((*wheel.wheelScore)[static_cast<size_t>(wheel.scoreIndex)]);
@@ -168,9 +172,11 @@ void BigWheelPanel::InitState03(const Response& data, bool isPlayFlow) {
     SetObjActive(true, true, false);
     if (isPressedSkip) {
         SetButtonsActive(false, false, false);
+        if (BigWheelAnim* anim = bigWheelAnim.Get()) anim->OnSkipWheel();
         ShowResultBoard(SkipResultBoardDelay, false);
     } else {
         SetButtonsActive(false, true, false);
+        if (BigWheelAnim* anim = bigWheelAnim.Get()) anim->OnPlayWheel();
         ShowResultBoard(ResultBoardDelay, true);
     }
 }
@@ -207,6 +213,7 @@ void BigWheelPanel::OnClickSkip() {
     if (CurrentState == BigWheelClientState::Played) {
         SetButtonsActive(false, false, false);
         isPressedSkip = true;
+        if (BigWheelAnim* anim = bigWheelAnim.Get()) anim->OnSkipWheel();
         ShowResultBoard(SkipResultBoardDelay, false);
     } else if (CurrentState == BigWheelClientState::Begin && !commandInFlight_) {
         SetButtonsActive(false, false, false);
@@ -290,6 +297,7 @@ void BigWheelPanel::SetObjActive(bool wheel, bool collection, bool resultBoard) 
 }
 
 void BigWheelPanel::OnClose() {
+    if (BigWheelAnim* anim = bigWheelAnim.Get()) anim->ResetWheelAnim();
     isPressedSkip = false;
     RemoveEvent();
     suspend_.Release();

@@ -4,6 +4,7 @@
 #include "engine/loop/Coroutine.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
+#include "lobby/rewards/BigWheelAnim.h"
 #include "lobby/rewards/BigWheelCollectionView.h"
 #include "lobby/rewards/BigWheelResultBoardView.h"
 #include "lobby/rewards/RewardViews.h"
@@ -31,6 +32,7 @@ public:
     engine::Ref<engine::GameObject> wheelObj, collectionObj, resultBoardObj;
     std::vector<engine::Ref<engine::GameObject>> wheelStates;
     engine::Ref<WheelInsideView> wheelInsideView;
+    engine::Ref<BigWheelAnim> bigWheelAnim;
     engine::Ref<BigWheelCollectionView> collectionView;
     engine::Ref<BigWheelResultBoardView> resultBoardView;
     engine::Ref<engine::GameObject> closeButton, skipButton, playWheelButton, collectButton, watchAdsButton,
@@ -39,9 +41,6 @@ public:
     bool _isNeedRefreshState = false;
     bool isPressedSkip = false;
     int64_t tempTotalBonus = 0;
-    // The wheel's stop segment and reached multiplier as the animation shows them.
-    int32_t scorePos = -1;
-    int32_t multiplePos = -1;
 
     BigWheelPanel() = default;
     BigWheelPanel(const BigWheelPanel& other);

@@ -15,10 +15,12 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/NetFormat.h"
+#include "lobby/rewards/GoldPig.h"
 #include "lobby/rewards/PiggyBankModule.h"
 #include "lobby/rewards/RewardFx.h"
 #include "lobby/rewards/RewardRequest.h"
 #include "lobby/rewards/RewardViews.h"
+#include "lobby/rewards/SilverPig.h"
 #include "net/WebService.h"
 #include "ui/core/PanelManager.h"
 
@@ -162,16 +164,23 @@ void PiggyBankPanel::PlayCollectingMoney() {
                        {});
 }
 
+// A pig whose product the shop's tables lack cannot be bought: the offers stay open.
 void PiggyBankPanel::OnClickBuySilverPigButton() {
-    if (CurrentState != PiggyBankClientState::CanPurchase || !PiggySalesView) return;
+    ::PiggySalesView* sales = PiggySalesView.Get();
+    if (CurrentState != PiggyBankClientState::CanPurchase || !sales || !sales->silverPigView ||
+        !sales->silverPigView->SystemSingleData())
+        return;
     CurrentState = PiggyBankClientState::Purchasing;
-    PiggySalesView->BuySilverPigSetting();
+    sales->BuySilverPigSetting();
 }
 
 void PiggyBankPanel::OnClickBuyGoldPigButton() {
-    if (CurrentState != PiggyBankClientState::CanPurchase || !PiggySalesView) return;
+    ::PiggySalesView* sales = PiggySalesView.Get();
+    if (CurrentState != PiggyBankClientState::CanPurchase || !sales || !sales->goldPigView ||
+        !sales->goldPigView->SystemSingleData())
+        return;
     CurrentState = PiggyBankClientState::Purchasing;
-    PiggySalesView->BuyGoldPigSetting();
+    sales->BuyGoldPigSetting();
 }
 
 void PiggyBankPanel::OnPiggyBankPurchasesComplete(const Common::Event::EventParam& obj) {

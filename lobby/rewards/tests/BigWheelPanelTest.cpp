@@ -48,7 +48,13 @@ TEST_F(BigWheelPanelTest, AFilledWheelIsSpunItsResultShownAndItsPrizeCollectedOn
     EXPECT_EQ(Requests("/Bigwheel/Command"), 1);
     const auto& wheel = *GameModuleManager::Get<BigWheelModule>().ResultData()->bigWheelState;
     const int64_t prize = (*wheel.wheelScore)[static_cast<size_t>(wheel.scoreIndex)] * (*wheel.wheelMultiple)[0];
-    EXPECT_EQ(panel->scorePos, wheel.scoreIndex);
+    EXPECT_EQ(panel->bigWheelAnim->scorePos, wheel.scoreIndex);
+    EXPECT_EQ(panel->bigWheelAnim->multiplePos, wheel.multipleIndex);
+    ASSERT_EQ(panel->bigWheelAnim->labMultipleText.size(), 4u);
+    EXPECT_EQ(panel->bigWheelAnim->labMultipleText[0]->text(),
+              std::to_string((*wheel.wheelMultiple)[0]) + "<size=90%>X");
+    EXPECT_EQ(panel->bigWheelAnim->labMultipleText[3]->text(),
+              std::to_string((*wheel.wheelMultiple)[0]) + "<size=80%>X");
     EXPECT_EQ(panel->resultBoardView->totalBonus->text(), NumberExtension::ExFormatNumberWithComma(prize));
     EXPECT_EQ(panel->resultBoardView->wheelBonus->text(),
               NumberExtension::ExFormatNumberWithComma((*wheel.wheelScore)[static_cast<size_t>(wheel.scoreIndex)]));
