@@ -3,9 +3,11 @@
 #include "app/CSMessage.h"
 #include "app/Config.h"
 #include "app/MainControl.h"
+#include "app/StartupRequestHooks.h"
 #include "app/SystemStringSource.h"
 #include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyPanels.h"
+#include "app/lobby/LobbyStageHooks.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/CSSettingsV3.h"
@@ -72,6 +74,10 @@ protected:
         LobbyPanelHooks::Instance() = {};
         GameDatasManager::Reset();
         LobbyShellHooks::Instance() = {};
+        // A feature's hooks bound by one test would attach its bar widgets, and send their
+        // requests, in the next one's lobby.
+        LobbyStageHooks::Instance() = {};
+        StartupRequestHooks::Instance() = {};
         SystemStringSource::Lookup() = {};
         Config::LobbyInitSetting.reset();
         CSSettingsV3::Reset();

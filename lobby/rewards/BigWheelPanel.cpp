@@ -4,7 +4,6 @@
 #include "app/lobby/LobbyController.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
-#include "core/extensions/NumberExtension.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
@@ -36,13 +35,10 @@ ENGINE_TYPE(BigWheelPanel, "BigWheelPanel") {
         .Field("collectionObj", &BigWheelPanel::collectionObj)
         .Field("resultBoardObj", &BigWheelPanel::resultBoardObj)
         .Field("wheelStates", &BigWheelPanel::wheelStates)
-        .Field("scoreTexts", &BigWheelPanel::scoreTexts)
-        .Field("centerMultiple", &BigWheelPanel::centerMultiple)
-        .Field("multipleTexts", &BigWheelPanel::multipleTexts)
-        .Field("slider", &BigWheelPanel::slider)
-        .Field("wheelBonusText", &BigWheelPanel::wheelBonusText)
-        .Field("multipleText", &BigWheelPanel::multipleText)
-        .Field("totalBonusText", &BigWheelPanel::totalBonusText)
+        .Field("wheelInsideView", &BigWheelPanel::wheelInsideView)
+        .Field("bigWheelAnim", &BigWheelPanel::bigWheelAnim)
+        .Field("collectionView", &BigWheelPanel::collectionView)
+        .Field("resultBoardView", &BigWheelPanel::resultBoardView)
         .Field("closeButton", &BigWheelPanel::closeButton)
         .Field("skipButton", &BigWheelPanel::skipButton)
         .Field("playWheelButton", &BigWheelPanel::playWheelButton)
@@ -58,26 +54,16 @@ ENGINE_TYPE(BigWheelPanel, "BigWheelPanel") {
         .Method("OnClose", static_cast<void (BigWheelPanel::*)()>(&BigWheelPanel::OnClose));
 }
 
-namespace {
-
-constexpr float kSectionTarget[5] = {0.13f, 0.36f, 0.60f, 0.83f, 1.0f};
-constexpr float kSectionDistance[5] = {0.13f, 0.23f, 0.24f, 0.23f, 0.17f};
-
-}  // namespace
-
 BigWheelPanel::BigWheelPanel(const BigWheelPanel& other)
     : PanelBase(other),
       wheelObj(other.wheelObj),
       collectionObj(other.collectionObj),
       resultBoardObj(other.resultBoardObj),
       wheelStates(other.wheelStates),
-      scoreTexts(other.scoreTexts),
-      centerMultiple(other.centerMultiple),
-      multipleTexts(other.multipleTexts),
-      slider(other.slider),
-      wheelBonusText(other.wheelBonusText),
-      multipleText(other.multipleText),
-      totalBonusText(other.totalBonusText),
+      wheelInsideView(other.wheelInsideView),
+      bigWheelAnim(other.bigWheelAnim),
+      collectionView(other.collectionView),
+      resultBoardView(other.resultBoardView),
       closeButton(other.closeButton),
       skipButton(other.skipButton),
       playWheelButton(other.playWheelButton),
@@ -150,27 +136,13 @@ void BigWheelPanel::InitStateLayout(const Wheel& wheel, BigWheelClientState stat
     const bool begin = state == BigWheelClientState::Begin;
     SetButtonsActive(true, begin, begin);
     SwitchWheelState(look);
-    const auto& scores = wheel.wheelScore.value_or(std::vector<int64_t>{});
-    for (size_t i = 0; i < scoreTexts.size() && i < scores.size(); ++i)
-        SetText(scoreTexts[i], std::to_string(scores[i] / 1000) + "<size=80%>K");
-    const auto& multiples = wheel.wheelMultiple.value_or(std::vector<int32_t>{});
-    for (size_t i = 0; i < multipleTexts.size() && i < multiples.size(); ++i)
-        SetText(multipleTexts[i], MultipleText(multiples[i]));
+    if (WheelInsideView* inside = wheelInsideView.Get())
+        inside->SetWheelInsideScore(wheel.wheelScore.value_or(std::vector<int64_t>{}));
     // The bar: how far the bets stand between the multipliers already reached and the next.
-    const int32_t index = state == BigWheelClientState::UnderLevel ? -1 : wheel.multipleIndex;
-    const BigWheelModule* module = RewardViews::Module<BigWheelModule>();
-    const float fill = !module                           ? 0
-                       : index == -1 && wheel.state != 0 ? module->TempBetPercentage
-                                                         : module->BetPercentage();
-    float start = 0, length = kSectionDistance[0];
-    if (index >= 0 && index <= 3) {
-        start = kSectionTarget[index];
-        length = kSectionDistance[index + 1];
-    } else if (index >= 4) {
-        start = kSectionTarget[4];
-        length = 0;
+    if (BigWheelCollectionView* collection = collectionView.Get()) {
+        collection->InitMultipleData(wheel.wheelMultiple.value_or(std::vector<int32_t>{}));
+        collection->ProcessCollection(state == BigWheelClientState::UnderLevel ? -1 : wheel.multipleIndex);
     }
-    if (engine::Slider* bar = slider.Get()) bar->SetValue(start + length * fill);
     const bool inLobby = LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY;
     SetActive(playSlotButton, state == BigWheelClientState::Wait && inLobby);
 }
@@ -181,14 +153,17 @@ void BigWheelPanel::InitState03(const Response& data, bool isPlayFlow) {
     CurrentState = BigWheelClientState::Played;
     _isNeedRefreshState = true;
     const int32_t multiple = (*wheel.wheelMultiple)[static_cast<size_t>(wheel.multipleIndex)];
-    SetText(centerMultiple, MultipleText(multiple));
-    scorePos = wheel.scoreIndex;
-    multiplePos = wheel.multipleIndex;
-    SetText(wheelBonusText,
-            NumberExtension::ExFormatNumberWithComma((*wheel.wheelScore)[static_cast<size_t>(wheel.scoreIndex)]));
-    SetText(multipleText, std::to_string(multiple));
+    if (WheelInsideView* inside = wheelInsideView.Get()) inside->SetWheelCenterMultiple(multiple);
+    if (BigWheelAnim* anim = bigWheelAnim.Get()) {
+        anim->SetWheelEndPos(wheel.scoreIndex);
+        anim->SetWheelMultiplePos(wheel.multipleIndex, multiple);
+    }
     tempTotalBonus = RewardFx::MoneyOf(wheel.rewards.value_or(RewardFx::Rows{}));
-    SetText(totalBonusText, NumberExtension::ExFormatNumberWithComma(tempTotalBonus));
+    if (BigWheelResultBoardView* board = resultBoardView.Get()) {
+        board->SetWheelBonusText((*wheel.wheelScore)[static_cast<size_t>(wheel.scoreIndex)]);
+        board->SetMultipleText(multiple);
+        board->SetTotalBonusText(tempTotalBonus);
+    }
     if (!isPlayFlow) {
         SetObjActive(false, false, true);
         SetButtonsActive(false, false, false);
@@ -197,9 +172,11 @@ void BigWheelPanel::InitState03(const Response& data, bool isPlayFlow) {
     SetObjActive(true, true, false);
     if (isPressedSkip) {
         SetButtonsActive(false, false, false);
+        if (BigWheelAnim* anim = bigWheelAnim.Get()) anim->OnSkipWheel();
         ShowResultBoard(SkipResultBoardDelay, false);
     } else {
         SetButtonsActive(false, true, false);
+        if (BigWheelAnim* anim = bigWheelAnim.Get()) anim->OnPlayWheel();
         ShowResultBoard(ResultBoardDelay, true);
     }
 }
@@ -214,7 +191,7 @@ void BigWheelPanel::InitState04(const Response& data) {
     SetActive(watchAdsButton, false);
     const RewardFx::Rows rewards = wheel.rewards.value_or(RewardFx::Rows{});
     if (tempTotalBonus == 0) tempTotalBonus = RewardFx::MoneyOf(rewards);
-    SetText(totalBonusText, NumberExtension::ExFormatNumberWithComma(tempTotalBonus));
+    if (BigWheelResultBoardView* board = resultBoardView.Get()) board->SetTotalBonusText(tempTotalBonus);
     engine::Ref<BigWheelPanel> self(this);
     RewardFx::OnReward(LobbyViewSupport::NowCanvas(), rewards, RewardFXType::CustomStartPos, rewardsPos.Get(),
                        [self, rewards] {
@@ -236,6 +213,7 @@ void BigWheelPanel::OnClickSkip() {
     if (CurrentState == BigWheelClientState::Played) {
         SetButtonsActive(false, false, false);
         isPressedSkip = true;
+        if (BigWheelAnim* anim = bigWheelAnim.Get()) anim->OnSkipWheel();
         ShowResultBoard(SkipResultBoardDelay, false);
     } else if (CurrentState == BigWheelClientState::Begin && !commandInFlight_) {
         SetButtonsActive(false, false, false);
@@ -318,9 +296,8 @@ void BigWheelPanel::SetObjActive(bool wheel, bool collection, bool resultBoard) 
     SetActive(resultBoardObj, resultBoard);
 }
 
-std::string BigWheelPanel::MultipleText(int32_t multiple) { return std::to_string(multiple) + "<size=90%>X"; }
-
 void BigWheelPanel::OnClose() {
+    if (BigWheelAnim* anim = bigWheelAnim.Get()) anim->ResetWheelAnim();
     isPressedSkip = false;
     RemoveEvent();
     suspend_.Release();

@@ -3,9 +3,12 @@
 #include "core/BaseEvent.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "lobby/rewards/BigWheelAnim.h"
+#include "lobby/rewards/BigWheelCollectionView.h"
+#include "lobby/rewards/BigWheelResultBoardView.h"
 #include "lobby/rewards/RewardViews.h"
+#include "lobby/rewards/WheelInsideView.h"
 #include "net/DataStruct/RewardService.h"
 #include "ui/core/PanelBase.h"
 
@@ -28,22 +31,16 @@ public:
     BigWheelClientState CurrentState = BigWheelClientState::UnderLevel;
     engine::Ref<engine::GameObject> wheelObj, collectionObj, resultBoardObj;
     std::vector<engine::Ref<engine::GameObject>> wheelStates;
-    // The segment values, the centre multiplier, the collection bar's multipliers and fill.
-    std::vector<engine::Ref<engine::Text>> scoreTexts;
-    engine::Ref<engine::Text> centerMultiple;
-    std::vector<engine::Ref<engine::Text>> multipleTexts;
-    engine::Ref<engine::Slider> slider;
-    // The result board.
-    engine::Ref<engine::Text> wheelBonusText, multipleText, totalBonusText;
+    engine::Ref<WheelInsideView> wheelInsideView;
+    engine::Ref<BigWheelAnim> bigWheelAnim;
+    engine::Ref<BigWheelCollectionView> collectionView;
+    engine::Ref<BigWheelResultBoardView> resultBoardView;
     engine::Ref<engine::GameObject> closeButton, skipButton, playWheelButton, collectButton, watchAdsButton,
         playSlotButton;
     engine::Ref<engine::Transform> rewardsPos;
     bool _isNeedRefreshState = false;
     bool isPressedSkip = false;
     int64_t tempTotalBonus = 0;
-    // The wheel's stop segment and reached multiplier as the animation shows them.
-    int32_t scorePos = -1;
-    int32_t multiplePos = -1;
 
     BigWheelPanel() = default;
     BigWheelPanel(const BigWheelPanel& other);
@@ -77,7 +74,6 @@ private:
     void ShowResultBoard(float delay, bool hideButtons);
     void SendCommand(int32_t state, bool watchAds);
     void RemoveEvent();
-    static std::string MultipleText(int32_t multiple);
 
     engine::CoroutineHandle _callBackCorountine;
     bool commandInFlight_ = false;

@@ -4,7 +4,6 @@
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
 #include "core/audio/CSAudio.h"
-#include "core/extensions/NumberExtension.h"
 #include "core/extensions/StringExtension.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/CSSettingsV3.h"
@@ -14,12 +13,14 @@
 #include "data/models/ResourceManager.h"
 #include "data/models/ShopData.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/NetFormat.h"
-#include "lobby/rewards/FeatureProducts.h"
+#include "lobby/rewards/GoldPig.h"
 #include "lobby/rewards/PiggyBankModule.h"
 #include "lobby/rewards/RewardFx.h"
 #include "lobby/rewards/RewardRequest.h"
 #include "lobby/rewards/RewardViews.h"
+#include "lobby/rewards/SilverPig.h"
 #include "net/WebService.h"
 #include "ui/core/PanelManager.h"
 
@@ -33,7 +34,6 @@ using Response = DS::RewardService_UpdatePiggyBankState_Response;
 using LobbyViewSupport::Msg;
 
 using RewardViews::SetActive;
-using RewardViews::SetText;
 
 ENGINE_TYPE(PiggyBankPanel, "PiggyBankPanel") {
     type.Base<PanelBase>()
@@ -41,13 +41,6 @@ ENGINE_TYPE(PiggyBankPanel, "PiggyBankPanel") {
         .Field("RewardsPos", &PiggyBankPanel::RewardsPos)
         .Field("PiggySalesView", &PiggyBankPanel::PiggySalesView)
         .Field("PiggyBrokenView", &PiggyBankPanel::PiggyBrokenView)
-        .Field("silverMoneyText", &PiggyBankPanel::silverMoneyText)
-        .Field("silverCostText", &PiggyBankPanel::silverCostText)
-        .Field("silverTimeText", &PiggyBankPanel::silverTimeText)
-        .Field("goldMoneyText", &PiggyBankPanel::goldMoneyText)
-        .Field("goldCostText", &PiggyBankPanel::goldCostText)
-        .Field("goldTimeText", &PiggyBankPanel::goldTimeText)
-        .Field("resultMoneyText", &PiggyBankPanel::resultMoneyText)
         .Method("OnClickBuySilverPigButton", &PiggyBankPanel::OnClickBuySilverPigButton)
         .Method("OnClickBuyGoldPigButton", &PiggyBankPanel::OnClickBuyGoldPigButton)
         .Method("OnClose", static_cast<void (PiggyBankPanel::*)()>(&PiggyBankPanel::OnClose));
@@ -58,14 +51,7 @@ PiggyBankPanel::PiggyBankPanel(const PiggyBankPanel& other)
       CloseButton(other.CloseButton),
       RewardsPos(other.RewardsPos),
       PiggySalesView(other.PiggySalesView),
-      PiggyBrokenView(other.PiggyBrokenView),
-      silverMoneyText(other.silverMoneyText),
-      silverCostText(other.silverCostText),
-      silverTimeText(other.silverTimeText),
-      goldMoneyText(other.goldMoneyText),
-      goldCostText(other.goldCostText),
-      goldTimeText(other.goldTimeText),
-      resultMoneyText(other.resultMoneyText) {}
+      PiggyBrokenView(other.PiggyBrokenView) {}
 
 std::string PiggyBankPanel::TimeText(const std::string& time, bool lessADay) {
     return StringExtension::ExCombineString(Msg(lessADay ? 1565 : 1564), time);
@@ -74,7 +60,7 @@ std::string PiggyBankPanel::TimeText(const std::string& time, bool lessADay) {
 std::optional<SystemSingleData> PiggyBankPanel::PigProduct(int32_t pig) {
     if (!TableManager::ContainsTable("#shop#layout") || !TableManager::ContainsTable("#shop#system"))
         return std::nullopt;
-    const auto* layout = CSSettingsV3::Shop()->Layout()->Item(pig == GoldPig ? 5 : 4);
+    const auto* layout = CSSettingsV3::Shop()->Layout()->Item(pig == GoldPigNumber ? 5 : 4);
     const std::optional<int32_t> number = layout ? layout->Data.ExactIntValue() : std::nullopt;
     if (!number) return std::nullopt;
     const int32_t position = *number;
@@ -118,54 +104,51 @@ void PiggyBankPanel::OnPiggyBankStateResponse(const Common::Event::EventParam& o
 
 void PiggyBankPanel::SetupState(const Response& data) {
     if (!data.piggyBankState) return;
-    const DS::PiggyBankState& state = *data.piggyBankState;
-    switch (state.state) {
-        case 0:
-            CurrentState = PiggyBankClientState::UnderLevel;
-            OnClose();
-            break;
-        case 1:
-            _price_unit = data.price_unit;
-            SetActive(CloseButton, false);
-            if (RewardViews::Module<PiggyBankModule>() &&
-                RewardViews::Module<PiggyBankModule>()->CheckUnfinishedPurchase()) {
-                CurrentState = PiggyBankClientState::Purchasing;
-                SetActive(PiggySalesView, false);
-                SetActive(PiggyBrokenView, true);
-                OnPiggyBankUnfinishedPurchase();
-            } else {
-                CurrentState = PiggyBankClientState::CanPurchase;
-                SetActive(CloseButton, true);
-                ShowOffers(state);
-                SetActive(PiggyBrokenView, false);
-            }
-            break;
-        case 3: {
-            CurrentState = PiggyBankClientState::PurchaseDone;
-            SetActive(CloseButton, false);
-            SetActive(PiggySalesView, false);
-            SetText(resultMoneyText, NumberExtension::ExFormatNumberWithComma(
-                                         RewardFx::MoneyOf(state.rewards.value_or(RewardFx::Rows{}))));
-            SetActive(PiggyBrokenView, true);
-            StartCoroutine([](engine::Ref<PiggyBankPanel> panel) -> engine::Coroutine {
-                co_yield engine::WaitForSeconds(BrokenPigDelay);
-                if (PiggyBankPanel* live = panel.Get()) live->PlayCollectingMoney();
-            }(engine::Ref<PiggyBankPanel>(this)));
-            break;
-        }
+    engine::Log::Info("PiggyBankPanel",
+                      engine::NetFormat::Format("<color=#00FFFF>[PiggyBankPanel]:Setup State=>{0}</color>",
+                                                data.piggyBankState->state));
+    switch (data.piggyBankState->state) {
+        case 0: InitState00(data); break;
+        case 1: InitState01(data); break;
+        case 3: InitState02(data); break;
         default: break;
     }
 }
 
-void PiggyBankPanel::ShowOffers(const DS::PiggyBankState& state) {
-    SetActive(PiggySalesView, true);
-    SetText(silverMoneyText, NumberExtension::ExFormatNumberWithComma(state.silverPigCoin));
-    SetText(goldMoneyText, NumberExtension::ExFormatNumberWithComma(state.goldPigCoin));
-    for (int32_t pig : {SilverPig, GoldPig}) {
-        const std::optional<SystemSingleData> product = PigProduct(pig);
-        const std::string price = product ? engine::NetFormat::ToString(product->Price, "G") : std::string();
-        SetText(pig == SilverPig ? silverCostText : goldCostText, StringExtension::ExCombineString(Msg(1563), price));
+void PiggyBankPanel::InitState00(const Response&) {
+    CurrentState = PiggyBankClientState::UnderLevel;
+    OnClose();
+}
+
+void PiggyBankPanel::InitState01(const Response& data) {
+    _price_unit = data.price_unit;
+    SetActive(CloseButton, false);
+    const PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();
+    if (module && module->CheckUnfinishedPurchase()) {
+        CurrentState = PiggyBankClientState::Purchasing;
+        if (::PiggySalesView* sales = PiggySalesView.Get()) sales->HideSalesPig();
+        if (::PiggyBrokenView* broken = PiggyBrokenView.Get()) broken->ShowTempPig();
+        OnPiggyBankUnfinishedPurchase();
+        return;
     }
+    CurrentState = PiggyBankClientState::CanPurchase;
+    SetActive(CloseButton, true);
+    if (::PiggySalesView* sales = PiggySalesView.Get()) sales->ShowSalesPig();
+    if (::PiggyBrokenView* broken = PiggyBrokenView.Get()) broken->HideBrokenPig();
+}
+
+void PiggyBankPanel::InitState02(const Response& data) {
+    CurrentState = PiggyBankClientState::PurchaseDone;
+    SetActive(CloseButton, false);
+    if (::PiggySalesView* sales = PiggySalesView.Get()) sales->HideSalesPig();
+    if (::PiggyBrokenView* broken = PiggyBrokenView.Get()) {
+        broken->SetResultMoney(RewardFx::MoneyOf(data.piggyBankState->rewards.value_or(RewardFx::Rows{})));
+        broken->ShowBrokenPig();
+    }
+    StartCoroutine([](engine::Ref<PiggyBankPanel> panel) -> engine::Coroutine {
+        co_yield engine::WaitForSeconds(BrokenPigDelay);
+        if (PiggyBankPanel* live = panel.Get()) live->PlayCollectingMoney();
+    }(engine::Ref<PiggyBankPanel>(this)));
 }
 
 void PiggyBankPanel::PlayCollectingMoney() {
@@ -181,21 +164,23 @@ void PiggyBankPanel::PlayCollectingMoney() {
                        {});
 }
 
-void PiggyBankPanel::OnClickBuySilverPigButton() { Buy(SilverPig); }
-void PiggyBankPanel::OnClickBuyGoldPigButton() { Buy(GoldPig); }
-
-void PiggyBankPanel::Buy(int32_t pig) {
-    PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();
-    std::optional<SystemSingleData> product = PigProduct(pig);
-    if (CurrentState != PiggyBankClientState::CanPurchase || !module || !product) return;
+// A pig whose product the shop's tables lack cannot be bought: the offers stay open.
+void PiggyBankPanel::OnClickBuySilverPigButton() {
+    ::PiggySalesView* sales = PiggySalesView.Get();
+    if (CurrentState != PiggyBankClientState::CanPurchase || !sales || !sales->silverPigView ||
+        !sales->silverPigView->SystemSingleData())
+        return;
     CurrentState = PiggyBankClientState::Purchasing;
-    module->salePig = pig;
-    PiggyBankModule::SetPiggyBankBreakTemp(pig);
-    // A purchase the store refused, or the player cancelled, puts both pigs on offer again.
-    FeatureProducts::Buy(std::move(*product), ::BuyingType::PiggyBank, [panel = engine::Ref<PiggyBankPanel>(this)] {
-        if (PiggyBankPanel* live = panel.Get(); live && live->CurrentState == PiggyBankClientState::Purchasing)
-            live->CurrentState = PiggyBankClientState::CanPurchase;
-    });
+    sales->BuySilverPigSetting();
+}
+
+void PiggyBankPanel::OnClickBuyGoldPigButton() {
+    ::PiggySalesView* sales = PiggySalesView.Get();
+    if (CurrentState != PiggyBankClientState::CanPurchase || !sales || !sales->goldPigView ||
+        !sales->goldPigView->SystemSingleData())
+        return;
+    CurrentState = PiggyBankClientState::Purchasing;
+    sales->BuyGoldPigSetting();
 }
 
 void PiggyBankPanel::OnPiggyBankPurchasesComplete(const Common::Event::EventParam& obj) {
@@ -236,13 +221,13 @@ void PiggyBankPanel::SendPurchase(std::string receipt, std::string signature, in
 }
 
 void PiggyBankPanel::OnSilverPigCountDown(const Common::Event::EventParam& obj) {
-    if (const auto countDown = RewardViews::CountDown(obj))
-        SetText(silverTimeText, TimeText(countDown->first, countDown->second));
+    if (const auto countDown = RewardViews::CountDown(obj); countDown && PiggySalesView)
+        PiggySalesView->SetSilverPigTimeText(countDown->first, countDown->second);
 }
 
 void PiggyBankPanel::OnGoldPigCountDown(const Common::Event::EventParam& obj) {
-    if (const auto countDown = RewardViews::CountDown(obj))
-        SetText(goldTimeText, TimeText(countDown->first, countDown->second));
+    if (const auto countDown = RewardViews::CountDown(obj); countDown && PiggySalesView)
+        PiggySalesView->SetGoldPigTimeText(countDown->first, countDown->second);
 }
 
 void PiggyBankPanel::OnClose() {

@@ -3,7 +3,8 @@
 #include "core/BaseEvent.h"
 #include "data/models/SystemSingleData.h"
 #include "engine/object/Ref.h"
-#include "engine/ui/Text.h"
+#include "lobby/rewards/PiggyBrokenView.h"
+#include "lobby/rewards/PiggySalesView.h"
 #include "lobby/rewards/RewardViews.h"
 #include "net/DataStruct/RewardService.h"
 #include "ui/core/PanelBase.h"
@@ -21,17 +22,13 @@ public:
     enum class PiggyBankClientState : int32_t { UnderLevel = 0, CanPurchase = 1, Purchasing = 2, PurchaseDone = 3 };
     static constexpr const char* SuspendKey = "PiggyBankPanel";
     static constexpr float BrokenPigDelay = 3.0f;
-    static constexpr int32_t GoldPig = 1, SilverPig = 2;
+    static constexpr int32_t GoldPigNumber = 1, SilverPigNumber = 2;
 
     PiggyBankClientState CurrentState = PiggyBankClientState::UnderLevel;
     engine::Ref<engine::GameObject> CloseButton;
     engine::Ref<engine::Transform> RewardsPos;
-    engine::Ref<engine::GameObject> PiggySalesView;
-    engine::Ref<engine::GameObject> PiggyBrokenView;
-    // Each offer's coins, price and countdown; the broken pig's credited amount.
-    engine::Ref<engine::Text> silverMoneyText, silverCostText, silverTimeText;
-    engine::Ref<engine::Text> goldMoneyText, goldCostText, goldTimeText;
-    engine::Ref<engine::Text> resultMoneyText;
+    engine::Ref<::PiggySalesView> PiggySalesView;
+    engine::Ref<::PiggyBrokenView> PiggyBrokenView;
     int32_t _price_unit = 0;
 
     PiggyBankPanel() = default;
@@ -42,6 +39,9 @@ public:
     void OnClickBuySilverPigButton();
     void OnClickBuyGoldPigButton();
     void SetupState(const Pellarine::Lobby::DataStruct::RewardService_UpdatePiggyBankState_Response& data);
+    void InitState00(const Pellarine::Lobby::DataStruct::RewardService_UpdatePiggyBankState_Response& data);
+    void InitState01(const Pellarine::Lobby::DataStruct::RewardService_UpdatePiggyBankState_Response& data);
+    void InitState02(const Pellarine::Lobby::DataStruct::RewardService_UpdatePiggyBankState_Response& data);
     void OnPiggyBankUnfinishedPurchase();
     void PlayCollectingMoney();
     void OnClose() override;
@@ -62,9 +62,7 @@ private:
     void OnGoldPigCountDown(const Common::Event::EventParam& obj);
     void AddEvent();
     void RemoveEvent();
-    void Buy(int32_t pig);
     void SendPurchase(std::string receipt, std::string signature, int32_t productIndex, int32_t productType);
-    void ShowOffers(const Pellarine::Lobby::DataStruct::PiggyBankState& state);
 
     RewardViews::SuspendHold suspend_{SuspendKey};
 };

@@ -30,12 +30,15 @@ ENGINE_TYPE(PiggyBankView, "PiggyBankView") {
         .Field("underLevelObj", &PiggyBankView::underLevelObj)
         .Field("gradeUnlockText", &PiggyBankView::gradeUnlockText)
         .Field("maxLab", &PiggyBankView::maxLab)
+        .Field("countDownObj", &PiggyBankView::countDownObj)
+        .Field("timeEndObj", &PiggyBankView::timeEndObj)
         .Field("goldPigTimeText", &PiggyBankView::goldPigTimeText)
         .Field("silverPigTimeText", &PiggyBankView::silverPigTimeText);
 }
 
 engine::Coroutine PiggyBankView::Init() {
     AddEvent();
+    animator = engine::Ref<engine::Animator>(GetComponent<engine::Animator>());
     if (PiggyBankModule* module = RewardViews::Module<PiggyBankModule>()) co_yield module->GetPiggyBankState();
 }
 
@@ -50,7 +53,47 @@ void PiggyBankView::SwitchPiggyIconStates() {
     piggyIconState =
         module->curSilverPigState < module->curGoldPigState ? module->curGoldPigState : module->curSilverPigState;
     SetActive(maxLab, piggyIconState == 2);
-    lastTrigger = "Idle";
+    SetTrigger("Idle");
+}
+
+void PiggyBankView::SetTrigger(const char* trigger) {
+    lastTrigger = trigger;
+    if (engine::Animator* live = animator.Get()) live->SetTrigger(trigger);
+}
+
+void PiggyBankView::OnPiggyBankGetMax(const Common::Event::EventParam&) {
+    if (!isStateChange || piggyIconState != 2) return;
+    isStateChange = false;
+    // The hint outlives a closed bar: it hides through a handle that checks the node still exists.
+    CoroutineV2::Single([](engine::Ref<PiggyBankView> view) -> engine::Coroutine {
+        PiggyBankView* live = view.Get();
+        if (!live) co_return;
+        engine::Ref<engine::GameObject> hint = live->countDownObj;
+        SetActive(hint, true);
+        live->ShowPiggyEndTimeText();
+        co_yield engine::WaitForSeconds(HintSeconds);
+        SetActive(hint, false);
+    }(engine::Ref<PiggyBankView>(this)))
+        ->Start(nullptr);
+}
+
+int32_t PiggyBankView::CheckPiggyCountDownState() {
+    const PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();
+    if (piggyIconState != 2 || !module) {
+        piggyCountDownState = 0;
+    } else if (module->curSilverPigState == 2 && module->curGoldPigState == 2) {
+        piggyCountDownState = module->goldPigEndTime < module->silverPigEndTime ? 1 : 2;
+    } else {
+        piggyCountDownState = module->curSilverPigState == 2 ? 2 : 1;
+    }
+    return piggyCountDownState;
+}
+
+void PiggyBankView::ShowPiggyEndTimeText() {
+    const int32_t shown = CheckPiggyCountDownState();
+    for (const auto& line : timeEndObj) SetActive(line, false);
+    if (shown >= 1 && static_cast<size_t>(shown) <= timeEndObj.size())
+        SetActive(timeEndObj[static_cast<size_t>(shown - 1)], true);
 }
 
 void PiggyBankView::UnlockPiggy(bool unlocked) {
@@ -81,7 +124,7 @@ void PiggyBankView::AddTempPiggyBankValue(int32_t betAmount) {
             tempAddSilverPigCoin, tempSilverPigCoin, nextSilverPigState);
     predict(module->curGoldPigState, state.goldPigCoin, state.goldPigMax, module->goldPigFeedback, tempAddGoldPigCoin,
             tempGoldPigCoin, nextGoldPigState);
-    if (piggyIconState != 2) lastTrigger = "Coin";
+    if (piggyIconState != 2) SetTrigger("Coin");
     if (nextSilverPigState == module->curSilverPigState && nextGoldPigState == module->curGoldPigState) return;
     isStateChange = true;
     tempAddSilverPigCoin = tempAddGoldPigCoin = 0;
@@ -147,6 +190,8 @@ void PiggyBankView::AddEvent() {
                                  EventCallback::Bind(this, &PiggyBankView::OnGoldPigCountDown));
         channel->AddCallbackOnce(PiggyBankUpdate::OnResetTempAddValue,
                                  EventCallback::Bind(this, &PiggyBankView::OnResetTempAddValue));
+        channel->AddCallbackOnce(PiggyBankUpdate::OnPiggyBankGetMax,
+                                 EventCallback::Bind(this, &PiggyBankView::OnPiggyBankGetMax));
     }
     if (auto* channel = EventManager::SlotGameToLobbyEvent())
         channel->AddCallbackOnce(SlotGameToLobbyUpdate::ON_SPIN_DOWN,
@@ -165,6 +210,8 @@ void PiggyBankView::RemoveEvent() {
                                 EventCallback::Bind(this, &PiggyBankView::OnGoldPigCountDown));
         channel->RemoveCallback(PiggyBankUpdate::OnResetTempAddValue,
                                 EventCallback::Bind(this, &PiggyBankView::OnResetTempAddValue));
+        channel->RemoveCallback(PiggyBankUpdate::OnPiggyBankGetMax,
+                                EventCallback::Bind(this, &PiggyBankView::OnPiggyBankGetMax));
     }
     if (auto* channel = EventManager::SlotGameToLobbyEvent())
         channel->RemoveCallback(SlotGameToLobbyUpdate::ON_SPIN_DOWN,

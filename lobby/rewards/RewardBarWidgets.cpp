@@ -95,6 +95,8 @@ void AttachPiggyBank(UpDownBar& bar, engine::GameObject* down) {
     view->underLevelObj = Child(button, "UnderLevel");
     view->gradeUnlockText = Label(button, "UnderLevel");
     view->maxLab = Child(button, "PiggyMax");
+    view->countDownObj = Child(button, "CountDown");
+    view->timeEndObj = {Child(button, "CountDown/GoldEnd"), Child(button, "CountDown/SilverEnd")};
     view->goldPigTimeText = Label(button, "GoldPigTime");
     view->silverPigTimeText = Label(button, "SilverPigTime");
     bar.PiggyBankView = view;

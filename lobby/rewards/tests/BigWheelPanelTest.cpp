@@ -3,6 +3,9 @@
 #include "lobby/rewards/BigWheelModule.h"
 #include "lobby/rewards/BigWheelPanel.h"
 #include "lobby/rewards/RewardVideos.h"
+#include "lobby/rewards/SingleArrivalMultiple.h"
+#include "lobby/rewards/SingleNotArrivalMultiple.h"
+#include "lobby/rewards/SingleWheelInside.h"
 #include "lobby/rewards/tests/RewardServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +28,9 @@ TEST_F(BigWheelPanelTest, AFilledWheelIsSpunItsResultShownAndItsPrizeCollectedOn
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->CurrentState, BigWheelPanel::BigWheelClientState::Wait);
     EXPECT_FALSE(Active(panel, "SpinBtn"));
-    EXPECT_EQ(panel->scoreTexts[0]->text(), "10<size=80%>K");
-    EXPECT_EQ(panel->multipleTexts[4]->text(), "10<size=90%>X");
+    EXPECT_EQ(panel->wheelInsideView->singleWheelInside[0]->scoreText->text(), "10<size=80%>K");
+    EXPECT_EQ(panel->collectionView->notArrivalMultipleView[4]->multipleText->text(), "10<size=90%>X");
+    EXPECT_EQ(panel->collectionView->arrivalMultipleView[4]->multipleText->text(), "10<size=90%>X");
     panel->OnClose();
     engine::Engine::RunFrames(1);
 
@@ -44,8 +48,24 @@ TEST_F(BigWheelPanelTest, AFilledWheelIsSpunItsResultShownAndItsPrizeCollectedOn
     EXPECT_EQ(Requests("/Bigwheel/Command"), 1);
     const auto& wheel = *GameModuleManager::Get<BigWheelModule>().ResultData()->bigWheelState;
     const int64_t prize = (*wheel.wheelScore)[static_cast<size_t>(wheel.scoreIndex)] * (*wheel.wheelMultiple)[0];
-    EXPECT_EQ(panel->scorePos, wheel.scoreIndex);
-    EXPECT_EQ(panel->totalBonusText->text(), NumberExtension::ExFormatNumberWithComma(prize));
+    EXPECT_EQ(panel->bigWheelAnim->scorePos, wheel.scoreIndex);
+    EXPECT_EQ(panel->bigWheelAnim->multiplePos, wheel.multipleIndex);
+    ASSERT_EQ(panel->bigWheelAnim->labMultipleText.size(), 4u);
+    EXPECT_EQ(panel->bigWheelAnim->labMultipleText[0]->text(),
+              std::to_string((*wheel.wheelMultiple)[0]) + "<size=90%>X");
+    EXPECT_EQ(panel->bigWheelAnim->labMultipleText[3]->text(),
+              std::to_string((*wheel.wheelMultiple)[0]) + "<size=80%>X");
+    EXPECT_EQ(panel->resultBoardView->totalBonus->text(), NumberExtension::ExFormatNumberWithComma(prize));
+    EXPECT_EQ(panel->resultBoardView->wheelBonus->text(),
+              NumberExtension::ExFormatNumberWithComma((*wheel.wheelScore)[static_cast<size_t>(wheel.scoreIndex)]));
+    EXPECT_EQ(panel->resultBoardView->multiple->text(), std::to_string((*wheel.wheelMultiple)[0]));
+    // Each segment shows its value in thousands; the centre the multiplier reached.
+    const auto& segments = panel->wheelInsideView->singleWheelInside;
+    ASSERT_EQ(segments.size(), 8u);
+    for (size_t i = 0; i < segments.size() && i < wheel.wheelScore->size(); ++i)
+        EXPECT_EQ(segments[i]->scoreText->text(), std::to_string((*wheel.wheelScore)[i] / 1000) + "<size=80%>K");
+    EXPECT_EQ(panel->wheelInsideView->centerMultiple->text(),
+              std::to_string((*wheel.wheelMultiple)[0]) + "<size=90%>X");
     EXPECT_FALSE(Active(panel, "ResultBoard"));
     engine::Engine::RunFor(BigWheelPanel::ResultBoardDelay + 0.1);
     EXPECT_TRUE(Active(panel, "ResultBoard"));
@@ -90,6 +110,38 @@ TEST_F(BigWheelPanelTest, TheStartUpQueueOpensTheWheelOnlyWhenItWaitsForTheTopOr
     engine::Engine::RunFrames(5);
     EXPECT_FALSE(IsOpen(PanelType::BigWheelPanel));
     EXPECT_EQ(Requests("/Bigwheel/GetStatus"), 1);
+}
+
+// The collection bar stands at the multiplier reached plus the fill of the stretch to the next, and
+// shows the reached look of that multiplier alone over the not-reached ones; the top one replaces
+// its not-reached look.
+TEST_F(BigWheelPanelTest, TheCollectionBarStandsBetweenTheReachedMultiplierAndTheNext) {
+    BigWheelPanel* panel = Open<BigWheelPanel>(PanelType::BigWheelPanel);
+    ASSERT_TRUE(panel);
+    BigWheelCollectionView* bar = panel->collectionView.Get();
+    ASSERT_TRUE(bar && bar->slider);
+    ASSERT_EQ(bar->arrivalMultipleView.size(), 5u);
+    ASSERT_EQ(bar->notArrivalMultipleView.size(), 5u);
+    const struct {
+        int32_t multipleIndex;
+        float value;
+    } cases[] = {{-1, 0.065f}, {0, 0.245f}, {1, 0.48f}, {3, 0.915f}, {4, 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.multipleIndex);
+        bar->betPercentage = 0.5f;
+        bar->SetSliderValue(c.multipleIndex);
+        bar->SetMultipleLabActive(c.multipleIndex);
+        EXPECT_NEAR(bar->slider->value(), c.value, 1e-6);
+        for (int32_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(bar->arrivalMultipleView[static_cast<size_t>(i)]->gameObject()->activeSelf(),
+                      i == c.multipleIndex);
+            EXPECT_EQ(bar->notArrivalMultipleView[static_cast<size_t>(i)]->gameObject()->activeSelf(),
+                      !(i == 4 && c.multipleIndex == 4));
+        }
+    }
+    bar->ResetMaxMultipleLab();
+    EXPECT_FALSE(bar->arrivalMultipleView[4]->gameObject()->activeSelf());
+    EXPECT_TRUE(bar->notArrivalMultipleView[4]->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include "data/TableManager.h"
 #include "engine/runtime/BuildPaths.h"
 #include "engine/runtime/Crypto.h"
+#include "engine/runtime/NetFormat.h"
+#include "lobby/rewards/GoldPig.h"
 #include "lobby/rewards/PiggyBankModule.h"
 #include "lobby/rewards/PiggyBankPanel.h"
+#include "lobby/rewards/SilverPig.h"
 #include "lobby/rewards/tests/RewardServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -55,18 +58,30 @@ TEST_F(PiggyBankPanelTest, APigFilledByPlayIsBoughtBrokenAndItsCoinsCreditedOnce
     PiggyBankPanel* panel = Open<PiggyBankPanel>(PanelType::PiggyBankPanel);
     ASSERT_TRUE(panel);
     ASSERT_EQ(panel->CurrentState, PiggyBankPanel::PiggyBankClientState::CanPurchase);
-    EXPECT_EQ(panel->silverMoneyText->text(), "24,000");  // 20,000 and a tenth of the bets
-    EXPECT_EQ(panel->goldMoneyText->text(), "60,000");    // 50,000 and a quarter
+    EXPECT_EQ(panel->PiggySalesView->silverPigView->moneyText->text(), "24,000");  // 20,000 and a tenth of the bets
+    EXPECT_EQ(panel->PiggySalesView->goldPigView->moneyText->text(), "60,000");    // 50,000 and a quarter
+    // Both pigs are filling: each shows its filling look alone.
+    for (PigBase* pig : {static_cast<PigBase*>(panel->PiggySalesView->silverPigView.Get()),
+                         static_cast<PigBase*>(panel->PiggySalesView->goldPigView.Get())}) {
+        ASSERT_EQ(pig->piggyState.size(), 3u);
+        EXPECT_EQ(pig->state(), 1);
+        EXPECT_FALSE(pig->piggyState[0]->activeSelf());
+        EXPECT_TRUE(pig->piggyState[1]->activeSelf());
+        EXPECT_FALSE(pig->piggyState[2]->activeSelf());
+        EXPECT_GT(pig->price(), 0.0f);  // the shop table prices both pigs
+    }
     panel->OnClickBuyGoldPigButton();
     panel->OnClickBuySilverPigButton();  // already buying: nothing more
     EXPECT_EQ(bought, (std::vector<std::string>{"com.pellarine.casino.goldpig"}));
-    EXPECT_EQ(PiggyBankModule::PiggyBankBreakTemp(), PiggyBankPanel::GoldPig);
+    EXPECT_EQ(PiggyBankModule::PiggyBankBreakTemp(), PiggyBankPanel::GoldPigNumber);
 
     const int64_t credit = user_->Credit;
     EventManager::PiggyBankEvent()->DispatchCallback(
         Common::Event::EventTable::PiggyBankUpdate::OnPiggyBankPurchasesComplete, StoreReceipt("gold-1"));
     ASSERT_TRUE(Until([&] { return panel->CurrentState == PiggyBankPanel::PiggyBankClientState::PurchaseDone; }));
-    EXPECT_EQ(panel->resultMoneyText->text(), "60,000");
+    EXPECT_EQ(panel->PiggyBrokenView->resultMoneyText->text(), "60,000");
+    EXPECT_TRUE(panel->PiggyBrokenView->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->PiggySalesView->gameObject()->activeSelf());
     EXPECT_FALSE(GameModuleManager::Get<PiggyBankModule>().CheckUnfinishedPurchase());
     ASSERT_TRUE(Until([] { return !IsOpen(PanelType::PiggyBankPanel); }));
     EXPECT_EQ(user_->Credit, credit + 60000);
@@ -93,13 +108,13 @@ TEST_F(PiggyBankPanelTest, APurchaseTheStoreDidNotCompletePutsBothPigsOnOfferAga
 
 TEST_F(PiggyBankPanelTest, APurchaseTheServerHasNotTakenIsSentWhenThePanelOpensAgain) {
     StoreReceipt("gold-2");
-    PiggyBankModule::SetPiggyBankBreakTemp(PiggyBankPanel::GoldPig);
+    PiggyBankModule::SetPiggyBankBreakTemp(PiggyBankPanel::GoldPigNumber);
     const int64_t credit = ServerCredit();
     PiggyBankPanel* panel = Open<PiggyBankPanel>(PanelType::PiggyBankPanel);
     ASSERT_TRUE(panel);
     ASSERT_TRUE(Until([&] { return panel->CurrentState == PiggyBankPanel::PiggyBankClientState::PurchaseDone; }));
     EXPECT_TRUE(bought.empty());
-    EXPECT_EQ(GameModuleManager::Get<PiggyBankModule>().salePig, PiggyBankPanel::GoldPig);
+    EXPECT_EQ(GameModuleManager::Get<PiggyBankModule>().salePig, PiggyBankPanel::GoldPigNumber);
     ASSERT_TRUE(Until([] { return !IsOpen(PanelType::PiggyBankPanel); }));
     EXPECT_EQ(ServerCredit(), credit + 50000);
 }

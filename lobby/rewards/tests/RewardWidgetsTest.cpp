@@ -1,5 +1,6 @@
 #include "app/GameCommonManager.h"
 #include "app/LobbyGameUpdate.h"
+#include "app/lobby/LobbyController.h"
 #include "app/lobby/UnLockGamePanel.h"
 #include "app/lobby/UpDownBar.h"
 #include "app/tests/LobbyPanelTestSupport.h"
@@ -143,6 +144,61 @@ TEST_F(RewardWidgetsTest, ALockedPiggyBankShowsItsUnlockLevelAndKeepsItsPanelClo
     EXPECT_FALSE(view->underLevelObj->activeSelf());
     GameModuleManager::Reset();
     GameModuleManager::SetExTypes<>();
+}
+
+// A state reply that finds a full pig after a return from a game shows, for three seconds, the end
+// time of the pig that ends first (silver on a tie); the first reply of the visit shows none.
+TEST_F(RewardWidgetsTest, AFullPigShowsTheEndTimeOfThePigThatEndsFirstOnceAfterAReturnFromAGame) {
+    auto reply = std::make_shared<std::string>();
+    const auto pigs = [&](int32_t silverCoin, int32_t silverEnd, int32_t goldCoin, int32_t goldEnd) {
+        std::lock_guard lock(mutex_);
+        *reply = R"({"retstatus":{"statuscode":1000,"statusMsg":"ok"},"unlockGrade":1,"price_unit":100,)"
+                 R"("piggyBankState":{"state":1,"silverPigMin":100,"silverPigMax":1000,"silverPigCoin":)" +
+                 std::to_string(silverCoin) + R"(,"silverPigTimeStamp":)" + std::to_string(silverEnd) +
+                 R"(,"goldPigMin":100,"goldPigMax":1000,"goldPigCoin":)" + std::to_string(goldCoin) +
+                 R"(,"goldPigTimeStamp":)" + std::to_string(goldEnd) + "}}";
+    };
+    server_.Post("/Piggybank/GetStatus", [&, reply](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(mutex_);
+        res.set_content(*reply, "application/json");
+    });
+    StartServer();
+    GameModuleManager::SetExTypes<PiggyBankModule>();
+    GameModuleManager::ExInitialize();
+    bar_->PiggyBankView = nullptr;
+    RewardBarWidgets::Attach(*bar_);
+    auto* view = dynamic_cast<PiggyBankView*>(bar_->PiggyBankView.Get());
+    ASSERT_TRUE(view && view->countDownObj && view->maxLab);
+    ASSERT_EQ(view->timeEndObj.size(), 2u);
+
+    constexpr int32_t later = 2'000'000'000, earlier = 1'900'000'000;
+    pigs(1000, later, 1000, later);
+    bar_->StartCoroutine(view->Init());
+    ASSERT_TRUE(RunUntil([&] { return view->maxLab->activeSelf(); }));
+    EXPECT_FALSE(view->countDownObj->activeSelf());
+
+    LobbyController::LobbyGameType = LobbyGameType::SlotGame;
+    const struct {
+        const char* name;
+        int32_t silverCoin, silverEnd, goldCoin, goldEnd;
+        int32_t shown;  // 1 gold, 2 silver
+    } cases[] = {{"both full, equal end times", 1000, later, 1000, later, 2},
+                 {"both full, gold ends first", 1000, later, 1000, earlier, 1},
+                 {"gold full alone", 500, 0, 1000, later, 1},
+                 {"silver full alone", 1000, later, 500, 0, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pigs(c.silverCoin, c.silverEnd, c.goldCoin, c.goldEnd);
+        view->BackToLobbyUpdate();
+        ASSERT_TRUE(RunUntil([&] { return view->countDownObj->activeSelf(); }));
+        EXPECT_EQ(view->piggyCountDownState, c.shown);
+        EXPECT_EQ(view->timeEndObj[0]->activeSelf(), c.shown == 1);
+        EXPECT_EQ(view->timeEndObj[1]->activeSelf(), c.shown == 2);
+        EXPECT_FALSE(view->isStateChange);
+        engine::Engine::RunFor(PiggyBankView::HintSeconds + 0.1);
+        EXPECT_FALSE(view->countDownObj->activeSelf());
+    }
+    LobbyController::LobbyGameType = LobbyGameType::None;
 }
 
 TEST_F(RewardWidgetsTest, TheGameUnlockCheckOpensTheUnlockPanelWhoseCloseLiftsTheLevelUpHold) {
