@@ -29,8 +29,8 @@ engine::Coroutine VideoAdsManager::InitializeVideoAds() {
     co_yield engine::WaitUntil([] { return engine::sdk::Platform::VideoAds().IsSupported(); });
     engine::sdk::IVideoAds& ads = engine::sdk::Platform::VideoAds();
     ads.Initialize(VideoAdsManager::Instance()->androidGameId());
-    engine::Log::Debug(kVideoAdsLog, std::string("[VideoAdsManager]:Initialized:") +
-                                         (ads.IsInitialized() ? "true" : "false"));
+    engine::Log::Debug(kVideoAdsLog,
+                       std::string("[VideoAdsManager]:Initialized:") + (ads.IsInitialized() ? "true" : "false"));
 }
 
 void VideoAdsManager::ShowRewardedAd(std::function<void()> onAdFinished, std::function<void()> onAdFailed) {

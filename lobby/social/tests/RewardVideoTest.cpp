@@ -141,8 +141,12 @@ TEST_F(RewardVideoTest, TheVideoAdsManagerInitialisesWhenSupportedAndReportsEach
         return text;
     };
 
-    // Before it is initialised: the player is told, nothing is shown, and it tries again.
-    manager->ShowRewardedAd([this] { outcomes_.push_back("finished"); }, [this] { outcomes_.push_back("failed"); });
+    auto finished = [this] { outcomes_.push_back("finished"); };
+    auto failed = [this] { outcomes_.push_back("failed"); };
+
+    // Before it is initialised: the player is told, nothing is shown, the callbacks are not kept,
+    // and it tries again.
+    manager->ShowRewardedAd([this] { outcomes_.push_back("early"); }, [this] { outcomes_.push_back("early"); });
     EXPECT_EQ(takeMessage(), "No video now");
     EXPECT_EQ(videoAds->CountCalls("Initialize"), 0u);  // waits for the device to be supported
     videoAds->supported = true;
@@ -163,7 +167,11 @@ TEST_F(RewardVideoTest, TheVideoAdsManagerInitialisesWhenSupportedAndReportsEach
           Case{VideoAdsShowResult::Failed, {"failed"}, "Video failed"}}) {
         outcomes_.clear();
         videoAds->showResults.Push(c.result);
-        manager->ShowRewardedAd(nullptr, nullptr);  // null callbacks keep the earlier ones
+        // After the first, null callbacks keep the earlier ones.
+        if (c.result == VideoAdsShowResult::Finished)
+            manager->ShowRewardedAd(finished, failed);
+        else
+            manager->ShowRewardedAd(nullptr, nullptr);
         EXPECT_TRUE(outcomes_.empty());
         EXPECT_EQ(takeMessage(), c.message);
         EXPECT_EQ(outcomes_, c.outcome);
