@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/DataStruct/RecordJsonFwd.h"
+
 #include <cstdint>
 
 // The host's pool amounts of a game's four jackpot levels.
@@ -19,3 +21,13 @@ public:
     InGameJackpotPrizeInfo initPrizeInfo;
     InGameJackpotPrizeInfo currentPrizeInfo;
 };
+
+// The last in-game jackpot a player hit: its level and prize.
+class InGameJackpotHitInfo {
+public:
+    int32_t level = 0;
+    int64_t prize = 0;
+};
+LOBBY_RECORD_DECL(InGameJackpotPrizeInfo)
+LOBBY_RECORD_DECL(InGameJackpotInfo)
+LOBBY_RECORD_DECL(InGameJackpotHitInfo)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/SvItemEffect.h"
+#include "net/DataStruct/RecordJsonFwd.h"
 
 #include <cstdint>
 #include <string>
@@ -23,3 +24,4 @@ struct ItemInfo {
     std::string explanation_text_id;
     int64_t totalBet = 0;
 };
+LOBBY_RECORD_DECL(ItemInfo)

@@ -15,6 +15,7 @@
 #include "engine/sdk/ScriptedQrDecoder.h"
 #include "engine/sdk/ScriptedSocialNetwork.h"
 #include "engine/sdk/ScriptedStoreBilling.h"
+#include "engine/sdk/ScriptedVideoAds.h"
 
 #include <vector>
 
@@ -27,6 +28,7 @@ struct Registry {
     std::shared_ptr<IAppleSignIn> appleSignIn = std::make_shared<ScriptedAppleSignIn>();
     std::shared_ptr<IStoreBilling> billing = std::make_shared<ScriptedStoreBilling>();
     std::shared_ptr<IAdvertising> ads = std::make_shared<ScriptedAdvertising>();
+    std::shared_ptr<IVideoAds> videoAds = std::make_shared<ScriptedVideoAds>();
     std::shared_ptr<IAnalytics> analytics = std::make_shared<ScriptedAnalytics>();
     std::shared_ptr<IAttribution> attribution = std::make_shared<ScriptedAttribution>();
     std::shared_ptr<IPushNotifications> push = std::make_shared<ScriptedPushNotifications>();
@@ -56,6 +58,7 @@ ISocialNetwork& Platform::Social() { return *State().social; }
 IAppleSignIn& Platform::AppleSignIn() { return *State().appleSignIn; }
 IStoreBilling& Platform::Billing() { return *State().billing; }
 IAdvertising& Platform::Ads() { return *State().ads; }
+IVideoAds& Platform::VideoAds() { return *State().videoAds; }
 IAnalytics& Platform::Analytics() { return *State().analytics; }
 IAttribution& Platform::Attribution() { return *State().attribution; }
 IPushNotifications& Platform::Push() { return *State().push; }
@@ -75,6 +78,9 @@ void Platform::SetBilling(std::shared_ptr<IStoreBilling> s) {
 }
 void Platform::SetAds(std::shared_ptr<IAdvertising> s) {
     Install<IAdvertising, ScriptedAdvertising>(State().ads, std::move(s));
+}
+void Platform::SetVideoAds(std::shared_ptr<IVideoAds> s) {
+    Install<IVideoAds, ScriptedVideoAds>(State().videoAds, std::move(s));
 }
 void Platform::SetAnalytics(std::shared_ptr<IAnalytics> s) {
     Install<IAnalytics, ScriptedAnalytics>(State().analytics, std::move(s));
@@ -113,8 +119,8 @@ VideoClipCatalog& Platform::VideoClips() { return *State().videoClips; }
 void Platform::Pump(float unscaledDeltaSeconds) {
     Registry& state = State();
     // Held for the pump, so that a callback that installs another service cannot free this one.
-    const std::array<std::shared_ptr<IService>, 10> services{
-        state.social,      state.appleSignIn, state.billing, state.ads,       state.analytics,
+    const std::array<std::shared_ptr<IService>, 11> services{
+        state.social,      state.appleSignIn, state.billing, state.ads,       state.videoAds,   state.analytics,
         state.attribution, state.push,        state.camera,  state.qrDecoder, state.bugReporter};
     for (const auto& service : services) service->Pump();
 

@@ -11,6 +11,7 @@
 #include "engine/sdk/IQrDecoder.h"
 #include "engine/sdk/ISocialNetwork.h"
 #include "engine/sdk/IStoreBilling.h"
+#include "engine/sdk/IVideoAds.h"
 #include "engine/sdk/IVideoPlayer.h"
 #include "engine/sdk/ScriptedVideoPlayer.h"
 
@@ -27,6 +28,7 @@ public:
     static IAppleSignIn& AppleSignIn();
     static IStoreBilling& Billing();
     static IAdvertising& Ads();
+    static IVideoAds& VideoAds();
     static IAnalytics& Analytics();
     static IAttribution& Attribution();
     static IPushNotifications& Push();
@@ -40,6 +42,7 @@ public:
     static void SetAppleSignIn(std::shared_ptr<IAppleSignIn> service);
     static void SetBilling(std::shared_ptr<IStoreBilling> service);
     static void SetAds(std::shared_ptr<IAdvertising> service);
+    static void SetVideoAds(std::shared_ptr<IVideoAds> service);
     static void SetAnalytics(std::shared_ptr<IAnalytics> service);
     static void SetAttribution(std::shared_ptr<IAttribution> service);
     static void SetPush(std::shared_ptr<IPushNotifications> service);

@@ -3,8 +3,11 @@
 #include "engine/present/ConsolePresenter.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedAdvertising.h"
+#include "engine/sdk/ScriptedVideoAds.h"
 #include "lobby/social/AdManager.h"
 #include "lobby/social/RewardVideo.h"
+#include "lobby/social/VideoAdsManager.h"
+#include "ui/core/MessageManager.h"
 
 #include <algorithm>
 
@@ -19,7 +22,9 @@ protected:
     void SetUp() override {
         LobbyPanelFixture::SetUp();
         TableManager::AddTable(R"({"ClassName": "#config", "Rows": [{"Id": 33, "Value": "reward-unit"}]})", false);
-        TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 751, "Eng": "No video now"}]})", false);
+        TableManager::AddTable(
+            R"({"ClassName": "#string", "Rows": [{"Id": 751, "Eng": "No video now"}, {"Id": 753, "Eng": "Video failed"}]})",
+            false);
         engine::sdk::Platform::SetAds(ads_);
         AdManager::Instance()->Initialize();
         engine::Engine::RunFrames(3);
@@ -117,6 +122,70 @@ TEST_F(RewardVideoTest, AFailedLoadIsAskedAgainTenSecondsLaterAndADirectAttemptS
     EXPECT_EQ(Mask(), 0);
     EXPECT_FALSE(PoppedUp("No video now"));
     EXPECT_TRUE(outcomes_.empty());
+}
+
+// The dormant second network: initialised once the device is supported, then each result of a
+// shown placement reaches the callbacks as the network reports it.
+TEST_F(RewardVideoTest, TheVideoAdsManagerInitialisesWhenSupportedAndReportsEachShowResult) {
+    auto videoAds = std::make_shared<engine::sdk::ScriptedVideoAds>();
+    videoAds->supported = false;
+    engine::sdk::Platform::SetVideoAds(videoAds);
+    AdSystem::VideoAdsManager* manager = AdSystem::VideoAdsManager::Instance();
+    EXPECT_EQ(manager->androidGameId().size(), 7u);
+    // The one-button message shown, closed so that the next can show; "" for none.
+    auto takeMessage = [] {
+        engine::Engine::RunFrames(3);
+        const std::string text = Shown() ? Shown()->Content->text() : std::string();
+        MessageManager::ClearAllMessage();
+        engine::Engine::RunFrames(1);
+        return text;
+    };
+
+    auto finished = [this] { outcomes_.push_back("finished"); };
+    auto failed = [this] { outcomes_.push_back("failed"); };
+
+    // Before it is initialised: the player is told, nothing is shown, the callbacks are not kept,
+    // and it tries again.
+    manager->ShowRewardedAd([this] { outcomes_.push_back("early"); }, [this] { outcomes_.push_back("early"); });
+    EXPECT_EQ(takeMessage(), "No video now");
+    EXPECT_EQ(videoAds->CountCalls("Initialize"), 0u);  // waits for the device to be supported
+    videoAds->supported = true;
+    engine::Engine::RunFrames(3);
+    ASSERT_EQ(videoAds->CallsTo("Initialize").size(), 1u);
+    EXPECT_EQ(videoAds->CallsTo("Initialize")[0].args, std::vector<std::string>{manager->androidGameId()});
+    ASSERT_TRUE(videoAds->IsInitialized());
+    EXPECT_TRUE(outcomes_.empty());
+
+    using engine::sdk::VideoAdsShowResult;
+    struct Case {
+        VideoAdsShowResult result;
+        std::vector<std::string> outcome;
+        std::string message;
+    };
+    for (const Case& c :
+         {Case{VideoAdsShowResult::Finished, {"finished"}, ""}, Case{VideoAdsShowResult::Skipped, {}, ""},
+          Case{VideoAdsShowResult::Failed, {"failed"}, "Video failed"}}) {
+        outcomes_.clear();
+        videoAds->showResults.Push(c.result);
+        // After the first, null callbacks keep the earlier ones.
+        if (c.result == VideoAdsShowResult::Finished)
+            manager->ShowRewardedAd(finished, failed);
+        else
+            manager->ShowRewardedAd(nullptr, nullptr);
+        EXPECT_TRUE(outcomes_.empty());
+        EXPECT_EQ(takeMessage(), c.message);
+        EXPECT_EQ(outcomes_, c.outcome);
+    }
+    ASSERT_EQ(videoAds->CountCalls("Show"), 3u);
+    EXPECT_EQ(videoAds->CallsTo("Show")[0].args, std::vector<std::string>{"rewardedVideo"});
+
+    // No placement ready: the player is told and nothing is shown.
+    videoAds->ready = false;
+    videoAds->ClearCalls();
+    manager->ShowRewardedAd(nullptr, nullptr);
+    EXPECT_EQ(takeMessage(), "No video now");
+    EXPECT_EQ(videoAds->CountCalls("Show"), 0u);
+    EXPECT_EQ(videoAds->CountCalls("Initialize"), 0u);
 }
 
 }  // namespace
