@@ -53,13 +53,16 @@ ENGINE_TYPE(ButtonController, "Korvane.Bingo.Client.ButtonController") {
         .Method("ToggleButton", &C::ToggleButton)
         .Method("BringButtonUp", &C::BringButtonUp)
         .Method("BringButtonDown", &C::BringButtonDown)
+        .Field("SwitchButtonNames2", &C::SwitchButtonNames2)
         .Method("SwitchButtons", &C::SwitchButtons)
+        .Method("SwitchButtons2", &C::SwitchButtons2)
         .Method("ControllerExtraBallAndCancelButton", &C::ControllerExtraBallAndCancelButton)
         .Method("SwitchAutoPlay", &C::SwitchAutoPlay)
         .Method("RecoverData", &C::RecoverData)
         .Method("SetSpeedIcon", &C::SetSpeedIcon)
         .Method("MuteControl", &C::MuteControl)
-        .Method("Initial", &C::Initial);
+        .Method("Initial", &C::Initial)
+        .Method("SetupServerButtons", &C::SetupServerButtons);
 }
 
 namespace {
@@ -449,6 +452,24 @@ void ButtonController::Initial(const MessageDictionary& data) {
         if (const uint8_t* servers = amount->TryAs<uint8_t>()) _serverAmount = *servers;
 }
 
+void ButtonController::SetupServerButtons() {
+    if (Lower(SceneRecorder::SceneRecorder::GetCurrentScene()).find("base") == std::string::npos) return;
+    if (parent && Lower(parent->gameObject()->name()).find("help") != std::string::npos) return;
+    constexpr int32_t kServers = 8;
+    const int32_t dropped = kServers - std::min<int32_t>(_serverAmount, kServers);
+    for (int32_t i = 1; i <= kServers; ++i) {
+        engine::GameObject* server = Child("Server" + std::to_string(i));
+        if (!server) continue;
+        if (i <= dropped) {
+            // Detached at once, so the renumbered buttons below never meet a dying namesake.
+            server->transform()->SetParent(nullptr);
+            engine::Object::Destroy(server);
+        } else {
+            server->SetName("Server" + std::to_string(i - dropped));
+        }
+    }
+}
+
 bool ButtonController::ClosePopup() {
     if (m_pbInfo && m_pbInfo->bIsOpen()) {
         m_pbInfo->gameObject()->SendMessage("Click", SendMessageOptions::DontRequireReceiver);
@@ -600,13 +621,19 @@ void ButtonController::BringButton(bool up, const std::vector<std::string>& name
     }
 }
 
-void ButtonController::SwitchButtons(bool enable) {
-    for (const std::string& name : SwitchButtonNames) {
+void ButtonController::SwitchNamed(const std::vector<std::string>& names, bool enable) {
+    for (const std::string& name : names) {
         const std::string_view path = name == "Info"    ? "PopupButton/Info"
                                       : name == "Denom" ? "Button_Denom/Denom"
                                                         : std::string_view(name);
         DimOne(!enable, path);
     }
+}
+
+void ButtonController::SwitchButtons2(bool enable) { SwitchNamed(SwitchButtonNames2, enable); }
+
+void ButtonController::SwitchButtons(bool enable) {
+    SwitchNamed(SwitchButtonNames, enable);
     if (PatternBingoModel::Current())
         PBDebug::WriteLogF("PatterBingoManager CardCount{}", PatternBingoModel::Current()->iCardCount());
 }

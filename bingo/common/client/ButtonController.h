@@ -37,6 +37,8 @@ public:
     // Where plain presses go; the panel's parent when unset.
     engine::Ref<engine::Transform> parent;
     std::vector<std::string> SwitchButtonNames;
+    // A second set, switched on its own (no card-count step).
+    std::vector<std::string> SwitchButtonNames2;
     // Servers named by the cabinet's set-up message; kept across reloads of the scene.
     uint8_t _serverAmount = 0;
     float originVolume = 0;
@@ -57,6 +59,7 @@ public:
     void BringButtonDown(const std::vector<std::string>& names) { BringButton(false, names); }
     void BringButton(bool up, const std::vector<std::string>& names);
     void SwitchButtons(bool enable);
+    void SwitchButtons2(bool enable);
     void TestEnableAllButtons() { SwitchButtons(true); }
     void TestDisableAllButtons() { SwitchButtons(false); }
     void ControllerExtraBallAndCancelButton(bool r_bIsExtraBallState);
@@ -68,6 +71,8 @@ public:
     void MuteControl(bool r_bIsBlackMiniGame);
     void Initial(const MessageDictionary& data);
     void SetServerAmount(uint8_t amount) { _serverAmount = amount; }
+    // Keeps the last `_serverAmount` of "Server1".."Server8", renumbered from 1 in their order.
+    void SetupServerButtons();
 
     // The denomination choices: every one greyed, then the one at `path` (below this panel)
     // white, its picture on "Button_Denom/Denom".
@@ -92,6 +97,7 @@ protected:
 private:
     engine::GameObject* Child(std::string_view path) const;
     void DimOne(bool dim, std::string_view path);
+    void SwitchNamed(const std::vector<std::string>& names, bool enable);
     void SetDimmed(std::string_view path, bool dim);
     engine::GameObject* BallSet() const;
     void SendToParent(std::string_view message, const engine::Any& value = {});

@@ -51,6 +51,7 @@ ENGINE_TYPE(CreditController, "Korvane.Bingo.Client.CreditController") {
         .Field("Cash_bet", &CreditController::Cash_bet)
         .Field("win", &CreditController::win)
         .Field("loan", &CreditController::loan)
+        .Field("winDoubleUp", &CreditController::winDoubleUp)
         .Field("denom", &CreditController::denom)
         .Field("JackpotWin", &CreditController::JackpotWin)
         .Field("LoanBackground", &CreditController::LoanBackground)
@@ -96,7 +97,12 @@ ENGINE_TYPE(CreditController, "Korvane.Bingo.Client.CreditController") {
         .Method("AddCredit", &CreditController::AddCredit)
         .Method("Initial", &CreditController::Initial)
         .Method("ChangeCreditToPromotion", &CreditController::ChangeCreditToPromotion)
-        .Method("ChangeCreditToNoPromotion", &CreditController::ChangeCreditToNoPromotion);
+        .Method("ChangeCreditToNoPromotion", &CreditController::ChangeCreditToNoPromotion)
+        .Method("ClearBetAndWin", &CreditController::ClearBetAndWin)
+        .Method("SetWinDoubleUp", &CreditController::SetWinDoubleUp)
+        .Method("RevertWinDoubleUp", &CreditController::RevertWinDoubleUp)
+        .Method("CashOutChangeCreditText", &CreditController::CashOutChangeCreditText)
+        .Method("ChangeCreditType", &CreditController::ChangeCreditType);
 }
 
 namespace {
@@ -170,6 +176,7 @@ void CreditController::Start() {
     SetText(moneyWin, "-" + Whole(_win));
     SetText(denom, Whole(_denom));
     SetText(dollarSign, _dollarSign);
+    SetWinDoubleUp();
     if (engine::SceneManager::GetActiveScene().name().find("Gamble") != std::string::npos) SetEnabled(false);
     _loan = 0;
     m_ulFinalWin = 0;
@@ -332,8 +339,7 @@ void CreditController::Update() {
         if (_credit != _creditTarget) {
             PatternBingoModel* m = PatternBingoModel::Current();
             const float denomValue = m ? m->fCurrentDenom() : 1.0f;
-            const double speed = 300.0 / denomValue;
-            const uint64_t step = RollStep(speed, dt);
+            const uint64_t step = RollStep(GetDenomSpeed(), dt);
             _credit += step;
             const auto moneyStep = static_cast<uint64_t>(std::nearbyint(static_cast<double>(step) * denomValue));
             m_lJackpotAmountUseMoney = m_lJackpotAmountUseMoney > moneyStep ? m_lJackpotAmountUseMoney - moneyStep : 0;
@@ -455,6 +461,38 @@ void CreditController::UpdateCashBet() {
     const float x = static_cast<float>(int64_t{m->iBet()} * m->iCardCount()) * m->fCurrentDenom() / 100;
     PBDebug::LogError("Update cash bet !!!!!!!!!!!!!!!!!!" + engine::NetFormat::ToString(x));
     SetText(Cash_bet, CashOfFloat(x));
+}
+
+void CreditController::ClearBetAndWin() {
+    _win = _winTarget = _bet = 0;
+    SetText(win, "0");
+    SetText(bet, "0");
+    ShowCredit(false);
+}
+
+void CreditController::SetWinDoubleUp() {
+    // Twice a win near 2^64 would wrap: the label saturates instead.
+    const uint64_t doubled = _winTarget > UINT64_MAX / 2 ? UINT64_MAX : _winTarget * 2;
+    SetText(winDoubleUp, std::to_string(doubled));
+}
+
+void CreditController::RevertWinDoubleUp() {
+    if (winDoubleUp && win) winDoubleUp->SetText(win->text());
+}
+
+void CreditController::CashOutChangeCreditText(uint64_t amount) { SetText(credit, Whole(amount)); }
+
+void CreditController::ChangeCreditType() {
+    _creditForm = !_creditForm;
+    ShowCredit(false);
+}
+
+// The quotient is taken in decimal, so a denomination such as 0.01 gives exactly 30000. A
+// denomination that is not positive counts as 1, so a jackpot count still moves and ends.
+float CreditController::GetDenomSpeed() const {
+    const PatternBingoModel* m = PatternBingoModel::Current();
+    const float denomValue = m && m->fCurrentDenom() > 0 ? m->fCurrentDenom() : 1.0f;
+    return (engine::Decimal(300) / engine::Decimal::FromFloat(denomValue)).ToFloat();
 }
 
 void CreditController::BuyIn(uint64_t amount) {

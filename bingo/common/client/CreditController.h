@@ -99,6 +99,17 @@ public:
     void ChangeCreditToPromotion();
     void ChangeCreditToNoPromotion();
 
+    // Meter resets and the double-up figure, for the scene and the test client.
+    void ClearBetAndWin();
+    // The double-up label (where the scene has one) offers twice the win waiting to be taken.
+    void SetWinDoubleUp();
+    void RevertWinDoubleUp();
+    void CashOutChangeCreditText(uint64_t amount);
+    // Both forms show the same figure; the flag is kept for whoever reads it.
+    void ChangeCreditType();
+    // Credits a jackpot count moves per second at rolling speed 1: 300 money units' worth.
+    float GetDenomSpeed() const;
+
     // The part of the denomination and cabinet actions the flow drives.
     void RecoverData() override;
     // The same; the mask comes off only for the types ExtraBall to Normal.

@@ -1,5 +1,6 @@
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/ButtonController.h"
+#include "bingo/host/SceneRecorder.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -86,4 +87,68 @@ TEST_F(ButtonPanel, TheExtraBallPhaseSwapsPlayForBuyAndEndAndBack) {
     EXPECT_TRUE(Active("Button_Play"));
     EXPECT_FALSE(Active("Button_ExtraBall"));
     EXPECT_FALSE(Active("Button_End"));
+}
+
+TEST_F(ButtonPanel, EachSwitchSetDimsAndLightsOnlyItsOwnButtons) {
+    panel->SwitchButtonNames = {"Button_Play"};
+    panel->SwitchButtonNames2 = {"Button_End", "Button_Missing"};
+    under->SendMessage("SwitchButtons2", engine::Any(false));
+    EXPECT_TRUE(panel->IsDimmed("Button_End"));
+    EXPECT_FALSE(panel->IsDimmed("Button_Play"));
+    under->SendMessage("SwitchButtons", engine::Any(false));
+    EXPECT_TRUE(panel->IsDimmed("Button_Play"));
+    under->SendMessage("SwitchButtons2", engine::Any(true));
+    EXPECT_FALSE(panel->IsDimmed("Button_End"));
+    EXPECT_TRUE(panel->IsDimmed("Button_Play"));
+}
+
+// The server buttons kept are the last ones, renumbered from 1 in their old order; outside the
+// base scene, or inside the help view, the row stays as it is.
+TEST_F(ButtonPanel, SetupServerButtonsKeepsTheLastServersRenumberedFromOne) {
+    struct Case {
+        const char* scene;
+        bool inHelp;
+        uint8_t amount;
+        std::vector<std::string> after;  // names, in the row's order
+    };
+    const std::vector<std::string> all{"Server1", "Server2", "Server3", "Server4",
+                                       "Server5", "Server6", "Server7", "Server8"};
+    const std::vector<Case> cases{
+        {"BingoBase", false, 3, {"Server1", "Server2", "Server3"}},
+        {"BingoBase", false, 8, all},
+        {"BingoBase", false, 0, {}},
+        {"BingoHelp", false, 3, all},
+        {"BingoBase", true, 3, all},
+    };
+    const std::string scene = SceneRecorder::SceneRecorder::GetCurrentScene();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + (c.inHelp ? " help " : " ") + std::to_string(c.amount));
+        SceneRecorder::SceneRecorder::SetCurrentScene(c.scene);
+        engine::GameObject* row = engine::GameObject::Create("Servers");
+        row->transform()->SetParent(root->transform());
+        engine::GameObject* panelObject = engine::GameObject::Create("ServerPanel");
+        panelObject->transform()->SetParent(row->transform());
+        std::vector<engine::GameObject*> servers;
+        for (const std::string& name : all) {
+            servers.push_back(engine::GameObject::Create(name));
+            servers.back()->transform()->SetParent(panelObject->transform());
+        }
+        auto* servering = panelObject->AddComponent<ButtonController>();
+        engine::GameObject* help = engine::GameObject::Create("GameHelpView");
+        if (c.inHelp) servering->parent = help->transform();
+        servering->SetServerAmount(c.amount);
+        servering->SetupServerButtons();
+        engine::Engine::Tick();
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < panelObject->transform()->childCount(); ++i)
+            names.push_back(panelObject->transform()->GetChild(i)->gameObject()->name());
+        EXPECT_EQ(names, c.after);
+        // The kept buttons are the row's last ones, not new ones.
+        if (!c.after.empty() && c.after.size() < all.size()) {
+            EXPECT_EQ(panelObject->transform()->Find("Server1")->gameObject(), servers[all.size() - c.after.size()]);
+        }
+        engine::Object::DestroyImmediate(help);
+        engine::Object::DestroyImmediate(row);
+    }
+    SceneRecorder::SceneRecorder::SetCurrentScene(scene);
 }

@@ -371,6 +371,50 @@ TEST_F(ClientPieces, TheMoneyLabelsAgreeWithTheCreditRecordThroughACount) {
     EXPECT_EQ(meters->money->text(), counted);
 }
 
+// The double-up label offers twice the win waiting to be taken and can fall back to the win
+// itself; clearing the bet and win zeroes both meters and their labels, the credit untouched.
+TEST_F(ClientPieces, TheDoubleUpOfferAndTheMeterResetsShowWhatTheFiguresHold) {
+    auto* guiObject = engine::GameObject::Create("GUI");
+    auto* meters = guiObject->AddComponent<CreditController>();
+    const auto label = [](const char* name) { return engine::GameObject::Create(name)->AddComponent<engine::Text>(); };
+    meters->credit = label("Credit");
+    meters->win = label("Win");
+    meters->bet = label("Bet");
+    meters->winDoubleUp = label("WinDoubleUp");
+    engine::Engine::RunFrames(1);
+    EXPECT_EQ(meters->winDoubleUp->text(), "0") << "set on start";
+    meters->_credit = 5000;
+    meters->_bet = 40;
+    meters->Win(1500);
+    engine::Engine::RunFrames(1);
+    meters->SetWinDoubleUp();
+    EXPECT_EQ(meters->winDoubleUp->text(), "3000");
+    meters->RevertWinDoubleUp();
+    EXPECT_EQ(meters->winDoubleUp->text(), meters->win->text());
+    EXPECT_EQ(meters->win->text(), "1,500");
+    meters->_winTarget = UINT64_MAX / 2 + 1;
+    meters->SetWinDoubleUp();
+    EXPECT_EQ(meters->winDoubleUp->text(), std::to_string(UINT64_MAX)) << "twice a huge win does not wrap";
+
+    guiObject->SendMessage("ClearBetAndWin");
+    EXPECT_EQ(meters->_win, 0u);
+    EXPECT_EQ(meters->_winTarget, 0u);
+    EXPECT_EQ(meters->_bet, 0u);
+    EXPECT_EQ(meters->win->text(), "0");
+    EXPECT_EQ(meters->bet->text(), "0");
+    EXPECT_EQ(meters->credit->text(), "5,000");
+
+    guiObject->SendMessage("CashOutChangeCreditText", engine::Any(uint64_t{1234567}));
+    EXPECT_EQ(meters->credit->text(), "1,234,567");
+    EXPECT_EQ(meters->_credit, 5000u) << "only the label changes";
+    const bool form = meters->_creditForm;
+    guiObject->SendMessage("ChangeCreditType");
+    EXPECT_NE(meters->_creditForm, form);
+    EXPECT_EQ(meters->credit->text(), "5,000") << "both forms show the credit";
+    // Without a model the denomination counts as 1: 300 credits a second.
+    EXPECT_EQ(meters->GetDenomSpeed(), 300.0f);
+}
+
 // Frames of 1/60 s.
 class ClientPiecesAt60 : public enginetest::EngineFixture {
 protected:

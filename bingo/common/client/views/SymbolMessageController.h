@@ -40,7 +40,11 @@ public:
     void WildBall();
     void SetWildBallDecided();
     void RoundStart() { ToButtons("SwitchButtons", engine::Any(false)); }
-    void FinishDrawBall() { ToButtons("SwitchButtons", engine::Any(true)); }
+    // The second set stays off after the draw: it is lit only by whoever switches it on.
+    void FinishDrawBall() {
+        ToButtons("SwitchButtons", engine::Any(true));
+        ToButtons("SwitchButtons2", engine::Any(false));
+    }
     void SwitchButtons(bool on) { ToButtons("SwitchButtons", engine::Any(on)); }
     void SwitchAutoPlay(bool on) { ToButtons("SwitchAutoPlay", engine::Any(on)); }
     void ButtonClickedUpward(ButtonMessage message);

@@ -32,7 +32,9 @@ ENGINE_TYPE(Korvane::Bingo::Client::UIUnderController, "Korvane.Bingo.Client.UIU
         .Method("ActiveDenomButton", &C::ActiveDenomButton)
         .Method("DeActiveDenomButton", &C::DeActiveDenomButton)
         .Method("EnableDenomButton", &C::EnableDenomButton)
-        .Method("DisableDenomButton", &C::DisableDenomButton);
+        .Method("DisableDenomButton", &C::DisableDenomButton)
+        .Method("SetButtonStateInIdleState", &C::SetButtonStateInIdleState)
+        .Method("SetButtonStateInNonIdleState", &C::SetButtonStateInNonIdleState);
 }
 ENGINE_TYPE(Korvane::Bingo::Client::UITopController, "Korvane.Bingo.Client.UITopController") {
     type.Base<Korvane::Bingo::Common::UITopController>();
@@ -106,8 +108,7 @@ void UIUnderController::StateEnter(GameState state) {
             SetColour(DenomRenderer.Get(), Color::white());
             for (const auto& collider : BetColliders) Enable(collider.Get(), true);
             for (const auto& renderer : BetRenderers) SetColour(renderer.Get(), Color::white());
-            for (const auto& renderer : ButtonRenderer) SetOffset(renderer.Get(), kNormal);
-            for (const auto& collider : ButtonCollider) Enable(collider.Get(), true);
+            SetButtonStateInIdleState();
             break;
         default: break;
     }
@@ -124,16 +125,23 @@ void UIUnderController::StateExit(GameState state) {
             for (const auto& collider : BetColliders) Enable(collider.Get(), false);
             for (const auto& renderer : BetRenderers) SetColour(renderer.Get(), kGrey);
             break;
-        case GameState::Idle:
-            // Play and auto play stay lit: they are what the player presses next.
-            for (const auto& renderer : ButtonRenderer)
-                if (Renderer* button = renderer.Get(); button && button->gameObject()->name() != "Button_Play" &&
-                                                       button->gameObject()->name() != "Button_AutoPlay")
-                    SetOffset(button, kDimmed);
-            for (const auto& collider : ButtonCollider) Enable(collider.Get(), false);
-            break;
+        case GameState::Idle: SetButtonStateInNonIdleState(); break;
         default: break;
     }
+}
+
+void UIUnderController::SetButtonStateInIdleState() {
+    for (const auto& renderer : ButtonRenderer) SetOffset(renderer.Get(), kNormal);
+    for (const auto& collider : ButtonCollider) Enable(collider.Get(), true);
+}
+
+void UIUnderController::SetButtonStateInNonIdleState() {
+    // Play and auto play stay lit: they are what the player presses next.
+    for (const auto& renderer : ButtonRenderer)
+        if (Renderer* button = renderer.Get(); button && button->gameObject()->name() != "Button_Play" &&
+                                               button->gameObject()->name() != "Button_AutoPlay")
+            SetOffset(button, kDimmed);
+    for (const auto& collider : ButtonCollider) Enable(collider.Get(), false);
 }
 
 }  // namespace Korvane::Bingo::Client

@@ -33,6 +33,9 @@ public:
     void SetScene(int32_t iScene) override;
     void StateEnter(GameState state) override;
     void StateExit(GameState state) override;
+    // The panel faces of Idle: every button lit and touchable; leaving it dims all but play.
+    void SetButtonStateInIdleState();
+    void SetButtonStateInNonIdleState();
     void ActiveDenomButton() override { EnableDenom(true); }
     void DeActiveDenomButton() override { EnableDenom(false); }
     void EnableDenomButton() {}
