@@ -1,6 +1,7 @@
 #include "bingo/fennick/client/views/BingoAudioManager.h"
 
 #include "bingo/base/PBDebug.h"
+#include "bingo/common/client/views/AudioChannels.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Time.h"
@@ -13,6 +14,8 @@
 
 namespace Korvane::Bingo::Fennick {
 
+namespace AudioChannels = Client::AudioChannels;
+
 ENGINE_TYPE(BingoAudioManager, "Korvane.Bingo.Fennick.BingoAudioManager") {
     using C = BingoAudioManager;
     type.Base<engine::Behaviour>()
@@ -23,7 +26,6 @@ ENGINE_TYPE(BingoAudioManager, "Korvane.Bingo.Fennick.BingoAudioManager") {
 
 namespace {
 BingoAudioManager* g_fennickSounds = nullptr;
-constexpr const char* kFennickBadSound = "AudioManagerError Please Check It";
 }  // namespace
 
 BingoAudioManager::BingoAudioManager(const BingoAudioManager& other)
@@ -41,38 +43,23 @@ BingoAudioManager* BingoAudioManager::Instance() {
     return g_fennickSounds;
 }
 
-engine::AudioSource* BingoAudioManager::Channel(engine::GameObject* parent, const char* name, float volume) {
-    engine::GameObject* holder = engine::GameObject::Create(name);
-    holder->transform()->SetParent(parent->transform());
-    engine::AudioSource* source = holder->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    source->SetVolume(volume);
-    return source;
-}
-
 void BingoAudioManager::Awake() {
     // The newest manager wins.
     if (g_fennickSounds && g_fennickSounds != this) engine::Object::Destroy(g_fennickSounds->gameObject());
     g_fennickSounds = this;
-    m_CurrentBGMSource = Channel(gameObject(), "CurrentBGMSource", 1);
-    m_NextBGMSource = Channel(gameObject(), "NextBGMSource", 0);
-    m_PatternSource = Channel(gameObject(), "PatternSource", 1);
-    for (auto& channel : m_AudioEffectSources) channel = Channel(gameObject(), "AudioEffectSources", 1);
+    m_CurrentBGMSource = AudioChannels::Make(gameObject(), "CurrentBGMSource", 1);
+    m_NextBGMSource = AudioChannels::Make(gameObject(), "NextBGMSource", 0);
+    m_PatternSource = AudioChannels::Make(gameObject(), "PatternSource", 1);
+    for (auto& channel : m_AudioEffectSources) channel = AudioChannels::Make(gameObject(), "AudioEffectSources", 1);
 }
 
 void BingoAudioManager::OnDestroy() {
     if (g_fennickSounds == this) g_fennickSounds = nullptr;
 }
 
-bool BingoAudioManager::Valid(const std::vector<std::shared_ptr<engine::AudioClip>>& clips, int32_t value) {
-    if (value >= 0 && static_cast<size_t>(value) < clips.size() && clips[static_cast<size_t>(value)]) return true;
-    PBDebug::LogError(kFennickBadSound);
-    return false;
-}
-
 void BingoAudioManager::PlayBGM(BGMListEnum value, bool isLoop) {
     engine::AudioSource* music = m_CurrentBGMSource.Get();
-    if (!music || !Valid(BGMClipArray, static_cast<int32_t>(value))) return;
+    if (!music || !AudioChannels::Valid(BGMClipArray, static_cast<int32_t>(value))) return;
     m_BGMIsPause = false;
     const std::shared_ptr<engine::AudioClip>& clip = BGMClipArray[static_cast<size_t>(value)];
     // The track that already plays goes on.
@@ -85,7 +72,7 @@ void BingoAudioManager::PlayBGM(BGMListEnum value, bool isLoop) {
 void BingoAudioManager::PlayBGMByFadeIn(BGMListEnum value, bool isLoop) {
     engine::AudioSource* music = m_CurrentBGMSource.Get();
     engine::AudioSource* next = m_NextBGMSource.Get();
-    if (!music || !next || !Valid(BGMClipArray, static_cast<int32_t>(value))) return;
+    if (!music || !next || !AudioChannels::Valid(BGMClipArray, static_cast<int32_t>(value))) return;
     const std::shared_ptr<engine::AudioClip>& clip = BGMClipArray[static_cast<size_t>(value)];
     if (music->clip() == clip) {
         if (!music->isPlaying()) music->Play();
@@ -171,24 +158,21 @@ void BingoAudioManager::Update() {
 }
 
 void BingoAudioManager::PlayAudioEffect(AudioEffectEnum value) {
-    if (!Valid(AudioEffectClipArray, static_cast<int32_t>(value))) return;
-    for (const auto& channel : m_AudioEffectSources)
-        if (engine::AudioSource* source = channel.Get(); source && !source->isPlaying()) {
-            source->SetClip(AudioEffectClipArray[static_cast<size_t>(value)]);
-            source->Play();
-            return;
-        }
-    PBDebug::LogError(kFennickBadSound);
+    if (!AudioChannels::Valid(AudioEffectClipArray, static_cast<int32_t>(value))) return;
+    engine::AudioSource* channel = AudioChannels::Idle(m_AudioEffectSources);
+    if (!channel) {
+        PBDebug::LogError(AudioChannels::kBadSound);
+        return;
+    }
+    channel->SetClip(AudioEffectClipArray[static_cast<size_t>(value)]);
+    channel->Play();
 }
 
-void BingoAudioManager::StopAllAudioEffect() {
-    for (const auto& channel : m_AudioEffectSources)
-        if (engine::AudioSource* source = channel.Get(); source && source->isPlaying()) source->Stop();
-}
+void BingoAudioManager::StopAllAudioEffect() { AudioChannels::StopAll(m_AudioEffectSources); }
 
 void BingoAudioManager::PlayPattern(PatternAudio value) {
     engine::AudioSource* jingle = m_PatternSource.Get();
-    if (!jingle || !Valid(PatternClipClipArray, static_cast<int32_t>(value))) return;
+    if (!jingle || !AudioChannels::Valid(PatternClipClipArray, static_cast<int32_t>(value))) return;
     m_PatternIsPause = false;
     jingle->SetClip(PatternClipClipArray[static_cast<size_t>(value)]);
     jingle->loop = false;

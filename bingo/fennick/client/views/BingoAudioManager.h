@@ -99,9 +99,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static engine::AudioSource* Channel(engine::GameObject* parent, const char* name, float volume);
-    static bool Valid(const std::vector<std::shared_ptr<engine::AudioClip>>& clips, int32_t value);
-
     engine::Ref<engine::AudioSource> m_CurrentBGMSource, m_NextBGMSource, m_PatternSource;
     std::array<engine::Ref<engine::AudioSource>, kPool> m_AudioEffectSources;
     bool m_BGMIsPause = false, m_PatternIsPause = false, m_IsFadeInBGM = false;

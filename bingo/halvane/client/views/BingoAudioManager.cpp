@@ -2,6 +2,7 @@
 
 #include "bingo/base/PBDebug.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/AudioChannels.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
@@ -9,6 +10,8 @@
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Korvane::Bingo::Halvane {
+
+namespace AudioChannels = Client::AudioChannels;
 
 ENGINE_TYPE(BingoAudioManager, "Korvane.Bingo.Halvane.BingoAudioManager") {
     using C = BingoAudioManager;
@@ -21,7 +24,6 @@ ENGINE_TYPE(BingoAudioManager, "Korvane.Bingo.Halvane.BingoAudioManager") {
 
 namespace {
 BingoAudioManager* g_instance = nullptr;
-constexpr const char* kBadSound = "AudioManagerError Please Check It";
 }  // namespace
 
 BingoAudioManager::BingoAudioManager(const BingoAudioManager& other)
@@ -40,22 +42,15 @@ BingoAudioManager* BingoAudioManager::Instance() {
     return g_instance;
 }
 
-engine::AudioSource* BingoAudioManager::Channel(engine::GameObject* parent, const char* name) {
-    engine::GameObject* holder = engine::GameObject::Create(name);
-    holder->transform()->SetParent(parent->transform());
-    engine::AudioSource* source = holder->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    return source;
-}
-
 void BingoAudioManager::Awake() {
     // The newest manager wins.
     if (g_instance && g_instance != this) engine::Object::Destroy(g_instance->gameObject());
     g_instance = this;
-    m_CurrentBGMSource = Channel(gameObject(), "BGMSource");
-    m_PatternSource = Channel(gameObject(), "PatternSource");
-    for (auto& channel : m_AudioEffectSources) channel = Channel(gameObject(), "AudioEffectSources");
-    for (auto& channel : m_BonusAudioEffectSources) channel = Channel(gameObject(), "BonusAudioEffectSources");
+    m_CurrentBGMSource = AudioChannels::Make(gameObject(), "BGMSource");
+    m_PatternSource = AudioChannels::Make(gameObject(), "PatternSource");
+    for (auto& channel : m_AudioEffectSources) channel = AudioChannels::Make(gameObject(), "AudioEffectSources");
+    for (auto& channel : m_BonusAudioEffectSources)
+        channel = AudioChannels::Make(gameObject(), "BonusAudioEffectSources");
     pauseAudioEffect.reserve(2 * kPool);
     Client::PBController::OnMachineLockChanged().Add(
         engine::Delegate<void(bool)>::Bind(this, &BingoAudioManager::OnMachineLock));
@@ -70,21 +65,9 @@ void BingoAudioManager::OnDestroy() {
     subscribed_ = false;
 }
 
-bool BingoAudioManager::Valid(const std::vector<std::shared_ptr<engine::AudioClip>>& clips, int32_t value) {
-    if (value >= 0 && static_cast<size_t>(value) < clips.size() && clips[static_cast<size_t>(value)]) return true;
-    PBDebug::LogError(kBadSound);
-    return false;
-}
-
-engine::AudioSource* BingoAudioManager::Idle(const std::array<engine::Ref<engine::AudioSource>, kPool>& pool) {
-    for (const auto& channel : pool)
-        if (engine::AudioSource* source = channel.Get(); source && !source->isPlaying()) return source;
-    return nullptr;
-}
-
 void BingoAudioManager::PlayBGM(int32_t value, bool isLoop) {
     engine::AudioSource* music = m_CurrentBGMSource.Get();
-    if (!music || !Valid(BGMClipArray, value)) return;
+    if (!music || !AudioChannels::Valid(BGMClipArray, value)) return;
     m_BGMIsPause = false;
     const std::shared_ptr<engine::AudioClip>& clip = BGMClipArray[static_cast<size_t>(value)];
     // The track that already plays goes on.
@@ -127,24 +110,21 @@ float BingoAudioManager::BGMVolume() const {
 }
 
 void BingoAudioManager::PlayAudioEffect(int32_t value) {
-    if (!Valid(AudioEffectClipArray, value)) return;
-    engine::AudioSource* channel = Idle(m_AudioEffectSources);
+    if (!AudioChannels::Valid(AudioEffectClipArray, value)) return;
+    engine::AudioSource* channel = AudioChannels::Idle(m_AudioEffectSources);
     if (!channel) {
-        PBDebug::LogError(kBadSound);
+        PBDebug::LogError(AudioChannels::kBadSound);
         return;
     }
     channel->SetClip(AudioEffectClipArray[static_cast<size_t>(value)]);
     channel->Play();
 }
 
-void BingoAudioManager::StopAllAudioEffect() {
-    for (const auto& channel : m_AudioEffectSources)
-        if (engine::AudioSource* source = channel.Get(); source && source->isPlaying()) source->Stop();
-}
+void BingoAudioManager::StopAllAudioEffect() { AudioChannels::StopAll(m_AudioEffectSources); }
 
 void BingoAudioManager::PlayPattern(int32_t value) {
     engine::AudioSource* jingle = m_PatternSource.Get();
-    if (!jingle || !Valid(PatternClipClipArray, value)) return;
+    if (!jingle || !AudioChannels::Valid(PatternClipClipArray, value)) return;
     m_PatternIsPause = false;
     jingle->SetClip(PatternClipClipArray[static_cast<size_t>(value)]);
     jingle->loop = false;
@@ -163,10 +143,10 @@ bool BingoAudioManager::PatternIsPlaying() const {
 
 void BingoAudioManager::PlayBonusAudioEffect(int32_t value, bool isFadeIn) {
     (void)isFadeIn;  // every battle effect starts at full volume
-    if (!Valid(BonusAudioEffectClipArray, value)) return;
-    engine::AudioSource* channel = Idle(m_BonusAudioEffectSources);
+    if (!AudioChannels::Valid(BonusAudioEffectClipArray, value)) return;
+    engine::AudioSource* channel = AudioChannels::Idle(m_BonusAudioEffectSources);
     if (!channel) {
-        PBDebug::LogError(kBadSound);
+        PBDebug::LogError(AudioChannels::kBadSound);
         return;
     }
     channel->SetClip(BonusAudioEffectClipArray[static_cast<size_t>(value)]);
@@ -192,10 +172,7 @@ float BingoAudioManager::BonusLength(BonusAudioEffectEnum value) {
     return clip ? clip->length() : 0.0f;
 }
 
-void BingoAudioManager::StopAllBonusAudioEffect() {
-    for (const auto& channel : m_BonusAudioEffectSources)
-        if (engine::AudioSource* source = channel.Get(); source && source->isPlaying()) source->Stop();
-}
+void BingoAudioManager::StopAllBonusAudioEffect() { AudioChannels::StopAll(m_BonusAudioEffectSources); }
 
 void BingoAudioManager::ResumePauseBGM(bool isPause) {
     engine::AudioSource* music = m_CurrentBGMSource.Get();

@@ -123,10 +123,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static engine::AudioSource* Channel(engine::GameObject* parent, const char* name);
-    static bool Valid(const std::vector<std::shared_ptr<engine::AudioClip>>& clips, int32_t value);
-    static engine::AudioSource* Idle(const std::array<engine::Ref<engine::AudioSource>, kPool>& pool);
-
     engine::Ref<engine::AudioSource> m_CurrentBGMSource, m_PatternSource;
     std::array<engine::Ref<engine::AudioSource>, kPool> m_AudioEffectSources, m_BonusAudioEffectSources;
     std::vector<engine::Ref<engine::AudioSource>> pauseAudioEffect;
