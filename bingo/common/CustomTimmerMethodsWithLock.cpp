@@ -37,6 +37,12 @@ CustomTimmerMethodsWithLock* TakeSpent() {
     return nullptr;
 }
 
+// The last timer a creator made; a spent one reads as gone.
+Ref<CustomTimmerMethodsWithLock>& LastLockTimmer() {
+    static auto* last = new Ref<CustomTimmerMethodsWithLock>();
+    return *last;
+}
+
 }  // namespace
 
 CustomTimmerMethodsWithLock* CustomTimmerMethodsWithLock::CreaterTimmer(float time, Delegate<void()> onFinish,
@@ -52,9 +58,20 @@ CustomTimmerMethodsWithLock* CustomTimmerMethodsWithLock::CreaterTimmer(float ti
         timer->fromFactory_ = true;
     }
     timer->m_CheckValue = time;
+    timer->_onFinish = onFinish;
     timer->m_OnFinish.Add(std::move(onFinish));
     timer->m_Audio = controlAudio;
+    LastLockTimmer() = timer;
     return timer;
+}
+
+void CustomTimmerMethodsWithLock::CleanTimmer() {
+    CustomTimmerMethodsWithLock* last = LastLockTimmer().Get();
+    if (last && last->_onFinish) last->m_OnFinish.Remove(last->_onFinish);
+}
+
+void CustomTimmerMethodsWithLock::CleanTimer() {
+    if (CustomTimmerMethodsWithLock* last = LastLockTimmer().Get()) last->m_OnFinish.Clear();
 }
 
 void CustomTimmerMethodsWithLock::Start() { Begin(); }
@@ -83,6 +100,7 @@ bool CustomTimmerMethodsWithLock::Recycle() {
     if (!fromFactory_ || !object || !object->activeInHierarchy()) return false;
     Unsubscribe();
     m_OnFinish.Clear();
+    _onFinish = {};
     m_Audio = nullptr;
     beginPending_ = false;
     object->SetActive(false);

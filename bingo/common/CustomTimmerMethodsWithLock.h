@@ -12,14 +12,24 @@ class CustomTimmerMethodsWithLock : public CustomTimmerBase<float> {
 public:
     engine::Ref<engine::AudioSource> m_Audio;
     float m_CurrentTime = 0.0f;
+    // The callback its creator gave, so that it alone can be taken back.
+    engine::Delegate<void()> _onFinish;
 
     CustomTimmerMethodsWithLock() = default;
     // A copy is not the factory's: its object may carry more than the timer.
     CustomTimmerMethodsWithLock(const CustomTimmerMethodsWithLock& other)
-        : CustomTimmerBase(other), m_Audio(other.m_Audio), m_CurrentTime(other.m_CurrentTime) {}
+        : CustomTimmerBase(other),
+          m_Audio(other.m_Audio),
+          m_CurrentTime(other.m_CurrentTime),
+          _onFinish(other._onFinish) {}
 
     static CustomTimmerMethodsWithLock* CreaterTimmer(float time, engine::Delegate<void()> onFinish,
                                                       engine::AudioSource* controlAudio = nullptr);
+    // A view going away takes back the callback it gave the last timer created: that timer runs
+    // out calling nothing. Timers created before it keep theirs.
+    static void CleanTimmer();
+    // The same, dropping every callback the last timer created holds.
+    static void CleanTimer();
 
     void OnLockChange(bool locked);
     // Finishes now, with the callback.

@@ -119,6 +119,36 @@ TEST_F(TimmerTest, ZeroSecondsFireOnTheFirstFrameAndFinishesNeverRepeat) {
     }
 }
 
+// Both cleaners reach only the last lock timer created, and nothing once it has run out (its
+// object may already serve the next timer).
+TEST_F(TimmerTest, CleaningTakesTheCallbacksOfTheLastLockTimerOnly) {
+    struct Case {
+        void (*clean)();
+        int extraCalls;  // a callback added after the creator's
+    };
+    for (const Case& c :
+         {Case{&CustomTimmerMethodsWithLock::CleanTimmer, 1}, Case{&CustomTimmerMethodsWithLock::CleanTimer, 0}}) {
+        int first = 0, second = 0, extra = 0, later = 0;
+        CustomTimmerMethodsWithLock::CreaterTimmer(0.5f, [&first] { ++first; });
+        CustomTimmerMethodsWithLock* last = CustomTimmerMethodsWithLock::CreaterTimmer(0.5f, [&second] { ++second; });
+        last->m_OnFinish.Add([&extra] { ++extra; });
+        Ref<GameObject> holder = last->gameObject();
+        c.clean();
+        Engine::RunFrames(200);
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(second, 0);
+        EXPECT_EQ(extra, c.extraCalls);
+        EXPECT_FALSE(holder) << "a cleaned timer still runs out";
+
+        CustomTimmerMethodsWithLock::CreaterTimmer(0, [&later] { ++later; });
+        Engine::RunFrames(1);
+        c.clean();
+        CustomTimmerMethodsWithLock::CreaterTimmer(0.25f, [&later] { ++later; });
+        Engine::RunFrames(200);
+        EXPECT_EQ(later, 2) << "a clean after the last timer ran out reaches no later one";
+    }
+}
+
 TEST_F(TimmerTest, PlainCountdownIgnoresTheLock) {
     MachineLock::SetLocked(true);
     CustomTimmerFloat::CreateTimmer(0.75f, [this] { ++fired; });

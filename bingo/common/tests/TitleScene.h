@@ -13,6 +13,7 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/PlayExtraBallState.h"
 #include "bingo/common/client/views/BallController.h"
+#include "bingo/common/client/views/HelpButtonController.h"
 #include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/client/views/PatternFlashController.h"
 #include "bingo/common/client/views/PatternIconController.h"
@@ -29,10 +30,13 @@
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
+#include "engine/object/Transform.h"
 #include "engine/present/ConsolePresenter.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -152,6 +156,35 @@ protected:
         presenter.Execute("tap " + path);
         EXPECT_EQ(printed.str().find("nothing took the tap"), std::string::npos) << printed.str();
         EXPECT_EQ(printed.str().find("no such object"), std::string::npos) << printed.str();
+    }
+    // The screen help as its scene places it under the GUI: opened, paged with its own buttons
+    // through the console's taps, bounded by the English pages, and closed with its mask.
+    void PagesTheScreenHelp() {
+        ASSERT_TRUE(OpenAtIdle(100000));
+        engine::Transform* viewTransform = Controller()->gui->transform()->Find("GameHelpView");
+        ASSERT_TRUE(viewTransform) << "the GUI has no screen help";
+        engine::GameObject* view = viewTransform->gameObject();
+        auto* help = view->GetComponent<Korvane::Bingo::Client::HelpButtonController>();
+        ASSERT_TRUE(help && help->HelpView && help->UpBarMask);
+        ASSERT_EQ(help->EnglishHelp.size(), 3u);
+        EXPECT_FALSE(view->activeSelf()) << "the help waits closed";
+        auto page = [&] { return help->HelpView->sprite() ? help->HelpView->sprite()->name : std::string("none"); };
+        view->SetActive(true);
+        help->OpenGameHelpView();
+        EXPECT_EQ(page(), "HelpScreen0");
+        EXPECT_TRUE(help->UpBarMask->activeSelf());
+        const std::string buttons = "PBController/GUI/GameHelpView/";
+        Tap(buttons + "ButtonLeft");
+        EXPECT_EQ(help->CurrentIndex, 0);
+        for (int i = 0; i < 3; ++i) Tap(buttons + "ButtonRight");
+        EXPECT_EQ(help->CurrentIndex, 2) << "the last page bounds the right arrow";
+        EXPECT_EQ(page(), "HelpScreen2");
+        Tap(buttons + "ButtonLeft");
+        EXPECT_EQ(page(), "HelpScreen1");
+        Tap(buttons + "ButtonClose");
+        EXPECT_FALSE(view->activeSelf());
+        EXPECT_FALSE(help->UpBarMask->activeSelf());
+        EXPECT_TRUE(FramesUntil([&] { return AtIdle(); })) << "the game stays at rest behind its help";
     }
     static void PressKey(engine::KeyCode key) {
         engine::Input::InjectKey(key, true);

@@ -439,3 +439,5 @@ INSTANTIATE_TEST_SUITE_P(FrameLengths, BirroletAutoStopInDeal, ::testing::Values
 TEST_F(BirroletScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) {
     ExpectARoundLeftForHomePaysOnce(1000000);
 }
+
+TEST_F(BirroletScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }

@@ -6,6 +6,8 @@
 #include "bingo/common/GUIScore.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -36,7 +38,12 @@ ENGINE_TYPE(Korvane::Bingo::Client::JackpotController, "Korvane.Bingo.Client.Jac
         .Method("JPServerOffLine", &C::JPServerOffLine)
         .Method("TestPoolScore", &C::TestPoolScore)
         .Method("TestScoreImmediate", &C::TestScoreImmediate)
-        .Method("TestWinner", &C::TestWinner);
+        .Method("TestWinner", &C::TestWinner)
+        .Method("BrocastHitJackPotInfo", &C::BrocastHitJackPotInfo)
+        .Method("JackPotServerOffMoveOut", &C::JackPotServerOffMoveOut)
+        .Method("JackPotMoveDone", &C::JackPotMoveDone)
+        .Method("jackpotMoveIn", &C::jackpotMoveIn)
+        .Method("AdjustPoolPosition", &C::AdjustPoolPosition);
 }
 
 namespace Korvane::Bingo::Client {
@@ -212,19 +219,36 @@ void JackpotController::Update() {
         } else {
             ShowMarquee(std::get<std::string>(item));
         }
-        m_bShowHit = true;
-        if (auto* animation = GetComponent<Animation>()) animation->Play();
+        BrocastHitJackPotInfo();
     }
     if (!m_bShowHit && m_bIsNeedShowServerOffLine) {
         m_bIsNeedShowServerOffLine = false;
         ShowMarquee("JackPot is Off line now !!");
         if (Transform* marquee = m_clsscript_JPBrocast.Get())
             marquee->gameObject()->SendMessage("jpServerOffLine", SendMessageOptions::DontRequireReceiver);
-        if (m_bIsShowJPServerOffLine) {
-            if (auto* animation = GetComponent<Animation>()) animation->Play();
-            m_bShowHit = true;
-        }
+        if (m_bIsShowJPServerOffLine) JackPotServerOffMoveOut();
     }
+}
+
+void JackpotController::BrocastHitJackPotInfo() {
+    m_bShowHit = true;
+    if (auto* animation = GetComponent<Animation>()) animation->Play();
+}
+
+void JackpotController::JackPotMoveDone() {
+    PBDebug::LogError("JackPotMvoeDone");
+    if (auto* animation = GetComponent<Animation>()) animation->Stop();
+    if (Transform* marquee = m_clsscript_JPBrocast.Get())
+        marquee->gameObject()->SendMessage("moveIn", SendMessageOptions::DontRequireReceiver);
+}
+
+// The move-in is the default clip's part after 1.01 s.
+void JackpotController::jackpotMoveIn() {
+    auto* animation = GetComponent<Animation>();
+    if (!animation || !animation->clip) return;
+    // Playing a stopped clip rewinds it, so the time is set once it plays.
+    if (!animation->Play()) return;
+    if (AnimationState* state = (*animation)[animation->clip->name]) state->time = 1.01f;
 }
 
 }  // namespace Korvane::Bingo::Client

@@ -55,6 +55,13 @@ public:
     bool IsMeetstheCurrent() const;
     void JPServerOffLine();
     void ShowMoveing();
+    // The ticker's move-out, its end and its move-in: its clip's events call these by name.
+    void BrocastHitJackPotInfo();
+    void JackPotServerOffMoveOut() { BrocastHitJackPotInfo(); }
+    void JackPotMoveDone();
+    void jackpotMoveIn();
+    // The pools keep the places the scene gives them; the clips still call this.
+    void AdjustPoolPosition() {}
     void TestPoolScore();
     void TestScoreImmediate();
     void TestWinner() {

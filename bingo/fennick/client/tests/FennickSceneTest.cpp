@@ -459,3 +459,5 @@ TEST_F(FennickScene, ASqueezePossibleCellHaltsItsBlinkWhileItsCardPresentsAWin) 
     EXPECT_FALSE(cell->bIsPlayHitSqueezePossible());
     for (bool flagged : card->m_ary_bIsPlayingCellSqueezePossible) EXPECT_FALSE(flagged);
 }
+
+TEST_F(FennickScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }

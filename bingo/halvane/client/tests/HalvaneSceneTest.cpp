@@ -476,3 +476,5 @@ TEST_F(HalvaneScene, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAnswe
     ExpectTheFreeBallQuestion(Shown);
     ExpectAutoPlayToLeaveTheFreeBallToThePlayer(Shown);
 }
+
+TEST_F(HalvaneScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }

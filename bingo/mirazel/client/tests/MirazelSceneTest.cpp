@@ -535,3 +535,5 @@ TEST_F(MirazelScene, TheDollKeepsItsPlaceInTheScene) {
     ASSERT_NE(doll, nullptr);
     EXPECT_EQ(doll->transform()->parent(), Controller()->transform());
 }
+
+TEST_F(MirazelScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }

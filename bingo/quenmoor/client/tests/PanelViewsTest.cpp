@@ -47,6 +47,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include "engine/anim/AnimationState.h"
 
 #include <algorithm>
 #include <chrono>
@@ -78,6 +79,8 @@ public:
         heard.push_back("ButtonClicked " + std::to_string(static_cast<int>(message)));
     }
     void WinJackPotIsClose() { heard.push_back("WinJackPotIsClose"); }
+    void moveIn() { heard.push_back("moveIn"); }
+    void jpServerOffLine() { heard.push_back("jpServerOffLine"); }
     std::vector<std::string> heard;
 };
 
@@ -98,7 +101,9 @@ ENGINE_TYPE(Listener, "Tests.PanelListener") {
         .Method("FeatureDisplayed", &Listener::FeatureDisplayed)
         .Method("BonusAdded", &Listener::BonusAdded)
         .Method("ButtonClicked", &Listener::ButtonClicked)
-        .Method("WinJackPotIsClose", &Listener::WinJackPotIsClose);
+        .Method("WinJackPotIsClose", &Listener::WinJackPotIsClose)
+        .Method("moveIn", &Listener::moveIn)
+        .Method("jpServerOffLine", &Listener::jpServerOffLine);
 }
 
 namespace {
@@ -466,6 +471,44 @@ TEST_F(PanelViews, ABetOfFourOrMoreGrowsTheBlackoutMeterToItsLargestLevel) {
     EXPECT_EQ(grow->m_TargetValue, Vector3(2, 2, 2));
     EXPECT_EQ(meters->m_iCurrentBlakcout, 3);
     EXPECT_TRUE(meters->IsMeetstheCurrent());
+}
+
+// The ticker's clip drives the jackpot panel through its events: the move-out ends on
+// JackPotMoveDone, which hands the ticker its move-in; jackpotMoveIn plays the clip from its
+// move-in part.
+TEST_F(PanelViews, TheTickerClipsEventsMoveTheJackpotTickerOutAndBackIn) {
+    GameObject* panel = GameObject::Create("JackpotPanel");
+    GameObject* ticker = GameObject::Create("Ticker");
+    auto* heard = ticker->AddComponent<Listener>();
+    auto clip = std::make_shared<AnimationClip>("TickerMove", 2.0f);
+    for (auto [time, function] : {std::pair{0.5f, "AdjustPoolPosition"}, std::pair{1.0f, "JackPotMoveDone"}}) {
+        AnimationEvent event;
+        event.time = time;
+        event.functionName = function;
+        clip->AddEvent(event);
+    }
+    auto* animation = panel->AddComponent<Animation>();
+    animation->playAutomatically = false;
+    animation->AddClip(clip, clip->name);
+    animation->clip = clip;
+    auto* jackpots = panel->AddComponent<JackpotController>();
+    jackpots->m_clsscript_JPBrocast = ticker->transform();
+    jackpots->m_bIsShowJPServerOffLine = true;
+    jackpots->JPServerOffLine();
+
+    Engine::Tick();
+    EXPECT_TRUE(jackpots->m_bShowHit);
+    EXPECT_TRUE(animation->isPlaying()) << "the off-line notice moves the ticker out";
+    EXPECT_EQ(heard->heard, std::vector<std::string>{"jpServerOffLine"});
+    Engine::RunFor(1.5f);
+    EXPECT_FALSE(animation->isPlaying()) << "the clip's event stopped it";
+    EXPECT_EQ(heard->heard, (std::vector<std::string>{"jpServerOffLine", "moveIn"}));
+
+    panel->SendMessage("jackpotMoveIn");
+    ASSERT_TRUE(animation->isPlaying());
+    EXPECT_FLOAT_EQ((*animation)["TickerMove"]->time, 1.01f);
+    Engine::RunFor(1.5f);
+    EXPECT_EQ(heard->heard.size(), 2u) << "the move-in starts past the move-out's end";
 }
 
 TEST_F(PanelViews, BlackoutPresentationRisesRollsTheWinOnTheClockAndHoldsWhileTheMachineIsLocked) {

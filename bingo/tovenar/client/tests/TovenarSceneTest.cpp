@@ -435,3 +435,5 @@ TEST_F(TovenarScene, AWildBallWaitsForTheNumberTappedOnACard) {
 TEST_F(TovenarScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) {
     ExpectARoundLeftForHomePaysOnce(1000000);
 }
+
+TEST_F(TovenarScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }
