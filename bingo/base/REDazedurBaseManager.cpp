@@ -98,6 +98,7 @@ REDazedurBaseManager::~REDazedurBaseManager() { CloseClient(); }
 
 void REDazedurBaseManager::Connect(uint16_t port) {
     try {
+        m_clsKorvaneClient->SetTls(KorvaneSettings::ClientTls());
         m_clsKorvaneClient->Connect(IPEndPoint{KorvaneSettings::kHost, port});
     } catch (const std::exception& e) {
         PBDebug::LogWarning(std::string("Connect fail: ") + e.what());

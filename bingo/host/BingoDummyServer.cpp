@@ -211,6 +211,7 @@ void BingoDummyServer::InitServerSocket() {
     const bool fromSettings = !listener.port;
     uint16_t port = listener.port.value_or(KorvaneSettings::Port());
     try {
+        server->SetServerCertificate(KorvaneSettings::HostTls());
         server->Init(IPEndPoint{KorvaneSettings::kHost, port});
         server->StartUp();
         // A free port taken for the settings' 0: the title's client finds it through the settings.

@@ -3,6 +3,7 @@
 #include "app/lobby/LobbyStageHooks.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/net/KorvaneClient.h"
+#include "bingo/net/KorvaneSettings.h"
 #include "data/models/CSGameConfig.h"
 #include "engine/device/Application.h"
 #include "engine/runtime/Log.h"
@@ -79,7 +80,8 @@ bool LobbyHostBinding::ConnectProbe() {
     auto probe = std::make_unique<KorvaneClient>(KeepAliveTicks::Manual);
     bool connected = false;
     try {
-        probe->Connect(IPEndPoint{"127.0.0.1", port});
+        probe->SetTls(KorvaneSettings::ClientTls());
+        probe->Connect(IPEndPoint{KorvaneSettings::kHost, port});
         connected = true;
     } catch (const std::exception& e) {
         engine::Log::Warning("LobbyHostBinding", std::string("loop-back probe failed: ") + e.what());

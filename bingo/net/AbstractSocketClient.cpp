@@ -1,6 +1,7 @@
 #include "bingo/net/AbstractSocketClient.h"
 
 #include "bingo/net/AbstractTcpSocketClientHandler.h"
+#include "bingo/net/SSLSocket.h"
 #include "engine/runtime/ScopeExit.h"
 
 #include <arpa/inet.h>
@@ -15,10 +16,14 @@ AbstractSocketClient::~AbstractSocketClient() { AbstractSocketClient::Dispose();
 
 void AbstractSocketClient::Connect(const IPEndPoint& endPoint) {
     bool keepAliveWanted;
+    std::shared_ptr<const TlsContext> tls;
+    std::chrono::milliseconds handshakeLimit;
     {
         engine::MutexLock lock(mutex_);
         if (everConnected_) throw std::logic_error("a socket client connects only once");
         keepAliveWanted = keepAlive_;
+        tls = tls_;
+        handshakeLimit = handshakeLimit_;
     }
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -40,7 +45,19 @@ void AbstractSocketClient::Connect(const IPEndPoint& endPoint) {
         throw std::system_error(error, std::system_category(), "connect to " + endPoint.ToString());
     }
 
-    HandlerPtr made = GetHandler(std::make_unique<TcpSocket>(fd));
+    std::unique_ptr<TcpSocket> socket;
+    if (tls) {
+        auto secure = std::make_unique<SSLSocket>(fd, std::move(tls));
+        try {
+            secure->Authenticate(handshakeLimit, -1, endPoint.Address);
+        } catch (const std::exception& e) {
+            throw std::system_error(ECONNABORTED, std::system_category(), e.what());
+        }
+        socket = std::move(secure);
+    } else {
+        socket = std::make_unique<TcpSocket>(fd);
+    }
+    HandlerPtr made = GetHandler(std::move(socket));
     made->ReceiveMessageEvent.Add(
         ReceiveMessageDelegate::Bind(this, &AbstractSocketClient::handler_ReceiveMessageEvent));
     made->CloseConnectionEvent.Add(
@@ -56,6 +73,12 @@ void AbstractSocketClient::Connect(const IPEndPoint& endPoint) {
         engine::ScopeExit startReceive([&] { made->StartReceive(); });
         OnConnection(made);
     }
+}
+
+void AbstractSocketClient::SetTls(std::shared_ptr<const TlsContext> context, std::chrono::milliseconds handshakeLimit) {
+    engine::MutexLock lock(mutex_);
+    tls_ = std::move(context);
+    handshakeLimit_ = handshakeLimit;
 }
 
 HandlerPtr AbstractSocketClient::Handler() const {

@@ -4,9 +4,11 @@
 #include "bingo/net/SocketDelegates.h"
 #include "bingo/net/SocketEvent.h"
 #include "bingo/net/TcpSocket.h"
+#include "bingo/net/TlsContext.h"
 #include "engine/runtime/ThreadAnnotations.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <span>
 
@@ -22,8 +24,13 @@ public:
     AbstractSocketClient& operator=(const AbstractSocketClient&) = delete;
 
     // Blocks until connected. A refused or failed connection throws std::system_error and changes
-    // nothing. A client connects at most once.
+    // nothing; so does a failed TLS handshake, with its reason. A client connects at most once.
     void Connect(const IPEndPoint& endPoint);
+    // With a client context, Connect speaks TLS: it shows the context's certificate and requires a
+    // host certificate that the context's authority signed for the address connected to, within
+    // `handshakeLimit`. Set before Connect; without one the client speaks plain TCP.
+    void SetTls(std::shared_ptr<const TlsContext> context,
+                std::chrono::milliseconds handshakeLimit = std::chrono::milliseconds(5000));
     // Hands the message to the handler (throws std::runtime_error once the connection closed);
     // dropped silently without a handler.
     void SendAsync(const AbstractMessage& message);
@@ -59,4 +66,6 @@ private:
     std::atomic<bool> connected{false};
     bool everConnected_ GUARDED_BY(mutex_) = false;
     bool keepAlive_ GUARDED_BY(mutex_) = false;
+    std::shared_ptr<const TlsContext> tls_ GUARDED_BY(mutex_);
+    std::chrono::milliseconds handshakeLimit_ GUARDED_BY(mutex_){5000};
 };

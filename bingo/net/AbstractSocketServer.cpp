@@ -1,6 +1,7 @@
 #include "bingo/net/AbstractSocketServer.h"
 
 #include "bingo/net/AbstractTcpSocketClientHandler.h"
+#include "bingo/net/SSLSocket.h"
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 
@@ -81,8 +82,18 @@ void AbstractSocketServer::ThreadLoop() {
     SetUpConnection(fd);
 }
 
+std::unique_ptr<TcpSocket> AbstractSocketServer::WrapAccepted(int fd) {
+    if (!serverCertificate) return std::make_unique<TcpSocket>(fd);
+    auto secure = std::make_unique<SSLSocket>(fd, serverCertificate);
+    // A shutdown ends a handshake in progress at once.
+    secure->Authenticate(std::chrono::milliseconds(handshakeLimitMs_.load()), wake_);
+    return secure;
+}
+
 void AbstractSocketServer::SetUpConnection(int fd) {
     HandlerPtr handler;
+    // Whether a socket object took the descriptor, which then closes it.
+    bool wrapped = false;
     const std::optional<std::string> failure = engine::Contain([&] {
         std::vector<HandlerPtr> finished;
         {
@@ -97,7 +108,15 @@ void AbstractSocketServer::SetUpConnection(int fd) {
             Unsubscribe(old);
             old->Dispose();
         }
-        handler = GetHandler(std::make_unique<TcpSocket>(fd));
+        std::unique_ptr<TcpSocket> socket;
+        try {
+            socket = WrapAccepted(fd);
+        } catch (...) {
+            wrapped = true;  // a socket made and destroyed on the way out closed it
+            throw;
+        }
+        wrapped = true;
+        handler = GetHandler(std::move(socket));
         {
             engine::MutexLock lock(acceptedMutex_);
             accepted_.push_back(handler);
@@ -117,7 +136,7 @@ void AbstractSocketServer::SetUpConnection(int fd) {
             clientList_.RemoveClient(clientList_[handler]);
             Unsubscribe(handler);
             handler->Dispose();
-        } else {
+        } else if (!wrapped) {
             ::close(fd);
         }
     }

@@ -6,8 +6,11 @@
 #include "bingo/net/SocketDelegates.h"
 #include "bingo/net/SocketEvent.h"
 #include "bingo/net/TcpSocket.h"
+#include "bingo/net/TlsContext.h"
 #include "engine/runtime/ThreadAnnotations.h"
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -46,6 +49,12 @@ public:
     SocketEvent<void(const HandlerPtr&)> CloseConnectionEvent;
     // The TCP keep-alive option given to accepted sockets; set before StartUp.
     bool KeepAlive = false;
+    // With a server context, accepted connections speak TLS and must show a client certificate the
+    // context's authority signed. Each handshake runs on the accept thread before the connection is
+    // set up, for at most the handshake limit (5 s unless set); a peer that fails it is logged and
+    // dropped. Set the context before StartUp; without one the server speaks plain TCP.
+    void SetServerCertificate(std::shared_ptr<const TlsContext> context) { serverCertificate = std::move(context); }
+    void SetHandshakeLimit(std::chrono::milliseconds limit) { handshakeLimitMs_ = limit.count(); }
 
 protected:
     void ThreadLoop() override;
@@ -53,6 +62,7 @@ protected:
 
 private:
     void SetUpConnection(int fd);
+    std::unique_ptr<TcpSocket> WrapAccepted(int fd);
     void Unsubscribe(const HandlerPtr& handler);
 
     // Every handler made whose threads have not been waited for, listed or not: finished ones are
@@ -67,4 +77,6 @@ private:
     IPEndPoint local_;
     // Locks itself.
     ClientInfoList clientList_;
+    std::shared_ptr<const TlsContext> serverCertificate;
+    std::atomic<std::chrono::milliseconds::rep> handshakeLimitMs_{5000};
 };

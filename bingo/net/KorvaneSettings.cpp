@@ -18,6 +18,29 @@ std::string RequiredText(const char* key) {
     return it->get<std::string>();
 }
 
+std::string TlsText(const nlohmann::json& object, const char* key, const std::string& where) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_string() || it->get_ref<const std::string&>().empty()) {
+        throw std::runtime_error("bingo settings: \"" + where + "\" lacks the file \"" + key + "\"");
+    }
+    return it->get<std::string>();
+}
+
+std::shared_ptr<const TlsContext> TlsFor(TlsContext::Role role) {
+    const engine::Settings::Document doc = engine::Settings::Get("bingo");
+    auto tls = doc->find("tls");
+    if (tls == doc->end() || tls->is_null()) return nullptr;
+    if (!tls->is_object()) throw std::runtime_error("bingo settings: \"tls\" is not an object");
+    const char* end = role == TlsContext::Role::Server ? "host" : "client";
+    auto own = tls->find(end);
+    if (own == tls->end() || !own->is_object()) {
+        throw std::runtime_error(std::string("bingo settings: \"tls\" lacks the object \"") + end + "\"");
+    }
+    const std::string where = std::string("tls.") + end;
+    TlsFiles files{TlsText(*own, "certificate", where), TlsText(*own, "key", where), TlsText(*tls, "authority", "tls")};
+    return TlsContext::FromFiles(role, files);
+}
+
 // The port the host took for a setting of 0; 0 while it has taken none.
 std::atomic<uint16_t> boundPort{0};
 
@@ -35,3 +58,7 @@ void KorvaneSettings::SetBoundPort(uint16_t port) { boundPort.store(port); }
 std::string KorvaneSettings::CipherKeyPrefix() { return RequiredText("cipherKeyPrefix"); }
 
 std::string KorvaneSettings::CipherIvSource() { return RequiredText("cipherIvSource"); }
+
+std::shared_ptr<const TlsContext> KorvaneSettings::HostTls() { return TlsFor(TlsContext::Role::Server); }
+
+std::shared_ptr<const TlsContext> KorvaneSettings::ClientTls() { return TlsFor(TlsContext::Role::Client); }

@@ -22,12 +22,12 @@ public:
     virtual bool Close();
 
     // Up to `size` bytes: the count, 0 when the peer closed or the socket was shut down, -1 on error.
-    ssize_t Receive(uint8_t* buffer, size_t size);
+    virtual ssize_t Receive(uint8_t* buffer, size_t size);
     // Writes what the socket takes now, without waiting: the count (0 while its buffer is full), or
     // -1 on failure.
-    ssize_t SendSome(std::span<const uint8_t> data);
+    virtual ssize_t SendSome(std::span<const uint8_t> data);
     // Waits until the socket takes bytes again; false once it is shut down or failed.
-    bool WaitWritable();
+    virtual bool WaitWritable();
 
     // False once closed or after a failed operation.
     bool Connected() const { return connected_.load(); }
@@ -35,6 +35,13 @@ public:
     void SetKeepAlive(bool enabled);
     // The remote end point as "address:port", or "none".
     std::string IPEndPoint() const;
+
+protected:
+    int Descriptor() const { return fd_; }
+    // Shutdown has begun: waits must end.
+    bool IsShut() const { return shut_.load(); }
+    // After a failed operation.
+    void MarkDisconnected() { connected_ = false; }
 
 private:
     int fd_;
