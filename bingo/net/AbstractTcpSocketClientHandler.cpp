@@ -136,6 +136,11 @@ void AbstractTcpSocketClientHandler::SendEnvelope(std::span<const uint8_t> envel
     throw std::runtime_error(ToString() + ": send queue full; the connection was dropped");
 }
 
+bool AbstractTcpSocketClientHandler::Delivering() const {
+    engine::MutexLock lock(deliverMutex_);
+    return delivering_;
+}
+
 void AbstractTcpSocketClientHandler::WaitForDelivery() {
     engine::MutexLock lock(deliverMutex_);
     lock.Wait(delivered_, [&]() REQUIRES(deliverMutex_) { return !delivering_; });

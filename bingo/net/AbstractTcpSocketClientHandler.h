@@ -63,6 +63,8 @@ public:
     bool Connected() const;
     // The receive thread has run to its end (close event raised); Dispose then returns at once.
     bool ReceiveEnded() const { return receiveEnded_; }
+    // A consumer is handling one of this connection's messages, so nothing more is read meanwhile.
+    bool Delivering() const;
     // Bytes waiting for the sender thread.
     size_t SendBacklog() const { return sender_.Backlog(); }
     // For the owner's once-a-second check: how many checks in a row found sends waiting that the
@@ -110,7 +112,7 @@ private:
     engine::Mutex receiveJoin_;
     std::thread receiveThread GUARDED_BY(receiveJoin_);
     // Never held while a consumer runs: a Close waits on `delivered_` for the flag to drop.
-    engine::Mutex deliverMutex_;
+    mutable engine::Mutex deliverMutex_;
     std::condition_variable delivered_;
     bool delivering_ GUARDED_BY(deliverMutex_) = false;
     engine::Mutex closeMutex_;

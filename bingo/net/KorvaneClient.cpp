@@ -85,10 +85,9 @@ void KorvaneClient::keepAlive() {
 void KorvaneClient::OnReceiveMessage(const HandlerPtr& handler, const MessagePtr& message) {
     auto* korvane = dynamic_cast<const KorvaneMessage*>(message.get());
     if (!korvane) return;
-    if (korvane->OP_Code() == KorvaneMessage::OpKeepAlive) {
-        keepAliveFlag_ = 0;
-        return;
-    }
+    // Any message shows the host alive: one busy answering requests answers keep-alives late.
+    keepAliveFlag_ = 0;
+    if (korvane->OP_Code() == KorvaneMessage::OpKeepAlive) return;
     try {
         korvane->ReceiveData();
     } catch (const std::exception& e) {

@@ -8,9 +8,10 @@
 #include <memory>
 
 // The bingo model's connection to the local host. Once connected it sends a keep-alive every
-// second; the seventh tick after six unanswered ones (or the first tick after the connection
-// closed) closes the connection and raises DisconnectedEvent, once. Keep-alive replies go no
-// further; every other message that deciphers and decodes reaches ReceiveMessageEvent.
+// second; the seventh tick after six that no message of the host followed (or the first tick
+// after the connection closed) closes the connection and raises DisconnectedEvent, once.
+// Keep-alive replies go no further; every other message that deciphers and decodes reaches
+// ReceiveMessageEvent.
 //
 // DisconnectedEvent runs on the keep-alive timer thread (or on the caller of a manual tick).
 class KorvaneClient : public AbstractSocketClient {
@@ -23,7 +24,7 @@ public:
 
     // One keep-alive tick: the timer calls it every second; with KeepAliveTicks::Manual the owner does.
     void keepAlive();
-    // Keep-alives sent since the last reply.
+    // Keep-alives sent since the host's last message.
     int KeepAliveFlag() const { return keepAliveFlag_; }
 
     SocketEvent<void(const HandlerPtr&)> DisconnectedEvent;

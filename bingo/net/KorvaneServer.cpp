@@ -55,11 +55,16 @@ void KorvaneServer::OnConnection(const HandlerPtr& handler) {
 void KorvaneServer::OnReceiveMessage(const HandlerPtr& handler, const MessagePtr& message) {
     auto* korvane = dynamic_cast<const KorvaneMessage*>(message.get());
     if (!korvane) return;
-    if (korvane->OP_Code() == KorvaneMessage::OpKeepAlive) {
-        {
-            engine::MutexLock lock(bookkeeping_);
-            if (int* count = m_dicHandler.Find(handler)) *count = 0;
-        }
+    const bool keepAlive = korvane->OP_Code() == KorvaneMessage::OpKeepAlive;
+    {
+        // Once a connection keeps alive, whatever it sends shows it alive: a client busy with its
+        // requests while its keep-alive timer lags is not silent. One that never sent a keep-alive
+        // stays exempt.
+        engine::MutexLock lock(bookkeeping_);
+        int* count = m_dicHandler.Find(handler);
+        if (count && (keepAlive || *count >= 0)) *count = 0;
+    }
+    if (keepAlive) {
         // A failed reply is not reported; the peer's missing reply ends the connection.
         try {
             handler->SendAsync(KorvaneMessage::KeepAliveMessage());
@@ -110,7 +115,9 @@ void KorvaneServer::timer_check_timeout() {
                 it = m_dicHandler.erase(it);
                 givenUp.emplace_back(std::move(handler), "keep-alive silence");
             } else {
-                if (it->second >= 0) ++it->second;
+                // While this host's consumer works on one of its messages the connection is not
+                // read, so its silence is ours: that check does not count.
+                if (it->second >= 0 && !it->first->Delivering()) ++it->second;
                 ++it;
             }
         }

@@ -11,8 +11,9 @@
 
 // The local host's listening server: answers every keep-alive, passes every other message that
 // deciphers and decodes to ReceiveMessageEvent, and gives up a connection that has kept silent for
-// six to seven idle checks after its last keep-alive (never one that has sent none for silence
-// alone), or whose peer has taken nothing of what waits to be sent to it for as long.
+// six to seven idle checks after the last message it sent (never one that has sent no keep-alive
+// yet, for silence alone; checks while this host handles one of its messages do not count), or
+// whose peer has taken nothing of what waits to be sent to it for as long.
 //
 // DisconnectedEvent runs on the timer thread (or on the caller of a manual tick).
 class KorvaneServer : public AbstractSocketServer {
@@ -28,7 +29,8 @@ public:
     // One idle check: the timer calls it every second; with KeepAliveTicks::Manual the owner does.
     void timer_check_timeout();
 
-    // The idle count of a watched connection: -1 before its first keep-alive, else checks since.
+    // The idle count of a watched connection: -1 before its first keep-alive, else checks since its
+    // last message.
     std::optional<int> IdleCount(const HandlerPtr& handler) const;
     size_t WatchedCount() const;
 

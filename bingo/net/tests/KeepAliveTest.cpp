@@ -101,6 +101,35 @@ TEST_F(KeepAliveTest, ClientGivesUpOnTheSeventhTickAfterSixUnanswered) {
     ::close(listener);
 }
 
+// A host that sends its game data but answers keep-alives late is alive: any of its messages
+// counts as the reply.
+TEST_F(KeepAliveTest, ClientCountsAnyMessageOfTheHostAsAReply) {
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    socklen_t size = sizeof(address);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    client.Connect({"127.0.0.1", ntohs(address.sin_port)});
+    int host = ::accept(listener, nullptr, nullptr);
+    const std::vector<uint8_t> gameData = KorvaneMessage(1, 20, {{10, engine::Any(int32_t{2})}}).GetEnvelope();
+    for (int tick = 1; tick <= 20; ++tick) {
+        client.keepAlive();
+        if (tick % 5 == 0) {
+            ASSERT_EQ(::send(host, gameData.data(), gameData.size(), MSG_NOSIGNAL),
+                      static_cast<ssize_t>(gameData.size()));
+            ASSERT_TRUE(nettest::WaitUntil([&] { return client.KeepAliveFlag() == 0; })) << tick;
+        }
+    }
+    EXPECT_EQ(clientGaveUp.Count(), 0u);
+    EXPECT_TRUE(client.Connected());
+    client.Dispose();
+    ::close(host);
+    ::close(listener);
+}
+
 TEST_F(KeepAliveTest, ClientGivesUpAClosedConnectionAtTheNextTick) {
     ConnectToServer();
     client.Close();
@@ -133,6 +162,59 @@ TEST_F(KeepAliveTest, ServerGivesUpOnTheSeventhCheckAfterTheLastKeepAlive) {
     EXPECT_EQ(server.WatchedCount(), 0u);
     EXPECT_FALSE(ServerSide()->Connected());
     ASSERT_TRUE(clientClosed.WaitFor(1));
+    server.timer_check_timeout();
+    EXPECT_EQ(serverGaveUp.Count(), 1u);
+}
+
+// A connection that keeps alive and then sends requests while its keep-alives lag behind is not
+// silent; one that never sent a keep-alive stays exempt whatever else it sends.
+TEST_F(KeepAliveTest, ServerCountsAnyMessageOfAKeepingAliveClientAsLife) {
+    ConnectToServer();
+    Recorder<int> requests;
+    server.ReceiveMessageEvent.Add([&](const HandlerPtr&, const MessagePtr&) { requests.Add(1); });
+    client.SendAsync(KorvaneMessage(2, 14, {{1, engine::Any(int32_t{0})}}));
+    ASSERT_TRUE(requests.WaitFor(1));
+    EXPECT_EQ(server.IdleCount(ServerSide()), -1);
+    client.keepAlive();
+    ASSERT_TRUE(nettest::WaitUntil([&] { return server.IdleCount(ServerSide()) == 0; }));
+    for (int check = 1; check <= 20; ++check) {
+        server.timer_check_timeout();
+        if (check % 5 == 0) {
+            client.SendAsync(KorvaneMessage(2, 14, {{1, engine::Any(int32_t{check})}}));
+            ASSERT_TRUE(nettest::WaitUntil([&] { return server.IdleCount(ServerSide()) == 0; })) << check;
+        }
+    }
+    EXPECT_EQ(serverGaveUp.Count(), 0u);
+    EXPECT_TRUE(ServerSide()->Connected());
+    // The recorder outlives the subscriber's last call.
+    ASSERT_TRUE(requests.WaitFor(5));
+    ASSERT_TRUE(nettest::WaitUntil([&] { return !ServerSide()->Delivering(); }));
+}
+
+// While the host's consumer works on a connection's message that connection is not read: checks in
+// that time do not count against it, and counting resumes once the consumer is done.
+TEST_F(KeepAliveTest, ChecksWhileTheHostHandlesAMessageDoNotCount) {
+    std::mutex working;
+    std::unique_lock held(working);
+    struct Release {
+        std::unique_lock<std::mutex>& lock;
+        ~Release() {
+            if (lock.owns_lock()) lock.unlock();
+        }
+    } release{held};
+    server.ReceiveMessageEvent.Add([&](const HandlerPtr&, const MessagePtr&) { std::lock_guard wait(working); });
+    ConnectToServer();
+    client.keepAlive();
+    ASSERT_TRUE(nettest::WaitUntil([&] { return server.IdleCount(ServerSide()) == 0; }));
+    client.SendAsync(KorvaneMessage(2, 14, {{1, engine::Any(int32_t{0})}}));
+    ASSERT_TRUE(nettest::WaitUntil([&] { return ServerSide()->Delivering(); }));
+    for (int check = 1; check <= 10; ++check) server.timer_check_timeout();
+    EXPECT_EQ(server.IdleCount(ServerSide()), 0);
+    EXPECT_EQ(serverGaveUp.Count(), 0u);
+    held.unlock();
+    ASSERT_TRUE(nettest::WaitUntil([&] { return !ServerSide()->Delivering(); }));
+    for (int check = 1; check <= 6; ++check) server.timer_check_timeout();
+    EXPECT_EQ(serverGaveUp.Count(), 0u);
     server.timer_check_timeout();
     EXPECT_EQ(serverGaveUp.Count(), 1u);
 }
