@@ -7,11 +7,16 @@
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
 #include "bingo/host/BingoGameServers.h"
+#include "bingo/net/KorvaneMessage.h"
+#include "bingo/net/tests/RawConnection.h"
+#include "bingo/net/tests/TestCertificates.h"
+#include "engine/runtime/Settings.h"
 #include "engine/tests/TestFolders.h"
 
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <string>
@@ -24,6 +29,34 @@ namespace {
 
 class FennickModel : public bingotest::SeededModelOverHost<PatternBingoManager, Tormelis::Fennick::Fennick,
                                                            BingoProtocol::GameType::Fennick> {};
+
+// Both ends of the loop-back protocol on TLS, as a settings file naming the certificates turns on:
+// the host's listener and the model's connection verify each other by one authority.
+class FennickModelOverTls : public FennickModel {
+protected:
+    void SetUp() override {
+        using nettest::TestCertificates;
+        const TestCertificates::Issued authority = TestCertificates::Authority("loop-back authority");
+        const TlsFiles host = certificates.Write("host", TestCertificates::Issue(authority, "host", true), authority);
+        const TlsFiles client =
+            certificates.Write("client", TestCertificates::Issue(authority, "client", false), authority);
+        engine::Settings::SetOverride(
+            "bingo", "tls",
+            nlohmann::json{{"authority", host.authority},
+                           {"host", {{"certificate", host.certificate}, {"key", host.key}}},
+                           {"client", {{"certificate", client.certificate}, {"key", client.key}}}});
+        FennickModel::SetUp();
+        // A listener an earlier suite of this process left speaks plain TCP.
+        this->host->ResrartServer();
+    }
+    void TearDown() override {
+        engine::Settings::SetOverride("bingo", "tls", std::nullopt);
+        // Closes the TLS listener; the next host listens plain again.
+        FennickModel::TearDown();
+    }
+
+    nettest::TestCertificates certificates;
+};
 
 }  // namespace
 
@@ -122,4 +155,21 @@ TEST_F(FennickModel, ARoundLeftAfterAnExtraBallIsRebuiltFromTheRecoveryPacket) {
     ASSERT_TRUE(FramesUntil([&] { return after.Saw(20026); }));
     EXPECT_EQ(host->TotalCredit(), credit + won);
     EXPECT_EQ(static_cast<int64_t>(model->Money()), host->TotalCredit());
+}
+
+// Seeded rounds over TLS play as over plain TCP, and a peer speaking plain TCP is turned away.
+TEST_F(FennickModelOverTls, SeededRoundsPlayOverTlsAndAPlainPeerIsTurnedAway) {
+    OpenReal(1000000, 5);
+    Recorder notes({20006, 20009, 20012, 20017, 20026, 20028});
+    for (int32_t round = 0; round < 3; ++round) {
+        const std::string at = "round " + std::to_string(round);
+        model->SetiCardCount(4);
+        model->SetSelectCardArray();
+        ASSERT_NO_FATAL_FAILURE(Deal(notes)) << at;
+        ASSERT_NO_FATAL_FAILURE(EndAndTakeWin(notes)) << at;
+        EXPECT_EQ(static_cast<int64_t>(model->Money()), host->TotalCredit()) << at;
+    }
+    nettest::RawConnection plain(BingoDummyServer::BoundPort());
+    ASSERT_TRUE(plain.Write(KorvaneMessage::KeepAliveMessage().GetEnvelope()));
+    EXPECT_TRUE(plain.WaitForClose());
 }
