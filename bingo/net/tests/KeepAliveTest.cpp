@@ -20,6 +20,12 @@ namespace {
 
 using nettest::Recorder;
 
+// The host counts a connection's silence only once it is done with that connection's last message,
+// so a check that must count waits for both.
+bool KeptAlive(KorvaneServer& server, const HandlerPtr& handler) {
+    return nettest::WaitUntil([&] { return server.IdleCount(handler) == 0 && !handler->Delivering(); });
+}
+
 // Both ends tick by hand, so the thresholds are counted, not timed.
 class KeepAliveTest : public ::testing::Test {
 protected:
@@ -53,6 +59,7 @@ TEST_F(KeepAliveTest, AnsweredKeepAlivesKeepTheConnectionOpen) {
     for (int second = 0; second < 20; ++second) {
         client.keepAlive();
         ASSERT_TRUE(nettest::WaitUntil([&] { return client.KeepAliveFlag() == 0; })) << second;
+        ASSERT_TRUE(KeptAlive(server, ServerSide())) << second;
         server.timer_check_timeout();
         EXPECT_EQ(server.IdleCount(ServerSide()), 1) << second;
     }
@@ -149,7 +156,7 @@ TEST_F(KeepAliveTest, ServerNeverGivesUpAConnectionThatSentNoKeepAlive) {
 TEST_F(KeepAliveTest, ServerGivesUpOnTheSeventhCheckAfterTheLastKeepAlive) {
     ConnectToServer();
     client.keepAlive();
-    ASSERT_TRUE(nettest::WaitUntil([&] { return server.IdleCount(ServerSide()) == 0; }));
+    ASSERT_TRUE(KeptAlive(server, ServerSide()));
     for (int check = 1; check <= 6; ++check) {
         server.timer_check_timeout();
         EXPECT_EQ(server.IdleCount(ServerSide()), check);
@@ -176,12 +183,12 @@ TEST_F(KeepAliveTest, ServerCountsAnyMessageOfAKeepingAliveClientAsLife) {
     ASSERT_TRUE(requests.WaitFor(1));
     EXPECT_EQ(server.IdleCount(ServerSide()), -1);
     client.keepAlive();
-    ASSERT_TRUE(nettest::WaitUntil([&] { return server.IdleCount(ServerSide()) == 0; }));
+    ASSERT_TRUE(KeptAlive(server, ServerSide()));
     for (int check = 1; check <= 20; ++check) {
         server.timer_check_timeout();
         if (check % 5 == 0) {
             client.SendAsync(KorvaneMessage(2, 14, {{1, engine::Any(int32_t{check})}}));
-            ASSERT_TRUE(nettest::WaitUntil([&] { return server.IdleCount(ServerSide()) == 0; })) << check;
+            ASSERT_TRUE(KeptAlive(server, ServerSide())) << check;
         }
     }
     EXPECT_EQ(serverGaveUp.Count(), 0u);
@@ -283,8 +290,7 @@ protected:
     }
     // The peer keeps its keep-alives going, so only its reading is at fault; then one check.
     bool KeepAliveAndCheck(const HandlerPtr& flooder) {
-        return peer->Write(KorvaneMessage::KeepAliveMessage().GetEnvelope()) &&
-               nettest::WaitUntil([&] { return server.IdleCount(flooder) == 0; }) && Check();
+        return peer->Write(KorvaneMessage::KeepAliveMessage().GetEnvelope()) && KeptAlive(server, flooder) && Check();
     }
     // One idle check, which must finish. Should it not, dropping the peer releases whatever it
     // waits for, so the test ends either way.
