@@ -9,6 +9,7 @@
 #include "engine/runtime/Decimal.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace MathDLL_QLV007 {
@@ -42,7 +43,6 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator, double 
         m_vec_cCard.back().Init();
     }
     m_vec_iNormalBalls.reserve(40);
-    touched_.reserve(90);
     NewPlayerWildNumber = RandomExtraBallNumberToBeWild(ExtraballNumber);
 }
 
@@ -57,6 +57,17 @@ void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numb
         auto& card = m_vec_cCard[static_cast<size_t>(k)];
         card.Init();
         card.SetCardNumber(numbers.data() + 15 * k, 15);
+    }
+    FillCellsOfNumbers();
+}
+
+void MathBaseObject::FillCellsOfNumbers() {
+    cellsOfNumber_ = {};
+    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k) {
+        const auto& cells = m_vec_cCard[k].MarkCellOfNumbers();
+        for (size_t n = 1; n < cells.size(); ++n)
+            if (cells[n] >= 0)
+                cellsOfNumber_[n][k / 4] |= uint64_t{1} << (16 * (k % 4) + 14 - static_cast<size_t>(cells[n]));
     }
 }
 
@@ -87,19 +98,18 @@ void MathBaseObject::InitialSpinResultDatas() {
 }
 
 void MathBaseObject::FillBallToCheck() {
-    // Gathered in registers: a store per ball into the set would wait on the one before.
-    uint64_t low = 0, high = 0;
+    // One look-up a ball marks all twelve cards, gathered in registers.
+    std::array<uint64_t, 3> marks{};
     for (int32_t ball : m_vec_iNormalBalls) {
-        const auto b = static_cast<uint32_t>(ball - 1);
-        const uint64_t bit = uint64_t{b < 90} << (b & 63);
-        // Masks, not a branch: which half a ball falls in is as good as random.
-        const uint64_t inLow = uint64_t{0} - uint64_t{b < 64};
-        low |= bit & inLow;
-        high |= bit & ~inLow;
+        const auto b = static_cast<uint32_t>(ball);
+        const auto& cells = cellsOfNumber_[b < cellsOfNumber_.size() ? b : 0];
+        marks[0] |= cells[0];
+        marks[1] |= cells[1];
+        marks[2] |= cells[2];
     }
-    const std::array<uint64_t, 2> drawn{low, high};
-    for (int32_t k = 0; k < kCards; ++k)
-        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].MarkDrawn(drawn);
+    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k)
+        if (InPlay(static_cast<int32_t>(k)))
+            m_vec_cCard[k].MarkCells(static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF));
 }
 
 void MathBaseObject::ScanPattern() {
@@ -147,28 +157,33 @@ void MathBaseObject::ScoreDeal(const int32_t& totalPossible) {
 void MathBaseObject::CheckMaxPossible() {
     // Only the numbers of the cards in play can gain: the others stay 0, and so does what the
     // last call added once it is cleared.
-    for (int32_t n : touched_) m_ary_iAllPossible[static_cast<size_t>(n)] = 0;
-    touched_.clear();
-    int32_t best = 0;
-    size_t top = 0;
+    for (size_t word = 0; word < touched_.size(); ++word)
+        for (uint64_t t = touched_[word]; t != 0; t &= t - 1)
+            m_ary_iAllPossible[64 * word + static_cast<size_t>(std::countr_zero(t))] = 0;
+    touched_ = {};
     for (int32_t k = 0; k < kCards; ++k) {
         if (!InPlay(k)) continue;
         const auto& card = m_vec_cCard[static_cast<size_t>(k)];
         const auto& gains = card.ary_iBallPossibles();
-        for (int32_t n : card.GainNumbers()) {
-            const auto at = static_cast<size_t>(n - 1);
-            if (gains[at] <= 0) continue;
-            if (m_ary_iAllPossible[at] == 0) touched_.push_back(static_cast<int32_t>(at));
-            m_ary_iAllPossible[at] += gains[at];
-        }
+        for (size_t word = 0; word < touched_.size(); ++word)
+            for (uint64_t t = card.GainNumbers()[word]; t != 0; t &= t - 1) {
+                const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
+                if (gains[at] <= 0) continue;
+                m_ary_iAllPossible[at] += gains[at];
+                touched_[word] |= uint64_t{1} << (at % 64);
+            }
     }
-    for (int32_t n : touched_) {
-        const int32_t sum = m_ary_iAllPossible[static_cast<size_t>(n)];
-        if (sum > best || (sum == best && static_cast<size_t>(n) < top)) {
-            best = sum;
-            top = static_cast<size_t>(n);
+    // The lowest number of the greatest sum: numbers are visited upwards.
+    int32_t best = 0;
+    size_t top = 0;
+    for (size_t word = 0; word < touched_.size(); ++word)
+        for (uint64_t t = touched_[word]; t != 0; t &= t - 1) {
+            const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
+            if (m_ary_iAllPossible[at] > best) {
+                best = m_ary_iAllPossible[at];
+                top = at;
+            }
         }
-    }
     if (best < 1) return;
     const int32_t candidate = static_cast<int32_t>(top) + 1;
     m_ary_iPossibleCandidate[0] = candidate;
@@ -202,9 +217,7 @@ void MathBaseObject::SetCardResult() {
         result.dExtraBallCredit = BingoMath::CardCredit(card.dExtraBallCredit());
         sum += card.iTotalPossible();
         // The whole-card jackpot before any extra ball is worth nothing in this title.
-        if (m_iExtraBallCount == 0)
-            for (int32_t id : card.vec_iWonPatternID())
-                if (id == static_cast<int32_t>(PatternID::BingoBingo)) result.ary_uiExtraWon[1] = 0;
+        if (m_iExtraBallCount == 0 && card.HasWonBingo()) result.ary_uiExtraWon[1] = 0;
     }
     const int32_t n = m_iExtraBallCount;
     // With nothing possible in the play itself there is no candidate and nothing to price: the

@@ -76,6 +76,7 @@ protected:
     void FillCardNumbersToEachCard() { FillCardNumbersToEachCard(m_clsRandAlgorithm.CardNumbers()); }
     // Twelve cards of fifteen numbers, card k from entry 15k.
     void FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers);
+    void FillCellsOfNumbers();
     void InitialSpinResultDatas();
     // Marks every dealt number on the picked cards (cleared before).
     void FillBallToCheck();
@@ -100,8 +101,11 @@ protected:
     std::vector<Data::PatternBingoCard> m_vec_cCard;
     std::vector<int32_t> m_vec_iNormalBalls;
     std::array<int32_t, 90> m_ary_iAllPossible{};
-    // The entries of m_ary_iAllPossible the last top-candidate search set.
-    std::vector<int32_t> touched_;
+    // The entries of m_ary_iAllPossible the last top-candidate search set (bit n - 1 for number n).
+    std::array<uint64_t, 2> touched_{};
+    // Per number, the cells its ball marks on the twelve cards: card k in word k / 4, at bits
+    // 16 (k % 4) .. 16 (k % 4) + 14 as the card's code has them. Entry 0 marks nothing.
+    std::array<std::array<uint64_t, 3>, Data::PatternBingoCard::kNumbers + 1> cellsOfNumber_{};
     std::array<int32_t, 1> m_ary_iPossibleCandidate{};
     std::array<int32_t, 1> m_ary_iPossibleCardID{};
     int32_t m_iExtraBallCount = 0;
