@@ -67,6 +67,15 @@ void MaintainRateExtraBallCredit::Settle() const {
     Calculate_W_Value();
 }
 
+void MaintainRateExtraBallCredit::SettleCredit() const {
+    if (!pending_) return;
+    // With nothing possible the credit is the total-only one; the vectors wait for their reader.
+    if (m_iTotalPossible == 0)
+        TotalOnlyCredit(0);
+    else
+        Settle();
+}
+
 void MaintainRateExtraBallCredit::CheckWhichVector(int32_t g, double h, int32_t j, int32_t t) const {
     const int32_t b = j + 1;
     if (!inPool_[static_cast<size_t>(b)]) return;

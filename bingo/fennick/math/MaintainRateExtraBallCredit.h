@@ -22,7 +22,7 @@ public:
     bool bIsChoose_C_Vector() const { return false; }
     // Worked out when first read after a computation: most plays never read it.
     const engine::Decimal& dGetExtraBallCredit() const {
-        Settle();
+        SettleCredit();
         return m_dExtraBallCredit;
     }
     // A replaying manager answers its pool's front whatever the position.
@@ -78,6 +78,8 @@ public:
 private:
     // The computation's vectors, weight and credit from the inputs it kept.
     void Settle() const;
+    // The credit alone where it needs no vector (nothing possible), else Settle().
+    void SettleCredit() const;
     void CheckWhichVector(int32_t g, double h, int32_t j, int32_t t) const;
     void Calculate_W_Value() const;
     void TotalOnlyCredit(int32_t total) const;

@@ -62,6 +62,7 @@ void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numb
 }
 
 void MathBaseObject::FillCellsOfNumbers() {
+    ForgetDrawnMarks();
     cellsOfNumber_ = {};
     for (size_t k = 0; k < static_cast<size_t>(kCards); ++k) {
         const auto& cells = m_vec_cCard[k].MarkCellOfNumbers();
@@ -86,6 +87,7 @@ void MathBaseObject::InitialSpinResultDatas() {
     m_iExtraBallCount = 0;
     BingoMath::ClearPickedCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards);
     m_vec_iNormalBalls.clear();
+    ForgetDrawnMarks();
     m_clsPickExtraBallManager.Init();
     m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
     // The ball figures stay: the next top-candidate search clears the entries the last one set.
@@ -97,19 +99,48 @@ void MathBaseObject::InitialSpinResultDatas() {
     m_clsGetSpinResult.ClearForDeal();
 }
 
-void MathBaseObject::FillBallToCheck() {
+const std::array<uint64_t, 3>& MathBaseObject::DrawnMarks() {
+    if (marksFolded_ > m_vec_iNormalBalls.size()) ForgetDrawnMarks();
     // One look-up a ball marks all twelve cards, gathered in registers.
-    std::array<uint64_t, 3> marks{};
-    for (int32_t ball : m_vec_iNormalBalls) {
-        const auto b = static_cast<uint32_t>(ball);
+    std::array<uint64_t, 3> marks = drawnMarks_;
+    for (size_t i = marksFolded_; i < m_vec_iNormalBalls.size(); ++i) {
+        const auto b = static_cast<uint32_t>(m_vec_iNormalBalls[i]);
         const auto& cells = cellsOfNumber_[b < cellsOfNumber_.size() ? b : 0];
         marks[0] |= cells[0];
         marks[1] |= cells[1];
         marks[2] |= cells[2];
     }
+    drawnMarks_ = marks;
+    marksFolded_ = m_vec_iNormalBalls.size();
+    return drawnMarks_;
+}
+
+void MathBaseObject::FillBallToCheck() {
+    const std::array<uint64_t, 3>& marks = DrawnMarks();
     for (size_t k = 0; k < static_cast<size_t>(kCards); ++k)
         if (InPlay(static_cast<int32_t>(k)))
             m_vec_cCard[k].MarkCells(static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF));
+}
+
+void MathBaseObject::RescoreCards() {
+    const std::array<uint64_t, 3>& marks = DrawnMarks();
+    m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
+    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k) {
+        if (!InPlay(static_cast<int32_t>(k))) continue;
+        auto& card = m_vec_cCard[k];
+        const auto code = static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF);
+        if (card.ScoredAs(code, m_iExtraBallCount)) {
+            // The scoring it keeps raised the whole-card event; so does every scoring.
+            if (card.HasWonBingo()) RaiseMission(MissionType::Bingo);
+        } else {
+            card.ClearMark();
+            card.MarkCells(code);
+            if (card.iMatchCount() <= 3) continue;
+            card.CheckAllPattern(m_iExtraBallCount);
+        }
+        m_iTotalPossible += card.iTotalPossible();
+        m_iTotalPossibleIncludeCover += card.iTotalPossibleIncludeCover();
+    }
 }
 
 void MathBaseObject::ScanPattern() {
@@ -226,10 +257,11 @@ void MathBaseObject::SetCardResult() {
     const double divisor = m_dAPPRTP * (31 - n);
     if (sum != 0 && divisor >= 1 && divisor < 1e9 && divisor == static_cast<double>(static_cast<int64_t>(divisor))) {
         // A whole divisor: the quotient's ceiling is the exact ratio's (it lies at least 1/divisor
-        // from any whole number it is not), and its double is needed only once a ball is taken.
+        // from any whole number it is not), and the quotient of the two doubles (both whole and
+        // far below 2^53) is the double nearest the exact ratio, as the decimal quotient gives it.
         const auto d = static_cast<int64_t>(divisor);
         r.uiExtraballCredit = static_cast<uint32_t>((sum + d - 1) / d) * 100;
-        r.SetdExtraballCreditTrueFrom(BingoMath::ExactPrice::Quotient(sum, static_cast<int32_t>(d), 1));
+        r.SetdExtraballCreditTrue(static_cast<double>(sum) / static_cast<double>(d) * 100);
         remainFromPlay_ = true;
         return;
     }
@@ -290,17 +322,18 @@ void MathBaseObject::CalculateExtraBallResult() {
     m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(RemainMoney(), r);
     m_dRemainMoney = 0;
     remainFromPlay_ = false;
-    for (int32_t k = 0; k < kCards; ++k)
-        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
     r.Clear();
     for (auto& result : r.ary_clsCardResult) result.Clear();
-    if (m_iExtraBallCount > ExtraballNumber) return;
+    if (m_iExtraBallCount > ExtraballNumber) {
+        for (int32_t k = 0; k < kCards; ++k)
+            if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
+        return;
+    }
     if (r.HasWild) {
         AppendDrawn(r.WildBallNumber);
         m_clsPickExtraBallManager.RemoveBallNumber(r.WildBallNumber);
     }
-    FillBallToCheck();
-    ScanPattern();
+    RescoreCards();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
     CheckMaxPossible();
     m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount,
@@ -329,6 +362,7 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
         case BingoMath::GameNowState::GamePlaying:
         case BingoMath::GameNowState::GameWild:
             m_vec_iNormalBalls = info.ary_iDealingBalls();
+            ForgetDrawnMarks();
             m_iExtraBallCount = info.iExtraBallCount;
             if (info.GameState == BingoMath::GameNowState::GameWild)
                 m_iPossibleNum = m_clsGetSpinResult.PossibleCandidate;
@@ -368,6 +402,7 @@ bool MathBaseObject::ReplayStep(bool play) {
     const auto& dealt = r.vec_iDealingBall;
     m_vec_iNormalBalls.assign(dealt.begin(),
                               play ? dealt.begin() + std::min<size_t>(kDealt, dealt.size()) : dealt.end());
+    ForgetDrawnMarks();
     FillBallToCheck();
     ScanPattern();
     for (int32_t i = 0; i < kCards; ++i) {

@@ -80,6 +80,17 @@ protected:
     void InitialSpinResultDatas();
     // Marks every dealt number on the picked cards (cleared before).
     void FillBallToCheck();
+    // The cells of all twelve cards the drawn balls mark (cellsOfNumber_'s layout), folding in
+    // only the balls drawn since the last call.
+    const std::array<uint64_t, 3>& DrawnMarks();
+    // The drawn balls are to be folded in afresh.
+    void ForgetDrawnMarks() {
+        drawnMarks_ = {};
+        marksFolded_ = 0;
+    }
+    // After an extra ball: each picked card marked and scored again, unless its marks and
+    // pricing are those it was scored with.
+    void RescoreCards();
     void ScanPattern();
     virtual void SetCardResult();
     virtual void GetFreeBall();
@@ -106,6 +117,9 @@ protected:
     // Per number, the cells its ball marks on the twelve cards: card k in word k / 4, at bits
     // 16 (k % 4) .. 16 (k % 4) + 14 as the card's code has them. Entry 0 marks nothing.
     std::array<std::array<uint64_t, 3>, Data::PatternBingoCard::kNumbers + 1> cellsOfNumber_{};
+    // What the first marksFolded_ drawn balls mark; the list only grows between its clears.
+    std::array<uint64_t, 3> drawnMarks_{};
+    size_t marksFolded_ = 0;
     std::array<int32_t, 1> m_ary_iPossibleCandidate{};
     std::array<int32_t, 1> m_ary_iPossibleCardID{};
     int32_t m_iExtraBallCount = 0;

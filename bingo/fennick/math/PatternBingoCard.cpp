@@ -58,6 +58,7 @@ void PatternBingoCard::InitialVariablesAndArray() {
     wonRows_ = possibleRows_ = 0;
     possiblePriced_ = true;
     listsStale_ = true;
+    scored_ = false;
     // Only the cells and numbers the last scoring gave a figure have one.
     for (uint32_t c = paidCells_; c != 0; c &= c - 1) m_ary_iCellPossible[static_cast<size_t>(std::countr_zero(c))] = 0;
     paidCells_ = 0;
@@ -117,6 +118,8 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     wonRows_ = table.Independent(won);
     scoredCode_ = m_iCode;
     listsStale_ = true;
+    scored_ = true;
+    scoredBet_ = *bet_;
     if (wonRows_ != 0) {
         m_iBingoType = BingoMath::BingoType::Normal;
         m_iTotalWon = static_cast<int32_t>(table.PrizeOf(wonRows_) * unit);

@@ -66,6 +66,12 @@ public:
 
     // The marks scored; n is the count of extra balls taken, from 10 on nothing is priced.
     void CheckAllPattern(int32_t r_iExtraBallAmount);
+    // Whether the card's figures are what marking `code` afresh and scoring it after n extra balls
+    // would give: the marks were set in one go and scored at the same bet and pricing.
+    bool ScoredAs(int32_t code, int32_t n) const {
+        return scored_ && marks_ == code && m_iMatchCount == BitCount(static_cast<uint32_t>(code)) &&
+               scoredBet_ == *bet_ && possiblePriced_ == (n <= 9);
+    }
     // Marks the first row of the ball's column holding its number.
     void FillBallToCheck(const BingoMath::PBBall& cBall);
     // The same for a number, its column worked out from it.
@@ -136,6 +142,9 @@ private:
     int32_t scoredCode_ = 0;
     bool possiblePriced_ = true;
     mutable bool listsStale_ = false;
+    // Scored since the last clear, at this bet.
+    bool scored_ = false;
+    uint32_t scoredBet_ = 0;
     // The cell a ball of each number marks (the first row of its column holding it), -1 for none.
     std::array<int8_t, kNumbers + 1> markCell_{};
     const uint32_t* bet_;
