@@ -63,6 +63,7 @@ void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numb
 
 void MathBaseObject::FillCellsOfNumbers() {
     ForgetDrawnMarks();
+    maxOfCards_.known = false;
     cellsOfNumber_ = {};
     for (size_t k = 0; k < static_cast<size_t>(kCards); ++k) {
         const auto& cells = m_vec_cCard[k].MarkCellOfNumbers();
@@ -88,6 +89,7 @@ void MathBaseObject::InitialSpinResultDatas() {
     BingoMath::ClearPickedCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards);
     m_vec_iNormalBalls.clear();
     ForgetDrawnMarks();
+    maxOfCards_.known = false;
     m_clsPickExtraBallManager.Init();
     m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
     // The ball figures stay: the next top-candidate search clears the entries the last one set.
@@ -122,8 +124,9 @@ void MathBaseObject::FillBallToCheck() {
             m_vec_cCard[k].MarkCells(static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF));
 }
 
-void MathBaseObject::RescoreCards() {
+bool MathBaseObject::RescoreCards() {
     const std::array<uint64_t, 3>& marks = DrawnMarks();
+    bool rescored = false;
     m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
     for (size_t k = 0; k < static_cast<size_t>(kCards); ++k) {
         if (!InPlay(static_cast<int32_t>(k))) continue;
@@ -133,6 +136,7 @@ void MathBaseObject::RescoreCards() {
             // The scoring it keeps raised the whole-card event; so does every scoring.
             if (card.HasWonBingo()) RaiseMission(MissionType::Bingo);
         } else {
+            rescored = true;
             card.ClearMark();
             card.MarkCells(code);
             if (card.iMatchCount() <= 3) continue;
@@ -141,9 +145,19 @@ void MathBaseObject::RescoreCards() {
         m_iTotalPossible += card.iTotalPossible();
         m_iTotalPossibleIncludeCover += card.iTotalPossibleIncludeCover();
     }
+    if (rescored) maxOfCards_.known = false;
+    return rescored;
+}
+
+uint32_t MathBaseObject::PickedMask() const {
+    uint32_t picks = 0;
+    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k)
+        picks |= static_cast<uint32_t>(m_clsGetSpinResult.ary_PickCards[k]) << k;
+    return picks;
 }
 
 void MathBaseObject::ScanPattern() {
+    maxOfCards_.known = false;
     m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
     for (int32_t k = 0; k < kCards; ++k) {
         auto& card = m_vec_cCard[static_cast<size_t>(k)];
@@ -177,8 +191,8 @@ void MathBaseObject::ScoreDeal(const int32_t& totalPossible) {
     ScanPattern();
     CheckMaxPossible();
     m_clsPickExtraBallManager.RandomCutRateForVectorC();
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount,
-                                                 totalPossible);
+    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, touched_,
+                                                 m_iExtraBallCount, totalPossible);
     SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;
     // The per-game multipliers are not played (PickMultiPerGame's ten zeros).
@@ -198,10 +212,13 @@ void MathBaseObject::CheckMaxPossible() {
         const auto& gains = card.ary_iBallPossibles();
         for (size_t word = 0; word < touched_.size(); ++word)
             for (uint64_t t = card.GainNumbers()[word]; t != 0; t &= t - 1) {
-                const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
-                if (gains[at] <= 0) continue;
-                m_ary_iAllPossible[at] += gains[at];
-                touched_[word] |= uint64_t{1} << (at % 64);
+                // Without a branch: whether a gain is positive is as good as random.
+                const auto bit = static_cast<size_t>(std::countr_zero(t));
+                const size_t at = 64 * word + bit;
+                const int32_t gain = gains[at];
+                const bool gains1 = gain > 0;
+                m_ary_iAllPossible[at] += gains1 ? gain : 0;
+                touched_[word] |= uint64_t{gains1} << bit;
             }
     }
     // The lowest number of the greatest sum: numbers are visited upwards.
@@ -210,11 +227,12 @@ void MathBaseObject::CheckMaxPossible() {
     for (size_t word = 0; word < touched_.size(); ++word)
         for (uint64_t t = touched_[word]; t != 0; t &= t - 1) {
             const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
-            if (m_ary_iAllPossible[at] > best) {
-                best = m_ary_iAllPossible[at];
-                top = at;
-            }
+            const int32_t sum = m_ary_iAllPossible[at];
+            const bool higher = sum > best;
+            best = higher ? sum : best;
+            top = higher ? at : top;
         }
+    maxOfCards_ = {true, best >= 1, PickedMask()};
     if (best < 1) return;
     const int32_t candidate = static_cast<int32_t>(top) + 1;
     m_ary_iPossibleCandidate[0] = candidate;
@@ -325,6 +343,7 @@ void MathBaseObject::CalculateExtraBallResult() {
     r.Clear();
     for (auto& result : r.ary_clsCardResult) result.Clear();
     if (m_iExtraBallCount > ExtraballNumber) {
+        maxOfCards_.known = false;
         for (int32_t k = 0; k < kCards; ++k)
             if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
         return;
@@ -333,11 +352,19 @@ void MathBaseObject::CalculateExtraBallResult() {
         AppendDrawn(r.WildBallNumber);
         m_clsPickExtraBallManager.RemoveBallNumber(r.WildBallNumber);
     }
-    RescoreCards();
+    const bool rescored = RescoreCards();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
-    CheckMaxPossible();
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount,
-                                                 m_iTotalPossibleIncludeCover);
+    // No card in play changed: the best number and its card stand.
+    if (!rescored && maxOfCards_.known && maxOfCards_.picks == PickedMask()) {
+        if (maxOfCards_.found) {
+            r.PossibleCandidate = m_ary_iPossibleCandidate[0];
+            r.PossibleCardID = m_ary_iPossibleCardID[0];
+        }
+    } else {
+        CheckMaxPossible();
+    }
+    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, touched_,
+                                                 m_iExtraBallCount, m_iTotalPossibleIncludeCover);
     SetCardResult();
     r.WildBallNumber = 0;
     GetFreeBall();
@@ -390,7 +417,7 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
         held = ReplayStep(k == 0);
         if (k < n) dealt.push_back(extras[static_cast<size_t>(k)]);
     }
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, n,
+    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, touched_, n,
                                                  m_iTotalPossibleIncludeCover);
     return held;
 }

@@ -89,8 +89,10 @@ protected:
         marksFolded_ = 0;
     }
     // After an extra ball: each picked card marked and scored again, unless its marks and
-    // pricing are those it was scored with.
-    void RescoreCards();
+    // pricing are those it was scored with; whether any was.
+    bool RescoreCards();
+    // Bit k for each card in play.
+    uint32_t PickedMask() const;
     void ScanPattern();
     virtual void SetCardResult();
     virtual void GetFreeBall();
@@ -120,6 +122,13 @@ protected:
     // What the first marksFolded_ drawn balls mark; the list only grows between its clears.
     std::array<uint64_t, 3> drawnMarks_{};
     size_t marksFolded_ = 0;
+    // The last top-candidate search: whether the cards are still those it read (scored alike,
+    // the same in play), and whether it found a candidate.
+    struct MaxOfCards {
+        bool known = false, found = false;
+        uint32_t picks = 0;
+    };
+    MaxOfCards maxOfCards_;
     std::array<int32_t, 1> m_ary_iPossibleCandidate{};
     std::array<int32_t, 1> m_ary_iPossibleCardID{};
     int32_t m_iExtraBallCount = 0;
