@@ -59,12 +59,13 @@ void PatternBingoCard::InitialVariablesAndArray() {
     possiblePriced_ = true;
     listsStale_ = true;
     scored_ = false;
-    // Only the cells and numbers the last scoring gave a figure have one.
-    for (uint32_t c = paidCells_; c != 0; c &= c - 1) m_ary_iCellPossible[static_cast<size_t>(std::countr_zero(c))] = 0;
+    // Only a scoring that found possible patterns wrote figures. Cleared by assignment, in wide
+    // stores: a walk over the entries written would branch as often as it stores.
+    if ((paidCells_ | gainNumbers_[0] | gainNumbers_[1]) != 0) {
+        m_ary_iCellPossible = {};
+        m_arr_iBallPossible = {};
+    }
     paidCells_ = 0;
-    for (size_t word = 0; word < gainNumbers_.size(); ++word)
-        for (uint64_t b = gainNumbers_[word]; b != 0; b &= b - 1)
-            m_arr_iBallPossible[64 * word + static_cast<size_t>(std::countr_zero(b))] = 0;
     gainNumbers_ = {};
 }
 
