@@ -1,6 +1,8 @@
-// Plays Fennick's math headless on a seeded source: base rounds per second on one core, and the
-// return to player per RTP setting with its 95 % confidence interval, with and without extra
-// balls (every extra ball the math offers bought, a wild ball placed on the best number).
+// Plays Fennick's math headless on a seeded source: base rounds per second on one core, the base
+// round and the round with every extra ball offered bought each as a share of the rate of a
+// reference written from the rules alone, and the return to player per RTP setting with its 95 %
+// confidence interval, with and without extra balls (every extra ball the math offers bought, a
+// wild ball placed on the best number).
 #include "bingo/common/math/ReferenceRounds.h"
 #include "bingo/common/math/RoundSimulatorBench.h"
 #include "bingo/fennick/math/BzRng.h"
