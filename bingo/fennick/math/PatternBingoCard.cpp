@@ -13,18 +13,6 @@
 namespace MathDLL_QLV007::Data {
 
 namespace {
-// The pay table compiled for scoring by masks (every pattern is scored, so row r is pattern r),
-// and its codes, read once: the scoring reads them for every card.
-const BingoMath::ScoredRows& FennickScored() {
-    static const BingoMath::ScoredRows& rows = []() -> const BingoMath::ScoredRows& {
-        BingoMath::PayTable table;
-        table.patterns = MathGameFeature_QLV007::ary_PBPayCombo();
-        table.bingoPattern = static_cast<int32_t>(PatternID::BingoBingo);
-        table.gameType = BingoProtocol::GameType::Fennick;
-        return BingoMath::ScoredRows::Of(table);
-    }();
-    return rows;
-}
 struct FennickCodes {
     std::array<int32_t, MathGameFeature_QLV007::kPatterns> code{};
     FennickCodes() {
@@ -36,6 +24,17 @@ const FennickCodes kFennickCodes;
 int32_t CodeOf(int32_t id) { return kFennickCodes.code[static_cast<size_t>(id)]; }
 bool Inside(int32_t inner, int32_t outer) { return (inner & outer) == inner; }
 }  // namespace
+
+const BingoMath::ScoredRows& PatternBingoCard::ScoredPatterns() {
+    static const BingoMath::ScoredRows& rows = []() -> const BingoMath::ScoredRows& {
+        BingoMath::PayTable table;
+        table.patterns = MathGameFeature_QLV007::ary_PBPayCombo();
+        table.bingoPattern = static_cast<int32_t>(PatternID::BingoBingo);
+        table.gameType = BingoProtocol::GameType::Fennick;
+        return BingoMath::ScoredRows::Of(table);
+    }();
+    return rows;
+}
 
 int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
     const auto bits = static_cast<uint32_t>(iKeyValue);
@@ -108,7 +107,7 @@ void PatternBingoCard::SeparateIndependentPattern(std::vector<int32_t>& ids, std
 }
 
 void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
-    const BingoMath::ScoredRows& table = FennickScored();
+    const BingoMath::ScoredRows& table = *rows_;
     m_iCode = CalculateCode();
     m_iTotalWon = m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
     dExtraBallCredit_ = engine::Decimal();
@@ -155,8 +154,6 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     m_iTotalPossible = static_cast<int32_t>(total * unit);
 }
 
-bool PatternBingoCard::HasWonBingo() const { return (wonRows_ & FennickScored().BingoRows()) != 0; }
-
 // Won and priced possible patterns from the highest id down, unpriced possible ones in id order;
 // each possible one with the cell it misses.
 void PatternBingoCard::WriteListsNow() const {
@@ -164,7 +161,7 @@ void PatternBingoCard::WriteListsNow() const {
     m_vec_iWonPatternID.clear();
     m_vec_iPossiblePatternID.clear();
     m_vec_iPossiblePatternPos.clear();
-    const BingoMath::ScoredRows& table = FennickScored();
+    const BingoMath::ScoredRows& table = *rows_;
     const auto missing = [this](const BingoMath::ScoredRows::Row& row) {
         return ConvertValueToIdx(row.code & ~scoredCode_);
     };

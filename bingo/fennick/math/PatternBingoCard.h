@@ -22,7 +22,7 @@ public:
     static constexpr int32_t kNumbers = 90;
 
     // The bet is read from the play record at every scoring.
-    explicit PatternBingoCard(const uint32_t& bet) : bet_(&bet) {
+    explicit PatternBingoCard(const uint32_t& bet) : bet_(&bet), rows_(&ScoredPatterns()) {
         markCell_.fill(-1);
         Init();
     }
@@ -43,7 +43,9 @@ public:
         return m_vec_iWonPatternID;
     }
     // Whether the last scoring won the whole card.
-    bool HasWonBingo() const;
+    bool HasWonBingo() const { return (wonRows_ & rows_->BingoRows()) != 0; }
+    // The pay table compiled for scoring by masks (every pattern is scored: row r is pattern r).
+    static const BingoMath::ScoredRows& ScoredPatterns();
     // Always zero: a card is not priced on its own.
     const engine::Decimal& dExtraBallCredit() const { return dExtraBallCredit_; }
     int32_t iTotalPossible() const { return m_iTotalPossible; }
@@ -148,6 +150,7 @@ private:
     // The cell a ball of each number marks (the first row of its column holding it), -1 for none.
     std::array<int8_t, kNumbers + 1> markCell_{};
     const uint32_t* bet_;
+    const BingoMath::ScoredRows* rows_;
     engine::Decimal dExtraBallCredit_;
 };
 
