@@ -3,6 +3,7 @@
 #include "bingo/fennick/math/DecimalQuotient.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace MathDLL_QLV007 {
 
@@ -37,12 +38,29 @@ void MaintainRateExtraBallCredit::RecoverExtraBall(const BingoMath::udcGameInfo&
 int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t r_iTopPossibleBallNumber,
                                                         const std::array<int32_t, 90>& r_iAllPossible,
                                                         int32_t r_iExtraBallCount, int32_t r_iTotalPossible) {
+    std::array<uint64_t, 2> nonzero{};
+    for (size_t j = 0; j < r_iAllPossible.size(); ++j)
+        if (r_iAllPossible[j] != 0) nonzero[j / 64] |= uint64_t{1} << (j % 64);
+    return CalculateExtraBall(r_iTopPossibleBallNumber, r_iAllPossible, nonzero, r_iExtraBallCount, r_iTotalPossible);
+}
+
+int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t r_iTopPossibleBallNumber,
+                                                        const std::array<int32_t, 90>& r_iAllPossible,
+                                                        const std::array<uint64_t, 2>& nonzero,
+                                                        int32_t r_iExtraBallCount, int32_t r_iTotalPossible) {
     if (r_iTopPossibleBallNumber < 1 || r_iTopPossibleBallNumber > 90) return 0;
     m_iTopPossibleBallNumber = r_iTopPossibleBallNumber;
     m_iTotalPossible = replay_ ? r_iTotalPossible / 100 : r_iTotalPossible;
     m_iTopPossible = r_iAllPossible[static_cast<size_t>(r_iTopPossibleBallNumber - 1)];
     m_iExtraBallIdx = r_iExtraBallCount + 1;
-    gains_ = r_iAllPossible;
+    // A few gains are kept rather than all ninety: most computations are never worked out.
+    gainCount_ = 0;
+    for (size_t word = 0; word < nonzero.size(); ++word)
+        for (uint64_t bits = nonzero[word]; bits != 0; bits &= bits - 1) {
+            const size_t j = 64 * word + static_cast<size_t>(std::countr_zero(bits));
+            if (j >= r_iAllPossible.size()) break;
+            gainsKept_[gainCount_++] = {static_cast<int32_t>(j), r_iAllPossible[j]};
+        }
     pendingCut_ = m_iCutRateForVectorC;
     pendingPool_ = m_vec_iExtraBalls;
     pending_ = true;
@@ -60,11 +78,22 @@ void MaintainRateExtraBallCredit::Settle() const {
         v->clear();
     const int32_t t = m_iTopPossible;
     const double h = static_cast<double>(t) / pendingCut_;
+    gains_ = {};
+    for (size_t i = 0; i < gainCount_; ++i) gains_[static_cast<size_t>(gainsKept_[i][0])] = gainsKept_[i][1];
     inPool_.fill(false);
     for (int32_t b : pendingPool_)
         if (b >= 1 && b <= 90) inPool_[static_cast<size_t>(b)] = true;
     for (int32_t j = 0; j < 90; ++j) CheckWhichVector(gains_[static_cast<size_t>(j)], h, j, t);
     Calculate_W_Value();
+}
+
+void MaintainRateExtraBallCredit::SettleCredit() const {
+    if (!pending_) return;
+    // With nothing possible the credit is the total-only one; the vectors wait for their reader.
+    if (m_iTotalPossible == 0)
+        TotalOnlyCredit(0);
+    else
+        Settle();
 }
 
 void MaintainRateExtraBallCredit::CheckWhichVector(int32_t g, double h, int32_t j, int32_t t) const {

@@ -22,7 +22,7 @@ public:
     bool bIsChoose_C_Vector() const { return false; }
     // Worked out when first read after a computation: most plays never read it.
     const engine::Decimal& dGetExtraBallCredit() const {
-        Settle();
+        SettleCredit();
         return m_dExtraBallCredit;
     }
     // A replaying manager answers its pool's front whatever the position.
@@ -37,6 +37,11 @@ public:
     // taken (n) and the total possible; a top ball below 1 changes nothing. Answers 0.
     int32_t CalculateExtraBall(int32_t r_iTopPossibleBallNumber, const std::array<int32_t, 90>& r_iAllPossible,
                                int32_t r_iExtraBallCount, int32_t r_iTotalPossible);
+    // The same, where the gains outside `nonzero` (bit n - 1 for ball n) are 0: only the others
+    // are kept for the computation.
+    int32_t CalculateExtraBall(int32_t r_iTopPossibleBallNumber, const std::array<int32_t, 90>& r_iAllPossible,
+                               const std::array<uint64_t, 2>& nonzero, int32_t r_iExtraBallCount,
+                               int32_t r_iTotalPossible);
     // A random pool position; the front, without a draw, when replaying.
     int32_t ExtraBallIdx() {
         if (replay_) return 0;
@@ -78,6 +83,8 @@ public:
 private:
     // The computation's vectors, weight and credit from the inputs it kept.
     void Settle() const;
+    // The credit alone where it needs no vector (nothing possible), else Settle().
+    void SettleCredit() const;
     void CheckWhichVector(int32_t g, double h, int32_t j, int32_t t) const;
     void Calculate_W_Value() const;
     void TotalOnlyCredit(int32_t total) const;
@@ -103,7 +110,10 @@ private:
     // as they stood.
     mutable bool pending_ = false;
     int32_t pendingCut_ = 2;
-    std::array<int32_t, 90> gains_{};
+    // The gains kept: gainCount_ entries of (entry n - 1, gain), every other gain 0.
+    std::array<std::array<int32_t, 2>, 90> gainsKept_{};
+    size_t gainCount_ = 0;
+    mutable std::array<int32_t, 90> gains_{};
     std::vector<int32_t> pendingPool_;
     mutable std::array<bool, 91> inPool_{};
     bool replay_ = false;

@@ -9,6 +9,7 @@
 #include "engine/runtime/Decimal.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace MathDLL_QLV007 {
@@ -42,7 +43,6 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator, double 
         m_vec_cCard.back().Init();
     }
     m_vec_iNormalBalls.reserve(40);
-    touched_.reserve(90);
     NewPlayerWildNumber = RandomExtraBallNumberToBeWild(ExtraballNumber);
 }
 
@@ -57,6 +57,19 @@ void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numb
         auto& card = m_vec_cCard[static_cast<size_t>(k)];
         card.Init();
         card.SetCardNumber(numbers.data() + 15 * k, 15);
+    }
+    FillCellsOfNumbers();
+}
+
+void MathBaseObject::FillCellsOfNumbers() {
+    ForgetDrawnMarks();
+    maxOfCards_.known = false;
+    cellsOfNumber_ = {};
+    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k) {
+        const auto& cells = m_vec_cCard[k].MarkCellOfNumbers();
+        for (size_t n = 1; n < cells.size(); ++n)
+            if (cells[n] >= 0)
+                cellsOfNumber_[n][k / 4] |= uint64_t{1} << (16 * (k % 4) + 14 - static_cast<size_t>(cells[n]));
     }
 }
 
@@ -75,6 +88,8 @@ void MathBaseObject::InitialSpinResultDatas() {
     m_iExtraBallCount = 0;
     BingoMath::ClearPickedCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards);
     m_vec_iNormalBalls.clear();
+    ForgetDrawnMarks();
+    maxOfCards_.known = false;
     m_clsPickExtraBallManager.Init();
     m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
     // The ball figures stay: the next top-candidate search clears the entries the last one set.
@@ -86,23 +101,63 @@ void MathBaseObject::InitialSpinResultDatas() {
     m_clsGetSpinResult.ClearForDeal();
 }
 
-void MathBaseObject::FillBallToCheck() {
-    // Gathered in registers: a store per ball into the set would wait on the one before.
-    uint64_t low = 0, high = 0;
-    for (int32_t ball : m_vec_iNormalBalls) {
-        const auto b = static_cast<uint32_t>(ball - 1);
-        const uint64_t bit = uint64_t{b < 90} << (b & 63);
-        // Masks, not a branch: which half a ball falls in is as good as random.
-        const uint64_t inLow = uint64_t{0} - uint64_t{b < 64};
-        low |= bit & inLow;
-        high |= bit & ~inLow;
+const std::array<uint64_t, 3>& MathBaseObject::DrawnMarks() {
+    if (marksFolded_ > m_vec_iNormalBalls.size()) ForgetDrawnMarks();
+    // One look-up a ball marks all twelve cards, gathered in registers.
+    std::array<uint64_t, 3> marks = drawnMarks_;
+    for (size_t i = marksFolded_; i < m_vec_iNormalBalls.size(); ++i) {
+        const auto b = static_cast<uint32_t>(m_vec_iNormalBalls[i]);
+        const auto& cells = cellsOfNumber_[b < cellsOfNumber_.size() ? b : 0];
+        marks[0] |= cells[0];
+        marks[1] |= cells[1];
+        marks[2] |= cells[2];
     }
-    const std::array<uint64_t, 2> drawn{low, high};
-    for (int32_t k = 0; k < kCards; ++k)
-        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].MarkDrawn(drawn);
+    drawnMarks_ = marks;
+    marksFolded_ = m_vec_iNormalBalls.size();
+    return drawnMarks_;
+}
+
+void MathBaseObject::FillBallToCheck() {
+    const std::array<uint64_t, 3>& marks = DrawnMarks();
+    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k)
+        if (InPlay(static_cast<int32_t>(k)))
+            m_vec_cCard[k].MarkCells(static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF));
+}
+
+bool MathBaseObject::RescoreCards() {
+    const std::array<uint64_t, 3>& marks = DrawnMarks();
+    bool rescored = false;
+    m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
+    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k) {
+        if (!InPlay(static_cast<int32_t>(k))) continue;
+        auto& card = m_vec_cCard[k];
+        const auto code = static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF);
+        if (card.ScoredAs(code, m_iExtraBallCount)) {
+            // The scoring it keeps raised the whole-card event; so does every scoring.
+            if (card.HasWonBingo()) RaiseMission(MissionType::Bingo);
+        } else {
+            rescored = true;
+            card.ClearMark();
+            card.MarkCells(code);
+            if (card.iMatchCount() <= 3) continue;
+            card.CheckAllPattern(m_iExtraBallCount);
+        }
+        m_iTotalPossible += card.iTotalPossible();
+        m_iTotalPossibleIncludeCover += card.iTotalPossibleIncludeCover();
+    }
+    if (rescored) maxOfCards_.known = false;
+    return rescored;
+}
+
+uint32_t MathBaseObject::PickedMask() const {
+    uint32_t picks = 0;
+    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k)
+        picks |= static_cast<uint32_t>(m_clsGetSpinResult.ary_PickCards[k]) << k;
+    return picks;
 }
 
 void MathBaseObject::ScanPattern() {
+    maxOfCards_.known = false;
     m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
     for (int32_t k = 0; k < kCards; ++k) {
         auto& card = m_vec_cCard[static_cast<size_t>(k)];
@@ -136,8 +191,8 @@ void MathBaseObject::ScoreDeal(const int32_t& totalPossible) {
     ScanPattern();
     CheckMaxPossible();
     m_clsPickExtraBallManager.RandomCutRateForVectorC();
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount,
-                                                 totalPossible);
+    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, touched_,
+                                                 m_iExtraBallCount, totalPossible);
     SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;
     // The per-game multipliers are not played (PickMultiPerGame's ten zeros).
@@ -147,28 +202,37 @@ void MathBaseObject::ScoreDeal(const int32_t& totalPossible) {
 void MathBaseObject::CheckMaxPossible() {
     // Only the numbers of the cards in play can gain: the others stay 0, and so does what the
     // last call added once it is cleared.
-    for (int32_t n : touched_) m_ary_iAllPossible[static_cast<size_t>(n)] = 0;
-    touched_.clear();
-    int32_t best = 0;
-    size_t top = 0;
+    for (size_t word = 0; word < touched_.size(); ++word)
+        for (uint64_t t = touched_[word]; t != 0; t &= t - 1)
+            m_ary_iAllPossible[64 * word + static_cast<size_t>(std::countr_zero(t))] = 0;
+    touched_ = {};
     for (int32_t k = 0; k < kCards; ++k) {
         if (!InPlay(k)) continue;
         const auto& card = m_vec_cCard[static_cast<size_t>(k)];
         const auto& gains = card.ary_iBallPossibles();
-        for (int32_t n : card.GainNumbers()) {
-            const auto at = static_cast<size_t>(n - 1);
-            if (gains[at] <= 0) continue;
-            if (m_ary_iAllPossible[at] == 0) touched_.push_back(static_cast<int32_t>(at));
-            m_ary_iAllPossible[at] += gains[at];
-        }
+        for (size_t word = 0; word < touched_.size(); ++word)
+            for (uint64_t t = card.GainNumbers()[word]; t != 0; t &= t - 1) {
+                // Without a branch: whether a gain is positive is as good as random.
+                const auto bit = static_cast<size_t>(std::countr_zero(t));
+                const size_t at = 64 * word + bit;
+                const int32_t gain = gains[at];
+                const bool gains1 = gain > 0;
+                m_ary_iAllPossible[at] += gains1 ? gain : 0;
+                touched_[word] |= uint64_t{gains1} << bit;
+            }
     }
-    for (int32_t n : touched_) {
-        const int32_t sum = m_ary_iAllPossible[static_cast<size_t>(n)];
-        if (sum > best || (sum == best && static_cast<size_t>(n) < top)) {
-            best = sum;
-            top = static_cast<size_t>(n);
+    // The lowest number of the greatest sum: numbers are visited upwards.
+    int32_t best = 0;
+    size_t top = 0;
+    for (size_t word = 0; word < touched_.size(); ++word)
+        for (uint64_t t = touched_[word]; t != 0; t &= t - 1) {
+            const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
+            const int32_t sum = m_ary_iAllPossible[at];
+            const bool higher = sum > best;
+            best = higher ? sum : best;
+            top = higher ? at : top;
         }
-    }
+    maxOfCards_ = {true, best >= 1, PickedMask()};
     if (best < 1) return;
     const int32_t candidate = static_cast<int32_t>(top) + 1;
     m_ary_iPossibleCandidate[0] = candidate;
@@ -202,9 +266,7 @@ void MathBaseObject::SetCardResult() {
         result.dExtraBallCredit = BingoMath::CardCredit(card.dExtraBallCredit());
         sum += card.iTotalPossible();
         // The whole-card jackpot before any extra ball is worth nothing in this title.
-        if (m_iExtraBallCount == 0)
-            for (int32_t id : card.vec_iWonPatternID())
-                if (id == static_cast<int32_t>(PatternID::BingoBingo)) result.ary_uiExtraWon[1] = 0;
+        if (m_iExtraBallCount == 0 && card.HasWonBingo()) result.ary_uiExtraWon[1] = 0;
     }
     const int32_t n = m_iExtraBallCount;
     // With nothing possible in the play itself there is no candidate and nothing to price: the
@@ -213,10 +275,11 @@ void MathBaseObject::SetCardResult() {
     const double divisor = m_dAPPRTP * (31 - n);
     if (sum != 0 && divisor >= 1 && divisor < 1e9 && divisor == static_cast<double>(static_cast<int64_t>(divisor))) {
         // A whole divisor: the quotient's ceiling is the exact ratio's (it lies at least 1/divisor
-        // from any whole number it is not), and its double is needed only once a ball is taken.
+        // from any whole number it is not), and the quotient of the two doubles (both whole and
+        // far below 2^53) is the double nearest the exact ratio, as the decimal quotient gives it.
         const auto d = static_cast<int64_t>(divisor);
         r.uiExtraballCredit = static_cast<uint32_t>((sum + d - 1) / d) * 100;
-        r.SetdExtraballCreditTrueFrom(BingoMath::ExactPrice::Quotient(sum, static_cast<int32_t>(d), 1));
+        r.SetdExtraballCreditTrue(static_cast<double>(sum) / static_cast<double>(d) * 100);
         remainFromPlay_ = true;
         return;
     }
@@ -277,21 +340,31 @@ void MathBaseObject::CalculateExtraBallResult() {
     m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(RemainMoney(), r);
     m_dRemainMoney = 0;
     remainFromPlay_ = false;
-    for (int32_t k = 0; k < kCards; ++k)
-        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
     r.Clear();
     for (auto& result : r.ary_clsCardResult) result.Clear();
-    if (m_iExtraBallCount > ExtraballNumber) return;
+    if (m_iExtraBallCount > ExtraballNumber) {
+        maxOfCards_.known = false;
+        for (int32_t k = 0; k < kCards; ++k)
+            if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
+        return;
+    }
     if (r.HasWild) {
         AppendDrawn(r.WildBallNumber);
         m_clsPickExtraBallManager.RemoveBallNumber(r.WildBallNumber);
     }
-    FillBallToCheck();
-    ScanPattern();
+    const bool rescored = RescoreCards();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
-    CheckMaxPossible();
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount,
-                                                 m_iTotalPossibleIncludeCover);
+    // No card in play changed: the best number and its card stand.
+    if (!rescored && maxOfCards_.known && maxOfCards_.picks == PickedMask()) {
+        if (maxOfCards_.found) {
+            r.PossibleCandidate = m_ary_iPossibleCandidate[0];
+            r.PossibleCardID = m_ary_iPossibleCardID[0];
+        }
+    } else {
+        CheckMaxPossible();
+    }
+    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, touched_,
+                                                 m_iExtraBallCount, m_iTotalPossibleIncludeCover);
     SetCardResult();
     r.WildBallNumber = 0;
     GetFreeBall();
@@ -316,6 +389,7 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
         case BingoMath::GameNowState::GamePlaying:
         case BingoMath::GameNowState::GameWild:
             m_vec_iNormalBalls = info.ary_iDealingBalls();
+            ForgetDrawnMarks();
             m_iExtraBallCount = info.iExtraBallCount;
             if (info.GameState == BingoMath::GameNowState::GameWild)
                 m_iPossibleNum = m_clsGetSpinResult.PossibleCandidate;
@@ -343,7 +417,7 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
         held = ReplayStep(k == 0);
         if (k < n) dealt.push_back(extras[static_cast<size_t>(k)]);
     }
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, n,
+    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, touched_, n,
                                                  m_iTotalPossibleIncludeCover);
     return held;
 }
@@ -355,6 +429,7 @@ bool MathBaseObject::ReplayStep(bool play) {
     const auto& dealt = r.vec_iDealingBall;
     m_vec_iNormalBalls.assign(dealt.begin(),
                               play ? dealt.begin() + std::min<size_t>(kDealt, dealt.size()) : dealt.end());
+    ForgetDrawnMarks();
     FillBallToCheck();
     ScanPattern();
     for (int32_t i = 0; i < kCards; ++i) {

@@ -76,9 +76,23 @@ protected:
     void FillCardNumbersToEachCard() { FillCardNumbersToEachCard(m_clsRandAlgorithm.CardNumbers()); }
     // Twelve cards of fifteen numbers, card k from entry 15k.
     void FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers);
+    void FillCellsOfNumbers();
     void InitialSpinResultDatas();
     // Marks every dealt number on the picked cards (cleared before).
     void FillBallToCheck();
+    // The cells of all twelve cards the drawn balls mark (cellsOfNumber_'s layout), folding in
+    // only the balls drawn since the last call.
+    const std::array<uint64_t, 3>& DrawnMarks();
+    // The drawn balls are to be folded in afresh.
+    void ForgetDrawnMarks() {
+        drawnMarks_ = {};
+        marksFolded_ = 0;
+    }
+    // After an extra ball: each picked card marked and scored again, unless its marks and
+    // pricing are those it was scored with; whether any was.
+    bool RescoreCards();
+    // Bit k for each card in play.
+    uint32_t PickedMask() const;
     void ScanPattern();
     virtual void SetCardResult();
     virtual void GetFreeBall();
@@ -100,8 +114,21 @@ protected:
     std::vector<Data::PatternBingoCard> m_vec_cCard;
     std::vector<int32_t> m_vec_iNormalBalls;
     std::array<int32_t, 90> m_ary_iAllPossible{};
-    // The entries of m_ary_iAllPossible the last top-candidate search set.
-    std::vector<int32_t> touched_;
+    // The entries of m_ary_iAllPossible the last top-candidate search set (bit n - 1 for number n).
+    std::array<uint64_t, 2> touched_{};
+    // Per number, the cells its ball marks on the twelve cards: card k in word k / 4, at bits
+    // 16 (k % 4) .. 16 (k % 4) + 14 as the card's code has them. Entry 0 marks nothing.
+    std::array<std::array<uint64_t, 3>, Data::PatternBingoCard::kNumbers + 1> cellsOfNumber_{};
+    // What the first marksFolded_ drawn balls mark; the list only grows between its clears.
+    std::array<uint64_t, 3> drawnMarks_{};
+    size_t marksFolded_ = 0;
+    // The last top-candidate search: whether the cards are still those it read (scored alike,
+    // the same in play), and whether it found a candidate.
+    struct MaxOfCards {
+        bool known = false, found = false;
+        uint32_t picks = 0;
+    };
+    MaxOfCards maxOfCards_;
     std::array<int32_t, 1> m_ary_iPossibleCandidate{};
     std::array<int32_t, 1> m_ary_iPossibleCardID{};
     int32_t m_iExtraBallCount = 0;

@@ -1,6 +1,7 @@
 #include "bingo/fennick/math/PatternBingoCard.h"
 
 #include "bingo/base/BingoProtocol.h"
+#include "bingo/common/math/PayTable.h"
 #include "bingo/fennick/math/MathGameFeature_QLV007.h"
 #include "bingo/fennick/math/Utility.h"
 #include "bingo/host/MissionSystem.h"
@@ -12,42 +13,28 @@
 namespace MathDLL_QLV007::Data {
 
 namespace {
-// The pay table's codes, prizes and flags, read once: the scoring reads them for every card.
-struct Rows {
-    std::array<int32_t, MathGameFeature_QLV007::kPatterns> code{}, prize{};
-    uint32_t scored = 0;
-    Rows() {
-        for (const auto& p : MathGameFeature_QLV007::ary_PBPayCombo()) {
+struct FennickCodes {
+    std::array<int32_t, MathGameFeature_QLV007::kPatterns> code{};
+    FennickCodes() {
+        for (const auto& p : MathGameFeature_QLV007::ary_PBPayCombo())
             code[static_cast<size_t>(p.iID)] = p.iPatternCode;
-            prize[static_cast<size_t>(p.iID)] = p.iPrize;
-            if (p.bFlag) scored |= 1u << p.iID;
-        }
     }
 };
-const Rows kRows;
-
-// Which patterns a card's marks complete and which lack one cell, for every code of 15 marks.
-struct Outcome {
-    uint32_t won = 0, possible = 0;
-};
-const std::vector<Outcome>& Outcomes() {
-    static const std::vector<Outcome> table = [] {
-        std::vector<Outcome> t(size_t{1} << PatternBingoCard::kCells);
-        for (size_t code = 0; code < t.size(); ++code)
-            for (size_t id = 0; id < kRows.code.size(); ++id) {
-                if (((kRows.scored >> id) & 1u) == 0) continue;
-                const auto missing = static_cast<uint32_t>(kRows.code[id]) & ~static_cast<uint32_t>(code);
-                if (missing == 0) t[code].won |= 1u << id;
-                if (missing != 0 && (missing & (missing - 1)) == 0) t[code].possible |= 1u << id;
-            }
-        return t;
-    }();
-    return table;
-}
-int32_t CodeOf(int32_t id) { return kRows.code[static_cast<size_t>(id)]; }
-int32_t PrizeOf(int32_t id) { return kRows.prize[static_cast<size_t>(id)]; }
+const FennickCodes kFennickCodes;
+int32_t CodeOf(int32_t id) { return kFennickCodes.code[static_cast<size_t>(id)]; }
 bool Inside(int32_t inner, int32_t outer) { return (inner & outer) == inner; }
 }  // namespace
+
+const BingoMath::ScoredRows& PatternBingoCard::ScoredPatterns() {
+    static const BingoMath::ScoredRows& rows = []() -> const BingoMath::ScoredRows& {
+        BingoMath::PayTable table;
+        table.patterns = MathGameFeature_QLV007::ary_PBPayCombo();
+        table.bingoPattern = static_cast<int32_t>(PatternID::BingoBingo);
+        table.gameType = BingoProtocol::GameType::Fennick;
+        return BingoMath::ScoredRows::Of(table);
+    }();
+    return rows;
+}
 
 int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
     const auto bits = static_cast<uint32_t>(iKeyValue);
@@ -55,28 +42,30 @@ int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
     return 14 - std::countr_zero(bits);
 }
 
-// Cleared by assignment, which compiles to wide stores where a fill stays a loop.
 void PatternBingoCard::Init() {
     InitialVariablesAndArray();
-    m_ary_bMatchNumber = {};
     marks_ = 0;
 }
 
 void PatternBingoCard::ClearMark() {
     InitialVariablesAndArray();
-    m_ary_bMatchNumber = {};
     marks_ = 0;
 }
 
 void PatternBingoCard::InitialVariablesAndArray() {
     m_iTotalWon = m_iTotalPossible = m_iTotalPossibleIncludeCover = m_iMatchCount = m_iCode = 0;
-    m_vec_iWonPatternID.clear();
-    m_vec_iPossiblePatternID.clear();
-    m_vec_iPossiblePatternPos.clear();
-    m_ary_iCellPossible = {};
-    // Only the numbers the last scoring gave a figure have one.
-    for (int32_t n : gainNumbers_) m_arr_iBallPossible[static_cast<size_t>(n - 1)] = 0;
-    gainNumbers_.clear();
+    wonRows_ = possibleRows_ = 0;
+    possiblePriced_ = true;
+    listsStale_ = true;
+    scored_ = false;
+    // Only a scoring that found possible patterns wrote figures. Cleared by assignment, in wide
+    // stores: a walk over the entries written would branch as often as it stores.
+    if ((paidCells_ | gainNumbers_[0] | gainNumbers_[1]) != 0) {
+        m_ary_iCellPossible = {};
+        m_arr_iBallPossible = {};
+    }
+    paidCells_ = 0;
+    gainNumbers_ = {};
 }
 
 void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
@@ -90,19 +79,13 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
         if (n < 1 || n > kNumbers || Utility::ColumnOf(n) != cell / 3) continue;
         if (markCell_[static_cast<size_t>(n)] < 0) markCell_[static_cast<size_t>(n)] = static_cast<int8_t>(cell);
     }
-    numberMask_ = {};
-    for (int32_t cell = 0; cell < kCells; ++cell) {
-        const int32_t n = m_ary_iCardNumber[static_cast<size_t>(cell)];
-        const bool marks = n >= 1 && n <= kNumbers && markCell_[static_cast<size_t>(n)] == cell;
-        if (marks) numberMask_[static_cast<size_t>(n - 1) / 64] |= uint64_t{1} << ((n - 1) % 64);
-    }
+    gainNumbers_ = {};
 }
 
 void PatternBingoCard::FillBallToCheck(const BingoMath::PBBall& cBall) {
     if (cBall.m_iBallNumber <= 0 || cBall.m_iBallNumber > kNumbers) return;
     const int32_t cell = markCell_[static_cast<size_t>(cBall.m_iBallNumber)];
     if (cell < 0 || cell / 3 != cBall.m_iColumnID) return;
-    m_ary_bMatchNumber[static_cast<size_t>(cell)] = true;
     marks_ |= 1 << (14 - cell);
     ++m_iMatchCount;
 }
@@ -124,66 +107,83 @@ void PatternBingoCard::SeparateIndependentPattern(std::vector<int32_t>& ids, std
 }
 
 void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
+    const BingoMath::ScoredRows& table = *rows_;
     m_iCode = CalculateCode();
     m_iTotalWon = m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
     dExtraBallCredit_ = engine::Decimal();
-    // Complete and one-short patterns looked up by the marks, then listed in id order.
-    const Outcome& outcome = Outcomes()[static_cast<size_t>(m_iCode) & ((size_t{1} << kCells) - 1)];
-    const uint32_t won = outcome.won, possible = outcome.possible;
-    for (uint32_t w = won; w != 0; w &= w - 1) m_vec_iWonPatternID.push_back(std::countr_zero(w));
-    for (uint32_t p = possible; p != 0; p &= p - 1) {
-        const int32_t id = std::countr_zero(p);
-        m_vec_iPossiblePatternID.push_back(id);
-        m_vec_iPossiblePatternPos.push_back(ConvertValueToIdx(CodeOf(id) & ~m_iCode));
-    }
-    CalculateTotalWon();
-    CheckBingo();
-    if (r_iExtraBallAmount <= 9) CalculateTotalPossible();
-}
-
-void PatternBingoCard::CalculateTotalWon() {
-    if (m_vec_iWonPatternID.empty()) return;
-    SeparateIndependentPattern(m_vec_iWonPatternID, nullptr);
-    int64_t sum = 0;
-    for (int32_t id : m_vec_iWonPatternID) sum += PrizeOf(id);
-    m_iBingoType = BingoMath::BingoType::Normal;
-    m_iTotalWon = static_cast<int32_t>(sum * static_cast<int64_t>(*bet_) * 100);
-}
-
-void PatternBingoCard::CheckBingo() const {
-    for (int32_t id : m_vec_iWonPatternID)
-        if (id == static_cast<int32_t>(PatternID::BingoBingo))
+    const int64_t unit = static_cast<int64_t>(*bet_) * 100;
+    Rows won = 0, possible = 0;
+    table.Found(m_iCode, won, possible);
+    // The won patterns that no other won one holds, as the independence walk keeps them.
+    wonRows_ = table.Independent(won);
+    scoredCode_ = m_iCode;
+    listsStale_ = true;
+    scored_ = true;
+    scoredBet_ = *bet_;
+    if (wonRows_ != 0) {
+        m_iBingoType = BingoMath::BingoType::Normal;
+        m_iTotalWon = static_cast<int32_t>(table.PrizeOf(wonRows_) * unit);
+        if ((wonRows_ & table.BingoRows()) != 0)
             Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
                                                          BingoProtocol::GameType::Fennick);
-}
-
-void PatternBingoCard::CalculateTotalPossible() {
-    if (m_vec_iPossiblePatternID.empty()) return;
-    SeparateIndependentPattern(m_vec_iPossiblePatternID, &m_vec_iPossiblePatternPos);
-    int64_t total = 0;
-    for (size_t i = 0; i < m_vec_iPossiblePatternID.size(); ++i) {
-        const int32_t p = m_vec_iPossiblePatternID[i];
-        const auto cell = static_cast<size_t>(m_vec_iPossiblePatternPos[i]);
-        m_ary_iCellPossible[cell] += PrizeOf(p);
-        total += PrizeOf(p);
-        const int32_t number = m_ary_iCardNumber[cell];
-        const int32_t gain = CalculateBallPossible(p);
-        if (number >= 1 && number <= kNumbers) {
-            if (std::find(gainNumbers_.begin(), gainNumbers_.end(), number) == gainNumbers_.end())
-                gainNumbers_.push_back(number);
-            m_arr_iBallPossible[static_cast<size_t>(number - 1)] += gain;
-        }
     }
-    m_iTotalPossible = static_cast<int32_t>(total * static_cast<int64_t>(*bet_) * 100);
+    possiblePriced_ = r_iExtraBallAmount <= 9;
+    if (!possiblePriced_) {
+        // From the tenth extra ball on nothing is priced: the possible patterns stay as found.
+        possibleRows_ = possible;
+        return;
+    }
+    possibleRows_ = table.Independent(possible);
+    // Each possible pattern's pay on its missing cell, and on that cell's number what the
+    // pattern adds over the won ones it holds.
+    int64_t total = 0;
+    for (Rows rows = possibleRows_; rows != 0; rows &= rows - 1) {
+        const BingoMath::ScoredRows::Row& row = table.At(static_cast<size_t>(std::countr_zero(rows)));
+        const auto cell = static_cast<size_t>(14 - std::countr_zero(static_cast<uint32_t>(row.code & ~m_iCode)));
+        m_ary_iCellPossible[cell] += row.prize;
+        paidCells_ |= 1u << cell;
+        total += row.prize;
+        const int32_t gain = row.prize - static_cast<int32_t>(table.PrizeOf(wonRows_ & row.covered));
+        m_iTotalPossibleIncludeCover += gain;
+        const int32_t number = m_ary_iCardNumber[cell];
+        if (number < 1 || number > kNumbers) continue;
+        const auto at = static_cast<size_t>(number - 1);
+        m_arr_iBallPossible[at] += gain;
+        gainNumbers_[at / 64] |= uint64_t{1} << (at % 64);
+    }
+    m_iTotalPossible = static_cast<int32_t>(total * unit);
 }
 
-int32_t PatternBingoCard::CalculateBallPossible(int32_t pattern) {
-    const int32_t code = CodeOf(pattern);
-    int32_t net = PrizeOf(pattern);
-    for (int32_t won : m_vec_iWonPatternID)
-        if (Inside(CodeOf(won), code)) net -= PrizeOf(won);
-    m_iTotalPossibleIncludeCover += net;
-    return net;
+// Won and priced possible patterns from the highest id down, unpriced possible ones in id order;
+// each possible one with the cell it misses.
+void PatternBingoCard::WriteListsNow() const {
+    listsStale_ = false;
+    m_vec_iWonPatternID.clear();
+    m_vec_iPossiblePatternID.clear();
+    m_vec_iPossiblePatternPos.clear();
+    const BingoMath::ScoredRows& table = *rows_;
+    const auto missing = [this](const BingoMath::ScoredRows::Row& row) {
+        return ConvertValueToIdx(row.code & ~scoredCode_);
+    };
+    for (Rows rows = wonRows_; rows != 0;) {
+        const auto r = static_cast<size_t>(31 - std::countl_zero(rows));
+        rows &= ~(Rows{1} << r);
+        m_vec_iWonPatternID.push_back(table.At(r).id);
+    }
+    if (possiblePriced_) {
+        for (Rows rows = possibleRows_; rows != 0;) {
+            const auto r = static_cast<size_t>(31 - std::countl_zero(rows));
+            rows &= ~(Rows{1} << r);
+            m_vec_iPossiblePatternID.push_back(table.At(r).id);
+            m_vec_iPossiblePatternPos.push_back(missing(table.At(r)));
+        }
+        return;
+    }
+    for (Rows rows = possibleRows_; rows != 0; rows &= rows - 1) {
+        const BingoMath::ScoredRows::Row& row = table.At(static_cast<size_t>(std::countr_zero(rows)));
+        m_vec_iPossiblePatternID.push_back(row.id);
+        m_vec_iPossiblePatternPos.push_back(missing(row));
+    }
 }
 
 }  // namespace MathDLL_QLV007::Data

@@ -3,6 +3,7 @@
 #include "bingo/common/math/CardIdentity.h"
 #include "bingo/common/math/MathTypes.h"
 #include "bingo/common/math/PBBall.h"
+#include "bingo/common/math/ScoredRows.h"
 #include "engine/runtime/Decimal.h"
 
 #include <array>
@@ -21,15 +22,30 @@ public:
     static constexpr int32_t kNumbers = 90;
 
     // The bet is read from the play record at every scoring.
-    explicit PatternBingoCard(const uint32_t& bet) : bet_(&bet) {
+    explicit PatternBingoCard(const uint32_t& bet) : bet_(&bet), rows_(&ScoredPatterns()) {
         markCell_.fill(-1);
         Init();
     }
 
     bool HasBeenTriggerBonus() const { return false; }
-    const std::vector<int32_t>& vec_iPossiblePatternID() const { return m_vec_iPossiblePatternID; }
-    const std::vector<int32_t>& vec_iPossiblePatternPos() const { return m_vec_iPossiblePatternPos; }
-    const std::vector<int32_t>& vec_iWonPatternID() const { return m_vec_iWonPatternID; }
+    // The pattern lists of the last scoring, written out when first read after it: a scoring
+    // keeps its patterns as row sets, and most deals never read the lists.
+    const std::vector<int32_t>& vec_iPossiblePatternID() const {
+        WriteLists();
+        return m_vec_iPossiblePatternID;
+    }
+    const std::vector<int32_t>& vec_iPossiblePatternPos() const {
+        WriteLists();
+        return m_vec_iPossiblePatternPos;
+    }
+    const std::vector<int32_t>& vec_iWonPatternID() const {
+        WriteLists();
+        return m_vec_iWonPatternID;
+    }
+    // Whether the last scoring won the whole card.
+    bool HasWonBingo() const { return (wonRows_ & rows_->BingoRows()) != 0; }
+    // The pay table compiled for scoring by masks (every pattern is scored: row r is pattern r).
+    static const BingoMath::ScoredRows& ScoredPatterns();
     // Always zero: a card is not priced on its own.
     const engine::Decimal& dExtraBallCredit() const { return dExtraBallCredit_; }
     int32_t iTotalPossible() const { return m_iTotalPossible; }
@@ -40,13 +56,24 @@ public:
     // Entry n - 1: what ball n would add to the card.
     const std::array<int32_t, kNumbers>& ary_iBallPossibles() const { return m_arr_iBallPossible; }
     const std::array<int32_t, kCells>& ary_iCellPossible() const { return m_ary_iCellPossible; }
-    // The numbers whose ball figure the last scoring wrote, each once; every other figure is 0.
-    const std::vector<int32_t>& GainNumbers() const { return gainNumbers_; }
+    // Bit n - 1 (of 128) for each number whose ball figure the last scoring wrote; every other
+    // figure is 0.
+    const std::array<uint64_t, 2>& GainNumbers() const { return gainNumbers_; }
     const std::array<int32_t, kCells>& ary_iCardNumber() const { return m_ary_iCardNumber; }
-    const std::array<bool, kCells>& ary_bMatchNumber() const { return m_ary_bMatchNumber; }
+    // From the marks, as they are kept as a code.
+    const std::array<bool, kCells>& ary_bMatchNumber() const {
+        for (size_t cell = 0; cell < kCells; ++cell) m_ary_bMatchNumber[cell] = (marks_ >> (14 - cell) & 1) != 0;
+        return m_ary_bMatchNumber;
+    }
 
     // The marks scored; n is the count of extra balls taken, from 10 on nothing is priced.
     void CheckAllPattern(int32_t r_iExtraBallAmount);
+    // Whether the card's figures are what marking `code` afresh and scoring it after n extra balls
+    // would give: the marks were set in one go and scored at the same bet and pricing.
+    bool ScoredAs(int32_t code, int32_t n) const {
+        return scored_ && marks_ == code && m_iMatchCount == BitCount(static_cast<uint32_t>(code)) &&
+               scoredBet_ == *bet_ && possiblePriced_ == (n <= 9);
+    }
     // Marks the first row of the ball's column holding its number.
     void FillBallToCheck(const BingoMath::PBBall& cBall);
     // The same for a number, its column worked out from it.
@@ -54,27 +81,23 @@ public:
         if (number <= 0 || number > kNumbers) return;
         const int32_t cell = markCell_[static_cast<size_t>(number)];
         if (cell < 0) return;
-        m_ary_bMatchNumber[static_cast<size_t>(cell)] = true;
         marks_ |= 1 << (14 - cell);
         ++m_iMatchCount;
     }
-    // Marks every cell whose number is among the drawn ones (bit n - 1 of the set for number n),
-    // as marking each drawn ball in turn would; a number drawn twice marks once.
-    void MarkDrawn(const std::array<uint64_t, 2>& drawn) {
-        // Only the card's drawn numbers are visited: about a third of its cells. A cell newly
-        // marked counts as it is marked (a population count is a library call on this target).
-        int32_t code = marks_, added = 0;
-        for (size_t word = 0; word < drawn.size(); ++word)
-            for (uint64_t hits = drawn[word] & numberMask_[word]; hits != 0; hits &= hits - 1) {
-                const auto number = static_cast<size_t>(64 * word + static_cast<size_t>(std::countr_zero(hits)) + 1);
-                const auto cell = static_cast<size_t>(markCell_[number]);
-                const int32_t bit = 1 << (14 - cell);
-                m_ary_bMatchNumber[cell] = true;
-                added += (code & bit) == 0;
-                code |= bit;
-            }
-        marks_ = code;
-        m_iMatchCount += added;
+    // Marks a set of cells (bit 14 - cell), each newly marked one counted as a match, as marking
+    // their numbers' balls in turn would; a cell marked twice counts once.
+    void MarkCells(int32_t cells) {
+        const auto added = static_cast<uint32_t>(cells & ~marks_ & ((1 << kCells) - 1));
+        marks_ |= static_cast<int32_t>(added);
+        m_iMatchCount += BitCount(added);
+    }
+    // The cell a ball of each number marks (the first row of its column holding it), -1 for none.
+    const std::array<int8_t, kNumbers + 1>& MarkCellOfNumbers() const { return markCell_; }
+    // The set bits of a word in a few operations (a population count is a library call on this target).
+    static int32_t BitCount(uint32_t v) {
+        v = v - ((v >> 1) & 0x55555555u);
+        v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
+        return static_cast<int32_t>((((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
     }
     // Fewer than 15 numbers: ignored. Column c's rows are entries 3c to 3c + 2.
     void SetCardNumber(const uint32_t* numbers, size_t count);
@@ -90,32 +113,44 @@ public:
     static void SeparateIndependentPattern(std::vector<int32_t>& ids, std::vector<int32_t>* positions);
 
 private:
+    using Rows = BingoMath::ScoredRows::Rows;
+
     void InitialVariablesAndArray();
-    void CalculateTotalWon();
-    void CheckBingo() const;
-    void CalculateTotalPossible();
-    int32_t CalculateBallPossible(int32_t pattern);
+    void WriteLists() const {
+        if (listsStale_) WriteListsNow();
+    }
+    void WriteListsNow() const;
 
     int32_t m_iTotalWon = 0;
     int32_t m_iTotalPossible = 0;
     int32_t m_iTotalPossibleIncludeCover = 0;
     int32_t m_iMatchCount = 0;
     int32_t m_iCode = 0;
-    std::array<bool, kCells> m_ary_bMatchNumber{};
-    // The same marks as a code, kept with them.
+    mutable std::array<bool, kCells> m_ary_bMatchNumber{};
+    // The marks as a code.
     int32_t marks_ = 0;
     std::array<int32_t, kCells> m_ary_iCardNumber{};
     std::array<int32_t, kCells> m_ary_iCellPossible{};
     std::array<int32_t, kNumbers> m_arr_iBallPossible{};
-    std::vector<int32_t> m_vec_iWonPatternID;
-    std::vector<int32_t> m_vec_iPossiblePatternID;
-    std::vector<int32_t> m_vec_iPossiblePatternPos;
-    std::vector<int32_t> gainNumbers_;
+    mutable std::vector<int32_t> m_vec_iWonPatternID;
+    mutable std::vector<int32_t> m_vec_iPossiblePatternID;
+    mutable std::vector<int32_t> m_vec_iPossiblePatternPos;
+    std::array<uint64_t, 2> gainNumbers_{};
+    // Bit c for each cell whose figure the last scoring wrote.
+    uint32_t paidCells_ = 0;
+    // The last scoring's won rows (independent) and possible rows (independent when priced), the
+    // marks they were found under, and whether the lists are still to be written from them.
+    Rows wonRows_ = 0, possibleRows_ = 0;
+    int32_t scoredCode_ = 0;
+    bool possiblePriced_ = true;
+    mutable bool listsStale_ = false;
+    // Scored since the last clear, at this bet.
+    bool scored_ = false;
+    uint32_t scoredBet_ = 0;
     // The cell a ball of each number marks (the first row of its column holding it), -1 for none.
     std::array<int8_t, kNumbers + 1> markCell_{};
-    // The numbers that mark a cell of the card (bit n - 1 for number n).
-    std::array<uint64_t, 2> numberMask_{};
     const uint32_t* bet_;
+    const BingoMath::ScoredRows* rows_;
     engine::Decimal dExtraBallCredit_;
 };
 

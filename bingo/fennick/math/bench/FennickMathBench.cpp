@@ -1,6 +1,8 @@
-// Plays Fennick's math headless on a seeded source: base rounds per second on one core, and the
-// return to player per RTP setting with its 95 % confidence interval, with and without extra
-// balls (every extra ball the math offers bought, a wild ball placed on the best number).
+// Plays Fennick's math headless on a seeded source: base rounds per second on one core, the base
+// round and the round with every extra ball offered bought each as a share of the rate of a
+// reference written from the rules alone, and the return to player per RTP setting with its 95 %
+// confidence interval, with and without extra balls (every extra ball the math offers bought, a
+// wild ball placed on the best number).
 #include "bingo/common/math/ReferenceRounds.h"
 #include "bingo/common/math/RoundSimulatorBench.h"
 #include "bingo/fennick/math/BzRng.h"
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <vector>
 
 using namespace MathDLL_QLV007;
@@ -43,7 +46,7 @@ struct FennickRounds {
             if (r.ExtraBallState != BingoMath::NextExtralType::FreeBall) cost += r.uiExtraballCredit;
             r.HasWild = math->PickExtraBall();
             if (r.HasWild) {
-                const std::vector<int32_t> pool = math->GetRemainBall();
+                const std::vector<int32_t>& pool = math->ExtraBalls().Pool();
                 r.WildBallNumber = std::find(pool.begin(), pool.end(), r.PossibleCandidate) != pool.end()
                                        ? r.PossibleCandidate
                                        : pool.front();
@@ -86,9 +89,22 @@ BENCHMARK(BM_FennickBaseRounds);
 // pays and per-number gains (a number may stand on several cards; a card adds only what it gains),
 // the best number and its card, the cut rate, the price over the 31 balls left at the return rate
 // and the free-ball question.
+//
+// Its extra balls (BuyExtraBalls) are bought as a player takes every one offered, up to ten: the
+// ball on offer paid at its price unless free, a pool position drawn, the ball there taken (every
+// 20 to 29 plain balls, counted across rounds, the next is the wild one, placed on the best number
+// while it is in the pool, else on the pool's first ball); the marks gain the ball's cells by one
+// look-up, the cards are scored again (from the tenth ball on nothing is priced), the next ball
+// priced over the 31 - n balls left, and the rounding of the price just paid fed to the free-ball
+// pool, which may give the next ball free.
 class ReferenceRound {
 public:
-    explicit ReferenceRound(Table& table) : stream_(table.rng.Stream()), patterns_(Rows()), rtp_(90) {
+    explicit ReferenceRound(Table& table)
+        : stream_(table.rng.Stream()),
+          patterns_(Rows()),
+          rtp_(90),
+          plain_(table.live.HowManyBallsNotWild()),
+          wildAfter_(table.live.HowManyBallGetWild()) {
         const auto& used = table.live.Dealer().GameUsedBalls();
         std::copy(used.begin(), used.end(), used_.begin());
         using Dealer = RandomAlgorithm::DistributioBINGORowWithowsAlgorithm;
@@ -115,12 +131,12 @@ public:
     };
     const Result& Last() const { return last_; }
     const int32_t* Dealt() const { return dealt_.data(); }
+    size_t DealtCount() const { return drawn_; }
     const int32_t* Extra() const { return extra_.data(); }
+    int64_t Won() const { return last_.won[0] + last_.won[1] + last_.won[2] + last_.won[3]; }
 
     void Play() {
         using Dealer = RandomAlgorithm::DistributioBINGORowWithowsAlgorithm;
-        Result& out = last_;
-        out = Result{};
         // The deal.
         const uint32_t s = stream_.Range(Dealer::BINGO_DISTRIBUTION_SETTING_COUNT);
         const auto w = static_cast<int32_t>(1 + stream_.Range(Dealer::WEIGHTING_BASE));
@@ -146,27 +162,93 @@ public:
         stream_.Shuffle(extra_.data(), 30);
         uint64_t marks = 0;
         for (size_t i = 0; i < 30; ++i) marks |= cells_[static_cast<size_t>(dealt_[i])];
-        // The cards. The gains of the last deal are cleared where they were set.
+        marks_ = marks;
+        drawn_ = 30;
+        pool_ = 30;
+        taken_ = 0;
+        Score<true>();
+        stream_.Range(2);  // the cut rate, read only once an extra ball is priced from the pool
+        // The free ball, asked only when the deal offers extra balls.
+        if (last_.offered) AskFreeBall();
+    }
+
+    // Buys every extra ball offered, up to ten; what they cost.
+    int64_t BuyExtraBalls() {
+        int64_t cost = 0;
+        while (taken_ < 10 && last_.offered) {
+            if (!last_.free) cost += last_.price;
+            const auto at = static_cast<size_t>(stream_.Range(static_cast<int32_t>(pool_)));
+            int32_t ball = extra_[at];
+            if (plain_ >= wildAfter_) {
+                plain_ = 0;
+                wildAfter_ = static_cast<int32_t>(20 + stream_.Range(10));
+                ball = extra_[0];
+                for (size_t i = 0; i < pool_; ++i)
+                    if (extra_[i] == last_.best) ball = last_.best;
+            } else {
+                ++plain_;
+            }
+            for (size_t i = 0; i < pool_; ++i)
+                if (extra_[i] == ball) {
+                    std::copy(extra_.begin() + static_cast<ptrdiff_t>(i + 1),
+                              extra_.begin() + static_cast<ptrdiff_t>(pool_),
+                              extra_.begin() + static_cast<ptrdiff_t>(i));
+                    --pool_;
+                    break;
+                }
+            dealt_[drawn_++] = ball;
+            ++taken_;
+            // The rounding of the price just paid, at the free balls' return rate.
+            if (!last_.free) {
+                const double share = 90.0 * remain_ / 100;
+                prepare_ += share;
+            }
+            random_ = prepare_ * 2 / 3;
+            marks_ |= cells_[static_cast<size_t>(ball) < cells_.size() ? static_cast<size_t>(ball) : 0];
+            Score<false>();
+            if (taken_ <= 9) AskFreeBall();
+        }
+        return cost;
+    }
+
+    // The round's end: the next round's new-player wild position is drawn.
+    void End() { stream_.Range(10); }
+
+private:
+    static std::vector<Reference::Patterns::Row> Rows() {
+        std::vector<Reference::Patterns::Row> rows;
+        for (const auto& row : MathGameFeature_QLV007::ary_PBPayCombo())
+            if (row.bFlag) rows.push_back({row.iPatternCode, row.iPrize});
+        return rows;
+    }
+
+    // The four cards under the marks with taken_ extra balls, the best number (and in a deal its
+    // card) and the price of the next ball.
+    template <bool kDeal>
+    void Score() {
+        Result& out = last_;
+        out = Result{};
+        const bool priced = taken_ <= 9;
+        // The gains of the last scoring are cleared where they were set.
         for (uint64_t t = gained_[0]; t != 0; t &= t - 1) gains_[static_cast<size_t>(std::countr_zero(t))] = 0;
         for (uint64_t t = gained_[1]; t != 0; t &= t - 1) gains_[64 + static_cast<size_t>(std::countr_zero(t))] = 0;
         gained_ = {};
         int64_t sum = 0;
         std::array<std::array<int32_t, 15>, 4> cellGains{};
         for (size_t k = 0; k < 4; ++k) {
-            cellPays_[k] = {};
-            const auto mask = static_cast<uint32_t>(marks >> (16 * k)) & 0x7FFF;
+            const auto mask = static_cast<uint32_t>(marks_ >> (16 * k)) & 0x7FFF;
             if (Reference::Bits(mask) <= 3) continue;
             uint32_t won = 0, possible = 0;
             patterns_.Found(mask, won, possible);
             won = patterns_.Independent(won);
-            possible = patterns_.Independent(possible);
             out.won[k] = static_cast<int32_t>(patterns_.PrizeOf(won)) * 100;
+            if (!priced) continue;
+            possible = patterns_.Independent(possible);
             uint32_t gainCells = 0;
             for (uint32_t p = possible; p != 0; p &= p - 1) {
                 const auto r = static_cast<size_t>(std::countr_zero(p));
                 const int32_t prize = patterns_.At(r).prize;
                 const auto cell = static_cast<size_t>(patterns_.MissingCell(r, mask));
-                cellPays_[k][cell] += prize;
                 cellGains[k][cell] += prize - static_cast<int32_t>(patterns_.PrizeOf(won & patterns_.Covered(r)));
                 gainCells |= 1u << cell;
             }
@@ -188,31 +270,40 @@ public:
                 const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
                 if (gains_[at] > top) top = gains_[at], out.best = static_cast<int32_t>(at) + 1;
             }
-        if (out.best > 0) {
+        if (kDeal && out.best > 0) {
             int32_t most = 0;
             for (size_t k = 0; k < 4; ++k)
                 for (size_t c = 0; c < 15; ++c)
                     if (numbers_[k][c] == out.best && cellGains[k][c] > most)
                         most = cellGains[k][c], out.bestCard = static_cast<int32_t>(k);
         }
-        stream_.Range(2);  // the cut rate, read only once an extra ball is priced from the pool
-        const int64_t divisor = int64_t{rtp_} * 31;
-        out.price = static_cast<uint32_t>((sum + divisor - 1) / divisor) * 100;
-        // The free ball, asked only when the deal offers extra balls.
-        if (out.offered) {
-            if (out.price == 0)
-                out.free = true;
-            else
-                stream_.Range(100);  // the pools fill only from bought extra balls
+        // The price in whole credits rounded up, and what the rounding added (hundredths).
+        if (sum == 0) {
+            exact_ = remain_ = 0;
+            return;
         }
+        const int64_t divisor = int64_t{rtp_} * (31 - taken_);
+        out.price = static_cast<uint32_t>((sum + divisor - 1) / divisor) * 100;
+        exact_ = static_cast<double>(sum) / static_cast<double>(divisor) * 100;
+        remain_ = static_cast<double>(out.price) - exact_;
     }
 
-private:
-    static std::vector<Reference::Patterns::Row> Rows() {
-        std::vector<Reference::Patterns::Row> rows;
-        for (const auto& row : MathGameFeature_QLV007::ary_PBPayCombo())
-            if (row.bFlag) rows.push_back({row.iPatternCode, row.iPrize});
-        return rows;
+    // A price of nothing is free; else one draw, and the ball is free by the pool's chance, most
+    // likely at eleven bets, while the pool was positive at its last refill, or for sure while it
+    // holds more than twenty prices.
+    void AskFreeBall() {
+        Result& out = last_;
+        if (out.price == 0) {
+            out.free = true;
+            return;
+        }
+        const double u = stream_.Range(100) * 0.01;
+        if (random_ <= 0) return;
+        const double x = static_cast<double>(out.price) / 100.0 - 11.0;
+        if (u < 0.5 * std::exp(-0.05 * x * x) || prepare_ > static_cast<double>(20u * out.price)) {
+            out.free = true;
+            prepare_ -= exact_ * 90.0 / 100;
+        }
     }
 
     BingoMath::SeededStream stream_;
@@ -225,11 +316,20 @@ private:
     std::array<std::array<uint8_t, 15>, 4> numbers_{};
     // Per number, its cells on the four cards (card k in bits 16k .. 16k + 14).
     std::array<uint64_t, 91> cells_{};
-    std::array<int32_t, 30> dealt_{}, extra_{};
-    // Gains by number (entry n - 1), with the entries the last deal set.
+    // The balls drawn (30 dealt, then the extra ones) and the extra-ball pool (its first pool_).
+    std::array<int32_t, 40> dealt_{};
+    std::array<int32_t, 30> extra_{};
+    size_t drawn_ = 0, pool_ = 0;
+    uint64_t marks_ = 0;
+    int32_t taken_ = 0;
+    // Plain extra balls since the last wild one, and how many make the next one wild.
+    int32_t plain_ = 0, wildAfter_ = 0;
+    // The exact price on offer and what its rounding added (hundredths); the free-ball pool and
+    // its share that may give balls at random.
+    double exact_ = 0, remain_ = 0, prepare_ = 0, random_ = 0;
+    // Gains by number (entry n - 1), with the entries the last scoring set.
     std::array<int32_t, 90> gains_{};
     std::array<uint64_t, 2> gained_{};
-    std::array<std::array<int32_t, 15>, 4> cellPays_{};
     Result last_;
 };
 
@@ -273,6 +373,47 @@ void BM_FennickBaseShareOfReference(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_FennickBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);
+
+// The shipped round with every extra ball offered bought as a share of the reference's, both
+// played in turns on one core: the deal, the balls bought, the win, the round's end.
+void BM_FennickExtraBallsShareOfReference(benchmark::State& state) {
+    Table table(90, 1);
+    ReferenceRound reference(table);
+    struct Round {
+        int64_t won = 0, cost = 0;
+    };
+    const auto shipped = [&] {
+        table.game.PlayBase();
+        Round round;
+        round.cost = table.game.BuyOfferedExtraBalls();
+        round.won = table.game.Win();
+        table.live.GameEnd();
+        return round;
+    };
+    const auto referenceRound = [&] {
+        reference.Play();
+        Round round;
+        round.cost = reference.BuyExtraBalls();
+        round.won = reference.Won();
+        reference.End();
+        return round;
+    };
+    int64_t sum = 0;
+    Reference::ShareOfReference(
+        state, 10000, [&] { benchmark::DoNotOptimize(sum += shipped().won); },
+        [&] { benchmark::DoNotOptimize(sum += referenceRound().won); },
+        [&] {
+            const auto& drawn = table.live.SpinResult().vec_iDealingBall;
+            for (int i = 0; i < 50000; ++i) {
+                const Round a = shipped(), b = referenceRound();
+                if (a.won != b.won || a.cost != b.cost || drawn.size() != reference.DealtCount() ||
+                    !std::equal(drawn.begin(), drawn.end(), reference.Dealt()))
+                    return false;
+            }
+            return true;
+        });
+}
+BENCHMARK(BM_FennickExtraBallsShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);
 
 // Arguments: the RTP setting and 1 to buy the extra balls offered.
 void BM_FennickReturnToPlayer(benchmark::State& state) { BingoMath::ReturnToPlayerBench<Table>(state, 5100); }
