@@ -3,6 +3,7 @@
 #include "bingo/common/math/PickedCards.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace MathDLL_QLV002::Core {
@@ -68,7 +69,12 @@ void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numb
 
 void MathBaseObject::InitialSpinResultDatas() {
     m_iExtraBallCount = 0;
-    BingoMath::ClearPickedCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards);
+    KeepPicks();
+    for (uint32_t p = picked_; p != 0; p &= p - 1) {
+        Card& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
+        card.ClearMark();
+        card.SetiBingoType(BingoMath::BingoType::Normal);
+    }
     m_vec_iNormalBalls.clear();
     m_vec_iExtraBalls.clear();
     m_iPossibleCandidate = 0;
@@ -76,7 +82,27 @@ void MathBaseObject::InitialSpinResultDatas() {
     m_ary_bfreeBall = {};
     m_ary_bWildBall = {};
     m_ary_uiMultiplier = {};
-    m_clsGetSpinResult.ClearForDeal();
+    // The record as a deal starts; only the card results written since the last deal are cleared
+    // again, the others being clear already.
+    auto& r = m_clsGetSpinResult;
+    r.Clear();
+    r.vec_iDealingBall.clear();
+    r.HasWild = false;
+    r.WildBallNumber = 0;
+    r.uiMultiPay = 0;
+    r.ary_uiExtraWonCredit = {};
+    for (uint32_t written = resultsWritten_; written != 0; written &= written - 1) {
+        auto& result = r.ary_clsCardResult[static_cast<size_t>(std::countr_zero(written))];
+        result.Clear();
+        result.ary_uiExtraWon = {};
+        result.m_ary_bBonusGame = {};
+    }
+    resultsWritten_ = 0;
+}
+
+void MathBaseObject::KeepPicks() {
+    picked_ = 0;
+    for (int32_t k = 0; k < kCards; ++k) picked_ |= static_cast<uint32_t>(InPlay(k)) << k;
 }
 
 void MathBaseObject::AppendDrawn(int32_t ball) {
@@ -152,10 +178,11 @@ void MathBaseObject::SetCardResult() {
     auto& r = m_clsGetSpinResult;
     int64_t thousandths = 0;
     bool offered = false;
-    for (int32_t id = 0; id < kCards; ++id) {
-        if (!InPlay(id)) continue;
+    for (uint32_t p = picked_; p != 0; p &= p - 1) {
+        const auto id = static_cast<int32_t>(std::countr_zero(p));
         const Card& card = m_vec_cCard[static_cast<size_t>(id)];
         auto& result = r.ary_clsCardResult[static_cast<size_t>(id)];
+        resultsWritten_ |= 1u << id;
         BingoMath::FillCardScores(id, card, result);
         result.ary_uiExtraWon[0] = static_cast<uint32_t>(static_cast<uint64_t>(result.uiWon) * r.uiMultiPay / 100);
         // Any card in play that could still pay enough opens the offer, as the client reckons it.
@@ -175,33 +202,31 @@ void MathBaseObject::SetCardResult() {
 }
 
 // The sums are gathered only at the numbers some card gains on, and those entries are zeroed
-// again after, so the array is all 0 between calls.
+// again after, so the array is all 0 between calls. The best is the highest sum, the lowest number
+// of equal ones, whatever the order of gathering (sums only grow); kept without branches, as the
+// comparisons are as good as random.
 void MathBaseObject::CheckMaxPossible() {
     int32_t best = 0, candidate = 0;
-    for (int32_t k = 0; k < kCards; ++k) {
-        if (!InPlay(k)) continue;
-        const Card& card = m_vec_cCard[static_cast<size_t>(k)];
+    for (uint32_t p = picked_; p != 0; p &= p - 1) {
+        const Card& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
+        const auto& gains = card.ary_iBallPossibles();
         for (int32_t n : card.PossibleNumbers()) {
-            int32_t& sum = m_ary_iAllPossible[static_cast<size_t>(n - 1)];
-            sum += card.ary_iBallPossibles()[static_cast<size_t>(n - 1)];
-            if (sum > best || (sum == best && n < candidate)) {
-                best = sum;
-                candidate = n;
-            }
+            const auto at = static_cast<size_t>(n - 1);
+            const int32_t sum = m_ary_iAllPossible[at] += gains[at];
+            const bool better = sum > best || (sum == best && n < candidate);
+            best = better ? sum : best;
+            candidate = better ? n : candidate;
         }
     }
-    for (int32_t k = 0; k < kCards; ++k)
-        if (InPlay(k))
-            for (int32_t n : m_vec_cCard[static_cast<size_t>(k)].PossibleNumbers())
-                m_ary_iAllPossible[static_cast<size_t>(n - 1)] = 0;
     if (best < 1) return;
     m_iPossibleCandidate = candidate;
     m_clsGetSpinResult.PossibleCandidate = candidate;
     int32_t value = 0;
-    for (int32_t k = 0; k < kCards; ++k) {
-        if (!InPlay(k)) continue;
-        const int32_t entry =
-            m_vec_cCard[static_cast<size_t>(k)].ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
+    for (uint32_t p = picked_; p != 0; p &= p - 1) {
+        const auto k = static_cast<int32_t>(std::countr_zero(p));
+        const Card& card = m_vec_cCard[static_cast<size_t>(k)];
+        for (int32_t n : card.PossibleNumbers()) m_ary_iAllPossible[static_cast<size_t>(n - 1)] = 0;
+        const int32_t entry = card.ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
         if (entry > value) {
             value = entry;
             m_iPossibleCardID = k;
@@ -266,10 +291,10 @@ void MathBaseObject::CalculateExtraBallResult() {
     ++m_iExtraBallCount;
     m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
     m_dRemainMoney = 0;
-    for (int32_t k = 0; k < kCards; ++k)
-        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
+    for (uint32_t p = picked_; p != 0; p &= p - 1) m_vec_cCard[static_cast<size_t>(std::countr_zero(p))].ClearMark();
     r.Clear();
-    for (auto& result : r.ary_clsCardResult) result.Clear();
+    for (uint32_t written = resultsWritten_; written != 0; written &= written - 1)
+        r.ary_clsCardResult[static_cast<size_t>(std::countr_zero(written))].Clear();
     if (m_iExtraBallCount > kExtraBalls) return;
     if (r.HasWild) {
         const int32_t number = r.WildBallNumber;
@@ -287,6 +312,8 @@ void MathBaseObject::CalculateExtraBallResult() {
 }
 
 bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
+    // The server writes every card's result around a recovery.
+    resultsWritten_ = (1u << kCards) - 1;
     if (info.ary_uiSelectedBalls.size() < 60 || info.ary_uiNoneSelectedBalls.size() < 30 ||
         info.ary_iCardNumbers.size() < static_cast<size_t>(Feature::kCardNumbers))
         return false;
@@ -345,6 +372,7 @@ bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
 // card results; on a match the multiplier sum, the price and the best ball are rebuilt.
 bool MathBaseObject::ReplayRound(const std::vector<int32_t>& drawn, int32_t extraCount) {
     auto& r = m_clsGetSpinResult;
+    KeepPicks();
     std::array<bool, kCards> blackoutInDeal{};
     // Ball by ball, so that the best ball found last in the game is the one held.
     for (int32_t k = 0; k <= extraCount; ++k) {

@@ -82,6 +82,8 @@ protected:
     bool InPlay(int32_t card) const { return m_clsGetSpinResult.ary_PickCards[static_cast<size_t>(card)]; }
     void Mission(Tormelis::MissionSystem::MissionType type) const;
     void InitialSpinResultDatas();
+    // The cards in play as bits, taken from the play record at a deal and at a replay.
+    void KeepPicks();
     void AppendDrawn(int32_t ball);
     void FillCardNumbersToEachCard();
     void FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers);
@@ -128,6 +130,9 @@ protected:
     // The deal's thirty balls and thirty-two pool balls as dealt.
     std::array<int32_t, kDealt + 32> dealOrder_{};
     BingoMath::CardsInPlayMarks marks_;
+    uint32_t picked_ = 0;
+    // Bit i: card result i was written since the last deal.
+    uint32_t resultsWritten_ = 0;
 };
 
 }  // namespace MathDLL_QLV002::Core

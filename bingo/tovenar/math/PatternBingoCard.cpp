@@ -110,10 +110,8 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
 void PatternBingoCard::ClearScores() {
     m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = 0;
     creditThousandths_ = 0;
-    wonRows_ = 0;
-    m_vec_iWonPatternID.clear();
-    m_vec_iPossiblePatternID.clear();
-    m_vec_iPossiblePatternPos.clear();
+    wonRows_ = possibleRows_ = 0;
+    listsStale_ = true;
     m_ary_iCellPossible = {};
     for (int32_t n : possibleNumbers_) m_arr_iBallPossible[static_cast<size_t>(n - 1)] = 0;
     possibleNumbers_.clear();
@@ -145,9 +143,6 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
     const uint32_t won = outcome.complete, possible = outcome.oneShort;
     const int64_t money = static_cast<int64_t>(*bet_) * 100;
     wonRows_ = Independent(won, t);
-    // Highest id first.
-    for (uint32_t w = wonRows_; w != 0; w &= ~(1u << (31 - std::countl_zero(w))))
-        m_vec_iWonPatternID.push_back(31 - std::countl_zero(w));
     if (wonRows_ != 0) m_iBingoType = BingoMath::BingoType::Normal;
     m_iTotalWon = static_cast<int32_t>(PrizeOf(wonRows_, t) * money);
     if (HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
@@ -156,13 +151,13 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
     if (n > Feature::kExtraBalls - 1 || possible == 0) return;
 
     const uint32_t kept = Independent(possible, t);
+    possibleRows_ = kept;
+    scoredCode_ = m_iCode;
     int64_t total = 0;
-    for (uint32_t k = kept; k != 0; k &= ~(1u << (31 - std::countl_zero(k)))) {
-        const int p = 31 - std::countl_zero(k);
+    for (uint32_t k = kept; k != 0; k &= k - 1) {
+        const int p = std::countr_zero(k);
         const auto& row = t.rows[static_cast<size_t>(p)];
-        const int32_t cell = ConvertValueToIdx(row.mask & ~m_iCode);
-        m_vec_iPossiblePatternID.push_back(p);
-        m_vec_iPossiblePatternPos.push_back(cell);
+        const int32_t cell = 14 - std::countr_zero(static_cast<uint32_t>(row.mask & ~m_iCode));
         m_ary_iCellPossible[static_cast<size_t>(cell)] += row.prize;
         const int32_t number = m_ary_iCardNumber[static_cast<size_t>(cell)];
         if (number >= 1 && number <= kBalls) {
@@ -174,6 +169,22 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
     }
     m_iTotalPossible = static_cast<int32_t>(total * money);
     CalculateExtraBallCredit(n, kept);
+}
+
+void PatternBingoCard::WriteListsNow() const {
+    listsStale_ = false;
+    m_vec_iWonPatternID.clear();
+    m_vec_iPossiblePatternID.clear();
+    m_vec_iPossiblePatternPos.clear();
+    const Table& t = Patterns();
+    // Highest id first.
+    for (uint32_t w = wonRows_; w != 0; w &= ~(1u << (31 - std::countl_zero(w))))
+        m_vec_iWonPatternID.push_back(31 - std::countl_zero(w));
+    for (uint32_t k = possibleRows_; k != 0; k &= ~(1u << (31 - std::countl_zero(k)))) {
+        const int p = 31 - std::countl_zero(k);
+        m_vec_iPossiblePatternID.push_back(p);
+        m_vec_iPossiblePatternPos.push_back(ConvertValueToIdx(t.rows[static_cast<size_t>(p)].mask & ~scoredCode_));
+    }
 }
 
 void PatternBingoCard::CalculateExtraBallCredit(int32_t n, uint32_t possibleRows) {
