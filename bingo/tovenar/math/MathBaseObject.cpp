@@ -40,7 +40,6 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator, double 
         m_vec_cCard.back().Init();
     }
     m_vec_iNormalBalls.reserve(kBallRecords);
-    m_vec_iExtraBalls.reserve(kDealt + 2);
     m_iHowManyBallGetWild = DrawInRange(*m_Rng, LowerWild, HigherWild);
 }
 
@@ -76,7 +75,6 @@ void MathBaseObject::InitialSpinResultDatas() {
         card.SetiBingoType(BingoMath::BingoType::Normal);
     }
     m_vec_iNormalBalls.clear();
-    m_vec_iExtraBalls.clear();
     m_iPossibleCandidate = 0;
     m_iPossibleCardID = 0;
     m_ary_bfreeBall = {};
@@ -113,8 +111,9 @@ void MathBaseObject::AppendDrawn(int32_t ball) {
 void MathBaseObject::KeepPlayOrder() const {
     if (playOrderKept_) return;
     playOrderKept_ = true;
-    selectedInPlayOrder_.assign(dealOrder_.begin(), dealOrder_.begin() + 60);
-    const std::array<int32_t, 2> additional{dealOrder_[60], dealOrder_[61]};
+    const auto& dealOrder = m_clsRandAlgorithm.DealOrder();
+    selectedInPlayOrder_.assign(dealOrder.begin(), dealOrder.begin() + 60);
+    const std::array<int32_t, 2> additional{dealOrder[60], dealOrder[61]};
     othersInPlayOrder_.assign(additional.begin(), additional.end());
     for (uint32_t n : m_clsRandAlgorithm.GameNotUsedBalls())
         if (std::find(additional.begin(), additional.end(), static_cast<int32_t>(n)) == additional.end())
@@ -132,16 +131,11 @@ void MathBaseObject::GetSpinResult() {
 
 void MathBaseObject::DealShuffled() {
     m_clsRandAlgorithm.ShuffleBalls();
-    // Both lists are empty before a deal: the pool goes in whole, as drawn ball by ball.
-    const std::vector<int32_t>& dealt = m_clsRandAlgorithm.NormalBallPool();
-    m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), dealt.begin(), dealt.end());
-    m_clsGetSpinResult.AddDealingBalls(dealt);
-    m_vec_iExtraBalls = m_clsRandAlgorithm.ExtraBallPool();
-    if (m_vec_iNormalBalls.size() == kDealt && m_vec_iExtraBalls.size() == 32) {
-        std::copy(m_vec_iNormalBalls.begin(), m_vec_iNormalBalls.end(), dealOrder_.begin());
-        std::copy(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), dealOrder_.begin() + kDealt);
-        playOrderKept_ = false;
-    }
+    // Both lists are empty before a deal: the dealt balls go in whole, as drawn ball by ball.
+    const std::span<const int32_t> dealt = m_clsRandAlgorithm.NormalBallPool();
+    m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
+    m_clsGetSpinResult.vec_iDealingBall.assign(dealt.begin(), dealt.end());
+    playOrderKept_ = false;
 }
 
 void MathBaseObject::ScoreDeal(const std::array<uint32_t, 12>& multipliers) {
@@ -253,16 +247,17 @@ bool MathBaseObject::IsHitBestPossibleNumber() {
 bool MathBaseObject::PickExtraBall() {
     Mission(MissionSystem::MissionType::BuyExtra);
     int32_t idx = m_clsRandAlgorithm.PickExtraBallIndex();
-    if (idx < 0 || idx >= static_cast<int32_t>(m_vec_iExtraBalls.size())) return false;
+    const std::vector<int32_t>& pool = m_clsRandAlgorithm.ExtraBallPool();
+    if (idx < 0 || idx >= static_cast<int32_t>(pool.size())) return false;
     bool wild = false;
-    if (IsWildBall(m_vec_iExtraBalls[static_cast<size_t>(idx)]))
+    if (IsWildBall(pool[static_cast<size_t>(idx)]))
         wild = m_Rng->GenRanNumRange(100) >= static_cast<uint32_t>(Feature::m_iShowWildBallProb);
     if (m_dAPPRTP > m_NormalRTP) {
         if (!wild && m_iHowManyBallsNotWild < m_iHowManyBallGetWild) {
             ++m_iHowManyBallsNotWild;
             if (IsHitBestPossibleNumber()) {
-                const auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), m_iPossibleCandidate);
-                if (it != m_vec_iExtraBalls.end()) idx = static_cast<int32_t>(it - m_vec_iExtraBalls.begin());
+                const auto it = std::find(pool.begin(), pool.end(), m_iPossibleCandidate);
+                if (it != pool.end()) idx = static_cast<int32_t>(it - pool.begin());
             }
         } else {
             wild = true;
@@ -270,7 +265,7 @@ bool MathBaseObject::PickExtraBall() {
     } else if (!wild) {
         ++m_iHowManyBallsNotWild;
     }
-    const int32_t number = m_vec_iExtraBalls[static_cast<size_t>(idx)];
+    const int32_t number = pool[static_cast<size_t>(idx)];
     if (wild) {
         m_iPossibleNum = number;
         m_iHowManyBallsNotWild = 0;
@@ -282,7 +277,6 @@ bool MathBaseObject::PickExtraBall() {
     AppendDrawn(number);
     NextExtraBallNumber_ = number;
     m_clsRandAlgorithm.RemoveExtraBallByIndex(idx);
-    m_vec_iExtraBalls.erase(m_vec_iExtraBalls.begin() + idx);
     return false;
 }
 
@@ -299,8 +293,6 @@ void MathBaseObject::CalculateExtraBallResult() {
     if (r.HasWild) {
         const int32_t number = r.WildBallNumber;
         AppendDrawn(number);
-        const auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), number);
-        if (it != m_vec_iExtraBalls.end()) m_vec_iExtraBalls.erase(it);
         m_clsRandAlgorithm.RemoveExtraBallByNumber(number);
     }
     MarkAndScore();
@@ -354,17 +346,18 @@ bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
 
     // The pool the interrupted play left: its undrawn used numbers in pool order, then its two
     // additional numbers (the first two others) when not drawn.
-    m_vec_iExtraBalls.clear();
+    std::vector<int32_t> pool;
+    pool.reserve(62);
     const auto isDrawn = [&](int32_t n) { return std::find(drawn.begin(), drawn.end(), n) != drawn.end(); };
     for (size_t i = 0; i < 60; ++i) {
         const auto n = static_cast<int32_t>(info.ary_uiSelectedBalls[i]);
-        if (!isDrawn(n)) m_vec_iExtraBalls.push_back(n);
+        if (!isDrawn(n)) pool.push_back(n);
     }
     for (size_t i = 0; i < static_cast<size_t>(m_clsRandAlgorithm.AdditionalBallCount()); ++i) {
         const auto n = static_cast<int32_t>(info.ary_uiNoneSelectedBalls[i]);
-        if (!isDrawn(n)) m_vec_iExtraBalls.push_back(n);
+        if (!isDrawn(n)) pool.push_back(n);
     }
-    m_clsRandAlgorithm.RecoverExtraBall(m_vec_iExtraBalls);
+    m_clsRandAlgorithm.RecoverExtraBall(pool);
     return ReplayRound(drawn, extra);
 }
 

@@ -40,7 +40,7 @@ public:
     void GetSpinResult() override;
     bool PickExtraBall() override;
     // The undrawn extra-ball pool.
-    std::vector<int32_t> GetRemainBall() override { return m_vec_iExtraBalls; }
+    std::vector<int32_t> GetRemainBall() override { return m_clsRandAlgorithm.ExtraBallPool(); }
     void CalculateExtraBallResult() override;
     void ResetSeed() override { m_Rng->ResetSeed(); }
     bool RecoverData(const Data::udcGameInfo& r_clsGameInfo) override;
@@ -108,7 +108,6 @@ protected:
     Spin m_clsGetSpinResult;
     std::vector<Card> m_vec_cCard;
     std::vector<int32_t> m_vec_iNormalBalls;
-    std::vector<int32_t> m_vec_iExtraBalls;
     std::array<int32_t, MathGameFeature_QLV002::kBalls> m_ary_iAllPossible{};
     int32_t m_iPossibleCandidate = 0;
     int32_t m_iPossibleCardID = 0;
@@ -127,8 +126,6 @@ protected:
     int32_t NextExtraBallNumber_ = 0;
     mutable std::vector<uint32_t> selectedInPlayOrder_, othersInPlayOrder_;
     mutable bool playOrderKept_ = true;
-    // The deal's thirty balls and thirty-two pool balls as dealt.
-    std::array<int32_t, kDealt + 32> dealOrder_{};
     BingoMath::CardsInPlayMarks marks_;
     uint32_t picked_ = 0;
     // Bit i: card result i was written since the last deal.

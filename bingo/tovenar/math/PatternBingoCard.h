@@ -116,7 +116,8 @@ private:
         if (listsStale_) WriteListsNow();
     }
     void WriteListsNow() const;
-    void CalculateExtraBallCredit(int32_t n, uint32_t possibleRows);
+    // total: the possible patterns' prize units; absorbed: those of the won patterns they hold.
+    void CalculateExtraBallCredit(int32_t n, int64_t total, int64_t absorbed);
 
     int32_t m_iTotalWon = 0;
     int32_t m_iTotalPossible = 0;
