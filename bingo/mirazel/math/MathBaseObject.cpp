@@ -318,6 +318,8 @@ void MathBaseObject::CalculateExtraBallResult() {
 namespace MathDLL_QLV009 {
 
 bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
+    // The server writes every card's result around a restore: the next deal clears them all.
+    resultsWritten_ = (1u << kCards) - 1;
     if (info.ary_uiSelectedBalls.size() < 60 || info.ary_uiNoneSelectedBalls.size() < 30 ||
         info.ary_iCardNumbers.size() < 300)
         return false;

@@ -25,9 +25,19 @@ public:
     PatternBingoCard(const uint32_t* bet, const RandomAlgorithm::DynamicDistributionWeighting& weighting);
 
     bool HasBeenTriggerBonus() const { return false; }
-    const std::vector<int32_t>& vec_iWonPatternID() const { return m_vec_iWonPatternID; }
-    const std::vector<int32_t>& vec_iPossiblePatternID() const { return m_vec_iPossiblePatternID; }
-    const std::vector<int32_t>& vec_iPossiblePatternPos() const { return m_vec_iPossiblePatternPos; }
+    // Written out when first read after a scoring, as most deals never read them.
+    const std::vector<int32_t>& vec_iWonPatternID() const {
+        WriteLists();
+        return m_vec_iWonPatternID;
+    }
+    const std::vector<int32_t>& vec_iPossiblePatternID() const {
+        WriteLists();
+        return m_vec_iPossiblePatternID;
+    }
+    const std::vector<int32_t>& vec_iPossiblePatternPos() const {
+        WriteLists();
+        return m_vec_iPossiblePatternPos;
+    }
     int32_t iTotalWon() const { return m_iTotalWon; }
     int32_t iTotalPossible() const { return m_iTotalPossible; }
     int32_t iExtraBallCredit() const { return m_iExtraBallCredit; }
@@ -96,6 +106,10 @@ public:
 
 private:
     void Reset();
+    void WriteLists() const {
+        if (listsStale_) WriteListsNow();
+    }
+    void WriteListsNow() const;
 
     int32_t m_iTotalWon = 0;
     int32_t m_iTotalPossible = 0;
@@ -118,7 +132,13 @@ private:
     // The mark bit of each number 0..127, 0 for a number not on the card.
     std::array<int16_t, 128> bitOf_{};
     uint64_t stamp_ = 0;
-    std::vector<int32_t> m_vec_iWonPatternID, m_vec_iPossiblePatternID, m_vec_iPossiblePatternPos;
+    // The listed possible patterns (bit p for pattern p), the marks they were found on, and
+    // whether they are listed from the lowest id (past the ninth extra ball) or the highest.
+    uint32_t listedPossible_ = 0;
+    int32_t listedCode_ = 0;
+    bool listedAscending_ = false;
+    mutable std::vector<int32_t> m_vec_iWonPatternID, m_vec_iPossiblePatternID, m_vec_iPossiblePatternPos;
+    mutable bool listsStale_ = false;
     const uint32_t* bet_;
     const RandomAlgorithm::DynamicDistributionWeighting* m_dynamicRTP;
 };
