@@ -154,6 +154,39 @@ void MathBaseObject::MarkAndScore() {
         card.AddMarks(code);
         if (card.iMatchCount() > 3) card.CheckAllPattern(m_iExtraBallCount);
     });
+    markedBalls_ = drawn;
+    for (uint32_t p = picked_; p != 0; p &= p - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(p));
+        markedStamps_[k] = m_vec_cCard[k].NumbersStamp();
+    }
+}
+
+void MathBaseObject::MarkNewAndScore() {
+    const size_t drawn = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kBallRecords));
+    bool same = drawn >= markedBalls_;
+    for (uint32_t p = picked_; p != 0 && same; p &= p - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(p));
+        same = markedStamps_[k] == m_vec_cCard[k].NumbersStamp();
+    }
+    if (!same) {
+        for (uint32_t p = picked_; p != 0; p &= p - 1)
+            m_vec_cCard[static_cast<size_t>(std::countr_zero(p))].ClearMark();
+        MarkAndScore();
+        return;
+    }
+    // Marks only grow: the cards keep theirs and add the new balls', and a card they leave as it
+    // was keeps its scores but for the price.
+    for (uint32_t p = picked_; p != 0; p &= p - 1) {
+        Card& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
+        const int32_t before = card.iCode();
+        card.MarkNumbers(m_vec_iNormalBalls.data() + markedBalls_, drawn - markedBalls_);
+        if (card.iMatchCount() <= 3) continue;
+        if (card.iCode() != before)
+            card.CheckAllPattern(m_iExtraBallCount);
+        else
+            card.Reprice(m_iExtraBallCount);
+    }
+    markedBalls_ = drawn;
 }
 
 const BingoMath::CardMarkTable& MathBaseObject::MarkTable() {
@@ -285,17 +318,20 @@ void MathBaseObject::CalculateExtraBallResult() {
     ++m_iExtraBallCount;
     m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
     m_dRemainMoney = 0;
-    for (uint32_t p = picked_; p != 0; p &= p - 1) m_vec_cCard[static_cast<size_t>(std::countr_zero(p))].ClearMark();
     r.Clear();
     for (uint32_t written = resultsWritten_; written != 0; written &= written - 1)
         r.ary_clsCardResult[static_cast<size_t>(std::countr_zero(written))].Clear();
-    if (m_iExtraBallCount > kExtraBalls) return;
+    if (m_iExtraBallCount > kExtraBalls) {
+        for (uint32_t p = picked_; p != 0; p &= p - 1)
+            m_vec_cCard[static_cast<size_t>(std::countr_zero(p))].ClearMark();
+        return;
+    }
     if (r.HasWild) {
         const int32_t number = r.WildBallNumber;
         AppendDrawn(number);
         m_clsRandAlgorithm.RemoveExtraBallByNumber(number);
     }
-    MarkAndScore();
+    MarkNewAndScore();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
     SetCardResult();
     r.WildBallNumber = 0;

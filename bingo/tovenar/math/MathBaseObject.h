@@ -94,6 +94,9 @@ protected:
     void ScoreDeal(const std::array<uint32_t, 12>& multipliers);
     // Marks every card in play (unmarked) with the drawn balls and scores it at the current count.
     void MarkAndScore();
+    // After extra balls: marks the balls drawn since the last marking on the cards' marks and
+    // scores the cards at the current count, as MarkAndScore would from cleared cards.
+    void MarkNewAndScore();
     // The cards in play as a mark table, by card order.
     const BingoMath::CardMarkTable& MarkTable();
     virtual void SetCardResult();
@@ -128,6 +131,9 @@ protected:
     mutable bool playOrderKept_ = true;
     BingoMath::CardsInPlayMarks marks_;
     uint32_t picked_ = 0;
+    // The drawn balls last marked on the cards in play, and the cards' numbers then.
+    size_t markedBalls_ = 0;
+    std::array<uint64_t, kCards> markedStamps_{};
     // Bit i: card result i was written since the last deal.
     uint32_t resultsWritten_ = 0;
 };

@@ -63,6 +63,7 @@ void PatternBingoCard::ClearScores() {
     m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = 0;
     creditThousandths_ = 0;
     wonRows_ = possibleRows_ = 0;
+    possibleUnits_ = absorbedUnits_ = 0;
     listsStale_ = true;
     m_ary_iCellPossible = {};
     for (int32_t n : possibleNumbers_) m_arr_iBallPossible[static_cast<size_t>(n - 1)] = 0;
@@ -121,7 +122,20 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
     }
     const int64_t total = rows.PrizeOf(kept);
     m_iTotalPossible = static_cast<int32_t>(total * money);
+    possibleUnits_ = total;
+    absorbedUnits_ = absorbed;
     CalculateExtraBallCredit(n, total, absorbed);
+}
+
+void PatternBingoCard::Reprice(int32_t n) {
+    if (n > Feature::kExtraBalls - 1) {
+        CheckAllPattern(n);
+        return;
+    }
+    if (HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
+        Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
+                                                     BingoProtocol::GameType::Tovenar);
+    if (possibleRows_ != 0) CalculateExtraBallCredit(n, possibleUnits_, absorbedUnits_);
 }
 
 void PatternBingoCard::WriteListsNow() const {

@@ -93,6 +93,9 @@ public:
     uint64_t NumbersStamp() const { return stamp_; }
     // n: extra balls scored so far; from 12 on only won patterns are scored.
     void CheckAllPattern(int32_t n);
+    // The same for marks unchanged since the last scoring at a lower n: only the credit, priced
+    // over the balls left, differs.
+    void Reprice(int32_t n);
 
     // -1 for a value with other than one bit set.
     static int32_t ConvertValueToIdx(int32_t iKeyValue);
@@ -129,6 +132,8 @@ private:
     // The possible patterns scored, contained ones dropped, and the marks they were scored on.
     uint32_t possibleRows_ = 0;
     int32_t scoredCode_ = 0;
+    // Their prize units, and those of the won patterns they hold.
+    int64_t possibleUnits_ = 0, absorbedUnits_ = 0;
     std::array<int32_t, kCells> m_ary_iCardNumber{};
     std::array<int32_t, kCells> m_ary_iCellPossible{};
     std::array<int32_t, kBalls> m_arr_iBallPossible{};
