@@ -147,6 +147,44 @@ void MathBaseObject::MarkAndScan(bool cardsCleared) {
         card.CheckAllPattern(m_iExtraBallCount);
         m_iTotalPossible += card.iTotalPossible();
     });
+    markedBalls_ = m_vec_iNormalBalls.size();
+    for (int32_t i = 0; i < kCards; ++i)
+        markedStamps_[static_cast<size_t>(i)] = InPlay(i) ? m_vec_cCard[static_cast<size_t>(i)].NumbersStamp() : 0;
+}
+
+void MathBaseObject::MarkNewAndScan() {
+    bool same = m_vec_iNormalBalls.size() >= markedBalls_;
+    for (int32_t i = 0; i < kCards && same; ++i)
+        same = markedStamps_[static_cast<size_t>(i)] ==
+               (InPlay(i) ? m_vec_cCard[static_cast<size_t>(i)].NumbersStamp() : 0);
+    // From the tenth extra ball on the cards are scored otherwise: afresh.
+    if (!same || m_iExtraBallCount > 9) {
+        MarkAndScan();
+        return;
+    }
+    // Marks only grow: each card adds the new balls' marks, and one they leave as it was keeps its
+    // scores (its price is worked out again after).
+    m_iTotalPossible = 0;
+    const int32_t* added = m_vec_iNormalBalls.data() + markedBalls_;
+    const size_t count = m_vec_iNormalBalls.size() - markedBalls_;
+    for (int32_t i = 0; i < kCards; ++i) {
+        if (!InPlay(i)) continue;
+        auto& card = m_vec_cCard[static_cast<size_t>(i)];
+        const int32_t code = card.CalculateCode();
+        const bool scored = card.iMatchCount() >= kMarksToScore;
+        card.MarkNumbers(added, count);
+        if (card.iMatchCount() < kMarksToScore) continue;
+        if (!scored || card.CalculateCode() != code) {
+            const int32_t marks = card.CalculateCode(), balls = card.iMatchCount();
+            card.ClearMark();
+            card.AddMarks(marks, balls);
+            card.CheckAllPattern(m_iExtraBallCount);
+        } else {
+            card.ScoredAgain();
+        }
+        m_iTotalPossible += card.iTotalPossible();
+    }
+    markedBalls_ = m_vec_iNormalBalls.size();
 }
 
 const BingoMath::CardMarkTable& MathBaseObject::MarkTable() {
@@ -304,7 +342,7 @@ void MathBaseObject::CalculateExtraBallResult() {
         AppendDealt(r.WildBallNumber);
         m_clsPickExtraBallManager->RemoveBallNumber(r.WildBallNumber);
     }
-    MarkAndScan();
+    MarkNewAndScan();
     CalculateExtraBallCredit();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
     SetCardResult();

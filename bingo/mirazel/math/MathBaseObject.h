@@ -103,6 +103,9 @@ private:
     // Clears the picked cards, marks every dealt number on them and scores those with more than
     // three marks; the round's possible total is summed on the way. cardsCleared: as ScoreDeal's.
     void MarkAndScan(bool cardsCleared = false);
+    // After an extra ball: the same from the cards' marks and the balls drawn since they were
+    // last marked.
+    void MarkNewAndScan();
     // The cards in play as a mark table, by card order.
     const BingoMath::CardMarkTable& MarkTable();
     void CalculateExtraBallCredit();
@@ -123,6 +126,10 @@ private:
     std::array<uint8_t, 91> touched_{};
     size_t touchedCount_ = 0;
     BingoMath::CardsInPlayMarks marks_;
+    // The drawn balls last marked on the cards in play, and the cards' numbers then (0 for a
+    // card not in play).
+    size_t markedBalls_ = 0;
+    std::array<uint64_t, kCards> markedStamps_{};
     // Bit i: card result i was written since the last deal.
     uint32_t resultsWritten_ = 0;
     std::array<int32_t, 1> m_ary_iPossibleCandidate{};

@@ -204,6 +204,12 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     m_iTotalPossible = m_iTotalPossible * bet * 100;
 }
 
+void PatternBingoCard::ScoredAgain() const {
+    if (wonRows_ & (1u << static_cast<int>(PatternID::BingoBingo)))
+        Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
+                                                     BingoProtocol::GameType::Mirazel);
+}
+
 void PatternBingoCard::WriteListsNow() const {
     listsStale_ = false;
     m_vec_iWonPatternID.clear();

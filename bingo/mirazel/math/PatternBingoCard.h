@@ -76,6 +76,18 @@ public:
         m_iCode = code;
         m_iMatchCount = count;
     }
+    // The same for a run of numbers.
+    void MarkNumbers(const int32_t* numbers, size_t count) {
+        int32_t code = m_iCode, marked = m_iMatchCount;
+        for (size_t i = 0; i < count; ++i) {
+            const auto at = static_cast<uint32_t>(numbers[i]) < bitOf_.size() ? static_cast<size_t>(numbers[i]) : 0;
+            const int32_t bit = bitOf_[at];
+            code |= bit;
+            marked += bit != 0;
+        }
+        m_iCode = code;
+        m_iMatchCount = marked;
+    }
     // Marks the cells of a code and counts the balls that marked them, as MarkNumbers does.
     void AddMarks(int32_t code, int32_t count) {
         m_iCode |= code & 0x7FFF;
@@ -97,6 +109,8 @@ public:
     // Scores the marks; r_iExtraBallAmount: extra balls dealt so far (from the tenth on, no
     // possible pattern is counted).
     void CheckAllPattern(int32_t r_iExtraBallAmount);
+    // What scoring again the same marks at a count below ten does beyond the scores it keeps.
+    void ScoredAgain() const;
     // The card's share of the next extra ball's price over the n balls left in the pool.
     void CalculateExtraBallCredit(int32_t r_iRemainBallCount);
 
