@@ -167,9 +167,8 @@ void MathBaseObject::MarkNewAndScan() {
     m_iTotalPossible = 0;
     const int32_t* added = m_vec_iNormalBalls.data() + markedBalls_;
     const size_t count = m_vec_iNormalBalls.size() - markedBalls_;
-    for (int32_t i = 0; i < kCards; ++i) {
-        if (!InPlay(i)) continue;
-        auto& card = m_vec_cCard[static_cast<size_t>(i)];
+    for (uint32_t p = Picked(); p != 0; p &= p - 1) {
+        auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
         const int32_t code = card.CalculateCode();
         const bool scored = card.iMatchCount() >= kMarksToScore;
         card.MarkNumbers(added, count);
@@ -197,15 +196,15 @@ void MathBaseObject::CalculateExtraBallCredit() {
     m_clsPickExtraBallManager->SetDeadBallToExtraBallList(static_cast<float>(m_iTotalPossible / 100),
                                                           m_iExtraBallCount);
     const int32_t n = m_clsPickExtraBallManager->iRemainExtraBallPoolCount();
-    for (int32_t i = 0; i < kCards; ++i)
-        if (InPlay(i)) m_vec_cCard[static_cast<size_t>(i)].CalculateExtraBallCredit(n);
+    for (uint32_t p = Picked(); p != 0; p &= p - 1)
+        m_vec_cCard[static_cast<size_t>(std::countr_zero(p))].CalculateExtraBallCredit(n);
 }
 
 void MathBaseObject::SetCardResult() {
     auto& r = m_clsGetSpinResult;
     int64_t sum = 0;  // thousandths of a credit per bet unit
-    for (int32_t i = 0; i < kCards; ++i) {
-        if (!InPlay(i)) continue;
+    for (uint32_t p = Picked(); p != 0; p &= p - 1) {
+        const auto i = static_cast<int32_t>(std::countr_zero(p));
         const auto& card = m_vec_cCard[static_cast<size_t>(i)];
         auto& result = r.ary_clsCardResult[static_cast<size_t>(i)];
         resultsWritten_ |= 1u << i;
@@ -236,9 +235,9 @@ void MathBaseObject::CheckMaxPossible() {
     // good as random.
     int32_t candidate = 0, top = 0;
     size_t touched = 0;
-    for (int32_t i = 0; i < kCards; ++i) {
-        if (!InPlay(i)) continue;
-        const auto& card = m_vec_cCard[static_cast<size_t>(i)];
+    const uint32_t picked = Picked();
+    for (uint32_t p = picked; p != 0; p &= p - 1) {
+        const auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
         for (uint32_t cells = card.iTotalPossible() > 0 ? card.GainCells() : 0; cells != 0; cells &= cells - 1) {
             const int32_t n = card.ary_iCardNumber()[static_cast<size_t>(std::countr_zero(cells))];
             const auto b = static_cast<size_t>(n - 1);
@@ -258,8 +257,8 @@ void MathBaseObject::CheckMaxPossible() {
     m_ary_iPossibleCandidate[0] = candidate;
     m_ary_iAllPossible[static_cast<size_t>(candidate - 1)] = 0;
     int32_t most = 0;
-    for (int32_t i = 0; i < kCards; ++i) {
-        if (!InPlay(i)) continue;
+    for (uint32_t p = picked; p != 0; p &= p - 1) {
+        const auto i = static_cast<int32_t>(std::countr_zero(p));
         const auto& card = m_vec_cCard[static_cast<size_t>(i)];
         if (!card.Holds(candidate)) continue;
         const int32_t gain = card.ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];

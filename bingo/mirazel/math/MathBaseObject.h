@@ -83,6 +83,12 @@ public:
 
 protected:
     bool InPlay(int32_t card) const { return m_clsGetSpinResult.ary_PickCards[static_cast<size_t>(card)]; }
+    // The cards in play as bits (card i as bit i).
+    uint32_t Picked() const {
+        uint32_t picked = 0;
+        for (size_t i = 0; i < kCards; ++i) picked |= static_cast<uint32_t>(m_clsGetSpinResult.ary_PickCards[i]) << i;
+        return picked;
+    }
     // The card results of the step and the next extra ball's price.
     virtual void SetCardResult();
     // Whether the next extra ball is free.

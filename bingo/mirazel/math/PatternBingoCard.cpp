@@ -251,9 +251,19 @@ void PatternBingoCard::CalculateExtraBallCredit(int32_t r_iRemainBallCount) {
     const int32_t c = (m_iTotalPossible - bet * covered * 100) / bet;
     const int64_t whole = c / 100 * 100;
     const int64_t den = static_cast<int64_t>(r_iRemainBallCount) * rtp;
-    const double x = static_cast<double>(whole) / static_cast<double>(den);
-    creditThousandths_ = std::max<int64_t>(0, RoundHalfEven(whole * 1000, den));
-    m_iExtraBallCredit = static_cast<int32_t>(std::trunc(x)) + 1;
+    // One division for both: the thousandths rounded half to even, and the whole credits of
+    // whole / den truncated (the quotient of whole numbers this small is never a double's
+    // rounding away from the next integer).
+    const int64_t num = whole * 1000;
+    int64_t q = num / den, r = num % den;
+    const int64_t truncated = q / 1000;
+    if (r < 0) {
+        r += den;
+        --q;
+    }
+    if (2 * r > den || (2 * r == den && (q & 1) != 0)) ++q;
+    creditThousandths_ = std::max<int64_t>(0, q);
+    m_iExtraBallCredit = static_cast<int32_t>(truncated) + 1;
     const double remaining =
         static_cast<double>(static_cast<int64_t>(m_iExtraBallCredit) * 1000 - creditThousandths_) / 1000.0;
     m_dRemainingMoney = std::max(0.0, remaining) * 100 * bet;
