@@ -76,7 +76,11 @@ void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numb
 
 void MathBaseObject::InitialSpinResultDatas() {
     m_iExtraBallCount = 0;
-    BingoMath::ClearPickedCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards);
+    for (uint32_t p = Picked(); p != 0; p &= p - 1) {
+        auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
+        card.ClearMark();
+        card.SetiBingoType(BingoMath::BingoType::Normal);
+    }
     m_vec_iNormalBalls.clear();
     m_clsPickExtraBallManager->Init();
     m_iTotalPossible = 0;
@@ -93,9 +97,8 @@ void MathBaseObject::InitialSpinResultDatas() {
     r.WildBallNumber = 0;
     r.uiMultiPay = 0;
     r.ary_uiExtraWonCredit = {};
-    for (int32_t i = 0; i < kCards; ++i) {
-        if ((resultsWritten_ >> i & 1u) == 0) continue;
-        auto& result = r.ary_clsCardResult[static_cast<size_t>(i)];
+    for (uint32_t written = resultsWritten_; written != 0; written &= written - 1) {
+        auto& result = r.ary_clsCardResult[static_cast<size_t>(std::countr_zero(written))];
         result.Clear();
         result.ary_uiExtraWon = {};
         result.m_ary_bBonusGame = {};
@@ -212,7 +215,7 @@ void MathBaseObject::SetCardResult() {
         result.ary_uiExtraWon[0] = static_cast<uint32_t>(uint64_t{result.uiWon} * r.uiMultiPay / 100);
         r.HasExtraBall =
             uint64_t{result.m_uiPossible} >= uint64_t{r.Bet} * MathGameFeature_QLV009::iCardPossible() * 100;
-        result.dExtraBallCredit = BingoMath::CardCredit(card.dExtraBallCredit());
+        result.dExtraBallCredit = BingoMath::CardCredit::Of(card);
         sum += card.CreditThousandths();
         // A full card on the dealt balls pays no extra award in this title.
         if (m_iExtraBallCount == 0 && card.HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
@@ -331,7 +334,9 @@ void MathBaseObject::CalculateExtraBallResult() {
     m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
     m_dRemainMoney = 0;
     r.Clear();
-    for (auto& result : r.ary_clsCardResult) result.Clear();
+    // Those not written since the deal are clear already.
+    for (uint32_t written = resultsWritten_; written != 0; written &= written - 1)
+        r.ary_clsCardResult[static_cast<size_t>(std::countr_zero(written))].Clear();
     if (m_iExtraBallCount > kExtraBalls) {
         for (int32_t i = 0; i < kCards; ++i)
             if (InPlay(i)) m_vec_cCard[static_cast<size_t>(i)].ClearMark();

@@ -214,7 +214,7 @@ void MathBaseObject::SetCardResult() {
         result.ary_uiExtraWon[0] = static_cast<uint32_t>(static_cast<uint64_t>(result.uiWon) * r.uiMultiPay / 100);
         // Any card in play that could still pay enough opens the offer, as the client reckons it.
         offered = offered || CanBePlayExtraBall(id);
-        result.dExtraBallCredit = BingoMath::CardCredit(card.dExtraBallCredit());
+        result.dExtraBallCredit = BingoMath::CardCredit::Of(card);
         thousandths += card.CreditThousandths();
         if (m_iExtraBallCount == 0 && card.HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
             result.ary_uiExtraWon[1] =
