@@ -76,6 +76,7 @@ void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numb
 
 void MathBaseObject::InitialSpinResultDatas() {
     m_iExtraBallCount = 0;
+    KeepPicks();
     for (uint32_t p = Picked(); p != 0; p &= p - 1) {
         auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
         card.ClearMark();
@@ -362,6 +363,7 @@ namespace MathDLL_QLV009 {
 bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
     // The server writes every card's result around a restore: the next deal clears them all.
     resultsWritten_ = (1u << kCards) - 1;
+    KeepPicks();
     if (info.ary_uiSelectedBalls.size() < 60 || info.ary_uiNoneSelectedBalls.size() < 30 ||
         info.ary_iCardNumbers.size() < 300)
         return false;

@@ -83,11 +83,12 @@ public:
 
 protected:
     bool InPlay(int32_t card) const { return m_clsGetSpinResult.ary_PickCards[static_cast<size_t>(card)]; }
-    // The cards in play as bits (card i as bit i).
-    uint32_t Picked() const {
-        uint32_t picked = 0;
-        for (size_t i = 0; i < kCards; ++i) picked |= static_cast<uint32_t>(m_clsGetSpinResult.ary_PickCards[i]) << i;
-        return picked;
+    // The cards in play as bits (card i as bit i), as the play record held them at the deal or
+    // the restore.
+    uint32_t Picked() const { return picked_; }
+    void KeepPicks() {
+        picked_ = 0;
+        for (size_t i = 0; i < kCards; ++i) picked_ |= static_cast<uint32_t>(m_clsGetSpinResult.ary_PickCards[i]) << i;
     }
     // The card results of the step and the next extra ball's price.
     virtual void SetCardResult();
@@ -136,6 +137,7 @@ private:
     // card not in play).
     size_t markedBalls_ = 0;
     std::array<uint64_t, kCards> markedStamps_{};
+    uint32_t picked_ = 0;
     // Bit i: card result i was written since the last deal.
     uint32_t resultsWritten_ = 0;
     std::array<int32_t, 1> m_ary_iPossibleCandidate{};
