@@ -60,6 +60,8 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
 }
 
 void PatternBingoCard::ClearScores() {
+    if (scoresClear_) return;
+    scoresClear_ = true;
     m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = 0;
     creditThousandths_ = 0;
     wonRows_ = possibleRows_ = 0;
@@ -91,6 +93,8 @@ int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
 
 void PatternBingoCard::CheckAllPattern(int32_t n) {
     ClearScores();
+    scoresClear_ = false;
+    listsStale_ = true;
     const BingoMath::ScoredRows& rows = Rows();
     uint32_t won = 0, possible = 0;
     rows.Found(m_iCode, won, possible);

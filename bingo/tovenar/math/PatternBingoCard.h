@@ -146,6 +146,8 @@ private:
     mutable std::vector<int32_t> m_vec_iPossiblePatternID;
     mutable std::vector<int32_t> m_vec_iPossiblePatternPos;
     mutable bool listsStale_ = false;
+    // Nothing scored since the scores were last cleared.
+    bool scoresClear_ = false;
     const uint32_t* bet_;
 };
 
