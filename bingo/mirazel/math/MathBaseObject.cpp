@@ -42,6 +42,7 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& rng,
         m_vec_cCard.back().SetID(i);
         m_vec_cCard.back().Init();
     }
+    for (size_t i = 0; i < m_vec_cCard.size(); ++i) cardCredits_[i] = BingoMath::CardCredit::Of(m_vec_cCard[i]);
     m_vec_iNormalBalls.reserve(kDealt + kExtraBalls + 1);
 }
 
@@ -216,7 +217,7 @@ void MathBaseObject::SetCardResult() {
         result.ary_uiExtraWon[0] = static_cast<uint32_t>(uint64_t{result.uiWon} * r.uiMultiPay / 100);
         r.HasExtraBall =
             uint64_t{result.m_uiPossible} >= uint64_t{r.Bet} * MathGameFeature_QLV009::iCardPossible() * 100;
-        result.dExtraBallCredit = BingoMath::CardCredit::Of(card);
+        result.dExtraBallCredit = cardCredits_[static_cast<size_t>(i)];
         sum += card.CreditThousandths();
         // A full card on the dealt balls pays no extra award in this title.
         if (m_iExtraBallCount == 0 && card.HasWon(static_cast<int32_t>(PatternID::BingoBingo)))

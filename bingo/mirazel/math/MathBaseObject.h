@@ -138,6 +138,8 @@ private:
     size_t markedBalls_ = 0;
     std::array<uint64_t, kCards> markedStamps_{};
     uint32_t picked_ = 0;
+    // Each card's credit as a card result reads it (the cards never move).
+    std::array<BingoMath::CardCredit, kCards> cardCredits_{};
     // Bit i: card result i was written since the last deal.
     uint32_t resultsWritten_ = 0;
     std::array<int32_t, 1> m_ary_iPossibleCandidate{};

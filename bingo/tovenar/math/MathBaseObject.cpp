@@ -39,6 +39,7 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator, double 
         m_vec_cCard.back().SetID(k);
         m_vec_cCard.back().Init();
     }
+    for (size_t k = 0; k < m_vec_cCard.size(); ++k) cardCredits_[k] = BingoMath::CardCredit::Of(m_vec_cCard[k]);
     m_vec_iNormalBalls.reserve(kBallRecords);
     m_iHowManyBallGetWild = DrawInRange(*m_Rng, LowerWild, HigherWild);
 }
@@ -214,7 +215,7 @@ void MathBaseObject::SetCardResult() {
         result.ary_uiExtraWon[0] = static_cast<uint32_t>(static_cast<uint64_t>(result.uiWon) * r.uiMultiPay / 100);
         // Any card in play that could still pay enough opens the offer, as the client reckons it.
         offered = offered || CanBePlayExtraBall(id);
-        result.dExtraBallCredit = BingoMath::CardCredit::Of(card);
+        result.dExtraBallCredit = cardCredits_[static_cast<size_t>(id)];
         thousandths += card.CreditThousandths();
         if (m_iExtraBallCount == 0 && card.HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
             result.ary_uiExtraWon[1] =

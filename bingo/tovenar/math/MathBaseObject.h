@@ -131,6 +131,8 @@ protected:
     mutable bool playOrderKept_ = true;
     BingoMath::CardsInPlayMarks marks_;
     uint32_t picked_ = 0;
+    // Each card's credit as a card result reads it (the cards never move).
+    std::array<BingoMath::CardCredit, kCards> cardCredits_{};
     // The drawn balls last marked on the cards in play, and the cards' numbers then.
     size_t markedBalls_ = 0;
     std::array<uint64_t, kCards> markedStamps_{};
