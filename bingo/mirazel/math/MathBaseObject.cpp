@@ -153,6 +153,7 @@ void MathBaseObject::MarkAndScan(bool cardsCleared) {
         m_iTotalPossible += card.iTotalPossible();
     });
     markedBalls_ = m_vec_iNormalBalls.size();
+    gainsKept_ = false;
     for (int32_t i = 0; i < kCards; ++i)
         markedStamps_[static_cast<size_t>(i)] = InPlay(i) ? m_vec_cCard[static_cast<size_t>(i)].NumbersStamp() : 0;
 }
@@ -172,6 +173,7 @@ void MathBaseObject::MarkNewAndScan() {
     m_iTotalPossible = 0;
     const int32_t* added = m_vec_iNormalBalls.data() + markedBalls_;
     const size_t count = m_vec_iNormalBalls.size() - markedBalls_;
+    bool rescored = false;
     for (uint32_t p = Picked(); p != 0; p &= p - 1) {
         auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
         const int32_t code = card.CalculateCode();
@@ -183,12 +185,14 @@ void MathBaseObject::MarkNewAndScan() {
             card.ClearMark();
             card.AddMarks(marks, balls);
             card.CheckAllPattern(m_iExtraBallCount);
+            rescored = true;
         } else {
             card.ScoredAgain();
         }
         m_iTotalPossible += card.iTotalPossible();
     }
     markedBalls_ = m_vec_iNormalBalls.size();
+    gainsKept_ = !rescored;
 }
 
 const BingoMath::CardMarkTable& MathBaseObject::MarkTable() {
@@ -233,6 +237,15 @@ void MathBaseObject::SetCardResult() {
 
 void MathBaseObject::CheckMaxPossible() {
     auto& r = m_clsGetSpinResult;
+    // No card's gains changed since the last search: the same best number and card.
+    if (gainsKept_) {
+        gainsKept_ = false;
+        if (lastTop_ >= 1) {
+            r.PossibleCandidate = m_ary_iPossibleCandidate[0];
+            r.PossibleCardID = m_ary_iPossibleCardID[0];
+        }
+        return;
+    }
     ClearAllPossible();
     // A card's gains stand only at the numbers of the cells its possible patterns lack, added
     // once per cell. The best is the number of the highest sum, the lowest of equal ones, in
@@ -257,6 +270,7 @@ void MathBaseObject::CheckMaxPossible() {
         }
     }
     touchedCount_ = touched;
+    lastTop_ = top;
     if (top < 1) return;
     r.PossibleCandidate = candidate;
     m_ary_iPossibleCandidate[0] = candidate;

@@ -137,6 +137,10 @@ private:
     // card not in play).
     size_t markedBalls_ = 0;
     std::array<uint64_t, kCards> markedStamps_{};
+    // The last marking changed no card's gains (the best-number search may keep its answer), and
+    // the highest summed gain that search found.
+    bool gainsKept_ = false;
+    int32_t lastTop_ = 0;
     uint32_t picked_ = 0;
     // Each card's credit as a card result reads it (the cards never move).
     std::array<BingoMath::CardCredit, kCards> cardCredits_{};

@@ -156,6 +156,7 @@ void MathBaseObject::MarkAndScore() {
         if (card.iMatchCount() > 3) card.CheckAllPattern(m_iExtraBallCount);
     });
     markedBalls_ = drawn;
+    gainsKept_ = false;
     for (uint32_t p = picked_; p != 0; p &= p - 1) {
         const auto k = static_cast<size_t>(std::countr_zero(p));
         markedStamps_[k] = m_vec_cCard[k].NumbersStamp();
@@ -177,17 +178,21 @@ void MathBaseObject::MarkNewAndScore() {
     }
     // Marks only grow: the cards keep theirs and add the new balls', and a card they leave as it
     // was keeps its scores but for the price.
+    bool rescored = m_iExtraBallCount > kExtraBalls - 1;
     for (uint32_t p = picked_; p != 0; p &= p - 1) {
         Card& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
         const int32_t before = card.iCode();
         card.MarkNumbers(m_vec_iNormalBalls.data() + markedBalls_, drawn - markedBalls_);
         if (card.iMatchCount() <= 3) continue;
-        if (card.iCode() != before)
+        if (card.iCode() != before) {
             card.CheckAllPattern(m_iExtraBallCount);
-        else
+            rescored = true;
+        } else {
             card.Reprice(m_iExtraBallCount);
+        }
     }
     markedBalls_ = drawn;
+    gainsKept_ = !rescored;
 }
 
 const BingoMath::CardMarkTable& MathBaseObject::MarkTable() {
@@ -234,6 +239,15 @@ void MathBaseObject::SetCardResult() {
 // of equal ones, whatever the order of gathering (sums only grow); kept without branches, as the
 // comparisons are as good as random.
 void MathBaseObject::CheckMaxPossible() {
+    // No card's gains changed since the last search: the same best number and card.
+    if (gainsKept_) {
+        gainsKept_ = false;
+        if (lastBest_ >= 1) {
+            m_clsGetSpinResult.PossibleCandidate = m_iPossibleCandidate;
+            m_clsGetSpinResult.PossibleCardID = m_iPossibleCardID;
+        }
+        return;
+    }
     int32_t best = 0, candidate = 0;
     for (uint32_t p = picked_; p != 0; p &= p - 1) {
         const Card& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
@@ -246,6 +260,7 @@ void MathBaseObject::CheckMaxPossible() {
             candidate = better ? n : candidate;
         }
     }
+    lastBest_ = best;
     if (best < 1) return;
     m_iPossibleCandidate = candidate;
     m_clsGetSpinResult.PossibleCandidate = candidate;

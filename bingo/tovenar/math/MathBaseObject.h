@@ -136,6 +136,10 @@ protected:
     // The drawn balls last marked on the cards in play, and the cards' numbers then.
     size_t markedBalls_ = 0;
     std::array<uint64_t, kCards> markedStamps_{};
+    // The last marking changed no card's gains (the best-number search may keep its answer), and
+    // the highest summed gain that search found.
+    bool gainsKept_ = false;
+    int32_t lastBest_ = 0;
     // Bit i: card result i was written since the last deal.
     uint32_t resultsWritten_ = 0;
 };
