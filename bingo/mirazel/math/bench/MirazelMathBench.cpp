@@ -1,8 +1,9 @@
 // Plays the Mirazel math headless on a seeded source, four cards at bet 1 as the model plays
-// them: base rounds per second on one core, and the return to player per weight column with its
-// 95 % confidence interval, without extra balls, with the extra balls the math recommends
-// (HasExtraBall), and with every extra ball offered (a price above 0) bought; a wild ball is
-// placed on the best number.
+// them: base rounds per second on one core, the base round and the round with every offered
+// extra ball bought as shares of references written from the rules, and the return to player per
+// weight column with its 95 % confidence interval, without extra balls, with the extra balls the
+// math recommends (HasExtraBall), and with every extra ball offered (a price above 0) bought; a
+// wild ball is placed on the best number.
 #include "bingo/common/math/ReferenceRounds.h"
 #include "bingo/common/math/ReturnMeter.h"
 #include "bingo/mirazel/math/BzRng.h"

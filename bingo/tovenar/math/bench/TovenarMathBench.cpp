@@ -1,7 +1,8 @@
 // Plays the Tovenar math headless on a seeded source, four cards at bet 1: base rounds per second
-// on one core, and the return to player per app return setting with its 95 % confidence interval,
-// on the deal alone and with every offered extra ball bought (a wild ball taking the best number),
-// without and with the extra balls' multiplier wins.
+// on one core, the base round and the round with its offered extra balls bought as shares of
+// references written from the rules, and the return to player per app return setting with its
+// 95 % confidence interval, on the deal alone and with every offered extra ball bought (a wild
+// ball taking the best number), without and with the extra balls' multiplier wins.
 #include "bingo/common/math/ReferenceRounds.h"
 #include "bingo/common/math/ReturnMeter.h"
 #include "bingo/common/math/SeededRng.h"
