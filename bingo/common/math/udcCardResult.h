@@ -17,16 +17,19 @@ class CardCredit {
 public:
     CardCredit() = default;
     CardCredit(const engine::Decimal& value) : value_(value) {}
-    static CardCredit Of(const PatternBingoCard& card) {
+    template <class Card>
+    static CardCredit Of(const Card& card) {
         CardCredit credit;
         credit.card_ = &card;
+        credit.read_ = [](const void* c) { return static_cast<const Card*>(c)->dExtraBallCredit(); };
         return credit;
     }
-    engine::Decimal Value() const { return card_ ? card_->dExtraBallCredit() : value_; }
+    engine::Decimal Value() const { return read_ ? read_(card_) : value_; }
 
 private:
     engine::Decimal value_;
-    const PatternBingoCard* card_ = nullptr;
+    const void* card_ = nullptr;
+    engine::Decimal (*read_)(const void*) = nullptr;
 };
 
 // The result of one card, with ExtraWon extra-win entries (the title's count). The pattern lists are the card's own

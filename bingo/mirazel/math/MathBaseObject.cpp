@@ -42,6 +42,7 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& rng,
         m_vec_cCard.back().SetID(i);
         m_vec_cCard.back().Init();
     }
+    for (size_t i = 0; i < m_vec_cCard.size(); ++i) cardCredits_[i] = BingoMath::CardCredit::Of(m_vec_cCard[i]);
     m_vec_iNormalBalls.reserve(kDealt + kExtraBalls + 1);
 }
 
@@ -76,7 +77,12 @@ void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numb
 
 void MathBaseObject::InitialSpinResultDatas() {
     m_iExtraBallCount = 0;
-    BingoMath::ClearPickedCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards);
+    KeepPicks();
+    for (uint32_t p = Picked(); p != 0; p &= p - 1) {
+        auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
+        card.ClearMark();
+        card.SetiBingoType(BingoMath::BingoType::Normal);
+    }
     m_vec_iNormalBalls.clear();
     m_clsPickExtraBallManager->Init();
     m_iTotalPossible = 0;
@@ -93,9 +99,8 @@ void MathBaseObject::InitialSpinResultDatas() {
     r.WildBallNumber = 0;
     r.uiMultiPay = 0;
     r.ary_uiExtraWonCredit = {};
-    for (int32_t i = 0; i < kCards; ++i) {
-        if ((resultsWritten_ >> i & 1u) == 0) continue;
-        auto& result = r.ary_clsCardResult[static_cast<size_t>(i)];
+    for (uint32_t written = resultsWritten_; written != 0; written &= written - 1) {
+        auto& result = r.ary_clsCardResult[static_cast<size_t>(std::countr_zero(written))];
         result.Clear();
         result.ary_uiExtraWon = {};
         result.m_ary_bBonusGame = {};
@@ -147,6 +152,47 @@ void MathBaseObject::MarkAndScan(bool cardsCleared) {
         card.CheckAllPattern(m_iExtraBallCount);
         m_iTotalPossible += card.iTotalPossible();
     });
+    markedBalls_ = m_vec_iNormalBalls.size();
+    gainsKept_ = false;
+    for (int32_t i = 0; i < kCards; ++i)
+        markedStamps_[static_cast<size_t>(i)] = InPlay(i) ? m_vec_cCard[static_cast<size_t>(i)].NumbersStamp() : 0;
+}
+
+void MathBaseObject::MarkNewAndScan() {
+    bool same = m_vec_iNormalBalls.size() >= markedBalls_;
+    for (int32_t i = 0; i < kCards && same; ++i)
+        same = markedStamps_[static_cast<size_t>(i)] ==
+               (InPlay(i) ? m_vec_cCard[static_cast<size_t>(i)].NumbersStamp() : 0);
+    // From the tenth extra ball on the cards are scored otherwise: afresh.
+    if (!same || m_iExtraBallCount > 9) {
+        MarkAndScan();
+        return;
+    }
+    // Marks only grow: each card adds the new balls' marks, and one they leave as it was keeps its
+    // scores (its price is worked out again after).
+    m_iTotalPossible = 0;
+    const int32_t* added = m_vec_iNormalBalls.data() + markedBalls_;
+    const size_t count = m_vec_iNormalBalls.size() - markedBalls_;
+    bool rescored = false;
+    for (uint32_t p = Picked(); p != 0; p &= p - 1) {
+        auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
+        const int32_t code = card.CalculateCode();
+        const bool scored = card.iMatchCount() >= kMarksToScore;
+        card.MarkNumbers(added, count);
+        if (card.iMatchCount() < kMarksToScore) continue;
+        if (!scored || card.CalculateCode() != code) {
+            const int32_t marks = card.CalculateCode(), balls = card.iMatchCount();
+            card.ClearMark();
+            card.AddMarks(marks, balls);
+            card.CheckAllPattern(m_iExtraBallCount);
+            rescored = true;
+        } else {
+            card.ScoredAgain();
+        }
+        m_iTotalPossible += card.iTotalPossible();
+    }
+    markedBalls_ = m_vec_iNormalBalls.size();
+    gainsKept_ = !rescored;
 }
 
 const BingoMath::CardMarkTable& MathBaseObject::MarkTable() {
@@ -159,15 +205,15 @@ void MathBaseObject::CalculateExtraBallCredit() {
     m_clsPickExtraBallManager->SetDeadBallToExtraBallList(static_cast<float>(m_iTotalPossible / 100),
                                                           m_iExtraBallCount);
     const int32_t n = m_clsPickExtraBallManager->iRemainExtraBallPoolCount();
-    for (int32_t i = 0; i < kCards; ++i)
-        if (InPlay(i)) m_vec_cCard[static_cast<size_t>(i)].CalculateExtraBallCredit(n);
+    for (uint32_t p = Picked(); p != 0; p &= p - 1)
+        m_vec_cCard[static_cast<size_t>(std::countr_zero(p))].CalculateExtraBallCredit(n);
 }
 
 void MathBaseObject::SetCardResult() {
     auto& r = m_clsGetSpinResult;
     int64_t sum = 0;  // thousandths of a credit per bet unit
-    for (int32_t i = 0; i < kCards; ++i) {
-        if (!InPlay(i)) continue;
+    for (uint32_t p = Picked(); p != 0; p &= p - 1) {
+        const auto i = static_cast<int32_t>(std::countr_zero(p));
         const auto& card = m_vec_cCard[static_cast<size_t>(i)];
         auto& result = r.ary_clsCardResult[static_cast<size_t>(i)];
         resultsWritten_ |= 1u << i;
@@ -175,7 +221,7 @@ void MathBaseObject::SetCardResult() {
         result.ary_uiExtraWon[0] = static_cast<uint32_t>(uint64_t{result.uiWon} * r.uiMultiPay / 100);
         r.HasExtraBall =
             uint64_t{result.m_uiPossible} >= uint64_t{r.Bet} * MathGameFeature_QLV009::iCardPossible() * 100;
-        result.dExtraBallCredit = BingoMath::CardCredit(card.dExtraBallCredit());
+        result.dExtraBallCredit = cardCredits_[static_cast<size_t>(i)];
         sum += card.CreditThousandths();
         // A full card on the dealt balls pays no extra award in this title.
         if (m_iExtraBallCount == 0 && card.HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
@@ -191,6 +237,15 @@ void MathBaseObject::SetCardResult() {
 
 void MathBaseObject::CheckMaxPossible() {
     auto& r = m_clsGetSpinResult;
+    // No card's gains changed since the last search: the same best number and card.
+    if (gainsKept_) {
+        gainsKept_ = false;
+        if (lastTop_ >= 1) {
+            r.PossibleCandidate = m_ary_iPossibleCandidate[0];
+            r.PossibleCardID = m_ary_iPossibleCardID[0];
+        }
+        return;
+    }
     ClearAllPossible();
     // A card's gains stand only at the numbers of the cells its possible patterns lack, added
     // once per cell. The best is the number of the highest sum, the lowest of equal ones, in
@@ -198,9 +253,9 @@ void MathBaseObject::CheckMaxPossible() {
     // good as random.
     int32_t candidate = 0, top = 0;
     size_t touched = 0;
-    for (int32_t i = 0; i < kCards; ++i) {
-        if (!InPlay(i)) continue;
-        const auto& card = m_vec_cCard[static_cast<size_t>(i)];
+    const uint32_t picked = Picked();
+    for (uint32_t p = picked; p != 0; p &= p - 1) {
+        const auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
         for (uint32_t cells = card.iTotalPossible() > 0 ? card.GainCells() : 0; cells != 0; cells &= cells - 1) {
             const int32_t n = card.ary_iCardNumber()[static_cast<size_t>(std::countr_zero(cells))];
             const auto b = static_cast<size_t>(n - 1);
@@ -215,13 +270,14 @@ void MathBaseObject::CheckMaxPossible() {
         }
     }
     touchedCount_ = touched;
+    lastTop_ = top;
     if (top < 1) return;
     r.PossibleCandidate = candidate;
     m_ary_iPossibleCandidate[0] = candidate;
     m_ary_iAllPossible[static_cast<size_t>(candidate - 1)] = 0;
     int32_t most = 0;
-    for (int32_t i = 0; i < kCards; ++i) {
-        if (!InPlay(i)) continue;
+    for (uint32_t p = picked; p != 0; p &= p - 1) {
+        const auto i = static_cast<int32_t>(std::countr_zero(p));
         const auto& card = m_vec_cCard[static_cast<size_t>(i)];
         if (!card.Holds(candidate)) continue;
         const int32_t gain = card.ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
@@ -294,7 +350,9 @@ void MathBaseObject::CalculateExtraBallResult() {
     m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
     m_dRemainMoney = 0;
     r.Clear();
-    for (auto& result : r.ary_clsCardResult) result.Clear();
+    // Those not written since the deal are clear already.
+    for (uint32_t written = resultsWritten_; written != 0; written &= written - 1)
+        r.ary_clsCardResult[static_cast<size_t>(std::countr_zero(written))].Clear();
     if (m_iExtraBallCount > kExtraBalls) {
         for (int32_t i = 0; i < kCards; ++i)
             if (InPlay(i)) m_vec_cCard[static_cast<size_t>(i)].ClearMark();
@@ -304,7 +362,7 @@ void MathBaseObject::CalculateExtraBallResult() {
         AppendDealt(r.WildBallNumber);
         m_clsPickExtraBallManager->RemoveBallNumber(r.WildBallNumber);
     }
-    MarkAndScan();
+    MarkNewAndScan();
     CalculateExtraBallCredit();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
     SetCardResult();
@@ -318,6 +376,9 @@ void MathBaseObject::CalculateExtraBallResult() {
 namespace MathDLL_QLV009 {
 
 bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
+    // The server writes every card's result around a restore: the next deal clears them all.
+    resultsWritten_ = (1u << kCards) - 1;
+    KeepPicks();
     if (info.ary_uiSelectedBalls.size() < 60 || info.ary_uiNoneSelectedBalls.size() < 30 ||
         info.ary_iCardNumbers.size() < 300)
         return false;

@@ -83,6 +83,13 @@ public:
 
 protected:
     bool InPlay(int32_t card) const { return m_clsGetSpinResult.ary_PickCards[static_cast<size_t>(card)]; }
+    // The cards in play as bits (card i as bit i), as the play record held them at the deal or
+    // the restore.
+    uint32_t Picked() const { return picked_; }
+    void KeepPicks() {
+        picked_ = 0;
+        for (size_t i = 0; i < kCards; ++i) picked_ |= static_cast<uint32_t>(m_clsGetSpinResult.ary_PickCards[i]) << i;
+    }
     // The card results of the step and the next extra ball's price.
     virtual void SetCardResult();
     // Whether the next extra ball is free.
@@ -103,6 +110,9 @@ private:
     // Clears the picked cards, marks every dealt number on them and scores those with more than
     // three marks; the round's possible total is summed on the way. cardsCleared: as ScoreDeal's.
     void MarkAndScan(bool cardsCleared = false);
+    // After an extra ball: the same from the cards' marks and the balls drawn since they were
+    // last marked.
+    void MarkNewAndScan();
     // The cards in play as a mark table, by card order.
     const BingoMath::CardMarkTable& MarkTable();
     void CalculateExtraBallCredit();
@@ -123,6 +133,17 @@ private:
     std::array<uint8_t, 91> touched_{};
     size_t touchedCount_ = 0;
     BingoMath::CardsInPlayMarks marks_;
+    // The drawn balls last marked on the cards in play, and the cards' numbers then (0 for a
+    // card not in play).
+    size_t markedBalls_ = 0;
+    std::array<uint64_t, kCards> markedStamps_{};
+    // The last marking changed no card's gains (the best-number search may keep its answer), and
+    // the highest summed gain that search found.
+    bool gainsKept_ = false;
+    int32_t lastTop_ = 0;
+    uint32_t picked_ = 0;
+    // Each card's credit as a card result reads it (the cards never move).
+    std::array<BingoMath::CardCredit, kCards> cardCredits_{};
     // Bit i: card result i was written since the last deal.
     uint32_t resultsWritten_ = 0;
     std::array<int32_t, 1> m_ary_iPossibleCandidate{};

@@ -106,9 +106,8 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
 
 void PatternBingoCard::Reset() {
     m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = m_iMatchCount = m_iCode = 0;
-    m_vec_iWonPatternID.clear();
-    m_vec_iPossiblePatternID.clear();
-    m_vec_iPossiblePatternPos.clear();
+    listedPossible_ = 0;
+    listsStale_ = true;
     m_ary_iCellPossible = {};
     // Gains are only ever written at the numbers of the gain cells, and only by a scoring that
     // found some; the card's other numbers hold none.
@@ -168,8 +167,6 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     const auto bet = static_cast<int32_t>(*bet_);
     if (won != 0) {
         wonRows_ = Reduced(won, t);
-        for (uint32_t r = wonRows_; r != 0; r &= ~(1u << (31 - std::countl_zero(r))))
-            m_vec_iWonPatternID.push_back(31 - std::countl_zero(r));
         m_iTotalWon = PrizeOf(wonRows_, t);
         m_iBingoType = BingoMath::BingoType::Normal;
         if (wonRows_ & (1u << static_cast<int>(PatternID::BingoBingo)))
@@ -177,24 +174,25 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
                                                          BingoProtocol::GameType::Mirazel);
     }
     m_iTotalWon = m_iTotalWon * bet * 100;
+    listsStale_ = true;
+    listedCode_ = code;
+    listedAscending_ = r_iExtraBallAmount > 9;
     if (r_iExtraBallAmount > 9) {
+        listedPossible_ |= possible;
         // Past the ninth extra ball the possible patterns are listed as found, unreduced, and pay nothing.
         for (uint32_t r = possible; r != 0; r &= r - 1) {
             const int p = std::countr_zero(r);
-            m_vec_iPossiblePatternID.push_back(p);
-            m_vec_iPossiblePatternPos.push_back(lacking(p));
             covered_ += PrizeOf(t.inside[static_cast<size_t>(p)] & wonRows_, t);
         }
         return;
     }
     const uint32_t kept = Reduced(possible, t);
+    listedPossible_ |= kept;
     gainsWritten_ = kept != 0;
-    for (uint32_t r = kept; r != 0; r &= ~(1u << (31 - std::countl_zero(r)))) {
-        const int p = 31 - std::countl_zero(r);
+    for (uint32_t r = kept; r != 0; r &= r - 1) {
+        const int p = std::countr_zero(r);
         const auto cell = static_cast<size_t>(lacking(p));
         const int32_t prize = t.prize[static_cast<size_t>(p)];
-        m_vec_iPossiblePatternID.push_back(p);
-        m_vec_iPossiblePatternPos.push_back(static_cast<int32_t>(cell));
         gainCells_ |= 1u << cell;
         m_ary_iCellPossible[cell] += prize;
         const int32_t inside = PrizeOf(t.inside[static_cast<size_t>(p)] & wonRows_, t);
@@ -204,6 +202,32 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
         m_iTotalPossible += prize;
     }
     m_iTotalPossible = m_iTotalPossible * bet * 100;
+}
+
+void PatternBingoCard::ScoredAgain() const {
+    if (wonRows_ & (1u << static_cast<int>(PatternID::BingoBingo)))
+        Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
+                                                     BingoProtocol::GameType::Mirazel);
+}
+
+void PatternBingoCard::WriteListsNow() const {
+    listsStale_ = false;
+    m_vec_iWonPatternID.clear();
+    m_vec_iPossiblePatternID.clear();
+    m_vec_iPossiblePatternPos.clear();
+    const Patterns& t = Table();
+    for (uint32_t r = wonRows_; r != 0; r &= ~(1u << (31 - std::countl_zero(r))))
+        m_vec_iWonPatternID.push_back(31 - std::countl_zero(r));
+    const auto list = [&](int p) {
+        m_vec_iPossiblePatternID.push_back(p);
+        m_vec_iPossiblePatternPos.push_back(
+            14 - std::countr_zero(static_cast<uint32_t>(t.code[static_cast<size_t>(p)] & ~listedCode_)));
+    };
+    if (listedAscending_)
+        for (uint32_t r = listedPossible_; r != 0; r &= r - 1) list(std::countr_zero(r));
+    else
+        for (uint32_t r = listedPossible_; r != 0; r &= ~(1u << (31 - std::countl_zero(r))))
+            list(31 - std::countl_zero(r));
 }
 
 void PatternBingoCard::CalculateExtraBallCredit(int32_t r_iRemainBallCount) {
@@ -217,7 +241,7 @@ void PatternBingoCard::CalculateExtraBallCredit(int32_t r_iRemainBallCount) {
         m_dRemainingMoney = 0;
         return;
     }
-    if (m_vec_iPossiblePatternID.empty()) {
+    if (listedPossible_ == 0) {
         // Nothing possible: no credit, and the whole credit above it.
         creditThousandths_ = 0;
         m_iExtraBallCredit = 1;
@@ -227,9 +251,19 @@ void PatternBingoCard::CalculateExtraBallCredit(int32_t r_iRemainBallCount) {
     const int32_t c = (m_iTotalPossible - bet * covered * 100) / bet;
     const int64_t whole = c / 100 * 100;
     const int64_t den = static_cast<int64_t>(r_iRemainBallCount) * rtp;
-    const double x = static_cast<double>(whole) / static_cast<double>(den);
-    creditThousandths_ = std::max<int64_t>(0, RoundHalfEven(whole * 1000, den));
-    m_iExtraBallCredit = static_cast<int32_t>(std::trunc(x)) + 1;
+    // One division for both: the thousandths rounded half to even, and the whole credits of
+    // whole / den truncated (the quotient of whole numbers this small is never a double's
+    // rounding away from the next integer).
+    const int64_t num = whole * 1000;
+    int64_t q = num / den, r = num % den;
+    const int64_t truncated = q / 1000;
+    if (r < 0) {
+        r += den;
+        --q;
+    }
+    if (2 * r > den || (2 * r == den && (q & 1) != 0)) ++q;
+    creditThousandths_ = std::max<int64_t>(0, q);
+    m_iExtraBallCredit = static_cast<int32_t>(truncated) + 1;
     const double remaining =
         static_cast<double>(static_cast<int64_t>(m_iExtraBallCredit) * 1000 - creditThousandths_) / 1000.0;
     m_dRemainingMoney = std::max(0.0, remaining) * 100 * bet;

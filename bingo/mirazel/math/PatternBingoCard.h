@@ -25,9 +25,19 @@ public:
     PatternBingoCard(const uint32_t* bet, const RandomAlgorithm::DynamicDistributionWeighting& weighting);
 
     bool HasBeenTriggerBonus() const { return false; }
-    const std::vector<int32_t>& vec_iWonPatternID() const { return m_vec_iWonPatternID; }
-    const std::vector<int32_t>& vec_iPossiblePatternID() const { return m_vec_iPossiblePatternID; }
-    const std::vector<int32_t>& vec_iPossiblePatternPos() const { return m_vec_iPossiblePatternPos; }
+    // Written out when first read after a scoring, as most deals never read them.
+    const std::vector<int32_t>& vec_iWonPatternID() const {
+        WriteLists();
+        return m_vec_iWonPatternID;
+    }
+    const std::vector<int32_t>& vec_iPossiblePatternID() const {
+        WriteLists();
+        return m_vec_iPossiblePatternID;
+    }
+    const std::vector<int32_t>& vec_iPossiblePatternPos() const {
+        WriteLists();
+        return m_vec_iPossiblePatternPos;
+    }
     int32_t iTotalWon() const { return m_iTotalWon; }
     int32_t iTotalPossible() const { return m_iTotalPossible; }
     int32_t iExtraBallCredit() const { return m_iExtraBallCredit; }
@@ -66,6 +76,18 @@ public:
         m_iCode = code;
         m_iMatchCount = count;
     }
+    // The same for a run of numbers.
+    void MarkNumbers(const int32_t* numbers, size_t count) {
+        int32_t code = m_iCode, marked = m_iMatchCount;
+        for (size_t i = 0; i < count; ++i) {
+            const auto at = static_cast<uint32_t>(numbers[i]) < bitOf_.size() ? static_cast<size_t>(numbers[i]) : 0;
+            const int32_t bit = bitOf_[at];
+            code |= bit;
+            marked += bit != 0;
+        }
+        m_iCode = code;
+        m_iMatchCount = marked;
+    }
     // Marks the cells of a code and counts the balls that marked them, as MarkNumbers does.
     void AddMarks(int32_t code, int32_t count) {
         m_iCode |= code & 0x7FFF;
@@ -87,6 +109,8 @@ public:
     // Scores the marks; r_iExtraBallAmount: extra balls dealt so far (from the tenth on, no
     // possible pattern is counted).
     void CheckAllPattern(int32_t r_iExtraBallAmount);
+    // What scoring again the same marks at a count below ten does beyond the scores it keeps.
+    void ScoredAgain() const;
     // The card's share of the next extra ball's price over the n balls left in the pool.
     void CalculateExtraBallCredit(int32_t r_iRemainBallCount);
 
@@ -96,6 +120,10 @@ public:
 
 private:
     void Reset();
+    void WriteLists() const {
+        if (listsStale_) WriteListsNow();
+    }
+    void WriteListsNow() const;
 
     int32_t m_iTotalWon = 0;
     int32_t m_iTotalPossible = 0;
@@ -118,7 +146,13 @@ private:
     // The mark bit of each number 0..127, 0 for a number not on the card.
     std::array<int16_t, 128> bitOf_{};
     uint64_t stamp_ = 0;
-    std::vector<int32_t> m_vec_iWonPatternID, m_vec_iPossiblePatternID, m_vec_iPossiblePatternPos;
+    // The listed possible patterns (bit p for pattern p), the marks they were found on, and
+    // whether they are listed from the lowest id (past the ninth extra ball) or the highest.
+    uint32_t listedPossible_ = 0;
+    int32_t listedCode_ = 0;
+    bool listedAscending_ = false;
+    mutable std::vector<int32_t> m_vec_iWonPatternID, m_vec_iPossiblePatternID, m_vec_iPossiblePatternPos;
+    mutable bool listsStale_ = false;
     const uint32_t* bet_;
     const RandomAlgorithm::DynamicDistributionWeighting* m_dynamicRTP;
 };

@@ -6,25 +6,21 @@
 namespace MathDLL_QLV002::RandomAlgorithm {
 
 DuplicateWithAddtionalAlgorithm::DuplicateWithAddtionalAlgorithm(BingoMath::IRngGenerator& rng) : CardSetDealer(rng) {
-    m_vec_iNormalBalls.reserve(DealtBallCount);
     m_vec_iExtraBalls.reserve(GameUsedBallCount - DealtBallCount + ADDITIONAL_BALL_COUNT);
 }
 
 void DuplicateWithAddtionalAlgorithm::ShuffleBalls() {
-    m_vec_iNormalBalls.clear();
-    m_vec_iExtraBalls.clear();
     std::array<int32_t, GameNotUsedBallCount> picks{};
     std::iota(picks.begin(), picks.end(), 0);
     m_Rng->ShuffleInPlace(picks);
-    std::array<int32_t, GameUsedBallCount> used{};
+    const std::span<int32_t> used(deal_.data(), GameUsedBallCount);
     for (size_t i = 0; i < used.size(); ++i) used[i] = static_cast<int32_t>(GameUsedBalls()[i]);
     m_Rng->ShuffleInPlace(used);
-    m_vec_iNormalBalls.assign(used.begin(), used.begin() + DealtBallCount);
-    m_vec_iExtraBalls.assign(used.begin() + DealtBallCount, used.end());
     for (size_t k = 0; k < additional_.size(); ++k) {
         additional_[k] = static_cast<int32_t>(GameNotUsedBalls()[static_cast<size_t>(picks[k])]);
-        m_vec_iExtraBalls.push_back(additional_[k]);
+        deal_[GameUsedBallCount + k] = additional_[k];
     }
+    m_vec_iExtraBalls.assign(deal_.begin() + DealtBallCount, deal_.end());
 }
 
 int32_t DuplicateWithAddtionalAlgorithm::PickExtraBallIndex() {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace MathDLL_QLV002::RandomAlgorithm {
@@ -21,8 +22,12 @@ public:
 
     explicit DuplicateWithAddtionalAlgorithm(BingoMath::IRngGenerator& rng);
 
-    const std::vector<int32_t>& NormalBallPool() const { return m_vec_iNormalBalls; }
+    // The play's thirty dealt balls.
+    std::span<const int32_t> NormalBallPool() const { return {deal_.data(), static_cast<size_t>(DealtBallCount)}; }
     const std::vector<int32_t>& ExtraBallPool() const { return m_vec_iExtraBalls; }
+    // The sixty used numbers as shuffled for the play (the dealt balls, then the rest of the
+    // pool), then its two additional numbers.
+    const std::array<int32_t, GameUsedBallCount + ADDITIONAL_BALL_COUNT>& DealOrder() const { return deal_; }
     // The two not-used numbers this play added to the pool, in pool order.
     const std::array<int32_t, ADDITIONAL_BALL_COUNT>& AdditionalBalls() const { return additional_; }
     int32_t AdditionalBallCount() const { return ADDITIONAL_BALL_COUNT; }
@@ -41,7 +46,7 @@ public:
     }
 
 private:
-    std::vector<int32_t> m_vec_iNormalBalls;
+    std::array<int32_t, GameUsedBallCount + ADDITIONAL_BALL_COUNT> deal_{};
     std::vector<int32_t> m_vec_iExtraBalls;
     std::array<int32_t, ADDITIONAL_BALL_COUNT> additional_{};
 };

@@ -3,6 +3,7 @@
 #include "bingo/common/math/PickedCards.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace MathDLL_QLV002::Core {
@@ -38,8 +39,8 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator, double 
         m_vec_cCard.back().SetID(k);
         m_vec_cCard.back().Init();
     }
+    for (size_t k = 0; k < m_vec_cCard.size(); ++k) cardCredits_[k] = BingoMath::CardCredit::Of(m_vec_cCard[k]);
     m_vec_iNormalBalls.reserve(kBallRecords);
-    m_vec_iExtraBalls.reserve(kDealt + 2);
     m_iHowManyBallGetWild = DrawInRange(*m_Rng, LowerWild, HigherWild);
 }
 
@@ -68,15 +69,39 @@ void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numb
 
 void MathBaseObject::InitialSpinResultDatas() {
     m_iExtraBallCount = 0;
-    BingoMath::ClearPickedCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards);
+    KeepPicks();
+    for (uint32_t p = picked_; p != 0; p &= p - 1) {
+        Card& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
+        card.ClearMark();
+        card.SetiBingoType(BingoMath::BingoType::Normal);
+    }
     m_vec_iNormalBalls.clear();
-    m_vec_iExtraBalls.clear();
     m_iPossibleCandidate = 0;
     m_iPossibleCardID = 0;
     m_ary_bfreeBall = {};
     m_ary_bWildBall = {};
     m_ary_uiMultiplier = {};
-    m_clsGetSpinResult.ClearForDeal();
+    // The record as a deal starts; only the card results written since the last deal are cleared
+    // again, the others being clear already.
+    auto& r = m_clsGetSpinResult;
+    r.Clear();
+    r.vec_iDealingBall.clear();
+    r.HasWild = false;
+    r.WildBallNumber = 0;
+    r.uiMultiPay = 0;
+    r.ary_uiExtraWonCredit = {};
+    for (uint32_t written = resultsWritten_; written != 0; written &= written - 1) {
+        auto& result = r.ary_clsCardResult[static_cast<size_t>(std::countr_zero(written))];
+        result.Clear();
+        result.ary_uiExtraWon = {};
+        result.m_ary_bBonusGame = {};
+    }
+    resultsWritten_ = 0;
+}
+
+void MathBaseObject::KeepPicks() {
+    picked_ = 0;
+    for (int32_t k = 0; k < kCards; ++k) picked_ |= static_cast<uint32_t>(InPlay(k)) << k;
 }
 
 void MathBaseObject::AppendDrawn(int32_t ball) {
@@ -87,8 +112,9 @@ void MathBaseObject::AppendDrawn(int32_t ball) {
 void MathBaseObject::KeepPlayOrder() const {
     if (playOrderKept_) return;
     playOrderKept_ = true;
-    selectedInPlayOrder_.assign(dealOrder_.begin(), dealOrder_.begin() + 60);
-    const std::array<int32_t, 2> additional{dealOrder_[60], dealOrder_[61]};
+    const auto& dealOrder = m_clsRandAlgorithm.DealOrder();
+    selectedInPlayOrder_.assign(dealOrder.begin(), dealOrder.begin() + 60);
+    const std::array<int32_t, 2> additional{dealOrder[60], dealOrder[61]};
     othersInPlayOrder_.assign(additional.begin(), additional.end());
     for (uint32_t n : m_clsRandAlgorithm.GameNotUsedBalls())
         if (std::find(additional.begin(), additional.end(), static_cast<int32_t>(n)) == additional.end())
@@ -106,16 +132,11 @@ void MathBaseObject::GetSpinResult() {
 
 void MathBaseObject::DealShuffled() {
     m_clsRandAlgorithm.ShuffleBalls();
-    // Both lists are empty before a deal: the pool goes in whole, as drawn ball by ball.
-    const std::vector<int32_t>& dealt = m_clsRandAlgorithm.NormalBallPool();
-    m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), dealt.begin(), dealt.end());
-    m_clsGetSpinResult.AddDealingBalls(dealt);
-    m_vec_iExtraBalls = m_clsRandAlgorithm.ExtraBallPool();
-    if (m_vec_iNormalBalls.size() == kDealt && m_vec_iExtraBalls.size() == 32) {
-        std::copy(m_vec_iNormalBalls.begin(), m_vec_iNormalBalls.end(), dealOrder_.begin());
-        std::copy(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), dealOrder_.begin() + kDealt);
-        playOrderKept_ = false;
-    }
+    // Both lists are empty before a deal: the dealt balls go in whole, as drawn ball by ball.
+    const std::span<const int32_t> dealt = m_clsRandAlgorithm.NormalBallPool();
+    m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
+    m_clsGetSpinResult.vec_iDealingBall.assign(dealt.begin(), dealt.end());
+    playOrderKept_ = false;
 }
 
 void MathBaseObject::ScoreDeal(const std::array<uint32_t, 12>& multipliers) {
@@ -134,6 +155,44 @@ void MathBaseObject::MarkAndScore() {
         card.AddMarks(code);
         if (card.iMatchCount() > 3) card.CheckAllPattern(m_iExtraBallCount);
     });
+    markedBalls_ = drawn;
+    gainsKept_ = false;
+    for (uint32_t p = picked_; p != 0; p &= p - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(p));
+        markedStamps_[k] = m_vec_cCard[k].NumbersStamp();
+    }
+}
+
+void MathBaseObject::MarkNewAndScore() {
+    const size_t drawn = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kBallRecords));
+    bool same = drawn >= markedBalls_;
+    for (uint32_t p = picked_; p != 0 && same; p &= p - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(p));
+        same = markedStamps_[k] == m_vec_cCard[k].NumbersStamp();
+    }
+    if (!same) {
+        for (uint32_t p = picked_; p != 0; p &= p - 1)
+            m_vec_cCard[static_cast<size_t>(std::countr_zero(p))].ClearMark();
+        MarkAndScore();
+        return;
+    }
+    // Marks only grow: the cards keep theirs and add the new balls', and a card they leave as it
+    // was keeps its scores but for the price.
+    bool rescored = m_iExtraBallCount > kExtraBalls - 1;
+    for (uint32_t p = picked_; p != 0; p &= p - 1) {
+        Card& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
+        const int32_t before = card.iCode();
+        card.MarkNumbers(m_vec_iNormalBalls.data() + markedBalls_, drawn - markedBalls_);
+        if (card.iMatchCount() <= 3) continue;
+        if (card.iCode() != before) {
+            card.CheckAllPattern(m_iExtraBallCount);
+            rescored = true;
+        } else {
+            card.Reprice(m_iExtraBallCount);
+        }
+    }
+    markedBalls_ = drawn;
+    gainsKept_ = !rescored;
 }
 
 const BingoMath::CardMarkTable& MathBaseObject::MarkTable() {
@@ -152,15 +211,16 @@ void MathBaseObject::SetCardResult() {
     auto& r = m_clsGetSpinResult;
     int64_t thousandths = 0;
     bool offered = false;
-    for (int32_t id = 0; id < kCards; ++id) {
-        if (!InPlay(id)) continue;
+    for (uint32_t p = picked_; p != 0; p &= p - 1) {
+        const auto id = static_cast<int32_t>(std::countr_zero(p));
         const Card& card = m_vec_cCard[static_cast<size_t>(id)];
         auto& result = r.ary_clsCardResult[static_cast<size_t>(id)];
+        resultsWritten_ |= 1u << id;
         BingoMath::FillCardScores(id, card, result);
         result.ary_uiExtraWon[0] = static_cast<uint32_t>(static_cast<uint64_t>(result.uiWon) * r.uiMultiPay / 100);
         // Any card in play that could still pay enough opens the offer, as the client reckons it.
         offered = offered || CanBePlayExtraBall(id);
-        result.dExtraBallCredit = BingoMath::CardCredit(card.dExtraBallCredit());
+        result.dExtraBallCredit = cardCredits_[static_cast<size_t>(id)];
         thousandths += card.CreditThousandths();
         if (m_iExtraBallCount == 0 && card.HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
             result.ary_uiExtraWon[1] =
@@ -175,33 +235,41 @@ void MathBaseObject::SetCardResult() {
 }
 
 // The sums are gathered only at the numbers some card gains on, and those entries are zeroed
-// again after, so the array is all 0 between calls.
+// again after, so the array is all 0 between calls. The best is the highest sum, the lowest number
+// of equal ones, whatever the order of gathering (sums only grow); kept without branches, as the
+// comparisons are as good as random.
 void MathBaseObject::CheckMaxPossible() {
+    // No card's gains changed since the last search: the same best number and card.
+    if (gainsKept_) {
+        gainsKept_ = false;
+        if (lastBest_ >= 1) {
+            m_clsGetSpinResult.PossibleCandidate = m_iPossibleCandidate;
+            m_clsGetSpinResult.PossibleCardID = m_iPossibleCardID;
+        }
+        return;
+    }
     int32_t best = 0, candidate = 0;
-    for (int32_t k = 0; k < kCards; ++k) {
-        if (!InPlay(k)) continue;
-        const Card& card = m_vec_cCard[static_cast<size_t>(k)];
+    for (uint32_t p = picked_; p != 0; p &= p - 1) {
+        const Card& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
+        const auto& gains = card.ary_iBallPossibles();
         for (int32_t n : card.PossibleNumbers()) {
-            int32_t& sum = m_ary_iAllPossible[static_cast<size_t>(n - 1)];
-            sum += card.ary_iBallPossibles()[static_cast<size_t>(n - 1)];
-            if (sum > best || (sum == best && n < candidate)) {
-                best = sum;
-                candidate = n;
-            }
+            const auto at = static_cast<size_t>(n - 1);
+            const int32_t sum = m_ary_iAllPossible[at] += gains[at];
+            const bool better = sum > best || (sum == best && n < candidate);
+            best = better ? sum : best;
+            candidate = better ? n : candidate;
         }
     }
-    for (int32_t k = 0; k < kCards; ++k)
-        if (InPlay(k))
-            for (int32_t n : m_vec_cCard[static_cast<size_t>(k)].PossibleNumbers())
-                m_ary_iAllPossible[static_cast<size_t>(n - 1)] = 0;
+    lastBest_ = best;
     if (best < 1) return;
     m_iPossibleCandidate = candidate;
     m_clsGetSpinResult.PossibleCandidate = candidate;
     int32_t value = 0;
-    for (int32_t k = 0; k < kCards; ++k) {
-        if (!InPlay(k)) continue;
-        const int32_t entry =
-            m_vec_cCard[static_cast<size_t>(k)].ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
+    for (uint32_t p = picked_; p != 0; p &= p - 1) {
+        const auto k = static_cast<int32_t>(std::countr_zero(p));
+        const Card& card = m_vec_cCard[static_cast<size_t>(k)];
+        for (int32_t n : card.PossibleNumbers()) m_ary_iAllPossible[static_cast<size_t>(n - 1)] = 0;
+        const int32_t entry = card.ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
         if (entry > value) {
             value = entry;
             m_iPossibleCardID = k;
@@ -228,16 +296,17 @@ bool MathBaseObject::IsHitBestPossibleNumber() {
 bool MathBaseObject::PickExtraBall() {
     Mission(MissionSystem::MissionType::BuyExtra);
     int32_t idx = m_clsRandAlgorithm.PickExtraBallIndex();
-    if (idx < 0 || idx >= static_cast<int32_t>(m_vec_iExtraBalls.size())) return false;
+    const std::vector<int32_t>& pool = m_clsRandAlgorithm.ExtraBallPool();
+    if (idx < 0 || idx >= static_cast<int32_t>(pool.size())) return false;
     bool wild = false;
-    if (IsWildBall(m_vec_iExtraBalls[static_cast<size_t>(idx)]))
+    if (IsWildBall(pool[static_cast<size_t>(idx)]))
         wild = m_Rng->GenRanNumRange(100) >= static_cast<uint32_t>(Feature::m_iShowWildBallProb);
     if (m_dAPPRTP > m_NormalRTP) {
         if (!wild && m_iHowManyBallsNotWild < m_iHowManyBallGetWild) {
             ++m_iHowManyBallsNotWild;
             if (IsHitBestPossibleNumber()) {
-                const auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), m_iPossibleCandidate);
-                if (it != m_vec_iExtraBalls.end()) idx = static_cast<int32_t>(it - m_vec_iExtraBalls.begin());
+                const auto it = std::find(pool.begin(), pool.end(), m_iPossibleCandidate);
+                if (it != pool.end()) idx = static_cast<int32_t>(it - pool.begin());
             }
         } else {
             wild = true;
@@ -245,7 +314,7 @@ bool MathBaseObject::PickExtraBall() {
     } else if (!wild) {
         ++m_iHowManyBallsNotWild;
     }
-    const int32_t number = m_vec_iExtraBalls[static_cast<size_t>(idx)];
+    const int32_t number = pool[static_cast<size_t>(idx)];
     if (wild) {
         m_iPossibleNum = number;
         m_iHowManyBallsNotWild = 0;
@@ -257,7 +326,6 @@ bool MathBaseObject::PickExtraBall() {
     AppendDrawn(number);
     NextExtraBallNumber_ = number;
     m_clsRandAlgorithm.RemoveExtraBallByIndex(idx);
-    m_vec_iExtraBalls.erase(m_vec_iExtraBalls.begin() + idx);
     return false;
 }
 
@@ -266,19 +334,20 @@ void MathBaseObject::CalculateExtraBallResult() {
     ++m_iExtraBallCount;
     m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
     m_dRemainMoney = 0;
-    for (int32_t k = 0; k < kCards; ++k)
-        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
     r.Clear();
-    for (auto& result : r.ary_clsCardResult) result.Clear();
-    if (m_iExtraBallCount > kExtraBalls) return;
+    for (uint32_t written = resultsWritten_; written != 0; written &= written - 1)
+        r.ary_clsCardResult[static_cast<size_t>(std::countr_zero(written))].Clear();
+    if (m_iExtraBallCount > kExtraBalls) {
+        for (uint32_t p = picked_; p != 0; p &= p - 1)
+            m_vec_cCard[static_cast<size_t>(std::countr_zero(p))].ClearMark();
+        return;
+    }
     if (r.HasWild) {
         const int32_t number = r.WildBallNumber;
         AppendDrawn(number);
-        const auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), number);
-        if (it != m_vec_iExtraBalls.end()) m_vec_iExtraBalls.erase(it);
         m_clsRandAlgorithm.RemoveExtraBallByNumber(number);
     }
-    MarkAndScore();
+    MarkNewAndScore();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
     SetCardResult();
     r.WildBallNumber = 0;
@@ -287,6 +356,8 @@ void MathBaseObject::CalculateExtraBallResult() {
 }
 
 bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
+    // The server writes every card's result around a recovery.
+    resultsWritten_ = (1u << kCards) - 1;
     if (info.ary_uiSelectedBalls.size() < 60 || info.ary_uiNoneSelectedBalls.size() < 30 ||
         info.ary_iCardNumbers.size() < static_cast<size_t>(Feature::kCardNumbers))
         return false;
@@ -327,17 +398,18 @@ bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
 
     // The pool the interrupted play left: its undrawn used numbers in pool order, then its two
     // additional numbers (the first two others) when not drawn.
-    m_vec_iExtraBalls.clear();
+    std::vector<int32_t> pool;
+    pool.reserve(62);
     const auto isDrawn = [&](int32_t n) { return std::find(drawn.begin(), drawn.end(), n) != drawn.end(); };
     for (size_t i = 0; i < 60; ++i) {
         const auto n = static_cast<int32_t>(info.ary_uiSelectedBalls[i]);
-        if (!isDrawn(n)) m_vec_iExtraBalls.push_back(n);
+        if (!isDrawn(n)) pool.push_back(n);
     }
     for (size_t i = 0; i < static_cast<size_t>(m_clsRandAlgorithm.AdditionalBallCount()); ++i) {
         const auto n = static_cast<int32_t>(info.ary_uiNoneSelectedBalls[i]);
-        if (!isDrawn(n)) m_vec_iExtraBalls.push_back(n);
+        if (!isDrawn(n)) pool.push_back(n);
     }
-    m_clsRandAlgorithm.RecoverExtraBall(m_vec_iExtraBalls);
+    m_clsRandAlgorithm.RecoverExtraBall(pool);
     return ReplayRound(drawn, extra);
 }
 
@@ -345,6 +417,7 @@ bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
 // card results; on a match the multiplier sum, the price and the best ball are rebuilt.
 bool MathBaseObject::ReplayRound(const std::vector<int32_t>& drawn, int32_t extraCount) {
     auto& r = m_clsGetSpinResult;
+    KeepPicks();
     std::array<bool, kCards> blackoutInDeal{};
     // Ball by ball, so that the best ball found last in the game is the one held.
     for (int32_t k = 0; k <= extraCount; ++k) {

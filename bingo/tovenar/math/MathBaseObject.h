@@ -40,7 +40,7 @@ public:
     void GetSpinResult() override;
     bool PickExtraBall() override;
     // The undrawn extra-ball pool.
-    std::vector<int32_t> GetRemainBall() override { return m_vec_iExtraBalls; }
+    std::vector<int32_t> GetRemainBall() override { return m_clsRandAlgorithm.ExtraBallPool(); }
     void CalculateExtraBallResult() override;
     void ResetSeed() override { m_Rng->ResetSeed(); }
     bool RecoverData(const Data::udcGameInfo& r_clsGameInfo) override;
@@ -82,6 +82,8 @@ protected:
     bool InPlay(int32_t card) const { return m_clsGetSpinResult.ary_PickCards[static_cast<size_t>(card)]; }
     void Mission(Tormelis::MissionSystem::MissionType type) const;
     void InitialSpinResultDatas();
+    // The cards in play as bits, taken from the play record at a deal and at a replay.
+    void KeepPicks();
     void AppendDrawn(int32_t ball);
     void FillCardNumbersToEachCard();
     void FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers);
@@ -92,6 +94,9 @@ protected:
     void ScoreDeal(const std::array<uint32_t, 12>& multipliers);
     // Marks every card in play (unmarked) with the drawn balls and scores it at the current count.
     void MarkAndScore();
+    // After extra balls: marks the balls drawn since the last marking on the cards' marks and
+    // scores the cards at the current count, as MarkAndScore would from cleared cards.
+    void MarkNewAndScore();
     // The cards in play as a mark table, by card order.
     const BingoMath::CardMarkTable& MarkTable();
     virtual void SetCardResult();
@@ -106,7 +111,6 @@ protected:
     Spin m_clsGetSpinResult;
     std::vector<Card> m_vec_cCard;
     std::vector<int32_t> m_vec_iNormalBalls;
-    std::vector<int32_t> m_vec_iExtraBalls;
     std::array<int32_t, MathGameFeature_QLV002::kBalls> m_ary_iAllPossible{};
     int32_t m_iPossibleCandidate = 0;
     int32_t m_iPossibleCardID = 0;
@@ -125,9 +129,19 @@ protected:
     int32_t NextExtraBallNumber_ = 0;
     mutable std::vector<uint32_t> selectedInPlayOrder_, othersInPlayOrder_;
     mutable bool playOrderKept_ = true;
-    // The deal's thirty balls and thirty-two pool balls as dealt.
-    std::array<int32_t, kDealt + 32> dealOrder_{};
     BingoMath::CardsInPlayMarks marks_;
+    uint32_t picked_ = 0;
+    // Each card's credit as a card result reads it (the cards never move).
+    std::array<BingoMath::CardCredit, kCards> cardCredits_{};
+    // The drawn balls last marked on the cards in play, and the cards' numbers then.
+    size_t markedBalls_ = 0;
+    std::array<uint64_t, kCards> markedStamps_{};
+    // The last marking changed no card's gains (the best-number search may keep its answer), and
+    // the highest summed gain that search found.
+    bool gainsKept_ = false;
+    int32_t lastBest_ = 0;
+    // Bit i: card result i was written since the last deal.
+    uint32_t resultsWritten_ = 0;
 };
 
 }  // namespace MathDLL_QLV002::Core

@@ -1,6 +1,6 @@
 #include "bingo/tovenar/math/PatternBingoCard.h"
 
-#include "bingo/common/math/PatternHalves.h"
+#include "bingo/common/math/ScoredRows.h"
 #include "bingo/host/MissionSystem.h"
 #include "bingo/tovenar/math/MathGameFeature_QLV002.h"
 
@@ -13,67 +13,19 @@ namespace {
 
 using Feature = MathGameFeature_QLV002;
 
-// What scoring needs of each pattern: its mask and prize, the patterns that strictly contain it
-// and those it strictly contains (bit p for pattern p).
-struct Row {
-    int32_t mask = 0, prize = 0;
-    uint32_t supersets = 0, subsets = 0;
-};
-
-struct Table {
-    std::array<Row, Feature::kPatterns> rows{};
-    // The complete and one-short patterns of every code of marks.
-    BingoMath::PatternHalves halves;
-    BingoMath::PrizeSums prizes;
-};
-
-const Table& Patterns() {
-    static const Table table = [] {
-        Table t;
-        auto& r = t.rows;
-        const auto& combo = Feature::ary_PBPayCombo();
-        std::array<int32_t, Feature::kPatterns> masks{};
-        for (size_t p = 0; p < r.size(); ++p) {
-            r[p].mask = masks[p] = combo[p].iPatternCode;
-            r[p].prize = combo[p].iPrize;
-        }
-        for (size_t p = 0; p < r.size(); ++p)
-            for (size_t q = 0; q < r.size(); ++q)
-                if (p != q && r[p].mask != r[q].mask && (r[p].mask & r[q].mask) == r[p].mask) {
-                    r[p].supersets |= 1u << q;
-                    r[q].subsets |= 1u << p;
-                }
-        t.halves = BingoMath::PatternHalves(masks);
-        std::array<int32_t, Feature::kPatterns> prizes{};
-        for (size_t p = 0; p < r.size(); ++p) prizes[p] = r[p].prize;
-        t.prizes = BingoMath::PrizeSums(prizes);
-        return t;
+// The pay table compiled for scoring by masks (bit p of a row set for pattern p, every pattern
+// scored), kept for the program's life.
+const BingoMath::ScoredRows& Rows() {
+    static const BingoMath::ScoredRows& rows = []() -> const BingoMath::ScoredRows& {
+        BingoMath::PayTable table;
+        table.patterns = Feature::ary_PBPayCombo();
+        return BingoMath::ScoredRows::Of(table);
     }();
-    return table;
-}
-
-// The patterns of a set that no other pattern of the set contains.
-uint32_t Independent(uint32_t set, const Table& t) {
-    uint32_t kept = 0;
-    for (uint32_t s = set; s != 0; s &= s - 1) {
-        const int p = std::countr_zero(s);
-        if ((t.rows[static_cast<size_t>(p)].supersets & set) == 0) kept |= 1u << p;
-    }
-    return kept;
+    return rows;
 }
 
 // One bit set (popcount is not an instruction on every target).
 bool SingleBit(uint32_t v) { return v != 0 && (v & (v - 1)) == 0; }
-
-int64_t PrizeOf(uint32_t set, const Table& t) { return t.prizes.Of(set); }
-
-// num / den rounded to the nearest integer, halves to the even one; den > 0.
-int64_t RoundHalfEven(int64_t num, int64_t den) {
-    if (num < 0) return -RoundHalfEven(-num, den);
-    const int64_t q = num / den, r = num % den;
-    if (2 * r > den || (2 * r == den && (q & 1) != 0)) return q + 1;
-    return q;
-}
 
 }  // namespace
 
@@ -108,12 +60,13 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
 }
 
 void PatternBingoCard::ClearScores() {
+    if (scoresClear_) return;
+    scoresClear_ = true;
     m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = 0;
     creditThousandths_ = 0;
-    wonRows_ = 0;
-    m_vec_iWonPatternID.clear();
-    m_vec_iPossiblePatternID.clear();
-    m_vec_iPossiblePatternPos.clear();
+    wonRows_ = possibleRows_ = 0;
+    possibleUnits_ = absorbedUnits_ = 0;
+    listsStale_ = true;
     m_ary_iCellPossible = {};
     for (int32_t n : possibleNumbers_) m_arr_iBallPossible[static_cast<size_t>(n - 1)] = 0;
     possibleNumbers_.clear();
@@ -140,29 +93,28 @@ int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
 
 void PatternBingoCard::CheckAllPattern(int32_t n) {
     ClearScores();
-    const Table& t = Patterns();
-    const BingoMath::PatternHalves::Outcome outcome = t.halves.Of(m_iCode);
-    const uint32_t won = outcome.complete, possible = outcome.oneShort;
+    scoresClear_ = false;
+    listsStale_ = true;
+    const BingoMath::ScoredRows& rows = Rows();
+    uint32_t won = 0, possible = 0;
+    rows.Found(m_iCode, won, possible);
     const int64_t money = static_cast<int64_t>(*bet_) * 100;
-    wonRows_ = Independent(won, t);
-    // Highest id first.
-    for (uint32_t w = wonRows_; w != 0; w &= ~(1u << (31 - std::countl_zero(w))))
-        m_vec_iWonPatternID.push_back(31 - std::countl_zero(w));
+    wonRows_ = rows.Independent(won);
     if (wonRows_ != 0) m_iBingoType = BingoMath::BingoType::Normal;
-    m_iTotalWon = static_cast<int32_t>(PrizeOf(wonRows_, t) * money);
+    m_iTotalWon = static_cast<int32_t>(rows.PrizeOf(wonRows_) * money);
     if (HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
         Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
                                                      BingoProtocol::GameType::Tovenar);
     if (n > Feature::kExtraBalls - 1 || possible == 0) return;
 
-    const uint32_t kept = Independent(possible, t);
-    int64_t total = 0;
-    for (uint32_t k = kept; k != 0; k &= ~(1u << (31 - std::countl_zero(k)))) {
-        const int p = 31 - std::countl_zero(k);
-        const auto& row = t.rows[static_cast<size_t>(p)];
-        const int32_t cell = ConvertValueToIdx(row.mask & ~m_iCode);
-        m_vec_iPossiblePatternID.push_back(p);
-        m_vec_iPossiblePatternPos.push_back(cell);
+    const uint32_t kept = rows.Independent(possible);
+    possibleRows_ = kept;
+    scoredCode_ = m_iCode;
+    // The wins each possible pattern would absorb once completed.
+    int64_t absorbed = 0;
+    for (uint32_t k = kept; k != 0; k &= k - 1) {
+        const auto& row = rows.At(static_cast<size_t>(std::countr_zero(k)));
+        const int32_t cell = 14 - std::countr_zero(static_cast<uint32_t>(row.code & ~m_iCode));
         m_ary_iCellPossible[static_cast<size_t>(cell)] += row.prize;
         const int32_t number = m_ary_iCardNumber[static_cast<size_t>(cell)];
         if (number >= 1 && number <= kBalls) {
@@ -170,24 +122,54 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
             if (entry == 0) possibleNumbers_.push_back(number);
             entry += row.prize;
         }
-        total += row.prize;
+        absorbed += rows.PrizeOf(row.covered & wonRows_);
     }
+    const int64_t total = rows.PrizeOf(kept);
     m_iTotalPossible = static_cast<int32_t>(total * money);
-    CalculateExtraBallCredit(n, kept);
+    possibleUnits_ = total;
+    absorbedUnits_ = absorbed;
+    CalculateExtraBallCredit(n, total, absorbed);
 }
 
-void PatternBingoCard::CalculateExtraBallCredit(int32_t n, uint32_t possibleRows) {
+void PatternBingoCard::Reprice(int32_t n) {
+    if (n > Feature::kExtraBalls - 1) {
+        CheckAllPattern(n);
+        return;
+    }
+    if (HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
+        Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
+                                                     BingoProtocol::GameType::Tovenar);
+    if (possibleRows_ != 0) CalculateExtraBallCredit(n, possibleUnits_, absorbedUnits_);
+}
+
+void PatternBingoCard::WriteListsNow() const {
+    listsStale_ = false;
+    m_vec_iWonPatternID.clear();
+    m_vec_iPossiblePatternID.clear();
+    m_vec_iPossiblePatternPos.clear();
+    const BingoMath::ScoredRows& rows = Rows();
+    // Highest id first.
+    for (uint32_t w = wonRows_; w != 0; w &= ~(1u << (31 - std::countl_zero(w))))
+        m_vec_iWonPatternID.push_back(31 - std::countl_zero(w));
+    for (uint32_t k = possibleRows_; k != 0; k &= ~(1u << (31 - std::countl_zero(k)))) {
+        const int p = 31 - std::countl_zero(k);
+        m_vec_iPossiblePatternID.push_back(p);
+        m_vec_iPossiblePatternPos.push_back(ConvertValueToIdx(rows.At(static_cast<size_t>(p)).code & ~scoredCode_));
+    }
+}
+
+void PatternBingoCard::CalculateExtraBallCredit(int32_t n, int64_t total, int64_t absorbed) {
     const int64_t bet = std::max<int64_t>(*bet_, 1);
-    // The wins each possible pattern would absorb once completed.
-    int64_t absorbed = 0;
-    const Table& t = Patterns();
-    for (uint32_t s = possibleRows; s != 0; s &= s - 1)
-        absorbed += PrizeOf(t.rows[static_cast<size_t>(std::countr_zero(s))].subsets & wonRows_, t);
-    int64_t net = (m_iTotalPossible - bet * absorbed * 100) / bet;
-    net = net / 100 * 100;
+    // What the possible patterns would add over the wins they hold, in hundredths per bet unit.
+    const int64_t net = (total - absorbed) * 100;
     const int64_t den = static_cast<int64_t>(Feature::m_iGameRTP) * (Feature::kDealt - n);
-    creditThousandths_ = RoundHalfEven(net * 1000, den);
-    m_iExtraBallCredit = static_cast<int32_t>((net / den + 1) * bet * 100);
+    // One division for both: the thousandths rounded half to even, and the whole units below.
+    const int64_t num = net * 1000;
+    const int64_t q = num / den, r = num % den;
+    const int64_t twice = 2 * (r < 0 ? -r : r);
+    const bool up = twice > den || (twice == den && (q & 1) != 0);
+    creditThousandths_ = q + (up ? (num < 0 ? -1 : 1) : 0);
+    m_iExtraBallCredit = static_cast<int32_t>((q / 1000 + 1) * bet * 100);
 }
 
 }  // namespace MathDLL_QLV002::Data

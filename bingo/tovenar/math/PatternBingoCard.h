@@ -41,9 +41,19 @@ public:
     // The numbers whose ball possible is above 0, each once.
     const std::vector<int32_t>& PossibleNumbers() const { return possibleNumbers_; }
     // Won and one-ball-away patterns, contained ones dropped, highest id first.
-    const std::vector<int32_t>& vec_iWonPatternID() const { return m_vec_iWonPatternID; }
-    const std::vector<int32_t>& vec_iPossiblePatternID() const { return m_vec_iPossiblePatternID; }
-    const std::vector<int32_t>& vec_iPossiblePatternPos() const { return m_vec_iPossiblePatternPos; }
+    // Written out when first read after a scoring, as most deals never read them.
+    const std::vector<int32_t>& vec_iWonPatternID() const {
+        WriteLists();
+        return m_vec_iWonPatternID;
+    }
+    const std::vector<int32_t>& vec_iPossiblePatternID() const {
+        WriteLists();
+        return m_vec_iPossiblePatternID;
+    }
+    const std::vector<int32_t>& vec_iPossiblePatternPos() const {
+        WriteLists();
+        return m_vec_iPossiblePatternPos;
+    }
     bool HasWon(int32_t patternId) const { return (wonRows_ >> patternId & 1) != 0; }
 
     // Fewer than fifteen numbers: ignored. Number k goes to cell k.
@@ -83,6 +93,9 @@ public:
     uint64_t NumbersStamp() const { return stamp_; }
     // n: extra balls scored so far; from 12 on only won patterns are scored.
     void CheckAllPattern(int32_t n);
+    // The same for marks unchanged since the last scoring at a lower n: only the credit, priced
+    // over the balls left, differs.
+    void Reprice(int32_t n);
 
     // -1 for a value with other than one bit set.
     static int32_t ConvertValueToIdx(int32_t iKeyValue);
@@ -102,7 +115,12 @@ private:
         ++m_iMatchCount;
     }
     void ClearScores();
-    void CalculateExtraBallCredit(int32_t n, uint32_t possibleRows);
+    void WriteLists() const {
+        if (listsStale_) WriteListsNow();
+    }
+    void WriteListsNow() const;
+    // total: the possible patterns' prize units; absorbed: those of the won patterns they hold.
+    void CalculateExtraBallCredit(int32_t n, int64_t total, int64_t absorbed);
 
     int32_t m_iTotalWon = 0;
     int32_t m_iTotalPossible = 0;
@@ -111,6 +129,11 @@ private:
     int32_t m_iMatchCount = 0;
     int32_t m_iCode = 0;
     uint32_t wonRows_ = 0;
+    // The possible patterns scored, contained ones dropped, and the marks they were scored on.
+    uint32_t possibleRows_ = 0;
+    int32_t scoredCode_ = 0;
+    // Their prize units, and those of the won patterns they hold.
+    int64_t possibleUnits_ = 0, absorbedUnits_ = 0;
     std::array<int32_t, kCells> m_ary_iCardNumber{};
     std::array<int32_t, kCells> m_ary_iCellPossible{};
     std::array<int32_t, kBalls> m_arr_iBallPossible{};
@@ -119,9 +142,12 @@ private:
     std::array<int32_t, kBalls + 1> bitOf_{};
     uint64_t stamp_ = 0;
     std::vector<int32_t> possibleNumbers_;
-    std::vector<int32_t> m_vec_iWonPatternID;
-    std::vector<int32_t> m_vec_iPossiblePatternID;
-    std::vector<int32_t> m_vec_iPossiblePatternPos;
+    mutable std::vector<int32_t> m_vec_iWonPatternID;
+    mutable std::vector<int32_t> m_vec_iPossiblePatternID;
+    mutable std::vector<int32_t> m_vec_iPossiblePatternPos;
+    mutable bool listsStale_ = false;
+    // Nothing scored since the scores were last cleared.
+    bool scoresClear_ = false;
     const uint32_t* bet_;
 };
 

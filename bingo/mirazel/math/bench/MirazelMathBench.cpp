@@ -1,8 +1,9 @@
 // Plays the Mirazel math headless on a seeded source, four cards at bet 1 as the model plays
-// them: base rounds per second on one core, and the return to player per weight column with its
-// 95 % confidence interval, without extra balls, with the extra balls the math recommends
-// (HasExtraBall), and with every extra ball offered (a price above 0) bought; a wild ball is
-// placed on the best number.
+// them: base rounds per second on one core, the base round and the round with every offered
+// extra ball bought as shares of references written from the rules, and the return to player per
+// weight column with its 95 % confidence interval, without extra balls, with the extra balls the
+// math recommends (HasExtraBall), and with every extra ball offered (a price above 0) bought; a
+// wild ball is placed on the best number.
 #include "bingo/common/math/ReferenceRounds.h"
 #include "bingo/common/math/ReturnMeter.h"
 #include "bingo/mirazel/math/BzRng.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -61,7 +63,7 @@ struct Table {
             if (policy == kRecommended && !r.HasExtraBall) break;
             if (r.ExtraBallState != BingoMath::NextExtralType::FreeBall) cost += r.uiExtraballCredit;
             if (math.PickExtraBall()) {
-                const std::vector<int32_t> pool = math.GetRemainBall();
+                const std::vector<int32_t>& pool = math.Pool().Pool();
                 r.WildBallNumber = r.PossibleCandidate > 0 ? r.PossibleCandidate : pool.front();
                 r.HasWild = true;
             }
@@ -299,6 +301,272 @@ void BM_MirazelBaseShareOfReference(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_MirazelBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);
+
+// A round with every offered extra ball bought (a price above 0 is an offer, up to the tenth
+// ball; a wild ball named on the best number, else on the pool's first ball), by the rules alone
+// at the extra-ball return of 90 (no steering to the best number), drawing from a copy of the
+// table's stream. The deal as the base reference's; each extra ball drawn from the pool by one
+// draw (a draw of the best number turning wild on a second, and a wild ball drawing the next
+// threshold), its cells added to the marks by one look-up, every card rescored from its marks
+// (none of its one-short rows counted from the tenth ball on), out-of-play balls joining the
+// pool as the possible total rises, each card's credit over the pool, the price, what rounding
+// took above the exact price fed to the free-ball pool, the free-ball draw and the best number
+// again. What it pays and what the balls cost.
+class ExtraBallRound {
+public:
+    explicit ExtraBallRound(Table& table)
+        : stream_(table.rng.Stream()),
+          patterns_(Rows()),
+          rtp_(static_cast<int64_t>(table.rtp.iGameRTP())),
+          total_(static_cast<int32_t>(table.math.Dealer().Table().back().High)) {
+        auto& dealer = table.math.Dealer();
+        std::copy_n(dealer.GameUsedBalls().begin(), 60, used_.begin());
+        std::copy_n(dealer.GameNotUsedBalls().begin(), 30, others_.begin());
+        for (size_t r = 0; r < dealer.Table().size(); ++r) {
+            highs_[r] = dealer.Table()[r].High;
+            splits_[r] = dealer.Table()[r].Distributions;
+        }
+        for (size_t k = 0; k < 4; ++k) {
+            const auto& numbers = table.math.vec_cCards()[k].ary_iCardNumber();
+            for (size_t c = 0; c < 15; ++c) {
+                numbers_[k][c] = static_cast<uint8_t>(numbers[c]);
+                cells_[static_cast<size_t>(numbers[c])] |= uint64_t{1} << (16 * k + 14 - c);
+            }
+        }
+    }
+
+    int64_t Won() const { return won_; }
+    int64_t Cost() const { return cost_; }
+    int32_t Bought() const { return bought_; }
+    double Pool() const { return prepare_; }
+    const int32_t* Drawn() const { return drawn_.data(); }
+
+    void Play() {
+        // The deal.
+        const int64_t w = 1 + stream_.Range(total_ - 1);
+        const size_t row = static_cast<size_t>(std::lower_bound(highs_.begin(), highs_.end(), w) - highs_.begin());
+        const std::array<int32_t, 2>& split = splits_[row < highs_.size() ? row : 0];
+        std::array<int32_t, 36> group;
+        size_t nDealt = 0;
+        poolCount_ = 0;
+        const auto take = [&](const std::array<size_t, 3>& columns, size_t count, int32_t dealt) {
+            for (size_t i = 0; i < count; ++i) std::copy_n(used_.begin() + 12 * columns[i], 12, group.begin() + 12 * i);
+            stream_.Shuffle(group.data(), static_cast<uint32_t>(12 * count));
+            const size_t d = std::min(static_cast<size_t>(dealt), 12 * count);
+            std::copy_n(group.begin(), d, drawn_.begin() + static_cast<ptrdiff_t>(nDealt));
+            std::copy(group.begin() + static_cast<ptrdiff_t>(d), group.begin() + static_cast<ptrdiff_t>(12 * count),
+                      pool_.begin() + static_cast<ptrdiff_t>(poolCount_));
+            nDealt += d;
+            poolCount_ += 12 * count - d;
+        };
+        take({0, 2, 4}, 3, split[0]);
+        take({1, 3, 0}, 2, split[1]);
+        stream_.Shuffle(drawn_.data(), static_cast<uint32_t>(nDealt));
+        stream_.Shuffle(pool_.data(), static_cast<uint32_t>(poolCount_));
+        marks_ = 0;
+        for (size_t i = 0; i < nDealt; ++i) marks_ |= cells_[static_cast<size_t>(drawn_[i])];
+        dead_ = others_;
+        added_ = 0;
+        candidate_ = 0;
+        free_ = false;
+        cost_ = 0;
+        Score(0);
+        // The extra balls.
+        for (bought_ = 0; bought_ < 10 && price_ != 0; ++bought_) {
+            if (!free_) cost_ += price_;
+            auto at = static_cast<size_t>(stream_.Range(static_cast<int32_t>(poolCount_)));
+            int32_t number = pool_[at];
+            if (number == candidate_ && stream_.Range(100) >= 50) {
+                stream_.Range(10);  // the next wild threshold
+                number = best_ > 0 ? best_ : pool_[0];
+                at = poolCount_;
+                for (size_t i = 0; i < poolCount_; ++i)
+                    if (pool_[i] == number) {
+                        at = i;
+                        break;
+                    }
+            }
+            if (at < poolCount_) {
+                std::copy(pool_.begin() + static_cast<ptrdiff_t>(at) + 1,
+                          pool_.begin() + static_cast<ptrdiff_t>(poolCount_),
+                          pool_.begin() + static_cast<ptrdiff_t>(at));
+                --poolCount_;
+            }
+            drawn_[30 + static_cast<size_t>(bought_)] = number;
+            marks_ |= cells_[static_cast<size_t>(number)];
+            if (!free_) prepare_ += static_cast<double>(rtp_) * remain_ / 100;
+            random_ = prepare_ * 2 / 3;
+            free_ = false;
+            Score(bought_ + 1);
+        }
+        won_ = 0;
+        for (size_t k = 0; k < 4; ++k) won_ += won4_[k];
+    }
+
+private:
+    // Scores the four cards on the marks after n extra balls: their pays, the pool's out-of-play
+    // balls, the next ball's price, the free-ball question and the best number.
+    void Score(int32_t n) {
+        std::array<std::array<int32_t, 15>, 4> cellPays{};
+        std::array<uint32_t, 4> paidCells{};
+        std::array<int64_t, 4> net{};
+        std::array<bool, 4> priced{};
+        int64_t units = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            const auto mask = static_cast<uint32_t>(marks_ >> (16 * k)) & 0x7FFF;
+            won4_[k] = 0;
+            if (Reference::Bits(mask) < 4) continue;
+            uint32_t won = 0, possible = 0;
+            patterns_.Found(mask, won, possible);
+            won = patterns_.Independent(won);
+            won4_[k] = static_cast<int32_t>(patterns_.PrizeOf(won)) * 100;
+            if (n > 9) continue;
+            possible = patterns_.Independent(possible);
+            if (possible == 0) continue;
+            int64_t covered = 0;
+            for (uint32_t p = possible; p != 0; p &= p - 1) {
+                const auto r = static_cast<size_t>(std::countr_zero(p));
+                const auto cell = static_cast<size_t>(patterns_.MissingCell(r, mask));
+                cellPays[k][cell] += patterns_.At(r).prize;
+                paidCells[k] |= 1u << cell;
+                covered += patterns_.PrizeOf(won & patterns_.Covered(r));
+            }
+            const int64_t prizes = patterns_.PrizeOf(possible);
+            units += prizes;
+            net[k] = prizes - covered;
+            priced[k] = true;
+        }
+        price_ = 0;
+        double exact = 0;
+        if (n <= 9) {
+            // A rich round adds out-of-play balls to the pool.
+            const int32_t target = units < 800 ? 0 : units < 1200 ? 1 : 2;
+            for (; added_ < target; ++added_) {
+                const uint32_t at = stream_.Range(30 - added_);
+                pool_[poolCount_++] = dead_[at];
+                std::copy(dead_.begin() + at + 1, dead_.end() - added_, dead_.begin() + at);
+            }
+            int64_t thousandths = 0;
+            const int64_t den = static_cast<int64_t>(poolCount_) * rtp_;
+            for (size_t k = 0; k < 4; ++k)
+                if (priced[k]) thousandths += std::max<int64_t>(0, HalfEven(net[k] * 100 * 1000, den));
+            price_ = static_cast<uint32_t>((thousandths + 999) / 1000 * 100);
+            exact = static_cast<double>(thousandths) / 1000.0 * 100.0;
+        }
+        remain_ = static_cast<double>(price_) - exact;
+        if (n <= 9) {
+            if (price_ == 0) {
+                free_ = true;
+            } else {
+                const double u = stream_.Range(100) * 0.01;
+                if (random_ > 0) {
+                    const double d = static_cast<double>(price_) / 100.0 / 1.0 - 11.0;
+                    if (u < 0.5 * std::exp(-0.05 * d * d) || prepare_ > static_cast<double>(uint64_t{price_} * 20)) {
+                        free_ = true;
+                        prepare_ -= exact * static_cast<double>(rtp_) / 100;
+                    }
+                }
+            }
+        }
+        // The best number: the lowest of the greatest prize over the cards.
+        std::array<uint64_t, 2> gained{};
+        for (size_t k = 0; k < 4; ++k)
+            for (uint32_t t = paidCells[k]; t != 0; t &= t - 1) {
+                const auto c = static_cast<size_t>(std::countr_zero(t));
+                const size_t at = numbers_[k][c] - 1u;
+                gains_[at] += cellPays[k][c];
+                gained[at / 64] |= uint64_t{1} << (at % 64);
+            }
+        int32_t most = 0;
+        best_ = -1;
+        for (size_t word = 0; word < 2; ++word)
+            for (uint64_t t = gained[word]; t != 0; t &= t - 1) {
+                const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
+                if (gains_[at] > most) most = gains_[at], best_ = static_cast<int32_t>(at) + 1;
+                gains_[at] = 0;
+            }
+        if (best_ > 0) candidate_ = best_;
+    }
+
+    static std::vector<Reference::Patterns::Row> Rows() {
+        std::vector<Reference::Patterns::Row> rows;
+        for (const auto& row : MathGameFeature_QLV009::ary_PBPayCombo())
+            if (row.bFlag) rows.push_back({row.iPatternCode, row.iPrize});
+        return rows;
+    }
+    static int64_t HalfEven(int64_t num, int64_t den) {
+        if (num < 0) return -HalfEven(-num, den);
+        const int64_t q = num / den, r = num % den;
+        return q + (2 * r > den || (2 * r == den && (q & 1) != 0));
+    }
+
+    BingoMath::SeededStream stream_;
+    Reference::Patterns patterns_;
+    int64_t rtp_;
+    int32_t total_;
+    std::array<int32_t, 60> used_{};
+    std::array<int32_t, 30> others_{}, dead_{};
+    int32_t added_ = 0;
+    std::array<int64_t, RandomAlgorithm::DynamicDistributionWeighting::kRows> highs_{};
+    std::array<std::array<int32_t, 2>, RandomAlgorithm::DynamicDistributionWeighting::kRows> splits_{};
+    std::array<std::array<uint8_t, 15>, 4> numbers_{};
+    std::array<uint64_t, 91> cells_{};
+    // The dealt balls, then the extra balls drawn; the pool in its order.
+    std::array<int32_t, 40> drawn_{};
+    std::array<int32_t, 40> pool_{};
+    size_t poolCount_ = 0;
+    uint64_t marks_ = 0;
+    // The best number of the last scoring (-1 for none), and the last one found in the round.
+    int32_t best_ = -1, candidate_ = 0;
+    std::array<int32_t, 4> won4_{};
+    uint32_t price_ = 0;
+    bool free_ = false;
+    // What rounding took above the exact price (hundredths), and the free-ball pools.
+    double remain_ = 0, prepare_ = 0, random_ = 0;
+    std::array<int32_t, 90> gains_{};
+    int64_t won_ = 0, cost_ = 0;
+    int32_t bought_ = 0;
+};
+
+// The shipped round with every offered extra ball bought: what it paid and what they cost.
+struct ShippedExtraRound {
+    int64_t won = 0, cost = 0;
+};
+ShippedExtraRound PlayWithExtraBalls(Table& table) {
+    table.math.GetSpinResult();
+    ShippedExtraRound out;
+    out.cost = table.BuyExtraBalls(kEveryOffer);
+    out.won = table.Win();
+    return out;
+}
+
+// The shipped round with extra balls as a share of its reference, both played in turns on one core.
+void BM_MirazelExtraBallsShareOfReference(benchmark::State& state) {
+    Table table(1, 1);
+    ExtraBallRound reference(table);
+    int64_t won = 0;
+    Reference::ShareOfReference(
+        state, 5000, [&] { benchmark::DoNotOptimize(won += PlayWithExtraBalls(table).won); },
+        [&] {
+            reference.Play();
+            benchmark::DoNotOptimize(won += reference.Won());
+        },
+        [&] {
+            for (int i = 0; i < 50000; ++i) {
+                const ShippedExtraRound shipped = PlayWithExtraBalls(table);
+                reference.Play();
+                const auto& drawn = table.math.SpinResult().vec_iDealingBall;
+                if (shipped.won != reference.Won() || shipped.cost != reference.Cost() ||
+                    table.math.iExtraBallCount() != reference.Bought() ||
+                    table.math.FreeBalls().PreparePools()[0] != reference.Pool() ||
+                    drawn.size() != static_cast<size_t>(30 + reference.Bought()) ||
+                    !std::equal(drawn.begin(), drawn.end(), reference.Drawn()))
+                    return false;
+            }
+            return true;
+        });
+}
+BENCHMARK(BM_MirazelExtraBallsShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);
 
 // Arguments: the weight column (0..3 for the sets 88, 90, 92, 94), the extra-ball policy and the
 // extra-ball return percentage (above 90 it forces wild balls and steers to the best number).

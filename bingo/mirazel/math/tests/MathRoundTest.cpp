@@ -269,6 +269,23 @@ TEST(MirazelMath, ARestoredRoundGoesOnWithTheSameCardsAndPool) {
     restored.Extra();
     EXPECT_EQ(restored.math.SpinResult().vec_iDealingBall.size(), 34u);
 
+    // The server writes every card's result around the restore; the next deal on fewer cards
+    // clears those of the cards it leaves out, as after any round.
+    Table next(13);
+    next.Pick(4, 2);
+    for (auto& result : next.math.SpinResult().ary_clsCardResult) {
+        result.m_iID = 7;
+        result.m_uiPossible = 1600;
+    }
+    next.math.SpinResult().vec_iDealingBall = p.vec_iDealingBall;
+    ASSERT_TRUE(next.math.RecoverData(info));
+    next.Pick(1, 2);
+    next.math.GetSpinResult();
+    for (size_t i = 1; i < 20; ++i) {
+        EXPECT_EQ(next.math.SpinResult().ary_clsCardResult[i].m_iID, 0) << i;
+        EXPECT_EQ(next.math.SpinResult().ary_clsCardResult[i].m_uiPossible, 0u) << i;
+    }
+
     // A record missing its balls, or of an unknown stage, is not taken.
     Data::udcGameInfo broken = info;
     broken.ary_uiNoneSelectedBalls.resize(10);

@@ -1,7 +1,8 @@
 // Plays the Tovenar math headless on a seeded source, four cards at bet 1: base rounds per second
-// on one core, and the return to player per app return setting with its 95 % confidence interval,
-// on the deal alone and with every offered extra ball bought (a wild ball taking the best number),
-// without and with the extra balls' multiplier wins.
+// on one core, the base round and the round with its offered extra balls bought as shares of
+// references written from the rules, and the return to player per app return setting with its
+// 95 % confidence interval, on the deal alone and with every offered extra ball bought (a wild
+// ball taking the best number), without and with the extra balls' multiplier wins.
 #include "bingo/common/math/ReferenceRounds.h"
 #include "bingo/common/math/ReturnMeter.h"
 #include "bingo/common/math/SeededRng.h"
@@ -50,7 +51,7 @@ struct Table {
             if (r.ExtraBallState != BingoMath::NextExtralType::FreeBall) cost += r.uiExtraballCredit / 100 * 100;
             r.HasWild = math.PickExtraBall();
             if (r.HasWild) {
-                const std::vector<int32_t> pool = math.GetRemainBall();
+                const std::vector<int32_t>& pool = math.Dealer().ExtraBallPool();
                 r.WildBallNumber = std::find(pool.begin(), pool.end(), r.PossibleCandidate) != pool.end()
                                        ? r.PossibleCandidate
                                        : pool.front();
@@ -283,6 +284,262 @@ void BM_TovenarBaseShareOfReference(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_TovenarBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);
+
+// A round with the extra balls bought as the client buys them (from an offer after the deal, on
+// to the twelfth ball or until every card is full; a wild ball named on the best number while
+// the pool holds it, else on the pool's first ball), by the rules alone at the app setting of 90
+// (no steering to the best number), drawing from a copy of the table's stream. The deal as the
+// base reference's; each extra ball drawn from the pool by one draw (a draw of the best number
+// turning wild on a second, and a wild ball drawing the next threshold), its cells added to the
+// marks by one look-up, every card rescored from its marks at the ball count (its pays, one-short
+// rows and credit over the balls left, none from the twelfth on), the multiplier sum raised, the
+// price, what rounding took above the exact price fed to the free-ball pool, the free-ball draw,
+// and the best number again. What it pays (with the multiplier wins) and what the balls cost.
+class ExtraBallRound {
+public:
+    explicit ExtraBallRound(Table& table) : stream_(table.rng.Stream()), patterns_(Rows()) {
+        auto& dealer = table.math.Dealer();
+        std::copy_n(dealer.GameUsedBalls().begin(), 60, used_.begin());
+        std::copy_n(dealer.GameNotUsedBalls().begin(), 30, others_.begin());
+        for (size_t k = 0; k < 4; ++k) {
+            const auto& numbers = table.math.vec_cCards()[k].ary_iCardNumber();
+            for (size_t c = 0; c < 15; ++c) {
+                numbers_[k][c] = static_cast<uint8_t>(numbers[c]);
+                cells_[static_cast<size_t>(numbers[c])] |= uint64_t{1} << (16 * k + 14 - c);
+            }
+        }
+    }
+
+    int64_t Won() const { return won_; }
+    int64_t Cost() const { return cost_; }
+    int32_t Bought() const { return bought_; }
+    double Pool() const { return prepare_; }
+    const int32_t* Drawn() const { return drawn_.data(); }
+
+    void Play() {
+        // The deal.
+        std::array<int32_t, 30> picks;
+        std::iota(picks.begin(), picks.end(), 0);
+        stream_.Shuffle(picks.data(), 30);
+        std::copy_n(used_.begin(), 60, drawn_.begin());
+        stream_.Shuffle(drawn_.data(), 60);
+        std::copy_n(drawn_.begin() + 30, 30, pool_.begin());
+        pool_[30] = others_[static_cast<size_t>(picks[0])];
+        pool_[31] = others_[static_cast<size_t>(picks[1])];
+        poolCount_ = 32;
+        marks_ = 0;
+        for (size_t i = 0; i < 30; ++i) marks_ |= cells_[static_cast<size_t>(drawn_[i])];
+        Multipliers(multipliers_);
+        multiPay_ = 0;
+        candidate_ = 0;
+        free_ = false;
+        cost_ = 0;
+        bought_ = 0;
+        const bool offered = Score(0);
+        // The extra balls.
+        if (offered)
+            for (; bought_ < 12 && (marks_ & kFull) != kFull; ++bought_) {
+                if (!free_) cost_ += price_;
+                auto at = static_cast<size_t>(stream_.Range(static_cast<int32_t>(poolCount_)));
+                int32_t number = pool_[at];
+                if (number == candidate_ && stream_.Range(100) >= 50) {
+                    stream_.Range(100);  // the next wild threshold
+                    number = pool_[0];
+                    at = 0;
+                    for (size_t i = 0; i < poolCount_; ++i)
+                        if (pool_[i] == best_) number = best_, at = i;
+                }
+                std::copy(pool_.begin() + static_cast<ptrdiff_t>(at) + 1,
+                          pool_.begin() + static_cast<ptrdiff_t>(poolCount_),
+                          pool_.begin() + static_cast<ptrdiff_t>(at));
+                --poolCount_;
+                drawn_[30 + static_cast<size_t>(bought_)] = number;
+                marks_ |= cells_[static_cast<size_t>(number)];
+                if (!free_) prepare_ += 90 * remain_ / 100;
+                random_ = prepare_ * 2 / 3;
+                multiPay_ += multipliers_[static_cast<size_t>(bought_)];
+                free_ = false;
+                Score(bought_ + 1);
+            }
+        won_ = 0;
+        for (size_t k = 0; k < 4; ++k)
+            won_ += won4_[k] + static_cast<int64_t>(static_cast<uint64_t>(won4_[k]) * multiPay_ / 100) + bonus_[k];
+    }
+
+private:
+    static constexpr uint64_t kFull = 0x7FFF7FFF7FFF7FFFull;
+
+    // Scores the four cards on the marks after n extra balls: their pays, the next ball's price,
+    // the free-ball question and the best number. Whether any card offers extra balls.
+    bool Score(int32_t n) {
+        std::array<std::array<int32_t, 15>, 4> cellPays{};
+        std::array<uint32_t, 4> paidCells{};
+        int64_t thousandths = 0;
+        bool offered = false;
+        for (size_t k = 0; k < 4; ++k) {
+            const auto mask = static_cast<uint32_t>(marks_ >> (16 * k)) & 0x7FFF;
+            won4_[k] = 0;
+            if (n == 0) bonus_[k] = 0;
+            if (Reference::Bits(mask) <= 3) continue;
+            uint32_t won = 0, possible = 0;
+            patterns_.Found(mask, won, possible);
+            won = patterns_.Independent(won);
+            won4_[k] = static_cast<int32_t>(patterns_.PrizeOf(won)) * 100;
+            if (n == 0 && mask == 0x7FFF) bonus_[k] = 10000 * 100;
+            if (n > 11) continue;
+            possible = patterns_.Independent(possible);
+            if (possible == 0) continue;
+            int64_t absorbed = 0;
+            for (uint32_t p = possible; p != 0; p &= p - 1) {
+                const auto r = static_cast<size_t>(std::countr_zero(p));
+                const auto cell = static_cast<size_t>(patterns_.MissingCell(r, mask));
+                cellPays[k][cell] += patterns_.At(r).prize;
+                paidCells[k] |= 1u << cell;
+                absorbed += patterns_.PrizeOf(won & patterns_.Covered(r));
+            }
+            const int64_t units = patterns_.PrizeOf(possible);
+            offered = offered || units >= 8;
+            thousandths += HalfEven((units - absorbed) * 100 * 1000, 90 * (30 - n));
+        }
+        const int64_t whole = (thousandths + 999) / 1000;
+        price_ = static_cast<uint32_t>(whole * 100);
+        remain_ = static_cast<double>(whole * 1000 - thousandths) / 1000.0 * 100 * 1.0;
+        const double exact = static_cast<double>(thousandths) / 1000.0 * 100 * 1.0;
+        if (n <= 11) {
+            if (price_ == 0) {
+                free_ = true;
+            } else {
+                const double u = stream_.Range(100) * 0.01;
+                if (random_ > 0 && u < random_ / price_) {
+                    free_ = true;
+                    prepare_ -= exact * 90 / 100;
+                }
+            }
+        }
+        // The best number: the lowest of the greatest prize over the cards.
+        std::array<uint64_t, 2> gained{};
+        for (size_t k = 0; k < 4; ++k)
+            for (uint32_t t = paidCells[k]; t != 0; t &= t - 1) {
+                const auto c = static_cast<size_t>(std::countr_zero(t));
+                const size_t at = numbers_[k][c] - 1u;
+                gains_[at] += cellPays[k][c];
+                gained[at / 64] |= uint64_t{1} << (at % 64);
+            }
+        int32_t most = 0;
+        best_ = -1;
+        for (size_t word = 0; word < 2; ++word)
+            for (uint64_t t = gained[word]; t != 0; t &= t - 1) {
+                const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
+                if (gains_[at] > most) most = gains_[at], best_ = static_cast<int32_t>(at) + 1;
+                gains_[at] = 0;
+            }
+        if (best_ > 0) candidate_ = best_;
+        return offered;
+    }
+
+    static std::vector<Reference::Patterns::Row> Rows() {
+        std::vector<Reference::Patterns::Row> rows;
+        for (const auto& row : MathGameFeature_QLV002::ary_PBPayCombo())
+            if (row.bFlag) rows.push_back({row.iPatternCode, row.iPrize});
+        return rows;
+    }
+    static int64_t HalfEven(int64_t num, int64_t den) {
+        if (num < 0) return -HalfEven(-num, den);
+        const int64_t q = num / den, r = num % den;
+        return q + (2 * r > den || (2 * r == den && (q & 1) != 0));
+    }
+    void Multipliers(std::array<uint32_t, 12>& slots) {
+        using Feature = MathGameFeature_QLV002;
+        slots = {};
+        if (stream_.Range(100) + 1 > Feature::PROBMulti) return;
+        const uint32_t b = stream_.Range(400) + 1;
+        uint32_t total = Feature::TTLMultiPerGame.back(), sum = 0;
+        for (size_t i = 0; i < Feature::MultiWeight.size(); ++i)
+            if ((sum += Feature::MultiWeight[i]) >= b) {
+                total = Feature::TTLMultiPerGame[i];
+                break;
+            }
+        std::array<uint32_t, 12> parts{};
+        size_t count = 0;
+        while (total > 0 && count < parts.size()) {
+            const uint32_t v = Feature::TTLMultiPerGame[Feature::MultiWeightIndex[stream_.Range(29)]];
+            if (v > total) continue;
+            parts[count++] = v;
+            total -= v;
+        }
+        std::array<int32_t, 12> order;
+        std::iota(order.begin(), order.end(), 0);
+        stream_.Shuffle(order.data(), 12);
+        for (size_t j = 0; j < 12; ++j)
+            slots[j] = static_cast<uint32_t>(order[j]) < count ? parts[static_cast<size_t>(order[j])] : 0;
+    }
+
+    BingoMath::SeededStream stream_;
+    Reference::Patterns patterns_;
+    std::array<int32_t, 60> used_{};
+    std::array<int32_t, 30> others_{};
+    std::array<std::array<uint8_t, 15>, 4> numbers_{};
+    std::array<uint64_t, 91> cells_{};
+    // The dealt balls, then the extra balls drawn; the pool in its order.
+    std::array<int32_t, 60> drawn_{};
+    std::array<int32_t, 32> pool_{};
+    size_t poolCount_ = 0;
+    uint64_t marks_ = 0;
+    std::array<uint32_t, 12> multipliers_{};
+    uint32_t multiPay_ = 0;
+    // The best number of the last scoring (-1 for none), and the last one found in the round.
+    int32_t best_ = -1, candidate_ = 0;
+    std::array<int32_t, 4> won4_{}, bonus_{};
+    uint32_t price_ = 0;
+    bool free_ = false;
+    // What rounding took above the exact price (hundredths), and the free-ball pools.
+    double remain_ = 0, prepare_ = 0, random_ = 0;
+    std::array<int32_t, 90> gains_{};
+    int64_t won_ = 0, cost_ = 0;
+    int32_t bought_ = 0;
+};
+
+// The shipped round with extra balls bought as the reference buys them: what it paid, cost and drew.
+struct ShippedExtraRound {
+    int64_t won = 0, cost = 0;
+    int32_t bought = 0;
+};
+ShippedExtraRound PlayWithExtraBalls(Table& table) {
+    table.math.GetSpinResult();
+    ShippedExtraRound out;
+    out.cost = table.BuyOfferedExtraBalls();
+    out.won = table.Win(true);
+    out.bought = table.math.iExtraBallCount();
+    return out;
+}
+
+// The shipped round with extra balls as a share of its reference, both played in turns on one core.
+void BM_TovenarExtraBallsShareOfReference(benchmark::State& state) {
+    Table table(90, 1);
+    ExtraBallRound reference(table);
+    int64_t won = 0;
+    Reference::ShareOfReference(
+        state, 5000, [&] { benchmark::DoNotOptimize(won += PlayWithExtraBalls(table).won); },
+        [&] {
+            reference.Play();
+            benchmark::DoNotOptimize(won += reference.Won());
+        },
+        [&] {
+            for (int i = 0; i < 50000; ++i) {
+                const ShippedExtraRound shipped = PlayWithExtraBalls(table);
+                reference.Play();
+                const auto& drawn = table.math.SpinResult().vec_iDealingBall;
+                if (shipped.won != reference.Won() || shipped.cost != reference.Cost() ||
+                    shipped.bought != reference.Bought() ||
+                    table.math.FreeBalls().PreparePools()[0] != reference.Pool() ||
+                    drawn.size() != static_cast<size_t>(30 + reference.Bought()) ||
+                    !std::equal(drawn.begin(), drawn.end(), reference.Drawn()))
+                    return false;
+            }
+            return true;
+        });
+}
+BENCHMARK(BM_TovenarExtraBallsShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);
 
 // Arguments: the app return setting; 0 the deal alone, 1 with the extra balls offered, 2 with
 // them and their multiplier wins.
