@@ -52,34 +52,6 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
     stamp_ = NextNumbersStamp();
 }
 
-void PatternBingoCard::ClearMark() {
-    ClearScore();
-    m_iMatchCount = 0;
-    m_iCode = 0;
-}
-
-void PatternBingoCard::ClearTotals() {
-    m_iTotalWon = 0;
-    m_iTotalPossible = 0;
-    m_iTotalPossibleIncludeCover = 0;
-    m_TotalPossible = 0;
-    pricedAfter_ = -1;
-    creditPending_ = false;
-    dExtraBallCredit_ = engine::Decimal();
-}
-
-void PatternBingoCard::ClearScore() {
-    ClearTotals();
-    wonRows_ = possibleRows_ = 0;
-    listsStale_ = true;
-    for (uint32_t c = paidCells_; c != 0; c &= c - 1) m_ary_iCellPossible[static_cast<size_t>(std::countr_zero(c))] = 0;
-    paidCells_ = 0;
-    for (uint64_t b = gainNumbers_; b != 0; b &= b - 1)
-        m_arr_iBallPossible[static_cast<size_t>(std::countr_zero(b))] = 0;
-    gainNumbers_ = 0;
-    HasBeenTriggerBonus_ = false;
-}
-
 void PatternBingoCard::Init() {
     ClearMark();
     cellOf_.fill(-1);
@@ -229,12 +201,6 @@ void PatternBingoCard::AddBallGainsTo(std::array<int32_t, 60>& all) const {
         const auto b = static_cast<size_t>(std::countr_zero(bits));
         all[b] += std::max(m_arr_iBallPossible[b], 0);
     }
-}
-
-int32_t PatternBingoCard::CheckBonusValue() const {
-    if ((possibleRows_ & rows_->TriggerRows()) != 0 && !HasBeenTriggerBonus_)
-        return static_cast<int32_t>(Money(payTable_->unitBonusAvgPay));
-    return 0;
 }
 
 const engine::Decimal& PatternBingoCard::dExtraBallCredit() const {
