@@ -127,25 +127,34 @@ int32_t PatternBingoCard::ScoreCards(std::vector<PatternBingoCard>& cards, const
     const int32_t bonus = s.payTable->unitBonusAvgPay;
     int64_t total = 0, cover = 0;
     int32_t includeCover = 0;
+    // The marks, the card's state and the sets written are read and gathered in locals: the
+    // pays written are ints, which the compiler must take to alias the card's own ints.
+    const int32_t code = m_iCode;
+    const Rows wonNow = wonRows_;
+    const bool triggered = HasBeenTriggerBonus_;
+    uint32_t paidCells = paidCells_;
+    uint64_t gainNumbers = gainNumbers_;
     for (Rows rows = possibleRows_; rows != 0; rows &= rows - 1) {
         const ScoredRows::Row& row = table.At(static_cast<size_t>(std::countr_zero(rows)));
-        const auto cell = static_cast<size_t>(14 - std::countr_zero(static_cast<uint32_t>(row.code & ~m_iCode)));
+        const auto cell = static_cast<size_t>(14 - std::countr_zero(static_cast<uint32_t>(row.code & ~code)));
         m_ary_iCellPossible[cell] += row.prize;
-        paidCells_ |= 1u << cell;
+        paidCells |= 1u << cell;
         total += row.prize;
-        const auto covered = static_cast<int32_t>(table.PrizeOf(wonRows_ & row.covered));
+        const auto covered = static_cast<int32_t>(table.PrizeOf(wonNow & row.covered));
         cover += covered;
         const int32_t number = m_ary_iCardNumber[cell];
         if (number < 1 || number > kBalls) continue;
         int32_t gain = row.prize;
         if (netOfCover) {
-            if (row.trigger && !HasBeenTriggerBonus_) gain += bonus;
+            if (row.trigger && !triggered) gain += bonus;
             gain -= covered;
             includeCover += gain;
         }
         m_arr_iBallPossible[static_cast<size_t>(number - 1)] += gain;
-        gainNumbers_ |= uint64_t{1} << (number - 1);
+        gainNumbers |= uint64_t{1} << (number - 1);
     }
+    paidCells_ = paidCells;
+    gainNumbers_ = gainNumbers;
     if (possibleRows_ != 0) m_iTotalPossible = static_cast<int32_t>(total * unit);
     m_iTotalPossibleIncludeCover = includeCover;
     // The card's own credit: its possible pays less the won pays they replace, with the bonus
