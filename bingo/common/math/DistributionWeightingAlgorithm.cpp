@@ -107,7 +107,7 @@ struct DealShufflesOfSource {
 // The same shuffles from the source's stream, inline: a deal's seven shuffles are most of its cost.
 struct DealShufflesOfStream {
     SeededStream& stream;
-    void Shuffle(int32_t* values, uint32_t n) { stream.Shuffle(values, n); }
+    [[gnu::always_inline]] void Shuffle(int32_t* values, uint32_t n) { stream.Shuffle(values, n); }
 };
 }  // namespace
 
