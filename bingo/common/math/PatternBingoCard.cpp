@@ -205,13 +205,6 @@ void PatternBingoCard::WriteListsNow() const {
     }
 }
 
-void PatternBingoCard::AddBallGainsTo(std::array<int32_t, 60>& all) const {
-    for (uint64_t bits = gainNumbers_; bits != 0; bits &= bits - 1) {
-        const auto b = static_cast<size_t>(std::countr_zero(bits));
-        all[b] += std::max(m_arr_iBallPossible[b], 0);
-    }
-}
-
 const engine::Decimal& PatternBingoCard::dExtraBallCredit() const {
     if (creditPending_) {
         dExtraBallCredit_ = CreditOf(pendingCredit_.perBet, pendingCredit_.rtp, pendingCredit_.n);

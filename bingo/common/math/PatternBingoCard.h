@@ -108,7 +108,13 @@ public:
     // Bit n - 1 set for each number that may hold a gain; every other number's gain is 0.
     uint64_t GainNumbers() const { return gainNumbers_; }
     // Adds each positive per-ball gain into all[number - 1] (a number counts once).
-    void AddBallGainsTo(std::array<int32_t, 60>& all) const;
+    void AddBallGainsTo(std::array<int32_t, 60>& all) const {
+        for (uint64_t bits = gainNumbers_; bits != 0; bits &= bits - 1) {
+            const auto b = static_cast<size_t>(std::countr_zero(bits));
+            const int32_t gain = m_arr_iBallPossible[b];
+            all[b] += gain > 0 ? gain : 0;
+        }
+    }
     // The same as FillBallToCheck for a ball classified from its number (column (n - 1) / 12).
     void MarkNumber(int32_t number) {
         if (number <= 0 || number > kBalls) return;
