@@ -461,3 +461,7 @@ TEST_F(FennickScene, ASqueezePossibleCellHaltsItsBlinkWhileItsCardPresentsAWin) 
 }
 
 TEST_F(FennickScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }
+
+TEST_F(FennickScene, TheInfoMenusHelpEntryOpensTheHelpPicturesUntilTheGameMovesOn) {
+    OpensTheHelpPicturesFromTheInfoMenu();
+}

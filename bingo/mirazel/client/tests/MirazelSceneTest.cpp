@@ -537,3 +537,7 @@ TEST_F(MirazelScene, TheDollKeepsItsPlaceInTheScene) {
 }
 
 TEST_F(MirazelScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }
+
+TEST_F(MirazelScene, TheInfoMenusHelpEntryOpensTheHelpPicturesUntilTheGameMovesOn) {
+    OpensTheHelpPicturesFromTheInfoMenu();
+}

@@ -931,18 +931,8 @@ TEST_F(QuenmoorScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) 
 
 TEST_F(QuenmoorScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }
 
-// The info menu's Help entry reaches the button controller through the info button, which shows
-// the help pictures and tells the flow; a credit change closes them again.
 TEST_F(QuenmoorScene, TheInfoMenusHelpEntryOpensTheHelpPicturesUntilTheGameMovesOn) {
-    ASSERT_TRUE(OpenAtIdle(100000));
-    EXPECT_EQ(LineStarting("help:"), "");
-    Tap("PBController/GUI/UI_BoardUnder/Button_Info/Root/Help");
-    EXPECT_EQ(LineStarting("help:"), "help: page 1 of 3");
-    EXPECT_TRUE(Controller()->bIsOpenHelp());
-    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CreditChanged);
-    EXPECT_TRUE(FramesUntil([] { return !Controller()->bIsOpenHelp(); }));
-    EXPECT_EQ(LineStarting("help:"), "");
-    EXPECT_TRUE(AtIdle());
+    OpensTheHelpPicturesFromTheInfoMenu();
 }
 
 // The panels the flow drives by scene: the top bar steps aside once for the bonus scene, the tip

@@ -437,3 +437,7 @@ TEST_F(TovenarScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) {
 }
 
 TEST_F(TovenarScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }
+
+TEST_F(TovenarScene, TheInfoMenusHelpEntryOpensTheHelpPicturesUntilTheGameMovesOn) {
+    OpensTheHelpPicturesFromTheInfoMenu();
+}
