@@ -2,6 +2,7 @@
 #include "app/lobby/LobbyStageHooks.h"
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/common/CustomTimmerAddLevel.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/HitJackPotState.h"
@@ -326,6 +327,28 @@ TEST_F(ClientFlow, AJackpotHitWithNothingPendingReturnsWhereTheRoundCanGoOn) {
     controller->Machine()->ChangeCurrentStateTo(GS::HitJackPot);
     EXPECT_EQ(controller->CurrentState(), GS::Idle);
     EXPECT_EQ(controller->udeGameStateForJackpot(), GS::None);
+}
+
+// The mini game's level loads in the background under a level timer; the switch ends, and the
+// cameras of the bingo scene go out, only once the level is in.
+TEST_F(ClientFlow, TheMiniGameSwitchWaitsForItsLevelToLoadInTheBackground) {
+    engine::SceneManager::RegisterBuilder("Zorbane", [](engine::Scene&) { engine::GameObject::Create("MiniGame"); });
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    MiniGameEnter enter(GS::MiniGameEnter);
+    enter.m_cPBController = controller;
+    enter.Enter();
+    PBNotificationCenter::Instance().PostNotification(nullptr, 21006);
+    ASSERT_TRUE(FramesUntil(
+        [] { return engine::Object::FindObjectOfType<Korvane::Bingo::Common::CustomTimmerAddLevel>() != nullptr; }));
+    EXPECT_NE(controller->CurrentScene(), SCENE_ID::MINI) << "the switch ended before its level was in";
+    EXPECT_EQ(engine::GameObject::Find("MiniGame"), nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentScene() == SCENE_ID::MINI; }));
+    EXPECT_NE(engine::GameObject::Find("MiniGame"), nullptr);
+    EXPECT_TRUE(FramesUntil(
+        [] { return engine::Object::FindObjectOfType<Korvane::Bingo::Common::CustomTimmerAddLevel>() == nullptr; }))
+        << "the level timer outlived its load";
+    enter.Exit();
 }
 
 TEST_F(ClientFlow, TheMiniGameSceneIsEnteredAndLeftThroughTheFadedSwitch) {
