@@ -329,6 +329,29 @@ TEST_F(ClientFlow, AJackpotHitWithNothingPendingReturnsWhereTheRoundCanGoOn) {
     EXPECT_EQ(controller->udeGameStateForJackpot(), GS::None);
 }
 
+// A win taken by itself waits its interval on a clock that stands still while the machine is
+// locked, and then starts counting into the credit.
+TEST_F(ClientFlow, AnAutomaticTakeWinWaitsItsIntervalOnlyWhileTheMachineIsUnlocked) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    engine::GameObject* meters = engine::GameObject::Create("Meters");
+    auto* credit = meters->AddComponent<CreditController>();
+    credit->AutoTakeWin = true;
+    credit->AutoTakeWinInterval = 1.0f;
+    credit->rollingSpeed = 1 << 20;
+    credit->SetbTakeWinImmediately(true);
+    Frame();
+    PBController::SetMachineLock(true);
+    credit->Win(500);
+    for (int i = 0; i < 100; ++i) Frame();
+    EXPECT_EQ(credit->state(), CreditState::Win) << "the count ran on while the machine was locked";
+    PBController::SetMachineLock(false);
+    Frame();
+    EXPECT_EQ(credit->state(), CreditState::Win) << "the interval was skipped";
+    EXPECT_TRUE(FramesUntil([&] { return credit->state() == CreditState::TakeWin; }));
+    engine::Object::DestroyImmediate(meters);
+}
+
 // The mini game's level loads in the background under a level timer; the switch ends, and the
 // cameras of the bingo scene go out, only once the level is in.
 TEST_F(ClientFlow, TheMiniGameSwitchWaitsForItsLevelToLoadInTheBackground) {
@@ -345,9 +368,9 @@ TEST_F(ClientFlow, TheMiniGameSwitchWaitsForItsLevelToLoadInTheBackground) {
     EXPECT_EQ(engine::GameObject::Find("MiniGame"), nullptr);
     ASSERT_TRUE(FramesUntil([&] { return controller->CurrentScene() == SCENE_ID::MINI; }));
     EXPECT_NE(engine::GameObject::Find("MiniGame"), nullptr);
-    EXPECT_TRUE(FramesUntil(
-        [] { return engine::Object::FindObjectOfType<Korvane::Bingo::Common::CustomTimmerAddLevel>() == nullptr; }))
-        << "the level timer outlived its load";
+    EXPECT_TRUE(FramesUntil([] {
+        return engine::Object::FindObjectOfType<Korvane::Bingo::Common::CustomTimmerAddLevel>() == nullptr;
+    })) << "the level timer outlived its load";
     enter.Exit();
 }
 
