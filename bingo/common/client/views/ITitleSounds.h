@@ -12,6 +12,8 @@ class ITitleSounds {
 public:
     virtual ~ITitleSounds() = default;
     virtual void PlayEffect(TitleEffect effect) = 0;
+    // The title's own music ends as the game comes to rest.
+    virtual void StopMusic() = 0;
 
     // The service of the running scene, or null. A service registers while it lives and takes
     // itself out when it goes.

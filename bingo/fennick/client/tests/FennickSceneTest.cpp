@@ -118,8 +118,14 @@ TEST_F(FennickScene, ARoundWithExtraBallsPaysOnceOnOneCredit) {
     }
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
     SettleOffer();
+    // The dancer's stage music, heard when the round ends, stops as the game comes to rest.
+    auto* sounds = Korvane::Bingo::Fennick::BingoAudioManager::Instance();
+    ASSERT_TRUE(sounds);
+    sounds->PlayBGM(Korvane::Bingo::Fennick::BingoAudioManager::BGMListEnum::Sound_LastPossible, true);
+    EXPECT_TRUE(sounds->m_BGMIsPlaying());
     Tap(kEnd);
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    EXPECT_FALSE(sounds->m_BGMIsPlaying());
 
     const int64_t won = model->iAllWon();
     EXPECT_GT(won, 0);

@@ -87,6 +87,7 @@ public:
     void PlayAudioEffect(AudioEffectEnum value);
     // The shared views' effects, on the pool by their values here.
     void PlayEffect(Client::TitleEffect effect) override;
+    void StopMusic() override { StopBGM(); }
     void StopAllAudioEffect();
 
     void PlayPattern(PatternAudio value);
