@@ -19,6 +19,8 @@ void SkeletonPlayer::Initialize(bool overwrite) {
     state_.reset();
     if (!skeletonDataAsset) return;
     state_ = std::make_unique<skeleton::AnimationState>(skeletonDataAsset);
+    state_->Event.Add(
+        Delegate<void(skeleton::TrackEntry&, const skeleton::Event&)>::Bind(this, &SkeletonPlayer::RaiseUserTrigger));
     skeleton_ = {};
     if (!initialSkinName.empty() && initialSkinName != "default") SetSkin(initialSkinName);
     const std::string starting = StartingAnimation();
@@ -36,6 +38,11 @@ bool SkeletonPlayer::SetSkin(const std::string& skinName) {
 
 void SkeletonPlayer::Step(float deltaTime) {
     if (state_ && !freeze) state_->Update(deltaTime * timeScale);
+}
+
+void SkeletonPlayer::RaiseUserTrigger(skeleton::TrackEntry& entry, const skeleton::Event& key) {
+    UserTriggers.Invoke(
+        skeleton::UserTriggerEvent{key.String.empty() ? key.Data.Name : key.String, entry.Animation().Name, key.Time});
 }
 
 void SkeletonPlayer::Update() { Step(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }

@@ -15,6 +15,15 @@ struct Skeleton {
     float ScaleX = 1;
     float ScaleY = 1;
 };
+
+// An event key met as the skeleton plays, as its figure's own handlers take it: the key's text
+// tag (its string, or its name when it has none), the animation and the key's time in it.
+struct UserTriggerEvent {
+    std::string tag;
+    std::string animationName;
+    float time = 0;
+};
+using UserTriggerDelegate = MulticastDelegate<void(const UserTriggerEvent&)>;
 }  // namespace skeleton
 
 // A skeleton driven by a track state. When it wakes it builds its state from skeletonDataAsset
@@ -41,6 +50,12 @@ public:
     bool SetSkin(const std::string& skinName);
     // Advances the state now.
     void Step(float deltaTime);
+    // Called for every event key the playing animations meet, in time order; kept when the state
+    // is built again.
+    skeleton::UserTriggerDelegate UserTriggers;
+    void RegisterUserTriggerDelegate(Delegate<void(const skeleton::UserTriggerEvent&)> handler) {
+        UserTriggers.Add(std::move(handler));
+    }
 
 protected:
     SkeletonPlayer() = default;
@@ -53,6 +68,8 @@ protected:
     virtual bool StartingLoop() const = 0;
 
 private:
+    void RaiseUserTrigger(skeleton::TrackEntry& entry, const skeleton::Event& key);
+
     std::unique_ptr<skeleton::AnimationState> state_;
     skeleton::Skeleton skeleton_;
 };

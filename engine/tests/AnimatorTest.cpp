@@ -435,6 +435,27 @@ TEST_F(SkeletonTest, ComponentStartsItsAnimationAndFollowsTheClock) {
     EXPECT_FLOAT_EQ(copied->AnimationState()->GetCurrent(0)->TrackTime, 0.0f);
 }
 
+TEST_F(SkeletonTest, ComponentHandsEveryEventKeyToItsUserTriggersByTag) {
+    constexpr const char* kDoll = R"({"name": "doll", "animations": [
+        {"name": "eat", "duration": 1, "events": [{"time": 0.25, "name": "EatLoop"}, {"time": 0.75, "name": "key", "string": "Idle"}]}]})";
+    GameObject* doll = GameObject::Create("doll");
+    auto* player = doll->AddComponent<SkeletonAnimation>();
+    std::vector<std::string> met;
+    player->RegisterUserTriggerDelegate([&met](const skeleton::UserTriggerEvent& e) {
+        met.push_back(e.tag + " " + e.animationName + " " + std::to_string(static_cast<int>(e.time * 100)));
+    });
+    player->skeletonDataAsset = skeleton::SkeletonData::FromJson(kDoll, "doll.json");
+    player->SetAnimationName("eat");
+    player->Initialize(false);
+    player->Step(1);
+    EXPECT_THAT(met, ElementsAre("EatLoop eat 25", "Idle eat 75"));
+    // A state built again keeps the figure's handlers.
+    player->Initialize(true);
+    player->AnimationState()->SetAnimation(0, "eat", false);
+    player->Step(0.5f);
+    EXPECT_THAT(met, ElementsAre("EatLoop eat 25", "Idle eat 75", "EatLoop eat 25"));
+}
+
 // ---- sprite sheets ----
 
 TEST_F(AnimatorTest, SpriteSheetShowsFramesAtItsRateAndCompletes) {

@@ -21,6 +21,7 @@
 #include "bingo/common/client/views/IBonusGameManager.h"
 #include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/client/views/PatternFlashController.h"
+#include "bingo/common/client/views/SymbolHelpController.h"
 #include "bingo/common/panels/UIMainController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Collider.h"
@@ -389,6 +390,11 @@ std::vector<std::string> BingoConsole::Lines() {
         if (const auto* main = gui->GetComponent<Common::UIMainController>())
             if (const engine::GameObject* tip = main->m_TipCanNotBuyExtraBall.Get(); tip && tip->activeInHierarchy())
                 lines.push_back("tip: press to play");
+        if (engine::Transform* view = gui->transform()->Find("HelpView");
+            view && view->gameObject()->activeInHierarchy())
+            if (const auto* help = view->gameObject()->GetComponent<SymbolHelpController>())
+                lines.push_back("help: page " + std::to_string(help->m_Index + 1) + " of " +
+                                std::to_string(help->pageCount()));
         if (engine::Transform* under = gui->transform()->Find("UI_BoardUnder")) {
             ButtonLines(*controller, *under->gameObject(), under->gameObject()->GetComponent<ButtonController>(),
                         lines);

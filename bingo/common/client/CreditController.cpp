@@ -5,6 +5,7 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/PBUtil.h"
 #include "bingo/base/ProtocolFields.h"
+#include "bingo/common/CustomTimmerMethodsWithLock.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/Model1.h"
@@ -17,6 +18,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Color.h"
@@ -254,19 +256,12 @@ void CreditController::Win(uint64_t totalWin) {
     m_fTime = 0;
     if (AutoTakeWin) {
         m_bIsLockTakeWin = true;
+        // The timer's clock stands still while the machine is locked; with no wait it fires on
+        // its first frame.
         const float wait = m_bTakeWinImmediately && totalWin != 0 ? AutoTakeWinInterval : 0.0f;
-        if (gameObject()->activeInHierarchy()) StartCoroutine(AutoTakeAfter(wait));
+        Common::CustomTimmerMethodsWithLock::CreaterTimmer(wait,
+                                                           engine::WeakBind(this, &CreditController::StartTakeWin));
     }
-}
-
-// Counts only while the machine is unlocked.
-engine::Coroutine CreditController::AutoTakeAfter(float seconds) {
-    float waited = 0;
-    while (waited < seconds) {
-        co_yield nullptr;
-        if (!PBController::MachineLock()) waited += engine::Time::deltaTime();
-    }
-    StartTakeWin();
 }
 
 void CreditController::StartTakeWin() {
@@ -381,8 +376,7 @@ void CreditController::Update() {
 void CreditController::SpinToCore() {
     m_AudioIsPaused = false;
     StopSound();
-    if (auto* source = GetComponent<engine::AudioSource>(); source && ScoringEndSound)
-        source->PlayOneShot(ScoringEndSound);
+    PlayEffect(TitleEffect::ScoringEnd, ScoringEndSound);
     if (m_bIsJackpot) {
         m_bIsJackpot = false;
         if (JackpotWin) JackpotWin->SetEnabled(false);
@@ -612,9 +606,13 @@ void CreditController::ChangeCreditToNoPromotion() {
     Colour(money, engine::Color::white());
 }
 
-void CreditController::PlayInsertBillSound() {
-    if (auto* source = GetComponent<engine::AudioSource>(); source && InsertBillSound)
-        source->PlayOneShot(InsertBillSound);
+void CreditController::PlayInsertBillSound() { PlayEffect(TitleEffect::InsertBill, InsertBillSound); }
+
+void CreditController::PlayEffect(TitleEffect effect, const std::shared_ptr<engine::AudioClip>& own) {
+    if (ITitleSounds* sounds = ITitleSounds::Current())
+        sounds->PlayEffect(effect);
+    else if (auto* source = GetComponent<engine::AudioSource>(); source && own)
+        source->PlayOneShot(own);
 }
 
 }  // namespace Korvane::Bingo::Client

@@ -2,8 +2,8 @@
 
 #include "bingo/base/BingoDefines.h"
 #include "bingo/common/client/views/ICreditController.h"
+#include "bingo/common/client/views/ITitleSounds.h"
 #include "bingo/net/DictionaryConvert.h"
-#include "engine/loop/Coroutine.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Delegate.h"
@@ -144,7 +144,8 @@ private:
     uint64_t RollStep(double factor, float dt);
     void StopSound();
     void OnMachineLock(bool locked);
-    engine::Coroutine AutoTakeAfter(float seconds);
+    // Through the title's sound service where the scene has one, else `own` on the meters' source.
+    void PlayEffect(TitleEffect effect, const std::shared_ptr<engine::AudioClip>& own);
 
     CreditState m_CreditState = CreditState::None;
     float m_fTime = 0;

@@ -1,6 +1,7 @@
 #include "bingo/common/client/HeartBufferControl.h"
 
 #include "bingo/base/PBDebug.h"
+#include "bingo/common/CustomTweenColor.h"
 #include "bingo/common/CustomTweenFloat.h"
 #include "bingo/common/CustomTweenScale.h"
 #include "bingo/common/PatternBingoModel.h"
@@ -9,7 +10,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 
 #include <cmath>
@@ -106,10 +106,12 @@ void HeartBufferControl::SetChangeHeartColorLimit(float limit) {
         TweenColor(kWhite, kRed);
 }
 
+// Each change of side runs a colour tween of its own; several may run at once, each writing the
+// heart's colour in its own steps.
 void HeartBufferControl::TweenColor(const engine::Color& from, const engine::Color& to) {
-    colorTween_.Kill();
     std::weak_ptr<engine::Material> material = m_HeartFullMaterial;
-    colorTween_ = engine::Tweens::Value(from, to, kTweenSeconds, [material](const engine::Color& c) {
+    Common::CustomTweenColor* tween = Common::CustomTweenColor::CreateTweenColor(from, to, kTweenSeconds, "");
+    tween->m_UpdateMethod.Add([material](engine::Color c) {
         if (auto held = material.lock()) held->SetColor("_MainColor", c);
     });
 }

@@ -3,7 +3,6 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Color.h"
-#include "engine/tween/Tween.h"
 
 #include <memory>
 
@@ -61,7 +60,6 @@ private:
     float m_CurrentBufferValue = 0;
     float m_NextBuffervalue = -100;  // the first target always starts a tween
     float changeHeartColorLimit = 0;
-    engine::Tween colorTween_;
 };
 
 }  // namespace Korvane::Bingo::Client

@@ -10,6 +10,7 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/UIDefine.h"
 #include "bingo/common/client/views/IAutoPlayManager.h"
+#include "bingo/common/client/views/ITitleSounds.h"
 #include "core/routine/CoroutineV2.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -172,6 +173,7 @@ void IdleState::AfterEnter() {
         m_cCardModuleController->CloseAudio();
     }
     SendToGui("UI_BoardUnder", "ControllerExtraBallAndCancelButton", Any(false));
+    if (ITitleSounds* sounds = ITitleSounds::Current()) sounds->StopMusic();
     if (m_cPBController) m_cPBController->OpenBaseBGM();
     if (!LobbyGameUpdate::StopGameAutoMode()) AutoPlayProcess();
 }

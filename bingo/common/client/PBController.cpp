@@ -4,6 +4,7 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/ProtocolFields.h"
+#include "bingo/common/CustomTimmerAddLevel.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/SymbolButton.h"
 #include "bingo/common/client/BonusEnter.h"
@@ -30,6 +31,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Log.h"
@@ -413,8 +415,10 @@ bool PBController::CheckChangeScene() {
                     if (m_eCurrentScene == SCENE_ID::BONUS) PlaceCameras(kBonusOffsetX);
                     m_eChangeStep = CHANGE_STEP::WAITEND;
                     if (engine::SceneManager::CanLoad("Zorbane")) {
-                        engine::SceneManager::LoadScene("Zorbane", engine::LoadSceneMode::Additive);
-                        OnMiniGameLoaded();
+                        // The level loads beside the bingo scene in the background; the switch
+                        // waits until it is in.
+                        Common::CustomTimmerAddLevel::AddTimerByAddLevel(
+                            "Zorbane", engine::WeakBind(this, &PBController::OnMiniGameLoaded));
                     } else {
                         // Waiting for a scene that cannot load would hold the machine for good.
                         PBDebug::LogError("mini game scene Zorbane cannot be loaded");

@@ -1,5 +1,6 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/common/CustomTweenColor.h"
 #include "bingo/common/CustomTweenFloat.h"
 #include "bingo/common/CustomTweenScale.h"
 #include "bingo/common/client/CommonTool.h"
@@ -139,6 +140,24 @@ TEST_F(ClientPieces, HeartTurnsWhiteAtTheQualifyingLevelAndShinesWhenFull) {
     EXPECT_FLOAT_EQ(gauge->m_HeartFullMaterial->GetFloat("_MaskValue"), 100);
     EXPECT_EQ(gauge->m_HeartFullMaterial->GetColor("_MainColor").g, 1);  // white at and above it
     EXPECT_TRUE(gauge->IsFull());
+}
+
+// Each crossing of the level runs a colour tween of its own, made under the timer storage and gone
+// at its end; the last one started leaves its colour.
+TEST_F(ClientPieces, EachCrossingOfTheLevelRunsAColourTweenOfItsOwn) {
+    engine::GameObject* storage = engine::GameObject::Create("TimmerStorage");
+    auto* gauge = engine::GameObject::Create("Heart")->AddComponent<HeartBufferControl>();
+    gauge->m_HeartFullMaterial = std::make_shared<engine::Material>();
+    gauge->SetChangeHeartColorLimit(50);
+    engine::Engine::RunFor(1.0f);
+    EXPECT_EQ(storage->transform()->childCount(), 0) << "a spent colour tween kept its object";
+    gauge->SetChangeHeartColorLimit(0);   // up to white
+    gauge->SetChangeHeartColorLimit(50);  // and back to red before the first has ended
+    EXPECT_EQ(engine::Object::FindObjectsOfType<Korvane::Bingo::Common::CustomTweenColor>().size(), 2u);
+    engine::Engine::RunFor(1.0f);
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<Korvane::Bingo::Common::CustomTweenColor>().empty());
+    EXPECT_EQ(gauge->m_HeartFullMaterial->GetColor("_MainColor").g, 0);
+    engine::Object::DestroyImmediate(storage);
 }
 
 // The scene's pulse and shine run only while the gauge is full; below it they rest at their start.

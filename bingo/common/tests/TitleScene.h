@@ -186,6 +186,24 @@ protected:
         EXPECT_FALSE(help->UpBarMask->activeSelf());
         EXPECT_TRUE(FramesUntil([&] { return AtIdle(); })) << "the game stays at rest behind its help";
     }
+    static std::string HelpLine() {
+        for (const std::string& line : Korvane::Bingo::Client::BingoConsole::Lines())
+            if (line.starts_with("help:")) return line;
+        return {};
+    }
+    // The info menu's Help entry reaches the button controller through the info button, which
+    // shows the help pictures and tells the flow; a credit change closes them again.
+    void OpensTheHelpPicturesFromTheInfoMenu() {
+        ASSERT_TRUE(OpenAtIdle(100000));
+        EXPECT_EQ(HelpLine(), "");
+        Tap("PBController/GUI/UI_BoardUnder/Button_Info/Root/Help");
+        EXPECT_EQ(HelpLine(), "help: page 1 of 3");
+        EXPECT_TRUE(Controller()->bIsOpenHelp());
+        PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CreditChanged);
+        EXPECT_TRUE(FramesUntil([] { return !Controller()->bIsOpenHelp(); }));
+        EXPECT_EQ(HelpLine(), "");
+        EXPECT_TRUE(AtIdle());
+    }
     static void PressKey(engine::KeyCode key) {
         engine::Input::InjectKey(key, true);
         engine::Engine::Tick();

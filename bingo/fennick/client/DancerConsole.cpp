@@ -2,6 +2,7 @@
 
 #include "app/CasinoApp.h"
 #include "bingo/fennick/client/views/BackgroundController.h"
+#include "bingo/fennick/client/views/FennickDollController.h"
 #include "engine/object/Object.h"
 
 namespace Korvane::Bingo::Fennick {
@@ -9,7 +10,11 @@ namespace Korvane::Bingo::Fennick {
 std::vector<std::string> DancerConsole::Lines() {
     const BackgroundController* dancer = engine::Object::FindObjectOfType<BackgroundController>();
     if (!dancer || !dancer->isActiveAndEnabled()) return {};
-    return {"dancer: " + dancer->Describe()};
+    std::vector<std::string> lines{"dancer: " + dancer->Describe()};
+    if (const auto* doll = engine::Object::FindObjectOfType<FennickDollController>();
+        doll && doll->isActiveAndEnabled() && !doll->m_CurrentPlayingAnimation.empty())
+        lines.push_back("doll: " + doll->m_CurrentPlayingAnimation);
+    return lines;
 }
 
 void DancerConsole::Install() { CasinoApp::AddGameShownLines(&DancerConsole::Lines); }

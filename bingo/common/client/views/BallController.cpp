@@ -397,9 +397,9 @@ void BallController::Reached(int32_t index) {
     if (dealt) {
         data.playBallOneByOne = playBallOneByOne;
         data.turbo = m_bTurbo;
-        if (dealSound) audio()->PlayOneShot(dealSound);
+        PlayEffect(TitleEffect::DealBall, dealSound);
     } else if (i == totalBall_) {
-        if (initialExtraBallSound) audio()->PlayOneShot(initialExtraBallSound);
+        PlayEffect(TitleEffect::InitialExtraBall, initialExtraBallSound);
         ToggleBigBallRednerer(false);
     } else if (i == totalBall_ + totalExtraBall - 1) {
         Invoke("NormalBallOver", 0.1f);
@@ -500,6 +500,13 @@ void BallController::PlayPatternSFX() {
     audio()->SetClip(sound);
     audio()->Play();
     Invoke("PlayPatternSFX", sound->length());
+}
+
+void BallController::PlayEffect(TitleEffect effect, const std::shared_ptr<AudioClip>& own) {
+    if (ITitleSounds* sounds = ITitleSounds::Current())
+        sounds->PlayEffect(effect);
+    else if (own && audio())
+        audio()->PlayOneShot(own);
 }
 
 void BallController::IgnoreSFX() {
@@ -678,7 +685,7 @@ void BallController::SetFreeBall() {
     PBDebug::Log("SetFreeBall!!");
     CleanBigBallArea();
     ShowAndPlay(freeBallAnimation);
-    if (freeBallSound) audio()->PlayOneShot(freeBallSound);
+    PlayEffect(TitleEffect::FreeBall, freeBallSound);
     ToggleBigBallRednerer(false);
 }
 
@@ -704,7 +711,7 @@ void BallController::ExtraBallClicked(int32_t index) {
     ball->PlayPump();
     ball->DisableButton();
     LightRemainExtraBalls(false);
-    if (buyExtraBallSound) audio()->PlayOneShot(buyExtraBallSound);
+    PlayEffect(TitleEffect::BuyExtraBall, buyExtraBallSound);
     PBDebug::LogF("Extraball clicked: {}", index);
     Transform* parent = transform()->parent();
     if (parent) parent->gameObject()->SendMessage("ExtraBallClicked", Any(index));
@@ -820,7 +827,7 @@ void BallController::SetWildBall(const BallEnterData& data) {
     IsPlayWild = true;
     ShowAndPlay(fullscreenAnimation);
     ToBall(data.id, "Play", Any(std::string("WildBallShow")));
-    if (wildBallSound) audio()->PlayOneShot(wildBallSound);
+    PlayEffect(TitleEffect::WildBall, wildBallSound);
     if (GameObject* gui = Gui()) gui->SendMessage("OpenMaskScreen", SendMessageOptions::DontRequireReceiver);
     const float wait = wildBallSound ? wildBallSound->length() : 0.0f;
     Invoke("EnableReadyBingoSound", wait);

@@ -3,6 +3,7 @@
 #include "bingo/common/client/views/BallEnterData.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
 #include "bingo/common/client/views/IBallController.h"
+#include "bingo/common/client/views/ITitleSounds.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioClip.h"
@@ -219,6 +220,8 @@ protected:
     virtual void EndManualSqueeze(float wait);
     void OnFullscreenComplete(const std::string&);
     engine::AudioSource* audio() const { return audio_.Get(); }
+    // Through the title's sound service where the scene has one, else `own` on the ball set's source.
+    void PlayEffect(TitleEffect effect, const std::shared_ptr<engine::AudioClip>& own);
 
     bool usable_ = false;
     engine::CoroutineHandle squeezeShow_;

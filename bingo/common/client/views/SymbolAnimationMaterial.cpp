@@ -1,6 +1,7 @@
 #include "bingo/common/client/views/SymbolAnimationMaterial.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
@@ -14,8 +15,9 @@ namespace Korvane::Bingo::Client {
 
 void SymbolAnimationMaterial::Start() {
     if (fps == 0) fps = 24;
+    // The clip holds one event a pass; its speed makes fps passes a second.
     if (auto* clips = GetComponent<engine::Animation>())
-        if (auto clip = clips->GetClip("SymbolAnimation")) clip->frameRate = fps;
+        if (engine::AnimationState* state = clips->GetState("SymbolAnimation")) state->speed = fps;
 }
 
 void SymbolAnimationMaterial::OnEnable() {

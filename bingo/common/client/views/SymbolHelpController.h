@@ -27,6 +27,7 @@ public:
     SymbolHelpController() = default;
     SymbolHelpController(const SymbolHelpController& other) = default;
 
+    int32_t pageCount() const { return static_cast<int32_t>(Pages().size()); }
     void Next() { Turn(1); }
     void Back() { Turn(-1); }
     void OnNotify(const Notification& notify) override;

@@ -2,6 +2,7 @@
 #include "app/lobby/LobbyStageHooks.h"
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/common/CustomTimmerAddLevel.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/HitJackPotState.h"
@@ -326,6 +327,51 @@ TEST_F(ClientFlow, AJackpotHitWithNothingPendingReturnsWhereTheRoundCanGoOn) {
     controller->Machine()->ChangeCurrentStateTo(GS::HitJackPot);
     EXPECT_EQ(controller->CurrentState(), GS::Idle);
     EXPECT_EQ(controller->udeGameStateForJackpot(), GS::None);
+}
+
+// A win taken by itself waits its interval on a clock that stands still while the machine is
+// locked, and then starts counting into the credit.
+TEST_F(ClientFlow, AnAutomaticTakeWinWaitsItsIntervalOnlyWhileTheMachineIsUnlocked) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    engine::GameObject* meters = engine::GameObject::Create("Meters");
+    auto* credit = meters->AddComponent<CreditController>();
+    credit->AutoTakeWin = true;
+    credit->AutoTakeWinInterval = 1.0f;
+    credit->rollingSpeed = 1 << 20;
+    credit->SetbTakeWinImmediately(true);
+    Frame();
+    PBController::SetMachineLock(true);
+    credit->Win(500);
+    for (int i = 0; i < 100; ++i) Frame();
+    EXPECT_EQ(credit->state(), CreditState::Win) << "the count ran on while the machine was locked";
+    PBController::SetMachineLock(false);
+    Frame();
+    EXPECT_EQ(credit->state(), CreditState::Win) << "the interval was skipped";
+    EXPECT_TRUE(FramesUntil([&] { return credit->state() == CreditState::TakeWin; }));
+    engine::Object::DestroyImmediate(meters);
+}
+
+// The mini game's level loads in the background under a level timer; the switch ends, and the
+// cameras of the bingo scene go out, only once the level is in.
+TEST_F(ClientFlow, TheMiniGameSwitchWaitsForItsLevelToLoadInTheBackground) {
+    engine::SceneManager::RegisterBuilder("Zorbane", [](engine::Scene&) { engine::GameObject::Create("MiniGame"); });
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentState() == GS::Idle; }));
+    MiniGameEnter enter(GS::MiniGameEnter);
+    enter.m_cPBController = controller;
+    enter.Enter();
+    PBNotificationCenter::Instance().PostNotification(nullptr, 21006);
+    ASSERT_TRUE(FramesUntil(
+        [] { return engine::Object::FindObjectOfType<Korvane::Bingo::Common::CustomTimmerAddLevel>() != nullptr; }));
+    EXPECT_NE(controller->CurrentScene(), SCENE_ID::MINI) << "the switch ended before its level was in";
+    EXPECT_EQ(engine::GameObject::Find("MiniGame"), nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentScene() == SCENE_ID::MINI; }));
+    EXPECT_NE(engine::GameObject::Find("MiniGame"), nullptr);
+    EXPECT_TRUE(FramesUntil([] {
+        return engine::Object::FindObjectOfType<Korvane::Bingo::Common::CustomTimmerAddLevel>() == nullptr;
+    })) << "the level timer outlived its load";
+    enter.Exit();
 }
 
 TEST_F(ClientFlow, TheMiniGameSceneIsEnteredAndLeftThroughTheFadedSwitch) {

@@ -1,9 +1,12 @@
 #include "bingo/fennick/client/views/BackgroundController.h"
 #include "bingo/fennick/client/views/BingoAudioManager.h"
 #include "bingo/fennick/client/views/DancerDirector.h"
+#include "bingo/fennick/client/views/FennickDollController.h"
 #include "bingo/fennick/model/EnumPatternID.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Engine.h"
@@ -245,6 +248,54 @@ TEST_F(Dancer, EachWonPatternMakesTheDancerPoseDanceOrNothing) {
 // The music keeps playing when asked for again, ducks to 0.1 while a pattern jingle plays whatever
 // the volume asked, and is back at full volume in the first frame after the jingle ends; a fade-in
 // of the track that holds the channel restarts it in place.
+// The doll's clips chain through their event keys: a start clip ends on its loop's trigger, an end
+// clip on "Idle", and an idle repeats, now and then with its eyes closed.
+TEST_F(Dancer, TheDollEatsAtAPoseHoldsThroughALongDanceAndIdlesAfterItLetsGo) {
+    constexpr const char* kDoll = R"({"name": "doll", "animations": [
+        {"name": "Idle", "duration": 2, "events": [{"time": 1.9, "name": "Idle"}]},
+        {"name": "Idle_CloseEyes", "duration": 2, "events": [{"time": 1.9, "name": "Idle"}]},
+        {"name": "EatStart", "duration": 0.5, "events": [{"time": 0.45, "name": "EatLoop"}]},
+        {"name": "EatLoop", "duration": 1},
+        {"name": "HoldStart", "duration": 0.5, "events": [{"time": 0.45, "name": "HoldLoop"}]},
+        {"name": "HoldLoop", "duration": 1},
+        {"name": "HoldEnd", "duration": 0.5, "events": [{"time": 0.45, "name": "Idle"}]}]})";
+    engine::GameObject* figure = Child("Doll");
+    auto* bones = figure->AddComponent<engine::SkeletonAnimation>();
+    bones->skeletonDataAsset = engine::skeleton::SkeletonData::FromJson(kDoll, "doll.json");
+    bones->SetAnimationName("Idle");
+    bones->loop = true;
+    bones->Initialize(false);
+    auto* doll = figure->AddComponent<Korvane::Bingo::Fennick::FennickDollController>();
+    engine::Engine::Tick();
+    EXPECT_EQ(doll->m_CurrentPlayingAnimation, "Idle");
+
+    engine::GameObject* controller = engine::GameObject::Create("PBController");
+    auto* director = controller->AddComponent<DancerDirector>();
+    director->background = background;
+    director->doll = doll;
+    director->ReactToWins({static_cast<int32_t>(EnumPatternID::Flihgt1)});
+    EXPECT_EQ(doll->m_CurrentPlayingAnimation, "EatStart");
+    EXPECT_FALSE(doll->isFreeToAnimation);
+    Run(0.5f);
+    EXPECT_EQ(doll->m_CurrentPlayingAnimation, "EatLoop");
+    Run(3);
+    EXPECT_EQ(doll->m_CurrentPlayingAnimation, "EatLoop") << "the candy is eaten until the round lets go";
+
+    director->ReactToWins({static_cast<int32_t>(EnumPatternID::SuperSquare)});
+    EXPECT_EQ(doll->m_CurrentPlayingAnimation, "HoldStart");
+    EXPECT_FLOAT_EQ(doll->m_CurrentBackGroundSpeed, doll->m_SuperSquareGroundSpeed);
+    director->ReactToWins({static_cast<int32_t>(EnumPatternID::Flihgt1)});
+    EXPECT_EQ(doll->m_CurrentPlayingAnimation, "HoldStart") << "a pose does not take the held candy";
+    Run(0.5f);
+    EXPECT_EQ(doll->m_CurrentPlayingAnimation, "HoldLoop");
+
+    doll->PlayCandyHold(false);
+    EXPECT_EQ(doll->m_CurrentPlayingAnimation, "HoldEnd");
+    Run(0.5f);
+    EXPECT_TRUE(doll->m_CurrentPlayingAnimation.starts_with("Idle")) << doll->m_CurrentPlayingAnimation;
+    engine::Object::DestroyImmediate(controller);
+}
+
 TEST_F(Dancer, TheMusicDucksUnderAJingleAndATrackAskedAgainGoesOn) {
     using Music = BingoAudioManager::BGMListEnum;
     sounds->PatternClipClipArray = {Clip("Sound_WinPattern01", 2)};

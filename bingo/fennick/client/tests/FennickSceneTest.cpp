@@ -25,6 +25,8 @@
 #include "bingo/fennick/server/Fennick.h"
 #include "core/EventManager.h"
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
@@ -116,8 +118,14 @@ TEST_F(FennickScene, ARoundWithExtraBallsPaysOnceOnOneCredit) {
     }
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
     SettleOffer();
+    // The dancer's stage music, heard when the round ends, stops as the game comes to rest.
+    auto* sounds = Korvane::Bingo::Fennick::BingoAudioManager::Instance();
+    ASSERT_TRUE(sounds);
+    sounds->PlayBGM(Korvane::Bingo::Fennick::BingoAudioManager::BGMListEnum::Sound_LastPossible, true);
+    EXPECT_TRUE(sounds->m_BGMIsPlaying());
     Tap(kEnd);
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    EXPECT_FALSE(sounds->m_BGMIsPlaying());
 
     const int64_t won = model->iAllWon();
     EXPECT_GT(won, 0);
@@ -461,3 +469,25 @@ TEST_F(FennickScene, ASqueezePossibleCellHaltsItsBlinkWhileItsCardPresentsAWin) 
 }
 
 TEST_F(FennickScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }
+
+TEST_F(FennickScene, TheInfoMenusHelpEntryOpensTheHelpPicturesUntilTheGameMovesOn) {
+    OpensTheHelpPicturesFromTheInfoMenu();
+}
+
+// The shared ball view sounds each dealt ball on the Fennick sound manager's effect pool, where
+// the manager's lock and clip list apply, not on the ball set's own source.
+TEST_F(FennickScene, DealtBallsSoundOnTheSoundManagersEffectPool) {
+    Open(100000);
+    auto* sounds = Korvane::Bingo::Fennick::BingoAudioManager::Instance();
+    ASSERT_TRUE(sounds);
+    auto pooled = [&](const std::string& clip) {
+        for (const engine::AudioSource* source : sounds->GetComponentsInChildren<engine::AudioSource>())
+            if (source->gameObject()->name() == "AudioEffectSources" && source->isPlaying() && source->clip() &&
+                source->clip()->name() == clip)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(pooled("sound_BallDeal"));
+    Tap(kPlay);
+    EXPECT_TRUE(FramesUntil([&] { return pooled("sound_BallDeal"); })) << "no dealt ball sounded on the pool";
+}

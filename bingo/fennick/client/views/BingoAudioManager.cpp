@@ -30,6 +30,7 @@ BingoAudioManager* g_fennickSounds = nullptr;
 
 BingoAudioManager::BingoAudioManager(const BingoAudioManager& other)
     : Behaviour(other),
+      ITitleSounds(other),
       BGMClipArray(other.BGMClipArray),
       AudioEffectClipArray(other.AudioEffectClipArray),
       PatternClipClipArray(other.PatternClipClipArray) {}
@@ -47,6 +48,7 @@ void BingoAudioManager::Awake() {
     // The newest manager wins.
     if (g_fennickSounds && g_fennickSounds != this) engine::Object::Destroy(g_fennickSounds->gameObject());
     g_fennickSounds = this;
+    ITitleSounds::Register(this);
     m_CurrentBGMSource = AudioChannels::Make(gameObject(), "CurrentBGMSource", 1);
     m_NextBGMSource = AudioChannels::Make(gameObject(), "NextBGMSource", 0);
     m_PatternSource = AudioChannels::Make(gameObject(), "PatternSource", 1);
@@ -55,6 +57,7 @@ void BingoAudioManager::Awake() {
 
 void BingoAudioManager::OnDestroy() {
     if (g_fennickSounds == this) g_fennickSounds = nullptr;
+    ITitleSounds::Unregister(this);
 }
 
 void BingoAudioManager::PlayBGM(BGMListEnum value, bool isLoop) {
@@ -166,6 +169,19 @@ void BingoAudioManager::PlayAudioEffect(AudioEffectEnum value) {
     }
     channel->SetClip(AudioEffectClipArray[static_cast<size_t>(value)]);
     channel->Play();
+}
+
+void BingoAudioManager::PlayEffect(Client::TitleEffect effect) {
+    using E = AudioEffectEnum;
+    switch (effect) {
+        case Client::TitleEffect::DealBall: PlayAudioEffect(E::Sound_DealBall); break;
+        case Client::TitleEffect::InitialExtraBall: PlayAudioEffect(E::Sound_InitialExtraBall); break;
+        case Client::TitleEffect::FreeBall: PlayAudioEffect(E::Sound_FreeBall); break;
+        case Client::TitleEffect::WildBall: PlayAudioEffect(E::Sound_WildBall); break;
+        case Client::TitleEffect::BuyExtraBall: PlayAudioEffect(E::Sound_BuyExtraBall); break;
+        case Client::TitleEffect::ScoringEnd: PlayAudioEffect(E::Sound_ScoringEnd); break;
+        case Client::TitleEffect::InsertBill: PlayAudioEffect(E::Sound_InsertBill); break;
+    }
 }
 
 void BingoAudioManager::StopAllAudioEffect() { AudioChannels::StopAll(m_AudioEffectSources); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bingo/common/client/views/ITitleSounds.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
@@ -18,7 +19,7 @@ namespace Korvane::Bingo::Fennick {
 // The Fennick scene's one sound player: two music channels that cross-fade over a second, a
 // pattern-jingle channel that ducks the music while it plays, and a pool of 30 effect channels.
 // Sounds are named by the values below, which index the scene's three clip lists.
-class BingoAudioManager : public engine::Behaviour {
+class BingoAudioManager : public engine::Behaviour, public Client::ITitleSounds {
 public:
     static constexpr size_t kPool = 30;
     static constexpr float kDuckedVolume = 0.1f;
@@ -84,6 +85,9 @@ public:
     float BGMVolume() const;
 
     void PlayAudioEffect(AudioEffectEnum value);
+    // The shared views' effects, on the pool by their values here.
+    void PlayEffect(Client::TitleEffect effect) override;
+    void StopMusic() override { StopBGM(); }
     void StopAllAudioEffect();
 
     void PlayPattern(PatternAudio value);

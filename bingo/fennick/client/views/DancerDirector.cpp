@@ -4,6 +4,7 @@
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/fennick/client/views/BackgroundController.h"
+#include "bingo/fennick/client/views/FennickDollController.h"
 #include "bingo/fennick/model/EnumPatternID.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -14,6 +15,7 @@ namespace Korvane::Bingo::Fennick {
 ENGINE_TYPE(DancerDirector, "Korvane.Bingo.Fennick.DancerDirector") {
     type.Base<engine::Behaviour>()
         .Field("background", &DancerDirector::background)
+        .Field("doll", &DancerDirector::doll)
         .Method("BallEnter", &DancerDirector::BallEnter)
         .Method("ReadyOver", &DancerDirector::ReadyOver);
 }
@@ -67,16 +69,39 @@ BackgroundController* DancerDirector::Background() const { return background.Get
 
 void DancerDirector::ReactToWins(const std::vector<int32_t>& patternIDs) {
     BackgroundController* dancer = Background();
-    if (!dancer) return;
+    FennickDollController* figure = doll.Get();
     for (int32_t id : patternIDs) {
-        switch (ReactionTo(id)) {
-            case Reaction::Pose: dancer->ShowFennickWinningAni(); break;
-            case Reaction::BigIDance: dancer->PlayFreeGameWinningAni(0); break;
-            case Reaction::SuperSquareDance: dancer->PlayFreeGameWinningAni(1); break;
-            case Reaction::BlackoutDance: dancer->PlayFreeGameWinningAni(2); break;
-            case Reaction::None: break;
+        const Reaction reaction = ReactionTo(id);
+        if (dancer) {
+            switch (reaction) {
+                case Reaction::Pose: dancer->ShowFennickWinningAni(); break;
+                case Reaction::BigIDance: dancer->PlayFreeGameWinningAni(0); break;
+                case Reaction::SuperSquareDance: dancer->PlayFreeGameWinningAni(1); break;
+                case Reaction::BlackoutDance: dancer->PlayFreeGameWinningAni(2); break;
+                case Reaction::None: break;
+            }
         }
+        if (!figure || reaction == Reaction::None) continue;
+        if (reaction == Reaction::Pose) {
+            // A hold in progress outranks a candy.
+            if (!figure->m_IsPlayingHold) figure->PlayCandyEat(true);
+            continue;
+        }
+        figure->m_IsPlayingHold = true;
+        figure->PlayCandyHold(true);
+        figure->PlayBackGroundAnimation(reaction == Reaction::SuperSquareDance ? 15
+                                        : reaction == Reaction::BigIDance      ? 16
+                                                                               : 17);
     }
+}
+
+void DancerDirector::LetGoOfTheCandy() {
+    FennickDollController* figure = doll.Get();
+    if (!figure || figure->isFreeToAnimation) return;
+    if (figure->m_CurrentPlayingAnimation.starts_with(figure->m_AnimHold))
+        figure->PlayCandyHold(false);
+    else
+        figure->PlayCandyEat(false);
 }
 
 void DancerDirector::BallEnter(int32_t iBallIdx) {
@@ -112,6 +137,7 @@ void DancerDirector::Update() {
             dancer->SetBackground(Stage::BaseGameScneceChangeToBigWin);
     } else if (state == GameState::Settlement) {
         dancer->ChangeScence(Stage::BigWinGameScenceChangeToBaseGame, false);
+        LetGoOfTheCandy();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/common/client/GameState.h"
+#include "bingo/fennick/client/views/FennickDollController.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
@@ -14,7 +15,8 @@ class BackgroundController;
 // On the game controller's object: hears the card module's "BallEnter" and "ReadyOver" as the
 // controller does and turns each ball into the dancer's reaction: the pose or a long dance for the
 // patterns it won, the disco stage while the next ball is squeezed. It also starts the extra-ball
-// dance when the extra-ball phase opens and brings the base stage back at settlement.
+// dance when the extra-ball phase opens and brings the base stage back at settlement. The doll
+// eats a candy at a pose and holds one through a long dance, and lets go at settlement.
 class DancerDirector : public engine::Behaviour {
 public:
     enum class Reaction : uint8_t { None, Pose, BigIDance, SuperSquareDance, BlackoutDance };
@@ -23,6 +25,7 @@ public:
 
     // Scene value.
     engine::Ref<BackgroundController> background;
+    engine::Ref<FennickDollController> doll;
 
     void BallEnter(int32_t iBallIdx);
     void ReadyOver(int32_t iBallIdx);
@@ -34,6 +37,7 @@ protected:
 
 private:
     BackgroundController* Background() const;
+    void LetGoOfTheCandy();
     Client::GameState seen_ = Client::GameState::None;
 };
 

@@ -17,6 +17,7 @@
 #include "bingo/common/client/views/DoubleLineController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/JackpotController.h"
+#include "bingo/common/client/views/SymbolAnimationMaterial.h"
 #include "bingo/common/tests/PatternPackets.h"
 #include "bingo/common/tests/ScriptedGameServer.h"
 #include "bingo/common/tests/ServerScript.h"
@@ -29,6 +30,7 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/ui/Text.h"
 
@@ -537,3 +539,35 @@ TEST_F(MirazelScene, TheDollKeepsItsPlaceInTheScene) {
 }
 
 TEST_F(MirazelScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }
+
+TEST_F(MirazelScene, TheInfoMenusHelpEntryOpensTheHelpPicturesUntilTheGameMovesOn) {
+    OpensTheHelpPicturesFromTheInfoMenu();
+}
+
+// The Play button's glow flips through its three materials, one a pass of its clip, and starts
+// again at the first whenever it is shown again.
+TEST_F(MirazelScene, ThePlayButtonsGlowCyclesItsMaterialsAndRestartsWhenShownAgain) {
+    ASSERT_TRUE(OpenAtIdle(100000));
+    engine::Transform* glow = Controller()->gui->transform()->Find("UI_BoardUnder/Button_Play/PlayGlow");
+    ASSERT_TRUE(glow);
+    auto* cycle = glow->gameObject()->GetComponent<Korvane::Bingo::Client::SymbolAnimationMaterial>();
+    auto* renderer = glow->gameObject()->GetComponent<engine::Renderer>();
+    ASSERT_TRUE(cycle && renderer);
+    auto shown = [&] { return renderer->sharedMaterial() ? renderer->sharedMaterial()->name : std::string(); };
+    std::vector<std::string> seen{shown()};
+    for (int frame = 0; frame < 200 && seen.size() < 5; ++frame) {
+        engine::Engine::Tick();
+        if (shown() != seen.back()) seen.push_back(shown());
+    }
+    ASSERT_EQ(seen.size(), 5u) << "the glow stood still";
+    const std::vector<std::string> order{"PlayGlow0", "PlayGlow1", "PlayGlow2"};
+    for (size_t i = 0; i + 1 < seen.size(); ++i) {
+        const auto at = std::find(order.begin(), order.end(), seen[i]);
+        ASSERT_NE(at, order.end()) << seen[i];
+        EXPECT_EQ(seen[i + 1], order[static_cast<size_t>(at - order.begin() + 1) % order.size()]);
+    }
+    glow->gameObject()->SetActive(false);
+    glow->gameObject()->SetActive(true);
+    EXPECT_EQ(shown(), "PlayGlow0");
+    EXPECT_EQ(cycle->index(), 0);
+}

@@ -8,7 +8,11 @@
 #include "bingo/common/client/UseWinningsController.h"
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
+#include "bingo/common/client/views/DemoMovie.h"
 #include "bingo/common/client/views/MessageBoardController.h"
+#include "bingo/common/client/views/UIUnderController.h"
+#include "bingo/common/panels/SplashController.h"
+#include "bingo/common/panels/UIMainController.h"
 #include "bingo/common/tests/BusListener.h"
 #include "bingo/common/tests/TitleScene.h"
 #include "bingo/host/BingoGameServers.h"
@@ -923,4 +927,46 @@ INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneAutoFrames, ::testing::Value
 // round pays it once.
 TEST_F(QuenmoorScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) {
     ExpectARoundLeftForHomePaysOnce(1000000);
+}
+
+TEST_F(QuenmoorScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }
+
+TEST_F(QuenmoorScene, TheInfoMenusHelpEntryOpensTheHelpPicturesUntilTheGameMovesOn) {
+    OpensTheHelpPicturesFromTheInfoMenu();
+}
+
+// The panels the flow drives by scene: the top bar steps aside once for the bonus scene, the tip
+// asks for a press at rest, the splash rests, and the demo film finds no videos under the data
+// folder, so a demo shows none.
+TEST_F(QuenmoorScene, TheTopBarTipSplashAndDemoFilmStandInTheShippedScene) {
+    ASSERT_TRUE(OpenAtIdle(100000));
+    engine::GameObject* gui = Controller()->gui.Get();
+    engine::Transform* top = gui->transform()->Find("UI_BoardTop");
+    ASSERT_TRUE(top);
+    auto* bar = top->gameObject()->GetComponent<Korvane::Bingo::Client::UITopController>();
+    ASSERT_TRUE(bar);
+    const float home = top->position().x;
+    bar->SetScene(1);
+    bar->SetScene(1);
+    EXPECT_FLOAT_EQ(top->position().x, home + 1600);
+    bar->SetScene(0);
+    EXPECT_FLOAT_EQ(top->position().x, home);
+
+    auto* main = gui->GetComponent<Korvane::Bingo::Common::UIMainController>();
+    ASSERT_TRUE(main && main->m_TipCanNotBuyExtraBall);
+    EXPECT_TRUE(main->m_TipCanNotBuyExtraBall->activeSelf()) << "the cabinet's Play key waits for a press";
+    EXPECT_EQ(LineStarting("tip:"), "tip: press to play");
+
+    engine::Transform* splash = gui->transform()->Find("Splash");
+    ASSERT_TRUE(splash);
+    auto* fader = splash->gameObject()->GetComponent<Korvane::Bingo::Common::SplashController>();
+    ASSERT_TRUE(fader);
+    EXPECT_TRUE(fader->IsDone());
+
+    auto* film = gui->GetComponent<DemoMovie>();
+    ASSERT_TRUE(film && film->filmCamera && film->moviePlane);
+    EXPECT_FALSE(film->HasVideoData());
+    gui->SendMessage("PlayDemoFilm", engine::Any(true));
+    EXPECT_FALSE(film->m_bCallExitDemo);
+    EXPECT_FALSE(film->filmCamera->enabled());
 }

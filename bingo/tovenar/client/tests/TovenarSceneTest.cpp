@@ -9,6 +9,7 @@
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/client/views/MessageBoardController.h"
+#include "bingo/common/panels/KeepShaderReference.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/TitleScene.h"
 #include "bingo/tovenar/model/PatternBingoManager.h"
@@ -21,6 +22,8 @@
 #include "engine/loop/Time.h"
 #include "engine/object/SceneManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/TextMesh.h"
 
 #include <gtest/gtest.h>
@@ -437,3 +440,19 @@ TEST_F(TovenarScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) {
 }
 
 TEST_F(TovenarScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }
+
+TEST_F(TovenarScene, TheInfoMenusHelpEntryOpensTheHelpPicturesUntilTheGameMovesOn) {
+    OpensTheHelpPicturesFromTheInfoMenu();
+}
+
+// The card fonts and effects bind to the shaders the running program has, by their names.
+TEST_F(TovenarScene, TheGuiKeepsItsCardMaterialsOnTheProgramsShaders) {
+    ASSERT_TRUE(OpenAtIdle(100000));
+    const auto* keep = Controller()->gui->GetComponent<Korvane::Bingo::Common::KeepShaderReference>();
+    ASSERT_TRUE(keep);
+    ASSERT_EQ(keep->keepMaterials.size(), 6u);
+    for (const auto& material : keep->keepMaterials) {
+        ASSERT_TRUE(material && material->shader()) << "a kept material without its shader";
+        EXPECT_EQ(material->shader(), engine::Shader::Find(material->shader()->name)) << material->name;
+    }
+}
