@@ -69,8 +69,7 @@ void BonusStickTextureEffect::Update() {
             gameObject()->SetActive(false);
             return;
         }
-        if (m_iTextureNumber > 0)
-            m_fNormalTime = static_cast<float>(m_iTexture) / static_cast<float>(m_iTextureNumber);
+        if (m_iTextureNumber > 0) m_fNormalTime = static_cast<float>(m_iTexture) / static_cast<float>(m_iTextureNumber);
     }
     m_fCurrentTime += engine::Time::deltaTime();
 }

@@ -401,8 +401,7 @@ void MainCardController::BlackoutAnimation() {
 }
 
 void MainCardController::BeginShowBonusEffect() {
-    if (CardBigAwardEffect* effect = m_AwardEffect.Get())
-        effect->BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BONUS);
+    if (CardBigAwardEffect* effect = m_AwardEffect.Get()) effect->BeginBonusEffect();
     engine::Vector3 at = transform()->position();
     at.y += SplashHeight;
     transform()->SetPosition(at);
