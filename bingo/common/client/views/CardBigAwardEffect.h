@@ -40,8 +40,8 @@ public:
     void BeginEffect(float fLife, eMaskType eMask, eAwardType eAward);
     // The big award of a won pattern, for as long as it is not finished: LuckyHat or BigCross,
     // DoubleH and SuperSquare each with their mask, Blackout as the bingo award; any other
-    // pattern shows none. A title whose awards are drawn otherwise overrides these three.
-    virtual void BeginPatternEffect(int32_t patternId);
+    // pattern shows none (false). A title whose awards are drawn otherwise overrides these three.
+    virtual bool BeginPatternEffect(int32_t patternId);
     // The card's bonus announcement.
     virtual void BeginBonusEffect() { BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BONUS); }
     virtual void FinishEffect();

@@ -1,4 +1,7 @@
+#include "bingo/common/client/views/CardCellController.h"
 #include "bingo/halvane/client/views/CardBigAwardEffect.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/SpriteSheetAnimation.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
@@ -126,4 +129,34 @@ TEST_F(HalvaneCardAward, TheLockPausesARunningAwardOnly) {
     effect->OnMachineLock(false);
     EXPECT_TRUE(lines[0]->isPlaying());
     EXPECT_TRUE(lines[2]->isPlaying());
+}
+
+// Under an award a raised cell lets each clip finish the pass it is in and then rests; a speed
+// of 1 wakes every clip at once and cancels the rests still to come.
+TEST_F(HalvaneCardAward, ARaisedCellFinishesItsPulseAndRestsUntilTheAwardEnds) {
+    GameObject* holder = GameObject::Create("LargeCardCell_0");
+    holder->SetActive(false);
+    auto* clips = holder->AddComponent<engine::Animation>();
+    clips->playAutomatically = false;
+    clips->AddClip(std::make_shared<engine::AnimationClip>("CellHitBingoPossible", 0.5f, engine::WrapMode::Loop),
+                   "CellHitBingoPossible");
+    clips->AddClip(std::make_shared<engine::AnimationClip>("CellIdle", 1.0f, engine::WrapMode::Loop), "CellIdle");
+    auto* cell = holder->AddComponent<Korvane::Bingo::Client::CardCellController>();
+    holder->SetActive(true);
+    engine::Engine::Tick();
+    EXPECT_FALSE(cell->IsHitPossibleHigh());
+    cell->SetState(Korvane::Bingo::Client::CellState::HitSqueezePossible);
+    EXPECT_TRUE(cell->IsHitPossibleHigh());
+    const auto speed = [&](const char* clip) { return clips->GetState(clip)->speed; };
+    cell->SetAnimationSpeed(0);
+    EXPECT_FLOAT_EQ(cell->AnimationSpeed(), 0.0f);
+    EXPECT_FLOAT_EQ(speed("CellHitBingoPossible"), 1.0f) << "the pass in progress plays on";
+    engine::Engine::Tick();
+    engine::Engine::Tick();
+    EXPECT_FLOAT_EQ(speed("CellHitBingoPossible"), 0.0f);
+    EXPECT_FLOAT_EQ(speed("CellIdle"), 1.0f);
+    cell->SetAnimationSpeed(1);
+    EXPECT_FLOAT_EQ(speed("CellHitBingoPossible"), 1.0f);
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    EXPECT_FLOAT_EQ(speed("CellIdle"), 1.0f) << "the rest still to come was cancelled";
 }

@@ -44,9 +44,9 @@ bool LineRows(Award award, std::pair<size_t, size_t>& rows) {
 }
 
 const char* AwardName(Award award) {
-    static constexpr const char* kNames[] = {"AWARD_COMMON", "AWARD_BONUS", "AWARD_BINGO",  "BigCross",
-                                             "Podium",       "DecisionBlow", "LuckyGlove", "DoubleH",
-                                             "SuperSquare",  "TopTwoLine",  "BottomTwoLine", "RailTwoLine"};
+    static constexpr const char* kNames[] = {"AWARD_COMMON", "AWARD_BONUS",  "AWARD_BINGO",   "BigCross",
+                                             "Podium",       "DecisionBlow", "LuckyGlove",    "DoubleH",
+                                             "SuperSquare",  "TopTwoLine",   "BottomTwoLine", "RailTwoLine"};
     const auto index = static_cast<size_t>(award);
     return index < std::size(kNames) ? kNames[index] : "?";
 }
@@ -100,9 +100,11 @@ bool CardBigAwardEffect::AwardOf(int32_t patternId, eAwardType& award) {
     }
 }
 
-void CardBigAwardEffect::BeginPatternEffect(int32_t patternId) {
+bool CardBigAwardEffect::BeginPatternEffect(int32_t patternId) {
     eAwardType award;
-    if (AwardOf(patternId, award)) BeginEffect(-1, award);
+    if (!AwardOf(patternId, award)) return false;
+    BeginEffect(-1, award);
+    return true;
 }
 
 void CardBigAwardEffect::FinishEffect() {

@@ -46,7 +46,7 @@ public:
     // The award of a won pattern: the two-line patterns, BigCross, DoubleH, SuperSquare and
     // Blackout; false, with nothing shown, for any other.
     static bool AwardOf(int32_t patternId, eAwardType& award);
-    void BeginPatternEffect(int32_t patternId) override;
+    bool BeginPatternEffect(int32_t patternId) override;
     void BeginBonusEffect() override { BeginEffect(-1, eAwardType::AWARD_BONUS); }
     void FinishEffect() override;
     void OnMachineLock(bool value);
