@@ -1,8 +1,13 @@
 #include "bingo/birrolet/client/views/BonusStickTextureEffect.h"
+#include "bingo/birrolet/client/views/ExpandingBallController.h"
 #include "bingo/common/client/views/TextureManager.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/CameraShake.h"
 #include "engine/tests/EngineTestSupport.h"
+
+#include "ui/effects/SequenceController.h"
 
 #include <gtest/gtest.h>
 
@@ -84,4 +89,45 @@ TEST_F(StickEffect, AGroupWithoutFramesEndsAtItsFirstStep) {
         EXPECT_EQ(FramesToEnd(*effect), 3) << group;
         EXPECT_FALSE(effect->gameObject()->activeSelf()) << group;
     }
+}
+
+// The presenter answers its sequence alone: the big ball hides when it wakes, shows and the
+// burning ball shakes and swells to 1.25 as the sequence starts shaking, and the big ball hides
+// again when the sequence completes. Other callbacks change nothing.
+namespace {
+class ExpandingBallPresenter : public enginetest::EngineFixture {};
+}  // namespace
+
+TEST_F(ExpandingBallPresenter, FollowsItsSequence) {
+    GameObject* root = GameObject::Create("ExpandingBall");
+    root->SetActive(false);
+    GameObject* effect = GameObject::Create("Effect");
+    effect->transform()->SetParent(root->transform());
+    auto* sequence = effect->AddComponent<SequenceController>();
+    sequence->isAutoPlay = false;
+    GameObject* big = GameObject::Create("BigBall");
+    GameObject* burning = GameObject::Create("Burning");
+    auto* presenter = root->AddComponent<Korvane::Bingo::Birrolet::ExpandingBallController>();
+    presenter->m_ExpandingBallEffect = sequence;
+    presenter->BigBall = big;
+    presenter->BurningObject = burning;
+    presenter->ShakeStrength = 6;
+    root->SetActive(true);
+    EXPECT_FALSE(big->activeSelf());
+    for (const char* info : {"", "ShowTheBigBall", "BigBallBottoming", "EndShaking"})
+        sequence->CallBackFromAnimationEvent(info);
+    EXPECT_FALSE(big->activeSelf());
+    EXPECT_EQ(burning->GetComponent<engine::CameraShake>(), nullptr);
+
+    sequence->CallBackFromAnimationEvent("StartShaking");
+    EXPECT_TRUE(big->activeSelf());
+    const auto* shaker = burning->GetComponent<engine::CameraShake>();
+    ASSERT_NE(shaker, nullptr);
+    EXPECT_FLOAT_EQ(shaker->amount, 6.0f);
+    EXPECT_FLOAT_EQ(shaker->secondsLeft(), 0.96f);
+    for (int i = 0; i < 4; ++i) engine::Engine::Tick();
+    EXPECT_FLOAT_EQ(burning->transform()->localScale().x, 1.25f);
+    sequence->Art_CallComplete();
+    EXPECT_FALSE(big->activeSelf());
+    EXPECT_FALSE(presenter->IsPlayingExpandingBallEffect());
 }
