@@ -361,19 +361,23 @@ TEST_F(BirroletScene, AnExpandingBallBurnsFliesAndExpandsItsColumnWhileTheBallsW
     int sequences = 0;
     std::string steps;
     int32_t ball = -1;
+    bool flewShrinking = false;
     ASSERT_TRUE(FramesUntil([&] {
         const BonusGameManager* bonus = Bonus();
         if (BonusState() != GameState::BonusPlay) return false;
+        if (bonus->IsBigBallOut() && bonus->BigBallText->transform()->localScale().x < 1.0f) flewShrinking = true;
         if (bonus->PlayState()->ChildState() != Child::PLAYCENTER) {
             if (ball >= 0) {
                 // The sequence has ended: its three steps ran in order and the column is marked.
                 EXPECT_EQ(steps, "bgc");
                 EXPECT_TRUE(columnMarked(*bonus));
+                EXPECT_FLOAT_EQ(bonus->BigBallText->transform()->localScale().x, 1.0f) << "the big ball is back";
+                EXPECT_FLOAT_EQ(bonus->BigBallText->transform()->localPosition().y, 250.0f);
                 EXPECT_EQ(bonus->iCurrentExpandingBallIndex(), -1);
                 ++sequences;
             }
             ball = -1;
-            return sequences >= 3;
+            return sequences >= 3 && flewShrinking;
         }
         if (ball < 0) {
             ball = bonus->CurrentBall();
@@ -382,7 +386,7 @@ TEST_F(BirroletScene, AnExpandingBallBurnsFliesAndExpandsItsColumnWhileTheBallsW
         }
         EXPECT_EQ(bonus->CurrentBall(), ball) << "no ball runs during the sequence";
         const char step = bonus->IsPlayingExpandingBallEffect() ? 'b'
-                          : bonus->IsPlayingGotoCenterEffect()  ? 'g'
+                          : bonus->IsBigBallOut()               ? 'g'
                           : bonus->IsPlayingCenterEffect()      ? 'c'
                                                                 : '-';
         if (step != '-' && (steps.empty() || steps.back() != step)) steps += step;

@@ -18,6 +18,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/NetFormat.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "ui/effects/SequenceController.h"
 
 #include <algorithm>
@@ -49,7 +51,7 @@ ENGINE_TYPE(BonusGameManager, "Korvane.Bingo.Birrolet.BonusGameManager") {
         .Field("m_ExpandEffect", &BonusGameManager::m_ExpandEffect)
         .Field("m_SpecialHitEffect", &BonusGameManager::m_SpecialHitEffect)
         .Field("BallInterval", &BonusGameManager::BallInterval)
-        .Field("GotoCenterTime", &BonusGameManager::GotoCenterTime)
+        .Field("MovingDuration", &BonusGameManager::MovingDuration)
         .Method("OnButtonClick", &BonusGameManager::OnButtonClick)
         .Method("OnMachineLock", &BonusGameManager::OnMachineLock)
         .Method("SetPauseGame", &BonusGameManager::SetPauseGame);
@@ -97,7 +99,7 @@ BonusGameManager::BonusGameManager(const BonusGameManager& other)
       m_ExpandEffect(other.m_ExpandEffect),
       m_SpecialHitEffect(other.m_SpecialHitEffect),
       BallInterval(other.BallInterval),
-      GotoCenterTime(other.GotoCenterTime) {}
+      MovingDuration(other.MovingDuration) {}
 BonusGameManager::~BonusGameManager() = default;
 
 void BonusGameManager::Awake() {
@@ -106,10 +108,17 @@ void BonusGameManager::Awake() {
                            "the bonus card has " + std::to_string(CardCells.size()) + " cells, not 15 (CardCells)");
     SetUp();
     SubscribeSequences(true);
+    if (engine::TextMesh* ball = BigBallText.Get()) {
+        bigBallHome_ = ball->transform()->localPosition();
+        bigBallScale_ = ball->transform()->localScale();
+    }
     SetEnabled(false);
 }
 
-void BonusGameManager::OnDestroy() { SubscribeSequences(false); }
+void BonusGameManager::OnDestroy() {
+    SubscribeSequences(false);
+    engine::Tweens::Kill(this);
+}
 
 void BonusGameManager::SubscribeSequences(bool subscribe) {
     using Handler = engine::Delegate<void(const std::string&)>;
@@ -167,7 +176,6 @@ void BonusGameManager::Update() {
     if (!state) return;
     // The scene change has ended: the idle state's hint runs its second.
     if (state == m_IdleState.get()) m_IdleState->PlayBonusHint();
-    if (centerEffectLeft_ > 0) centerEffectLeft_ -= engine::Time::deltaTime();
     if (engine::Input::GetMouseButtonDown(0)) state->Action(Client::InputAction::Bet);
     state->UpdateState();
 }
@@ -208,6 +216,7 @@ void BonusGameManager::PauseBonueGame() {
         m_bPlayingAudio = true;
     }
     if (SequenceController* sequence = PlayingSequence()) sequence->Pause();
+    engine::Tweens::Pause(this);
     for (BonusStickTextureEffect* effect : {m_ExpandEffect.Get(), m_SpecialHitEffect.Get()})
         if (effect && effect->gameObject()->activeSelf()) effect->SetEnabled(false);
 }
@@ -219,6 +228,7 @@ void BonusGameManager::ResumeBonusGame() {
     }
     for (SequenceController* sequence : {m_ExpandingBallEffect.Get(), The5thExpandingBallEffect.Get()})
         if (sequence && sequence->state() == SequenceController::SequenceState::Pause) sequence->Resume();
+    engine::Tweens::Play(this);
     for (BonusStickTextureEffect* effect : {m_ExpandEffect.Get(), m_SpecialHitEffect.Get()})
         if (effect && effect->gameObject()->activeSelf()) effect->SetEnabled(true);
     m_bPlayingGame = true;
@@ -317,6 +327,9 @@ void BonusGameManager::RefreshBalls() {
     m_iExpandingColumn = -1;
     m_iCurrentExpandingBallIndex = -1;
     m_inHitCenterCount = 0;
+    // A flight cut short by the round's end still puts the big ball back.
+    engine::Tweens::Kill(this);
+    if (bigBallOut_) FinishMoving();
     ShowExpendEffectOver();
     m_ary_bMarked.fill(false);
     if (const PBBonusCard* card = RoundCard()) m_ary_iCellNumber = card->ary_iCardNumber();
@@ -359,12 +372,6 @@ void BonusGameManager::SetExpandCell() {
     ShowCard();
 }
 
-void BonusGameManager::StartCenterEffect(CenterEffect effect, float seconds) {
-    centerEffect_ = effect;
-    // A step of no length still reports playing for the frame it starts in.
-    centerEffectLeft_ = std::max(seconds, 1e-6f);
-}
-
 void BonusGameManager::PlayExpandingBallEffect(bool isSpeacialExpand) {
     specialExpand_ = isSpeacialExpand;
     centerEffect_ = CenterEffect::Burning;
@@ -395,8 +402,41 @@ void BonusGameManager::ExpandingBallEffectOnCompleteHandler(const std::string&) 
 
 bool BonusGameManager::PlayGotoCenterEffect() {
     if (m_iCurrentExpandingBallIndex < 0 || m_iExpandingColumn < 0) return false;
-    StartCenterEffect(CenterEffect::GotoCenter, GotoCenterTime);
+    centerEffect_ = CenterEffect::GotoCenter;
+    engine::TextMesh* ball = BigBallText.Get();
+    const size_t middle = static_cast<size_t>(m_iExpandingColumn * 3 + 1);
+    engine::TextMesh* cell = middle < CardCells.size() ? CardCells[middle].Get() : nullptr;
+    if (!ball || !cell) return true;
+    engine::Transform* flying = ball->transform();
+    engine::Tweens::Kill(this);
+    flying->SetLocalPosition(bigBallHome_);
+    flying->SetLocalScale(bigBallScale_);
+    bigBallOut_ = true;
+    bigBallArrived_ = false;
+    // Measured where the bonus scene stands now: it moves with the cameras.
+    const engine::Transform* parent = flying->parent();
+    const engine::Vector3 centre = cell->transform()->position();
+    engine::Tweens::Sequence()
+        .Append(engine::TweenLocalMove(flying, parent ? parent->InverseTransformPoint(centre) : centre, MovingDuration))
+        .Join(engine::TweenScale(flying, bigBallScale_ * 0.5f, MovingDuration))
+        .SetTarget(this)
+        .OnComplete([this] { bigBallArrived_ = true; });
     return true;
+}
+
+bool BonusGameManager::IsPlayingGotoCenterEffect() {
+    if (!IsBigBallOut()) return false;
+    if (!bigBallArrived_) return true;
+    FinishMoving();
+    return false;
+}
+
+void BonusGameManager::FinishMoving() {
+    bigBallOut_ = false;
+    if (engine::TextMesh* ball = BigBallText.Get()) {
+        ball->transform()->SetLocalPosition(bigBallHome_);
+        ball->transform()->SetLocalScale(bigBallScale_);
+    }
 }
 
 bool BonusGameManager::PlayCenterEffect() {
@@ -413,7 +453,6 @@ bool BonusGameManager::IsPlayingCenterEffect() const {
 
 void BonusGameManager::ShowExpendEffectOver() {
     centerEffect_ = CenterEffect::None;
-    centerEffectLeft_ = 0;
     specialExpand_ = false;
 }
 

@@ -4,6 +4,7 @@
 #include "bingo/common/client/views/IBonusGameManager.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/runtime/Vector.h"
 
 #include <array>
 #include <cstdint>
@@ -72,7 +73,11 @@ public:
     void PlayExpandingBallEffect(bool isSpeacialExpand);
     bool IsPlayingExpandingBallEffect() const { return m_IsPlayingExpandingBallEffect; }
     bool PlayGotoCenterEffect();
-    bool IsPlayingGotoCenterEffect() const { return IsPlaying(CenterEffect::GotoCenter); }
+    // The big ball flies, shrinking to half, to the centre of the expanding column; the first ask
+    // after it has arrived puts it back and answers false.
+    bool IsPlayingGotoCenterEffect();
+    // From the flight's start until the big ball is back.
+    bool IsBigBallOut() const { return centerEffect_ == CenterEffect::GotoCenter && bigBallOut_; }
     bool PlayCenterEffect();
     // The card's expansion hides itself once its pass has played.
     bool IsPlayingCenterEffect() const;
@@ -131,7 +136,7 @@ public:
     engine::Ref<BonusStickTextureEffect> m_ExpandEffect, m_SpecialHitEffect;
     // Seconds between two balls, and of the big ball's flight to the expanding column.
     float BallInterval = 0.05f;
-    float GotoCenterTime = 0.2f;
+    float MovingDuration = 0.1f;
 
 protected:
     void Awake() override;
@@ -145,8 +150,7 @@ private:
     void ResumeBonusGame();
     void SubscribeSequences(bool subscribe);
     SequenceController* PlayingSequence() const;
-    bool IsPlaying(CenterEffect effect) const { return centerEffect_ == effect && centerEffectLeft_ > 0; }
-    void StartCenterEffect(CenterEffect effect, float seconds);
+    void FinishMoving();
     void SetUp();
     void ShowCard();
     void ShowWin();
@@ -181,7 +185,8 @@ private:
     bool m_bPlayingGame = true, m_bPauseFlag = false, m_bPlayingAudio = false;
     engine::Ref<engine::AudioSource> m_PauseingAudio;
     CenterEffect centerEffect_ = CenterEffect::None;
-    float centerEffectLeft_ = 0;
+    bool bigBallOut_ = false, bigBallArrived_ = false;
+    engine::Vector3 bigBallHome_, bigBallScale_;
     std::array<bool, kCells> m_ary_bMarked{};
     std::array<int32_t, kCells> m_ary_iCellNumber{};
 };
