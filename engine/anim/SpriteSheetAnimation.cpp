@@ -1,5 +1,7 @@
 #include "engine/anim/SpriteSheetAnimation.h"
 
+#include "engine/assets/ValueConverters.h"
+
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -135,6 +137,14 @@ ENGINE_TYPE(engine::SpriteSheetClip, "engine.SpriteSheetClip") {
         .Field("fps", &SpriteSheetClip::fps)
         .Field("loop", &SpriteSheetClip::loop);
 }
+
+namespace {
+// Clips written out in a scene file.
+[[maybe_unused]] const bool kSpriteSheetClipRecord = [] {
+    engine::ValueConverters::RegisterRecord<SpriteSheetClip>();
+    return true;
+}();
+}  // namespace
 ENGINE_TYPE(engine::SpriteSheetAnimation, "engine.SpriteSheetAnimation") {
     type.Base<engine::Behaviour>()
         .Field("clips", &SpriteSheetAnimation::clips)

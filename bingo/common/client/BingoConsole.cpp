@@ -16,6 +16,7 @@
 #include "bingo/common/client/PlayExtraBallState.h"
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
+#include "bingo/common/client/views/CardBigAwardEffect.h"
 #include "bingo/common/client/views/CardCellController.h"
 #include "bingo/common/client/views/DoubleLineController.h"
 #include "bingo/common/client/views/IBonusGameManager.h"
@@ -351,6 +352,11 @@ std::vector<std::string> BingoConsole::Lines() {
         const size_t id = static_cast<size_t>(card->ID());
         lines.push_back(CardLine(*card, id < selected.size() && selected[id]));
     }
+    // A title that names its card awards says which one plays over which card.
+    for (const MainCardController* card : engine::Object::FindObjectsOfType<MainCardController>())
+        if (const CardBigAwardEffect* effect = card->m_AwardEffect.Get())
+            if (std::string award = effect->Describe(); !award.empty())
+                lines.push_back("card " + std::to_string(card->iCardID + 1) + " " + award);
     const std::vector<int32_t>& balls = model.vec_iNormalBall();
     lines.push_back("balls: " + Numbers(balls, 0, balls.size()));
     // The dealt-ball list holds the thirty dealt balls only; the extra balls are the model's own.

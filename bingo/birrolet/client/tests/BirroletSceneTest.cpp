@@ -3,6 +3,7 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/birrolet/client/BonusStates.h"
 #include "bingo/birrolet/client/views/BonusGameManager.h"
+#include "bingo/birrolet/client/views/BonusStickTextureEffect.h"
 #include "bingo/birrolet/client/views/DoorControl.h"
 #include "bingo/birrolet/model/PatternBingoManager.h"
 #include "bingo/birrolet/server/Birrolet.h"
@@ -24,6 +25,9 @@
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/Log.h"
 #include "engine/tests/TestFolders.h"
+
+#include "engine/render/CameraShake.h"
+#include "ui/effects/SequenceController.h"
 
 #include <gtest/gtest.h>
 
@@ -357,19 +361,23 @@ TEST_F(BirroletScene, AnExpandingBallBurnsFliesAndExpandsItsColumnWhileTheBallsW
     int sequences = 0;
     std::string steps;
     int32_t ball = -1;
+    bool flewShrinking = false;
     ASSERT_TRUE(FramesUntil([&] {
         const BonusGameManager* bonus = Bonus();
         if (BonusState() != GameState::BonusPlay) return false;
+        if (bonus->IsBigBallOut() && bonus->BigBallText->transform()->localScale().x < 1.0f) flewShrinking = true;
         if (bonus->PlayState()->ChildState() != Child::PLAYCENTER) {
             if (ball >= 0) {
                 // The sequence has ended: its three steps ran in order and the column is marked.
                 EXPECT_EQ(steps, "bgc");
                 EXPECT_TRUE(columnMarked(*bonus));
+                EXPECT_FLOAT_EQ(bonus->BigBallText->transform()->localScale().x, 1.0f) << "the big ball is back";
+                EXPECT_FLOAT_EQ(bonus->BigBallText->transform()->localPosition().y, 250.0f);
                 EXPECT_EQ(bonus->iCurrentExpandingBallIndex(), -1);
                 ++sequences;
             }
             ball = -1;
-            return sequences >= 3;
+            return sequences >= 3 && flewShrinking;
         }
         if (ball < 0) {
             ball = bonus->CurrentBall();
@@ -378,12 +386,56 @@ TEST_F(BirroletScene, AnExpandingBallBurnsFliesAndExpandsItsColumnWhileTheBallsW
         }
         EXPECT_EQ(bonus->CurrentBall(), ball) << "no ball runs during the sequence";
         const char step = bonus->IsPlayingExpandingBallEffect() ? 'b'
-                          : bonus->IsPlayingGotoCenterEffect()  ? 'g'
+                          : bonus->IsBigBallOut()               ? 'g'
                           : bonus->IsPlayingCenterEffect()      ? 'c'
                                                                 : '-';
         if (step != '-' && (steps.empty() || steps.back() != step)) steps += step;
         return false;
     })) << Shown();
+}
+
+// A round's first four expanding balls burn on the common sequence and shake the common burning
+// ball, the fifth on its own sequence with its own ball; each bottoming out shakes the camera for
+// a second, and the column's expansion plays its one pass on the card before the column is marked.
+TEST_F(BirroletScene, TheFifthExpandingBallOfARoundBurnsOnItsOwnAndEachBottomingShakesTheCamera) {
+    Tormelis::Birrolet::Birrolet::UseSeededSource(18853);
+    ASSERT_TRUE(OpenAtIdle(1001000));
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] {
+        return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint();
+    })) << Shown();
+    PressPlay();
+    const auto shaking = [](const engine::Ref<engine::GameObject>& object) {
+        const auto* shaker = object ? object->GetComponent<engine::CameraShake>() : nullptr;
+        return shaker && shaker->secondsLeft() > 0;
+    };
+    std::string burns;
+    bool wasBurning = false, cameraShook = false, expansionPlayed = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        const BonusGameManager* bonus = Bonus();
+        if (bonus->CurrentRound() > 4 || BonusState() != GameState::BonusPlay) return true;
+        const bool burning = bonus->IsPlayingExpandingBallEffect();
+        if (burning && !wasBurning) {
+            const bool special = bonus->The5thExpandingBallEffect->IsPlaying();
+            EXPECT_NE(special, bonus->m_ExpandingBallEffect->IsPlaying());
+            EXPECT_EQ(special, bonus->IsToPlaySpecialHitCenter());
+            burns += special ? '5' : '1';
+        }
+        wasBurning = burning;
+        if (shaking(bonus->The5thBurningObject)) {
+            EXPECT_TRUE(bonus->IsToPlaySpecialHitCenter());
+        }
+        cameraShook = cameraShook || shaking(bonus->m_CameraShake);
+        if (bonus->IsPlayingCenterEffect()) {
+            expansionPlayed = true;
+            EXPECT_TRUE(bonus->m_ExpandEffect->gameObject()->activeSelf());
+        }
+        return false;
+    })) << Shown();
+    EXPECT_NE(burns.find("11115"), std::string::npos) << burns;
+    EXPECT_TRUE(cameraShook);
+    EXPECT_TRUE(expansionPlayed);
+    EXPECT_FALSE(Bonus()->m_SpecialHitEffect->gameObject()->activeSelf());
 }
 
 // The auto button tapped while the balls are being dealt stops auto play after that round: the

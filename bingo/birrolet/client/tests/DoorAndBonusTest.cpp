@@ -258,3 +258,41 @@ TEST_F(Bonus, AnInterruptedCardResumesAtItsRoundAndOnlyTheRoundsLeftAreRecorded)
     EXPECT_TRUE(hint->activeSelf());
     ASSERT_GE(TicksUntil([&] { return !hint->activeSelf(); }), 0);
 }
+
+// A pause asked for by the scene holds the balls and the manager's sound from the end of the
+// frame; lifted, the card plays on to its result. The machine lock's pause is not taken while the
+// manager rests.
+TEST_F(Bonus, APausedCardHoldsItsBallsAndSoundUntilThePauseIsLifted) {
+    GameObject* sounds = GameObject::Create("Sounds");
+    auto* source = sounds->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    manager->m_AudioSource = source;
+    manager->OnMachineLock(true);
+    engine::Engine::Tick();
+    EXPECT_TRUE(manager->IsPlayingGame());
+
+    manager->BeginPlayGround(2, 100);
+    ASSERT_GE(TicksUntil([&] { return !hint->activeSelf(); }), 0);
+    manager->OnButtonClick();
+    ASSERT_GE(TicksUntil([&] { return manager->CurrentBall() > 3; }), 0);
+    source->SetClip(engine::AudioClip::Create("sound", 44100 * 60, 2, 44100));
+    source->Play();
+    manager->SetPauseGame(true);
+    engine::Engine::Tick();
+    EXPECT_FALSE(manager->IsPlayingGame());
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_NE(manager->Describe().find(", paused"), std::string::npos) << manager->Describe();
+    const int32_t round = manager->CurrentRound(), ball = manager->CurrentBall();
+    for (int i = 0; i < 40; ++i) engine::Engine::Tick();
+    EXPECT_EQ(manager->CurrentRound(), round);
+    EXPECT_EQ(manager->CurrentBall(), ball);
+    EXPECT_EQ(BonusState(), GameState::BonusPlay);
+
+    manager->SetPauseGame(false);
+    engine::Engine::Tick();
+    EXPECT_TRUE(manager->IsPlayingGame());
+    EXPECT_TRUE(source->isPlaying());
+    source->Stop();
+    ASSERT_GE(TicksUntil([&] { return BonusState() == GameState::BonusFinish; }, 4000), 0);
+    EXPECT_EQ(manager->CurrentRound(), BonusGameManager::kRounds);
+}

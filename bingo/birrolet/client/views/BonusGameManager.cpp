@@ -3,6 +3,7 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/StateData.h"
 #include "bingo/birrolet/client/BonusStates.h"
+#include "bingo/birrolet/client/views/BonusStickTextureEffect.h"
 #include "bingo/birrolet/model/IBonusResultSet.h"
 #include "bingo/birrolet/model/PBBonusCard.h"
 #include "bingo/birrolet/model/PatternBingoManager.h"
@@ -13,9 +14,13 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/CameraShake.h"
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/NetFormat.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "ui/effects/SequenceController.h"
 
 #include <algorithm>
 
@@ -36,11 +41,20 @@ ENGINE_TYPE(BonusGameManager, "Korvane.Bingo.Birrolet.BonusGameManager") {
         .Field("m_TotalWinText", &BonusGameManager::m_TotalWinText)
         .Field("m_AudioSource", &BonusGameManager::m_AudioSource)
         .Field("m_BonusResultClip", &BonusGameManager::m_BonusResultClip)
+        .Field("m_ExpandingBallEffect", &BonusGameManager::m_ExpandingBallEffect)
+        .Field("The5thExpandingBallEffect", &BonusGameManager::The5thExpandingBallEffect)
+        .Field("BurningObject", &BonusGameManager::BurningObject)
+        .Field("The5thBurningObject", &BonusGameManager::The5thBurningObject)
+        .Field("m_CameraShake", &BonusGameManager::m_CameraShake)
+        .Field("ShakeStrength", &BonusGameManager::ShakeStrength)
+        .Field("BurningVibrato", &BonusGameManager::BurningVibrato)
+        .Field("m_ExpandEffect", &BonusGameManager::m_ExpandEffect)
+        .Field("m_SpecialHitEffect", &BonusGameManager::m_SpecialHitEffect)
         .Field("BallInterval", &BonusGameManager::BallInterval)
-        .Field("BurningTime", &BonusGameManager::BurningTime)
-        .Field("GotoCenterTime", &BonusGameManager::GotoCenterTime)
-        .Field("CenterTime", &BonusGameManager::CenterTime)
-        .Method("OnButtonClick", &BonusGameManager::OnButtonClick);
+        .Field("MovingDuration", &BonusGameManager::MovingDuration)
+        .Method("OnButtonClick", &BonusGameManager::OnButtonClick)
+        .Method("OnMachineLock", &BonusGameManager::OnMachineLock)
+        .Method("SetPauseGame", &BonusGameManager::SetPauseGame);
 }
 
 namespace {
@@ -75,10 +89,17 @@ BonusGameManager::BonusGameManager(const BonusGameManager& other)
       m_TotalWinText(other.m_TotalWinText),
       m_AudioSource(other.m_AudioSource),
       m_BonusResultClip(other.m_BonusResultClip),
+      m_ExpandingBallEffect(other.m_ExpandingBallEffect),
+      The5thExpandingBallEffect(other.The5thExpandingBallEffect),
+      BurningObject(other.BurningObject),
+      The5thBurningObject(other.The5thBurningObject),
+      m_CameraShake(other.m_CameraShake),
+      ShakeStrength(other.ShakeStrength),
+      BurningVibrato(other.BurningVibrato),
+      m_ExpandEffect(other.m_ExpandEffect),
+      m_SpecialHitEffect(other.m_SpecialHitEffect),
       BallInterval(other.BallInterval),
-      BurningTime(other.BurningTime),
-      GotoCenterTime(other.GotoCenterTime),
-      CenterTime(other.CenterTime) {}
+      MovingDuration(other.MovingDuration) {}
 BonusGameManager::~BonusGameManager() = default;
 
 void BonusGameManager::Awake() {
@@ -86,7 +107,33 @@ void BonusGameManager::Awake() {
         engine::Log::Error("BonusGameManager",
                            "the bonus card has " + std::to_string(CardCells.size()) + " cells, not 15 (CardCells)");
     SetUp();
+    SubscribeSequences(true);
+    if (engine::TextMesh* ball = BigBallText.Get()) {
+        bigBallHome_ = ball->transform()->localPosition();
+        bigBallScale_ = ball->transform()->localScale();
+    }
     SetEnabled(false);
+}
+
+void BonusGameManager::OnDestroy() {
+    SubscribeSequences(false);
+    engine::Tweens::Kill(this);
+}
+
+void BonusGameManager::SubscribeSequences(bool subscribe) {
+    using Handler = engine::Delegate<void(const std::string&)>;
+    const Handler callback = Handler::Bind(this, &BonusGameManager::ExpandingBallEffectCallBackEventHandler);
+    const Handler complete = Handler::Bind(this, &BonusGameManager::ExpandingBallEffectOnCompleteHandler);
+    for (SequenceController* sequence : {m_ExpandingBallEffect.Get(), The5thExpandingBallEffect.Get()}) {
+        if (!sequence) continue;
+        if (subscribe) {
+            sequence->HandleOnSequenceCallBack.Add(callback);
+            sequence->HandleOnSequenceComplete.Add(complete);
+        } else {
+            sequence->HandleOnSequenceCallBack.Remove(callback);
+            sequence->HandleOnSequenceComplete.Remove(complete);
+        }
+    }
 }
 
 void BonusGameManager::SetUp() {
@@ -118,7 +165,7 @@ PBController* BonusGameManager::Controller() {
 }
 
 void BonusGameManager::Update() {
-    if (!m_FSM || PBController::MachineLock()) return;
+    if (!m_FSM || PBController::MachineLock() || !m_bPlayingGame) return;
     const PBController* controller = Controller();
     if (controller && controller->CurrentScene() != Client::SCENE_ID::BONUS) return;
     Client::GameStateBase* state = nullptr;
@@ -129,9 +176,62 @@ void BonusGameManager::Update() {
     if (!state) return;
     // The scene change has ended: the idle state's hint runs its second.
     if (state == m_IdleState.get()) m_IdleState->PlayBonusHint();
-    if (centerEffectLeft_ > 0) centerEffectLeft_ -= engine::Time::deltaTime();
     if (engine::Input::GetMouseButtonDown(0)) state->Action(Client::InputAction::Bet);
     state->UpdateState();
+}
+
+void BonusGameManager::LateUpdate() {
+    if (m_bPlayingGame && m_bPauseFlag)
+        PauseBonueGame();
+    else if (!m_bPlayingGame && !m_bPauseFlag)
+        ResumeBonusGame();
+}
+
+void BonusGameManager::OnMachineLock(bool value) {
+    if (!isActiveAndEnabled() || IsResultShowing()) return;
+    if (value) {
+        // The music source says whether the game is sounding at all.
+        const engine::AudioSource* music = GetComponent<engine::AudioSource>();
+        if (engine::AudioSource* source = m_AudioSource.Get(); music && music->isPlaying() && source) {
+            source->Pause();
+            m_PauseingAudio = m_AudioSource;
+        }
+    } else if (engine::AudioSource* paused = m_PauseingAudio.Get()) {
+        paused->UnPause();
+        m_PauseingAudio = {};
+    }
+    m_bPauseFlag = value;
+}
+
+SequenceController* BonusGameManager::PlayingSequence() const {
+    for (SequenceController* sequence : {m_ExpandingBallEffect.Get(), The5thExpandingBallEffect.Get()})
+        if (sequence && sequence->IsPlaying()) return sequence;
+    return nullptr;
+}
+
+void BonusGameManager::PauseBonueGame() {
+    m_bPlayingGame = false;
+    if (engine::AudioSource* source = m_AudioSource.Get(); source && source->isPlaying()) {
+        source->Pause();
+        m_bPlayingAudio = true;
+    }
+    if (SequenceController* sequence = PlayingSequence()) sequence->Pause();
+    engine::Tweens::Pause(this);
+    for (BonusStickTextureEffect* effect : {m_ExpandEffect.Get(), m_SpecialHitEffect.Get()})
+        if (effect && effect->gameObject()->activeSelf()) effect->SetEnabled(false);
+}
+
+void BonusGameManager::ResumeBonusGame() {
+    if (m_bPlayingAudio) {
+        if (engine::AudioSource* source = m_AudioSource.Get()) source->UnPause();
+        m_bPlayingAudio = false;
+    }
+    for (SequenceController* sequence : {m_ExpandingBallEffect.Get(), The5thExpandingBallEffect.Get()})
+        if (sequence && sequence->state() == SequenceController::SequenceState::Pause) sequence->Resume();
+    engine::Tweens::Play(this);
+    for (BonusStickTextureEffect* effect : {m_ExpandEffect.Get(), m_SpecialHitEffect.Get()})
+        if (effect && effect->gameObject()->activeSelf()) effect->SetEnabled(true);
+    m_bPlayingGame = true;
 }
 
 void BonusGameManager::BeginPlayGround(int32_t iCardID, int32_t iAccumulationWon) {
@@ -144,6 +244,7 @@ void BonusGameManager::BeginPlayGround(int32_t iCardID, int32_t iAccumulationWon
     m_iExpandingColumn = -1;
     m_iBigBall = 0;
     if (m_ResultPanel) m_ResultPanel->SetActive(false);
+    if (BonusStickTextureEffect* effect = m_SpecialHitEffect.Get()) effect->FinishEffect();
     const RIZori::Birrolet::PatternBingoManager* model = Model();
     if (!model || !model->GetBonusResultSetByCardID(iCardID))
         engine::Log::Error("BonusGameManager", "no bonus result for card " + std::to_string(iCardID));
@@ -226,6 +327,9 @@ void BonusGameManager::RefreshBalls() {
     m_iExpandingColumn = -1;
     m_iCurrentExpandingBallIndex = -1;
     m_inHitCenterCount = 0;
+    // A flight cut short by the round's end still puts the big ball back.
+    engine::Tweens::Kill(this);
+    if (bigBallOut_) FinishMoving();
     ShowExpendEffectOver();
     m_ary_bMarked.fill(false);
     if (const PBBonusCard* card = RoundCard()) m_ary_iCellNumber = card->ary_iCardNumber();
@@ -268,32 +372,87 @@ void BonusGameManager::SetExpandCell() {
     ShowCard();
 }
 
-void BonusGameManager::StartCenterEffect(CenterEffect effect, float seconds) {
-    centerEffect_ = effect;
-    // A step of no length still reports playing for the frame it starts in.
-    centerEffectLeft_ = std::max(seconds, 1e-6f);
-}
-
 void BonusGameManager::PlayExpandingBallEffect(bool isSpeacialExpand) {
     specialExpand_ = isSpeacialExpand;
-    StartCenterEffect(CenterEffect::Burning, BurningTime);
+    centerEffect_ = CenterEffect::Burning;
+    SequenceController* sequence = (isSpeacialExpand ? The5thExpandingBallEffect : m_ExpandingBallEffect).Get();
+    // Without its sequence the burning step has nothing to wait for.
+    m_IsPlayingExpandingBallEffect = sequence != nullptr;
+    if (sequence) sequence->Play();
+}
+
+void BonusGameManager::ExpandingBallEffectCallBackEventHandler(const std::string& info) {
+    const auto shake = [](engine::GameObject* target, float strength, float seconds) {
+        if (!target) return;
+        auto* shaker = target->GetComponent<engine::CameraShake>();
+        if (!shaker) shaker = target->AddComponent<engine::CameraShake>();
+        shaker->amount = strength;
+        shaker->Shake(seconds);
+    };
+    if (info == "BigBallBottoming") {
+        shake(m_CameraShake.Get(), 5, 1);
+    } else if (info == "StartShaking") {
+        shake((IsToPlaySpecialHitCenter() ? The5thBurningObject : BurningObject).Get(), ShakeStrength, 0.96f);
+    }
+}
+
+void BonusGameManager::ExpandingBallEffectOnCompleteHandler(const std::string&) {
+    m_IsPlayingExpandingBallEffect = false;
 }
 
 bool BonusGameManager::PlayGotoCenterEffect() {
     if (m_iCurrentExpandingBallIndex < 0 || m_iExpandingColumn < 0) return false;
-    StartCenterEffect(CenterEffect::GotoCenter, GotoCenterTime);
+    centerEffect_ = CenterEffect::GotoCenter;
+    engine::TextMesh* ball = BigBallText.Get();
+    const size_t middle = static_cast<size_t>(m_iExpandingColumn * 3 + 1);
+    engine::TextMesh* cell = middle < CardCells.size() ? CardCells[middle].Get() : nullptr;
+    if (!ball || !cell) return true;
+    engine::Transform* flying = ball->transform();
+    engine::Tweens::Kill(this);
+    flying->SetLocalPosition(bigBallHome_);
+    flying->SetLocalScale(bigBallScale_);
+    bigBallOut_ = true;
+    bigBallArrived_ = false;
+    // Measured where the bonus scene stands now: it moves with the cameras.
+    const engine::Transform* parent = flying->parent();
+    const engine::Vector3 centre = cell->transform()->position();
+    engine::Tweens::Sequence()
+        .Append(engine::TweenLocalMove(flying, parent ? parent->InverseTransformPoint(centre) : centre, MovingDuration))
+        .Join(engine::TweenScale(flying, bigBallScale_ * 0.5f, MovingDuration))
+        .SetTarget(this)
+        .OnComplete([this] { bigBallArrived_ = true; });
     return true;
+}
+
+bool BonusGameManager::IsPlayingGotoCenterEffect() {
+    if (!IsBigBallOut()) return false;
+    if (!bigBallArrived_) return true;
+    FinishMoving();
+    return false;
+}
+
+void BonusGameManager::FinishMoving() {
+    bigBallOut_ = false;
+    if (engine::TextMesh* ball = BigBallText.Get()) {
+        ball->transform()->SetLocalPosition(bigBallHome_);
+        ball->transform()->SetLocalScale(bigBallScale_);
+    }
 }
 
 bool BonusGameManager::PlayCenterEffect() {
     if (m_iCurrentExpandingBallIndex < 0 || m_iExpandingColumn < 0) return false;
-    StartCenterEffect(CenterEffect::Center, CenterTime);
+    centerEffect_ = CenterEffect::Center;
+    if (BonusStickTextureEffect* effect = m_ExpandEffect.Get()) effect->PlayEffect();
     return true;
+}
+
+bool BonusGameManager::IsPlayingCenterEffect() const {
+    const BonusStickTextureEffect* effect = m_ExpandEffect.Get();
+    return centerEffect_ == CenterEffect::Center && effect && effect->IsPlaying();
 }
 
 void BonusGameManager::ShowExpendEffectOver() {
     centerEffect_ = CenterEffect::None;
-    centerEffectLeft_ = 0;
     specialExpand_ = false;
 }
 
@@ -361,6 +520,10 @@ std::string BonusGameManager::Describe() const {
                 kSteps[static_cast<size_t>(centerEffect_)];
     else if (m_iExpandingColumn >= 0)
         line += ", column " + std::to_string(m_iExpandingColumn + 1) + " expanded";
+    if (const engine::GameObject* camera = m_CameraShake.Get())
+        if (const auto* shaker = camera->GetComponent<engine::CameraShake>(); shaker && shaker->secondsLeft() > 0)
+            line += ", the camera shakes";
+    if (!m_bPlayingGame) line += ", paused";
     return line;
 }
 

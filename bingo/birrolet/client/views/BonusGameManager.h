@@ -4,6 +4,7 @@
 #include "bingo/common/client/views/IBonusGameManager.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/runtime/Vector.h"
 
 #include <array>
 #include <cstdint>
@@ -17,6 +18,8 @@ class AudioSource;
 class GameObject;
 class TextMesh;
 }  // namespace engine
+
+class SequenceController;
 
 namespace RIZori::Birrolet {
 class IBonusResultSet;
@@ -32,6 +35,7 @@ namespace Korvane::Bingo::Birrolet {
 class BonusIdleState;
 class BonusPlayState;
 class BonusFinishState;
+class BonusStickTextureEffect;
 
 // The Birrolet bonus scene, 1600 units beside the base game behind the door: one triggering
 // card's eight rounds of 35 balls, each round on a fresh card whose centre cells expand along
@@ -67,11 +71,16 @@ public:
     // The expanding ball's sequence: it burns, flies to its column's centre, and the column
     // expands. The flight and the expansion need a ball that expands; they answer false without.
     void PlayExpandingBallEffect(bool isSpeacialExpand);
-    bool IsPlayingExpandingBallEffect() const { return IsPlaying(CenterEffect::Burning); }
+    bool IsPlayingExpandingBallEffect() const { return m_IsPlayingExpandingBallEffect; }
     bool PlayGotoCenterEffect();
-    bool IsPlayingGotoCenterEffect() const { return IsPlaying(CenterEffect::GotoCenter); }
+    // The big ball flies, shrinking to half, to the centre of the expanding column; the first ask
+    // after it has arrived puts it back and answers false.
+    bool IsPlayingGotoCenterEffect();
+    // From the flight's start until the big ball is back.
+    bool IsBigBallOut() const { return centerEffect_ == CenterEffect::GotoCenter && bigBallOut_; }
     bool PlayCenterEffect();
-    bool IsPlayingCenterEffect() const { return IsPlaying(CenterEffect::Center); }
+    // The card's expansion hides itself once its pass has played.
+    bool IsPlayingCenterEffect() const;
     void ShowExpendEffectOver();
     // The round's fifth expanding hit opens the last column: its burning ball is the special one.
     bool IsToPlaySpecialHitCenter() const { return m_inHitCenterCount == SPECIAL_HIT_CENTER_COUNT; }
@@ -99,6 +108,15 @@ public:
     void ShowAndPlayFinishWon();
     bool IsFinishShowWon() const;
     int32_t iBonusWinNumber() const { return m_iBonusWinNumber; }
+    // A pause asked for by the machine lock or by the scene: the balls, the sounds and the
+    // effects hold from the end of the frame until it is lifted.
+    void OnMachineLock(bool value);
+    void SetPauseGame(bool bPause) { m_bPauseFlag = bPause; }
+    bool IsPlayingGame() const { return m_bPlayingGame; }
+    // The expanding ball's sequence tells when to shake: the burning ball as it starts shaking,
+    // the camera as the ball bottoms out.
+    void ExpandingBallEffectCallBackEventHandler(const std::string& info);
+    void ExpandingBallEffectOnCompleteHandler(const std::string& info);
 
     // Scene values.
     engine::Ref<engine::GameObject> m_BonusHint, m_BonusStartButton;
@@ -109,20 +127,30 @@ public:
     engine::Ref<engine::TextMesh> m_BonusWinText, m_GameWinText, m_TotalWinText;
     engine::Ref<engine::AudioSource> m_AudioSource;
     std::shared_ptr<engine::AudioClip> m_BonusResultClip;
-    // Seconds between two balls, and of the three steps of one expanding ball's sequence.
+    // The burning ball's sequences: the fifth expanding hit of a round plays its own.
+    engine::Ref<SequenceController> m_ExpandingBallEffect, The5thExpandingBallEffect;
+    engine::Ref<engine::GameObject> BurningObject, The5thBurningObject, m_CameraShake;
+    float ShakeStrength = 0;
+    int32_t BurningVibrato = 0;
+    // The column's expansion on the card, and the special hit (hidden until the scene plays it).
+    engine::Ref<BonusStickTextureEffect> m_ExpandEffect, m_SpecialHitEffect;
+    // Seconds between two balls, and of the big ball's flight to the expanding column.
     float BallInterval = 0.05f;
-    float BurningTime = 0.2f;
-    float GotoCenterTime = 0.2f;
-    float CenterTime = 0.2f;
+    float MovingDuration = 0.1f;
 
 protected:
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     enum class CenterEffect { None, Burning, GotoCenter, Center };
-    bool IsPlaying(CenterEffect effect) const { return centerEffect_ == effect && centerEffectLeft_ > 0; }
-    void StartCenterEffect(CenterEffect effect, float seconds);
+    void PauseBonueGame();
+    void ResumeBonusGame();
+    void SubscribeSequences(bool subscribe);
+    SequenceController* PlayingSequence() const;
+    void FinishMoving();
     void SetUp();
     void ShowCard();
     void ShowWin();
@@ -153,8 +181,12 @@ private:
     int32_t m_iCurrentExpandingBallIndex = -1;
     int32_t m_inHitCenterCount = 0;
     bool specialExpand_ = false;
+    bool m_IsPlayingExpandingBallEffect = false;
+    bool m_bPlayingGame = true, m_bPauseFlag = false, m_bPlayingAudio = false;
+    engine::Ref<engine::AudioSource> m_PauseingAudio;
     CenterEffect centerEffect_ = CenterEffect::None;
-    float centerEffectLeft_ = 0;
+    bool bigBallOut_ = false, bigBallArrived_ = false;
+    engine::Vector3 bigBallHome_, bigBallScale_;
     std::array<bool, kCells> m_ary_bMarked{};
     std::array<int32_t, kCells> m_ary_iCellNumber{};
 };

@@ -123,12 +123,12 @@ void CardBigAwardEffect::Update() {
 
 // The titles number their patterns differently, so the big ones are found by name in the live
 // model's table; the last pattern, Blackout, takes the bingo award.
-void CardBigAwardEffect::BeginPatternEffect(int32_t patternId) {
+bool CardBigAwardEffect::BeginPatternEffect(int32_t patternId) {
     const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
-    if (!model || patternId < 0) return;
+    if (!model || patternId < 0) return false;
     if (patternId == model->BlackoutID()) {
         BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BINGO);
-        return;
+        return true;
     }
     static constexpr struct {
         std::string_view name;
@@ -140,9 +140,13 @@ void CardBigAwardEffect::BeginPatternEffect(int32_t patternId) {
     for (const auto& pattern : model->Patterns()) {
         if (pattern.ID != patternId) continue;
         for (const auto& masked : kMasked)
-            if (pattern.sName == masked.name) BeginEffect(-1, masked.mask, eAwardType::AWARD_COMMON);
-        return;
+            if (pattern.sName == masked.name) {
+                BeginEffect(-1, masked.mask, eAwardType::AWARD_COMMON);
+                return true;
+            }
+        return false;
     }
+    return false;
 }
 
 void CardBigAwardEffect::FinishEffect() {

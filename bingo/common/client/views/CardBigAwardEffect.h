@@ -40,9 +40,13 @@ public:
     void BeginEffect(float fLife, eMaskType eMask, eAwardType eAward);
     // The big award of a won pattern, for as long as it is not finished: LuckyHat or BigCross,
     // DoubleH and SuperSquare each with their mask, Blackout as the bingo award; any other
-    // pattern shows none.
-    void BeginPatternEffect(int32_t patternId);
-    void FinishEffect();
+    // pattern shows none (false). A title whose awards are drawn otherwise overrides these three.
+    virtual bool BeginPatternEffect(int32_t patternId);
+    // The card's bonus announcement.
+    virtual void BeginBonusEffect() { BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BONUS); }
+    virtual void FinishEffect();
+    // What the award shows, for the console; empty while none plays or the title says nothing.
+    virtual std::string Describe() const { return {}; }
 
     bool m_bEnable() const { return enable_; }
     eAwardType award() const { return m_eAward; }

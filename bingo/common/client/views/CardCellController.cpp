@@ -164,6 +164,26 @@ void CardCellController::SetState(CellState state) {
     }
 }
 
+void CardCellController::SetAnimationSpeed(float speed) {
+    m_AnimationSpeed = speed;
+    for (const engine::CoroutineHandle& stop : clipStops_) StopCoroutine(stop);
+    clipStops_.clear();
+    engine::Animation* clips = animation_.Get();
+    if (!clips) return;
+    for (engine::AnimationState* state : clips->states()) {
+        if (speed != 0)
+            state->speed = speed;
+        else if (engine::CoroutineHandle stop = StartCoroutine(StopClipAfterPass(state->name(), state->length())))
+            clipStops_.push_back(std::move(stop));
+    }
+}
+
+engine::Coroutine CardCellController::StopClipAfterPass(std::string clip, float seconds) {
+    co_yield engine::WaitForSeconds(seconds);
+    if (engine::Animation* clips = animation_.Get())
+        if (engine::AnimationState* state = clips->GetState(clip)) state->speed = 0;
+}
+
 void CardCellController::ShiftTime(const char* clip) {
     engine::Animation* clips = animation_.Get();
     if (!clips) return;

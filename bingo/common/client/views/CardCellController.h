@@ -2,6 +2,7 @@
 
 #include "bingo/base/PBScenario.h"
 #include "engine/anim/Animation.h"
+#include "engine/loop/Coroutine.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -11,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Korvane::Bingo::Client {
 
@@ -57,6 +59,11 @@ public:
     void StopBinkAnimation(bool r_bIsMainCard);
     void StartBinkAnimation();
     bool bIsPlayHitSqueezePossible() const { return m_bIsPlayHitSqueezePossible; }
+    // The cell stands raised while its number would complete a squeeze pattern.
+    bool IsHitPossibleHigh() const { return animation_ && m_enumState == CellState::HitSqueezePossible; }
+    // Every clip of the cell at `speed`; 0 lets each clip finish the pass it is in first.
+    void SetAnimationSpeed(float speed);
+    float AnimationSpeed() const { return m_AnimationSpeed; }
 
     // The player released a touch over the cell.
     void OnMouseUpAsButton();
@@ -90,6 +97,7 @@ private:
     const char* PossibleClip() const;
     void ShiftTime(const char* clip);
     void SetNumberFont(const std::shared_ptr<engine::Material>& font);
+    engine::Coroutine StopClipAfterPass(std::string clip, float seconds);
 
     engine::Ref<engine::GameObject> m_goNumber;
     engine::Ref<engine::TextMesh> m_tmNumber;
@@ -105,6 +113,8 @@ private:
     int32_t spriteId_ = -1;
     std::shared_ptr<engine::Material> numberFont_;
     bool subscribed_ = false;
+    float m_AnimationSpeed = 1;
+    std::vector<engine::CoroutineHandle> clipStops_;
 };
 
 }  // namespace Korvane::Bingo::Client

@@ -27,6 +27,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::MainCardController, "Korvane.Bingo.Client.Ma
         .Field("PatternIcons", &C::PatternIcons)
         .Field("goBingoCover", &C::goBingoCover)
         .Field("m_AwardEffect", &C::m_AwardEffect)
+        .Field("cellsRestUnderAward", &C::cellsRestUnderAward)
         .Field("ButtonOn", &C::ButtonOn)
         .Field("ButtonOff", &C::ButtonOff)
         .Field("SplashHeight", &C::SplashHeight)
@@ -212,7 +213,26 @@ void MainCardController::ShowScenario(int32_t iSeq) {
 }
 
 void MainCardController::BeginAwardEffect() {
-    if (CardBigAwardEffect* effect = m_AwardEffect.Get()) effect->BeginPatternEffect(m_iCurrentBlinkPatternID);
+    CardBigAwardEffect* effect = m_AwardEffect.Get();
+    if (!effect || !effect->BeginPatternEffect(m_iCurrentBlinkPatternID) || !cellsRestUnderAward) return;
+    for (MainCardController* card : ModuleCards()) card->SetCardCellAnimationSpeed(0);
+}
+
+std::vector<MainCardController*> MainCardController::ModuleCards() const {
+    engine::Transform* module = transform()->parent();
+    if (!module) return {const_cast<MainCardController*>(this)};
+    return module->gameObject()->GetComponentsInChildren<MainCardController>(false);
+}
+
+void MainCardController::SetCardCellAnimationSpeed(float speed) {
+    for (const auto& ref : m_ary_cCellController)
+        if (CardCellController* cell = ref.Get(); cell && (speed > 0 || cell->IsHitPossibleHigh()))
+            cell->SetAnimationSpeed(speed);
+}
+
+void MainCardController::ActiveCardCellAnimationSpeedToOne() {
+    for (const auto& ref : m_ary_cCellController)
+        if (CardCellController* cell = ref.Get()) cell->SetAnimationSpeed(1);
 }
 
 void MainCardController::SetCloseCard(bool value) {
@@ -393,6 +413,8 @@ void MainCardController::StopBingoAnimation(int32_t iBallIdx) {
 
 void MainCardController::FinishAwardEffect() {
     if (CardBigAwardEffect* effect = m_AwardEffect.Get()) effect->FinishEffect();
+    if (cellsRestUnderAward)
+        for (MainCardController* card : ModuleCards()) card->SetCardCellAnimationSpeed(1);
 }
 
 void MainCardController::BlackoutAnimation() {
@@ -401,8 +423,7 @@ void MainCardController::BlackoutAnimation() {
 }
 
 void MainCardController::BeginShowBonusEffect() {
-    if (CardBigAwardEffect* effect = m_AwardEffect.Get())
-        effect->BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BONUS);
+    if (CardBigAwardEffect* effect = m_AwardEffect.Get()) effect->BeginBonusEffect();
     engine::Vector3 at = transform()->position();
     at.y += SplashHeight;
     transform()->SetPosition(at);

@@ -44,6 +44,8 @@ public:
     std::shared_ptr<engine::AudioClip> ChangeCardClip;
     // The strokes of the two-line patterns (a DoubleLineController); none in a title without them.
     engine::Ref<engine::GameObject> m_DoubleController;
+    // While an award plays the raised cells of every large card finish their pulse and rest.
+    bool cellsRestUnderAward = false;
 
     MainCardController() : CardControllerBase(CardType::FourCard, std::numeric_limits<int32_t>::max()) {}
 
@@ -57,6 +59,9 @@ public:
     void SetWildBallBestCardIDAndNumber(int32_t iBestCardID, int32_t iBallNumber);
     void SwitchCandidateInfo(bool show) { ToogleCandidateFrameVisible(show); }
     void ClickCellNumber(int32_t n);
+    // A speed above 0 goes to every cell, one of 0 or less to the raised cells only.
+    void SetCardCellAnimationSpeed(float speed);
+    void ActiveCardCellAnimationSpeedToOne();
     void ActiveCard();
     void DeactiveCard();
     void BeginShowBonusEffect();
@@ -97,6 +102,8 @@ protected:
     bool ShowsGoldWin() const override { return iCardType == CardType::FourCard; }
 
 private:
+    // The large cards of this card's module, this one among them.
+    std::vector<MainCardController*> ModuleCards() const;
     void Open();
     void Close();
     void BeginAwardEffect();

@@ -2,8 +2,10 @@
 #include "bingo/common/tests/CommonTestSupport.h"
 #include "bingo/halvane/client/views/BingoAudioManager.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,16 @@ protected:
     void TearDown() override {
         PBController::SetMachineLock(false);
         CommonFixture::TearDown();
+    }
+    // The volume of the one battle channel that plays.
+    float PlayingBattleVolume() const {
+        float volume = -1;
+        const Transform* root = sounds->transform();
+        for (int32_t i = 0; i < root->childCount(); ++i)
+            if (const auto* source = root->GetChild(i)->gameObject()->GetComponent<AudioSource>();
+                source && source->isPlaying())
+                volume = source->volume();
+        return volume;
     }
     BingoAudioManager* sounds = nullptr;
 };
@@ -96,6 +108,57 @@ TEST_F(AudioManager, TheMusicGoesOnWhenAskedAgainAndStepsBackForAJingle) {
     EXPECT_EQ(sounds->BGMClip()->name(), "Sound_BaseScoring");
     sounds->StopBGM();
     EXPECT_FALSE(sounds->BGMIsPlaying());
+}
+
+// A fade-in starts the new track on the second channel: it rises by the frame's time, while the
+// old one stays a frame's step below its ducking level (so under a jingle), and at full volume
+// the channels trade places, the old track stopped. Stopping stops both channels.
+TEST_F(AudioManager, AFadeInRaisesTheNewTrackOverASecondAndThenTakesItsPlace) {
+    sounds->PlayBGM(0, true);
+    Engine::RunFrames(1);
+    sounds->PlayBGMByFadeIn(1, true);
+    EXPECT_TRUE(sounds->IsFadeInBGM());
+    EXPECT_EQ(sounds->BGMClip()->name(), "Sound_BaseLastPossible");
+    Engine::RunFor(0.5);
+    EXPECT_NEAR(sounds->NextBGMVolume(), 0.5f, 2 * kSoundFrame);
+    EXPECT_FLOAT_EQ(sounds->BGMVolume(), 1.0f - kSoundFrame) << "the ducking sets it again each frame";
+    Engine::RunFor(0.5 + 2 * kSoundFrame);
+    EXPECT_FALSE(sounds->IsFadeInBGM());
+    EXPECT_EQ(sounds->BGMClip()->name(), "Sound_BaseScoring");
+    EXPECT_TRUE(sounds->BGMIsPlaying());
+    EXPECT_FLOAT_EQ(sounds->BGMVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(sounds->NextBGMVolume(), 0.0f) << "the old channel rests silent";
+
+    sounds->PlayPattern(0);
+    sounds->PlayBGMByFadeIn(0, true);
+    Engine::RunFrames(1);
+    EXPECT_FLOAT_EQ(sounds->BGMVolume(), BingoAudioManager::kDuckedVolume - kSoundFrame);
+    sounds->StopBGM();
+    EXPECT_FALSE(sounds->IsFadeInBGM());
+    EXPECT_FALSE(sounds->BGMIsPlaying());
+    EXPECT_FLOAT_EQ(sounds->NextBGMVolume(), 0.0f);
+    Engine::RunFor(2);
+    EXPECT_FALSE(sounds->BGMIsPlaying()) << "a stopped fade brings nothing back";
+    EXPECT_TRUE(traceErrors.empty());
+}
+
+// A battle effect with a fade-in starts silent and reaches full volume in a second; it is kept
+// while it plays and let go once it has ended.
+TEST_F(AudioManager, ABattleEffectFadesInAndIsLetGoWhenItEnds) {
+    sounds->PlayBonusAudioEffect(0, true);
+    Engine::RunFrames(1);
+    ASSERT_EQ(sounds->PlayingEffects().size(), 1u);
+    EXPECT_EQ(sounds->FadingInBonusEffects(), 1u);
+    float volume = PlayingBattleVolume();
+    EXPECT_GT(volume, 0.0f);
+    EXPECT_LT(volume, 0.1f);
+    Engine::RunFor(1.5);
+    volume = PlayingBattleVolume();
+    EXPECT_FLOAT_EQ(volume, 1.0f);
+    EXPECT_EQ(sounds->FadingInBonusEffects(), 1u);
+    Engine::RunFor(4);
+    EXPECT_TRUE(sounds->PlayingEffects().empty());
+    EXPECT_EQ(sounds->FadingInBonusEffects(), 0u);
 }
 
 // A locked machine pauses the music, the jingle and every sound, and the unlock plays them on

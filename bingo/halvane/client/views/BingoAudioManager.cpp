@@ -1,13 +1,18 @@
 #include "bingo/halvane/client/views/BingoAudioManager.h"
 
 #include "bingo/base/PBDebug.h"
+#include "bingo/common/CustomTweenFloat.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/AudioChannels.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace Korvane::Bingo::Halvane {
 
@@ -47,6 +52,7 @@ void BingoAudioManager::Awake() {
     if (g_instance && g_instance != this) engine::Object::Destroy(g_instance->gameObject());
     g_instance = this;
     m_CurrentBGMSource = AudioChannels::Make(gameObject(), "BGMSource");
+    m_NextBGMSource = AudioChannels::Make(gameObject(), "BGMSource", 0);
     m_PatternSource = AudioChannels::Make(gameObject(), "PatternSource");
     for (auto& channel : m_AudioEffectSources) channel = AudioChannels::Make(gameObject(), "AudioEffectSources");
     for (auto& channel : m_BonusAudioEffectSources)
@@ -85,11 +91,29 @@ void BingoAudioManager::PlayBGM(bool isLoop) {
     if (!music->isPlaying()) music->Play();
 }
 
+void BingoAudioManager::PlayBGMByFadeIn(int32_t value, bool isLoop) {
+    engine::AudioSource* music = m_CurrentBGMSource.Get();
+    engine::AudioSource* next = m_NextBGMSource.Get();
+    if (!music || !next || !AudioChannels::Valid(BGMClipArray, value)) return;
+    next->SetVolume(0);
+    music->SetVolume(1);
+    m_BGMIsPause = false;
+    m_IsFadeInBGM = true;
+    next->SetClip(BGMClipArray[static_cast<size_t>(value)]);
+    next->loop = isLoop;
+    next->Play();
+}
+
 void BingoAudioManager::StopBGM() {
     m_BGMIsPause = false;
+    m_IsFadeInBGM = false;
     if (engine::AudioSource* music = m_CurrentBGMSource.Get()) {
         music->Stop();
         music->SetVolume(1);
+    }
+    if (engine::AudioSource* next = m_NextBGMSource.Get()) {
+        next->Stop();
+        next->SetVolume(0);
     }
 }
 
@@ -107,6 +131,11 @@ const std::shared_ptr<engine::AudioClip>& BingoAudioManager::BGMClip() const {
 float BingoAudioManager::BGMVolume() const {
     const engine::AudioSource* music = m_CurrentBGMSource.Get();
     return music ? music->volume() : 0.0f;
+}
+
+float BingoAudioManager::NextBGMVolume() const {
+    const engine::AudioSource* next = m_NextBGMSource.Get();
+    return next ? next->volume() : 0.0f;
 }
 
 void BingoAudioManager::PlayAudioEffect(int32_t value) {
@@ -141,8 +170,24 @@ bool BingoAudioManager::PatternIsPlaying() const {
     return jingle && jingle->isPlaying();
 }
 
+bool BingoAudioManager::BonusAudioEffectClipStruct::IsPlaying() const {
+    const engine::AudioSource* source = m_Source.Get();
+    return source && source->isPlaying();
+}
+
+void BingoAudioManager::BonusAudioEffectClipStruct::PlayFadeIn() const {
+    engine::AudioSource* source = m_Source.Get();
+    if (!source) return;
+    source->Play();
+    Common::CustomTweenFloat::CreateTweenFloat(0, 1, 1,
+                                               [channel = m_Source](float volume) {
+                                                   if (engine::AudioSource* live = channel.Get())
+                                                       live->SetVolume(volume);
+                                               },
+                                               {});
+}
+
 void BingoAudioManager::PlayBonusAudioEffect(int32_t value, bool isFadeIn) {
-    (void)isFadeIn;  // every battle effect starts at full volume
     if (!AudioChannels::Valid(BonusAudioEffectClipArray, value)) return;
     engine::AudioSource* channel = AudioChannels::Idle(m_BonusAudioEffectSources);
     if (!channel) {
@@ -151,7 +196,13 @@ void BingoAudioManager::PlayBonusAudioEffect(int32_t value, bool isFadeIn) {
     }
     channel->SetClip(BonusAudioEffectClipArray[static_cast<size_t>(value)]);
     channel->SetVolume(1);
-    channel->Play();
+    if (!isFadeIn) {
+        channel->Play();
+        return;
+    }
+    BonusAudioEffectClipStruct effect{static_cast<BonusAudioEffectEnum>(value), channel};
+    effect.PlayFadeIn();
+    m_BonusAEList.push_back(std::move(effect));
 }
 
 std::shared_ptr<engine::AudioClip> BingoAudioManager::GetBonusAudioEffectClip(int32_t value) const {
@@ -233,9 +284,26 @@ std::vector<std::shared_ptr<engine::AudioClip>> BingoAudioManager::PlayingEffect
 }
 
 void BingoAudioManager::Update() {
+    engine::AudioSource* music = m_CurrentBGMSource.Get();
     // The music steps back while a pattern jingle plays.
-    if (engine::AudioSource* music = m_CurrentBGMSource.Get())
-        music->SetVolume(PatternIsPlaying() ? kDuckedVolume : 1.0f);
+    if (music) music->SetVolume(PatternIsPlaying() ? kDuckedVolume : 1.0f);
+    // The incoming track rises over a second; the outgoing one sits a frame's step below the level
+    // the ducking just gave it, and once the new one is full the two channels trade places.
+    if (engine::AudioSource* next = m_NextBGMSource.Get(); m_IsFadeInBGM && music && next) {
+        const float step = engine::Time::deltaTime();
+        music->SetVolume(std::max(0.0f, music->volume() - step));
+        next->SetVolume(std::min(1.0f, next->volume() + step));
+        if (next->volume() >= 1.0f) {
+            music->Stop();
+            music->SetVolume(0);
+            std::swap(m_CurrentBGMSource, m_NextBGMSource);
+            m_IsFadeInBGM = false;
+        }
+    }
+    // At most one silent fade-in a frame leaves the list.
+    const auto ended = std::find_if(m_BonusAEList.begin(), m_BonusAEList.end(),
+                                    [](const BonusAudioEffectClipStruct& effect) { return !effect.IsPlaying(); });
+    if (ended != m_BonusAEList.end()) m_BonusAEList.erase(ended);
 }
 
 }  // namespace Korvane::Bingo::Halvane

@@ -15,8 +15,9 @@ class AudioSource;
 
 namespace Korvane::Bingo::Halvane {
 
-// The Halvane scene's one sound player: a music channel, a pattern-jingle channel that ducks the
-// music while it plays, and pools of 30 effect and 30 battle-effect channels, all made once.
+// The Halvane scene's one sound player: a music channel (with a second one a new track fades in
+// on), a pattern-jingle channel that ducks the music while it plays, and pools of 30 effect and
+// 30 battle-effect channels, all made once.
 // Sounds are named by the values below, which index the scene's four clip lists.
 class BingoAudioManager : public engine::Behaviour {
 public:
@@ -94,6 +95,10 @@ public:
 
     void PlayBGM(int32_t value, bool isLoop);
     void PlayBGM(bool isLoop);
+    // Starts `value` on the second channel and fades it in over a second while the current track
+    // fades out; then the two channels swap.
+    void PlayBGMByFadeIn(int32_t value, bool isLoop);
+    bool IsFadeInBGM() const { return m_IsFadeInBGM; }
     void StopBGM();
     bool BGMIsPlaying() const;
     const std::shared_ptr<engine::AudioClip>& BGMClip() const;
@@ -116,6 +121,9 @@ public:
     // The clips now playing on the effect and the battle-effect channels.
     std::vector<std::shared_ptr<engine::AudioClip>> PlayingEffects() const;
     float BGMVolume() const;
+    float NextBGMVolume() const;
+    // Battle effects started with a fade-in that still play.
+    size_t FadingInBonusEffects() const { return m_BonusAEList.size(); }
 
 protected:
     void Awake() override;
@@ -123,7 +131,16 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Ref<engine::AudioSource> m_CurrentBGMSource, m_PatternSource;
+    struct BonusAudioEffectClipStruct {
+        BonusAudioEffectEnum m_Key;
+        engine::Ref<engine::AudioSource> m_Source;
+        bool IsPlaying() const;
+        void PlayFadeIn() const;
+    };
+
+    engine::Ref<engine::AudioSource> m_CurrentBGMSource, m_NextBGMSource, m_PatternSource;
+    std::vector<BonusAudioEffectClipStruct> m_BonusAEList;
+    bool m_IsFadeInBGM = false;
     std::array<engine::Ref<engine::AudioSource>, kPool> m_AudioEffectSources, m_BonusAudioEffectSources;
     std::vector<engine::Ref<engine::AudioSource>> pauseAudioEffect;
     bool m_BGMIsPause = false, m_PatternIsPause = false;
