@@ -44,6 +44,7 @@
 #include "slot/framework/ui/LobbyButtonView.h"
 #include "slot/framework/win/BigWinPanelView.h"
 #include "slot/framework/win/HitView.h"
+#include "slot/framework/win/LuckyWinView.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "ui/widgets/SliderControl.h"
 
@@ -125,6 +126,36 @@ void SlowMotionLine(std::vector<std::string>& lines) {
         if (const SingleReelView* column = reels->singleReelViews[j].Get(); column && column->isSlowing)
             slowing += (slowing.empty() ? " reel " : ", reel ") + std::to_string(j + 1);
     if (!slowing.empty()) lines.push_back("slow motion:" + slowing);
+}
+
+// A near win's masks over the stopped reels: the cells left bright are those that could still win.
+void NearWinLine(std::vector<std::string>& lines) {
+    const ReelView* reels = engine::Object::FindObjectOfType<ReelView>();
+    const LuckyWinView* view = nullptr;
+    for (const LuckyWinView* each : engine::Object::FindObjectsOfType<LuckyWinView>())
+        if (each->isActiveAndEnabled()) view = each;
+    if (!view || !reels) return;
+    std::string bright;
+    bool masked = false;
+    for (size_t reel = 0; reel < view->maskPool.size(); ++reel) {
+        const auto& masks = view->maskPool[reel];
+        const bool reelMasked =
+            std::any_of(masks.begin(), masks.end(),
+                        [](const engine::Ref<engine::GameObject>& mask) { return mask && mask->activeSelf(); });
+        if (!reelMasked) continue;
+        masked = true;
+        const SingleReelView* column =
+            reel < reels->singleReelViews.size() ? reels->singleReelViews[reel].Get() : nullptr;
+        for (size_t row = 0; row < masks.size(); ++row) {
+            if (!masks[row] || masks[row]->activeSelf()) continue;
+            const std::string symbol = column && static_cast<int32_t>(row) < column->symbolCount
+                                           ? CellName(*reels, column->GetShownSymbolView(static_cast<int32_t>(row)))
+                                           : std::string("?");
+            bright += (bright.empty() ? " " : ", ") + symbol + " on reel " + std::to_string(reel + 1) + " row " +
+                      std::to_string(row + 1);
+        }
+    }
+    if (masked) lines.push_back("near win: bright" + (bright.empty() ? std::string(" none") : bright));
 }
 
 // The landing animations playing over the reels, each by its symbol and cell, reel by reel.
@@ -440,6 +471,7 @@ std::vector<std::string> SlotConsole::Lines() {
                     ", scene: " + GameSceneName(state->curScene));
     ReelLines(lines);
     SlowMotionLine(lines);
+    NearWinLine(lines);
     LandingLine(lines);
     lines.push_back(BarLine(*balance));
     CreditShortLine(*state, *balance, lines);
