@@ -5,6 +5,7 @@
 #include "core/Injector.h"
 #include "data/CSSettingsV3.h"
 #include "data/TableManager.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/present/ConsolePresenter.h"
@@ -45,6 +46,8 @@
 #include "slot/framework/win/BigWinPanelView.h"
 #include "slot/framework/win/HitView.h"
 #include "slot/framework/win/LuckyWinView.h"
+#include "slot/framework/win/SlowMotionFX.h"
+#include "slot/framework/win/WinEmitterView.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "ui/widgets/SliderControl.h"
 
@@ -156,6 +159,37 @@ void NearWinLine(std::vector<std::string>& lines) {
         }
     }
     if (masked) lines.push_back("near win: bright" + (bright.empty() ? std::string(" none") : bright));
+}
+
+// The effects over the reels spinning on slowly, and the end effects of those that stopped.
+void SlowMotionEffectLine(std::vector<std::string>& lines) {
+    for (const SlowMotionFX* fx : engine::Object::FindObjectsOfType<SlowMotionFX>()) {
+        if (!fx->isActiveAndEnabled()) continue;
+        std::string playing;
+        for (const auto* effects : {&fx->showfx, &fx->endfx})
+            for (size_t reel = 0; reel < effects->size(); ++reel)
+                if (const engine::ParticleSystem* effect = (*effects)[reel].Get(); effect && effect->isPlaying())
+                    playing += (playing.empty() ? " " : ", ") + std::string(effects == &fx->showfx ? "" : "end on ") +
+                               "reel " + std::to_string(reel + 1);
+        if (!playing.empty()) lines.push_back("slow motion effect:" + playing);
+    }
+}
+
+// The coin emitter of the win's level while the win is counted up.
+void WinEmitterLine(std::vector<std::string>& lines) {
+    for (const WinEmitterView* view : engine::Object::FindObjectsOfType<WinEmitterView>()) {
+        if (!view->isActiveAndEnabled()) continue;
+        for (size_t level = 0; level < view->effects.size(); ++level) {
+            const WinEmitterEffect* effect = view->effects[level].Get();
+            if (!effect || !effect->gameObject()->activeInHierarchy()) continue;
+            if (std::none_of(effect->particals.begin(), effect->particals.end(),
+                             [](const auto& particle) { return particle && particle->isPlaying(); }))
+                continue;
+            lines.push_back("win emitter: " + engine::TypeRegistry::EnumOf<WinEmitterType>()
+                                                  ->Name(static_cast<int64_t>(level))
+                                                  .value_or(std::to_string(level)));
+        }
+    }
 }
 
 // The landing animations playing over the reels, each by its symbol and cell, reel by reel.
@@ -472,6 +506,7 @@ std::vector<std::string> SlotConsole::Lines() {
     ReelLines(lines);
     SlowMotionLine(lines);
     NearWinLine(lines);
+    SlowMotionEffectLine(lines);
     LandingLine(lines);
     lines.push_back(BarLine(*balance));
     CreditShortLine(*state, *balance, lines);
@@ -488,6 +523,7 @@ std::vector<std::string> SlotConsole::Lines() {
     RestingRowsCheck(*state, *balance, lines, firstRow);
     TierLine(*balance, lines);
     BigWinPanelLines(lines);
+    WinEmitterLine(lines);
     if (state->curScene == GameScene::Free) FreeGameLines(lines);
     if (state->curScene == GameScene::Link) LinkLines(lines);
     LabelLines(lines);
