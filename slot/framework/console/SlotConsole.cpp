@@ -13,6 +13,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "slot/framework/agent/SlotAgent.h"
 #include "slot/framework/agent/SlotDummyAgent.h"
@@ -42,6 +43,7 @@
 #include "slot/framework/ui/IConsoleEarlierWins.h"
 #include "slot/framework/ui/IConsoleLines.h"
 #include "slot/framework/ui/IConsoleWinRow.h"
+#include "slot/framework/ui/LoadingView.h"
 #include "slot/framework/ui/LobbyButtonView.h"
 #include "slot/framework/win/BigWinPanelView.h"
 #include "slot/framework/win/HitView.h"
@@ -281,6 +283,20 @@ void BoardLines(std::vector<std::string>& lines) {
         std::string line = "board: " + board->gameObject()->name();
         for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*board->gameObject()))
             line += ": " + engine::ConsolePresenter::PlainText(text);
+        lines.push_back(line);
+    }
+}
+
+// The game's own loading bar, on screen only when no lobby loaded the game (the lobby shows its own).
+void LoadingLine(std::vector<std::string>& lines) {
+    for (LoadingView* view : engine::Object::FindObjectsOfType<LoadingView>()) {
+        if (!view->isActiveAndEnabled()) continue;
+        if (const engine::Canvas* canvas = view->GetComponentInParent<engine::Canvas>(); canvas && !canvas->enabled())
+            continue;
+        std::string line = "loading:";
+        if (view->progressLabel) line += " " + view->progressLabel->text();
+        if (view->versionLabel && !view->versionLabel->text().empty())
+            line += ", version " + view->versionLabel->text();
         lines.push_back(line);
     }
 }
@@ -526,6 +542,7 @@ std::vector<std::string> SlotConsole::Lines() {
     WinEmitterLine(lines);
     if (state->curScene == GameScene::Free) FreeGameLines(lines);
     if (state->curScene == GameScene::Link) LinkLines(lines);
+    LoadingLine(lines);
     LabelLines(lines);
     AutoPlayLines(lines);
     HelpLines(lines);
