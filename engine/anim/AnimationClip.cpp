@@ -177,13 +177,17 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text, co
         if (event.time < 0 || event.time > clip->length) fields.Fail("time", "must lie within the clip");
         clip->AddEvent(std::move(event));
     }
-    for (const detail::JsonFields& fields : root.Objects("curves")) {
+    clip->ReadCurves(root);
+    return clip;
+}
+
+void AnimationClip::ReadCurves(const detail::JsonFields& owner) {
+    for (const detail::JsonFields& fields : owner.Objects("curves")) {
         const std::string type = fields.RequireString("type");
         const std::string property = fields.RequireString("property");
-        if (!clip->SetCurve(fields.String("path", ""), type, property, CurveFromJson(fields)))
+        if (!SetCurve(fields.String("path", ""), type, property, CurveFromJson(fields)))
             fields.Fail("property", "\"" + property + "\" of " + type + " cannot be animated");
     }
-    return clip;
 }
 
 bool AnimationClip::SetCurve(std::string relativePath, std::string type, std::string propertyName,

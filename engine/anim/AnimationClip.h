@@ -12,6 +12,9 @@ namespace engine {
 
 class GameObject;
 class TypeInfo;
+namespace detail {
+class JsonFields;
+}
 
 // One animated property of a clip: the object at `path` below the sampled object ("" for itself),
 // the component's registered type ("engine.MeshRenderer"; "engine.GameObject" for the object) and
@@ -51,6 +54,8 @@ public:
     // (the keys' inTangent and outTangent, 0 when left out), "linear" or "constant" (steps).
     // Throws AnimationAssetError naming the file and the place.
     static std::shared_ptr<AnimationClip> FromJson(std::string_view text, const std::string& fileName);
+    // The "curves" member of `owner` (a clip's, or an animator state's), in the form above.
+    void ReadCurves(const detail::JsonFields& owner);
 
     // Keeps the events in time order.
     void AddEvent(AnimationEvent event);

@@ -1,4 +1,5 @@
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/DueEvents.h"
 
 #include "engine/loop/Time.h"
@@ -303,6 +304,8 @@ bool Animator::Advance(Playback& playback, float deltaTime) {
     playback.time = std::max(playback.time + deltaTime * state->speed, 0.0f);
     playback.fresh = false;
     const float after = NormalizedTime(playback);
+    if (state->motion)
+        if (GameObject* owner = gameObject()) state->motion->SampleAnimation(*owner, playback.time);
     if (state->events.empty()) return true;
 
     // Events at normalised time e fire when [before, after) holds e (+ a whole number of passes on a loop).

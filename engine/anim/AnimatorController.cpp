@@ -1,6 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
 #include "engine/anim/AnimationAssetError.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -89,6 +90,12 @@ void ReadStates(const JsonFields& root, RuntimeAnimatorController& controller) {
         state.speed = fields.Number("speed", 1);
         state.tag = fields.String("tag", "");
         state.tagHash = Animator::StringToHash(state.tag);
+        if (fields.Has("curves")) {
+            auto motion = std::make_shared<AnimationClip>(state.name, state.length,
+                                                          state.loop ? WrapMode::Loop : WrapMode::Clamp);
+            motion->ReadCurves(fields);
+            state.motion = std::move(motion);
+        }
         controller.states.push_back(std::move(state));
     }
     if (root.Has("defaultState")) {

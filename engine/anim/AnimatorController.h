@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class AnimationClip;
+
 // The numbers may be stored in scene files or sent: do not renumber.
 enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
@@ -39,6 +41,9 @@ struct AnimatorStateData {
     bool loop = false;
     float speed = 1;
     std::vector<AnimationEvent> events;  // at normalised times, in time order
+    // What the state animates below the animator's object (an object shown, a position), sampled
+    // at the state's time each step; none for a state that only keeps time.
+    std::shared_ptr<const AnimationClip> motion;
 };
 
 struct AnimatorStateTransition {
@@ -56,7 +61,9 @@ struct AnimatorStateTransition {
 // A state machine of one layer ("Base Layer"), read from a JSON file:
 //   {"name": "Door", "defaultState": "Closed",
 //    "parameters": [{"name": "Open", "type": "Trigger"}, {"name": "Speed", "type": "Float", "default": 1}],
-//    "states": [{"name": "Closed", "length": 1, "loop": true, "speed": 1, "tag": "Idle"}, ...],
+//    "states": [{"name": "Closed", "length": 1, "loop": true, "speed": 1, "tag": "Idle",
+//                "curves": [{"path": "Glow", "type": "engine.GameObject", "property": "m_IsActive",
+//                            "interpolation": "constant", "keys": [{"time": 0, "value": 1}]}]}, ...],
 //    "transitions": [{"from": "Closed", "to": "Opening", "conditions": [{"mode": "If", "parameter": "Open"}],
 //                     "hasExitTime": false, "exitTime": 1, "duration": 0, "offset": 0}],
 //    "events": [{"state": "Opening", "time": 0.5, "function": "OnHalfOpen", "int": 3}]}

@@ -1,5 +1,6 @@
 #include "engine/anim/ParticleSystem.h"
 
+#include "engine/assets/ValueConverters.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -233,6 +234,16 @@ ENGINE_TYPE(engine::ParticleEmissionModule, "engine.ParticleEmissionModule") {
         .Field("rateOverTime", &ParticleEmissionModule::rateOverTime)
         .Field("bursts", &ParticleEmissionModule::bursts);
 }
+namespace {
+// A scene file tunes a system's modules in place, as it does every other component's fields.
+[[maybe_unused]] const bool kParticleModulesReadable = [] {
+    engine::ValueConverters::RegisterRecord<engine::ParticleBurst>();
+    engine::ValueConverters::RegisterRecord<engine::ParticleMainModule>();
+    engine::ValueConverters::RegisterRecord<engine::ParticleEmissionModule>();
+    return true;
+}();
+}  // namespace
+
 ENGINE_TYPE(engine::ParticleSystem, "engine.ParticleSystem") {
     type.Base<engine::Behaviour>().Field("main", &ParticleSystem::main).Field("emission", &ParticleSystem::emission);
 }

@@ -197,6 +197,40 @@ TEST_F(AnimatorTest, EventThatPlaysAnotherStateStopsTheOldStatesLaterEvents) {
     EXPECT_EQ(State(), "B 0.50");
 }
 
+TEST_F(AnimatorTest, AStatesCurvesShowAChildWhileItPlaysAndTheNextStatesTakeOver) {
+    GameObject* board = GameObject::Create("Board");
+    board->transform()->SetParent(object->transform());
+    board->SetActive(false);
+    animator->SetRuntimeAnimatorController(RuntimeAnimatorController::FromJson(R"({
+      "parameters": [{"name": "show", "type": "Trigger"}, {"name": "hide", "type": "Trigger"}],
+      "states": [{"name": "Open", "length": 0},
+                 {"name": "Show", "length": 1, "curves": [{"path": "Board", "type": "engine.GameObject",
+                   "property": "m_IsActive", "interpolation": "constant", "keys": [{"time": 0, "value": 1}]},
+                   {"path": "Board", "type": "engine.Transform", "property": "m_LocalPosition.y",
+                   "interpolation": "linear", "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 100}]}]},
+                 {"name": "Hide", "length": 1, "curves": [{"path": "Board", "type": "engine.GameObject",
+                   "property": "m_IsActive", "interpolation": "constant",
+                   "keys": [{"time": 0, "value": 1}, {"time": 0.5, "value": 0}]}]}],
+      "transitions": [{"from": "Any State", "to": "Show", "conditions": [{"mode": "If", "parameter": "show"}]},
+                      {"from": "Any State", "to": "Hide", "conditions": [{"mode": "If", "parameter": "hide"}]}]})",
+                                                                               "transition.json"));
+    animator->Update(0.25f);
+    EXPECT_FALSE(board->activeSelf()) << "the default state animates nothing";
+    animator->SetTrigger("show");
+    animator->Update(0.25f);
+    animator->Update(0.25f);
+    EXPECT_TRUE(board->activeSelf());
+    EXPECT_FLOAT_EQ(board->transform()->localPosition().y, 25);
+    animator->Update(2);
+    EXPECT_FLOAT_EQ(board->transform()->localPosition().y, 100) << "a state played once holds its end";
+    animator->SetTrigger("hide");
+    animator->Update(0.25f);
+    animator->Update(0.25f);
+    EXPECT_TRUE(board->activeSelf());
+    animator->Update(0.5f);
+    EXPECT_FALSE(board->activeSelf());
+}
+
 TEST(AnimatorControllerFile, MalformedFilesNameTheFileAndThePlace) {
     struct Case {
         const char* json;
@@ -221,6 +255,9 @@ TEST(AnimatorControllerFile, MalformedFilesNameTheFileAndThePlace) {
          "door.json: transitions[0] has neither conditions nor an exit time"},
         {R"({"states": [)", "door.json: not valid JSON"},
         {R"([1, 2])", "door.json: must be a JSON object"},
+        {R"({"states": [{"name": "A", "length": 1, "curves": [{"type": "engine.GameObject", "property": "m_Name",
+             "keys": [{"time": 0, "value": 1}]}]}]})",
+         "door.json: states[0].curves[0].property \"m_Name\" of engine.GameObject cannot be animated"},
     };
     for (const Case& c : cases) {
         try {

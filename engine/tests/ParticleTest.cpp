@@ -1,4 +1,5 @@
 #include "engine/anim/ParticleSystem.h"
+#include "engine/assets/SceneFile.h"
 #include "engine/tests/EngineTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -120,6 +121,27 @@ TEST_F(ParticleTest, ParticlesMoveByTheirVelocityAndCanBeRewritten) {
     system->Emit(1);
     system->GetParticles(particles);
     EXPECT_EQ(particles.back().position, Vector3(5, 0, 0)) << "world space: born where the system is";
+}
+
+TEST_F(ParticleTest, ASceneFileTunesTheModulesAndLeavesTheFieldsItDoesNotNameAsTheyWere) {
+    SceneFile scene = SceneFile::ParseScene(R"({"objects": [{"name": "Burst", "components": [{
+        "type": "engine.ParticleSystem", "fields": {
+            "main": {"duration": 0.5, "loop": false, "playOnAwake": false, "stopAction": "Disable"},
+            "emission": {"rateOverTime": 0, "bursts": [{"time": 0.25, "count": 3}]}}}]}]})",
+                                            "resources/scenes/Burst.scene.json", "");
+    scene.Build();
+    GameObject* object = GameObject::Find("Burst");
+    ASSERT_TRUE(object);
+    const ParticleSystem* system = object->GetComponent<ParticleSystem>();
+    ASSERT_TRUE(system);
+    EXPECT_FLOAT_EQ(system->main.duration, 0.5f);
+    EXPECT_FALSE(system->main.loop);
+    EXPECT_FALSE(system->isPlaying()) << "not played on awake";
+    EXPECT_EQ(system->main.stopAction, ParticleSystemStopAction::Disable);
+    EXPECT_FLOAT_EQ(system->main.startLifetime, ParticleMainModule{}.startLifetime);
+    ASSERT_EQ(system->emission.bursts.size(), 1u);
+    EXPECT_FLOAT_EQ(system->emission.bursts[0].time, 0.25f);
+    EXPECT_EQ(system->emission.bursts[0].count, 3);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/Injector.h"
 #include "data/CSSettingsV3.h"
 #include "data/TableManager.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/present/ConsolePresenter.h"
@@ -12,6 +13,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "slot/framework/agent/SlotAgent.h"
 #include "slot/framework/agent/SlotDummyAgent.h"
@@ -41,9 +43,13 @@
 #include "slot/framework/ui/IConsoleEarlierWins.h"
 #include "slot/framework/ui/IConsoleLines.h"
 #include "slot/framework/ui/IConsoleWinRow.h"
+#include "slot/framework/ui/LoadingView.h"
 #include "slot/framework/ui/LobbyButtonView.h"
 #include "slot/framework/win/BigWinPanelView.h"
 #include "slot/framework/win/HitView.h"
+#include "slot/framework/win/LuckyWinView.h"
+#include "slot/framework/win/SlowMotionFX.h"
+#include "slot/framework/win/WinEmitterView.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "ui/widgets/SliderControl.h"
 
@@ -125,6 +131,67 @@ void SlowMotionLine(std::vector<std::string>& lines) {
         if (const SingleReelView* column = reels->singleReelViews[j].Get(); column && column->isSlowing)
             slowing += (slowing.empty() ? " reel " : ", reel ") + std::to_string(j + 1);
     if (!slowing.empty()) lines.push_back("slow motion:" + slowing);
+}
+
+// A near win's masks over the stopped reels: the cells left bright are those that could still win.
+void NearWinLine(std::vector<std::string>& lines) {
+    const ReelView* reels = engine::Object::FindObjectOfType<ReelView>();
+    const LuckyWinView* view = nullptr;
+    for (const LuckyWinView* each : engine::Object::FindObjectsOfType<LuckyWinView>())
+        if (each->isActiveAndEnabled()) view = each;
+    if (!view || !reels) return;
+    std::string bright;
+    bool masked = false;
+    for (size_t reel = 0; reel < view->maskPool.size(); ++reel) {
+        const auto& masks = view->maskPool[reel];
+        const bool reelMasked =
+            std::any_of(masks.begin(), masks.end(),
+                        [](const engine::Ref<engine::GameObject>& mask) { return mask && mask->activeSelf(); });
+        if (!reelMasked) continue;
+        masked = true;
+        const SingleReelView* column =
+            reel < reels->singleReelViews.size() ? reels->singleReelViews[reel].Get() : nullptr;
+        for (size_t row = 0; row < masks.size(); ++row) {
+            if (!masks[row] || masks[row]->activeSelf()) continue;
+            const std::string symbol = column && static_cast<int32_t>(row) < column->symbolCount
+                                           ? CellName(*reels, column->GetShownSymbolView(static_cast<int32_t>(row)))
+                                           : std::string("?");
+            bright += (bright.empty() ? " " : ", ") + symbol + " on reel " + std::to_string(reel + 1) + " row " +
+                      std::to_string(row + 1);
+        }
+    }
+    if (masked) lines.push_back("near win: bright" + (bright.empty() ? std::string(" none") : bright));
+}
+
+// The effects over the reels spinning on slowly, and the end effects of those that stopped.
+void SlowMotionEffectLine(std::vector<std::string>& lines) {
+    for (const SlowMotionFX* fx : engine::Object::FindObjectsOfType<SlowMotionFX>()) {
+        if (!fx->isActiveAndEnabled()) continue;
+        std::string playing;
+        for (const auto* effects : {&fx->showfx, &fx->endfx})
+            for (size_t reel = 0; reel < effects->size(); ++reel)
+                if (const engine::ParticleSystem* effect = (*effects)[reel].Get(); effect && effect->isPlaying())
+                    playing += (playing.empty() ? " " : ", ") + std::string(effects == &fx->showfx ? "" : "end on ") +
+                               "reel " + std::to_string(reel + 1);
+        if (!playing.empty()) lines.push_back("slow motion effect:" + playing);
+    }
+}
+
+// The coin emitter of the win's level while the win is counted up.
+void WinEmitterLine(std::vector<std::string>& lines) {
+    for (const WinEmitterView* view : engine::Object::FindObjectsOfType<WinEmitterView>()) {
+        if (!view->isActiveAndEnabled()) continue;
+        for (size_t level = 0; level < view->effects.size(); ++level) {
+            const WinEmitterEffect* effect = view->effects[level].Get();
+            if (!effect || !effect->gameObject()->activeInHierarchy()) continue;
+            if (std::none_of(effect->particals.begin(), effect->particals.end(),
+                             [](const auto& particle) { return particle && particle->isPlaying(); }))
+                continue;
+            lines.push_back("win emitter: " + engine::TypeRegistry::EnumOf<WinEmitterType>()
+                                                  ->Name(static_cast<int64_t>(level))
+                                                  .value_or(std::to_string(level)));
+        }
+    }
 }
 
 // The landing animations playing over the reels, each by its symbol and cell, reel by reel.
@@ -216,6 +283,20 @@ void BoardLines(std::vector<std::string>& lines) {
         std::string line = "board: " + board->gameObject()->name();
         for (const std::string& text : engine::ConsolePresenter::VisibleTexts(*board->gameObject()))
             line += ": " + engine::ConsolePresenter::PlainText(text);
+        lines.push_back(line);
+    }
+}
+
+// The game's own loading bar, on screen only when no lobby loaded the game (the lobby shows its own).
+void LoadingLine(std::vector<std::string>& lines) {
+    for (LoadingView* view : engine::Object::FindObjectsOfType<LoadingView>()) {
+        if (!view->isActiveAndEnabled()) continue;
+        if (const engine::Canvas* canvas = view->GetComponentInParent<engine::Canvas>(); canvas && !canvas->enabled())
+            continue;
+        std::string line = "loading:";
+        if (view->progressLabel) line += " " + view->progressLabel->text();
+        if (view->versionLabel && !view->versionLabel->text().empty())
+            line += ", version " + view->versionLabel->text();
         lines.push_back(line);
     }
 }
@@ -440,6 +521,8 @@ std::vector<std::string> SlotConsole::Lines() {
                     ", scene: " + GameSceneName(state->curScene));
     ReelLines(lines);
     SlowMotionLine(lines);
+    NearWinLine(lines);
+    SlowMotionEffectLine(lines);
     LandingLine(lines);
     lines.push_back(BarLine(*balance));
     CreditShortLine(*state, *balance, lines);
@@ -456,8 +539,10 @@ std::vector<std::string> SlotConsole::Lines() {
     RestingRowsCheck(*state, *balance, lines, firstRow);
     TierLine(*balance, lines);
     BigWinPanelLines(lines);
+    WinEmitterLine(lines);
     if (state->curScene == GameScene::Free) FreeGameLines(lines);
     if (state->curScene == GameScene::Link) LinkLines(lines);
+    LoadingLine(lines);
     LabelLines(lines);
     AutoPlayLines(lines);
     HelpLines(lines);

@@ -61,7 +61,9 @@ protected:
         cmd->Execute(nullptr);
         Broadcast("SpinProxyEvent.ON_SPIN_DATA_SETUP");
     }
-    Korvane::Slot::LuckyWinView* BuildMasks() {
+    // With `askPositions` the reels report their cells again once the view is there; without it
+    // the view comes after the reels' one set-up, as a free game's view does.
+    Korvane::Slot::LuckyWinView* BuildMasks(bool askPositions = true) {
         engine::GameObject* prefab = engine::GameObject::CreateTemplate("Mask");
         prefab->AddComponent<engine::SpriteRenderer>();
         maskRoot = engine::GameObject::Create("LuckyWin");
@@ -71,7 +73,7 @@ protected:
         view->maskSortingLayerName = "Game3";
         view->setting = collection;
         maskRoot->SetActive(true);
-        Broadcast(Korvane::Slot::ReelEvent::REQUEST_GET_ALL_SYMBOL_POS);
+        if (askPositions) Broadcast(Korvane::Slot::ReelEvent::REQUEST_GET_ALL_SYMBOL_POS);
         return view;
     }
     // Which masks show, [reel][row].
@@ -254,6 +256,17 @@ TEST_F(NearWinTest, StoppedReelsDarkenExceptTheCellsThatMayStillWinAndAnEmergenc
     Broadcast("UIEvent.ON_SPIN_DOWN");
     ASSERT_TRUE(engine::Engine::RunUntil([&] { return watcher.allStops == 2; }, engine::RunLimit::Seconds(10)));
     EXPECT_EQ(Masks(*view), std::vector<std::vector<bool>>(5, std::vector<bool>(3, false))) << "no mask stays";
+}
+
+TEST_F(NearWinTest, AViewFirstShownAfterTheReelsWereSetUpBuildsItsMasksOnceAndHidden) {
+    Korvane::Slot::LuckyWinView* view = BuildMasks(false);
+    const std::vector<std::vector<bool>> hidden(5, std::vector<bool>(3, false));
+    EXPECT_EQ(Masks(*view), hidden);
+    maskRoot->SetActive(false);
+    maskRoot->SetActive(true);
+    Broadcast(Korvane::Slot::ReelEvent::REQUEST_GET_ALL_SYMBOL_POS);
+    EXPECT_EQ(Masks(*view), hidden);
+    EXPECT_EQ(maskRoot->transform()->childCount(), 15) << "one mask a cell, however often it shows again";
 }
 
 }  // namespace

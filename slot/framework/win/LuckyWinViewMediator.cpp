@@ -20,6 +20,11 @@ bool FlagAt(const std::vector<bool>& flags, int32_t index) {
 void LuckyWinViewMediator::Register(IView* registered) {
     IMediator::Register(registered);
     view = dynamic_cast<LuckyWinView*>(registered);
+    // A view that first shows in a later scene (a free game's) comes after the reels were set up.
+    if (reelProxy && !reelProxy->allSymbols.empty()) {
+        MaskInit();
+        OnSymbolPosInit();
+    }
 }
 
 void LuckyWinViewMediator::Deregister(IView* registered) {
