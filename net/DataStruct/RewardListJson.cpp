@@ -11,8 +11,8 @@ LOBBY_DERIVED_RECORD(RewardList_ra, ServerCommonData, rewardlist, oldTask, rewar
 
 RewardList* RewardList_ra::GetReward(int32_t uniID) {
     if (!rewardlist) return nullptr;
-    const auto found =
-        std::find_if(rewardlist->begin(), rewardlist->end(), [uniID](const RewardList& entry) { return entry.id == uniID; });
+    const auto found = std::find_if(rewardlist->begin(), rewardlist->end(),
+                                    [uniID](const RewardList& entry) { return entry.id == uniID; });
     return found == rewardlist->end() ? nullptr : &*found;
 }
 
