@@ -16,6 +16,7 @@
 #include "data/GameDatasManager.h"
 #include "data/LobbyShellHooks.h"
 #include "data/UserData.h"
+#include "data/assets/ResourcesEx.h"
 #include "data/assets/WWWMgr.h"
 #include "data/bundles/CommonSourceManager.h"
 #include "data/models/CSDatas.h"
@@ -24,7 +25,6 @@
 #include "data/models/ResourceManager.h"
 #include "data/tables/LanguageManager.h"
 #include "data/tables/SystemString.h"
-#include "engine/assets/Resources.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
@@ -116,7 +116,7 @@ void MainControl::Awake() {
 }
 
 void MainControl::Initial() {
-    Config::SideVersion = engine::Resources::LoadText("version").value_or("");
+    Config::SideVersion = ResourcesEx::LoadResourceTextfile("version");
     engine::Application::SetTargetFrameRate(Config::GameFps);
     engine::Screen::SetSleepTimeout(Config::SleepTimeOut);
     engine::Input::SetMultiTouchEnabled(false);

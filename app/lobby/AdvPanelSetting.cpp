@@ -3,6 +3,7 @@
 #include "app/CSMessage.h"
 #include "app/lobby/AdvPanelRows.h"
 #include "app/lobby/LobbyViewSupport.h"
+#include "app/lobby/OpenPanelSettings.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
 
@@ -20,6 +21,17 @@ bool AdvPanelSetting::CanShow(PopType popType, const engine::ObjectArray& objs) 
 }
 
 std::unique_ptr<PanelSettingBase> AdvPanelSetting::ForPanel(PanelType type) {
-    if (type == PanelType::AdvPanel) return std::make_unique<AdvPanelSetting>();
-    return nullptr;
+    switch (type) {
+        case PanelType::AdvPanel: return std::make_unique<AdvPanelSetting>();
+        case PanelType::ConnectFBPanel: return std::make_unique<ConnectFBPanelSetting>();
+        case PanelType::FriendPanel: return std::make_unique<FriendPanelSetting>();
+        case PanelType::MailPanel: return std::make_unique<MailPanelSetting>();
+        case PanelType::ProfilePanel: return std::make_unique<ProfilePanelSetting>();
+        case PanelType::PurchaseCompletePanel: return std::make_unique<PurchaseCompletePanelSetting>();
+        case PanelType::SettingPanel: return std::make_unique<SettingPanelSetting>();
+        case PanelType::ShopPanel: return std::make_unique<ShopPanelSetting>();
+        case PanelType::StorePanel: return std::make_unique<StoreInfoPanelSetting>();
+        case PanelType::UnLoackGamePanel: return std::make_unique<UnLockGamePanelSetting>();
+        default: return nullptr;
+    }
 }

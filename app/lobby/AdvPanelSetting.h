@@ -8,6 +8,7 @@
 class AdvPanelSetting : public PanelSettingBase {
 public:
     bool CanShow(PopType popType, const engine::ObjectArray& objs) override;
-    // The gates of the lobby's own panels for the panel manager's gate hook; null: always open.
+    // The gates of the lobby's own panels for the panel manager's gate hook; null for the panels
+    // of the features, whose gates are their own.
     static std::unique_ptr<PanelSettingBase> ForPanel(PanelType type);
 };

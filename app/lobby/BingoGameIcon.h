@@ -63,6 +63,10 @@ public:
     // fetch of that picture. The console's open obeys the same rules.
     enum class TapAction { Advert, UnlockLevel, Nothing, Download, Open, FetchLoadingPicture };
     static TapAction ActionOf(const GameIconSingleData& data);
+    // Whether a tap with `action` leads into the game, at once or after a fetch.
+    static bool LeadsIntoGame(TapAction action) {
+        return action == TapAction::Download || action == TapAction::Open || action == TapAction::FetchLoadingPicture;
+    }
     // The notice a tap on a level-locked icon shows ("Unlocks at level 6").
     static std::string UnlockNotice(const GameIconSingleData& data);
 

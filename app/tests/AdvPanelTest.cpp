@@ -2,7 +2,9 @@
 #include "app/LobbyGameUpdate.h"
 #include "app/lobby/AdvIconResource.h"
 #include "app/lobby/AdvPanel.h"
+#include "app/lobby/AdvPanelSetting.h"
 #include "app/lobby/LobbyPanels.h"
+#include "app/lobby/OpenPanelSettings.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "core/timer/TimerEx.h"
 #include "data/DatasManager.h"
@@ -13,6 +15,8 @@
 #include "data/tests/DownloadTestSupport.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/BundleWriter.h"
+
+#include <typeinfo>
 
 namespace {
 
@@ -211,6 +215,33 @@ TEST_F(AdvPanelTest, TheOpenGameDialogsTakeTheirWordingFromTheSystemStrings) {
     EXPECT_EQ(ok->EnterText->text(), "S1");
     EXPECT_FALSE(ok->CancalBtn->gameObject()->activeSelf());
     ok->OnEnter();
+}
+
+// Each of the lobby's own panels has a gate of its own name that lets it open in any flow; the
+// features' panels get theirs from the features.
+TEST_F(AdvPanelTest, TheLobbysOwnPanelsHaveGatesOfTheirOwnThatAlwaysAllow) {
+    const struct {
+        PanelType type;
+        const std::type_info& gate;
+    } cases[] = {
+        {PanelType::ConnectFBPanel, typeid(ConnectFBPanelSetting)},
+        {PanelType::FriendPanel, typeid(FriendPanelSetting)},
+        {PanelType::MailPanel, typeid(MailPanelSetting)},
+        {PanelType::ProfilePanel, typeid(ProfilePanelSetting)},
+        {PanelType::PurchaseCompletePanel, typeid(PurchaseCompletePanelSetting)},
+        {PanelType::SettingPanel, typeid(SettingPanelSetting)},
+        {PanelType::ShopPanel, typeid(ShopPanelSetting)},
+        {PanelType::StorePanel, typeid(StoreInfoPanelSetting)},
+        {PanelType::UnLoackGamePanel, typeid(UnLockGamePanelSetting)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        const std::unique_ptr<PanelSettingBase> gate = AdvPanelSetting::ForPanel(c.type);
+        ASSERT_TRUE(gate);
+        EXPECT_EQ(typeid(*gate), c.gate);
+        for (PopType flow : {PopType::None, PopType::Init, PopType::Deal}) EXPECT_TRUE(gate->CanShow(flow, {}));
+    }
+    EXPECT_FALSE(AdvPanelSetting::ForPanel(PanelType::BigWheelPanel));
 }
 
 TEST_F(AdvPanelTest, TheExpiryTextCountsDaysOnlyFromOneDay) {

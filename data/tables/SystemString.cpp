@@ -1,8 +1,8 @@
 #include "data/tables/SystemString.h"
 
 #include "core/DebugEx.h"
+#include "data/assets/ResourcesEx.h"
 #include "data/tables/LanguageManager.h"
-#include "engine/assets/Resources.h"
 #include "engine/runtime/Log.h"
 #include "net/json/Json.h"
 
@@ -25,9 +25,9 @@ StringSingleData FromRow(const Json& row) {
 void SystemString::Init() {
     _stringSingleDatas.emplace();
     try {
-        const std::optional<std::string> text = engine::Resources::LoadText("system_string");
-        if (!text) throw std::runtime_error("no built-in system_string");
-        const Json rows = Json::Parse(*text)["sheets"]["#string"]["rows"];
+        const std::string text = ResourcesEx::LoadResourceTextfile("system_string");
+        if (text.empty()) throw std::runtime_error("no built-in system_string");
+        const Json rows = Json::Parse(text)["sheets"]["#string"]["rows"];
         if (!rows.IsObject()) return;
         for (const JsonEntry& entry : rows) {
             StringSingleData data = FromRow(entry.value);

@@ -1,6 +1,7 @@
 #include "lobby/rewards/BigWheelPanel.h"
 
 #include "app/GameCommonManager.h"
+#include "app/lobby/BingoGameIcon.h"
 #include "app/lobby/LobbyController.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
@@ -45,6 +46,7 @@ ENGINE_TYPE(BigWheelPanel, "BigWheelPanel") {
         .Field("collectButton", &BigWheelPanel::collectButton)
         .Field("watchAdsButton", &BigWheelPanel::watchAdsButton)
         .Field("playSlotButton", &BigWheelPanel::playSlotButton)
+        .Field("slotDescription", &BigWheelPanel::slotDescription)
         .Field("rewardsPos", &BigWheelPanel::rewardsPos)
         .Method("OnClickPlayWheel", &BigWheelPanel::OnClickPlayWheel)
         .Method("OnClickSkip", &BigWheelPanel::OnClickSkip)
@@ -70,6 +72,7 @@ BigWheelPanel::BigWheelPanel(const BigWheelPanel& other)
       collectButton(other.collectButton),
       watchAdsButton(other.watchAdsButton),
       playSlotButton(other.playSlotButton),
+      slotDescription(other.slotDescription),
       rewardsPos(other.rewardsPos) {}
 
 engine::Coroutine BigWheelPanel::Init(::PopType popType, engine::ObjectArray) {
@@ -101,7 +104,7 @@ engine::Coroutine BigWheelPanel::Init(::PopType popType, engine::ObjectArray) {
         // Before any reply there is nothing to lay out: the server is asked.
         co_yield module->GetBigWheelState();
     } else {
-        SetUpState(*before, true);
+        OnBigWheelCannotPlay();
     }
     BigWheelPanel* live = self.Get();
     if (!live || !PanelManager::Instance().Entry(PanelType::BigWheelPanel)->IsActive) co_return;
@@ -121,13 +124,38 @@ void BigWheelPanel::SetUpState(const Response& data, bool isPlayFlow) {
     if (!data.bigWheelState) return;
     const Wheel& wheel = *data.bigWheelState;
     switch (wheel.state) {
-        case 0: InitStateLayout(wheel, BigWheelClientState::UnderLevel, 0); break;
-        case 1: InitStateLayout(wheel, BigWheelClientState::Wait, 1); break;
-        case 2: InitStateLayout(wheel, BigWheelClientState::Begin, 2); break;
+        case 0: InitState00(data); break;
+        case 1: InitState01(data); break;
+        case 2: InitState02(data); break;
         case 4: InitState03(data, isPlayFlow); break;
         case 6: InitState04(data); break;
         default: break;
     }
+}
+
+void BigWheelPanel::OnBigWheelCannotPlay() {
+    BigWheelModule* module = RewardViews::Module<BigWheelModule>();
+    if (module && module->ResultData()) SetUpState(*module->ResultData(), true);
+}
+
+void BigWheelPanel::InitState00(const Response& data) {
+    InitStateLayout(*data.bigWheelState, BigWheelClientState::UnderLevel, 0);
+}
+
+void BigWheelPanel::InitState01(const Response& data) {
+    InitStateLayout(*data.bigWheelState, BigWheelClientState::Wait, 1);
+    const bool inLobby = LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY;
+    SetActive(playSlotButton, inLobby);
+    SetSlotDescriptionActive(true);
+}
+
+void BigWheelPanel::InitState02(const Response& data) {
+    InitStateLayout(*data.bigWheelState, BigWheelClientState::Begin, 2);
+}
+
+void BigWheelPanel::SetSlotDescriptionActive(bool active) {
+    const bool inLobby = LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY;
+    for (size_t i = 0; i < slotDescription.size(); ++i) SetActive(slotDescription[i], active && (i == 0) == inLobby);
 }
 
 void BigWheelPanel::InitStateLayout(const Wheel& wheel, BigWheelClientState state, int32_t look) {
@@ -143,8 +171,9 @@ void BigWheelPanel::InitStateLayout(const Wheel& wheel, BigWheelClientState stat
         collection->InitMultipleData(wheel.wheelMultiple.value_or(std::vector<int32_t>{}));
         collection->ProcessCollection(state == BigWheelClientState::UnderLevel ? -1 : wheel.multipleIndex);
     }
-    const bool inLobby = LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY;
-    SetActive(playSlotButton, state == BigWheelClientState::Wait && inLobby);
+    // Only a waiting wheel sends the player to a slot game (InitState01).
+    SetActive(playSlotButton, false);
+    SetSlotDescriptionActive(false);
 }
 
 void BigWheelPanel::InitState03(const Response& data, bool isPlayFlow) {
@@ -173,11 +202,11 @@ void BigWheelPanel::InitState03(const Response& data, bool isPlayFlow) {
     if (isPressedSkip) {
         SetButtonsActive(false, false, false);
         if (BigWheelAnim* anim = bigWheelAnim.Get()) anim->OnSkipWheel();
-        ShowResultBoard(SkipResultBoardDelay, false);
+        OnSkipWheelRollStop();
     } else {
         SetButtonsActive(false, true, false);
         if (BigWheelAnim* anim = bigWheelAnim.Get()) anim->OnPlayWheel();
-        ShowResultBoard(ResultBoardDelay, true);
+        OnWheelRollStop();
     }
 }
 
@@ -214,7 +243,7 @@ void BigWheelPanel::OnClickSkip() {
         SetButtonsActive(false, false, false);
         isPressedSkip = true;
         if (BigWheelAnim* anim = bigWheelAnim.Get()) anim->OnSkipWheel();
-        ShowResultBoard(SkipResultBoardDelay, false);
+        OnSkipWheelRollStop();
     } else if (CurrentState == BigWheelClientState::Begin && !commandInFlight_) {
         SetButtonsActive(false, false, false);
         isPressedSkip = true;
@@ -229,19 +258,26 @@ void BigWheelPanel::OnPlayCompleteClickCollect() {
 void BigWheelPanel::OnClickWatchAds() {
     if (CurrentState != BigWheelClientState::Played) return;
     engine::Ref<BigWheelPanel> self(this);
-    RewardVideos::Play(RewardVideos::AdsType::BigWheel,
-                       [self] {
-                           if (BigWheelPanel* live = self.Get()) live->GetRewards(true);
-                       },
-                       {});
+    RewardVideos::Play(
+        RewardVideos::AdsType::BigWheel,
+        [self] {
+            if (BigWheelPanel* live = self.Get()) live->GetRewards(true);
+        },
+        [self] {
+            if (BigWheelPanel* live = self.Get()) live->OnAdClose();
+        });
 }
 
 void BigWheelPanel::OnClickPlaySlot() {
     if (CurrentState != BigWheelClientState::Wait) return;
-    const int32_t lastGameId = BigWheelModule::SlotGameLastGameIdTemp();
-    const int32_t hotGameId = BigWheelModule::HotSlotGameID();
     OnClose();
-    PanelManager::Instance().OpenGame(lastGameId >= 101 ? lastGameId : hotGameId >= 101 ? hotGameId : 101);
+    _lastGameId = BigWheelModule::SlotGameLastGameIdTemp();
+    hotGameId = BigWheelModule::HotSlotGameID();
+    // The hot game is offered only where its lobby icon's tap would lead into it: a title above
+    // the player's level or out of the lobby's layout gives way to game 101.
+    const auto hotEntry = LobbyController::GameEntry(hotGameId);
+    const bool hotPlays = hotEntry && BingoGameIcon::LeadsIntoGame(BingoGameIcon::ActionOf(*hotEntry));
+    PanelManager::Instance().OpenGame(_lastGameId >= 101 ? _lastGameId : hotPlays ? hotGameId : 101);
 }
 
 void BigWheelPanel::GetRewards(bool isWatchAds) {
@@ -265,6 +301,10 @@ void BigWheelPanel::SendCommand(int32_t state, bool watchAds) {
     }(module, std::move(request), self))
         ->Start(&Pellarine::Lobby::WebService::Instance());
 }
+
+void BigWheelPanel::OnWheelRollStop() { ShowResultBoard(ResultBoardDelay, true); }
+
+void BigWheelPanel::OnSkipWheelRollStop() { ShowResultBoard(SkipResultBoardDelay, false); }
 
 void BigWheelPanel::ShowResultBoard(float delay, bool hideButtons) {
     if (_callBackCorountine) StopCoroutine(_callBackCorountine);

@@ -37,7 +37,12 @@ public:
     engine::Ref<BigWheelResultBoardView> resultBoardView;
     engine::Ref<engine::GameObject> closeButton, skipButton, playWheelButton, collectButton, watchAdsButton,
         playSlotButton;
+    // [0] shown in the lobby beside the play-slot button, [1] inside a game, where the button is not.
+    std::vector<engine::Ref<engine::GameObject>> slotDescription;
     engine::Ref<engine::Transform> rewardsPos;
+    // The play-slot button's candidates: the slot game played last, then the hot game.
+    int32_t hotGameId = 0;
+    int32_t _lastGameId = 0;
     bool _isNeedRefreshState = false;
     bool isPressedSkip = false;
     int64_t tempTotalBonus = 0;
@@ -50,11 +55,17 @@ public:
     void OnBigWheelStateResponse(const Common::Event::EventParam& obj);
     void SetUpState(const Pellarine::Lobby::DataStruct::RewardService_UpdateBigWheelState_Response& data,
                     bool isPlayFlow);
+    // Below the unlock level or before the wheel can be spun: the module's last state is laid out
+    // without asking the server.
+    void OnBigWheelCannotPlay();
     void OnClickPlayWheel();
     void OnClickSkip();
     void OnPlayCompleteClickCollect();
     void OnClickWatchAds();
     void OnClickPlaySlot();
+    void OnAdClose() {}
+    // Shows the description of where the wheel is filled: the lobby's or the game's one.
+    void SetSlotDescriptionActive(bool active);
     // Sends the collect once: a second press while it is in flight sends nothing.
     void GetRewards(bool isWatchAds);
     void OnClose() override;
@@ -64,6 +75,10 @@ protected:
 
 private:
     using Wheel = Pellarine::Lobby::DataStruct::BigWheelState;
+    void InitState00(const Pellarine::Lobby::DataStruct::RewardService_UpdateBigWheelState_Response& data);
+    void InitState01(const Pellarine::Lobby::DataStruct::RewardService_UpdateBigWheelState_Response& data);
+    void InitState02(const Pellarine::Lobby::DataStruct::RewardService_UpdateBigWheelState_Response& data);
+    // What the three states before a spin share: the wheel, its values and the bar.
     void InitStateLayout(const Wheel& wheel, BigWheelClientState state, int32_t look);
     void InitState03(const Pellarine::Lobby::DataStruct::RewardService_UpdateBigWheelState_Response& data,
                      bool isPlayFlow);
@@ -71,6 +86,9 @@ private:
     void SwitchWheelState(int32_t index);
     void SetButtonsActive(bool closebtn, bool skipbtn, bool playwheelbtn);
     void SetObjActive(bool wheel, bool collection, bool resultBoard);
+    // The result board after the spin's stop phase, or soon after a skip.
+    void OnWheelRollStop();
+    void OnSkipWheelRollStop();
     void ShowResultBoard(float delay, bool hideButtons);
     void SendCommand(int32_t state, bool watchAds);
     void RemoveEvent();

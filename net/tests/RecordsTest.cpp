@@ -1,5 +1,6 @@
 #include "net/DataStruct/LobbyRecords.h"
 #include "net/DataStruct/RecordMapping.h"
+#include "net/DataStruct/RewardList.h"
 #include "net/IRequest.h"
 #include "net/IRequestLobby.h"
 #include "net/IResponse.h"
@@ -223,6 +224,30 @@ TEST(RecordsTest, ReadingIgnoresUnknownMembersAndKeepsDefaultsForAbsentOnes) {
 
     EXPECT_FALSE(Read<LoginService_Login_Response>("{}").retstatus);
     EXPECT_FALSE(Read<BingoService_UpdateBingoBetAmount_Response>(R"({"retstatus":null})").retstatus);
+}
+
+// A reward list starts with its three lists empty; an entry is found and replaced by its id.
+TEST(RecordsTest, ARewardListFindsAndReplacesItsEntriesById) {
+    RewardList_ra fresh;
+    EXPECT_EQ(lobbyrecord::ToText(fresh),
+              R"({"retstatus":null,"rewardlist":[],"oldTask":[],"rewardbest":[],"isReset":false})");
+    EXPECT_EQ(fresh.GetReward(1), nullptr);
+
+    auto list =
+        Read<RewardList_ra>(R"({"rewardlist":[{"id":7,"rewardNum":5},{"id":8,"rewardNum":6},{"id":7,"rewardNum":9}],)"
+                            R"("rewardbest":[{"id":1,"rewardId":3,"memberdId":"m1","bestValue":40}],"isReset":true})");
+    ASSERT_NE(list.GetReward(7), nullptr);
+    EXPECT_EQ(list.GetReward(7)->rewardNum, 5);  // the first with the id
+    EXPECT_EQ(list.GetReward(9), nullptr);
+    EXPECT_EQ((*list.rewardbest)[0].memberdId, "m1");
+    EXPECT_TRUE(list.isReset);
+    RewardList done;
+    done.id = 7;
+    done.rewardNumNow = 5;
+    list.UpdateReward(done);
+    EXPECT_EQ((*list.rewardlist)[0].rewardNumNow, 5);
+    EXPECT_EQ((*list.rewardlist)[2].rewardNumNow, 5);
+    EXPECT_EQ((*list.rewardlist)[1].rewardNum, 6);
 }
 
 TEST(RecordsTest, MembersOfTheWrongKindFailToMap) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 #include <stdexcept>
 
 namespace devserver {
@@ -17,6 +18,12 @@ namespace wire = slotmath::wire;
 constexpr const char* kSpinKind = "spin";
 constexpr const char* kPickKind = "pick";
 constexpr const char* kGambleKind = "gamble";
+// Mixed into a seed for the treasure drops' stream, which must not repeat the rounds' draws.
+constexpr uint64_t kTreasureDropStream = 0x7d3c'51a9'e2b4'0f68;
+
+std::optional<uint64_t> DropSeed(std::optional<uint64_t> seed) {
+    return seed ? std::optional<uint64_t>(*seed ^ kTreasureDropStream) : std::nullopt;
+}
 
 // A request the player's state or the title's rules refuse; its message is the reply's.
 struct Refusal : std::runtime_error {
@@ -114,8 +121,12 @@ Json RecoveryData(const SlotRound& round) {
 
 SlotService::SlotService(const std::filesystem::path& contentDir, LobbyService& lobby, std::optional<uint64_t> seed,
                          const std::map<std::string, uint64_t>& gameSeeds)
-    : lobby_(lobby), random_(seed) {
-    for (const auto& [machineType, gameSeed] : gameSeeds) gameRandom_.try_emplace(machineType, gameSeed);
+    : lobby_(lobby), random_(seed), dropRandom_(DropSeed(seed)) {
+    for (const auto& [machineType, gameSeed] : gameSeeds) {
+        gameRandom_.try_emplace(machineType, gameSeed);
+        gameDropRandom_.try_emplace(machineType, DropSeed(gameSeed));
+    }
+    LoadTreasureDrops(contentDir / "devserver" / "treasure-drops.json");
     const std::filesystem::path folder = contentDir / "devserver" / "slots";
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) return;
@@ -270,6 +281,7 @@ SlotService::Json SlotService::PlayBaseLocked(const Exchange& exchange, const sl
     Json entity = wire::SpinResponseEntity(wire::SpinResult(win, wire::BaseGameResult(game, outcome), std::move(free),
                                                             wire::BonusGameResult(game, outcome)),
                                            round.gameSeq, after, before, win);
+    entity["treasureDropData"] = DrawTreasureDropLocked(math.machineType);
     OpenState state = GambleOf(stake, win, 0);
     if (outcome.waitingForPick) {
         state = OpenState();
@@ -283,6 +295,42 @@ SlotService::Json SlotService::PlayBaseLocked(const Exchange& exchange, const sl
         lobby_.NotePlay(exchange.store, {exchange.account.ssid, math.machineType, totalBet, win});
     });
     return entity;
+}
+
+void SlotService::LoadTreasureDrops(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return;
+    const std::string name = file.filename().string();
+    std::ifstream in(file, std::ios::binary);
+    const Json table = Json::parse(in, nullptr, false);
+    if (!table.is_object()) throw slotmath::MathError(name + " is no JSON object");
+    for (const auto& [machineType, row] : table.items()) {
+        const std::string where = name + ": " + machineType;
+        if (!row.is_object() || !row.contains("oneIn") || !row["oneIn"].is_number_unsigned() ||
+            row["oneIn"].get<uint64_t>() == 0 || row["oneIn"].get<uint64_t>() > UINT32_MAX)
+            throw slotmath::MathError(where + " needs a whole oneIn of 1 or more");
+        if (!row.contains("drops") || !row["drops"].is_array() || row["drops"].empty())
+            throw slotmath::MathError(where + " needs a list of drops");
+        TreasureDrops drops;
+        drops.oneIn = row["oneIn"].get<uint32_t>();
+        for (const Json& drop : row["drops"]) {
+            if (!drop.is_object() || !drop.contains("items") || !drop.contains("collections") ||
+                !drop["items"].is_array() || !drop["collections"].is_array())
+                throw slotmath::MathError(where + ": a drop is an {\"items\": [...], \"collections\": [...]} record");
+            drops.drops.push_back(drop);
+        }
+        treasureDrops_.insert_or_assign(machineType, std::move(drops));
+    }
+}
+
+SlotService::Json SlotService::DrawTreasureDropLocked(const std::string& machineType) {
+    const auto table = treasureDrops_.find(machineType);
+    if (table == treasureDrops_.end()) return nullptr;
+    const auto own = gameDropRandom_.find(machineType);
+    slotmath::SpinRandom& random = own == gameDropRandom_.end() ? dropRandom_ : own->second;
+    const TreasureDrops& drops = table->second;
+    if (random.Below(drops.oneIn) != 0) return nullptr;
+    return drops.drops[random.Below(static_cast<uint32_t>(drops.drops.size()))];
 }
 
 slotmath::SpinRandom& SlotService::RandomOfLocked(const std::string& machineType) {

@@ -88,12 +88,29 @@ private:
         REQUIRES(mutex_);
     // The stream a game's rounds draw from; the reference is for use under the same lock only.
     slotmath::SpinRandom& RandomOfLocked(const std::string& machineType) REQUIRES(mutex_);
+    // The lobby's treasure drop of a base spin on the machine (its "treasureDropData"), or null. It
+    // draws from a stream of its own, so a seeded game deals the rounds it dealt without drops.
+    Json DrawTreasureDropLocked(const std::string& machineType) REQUIRES(mutex_);
+    // Reads content/devserver/treasure-drops.json, when there is one; throws slotmath::MathError
+    // when it is broken.
+    void LoadTreasureDrops(const std::filesystem::path& file);
+
+    // The drops of a machine: one spin in `oneIn` drops one of `drops`, each a whole
+    // {"items", "collections"} record, chosen alike.
+    struct TreasureDrops {
+        uint32_t oneIn = 0;
+        std::vector<Json> drops;
+    };
 
     LobbyService& lobby_;
     std::map<std::string, slotmath::SlotGame, std::less<>> games_;  // by machine type; const once loaded
     engine::Mutex mutex_;
     slotmath::SpinRandom random_ GUARDED_BY(mutex_);
     std::map<std::string, slotmath::SpinRandom, std::less<>> gameRandom_ GUARDED_BY(mutex_);  // by machine type
+    std::map<std::string, TreasureDrops, std::less<>> treasureDrops_;  // by machine type; const once loaded
+    // The drops' streams: the server's, and one per game with a stream of its own.
+    slotmath::SpinRandom dropRandom_ GUARDED_BY(mutex_);
+    std::map<std::string, slotmath::SpinRandom, std::less<>> gameDropRandom_ GUARDED_BY(mutex_);
     std::map<std::pair<int64_t, std::string>, std::vector<int32_t>> onceStops_
         GUARDED_BY(mutex_);  // by ssid and machine
 };

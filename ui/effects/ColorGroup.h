@@ -6,16 +6,20 @@
 #include "engine/tween/Tweens.h"
 
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace engine {
 class Graphic;
 class SpriteRenderer;
+class Text;
+class TextMesh;
 }  // namespace engine
 
-// Sets or tweens the colour or transparency of every member T of a group at once. The members are
-// the T below the object, collected at creation unless the scene lists them (referenceByManual).
-template <class T>
+// Sets or tweens the colour or transparency of every member of a group at once; the members are
+// the components of the kinds T below the object, collected at creation unless the scene lists
+// them (referenceByManual). Plain text meshes take a colour or a fade but no tween.
+template <class... T>
 class ColorGroup : public engine::Behaviour {
 public:
     bool referenceByManual = false;
@@ -33,12 +37,12 @@ protected:
 
     void Awake() override;
     void OnDestroy() override;
-    // The scene's list of members.
-    virtual std::vector<engine::Ref<T>>& Members() = 0;
+    // The scene's lists of members, one per kind.
+    virtual std::tuple<std::vector<engine::Ref<T>>&...> Members() = 0;
 
 private:
     engine::Sequence tweenSeq;
 };
 
 extern template class ColorGroup<engine::Graphic>;
-extern template class ColorGroup<engine::SpriteRenderer>;
+extern template class ColorGroup<engine::SpriteRenderer, engine::Text, engine::TextMesh>;

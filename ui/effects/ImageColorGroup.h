@@ -14,5 +14,5 @@ public:
     ImageColorGroup(const ImageColorGroup& other) : ColorGroup(other), allGraphic(other.allGraphic) {}
 
 protected:
-    std::vector<engine::Ref<engine::Graphic>>& Members() override { return allGraphic; }
+    std::tuple<std::vector<engine::Ref<engine::Graphic>>&> Members() override { return {allGraphic}; }
 };

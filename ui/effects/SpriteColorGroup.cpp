@@ -5,5 +5,7 @@
 ENGINE_TYPE(SpriteColorGroup, "SpriteColorGroup") {
     type.Base<engine::Behaviour>()
         .Field("allRenderers", &SpriteColorGroup::allRenderers)
+        .Field("allTMP", &SpriteColorGroup::allTMP)
+        .Field("allTM", &SpriteColorGroup::allTM)
         .Field("referenceByManual", static_cast<bool SpriteColorGroup::*>(&SpriteColorGroup::referenceByManual));
 }

@@ -1,5 +1,6 @@
 #include "ui/widgets/InfiniteLayoutGroup.h"
 
+#include "engine/assets/SceneFile.h"
 #include "engine/tests/UiTestSupport.h"
 
 #include <set>
@@ -36,6 +37,27 @@ protected:
     GameObject* cell = nullptr;
     std::set<int32_t> announced;
 };
+
+// A template sets the whole grid: its cells, their count, and which corner and axis index them.
+TEST_F(InfiniteLayoutGroupTest, ATemplateSetsTheGridsShapeAndIndexing) {
+    const std::shared_ptr<GameObject> grid = PrefabFile::Load(R"({"root": {"name": "Grid", "components": [
+        {"type": "engine.RectTransform"},
+        {"type": "InfiniteLayoutGroup", "fields": {"_childSize": [40, 20], "_childCount": 7, "_spacing": [2, 3],
+          "_constraint": "FixedColumnCount", "_constraintCount": 3, "_startCorner": "LowerRight",
+          "_startAxis": "Vertical", "MinSizeAsParent": true, "ShowAfterUpdateData": false}}]}})",
+                                                              "grid.prefab.json");
+    const InfiniteLayoutGroup* layout = grid->GetComponent<InfiniteLayoutGroup>();
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->ChildSize(), Vector2(40, 20));
+    EXPECT_EQ(layout->ChildCount(), 7);
+    EXPECT_EQ(layout->Spacing(), Vector2(2, 3));
+    EXPECT_EQ(layout->Constraint(), InfiniteLayoutGroup::ConstraintEnum::FixedColumnCount);
+    EXPECT_EQ(layout->ConstraintCount(), 3);
+    EXPECT_EQ(layout->StartCorner(), InfiniteLayoutGroup::Corner::LowerRight);
+    EXPECT_EQ(layout->StartAxis(), InfiniteLayoutGroup::Axis::Vertical);
+    EXPECT_TRUE(layout->MinSizeAsParent);
+    EXPECT_FALSE(layout->ShowAfterUpdateData);
+}
 
 TEST_F(InfiniteLayoutGroupTest, OnlyTheVisibleCellsGetChildren) {
     InfiniteLayoutGroup* grid = Build(100);

@@ -2,6 +2,7 @@
 #include "ui/effects/SpriteColorGroup.h"
 #include "ui/widgets/PoolManager.h"
 
+#include "engine/render/TextMesh.h"
 #include "engine/tests/UiTestSupport.h"
 #include "engine/ui/Image.h"
 
@@ -59,25 +60,57 @@ TEST_F(PoolAndColorTest, ANewColourTweenStopsTheOldOneSilently) {
     EXPECT_FLOAT_EQ(a->color().b, 1);
 }
 
-// The world-space group tweens its sprites the same way.
-TEST_F(PoolAndColorTest, ASpriteGroupColoursAndFadesItsSprites) {
+// The world-space group tweens its sprites and labels the same way; its plain text meshes take the
+// start colour and fades but are not tweened.
+TEST_F(PoolAndColorTest, ASpriteGroupColoursAndFadesItsSpritesAndLabels) {
     GameObject* group = GameObject::Create("Sprites");
     auto* a = GameObject::Create("A")->AddComponent<SpriteRenderer>();
     a->transform()->SetParent(group->transform());
+    auto* label = GameObject::Create("Label")->AddComponent<Text>();
+    label->transform()->SetParent(group->transform());
+    auto* mesh = GameObject::Create("Mesh")->AddComponent<TextMesh>();
+    mesh->transform()->SetParent(group->transform());
+    mesh->gameObject()->SetActive(false);  // inactive members are collected too
     auto* colors = group->AddComponent<SpriteColorGroup>();
     ASSERT_EQ(colors->allRenderers.size(), 1u);
+    ASSERT_EQ(colors->allTMP.size(), 1u);
+    ASSERT_EQ(colors->allTM.size(), 1u);
     int done = 0;
     colors->SetColorTween(Color::black(), Color(0, 1, 0, 1), 0.5f, [&done] { ++done; });
     EXPECT_FLOAT_EQ(a->color.g, 0);
+    EXPECT_FLOAT_EQ(mesh->color.g, 0);
     Engine::RunFor(1);
     EXPECT_EQ(done, 1);
     EXPECT_FLOAT_EQ(a->color.g, 1);
+    EXPECT_FLOAT_EQ(label->color().g, 1);
+    EXPECT_FLOAT_EQ(mesh->color.g, 0);  // the start colour stays
     colors->SetFadeTween(0.5f, 0.5f);
     Engine::RunFor(1);
     EXPECT_FLOAT_EQ(a->color.a, 0.5f);
+    EXPECT_FLOAT_EQ(label->color().a, 0.5f);
+    EXPECT_FLOAT_EQ(mesh->color.a, 1);
     EXPECT_FLOAT_EQ(a->color.g, 1);
     colors->SetFade(0.25f);
     EXPECT_FLOAT_EQ(a->color.a, 0.25f);
+    EXPECT_FLOAT_EQ(label->color().a, 0.25f);
+    EXPECT_FLOAT_EQ(mesh->color.a, 0.25f);
+    colors->SetColor(Color(1, 0, 0, 1));
+    EXPECT_FLOAT_EQ(mesh->color.r, 1);
+    EXPECT_FLOAT_EQ(label->color().r, 1);
+}
+
+// A group whose scene lists its members leaves later children alone until it is reset.
+TEST_F(PoolAndColorTest, AManuallyListedSpriteGroupTakesNewChildrenOnlyOnReset) {
+    GameObject* group = GameObject::Create("Listed");
+    auto* colors = group->AddComponent<SpriteColorGroup>();
+    colors->referenceByManual = true;
+    auto* label = GameObject::Create("Label")->AddComponent<Text>();
+    label->transform()->SetParent(group->transform());
+    colors->SetColor(Color::black());
+    EXPECT_FLOAT_EQ(label->color().r, 1);
+    colors->Reset();
+    colors->SetColor(Color::black());
+    EXPECT_FLOAT_EQ(label->color().r, 0);
 }
 
 }  // namespace

@@ -11,6 +11,11 @@ using namespace engine;
 
 using ILG = InfiniteLayoutGroup;
 
+ENGINE_ENUM(InfiniteLayoutGroup::ConstraintEnum, "InfiniteLayoutGroup.ConstraintEnum",
+            {{0, "FixedColumnCount"}, {1, "FixedRowCount"}});
+ENGINE_ENUM(InfiniteLayoutGroup::Corner, "InfiniteLayoutGroup.Corner",
+            {{0, "UpperLeft"}, {1, "UpperRight"}, {2, "LowerLeft"}, {3, "LowerRight"}});
+ENGINE_ENUM(InfiniteLayoutGroup::Axis, "InfiniteLayoutGroup.Axis", {{0, "Horizontal"}, {1, "Vertical"}});
 ENGINE_TYPE(InfiniteLayoutGroup, "InfiniteLayoutGroup") {
     type.Base<LayoutGroup>()
         .Field("MinSizeAsParent", &ILG::MinSizeAsParent)
@@ -19,7 +24,10 @@ ENGINE_TYPE(InfiniteLayoutGroup, "InfiniteLayoutGroup") {
         .Property("_childSize", &ILG::ChildSize, &ILG::SetChildSize)
         .Property("_childCount", &ILG::ChildCount, &ILG::SetChildCount)
         .Property("_spacing", &ILG::Spacing, &ILG::SetSpacing)
-        .Property("_constraintCount", &ILG::ConstraintCount, &ILG::SetConstraintCount);
+        .Property("_constraint", &ILG::Constraint, &ILG::SetConstraint)
+        .Property("_constraintCount", &ILG::ConstraintCount, &ILG::SetConstraintCount)
+        .Property("_startCorner", &ILG::StartCorner, &ILG::SetStartCorner)
+        .Property("_startAxis", &ILG::StartAxis, &ILG::SetStartAxis);
 }
 
 namespace {

@@ -1,5 +1,9 @@
 #include "app/LobbyGameUpdate.h"
+#include "app/lobby/LobbyController.h"
 #include "core/extensions/NumberExtension.h"
+#include "data/TableManager.h"
+#include "data/models/CSGameConfig.h"
+#include "data/models/LobbyData.h"
 #include "lobby/rewards/BigWheelModule.h"
 #include "lobby/rewards/BigWheelPanel.h"
 #include "lobby/rewards/RewardVideos.h"
@@ -28,6 +32,10 @@ TEST_F(BigWheelPanelTest, AFilledWheelIsSpunItsResultShownAndItsPrizeCollectedOn
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->CurrentState, BigWheelPanel::BigWheelClientState::Wait);
     EXPECT_FALSE(Active(panel, "SpinBtn"));
+    // In the lobby a waiting wheel sends the player to a slot game and says why.
+    EXPECT_TRUE(Active(panel, "PlaySlotBtn"));
+    EXPECT_TRUE(Active(panel, "SlotDescription/InLobby"));
+    EXPECT_FALSE(Active(panel, "SlotDescription/InGame"));
     EXPECT_EQ(panel->wheelInsideView->singleWheelInside[0]->scoreText->text(), "10<size=80%>K");
     EXPECT_EQ(panel->collectionView->notArrivalMultipleView[4]->multipleText->text(), "10<size=90%>X");
     EXPECT_EQ(panel->collectionView->arrivalMultipleView[4]->multipleText->text(), "10<size=90%>X");
@@ -42,6 +50,8 @@ TEST_F(BigWheelPanelTest, AFilledWheelIsSpunItsResultShownAndItsPrizeCollectedOn
     ASSERT_TRUE(panel);
     ASSERT_EQ(panel->CurrentState, BigWheelPanel::BigWheelClientState::Begin);
     EXPECT_TRUE(Active(panel, "SpinBtn"));
+    EXPECT_FALSE(Active(panel, "PlaySlotBtn"));
+    EXPECT_FALSE(Active(panel, "SlotDescription/InLobby"));
     panel->OnClickPlayWheel();
     panel->OnClickPlayWheel();
     ASSERT_TRUE(Until([&] { return panel->CurrentState == BigWheelPanel::BigWheelClientState::Played; }));
@@ -142,6 +152,70 @@ TEST_F(BigWheelPanelTest, TheCollectionBarStandsBetweenTheReachedMultiplierAndTh
     bar->ResetMaxMultipleLab();
     EXPECT_FALSE(bar->arrivalMultipleView[4]->gameObject()->activeSelf());
     EXPECT_TRUE(bar->notArrivalMultipleView[4]->gameObject()->activeSelf());
+}
+
+// Inside a game the waiting wheel offers no other game: it says the game's bets fill its bar.
+TEST_F(BigWheelPanelTest, InsideAGameTheWaitingWheelShowsTheGamesDescriptionAndNoPlayButton) {
+    LobbyController::LobbyMode = LobbyController::LobbyType::GAME;
+    BigWheelPanel* panel = Open<BigWheelPanel>(PanelType::BigWheelPanel);
+    LobbyController::LobbyMode = LobbyController::LobbyType::LOBBY;
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->CurrentState, BigWheelPanel::BigWheelClientState::Wait);
+    EXPECT_FALSE(Active(panel, "PlaySlotBtn"));
+    EXPECT_FALSE(Active(panel, "SlotDescription/InLobby"));
+    EXPECT_TRUE(Active(panel, "SlotDescription/InGame"));
+}
+
+// A waiting wheel's play button takes the player to the slot game played last, else to the hot
+// game where its lobby icon's tap would lead into it, else to game 101.
+TEST_F(BigWheelPanelTest, ThePlayButtonOpensTheHotGameOnlyWhereItsIconWould) {
+    using Common::Data::CSGameConfig;
+    constexpr int32_t hot = 200005;
+    TableManager::AddTable(R"({"ClassName": "#config", "Rows": [{"Id": 50, "Value": "200005"}]})", true);
+    TableManager::AddTable(R"({"ClassName": "#game", "Sheets": {"g": {"ClassName": "#gameId", "Rows": [
+        {"Id": 200001, "Gametype": 2, "Status": 1, "UnlockLevel": 1},
+        {"Id": 200005, "Gametype": 2, "Status": 1, "UnlockLevel": 2}]}}})",
+                           false);
+    auto lobby = std::make_shared<Common::Data::LobbyData>();
+    GameDatasManager::Register(lobby);
+    std::vector<int32_t> asked;
+    PanelManager::Hooks().checkGameOpen = [&asked](int32_t gameId) {
+        asked.push_back(gameId);
+        return false;  // the test reads only which game was asked for
+    };
+    const struct Case {
+        const char* name;
+        int32_t lastGameId, level;
+        bool listed, inLayout;
+        int32_t opened;
+    } cases[] = {
+        {"the hot game at its unlock level", 0, 2, true, true, hot},
+        {"the hot game above the player's level", 0, 1, true, true, 101},
+        {"the hot game out of the layout", 0, 2, true, false, 101},
+        {"a hot game the lobby does not list", 0, 2, false, true, 101},
+        {"the game played last before the hot one", 200001, 2, true, true, 200001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        asked.clear();
+        lobby->GameList = Common::Data::LobbyData::GameIconList{
+            std::make_shared<GameIconSingleData>(200001, GameStatus::Hot, LobbyGameType::SlotGame, 1)};
+        if (c.listed)
+            lobby->GameList->push_back(
+                std::make_shared<GameIconSingleData>(hot, GameStatus::Hot, LobbyGameType::SlotGame, 2));
+        BigWheelModule::SetSlotGameLastGameIdTemp(c.lastGameId);
+        user_->SetLevel(c.level);
+        CSGameConfig::OpenGameIdList = {200001};
+        if (c.inLayout) CSGameConfig::OpenGameIdList.push_back(hot);
+        BigWheelPanel* panel = Open<BigWheelPanel>(PanelType::BigWheelPanel);
+        ASSERT_TRUE(panel);
+        ASSERT_EQ(panel->CurrentState, BigWheelPanel::BigWheelClientState::Wait);
+        panel->OnClickPlaySlot();
+        EXPECT_EQ(asked, std::vector<int32_t>{c.opened});
+        MessageManager::ClearAllMessage();
+        Until([] { return !IsOpen(PanelType::BigWheelPanel); });
+    }
+    CSGameConfig::OpenGameIdList.clear();
 }
 
 }  // namespace

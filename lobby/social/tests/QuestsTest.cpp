@@ -1,3 +1,4 @@
+#include "data/models/CommonItemIcon.h"
 #include "lobby/social/QuestsItem.h"
 #include "lobby/social/QuestsKinds.h"
 #include "lobby/social/QuestsManager.h"
@@ -5,6 +6,7 @@
 #include "lobby/social/QuestsPanel.h"
 #include "lobby/social/SocialPanels.h"
 #include "lobby/social/tests/SocialServerFixture.h"
+#include "ui/widgets/RewardItem.h"
 
 namespace {
 
@@ -111,6 +113,51 @@ TEST_F(QuestsTest, ThePlayButtonDoesTheQuestsActionAndAddsNoProgress) {
     engine::Engine::RunFrames(2);
     EXPECT_EQ(row->data()->QuestsValue(), 0);
     EXPECT_FALSE(row->data()->QestsStatusSingleData()->IsChange);
+}
+
+// Each quest row shows its rewards' icons, its progress on the bar and its kind's look: dark text
+// on a daily quest, light text on an achievement.
+TEST_F(QuestsTest, EachQuestRowShowsItsRewardsItsBarAndItsKindsLook) {
+    Play("Quenmoor", 40, 25);
+    QuestsPanel* page = OpenPage();
+    ASSERT_TRUE(page);
+    std::vector<std::string> rows;
+    engine::Transform* content = page->DailyQuestsScrollRect->itemContainer();
+    for (int32_t i = 0; i < content->childCount(); ++i) {
+        auto* item = content->GetChild(i)->gameObject()->GetComponent<QuestsItem>();
+        if (!item || !item->gameObject()->activeSelf() || !item->QuestsSeq->gameObject()->activeSelf()) continue;
+        QuestsSeqObj& row = *item->QuestsSeq;
+        std::string line =
+            row.Content->text() + " " + (row.Content->color() == engine::Color(0, 0, 0, 1) ? "dark" : "light");
+        line += " bar " + std::to_string(static_cast<int>(row.SliderBar->value() * 100)) + "%";
+        engine::Transform* icons = row.RewardsScrollRect->itemContainer();
+        for (int32_t k = 0; k < icons->childCount(); ++k) {
+            engine::GameObject* cell = icons->GetChild(k)->gameObject();
+            if (!cell->activeSelf() || !cell->GetComponent<RewardItem>()) continue;
+            for (engine::Text* label : cell->GetComponentsInChildren<engine::Text>())
+                if (label->gameObject()->name() == "UINumberTxt") line += " " + label->text();
+        }
+        rows.push_back(line);
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"Win 10 credits in Any Games dark bar 100% x2000",
+                                              "Bet 3 credits in Quenmoor dark bar 100% x3000",
+                                              "Play 5 bingo rounds in Any Games light bar 20% x5",
+                                              "Bet 2 credits in Birrolet light bar 0% x10000"}));
+
+    // Shown again (the page redraws after a collect), a row keeps one icon per reward.
+    const auto redraw = [&] {
+        for (int32_t i = 0; i < content->childCount(); ++i)
+            if (auto* item = content->GetChild(i)->gameObject()->GetComponent<QuestsItem>();
+                item && item->QuestsSeq->gameObject()->activeSelf())
+                return item->QuestsSeq.Get();
+        return static_cast<QuestsSeqObj*>(nullptr);
+    };
+    QuestsSeqObj* first = redraw();
+    ASSERT_TRUE(first);
+    first->Init(first->data());
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(first->RewardsScrollRect->itemContainer()->GetChild(0)->GetComponentsInChildren<CommonItemIcon>().size(),
+              1u);
 }
 
 TEST_F(QuestsTest, TheKindsAdvanceByTheirRulesAndAFinishedQuestLightsTheBadge) {

@@ -55,6 +55,16 @@ bool SlotAgentProxy::IsUsingCard() {
 
 bool SlotAgentProxy::IsRelease() { return SlotAgent().IsRelease; }
 
+const engine::OrderedMap<std::string, std::shared_ptr<engine::AssetBundle>>& SlotAgentProxy::variantBundles() {
+    return LobbyToGameData().variantBundles;
+}
+
+std::shared_ptr<engine::AssetBundle> SlotAgentProxy::GetVariantBundle(const std::string& name) {
+    for (const auto& [key, bundle] : variantBundles())
+        if (key.find(name) != std::string::npos) return bundle;
+    return nullptr;
+}
+
 bool SlotAgentProxy::IsSuspend() { return !suspendKeys.empty() && !IsUsingCard(); }
 
 bool SlotAgentProxy::Holds(const std::optional<std::string>& key) const {

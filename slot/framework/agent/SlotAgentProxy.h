@@ -42,6 +42,11 @@ public:
     void SetGameVersion(const std::string& version);
     bool IsUsingCard();
     bool IsRelease();
+    // The extra bundles the lobby handed to the game, by name.
+    const engine::OrderedMap<std::string, std::shared_ptr<engine::AssetBundle>>& variantBundles();
+    // The bundle of the first entry whose name contains `name`, or null (callers then use their
+    // built-in template).
+    std::shared_ptr<engine::AssetBundle> GetVariantBundle(const std::string& name);
     bool IsSuspend();
 
     void OnSuspend(const std::optional<std::string>& key);

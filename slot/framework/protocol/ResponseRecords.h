@@ -3,6 +3,7 @@
 #include "engine/runtime/OrderedMap.h"
 #include "net/DataStruct/JsonValue.h"
 #include "net/DataStruct/RecordJsonFwd.h"
+#include "net/DataStruct/RewardList.h"
 #include "slot/framework/protocol/SpinResponseRecords.h"
 
 #include <algorithm>
@@ -154,18 +155,8 @@ struct VIPLvChangeInfo {
 };
 LOBBY_RECORD_DECL(VIPLvChangeInfo)
 
-struct RewardList {
-    int32_t id = 0;
-    int32_t rewardid = 0;
-    int64_t rewardNumNow = 0;
-    int64_t rewardNum = 0;
-    int64_t bestValue = 0;
-    int64_t moneyAmount = 0;
-    int64_t deadlineTime = 0;
-    std::optional<std::string> done = std::string(1, '\0');  // a single character
-    bool isShowBestValue = false;
-};
-LOBBY_RECORD_DECL(RewardList)
+// The lobby's reward entry record, which the slot server sends too.
+using ::RewardList;
 
 // A reply read whole from one text (tutorial data, the test transport, warm-up): its code and
 // its entity as a record.

@@ -23,8 +23,6 @@ LOBBY_RECORD(GambleResultEntity, doublePlayResult, playerWin, playInfo, spinCoun
 LOBBY_RECORD(ErrorResponseEntity, code, message)
 LOBBY_RECORD(LvChangeInfo, lv, offsetExp, exp, offsetLv)
 LOBBY_RECORD(VIPLvChangeInfo, vipLv, offsetVipLv)
-LOBBY_RECORD(RewardList, id, rewardid, rewardNumNow, rewardNum, bestValue, moneyAmount, deadlineTime, done,
-             isShowBestValue)
 
 template <class E>
 void to_json(lobbyrecord::Json& j, const TypedResponse<E>& v) {

@@ -1,6 +1,8 @@
 #include "app/bridge/GameBridge.h"
 #include "app/bridge/GameEvent.h"
 #include "core/MessageListenerAttribute.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleWriter.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/SceneManager.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -145,6 +147,26 @@ TEST_F(SlotAgentTest, AGameStartedAloneGetsTheStandAloneAgentWithItsFixedCreditB
     w.gameBridgeProxy.reset();
     Injector::Release();  // the agent goes with its model; the bridge's hooks then reach nothing
     EXPECT_EQ(bridge->GetJWT()(), "");
+}
+
+// A variant bundle is found by a part of its name: the first the lobby handed over that holds it.
+TEST_F(SlotAgentTest, AVariantBundleIsTheFirstHandedOverWhoseNameHoldsTheAskedOne) {
+    LockWatcher& w = Watch();
+    SlotAgentProxy& proxy = *w.slotAgentProxy;
+    EXPECT_EQ(proxy.GetVariantBundle("lang"), nullptr);  // none handed over: the built-in templates
+    const auto bundle = [](const char* label) {
+        return engine::AssetBundle::LoadFromMemory(
+            engine::BundleWriter(label).AddAsset("words", "TextAsset", "words.txt", std::string("-")).Build(), label);
+    };
+    const auto english = bundle("lang.eng"), spanish = bundle("lang.spa"), art = bundle("art");
+    auto& bundles = proxy.LobbyToGameData().variantBundles;
+    bundles["art"] = art;
+    bundles["lang.eng"] = english;
+    bundles["lang.spa"] = spanish;
+    EXPECT_EQ(proxy.GetVariantBundle("lang"), english);
+    EXPECT_EQ(proxy.GetVariantBundle("spa"), spanish);
+    EXPECT_EQ(proxy.GetVariantBundle("fonts"), nullptr);
+    for (const std::shared_ptr<engine::AssetBundle>& loaded : {english, spanish, art}) loaded->Unload(true);
 }
 
 TEST_F(SlotAgentTest, SuspendKeysLockOnceAndUnlockAfterTheLastKeyOrAtOnceWhileACardIsUsed) {

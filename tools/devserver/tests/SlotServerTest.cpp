@@ -3,6 +3,7 @@
 
 #include "engine/tests/TestFolders.h"
 #include "net/DataStruct/LobbyStatus.h"
+#include "tools/devserver/slotmath/SlotWire.h"
 #include "tools/devserver/tests/SlotPlayer.h"
 
 #include <gtest/gtest.h>
@@ -448,6 +449,49 @@ TEST_F(SlotServerTest, AGameWithASeedOfItsOwnDealsTheSameRoundsWhateverOtherGame
     ASSERT_EQ(alone.size(), 3u);
     EXPECT_FALSE(alone[0].is_null());
     EXPECT_EQ(ilvantaScreens(5), alone);
+}
+
+// Ilvanta's base spins drop the lobby's treasures now and then, a collection chip or an item, from
+// a stream of their own: its seeded rounds are the ones its stream deals without drops, and a
+// title without drops sends none.
+TEST_F(SlotServerTest, TreasureDropsComeFromTheirOwnStreamAndLeaveTheSeededRoundsAsTheyWere) {
+    server_.reset();
+    DevServer::Options options{engine::BuildPaths::Content(),
+                               engine::BuildPaths::Bundles(),
+                               0,
+                               engine::testing::FreshFolder("devserver-drops") / "players.sqlite",
+                               {}};
+    options.slotSeed = 7;
+    options.gameSlotSeeds = {{"200004", 3}};
+    server_ = std::make_unique<DevServer>(options);
+    port_ = server_->Start();
+    token_ = SignIn("device-drops");
+    const slotmath::SlotGame ilvanta(
+        slotmath::SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200004.json"));
+    slotmath::SpinRandom own(uint64_t{3});
+    int chips = 0, items = 0, serial = 1;
+    for (int i = 0; i < 30; ++i) {
+        SCOPED_TRACE(i);
+        const Reply reply = Spin(std::to_string(serial++), 1, "baseGame", kLines, "200004");
+        ASSERT_EQ(reply.Status(), LobbyStatus::Success);
+        slotmath::SpinOutcome outcome;
+        ilvanta.Spin(own, {1, 1}, outcome);
+        EXPECT_EQ(reply.entity["spinResult"]["baseGameResult"]["screenSymbol"],
+                  slotmath::wire::BaseGameResult(ilvanta, outcome)["screenSymbol"]);
+        const Json& drop = reply.entity["treasureDropData"];
+        if (drop.is_null()) continue;
+        if (!drop["collections"].empty()) {
+            ++chips;
+            EXPECT_EQ(drop["collections"][0]["name"], "Blue butterfly");
+        } else {
+            ++items;
+            EXPECT_EQ(drop["items"][0]["itemName"], "Double win card");
+        }
+    }
+    EXPECT_GT(chips, 0);
+    EXPECT_GT(items, 0);
+    EXPECT_LT(chips + items, 20);  // one spin in three, about
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(Spin(std::to_string(serial++)).entity["treasureDropData"].is_null());
 }
 
 TEST_F(SlotServerTest, ALuckyDrawLeftWaitingIsPlayedWithItsFirstChoiceBeforeTheNextSpin) {
