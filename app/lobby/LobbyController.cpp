@@ -404,6 +404,8 @@ std::optional<std::string> LobbyController::WhyGameCannotOpen(int32_t gameId) {
 }
 
 engine::Coroutine LobbyController::StartOpenGame(int32_t GameId) {
+    // A return from a game still unloads it: opened now, the new game's scene would go with it.
+    while (homing_) co_yield nullptr;
     // A game that cannot load leaves the lobby as it is.
     if (const std::optional<std::string> why = WhyGameCannotOpen(GameId)) {
         engine::Log::Warning("LobbyController", "open " + std::to_string(GameId) + ": " + *why);

@@ -77,6 +77,8 @@ void BalanceProxy::ChangeBet(int32_t level) {
             betLevel = smallest.first;
             bet_ = smallest.second;
         }
+        // The bar and the win lines drop the last round's win at a new bet: so does the model.
+        _win = 0;
         Broadcast(BalanceProxyEvent::ON_PLAYER_BET_COMBINATION_CHANGE);
     }
     Broadcast(BalanceProxyEvent::ON_BET_CHANGE);
@@ -114,6 +116,7 @@ void BalanceProxy::ChangeLineWayInfo(int32_t index) {
             lineWayInfoIndex = index;
             lineWayInfo_ = lineWayInfos[static_cast<size_t>(index)];
             if (slotAgentProxy) slotAgentProxy->GameToLobbyData().gameLineWayPayment = lineWayInfo_->lineWayPayment;
+            _win = 0;
             Broadcast(BalanceProxyEvent::ON_PLAYER_BET_COMBINATION_CHANGE);
         }
     }

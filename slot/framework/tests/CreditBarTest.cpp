@@ -248,6 +248,22 @@ TEST_F(CreditBarTest, BetDownAtTheLowestBetWrapsAsBetUpDoes) {
     EXPECT_EQ(balance->betLevel, 2);
 }
 
+// The win the bar shows is the last round's at its bet: a new bet clears it, as it clears the win
+// lines, and the next round's count starts from nothing.
+TEST_F(CreditBarTest, ABetChangeAfterAWinClearsTheWinField) {
+    ShowWin(7'777);
+    RunUntilHeard("end");
+    balance->TakeWin();
+    bus->Broadcast(UIEvent::ON_SPIN_END_WITHOUT_WIN);
+    Enter(GameScene::Base, GameState::Idle);
+    ASSERT_EQ(WinField(), "7,777");
+    view->OnTotalBetPlus();
+    EXPECT_EQ(WinField(), "Good luck");
+    EXPECT_EQ(balance->Win(), 0) << "the console and the lobby read the win from the model";
+    view->OnTotalBetSubtract();
+    EXPECT_EQ(WinField(), "Good luck");
+}
+
 TEST_F(CreditBarTest, BetButtonsChangeTheBetOnlyInIdleAndFollowTheState) {
     const auto bet = [this] { return balance->Bet(); };
     view->OnTotalBetPlus();
