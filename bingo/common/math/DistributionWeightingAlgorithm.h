@@ -67,6 +67,10 @@ private:
     void SetGameBalls();
     void RandomBalls();
     void RandomCards();
+    // The deal of a weight-table row, shuffling through shuffles (the source's interface, or its
+    // stream inline).
+    template <class Shuffles>
+    void Deal(int32_t row, Shuffles& shuffles);
 
     IRngGenerator* m_Rng;
     const DynamicDistributionWeighting* m_dynamicRTP;

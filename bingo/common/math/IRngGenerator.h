@@ -7,6 +7,8 @@
 
 namespace BingoMath {
 
+class SeededStream;
+
 // The one source of chance of the math. One per game server; never drawn from two threads at once.
 class IRngGenerator {
 public:
@@ -29,6 +31,9 @@ public:
             if (order[k] < old.size()) values[k] = old[order[k]];
     }
     virtual void ResetSeed() = 0;
+    // The stream whose draws GenRanNumRange and ShuffleInPlace make, for a caller to make the
+    // same draws inline; null for a source that is not one.
+    virtual SeededStream* InlineDraws() { return nullptr; }
 };
 
 }  // namespace BingoMath

@@ -52,34 +52,6 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
     stamp_ = NextNumbersStamp();
 }
 
-void PatternBingoCard::ClearMark() {
-    ClearScore();
-    m_iMatchCount = 0;
-    m_iCode = 0;
-}
-
-void PatternBingoCard::ClearTotals() {
-    m_iTotalWon = 0;
-    m_iTotalPossible = 0;
-    m_iTotalPossibleIncludeCover = 0;
-    m_TotalPossible = 0;
-    pricedAfter_ = -1;
-    creditPending_ = false;
-    dExtraBallCredit_ = engine::Decimal();
-}
-
-void PatternBingoCard::ClearScore() {
-    ClearTotals();
-    wonRows_ = possibleRows_ = 0;
-    listsStale_ = true;
-    for (uint32_t c = paidCells_; c != 0; c &= c - 1) m_ary_iCellPossible[static_cast<size_t>(std::countr_zero(c))] = 0;
-    paidCells_ = 0;
-    for (uint64_t b = gainNumbers_; b != 0; b &= b - 1)
-        m_arr_iBallPossible[static_cast<size_t>(std::countr_zero(b))] = 0;
-    gainNumbers_ = 0;
-    HasBeenTriggerBonus_ = false;
-}
-
 void PatternBingoCard::Init() {
     ClearMark();
     cellOf_.fill(-1);
@@ -155,25 +127,34 @@ int32_t PatternBingoCard::ScoreCards(std::vector<PatternBingoCard>& cards, const
     const int32_t bonus = s.payTable->unitBonusAvgPay;
     int64_t total = 0, cover = 0;
     int32_t includeCover = 0;
+    // The marks, the card's state and the sets written are read and gathered in locals: the
+    // pays written are ints, which the compiler must take to alias the card's own ints.
+    const int32_t code = m_iCode;
+    const Rows wonNow = wonRows_;
+    const bool triggered = HasBeenTriggerBonus_;
+    uint32_t paidCells = paidCells_;
+    uint64_t gainNumbers = gainNumbers_;
     for (Rows rows = possibleRows_; rows != 0; rows &= rows - 1) {
         const ScoredRows::Row& row = table.At(static_cast<size_t>(std::countr_zero(rows)));
-        const auto cell = static_cast<size_t>(14 - std::countr_zero(static_cast<uint32_t>(row.code & ~m_iCode)));
+        const auto cell = static_cast<size_t>(14 - std::countr_zero(static_cast<uint32_t>(row.code & ~code)));
         m_ary_iCellPossible[cell] += row.prize;
-        paidCells_ |= 1u << cell;
+        paidCells |= 1u << cell;
         total += row.prize;
-        const auto covered = static_cast<int32_t>(table.PrizeOf(wonRows_ & row.covered));
+        const auto covered = static_cast<int32_t>(table.PrizeOf(wonNow & row.covered));
         cover += covered;
         const int32_t number = m_ary_iCardNumber[cell];
         if (number < 1 || number > kBalls) continue;
         int32_t gain = row.prize;
         if (netOfCover) {
-            if (row.trigger && !HasBeenTriggerBonus_) gain += bonus;
+            if (row.trigger && !triggered) gain += bonus;
             gain -= covered;
             includeCover += gain;
         }
         m_arr_iBallPossible[static_cast<size_t>(number - 1)] += gain;
-        gainNumbers_ |= uint64_t{1} << (number - 1);
+        gainNumbers |= uint64_t{1} << (number - 1);
     }
+    paidCells_ = paidCells;
+    gainNumbers_ = gainNumbers;
     if (possibleRows_ != 0) m_iTotalPossible = static_cast<int32_t>(total * unit);
     m_iTotalPossibleIncludeCover = includeCover;
     // The card's own credit: its possible pays less the won pays they replace, with the bonus
@@ -222,19 +203,6 @@ void PatternBingoCard::WriteListsNow() const {
         m_vec_iPossiblePatternID.push_back(row.id);
         m_vec_iPossiblePatternPos.push_back(missing(row));
     }
-}
-
-void PatternBingoCard::AddBallGainsTo(std::array<int32_t, 60>& all) const {
-    for (uint64_t bits = gainNumbers_; bits != 0; bits &= bits - 1) {
-        const auto b = static_cast<size_t>(std::countr_zero(bits));
-        all[b] += std::max(m_arr_iBallPossible[b], 0);
-    }
-}
-
-int32_t PatternBingoCard::CheckBonusValue() const {
-    if ((possibleRows_ & rows_->TriggerRows()) != 0 && !HasBeenTriggerBonus_)
-        return static_cast<int32_t>(Money(payTable_->unitBonusAvgPay));
-    return 0;
 }
 
 const engine::Decimal& PatternBingoCard::dExtraBallCredit() const {

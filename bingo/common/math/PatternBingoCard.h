@@ -9,6 +9,7 @@
 #include "engine/runtime/Decimal.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -69,10 +70,26 @@ public:
     // their iTotalPossibleIncludeCover.
     static int32_t ScoreCards(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
                               int32_t fewestMarks, int32_t n);
-    void ClearMark();
+    // Inline, as every deal clears every card in play.
+    void ClearMark() {
+        ClearScore();
+        m_iMatchCount = 0;
+        m_iCode = 0;
+    }
     // What a scoring worked out, the marks kept: a card marked ball by ball keeps its marks
     // across extra balls and is scored again.
-    void ClearScore();
+    void ClearScore() {
+        ClearTotals();
+        wonRows_ = possibleRows_ = 0;
+        listsStale_ = true;
+        for (uint32_t c = paidCells_; c != 0; c &= c - 1)
+            m_ary_iCellPossible[static_cast<size_t>(std::countr_zero(c))] = 0;
+        paidCells_ = 0;
+        for (uint64_t b = gainNumbers_; b != 0; b &= b - 1)
+            m_arr_iBallPossible[static_cast<size_t>(std::countr_zero(b))] = 0;
+        gainNumbers_ = 0;
+        HasBeenTriggerBonus_ = false;
+    }
     // Marks the ball's cell when its number is on the card in the ball's column.
     void FillBallToCheck(const PBBall& cBall) {
         if (cBall.m_iBallNumber <= 0 || cBall.m_iBallNumber > kBalls || cBall.m_iColumnID < 0 || cBall.m_iColumnID > 4)
@@ -91,7 +108,13 @@ public:
     // Bit n - 1 set for each number that may hold a gain; every other number's gain is 0.
     uint64_t GainNumbers() const { return gainNumbers_; }
     // Adds each positive per-ball gain into all[number - 1] (a number counts once).
-    void AddBallGainsTo(std::array<int32_t, 60>& all) const;
+    void AddBallGainsTo(std::array<int32_t, 60>& all) const {
+        for (uint64_t bits = gainNumbers_; bits != 0; bits &= bits - 1) {
+            const auto b = static_cast<size_t>(std::countr_zero(bits));
+            const int32_t gain = m_arr_iBallPossible[b];
+            all[b] += gain > 0 ? gain : 0;
+        }
+    }
     // The same as FillBallToCheck for a ball classified from its number (column (n - 1) / 12).
     void MarkNumber(int32_t number) {
         if (number <= 0 || number > kBalls) return;
@@ -132,7 +155,11 @@ public:
     void Init();
     // The bonus value in money when a bonus pattern is one ball short and the bonus not yet
     // triggered; 0 otherwise.
-    int32_t CheckBonusValue() const;
+    int32_t CheckBonusValue() const {
+        if ((possibleRows_ & rows_->TriggerRows()) != 0 && !HasBeenTriggerBonus_)
+            return static_cast<int32_t>(Money(payTable_->unitBonusAvgPay));
+        return 0;
+    }
 
     // The credit of perBet hundredths over the 30 - n balls left at an RTP percentage, in bet
     // units, rounded to three places with ties to even.
@@ -146,7 +173,15 @@ private:
     struct Scoring;
     Scoring ScoringNow() const;
     void ScoreWith(const Scoring& scoring, int32_t n);
-    void ClearTotals();
+    void ClearTotals() {
+        m_iTotalWon = 0;
+        m_iTotalPossible = 0;
+        m_iTotalPossibleIncludeCover = 0;
+        m_TotalPossible = 0;
+        pricedAfter_ = -1;
+        creditPending_ = false;
+        dExtraBallCredit_ = engine::Decimal();
+    }
     // The lists from the row sets: won and priced possible rows from the last row to the first,
     // unpriced possible rows (past the last priced extra ball) in table order.
     void WriteLists() const {

@@ -20,6 +20,7 @@ public:
     // The same swaps as GenShuffleArray, made on the values themselves.
     void ShuffleInPlace(std::span<int32_t> values) override;
     void ResetSeed() override {}
+    SeededStream* InlineDraws() override { return &stream_; }
 
     // The draws as they stand, for a program that replays them without this interface.
     const SeededStream& Stream() const { return stream_; }

@@ -40,7 +40,7 @@ public:
     // from 32 random bits: the spare half word left by an earlier shuffle first, then two swaps
     // to a word; a last odd swap leaves the next half spare.
     template <class T>
-    void Shuffle(T* values, uint32_t n) {
+    [[gnu::always_inline]] void Shuffle(T* values, uint32_t n) {
         uint32_t i = n;
         if (i > 1 && hasSpare_) {
             std::swap(values[i - 1], values[Scale(spare_ >> 32, i)]);

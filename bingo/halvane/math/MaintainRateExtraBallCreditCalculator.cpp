@@ -18,9 +18,11 @@ MaintainRateExtraBallCreditCalculator::MaintainRateExtraBallCreditCalculator(Bin
 
 void MaintainRateExtraBallCreditCalculator::SetExtraBalls(std::span<const int32_t> balls) {
     m_vec_iExtraBalls.assign(balls.begin(), balls.end());
-    pool_ = 0;
+    // Gathered in a local: kept in the member, every ball would wait on the last one's store.
+    uint64_t pool = 0;
     for (int32_t b : m_vec_iExtraBalls)
-        if (b >= 1 && b <= 60) pool_ |= uint64_t{1} << (b - 1);
+        if (b >= 1 && b <= 60) pool |= uint64_t{1} << (b - 1);
+    pool_ = pool;
 }
 
 bool MaintainRateExtraBallCreditCalculator::RemoveExtraBallByNumber(int32_t iBallNumber) {
@@ -50,22 +52,28 @@ void MaintainRateExtraBallCreditCalculator::DetermineGroup(int32_t top, const st
     m_iTopPossible = possible[static_cast<size_t>(top - 1)];
     // Integer division, then compared as a value: H of 0 puts every ball worth 0 or more in C.
     const int32_t threshold = m_iTopPossible / m_iGroupRatio;
-    groupA_ = groupB_ = groupC_ = 0;
-    sumB_ = sumC_ = 0;
+    // Summed in locals: kept in members, every step would wait on the last one's store.
+    uint64_t a = 0, b = 0, c = 0;
+    int64_t sumB = 0, sumC = 0;
     for (uint64_t left = pool_; left != 0; left &= left - 1) {
         const int k = std::countr_zero(left);
         const int32_t p = possible[static_cast<size_t>(k)];
         const uint64_t bit = uint64_t{1} << k;
         if (p >= threshold) {
-            groupC_ |= bit;
-            sumC_ += p;
+            c |= bit;
+            sumC += p;
         } else if (p > 0) {
-            groupB_ |= bit;
-            sumB_ += p;
+            b |= bit;
+            sumB += p;
         } else if (p == 0) {
-            groupA_ |= bit;
+            a |= bit;
         }
     }
+    groupA_ = a;
+    groupB_ = b;
+    groupC_ = c;
+    sumB_ = sumB;
+    sumC_ = sumC;
 }
 
 int32_t MaintainRateExtraBallCreditCalculator::Count(uint64_t set) { return std::popcount(set); }

@@ -80,7 +80,7 @@ public:
             const auto& numbers = table.math->vec_cCards()[k].ary_iCardNumber();
             for (size_t c = 0; c < 15; ++c) {
                 const int32_t n = numbers[c];
-                numbers_[k][c] = static_cast<uint8_t>(n);
+                numbers_[k][c] = n;
                 owner_[static_cast<size_t>(n)] = static_cast<int8_t>(k);
                 if (static_cast<int32_t>(c) / 3 == (n - 1) / 12) inColumn_[k] |= 1u << (14 - c);
             }
@@ -95,8 +95,8 @@ public:
         uint32_t triggered = 0;  // bit k for card k
     };
     const Result& Last() const { return last_; }
-    const uint8_t* Dealt() const { return dealt_.data(); }
-    const uint8_t* Extra() const { return extra_.data(); }
+    const int32_t* Dealt() const { return dealt_.data(); }
+    const int32_t* Extra() const { return extra_.data(); }
     size_t DealtCount() const { return nDealt_; }
     size_t ExtraCount() const { return nExtra_; }
 
@@ -110,11 +110,11 @@ public:
         std::array<uint32_t, 4> marks{};
         nDealt_ = nExtra_ = 0;
         for (size_t k = 0; k < 4; ++k) {
-            std::array<uint8_t, 15> cells{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+            std::array<int32_t, 15> cells{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
             stream_.Shuffle(cells.data(), 15);
             const auto count = static_cast<size_t>(std::clamp(counts[k], 0, 15));
             // All fifteen numbers go to both lists, each list taking its own part of them.
-            std::array<uint8_t, 32> drawn{};
+            std::array<int32_t, 32> drawn{};
             for (size_t j = 0; j < 15; ++j) {
                 drawn[j] = numbers_[k][cells[j]];
                 marks[k] |= static_cast<uint32_t>(j < count) << (14 - cells[j]);
@@ -149,8 +149,8 @@ public:
                 const int32_t gain = prize + ((triggerRows_ >> r & 1) && !triggered ? bonusValue_ : 0) - covered;
                 possibleUnits += prize;
                 total += gain;
-                const uint8_t number = numbers_[k][static_cast<size_t>(patterns_.MissingCell(r, mask))];
-                gains_[number] += gain;
+                const int32_t number = numbers_[k][static_cast<size_t>(patterns_.MissingCell(r, mask))];
+                gains_[static_cast<size_t>(number)] += gain;
                 gained_ |= uint64_t{1} << number;
             }
             out.offered = out.offered || possibleUnits >= MathGameFeature_QLV005::iCardPossible();
@@ -196,7 +196,7 @@ private:
         int32_t a = 0, b = 0, c = 0;
         int64_t sumB = 0, sumC = 0;
         for (size_t i = 0; i < nExtra_; ++i) {
-            const int32_t p = gains_[extra_[i]];
+            const int32_t p = gains_[static_cast<size_t>(extra_[i])];
             if (p >= threshold) {
                 ++c;
                 sumC += p;
@@ -242,10 +242,11 @@ private:
     int32_t rtp_;
     int32_t bonusValue_ = 0;
     uint32_t triggerRows_ = 0;
-    std::array<std::array<uint8_t, 15>, 4> numbers_{};
+    std::array<std::array<int32_t, 15>, 4> numbers_{};
     std::array<uint32_t, 4> inColumn_{};
-    // Sixteen past the sixty, as a card's numbers are copied sixteen at a time.
-    std::array<uint8_t, 76> dealt_{}, extra_{};
+    // Sixteen past the sixty, as a card's numbers are copied sixteen at a time. Ints, not bytes:
+    // a byte store may alias the stream's state, which the shuffles would then store and reload.
+    std::array<int32_t, 76> dealt_{}, extra_{};
     size_t nDealt_ = 0, nExtra_ = 0;
     std::array<int8_t, 61> owner_{};
     // Gains by number, with the entries the last deal set.

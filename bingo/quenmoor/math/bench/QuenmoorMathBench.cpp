@@ -55,7 +55,7 @@ public:
         for (size_t k = 0; k < 4; ++k) {
             const auto& numbers = table.math->vec_cCards()[k].ary_iCardNumber();
             for (size_t c = 0; c < 15; ++c) {
-                numbers_[k][c] = static_cast<uint8_t>(numbers[c]);
+                numbers_[k][c] = numbers[c];
                 owner_[static_cast<size_t>(numbers[c])] = static_cast<int8_t>(k);
             }
         }
@@ -69,8 +69,8 @@ public:
         uint32_t triggered = 0;  // bit k for card k
     };
     const Result& Last() const { return last_; }
-    const uint8_t* Dealt() const { return dealt_.data(); }
-    const uint8_t* Extra() const { return extra_.data(); }
+    const int32_t* Dealt() const { return dealt_.data(); }
+    const int32_t* Extra() const { return extra_.data(); }
     size_t DealtCount() const { return nDealt_; }
     size_t ExtraCount() const { return nExtra_; }
 
@@ -85,11 +85,11 @@ public:
         std::array<uint32_t, 4> marks{};
         nDealt_ = nExtra_ = 0;
         for (size_t k = 0; k < 4; ++k) {
-            std::array<uint8_t, 15> cells{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+            std::array<int32_t, 15> cells{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
             stream_.Shuffle(cells.data(), 15);
             const auto count = static_cast<size_t>(std::clamp(counts[k], 0, 15));
             // All fifteen numbers go to both lists, each list taking its own part of them.
-            std::array<uint8_t, 32> drawn{};
+            std::array<int32_t, 32> drawn{};
             for (size_t j = 0; j < 15; ++j) {
                 drawn[j] = numbers_[k][cells[j]];
                 marks[k] |= static_cast<uint32_t>(j < count) << (14 - cells[j]);
@@ -132,8 +132,8 @@ public:
                 sum += gain;
                 cellPays_[k][cell] += prize;
                 paidCells_[k] |= 1u << cell;
-                const uint8_t number = numbers_[k][cell];
-                gains_[number] += static_cast<int32_t>(gain);
+                const int32_t number = numbers_[k][cell];
+                gains_[static_cast<size_t>(number)] += static_cast<int32_t>(gain);
                 gained_ |= uint64_t{1} << number;
             }
             const bool bonusShort = !triggered && (possible & triggerRows_) != 0;
@@ -202,9 +202,10 @@ private:
     int32_t sinceBonus_;
     int32_t bonusValue_ = 0, cutRate_ = 2;
     uint32_t triggerRows_ = 0;
-    std::array<std::array<uint8_t, 15>, 4> numbers_{};
-    // Sixteen past the sixty, as a card's numbers are copied sixteen at a time.
-    std::array<uint8_t, 76> dealt_{}, extra_{};
+    std::array<std::array<int32_t, 15>, 4> numbers_{};
+    // Sixteen past the sixty, as a card's numbers are copied sixteen at a time. Ints, not bytes:
+    // a byte store may alias the stream's state, which the shuffles would then store and reload.
+    std::array<int32_t, 76> dealt_{}, extra_{};
     size_t nDealt_ = 0, nExtra_ = 0;
     std::array<int8_t, 61> owner_{};
     // Gains by number and pays by cell, with the entries the last deal set.

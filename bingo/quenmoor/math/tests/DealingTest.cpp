@@ -1,3 +1,4 @@
+#include "bingo/common/math/HalfOpenRange2.h"
 #include "bingo/quenmoor/math/BzRng.h"
 #include "bingo/quenmoor/math/DistributionWeightingAlgorithm.h"
 #include "bingo/quenmoor/math/SeededRng.h"
@@ -6,6 +7,8 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
+#include <vector>
 
 using namespace MathDLL_QLV003;
 using MathDLL_QLV003::RandomAlgorithm::DistributionWeightingAlgorithm;
@@ -156,4 +159,64 @@ TEST(QuenmoorRng, InPlaceShuffleMatchesThePermutationDrawForDraw) {
     secure.ShuffleInPlace(values);
     std::sort(values.begin(), values.end());
     EXPECT_EQ(values, (std::vector<int32_t>{5, 6, 7, 8, 9}));
+}
+
+namespace {
+// A seeded source seen only through the interface: its calls, never its stream.
+class InterfaceOnlySource : public BingoMath::IRngGenerator {
+public:
+    explicit InterfaceOnlySource(BingoMath::IRngGenerator& inner) : inner_(inner) {}
+    uint32_t GenRanNumRange(int32_t n) override { return inner_.GenRanNumRange(n); }
+    uint32_t GenRanNumRange2(int32_t low, int32_t high) override { return inner_.GenRanNumRange2(low, high); }
+    double GenRanNumUniform() override { return inner_.GenRanNumUniform(); }
+    bool GenShuffleArray(std::vector<uint32_t>& order, int32_t n) override { return inner_.GenShuffleArray(order, n); }
+    void ShuffleInPlace(std::span<int32_t> values) override { inner_.ShuffleInPlace(values); }
+    void ResetSeed() override {}
+
+private:
+    BingoMath::IRngGenerator& inner_;
+};
+
+// A seeded source whose range draws are its own (always the top of the range), its shuffles
+// the stream's.
+class TopOfRangeSource : public Rng::SeededRng {
+public:
+    using SeededRng::SeededRng;
+    uint32_t GenRanNumRange2(int32_t, int32_t high) override { return high < 1 ? 0 : static_cast<uint32_t>(high); }
+};
+
+// Deals from a dealer drawing its shuffles from the source's stream and from one drawing every
+// draw through the interface, seeded alike: the balls, their order, the dealt cells and the
+// draws left after must be the same.
+template <class Source>
+void ExpectTheStreamDealsAsTheInterface(int32_t setting) {
+    SCOPED_TRACE(setting);
+    DynamicDistributionWeighting rtp(setting);
+    Source streamed(7), inner(7);
+    InterfaceOnlySource throughCalls(inner);
+    ASSERT_NE(streamed.InlineDraws(), nullptr);
+    ASSERT_EQ(throughCalls.InlineDraws(), nullptr);
+    DistributionWeightingAlgorithm a(streamed, rtp), b(throughCalls, rtp);
+    for (int round = 0; round < 400; ++round) {
+        if (round % 50 == 0) {
+            ASSERT_EQ(a.ShuffleCardNumbers(), b.ShuffleCardNumbers());
+        }
+        a.ShuffleBalls();
+        b.ShuffleBalls();
+        ASSERT_EQ(a.NormalBallPool(), b.NormalBallPool()) << round;
+        ASSERT_EQ(a.ExtraBallPool(), b.ExtraBallPool()) << round;
+        ASSERT_EQ(a.DealtCells(), b.DealtCells()) << round;
+        ASSERT_EQ(streamed.GenRanNumRange(1000), throughCalls.GenRanNumRange(1000)) << round;
+    }
+}
+}  // namespace
+
+// The weight draw stays the source's own: a source drawing its ranges otherwise (half open, as
+// Halvane's do, or always the top) deals the same rows inline as through its calls.
+TEST(QuenmoorDealing, AStreamedDealerDealsAsOneDrawingThroughTheSourcesCalls) {
+    for (int32_t setting : {88, 90, 94}) {
+        ExpectTheStreamDealsAsTheInterface<Rng::SeededRng>(setting);
+        ExpectTheStreamDealsAsTheInterface<BingoMath::HalfOpenRange2<Rng::SeededRng>>(setting);
+        ExpectTheStreamDealsAsTheInterface<TopOfRangeSource>(setting);
+    }
 }
