@@ -1,7 +1,5 @@
 #include "bingo/mirazel/math/DistributioBINGORowWithowsAlgorithm.h"
 
-#include "bingo/common/math/InlineShuffles.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
@@ -48,31 +46,29 @@ void DistributioBINGORowWithowsAlgorithm::ShuffleBalls() {
     // twelve usable balls stand together in the used list.
     static constexpr std::array<std::array<int32_t, 3>, 2> kGroups{{{0, 2, 4}, {1, 3, -1}}};
     const std::vector<uint32_t>& used = GameUsedBalls();
+    std::array<int32_t, 36> group{};
     size_t dealt = 0, pooled = 0;
     m_vec_iNormalBalls.resize(GameUsedBallCount);
     m_vec_iExtraBalls.resize(GameUsedBallCount);
-    BingoMath::DealWithInlineShuffles(*m_Rng, [&](auto shuffle) {
-        std::array<int32_t, 36> group{};
-        for (size_t g = 0; g < kGroups.size(); ++g) {
-            size_t n = 0;
-            for (int32_t c : kGroups[g]) {
-                if (c < 0) continue;
-                std::copy_n(used.begin() + 12 * c, PreRowBallCount, group.begin() + static_cast<ptrdiff_t>(n));
-                n += PreRowBallCount;
-            }
-            shuffle(group.data(), static_cast<uint32_t>(n));
-            const size_t take = std::min(static_cast<size_t>(counts[g]), n);
-            std::copy_n(group.begin(), take, m_vec_iNormalBalls.begin() + static_cast<ptrdiff_t>(dealt));
-            std::copy_n(group.begin() + static_cast<ptrdiff_t>(take), n - take,
-                        m_vec_iExtraBalls.begin() + static_cast<ptrdiff_t>(pooled));
-            dealt += take;
-            pooled += n - take;
+    for (size_t g = 0; g < kGroups.size(); ++g) {
+        size_t n = 0;
+        for (int32_t c : kGroups[g]) {
+            if (c < 0) continue;
+            std::copy_n(used.begin() + 12 * c, PreRowBallCount, group.begin() + static_cast<ptrdiff_t>(n));
+            n += PreRowBallCount;
         }
-        m_vec_iNormalBalls.resize(dealt);
-        m_vec_iExtraBalls.resize(pooled);
-        shuffle(m_vec_iNormalBalls.data(), static_cast<uint32_t>(dealt));
-        shuffle(m_vec_iExtraBalls.data(), static_cast<uint32_t>(pooled));
-    });
+        m_Rng->ShuffleInPlace(std::span<int32_t>(group.data(), n));
+        const size_t take = std::min(static_cast<size_t>(counts[g]), n);
+        std::copy_n(group.begin(), take, m_vec_iNormalBalls.begin() + static_cast<ptrdiff_t>(dealt));
+        std::copy_n(group.begin() + static_cast<ptrdiff_t>(take), n - take,
+                    m_vec_iExtraBalls.begin() + static_cast<ptrdiff_t>(pooled));
+        dealt += take;
+        pooled += n - take;
+    }
+    m_vec_iNormalBalls.resize(dealt);
+    m_vec_iExtraBalls.resize(pooled);
+    m_Rng->ShuffleInPlace(m_vec_iNormalBalls);
+    m_Rng->ShuffleInPlace(m_vec_iExtraBalls);
 }
 
 }  // namespace MathDLL_QLV009::RandomAlgorithm
