@@ -1,6 +1,9 @@
 #include "bingo/fennick/math/DistributioBINGORowWithowsAlgorithm.h"
 
+#include "bingo/common/math/InlineShuffles.h"
+
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 
 namespace MathDLL_QLV007::RandomAlgorithm {
@@ -39,7 +42,6 @@ Dealer::DistributioBINGORowWithowsAlgorithm(BingoMath::IRngGenerator& rng) : Car
         throw std::invalid_argument("The weight doesn't match. Please check the distribution weight setting.");
     m_vec_iNormalBalls.reserve(30);
     m_vec_iExtraBalls.reserve(30);
-    group_.reserve(36);
 }
 
 int32_t Dealer::GetDistributionSettingIndex() {
@@ -49,27 +51,39 @@ int32_t Dealer::GetDistributionSettingIndex() {
     return 0;
 }
 
-void Dealer::ShuffleGroup(const int32_t* columns, int32_t count, std::vector<int32_t>& out) {
-    out.resize(static_cast<size_t>(count * PreRowBallCount));
-    for (int32_t i = 0; i < count; ++i)
-        std::copy_n(GameUsedBalls().begin() + 12 * columns[i], PreRowBallCount, out.begin() + PreRowBallCount * i);
-    m_Rng->ShuffleInPlace(out);
-}
-
 void Dealer::ShuffleBalls() {
     const uint32_t s = m_Rng->GenRanNumRange2(0, BINGO_DISTRIBUTION_SETTING_COUNT);
     m_uiIdxForBingoDistribution_Table = s;
-    m_vec_iNormalBalls.clear();
-    m_vec_iExtraBalls.clear();
     drawn_ = DISTRIBUTION_TABLE()[static_cast<size_t>(GetDistributionSettingIndex())].Distributions;
-    ShuffleGroup(BINGO_DISTRIBUTION_TABLE_GROUP1[s].data(), 3, group_);
-    m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), group_.begin(), group_.begin() + drawn_[0]);
-    m_vec_iExtraBalls.insert(m_vec_iExtraBalls.end(), group_.begin() + drawn_[0], group_.end());
-    ShuffleGroup(BINGO_DISTRIBUTION_TABLE_GROUP2[s].data(), 2, group_);
-    m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), group_.begin(), group_.begin() + drawn_[1]);
-    m_vec_iExtraBalls.insert(m_vec_iExtraBalls.end(), group_.begin() + drawn_[1], group_.end());
-    m_Rng->ShuffleInPlace(m_vec_iNormalBalls);
-    m_Rng->ShuffleInPlace(m_vec_iExtraBalls);
+    const std::vector<uint32_t>& used = GameUsedBalls();
+    m_vec_iNormalBalls.resize(GameUsedBallCount);
+    m_vec_iExtraBalls.resize(GameUsedBallCount);
+    size_t dealt = 0, pooled = 0;
+    BingoMath::DealWithInlineShuffles(*m_Rng, [&](auto shuffle) {
+        // Each group's game balls (its columns in the table's order) shuffled, its first drawn_[g]
+        // dealt and the rest pooled; then both lists shuffled.
+        constexpr auto kColumn = static_cast<size_t>(PreRowBallCount);
+        const auto take = [&](const int32_t* columns, size_t count, int32_t drawn) {
+            std::array<int32_t, 3 * kColumn> group;
+            for (size_t i = 0; i < count; ++i)
+                std::copy_n(used.begin() + 12 * columns[i], kColumn,
+                            group.begin() + static_cast<ptrdiff_t>(kColumn * i));
+            const auto n = static_cast<uint32_t>(kColumn * count);
+            shuffle(group.data(), n);
+            const auto d = static_cast<size_t>(drawn);
+            std::copy_n(group.begin(), d, m_vec_iNormalBalls.begin() + static_cast<ptrdiff_t>(dealt));
+            std::copy_n(group.begin() + static_cast<ptrdiff_t>(d), n - d,
+                        m_vec_iExtraBalls.begin() + static_cast<ptrdiff_t>(pooled));
+            dealt += d;
+            pooled += n - d;
+        };
+        take(BINGO_DISTRIBUTION_TABLE_GROUP1[s].data(), 3, drawn_[0]);
+        take(BINGO_DISTRIBUTION_TABLE_GROUP2[s].data(), 2, drawn_[1]);
+        m_vec_iNormalBalls.resize(dealt);
+        m_vec_iExtraBalls.resize(pooled);
+        shuffle(m_vec_iNormalBalls.data(), static_cast<uint32_t>(dealt));
+        shuffle(m_vec_iExtraBalls.data(), static_cast<uint32_t>(pooled));
+    });
 }
 
 }  // namespace MathDLL_QLV007::RandomAlgorithm

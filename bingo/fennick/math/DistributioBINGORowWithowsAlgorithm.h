@@ -51,14 +51,11 @@ public:
 
 private:
     int32_t GetDistributionSettingIndex();
-    // Group g's game balls in a random order (its columns in the table's order).
-    void ShuffleGroup(const int32_t* columns, int32_t count, std::vector<int32_t>& out);
 
     std::vector<int32_t> m_vec_iNormalBalls, m_vec_iExtraBalls;
     std::array<WeightSetting, DISTRIBUTION_SETTING_COUNT> m_ary_WeightSetting{};
     uint32_t m_uiIdxForBingoDistribution_Table = 0;
     std::array<int32_t, 2> drawn_{};
-    std::vector<int32_t> group_;
 };
 
 }  // namespace MathDLL_QLV007::RandomAlgorithm

@@ -1,5 +1,7 @@
 #include "bingo/tovenar/math/DuplicateWithAddtionalAlgorithm.h"
 
+#include "bingo/common/math/InlineShuffles.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -12,10 +14,12 @@ DuplicateWithAddtionalAlgorithm::DuplicateWithAddtionalAlgorithm(BingoMath::IRng
 void DuplicateWithAddtionalAlgorithm::ShuffleBalls() {
     std::array<int32_t, GameNotUsedBallCount> picks{};
     std::iota(picks.begin(), picks.end(), 0);
-    m_Rng->ShuffleInPlace(picks);
-    const std::span<int32_t> used(deal_.data(), GameUsedBallCount);
-    for (size_t i = 0; i < used.size(); ++i) used[i] = static_cast<int32_t>(GameUsedBalls()[i]);
-    m_Rng->ShuffleInPlace(used);
+    for (size_t i = 0; i < static_cast<size_t>(GameUsedBallCount); ++i)
+        deal_[i] = static_cast<int32_t>(GameUsedBalls()[i]);
+    BingoMath::DealWithInlineShuffles(*m_Rng, [&](auto shuffle) {
+        shuffle(picks.data(), GameNotUsedBallCount);
+        shuffle(deal_.data(), GameUsedBallCount);
+    });
     for (size_t k = 0; k < additional_.size(); ++k) {
         additional_[k] = static_cast<int32_t>(GameNotUsedBalls()[static_cast<size_t>(picks[k])]);
         deal_[GameUsedBallCount + k] = additional_[k];

@@ -1,5 +1,7 @@
 #include "bingo/tovenar/math/MathGameFeature_QLV002.h"
 
+#include "bingo/common/math/InlineShuffles.h"
+
 #include <cstddef>
 #include <numeric>
 
@@ -55,7 +57,7 @@ std::array<uint32_t, MathGameFeature_QLV002::kExtraBalls> MathGameFeature_QLV002
     // The permutation GenShuffleArray would give, with its draws, built in place of a vector.
     std::array<int32_t, kExtraBalls> order{};
     std::iota(order.begin(), order.end(), 0);
-    rng.ShuffleInPlace(order);
+    BingoMath::DealWithInlineShuffles(rng, [&](auto shuffle) { shuffle(order.data(), kExtraBalls); });
     for (size_t j = 0; j < slots.size(); ++j)
         slots[j] = static_cast<uint32_t>(order[j]) < count ? parts[static_cast<size_t>(order[j])] : 0;
     return slots;

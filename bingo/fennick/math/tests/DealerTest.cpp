@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <vector>
 
 using MathDLL_QLV007::Utility;
@@ -99,5 +100,43 @@ TEST(FennickDealer, ADealWithThreeRepeatsIsDealtAgain) {
         for (auto [number, count] : c.numbers)
             for (int32_t k = 0; k < count; ++k) cards[at++] = number;
         EXPECT_EQ(Dealer::CheckSameNumberAppearCount(cards), c.repeats);
+    }
+}
+
+namespace {
+// A seeded source seen only through the interface: its calls, never its stream.
+class FennickInterfaceOnlySource : public BingoMath::IRngGenerator {
+public:
+    explicit FennickInterfaceOnlySource(BingoMath::IRngGenerator& inner) : inner_(inner) {}
+    uint32_t GenRanNumRange(int32_t n) override { return inner_.GenRanNumRange(n); }
+    uint32_t GenRanNumRange2(int32_t low, int32_t high) override { return inner_.GenRanNumRange2(low, high); }
+    double GenRanNumUniform() override { return inner_.GenRanNumUniform(); }
+    bool GenShuffleArray(std::vector<uint32_t>& order, int32_t n) override { return inner_.GenShuffleArray(order, n); }
+    void ShuffleInPlace(std::span<int32_t> values) override { inner_.ShuffleInPlace(values); }
+    void ResetSeed() override {}
+
+private:
+    BingoMath::IRngGenerator& inner_;
+};
+}  // namespace
+
+// A dealer shuffling inline from the source's stream deals as one drawing through its calls:
+// the same balls in the same order, and the same draws left after.
+TEST(FennickDealer, AStreamedDealerDealsAsOneDrawingThroughTheSourcesCalls) {
+    MathDLL_QLV007::Rng::SeededRng streamed(7), inner(7);
+    FennickInterfaceOnlySource throughCalls(inner);
+    ASSERT_NE(streamed.InlineDraws(), nullptr);
+    ASSERT_EQ(throughCalls.InlineDraws(), nullptr);
+    Dealer a(streamed), b(throughCalls);
+    for (int round = 0; round < 400; ++round) {
+        if (round % 50 == 0) {
+            ASSERT_EQ(a.ShuffleCardNumbers(), b.ShuffleCardNumbers());
+        }
+        a.ShuffleBalls();
+        b.ShuffleBalls();
+        ASSERT_EQ(a.IdxForBingoDistributionTable(), b.IdxForBingoDistributionTable()) << round;
+        ASSERT_EQ(a.NormalBallPool(), b.NormalBallPool()) << round;
+        ASSERT_EQ(a.ExtraBallPool(), b.ExtraBallPool()) << round;
+        ASSERT_EQ(streamed.GenRanNumRange(1000), throughCalls.GenRanNumRange(1000)) << round;
     }
 }

@@ -12,8 +12,10 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using namespace MathDLL_QLV009;
 using RandomAlgorithm::DistributioBINGORowWithowsAlgorithm;
@@ -193,5 +195,43 @@ TEST(MirazelDeadBalls, TheRoundsPossibleWinAddsUpToTwoDeadBallsByLevel) {
         EXPECT_EQ(pool.iRemainExtraBallPoolCount(), 30 + c.added);
         EXPECT_EQ(pool.DeadBalls().size(), static_cast<size_t>(30 - c.added));
         for (int32_t i = 30; i < pool.iRemainExtraBallPoolCount(); ++i) EXPECT_GT(pool.PickExtraBall(i), 60);
+    }
+}
+
+namespace {
+// A seeded source seen only through the interface: its calls, never its stream.
+class MirazelInterfaceOnlySource : public BingoMath::IRngGenerator {
+public:
+    explicit MirazelInterfaceOnlySource(BingoMath::IRngGenerator& inner) : inner_(inner) {}
+    uint32_t GenRanNumRange(int32_t n) override { return inner_.GenRanNumRange(n); }
+    uint32_t GenRanNumRange2(int32_t low, int32_t high) override { return inner_.GenRanNumRange2(low, high); }
+    double GenRanNumUniform() override { return inner_.GenRanNumUniform(); }
+    bool GenShuffleArray(std::vector<uint32_t>& order, int32_t n) override { return inner_.GenShuffleArray(order, n); }
+    void ShuffleInPlace(std::span<int32_t> values) override { inner_.ShuffleInPlace(values); }
+    void ResetSeed() override {}
+
+private:
+    BingoMath::IRngGenerator& inner_;
+};
+}  // namespace
+
+// A dealer shuffling inline from the source's stream deals as one drawing through its calls:
+// the same balls in the same order, and the same draws left after.
+TEST(MirazelDealer, AStreamedDealerDealsAsOneDrawingThroughTheSourcesCalls) {
+    Rng::SeededRng streamed(7), inner(7);
+    MirazelInterfaceOnlySource throughCalls(inner);
+    ASSERT_NE(streamed.InlineDraws(), nullptr);
+    ASSERT_EQ(throughCalls.InlineDraws(), nullptr);
+    const DynamicDistributionWeighting w(90);
+    DistributioBINGORowWithowsAlgorithm a(streamed, w), b(throughCalls, w);
+    for (int round = 0; round < 400; ++round) {
+        if (round % 50 == 0) {
+            ASSERT_EQ(a.ShuffleCardNumbers(), b.ShuffleCardNumbers());
+        }
+        a.ShuffleBalls();
+        b.ShuffleBalls();
+        ASSERT_EQ(a.NormalBallPool(), b.NormalBallPool()) << round;
+        ASSERT_EQ(a.ExtraBallPool(), b.ExtraBallPool()) << round;
+        ASSERT_EQ(streamed.GenRanNumRange(1000), throughCalls.GenRanNumRange(1000)) << round;
     }
 }
