@@ -529,7 +529,8 @@ std::vector<std::string> SlotConsole::Lines() {
     const size_t firstRow = lines.size();
     // A win the bar has dropped (a new bet at rest clears it and the win model) has no rows left,
     // though the reply it came with stays until the next spin.
-    if (const auto win = Model<WinProxy>(); win && init->spinProxy && (win->winParseData || balance->Win() != 0)) {
+    if (const auto win = Model<WinProxy>();
+        win && init->spinProxy && (win->winParseData || win->scatterInfo || balance->Win() != 0)) {
         const SpinProxy& spin = *init->spinProxy;
         const GameScene scene = state->curScene;
         for (std::string& row : ConsoleWinRows(
