@@ -1,5 +1,6 @@
 #include "bingo/common/math/DistributionWeightingAlgorithm.h"
 
+#include "bingo/common/math/InlineShuffles.h"
 #include "bingo/common/math/SeededStream.h"
 
 #include <algorithm>
@@ -99,31 +100,12 @@ namespace {
 constexpr std::array<int32_t, 15> kCellBit{1 << 14, 1 << 13, 1 << 12, 1 << 11, 1 << 10, 1 << 9, 1 << 8, 1 << 7,
                                            1 << 6,  1 << 5,  1 << 4,  1 << 3,  1 << 2,  1 << 1, 1 << 0};
 
-// A deal's shuffles through the source's interface.
-struct DealShufflesOfSource {
-    IRngGenerator& rng;
-    void Shuffle(int32_t* values, uint32_t n) { rng.ShuffleInPlace(std::span<int32_t>(values, n)); }
-};
-// The same shuffles from the source's stream, inline: a deal's seven shuffles are most of its cost.
-struct DealShufflesOfStream {
-    SeededStream& stream;
-    [[gnu::always_inline]] void Shuffle(int32_t* values, uint32_t n) { stream.Shuffle(values, n); }
-};
 }  // namespace
 
 void DistributionWeightingAlgorithm::ShuffleBalls() {
     // The weight draw stays the source's own: a source may draw its ranges otherwise.
     const int32_t row = RowOf(static_cast<int32_t>(m_Rng->GenRanNumRange2(1, WEIGHTING_BASE)));
-    if (SeededStream* stream = m_Rng->InlineDraws()) {
-        // Drawn from a copy the compiler keeps in registers, then handed back.
-        SeededStream local = *stream;
-        DealShufflesOfStream shuffles{local};
-        Deal(row, shuffles);
-        *stream = local;
-    } else {
-        DealShufflesOfSource shuffles{*m_Rng};
-        Deal(row, shuffles);
-    }
+    DealWithInlineShuffles(*m_Rng, [this, row](auto shuffles) { Deal(row, shuffles); });
 }
 
 // Each card's cells are shuffled as positions (the same draws as shuffling its numbers), so the
@@ -131,7 +113,7 @@ void DistributionWeightingAlgorithm::ShuffleBalls() {
 template <class Shuffles>
 [[gnu::flatten]] void DistributionWeightingAlgorithm::Deal(int32_t row, Shuffles& shuffles) {
     std::array<int32_t, TotalCardCount> cardCount = m_dynamicRTP->Table().rows[static_cast<size_t>(row)].distribution;
-    shuffles.Shuffle(cardCount.data(), TotalCardCount);
+    shuffles(cardCount.data(), TotalCardCount);
     // A card's fifteen numbers are copied sixteen at a time into both lists, each list keeping its
     // own part: fixed-size copies, where copies of a dealt count would each be a call.
     constexpr size_t kPadded = static_cast<size_t>(TotalCardCount * TotalCardCell) + 16;
@@ -139,7 +121,7 @@ template <class Shuffles>
     size_t dealtTotal = 0, extraTotal = 0;
     for (size_t i = 0; i < static_cast<size_t>(TotalCardCount); ++i) {
         std::array<int32_t, TotalCardCell> cells{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-        shuffles.Shuffle(cells.data(), TotalCardCell);
+        shuffles(cells.data(), TotalCardCell);
         const auto count = static_cast<size_t>(std::clamp(cardCount[i], 0, TotalCardCell));
         std::array<int32_t, 32> numbers{};
         int32_t marks = 0;
@@ -157,8 +139,8 @@ template <class Shuffles>
     }
     dealStamp_ = cellsStamp_;
     // Shuffled where they were gathered, then kept: the same order as shuffling the kept lists.
-    shuffles.Shuffle(dealt.data(), static_cast<uint32_t>(dealtTotal));
-    shuffles.Shuffle(extra.data(), static_cast<uint32_t>(extraTotal));
+    shuffles(dealt.data(), static_cast<uint32_t>(dealtTotal));
+    shuffles(extra.data(), static_cast<uint32_t>(extraTotal));
     m_vec_iNormalBalls.assign(dealt.begin(), dealt.begin() + static_cast<ptrdiff_t>(dealtTotal));
     m_vec_iExtraBalls.assign(extra.begin(), extra.begin() + static_cast<ptrdiff_t>(extraTotal));
 }
