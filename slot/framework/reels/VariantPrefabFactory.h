@@ -18,7 +18,7 @@ class VariantPrefabFactory : public engine::Behaviour {
 public:
     std::string varientBundleName = "lang";
     std::string assetName;
-    engine::Ref<engine::GameObject> variantPrefab;  // the fallback
+    engine::Ref<engine::GameObject> variantPrefab;         // the fallback
     std::shared_ptr<Slot::SlotAgentProxy> slotAgentProxy;  // injected
 
     VariantPrefabFactory() = default;
