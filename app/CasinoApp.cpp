@@ -866,6 +866,11 @@ bool CasinoApp::RunOpen(const CommandLine& command) {
         Say("open " + arg + ": expected a game id");
         return true;
     }
+    // A player taps an icon once the lobby shows it: the lobby lists its games only once it has
+    // woken, which waits for the pictures it preloads.
+    RunFrames([id = *gameId] { return LobbyController::GameEntry(id) != nullptr; },
+              TapWaitSeconds * options_.clockSpeed);
+    if (interrupted_) return false;
     if (const std::optional<std::string> why = LobbyController::WhyGameCannotOpen(*gameId)) {
         Say("open " + arg + ": " + *why);
         return true;
