@@ -7,7 +7,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/LayerMask.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Random.h"
 #include "slot/framework/ui/GameCameraMediator.h"
 #include "slot/framework/ui/SubGameCameraView.h"
 
@@ -106,6 +105,7 @@ void GameCamera::StartShake(int32_t shakeType) {
     }
     StopShake();
     shaking_ = true;
+    shakingType_ = shakeType;
     currentShakeCoroutine = StartCoroutine(Shake(cameraShakeSetting->setting[shakeType].Data));
 }
 
@@ -113,6 +113,14 @@ void GameCamera::StopShake() {
     if (currentShakeCoroutine) StopCoroutine(currentShakeCoroutine);
     currentShakeCoroutine = {};
     shaking_ = false;
+    shakingType_ = -1;
+}
+
+const Korvane::ShakeSetting* GameCamera::shakingSetting() const {
+    if (!shaking_ || !cameraShakeSetting || shakingType_ < 0 ||
+        static_cast<size_t>(shakingType_) >= cameraShakeSetting->setting.size())
+        return nullptr;
+    return &cameraShakeSetting->setting[static_cast<size_t>(shakingType_)];
 }
 
 void GameCamera::TestShake() {
@@ -138,7 +146,7 @@ engine::Coroutine GameCamera::Shake(Korvane::ShakeData data) {
     while (true) {
         if (legProgress >= 1 || completion == 0) {
             const float a = DampingCurve(completion, data.dampingPercent);
-            direction += (engine::Random::Global().Value() - 0.5f) * kPi * data.noisePercent + kPi;
+            direction += (shakeRandom_.Value() - 0.5f) * kPi * data.noisePercent + kPi;
             const engine::Vector3 offset =
                 engine::Vector3{std::cos(direction), std::sin(direction), 0} * (data.strength * a);
             currentWaypoint = homePosition_ + offset;
@@ -166,6 +174,7 @@ engine::Coroutine GameCamera::Shake(Korvane::ShakeData data) {
     rig->SetLocalEulerAngles(homeRotation_.eulerAngles());
     currentShakeCoroutine = {};
     shaking_ = false;
+    shakingType_ = -1;
     if (mediator) mediator->OnShakeComplete();
 }
 
