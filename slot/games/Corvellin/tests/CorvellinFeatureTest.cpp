@@ -262,8 +262,8 @@ TEST_F(CorvellinWheelTest, TheHighestMultiplierShakesTheCameraBeforeTheLabelChan
     EXPECT_TRUE(afterScatter.isJobComplete());
 }
 
-// Every value the math file's wheel holds, from each of the three faces, on the bus as the shipped
-// scenes have it: no game camera answers the shake the highest value asks for.
+// Every value the math file's wheel holds, from each of the three faces, on a bus where no game
+// camera answers the shake the highest value asks for: the wheel does not wait for one.
 TEST_F(CorvellinWheelTest, EveryFaceOfTheMathsWheelPlaysToItsEndFromEveryPickWithoutACamera) {
     bus->RemoveListener(&shakes);
     const std::vector<int32_t>& cycle = Corvellin().Math().parameters.Find<slotmath::FreeMultiplier>()->wheel;
