@@ -72,7 +72,7 @@ void GameCamera::OnEnable() {
 
 void GameCamera::OnDisable() {
     if (mediator) mediator->Deregister(this);
-    if (shaking_) {
+    if (isShaking()) {
         StopShake();
         transform()->SetLocalPosition(homePosition_);
         transform()->SetLocalEulerAngles(homeRotation_.eulerAngles());
@@ -99,12 +99,11 @@ void GameCamera::StartShake(int32_t shakeType) {
         if (mediator) mediator->OnShakeComplete();
         return;
     }
-    if (!shaking_) {
+    if (!isShaking()) {
         homePosition_ = transform()->localPosition();
         homeRotation_ = engine::Quaternion::Euler(transform()->localEulerAngles());
     }
     StopShake();
-    shaking_ = true;
     shakingType_ = shakeType;
     currentShakeCoroutine = StartCoroutine(Shake(cameraShakeSetting->setting[shakeType].Data));
 }
@@ -112,13 +111,11 @@ void GameCamera::StartShake(int32_t shakeType) {
 void GameCamera::StopShake() {
     if (currentShakeCoroutine) StopCoroutine(currentShakeCoroutine);
     currentShakeCoroutine = {};
-    shaking_ = false;
     shakingType_ = -1;
 }
 
 const Korvane::ShakeSetting* GameCamera::shakingSetting() const {
-    if (!shaking_ || !cameraShakeSetting || shakingType_ < 0 ||
-        static_cast<size_t>(shakingType_) >= cameraShakeSetting->setting.size())
+    if (!isShaking() || !cameraShakeSetting || static_cast<size_t>(shakingType_) >= cameraShakeSetting->setting.size())
         return nullptr;
     return &cameraShakeSetting->setting[static_cast<size_t>(shakingType_)];
 }
@@ -173,7 +170,6 @@ engine::Coroutine GameCamera::Shake(Korvane::ShakeData data) {
     }
     rig->SetLocalEulerAngles(homeRotation_.eulerAngles());
     currentShakeCoroutine = {};
-    shaking_ = false;
     shakingType_ = -1;
     if (mediator) mediator->OnShakeComplete();
 }

@@ -45,7 +45,7 @@ public:
     void TestShake();
     // Takes over the sub view's placement, or with none restores the rig's own placement and fit.
     void SetSubCamera(SubGameCameraView* subView);
-    bool isShaking() const { return shaking_; }
+    bool isShaking() const { return shakingType_ >= 0; }
     // The table's entry of the running shake, or null at rest.
     const Korvane::ShakeSetting* shakingSetting() const;
 
@@ -63,8 +63,7 @@ private:
     engine::Coroutine Shake(Korvane::ShakeData data);
     void StopShake();
 
-    bool shaking_ = false;
-    int32_t shakingType_ = -1;
+    int32_t shakingType_ = -1;  // the running shake's index in the table; -1 at rest
     // The shakes' own draws, the same in every run: a shake never moves what the engine's shared
     // source deals next.
     static constexpr uint32_t kShakeSeed = 150;
