@@ -4,10 +4,12 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/birrolet/client/BonusStates.h"
 #include "bingo/birrolet/client/views/BonusGameManager.h"
+#include "bingo/birrolet/client/views/BonusPlayBall.h"
 #include "bingo/birrolet/client/views/DoorControl.h"
 #include "bingo/common/client/PBController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -24,6 +26,7 @@ using namespace Korvane::Bingo::Client;
 using engine::GameObject;
 using engine::Vector3;
 using Korvane::Bingo::Birrolet::BonusGameManager;
+using Korvane::Bingo::Birrolet::BonusPlayBall;
 using Korvane::Bingo::Birrolet::BonusPlayState;
 using Korvane::Bingo::Birrolet::DoorControl;
 
@@ -176,18 +179,39 @@ protected:
         EngineFixture::SetUp();
         PBController::SetMachineLock(false);
         GameObject* root = GameObject::Create("BonusGame");
+        // Built inactive, so the manager wakes with its scene values set and makes its pool.
+        root->SetActive(false);
         root->AddComponent<engine::AudioSource>();
         hint = GameObject::Create("Hint");
         start = GameObject::Create("Button_Bonus_Play");
+        GameObject* pool = GameObject::Create("BonusBalls");
+        pool->transform()->SetParent(root->transform());
+        GameObject* ball = GameObject::Create("PlayBall");
+        ball->transform()->SetParent(pool->transform());
+        ball->transform()->SetLocalPosition({-650, 250, 0});
+        ball->AddComponent<BonusPlayBall>();
+        slots = GameObject::Create("BallSlots");
+        slots->transform()->SetParent(root->transform());
+        for (int i = 0; i < BonusGameManager::kBallsInRound; ++i) {
+            GameObject* slot = GameObject::Create("Slot_" + std::to_string(i));
+            slot->transform()->SetParent(slots->transform());
+            slot->transform()->SetLocalPosition(
+                {350.0f + 50.0f * static_cast<float>(i % 7), 150.0f - 75.0f * static_cast<float>(i / 7), 0});
+        }
         manager = root->AddComponent<BonusGameManager>();
         manager->m_BonusHint = hint;
         manager->m_BonusStartButton = start;
+        manager->m_BallPrefab = ball;
+        manager->BonusBalls = pool;
+        manager->m_oBallSetRoot = slots;
         manager->m_FinishBonusGameCB = [this] { ++finished; };
+        root->SetActive(true);
     }
     GameState BonusState() const { return manager->CurrentBonusState(); }
 
     GameObject* hint = nullptr;
     GameObject* start = nullptr;
+    GameObject* slots = nullptr;
     BonusGameManager* manager = nullptr;
     int finished = 0;
 };
@@ -204,9 +228,13 @@ TEST_F(Bonus, EightRoundsOfThirtyFiveBallsRecordRoundsOneToSevenAndTheTapClosesT
     EXPECT_EQ(BonusState(), GameState::BonusIdle);
     EXPECT_TRUE(hint->activeSelf());
     EXPECT_TRUE(start->activeSelf());
-    // The start button does nothing while the hint shows; the hint goes after a second.
-    manager->OnButtonClick();
+    // The Play key does nothing while the hint shows; the hint goes after a second.
+    engine::Input::InjectKey(engine::KeyCode::Space, true);
+    engine::Engine::Tick();
+    engine::Input::InjectKey(engine::KeyCode::Space, false);
+    engine::Engine::Tick();
     EXPECT_EQ(BonusState(), GameState::BonusIdle);
+    EXPECT_TRUE(hint->activeSelf());
     ASSERT_GE(TicksUntil([&] { return !hint->activeSelf(); }), 0);
     // Five idle seconds post the idle notice once.
     ASSERT_GE(TicksUntil([&] { return heard.Count(BingoNotice::StartDecreaseGageTable) == 1; }), 0);
