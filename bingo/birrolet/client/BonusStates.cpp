@@ -88,7 +88,7 @@ void BonusPlayState::UpdateState() {
                 m_bIsPlayCenterEffect = false;
                 if (manager_->CurrentRound() == BonusGameManager::kRounds) {
                     Go(eChildPlayState::TOFINISH);
-                    manager_->SwitchBGM(false);
+                    manager_->SwitchBGM(false, true);
                 } else {
                     manager_->EndRound();
                     Go(eChildPlayState::OVERROUND);

@@ -448,7 +448,8 @@ TEST_F(BirroletScene, TheFifthExpandingBallOfARoundBurnsOnItsOwnAndEachBottoming
 // The bonus round's 35 balls come from one pool made once: they leave one after the other in pool
 // order, each to the slot of its round position, and a ball that completes patterns holds every
 // flying ball while each pattern's sound plays, its pay joining the running win as the sound
-// starts; the round ends on the round's win with every ball in its slot.
+// starts, and the music fades out meanwhile; the round ends on the round's win with every ball in
+// its slot.
 TEST_F(BirroletScene, TheBonusBallsLeaveOneByOneToTheirSlotsAndAWonPatternHoldsThemForItsSound) {
     Tormelis::Birrolet::Birrolet::UseSeededSource(18853);
     ASSERT_TRUE(OpenAtIdle(1001000));
@@ -474,6 +475,8 @@ TEST_F(BirroletScene, TheBonusBallsLeaveOneByOneToTheirSlotsAndAWonPatternHoldsT
     PressPlay();
     std::vector<bool> arrived(35, false);
     int32_t launched = 0, won = 0, patterns = 0, lastPattern = -1;
+    const engine::AudioSource* music = bonus->GetComponent<engine::AudioSource>();
+    float quietest = 1;
     ASSERT_TRUE(FramesUntil([&] {
         if (bonus->CurrentRound() != 1) return bonus->CurrentRound() > 1;
         // Once all have arrived the round's end sends them home.
@@ -489,6 +492,7 @@ TEST_F(BirroletScene, TheBonusBallsLeaveOneByOneToTheirSlotsAndAWonPatternHoldsT
             arrived[i] = true;
         }
         if (bonus->ShowingPattern() >= 0) {
+            quietest = std::min(quietest, music->volume());
             for (const auto& ball : balls) EXPECT_FALSE(ball->IsMoving()) << "every ball waits for the pattern";
             if (bonus->CurrentWinNumber() != won || bonus->ShowingPattern() != lastPattern) {
                 ++patterns;
@@ -503,6 +507,9 @@ TEST_F(BirroletScene, TheBonusBallsLeaveOneByOneToTheirSlotsAndAWonPatternHoldsT
     EXPECT_EQ(std::count(arrived.begin(), arrived.end(), true), 35);
     EXPECT_EQ(won, roundWon) << "the patterns' pays add up to the round's win";
     EXPECT_GT(patterns, 0);
+    EXPECT_LT(quietest, 0.5f) << "the music fades while the balls wait";
+    EXPECT_TRUE(music->isPlaying());
+    ASSERT_TRUE(FramesUntil([&] { return music->volume() == 1.0f; })) << "and comes back as they fly";
 }
 
 // A pause holds every flying ball and the big ball where they are; lifted, they fly on. While a

@@ -58,8 +58,8 @@ void BonusBigBall::MovingToTargetPosition(const engine::Vector3& vTarget) {
     m_IsCanBeFinishMoving = false;
     const engine::Transform* parent = flying->parent();
     engine::Tweens::Sequence()
-        .Append(engine::TweenLocalMove(flying, parent ? parent->InverseTransformPoint(vTarget) : vTarget,
-                                       MovingDuration))
+        .Append(
+            engine::TweenLocalMove(flying, parent ? parent->InverseTransformPoint(vTarget) : vTarget, MovingDuration))
         .Join(engine::TweenScale(flying, m_vTargetScale, MovingDuration))
         .SetTarget(this)
         .OnComplete([this] { m_IsCanBeFinishMoving = true; });

@@ -173,6 +173,7 @@ void BonusGameManager::CreateBallPool() {
 
 void BonusGameManager::OnDestroy() {
     SubscribeSequences(false);
+    if (engine::AudioSource* music = GetComponent<engine::AudioSource>()) engine::Tweens::Kill(music);
     // A ball destroyed after its manager calls nothing.
     for (const engine::Ref<BonusPlayBall>& ball : m_AllBalls)
         if (BonusPlayBall* b = ball.Get()) b->SetCallbackFunction({}, {}, {}, {});
@@ -338,19 +339,40 @@ void BonusGameManager::RecoverToSomeRound(int32_t iRound) {
     ShowWin();
 }
 
-void BonusGameManager::SwitchBGM(bool on) {
+void BonusGameManager::SwitchBGM(bool on) { SwitchBGM(on, on); }
+
+void BonusGameManager::SwitchBGM(bool value, bool isPause) {
     engine::AudioSource* source = GetComponent<engine::AudioSource>();
     if (!source) return;
-    if (on && BGM) {
-        source->SetClip(BGM);
-        source->Play();
+    const auto fadeTo = [source](float volume) {
+        engine::Tweens::Kill(source, true);
+        engine::Ref<engine::AudioSource> music(source);
+        engine::Tweens::To([music] { return music ? music->volume() : 0.0f; },
+                           [music](const float& v) {
+                               if (music) music->SetVolume(v);
+                           },
+                           volume, kMusicFadeSeconds)
+            .SetTarget(source);
+    };
+    if (value) {
+        if (!BGM) return;
+        if (source->clip() != BGM) source->SetClip(BGM);
+        if (!source->isPlaying()) source->Play();
+        fadeTo(1);
+        return;
+    }
+    if (!source->isPlaying()) return;
+    if (isPause) {
+        // The music runs on silently, to come back where it is.
+        fadeTo(0);
     } else {
+        engine::Tweens::Kill(source, true);
         source->Stop();
     }
 }
 
 void BonusGameManager::FinishBonusGame() {
-    SwitchBGM(false);
+    SwitchBGM(false, false);
     SetEnabled(false);
     IBonusGameManager::FinishBonusGame();
 }
@@ -409,6 +431,7 @@ void BonusGameManager::RefreshBalls(bool bIncludeLock) {
     for (int32_t r = 0; r < m_iCurrentRound; ++r) m_iCurrentWinNumber += RoundWon(r);
     m_ary_bMarked.fill(false);
     ++m_iCurrentRound;
+    SwitchBGM(true, true);
     ShowCard();
     ShowWin();
 }
@@ -564,11 +587,13 @@ bool BonusGameManager::PlayBallReachedCB(BonusPlayBall*) {
 
 void BonusGameManager::StopAllBalls(bool bSetFlag) {
     if (bSetFlag) m_bOriStopAllBall = true;
+    SwitchBGM(false, true);
     for (const engine::Ref<BonusPlayBall>& ball : m_AllBalls)
         if (BonusPlayBall* b = ball.Get(); b && b->IsPlaying()) b->StopBall();
 }
 
 void BonusGameManager::ResumeAllBall() {
+    SwitchBGM(true, true);
     for (const engine::Ref<BonusPlayBall>& ball : m_AllBalls)
         if (BonusPlayBall* b = ball.Get(); b && b->IsPlaying()) b->ResumeBall();
     m_bOriStopAllBall = false;

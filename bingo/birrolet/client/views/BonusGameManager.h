@@ -49,6 +49,7 @@ public:
     static constexpr int32_t kBallsInRound = 35;
     static constexpr int32_t kCells = 15;
     static constexpr int32_t SPECIAL_HIT_CENTER_COUNT = 5;
+    static constexpr float kMusicFadeSeconds = 0.8f;
 
     BonusGameManager();
     BonusGameManager(const BonusGameManager& other);
@@ -57,7 +58,11 @@ public:
     // IBonusGameManager
     void BeginPlayGround(int32_t iCardID, int32_t iAccumulationWon) override;
     void RecoverToSomeRound(int32_t iRound) override;
+    // The music on, or stopped.
     void SwitchBGM(bool on) override;
+    // The music fades in (true) or, with isPause, out while it runs on silently; without isPause
+    // false stops it.
+    void SwitchBGM(bool value, bool isPause);
     int32_t CurrentRound() const override { return m_iCurrentRound; }
     void FinishBonusGame() override;
     std::string Describe() const override;
