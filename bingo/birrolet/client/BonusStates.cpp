@@ -118,7 +118,8 @@ void BonusPlayState::UpdateState() {
                 manager_->ShowAndPlayFinishWon();
                 return;
             }
-            SaveBonusGameDataAndSendServer();
+            // The card's last round is recorded with the card's end, by the bonus entry: a record
+            // of round 8 would resume the card with no round left to play.
             Go(eChildPlayState::FINISH);
             return;
         case eChildPlayState::FINISH: ChangeState(GameState::BonusFinish); return;

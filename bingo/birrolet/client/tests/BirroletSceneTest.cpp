@@ -308,6 +308,7 @@ TEST_F(BirroletScene, ARoundLeftInItsBonusGameComesBackAtItsRoundAfterARestartAn
     EXPECT_EQ(BonusState(), GameState::BonusPlay);
     ASSERT_TRUE(FramesUntil([&] { return BonusState() == GameState::BonusFinish; })) << Shown();
     EXPECT_TRUE(Bonus()->IsFinishShowWon());
+    EXPECT_EQ(RIZori::PatternBingoModel::Current()->BonusGameRound(), 7) << "round 8 goes with the card's end";
     PressPlay();
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
     EXPECT_EQ(host->TotalCredit(), 1001000 - 40 + 5500 + 18320);

@@ -282,6 +282,14 @@ TEST_F(Bonus, AnInterruptedCardResumesAtItsRoundAndOnlyTheRoundsLeftAreRecorded)
     EXPECT_EQ(manager->CurrentRound(), 8);
     EXPECT_EQ(heard.Count(BingoNotice::BonusRoundData), 4);  // rounds 4 to 7
 
+    // A record of the card's last round replays that round to the card's result.
+    manager->BeginPlayGround(0, 0);
+    manager->RecoverToSomeRound(8);
+    EXPECT_EQ(manager->CurrentRound(), 7);
+    ASSERT_GE(TicksUntil([&] { return BonusState() == GameState::BonusFinish; }, 4000), 0);
+    EXPECT_EQ(manager->CurrentRound(), 8);
+    EXPECT_EQ(manager->CurrentBall(), BonusGameManager::kBallsInRound);
+
     // At round 0 it waits for the start again, its hint shown, and its idle count runs from the
     // resume: five seconds, not five after the hint.
     Heard idle({BingoNotice::StartDecreaseGageTable});

@@ -321,7 +321,8 @@ void BonusGameManager::BeginPlayGround(int32_t iCardID, int32_t iAccumulationWon
 }
 
 void BonusGameManager::RecoverToSomeRound(int32_t iRound) {
-    iRound = std::clamp(iRound, 0, kRounds);
+    // Records of a card's last round (written by earlier versions at its end) replay that round.
+    iRound = std::clamp(iRound, 0, kRounds - 1);
     if (m_FSM) {
         if (iRound == 0) {
             if (m_FSM->CurrentState() != GameState::BonusIdle) m_FSM->ChangeCurrentStateTo(GameState::BonusIdle);
