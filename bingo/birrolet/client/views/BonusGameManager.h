@@ -23,7 +23,6 @@ class SequenceController;
 
 namespace RIZori::Birrolet {
 class IBonusResultSet;
-class PBBonusCard;
 }  // namespace RIZori::Birrolet
 
 namespace Korvane::Bingo::Client {
@@ -63,6 +62,9 @@ public:
     // The music fades in (true) or, with isPause, out while it runs on silently; without isPause
     // false stops it.
     void SwitchBGM(bool value, bool isPause);
+    // The card's result stays up while the door closes over it; the next card's board is laid
+    // out once that card's effect has ended.
+    bool BeginsPlayGroundAfterCardEffect() const override { return true; }
     int32_t CurrentRound() const override { return m_iCurrentRound; }
     void FinishBonusGame() override;
     std::string Describe() const override;
@@ -201,7 +203,6 @@ private:
     void ShowWin();
     bool IsResultShowing() const;
     const RIZori::Birrolet::IBonusResultSet* BonusResult() const;
-    const RIZori::Birrolet::PBBonusCard* RoundCard() const;
     int32_t RoundWon(int32_t round) const;
 
     // The game controller, found once and then held: looking it up searched the scene every frame.
