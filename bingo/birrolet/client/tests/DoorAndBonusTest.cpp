@@ -348,6 +348,26 @@ TEST_F(Bonus, ThePoolIsThirtyFiveHiddenCopiesOfTheTemplateAndTheSlotsGoByTheirNu
     EXPECT_EQ(other->AllBalls()[0]->transform()->parent(), root->transform()) << "beside the template";
 }
 
+// A bonus scene without its ball template says so once and still plays its card to its result.
+TEST_F(Bonus, ACardWithoutItsBallTemplateStillPlaysItsRoundsToTheResult) {
+    Errors errors;
+    GameObject* root = GameObject::Create("Bare");
+    root->SetActive(false);
+    auto* bare = root->AddComponent<BonusGameManager>();
+    bare->m_FinishBonusGameCB = [this] { ++finished; };
+    root->SetActive(true);
+    EXPECT_EQ(errors.lines,
+              (std::vector<std::string>{"BonusGameManager: the bonus card has 0 cells, not 15 (CardCells)",
+                                        "BonusGameManager: the bonus scene has no ball template (m_BallPrefab)"}));
+    manager->SetEnabled(false);
+    bare->BeginPlayGround(1, 0);
+    bare->OnButtonClick();
+    ASSERT_GE(TicksUntil([&] { return bare->CurrentBonusState() == GameState::BonusFinish; }, 400), 0);
+    EXPECT_EQ(bare->CurrentRound(), BonusGameManager::kRounds);
+    bare->FinishState()->Action(InputAction::Bet);
+    EXPECT_EQ(finished, 1);
+}
+
 // One ball on its own, flying through two targets: its first check comes before its call, a check
 // that takes the ball holds it until it is let go, a call holds it too, the next ball goes a
 // moment after it moves again, and it says when it has arrived on the last target.

@@ -464,6 +464,16 @@ void BonusGameManager::SetRoundData() {
 
 void BonusGameManager::PlayBall() {
     if (m_iCurrentExpandingBallIndex >= 0) return;
+    if (m_AllBalls.empty()) {
+        // A scene without its ball template (said as it woke) still plays its card to the end.
+        if (!m_beAllReached) {
+            m_iCurrentTarget = kBallsInRound;
+            m_iCurrentWinNumber += RoundWon(m_iCurrentRound - 1);
+            ShowWin();
+            m_beAllReached = true;
+        }
+        return;
+    }
     if (m_iCurrentHitBall >= 0 && CheckResumeBall(m_iCurrentHitBall)) {
         ResumeAllBall();
         m_iCurrentHitBall = -1;
