@@ -3,6 +3,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/birrolet/client/views/BonusGameManager.h"
+#include "bingo/birrolet/client/views/BonusPlayBall.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
@@ -36,6 +37,8 @@ void BonusIdleState::PlayBonus() {
     ChangeState(GameState::BonusPlay);
 }
 
+void BonusIdleState::SendIdleProtocal() { idle_.Arm(); }
+
 void BonusIdleState::UpdateState() {
     const float dt = engine::Time::deltaTime();
     if (hintLeft_ >= 0) {
@@ -45,9 +48,10 @@ void BonusIdleState::UpdateState() {
             m_IsShowedBonusHint = true;
         }
     }
+    // A count armed on resuming runs from then, the hint showing or not.
+    if (idle_.Tick(this, dt)) m_IsSendIdleProtocal = true;
     if (!m_IsShowedBonusHint) return;
     if (!idle_.Running() && !m_IsSendIdleProtocal) idle_.Arm();
-    if (idle_.Tick(this, dt)) m_IsSendIdleProtocal = true;
     if (Client::BonusIdleProtocol::PlayOrExtraBallReleased()) PlayBonus();
 }
 
@@ -74,19 +78,25 @@ void BonusPlayState::UpdateState() {
                 m_fCurrentTime += dt;
                 return;
             }
-            manager_->RefreshBalls();
+            manager_->RefreshBalls(false);
             m_fCurrentTime = 0;
             Go(eChildPlayState::NORMAL);
             return;
         case eChildPlayState::NORMAL:
             if (manager_->IsAllBallReached()) {
                 m_fCurrentTime = 0;
-                Go(manager_->CurrentRound() == BonusGameManager::kRounds ? eChildPlayState::TOFINISH
-                                                                         : eChildPlayState::OVERROUND);
-                if (manager_->CurrentRound() == BonusGameManager::kRounds) manager_->SwitchBGM(false);
+                m_bIsPlayCenterEffect = false;
+                if (manager_->CurrentRound() == BonusGameManager::kRounds) {
+                    Go(eChildPlayState::TOFINISH);
+                    manager_->SwitchBGM(false, true);
+                } else {
+                    manager_->EndRound();
+                    Go(eChildPlayState::OVERROUND);
+                }
                 return;
             }
-            if (manager_->PlayBall(dt) && manager_->iCurrentExpandingBallIndex() >= 0) {
+            manager_->PlayBall();
+            if (manager_->iCurrentExpandingBallIndex() >= 0) {
                 m_isSpecialHitCenter = manager_->IsToPlaySpecialHitCenter();
                 m_eCenterStep = eHitCenterStep::Show_The_Burning_Ball;
                 m_bIsPlayCenterEffect = false;
@@ -103,7 +113,13 @@ void BonusPlayState::UpdateState() {
                 m_fCurrentTime += dt;
                 return;
             }
-            SaveBonusGameDataAndSendServer();
+            // The result shows once, and the card closes only after its sound.
+            if (!manager_->IsFinishShowWon()) {
+                manager_->ShowAndPlayFinishWon();
+                return;
+            }
+            // The card's last round is recorded with the card's end, by the bonus entry: a record
+            // of round 8 would resume the card with no round left to play.
             Go(eChildPlayState::FINISH);
             return;
         case eChildPlayState::FINISH: ChangeState(GameState::BonusFinish); return;
@@ -111,7 +127,7 @@ void BonusPlayState::UpdateState() {
 }
 
 void BonusPlayState::BackToNormal() {
-    if (manager_->iCurrentExpandingBallIndex() >= 0) manager_->ResumeAllBall();
+    manager_->CheckResumeCenterEffect();
     Go(eChildPlayState::NORMAL);
 }
 
@@ -153,6 +169,8 @@ void BonusPlayState::RunCenterEffectState() {
             m_bIsPlayCenterEffect = false;
             manager_->ShowExpendEffectOver();
             BackToNormal();
+            // The held ball shows its picture and number again now that its column has opened.
+            if (BonusPlayBall* ball = manager_->CurrentExpandingBall()) ball->SwitchViewType(true);
             manager_->SetExpandCell();
             m_eCenterStep = eHitCenterStep::Goto_Center;
             return;
@@ -162,7 +180,6 @@ void BonusPlayState::RunCenterEffectState() {
 }
 
 void BonusFinishState::Enter() {
-    manager_->ShowAndPlayFinishWon();
     idle_.Arm();
     GameStateBase::Enter();
 }

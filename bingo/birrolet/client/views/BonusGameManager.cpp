@@ -3,6 +3,8 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/StateData.h"
 #include "bingo/birrolet/client/BonusStates.h"
+#include "bingo/birrolet/client/views/BonusBigBall.h"
+#include "bingo/birrolet/client/views/BonusPlayBall.h"
 #include "bingo/birrolet/client/views/BonusStickTextureEffect.h"
 #include "bingo/birrolet/model/IBonusResultSet.h"
 #include "bingo/birrolet/model/PBBonusCard.h"
@@ -18,11 +20,11 @@
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/NetFormat.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "ui/effects/SequenceController.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace Korvane::Bingo::Birrolet {
 
@@ -32,7 +34,14 @@ ENGINE_TYPE(BonusGameManager, "Korvane.Bingo.Birrolet.BonusGameManager") {
         .Field("m_BonusStartButton", &BonusGameManager::m_BonusStartButton)
         .Field("RoundText", &BonusGameManager::RoundText)
         .Field("WinText", &BonusGameManager::WinText)
-        .Field("BigBallText", &BonusGameManager::BigBallText)
+        .Field("m_BigBall", &BonusGameManager::m_BigBall)
+        .Field("m_BallPrefab", &BonusGameManager::m_BallPrefab)
+        .Field("BonusBalls", &BonusGameManager::BonusBalls)
+        .Field("m_oBallSetRoot", &BonusGameManager::m_oBallSetRoot)
+        .Field("m_DealBallClip", &BonusGameManager::m_DealBallClip)
+        .Field("m_HitBallClip", &BonusGameManager::m_HitBallClip)
+        .Field("CellRegainClip", &BonusGameManager::CellRegainClip)
+        .Field("m_PatternAudioClips", &BonusGameManager::m_PatternAudioClips)
         .Field("CardCells", &BonusGameManager::CardCells)
         .Field("BGM", &BonusGameManager::BGM)
         .Field("m_ResultPanel", &BonusGameManager::m_ResultPanel)
@@ -50,8 +59,6 @@ ENGINE_TYPE(BonusGameManager, "Korvane.Bingo.Birrolet.BonusGameManager") {
         .Field("BurningVibrato", &BonusGameManager::BurningVibrato)
         .Field("m_ExpandEffect", &BonusGameManager::m_ExpandEffect)
         .Field("m_SpecialHitEffect", &BonusGameManager::m_SpecialHitEffect)
-        .Field("BallInterval", &BonusGameManager::BallInterval)
-        .Field("MovingDuration", &BonusGameManager::MovingDuration)
         .Method("OnButtonClick", &BonusGameManager::OnButtonClick)
         .Method("OnMachineLock", &BonusGameManager::OnMachineLock)
         .Method("SetPauseGame", &BonusGameManager::SetPauseGame);
@@ -80,7 +87,14 @@ BonusGameManager::BonusGameManager(const BonusGameManager& other)
       m_BonusStartButton(other.m_BonusStartButton),
       RoundText(other.RoundText),
       WinText(other.WinText),
-      BigBallText(other.BigBallText),
+      m_BigBall(other.m_BigBall),
+      m_BallPrefab(other.m_BallPrefab),
+      BonusBalls(other.BonusBalls),
+      m_oBallSetRoot(other.m_oBallSetRoot),
+      m_DealBallClip(other.m_DealBallClip),
+      m_HitBallClip(other.m_HitBallClip),
+      CellRegainClip(other.CellRegainClip),
+      m_PatternAudioClips(other.m_PatternAudioClips),
       CardCells(other.CardCells),
       BGM(other.BGM),
       m_ResultPanel(other.m_ResultPanel),
@@ -97,9 +111,7 @@ BonusGameManager::BonusGameManager(const BonusGameManager& other)
       ShakeStrength(other.ShakeStrength),
       BurningVibrato(other.BurningVibrato),
       m_ExpandEffect(other.m_ExpandEffect),
-      m_SpecialHitEffect(other.m_SpecialHitEffect),
-      BallInterval(other.BallInterval),
-      MovingDuration(other.MovingDuration) {}
+      m_SpecialHitEffect(other.m_SpecialHitEffect) {}
 BonusGameManager::~BonusGameManager() = default;
 
 void BonusGameManager::Awake() {
@@ -107,17 +119,64 @@ void BonusGameManager::Awake() {
         engine::Log::Error("BonusGameManager",
                            "the bonus card has " + std::to_string(CardCells.size()) + " cells, not 15 (CardCells)");
     SetUp();
+    CreateBallPool();
     SubscribeSequences(true);
-    if (engine::TextMesh* ball = BigBallText.Get()) {
-        bigBallHome_ = ball->transform()->localPosition();
-        bigBallScale_ = ball->transform()->localScale();
-    }
     SetEnabled(false);
+}
+
+// The 35 balls are made once and serve every round of every bonus game.
+void BonusGameManager::CreateBallPool() {
+    m_BallSetDummys.assign(static_cast<size_t>(kBallsInRound), {});
+    if (engine::GameObject* root = m_oBallSetRoot.Get()) {
+        engine::Transform* slots = root->transform();
+        for (int32_t i = 0; i < slots->childCount(); ++i) {
+            engine::Transform* slot = slots->GetChild(i);
+            const std::string& name = slot->gameObject()->name();
+            const size_t cut = name.find('_');
+            if (cut == std::string::npos) continue;
+            const size_t end = name.find('_', cut + 1);
+            int32_t position = -1;
+            const std::string digits =
+                name.substr(cut + 1, end == std::string::npos ? std::string::npos : end - cut - 1);
+            const auto [rest, error] = std::from_chars(digits.data(), digits.data() + digits.size(), position);
+            if (error != std::errc{} || rest != digits.data() + digits.size() || position < 0 ||
+                position >= kBallsInRound) {
+                engine::Log::Error("BonusGameManager", "the slot marker " + name + " names no ball position 0 to 34");
+                continue;
+            }
+            m_BallSetDummys[static_cast<size_t>(position)] = slot;
+        }
+    }
+    engine::GameObject* prefab = m_BallPrefab.Get();
+    if (!prefab || !prefab->GetComponent<BonusPlayBall>()) {
+        engine::Log::Error("BonusGameManager", "the bonus scene has no ball template (m_BallPrefab)");
+        return;
+    }
+    engine::Transform* parent = BonusBalls ? BonusBalls->transform() : prefab->transform()->parent();
+    m_AllBalls.clear();
+    for (int32_t i = 0; i < kBallsInRound; ++i) {
+        engine::GameObject* copy = engine::Object::Instantiate(*prefab, parent);
+        copy->transform()->SetPosition(prefab->transform()->position());
+        copy->transform()->SetEulerAngles(prefab->transform()->eulerAngles());
+        auto* ball = copy->GetComponent<BonusPlayBall>();
+        ball->SetBeginPositionZ(i < 12 ? -700.0f : i < 23 ? -632.0f : -564.0f);
+        copy->SetName("PlayBall_" + std::to_string(i));
+        copy->SetActive(false);
+        ball->SetCallbackFunction([this](BonusPlayBall* b) { return PlayBallHitCB(b); },
+                                  [this](BonusPlayBall* b) { return PlayBallReachedCB(b); },
+                                  [this](BonusPlayBall* b) { return PlayNextBallCB(b); },
+                                  [this](BonusPlayBall* b) { return PlayBallHitCenter(b); });
+        m_AllBalls.emplace_back(ball);
+    }
+    prefab->SetActive(false);
 }
 
 void BonusGameManager::OnDestroy() {
     SubscribeSequences(false);
-    engine::Tweens::Kill(this);
+    if (engine::AudioSource* music = GetComponent<engine::AudioSource>()) engine::Tweens::Kill(music);
+    // A ball destroyed after its manager calls nothing.
+    for (const engine::Ref<BonusPlayBall>& ball : m_AllBalls)
+        if (BonusPlayBall* b = ball.Get()) b->SetCallbackFunction({}, {}, {}, {});
 }
 
 void BonusGameManager::SubscribeSequences(bool subscribe) {
@@ -209,16 +268,19 @@ SequenceController* BonusGameManager::PlayingSequence() const {
     return nullptr;
 }
 
+// The game's pause: the balls hold (unless the game already holds them), the sounds and the
+// effects freeze where they are, and the card's expansion holds its frame.
 void BonusGameManager::PauseBonueGame() {
     m_bPlayingGame = false;
+    if (!m_bOriStopAllBall) StopAllBalls(false);
     if (engine::AudioSource* source = m_AudioSource.Get(); source && source->isPlaying()) {
         source->Pause();
         m_bPlayingAudio = true;
     }
     if (SequenceController* sequence = PlayingSequence()) sequence->Pause();
-    engine::Tweens::Pause(this);
     for (BonusStickTextureEffect* effect : {m_ExpandEffect.Get(), m_SpecialHitEffect.Get()})
         if (effect && effect->gameObject()->activeSelf()) effect->SetEnabled(false);
+    if (BonusBigBall* ball = m_BigBall.Get(); ball && ball->IsShown()) ball->SetEnabled(false);
 }
 
 void BonusGameManager::ResumeBonusGame() {
@@ -226,30 +288,32 @@ void BonusGameManager::ResumeBonusGame() {
         if (engine::AudioSource* source = m_AudioSource.Get()) source->UnPause();
         m_bPlayingAudio = false;
     }
+    if (!m_bOriStopAllBall) ResumeAllBall();
     for (SequenceController* sequence : {m_ExpandingBallEffect.Get(), The5thExpandingBallEffect.Get()})
         if (sequence && sequence->state() == SequenceController::SequenceState::Pause) sequence->Resume();
-    engine::Tweens::Play(this);
     for (BonusStickTextureEffect* effect : {m_ExpandEffect.Get(), m_SpecialHitEffect.Get()})
         if (effect && effect->gameObject()->activeSelf()) effect->SetEnabled(true);
+    if (BonusBigBall* ball = m_BigBall.Get(); ball && ball->IsShown()) ball->SetEnabled(true);
     m_bPlayingGame = true;
 }
 
 void BonusGameManager::BeginPlayGround(int32_t iCardID, int32_t iAccumulationWon) {
     m_iCurrentCardID = iCardID;
     m_iAccumulationWon = iAccumulationWon;
-    m_iCurrentRound = 0;
-    m_iCurrentBall = 0;
     m_iCurrentWinNumber = 0;
     m_iBonusWinNumber = 0;
     m_iExpandingColumn = -1;
-    m_iBigBall = 0;
     if (m_ResultPanel) m_ResultPanel->SetActive(false);
     if (BonusStickTextureEffect* effect = m_SpecialHitEffect.Get()) effect->FinishEffect();
+    if (BonusBigBall* ball = m_BigBall.Get()) ball->FinishMoving();
     const RIZori::Birrolet::PatternBingoManager* model = Model();
     if (!model || !model->GetBonusResultSetByCardID(iCardID))
         engine::Log::Error("BonusGameManager", "no bonus result for card " + std::to_string(iCardID));
     m_ary_bMarked.fill(false);
     m_ary_iCellNumber.fill(0);
+    m_iCurrentRound = 0;
+    m_iCurrentPlayBallIndex = -1;
+    RefreshBalls(true);
     if (m_FSM && m_FSM->CurrentState() != GameState::BonusIdle) m_FSM->ChangeCurrentStateTo(GameState::BonusIdle);
     ShowCard();
     ShowWin();
@@ -257,40 +321,66 @@ void BonusGameManager::BeginPlayGround(int32_t iCardID, int32_t iAccumulationWon
 }
 
 void BonusGameManager::RecoverToSomeRound(int32_t iRound) {
-    iRound = std::clamp(iRound, 0, kRounds);
+    // Records of a card's last round (written by earlier versions at its end) replay that round.
+    iRound = std::clamp(iRound, 0, kRounds - 1);
+    if (m_FSM) {
+        if (iRound == 0) {
+            if (m_FSM->CurrentState() != GameState::BonusIdle) m_FSM->ChangeCurrentStateTo(GameState::BonusIdle);
+            m_IdleState->PlayBonusHint();
+            m_IdleState->SendIdleProtocal();
+        } else {
+            m_FSM->ChangeCurrentStateTo(GameState::BonusPlay);
+            ShowHint(false);
+            ShowStartButton(false);
+        }
+    }
     m_iCurrentRound = iRound;
     m_iCurrentWinNumber = 0;
     for (int32_t r = 0; r < iRound; ++r) m_iCurrentWinNumber += RoundWon(r);
     ShowWin();
-    if (!m_FSM) return;
-    if (iRound == 0) {
-        if (m_FSM->CurrentState() != GameState::BonusIdle) m_FSM->ChangeCurrentStateTo(GameState::BonusIdle);
-        m_IdleState->PlayBonusHint();
-    } else {
-        m_FSM->ChangeCurrentStateTo(GameState::BonusPlay);
-    }
 }
 
-void BonusGameManager::SwitchBGM(bool on) {
+void BonusGameManager::SwitchBGM(bool on) { SwitchBGM(on, on); }
+
+void BonusGameManager::SwitchBGM(bool value, bool isPause) {
     engine::AudioSource* source = GetComponent<engine::AudioSource>();
     if (!source) return;
-    if (on && BGM) {
-        source->SetClip(BGM);
-        source->Play();
+    const auto fadeTo = [source](float volume) {
+        engine::Tweens::Kill(source, true);
+        engine::Ref<engine::AudioSource> music(source);
+        engine::Tweens::To([music] { return music ? music->volume() : 0.0f; },
+                           [music](const float& v) {
+                               if (music) music->SetVolume(v);
+                           },
+                           volume, kMusicFadeSeconds)
+            .SetTarget(source);
+    };
+    if (value) {
+        if (!BGM) return;
+        if (source->clip() != BGM) source->SetClip(BGM);
+        if (!source->isPlaying()) source->Play();
+        fadeTo(1);
+        return;
+    }
+    if (!source->isPlaying()) return;
+    if (isPause) {
+        // The music runs on silently, to come back where it is.
+        fadeTo(0);
     } else {
+        engine::Tweens::Kill(source, true);
         source->Stop();
     }
 }
 
 void BonusGameManager::FinishBonusGame() {
-    SwitchBGM(false);
+    SwitchBGM(false, false);
     SetEnabled(false);
     IBonusGameManager::FinishBonusGame();
 }
 
+// The start button takes its click while the hint still shows; the Play key waits for the hint.
 void BonusGameManager::OnButtonClick() {
-    if (m_FSM && m_FSM->CurrentState() == GameState::BonusIdle && m_IdleState->IsShowedBonusHint())
-        m_IdleState->PlayBonus();
+    if (isActiveAndEnabled() && m_FSM && m_FSM->CurrentState() == GameState::BonusIdle) m_IdleState->PlayBonus();
 }
 
 void BonusGameManager::ShowHint(bool shown) {
@@ -307,63 +397,240 @@ const IBonusResultSet* BonusGameManager::BonusResult() const {
     return model ? model->GetBonusResultSetByCardID(m_iCurrentCardID) : nullptr;
 }
 
-const PBBonusCard* BonusGameManager::RoundCard() const {
-    const IBonusResultSet* result = BonusResult();
-    if (!result || m_iCurrentRound < 1 || m_iCurrentRound > kRounds) return nullptr;
-    return result->GetEachRoundDataByRound(m_iCurrentRound - 1);
-}
-
 int32_t BonusGameManager::RoundWon(int32_t round) const {
     const IBonusResultSet* result = BonusResult();
     if (!result || round < 0 || round >= kRounds) return 0;
     return result->GetEachRoundWon()[static_cast<size_t>(round)] * Bet();
 }
 
-void BonusGameManager::RefreshBalls() {
-    if (m_iCurrentRound >= kRounds) return;
-    ++m_iCurrentRound;
-    m_iCurrentBall = 0;
-    m_fBallTime = 0;
-    m_iExpandingColumn = -1;
+void BonusGameManager::ResetAllBall() {
+    for (const engine::Ref<BonusPlayBall>& ball : m_AllBalls)
+        if (BonusPlayBall* b = ball.Get()) b->ResetBall();
+}
+
+void BonusGameManager::RefreshBalls(bool bIncludeLock) {
+    ResetAllBall();
+    m_iCurrentPlayBallIndex = -1;
+    m_iCurrentTarget = 0;
+    m_beAllReached = false;
+    m_inReachedball = 0;
+    m_iCurrentHitBall = -1;
     m_iCurrentExpandingBallIndex = -1;
+    m_bOriStopAllBall = false;
+    showingPattern_ = -1;
     m_inHitCenterCount = 0;
-    // A flight cut short by the round's end still puts the big ball back.
-    engine::Tweens::Kill(this);
-    if (bigBallOut_) FinishMoving();
+    m_iExpandingColumn = -1;
     ShowExpendEffectOver();
+    if (bIncludeLock) {
+        m_iCurrentRound = 0;
+        SetRoundData();
+        return;
+    }
+    if (m_iCurrentRound < 0 || m_iCurrentRound >= kRounds) return;
+    SetRoundData();
+    m_iCurrentWinNumber = 0;
+    for (int32_t r = 0; r < m_iCurrentRound; ++r) m_iCurrentWinNumber += RoundWon(r);
     m_ary_bMarked.fill(false);
-    if (const PBBonusCard* card = RoundCard()) m_ary_iCellNumber = card->ary_iCardNumber();
+    ++m_iCurrentRound;
+    SwitchBGM(true, true);
     ShowCard();
     ShowWin();
 }
 
-bool BonusGameManager::PlayBall(float deltaTime) {
-    if (IsAllBallReached()) return false;
-    m_fBallTime += deltaTime;
-    if (m_fBallTime < BallInterval) return false;
-    m_fBallTime = 0;
-    const PBBonusCard* card = RoundCard();
+// Round index m_iCurrentRound, as the model replayed it.
+void BonusGameManager::SetRoundData() {
+    roundLoaded_ = false;
+    m_iEachRoundNumber.fill(0);
+    m_ary_bHasExpandingBallIdx.fill(false);
+    m_ivCurrentColumn.fill(-1);
+    for (auto& ids : m_ivWonPattern) ids.clear();
+    for (auto& pays : m_ivWonPatternPay) pays.clear();
     const IBonusResultSet* result = BonusResult();
-    const auto* numbers = result ? result->GetEachRoundNumbersByRound(m_iCurrentRound - 1) : nullptr;
-    const size_t seq = static_cast<size_t>(m_iCurrentBall++);
-    m_iBigBall = numbers ? (*numbers)[seq] : 0;
-    for (size_t cell = 0; cell < m_ary_iCellNumber.size(); ++cell)
-        if (m_iBigBall > 0 && m_ary_iCellNumber[cell] == m_iBigBall) m_ary_bMarked[cell] = true;
-    bool expands = false;
-    if (card && card->ary_bHasExpanding()[seq]) {
-        m_iExpandingColumn = card->ary_iExpandingColumnIdx()[seq];
-        expands = m_iExpandingColumn >= 0 && m_iExpandingColumn < 5;
-        if (expands) {
-            m_iCurrentExpandingBallIndex = static_cast<int32_t>(seq);
-            ++m_inHitCenterCount;
+    if (!result || m_iCurrentRound < 0 || m_iCurrentRound >= kRounds) return;
+    const PBBonusCard* card = result->GetEachRoundDataByRound(m_iCurrentRound);
+    const auto* numbers = result->GetEachRoundNumbersByRound(m_iCurrentRound);
+    if (!card || !numbers) return;
+    roundLoaded_ = true;
+    m_iEachRoundNumber = *numbers;
+    m_ary_iCellNumber = card->ary_iCardNumber();
+    for (size_t s = 0; s < static_cast<size_t>(kBallsInRound); ++s) {
+        m_ivWonPattern[s] = card->ary2_iCandidateWPID()[s];
+        m_ivWonPatternPay[s] = card->ary2_iCandidatePay()[s];
+        const int32_t column = card->ary_iExpandingColumnIdx()[s];
+        m_ary_bHasExpandingBallIdx[s] = card->ary_bHasExpanding()[s] && column >= 0 && column < 5;
+        m_ivCurrentColumn[s] = m_ary_bHasExpandingBallIdx[s] ? column : -1;
+    }
+}
+
+void BonusGameManager::PlayBall() {
+    if (m_iCurrentExpandingBallIndex >= 0) return;
+    if (m_AllBalls.empty()) {
+        // A scene without its ball template (said as it woke) still plays its card to the end.
+        if (!m_beAllReached) {
+            m_iCurrentTarget = kBallsInRound;
+            m_iCurrentWinNumber += RoundWon(m_iCurrentRound - 1);
+            ShowWin();
+            m_beAllReached = true;
         }
+        return;
     }
-    if (IsAllBallReached()) {
-        m_iCurrentWinNumber += RoundWon(m_iCurrentRound - 1);
-        ShowWin();
+    if (m_iCurrentHitBall >= 0 && CheckResumeBall(m_iCurrentHitBall)) {
+        ResumeAllBall();
+        m_iCurrentHitBall = -1;
     }
+    const auto hidden = [this](int32_t from) {
+        for (int32_t i = std::max(from, 0); i < static_cast<int32_t>(m_AllBalls.size()); ++i)
+            if (const BonusPlayBall* b = m_AllBalls[static_cast<size_t>(i)].Get(); b && !b->gameObject()->activeSelf())
+                return i;
+        return -1;
+    };
+    if (m_iCurrentPlayBallIndex < 0) {
+        m_iCurrentPlayBallIndex = hidden(0);
+        if (m_iCurrentPlayBallIndex < 0) return;
+    }
+    BonusPlayBall* ball = static_cast<size_t>(m_iCurrentPlayBallIndex) < m_AllBalls.size()
+                              ? m_AllBalls[static_cast<size_t>(m_iCurrentPlayBallIndex)].Get()
+                              : nullptr;
+    if (!ball) return;
+    if (ball->IsPlaying()) {
+        if (ball->IsHitting()) CheckResumeBall(m_iCurrentPlayBallIndex);
+        return;
+    }
+    if (m_iCurrentTarget >= kBallsInRound) return;
+    const size_t seq = static_cast<size_t>(m_iCurrentTarget);
+    ball->SetBallData(m_iCurrentPlayBallIndex, m_iCurrentTarget, m_iEachRoundNumber[seq], 1,
+                      {m_BallSetDummys.size() > seq ? m_BallSetDummys[seq].Get() : nullptr}, m_DealBallClip,
+                      m_HitBallClip);
+    ball->PlayBall(m_ary_bHasExpandingBallIdx[static_cast<size_t>(m_iCurrentPlayBallIndex)]);
+    ++m_iCurrentTarget;
+}
+
+bool BonusGameManager::PlayBallHitCenter(BonusPlayBall* ball) {
+    m_iCurrentExpandingBallIndex = ball->GetPoolBallID();
+    if (IsCanBePlayExpanding()) {
+        StopAllBalls(true);
+        ++m_inHitCenterCount;
+        m_CurrentExpandingBall = ball;
+        m_iExpandingColumn = m_ivCurrentColumn[static_cast<size_t>(m_iCurrentExpandingBallIndex)];
+        return true;
+    }
+    const bool valid = m_iCurrentExpandingBallIndex >= 0 && m_iCurrentExpandingBallIndex < kBallsInRound;
+    m_iCurrentExpandingBallIndex = -1;
+    if (valid && m_iCurrentTarget > 0 && m_iCurrentPlayBallIndex >= 0)
+        if (BonusBigBall* big = m_BigBall.Get())
+            big->PlayBigBall(m_iEachRoundNumber[static_cast<size_t>(m_iCurrentTarget - 1)],
+                             m_ary_bHasExpandingBallIdx[static_cast<size_t>(m_iCurrentPlayBallIndex)]);
+    return false;
+}
+
+BonusPlayBall* BonusGameManager::CurrentExpandingBall() const { return m_CurrentExpandingBall.Get(); }
+
+bool BonusGameManager::IsCanBePlayExpanding() const {
+    return m_iCurrentExpandingBallIndex >= 0 && m_iCurrentExpandingBallIndex < kBallsInRound &&
+           m_ary_bHasExpandingBallIdx[static_cast<size_t>(m_iCurrentExpandingBallIndex)];
+}
+
+void BonusGameManager::MarkCalled(int32_t number) {
+    for (size_t cell = 0; cell < m_ary_iCellNumber.size(); ++cell)
+        if (number > 0 && m_ary_iCellNumber[cell] == number) m_ary_bMarked[cell] = true;
     ShowCard();
-    return expands;
+}
+
+bool BonusGameManager::PlayBallHitCB(BonusPlayBall* ball) {
+    if (!roundLoaded_) return false;
+    const int32_t s = ball->GetBallID();
+    if (s < 0 || s >= kBallsInRound) return false;
+    MarkCalled(ball->GetBallNumber());
+    if (m_ivWonPattern[static_cast<size_t>(s)].empty()) return true;
+    m_iCurrentHitBall = ball->GetPoolBallID();
+    StopAllBalls(true);
+    ShowPattern(*ball, 0);
+    return true;
+}
+
+// One completed pattern of a called ball: its pay joins the running win as its sound starts.
+void BonusGameManager::ShowPattern(BonusPlayBall& ball, size_t which) {
+    const size_t s = static_cast<size_t>(ball.GetBallID());
+    const int32_t id = m_ivWonPattern[s][which];
+    ball.AddCurrentHitPattern();
+    showingPattern_ = id;
+    if (engine::AudioSource* source = m_AudioSource.Get(); source && id >= 0 &&
+                                                           static_cast<size_t>(id) < m_PatternAudioClips.size() &&
+                                                           m_PatternAudioClips[static_cast<size_t>(id)]) {
+        source->SetClip(m_PatternAudioClips[static_cast<size_t>(id)]);
+        source->Play();
+    }
+    AddBonusWinEachPattern(which < m_ivWonPatternPay[s].size() ? m_ivWonPatternPay[s][which] : 0);
+}
+
+bool BonusGameManager::CheckResumeBall(int32_t id) {
+    BonusPlayBall* ball =
+        id >= 0 && static_cast<size_t>(id) < m_AllBalls.size() ? m_AllBalls[static_cast<size_t>(id)].Get() : nullptr;
+    if (!ball) return true;
+    const engine::AudioSource* source = m_AudioSource.Get();
+    if (source && source->isPlaying()) return false;
+    const size_t s = static_cast<size_t>(std::clamp(ball->GetBallID(), 0, kBallsInRound - 1));
+    const auto& patterns = m_ivWonPattern[s];
+    if (!source || static_cast<size_t>(ball->GetCurrentHitPattern()) >= patterns.size()) {
+        showingPattern_ = -1;
+        ball->ResumeBall();
+        return true;
+    }
+    ShowPattern(*ball, static_cast<size_t>(ball->GetCurrentHitPattern()));
+    return false;
+}
+
+bool BonusGameManager::PlayNextBallCB(BonusPlayBall*) {
+    if (m_iCurrentTarget >= kBallsInRound) return false;
+    for (int32_t i = std::max(m_iCurrentPlayBallIndex, 0); i < static_cast<int32_t>(m_AllBalls.size()); ++i)
+        if (const BonusPlayBall* b = m_AllBalls[static_cast<size_t>(i)].Get(); b && !b->gameObject()->activeSelf()) {
+            m_iCurrentPlayBallIndex = i;
+            return true;
+        }
+    return false;
+}
+
+bool BonusGameManager::PlayBallReachedCB(BonusPlayBall*) {
+    if (++m_inReachedball != kBallsInRound) return false;
+    m_beAllReached = true;
+    return true;
+}
+
+void BonusGameManager::StopAllBalls(bool bSetFlag) {
+    if (bSetFlag) m_bOriStopAllBall = true;
+    SwitchBGM(false, true);
+    for (const engine::Ref<BonusPlayBall>& ball : m_AllBalls)
+        if (BonusPlayBall* b = ball.Get(); b && b->IsPlaying()) b->StopBall();
+}
+
+void BonusGameManager::ResumeAllBall() {
+    SwitchBGM(true, true);
+    for (const engine::Ref<BonusPlayBall>& ball : m_AllBalls)
+        if (BonusPlayBall* b = ball.Get(); b && b->IsPlaying()) b->ResumeBall();
+    m_bOriStopAllBall = false;
+}
+
+void BonusGameManager::CheckResumeCenterEffect() {
+    if (m_iCurrentExpandingBallIndex < 0) return;
+    ResumeAllBall();
+    m_iCurrentExpandingBallIndex = -1;
+}
+
+void BonusGameManager::EndRound() {
+    ShowExpendEffectOver();
+    PlayCellRegainSound();
+    ResetAllBall();
+    if (BonusBigBall* ball = m_BigBall.Get()) ball->ShowBigBall(false);
+}
+
+void BonusGameManager::PlayCellRegainSound() {
+    if (engine::AudioSource* source = m_AudioSource.Get(); source && CellRegainClip)
+        source->PlayOneShot(CellRegainClip);
+}
+
+void BonusGameManager::AddBonusWinEachPattern(int32_t iAdd) {
+    m_iCurrentWinNumber += iAdd * Bet();
+    ShowWin();
 }
 
 void BonusGameManager::SetExpandCell() {
@@ -375,6 +642,11 @@ void BonusGameManager::SetExpandCell() {
 void BonusGameManager::PlayExpandingBallEffect(bool isSpeacialExpand) {
     specialExpand_ = isSpeacialExpand;
     centerEffect_ = CenterEffect::Burning;
+    if (BonusBigBall* ball = m_BigBall.Get()) {
+        if (m_iCurrentTarget > 0)
+            ball->PlayBigBall(m_iEachRoundNumber[static_cast<size_t>(m_iCurrentTarget - 1)], true);
+        ball->ShowBigBall(false);
+    }
     SequenceController* sequence = (isSpeacialExpand ? The5thExpandingBallEffect : m_ExpandingBallEffect).Get();
     // Without its sequence the burning step has nothing to wait for.
     m_IsPlayingExpandingBallEffect = sequence != nullptr;
@@ -392,6 +664,7 @@ void BonusGameManager::ExpandingBallEffectCallBackEventHandler(const std::string
     if (info == "BigBallBottoming") {
         shake(m_CameraShake.Get(), 5, 1);
     } else if (info == "StartShaking") {
+        if (BonusBigBall* ball = m_BigBall.Get()) ball->ShowBigBall(true);
         shake((IsToPlaySpecialHitCenter() ? The5thBurningObject : BurningObject).Get(), ShakeStrength, 0.96f);
     }
 }
@@ -401,46 +674,30 @@ void BonusGameManager::ExpandingBallEffectOnCompleteHandler(const std::string&) 
 }
 
 bool BonusGameManager::PlayGotoCenterEffect() {
-    if (m_iCurrentExpandingBallIndex < 0 || m_iExpandingColumn < 0) return false;
+    if (!IsCanBePlayExpanding() || m_iExpandingColumn < 0) return false;
     centerEffect_ = CenterEffect::GotoCenter;
-    engine::TextMesh* ball = BigBallText.Get();
+    BonusBigBall* ball = m_BigBall.Get();
     const size_t middle = static_cast<size_t>(m_iExpandingColumn * 3 + 1);
     engine::TextMesh* cell = middle < CardCells.size() ? CardCells[middle].Get() : nullptr;
-    if (!ball || !cell) return true;
-    engine::Transform* flying = ball->transform();
-    engine::Tweens::Kill(this);
-    flying->SetLocalPosition(bigBallHome_);
-    flying->SetLocalScale(bigBallScale_);
-    bigBallOut_ = true;
-    bigBallArrived_ = false;
-    // Measured where the bonus scene stands now: it moves with the cameras.
-    const engine::Transform* parent = flying->parent();
-    const engine::Vector3 centre = cell->transform()->position();
-    engine::Tweens::Sequence()
-        .Append(engine::TweenLocalMove(flying, parent ? parent->InverseTransformPoint(centre) : centre, MovingDuration))
-        .Join(engine::TweenScale(flying, bigBallScale_ * 0.5f, MovingDuration))
-        .SetTarget(this)
-        .OnComplete([this] { bigBallArrived_ = true; });
+    if (ball && cell) ball->MovingToTargetPosition(cell->transform()->position());
     return true;
+}
+
+bool BonusGameManager::IsBigBallOut() const {
+    const BonusBigBall* ball = m_BigBall.Get();
+    return centerEffect_ == CenterEffect::GotoCenter && ball && ball->IsMoving();
 }
 
 bool BonusGameManager::IsPlayingGotoCenterEffect() {
     if (!IsBigBallOut()) return false;
-    if (!bigBallArrived_) return true;
-    FinishMoving();
+    BonusBigBall* ball = m_BigBall.Get();
+    if (!ball->IsCanBeFinishMoving()) return true;
+    ball->FinishMoving();
     return false;
 }
 
-void BonusGameManager::FinishMoving() {
-    bigBallOut_ = false;
-    if (engine::TextMesh* ball = BigBallText.Get()) {
-        ball->transform()->SetLocalPosition(bigBallHome_);
-        ball->transform()->SetLocalScale(bigBallScale_);
-    }
-}
-
 bool BonusGameManager::PlayCenterEffect() {
-    if (m_iCurrentExpandingBallIndex < 0 || m_iExpandingColumn < 0) return false;
+    if (!IsCanBePlayExpanding() || m_iExpandingColumn < 0) return false;
     centerEffect_ = CenterEffect::Center;
     if (BonusStickTextureEffect* effect = m_ExpandEffect.Get()) effect->PlayEffect();
     return true;
@@ -463,7 +720,6 @@ void BonusGameManager::ShowCard() {
                              ? ""
                              : (m_ary_bMarked[cell] ? "[" + std::to_string(m_ary_iCellNumber[cell]) + "]"
                                                     : std::to_string(m_ary_iCellNumber[cell]));
-    if (engine::TextMesh* text = BigBallText.Get()) text->text = m_iBigBall > 0 ? std::to_string(m_iBigBall) : "";
     if (engine::TextMesh* text = RoundText.Get())
         text->text = std::to_string(m_iCurrentRound) + "/" + std::to_string(kRounds);
 }
@@ -504,8 +760,18 @@ std::string BonusGameManager::Describe() const {
     std::string line = "card " + std::to_string(m_iCurrentCardID + 1) + ", " +
                        bingo_detail::StateName(CurrentBonusState()) + (armed ? " (start armed)" : "") + ", round " +
                        std::to_string(m_iCurrentRound) + " of " + std::to_string(kRounds) + ", ball " +
-                       std::to_string(m_iCurrentBall) + " of " + std::to_string(kBallsInRound) + ", won " +
+                       std::to_string(m_iCurrentTarget) + " of " + std::to_string(kBallsInRound) + ", won " +
                        std::to_string(m_iCurrentWinNumber);
+    if (m_inReachedball > 0) line += ", " + std::to_string(m_inReachedball) + " in their slots";
+    if (const BonusBigBall* ball = m_BigBall.Get(); ball && ball->IsShown() && ball->Number() > 0)
+        line += ", big ball " + std::to_string(ball->Number());
+    if (showingPattern_ >= 0) {
+        std::string name = std::to_string(showingPattern_);
+        if (const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current())
+            for (const auto& pattern : model->Patterns())
+                if (pattern.ID == showingPattern_) name = pattern.sName;
+        line += ", pattern " + name + " won, the balls wait";
+    }
     std::string cells;
     for (size_t cell = 0; cell < m_ary_iCellNumber.size(); ++cell)
         if (m_ary_iCellNumber[cell] > 0 && m_ary_bMarked[cell])
