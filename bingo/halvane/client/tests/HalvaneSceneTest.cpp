@@ -18,8 +18,13 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/tests/TestFolders.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <map>
 #include <set>
@@ -55,10 +60,10 @@ protected:
     }
     // Into round 2's battle, at the fight of its first level.
     void IntoTheBattle() {
-        Open(1000000);
-        PlayRefusingExtraBalls();
+        ASSERT_NO_FATAL_FAILURE(Open(1000000));
+        ASSERT_NO_FATAL_FAILURE(PlayRefusingExtraBalls());
         ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
-        PlayRefusingExtraBalls();
+        ASSERT_NO_FATAL_FAILURE(PlayRefusingExtraBalls());
         ASSERT_TRUE(FramesUntil([&] { return State() == GameState::BonusEnter; })) << Shown();
         ASSERT_NE(Battle(), nullptr);
         ASSERT_TRUE(FramesUntil([&] { return Battle()->GetCurrentState() == EBonusState::Fighting; })) << Shown();
@@ -90,18 +95,55 @@ protected:
 
 }  // namespace
 
+// A bundle whose scene cannot be built fails the opening at its first frame with the reason,
+// rather than running the game's frames to their limit waiting for an init answer nobody asks for.
+TEST_F(HalvaneScene, ASceneThatFailsToLoadFailsTheOpeningAtOnce) {
+    const struct {
+        const char* name;
+        bool removed;
+        const char* says;
+    } cases[] = {{"a scene file that does not parse", false, "failed to load"},
+                 {"no scene file", true, "has no scene BingoBase"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path folder = engine::testing::FreshFolder("halvane-broken-scene");
+        std::filesystem::copy(Bundle(), folder, std::filesystem::copy_options::recursive);
+        if (c.removed)
+            std::filesystem::remove(folder / "BingoBase.scene.json");
+        else
+            std::ofstream(folder / "BingoBase.scene.json") << "{\"objects\": [";
+        const int32_t before = engine::Time::frameCount();
+        ::testing::TestPartResultArray failures;
+        {
+            const ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            bingotest::TitleScene<HalvaneTitle>::Open(1000000, folder);
+        }
+        ASSERT_GE(failures.size(), 1);
+        for (int i = 0; i < failures.size(); ++i) EXPECT_TRUE(failures.GetTestPartResult(i).fatally_failed());
+        EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find(c.says), std::string::npos)
+            << failures.GetTestPartResult(0).message();
+        EXPECT_LE(engine::Time::frameCount() - before, 1);
+        EXPECT_EQ(Controller(), nullptr);
+        bundle->Unload(true);
+        bundle.reset();
+        PatternBingoManager::Instance().Free();
+        std::filesystem::remove_all(folder);
+    }
+}
+
 // Card 2's battle from its start: the cover, the boss page and the fight call take their times,
 // each level's picks fight in picking order, the final points of levels 1 and 2 fell their bosses
 // and are reported once each before what follows them, the third boss wins and the settlement's
 // Play ends the battle; the round then pays its cards' 1,500 and the battle's 12,100 once, with the
 // game, the model and the host on one credit.
 TEST_F(HalvaneScene, TheBattlePlaysThreeLevelsThroughItsStatesAndTheRoundPaysOnce) {
-    Open(1000000);
-    PlayRefusingExtraBalls();
+    ASSERT_NO_FATAL_FAILURE(Open(1000000));
+    ASSERT_NO_FATAL_FAILURE(PlayRefusingExtraBalls());
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
     std::vector<std::pair<EBonusState, float>> states;
     bingotest::Recorder notes({BingoNotice::FinalBallPosition, BingoNotice::BonusRoundData, BingoNotice::EndBonusGame});
-    PlayRefusingExtraBalls();
+    ASSERT_NO_FATAL_FAILURE(PlayRefusingExtraBalls());
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::BonusEnter; })) << Shown();
     BonusGameManager* battle = Battle();
     ASSERT_NE(battle, nullptr);
@@ -146,7 +188,7 @@ TEST_F(HalvaneScene, TheBattlePlaysThreeLevelsThroughItsStatesAndTheRoundPaysOnc
 // The exchanges sound their punches, the first level's final point with the knock-out; the
 // fallen boss shakes and sinks until the level-up, and stands again when shown next.
 TEST_F(HalvaneScene, TheExchangesSoundTheirPunchesAndTheFallenBossSinksUntilTheLevelUp) {
-    IntoTheBattle();
+    ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
     BonusGameManager* battle = Battle();
     engine::GameObject* fight = engine::GameObject::Find("PBController/BonusGame/Fight");
     ASSERT_NE(fight, nullptr);
@@ -193,7 +235,7 @@ TEST_F(HalvaneScene, TheExchangesSoundTheirPunchesAndTheFallenBossSinksUntilTheL
 // A tap picks the point tapped; a second tap on it, or a tap on a point while the machine is
 // locked, picks nothing, and the lock also holds the exchange.
 TEST_F(HalvaneScene, ATapPicksThePointTappedAndALockHoldsPicksAndTheExchange) {
-    IntoTheBattle();
+    ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
     const std::string level = "PBController/BonusGame/Points/Level1/";
     Tap(level + "Points_5");
     EXPECT_EQ(Battle()->Data().GetLastBallCount(), 6);
@@ -224,7 +266,7 @@ TEST_F(HalvaneScene, ATapPicksThePointTappedAndALockHoldsPicksAndTheExchange) {
 // left are where the record left them, the recorded state stays where it was while the views
 // fight, and the level plays on to its end.
 TEST_F(HalvaneScene, ABattlePutBackAtEachLevelResumesThereWithItsOpenedPoints) {
-    IntoTheBattle();
+    ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
     BonusGameManager* battle = Battle();
     const struct {
         int32_t level, index, won;
@@ -260,7 +302,7 @@ TEST_F(HalvaneScene, ABattlePutBackAtEachLevelResumesThereWithItsOpenedPoints) {
 // hit's own blow, a dodge its miss); a lock holds the board where it is, and a board gone midway
 // ends the wait on time. The level's picks score 250, then 150 twice.
 TEST_F(HalvaneScene, ACriticalPointShowsItsBoardForItsSoundBeforeTheLastPunch) {
-    IntoTheBattle();
+    ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
     BonusGameManager* battle = Battle();
     const Korvane::Bingo::Halvane::BingoAudioManager* player = Korvane::Bingo::Halvane::BingoAudioManager::Instance();
     ASSERT_TRUE(player && battle->m_Fight->m_CriticleHitBoard);
@@ -322,8 +364,8 @@ TEST_F(HalvaneScene, ACriticalPointShowsItsBoardForItsSoundBeforeTheLastPunch) {
 TEST_F(HalvaneScene, TheBattleIsEnteredAndLeftBehindTheCover) {
     using Korvane::Bingo::Halvane::DoorControl;
     using DoorState = DoorControl::DoorState;
-    Open(1000000);
-    PlayRefusingExtraBalls();
+    ASSERT_NO_FATAL_FAILURE(Open(1000000));
+    ASSERT_NO_FATAL_FAILURE(PlayRefusingExtraBalls());
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
     const auto* door = dynamic_cast<const DoorControl*>(Controller()->m_DoorControl.Get());
     ASSERT_NE(door, nullptr);
@@ -334,7 +376,7 @@ TEST_F(HalvaneScene, TheBattleIsEnteredAndLeftBehindTheCover) {
         if (door->m_CurrentDoorState == DoorState::Started && Battle() && Battle()->isActiveAndEnabled())
             battleShownClosed = true;
     };
-    PlayRefusingExtraBalls();
+    ASSERT_NO_FATAL_FAILURE(PlayRefusingExtraBalls());
     ASSERT_TRUE(FramesUntil([&] {
         watch();
         return Battle() && Battle()->GetCurrentState() == EBonusState::Fighting;
@@ -360,8 +402,8 @@ TEST_F(HalvaneScene, TheBattleIsEnteredAndLeftBehindTheCover) {
 // page shows the level's boss picture from the bundle.
 TEST_F(HalvaneScene, TheBattlesVoicesAndMusicPlayThroughTheSoundPlayer) {
     using Korvane::Bingo::Halvane::BingoAudioManager;
-    Open(1000000);
-    PlayRefusingExtraBalls();
+    ASSERT_NO_FATAL_FAILURE(Open(1000000));
+    ASSERT_NO_FATAL_FAILURE(PlayRefusingExtraBalls());
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
     BingoAudioManager* player = BingoAudioManager::Instance();
     ASSERT_NE(player, nullptr);
@@ -375,7 +417,7 @@ TEST_F(HalvaneScene, TheBattlesVoicesAndMusicPlayThroughTheSoundPlayer) {
         if (music.empty() || music.back() != track) music.push_back(track);
         if (Battle()) entered.emplace(Battle()->GetCurrentState(), now);
     };
-    PlayRefusingExtraBalls();
+    ASSERT_NO_FATAL_FAILURE(PlayRefusingExtraBalls());
     ASSERT_TRUE(FramesUntil([&] {
         watch();
         return Battle() && Battle()->GetCurrentState() == EBonusState::Fighting;
@@ -420,7 +462,7 @@ TEST_F(HalvaneScene, TheBattlesVoicesAndMusicPlayThroughTheSoundPlayer) {
 // first frame, neither extra-ball button is listed while the ball tray's blocker would swallow a
 // tap on it, and a tap on each once listed takes: the purchase, then the end of the phase.
 TEST_F(HalvaneScene, TheExtraBallButtonsAreListedOnlyWhenATapOnThemTakes) {
-    Open(1000000);
+    ASSERT_NO_FATAL_FAILURE(Open(1000000));
     Tap(kPlay);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
     const auto* tray = engine::Object::FindObjectOfType<BallController>();
@@ -455,7 +497,7 @@ class HalvaneAutoPlay : public HalvaneScene, public ::testing::WithParamInterfac
 // Auto play from the scene's own menu over the seeded first round, which offers extra balls:
 // BuyAll buys, BuyNone ends the phase without buying, Ask waits for the player.
 TEST_P(HalvaneAutoPlay, TheExtraBallPolicyBuysEndsThePhaseOrWaits) {
-    Open(100000);
+    ASSERT_NO_FATAL_FAILURE(Open(100000));
     ASSERT_NO_FATAL_FAILURE(StartAutoPlay(GetParam().type));
     ExpectFirstPhaseFollows(GetParam(), bingotest::ExtraBallsOnTray);
 }
@@ -472,7 +514,7 @@ TEST_F(HalvaneScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) {
 // The seed's first round comes to a free extra ball after three bought; the second, under auto
 // play buying none, opens on a free one.
 TEST_F(HalvaneScene, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAnswerToThePlayer) {
-    Open(1000000);
+    ASSERT_NO_FATAL_FAILURE(Open(1000000));
     ExpectTheFreeBallQuestion(Shown);
     ExpectAutoPlayToLeaveTheFreeBallToThePlayer(Shown);
 }
