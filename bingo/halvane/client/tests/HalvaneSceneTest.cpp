@@ -10,6 +10,7 @@
 #include "bingo/halvane/client/views/BonusGameManager.h"
 #include "bingo/halvane/client/views/BonusShowBossPageController.h"
 #include "bingo/halvane/client/views/DoorControl.h"
+#include "bingo/halvane/client/views/SettlementBoardController.h"
 #include "bingo/halvane/model/PatternBingoManager.h"
 #include "bingo/halvane/server/Halvane.h"
 #include "engine/anim/Animation.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -89,7 +91,13 @@ protected:
                 return false;
             PickTheLevel();
         }
-        return FramesUntil([] { return Battle()->GetCurrentState() == EBonusState::SettlementBonus; });
+        return FramesUntil([] { return Battle()->GetCurrentState() == EBonusState::SettlementBonus; }) &&
+               FramesUntil([] { return SettlementWaits(); });
+    }
+    // The settlement board has counted the win in and waits for the player.
+    static bool SettlementWaits() {
+        const auto* board = engine::Object::FindObjectOfType<Korvane::Bingo::Halvane::SettlementBoardController>();
+        return board && board->isInSettlement;
     }
 };
 
@@ -159,6 +167,21 @@ TEST_F(HalvaneScene, TheBattlePlaysThreeLevelsThroughItsStatesAndTheRoundPaysOnc
     }
     ASSERT_TRUE(FramesUntil([&] { return battle->GetCurrentState() == EBonusState::SettlementBonus; })) << Shown();
     EXPECT_EQ(battle->Data().CurrentShowingScore(), 12100);
+    // The settlement board fades in before the third boss's own background, counts the win up
+    // and only then, its prompt shown, takes the Play that ends the battle.
+    const auto* settlement = engine::Object::FindObjectOfType<Korvane::Bingo::Halvane::SettlementBoardController>();
+    ASSERT_TRUE(settlement && settlement->m_Text);
+    ASSERT_TRUE(FramesUntil([&] { return settlement->m_Text->text != "0"; })) << Shown();
+    ASSERT_EQ(settlement->m_Backgroundes.size(), 4u);
+    for (size_t k = 0; k < 4; ++k) EXPECT_EQ(settlement->m_Backgroundes[k]->activeSelf(), k == 2) << k;
+    for (size_t k = 0; k < 3; ++k) EXPECT_EQ(settlement->m_Sprinkle_Flower[k]->activeSelf(), k == 2) << k;
+    EXPECT_NE(settlement->m_Text->text, "12100") << "counting";
+    PressPlay();
+    EXPECT_EQ(battle->GetCurrentState(), EBonusState::SettlementBonus) << "a Play during the count is not taken";
+    ASSERT_TRUE(FramesUntil([&] { return settlement->isInSettlement; })) << Shown();
+    EXPECT_EQ(settlement->m_Text->text, "12100");
+    EXPECT_TRUE(settlement->m_TouchToContinueSprite->activeSelf());
+    EXPECT_NE(Shown().find(", settlement board 12100, touch to continue"), std::string::npos) << Shown();
     PressPlay();
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
 
@@ -169,13 +192,17 @@ TEST_F(HalvaneScene, TheBattlePlaysThreeLevelsThroughItsStatesAndTheRoundPaysOnc
               (std::vector<S>{S::StartBonusGame, S::ShowCurrentBoss, S::StartFight, S::Fighting, S::LevelUp,
                               S::ShowCurrentBoss, S::StartFight, S::Fighting, S::LevelUp, S::ShowCurrentBoss,
                               S::StartFight, S::Fighting, S::SettlementBonus, S::EndBonusGame, S::CloseingBonusGame}));
-    // The presentation's times on the manual clock, within a frame.
+    // The presentation's times on the manual clock, within a frame. The boss page counts its
+    // waits in unlocked 0.2 s steps, each of which takes one of the test's 0.25 s frames: 1 s and
+    // 3.5 s are 5 + 18 steps, the fight call's 0.5 s, 2 s and 0.3 s 3 + 10 + 2. The cover waits
+    // 2 s; the level-up board 0.5 s, its 0.5 s move in and 1.5 s.
     const float frame = engine::Time::deltaTime();
-    ASSERT_GE(states.size(), 4u);
+    const float step = std::max(frame, 0.2f);
+    ASSERT_GE(states.size(), 6u);
     EXPECT_NEAR(states[1].second - states[0].second, 2.0f, frame);
-    EXPECT_NEAR(states[2].second - states[1].second, 4.5f, frame);
-    EXPECT_NEAR(states[3].second - states[2].second, 2.8f, frame);
-    EXPECT_NEAR(states[5].second - states[4].second, 2.0f, frame);
+    EXPECT_NEAR(states[2].second - states[1].second, 23 * step, frame);
+    EXPECT_NEAR(states[3].second - states[2].second, 15 * step, frame);
+    EXPECT_NEAR(states[5].second - states[4].second, 2.5f, frame);
 
     // One final-point report per level, each before the next level's first record.
     EXPECT_EQ(notes.Count(BingoNotice::FinalBallPosition), 3);
@@ -230,6 +257,38 @@ TEST_F(HalvaneScene, TheExchangesSoundTheirPunchesAndTheFallenBossSinksUntilTheL
     ASSERT_TRUE(FramesUntil([&] { return battle->GetCurrentState() == EBonusState::StartFight; })) << Shown();
     EXPECT_FALSE(backgrounds->Find("Level1")->gameObject()->activeSelf());
     EXPECT_TRUE(backgrounds->Find("Level2")->gameObject()->activeSelf());
+}
+
+// The level-up board's and the boss page's waits hold while the machine is locked: a lock from
+// the board's move in holds the next boss in 1 s steps before the board's 1.5 s; a lock of four
+// frames during the round call adds its four locked steps to the presentation and no more.
+TEST_F(HalvaneScene, ALockHoldsTheLevelUpBoardAndTheBossPage) {
+    ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
+    BonusGameManager* battle = Battle();
+    std::map<EBonusState, float> entered;
+    battle->State().Subscribe([&](EBonusState s) { entered[s] = engine::Time::time(); });
+    PickTheLevel();
+    ASSERT_TRUE(FramesUntil([&] { return Shown().find(", level-up board") != std::string::npos; })) << Shown();
+    PBController::SetMachineLock(true);
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    EXPECT_EQ(battle->GetCurrentState(), EBonusState::LevelUp);
+    PBController::SetMachineLock(false);
+    ASSERT_TRUE(FramesUntil([&] { return battle->GetCurrentState() == EBonusState::ShowCurrentBoss; })) << Shown();
+    const float frame = engine::Time::deltaTime();
+    // 0.5 s and the 0.5 s move in, two 1 s steps while locked, then 1.5 s.
+    EXPECT_NEAR(entered[EBonusState::ShowCurrentBoss] - entered[EBonusState::LevelUp], 4.5f, frame);
+
+    ASSERT_TRUE(FramesUntil([&] { return Shown().find(", round 2") != std::string::npos; })) << Shown();
+    EXPECT_NE(Shown().find(", boss page, round 2"), std::string::npos) << Shown();
+    PBController::SetMachineLock(true);
+    for (int i = 0; i < 4; ++i) engine::Engine::Tick();
+    PBController::SetMachineLock(false);
+    ASSERT_TRUE(FramesUntil([&] { return battle->GetCurrentState() == EBonusState::StartFight; })) << Shown();
+    const float step = std::max(frame, 0.2f);
+    EXPECT_NEAR(entered[EBonusState::StartFight] - entered[EBonusState::ShowCurrentBoss], (23 + 4) * step, frame);
+    ASSERT_TRUE(FramesUntil([&] { return Shown().find(", fight call") != std::string::npos; })) << Shown();
+    ASSERT_TRUE(FramesUntil([&] { return battle->GetCurrentState() == EBonusState::Fighting; })) << Shown();
+    EXPECT_EQ(Shown().find(", fight call"), std::string::npos) << "the fight call is gone as the level fights";
 }
 
 // A tap picks the point tapped; a second tap on it, or a tap on a point while the machine is

@@ -38,6 +38,8 @@ public:
     bool Showing() const { return showing_; }
     // Unlocked steps a wait of `t` seconds takes.
     static int32_t WaitSteps(float t);
+    // Waits `t` seconds counted in steps of kWaitStep that began unlocked.
+    static engine::Coroutine WaitSecontByMachine(float t);
 
 protected:
     void Awake() override;
@@ -45,7 +47,6 @@ protected:
 
 private:
     engine::Coroutine Fadein(bool isDefeatBoss, int32_t BossID);
-    engine::Coroutine WaitSecontByMachine(float t);
     void Show(bool on);
 
     engine::Ref<engine::Animation> speedLines_;
