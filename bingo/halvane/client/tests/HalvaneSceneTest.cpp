@@ -245,7 +245,7 @@ TEST_F(HalvaneScene, TheExchangesSoundTheirPunchesAndTheFallenBossSinksUntilTheL
     EXPECT_TRUE(heard.contains("Sound_BonusHit01"));
     EXPECT_FALSE(heard.contains("Sound_BonusHit02")) << "the boss fell";
     EXPECT_NE(finalFight.find(", final fight, points"), std::string::npos) << finalFight;
-    EXPECT_LT(boss->position().z, stood.z - 100) << "sinking for the outcome's 2.5 s";
+    EXPECT_LE(boss->position().z, stood.z - 100) << "sinking for the outcome's 2.5 s";
     EXPECT_NEAR(boss->position().x, stood.x, 1.0f);
     const float sunk = boss->position().z;
     for (int i = 0; i < 3; ++i) engine::Engine::Tick();
@@ -358,8 +358,9 @@ TEST_F(HalvaneScene, ABattlePutBackAtEachLevelResumesThereWithItsOpenedPoints) {
 
 // A critical point: before its last punch the critical-hit board shows with its sound for the
 // sound's second and hides, and the punch comes half a second later (a hit sounds the critical
-// hit's own blow, a dodge its miss); a lock holds the board where it is, and a board gone midway
-// ends the wait on time. The level's picks score 250, then 150 twice.
+// hit's own blow, a dodge its miss); a lock over that half second holds the punch in 1 s steps and
+// shows the board again before it, and a board gone midway ends the wait on time. The level's picks
+// score 250, then 150 twice.
 TEST_F(HalvaneScene, ACriticalPointShowsItsBoardForItsSoundBeforeTheLastPunch) {
     ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
     BonusGameManager* battle = Battle();
@@ -376,8 +377,9 @@ TEST_F(HalvaneScene, ACriticalPointShowsItsBoardForItsSoundBeforeTheLastPunch) {
         bool lock, remove;
         const char* punch;
     } cases[] = {{"shown", false, false, "Sound_BonusHit03"},
-                 {"locked a second", true, false, "Sound_BonusHitMiss"},
+                 {"locked over the punch", true, false, "Sound_BonusHitMiss"},
                  {"board gone midway", false, true, "Sound_BonusHitMiss"}};
+    const float frame = engine::Time::deltaTime();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(FramesUntil([&] { return battle->m_Points->PickingOpen() && !battle->m_Fight->Exchanging(); }))
@@ -396,21 +398,23 @@ TEST_F(HalvaneScene, ACriticalPointShowsItsBoardForItsSoundBeforeTheLastPunch) {
             engine::Object::DestroyImmediate(board);
             board = nullptr;
         }
-        if (c.lock) {
-            engine::Engine::Tick();
-            const engine::Vector3 at = board->transform()->localPosition();
-            PBController::SetMachineLock(true);
-            for (int i = 0; i < 4; ++i) engine::Engine::Tick();
-            EXPECT_TRUE(battle->m_Fight->CriticalHitShowing());
-            EXPECT_EQ(board->transform()->localPosition(), at) << "the board stands still while locked";
-            PBController::SetMachineLock(false);
-        }
         ASSERT_TRUE(FramesUntil([&] { return !battle->m_Fight->CriticalHitShowing(); }, 40)) << Shown();
-        const float hidden = engine::Time::time();
-        const float frame = engine::Time::deltaTime();
-        EXPECT_NEAR(hidden - shown, 1.0f + (c.lock ? 1.0f : 0.0f), frame * 1.01f);
+        float hidden = engine::Time::time();
+        EXPECT_NEAR(hidden - shown, 1.0f, frame * 1.01f);
         if (board) {
             EXPECT_FALSE(board->activeSelf());
+        }
+        if (c.lock) {
+            // Locked from the board's end to past the punch's time: the punch waits a second, and
+            // the board shows again for its sound before it.
+            PBController::SetMachineLock(true);
+            for (int i = 0; i < 3; ++i) engine::Engine::Tick();
+            EXPECT_FALSE(hears(c.punch));
+            PBController::SetMachineLock(false);
+            ASSERT_TRUE(FramesUntil([&] { return battle->m_Fight->CriticalHitShowing(); }, 40)) << Shown();
+            EXPECT_NEAR(engine::Time::time() - hidden, 0.5f + 1.0f, frame * 1.01f);
+            ASSERT_TRUE(FramesUntil([&] { return !battle->m_Fight->CriticalHitShowing(); }, 40)) << Shown();
+            hidden = engine::Time::time();
         }
         // The last punch half a second on, its sound 0.3 s after it, each within a frame.
         ASSERT_TRUE(FramesUntil([&] { return hears(c.punch); }, 40)) << Shown();

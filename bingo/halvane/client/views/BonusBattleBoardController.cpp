@@ -50,10 +50,6 @@ void BonusBattleBoardController::Show(bool on) {
     if (engine::GameObject* lines = m_SpeedObj.Get()) lines->SetActive(on);
 }
 
-void BonusBattleBoardController::PlayFadein(bool isDefeatBoss, int32_t BossID) {
-    StartCoroutine(Fadein(isDefeatBoss, BossID));
-}
-
 engine::Coroutine BonusBattleBoardController::WaitSecontByMachine(float t) {
     for (int32_t left = WaitSteps(t); left > 0;) {
         const bool locked = Client::PBController::MachineLock();
@@ -62,7 +58,7 @@ engine::Coroutine BonusBattleBoardController::WaitSecontByMachine(float t) {
     }
 }
 
-engine::Coroutine BonusBattleBoardController::Fadein(bool isDefeatBoss, int32_t BossID) {
+engine::Coroutine BonusBattleBoardController::PlayFadein(bool isDefeatBoss, int32_t BossID) {
     Show(true);
     const size_t level = static_cast<size_t>(std::clamp(BossID, 0, 2));
     bossSprite_ = kBossSprites[level];

@@ -31,7 +31,8 @@ public:
     engine::Ref<engine::SpriteRenderer> m_BattleingBossSprite, m_BattleingBossPlayOverSprite;
     std::function<void()> OnPlayEnd;
 
-    void PlayFadein(bool isDefeatBoss, int32_t BossID);
+    // The show, started by the battle on this board.
+    engine::Coroutine PlayFadein(bool isDefeatBoss, int32_t BossID);
     // The board's sprites for the level and the clip it shows now.
     const std::string& BossSprite() const { return bossSprite_; }
     const std::string& PlayOverSprite() const { return playOverSprite_; }
@@ -46,7 +47,6 @@ protected:
     void Start() override;
 
 private:
-    engine::Coroutine Fadein(bool isDefeatBoss, int32_t BossID);
     void Show(bool on);
 
     engine::Ref<engine::Animation> speedLines_;
