@@ -291,6 +291,37 @@ TEST_F(HalvaneScene, ALockHoldsTheLevelUpBoardAndTheBossPage) {
     EXPECT_EQ(Shown().find(", fight call"), std::string::npos) << "the fight call is gone as the level fights";
 }
 
+// The battle tells the model when the player idles: five unlocked seconds with nothing pending
+// post 11007 and the next pick 11006; a pick while the timer runs posts both at once, one while a
+// point is pending posts nothing, and a timer armed as a level ends runs out after the fight has
+// moved on.
+TEST_F(HalvaneScene, TheBattleTellsTheModelWhenThePlayerIdles) {
+    ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
+    BonusGameManager* battle = Battle();
+    const int32_t start = BingoNotice::StartDecreaseGageTable, stop = BingoNotice::StopDecreaseGageTable;
+    bingotest::Recorder notes({start, stop});
+    using Seen = std::vector<std::pair<int32_t, int32_t>>;
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    EXPECT_TRUE(notes.seen.empty()) << "two seconds into the fight";
+    PressPlay();
+    EXPECT_EQ(notes.seen, (Seen{{start, 0}, {stop, 0}})) << "a pick while the timer runs";
+    PressPlay();
+    EXPECT_EQ(notes.seen.size(), 2u) << "a pick while a point is pending";
+    ASSERT_TRUE(FramesUntil([&] { return notes.Count(start) == 2; })) << Shown();
+    EXPECT_FALSE(battle->m_Fight->Exchanging()) << "idle only once both exchanges are over";
+    PressPlay();
+    EXPECT_EQ(notes.seen, (Seen{{start, 0}, {stop, 0}, {start, 0}, {stop, 0}})) << "a pick after it ran out";
+    PickTheLevel();
+    ASSERT_TRUE(FramesUntil([&] { return notes.Count(start) == 3; })) << Shown();
+    EXPECT_NE(battle->GetCurrentState(), EBonusState::Fighting) << "armed as the level ended, out after it";
+    ASSERT_TRUE(FramesUntil([&] {
+        return battle->GetCurrentState() == EBonusState::Fighting && battle->Data().GetCurrentBossID() == 1;
+    })) << Shown();
+    EXPECT_EQ(notes.Count(stop), 2);
+    PressPlay();
+    EXPECT_EQ(notes.Count(stop), 3) << "the next level's first pick";
+}
+
 // A tap picks the point tapped; a second tap on it, or a tap on a point while the machine is
 // locked, picks nothing, and the lock also holds the exchange.
 TEST_F(HalvaneScene, ATapPicksThePointTappedAndALockHoldsPicksAndTheExchange) {

@@ -3,6 +3,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/common/CustomTimmerMethodsWithLock.h"
 #include "bingo/common/client/BonusIdleProtocol.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/halvane/client/BonusRoundData.h"
@@ -134,22 +135,31 @@ bool BonusBattlePointcontainer::bHasSomeBallNotOpen() const {
 }
 
 void BonusBattlePointcontainer::SendStartDecreaseGageTable() {
-    if (idleLeft_ < 0 && !m_IsSendIdleProtocal && !bHasSomeBallNotOpen()) idleLeft_ = kCheckIdleTime;
-    if (Elapse(idleLeft_, true)) {
-        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::StartDecreaseGageTable);
-        m_IsSendIdleProtocal = true;
-    }
+    if (m_CheckExtraBallIdleTimmer || m_IsSendIdleProtocal || bHasSomeBallNotOpen()) return;
+    const int32_t armed = ++idleArmed_;
+    const engine::Ref<BonusBattlePointcontainer> self(this);
+    m_CheckExtraBallIdleTimmer = Common::CustomTimmerMethodsWithLock::CreaterTimmer(m_CheckIdleTime, [self, armed] {
+        if (BonusBattlePointcontainer* container = self.Get()) container->IdleTimmerOver(armed);
+    });
+}
+
+void BonusBattlePointcontainer::IdleTimmerOver(int32_t armed) {
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::StartDecreaseGageTable);
+    PBDebug::LogWarning("SYS_StartDecreaseGageTable!!!!!!!!!!!!!!!!!");
+    m_IsSendIdleProtocal = true;
+    if (armed == idleArmed_) m_CheckExtraBallIdleTimmer = nullptr;
 }
 
 void BonusBattlePointcontainer::SendStopDecreaseGageTable() {
-    if (idleLeft_ >= 0) {
-        idleLeft_ = -1;
-        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::StartDecreaseGageTable);
-        m_IsSendIdleProtocal = true;
+    // A timer still running is finished at once: the model hears the start before the stop.
+    if (Common::CustomTimmerMethodsWithLock* timer = m_CheckExtraBallIdleTimmer.Get()) {
+        m_CheckExtraBallIdleTimmer = nullptr;
+        timer->DoFinish();
     }
     if (!m_IsSendIdleProtocal) return;
     m_IsSendIdleProtocal = false;
     PBNotificationCenter::Instance().PostNotification(this, BingoNotice::StopDecreaseGageTable);
+    PBDebug::LogWarning("SendStopDecreaseGageTable!!!!!!!!!!!!!!!!!");
 }
 
 void BonusBattlePointcontainer::OnChangeState(EBonusState currentState) {
@@ -159,7 +169,8 @@ void BonusBattlePointcontainer::OnChangeState(EBonusState currentState) {
             HideAllSets();
             PBNotificationCenter::Instance().PostNotification(this, BingoNotice::StartDecreaseGageTable);
             m_IsSendIdleProtocal = false;
-            idleLeft_ = -1;
+            // A running timer is left to run out.
+            m_CheckExtraBallIdleTimmer = nullptr;
             m_Points.clear();
             m_SeleteingPoints.clear();
             level_ = -1;

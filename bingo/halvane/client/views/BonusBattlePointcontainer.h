@@ -10,6 +10,10 @@ namespace engine {
 class GameObject;
 }  // namespace engine
 
+namespace Korvane::Bingo::Common {
+class CustomTimmerMethodsWithLock;
+}  // namespace Korvane::Bingo::Common
+
 namespace Korvane::Bingo::Halvane {
 
 class BonusBoardPointController;
@@ -18,11 +22,10 @@ class BonusBoardPointController;
 // for the first free point), hands each pick the level's next score, starts the picked points'
 // exchanges one after another in picking order, and reveals the points nobody picked when the
 // level ends. Five seconds of unlocked idleness with nothing pending tell the model (11007), and
-// the next pick after it (11006).
+// the next pick after it (11006); the idle timer is a lock-aware timer of its own, which runs out
+// even after the fight has moved on.
 class BonusBattlePointcontainer : public BonusGameControllerBase {
 public:
-    static constexpr float kCheckIdleTime = 5.0f;
-
     void OnChangeState(EBonusState currentState) override;
     void OnRecover() override;
     void IsBattleAnimPlaying(bool playing) { m_bIsAnimPlaying = playing; }
@@ -53,6 +56,7 @@ private:
     void HideAllSets();
     void SendStartDecreaseGageTable();
     void SendStopDecreaseGageTable();
+    void IdleTimmerOver(int32_t armed);
     bool bHasSomeBallNotOpen() const;
 
     bool m_StartSelect = false;
@@ -62,7 +66,10 @@ private:
     std::vector<BonusBoardPointController*> m_Points, m_SeleteingPoints;
     int32_t m_OpenedBallIndex = 0;
     int32_t level_ = -1;
-    float idleLeft_ = -1;
+    engine::Ref<Common::CustomTimmerMethodsWithLock> m_CheckExtraBallIdleTimmer;
+    float m_CheckIdleTime = 5.0f;
+    // Counts the idle timers made, so that one left to run out forgets only itself.
+    int32_t idleArmed_ = 0;
 };
 
 }  // namespace Korvane::Bingo::Halvane
