@@ -14,11 +14,14 @@
 #include "bingo/halvane/model/PatternBingoManager.h"
 #include "bingo/halvane/server/Halvane.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/SpriteSheetAnimation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/tests/TestFolders.h"
 
 #include <gtest/gtest-spi.h>
@@ -320,6 +323,70 @@ TEST_F(HalvaneScene, TheBattleTellsTheModelWhenThePlayerIdles) {
     EXPECT_EQ(notes.Count(stop), 2);
     PressPlay();
     EXPECT_EQ(notes.Count(stop), 3) << "the next level's first pick";
+}
+
+// A point's look follows its state: picked, it plays its idle clip ("Idle2" for the level's final
+// point) and its sound; its exchange over, its opening animation plays and only at that
+// animation's end does its score join the win. At the level's end the points nobody picked are
+// dimmed with their values in grey, a zero as the other outcome's end board.
+TEST_F(HalvaneScene, APointsLookFollowsItsStateAndItsScoreJoinsAtTheEndOfItsOpening) {
+    using Korvane::Bingo::Halvane::BonusBoardPointController;
+    using PointState = BonusBoardPointController::PointState;
+    ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
+    BonusGameManager* battle = Battle();
+    const auto& points = battle->m_Points->Points();
+    ASSERT_EQ(points.size(), 12u);
+    const auto* player = Korvane::Bingo::Halvane::BingoAudioManager::Instance();
+    auto hears = [&](const std::string& name) {
+        for (const auto& clip : player->PlayingEffects())
+            if (clip->name() == name) return true;
+        return false;
+    };
+    BonusBoardPointController* first = points[0];
+    EXPECT_TRUE(first->m_CloseingBoard->gameObject()->activeSelf());
+    PressPlay();
+    EXPECT_EQ(first->CurrentPointState(), PointState::OnSelect);
+    EXPECT_FALSE(first->m_CloseingBoard->gameObject()->activeSelf());
+    EXPECT_EQ(first->m_NormalIdleSprite->currentClip(), "Idle1");
+    EXPECT_TRUE(hears("Sound_BonusBT"));
+    ASSERT_TRUE(FramesUntil([&] { return first->CurrentPointState() == PointState::Opening; })) << Shown();
+    const float opening = engine::Time::time();
+    EXPECT_TRUE(first->m_NormalOpenSprite->gameObject()->activeSelf());
+    EXPECT_EQ(first->m_NormalOpenSprite->currentClip(), "Open");
+    EXPECT_EQ(battle->Data().CurrentShowingScore(), 0) << "not before the opening's end";
+    ASSERT_TRUE(FramesUntil([&] { return first->CurrentPointState() == PointState::Opened; })) << Shown();
+    EXPECT_NEAR(engine::Time::time() - opening, 0.5f, engine::Time::deltaTime());
+    EXPECT_EQ(battle->Data().CurrentShowingScore(), first->Score());
+    EXPECT_TRUE(hears("Sound_BonusBTOpen01"));
+    EXPECT_TRUE(first->m_ScoreGObj->gameObject()->activeSelf());
+    EXPECT_EQ(first->m_ScoreGObj->text, std::to_string(first->Score()));
+
+    while (battle->Data().GetLastBallCount() > 1) PressPlay();
+    PressPlay();
+    BonusBoardPointController* last = points[6];
+    EXPECT_TRUE(last->IsFinalBall());
+    EXPECT_EQ(last->m_NormalIdleSprite->currentClip(), "Idle2");
+    ASSERT_TRUE(FramesUntil([&] { return points[7]->CurrentPointState() == PointState::CannotSeleteAndShowScore; }))
+        << Shown();
+    ASSERT_TRUE(battle->Data().IsBossDefeat());
+    for (size_t k = 7; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        const BonusBoardPointController* point = points[k];
+        EXPECT_TRUE(point->m_DarkObj->activeSelf());
+        if (point->Score() < 1) {
+            EXPECT_TRUE(point->m_EndBoard->gameObject()->activeSelf());
+            EXPECT_EQ(point->m_EndBoard->sprite()->name, "Bonus_PointsOpenEnd");
+            EXPECT_TRUE(point->TMP_EndBoard[1]->activeSelf());
+        } else {
+            EXPECT_TRUE(point->m_ScoreGObj->gameObject()->activeSelf());
+            EXPECT_LT(point->m_ScoreGObj->color.r, 1.0f) << "grey";
+        }
+    }
+    // The boss fell on a final point worth nothing: its end board shows the knock-out.
+    ASSERT_EQ(last->Score(), 0);
+    EXPECT_EQ(last->m_EndBoard->sprite()->name, "Bonus_PointsOpenUP");
+    EXPECT_TRUE(last->TMP_EndBoard[0]->activeSelf());
+    EXPECT_FALSE(last->TMP_EndBoard[1]->activeSelf());
 }
 
 // A tap picks the point tapped; a second tap on it, or a tap on a point while the machine is
