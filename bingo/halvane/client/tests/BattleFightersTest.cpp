@@ -9,6 +9,7 @@
 #include "bingo/halvane/client/views/Bonus_LightPointController.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/audio/AudioClip.h"
@@ -409,6 +410,11 @@ TEST_F(BattleFighters, TheFightBoardRunsItsShowAndTellsItsEndAndALockHoldsIt) {
         }
         Engine::RunFor(2.1);
         EXPECT_TRUE(clips->IsPlaying(locked ? "BattleAni_WinG" : "BattleAni_WinEnemy"));
+        // The lock notice holds the board's clips where they are, and frees them.
+        for (const bool hold : {true, false}) {
+            board->OnMachineLock(hold);
+            for (engine::AnimationState* state : clips->states()) EXPECT_EQ(state->speed, hold ? 0.0f : 1.0f);
+        }
         Engine::RunFor(locked ? 3.0 : 2.0);
         EXPECT_EQ(told, 1);
         EXPECT_NEAR(at, 3.6 + (locked ? 1.0 : 0.0), 0.2 + 2 * kStep);
@@ -423,9 +429,10 @@ TEST_F(BattleFighters, TheFightBoardRunsItsShowAndTellsItsEndAndALockHoldsIt) {
 // the boss page's pictures too.
 TEST_F(BattleFighters, TheBattlesPicturesComeFromTheBundleAndAMissingOneIsNamedAndLogged) {
     const std::filesystem::path folder = Settings::ContentDir() / "bundles" / "halvane";
-    const char* names[] = {"Bonus_BattleB",    "Bonus_BattleC",    "Bonus_BattleD",   "Bonus_BattleWinB",
-                           "Bonus_BattleWinC", "Bonus_BattleWinD", "Bonus_Boom01",    "Bonus_Boom02",
-                           "Free_DoorRight01", "Free_DoorRight02", "Free_DoorRight03"};
+    const char* names[] = {"Bonus_BattleB",      "Bonus_BattleC",    "Bonus_BattleD",    "Bonus_BattleWinB",
+                           "Bonus_BattleWinC",   "Bonus_BattleWinD", "Bonus_Boom01",     "Bonus_Boom02",
+                           "Free_DoorRight01",   "Free_DoorRight02", "Free_DoorRight03", "Bonus_PointsOpenUP",
+                           "Bonus_PointsOpenEnd"};
     {
         auto whole = AssetBundle::LoadFromMemory(BundleWriter::FromFolder(folder).Build(), "halvane");
         ASSERT_TRUE(whole);

@@ -4,6 +4,7 @@
 #include "bingo/halvane/client/views/BattleSprites.h"
 #include "bingo/halvane/client/views/BingoAudioManager.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Coroutine.h"
@@ -48,6 +49,12 @@ void BonusBattleBoardController::Show(bool on) {
     showing_ = on;
     if (engine::Animation* board = m_BattleingObj.Get()) board->gameObject()->SetActive(on);
     if (engine::GameObject* lines = m_SpeedObj.Get()) lines->SetActive(on);
+}
+
+void BonusBattleBoardController::OnMachineLock(bool isLock) {
+    for (engine::Animation* animation : {speedLines_.Get(), m_BattleingObj.Get()})
+        if (animation)
+            for (engine::AnimationState* state : animation->states()) state->speed = isLock ? 0.0f : 1.0f;
 }
 
 engine::Coroutine BonusBattleBoardController::WaitSecontByMachine(float t) {

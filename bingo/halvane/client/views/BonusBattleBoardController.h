@@ -33,6 +33,9 @@ public:
 
     // The show, started by the battle on this board.
     engine::Coroutine PlayFadein(bool isDefeatBoss, int32_t BossID);
+    // Holds (true) or frees the speed lines' and the board's clips; the flow of this title does
+    // not call it.
+    void OnMachineLock(bool isLock);
     // The board's sprites for the level and the clip it shows now.
     const std::string& BossSprite() const { return bossSprite_; }
     const std::string& PlayOverSprite() const { return playOverSprite_; }
