@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tests/TestFolders.h"
@@ -387,6 +388,51 @@ TEST_F(HalvaneScene, APointsLookFollowsItsStateAndItsScoreJoinsAtTheEndOfItsOpen
     EXPECT_EQ(last->m_EndBoard->sprite()->name, "Bonus_PointsOpenUP");
     EXPECT_TRUE(last->TMP_EndBoard[0]->activeSelf());
     EXPECT_FALSE(last->TMP_EndBoard[1]->activeSelf());
+}
+
+// A touch dragged over the board marks the point under the finger and commits it as the finger
+// moves on to the next point, leaves the points or lifts; pressing again on a picked point does
+// nothing, and the picks fight in the order the finger took them.
+TEST_F(HalvaneScene, ATouchDraggedOverTheBoardPicksThePointsItCrosses) {
+    using PointState = Korvane::Bingo::Halvane::BonusBoardPointController::PointState;
+    ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
+    BonusGameManager* battle = Battle();
+    const auto& points = battle->m_Points->Points();
+    ASSERT_EQ(points.size(), 12u);
+    engine::GameObject* holder = engine::GameObject::Find("PBController/BonusGame/BonusCamera");
+    const engine::Camera* camera = holder ? holder->GetComponent<engine::Camera>() : nullptr;
+    ASSERT_NE(camera, nullptr);
+    auto over = [&](size_t k, float up = 0) {
+        const engine::Vector3 screen = camera->WorldToScreenPoint(points[k]->transform()->position());
+        engine::Input::InjectMousePosition(engine::Vector2(screen.x, screen.y + up));
+        engine::Engine::Tick();
+    };
+    auto button = [](bool down) {
+        engine::Input::InjectMouseButton(0, down);
+        engine::Engine::Tick();
+    };
+    auto left = [&] { return battle->Data().GetLastBallCount(); };
+    over(2);
+    button(true);
+    EXPECT_EQ(points[2]->CurrentPointState(), PointState::OnSelect);
+    EXPECT_EQ(left(), 7) << "marked, not yet committed";
+    over(3);
+    EXPECT_FALSE(points[2]->CanSelect());
+    EXPECT_EQ(points[3]->CurrentPointState(), PointState::OnSelect);
+    EXPECT_EQ(left(), 6) << "moving on commits the point left";
+    over(3, 200);
+    EXPECT_EQ(left(), 5) << "leaving the points commits the marked one";
+    over(5);
+    EXPECT_EQ(points[5]->CurrentPointState(), PointState::OnSelect);
+    button(false);
+    EXPECT_EQ(left(), 4) << "lifting commits it";
+    over(5);
+    button(true);
+    button(false);
+    EXPECT_EQ(left(), 4) << "a picked point takes no second pick";
+    EXPECT_EQ(points[4]->CurrentPointState(), PointState::Closeing) << "passed over by no finger";
+    ASSERT_TRUE(FramesUntil([&] { return battle->Data().m_CurrentOpenedIndexPositionList.size() == 3; })) << Shown();
+    EXPECT_EQ(battle->Data().m_CurrentOpenedIndexPositionList, (std::vector<int32_t>{2, 3, 5}));
 }
 
 // A tap picks the point tapped; a second tap on it, or a tap on a point while the machine is

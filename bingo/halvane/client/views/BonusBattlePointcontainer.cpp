@@ -8,21 +8,33 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/halvane/client/BonusRoundData.h"
 #include "bingo/halvane/client/views/BonusBoardPointController.h"
+#include "engine/input/Collider.h"
+#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Korvane::Bingo::Halvane {
 
 ENGINE_TYPE(BonusBattlePointcontainer, "Korvane.Bingo.Halvane.BonusBattlePointcontainer") {
-    type.Base<BonusGameControllerBase>().Field("m_PointContainers", &BonusBattlePointcontainer::m_PointContainers);
+    using C = BonusBattlePointcontainer;
+    type.Base<BonusGameControllerBase>()
+        .Field("m_PointContainers", &C::m_PointContainers)
+        .Field("mask", &C::mask)
+        .Field("MainCamera", &C::MainCamera);
 }
 
 using PointState = BonusBoardPointController::PointState;
 
-void BonusBattlePointcontainer::Start() { HideAllSets(); }
+void BonusBattlePointcontainer::Start() {
+    HideAllSets();
+    if (engine::GameObject* camera = MainCamera.Get()) _Camera = camera->GetComponent<engine::Camera>();
+}
 
 void BonusBattlePointcontainer::HideAllSets() {
     for (auto& set : m_PointContainers)
@@ -38,32 +50,67 @@ void BonusBattlePointcontainer::Update() {
     if (!m_isFighting || !m_Data || Client::PBController::MachineLock()) return;
     SendStartDecreaseGageTable();
     CheckShowBall();
+    if (engine::Input::GetMouseButtonDown(0)) m_IsMouseDown = true;
+    if (engine::Input::GetMouseButtonUp(0)) {
+        CheckAddSelectingPoint();
+        m_IsMouseDown = false;
+    }
     if (Client::BonusIdleProtocol::PlayOrExtraBallReleased()) GetExtraButton();
+    if (m_StartSelect && m_Data->GetLastBallCount() > 0 && m_IsMouseDown) TouchPoints();
+}
+
+// The point under the finger is marked; the one marked before is committed as the finger moves
+// on, and leaving every point commits it too.
+void BonusBattlePointcontainer::TouchPoints() {
+    const engine::Camera* camera = _Camera.Get();
+    if (!camera) return;
+    const engine::Ray ray = camera->ScreenPointToRay(engine::Input::mousePosition());
+    engine::RaycastHit hit;
+    // The nearest collider answers; one outside the mask's layers counts as no point.
+    if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, 1000) || !hit.collider ||
+        (mask & (1 << hit.collider->gameObject()->layer())) == 0) {
+        CheckAddSelectingPoint();
+        return;
+    }
+    BonusBoardPointController* point = hit.collider->GetComponent<BonusBoardPointController>();
+    if (!point || !point->CanSelect() || point == m_CurrentSelectPoint) return;
+    if (std::find(m_Points.begin(), m_Points.end(), point) == m_Points.end()) return;
+    CheckAddSelectingPoint();
+    if (m_Data->GetLastBallCount() >= 1) MarkSelectPoint(point);
+}
+
+void BonusBattlePointcontainer::MarkSelectPoint(BonusBoardPointController* point) {
+    point->SetFinalBall(m_Data->IsFinalScoreBySelectedIndex());
+    point->SetNextPointState(PointState::OnSelect);
+    m_CurrentSelectPoint = point;
 }
 
 void BonusBattlePointcontainer::Pick(BonusBoardPointController* point) {
-    if (!PickingOpen() || !point || !point->CanSelect()) return;
+    if (!PickingOpen() || !point || !point->CanSelect() || point == m_CurrentSelectPoint) return;
     if (std::find(m_Points.begin(), m_Points.end(), point) == m_Points.end()) return;
-    point->SetFinalBall(m_Data->IsFinalScoreBySelectedIndex());
-    point->SetNextPointState(PointState::OnSelect);
-    Commit(point);
+    CheckAddSelectingPoint();
+    if (m_Data->GetLastBallCount() < 1) return;
+    MarkSelectPoint(point);
+    CheckAddSelectingPoint();
 }
 
 void BonusBattlePointcontainer::GetExtraButton() {
     if (!PickingOpen()) return;
     for (BonusBoardPointController* point : m_Points)
-        if (point->CanSelect() && point->CurrentPointState() == PointState::Closeing) {
+        if (point->CanSelect() && point != m_CurrentSelectPoint) {
             Pick(point);
             return;
         }
 }
 
-void BonusBattlePointcontainer::Commit(BonusBoardPointController* point) {
-    point->OnOutTouch();
-    m_SeleteingPoints.push_back(point);
-    point->SetScore(m_Data->GetCurrentScore());
-    m_Data->SetNextScore();
-    SendStopDecreaseGageTable();
+void BonusBattlePointcontainer::CheckAddSelectingPoint() {
+    if (BonusBoardPointController* point = std::exchange(m_CurrentSelectPoint, nullptr)) {
+        point->OnOutTouch();
+        m_SeleteingPoints.push_back(point);
+        point->SetScore(m_Data->GetCurrentScore());
+        m_Data->SetNextScore();
+        SendStopDecreaseGageTable();
+    }
     if (m_Data->GetLastBallCount() < 1) ChangeAllClosetoNotSelect();
 }
 
@@ -123,6 +170,7 @@ void BonusBattlePointcontainer::SetSceneObjectsActive() {
     level_ = level;
     if (m_Points.empty()) PBDebug::LogError("the battle level " + std::to_string(level) + " has no points");
     m_SeleteingPoints.clear();
+    m_CurrentSelectPoint = nullptr;
     m_OpenedBallIndex = 0;
 }
 
@@ -164,6 +212,7 @@ void BonusBattlePointcontainer::SendStopDecreaseGageTable() {
 
 void BonusBattlePointcontainer::OnChangeState(EBonusState currentState) {
     m_isFighting = currentState == EBonusState::Fighting;
+    m_IsMouseDown = false;
     switch (currentState) {
         case EBonusState::CloseingBonusGame:
             HideAllSets();
@@ -173,6 +222,7 @@ void BonusBattlePointcontainer::OnChangeState(EBonusState currentState) {
             m_CheckExtraBallIdleTimmer = nullptr;
             m_Points.clear();
             m_SeleteingPoints.clear();
+            m_CurrentSelectPoint = nullptr;
             level_ = -1;
             break;
         case EBonusState::StartBonusGame:

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace engine {
+class Camera;
 class GameObject;
 }  // namespace engine
 
@@ -18,12 +19,12 @@ namespace Korvane::Bingo::Halvane {
 
 class BonusBoardPointController;
 
-// The level's board of points: it takes picks (a tap on a point, or the Play or ExtraBall button
-// for the first free point), hands each pick the level's next score, starts the picked points'
-// exchanges one after another in picking order, and reveals the points nobody picked when the
-// level ends. Five seconds of unlocked idleness with nothing pending tell the model (11007), and
-// the next pick after it (11006); the idle timer is a lock-aware timer of its own, which runs out
-// even after the fight has moved on.
+// The level's board of points: it takes picks (a touch dragged over the points marks one after
+// another, each committed when the finger moves on, leaves the points or lifts; a tap on a point;
+// the Play or ExtraBall button for the first free point), hands each pick the level's next score, starts the picked
+// points' exchanges one after another in picking order, and reveals the points nobody picked when the level ends. Five
+// seconds of unlocked idleness with nothing pending tell the model (11007), and the next pick after it (11006); the
+// idle timer is a lock-aware timer of its own, which runs out even after the fight has moved on.
 class BonusBattlePointcontainer : public BonusGameControllerBase {
 public:
     void OnChangeState(EBonusState currentState) override;
@@ -41,15 +42,22 @@ public:
     // "?" closed, "*" picked, a score once shown, "-" no longer pickable; one per point.
     std::string Describe() const;
 
-    // Scene values: one point set per level.
+    // Scene values: one point set per level; the layers a touch's ray hits, and the camera it is
+    // cast from.
     std::vector<engine::Ref<engine::GameObject>> m_PointContainers;
+    int32_t mask = -1;
+    engine::Ref<engine::GameObject> MainCamera;
 
 protected:
     void Start() override;
     void Update() override;
 
 private:
-    void Commit(BonusBoardPointController* point);
+    // Commits the point under the finger, if any; with no picks left the rest can no longer be
+    // picked.
+    void CheckAddSelectingPoint();
+    void MarkSelectPoint(BonusBoardPointController* point);
+    void TouchPoints();
     void CheckShowBall();
     void ChangeAllClosetoNotSelect();
     void SetSceneObjectsActive();
@@ -59,7 +67,11 @@ private:
     void IdleTimmerOver(int32_t armed);
     bool bHasSomeBallNotOpen() const;
 
+    engine::Ref<engine::Camera> _Camera;
     bool m_StartSelect = false;
+    bool m_IsMouseDown = false;
+    // Under the finger, not yet committed.
+    BonusBoardPointController* m_CurrentSelectPoint = nullptr;
     bool m_isFighting = false;
     bool m_bIsAnimPlaying = false;
     bool m_IsSendIdleProtocal = false;
