@@ -435,6 +435,48 @@ TEST_F(HalvaneScene, ATouchDraggedOverTheBoardPicksThePointsItCrosses) {
     EXPECT_EQ(battle->Data().m_CurrentOpenedIndexPositionList, (std::vector<int32_t>{2, 3, 5}));
 }
 
+// The fighters play their moves as clips: the first pick (250, key 25) is a hook against a dodge,
+// then a hook against a hurt the boss keeps until the exchange ends in both standing idle; five
+// idle seconds in the fight make the boss provoke, and when that clip ends it stands idle again.
+TEST_F(HalvaneScene, TheFightersPlayTheirMovesAsClipsAndTheBossReturnsToIdle) {
+    ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
+    BonusGameManager* battle = Battle();
+    auto* fight = battle->m_Fight.Get();
+    engine::Animation* boss =
+        engine::GameObject::Find("PBController/BonusGame/Fight/Boss1")->GetComponent<engine::Animation>();
+    engine::Animation* boxer =
+        engine::GameObject::Find("PBController/BonusGame/Fight/Boxer")->GetComponent<engine::Animation>();
+    ASSERT_TRUE(boss && boxer);
+    std::vector<std::string> bossMoves;
+    auto watch = [&] {
+        const std::string& move = fight->BossMove();
+        if (bossMoves.empty() || bossMoves.back() != move) {
+            bossMoves.push_back(move);
+            EXPECT_TRUE(boss->IsPlaying(move)) << move;
+        }
+    };
+    PressPlay();
+    ASSERT_TRUE(FramesUntil([&] {
+        watch();
+        return fight->Exchanging();
+    })) << Shown();
+    ASSERT_TRUE(FramesUntil([&] {
+        watch();
+        return !fight->Exchanging();
+    })) << Shown();
+    ASSERT_GE(bossMoves.size(), 3u);
+    EXPECT_EQ(bossMoves[bossMoves.size() - 3].substr(0, 6), "Dodge_");
+    EXPECT_EQ(bossMoves[bossMoves.size() - 2].substr(0, 5), "Hurt_");
+    EXPECT_EQ(bossMoves.back(), "Idle");
+    EXPECT_TRUE(boxer->IsPlaying("Idle"));
+    ASSERT_TRUE(FramesUntil([&] { return fight->BossMove() == "Provocative"; }, 30)) << Shown();
+    const float provoked = engine::Time::time();
+    EXPECT_TRUE(boss->IsPlaying("Provocative"));
+    ASSERT_TRUE(FramesUntil([&] { return fight->BossMove() == "Idle"; }, 20)) << Shown();
+    EXPECT_NEAR(engine::Time::time() - provoked, 1.5f, engine::Time::deltaTime());
+    EXPECT_TRUE(boss->IsPlaying("Idle"));
+}
+
 // A tap picks the point tapped; a second tap on it, or a tap on a point while the machine is
 // locked, picks nothing, and the lock also holds the exchange.
 TEST_F(HalvaneScene, ATapPicksThePointTappedAndALockHoldsPicksAndTheExchange) {

@@ -127,13 +127,28 @@ void BonusBattleAnimController::ShowMove(engine::GameObject* fighter, const std:
     if (engine::TextMesh* text = fighter->GetComponent<engine::TextMesh>()) text->text = move;
 }
 
+void BonusBattleAnimController::PlayOn(engine::GameObject* fighter, const std::string& shown, const std::string& name) {
+    engine::Animation* animation = fighter ? fighter->GetComponent<engine::Animation>() : nullptr;
+    if (!animation) return;
+    // The clip already shown plays again from its start; no clip at all stops the fighter.
+    if (name == shown || name.empty()) animation->Stop();
+    if (!name.empty() && animation->GetClip(name)) animation->Play(name);
+}
+
+bool BonusBattleAnimController::Animating(engine::GameObject* fighter) {
+    engine::Animation* animation = fighter ? fighter->GetComponent<engine::Animation>() : nullptr;
+    return animation && animation->isPlaying();
+}
+
 void BonusBattleAnimController::BossPlayAnimation(const std::string& name) {
+    PlayOn(m_CurrrentEnemyObj, m_CurrentPlayingEnemyAnimation, name);
     m_CurrentPlayingEnemyAnimation = name;
     m_IdleTime = 0;
     ShowMove(m_CurrrentEnemyObj, name);
 }
 
 void BonusBattleAnimController::BoxerPlay(const std::string& name) {
+    PlayOn(m_MainCharacter.Get(), CurrentPlayAnimation, name);
     CurrentPlayAnimation = name;
     ShowMove(m_MainCharacter.Get(), name);
 }
@@ -151,6 +166,13 @@ void BonusBattleAnimController::SwitchBoss(bool isAllClose) {
 
 void BonusBattleAnimController::Update() {
     if (!m_Data) return;
+    // A boss whose move has ended stands idle again, unless it ended in a pose it keeps.
+    if (m_CurrrentEnemyObj && m_CurrrentEnemyObj->GetComponent<engine::Animation>() && !Animating(m_CurrrentEnemyObj)) {
+        static const std::string kKeptPoses[] = {"Win", "Sad", "Hurt_L", "Hurt_R"};
+        if (std::find(std::begin(kKeptPoses), std::end(kKeptPoses), m_CurrentPlayingEnemyAnimation) ==
+            std::end(kKeptPoses))
+            BossPlayAnimation("Idle");
+    }
     if (m_CurrentPlayingEnemyAnimation == "Idle" && m_CurrentState == EBonusState::Fighting) {
         m_IdleTime += engine::Time::deltaTime();
         if (m_IdleTime >= kProvocativeTime) BossPlayAnimation("Provocative");
@@ -300,7 +322,7 @@ engine::Coroutine BonusBattleAnimController::StartBattle() {
         SetAnimationSpeed(m_MainCharacter.Get(), m_Speed);
         SetAnimationSpeed(m_CurrrentEnemyObj, m_Speed);
         BoxerPlay(boxerMove);
-        if (m_Pointes) m_Pointes->IsBattleAnimPlaying(true);
+        if (m_Pointes) m_Pointes->IsBattleAnimPlaying(Animating(m_MainCharacter.Get()));
         BossPlayAnimation(Sided(bossMoves[i], side));
         BonusCharacter* boxer = Boxer();
         if (boxer)

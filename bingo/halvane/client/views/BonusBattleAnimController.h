@@ -87,6 +87,9 @@ private:
     void ShowCriticalHit();
     void HideCriticalHit();
     void ShowMove(engine::GameObject* fighter, const std::string& move);
+    // Plays `name` on the fighter's animation; `shown` is the clip it shows now.
+    static void PlayOn(engine::GameObject* fighter, const std::string& shown, const std::string& name);
+    static bool Animating(engine::GameObject* fighter);
     // Every clip of the fighter's animation plays at `speed`.
     static void SetAnimationSpeed(engine::GameObject* fighter, float speed);
     static BonusBattleCharacterLosePlayFall* Loser(engine::GameObject* fighter);
