@@ -33,6 +33,8 @@ public:
 
 protected:
     void Start() override;
+    // The cover's tween may outlive this view in a scene being torn down.
+    void OnDestroy() override { OnDestory(); }
 
 private:
     EBonusState m_CurrentBonusState = EBonusState::CloseingBonusGame;
