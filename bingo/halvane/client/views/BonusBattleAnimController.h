@@ -31,8 +31,8 @@ class BonusBattlePointBoardController;
 // a fixed sequence of the boxer's and the boss's moves; the last move lets the point open and
 // sends its score flying to the board. A level's final point, after the fight board, ends in the
 // boss's or the boxer's fall and asks for the level-up, the winner board or the settlement. A
-// critical point's last punch waits for the critical-hit board's sound. The moves, the critical
-// hit and the end of a level wait while the machine is locked.
+// critical point's last punch waits for the critical-hit board's sound. A locked machine holds
+// each move in 1 s steps (replaying what comes before the last punch) and the end of a level.
 class BonusBattleAnimController : public BonusGameControllerBase {
 public:
     static constexpr float kMoveTime = 0.85f;
