@@ -257,7 +257,7 @@ void MathBaseObject::SetCardResult() {
     for (int32_t i = 0; i < kCards; ++i) {
         if (!InPlay(i)) continue;
         const auto& card = m_vec_cCard[static_cast<size_t>(i)];
-        udcCardResult& result = r.ary_clsCardResult[static_cast<size_t>(i)];
+        udcCardResult& result = r.ResultToWrite(static_cast<size_t>(i));
         BingoMath::FillCardScores(i, card, result);
         result.ary_uiExtraWon[0] = result.uiWon * r.uiMultiPay / 100;
         if (!r.HasExtraBall)
@@ -341,7 +341,7 @@ void MathBaseObject::CalculateExtraBallResult() {
     m_dRemainMoney = 0;
     remainFromPlay_ = false;
     r.Clear();
-    for (auto& result : r.ary_clsCardResult) result.Clear();
+    r.ClearCardResults();
     if (m_iExtraBallCount > ExtraballNumber) {
         maxOfCards_.known = false;
         for (int32_t k = 0; k < kCards; ++k)

@@ -87,7 +87,7 @@ bool MathBaseObject::CanBePlayExtraBall(int32_t i) const {
 void MathBaseObject::AwardMegaBingo(int32_t i) {
     // BingoBingo is the table's whole-card pattern.
     if (m_vec_cCard[static_cast<size_t>(i)].HasWonBingo())
-        m_clsGetSpinResult.ary_clsCardResult[static_cast<size_t>(i)].ary_uiExtraWon[1] =
+        m_clsGetSpinResult.ResultToWrite(static_cast<size_t>(i)).ary_uiExtraWon[1] =
             MathDefine::MEGA_BINGO_MULTIPLIER * m_clsGetSpinResult.Bet * 100;
 }
 
@@ -182,7 +182,7 @@ void MathBaseObject::ResetExtraBallRecord() {
     for (int32_t k = 0; k < kCards; ++k)
         if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearScore();
     m_clsGetSpinResult.Clear();
-    for (auto& result : m_clsGetSpinResult.ary_clsCardResult) result.Clear();
+    m_clsGetSpinResult.ClearCardResults();
 }
 
 void MathBaseObject::CalculateExtraBallResult() {
