@@ -32,6 +32,12 @@ public:
         card_ = &card;
         read_ = [](const void* c) { return static_cast<const Card*>(c)->dExtraBallCredit(); };
     }
+    // The same as assigning CardCredit(value), field by field.
+    void Set(const engine::Decimal& value) {
+        value_ = value;
+        card_ = nullptr;
+        read_ = nullptr;
+    }
     engine::Decimal Value() const { return read_ ? read_(card_) : value_; }
 
 private:

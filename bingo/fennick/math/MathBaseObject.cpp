@@ -263,7 +263,7 @@ void MathBaseObject::SetCardResult() {
         if (!r.HasExtraBall)
             r.HasExtraBall = static_cast<uint64_t>(result.m_uiPossible) >=
                              static_cast<uint64_t>(r.Bet) * (MathGameFeature_QLV007::iCardPossible() * 100);
-        result.dExtraBallCredit = BingoMath::CardCredit(card.dExtraBallCredit());
+        result.dExtraBallCredit.Set(card.dExtraBallCredit());
         sum += card.iTotalPossible();
         // The whole-card jackpot before any extra ball is worth nothing in this title.
         if (m_iExtraBallCount == 0 && card.HasWonBingo()) result.ary_uiExtraWon[1] = 0;
