@@ -56,9 +56,12 @@ void MathBaseObject::FillBallToCheck() {
 }
 
 void MathBaseObject::ScanPattern() {
-    // A card with 3 marks or fewer is not scored and keeps its cleared results.
+    // A card with 3 marks or fewer is not scored and keeps its cleared results. A deal scores
+    // cleared cards; an extra ball marks one card, and the others keep their scoring.
     m_iTotalPossibleIncludeCover =
-        Data::PatternBingoCard::ScoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, 4, m_iExtraBallCount);
+        m_iExtraBallCount == 0
+            ? Data::PatternBingoCard::ScoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, 4, 0)
+            : Data::PatternBingoCard::RescoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, 4, m_iExtraBallCount);
 }
 
 void MathBaseObject::GetSpinResult() {
@@ -179,8 +182,7 @@ void MathBaseObject::ResetExtraBallRecord() {
     m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(dRemainMoney(), m_clsGetSpinResult);
     m_dRemainMoney = 0;
     remainFromRecord_ = false;
-    for (int32_t k = 0; k < kCards; ++k)
-        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearScore();
+    // The cards keep their scoring: the next scan scores again only those the ball marks.
     m_clsGetSpinResult.Clear();
     m_clsGetSpinResult.ClearCardResults();
 }
