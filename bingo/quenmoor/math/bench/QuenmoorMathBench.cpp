@@ -269,8 +269,9 @@ BENCHMARK(BM_QuenmoorBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMi
 // and those of none) drawn on as the offer rules draw, the maintain-rate factor over the share of
 // useful balls choosing between the useful and the plain undrawn ones, one pool draw, a wild ball
 // when it is the best number (placed there while the pool holds it, else on the pool's first);
-// its cells by one look-up into 64-bit marks (sixteen bits a card), the cards rescored by the
-// tables (from the twelfth ball on nothing is priced), the best number, the pool sorted again,
+// its cells by one look-up into 64-bit marks (sixteen bits a card), the one card it marks rescored
+// by the tables, the others keeping their figures (from the twelfth ball on nothing is priced, and
+// every card is rescored), the best number, the pool sorted again,
 // the next price over the 31 - n balls left, what the rounding of the price paid added fed to the
 // free-ball pool and the next ball's free-ball question.
 class ExtraBallRound {
@@ -332,7 +333,7 @@ public:
         marks_ = marks;
         taken_ = 0;
         best_ = 0;
-        Score();
+        Score(0xF);
         cutRate_ = 2 + static_cast<int32_t>(stream_.Range(3));
         // Without a best number the pool keeps the sorting it had.
         if (best_ >= 1) SortPool();
@@ -358,7 +359,10 @@ public:
                     if (pool_[i] == found_) ball = found_;
             }
             if (ball != 0) Take(ball);
-            Score();
+            // The ball marks one card; from the twelfth ball on nothing is priced, on any card.
+            Score(taken_ == 12 ? 0xF
+                  : ball == 0  ? 0
+                               : 1u << (std::countr_zero(cells_[static_cast<size_t>(ball)]) / 16));
             if (best_ >= 1) SortPool();
             Price();
             free_ = false;
@@ -435,18 +439,18 @@ private:
         return false;
     }
 
-    // The four cards under the marks with taken_ extra balls: pays, the gains by number, the
-    // offer and the best number (kept from the last scoring when none gains).
-    void Score() {
-        for (uint64_t t = gained_; t != 0; t &= t - 1) gains_[static_cast<size_t>(std::countr_zero(t))] = 0;
-        gained_ = positive_ = zero_ = 0;
-        won_ = 0;
-        sum_ = 0;
-        bonusCards_ = 0;
-        offered_ = false;
-        credits_ = {};
+    // The cards of `cards` (bit k for card k) scored again under the marks with taken_ extra
+    // balls, the others keeping their figures (a number stands on one card only, so a card's
+    // gains are its numbers' own); then the round's pays, summed gains, offer and best number
+    // (kept from the last scoring when none gains).
+    void Score(uint32_t cards) {
         const bool priced = taken_ <= 11;
-        for (size_t k = 0; k < 4; ++k) {
+        for (; cards != 0; cards &= cards - 1) {
+            const auto k = static_cast<size_t>(std::countr_zero(cards));
+            Card& card = cards_[k];
+            for (uint64_t t = card.gained; t != 0; t &= t - 1) gains_[static_cast<size_t>(std::countr_zero(t))] = 0;
+            gained_ &= ~card.gained;
+            card = Card{};
             const auto mask = static_cast<uint32_t>(marks_ >> (16 * k)) & 0x7FFF;
             if (Reference::Bits(mask) <= 3) continue;
             uint32_t won = 0, possible = 0;
@@ -454,7 +458,7 @@ private:
             won = patterns_.Independent(won);
             // Each scoring starts the card clear, its trigger too.
             const bool triggered = (won & triggerRows_) != 0;
-            won_ += patterns_.PrizeOf(won) * bet_ * 100;
+            card.won = patterns_.PrizeOf(won) * bet_ * 100;
             if (!priced) continue;
             possible = patterns_.Independent(possible);
             int64_t possibleUnits = 0, cover = 0;
@@ -466,20 +470,30 @@ private:
                 const int64_t gain = prize + ((triggerRows_ >> r & 1) && !triggered ? bonusValue_ : 0) - covered;
                 possibleUnits += prize;
                 cover += covered;
-                sum_ += gain;
+                card.sum += gain;
                 const int32_t number = numbers_[k][cell];
                 gains_[static_cast<size_t>(number)] += static_cast<int32_t>(gain);
-                gained_ |= uint64_t{1} << number;
+                card.gained |= uint64_t{1} << number;
             }
-            const bool bonusShort = !triggered && (possible & triggerRows_) != 0;
-            credits_[k] =
-                possibleUnits - cover + (bonusShort ? Reference::Bits(possible & triggerRows_) * bonusValue_ : 0);
-            bonusCards_ += bonusShort && bonusValue_ > 0;
-            offered_ = offered_ || possibleUnits >= 8;
+            gained_ |= card.gained;
+            card.bonusShort = !triggered && (possible & triggerRows_) != 0;
+            card.credit =
+                possibleUnits - cover + (card.bonusShort ? Reference::Bits(possible & triggerRows_) * bonusValue_ : 0);
+            card.offers = possibleUnits >= 8;
+        }
+        won_ = sum_ = 0;
+        bonusCards_ = 0;
+        offered_ = false;
+        for (const Card& card : cards_) {
+            won_ += card.won;
+            sum_ += card.sum;
+            bonusCards_ += card.bonusShort && bonusValue_ > 0;
+            offered_ = offered_ || card.offers;
         }
         // The best number: the lowest of the greatest positive gain.
         int32_t top = 0;
         found_ = -1;
+        positive_ = zero_ = 0;
         for (uint64_t t = gained_; t != 0; t &= t - 1) {
             const int32_t n = std::countr_zero(t);
             const int32_t g = gains_[static_cast<size_t>(n)];
@@ -523,8 +537,8 @@ private:
         engine::Decimal whole;
         if (bonusCards_ == 0 && sum_ < 1) {
             engine::Decimal total;
-            for (size_t k = 0; k < 4; ++k)
-                if (credits_[k] != 0) total += BingoMath::PatternBingoCard::CreditOf(credits_[k] * 100, rtp_, n);
+            for (const Card& card : cards_)
+                if (card.credit != 0) total += BingoMath::PatternBingoCard::CreditOf(card.credit * 100, rtp_, n);
             whole = total * engine::Decimal(bet_);
         } else {
             const int64_t counted = sum_ - int64_t{bonusValue_} * bonusCards_;
@@ -596,7 +610,14 @@ private:
     int32_t best_ = 0, found_ = -1;
     int64_t won_ = 0, sum_ = 0;
     int32_t bonusCards_ = 0;
-    std::array<int64_t, 4> credits_{};
+    // Each card's figures of its last scoring: its pays, summed gains and own credit, whether it
+    // is one ball short of the bonus and brings the offer, and the numbers it gains on.
+    struct Card {
+        int64_t won = 0, sum = 0, credit = 0;
+        bool bonusShort = false, offers = false;
+        uint64_t gained = 0;
+    };
+    std::array<Card, 4> cards_{};
     bool offered_ = false, free_ = false;
     Sorted sorted_;
     // The price on offer, its exact value and what rounding it up added (hundredths).
