@@ -48,11 +48,10 @@ int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t top, const std::
     m_iTopPossible = all[static_cast<size_t>(top - 1)];
     m_iExtraBallIdx = count + 1;
     all_ = all;
-    // The pool as it stands, as a set (bit b - 1 for ball b), gathered in a local.
-    uint64_t pool = 0;
-    for (int32_t ball : m_vec_iExtraBalls)
-        if (ball >= 1 && ball <= 60) pool |= uint64_t{1} << (ball - 1);
-    poolAtCalculation_ = pool;
+    // The pool as it stands, copied whole: a play that buys no ball never sorts it, and its set is
+    // worked out when the sort is.
+    poolCount_ = std::min(m_vec_iExtraBalls.size(), poolAtCalculation_.size());
+    std::copy_n(m_vec_iExtraBalls.begin(), poolCount_, poolAtCalculation_.begin());
     cutRateAtCalculation_ = m_iCutRateForVectorC;
     classified_ = false;
     settled_ = false;
@@ -67,8 +66,12 @@ void MaintainRateExtraBallCredit::Classify() const {
     // A: 0. For a whole value v, half <= v exactly when ceil(half) <= v.
     const double half = static_cast<double>(m_iTopPossible) / cutRateAtCalculation_;
     const auto low = static_cast<int64_t>(std::ceil(half));
+    uint64_t pool = 0;
+    for (size_t i = 0; i < poolCount_; ++i) {
+        const int32_t ball = poolAtCalculation_[i];
+        if (ball >= 1 && ball <= 60) pool |= uint64_t{1} << (ball - 1);
+    }
     // Only the pool's balls are sorted: the sets hold nothing else.
-    const uint64_t pool = poolAtCalculation_;
     uint64_t c = 0, b = 0, a = 0;
     for (uint64_t left = pool; left != 0; left &= left - 1) {
         const int k = std::countr_zero(left);

@@ -91,8 +91,9 @@ private:
     mutable bool classified_ = true;
     mutable bool listed_ = true;
     std::array<int32_t, 60> all_{};
-    // The pool at CalculateExtraBall (bit b - 1 for ball b): the balls the deal did not deal.
-    uint64_t poolAtCalculation_ = 0;
+    // The pool at CalculateExtraBall: the pool holds the balls the deal did not deal.
+    std::array<int32_t, 60> poolAtCalculation_{};
+    size_t poolCount_ = 0;
     int32_t cutRateAtCalculation_ = 2;
     mutable engine::Decimal m_d_W_Value;
     mutable engine::Decimal m_dExtraBallCredit;
