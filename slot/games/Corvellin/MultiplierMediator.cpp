@@ -77,6 +77,7 @@ ENGINE_TYPE(Korvane::Slot::Corvellin::MultiplierMediator, "Korvane.Slot.Corvelli
     type.Base<Korvane::IMediator>()
         .Field("featureProxy", &MultiplierMediator::featureProxy, {{"inject"}})
         .Field("recoveryProxy", &MultiplierMediator::recoveryProxy, {{"inject"}})
+        .Field("autoPlayProxy", &MultiplierMediator::autoPlayProxy, {{"inject"}})
         .Method("OnCheckMultiplier", &MultiplierMediator::OnCheckMultiplier,
                 {MessageListenerAttribute(FeatureEvent::FREEGAME_MULTIPLIER_START)})
         .Method("OnRecoveryStart", &MultiplierMediator::OnRecoveryStart,

@@ -6,6 +6,7 @@
 #include "engine/runtime/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "slot/framework/ui/LuckyDrawViewMediator.h"
 #include "slot/games/Corvellin/FeatureEvent.h"
 #include "slot/games/Corvellin/MultiplierLevel.h"
 #include "slot/games/Corvellin/MultiplierMediator.h"
@@ -43,6 +44,8 @@ void MultiplierView::WheelSpinStart(const FeatureExtendInfoForFreeGameResult& re
     if (backGround) backGround->SetActive(true);
     info = record;
     isClicked = false;
+    if (autoPick_) autoPick_.Kill();
+    autoPick_ = {};
     facesShown_ = false;
     if (wheelAnimator) wheelAnimator->Show();
     PlayThen(wheelAnimator.Get(), ENTER, engine::WeakBind(this, &MultiplierView::OnWheelEntered));
@@ -54,6 +57,12 @@ void MultiplierView::OnWheelEntered() {
         if (MultiplierItem* item = Item(face)) item->SetFaceActive(true);
     if (tMP_PickMonkeyFace) tMP_PickMonkeyFace->SetActive(true);
     facesShown_ = true;
+    // Under auto play nobody taps: a face is picked for the player after the time the pick
+    // screens wait for a tap (a tap first makes it do nothing).
+    if (mediator && mediator->IsAutoPlaying())
+        autoPick_ = engine::Tweens::DelayedCall(LuckyDrawViewMediator::kAutoSelectDelay,
+                                                engine::WeakBind(this, &MultiplierView::PikMonkeyFaceForAutoSpin))
+                        .SetTarget(this);
 }
 
 void MultiplierView::OnMonkeyFaceClick(int32_t index) {

@@ -5,6 +5,7 @@
 #include "engine/object/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/reels/SequenceView.h"
@@ -98,6 +99,7 @@ private:
     MultiplierItem* Item(int32_t index) const;
 
     bool facesShown_ = false;
+    engine::Tween autoPick_;  // the pick auto play makes for the player
 };
 
 }  // namespace Korvane::Slot::Corvellin

@@ -1,5 +1,6 @@
 #include "engine/loop/Engine.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
@@ -220,6 +221,42 @@ TEST_F(CorvellinWheelTest, TheWheelPlacesTheCycleFromThePickedFaceAndLandsOnTheS
         engine::Engine::RunFor(view->WheelApphaFadeOutDuration);
         EXPECT_FLOAT_EQ(view->spriteRenderGroup->spriteRenderersInChildren[0]->color.a, 1.0f);
         EXPECT_EQ(shakes.shakes, 0);
+    }
+}
+
+TEST_F(CorvellinWheelTest, UnderAutoPlayAFaceIsPickedForThePlayerAfterTenSecondsUnlessTheyPickFirst) {
+    const FreeRoundPlayed played = WheelRound([](int32_t odds) { return odds > 1 && odds < 32; });
+    const struct {
+        const char* name;
+        bool autoPlaying;
+        int32_t tapped;  // -1: no tap
+    } cases[] = {{"auto play", true, -1}, {"no auto play", false, -1}, {"a tap first", true, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shared<Korvane::Slot::AutoPlayProxy>()->SetisAutoPlaying(c.autoPlaying);
+        PlayRound(played);
+        engine::Engine::RunFor(kEnter + 0.01);
+        ASSERT_TRUE(Active(view->tMP_PickMonkeyFace));
+        if (c.tapped >= 0) {
+            view->OnMonkeyFaceClick(c.tapped);
+            ASSERT_TRUE(engine::Engine::RunUntil([this] { return afterScatter.isJobComplete(); },
+                                                 engine::RunLimit::Seconds(30)));
+            engine::Engine::RunFor(10.5);
+            EXPECT_EQ(view->startItemIndex, c.tapped) << "the player's pick stands";
+            EXPECT_FALSE(view->isClicked) << "and auto play picks nothing after it";
+        } else {
+            engine::Engine::RunFor(9.75);
+            EXPECT_FALSE(view->isClicked) << "nothing is picked for the player before ten seconds";
+            engine::Engine::RunFor(0.5);
+            EXPECT_EQ(view->isClicked, c.autoPlaying) << "auto play picks, a player without it is waited for";
+            if (!c.autoPlaying) view->OnMonkeyFaceClick(0);
+            ASSERT_TRUE(engine::Engine::RunUntil([this] { return afterScatter.isJobComplete(); },
+                                                 engine::RunLimit::Seconds(30)));
+        }
+        EXPECT_EQ(view->curMultiplier, played.Round().multiplier);
+        engine::Engine::RunFor(view->WheelApphaFadeOutDuration);
+        view->curMultiplier = 1;
+        view->SetMultiplierText_UI_Value(1);
     }
 }
 
