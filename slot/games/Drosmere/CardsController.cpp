@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/object/WeakBind.h"
+#include "engine/present/ConsolePresenter.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Random.h"
 #include "engine/tween/Tweens.h"
@@ -239,7 +240,14 @@ void CardsController::CloseAllCard() {
 
 std::string CardsController::ConsoleLine() const {
     if (!shown_) return {};
-    if (isSetCardsSelectable) return "cards: Pick a card";
+    if (isSetCardsSelectable) {
+        std::string line = "cards: Pick a card";
+        for (int32_t i = 0; i < static_cast<int32_t>(Cards.size()); ++i)
+            if (const WildMultiplierCard* card = Card(i))
+                line += " | [" + card->gameObject()->name() + "] tap " +
+                        engine::ConsolePresenter::PathOf(*card->gameObject());
+        return line;
+    }
     std::string line = "cards:";
     for (int32_t i = 0; i < static_cast<int32_t>(Cards.size()); ++i) {
         const WildMultiplierCard* card = Card(i);
