@@ -452,6 +452,7 @@ void LobbyController::OpenSlotGame(int32_t gameId) {
     bridge->RegisterSoundCheckCallBack(soundCheck);
     bridge->RegisterGetMaxBetIdCallBack(&LobbyController::GetMaxBetID);
     bridge->SwitchSlotGameProvider();
+    jackpotHost_.Attach(bridge->GameProvider(), gameId);
     bridge->OnLanguageChange(static_cast<int32_t>(LanguageManager::GetLanguageType()));
     GameInfo info;
     info.gameServerIp = Config::SlotGameServerPath();
@@ -583,6 +584,7 @@ engine::Coroutine LobbyController::HomeProcess(engine::ObjectArray obj) {
     const std::function<void()>* callback = nullptr;
     if (!obj.empty()) callback = obj[0].TryAs<std::function<void()>>();
     if (Hooks().analyticsOnBackToLobby) Hooks().analyticsOnBackToLobby();
+    jackpotHost_.Detach();
     GameBridge::Instance()->OnRelease();
     {
         auto refresh = CoroutineV2::Serial(RoutineFactoryList{

@@ -46,7 +46,9 @@
 #include "slot/framework/ui/LoadingView.h"
 #include "slot/framework/ui/LobbyButtonView.h"
 #include "slot/framework/win/BigWinPanelView.h"
+#include "slot/framework/win/GrandJpWinView.h"
 #include "slot/framework/win/HitView.h"
+#include "slot/framework/win/InGameJackpotView.h"
 #include "slot/framework/win/LuckyWinView.h"
 #include "slot/framework/win/SlowMotionFX.h"
 #include "slot/framework/win/WinEmitterView.h"
@@ -383,6 +385,23 @@ void LinkLines(std::vector<std::string>& lines) {
     BoardLines(lines);
 }
 
+// The jackpot meters once they have the host's pools ("jackpot meters: Grand 10,000 | Major
+// 1,000 | Minor 500 | Mini 250"), and the grand jackpot board while it is up.
+void JackpotLines(std::vector<std::string>& lines) {
+    static constexpr const char* kLevels[] = {"Grand", "Major", "Minor", "Mini"};
+    if (const InGameJackpotView* meters = engine::Object::FindObjectOfType<InGameJackpotView>();
+        meters && meters->isActiveAndEnabled() && meters->alreadyInit) {
+        std::string line = "jackpot meters:";
+        for (size_t level = 0; level < meters->jackpotNumbers.size() && level < std::size(kLevels); ++level)
+            if (const auto& label = meters->jackpotNumbers[level])
+                line += std::string(level == 0 ? " " : " | ") + kLevels[level] + " " + label->text;
+        lines.push_back(line);
+    }
+    for (const GrandJpWinView* grand : engine::Object::FindObjectsOfType<GrandJpWinView>())
+        if (grand->root_Anim && grand->root_Anim->gameObject()->activeInHierarchy())
+            lines.push_back("grand jackpot: " + Grouped(grand->grandWin));
+}
+
 // What a pay-table label pays for: its symbol, or for a count label the symbols its group counts
 // ("count pays: WW, M1 or M2").
 std::string PaysFor(const HelpPayTableHandler& pays) {
@@ -545,6 +564,7 @@ std::vector<std::string> SlotConsole::Lines() {
     WinEmitterLine(lines);
     if (state->curScene == GameScene::Free) FreeGameLines(lines);
     if (state->curScene == GameScene::Link) LinkLines(lines);
+    JackpotLines(lines);
     LoadingLine(lines);
     LabelLines(lines);
     AutoPlayLines(lines);
