@@ -65,8 +65,8 @@ engine::Coroutine AskPools(std::weak_ptr<InGameJackpotHost::Session> weak, std::
     if (!session || &GameBridge::Instance()->GameProvider() != session->provider) co_return;
     if (!call->IsSucess()) {
         // The meters keep what they show; the next spin asks again.
-        engine::Log::Warning("InGameJackpotHost", "no jackpot pools for " + machineType + ": " +
-                                                      std::to_string(call->status));
+        engine::Log::Warning("InGameJackpotHost",
+                             "no jackpot pools for " + machineType + ": " + std::to_string(call->status));
         co_return;
     }
     InGameJackpotInfo& info = session->provider->LobbyToGameData().inGameJackpotInfo;

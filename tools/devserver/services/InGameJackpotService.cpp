@@ -63,7 +63,8 @@ public:
         const auto base = bases_.find(request.machineType);
         if (base == bases_.end())
             return Refuse(LobbyStatus::BadRequest, "machine type " + request.machineType + " has no jackpots");
-        const int64_t bet = StateOf(call.store, call.account.ssid, FeatureOf(request.machineType)).value("bet", int64_t{0});
+        const int64_t bet =
+            StateOf(call.store, call.account.ssid, FeatureOf(request.machineType)).value("bet", int64_t{0});
         Pools current = base->second;
         for (size_t level = 0; level < current.size(); ++level) current[level] += bet * kSharePercent[level] / 100;
         DS::JackpotService_GetInGameJackpot_Response reply;
