@@ -19,7 +19,8 @@ public:
         const InGameJackpotInfo& info = LobbyToGameData().inGameJackpotInfo;
         heard_.push_back(evt + " base " + std::to_string(info.basePrizeInfo.grand) + " init " +
                          std::to_string(info.initPrizeInfo.grand) + " current " +
-                         std::to_string(info.currentPrizeInfo.grand) + "/" + std::to_string(info.currentPrizeInfo.mini));
+                         std::to_string(info.currentPrizeInfo.grand) + "/" +
+                         std::to_string(info.currentPrizeInfo.mini));
     }
 
 private:
