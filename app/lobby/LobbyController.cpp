@@ -457,7 +457,12 @@ void LobbyController::OpenSlotGame(int32_t gameId) {
     GameInfo info;
     info.gameServerIp = Config::SlotGameServerPath();
     info.gameServerPort = "";
-    bridge->GameProvider().LobbyToGameData().gameInfo = info;
+    LobbyToGameData& data = bridge->GameProvider().LobbyToGameData();
+    data.gameInfo = info;
+    const auto* row = CSSettingsV3::Game()->GameId()->Item(gameId);
+    data.gameName = row ? row->Name : std::to_string(gameId);
+    data.hallName = SlotMachineSeats::kHallName;
+    data.machineInfo = machineSeats_.Seat(gameId);
     bridge->Load();
 
     // The bars first: a loader that fails at once puts them back for the lobby.
@@ -585,6 +590,8 @@ engine::Coroutine LobbyController::HomeProcess(engine::ObjectArray obj) {
     if (!obj.empty()) callback = obj[0].TryAs<std::function<void()>>();
     if (Hooks().analyticsOnBackToLobby) Hooks().analyticsOnBackToLobby();
     jackpotHost_.Detach();
+    if (LobbyGameType == ::LobbyGameType::SlotGame)
+        machineSeats_.Leave(NowGameType, GameBridge::Instance()->GameProvider().LobbyToGameData().machineInfo);
     GameBridge::Instance()->OnRelease();
     {
         auto refresh = CoroutineV2::Serial(RoutineFactoryList{

@@ -40,6 +40,7 @@
 #include "slot/framework/ui/HelpPayTableHandler.h"
 #include "slot/framework/ui/HelpProxy.h"
 #include "slot/framework/ui/HelpView.h"
+#include "slot/framework/ui/Help_MachineInfoView.h"
 #include "slot/framework/ui/IConsoleEarlierWins.h"
 #include "slot/framework/ui/IConsoleLines.h"
 #include "slot/framework/ui/IConsoleWinRow.h"
@@ -416,6 +417,29 @@ std::string PaysFor(const HelpPayTableHandler& pays) {
     return "count pays: " + (names.empty() ? std::to_string(pays.symbolID) : names);
 }
 
+std::string ShownText(const engine::Ref<engine::Text>& text) {
+    return text ? engine::ConsolePresenter::PlainText(text->text()) : std::string();
+}
+
+// The machine page: its line, the spins since the last free game and big win with the intervals
+// before ("help free games: 3 | - | - | -"), and each big-win row with its wins this month and last.
+void MachinePageLines(const Help_MachineInfoView& machine, std::vector<std::string>& lines) {
+    lines.push_back("help machine: " + ShownText(machine.machineInfoText));
+    const auto counts = [](const engine::Ref<engine::Text>& since,
+                           const std::vector<engine::Ref<engine::Text>>& before) {
+        std::string row = ShownText(since);
+        for (const auto& text : before) row += " | " + ShownText(text);
+        return row;
+    };
+    lines.push_back("help free games: " + counts(machine.freeGameUnopenNumber, machine.freeGameHistoryNumbers));
+    lines.push_back("help big wins: " + counts(machine.bigWinUnopenNumber, machine.bigWinHistoryNumbers));
+    for (const auto& row : machine.bigWinItems)
+        if (row && row->gameObject()->activeSelf())
+            lines.push_back("help big win row: " + ShownText(row->multipleText) + ": " +
+                            ShownText(row->thisMonthNumberText) + " this month, " +
+                            ShownText(row->lastMonthNumberText) + " last month");
+}
+
 // The help screen while it is open: the page shown with its title, each symbol's pays at the
 // bet ("pays: H1: 5 x 828, 4 x 207, 3 x 55"), each count group's at the total bet ("count pays:
 // M1: 9 x 3,400") and the page's other texts.
@@ -430,6 +454,7 @@ void HelpLines(std::vector<std::string>& lines) {
         !help->helpViewItems[static_cast<size_t>(page - 1)])
         return;
     engine::GameObject* shown = help->helpViewItems[static_cast<size_t>(page - 1)]->gameObject();
+    if (const auto* machine = shown->GetComponent<Help_MachineInfoView>()) return MachinePageLines(*machine, lines);
     for (engine::Text* text : shown->GetComponentsInChildren<engine::Text>()) {
         if (const auto* pays = text->GetComponent<HelpPayTableHandler>()) {
             std::string row = PaysFor(*pays) + ":";
