@@ -10,16 +10,6 @@
 
 #include <utility>
 
-namespace {
-
-namespace DS = Pellarine::Lobby::DataStruct;
-
-InGameJackpotPrizeInfo PrizeInfoOf(const DS::JackpotService_PrizeInfo& pools) {
-    return {pools.grand, pools.major, pools.minor, pools.mini};
-}
-
-}  // namespace
-
 struct InGameJackpotHost::Session {
     Korvane::IGameProvider* provider = nullptr;
     std::string machineType;
@@ -28,32 +18,13 @@ struct InGameJackpotHost::Session {
 
 namespace {
 
-// The pools, into the game's data, then `toGame` to the game; nothing once the game has gone.
-engine::Coroutine AskPools(std::weak_ptr<InGameJackpotHost::Session> weak, std::string toGame);
+namespace DS = Pellarine::Lobby::DataStruct;
 
-}  // namespace
-
-void InGameJackpotHost::Attach(Korvane::IGameProvider& provider, int32_t gameId) {
-    session_ = std::make_shared<Session>();
-    session_->provider = &provider;
-    session_->machineType = std::to_string(gameId);
-    std::weak_ptr<Session> weak = session_;
-    provider.onGameEventTrigger.Add([weak](const std::string& evt, const engine::Any&) {
-        const std::shared_ptr<Session> session = weak.lock();
-        if (!session) return;
-        if (evt == GameEvent::ON_REQUEST_SLOT_JACKPOT_INIT) {
-            session->metersShown = true;
-            CoroutineV2::StartCoroutine(AskPools(weak, ToGameEvent::ON_REQUEST_SLOT_JACKPOT_INIT));
-        } else if (evt == GameEvent::ON_SPINRESPONSE_DATAIN && session->metersShown) {
-            CoroutineV2::StartCoroutine(AskPools(weak, ToGameEvent::ON_SLOT_JACKPOT_UPDATE));
-        }
-    });
+InGameJackpotPrizeInfo PrizeInfoOf(const DS::JackpotService_PrizeInfo& pools) {
+    return {pools.grand, pools.major, pools.minor, pools.mini};
 }
 
-void InGameJackpotHost::Detach() { session_.reset(); }
-
-namespace {
-
+// The pools, into the game's data, then `toGame` to the game; nothing once the game has gone.
 engine::Coroutine AskPools(std::weak_ptr<InGameJackpotHost::Session> weak, std::string toGame) {
     std::string machineType;
     if (const auto session = weak.lock()) machineType = session->machineType;
@@ -77,3 +48,22 @@ engine::Coroutine AskPools(std::weak_ptr<InGameJackpotHost::Session> weak, std::
 }
 
 }  // namespace
+
+void InGameJackpotHost::Attach(Korvane::IGameProvider& provider, int32_t gameId) {
+    session_ = std::make_shared<Session>();
+    session_->provider = &provider;
+    session_->machineType = std::to_string(gameId);
+    std::weak_ptr<Session> weak = session_;
+    provider.onGameEventTrigger.Add([weak](const std::string& evt, const engine::Any&) {
+        const std::shared_ptr<Session> session = weak.lock();
+        if (!session) return;
+        if (evt == GameEvent::ON_REQUEST_SLOT_JACKPOT_INIT) {
+            session->metersShown = true;
+            CoroutineV2::StartCoroutine(AskPools(weak, ToGameEvent::ON_REQUEST_SLOT_JACKPOT_INIT));
+        } else if (evt == GameEvent::ON_SPINRESPONSE_DATAIN && session->metersShown) {
+            CoroutineV2::StartCoroutine(AskPools(weak, ToGameEvent::ON_SLOT_JACKPOT_UPDATE));
+        }
+    });
+}
+
+void InGameJackpotHost::Detach() { session_.reset(); }
