@@ -1,10 +1,8 @@
 #include "app/lobby/SlotMachineSeats.h"
 
 MachineInfo SlotMachineSeats::Seat(int32_t gameId) const {
-    if (const auto seat = seats_.find(gameId); seat != seats_.end()) return seat->second;
-    MachineInfo machine;
-    machine.MachineNumber = kMachineNumber;
-    return machine;
+    const auto seat = seats_.find(gameId);
+    return seat != seats_.end() ? seat->second : MachineInfo();
 }
 
 void SlotMachineSeats::Leave(int32_t gameId, const std::optional<MachineInfo>& left) {

@@ -11,9 +11,9 @@
 // goes back to it when the title opens again.
 class SlotMachineSeats {
 public:
-    // Every title stands in the lobby's one hall, at its first machine.
+    // Every title stands in the lobby's one hall. Its machines have no numbers to show: the
+    // game's lobby buttons then show none.
     static constexpr const char* kHallName = "Main hall";
-    static constexpr int32_t kMachineNumber = 1;
 
     // The record handed to the game of `gameId` as it opens.
     MachineInfo Seat(int32_t gameId) const;
