@@ -1,6 +1,7 @@
 // Fennick's dealer over seeded deals: cards from the game balls only, plays split between the two
 // column groups by the weighted table, and the repeat rule of a card deal.
 
+#include "bingo/common/tests/InterfaceOnlySource.h"
 #include "bingo/common/tests/ScriptedRng.h"
 #include "bingo/fennick/math/BzRng.h"
 #include "bingo/fennick/math/DistributioBINGORowWithowsAlgorithm.h"
@@ -103,28 +104,11 @@ TEST(FennickDealer, ADealWithThreeRepeatsIsDealtAgain) {
     }
 }
 
-namespace {
-// A seeded source seen only through the interface: its calls, never its stream.
-class FennickInterfaceOnlySource : public BingoMath::IRngGenerator {
-public:
-    explicit FennickInterfaceOnlySource(BingoMath::IRngGenerator& inner) : inner_(inner) {}
-    uint32_t GenRanNumRange(int32_t n) override { return inner_.GenRanNumRange(n); }
-    uint32_t GenRanNumRange2(int32_t low, int32_t high) override { return inner_.GenRanNumRange2(low, high); }
-    double GenRanNumUniform() override { return inner_.GenRanNumUniform(); }
-    bool GenShuffleArray(std::vector<uint32_t>& order, int32_t n) override { return inner_.GenShuffleArray(order, n); }
-    void ShuffleInPlace(std::span<int32_t> values) override { inner_.ShuffleInPlace(values); }
-    void ResetSeed() override {}
-
-private:
-    BingoMath::IRngGenerator& inner_;
-};
-}  // namespace
-
 // A dealer shuffling inline from the source's stream deals as one drawing through its calls:
 // the same balls in the same order, and the same draws left after.
 TEST(FennickDealer, AStreamedDealerDealsAsOneDrawingThroughTheSourcesCalls) {
     MathDLL_QLV007::Rng::SeededRng streamed(7), inner(7);
-    FennickInterfaceOnlySource throughCalls(inner);
+    bingotest::InterfaceOnlySource throughCalls(inner);
     ASSERT_NE(streamed.InlineDraws(), nullptr);
     ASSERT_EQ(throughCalls.InlineDraws(), nullptr);
     Dealer a(streamed), b(throughCalls);

@@ -1,5 +1,6 @@
 // Mirazel's card sets and rounds from a seeded source: 60 usable and 30 dead balls, twenty cards
 // on the usable ones, the weighted split of the dealt balls, free balls and dead balls by level.
+#include "bingo/common/tests/InterfaceOnlySource.h"
 #include "bingo/mirazel/math/BzRng.h"
 #include "bingo/mirazel/math/DistributioBINGORowWithowsAlgorithm.h"
 #include "bingo/mirazel/math/DynamicDistributionWeighting.h"
@@ -198,28 +199,11 @@ TEST(MirazelDeadBalls, TheRoundsPossibleWinAddsUpToTwoDeadBallsByLevel) {
     }
 }
 
-namespace {
-// A seeded source seen only through the interface: its calls, never its stream.
-class MirazelInterfaceOnlySource : public BingoMath::IRngGenerator {
-public:
-    explicit MirazelInterfaceOnlySource(BingoMath::IRngGenerator& inner) : inner_(inner) {}
-    uint32_t GenRanNumRange(int32_t n) override { return inner_.GenRanNumRange(n); }
-    uint32_t GenRanNumRange2(int32_t low, int32_t high) override { return inner_.GenRanNumRange2(low, high); }
-    double GenRanNumUniform() override { return inner_.GenRanNumUniform(); }
-    bool GenShuffleArray(std::vector<uint32_t>& order, int32_t n) override { return inner_.GenShuffleArray(order, n); }
-    void ShuffleInPlace(std::span<int32_t> values) override { inner_.ShuffleInPlace(values); }
-    void ResetSeed() override {}
-
-private:
-    BingoMath::IRngGenerator& inner_;
-};
-}  // namespace
-
 // A dealer shuffling inline from the source's stream deals as one drawing through its calls:
 // the same balls in the same order, and the same draws left after.
 TEST(MirazelDealer, AStreamedDealerDealsAsOneDrawingThroughTheSourcesCalls) {
     Rng::SeededRng streamed(7), inner(7);
-    MirazelInterfaceOnlySource throughCalls(inner);
+    bingotest::InterfaceOnlySource throughCalls(inner);
     ASSERT_NE(streamed.InlineDraws(), nullptr);
     ASSERT_EQ(throughCalls.InlineDraws(), nullptr);
     const DynamicDistributionWeighting w(90);

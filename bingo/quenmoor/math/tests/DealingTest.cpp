@@ -1,4 +1,5 @@
 #include "bingo/common/math/HalfOpenRange2.h"
+#include "bingo/common/tests/InterfaceOnlySource.h"
 #include "bingo/quenmoor/math/BzRng.h"
 #include "bingo/quenmoor/math/DistributionWeightingAlgorithm.h"
 #include "bingo/quenmoor/math/SeededRng.h"
@@ -162,20 +163,6 @@ TEST(QuenmoorRng, InPlaceShuffleMatchesThePermutationDrawForDraw) {
 }
 
 namespace {
-// A seeded source seen only through the interface: its calls, never its stream.
-class InterfaceOnlySource : public BingoMath::IRngGenerator {
-public:
-    explicit InterfaceOnlySource(BingoMath::IRngGenerator& inner) : inner_(inner) {}
-    uint32_t GenRanNumRange(int32_t n) override { return inner_.GenRanNumRange(n); }
-    uint32_t GenRanNumRange2(int32_t low, int32_t high) override { return inner_.GenRanNumRange2(low, high); }
-    double GenRanNumUniform() override { return inner_.GenRanNumUniform(); }
-    bool GenShuffleArray(std::vector<uint32_t>& order, int32_t n) override { return inner_.GenShuffleArray(order, n); }
-    void ShuffleInPlace(std::span<int32_t> values) override { inner_.ShuffleInPlace(values); }
-    void ResetSeed() override {}
-
-private:
-    BingoMath::IRngGenerator& inner_;
-};
 
 // A seeded source whose range draws are its own (always the top of the range), its shuffles
 // the stream's.
@@ -193,7 +180,7 @@ void ExpectTheStreamDealsAsTheInterface(int32_t setting) {
     SCOPED_TRACE(setting);
     DynamicDistributionWeighting rtp(setting);
     Source streamed(7), inner(7);
-    InterfaceOnlySource throughCalls(inner);
+    bingotest::InterfaceOnlySource throughCalls(inner);
     ASSERT_NE(streamed.InlineDraws(), nullptr);
     ASSERT_EQ(throughCalls.InlineDraws(), nullptr);
     DistributionWeightingAlgorithm a(streamed, rtp), b(throughCalls, rtp);

@@ -1,4 +1,5 @@
 #include "bingo/common/math/SeededRng.h"
+#include "bingo/common/tests/InterfaceOnlySource.h"
 #include "bingo/common/tests/ScriptedRng.h"
 #include "bingo/tovenar/math/MathBaseObject.h"
 
@@ -229,28 +230,11 @@ TEST(TovenarMultipliers, AGameCarriesThemAboutOneTimeInFourAndTheyAddUpToATotal)
     EXPECT_NEAR(static_cast<double>(none) / kGames, 0.74, 0.005);
 }
 
-namespace {
-// A seeded source seen only through the interface: its calls, never its stream.
-class TovenarInterfaceOnlySource : public BingoMath::IRngGenerator {
-public:
-    explicit TovenarInterfaceOnlySource(BingoMath::IRngGenerator& inner) : inner_(inner) {}
-    uint32_t GenRanNumRange(int32_t n) override { return inner_.GenRanNumRange(n); }
-    uint32_t GenRanNumRange2(int32_t low, int32_t high) override { return inner_.GenRanNumRange2(low, high); }
-    double GenRanNumUniform() override { return inner_.GenRanNumUniform(); }
-    bool GenShuffleArray(std::vector<uint32_t>& order, int32_t n) override { return inner_.GenShuffleArray(order, n); }
-    void ShuffleInPlace(std::span<int32_t> values) override { inner_.ShuffleInPlace(values); }
-    void ResetSeed() override {}
-
-private:
-    BingoMath::IRngGenerator& inner_;
-};
-}  // namespace
-
 // A dealer shuffling inline from the source's stream deals as one drawing through its calls:
 // the same balls in the same order, and the same draws left after.
 TEST(TovenarDealer, AStreamedDealerDealsAsOneDrawingThroughTheSourcesCalls) {
     BingoMath::SeededRng streamed(7), inner(7);
-    TovenarInterfaceOnlySource throughCalls(inner);
+    bingotest::InterfaceOnlySource throughCalls(inner);
     ASSERT_NE(streamed.InlineDraws(), nullptr);
     ASSERT_EQ(throughCalls.InlineDraws(), nullptr);
     RandomAlgorithm::DuplicateWithAddtionalAlgorithm a(streamed), b(throughCalls);
