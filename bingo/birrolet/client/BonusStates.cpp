@@ -83,7 +83,10 @@ void BonusPlayState::UpdateState() {
                 m_fCurrentTime = 0;
                 Go(manager_->CurrentRound() == BonusGameManager::kRounds ? eChildPlayState::TOFINISH
                                                                          : eChildPlayState::OVERROUND);
-                if (manager_->CurrentRound() == BonusGameManager::kRounds) manager_->SwitchBGM(false);
+                if (manager_->CurrentRound() == BonusGameManager::kRounds)
+                    manager_->SwitchBGM(false);
+                else
+                    manager_->FinishRound();
                 return;
             }
             if (manager_->PlayBall(dt) && manager_->iCurrentExpandingBallIndex() >= 0) {
@@ -95,6 +98,8 @@ void BonusPlayState::UpdateState() {
             return;
         case eChildPlayState::PLAYCENTER: RunCenterEffectState(); return;
         case eChildPlayState::OVERROUND:
+            // The expanded columns' end animation plays out first.
+            if (manager_->IsShowingExpandingCellAnimation()) return;
             Go(eChildPlayState::BEGIN);
             SaveBonusGameDataAndSendServer();
             return;

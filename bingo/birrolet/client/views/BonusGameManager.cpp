@@ -3,11 +3,14 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/StateData.h"
 #include "bingo/birrolet/client/BonusStates.h"
+#include "bingo/birrolet/client/views/BonusMainCardController.h"
 #include "bingo/birrolet/client/views/BonusStickTextureEffect.h"
 #include "bingo/birrolet/model/IBonusResultSet.h"
 #include "bingo/birrolet/model/PBBonusCard.h"
 #include "bingo/birrolet/model/PatternBingoManager.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/BonusPatternManager.h"
+#include "bingo/common/client/views/BonusRollingWinOnRoundController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -33,7 +36,10 @@ ENGINE_TYPE(BonusGameManager, "Korvane.Bingo.Birrolet.BonusGameManager") {
         .Field("RoundText", &BonusGameManager::RoundText)
         .Field("WinText", &BonusGameManager::WinText)
         .Field("BigBallText", &BonusGameManager::BigBallText)
-        .Field("CardCells", &BonusGameManager::CardCells)
+        .Field("m_CardManager", &BonusGameManager::m_CardManager)
+        .Field("m_PatternManager", &BonusGameManager::m_PatternManager)
+        .Field("m_RollingWinOnRound", &BonusGameManager::m_RollingWinOnRound)
+        .Field("m_PatternAudioClips", &BonusGameManager::m_PatternAudioClips)
         .Field("BGM", &BonusGameManager::BGM)
         .Field("m_ResultPanel", &BonusGameManager::m_ResultPanel)
         .Field("m_BonusWinText", &BonusGameManager::m_BonusWinText)
@@ -48,7 +54,6 @@ ENGINE_TYPE(BonusGameManager, "Korvane.Bingo.Birrolet.BonusGameManager") {
         .Field("m_CameraShake", &BonusGameManager::m_CameraShake)
         .Field("ShakeStrength", &BonusGameManager::ShakeStrength)
         .Field("BurningVibrato", &BonusGameManager::BurningVibrato)
-        .Field("m_ExpandEffect", &BonusGameManager::m_ExpandEffect)
         .Field("m_SpecialHitEffect", &BonusGameManager::m_SpecialHitEffect)
         .Field("BallInterval", &BonusGameManager::BallInterval)
         .Field("MovingDuration", &BonusGameManager::MovingDuration)
@@ -81,7 +86,10 @@ BonusGameManager::BonusGameManager(const BonusGameManager& other)
       RoundText(other.RoundText),
       WinText(other.WinText),
       BigBallText(other.BigBallText),
-      CardCells(other.CardCells),
+      m_CardManager(other.m_CardManager),
+      m_PatternManager(other.m_PatternManager),
+      m_RollingWinOnRound(other.m_RollingWinOnRound),
+      m_PatternAudioClips(other.m_PatternAudioClips),
       BGM(other.BGM),
       m_ResultPanel(other.m_ResultPanel),
       m_BonusWinText(other.m_BonusWinText),
@@ -96,16 +104,13 @@ BonusGameManager::BonusGameManager(const BonusGameManager& other)
       m_CameraShake(other.m_CameraShake),
       ShakeStrength(other.ShakeStrength),
       BurningVibrato(other.BurningVibrato),
-      m_ExpandEffect(other.m_ExpandEffect),
       m_SpecialHitEffect(other.m_SpecialHitEffect),
       BallInterval(other.BallInterval),
       MovingDuration(other.MovingDuration) {}
 BonusGameManager::~BonusGameManager() = default;
 
 void BonusGameManager::Awake() {
-    if (CardCells.size() != static_cast<size_t>(kCells))
-        engine::Log::Error("BonusGameManager",
-                           "the bonus card has " + std::to_string(CardCells.size()) + " cells, not 15 (CardCells)");
+    if (!m_CardManager) engine::Log::Error("BonusGameManager", "the bonus card (m_CardManager) is not linked");
     SetUp();
     SubscribeSequences(true);
     if (engine::TextMesh* ball = BigBallText.Get()) {
@@ -217,8 +222,11 @@ void BonusGameManager::PauseBonueGame() {
     }
     if (SequenceController* sequence = PlayingSequence()) sequence->Pause();
     engine::Tweens::Pause(this);
-    for (BonusStickTextureEffect* effect : {m_ExpandEffect.Get(), m_SpecialHitEffect.Get()})
-        if (effect && effect->gameObject()->activeSelf()) effect->SetEnabled(false);
+    if (BonusMainCardController* card = m_CardManager.Get()) card->PauseCellAnimation(false);
+    if (BonusStickTextureEffect* effect = m_SpecialHitEffect.Get(); effect && effect->gameObject()->activeSelf())
+        effect->SetEnabled(false);
+    // The board's blinking holds with the game.
+    if (Client::BonusPatternManager* board = m_PatternManager.Get()) board->SetEnabled(false);
 }
 
 void BonusGameManager::ResumeBonusGame() {
@@ -229,8 +237,10 @@ void BonusGameManager::ResumeBonusGame() {
     for (SequenceController* sequence : {m_ExpandingBallEffect.Get(), The5thExpandingBallEffect.Get()})
         if (sequence && sequence->state() == SequenceController::SequenceState::Pause) sequence->Resume();
     engine::Tweens::Play(this);
-    for (BonusStickTextureEffect* effect : {m_ExpandEffect.Get(), m_SpecialHitEffect.Get()})
-        if (effect && effect->gameObject()->activeSelf()) effect->SetEnabled(true);
+    if (BonusMainCardController* card = m_CardManager.Get()) card->ResumeCellAnimation();
+    if (BonusStickTextureEffect* effect = m_SpecialHitEffect.Get(); effect && effect->gameObject()->activeSelf())
+        effect->SetEnabled(true);
+    if (Client::BonusPatternManager* board = m_PatternManager.Get()) board->SetEnabled(true);
     m_bPlayingGame = true;
 }
 
@@ -243,6 +253,7 @@ void BonusGameManager::BeginPlayGround(int32_t iCardID, int32_t iAccumulationWon
     m_iBonusWinNumber = 0;
     m_iExpandingColumn = -1;
     m_iBigBall = 0;
+    m_iCurrentHitBall = -1;
     if (m_ResultPanel) m_ResultPanel->SetActive(false);
     if (BonusStickTextureEffect* effect = m_SpecialHitEffect.Get()) effect->FinishEffect();
     const RIZori::Birrolet::PatternBingoManager* model = Model();
@@ -250,6 +261,13 @@ void BonusGameManager::BeginPlayGround(int32_t iCardID, int32_t iAccumulationWon
         engine::Log::Error("BonusGameManager", "no bonus result for card " + std::to_string(iCardID));
     m_ary_bMarked.fill(false);
     m_ary_iCellNumber.fill(0);
+    if (Client::BonusPatternManager* board = m_PatternManager.Get()) board->ResetHitPatterns(Bet());
+    if (Client::BonusRollingWinOnRoundController* rolling = m_RollingWinOnRound.Get()) rolling->EndRolling();
+    if (BonusMainCardController* card = m_CardManager.Get()) {
+        card->iCardID = iCardID;
+        card->Clean(true);
+    }
+    SetRoundData();
     if (m_FSM && m_FSM->CurrentState() != GameState::BonusIdle) m_FSM->ChangeCurrentStateTo(GameState::BonusIdle);
     ShowCard();
     ShowWin();
@@ -261,6 +279,7 @@ void BonusGameManager::RecoverToSomeRound(int32_t iRound) {
     m_iCurrentRound = iRound;
     m_iCurrentWinNumber = 0;
     for (int32_t r = 0; r < iRound; ++r) m_iCurrentWinNumber += RoundWon(r);
+    SetRoundData();
     ShowWin();
     if (!m_FSM) return;
     if (iRound == 0) {
@@ -319,9 +338,21 @@ int32_t BonusGameManager::RoundWon(int32_t round) const {
     return result->GetEachRoundWon()[static_cast<size_t>(round)] * Bet();
 }
 
+// The card of round index m_iCurrentRound, before the round's refresh counts it.
+void BonusGameManager::SetRoundData() {
+    BonusMainCardController* card = m_CardManager.Get();
+    const IBonusResultSet* result = BonusResult();
+    if (!card || !result || m_iCurrentRound < 0 || m_iCurrentRound >= kRounds) return;
+    card->SetCurrentRoundCardData(m_iCurrentRound, result->GetEachRoundDataByRound(m_iCurrentRound));
+    card->ChangeCardNumber();
+}
+
 void BonusGameManager::RefreshBalls() {
     if (m_iCurrentRound >= kRounds) return;
+    SetRoundData();
+    if (BonusMainCardController* card = m_CardManager.Get()) card->Clean(true);
     ++m_iCurrentRound;
+    m_iCurrentHitBall = -1;
     m_iCurrentBall = 0;
     m_fBallTime = 0;
     m_iExpandingColumn = -1;
@@ -338,7 +369,13 @@ void BonusGameManager::RefreshBalls() {
 }
 
 bool BonusGameManager::PlayBall(float deltaTime) {
-    if (IsAllBallReached()) return false;
+    if (m_iCurrentHitBall >= 0) {
+        // An expanding ball is called once its column has expanded.
+        if (!ballCalled_) CallBall();
+        if (m_iCurrentHitBall >= 0 && CheckResumeBall()) ReleaseBall();
+        return false;
+    }
+    if (m_iCurrentBall >= kBallsInRound) return false;
     m_fBallTime += deltaTime;
     if (m_fBallTime < BallInterval) return false;
     m_fBallTime = 0;
@@ -358,16 +395,105 @@ bool BonusGameManager::PlayBall(float deltaTime) {
             ++m_inHitCenterCount;
         }
     }
-    if (IsAllBallReached()) {
-        m_iCurrentWinNumber += RoundWon(m_iCurrentRound - 1);
-        ShowWin();
-    }
+    // The blink of the last ball's pattern ends as the next ball goes.
+    if (BonusMainCardController* view = m_CardManager.Get()) view->SetbIsBlinkHitPattern(false);
+    m_iCurrentHitBall = static_cast<int32_t>(seq);
+    ballCalled_ = false;
+    shownPatterns_ = 0;
+    if (!expands) CallBall();
     ShowCard();
     return expands;
 }
 
+// The ball's number is called: the card shows its scenario, and its patterns, if any, begin.
+void BonusGameManager::CallBall() {
+    ballCalled_ = true;
+    const PBBonusCard* card = RoundCard();
+    if (card && !card->ary2_iCandidateWPID()[static_cast<size_t>(m_iCurrentHitBall)].empty()) {
+        ShowNextPattern();
+        return;
+    }
+    if (BonusMainCardController* view = m_CardManager.Get()) view->ShowScenario(m_iCurrentHitBall, -1, m_iBigBall);
+    if (Client::BonusRollingWinOnRoundController* rolling = m_RollingWinOnRound.Get()) rolling->EndRolling();
+    ReleaseBall();
+}
+
+void BonusGameManager::ReleaseBall() {
+    m_iCurrentHitBall = -1;
+    if (m_iCurrentBall >= kBallsInRound) FinishRoundWin();
+}
+
+void BonusGameManager::ShowNextPattern() {
+    const PBBonusCard* card = RoundCard();
+    if (!card || m_iCurrentHitBall < 0 || m_iCurrentHitBall >= kBallsInRound) return;
+    const auto seq = static_cast<size_t>(m_iCurrentHitBall);
+    const std::vector<int32_t>& patterns = card->ary2_iCandidateWPID()[seq];
+    const std::vector<int32_t>& pays = card->ary2_iCandidatePay()[seq];
+    if (shownPatterns_ >= patterns.size()) return;
+    const int32_t pattern = patterns[shownPatterns_];
+    const int32_t pay = shownPatterns_ < pays.size() ? pays[shownPatterns_] : 0;
+    ++shownPatterns_;
+    m_iCurrentWinNumber += pay * Bet();
+    ShowWin();
+    const std::shared_ptr<engine::AudioClip> clip =
+        pattern >= 0 && static_cast<size_t>(pattern) < m_PatternAudioClips.size()
+            ? m_PatternAudioClips[static_cast<size_t>(pattern)]
+            : nullptr;
+    if (engine::AudioSource* source = m_AudioSource.Get(); source && clip) {
+        source->SetClip(clip);
+        source->Play();
+    }
+    if (Client::BonusPatternManager* board = m_PatternManager.Get()) board->HitPattern(pattern);
+    if (Client::BonusRollingWinOnRoundController* rolling = m_RollingWinOnRound.Get();
+        rolling && pattern >= m_ShowRollingRuleInt) {
+        const RIZori::PBPattern* shape = RIZori::Birrolet::PatternBingoManager::GetPatternByID(pattern);
+        // The roll ends a little before the pattern's sound.
+        rolling->StartRolling(
+            shape ? shape->iPrize : 0,
+            (clip ? clip->length() : 0) - Client::BonusRollingWinOnRoundController::TweenOverWaitTime);
+    }
+    if (BonusMainCardController* view = m_CardManager.Get()) view->ShowScenario(m_iCurrentHitBall, pattern, m_iBigBall);
+}
+
+bool BonusGameManager::CheckResumeBall() {
+    Client::BonusRollingWinOnRoundController* rolling = m_RollingWinOnRound.Get();
+    engine::AudioSource* source = m_AudioSource.Get();
+    if (source && source->isPlaying()) return false;
+    if (BonusMainCardController* view = m_CardManager.Get()) view->FinishAwardEffect();
+    const PBBonusCard* card = RoundCard();
+    const size_t count =
+        card && m_iCurrentHitBall >= 0 ? card->ary2_iCandidateWPID()[static_cast<size_t>(m_iCurrentHitBall)].size() : 0;
+    // Without a source to wait on, every pattern shows at once.
+    while (shownPatterns_ < count) {
+        ShowNextPattern();
+        if (source && source->isPlaying()) return false;
+    }
+    if (rolling) rolling->EndRolling();
+    return true;
+}
+
+// The round's win as the results count it, once its last pattern has shown.
+void BonusGameManager::FinishRoundWin() {
+    m_iCurrentWinNumber = 0;
+    for (int32_t r = 0; r < m_iCurrentRound; ++r) m_iCurrentWinNumber += RoundWon(r);
+    ShowWin();
+}
+
+void BonusGameManager::FinishRound() {
+    if (BonusMainCardController* card = m_CardManager.Get()) {
+        card->StopAllShowingExpandingCellAnimation();
+        card->Clean(false);
+    }
+}
+
+bool BonusGameManager::IsShowingExpandingCellAnimation() const {
+    const BonusMainCardController* card = m_CardManager.Get();
+    return card && card->ShowingExpandingCellCount() > 0;
+}
+
 void BonusGameManager::SetExpandCell() {
     if (m_iExpandingColumn < 0 || m_iExpandingColumn >= 5) return;
+    if (BonusMainCardController* card = m_CardManager.Get()) card->SetExpandCell();
     for (int32_t row = 0; row < 3; ++row) m_ary_bMarked[static_cast<size_t>(m_iExpandingColumn * 3 + row)] = true;
     ShowCard();
 }
@@ -375,6 +501,8 @@ void BonusGameManager::SetExpandCell() {
 void BonusGameManager::PlayExpandingBallEffect(bool isSpeacialExpand) {
     specialExpand_ = isSpeacialExpand;
     centerEffect_ = CenterEffect::Burning;
+    // The cells hold still, at their own size, while the ball burns and the column expands.
+    if (BonusMainCardController* card = m_CardManager.Get()) card->PauseCellAnimation(true);
     SequenceController* sequence = (isSpeacialExpand ? The5thExpandingBallEffect : m_ExpandingBallEffect).Get();
     // Without its sequence the burning step has nothing to wait for.
     m_IsPlayingExpandingBallEffect = sequence != nullptr;
@@ -404,9 +532,8 @@ bool BonusGameManager::PlayGotoCenterEffect() {
     if (m_iCurrentExpandingBallIndex < 0 || m_iExpandingColumn < 0) return false;
     centerEffect_ = CenterEffect::GotoCenter;
     engine::TextMesh* ball = BigBallText.Get();
-    const size_t middle = static_cast<size_t>(m_iExpandingColumn * 3 + 1);
-    engine::TextMesh* cell = middle < CardCells.size() ? CardCells[middle].Get() : nullptr;
-    if (!ball || !cell) return true;
+    const BonusMainCardController* card = m_CardManager.Get();
+    if (!ball || !card || !card->IsValidCellColumn(m_iExpandingColumn)) return true;
     engine::Transform* flying = ball->transform();
     engine::Tweens::Kill(this);
     flying->SetLocalPosition(bigBallHome_);
@@ -415,7 +542,7 @@ bool BonusGameManager::PlayGotoCenterEffect() {
     bigBallArrived_ = false;
     // Measured where the bonus scene stands now: it moves with the cameras.
     const engine::Transform* parent = flying->parent();
-    const engine::Vector3 centre = cell->transform()->position();
+    const engine::Vector3 centre = card->GetCenterPositon(m_iExpandingColumn);
     engine::Tweens::Sequence()
         .Append(engine::TweenLocalMove(flying, parent ? parent->InverseTransformPoint(centre) : centre, MovingDuration))
         .Join(engine::TweenScale(flying, bigBallScale_ * 0.5f, MovingDuration))
@@ -442,27 +569,25 @@ void BonusGameManager::FinishMoving() {
 bool BonusGameManager::PlayCenterEffect() {
     if (m_iCurrentExpandingBallIndex < 0 || m_iExpandingColumn < 0) return false;
     centerEffect_ = CenterEffect::Center;
-    if (BonusStickTextureEffect* effect = m_ExpandEffect.Get()) effect->PlayEffect();
+    if (BonusMainCardController* card = m_CardManager.Get()) card->PlayExpandEffect(m_iExpandingColumn);
     return true;
 }
 
 bool BonusGameManager::IsPlayingCenterEffect() const {
-    const BonusStickTextureEffect* effect = m_ExpandEffect.Get();
-    return centerEffect_ == CenterEffect::Center && effect && effect->IsPlaying();
+    const BonusMainCardController* card = m_CardManager.Get();
+    return centerEffect_ == CenterEffect::Center && card && card->IsPlayingExpandEffect();
 }
 
 void BonusGameManager::ShowExpendEffectOver() {
+    if (BonusMainCardController* card = m_CardManager.Get(); card && centerEffect_ != CenterEffect::None) {
+        card->ResumeCellAnimation();
+        if (centerEffect_ == CenterEffect::Center) card->ShowExpandingCellAnimationSprite(m_iExpandingColumn);
+    }
     centerEffect_ = CenterEffect::None;
     specialExpand_ = false;
 }
 
 void BonusGameManager::ShowCard() {
-    for (size_t cell = 0; cell < CardCells.size() && cell < m_ary_iCellNumber.size(); ++cell)
-        if (engine::TextMesh* text = CardCells[cell].Get())
-            text->text = m_ary_iCellNumber[cell] <= 0
-                             ? ""
-                             : (m_ary_bMarked[cell] ? "[" + std::to_string(m_ary_iCellNumber[cell]) + "]"
-                                                    : std::to_string(m_ary_iCellNumber[cell]));
     if (engine::TextMesh* text = BigBallText.Get()) text->text = m_iBigBall > 0 ? std::to_string(m_iBigBall) : "";
     if (engine::TextMesh* text = RoundText.Get())
         text->text = std::to_string(m_iCurrentRound) + "/" + std::to_string(kRounds);
@@ -480,7 +605,7 @@ void BonusGameManager::ShowAndPlayFinishWon() {
     show(m_BonusWinText.Get(), m_iBonusWinNumber);
     show(m_GameWinText.Get(), m_iAccumulationWon);
     show(m_TotalWinText.Get(), int64_t{m_iBonusWinNumber} + m_iAccumulationWon);
-    // The panel carries the result's sound: it shows before the sound starts.
+    // The panel shows before its sound starts.
     if (m_ResultPanel) m_ResultPanel->SetActive(true);
     if (engine::AudioSource* source = m_AudioSource.Get(); source && m_BonusResultClip) {
         source->SetClip(m_BonusResultClip);
@@ -525,6 +650,17 @@ std::string BonusGameManager::Describe() const {
             line += ", the camera shakes";
     if (!m_bPlayingGame) line += ", paused";
     return line;
+}
+
+std::vector<std::string> BonusGameManager::ViewLines() const {
+    std::vector<std::string> lines;
+    if (const BonusMainCardController* card = m_CardManager.Get())
+        if (std::string cells = card->Describe(); !cells.empty()) lines.push_back("bonus card: " + cells);
+    if (const Client::BonusPatternManager* board = m_PatternManager.Get())
+        if (std::string slots = board->Describe(); !slots.empty()) lines.push_back("bonus patterns: " + slots);
+    if (const Client::BonusRollingWinOnRoundController* rolling = m_RollingWinOnRound.Get())
+        if (std::string value = rolling->Describe(); !value.empty()) lines.push_back("bonus round win: " + value);
+    return lines;
 }
 
 }  // namespace Korvane::Bingo::Birrolet

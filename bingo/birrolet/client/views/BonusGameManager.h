@@ -27,6 +27,8 @@ class PBBonusCard;
 }  // namespace RIZori::Birrolet
 
 namespace Korvane::Bingo::Client {
+class BonusPatternManager;
+class BonusRollingWinOnRoundController;
 class PBController;
 }  // namespace Korvane::Bingo::Client
 
@@ -35,6 +37,7 @@ namespace Korvane::Bingo::Birrolet {
 class BonusIdleState;
 class BonusPlayState;
 class BonusFinishState;
+class BonusMainCardController;
 class BonusStickTextureEffect;
 
 // The Birrolet bonus scene, 1600 units beside the base game behind the door: one triggering
@@ -47,6 +50,8 @@ public:
     static constexpr int32_t kBallsInRound = 35;
     static constexpr int32_t kCells = 15;
     static constexpr int32_t SPECIAL_HIT_CENTER_COUNT = 5;
+    // A completed pattern of this id or above also rolls up the round-win display.
+    static constexpr int32_t m_ShowRollingRuleInt = 14;
 
     BonusGameManager();
     BonusGameManager(const BonusGameManager& other);
@@ -59,13 +64,15 @@ public:
     int32_t CurrentRound() const override { return m_iCurrentRound; }
     void FinishBonusGame() override;
     std::string Describe() const override;
+    std::vector<std::string> ViewLines() const override;
 
     // The play state's steps.
     // The next round's card and balls; the round counter advances.
     void RefreshBalls();
     // Lets the next ball go when its time has come; true when it hit a centre cell that expands.
     bool PlayBall(float deltaTime);
-    bool IsAllBallReached() const { return m_iCurrentBall >= kBallsInRound; }
+    // Every ball is out and the last one's patterns have shown.
+    bool IsAllBallReached() const { return m_iCurrentBall >= kBallsInRound && m_iCurrentHitBall < 0; }
     // The column the last expanding ball opens: every cell of it is marked.
     void SetExpandCell();
     // The expanding ball's sequence: it burns, flies to its column's centre, and the column
@@ -82,11 +89,19 @@ public:
     // The card's expansion hides itself once its pass has played.
     bool IsPlayingCenterEffect() const;
     void ShowExpendEffectOver();
+    // The round's balls are all in: the expanded columns play their end animation, and the card
+    // is cleaned for the next round once it has.
+    void FinishRound();
+    bool IsShowingExpandingCellAnimation() const;
     // The round's fifth expanding hit opens the last column: its burning ball is the special one.
     bool IsToPlaySpecialHitCenter() const { return m_inHitCenterCount == SPECIAL_HIT_CENTER_COUNT; }
     // The balls run on once the expanding ball's sequence is over.
     void ResumeAllBall() { m_iCurrentExpandingBallIndex = -1; }
     int32_t iCurrentExpandingBallIndex() const { return m_iCurrentExpandingBallIndex; }
+    // The ball whose completed patterns are shown one after the other, each while its sound
+    // plays; -1 while none. The balls wait meanwhile, and for an expanding ball its patterns
+    // wait for its column's expansion.
+    int32_t iCurrentHitBall() const { return m_iCurrentHitBall; }
     // The won amount of the card so far, in credits.
     int32_t CurrentWinNumber() const { return m_iCurrentWinNumber; }
     int32_t CurrentBall() const { return m_iCurrentBall; }
@@ -121,7 +136,11 @@ public:
     // Scene values.
     engine::Ref<engine::GameObject> m_BonusHint, m_BonusStartButton;
     engine::Ref<engine::TextMesh> RoundText, WinText, BigBallText;
-    std::vector<engine::Ref<engine::TextMesh>> CardCells;
+    engine::Ref<BonusMainCardController> m_CardManager;
+    engine::Ref<Client::BonusPatternManager> m_PatternManager;
+    engine::Ref<Client::BonusRollingWinOnRoundController> m_RollingWinOnRound;
+    // One sound per pattern id, played on m_AudioSource while the pattern is shown.
+    std::vector<std::shared_ptr<engine::AudioClip>> m_PatternAudioClips;
     std::shared_ptr<engine::AudioClip> BGM;
     engine::Ref<engine::GameObject> m_ResultPanel;
     engine::Ref<engine::TextMesh> m_BonusWinText, m_GameWinText, m_TotalWinText;
@@ -132,8 +151,8 @@ public:
     engine::Ref<engine::GameObject> BurningObject, The5thBurningObject, m_CameraShake;
     float ShakeStrength = 0;
     int32_t BurningVibrato = 0;
-    // The column's expansion on the card, and the special hit (hidden until the scene plays it).
-    engine::Ref<BonusStickTextureEffect> m_ExpandEffect, m_SpecialHitEffect;
+    // The special hit (hidden until the scene plays it).
+    engine::Ref<BonusStickTextureEffect> m_SpecialHitEffect;
     // Seconds between two balls, and of the big ball's flight to the expanding column.
     float BallInterval = 0.05f;
     float MovingDuration = 0.1f;
@@ -153,6 +172,14 @@ private:
     void FinishMoving();
     void SetUp();
     void ShowCard();
+    void SetRoundData();
+    void CallBall();
+    void ReleaseBall();
+    // The next pattern of the ball being shown: its pay, sound, board slot, roll and card blink.
+    void ShowNextPattern();
+    // True once the ball's patterns have all been shown and their sounds have ended.
+    bool CheckResumeBall();
+    void FinishRoundWin();
     void ShowWin();
     bool IsResultShowing() const;
     const RIZori::Birrolet::IBonusResultSet* BonusResult() const;
@@ -175,6 +202,9 @@ private:
     int32_t m_iBonusWinNumber = 0;
     int32_t m_iExpandingColumn = -1;
     int32_t m_iBigBall = 0;
+    int32_t m_iCurrentHitBall = -1;
+    bool ballCalled_ = false;
+    size_t shownPatterns_ = 0;
     float m_fBallTime = 0;
     // The ball of the round (0 the first) whose sequence runs, -1 while none; the round's
     // expanding hits so far.
