@@ -176,8 +176,8 @@ TEST_F(BirroletBonusCardView, ACellPlaysItsBonusClipsAndShowsItsLockAndFreeLooks
     cell->SetBonus_bIsBlinkHitPattern(false);
     EXPECT_EQ(cell->playingClip(), "Bonus_CellHitPatternIdle");
 
-    const std::pair<int32_t, const char*> figures[] = {
-        {9999, "9999"}, {10000, "10-"}, {12500, "12.5-"}, {999999, "999.999-"}, {1000000, "1/"}, {3000000, "3/"}};
+    const std::pair<int32_t, const char*> figures[] = {{9999, "9999"},       {10000, "10-"},  {12500, "12.5-"},
+                                                       {999999, "999.999-"}, {1000000, "1/"}, {3000000, "3/"}};
     cell->SetBonusState(CellState::HitPossible);
     for (const auto& [value, text] : figures) {
         cell->SetBonus_iPossibleValue(value);
@@ -271,10 +271,9 @@ TEST_F(BirroletBonusCardView, ThePatternBoardLightsSlotsInStepAndShowsPrizesForT
     ASSERT_NO_FATAL_FAILURE(EnterBonus());
     auto* board = dynamic_cast<BirroletBoard*>(Bonus()->m_PatternManager.Get());
     ASSERT_NE(board, nullptr);
-    const std::pair<int32_t, int32_t> slots[] = {{0, 0},  {1, 0},  {2, 0},  {5, 0},  {15, 0}, {16, 0}, {17, 0},
-                                                 {18, 0}, {3, 1},  {4, 2},  {7, 4},  {8, 5},  {6, 6},  {9, 7},
-                                                 {10, 7}, {11, 8}, {12, 9}, {13, 9}, {14, 10}, {19, 13}, {20, 14},
-                                                 {21, 0}, {-1, 0}};
+    const std::pair<int32_t, int32_t> slots[] = {
+        {0, 0}, {1, 0}, {2, 0},  {5, 0},  {15, 0}, {16, 0}, {17, 0},  {18, 0},  {3, 1},   {4, 2},  {7, 4}, {8, 5},
+        {6, 6}, {9, 7}, {10, 7}, {11, 8}, {12, 9}, {13, 9}, {14, 10}, {19, 13}, {20, 14}, {21, 0}, {-1, 0}};
     for (const auto& [pattern, slot] : slots) EXPECT_EQ(board->PatternMapping(pattern), slot) << pattern;
 
     board->ResetHitPatterns(10);

@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/CameraShake.h"
 #include "engine/render/TextMesh.h"
@@ -660,6 +661,10 @@ std::vector<std::string> BonusGameManager::ViewLines() const {
         if (std::string slots = board->Describe(); !slots.empty()) lines.push_back("bonus patterns: " + slots);
     if (const Client::BonusRollingWinOnRoundController* rolling = m_RollingWinOnRound.Get())
         if (std::string value = rolling->Describe(); !value.empty()) lines.push_back("bonus round win: " + value);
+    // The base game's win, copied into the bonus scene as it is entered.
+    if (const engine::Transform* copy = transform()->Find("Number_Game_Win"))
+        if (const auto* text = copy->gameObject()->GetComponent<engine::TextMesh>(); text && !text->text.empty())
+            lines.push_back("bonus game win: " + text->text);
     return lines;
 }
 

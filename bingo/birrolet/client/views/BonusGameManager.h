@@ -50,7 +50,7 @@ public:
     static constexpr int32_t kBallsInRound = 35;
     static constexpr int32_t kCells = 15;
     static constexpr int32_t SPECIAL_HIT_CENTER_COUNT = 5;
-    // A completed pattern of this id or above also rolls up the round-win display.
+    // A completed pattern of this id (RailTwoLine) or above also rolls up the round-win display.
     static constexpr int32_t m_ShowRollingRuleInt = 14;
 
     BonusGameManager();

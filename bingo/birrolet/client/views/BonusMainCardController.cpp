@@ -5,6 +5,7 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/birrolet/client/views/BonusStickTextureEffect.h"
 #include "bingo/birrolet/client/views/CardCellController.h"
+#include "bingo/birrolet/model/EnumPatternID.h"
 #include "bingo/birrolet/model/PBBonusCard.h"
 #include "bingo/birrolet/model/PatternBingoManager.h"
 #include "bingo/common/client/views/CardBigAwardEffect.h"
@@ -35,6 +36,8 @@ using Client::eMaskType;
 using RIZori::CellState;
 
 namespace {
+using RIZori::Birrolet::EnumPatternID;
+constexpr int32_t Id(EnumPatternID pattern) { return static_cast<int32_t>(pattern); }
 int32_t CardBet() {
     const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
     return model ? model->iBet() : 0;
@@ -72,7 +75,8 @@ void BonusMainCardController::Awake() {
         engine::Object::Destroy(child->gameObject());
     }
     for (size_t k = 0; k < CENTER_CELL_INDEXES.size(); ++k)
-        if (CardCellController* cell = Cell(CENTER_CELL_INDEXES[k])) m_ary_CellExpandingPositions[k] = cell->transform();
+        if (CardCellController* cell = Cell(CENTER_CELL_INDEXES[k]))
+            m_ary_CellExpandingPositions[k] = cell->transform();
     if (engine::Transform* gold = transform()->Find("GoldWinScore")) {
         m_tmGoldWinScore = gold->gameObject()->GetComponent<engine::TextMesh>();
         gold->gameObject()->SetActive(false);
@@ -139,7 +143,7 @@ void BonusMainCardController::SetbIsBlinkHitPattern(bool value) {
 }
 
 void BonusMainCardController::SetiCurrentBlinkPatternID(int32_t value) {
-    if (value < 0 || value > 20) return;
+    if (value < 0 || value > Id(EnumPatternID::Blackout)) return;
     m_iCurrentBlinkPatternID = value;
     const RIZori::PBPattern* pattern = RIZori::Birrolet::PatternBingoManager::GetPatternByID(value);
     if (!pattern) return;
@@ -166,13 +170,15 @@ void BonusMainCardController::ShowScenario(int32_t iSeq, int32_t iPattern, int32
                                               CardBet());
         }
     const std::vector<int32_t>& possible = card->ary_cScenario()[seq].vec_iPossiblePatternInfo();
-    if (std::find(possible.begin(), possible.end(), 20) != possible.end()) m_bIsOneToBingo = true;
-    if (iPattern == 20) {
+    if (std::find(possible.begin(), possible.end(), Id(EnumPatternID::Blackout)) != possible.end())
+        m_bIsOneToBingo = true;
+    if (iPattern == Id(EnumPatternID::Blackout)) {
         m_bBingo = true;
         m_bIsOneToBingo = false;
         PBNotificationCenter::Instance().PostNotification(this, BingoNotice::SurroundSound, false);
         BeginAwardEffect();
-    } else if (iPattern == 14 || iPattern == 18 || iPattern == 19) {
+    } else if (iPattern == Id(EnumPatternID::RailTwoLine) || iPattern == Id(EnumPatternID::DoubleH) ||
+               iPattern == Id(EnumPatternID::SuperSquare)) {
         BeginAwardEffect();
     }
 }
@@ -180,12 +186,13 @@ void BonusMainCardController::ShowScenario(int32_t iSeq, int32_t iPattern, int32
 void BonusMainCardController::BeginAwardEffect() {
     Client::CardBigAwardEffect* effect = m_AwardEffect.Get();
     if (!effect) return;
-    switch (m_iCurrentBlinkPatternID) {
-        case 20: effect->BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BINGO); break;
-        case 19: effect->BeginEffect(-1, eMaskType::MASK_Square, eAwardType::AWARD_COMMON); break;
-        case 18: effect->BeginEffect(-1, eMaskType::MASK_DoubleH, eAwardType::AWARD_COMMON); break;
-        default: break;
-    }
+    // RailTwoLine reaches here too, and shows no award.
+    if (m_iCurrentBlinkPatternID == Id(EnumPatternID::Blackout))
+        effect->BeginEffect(-1, eMaskType::MASK_NONE, eAwardType::AWARD_BINGO);
+    else if (m_iCurrentBlinkPatternID == Id(EnumPatternID::SuperSquare))
+        effect->BeginEffect(-1, eMaskType::MASK_Square, eAwardType::AWARD_COMMON);
+    else if (m_iCurrentBlinkPatternID == Id(EnumPatternID::DoubleH))
+        effect->BeginEffect(-1, eMaskType::MASK_DoubleH, eAwardType::AWARD_COMMON);
 }
 
 void BonusMainCardController::FinishAwardEffect() {
@@ -254,13 +261,15 @@ void BonusMainCardController::ShowExpandingCellAnimationSprite(int32_t iColumn) 
 }
 
 void BonusMainCardController::SetExpandCell() {
-    for (const int32_t index : {3 * m_CurrentExpandColumn + 1, 3 * m_CurrentExpandColumn, 3 * m_CurrentExpandColumn + 2})
+    for (const int32_t index :
+         {3 * m_CurrentExpandColumn + 1, 3 * m_CurrentExpandColumn, 3 * m_CurrentExpandColumn + 2})
         if (CardCellController* cell = Cell(index)) cell->SetExpanded(true, false);
 }
 
 void BonusMainCardController::StopAllShowingExpandingCellAnimation() {
     m_ShowingExpandingCellCount = 0;
-    const auto done = engine::Delegate<void()>::Bind(this, &BonusMainCardController::OnOverExpandingCellAnimationComplete);
+    const auto done =
+        engine::Delegate<void()>::Bind(this, &BonusMainCardController::OnOverExpandingCellAnimationComplete);
     for (int32_t i = 0; i < kCells; ++i) {
         CardCellController* cell = Cell(i);
         if (!cell || !cell->SwitchPlayOverExpandingCellAnimation(true)) continue;
@@ -269,9 +278,15 @@ void BonusMainCardController::StopAllShowingExpandingCellAnimation() {
     }
 }
 
+void BonusMainCardController::OnDestroy() {
+    for (int32_t i = 0; i < kCells; ++i)
+        if (CardCellController* cell = Cell(i)) cell->OnOverExpandingAnimationSpriteOver.RemoveAllOf(this);
+}
+
 void BonusMainCardController::OnOverExpandingCellAnimationComplete() {
     if (--m_ShowingExpandingCellCount > 0) return;
-    const auto done = engine::Delegate<void()>::Bind(this, &BonusMainCardController::OnOverExpandingCellAnimationComplete);
+    const auto done =
+        engine::Delegate<void()>::Bind(this, &BonusMainCardController::OnOverExpandingCellAnimationComplete);
     for (int32_t i = 0; i < kCells; ++i)
         if (CardCellController* cell = Cell(i)) cell->OnOverExpandingAnimationSpriteOver.Remove(done);
 }

@@ -85,6 +85,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     const RIZori::Birrolet::PBBonusCard* Current() const;

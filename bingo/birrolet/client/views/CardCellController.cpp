@@ -22,10 +22,15 @@ namespace Korvane::Bingo::Birrolet {
 
 namespace {
 
-constexpr std::array<const char*, 9> kBonusCellClips{
-    "Bonus_CellIdle",        "Bonus_CellHitNumber",           "Bonus_CellHitPatternX3",
-    "Bonus_CellHitPatternIdle", "Bonus_CellHitPossible",      "Bonus_CellHitPossibleHigh",
-    "Bonus_CellHitBingoPossible", "Bonus_CellHitPossible_lock", "Bonus_CellHitPossibleHigh_lock"};
+constexpr std::array<const char*, 9> kBonusCellClips{"Bonus_CellIdle",
+                                                     "Bonus_CellHitNumber",
+                                                     "Bonus_CellHitPatternX3",
+                                                     "Bonus_CellHitPatternIdle",
+                                                     "Bonus_CellHitPossible",
+                                                     "Bonus_CellHitPossibleHigh",
+                                                     "Bonus_CellHitBingoPossible",
+                                                     "Bonus_CellHitPossible_lock",
+                                                     "Bonus_CellHitPossibleHigh_lock"};
 
 // Thousands carry "-" and millions "/", so the figure fits the cell: 12500 shows "12.5-".
 std::string BonusPossibleText(int32_t value) {
@@ -76,9 +81,8 @@ void CardCellController::SetBonusState(CellState state) {
             break;
         case CellState::HitPossible:
             // A centre cell still waiting for its ball keeps its lock on while it blinks.
-            PlayClip(ExpandingCellShown()
-                         ? PossibleClip("Bonus_CellHitPossible_lock", "Bonus_CellHitPossibleHigh_lock")
-                         : PossibleClip("Bonus_CellHitPossible", "Bonus_CellHitPossibleHigh"));
+            PlayClip(ExpandingCellShown() ? PossibleClip("Bonus_CellHitPossible_lock", "Bonus_CellHitPossibleHigh_lock")
+                                          : PossibleClip("Bonus_CellHitPossible", "Bonus_CellHitPossibleHigh"));
             Invoke("Bonus_ShiftHitPossibleTime", 0.1f);
             break;
         case CellState::HitSqueezePossible:
