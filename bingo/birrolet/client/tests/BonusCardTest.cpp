@@ -13,6 +13,7 @@
 #include "bingo/birrolet/server/Birrolet.h"
 #include "bingo/common/client/views/BonusRollingWinOnRoundController.h"
 #include "bingo/common/client/views/CardBigAwardEffect.h"
+#include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/tests/TitleScene.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
@@ -327,4 +328,21 @@ TEST_F(BirroletBonusCardView, ARollStartedDuringAnotherEndsOnTheSumOfBoth) {
     rolling->StartRolling(50, -1.0f);
     engine::Engine::Tick();
     EXPECT_EQ(rolling->m_Text->text, Grouped(50 * bet)) << "a negative time rolls at once";
+}
+
+// The base game's large cards are built of the same cells: their possible figures also keep one
+// decimal of the thousands.
+TEST_F(BirroletBonusCardView, TheLargeCardsCellsWriteTheirThousandsWithADecimal) {
+    ASSERT_TRUE(OpenAtIdle(100000));
+    MainCardController* card = nullptr;
+    for (MainCardController* each : Controller()->CardModule->GetComponentsInChildren<MainCardController>(true))
+        if (each->iCardType == CardType::FourCard) card = each;
+    ASSERT_NE(card, nullptr);
+    auto* cell = dynamic_cast<BirroletCell*>(card->Cell(4));
+    ASSERT_NE(cell, nullptr);
+    const std::pair<int32_t, const char*> figures[] = {{9999, "9999"}, {12500, "12.5-"}, {1500000, "1.5/"}};
+    for (const auto& [value, text] : figures) {
+        cell->SetiPossibleValue(value);
+        EXPECT_EQ(cell->possibleText(), text) << value;
+    }
 }

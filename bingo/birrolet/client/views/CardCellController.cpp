@@ -33,7 +33,7 @@ constexpr std::array<const char*, 9> kBonusCellClips{"Bonus_CellIdle",
                                                      "Bonus_CellHitPossibleHigh_lock"};
 
 // Thousands carry "-" and millions "/", so the figure fits the cell: 12500 shows "12.5-".
-std::string BonusPossibleText(int32_t value) {
+std::string OneDecimalPossibleText(int32_t value) {
     if (value < 10000) return std::to_string(value);
     if (value > 999999) return engine::NetFormat::ToString(static_cast<float>(value) / 1000000.0f) + "/";
     return engine::NetFormat::ToString(static_cast<float>(value) / 1000.0f) + "-";
@@ -49,8 +49,12 @@ void SetActiveRecursively(engine::GameObject* object, bool active) {
 }  // namespace
 
 std::vector<const char*> CardCellController::RequiredClips() const {
-    return {kBonusCellClips.begin(), kBonusCellClips.end()};
+    std::vector<const char*> clips = Client::CardCellController::RequiredClips();
+    clips.insert(clips.end(), kBonusCellClips.begin(), kBonusCellClips.end());
+    return clips;
 }
+
+std::string CardCellController::PossibleFigure(int32_t value) const { return OneDecimalPossibleText(value); }
 
 void CardCellController::Start() {
     Client::CardCellController::Start();
@@ -95,7 +99,7 @@ void CardCellController::SetBonusState(CellState state) {
 void CardCellController::SetBonus_iPossibleValue(int32_t value) {
     if (value < 1) return;
     m_iPossibleValue = value;
-    if (engine::TextMesh* text = m_tmPossible.Get()) text->text = BonusPossibleText(value);
+    if (engine::TextMesh* text = m_tmPossible.Get()) text->text = PossibleFigure(value);
     if (m_enumState == CellState::HitPossible || m_enumState == CellState::HitSqueezePossible)
         SetBonusState(m_enumState);
 }

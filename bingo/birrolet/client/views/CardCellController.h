@@ -11,7 +11,8 @@ class SpriteSheetAnimation;
 
 namespace Korvane::Bingo::Birrolet {
 
-// A cell of Birrolet's cards. The bonus card plays its clips under "Bonus_" names and adds the
+// A cell of Birrolet's cards, large and bonus alike: thousands show one decimal ("12.5-"). The
+// bonus card plays its clips under "Bonus_" names and adds the
 // expanding look: a column's centre cell shows a lock overlay until a ball expands the column,
 // whose cells then turn free, and at the round's end the overlay's animation plays over it.
 class CardCellController : public Client::CardCellController {
@@ -47,6 +48,7 @@ public:
 protected:
     void Start() override;
     std::vector<const char*> RequiredClips() const override;
+    std::string PossibleFigure(int32_t value) const override;
     bool ShowsLockedCover() const override { return expanded_; }
 
 private:

@@ -206,7 +206,7 @@ void CardCellController::SetNumber(int32_t iNumber) {
 void CardCellController::SetiPossibleValue(int32_t value) {
     if (value < 1) return;
     m_iPossibleValue = value;
-    if (engine::TextMesh* text = m_tmPossible.Get()) text->text = PossibleText(value);
+    if (engine::TextMesh* text = m_tmPossible.Get()) text->text = PossibleFigure(value);
     if (m_enumState == CellState::HitPossible || m_enumState == CellState::HitSqueezePossible) SetState(m_enumState);
 }
 

@@ -93,6 +93,8 @@ protected:
 
     // The clips the cell's looks need; a cell with an animation lacking one is reported.
     virtual std::vector<const char*> RequiredClips() const;
+    // The possible figure's text; a title may write its thousands and millions otherwise.
+    virtual std::string PossibleFigure(int32_t value) const { return PossibleText(value); }
     // Whether a cover change shows the locked cover (sprite id kLockedSprite).
     virtual bool ShowsLockedCover() const { return m_bLock; }
     void PlayClip(const char* clip);
