@@ -235,6 +235,7 @@ TEST_F(BirroletBonusCardView, TheCardShowsItsBallsAwardsAndExpansionAsItsColumns
     for (const auto& a : awards) {
         card->ShowScenario(34, a.pattern, 0);
         EXPECT_EQ(award->m_bEnable(), a.shows) << a.pattern;
+        EXPECT_EQ(award->gameObject()->activeSelf(), a.shows) << a.pattern;
         if (a.shows) {
             EXPECT_EQ(award->mask(), a.mask) << a.pattern;
             EXPECT_EQ(award->award(), a.kind) << a.pattern;
