@@ -15,6 +15,7 @@
 #include "bingo/common/client/views/CardBigAwardEffect.h"
 #include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/tests/TitleScene.h"
+#include "engine/anim/Animation.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
@@ -346,4 +347,28 @@ TEST_F(BirroletBonusCardView, TheLargeCardsCellsWriteTheirThousandsWithADecimal)
         cell->SetiPossibleValue(value);
         EXPECT_EQ(cell->possibleText(), text) << value;
     }
+}
+
+// A pause of the bonus game holds the card's cells and the board's blinking; lifted, both run on.
+TEST_F(BirroletBonusCardView, APauseHoldsTheCellsAndTheBoardUntilItIsLifted) {
+    ASSERT_NO_FATAL_FAILURE(EnterBonus());
+    PressKey(engine::Input::ButtonKeys("Play").front());
+    ASSERT_TRUE(FramesUntil([&] { return BonusState() == GameState::BonusPlay && Bonus()->CurrentBall() > 3; }));
+    BonusGameManager* bonus = Bonus();
+    const auto held = [&] {
+        for (int32_t i = 0; i < BonusMainCardController::kCells; ++i)
+            if (Card()->Cell(i)->GetComponent<engine::Animation>()->enabled()) return false;
+        return !bonus->m_PatternManager->enabled();
+    };
+    EXPECT_FALSE(held());
+    bonus->SetPauseGame(true);
+    engine::Engine::Tick();
+    EXPECT_TRUE(held());
+    const int32_t ball = bonus->CurrentBall();
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    EXPECT_EQ(bonus->CurrentBall(), ball);
+    bonus->SetPauseGame(false);
+    engine::Engine::Tick();
+    EXPECT_TRUE(Card()->Cell(0)->GetComponent<engine::Animation>()->enabled());
+    EXPECT_TRUE(bonus->m_PatternManager->enabled());
 }
