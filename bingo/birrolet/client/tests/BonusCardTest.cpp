@@ -324,6 +324,16 @@ TEST_F(BirroletBonusCardView, ARollStartedDuringAnotherEndsOnTheSumOfBoth) {
     }
     for (int i = 0; i < 4; ++i) engine::Engine::Tick();
     EXPECT_EQ(rolling->m_Text->text, Grouped(300 * bet));
+    // Held, the roll stands where it is until freed.
+    rolling->StartRolling(100, 1.0f);
+    engine::Engine::Tick();
+    rolling->OndeleteAction(true);
+    const std::string standing = rolling->m_Text->text;
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    EXPECT_EQ(rolling->m_Text->text, standing);
+    rolling->OndeleteAction(false);
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    EXPECT_EQ(rolling->m_Text->text, Grouped(400 * bet));
     rolling->EndRolling();
     EXPECT_FALSE(rolling->gameObject()->activeSelf());
     EXPECT_EQ(rolling->m_Text->text, "0");

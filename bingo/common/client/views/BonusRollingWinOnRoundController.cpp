@@ -39,6 +39,9 @@ void BonusRollingWinOnRoundController::Init() {
         m_TweenScale->m_FinishMethod.Add(engine::Delegate<void()>([scale = m_TweenScale] {
             if (scale) scale->transform()->SetLocalScale(engine::Vector3::one());
         }));
+    OndeleteAction = engine::Delegate<void(bool)>([tween = m_Tween](bool isLock) {
+        if (tween) tween->SetIsLock(isLock);
+    });
     ResetData();
 }
 

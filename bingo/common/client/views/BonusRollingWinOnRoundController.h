@@ -2,6 +2,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/Delegate.h"
 #include "engine/render/TextMesh.h"
 
 namespace Korvane::Bingo::Common {
@@ -30,6 +31,8 @@ public:
     engine::Ref<engine::TextMesh> m_Text;
     engine::Ref<Common::CustomTweenFloat> m_Tween;
     engine::Ref<Common::CustomTweenScale> m_TweenScale;
+    // Holds (true) or frees the roll's tween where it stands.
+    engine::Delegate<void(bool)> OndeleteAction;
 
 protected:
     void Awake() override { Init(); }
