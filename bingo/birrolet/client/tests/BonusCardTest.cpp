@@ -138,6 +138,14 @@ TEST_F(BirroletBonusCardView, TheCellsFollowTheBallsLockUntilTheirColumnExpandsA
     EXPECT_GT(expansions, 0);
     EXPECT_GT(rolls, 0);
     EXPECT_EQ(Bonus()->CurrentWinNumber(), Result()->TotalWon() * Bet());
+    // The pays shown pattern by pattern add up to each round's win: the win meter never jumps
+    // as a round ends.
+    for (int32_t round = 0; round < BonusGameManager::kRounds; ++round) {
+        int32_t pays = 0;
+        for (const std::vector<int32_t>& ball : Result()->GetEachRoundDataByRound(round)->ary2_iCandidatePay())
+            for (int32_t pay : ball) pays += pay;
+        EXPECT_EQ(pays, Result()->GetEachRoundWon()[static_cast<size_t>(round)]) << round;
+    }
 }
 
 // The bonus looks of one cell: each state's clip, the locked centre cell's own possible clips, the
