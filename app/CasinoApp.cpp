@@ -683,7 +683,7 @@ const std::vector<CasinoApp::Command>& CasinoApp::Commands() {
          &CasinoApp::RunProvoke},
         {"reply", "reply METHOD JSON",
          "have the devserver answer METHOD's canned reply merge-patched with\nJSON, from the next request on (a "
-         "setting its files lack)",
+         "setting its files lack; also before the first login)",
          &CasinoApp::RunReply},
         {"show", "show",
          "print what is on screen: stage, dialogs with texts and buttons, credit\nand level, game icons; in a game, "
@@ -866,6 +866,11 @@ bool CasinoApp::RunOpen(const CommandLine& command) {
         Say("open " + arg + ": expected a game id");
         return true;
     }
+    // A player taps an icon once the lobby shows it: the lobby lists its games only once it has
+    // woken, which waits for the pictures it preloads.
+    RunFrames([id = *gameId] { return LobbyController::GameEntry(id) != nullptr; },
+              TapWaitSeconds * options_.clockSpeed);
+    if (interrupted_) return false;
     if (const std::optional<std::string> why = LobbyController::WhyGameCannotOpen(*gameId)) {
         Say("open " + arg + ": " + *why);
         return true;
@@ -970,8 +975,10 @@ bool CasinoApp::MoveServerClock(std::string_view argument) {
             ": expected +SECS, a whole number of seconds to move the server's clock on");
         return true;
     }
-    if (!PostServerOrder("clock", "_devserver/Clock", "{\"advanceSeconds\": " + std::to_string(seconds) + "}"))
-        return false;
+    if (const ServerOrder order =
+            PostServerOrder("clock", "_devserver/Clock", "{\"advanceSeconds\": " + std::to_string(seconds) + "}");
+        order != ServerOrder::Sent)
+        return order == ServerOrder::NotSent;
     // The time passes for the app as well: its copy of the server's clock moves on with it, and
     // so do its countdowns, which end and ask the server again as they would have.
     TimerEx::SetServerTime(TimerEx::Add(static_cast<double>(seconds)));
@@ -987,7 +994,10 @@ bool CasinoApp::SetServerCredit(std::string_view argument) {
         Say("credit " + std::string(argument) + ": expected N, the whole credit the server keeps for the player");
         return true;
     }
-    if (!PostServerOrder("credit", "_devserver/Credit", "{\"credit\": " + std::to_string(credit) + "}")) return false;
+    if (const ServerOrder order =
+            PostServerOrder("credit", "_devserver/Credit", "{\"credit\": " + std::to_string(credit) + "}");
+        order != ServerOrder::Sent)
+        return order == ServerOrder::NotSent;
     presenter_->Report("credit", "the server's credit for the player is " + std::to_string(credit));
     return true;
 }
@@ -1005,14 +1015,17 @@ bool CasinoApp::PatchServerReply(std::string_view argument) {
             ": expected METHOD JSON, the method whose canned reply the devserver patches and the patch object");
         return true;
     }
-    if (!PostServerOrder("reply", "_devserver/ReplyPatch", nlohmann::json{{"method", method}, {"patch", patch}}.dump()))
-        return false;
+    // The canned replies are every player's: the order needs no one signed in, so a run can set
+    // them before its first login reads them.
+    if (const ServerOrder order = PostServerOrder("reply", "_devserver/ReplyPatch",
+                                                  nlohmann::json{{"method", method}, {"patch", patch}}.dump(), false);
+        order != ServerOrder::Sent)
+        return order == ServerOrder::NotSent;
     presenter_->Report("reply", "the server's reply to " + method + " is patched");
     return true;
 }
 
-// Posts a test order to the devserver for the signed-in player and waits for its answer; false
-// (the run failed) when the server refuses it.
+// The devserver's level for the signed-in player; the lobby then reads the account again.
 bool CasinoApp::SetServerLevel(std::string_view argument) {
     int32_t level = 0;
     const auto parsed = std::from_chars(argument.data(), argument.data() + argument.size(), level);
@@ -1020,7 +1033,10 @@ bool CasinoApp::SetServerLevel(std::string_view argument) {
         Say("level " + std::string(argument) + ": expected N, a level of 1 or more");
         return true;
     }
-    if (!PostServerOrder("level", "_devserver/Level", "{\"level\": " + std::to_string(level) + "}")) return false;
+    if (const ServerOrder order =
+            PostServerOrder("level", "_devserver/Level", "{\"level\": " + std::to_string(level) + "}");
+        order != ServerOrder::Sent)
+        return order == ServerOrder::NotSent;
     engine::CoroutineHandle reading = CoroutineV2::StartCoroutine(MainControl::GetAccountInfo({}));
     RunFrames([&reading] { return !reading.IsRunning(); }, ExpectSeconds * options_.clockSpeed);
     if (interrupted_) return false;
@@ -1083,23 +1099,24 @@ bool CasinoApp::ProvokeServerStatus(std::string_view argument) {
         Say("provoke " + std::string(argument) + ": expected METHOD STATUS (RewardService/GetTreasureBonus 1002)");
         return true;
     }
-    if (!PostServerOrder("provoke", "_devserver/ProvokeStatus",
-                         "{\"method\": \"" + std::string(method) + "\", \"statuscode\": " + std::to_string(status) +
-                             ", \"times\": 1}"))
-        return false;
+    if (const ServerOrder order = PostServerOrder("provoke", "_devserver/ProvokeStatus",
+                                                  "{\"method\": \"" + std::string(method) + "\", \"statuscode\": " +
+                                                      std::to_string(status) + ", \"times\": 1}");
+        order != ServerOrder::Sent)
+        return order == ServerOrder::NotSent;
     presenter_->Report("provoke",
                        "the server answers the next " + std::string(method) + " with " + std::to_string(status));
     return true;
 }
 
-// Posts a test order to the devserver for the signed-in player and waits for its answer; false
-// (the run failed) when the server refuses it.
-bool CasinoApp::PostServerOrder(std::string_view command, std::string_view path, const std::string& body) {
+// Posts a test order to the devserver and waits for its answer.
+CasinoApp::ServerOrder CasinoApp::PostServerOrder(std::string_view command, std::string_view path,
+                                                  const std::string& body, bool forPlayer) {
     if (server_.empty()) {
         Say(std::string(command) + ": no server answered yet");
-        return true;
+        return ServerOrder::NotSent;
     }
-    // The devserver takes orders only for the player whose token the request carries.
+    // The devserver takes a player's orders only for the player whose token the request carries.
     std::string token;
     if (const auto& getJWT = Pellarine::Lobby::WebService::hooks().getJWT) {
         try {
@@ -1108,25 +1125,25 @@ bool CasinoApp::PostServerOrder(std::string_view command, std::string_view path,
             // A token that cannot be read counts as none.
         }
     }
-    if (token.empty()) {
+    if (token.empty() && forPlayer) {
         Say(std::string(command) + ": no player is signed in yet");
-        return true;
+        return ServerOrder::NotSent;
     }
     auto request = engine::WebRequest::Post(server_ + (server_.back() == '/' ? "" : "/") + std::string(path),
                                             std::string_view(body), "application/json");
-    request->SetRequestHeader("Authorization", std::move(token));
+    if (!token.empty()) request->SetRequestHeader("Authorization", std::move(token));
     request->SetTimeoutMilliseconds(Pellarine::Lobby::WebService::requestTimeoutMilliseconds());
     request->SendWebRequest();
     const bool done = RunFrames([&request] { return request->isDone(); }, std::numeric_limits<double>::infinity());
     const int64_t code = request->responseCode();
     request->Dispose();
-    if (!done) return false;
+    if (!done) return ServerOrder::Failed;
     if (code != 200) {
         err_ << "casino: " << command << ": the server refused the order (HTTP " << code << ")\n" << std::flush;
         exitStatus_ = 1;
-        return false;
+        return ServerOrder::Failed;
     }
-    return true;
+    return ServerOrder::Sent;
 }
 
 void CasinoApp::Report(std::string_view text) {

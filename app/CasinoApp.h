@@ -140,7 +140,12 @@ private:
     bool SetServerLevel(std::string_view argument);
     // "scroll PATH DX DY": swipes the scroll view at PATH by DX, DY screen points.
     bool Scroll(std::string_view argument);
-    bool PostServerOrder(std::string_view command, std::string_view path, const std::string& body);
+    // A test order to the devserver: sent and taken, not sent (no server or player yet; the
+    // command says why and the run goes on), or failed (refused, or the run was stopped).
+    enum class ServerOrder { Sent, NotSent, Failed };
+    // `forPlayer`: the order is the signed-in player's and carries the player's token.
+    ServerOrder PostServerOrder(std::string_view command, std::string_view path, const std::string& body,
+                                bool forPlayer = true);
     // The log console's report command: the newest line holding `text` goes to the report
     // service, and the outcome is printed once the service answered.
     void Report(std::string_view text);

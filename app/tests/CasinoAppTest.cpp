@@ -197,6 +197,11 @@ protected:
         engine::SceneManager::RegisterBuilder("Lobby", [](engine::Scene&) { BuildStage("LobbyController", false); });
         CSStage::ExInitialize("Canvas", SID::NONE);
         EventManager::ExInitialize();
+        server_.Post(R"(/_devserver/ReplyPatch)", [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(mutex_);
+            paths_.push_back(request.path + " " + request.get_header_value("Authorization") + request.body);
+            response.set_content("{}", "application/json");
+        });
         server_.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(mutex_);
             paths_.push_back(request.path);
@@ -388,6 +393,28 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
     };
     for (const auto& [command, line] : bad) EXPECT_EQ(Run(command), std::vector<std::string>{line});
     EXPECT_EQ(StageEvents().okTaps, 1);
+    Run("quit", false);
+}
+
+// Before anyone signs in, a player's order is not sent and says so, and nothing claims it was
+// done; the canned replies, every player's, are patched all the same, so that the first login
+// reads them.
+TEST_F(CasinoAppTest, OrdersToTheServerBeforeTheFirstLoginSayWhatTheyDid) {
+    Started();
+    const std::pair<const char*, const char*> unsent[] = {
+        {"level 6", "level: no player is signed in yet"},
+        {"credit 10", "credit: no player is signed in yet"},
+        {"clock +60", "clock: no player is signed in yet"},
+        {"provoke RewardService/GetTreasureBonus 1002", "provoke: no player is signed in yet"},
+    };
+    for (const auto& [command, line] : unsent) EXPECT_EQ(Run(command), std::vector<std::string>{line}) << command;
+    EXPECT_EQ(Run(R"(reply GameSettingService/GetGameSetting {"gameSetting": {"normalwildstart": 1}})"),
+              std::vector<std::string>{"reply: the server's reply to GameSettingService/GetGameSetting is patched"});
+    const std::vector<std::string> paths = Paths();
+    EXPECT_NE(std::find(paths.begin(), paths.end(),
+                        R"(/_devserver/ReplyPatch {"method":"GameSettingService/GetGameSetting",)"
+                        R"("patch":{"gameSetting":{"normalwildstart":1}}})"),
+              paths.end());
     Run("quit", false);
 }
 

@@ -30,6 +30,8 @@ Vector3 CustomTweenPositionMove::SetTweenValue(float t) {
     return p;
 }
 
+void CustomTweenPositionMove::BackToStart() { transform()->SetPosition(m_OriginValue); }
+
 void CustomTweenPositionMove::Step() {
     CustomTweenBase::Step();
     if (!m_RotationFollowYaw) return;

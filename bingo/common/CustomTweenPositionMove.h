@@ -18,6 +18,9 @@ public:
     CustomTweenPositionMove() = default;
     CustomTweenPositionMove(const CustomTweenPositionMove& other) = default;
 
+    // Puts the object back at the origin, in world space whatever m_MoveType says.
+    void BackToStart();
+
 protected:
     engine::Vector3 SetTweenValue(float t) override;
     void Step() override;

@@ -29,6 +29,12 @@ public:
     std::shared_ptr<T> GetAsset(const std::string& name) const {
         return std::static_pointer_cast<T>(GetAsset(typeid(T), name));
     }
+    // Whether GetAsset finds the object; `asset` holds it then.
+    template <class T>
+    bool TryGetAsset(const std::string& name, std::shared_ptr<T>& asset) const {
+        asset = GetAsset<T>(name);
+        return static_cast<bool>(asset);
+    }
     virtual std::vector<std::shared_ptr<void>> GetAliveAssets() const = 0;
     virtual void Dispose() = 0;
 };

@@ -1,6 +1,8 @@
 #include "data/assets/WWWEx.h"
 
 #include "core/routine/IEnumeratorV2.h"
+#include "data/LobbyShellHooks.h"
+#include "data/assets/Extensions.h"
 #include "data/assets/WWWMgr.h"
 #include "engine/http/DownloadHandler.h"
 #include "engine/loop/Time.h"
@@ -34,6 +36,14 @@ void WWWEx::ReleaseTransfer() {
     hasTransfer_ = false;
 }
 
+// A relative address (the version table's, a bundle address authored in a scene) names a file of
+// the storage server, whose host is known only once the program has reached it.
+std::string WWWEx::Address() const {
+    if (url_.find("://") != std::string::npos) return url_;
+    const auto& storagePath = LobbyShellHooks::Instance().storagePath;
+    return (storagePath ? storagePath() : std::string()) + url_;
+}
+
 bool WWWEx::StartWWW() {
     if (retryTimes >= DMV2Settings::WWWMaxRetry) {
         ReleaseTransfer();
@@ -41,7 +51,7 @@ bool WWWEx::StartWWW() {
     }
     ReleaseTransfer();
     const int64_t query = version_ < 0 && !_cacheOrDownload ? SecondsSinceEpoch2016() : version_;
-    lastAddress_ = url_ + "?v=" + std::to_string(query);
+    lastAddress_ = Address() + "?v=" + std::to_string(query);
     if (_cacheOrDownload) {
         bundle_ = BundleDownload::Create(lastAddress_, BundleDownload::VersionHash(static_cast<int32_t>(query)));
         bundle_->Send();
@@ -129,26 +139,35 @@ void WWWEx::Dispose() {
     WWWMgr::RemoveDownloading(key());
 }
 
-std::shared_ptr<engine::AssetBundle> WWWEx::assetBundle() const { return bundle_ ? bundle_->assetBundle() : nullptr; }
-
-std::vector<uint8_t> WWWEx::bytes() const {
-    if (request_ && request_->downloadHandler()) return request_->downloadHandler()->data();
-    return {};
+std::shared_ptr<engine::AssetBundle> WWWEx::assetBundle() const {
+    return Extensions::GetAssetOrDefault<std::shared_ptr<engine::AssetBundle>>(
+        bundle_, [](const BundleDownload& bundle) { return bundle.assetBundle(); });
 }
 
-int32_t WWWEx::bytesDownloaded() const { return request_ ? static_cast<int32_t>(request_->downloadedBytes()) : 0; }
+const engine::DownloadHandler* WWWEx::Handler() const { return request_ ? request_->downloadHandler().get() : nullptr; }
+
+std::vector<uint8_t> WWWEx::bytes() const {
+    return Extensions::GetAssetOrDefault<std::vector<uint8_t>>(
+        Handler(), [](const engine::DownloadHandler& handler) { return handler.data(); });
+}
+
+int32_t WWWEx::bytesDownloaded() const {
+    return Extensions::GetAssetOrDefault<int32_t>(
+        request_, [](const engine::WebRequest& request) { return static_cast<int32_t>(request.downloadedBytes()); });
+}
 
 std::map<std::string, std::string> WWWEx::responseHeaders() const {
-    std::map<std::string, std::string> headers;
-    if (request_) {
-        for (const auto& [name, value] : request_->GetResponseHeaders()) headers[name] = value;
-    }
-    return headers;
+    return Extensions::GetAssetOrDefault<std::map<std::string, std::string>>(
+        request_, [](const engine::WebRequest& request) {
+            std::map<std::string, std::string> headers;
+            for (const auto& [name, value] : request.GetResponseHeaders()) headers[name] = value;
+            return headers;
+        });
 }
 
 int32_t WWWEx::size() const { return static_cast<int32_t>(bytes().size()); }
 
 std::string WWWEx::text() const {
-    if (request_ && request_->downloadHandler()) return request_->downloadHandler()->text();
-    return {};
+    return Extensions::GetAssetOrDefault<std::string>(
+        Handler(), [](const engine::DownloadHandler& handler) { return handler.text(); });
 }

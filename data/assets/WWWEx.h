@@ -40,7 +40,8 @@ public:
 
     // Starts the next transfer; false when the restarts are used up.
     bool StartWWW();
-    // The address asked for by the last start, with its "?v=" query.
+    // The address asked for by the last start, with its "?v=" query; a relative address is taken
+    // below the storage server's.
     const std::string& lastAddress() const { return lastAddress_; }
 
     int32_t refCount = 0;
@@ -52,6 +53,8 @@ public:
 
 private:
     friend class WWWMgr;
+    std::string Address() const;
+    const engine::DownloadHandler* Handler() const;
     void ReleaseTransfer();
     bool TransferDone() const;
     std::optional<std::string> TransferError() const;

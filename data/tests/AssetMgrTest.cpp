@@ -67,4 +67,44 @@ TEST_F(AssetMgrTest, ABundleThatCannotBeHadFailsItsRequestsAndLaterOnesAtOnce) {
     EXPECT_EQ(WWWMgr::runningCount(), 0u);  // no prompt answered: the download gave its slot back
 }
 
+// Addresses authored without a host (a scene's bundle address, the version table) are files of the
+// storage server; the collection keeps the address as it was asked for.
+TEST_F(AssetMgrTest, ARelativeAddressIsFetchedFromTheStorageServer) {
+    server_.Put("ui/coins.android.vexpak", datatest::TextBundle("coins", {"gold"}));
+    auto coins = AssetMgr::LoadAssetBundle("ui/coins");
+    EXPECT_EQ(coins->url(), "ui/coins");
+    std::shared_ptr<TextAsset> gold;
+    EXPECT_FALSE(coins->TryGetAsset("gold", gold));  // nothing loaded yet
+    auto request = coins->GetAssetAsync<TextAsset>("gold");
+    Wait(request);
+    ASSERT_TRUE(RunUntil([&] { return request->isDone(); }));
+    EXPECT_EQ(request->error(), std::nullopt);
+    EXPECT_EQ(server_.Queries().front(), "/ui/coins.android.vexpak?v=-1");
+    ASSERT_TRUE(coins->TryGetAsset("gold", gold));
+    EXPECT_EQ(gold, request->asset<TextAsset>());
+    EXPECT_FALSE(coins->TryGetAsset("gem", gold));
+    EXPECT_FALSE(gold);
+}
+
+// A download's results before its transfer starts and after it is released read as defaults.
+TEST_F(AssetMgrTest, ADownloadWithoutATransferGivesDefaultResults) {
+    server_.Put("ui/note.txt", "hello");
+    auto expectDefaults = [](const IWWW& download) {
+        EXPECT_FALSE(download.assetBundle());
+        EXPECT_TRUE(download.bytes().empty());
+        EXPECT_EQ(download.bytesDownloaded(), 0);
+        EXPECT_TRUE(download.responseHeaders().empty());
+        EXPECT_EQ(download.size(), 0);
+        EXPECT_EQ(download.text(), "");
+    };
+    std::shared_ptr<IWWW> note = WWWMgr::LoadFromUrl("ui/note.txt");
+    expectDefaults(*note);
+    CoroutineV2::StartCoroutine(std::static_pointer_cast<IEnumerator>(note));
+    ASSERT_TRUE(RunUntil([&] { return note->isDone(); }));
+    EXPECT_EQ(note->text(), "hello");
+    EXPECT_EQ(note->size(), 5);
+    note->Dispose();
+    expectDefaults(*note);
+}
+
 }  // namespace

@@ -180,6 +180,8 @@ void ConsolePresenter::Dump(const GameObject& object, int depth) {
     for (Component* component : object.GetComponents<Component>()) {
         std::string part = ComponentName(*component);
         if (auto* text = dynamic_cast<Text*>(component)) part += " \"" + text->visibleText() + "\"";
+        if (auto* image = dynamic_cast<Image*>(component); image && image->sprite())
+            part += " (sprite " + image->sprite()->name + ")";
         parts.push_back(std::move(part));
     }
     if (!parts.empty()) {

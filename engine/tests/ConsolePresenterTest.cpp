@@ -70,6 +70,7 @@ TEST_F(ConsolePresenterTest, CommandsDriveTheEngineAndReportMistakes) {
     label->SetText("100");
     auto* slider = PlaceWith<Slider>("Progress", root(), {0, 250}, {200, 20});
     slider->gameObject()->AddComponent<WatchedProgress>();
+    dialogObject->AddComponent<Image>()->SetSprite(Sprite::Create(nullptr, "frame"));
 
     std::istringstream script(
         "wait 0.5\n"
@@ -89,7 +90,7 @@ TEST_F(ConsolePresenterTest, CommandsDriveTheEngineAndReportMistakes) {
         "key NoSuchKey: unknown key",
         "wait soon: expected seconds",
         "unknown command: frobnicate (tap PATH, key NAME, wait SECONDS, dump PATH, quit)",
-        "UpdateDialog (inactive) [engine.RectTransform, engine.PresentedView]",
+        "UpdateDialog (inactive) [engine.RectTransform, engine.PresentedView, engine.Image (sprite frame)]",
         "  Title [engine.RectTransform, engine.Text \"Update\"]",
         "  Body [engine.RectTransform, engine.Text \"\"]",
     };

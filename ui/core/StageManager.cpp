@@ -1,13 +1,13 @@
 #include "ui/core/StageManager.h"
 
 #include "core/DebugEx.h"
+#include "data/assets/PreloadImageBodys.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/widgets/GameObjectExtension.h"
-#include "ui/widgets/IPreloadImages.h"
 
 #include <memory>
 
@@ -65,12 +65,7 @@ Coroutine StageControl::ChangeScene(std::string sceneName, SID sid, ObjectArray 
         co_return;
     }
     Ref<GameObject> stageObject(node->gameObject());
-    for (Component* component : stageObject->GetComponents<Component>()) {
-        if (auto* preload = dynamic_cast<IPreloadImages*>(component)) {
-            co_yield preload->LoadAndSetImages();
-            break;
-        }
-    }
+    if (auto* preload = stageObject->GetComponent<PreloadImageBodys>()) co_yield preload->PreloadAndSetImages();
     BaseStage* stage = stageObject ? stageObject->GetComponent<BaseStage>() : nullptr;
     if (!stage) {
         DebugEx::LogError("ChangeScene : ", SIDName(sid), " stage is not find BaseStage component");

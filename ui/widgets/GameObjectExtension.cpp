@@ -2,6 +2,7 @@
 
 #include "core/DebugEx.h"
 #include "core/extensions/StringExtension.h"
+#include "data/assets/PreloadImageBodys.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 
@@ -12,12 +13,6 @@ namespace {
 std::function<void(bool)>& DelayLoadingMask() {
     static std::function<void(bool)> mask;
     return mask;
-}
-
-IPreloadImages* FindPreloader(const GameObject& object) {
-    for (Component* component : object.GetComponents<Component>())
-        if (auto* preload = dynamic_cast<IPreloadImages*>(component)) return preload;
-    return nullptr;
 }
 
 void Rename(GameObject* object, const std::string& name) {
@@ -94,20 +89,20 @@ Coroutine GameObjectExtension::ExAddChildAsync(GameObject* parent, GameObject* c
     Ref<GameObject> parentRef(parent);
     const bool ownActive = childPrefab->activeSelf();
     Ref<GameObject> copy(Object::Instantiate(*childPrefab));
-    if (IPreloadImages* preload = FindPreloader(*copy)) {
+    if (PreloadImageBodys* preload = copy->GetComponent<PreloadImageBodys>()) {
         copy->SetActive(false);
-        co_yield preload->LoadAndSetImages();
+        co_yield preload->PreloadAndSetImages();
     }
     if (!copy) co_return;
     SetParentAsync(parentRef.Get(), copy.Get(), name, ownActive, cb);
 }
 
-Coroutine GameObjectExtension::PreloadBodyAsync(GameObject* parent, GameObject* child, IPreloadImages* preload,
+Coroutine GameObjectExtension::PreloadBodyAsync(GameObject* parent, GameObject* child, PreloadImageBodys* preload,
                                                 std::string name, bool active, Callback cb) {
     Ref<GameObject> parentRef(parent);
     Ref<GameObject> childRef(child);
     if (DelayLoadingMask()) DelayLoadingMask()(true);
-    if (preload) co_yield preload->LoadAndSetImages();
+    if (preload) co_yield preload->PreloadAndSetImages();
     if (DelayLoadingMask()) DelayLoadingMask()(false);
     if (childRef) SetParentAsync(parentRef.Get(), childRef.Get(), name, active, cb);
 }

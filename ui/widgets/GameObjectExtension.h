@@ -2,12 +2,13 @@
 
 #include "engine/loop/Coroutine.h"
 #include "engine/object/GameObject.h"
-#include "ui/widgets/IPreloadImages.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class PreloadImageBodys;
 
 // Making child objects from templates, ordering them among their siblings, removing children.
 // "Empty" for a name is missing, "" or "null": such a name keeps the copy's own.
@@ -34,7 +35,7 @@ public:
     static engine::Coroutine ExAddChildAsync(engine::GameObject* parent, engine::GameObject* childPrefab,
                                              std::string name, Callback cb);
     static engine::Coroutine PreloadBodyAsync(engine::GameObject* parent, engine::GameObject* child,
-                                              IPreloadImages* preload, std::string name, bool active, Callback cb);
+                                              PreloadImageBodys* preload, std::string name, bool active, Callback cb);
     static void SetParentAsync(engine::GameObject* parent, engine::GameObject* child, const std::string& name,
                                bool active, const Callback& cb);
     static void ExRemoveAllChildren(engine::GameObject* parent);

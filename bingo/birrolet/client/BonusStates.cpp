@@ -3,6 +3,8 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/birrolet/client/views/BonusGameManager.h"
+#include "bingo/birrolet/client/views/BonusMainCardController.h"
+#include "bingo/birrolet/client/views/BonusPlayBall.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
@@ -36,6 +38,8 @@ void BonusIdleState::PlayBonus() {
     ChangeState(GameState::BonusPlay);
 }
 
+void BonusIdleState::SendIdleProtocal() { idle_.Arm(); }
+
 void BonusIdleState::UpdateState() {
     const float dt = engine::Time::deltaTime();
     if (hintLeft_ >= 0) {
@@ -45,9 +49,10 @@ void BonusIdleState::UpdateState() {
             m_IsShowedBonusHint = true;
         }
     }
+    // A count armed on resuming runs from then, the hint showing or not.
+    if (idle_.Tick(this, dt)) m_IsSendIdleProtocal = true;
     if (!m_IsShowedBonusHint) return;
     if (!idle_.Running() && !m_IsSendIdleProtocal) idle_.Arm();
-    if (idle_.Tick(this, dt)) m_IsSendIdleProtocal = true;
     if (Client::BonusIdleProtocol::PlayOrExtraBallReleased()) PlayBonus();
 }
 
@@ -74,22 +79,25 @@ void BonusPlayState::UpdateState() {
                 m_fCurrentTime += dt;
                 return;
             }
-            manager_->RefreshBalls();
+            manager_->RefreshBalls(false);
             m_fCurrentTime = 0;
             Go(eChildPlayState::NORMAL);
             return;
         case eChildPlayState::NORMAL:
             if (manager_->IsAllBallReached()) {
                 m_fCurrentTime = 0;
-                Go(manager_->CurrentRound() == BonusGameManager::kRounds ? eChildPlayState::TOFINISH
-                                                                         : eChildPlayState::OVERROUND);
-                if (manager_->CurrentRound() == BonusGameManager::kRounds)
-                    manager_->SwitchBGM(false);
-                else
-                    manager_->FinishRound();
+                m_bIsPlayCenterEffect = false;
+                if (manager_->CurrentRound() == BonusGameManager::kRounds) {
+                    Go(eChildPlayState::TOFINISH);
+                    manager_->SwitchBGM(false, true);
+                } else {
+                    manager_->EndRound();
+                    Go(eChildPlayState::OVERROUND);
+                }
                 return;
             }
-            if (manager_->PlayBall(dt) && manager_->iCurrentExpandingBallIndex() >= 0) {
+            manager_->PlayBall();
+            if (manager_->iCurrentExpandingBallIndex() >= 0) {
                 m_isSpecialHitCenter = manager_->IsToPlaySpecialHitCenter();
                 m_eCenterStep = eHitCenterStep::Show_The_Burning_Ball;
                 m_bIsPlayCenterEffect = false;
@@ -108,7 +116,13 @@ void BonusPlayState::UpdateState() {
                 m_fCurrentTime += dt;
                 return;
             }
-            SaveBonusGameDataAndSendServer();
+            // The result shows once, and the card closes only after its sound.
+            if (!manager_->IsFinishShowWon()) {
+                manager_->ShowAndPlayFinishWon();
+                return;
+            }
+            // The card's last round is recorded with the card's end, by the bonus entry: a record
+            // of round 8 would resume the card with no round left to play.
             Go(eChildPlayState::FINISH);
             return;
         case eChildPlayState::FINISH: ChangeState(GameState::BonusFinish); return;
@@ -116,7 +130,7 @@ void BonusPlayState::UpdateState() {
 }
 
 void BonusPlayState::BackToNormal() {
-    if (manager_->iCurrentExpandingBallIndex() >= 0) manager_->ResumeAllBall();
+    manager_->CheckResumeCenterEffect();
     Go(eChildPlayState::NORMAL);
 }
 
@@ -127,6 +141,8 @@ void BonusPlayState::RunCenterEffectState() {
         case eHitCenterStep::Show_The_Burning_Ball:
             if (!m_bIsPlayCenterEffect) {
                 if (!manager_->IsPlayingExpandingBallEffect()) manager_->PlayExpandingBallEffect(m_isSpecialHitCenter);
+                // The cells hold still, at their own size, while the ball burns and the column expands.
+                if (BonusMainCardController* card = manager_->m_CardManager.Get()) card->PauseCellAnimation(true);
                 m_bIsPlayCenterEffect = true;
                 return;
             }
@@ -158,6 +174,8 @@ void BonusPlayState::RunCenterEffectState() {
             m_bIsPlayCenterEffect = false;
             manager_->ShowExpendEffectOver();
             BackToNormal();
+            // The held ball shows its picture and number again now that its column has opened.
+            if (BonusPlayBall* ball = manager_->CurrentExpandingBall()) ball->SwitchViewType(true);
             manager_->SetExpandCell();
             m_eCenterStep = eHitCenterStep::Goto_Center;
             return;
@@ -167,7 +185,6 @@ void BonusPlayState::RunCenterEffectState() {
 }
 
 void BonusFinishState::Enter() {
-    manager_->ShowAndPlayFinishWon();
     idle_.Arm();
     GameStateBase::Enter();
 }

@@ -32,6 +32,8 @@ public:
     void PlayBonus();
     // The hint goes after kHintTime; the bonus can then be started by Play or ExtraBall.
     void PlayBonusHint();
+    // The idle count, armed at once (a card resumed at its first round).
+    void SendIdleProtocal();
     bool IsShowedBonusHint() const { return m_IsShowedBonusHint; }
 
 private:

@@ -48,6 +48,7 @@ void BonusEnter::SetCurrentBonusIdx(int32_t index) {
 
 // The base entry is left out on purpose: the controller keeps the state before the bonus.
 void BonusEnter::Enter() {
+    begunIdx_ = -1;
     SendToNamed("Button_Bonus_Play", "EnableThisButton");
     SendToNamed("Number_Game_Win", "ShowGameWin");
     SendToGui("UI_BoardUnder", "DimButton", Any(Paths{"Button_Info/Info"}));
@@ -129,6 +130,20 @@ void BonusEnter::StartFresh() {
     m_iCurrentCardID = m_ary_iPlayBonusCardIDSequence.front();
     if (m_cCardModuleController) m_cCardModuleController->ShowTheBonusCard(m_iCurrentCardID);
     PBDebug::LogError("Allwon" + std::to_string(m.iAllWon()));
+    if (!BeginsAfterCardEffect()) BeginCard();
+}
+
+bool BonusEnter::BeginsAfterCardEffect() const {
+    const IBonusGameManager* manager = Manager();
+    return manager && manager->BeginsPlayGroundAfterCardEffect();
+}
+
+// A card's effect that ends twice (cut short, then over) neither resets its board nor counts its
+// win again.
+void BonusEnter::BeginCard() {
+    if (begunIdx_ == m_iCurrentBonusIdx) return;
+    begunIdx_ = m_iCurrentBonusIdx;
+    auto& m = Model();
     if (IBonusGameManager* manager = Manager()) manager->BeginPlayGround(m_iCurrentCardID, m.iCurrentAccumulationWon());
     m.BonusGameWonAddBaseGameWon(m_iCurrentCardID);
 }
@@ -157,10 +172,12 @@ void BonusEnter::ResetBonusData() {
     if (IBonusGameManager* manager = Manager()) manager->BeginPlayGround(m_iCurrentCardID, m.iCurrentAccumulationWon());
     Post(this, BingoNotice::AccumulatedWonChanged);
     m.BonusGameWonAddBaseGameWon(m_iCurrentCardID);
+    begunIdx_ = m_iCurrentBonusIdx;
 }
 
 void BonusEnter::ShowCardBonusEffectFinishHandler(const void*, const ShowCardBonusEffectArg& e) {
     PBDebug::Log("Bonus enter state . CardID:" + std::to_string(e.iCardID));
+    if (BeginsAfterCardEffect()) BeginCard();
     if (m_cPBController) m_cPBController->ChangeGameScene(SCENE_ID::BONUS);
 }
 
@@ -177,7 +194,6 @@ void BonusEnter::BonusFinish() {
     if (m_cPBController) m_cPBController->ChangeGameScene(SCENE_ID::BASE);
     PBNotificationCenter::Instance().PostNotification(this, BingoNotice::BonusRoundData, true);
     SetCurrentBonusIdx(m_iCurrentBonusIdx + 1);
-    auto& m = Model();
     if (!NotOverBonusIdx() || static_cast<size_t>(m_iCurrentBonusIdx) >= m_ary_iPlayBonusCardIDSequence.size()) {
         Post(this, BingoNotice::EndBonusGame);
         Post(this, BingoNotice::AccumulatedWonChanged);
@@ -186,8 +202,7 @@ void BonusEnter::BonusFinish() {
     Post(this, BingoNotice::AccumulatedWonChanged);
     m_iCurrentCardID = m_ary_iPlayBonusCardIDSequence[static_cast<size_t>(m_iCurrentBonusIdx)];
     PBDebug::Log("Next bonus card id:" + std::to_string(m_iCurrentCardID));
-    if (IBonusGameManager* manager = Manager()) manager->BeginPlayGround(m_iCurrentCardID, m.iCurrentAccumulationWon());
-    m.BonusGameWonAddBaseGameWon(m_iCurrentCardID);
+    if (!BeginsAfterCardEffect()) BeginCard();
     Post(this, BingoNotice::BonusRoundEnd);
 }
 

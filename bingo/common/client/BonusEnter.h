@@ -39,11 +39,16 @@ private:
     void StartFresh();
     void Resume();
     void ResetBonusData();
+    // The current card's playfield and its bonus win joining the accumulated win, once per card.
+    void BeginCard();
+    bool BeginsAfterCardEffect() const;
     void Unsubscribe();
 
     int32_t m_iCurrentBonusIdx = -1;
     int32_t m_iCurrentCardID = -1;
     std::vector<int32_t> m_ary_iPlayBonusCardIDSequence;
+    // The card position whose playfield has been prepared, -1 before the first.
+    int32_t begunIdx_ = -1;
     bool subscribed_ = false;
 };
 

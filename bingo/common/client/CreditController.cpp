@@ -275,6 +275,8 @@ void CreditController::ScheduleEnd() {
 
 void CreditController::StopSound() {
     if (auto* source = GetComponent<engine::AudioSource>()) source->Stop();
+    // The count's end also ends the title's music, its jackpot scoring among it.
+    if (ITitleSounds* music = ITitleSounds::Music()) music->StopMusic();
 }
 
 void CreditController::ShowCredit(bool rolling) { SetText(credit, rolling ? Rolling(_credit) : Whole(_credit)); }
@@ -433,7 +435,9 @@ void CreditController::JackpotWinAction(uint64_t totalWin) {
 }
 
 void CreditController::StartJackpotTakeWin() {
-    if (auto* source = GetComponent<engine::AudioSource>(); source && ScoringSound) {
+    if (ITitleSounds* music = ITitleSounds::Music())
+        music->PlayMusic(TitleMusic::Scoring, true);
+    else if (auto* source = GetComponent<engine::AudioSource>(); source && ScoringSound) {
         source->SetClip(ScoringSound);
         source->loop = true;
         source->Play();

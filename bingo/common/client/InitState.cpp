@@ -109,12 +109,19 @@ void InitState::OnInitFinish(bool recovered) {
         ChangeState(GameState::Idle);
     } else {
         switch (kind) {
-            case RecoverType::ExtraBall: RecoverToExtraBall(); break;
+            case RecoverType::ExtraBall:
+                RecoverToExtraBall();
+                if (m_cCardModuleController) m_cCardModuleController->StartExtraBallByRecover();
+                break;
             case RecoverType::WildBall:
                 m_dic_CreditInfo.Set(ProtocolFields::uiPossible, Any(int32_t{0}));
                 RecoverToWildBall();
+                if (m_cCardModuleController) m_cCardModuleController->StartExtraBallByRecover();
                 break;
-            case RecoverType::DealingBall: RecoverToDealingBall(); break;
+            case RecoverType::DealingBall:
+                RecoverToDealingBall();
+                if (m_cCardModuleController) m_cCardModuleController->StartExtraBallByRecover();
+                break;
             case RecoverType::GameEnd: {
                 const bool bonus = HasBonusGames();
                 RecoverToGameEnd();

@@ -7,6 +7,7 @@
 #include "bingo/common/client/IRoundStates.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/BallEnterData.h"
+#include "bingo/common/client/views/ITitleSounds.h"
 #include "bingo/common/client/views/MainCardController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -384,6 +385,11 @@ void PBController::PlayInsertBillSound() {
 }
 
 void PBController::StopPlayZorbaneSound() {
+    if (ITitleSounds* music = ITitleSounds::Music()) {
+        music->StopMusic();
+        music->StopHeldEffect(TitleEffect::Transition);
+        return;
+    }
     if (auto* source = GetComponent<engine::AudioSource>()) source->Stop();
 }
 
@@ -394,13 +400,25 @@ engine::Coroutine PBController::DelayPlayBingoSound(int32_t seconds) {
 
 engine::Coroutine PBController::DelayPlayZorbaneSound(int32_t seconds) {
     co_yield engine::WaitForSeconds(static_cast<float>(seconds));
-    PlayAudioClip(m_sound_Zorbane);
+    if (ITitleSounds* music = ITitleSounds::Music())
+        music->PlayEffect(TitleEffect::Transition);
+    else
+        PlayAudioClip(m_sound_Zorbane);
 }
 
 engine::Coroutine PBController::PlayZorbaneBGM() {
-    const float length = m_sound_Zorbane ? m_sound_Zorbane->length() : 0.0f;
+    const ITitleSounds* title = ITitleSounds::Music();
+    const float length = title             ? title->EffectLength(TitleEffect::Transition)
+                         : m_sound_Zorbane ? m_sound_Zorbane->length()
+                                           : 0.0f;
     co_yield engine::WaitForSeconds(length);
     PBDebug::LogError("PlayZorbaneBGM " + std::to_string(length));
+    if (ITitleSounds* music = ITitleSounds::Music()) {
+        music->PlayMusic(TitleMusic::Transition, false);
+        // Only a player standing by for the mini game hears it.
+        if (!m_IsStartMiniGame) music->StopMusic();
+        co_return;
+    }
     if (!ZorbaneBGM) co_return;
     if (auto* source = ZorbaneBGM->GetComponent<engine::AudioSource>()) {
         if (m_sound_ZorbaneBGM) source->PlayOneShot(m_sound_ZorbaneBGM);

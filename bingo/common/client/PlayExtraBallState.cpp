@@ -47,9 +47,7 @@ void PlayExtraBallState::Enter() {
     purchaseFramesLeft_ = 0;
     SendToGui("UI_BoardUnder/Button_Play", "SetIsUsingLongPress", Any(false));
     const int32_t lastBall = m_cBallController ? m_cBallController->totalBall() - 1 : 29;
-    if (!m_cCardModuleController || !m_cCardModuleController->TryToPlayOneToBingo(lastBall)) {
-        if (m_cCardModuleController) m_cCardModuleController->StartExtraBallBGM();
-    }
+    if (m_cCardModuleController) m_cCardModuleController->EnterExtraBalls(lastBall);
     if (!Model().bCanPlayExtraBall()) ChangeState(GameState::FinishExtraBall);
     autoPlayCall_.Schedule(m_cPBController, 1.0f, [this] { AutoPlay(); });
 }

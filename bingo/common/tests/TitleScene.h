@@ -80,6 +80,7 @@ protected:
     static constexpr const char* kPlay = "PBController/GUI/UI_BoardUnder/Button_Play";
     static constexpr const char* kExtraBall = "PBController/GUI/UI_BoardUnder/Button_ExtraBall";
     static constexpr const char* kEnd = "PBController/GUI/UI_BoardUnder/Button_End";
+    static constexpr const char* kScene = "BingoBase";
 
     static std::filesystem::path Bundle() { return engine::Settings::ContentDir() / "bundles" / Title::kBundle; }
 
@@ -108,19 +109,28 @@ protected:
     }
 
     // The table opened with `credit`, the model connected and the scene "BingoBase" loading from
-    // the bundle built from `folder`; no frame has run.
+    // the bundle built from `folder`; no frame has run. A bundle without the scene fails here.
     void Load(int64_t credit, const std::filesystem::path& folder = Bundle()) {
         host->SetGame(
             Title::kGame, 1, credit, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
         Model::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
         bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(folder).Build(), Title::kBundle);
-        engine::SceneManager::LoadScene("BingoBase");
+        ASSERT_TRUE(bundle) << "no bundle could be built from " << folder;
+        ASSERT_TRUE(engine::SceneManager::CanLoad(kScene))
+            << "the bundle built from " << folder << " has no scene " << kScene;
+        loading = engine::SceneManager::LoadSceneAsync(kScene);
     }
-    // Loaded, and played until the scene's controller is there.
+    // Loaded, and played until the scene's controller is there. A scene that cannot be built
+    // fails at its first frame: the game's frames would otherwise run on to their limit, each
+    // waiting for an init answer that no controller asks for.
     void Open(int64_t credit, const std::filesystem::path& folder = Bundle()) {
-        Load(credit, folder);
-        ASSERT_TRUE(bundle);
-        ASSERT_TRUE(FramesUntil([&] { return Controller() != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(Load(credit, folder));
+        engine::Engine::Tick();
+        ASSERT_TRUE(loading && loading->isDone()) << "the load of " << kScene << " did not complete";
+        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), kScene)
+            << "the scene " << kScene << " from " << folder << " failed to load (the log says why)";
+        ASSERT_TRUE(FramesUntil([&] { return Controller() != nullptr; }, 40))
+            << "the scene " << kScene << " has no PBController";
     }
     // Whether the game opened and came to rest at Idle with its buttons armed.
     bool OpenAtIdle(int64_t credit) {
@@ -598,6 +608,7 @@ protected:
 
     BingoDummyServer* host = nullptr;
     std::shared_ptr<engine::AssetBundle> bundle;
+    std::shared_ptr<engine::AsyncOperation> loading;
 };
 
 }  // namespace bingotest

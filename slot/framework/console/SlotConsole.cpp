@@ -37,6 +37,7 @@
 #include "slot/framework/ui/ConsoleWinRows.h"
 #include "slot/framework/ui/FreeBoardGroup.h"
 #include "slot/framework/ui/FreeRoundInfoView.h"
+#include "slot/framework/ui/GameCamera.h"
 #include "slot/framework/ui/HelpPayTableHandler.h"
 #include "slot/framework/ui/HelpProxy.h"
 #include "slot/framework/ui/HelpView.h"
@@ -191,6 +192,15 @@ void WinEmitterLine(std::vector<std::string>& lines) {
                                                   ->Name(static_cast<int64_t>(level))
                                                   .value_or(std::to_string(level)));
         }
+    }
+}
+
+// The game camera while it shakes, by the name its table gives the shake.
+void CameraLine(std::vector<std::string>& lines) {
+    for (const GameCamera* camera : engine::Object::FindObjectsOfType<GameCamera>()) {
+        if (!camera->isActiveAndEnabled()) continue;
+        if (const Korvane::ShakeSetting* shake = camera->shakingSetting())
+            lines.push_back("camera: shaking: " + shake->Note);
     }
 }
 
@@ -543,6 +553,7 @@ std::vector<std::string> SlotConsole::Lines() {
     TierLine(*balance, lines);
     BigWinPanelLines(lines);
     WinEmitterLine(lines);
+    CameraLine(lines);
     if (state->curScene == GameScene::Free) FreeGameLines(lines);
     if (state->curScene == GameScene::Link) LinkLines(lines);
     LoadingLine(lines);

@@ -1,4 +1,5 @@
 #include "core/MessageListenerAttribute.h"
+#include "engine/assets/SceneFile.h"
 #include "engine/input/Gyroscope.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/LayerMask.h"
@@ -191,6 +192,69 @@ TEST_F(GameCameraTest, ShakesThatCannotMoveOrHaveNoTimeStillSettleAndBadRequests
     EXPECT_TRUE(log.Contains("CAMERA SHAKE SETTING IS NULL!, Please setup shake setting.", engine::LogLevel::Warning));
     EXPECT_FALSE(rig->isShaking());
     EXPECT_EQ(settled.settledAt.size(), 3u);
+}
+
+TEST_F(GameCameraTest, AShakeDrawsFromItsOwnSourceAndLeavesTheSharedSourcesDrawsAsTheyWere) {
+    engine::Random expected(7);  // the shared source as the fixture seeded it
+    std::vector<Vector3> firstPath;
+    engine::Engine::RunFrames(1);  // both shakes start with a frame's time behind them
+    rig->StartShake(0);
+    while (rig->isShaking() && firstPath.size() < 600) {
+        engine::Engine::RunFrames(1);
+        firstPath.push_back(Position());
+    }
+    EXPECT_EQ(engine::Random::Global().NextUInt32(), expected.NextUInt32()) << "a shake takes no shared draw";
+    EXPECT_EQ(engine::Random::Global().NextUInt32(), expected.NextUInt32());
+
+    // Another rig of the same table shakes the same way, whatever the shared source dealt before.
+    engine::Random::Global().SetSeed(99);
+    engine::GameObject* copy = engine::Object::Instantiate(*rigObject);
+    auto* other = copy->GetComponent<GameCamera>();
+    std::vector<Vector3> secondPath;
+    other->StartShake(0);
+    while (other->isShaking() && secondPath.size() < 600) {
+        engine::Engine::RunFrames(1);
+        secondPath.push_back(copy->transform()->localPosition());
+    }
+    engine::Object::DestroyImmediate(copy);
+    EXPECT_EQ(secondPath, firstPath);
+}
+
+TEST_F(GameCameraTest, ASceneFileWritesTheShakeTableInlineAndEachLoadMakesItsOwn) {
+    const engine::SceneFile scene = engine::SceneFile::ParseScene(R"({"objects": [{"name": "Cameras",
+        "transform": {"localPosition": [0, 0, -10]}, "components": [{"type": "Korvane.Slot.GameCamera", "fields": {
+            "gameCam": {"ref": "Cameras/Game", "component": "engine.Camera"},
+            "bgCam": {"ref": "Cameras/Background", "component": "engine.Camera"},
+            "cameraShakeSetting": {"setting": [
+                {"Note": "Thud", "Data": {"angle": 90, "strength": 0.4, "maxSpeed": 10, "minSpeed": 3,
+                                          "duration": 0.5, "dampingPercent": 0.5}}]}}}],
+        "children": [{"name": "Game", "components": [{"type": "engine.Camera"}, {"type": "CameraFit"}]},
+                     {"name": "Background", "components": [{"type": "engine.Camera"}, {"type": "CameraFit"}]}]}]})",
+                                                                  "resources/scenes/Cameras.scene.json");
+    std::vector<engine::GameObject*> loads;
+    for (int load = 0; load < 2; ++load) {
+        const std::vector<engine::GameObject*> roots = scene.Build();
+        ASSERT_EQ(roots.size(), 1u);
+        loads.push_back(roots[0]);
+    }
+    auto* camera = loads[0]->GetComponent<GameCamera>();
+    ASSERT_TRUE(camera->cameraShakeSetting);
+    ASSERT_EQ(camera->cameraShakeSetting->setting.size(), 1u);
+    const Korvane::ShakeSetting& thud = camera->cameraShakeSetting->setting[0];
+    EXPECT_EQ(thud.Note, "Thud");
+    EXPECT_FLOAT_EQ(thud.Data.angle, 90);
+    EXPECT_FLOAT_EQ(thud.Data.minSpeed, 3);
+    EXPECT_FLOAT_EQ(thud.Data.noisePercent, 0) << "a field not written keeps its default";
+    EXPECT_NE(loads[1]->GetComponent<GameCamera>()->cameraShakeSetting, camera->cameraShakeSetting);
+    EXPECT_FALSE(camera->gameCamFit->enabled()) << "the rig found its cameras' fits";
+
+    camera->StartShake(0);
+    ASSERT_TRUE(camera->shakingSetting());
+    EXPECT_EQ(camera->shakingSetting()->Note, "Thud");
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return !camera->isShaking(); }, engine::RunLimit::Seconds(10)));
+    EXPECT_EQ(camera->shakingSetting(), nullptr);
+    EXPECT_EQ(loads[0]->transform()->localPosition(), (Vector3{0, 0, -10})) << "settled where the scene put it";
+    for (engine::GameObject* root : loads) engine::Object::DestroyImmediate(root);
 }
 
 TEST_F(GameCameraTest, ACopyOfAShakingRigStartsAtRest) {

@@ -6,12 +6,14 @@
 #include "engine/loop/Engine.h"
 #include "engine/object/SceneManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Text.h"
 #include "slot/framework/agent/GameBridgeProxy.h"
 #include "slot/framework/agent/LobbyToGameEvent.h"
 #include "slot/framework/agent/LockEvent.h"
 #include "slot/framework/agent/SlotAgent.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/agent/SlotDummyAgent.h"
+#include "slot/framework/reels/VariantPrefabFactory.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/time/TimeManager.h"
 
@@ -167,6 +169,60 @@ TEST_F(SlotAgentTest, AVariantBundleIsTheFirstHandedOverWhoseNameHoldsTheAskedOn
     EXPECT_EQ(proxy.GetVariantBundle("spa"), spanish);
     EXPECT_EQ(proxy.GetVariantBundle("fonts"), nullptr);
     for (const std::shared_ptr<engine::AssetBundle>& loaded : {english, spanish, art}) loaded->Unload(true);
+}
+
+// A variant object comes from the handed-over variant bundle, else from the scene's own template,
+// and stands at the factory's place, unrotated, below it.
+TEST_F(SlotAgentTest, AVariantPrefabFactoryPlacesTheBundlesObjectOrElseTheScenesTemplate) {
+    LockWatcher& w = Watch();
+    const auto prefabText = [](const char* words) {
+        return std::string(
+                   R"({"root": {"name": "Title", "components": [{"type": "engine.Text", "fields": {"text": ")") +
+               words + R"("}}]}})";
+    };
+    const auto spanish = engine::AssetBundle::LoadFromMemory(
+        engine::BundleWriter("lang.spa")
+            .AddAsset("Title", "GameObject", "Title.prefab.json", prefabText("Hola"))
+            .Build(),
+        "lang.spa");
+    const auto builtIn = engine::AssetBundle::LoadFromMemory(
+        engine::BundleWriter("game").AddAsset("Title", "GameObject", "Title.prefab.json", prefabText("Hello")).Build(),
+        "game");
+    const std::shared_ptr<engine::GameObject> fallback = builtIn->LoadAsset<engine::GameObject>("Title");
+    ASSERT_TRUE(fallback);
+
+    struct Case {
+        bool handedOver;
+        bool withFallback;
+        const char* placed;  // the placed object's text, or null for nothing placed
+    };
+    for (const Case c : {Case{false, true, "Hello"}, Case{true, true, "Hola"}, Case{true, false, "Hola"},
+                         Case{false, false, nullptr}}) {
+        SCOPED_TRACE(std::string(c.handedOver ? "bundle" : "no bundle") + (c.withFallback ? ", template" : ""));
+        auto& bundles = w.slotAgentProxy->LobbyToGameData().variantBundles;
+        bundles.clear();
+        if (c.handedOver) bundles["lang.spa"] = spanish;
+        engine::GameObject* holder = engine::GameObject::Create("Holder");
+        holder->SetActive(false);
+        holder->transform()->SetPosition({30, 40, 0});
+        holder->transform()->SetEulerAngles({0, 0, 90});
+        auto* factory = holder->AddComponent<Korvane::Slot::VariantPrefabFactory>();
+        factory->assetName = "Title";
+        if (c.withFallback) factory->variantPrefab = engine::Ref<engine::GameObject>(fallback.get());
+        holder->SetActive(true);
+        if (!c.placed) {
+            EXPECT_EQ(holder->transform()->childCount(), 0);
+        } else {
+            ASSERT_EQ(holder->transform()->childCount(), 1);
+            engine::Transform* placed = holder->transform()->GetChild(0);
+            EXPECT_EQ(placed->gameObject()->GetComponent<engine::Text>()->text(), c.placed);
+            EXPECT_EQ(placed->position(), (engine::Vector3{30, 40, 0}));
+            EXPECT_EQ(placed->eulerAngles(), (engine::Vector3{0, 0, 0}));
+        }
+        engine::Object::DestroyImmediate(holder);
+    }
+    w.slotAgentProxy->LobbyToGameData().variantBundles.clear();
+    for (const std::shared_ptr<engine::AssetBundle>& loaded : {spanish, builtIn}) loaded->Unload(true);
 }
 
 TEST_F(SlotAgentTest, SuspendKeysLockOnceAndUnlockAfterTheLastKeyOrAtOnceWhileACardIsUsed) {

@@ -7,7 +7,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/LayerMask.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Random.h"
 #include "slot/framework/ui/GameCameraMediator.h"
 #include "slot/framework/ui/SubGameCameraView.h"
 
@@ -73,7 +72,7 @@ void GameCamera::OnEnable() {
 
 void GameCamera::OnDisable() {
     if (mediator) mediator->Deregister(this);
-    if (shaking_) {
+    if (isShaking()) {
         StopShake();
         transform()->SetLocalPosition(homePosition_);
         transform()->SetLocalEulerAngles(homeRotation_.eulerAngles());
@@ -100,19 +99,25 @@ void GameCamera::StartShake(int32_t shakeType) {
         if (mediator) mediator->OnShakeComplete();
         return;
     }
-    if (!shaking_) {
+    if (!isShaking()) {
         homePosition_ = transform()->localPosition();
         homeRotation_ = engine::Quaternion::Euler(transform()->localEulerAngles());
     }
     StopShake();
-    shaking_ = true;
+    shakingType_ = shakeType;
     currentShakeCoroutine = StartCoroutine(Shake(cameraShakeSetting->setting[shakeType].Data));
 }
 
 void GameCamera::StopShake() {
     if (currentShakeCoroutine) StopCoroutine(currentShakeCoroutine);
     currentShakeCoroutine = {};
-    shaking_ = false;
+    shakingType_ = -1;
+}
+
+const Korvane::ShakeSetting* GameCamera::shakingSetting() const {
+    if (!isShaking() || !cameraShakeSetting || static_cast<size_t>(shakingType_) >= cameraShakeSetting->setting.size())
+        return nullptr;
+    return &cameraShakeSetting->setting[static_cast<size_t>(shakingType_)];
 }
 
 void GameCamera::TestShake() {
@@ -138,7 +143,7 @@ engine::Coroutine GameCamera::Shake(Korvane::ShakeData data) {
     while (true) {
         if (legProgress >= 1 || completion == 0) {
             const float a = DampingCurve(completion, data.dampingPercent);
-            direction += (engine::Random::Global().Value() - 0.5f) * kPi * data.noisePercent + kPi;
+            direction += (shakeRandom_.Value() - 0.5f) * kPi * data.noisePercent + kPi;
             const engine::Vector3 offset =
                 engine::Vector3{std::cos(direction), std::sin(direction), 0} * (data.strength * a);
             currentWaypoint = homePosition_ + offset;
@@ -165,7 +170,7 @@ engine::Coroutine GameCamera::Shake(Korvane::ShakeData data) {
     }
     rig->SetLocalEulerAngles(homeRotation_.eulerAngles());
     currentShakeCoroutine = {};
-    shaking_ = false;
+    shakingType_ = -1;
     if (mediator) mediator->OnShakeComplete();
 }
 

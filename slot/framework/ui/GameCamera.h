@@ -4,6 +4,7 @@
 #include "engine/object/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Quaternion.h"
+#include "engine/runtime/Random.h"
 #include "engine/runtime/Vector.h"
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/services/effects/CameraShakeSetting.h"
@@ -44,7 +45,9 @@ public:
     void TestShake();
     // Takes over the sub view's placement, or with none restores the rig's own placement and fit.
     void SetSubCamera(SubGameCameraView* subView);
-    bool isShaking() const { return shaking_; }
+    bool isShaking() const { return shakingType_ >= 0; }
+    // The table's entry of the running shake, or null at rest.
+    const Korvane::ShakeSetting* shakingSetting() const;
 
     // (1 - c^e)^3 with c = x held to 0..1 and e running from 2 to 0.25 as d runs from 0 to 1:
     // 1 at the start of a shake, 0 from its end on.
@@ -60,7 +63,11 @@ private:
     engine::Coroutine Shake(Korvane::ShakeData data);
     void StopShake();
 
-    bool shaking_ = false;
+    int32_t shakingType_ = -1;  // the running shake's index in the table; -1 at rest
+    // The shakes' own draws, the same in every run: a shake never moves what the engine's shared
+    // source deals next.
+    static constexpr uint32_t kShakeSeed = 150;
+    engine::Random shakeRandom_{kShakeSeed};
     engine::Vector3 homePosition_;
     engine::Quaternion homeRotation_;
 };

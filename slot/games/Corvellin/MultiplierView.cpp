@@ -6,6 +6,7 @@
 #include "engine/runtime/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "slot/framework/ui/HangingBehavior.h"
 #include "slot/games/Corvellin/FeatureEvent.h"
 #include "slot/games/Corvellin/MultiplierLevel.h"
 #include "slot/games/Corvellin/MultiplierMediator.h"
@@ -15,6 +16,10 @@ namespace Korvane::Slot::Corvellin {
 void MultiplierView::Awake() {
     Injector::Inject(this);
     if (mediator) mediator->Register(this);
+    // The prompt shows while the wheel waits for its pick; a timer on it picks for auto play.
+    if (tMP_PickMonkeyFace)
+        if (auto* hanging = tMP_PickMonkeyFace->GetComponent<HangingBehavior>())
+            hanging->onHangingComplete.AddListener(engine::WeakBind(this, &MultiplierView::PikMonkeyFaceForAutoSpin));
 }
 
 void MultiplierView::OnEnable() {

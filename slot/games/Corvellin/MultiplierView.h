@@ -76,6 +76,8 @@ public:
     void WheelSpinStart(const FeatureExtendInfoForFreeGameResult& record);
     // Bound to the faces' buttons; a tap outside a wheel waiting for its pick does nothing.
     void OnMonkeyFaceClick(int32_t index);
+    // What the prompt's auto-continue timer (a HangingBehavior beside it) picks while auto play
+    // runs and the player does not.
     void PikMonkeyFaceForAutoSpin();
     // After the camera has shaken for the highest multiplier.
     void MultiplierUpdate();

@@ -2,8 +2,10 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/birrolet/client/BonusStates.h"
+#include "bingo/birrolet/client/views/BonusBigBall.h"
 #include "bingo/birrolet/client/views/BonusGameManager.h"
 #include "bingo/birrolet/client/views/BonusMainCardController.h"
+#include "bingo/birrolet/client/views/BonusPlayBall.h"
 #include "bingo/birrolet/client/views/BonusStickTextureEffect.h"
 #include "bingo/birrolet/client/views/DoorControl.h"
 #include "bingo/birrolet/model/PatternBingoManager.h"
@@ -17,6 +19,7 @@
 #include "bingo/common/tests/CreditCountUp.h"
 #include "bingo/common/tests/TitleScene.h"
 #include "core/EventManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
@@ -38,6 +41,7 @@
 
 using namespace Korvane::Bingo::Client;
 using Korvane::Bingo::Birrolet::BonusGameManager;
+using Korvane::Bingo::Birrolet::BonusPlayBall;
 using Korvane::Bingo::Birrolet::DoorControl;
 using RIZori::Birrolet::PatternBingoManager;
 
@@ -269,10 +273,10 @@ TEST_F(BirroletScene, ARoundLeftInItsBonusGameComesBackAtItsRoundAfterARestartAn
         return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint();
     })) << Shown();
     PressPlay();
-    // Round 4 plays: rounds 1 to 3 are on record.
-    ASSERT_TRUE(FramesUntil([&] { return Bonus() && Bonus()->CurrentRound() == 4 && Bonus()->CurrentBall() > 10; }))
-        << Shown();
+    // Round 4 plays: rounds 1 to 3 are on record, and their wins are what the round starts from.
+    ASSERT_TRUE(FramesUntil([&] { return Bonus() && Bonus()->CurrentRound() == 4; })) << Shown();
     const int32_t wonBefore = Bonus()->CurrentWinNumber();
+    ASSERT_TRUE(FramesUntil([&] { return Bonus()->CurrentBall() > 10; })) << Shown();
     const int32_t card = Bonus()->iCurrentCardID();
     const int64_t credit = host->TotalCredit();
     EXPECT_EQ(credit, 1001000 - 40);
@@ -286,11 +290,12 @@ TEST_F(BirroletScene, ARoundLeftInItsBonusGameComesBackAtItsRoundAfterARestartAn
     EXPECT_EQ(Bonus()->iCurrentCardID(), card);
     EXPECT_EQ(Bonus()->CurrentWinNumber(), wonBefore) << "rounds 1 to 3 counted, round 4 to play again";
     EXPECT_LE(Bonus()->CurrentRound(), 4);
-    ASSERT_TRUE(FramesUntil([&] { return BonusState() == GameState::BonusFinish; })) << Shown();
+    const auto resultShown = [&] { return Bonus()->transform()->Find("ResultPanel")->gameObject()->activeSelf(); };
+    ASSERT_TRUE(FramesUntil(resultShown)) << Shown();
     EXPECT_EQ(Bonus()->CurrentRound(), 8);
     EXPECT_EQ(Bonus()->CurrentWinNumber(), 18320);
-    // The result panel adds the bonus win to the base game's and takes Play only once its sound
-    // has ended: a press before then is lost, not kept for later.
+    // The result panel adds the bonus win to the base game's; the card's play ends, and Play is
+    // taken, only once its sound has ended: a press before then is lost, not kept for later.
     const auto shown = [&](const char* path) {
         return Bonus()->transform()->Find(path)->gameObject()->GetComponent<engine::TextMesh>()->text;
     };
@@ -298,10 +303,13 @@ TEST_F(BirroletScene, ARoundLeftInItsBonusGameComesBackAtItsRoundAfterARestartAn
     EXPECT_EQ(shown("ResultPanel/GameWin"), "5,500");
     EXPECT_EQ(shown("ResultPanel/TotalWin"), "23,820");
     EXPECT_FALSE(Bonus()->IsFinishShowWon());
+    EXPECT_EQ(BonusState(), GameState::BonusPlay);
     PressPlay();
     for (int i = 0; i < 4; ++i) engine::Engine::Tick();
-    EXPECT_EQ(BonusState(), GameState::BonusFinish);
-    ASSERT_TRUE(FramesUntil([&] { return Bonus()->IsFinishShowWon(); })) << Shown();
+    EXPECT_EQ(BonusState(), GameState::BonusPlay);
+    ASSERT_TRUE(FramesUntil([&] { return BonusState() == GameState::BonusFinish; })) << Shown();
+    EXPECT_TRUE(Bonus()->IsFinishShowWon());
+    EXPECT_EQ(RIZori::PatternBingoModel::Current()->BonusGameRound(), 7) << "round 8 goes with the card's end";
     PressPlay();
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
     EXPECT_EQ(host->TotalCredit(), 1001000 - 40 + 5500 + 18320);
@@ -366,14 +374,14 @@ TEST_F(BirroletScene, AnExpandingBallBurnsFliesAndExpandsItsColumnWhileTheBallsW
     ASSERT_TRUE(FramesUntil([&] {
         const BonusGameManager* bonus = Bonus();
         if (BonusState() != GameState::BonusPlay) return false;
-        if (bonus->IsBigBallOut() && bonus->BigBallText->transform()->localScale().x < 1.0f) flewShrinking = true;
+        if (bonus->IsBigBallOut() && bonus->m_BigBall->transform()->localScale().x < 1.0f) flewShrinking = true;
         if (bonus->PlayState()->ChildState() != Child::PLAYCENTER) {
             if (ball >= 0) {
                 // The sequence has ended: its three steps ran in order and the column is marked.
                 EXPECT_EQ(steps, "bgc");
                 EXPECT_TRUE(columnMarked(*bonus));
-                EXPECT_FLOAT_EQ(bonus->BigBallText->transform()->localScale().x, 1.0f) << "the big ball is back";
-                EXPECT_FLOAT_EQ(bonus->BigBallText->transform()->localPosition().y, 250.0f);
+                EXPECT_FLOAT_EQ(bonus->m_BigBall->transform()->localScale().x, 1.0f) << "the big ball is back";
+                EXPECT_FLOAT_EQ(bonus->m_BigBall->transform()->localPosition().y, 250.0f);
                 EXPECT_EQ(bonus->iCurrentExpandingBallIndex(), -1);
                 ++sequences;
             }
@@ -437,6 +445,117 @@ TEST_F(BirroletScene, TheFifthExpandingBallOfARoundBurnsOnItsOwnAndEachBottoming
     EXPECT_TRUE(cameraShook);
     EXPECT_TRUE(expansionPlayed);
     EXPECT_FALSE(Bonus()->m_SpecialHitEffect->gameObject()->activeSelf());
+}
+
+// The bonus round's 35 balls come from one pool made once: they leave one after the other in pool
+// order, each to the slot of its round position, and a ball that completes patterns holds every
+// flying ball while each pattern's sound plays, its pay joining the running win as the sound
+// starts, and the music fades out meanwhile; the round ends on the round's win with every ball in
+// its slot.
+TEST_F(BirroletScene, TheBonusBallsLeaveOneByOneToTheirSlotsAndAWonPatternHoldsThemForItsSound) {
+    Tormelis::Birrolet::Birrolet::UseSeededSource(18853);
+    ASSERT_TRUE(OpenAtIdle(1001000));
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] {
+        return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint();
+    })) << Shown();
+    BonusGameManager* bonus = Bonus();
+    const auto& balls = bonus->AllBalls();
+    ASSERT_EQ(balls.size(), 35u);
+    for (size_t i = 0; i < balls.size(); ++i) {
+        EXPECT_EQ(balls[i]->gameObject()->name(), "PlayBall_" + std::to_string(i));
+        EXPECT_FALSE(balls[i]->gameObject()->activeSelf());
+        EXPECT_FLOAT_EQ(balls[i]->transform()->localPosition().z, i < 12 ? -700.0f : i < 23 ? -632.0f : -564.0f);
+    }
+    const engine::Transform* slots = bonus->transform()->Find("BallSlots");
+    ASSERT_NE(slots, nullptr);
+    const auto* model = dynamic_cast<const PatternBingoManager*>(RIZori::PatternBingoModel::Current());
+    const int32_t roundWon =
+        model->GetBonusResultSetByCardID(bonus->iCurrentCardID())->GetEachRoundWon()[0] * model->iBet();
+    const engine::AudioSource* sounds = bonus->m_AudioSource.Get();
+    ASSERT_NE(sounds, nullptr);
+    PressPlay();
+    std::vector<bool> arrived(35, false);
+    int32_t launched = 0, won = 0, patterns = 0, lastPattern = -1;
+    const engine::AudioSource* music = bonus->GetComponent<engine::AudioSource>();
+    float quietest = 1;
+    ASSERT_TRUE(FramesUntil([&] {
+        if (bonus->CurrentRound() != 1) return bonus->CurrentRound() > 1;
+        // Once all have arrived the round's end sends them home.
+        if (bonus->IsAllBallReached() && !balls.back()->gameObject()->activeSelf()) return false;
+        EXPECT_GE(bonus->CurrentBall(), launched) << "balls only leave";
+        launched = bonus->CurrentBall();
+        for (size_t i = 0; i < balls.size(); ++i) {
+            const BonusPlayBall* ball = balls[i].Get();
+            EXPECT_EQ(ball->gameObject()->activeSelf(), static_cast<int32_t>(i) < launched) << i;
+            if (!ball->gameObject()->activeSelf() || ball->IsPlaying()) continue;
+            const engine::Vector3 slot = slots->Find("Slot_" + std::to_string(i))->position();
+            EXPECT_LT((ball->transform()->position() - slot).magnitude(), 0.02f) << i;
+            arrived[i] = true;
+        }
+        if (bonus->ShowingPattern() >= 0) {
+            quietest = std::min(quietest, music->volume());
+            for (const auto& ball : balls) EXPECT_FALSE(ball->IsMoving()) << "every ball waits for the pattern";
+            if (bonus->CurrentWinNumber() != won || bonus->ShowingPattern() != lastPattern) {
+                ++patterns;
+                EXPECT_TRUE(sounds->isPlaying()) << "the pattern's sound plays";
+            }
+        }
+        EXPECT_GE(bonus->CurrentWinNumber(), won);
+        won = bonus->CurrentWinNumber();
+        lastPattern = bonus->ShowingPattern();
+        return false;
+    })) << Shown();
+    EXPECT_EQ(std::count(arrived.begin(), arrived.end(), true), 35);
+    EXPECT_EQ(won, roundWon) << "the patterns' pays add up to the round's win";
+    EXPECT_GT(patterns, 0);
+    EXPECT_LT(quietest, 0.5f) << "the music fades while the balls wait";
+    EXPECT_TRUE(music->isPlaying());
+    ASSERT_TRUE(FramesUntil([&] { return music->volume() == 1.0f; })) << "and comes back as they fly";
+}
+
+// A pause holds every flying ball and the big ball where they are; lifted, they fly on. While a
+// won pattern holds the balls, the pause and its end leave them held until the pattern is over.
+TEST_F(BirroletScene, APauseOfTheBonusGameHoldsTheBallsAndKeepsAPatternsHoldWhenLifted) {
+    Tormelis::Birrolet::Birrolet::UseSeededSource(18853);
+    ASSERT_TRUE(OpenAtIdle(1001000));
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] {
+        return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint();
+    })) << Shown();
+    BonusGameManager* bonus = Bonus();
+    PressPlay();
+    const auto flying = [&] {
+        for (const auto& ball : bonus->AllBalls())
+            if (ball->IsMoving()) return ball.Get();
+        return static_cast<BonusPlayBall*>(nullptr);
+    };
+    ASSERT_TRUE(FramesUntil([&] { return flying() && bonus->m_BigBall->IsShown(); })) << Shown();
+    BonusPlayBall* ball = flying();
+    bonus->SetPauseGame(true);
+    engine::Engine::Tick();
+    const engine::Vector3 at = ball->transform()->position();
+    const int32_t launched = bonus->CurrentBall();
+    for (int i = 0; i < 12; ++i) engine::Engine::Tick();
+    EXPECT_EQ(flying(), nullptr);
+    EXPECT_EQ(ball->transform()->position(), at);
+    EXPECT_EQ(bonus->CurrentBall(), launched);
+    EXPECT_FALSE(bonus->m_BigBall->enabled()) << "the big ball holds too";
+    bonus->SetPauseGame(false);
+    ASSERT_TRUE(FramesUntil([&] { return bonus->CurrentBall() > launched; })) << Shown();
+    EXPECT_TRUE(bonus->m_BigBall->enabled());
+
+    ASSERT_TRUE(FramesUntil([&] { return bonus->ShowingPattern() >= 0; })) << Shown();
+    const int32_t pattern = bonus->ShowingPattern();
+    bonus->SetPauseGame(true);
+    engine::Engine::Tick();
+    EXPECT_FALSE(bonus->m_AudioSource->isPlaying()) << "the pattern's sound holds";
+    bonus->SetPauseGame(false);
+    engine::Engine::Tick();
+    EXPECT_EQ(flying(), nullptr) << "the pattern still holds the balls";
+    EXPECT_EQ(bonus->ShowingPattern(), pattern);
+    EXPECT_TRUE(bonus->m_AudioSource->isPlaying());
+    ASSERT_TRUE(FramesUntil([&] { return flying() != nullptr; })) << Shown();
 }
 
 // The auto button tapped while the balls are being dealt stops auto play after that round: the

@@ -5,6 +5,7 @@
 #include "bingo/birrolet/client/views/BonusGameManager.h"
 #include "bingo/birrolet/client/views/BonusMainCardController.h"
 #include "bingo/birrolet/client/views/BonusPatternManager.h"
+#include "bingo/birrolet/client/views/BonusPlayBall.h"
 #include "bingo/birrolet/client/views/BonusStickTextureEffect.h"
 #include "bingo/birrolet/client/views/CardCellController.h"
 #include "bingo/birrolet/model/IBonusResultSet.h"
@@ -109,14 +110,23 @@ TEST_F(BirroletBonusCardView, TheCellsFollowTheBallsLockUntilTheirColumnExpandsA
             rollingBall = -1;
         }
         lastRound = round;
-        // Each ball is looked at once it has been called and let go.
-        if (bonus->PlayState()->ChildState() != Child::NORMAL || bonus->CurrentBall() == 0 || round < 0 ||
-            bonus->iCurrentHitBall() >= 0)
+        // Each ball is looked at once it has been called and let go: the balls are called in
+        // their round order, so the card stands on the last one called.
+        if (bonus->PlayState()->ChildState() != Child::NORMAL || round < 0 || bonus->iCurrentHitBall() >= 0)
             return false;
-        const int32_t seq = bonus->CurrentBall() - 1;
-        if (seq == lastBall) return false;
-        lastBall = seq;
+        int32_t seq = -1;
+        for (const auto& ball : bonus->AllBalls())
+            if (ball->IsPlaying() && ball->IsCalled()) seq = std::max(seq, ball->GetBallID());
+        if (seq < 0 || seq == lastBall) return false;
         const RIZori::Birrolet::PBBonusCard* data = Result()->GetEachRoundDataByRound(round);
+        // An expanding ball opens its column before its call: the card is looked at again once
+        // that ball has been called.
+        for (const auto& ball : bonus->AllBalls())
+            if (ball->IsPlaying() && !ball->IsCalled() &&
+                data->ary_bHasExpanding()[static_cast<size_t>(
+                    std::clamp(ball->GetBallID(), 0, BonusGameManager::kBallsInRound - 1))])
+                return false;
+        lastBall = seq;
         const auto* states = data->GetCellStateBySeq(seq);
         std::array<bool, 5> expanded{};
         for (int32_t s = 0; s <= seq; ++s)

@@ -4,14 +4,17 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/birrolet/client/BonusStates.h"
 #include "bingo/birrolet/client/views/BonusGameManager.h"
+#include "bingo/birrolet/client/views/BonusPlayBall.h"
 #include "bingo/birrolet/client/views/DoorControl.h"
 #include "bingo/common/client/PBController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/runtime/Log.h"
 #include "engine/tests/EngineTestSupport.h"
 
@@ -24,6 +27,7 @@ using namespace Korvane::Bingo::Client;
 using engine::GameObject;
 using engine::Vector3;
 using Korvane::Bingo::Birrolet::BonusGameManager;
+using Korvane::Bingo::Birrolet::BonusPlayBall;
 using Korvane::Bingo::Birrolet::BonusPlayState;
 using Korvane::Bingo::Birrolet::DoorControl;
 
@@ -176,18 +180,39 @@ protected:
         EngineFixture::SetUp();
         PBController::SetMachineLock(false);
         GameObject* root = GameObject::Create("BonusGame");
+        // Built inactive, so the manager wakes with its scene values set and makes its pool.
+        root->SetActive(false);
         root->AddComponent<engine::AudioSource>();
         hint = GameObject::Create("Hint");
         start = GameObject::Create("Button_Bonus_Play");
+        GameObject* pool = GameObject::Create("BonusBalls");
+        pool->transform()->SetParent(root->transform());
+        GameObject* ball = GameObject::Create("PlayBall");
+        ball->transform()->SetParent(pool->transform());
+        ball->transform()->SetLocalPosition({-650, 250, 0});
+        ball->AddComponent<BonusPlayBall>();
+        slots = GameObject::Create("BallSlots");
+        slots->transform()->SetParent(root->transform());
+        for (int i = 0; i < BonusGameManager::kBallsInRound; ++i) {
+            GameObject* slot = GameObject::Create("Slot_" + std::to_string(i));
+            slot->transform()->SetParent(slots->transform());
+            slot->transform()->SetLocalPosition(
+                {350.0f + 50.0f * static_cast<float>(i % 7), 150.0f - 75.0f * static_cast<float>(i / 7), 0});
+        }
         manager = root->AddComponent<BonusGameManager>();
         manager->m_BonusHint = hint;
         manager->m_BonusStartButton = start;
+        manager->m_BallPrefab = ball;
+        manager->BonusBalls = pool;
+        manager->m_oBallSetRoot = slots;
         manager->m_FinishBonusGameCB = [this] { ++finished; };
+        root->SetActive(true);
     }
     GameState BonusState() const { return manager->CurrentBonusState(); }
 
     GameObject* hint = nullptr;
     GameObject* start = nullptr;
+    GameObject* slots = nullptr;
     BonusGameManager* manager = nullptr;
     int finished = 0;
 };
@@ -204,9 +229,13 @@ TEST_F(Bonus, EightRoundsOfThirtyFiveBallsRecordRoundsOneToSevenAndTheTapClosesT
     EXPECT_EQ(BonusState(), GameState::BonusIdle);
     EXPECT_TRUE(hint->activeSelf());
     EXPECT_TRUE(start->activeSelf());
-    // The start button does nothing while the hint shows; the hint goes after a second.
-    manager->OnButtonClick();
+    // The Play key does nothing while the hint shows; the hint goes after a second.
+    engine::Input::InjectKey(engine::KeyCode::Space, true);
+    engine::Engine::Tick();
+    engine::Input::InjectKey(engine::KeyCode::Space, false);
+    engine::Engine::Tick();
     EXPECT_EQ(BonusState(), GameState::BonusIdle);
+    EXPECT_TRUE(hint->activeSelf());
     ASSERT_GE(TicksUntil([&] { return !hint->activeSelf(); }), 0);
     // Five idle seconds post the idle notice once.
     ASSERT_GE(TicksUntil([&] { return heard.Count(BingoNotice::StartDecreaseGageTable) == 1; }), 0);
@@ -247,16 +276,157 @@ TEST_F(Bonus, AnInterruptedCardResumesAtItsRoundAndOnlyTheRoundsLeftAreRecorded)
     manager->RecoverToSomeRound(3);
     EXPECT_EQ(BonusState(), GameState::BonusPlay);
     EXPECT_EQ(manager->CurrentRound(), 3);
+    EXPECT_FALSE(start->activeSelf()) << "a card resumed in its rounds has nothing to start";
+    EXPECT_FALSE(hint->activeSelf());
     ASSERT_GE(TicksUntil([&] { return BonusState() == GameState::BonusFinish; }, 4000), 0);
     EXPECT_EQ(manager->CurrentRound(), 8);
     EXPECT_EQ(heard.Count(BingoNotice::BonusRoundData), 4);  // rounds 4 to 7
 
-    // At round 0 it waits for the start again, its hint shown.
+    // A record of the card's last round replays that round to the card's result.
+    manager->BeginPlayGround(0, 0);
+    manager->RecoverToSomeRound(8);
+    EXPECT_EQ(manager->CurrentRound(), 7);
+    ASSERT_GE(TicksUntil([&] { return BonusState() == GameState::BonusFinish; }, 4000), 0);
+    EXPECT_EQ(manager->CurrentRound(), 8);
+    EXPECT_EQ(manager->CurrentBall(), BonusGameManager::kBallsInRound);
+
+    // At round 0 it waits for the start again, its hint shown, and its idle count runs from the
+    // resume: five seconds, not five after the hint.
+    Heard idle({BingoNotice::StartDecreaseGageTable});
     manager->BeginPlayGround(1, 0);
     manager->RecoverToSomeRound(0);
     EXPECT_EQ(BonusState(), GameState::BonusIdle);
     EXPECT_TRUE(hint->activeSelf());
-    ASSERT_GE(TicksUntil([&] { return !hint->activeSelf(); }), 0);
+    EXPECT_TRUE(start->activeSelf());
+    EXPECT_EQ(TicksUntil([&] { return idle.Count(BingoNotice::StartDecreaseGageTable) == 1; }), 20);
+    EXPECT_FALSE(hint->activeSelf());
+}
+
+// The start button takes its click while the hint still shows: only the Play key waits for it.
+TEST_F(Bonus, TheStartButtonStartsTheCardWhileItsHintStillShows) {
+    manager->BeginPlayGround(2, 100);
+    engine::Engine::Tick();
+    ASSERT_TRUE(hint->activeSelf());
+    manager->OnButtonClick();
+    EXPECT_EQ(BonusState(), GameState::BonusPlay);
+    EXPECT_FALSE(start->activeSelf());
+}
+
+// The pool is made once, as the manager wakes: 35 copies of the template under the pool's object,
+// hidden, in three rows of depth, each slot marker taken by the number after its "_"; a marker
+// without one is passed over and one whose number names no ball position is reported.
+TEST_F(Bonus, ThePoolIsThirtyFiveHiddenCopiesOfTheTemplateAndTheSlotsGoByTheirNumbers) {
+    const std::vector<engine::Ref<BonusPlayBall>>& balls = manager->AllBalls();
+    ASSERT_EQ(balls.size(), 35u);
+    for (size_t i = 0; i < balls.size(); ++i) {
+        EXPECT_EQ(balls[i]->gameObject()->name(), "PlayBall_" + std::to_string(i));
+        EXPECT_FALSE(balls[i]->gameObject()->activeSelf());
+        EXPECT_EQ(balls[i]->transform()->parent()->gameObject()->name(), "BonusBalls");
+        const Vector3 home = balls[i]->transform()->localPosition();
+        EXPECT_EQ(home, Vector3(-650, 250, i < 12 ? -700.0f : i < 23 ? -632.0f : -564.0f)) << i;
+    }
+    EXPECT_FALSE(manager->m_BallPrefab->activeSelf()) << "the template hides";
+
+    Errors errors;
+    GameObject* root = GameObject::Create("Other");
+    root->SetActive(false);
+    GameObject* ball = GameObject::Create("PlayBall");
+    ball->transform()->SetParent(root->transform());
+    ball->AddComponent<BonusPlayBall>();
+    GameObject* markers = GameObject::Create("BallSlots");
+    for (const char* name : {"Marker", "Slot_35", "Slot_x", "Slot_7"})
+        GameObject::Create(name)->transform()->SetParent(markers->transform());
+    auto* other = root->AddComponent<BonusGameManager>();
+    other->m_BallPrefab = ball;
+    other->m_oBallSetRoot = markers;
+    root->SetActive(true);
+    EXPECT_EQ(errors.lines,
+              (std::vector<std::string>{"BonusGameManager: the bonus card (m_CardManager) is not linked",
+                                        "BonusGameManager: the slot marker Slot_35 names no ball position 0 to 34",
+                                        "BonusGameManager: the slot marker Slot_x names no ball position 0 to 34"}));
+    EXPECT_EQ(other->AllBalls().size(), 35u);
+    EXPECT_EQ(other->AllBalls()[0]->transform()->parent(), root->transform()) << "beside the template";
+}
+
+// A bonus scene without its ball template says so once and still plays its card to its result.
+TEST_F(Bonus, ACardWithoutItsBallTemplateStillPlaysItsRoundsToTheResult) {
+    Errors errors;
+    GameObject* root = GameObject::Create("Bare");
+    root->SetActive(false);
+    auto* bare = root->AddComponent<BonusGameManager>();
+    bare->m_FinishBonusGameCB = [this] { ++finished; };
+    root->SetActive(true);
+    EXPECT_EQ(errors.lines,
+              (std::vector<std::string>{"BonusGameManager: the bonus card (m_CardManager) is not linked",
+                                        "BonusGameManager: the bonus scene has no ball template (m_BallPrefab)"}));
+    manager->SetEnabled(false);
+    bare->BeginPlayGround(1, 0);
+    bare->OnButtonClick();
+    ASSERT_GE(TicksUntil([&] { return bare->CurrentBonusState() == GameState::BonusFinish; }, 400), 0);
+    EXPECT_EQ(bare->CurrentRound(), BonusGameManager::kRounds);
+    bare->FinishState()->Action(InputAction::Bet);
+    EXPECT_EQ(finished, 1);
+}
+
+// One ball on its own, flying through two targets: its first check comes before its call, a check
+// that takes the ball holds it until it is let go, a call holds it too, the next ball goes a
+// moment after it moves again, and it says when it has arrived on the last target.
+class BonusPlayBallFlight : public enginetest::EngineFixture {};
+
+TEST_F(BonusPlayBallFlight, ItIsCheckedCalledLetsTheNextGoAndArrivesInThatOrder) {
+    GameObject* object = GameObject::Create("PlayBall");
+    object->SetActive(false);
+    GameObject* number = GameObject::Create("Number");
+    number->transform()->SetParent(object->transform());
+    auto* ball = object->AddComponent<BonusPlayBall>();
+    ball->m_BallText = number->AddComponent<engine::TextMesh>();
+    object->SetActive(true);
+    ball->SetBeginPositionZ(-700);
+    GameObject* a = GameObject::Create("Via");
+    GameObject* b = GameObject::Create("Slot_0");
+    a->transform()->SetPosition({0, 100, 0});
+    b->transform()->SetPosition({0, 200, 0});
+    std::string heard;
+    bool takeForExpanding = true;
+    ball->SetCallbackFunction([&](BonusPlayBall*) { return heard += 'h', true; },
+                              [&](BonusPlayBall*) { return heard += 'r', true; },
+                              [&](BonusPlayBall*) { return heard += 'n', true; },
+                              [&](BonusPlayBall*) { return heard += 'c', takeForExpanding; });
+    ball->SetBallData(0, 0, 61, 2, {a->transform(), b->transform()}, nullptr, nullptr);
+    EXPECT_EQ(ball->m_BallText->text, "") << "no ball 61: the face stays";
+    ball->SetBallData(0, 0, 23, 2, {a->transform(), b->transform()}, nullptr, nullptr);
+    EXPECT_EQ(ball->m_BallText->text, "23");
+    ball->PlayBall(true);
+    EXPECT_FALSE(number->activeSelf()) << "an expanding ball flies without its number";
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    EXPECT_EQ(heard, "c");
+    EXPECT_TRUE(ball->IsPlaying());
+    EXPECT_FALSE(ball->IsMoving()) << "held for the expanding sequence";
+    ball->SwitchViewType(true);
+    ball->ResumeBall();
+    for (int i = 0; i < 4; ++i) engine::Engine::Tick();
+    EXPECT_EQ(heard, "ch");
+    EXPECT_TRUE(ball->IsHitting());
+    ball->ResumeBall();
+    ASSERT_GE(TicksUntil([&] { return !ball->IsPlaying(); }), 0);
+    EXPECT_EQ(heard, "chnr");
+    EXPECT_LT((ball->transform()->position() - b->transform()->position()).magnitude(), 0.02f);
+    EXPECT_TRUE(number->activeSelf());
+
+    // Handed one target after two, it keeps the longer list and flies to the first alone.
+    heard.clear();
+    takeForExpanding = false;
+    ball->ResetBall();
+    EXPECT_FALSE(object->activeSelf());
+    EXPECT_FLOAT_EQ(ball->transform()->localPosition().z, -700);
+    ball->SetBallData(0, 0, 5, 1, {a->transform()}, nullptr, nullptr);
+    ball->PlayBall(false);
+    ASSERT_GE(TicksUntil([&] { return ball->IsHitting(); }), 0);
+    EXPECT_EQ(heard, "ch");
+    ball->ResumeBall();
+    ASSERT_GE(TicksUntil([&] { return !ball->IsPlaying(); }), 0);
+    EXPECT_EQ(heard, "chnr");
+    EXPECT_LT((ball->transform()->position() - a->transform()->position()).magnitude(), 0.02f);
 }
 
 // A pause asked for by the scene holds the balls and the manager's sound from the end of the

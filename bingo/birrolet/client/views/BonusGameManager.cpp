@@ -3,7 +3,9 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/StateData.h"
 #include "bingo/birrolet/client/BonusStates.h"
+#include "bingo/birrolet/client/views/BonusBigBall.h"
 #include "bingo/birrolet/client/views/BonusMainCardController.h"
+#include "bingo/birrolet/client/views/BonusPlayBall.h"
 #include "bingo/birrolet/client/views/BonusStickTextureEffect.h"
 #include "bingo/birrolet/model/IBonusResultSet.h"
 #include "bingo/birrolet/model/PBBonusCard.h"
@@ -22,11 +24,11 @@
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/NetFormat.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "ui/effects/SequenceController.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace Korvane::Bingo::Birrolet {
 
@@ -36,10 +38,16 @@ ENGINE_TYPE(BonusGameManager, "Korvane.Bingo.Birrolet.BonusGameManager") {
         .Field("m_BonusStartButton", &BonusGameManager::m_BonusStartButton)
         .Field("RoundText", &BonusGameManager::RoundText)
         .Field("WinText", &BonusGameManager::WinText)
-        .Field("BigBallText", &BonusGameManager::BigBallText)
         .Field("m_CardManager", &BonusGameManager::m_CardManager)
         .Field("m_PatternManager", &BonusGameManager::m_PatternManager)
         .Field("m_RollingWinOnRound", &BonusGameManager::m_RollingWinOnRound)
+        .Field("m_BigBall", &BonusGameManager::m_BigBall)
+        .Field("m_BallPrefab", &BonusGameManager::m_BallPrefab)
+        .Field("BonusBalls", &BonusGameManager::BonusBalls)
+        .Field("m_oBallSetRoot", &BonusGameManager::m_oBallSetRoot)
+        .Field("m_DealBallClip", &BonusGameManager::m_DealBallClip)
+        .Field("m_HitBallClip", &BonusGameManager::m_HitBallClip)
+        .Field("CellRegainClip", &BonusGameManager::CellRegainClip)
         .Field("m_PatternAudioClips", &BonusGameManager::m_PatternAudioClips)
         .Field("BGM", &BonusGameManager::BGM)
         .Field("m_ResultPanel", &BonusGameManager::m_ResultPanel)
@@ -56,8 +64,6 @@ ENGINE_TYPE(BonusGameManager, "Korvane.Bingo.Birrolet.BonusGameManager") {
         .Field("ShakeStrength", &BonusGameManager::ShakeStrength)
         .Field("BurningVibrato", &BonusGameManager::BurningVibrato)
         .Field("m_SpecialHitEffect", &BonusGameManager::m_SpecialHitEffect)
-        .Field("BallInterval", &BonusGameManager::BallInterval)
-        .Field("MovingDuration", &BonusGameManager::MovingDuration)
         .Method("OnButtonClick", &BonusGameManager::OnButtonClick)
         .Method("OnMachineLock", &BonusGameManager::OnMachineLock)
         .Method("SetPauseGame", &BonusGameManager::SetPauseGame);
@@ -86,10 +92,16 @@ BonusGameManager::BonusGameManager(const BonusGameManager& other)
       m_BonusStartButton(other.m_BonusStartButton),
       RoundText(other.RoundText),
       WinText(other.WinText),
-      BigBallText(other.BigBallText),
       m_CardManager(other.m_CardManager),
       m_PatternManager(other.m_PatternManager),
       m_RollingWinOnRound(other.m_RollingWinOnRound),
+      m_BigBall(other.m_BigBall),
+      m_BallPrefab(other.m_BallPrefab),
+      BonusBalls(other.BonusBalls),
+      m_oBallSetRoot(other.m_oBallSetRoot),
+      m_DealBallClip(other.m_DealBallClip),
+      m_HitBallClip(other.m_HitBallClip),
+      CellRegainClip(other.CellRegainClip),
       m_PatternAudioClips(other.m_PatternAudioClips),
       BGM(other.BGM),
       m_ResultPanel(other.m_ResultPanel),
@@ -105,25 +117,70 @@ BonusGameManager::BonusGameManager(const BonusGameManager& other)
       m_CameraShake(other.m_CameraShake),
       ShakeStrength(other.ShakeStrength),
       BurningVibrato(other.BurningVibrato),
-      m_SpecialHitEffect(other.m_SpecialHitEffect),
-      BallInterval(other.BallInterval),
-      MovingDuration(other.MovingDuration) {}
+      m_SpecialHitEffect(other.m_SpecialHitEffect) {}
 BonusGameManager::~BonusGameManager() = default;
 
 void BonusGameManager::Awake() {
     if (!m_CardManager) engine::Log::Error("BonusGameManager", "the bonus card (m_CardManager) is not linked");
     SetUp();
+    CreateBallPool();
     SubscribeSequences(true);
-    if (engine::TextMesh* ball = BigBallText.Get()) {
-        bigBallHome_ = ball->transform()->localPosition();
-        bigBallScale_ = ball->transform()->localScale();
-    }
     SetEnabled(false);
+}
+
+// The 35 balls are made once and serve every round of every bonus game.
+void BonusGameManager::CreateBallPool() {
+    m_BallSetDummys.assign(static_cast<size_t>(kBallsInRound), {});
+    if (engine::GameObject* root = m_oBallSetRoot.Get()) {
+        engine::Transform* slots = root->transform();
+        for (int32_t i = 0; i < slots->childCount(); ++i) {
+            engine::Transform* slot = slots->GetChild(i);
+            const std::string& name = slot->gameObject()->name();
+            const size_t cut = name.find('_');
+            if (cut == std::string::npos) continue;
+            const size_t end = name.find('_', cut + 1);
+            int32_t position = -1;
+            const std::string digits =
+                name.substr(cut + 1, end == std::string::npos ? std::string::npos : end - cut - 1);
+            const auto [rest, error] = std::from_chars(digits.data(), digits.data() + digits.size(), position);
+            if (error != std::errc{} || rest != digits.data() + digits.size() || position < 0 ||
+                position >= kBallsInRound) {
+                engine::Log::Error("BonusGameManager", "the slot marker " + name + " names no ball position 0 to 34");
+                continue;
+            }
+            m_BallSetDummys[static_cast<size_t>(position)] = slot;
+        }
+    }
+    engine::GameObject* prefab = m_BallPrefab.Get();
+    if (!prefab || !prefab->GetComponent<BonusPlayBall>()) {
+        engine::Log::Error("BonusGameManager", "the bonus scene has no ball template (m_BallPrefab)");
+        return;
+    }
+    engine::Transform* parent = BonusBalls ? BonusBalls->transform() : prefab->transform()->parent();
+    m_AllBalls.clear();
+    for (int32_t i = 0; i < kBallsInRound; ++i) {
+        engine::GameObject* copy = engine::Object::Instantiate(*prefab, parent);
+        copy->transform()->SetPosition(prefab->transform()->position());
+        copy->transform()->SetEulerAngles(prefab->transform()->eulerAngles());
+        auto* ball = copy->GetComponent<BonusPlayBall>();
+        ball->SetBeginPositionZ(i < 12 ? -700.0f : i < 23 ? -632.0f : -564.0f);
+        copy->SetName("PlayBall_" + std::to_string(i));
+        copy->SetActive(false);
+        ball->SetCallbackFunction([this](BonusPlayBall* b) { return PlayBallHitCB(b); },
+                                  [this](BonusPlayBall* b) { return PlayBallReachedCB(b); },
+                                  [this](BonusPlayBall* b) { return PlayNextBallCB(b); },
+                                  [this](BonusPlayBall* b) { return PlayBallHitCenter(b); });
+        m_AllBalls.emplace_back(ball);
+    }
+    prefab->SetActive(false);
 }
 
 void BonusGameManager::OnDestroy() {
     SubscribeSequences(false);
-    engine::Tweens::Kill(this);
+    if (engine::AudioSource* music = GetComponent<engine::AudioSource>()) engine::Tweens::Kill(music);
+    // A ball destroyed after its manager calls nothing.
+    for (const engine::Ref<BonusPlayBall>& ball : m_AllBalls)
+        if (BonusPlayBall* b = ball.Get()) b->SetCallbackFunction({}, {}, {}, {});
 }
 
 void BonusGameManager::SubscribeSequences(bool subscribe) {
@@ -215,17 +272,20 @@ SequenceController* BonusGameManager::PlayingSequence() const {
     return nullptr;
 }
 
+// The game's pause: the balls hold (unless the game already holds them), the sounds and the
+// effects freeze where they are, and the card's expansion holds its frame.
 void BonusGameManager::PauseBonueGame() {
     m_bPlayingGame = false;
+    if (!m_bOriStopAllBall) StopAllBalls(false);
     if (engine::AudioSource* source = m_AudioSource.Get(); source && source->isPlaying()) {
         source->Pause();
         m_bPlayingAudio = true;
     }
     if (SequenceController* sequence = PlayingSequence()) sequence->Pause();
-    engine::Tweens::Pause(this);
     if (BonusMainCardController* card = m_CardManager.Get()) card->PauseCellAnimation(false);
     if (BonusStickTextureEffect* effect = m_SpecialHitEffect.Get(); effect && effect->gameObject()->activeSelf())
         effect->SetEnabled(false);
+    if (BonusBigBall* ball = m_BigBall.Get(); ball && ball->IsShown()) ball->SetEnabled(false);
     // The board's blinking holds with the game.
     if (Client::BonusPatternManager* board = m_PatternManager.Get()) board->SetEnabled(false);
 }
@@ -235,12 +295,13 @@ void BonusGameManager::ResumeBonusGame() {
         if (engine::AudioSource* source = m_AudioSource.Get()) source->UnPause();
         m_bPlayingAudio = false;
     }
+    if (!m_bOriStopAllBall) ResumeAllBall();
     for (SequenceController* sequence : {m_ExpandingBallEffect.Get(), The5thExpandingBallEffect.Get()})
         if (sequence && sequence->state() == SequenceController::SequenceState::Pause) sequence->Resume();
-    engine::Tweens::Play(this);
     if (BonusMainCardController* card = m_CardManager.Get()) card->ResumeCellAnimation();
     if (BonusStickTextureEffect* effect = m_SpecialHitEffect.Get(); effect && effect->gameObject()->activeSelf())
         effect->SetEnabled(true);
+    if (BonusBigBall* ball = m_BigBall.Get(); ball && ball->IsShown()) ball->SetEnabled(true);
     if (Client::BonusPatternManager* board = m_PatternManager.Get()) board->SetEnabled(true);
     m_bPlayingGame = true;
 }
@@ -248,15 +309,12 @@ void BonusGameManager::ResumeBonusGame() {
 void BonusGameManager::BeginPlayGround(int32_t iCardID, int32_t iAccumulationWon) {
     m_iCurrentCardID = iCardID;
     m_iAccumulationWon = iAccumulationWon;
-    m_iCurrentRound = 0;
-    m_iCurrentBall = 0;
     m_iCurrentWinNumber = 0;
     m_iBonusWinNumber = 0;
     m_iExpandingColumn = -1;
-    m_iBigBall = 0;
-    m_iCurrentHitBall = -1;
     if (m_ResultPanel) m_ResultPanel->SetActive(false);
     if (BonusStickTextureEffect* effect = m_SpecialHitEffect.Get()) effect->FinishEffect();
+    if (BonusBigBall* ball = m_BigBall.Get()) ball->FinishMoving();
     const RIZori::Birrolet::PatternBingoManager* model = Model();
     if (!model || !model->GetBonusResultSetByCardID(iCardID))
         engine::Log::Error("BonusGameManager", "no bonus result for card " + std::to_string(iCardID));
@@ -268,7 +326,9 @@ void BonusGameManager::BeginPlayGround(int32_t iCardID, int32_t iAccumulationWon
         card->iCardID = iCardID;
         card->Clean(true);
     }
-    SetRoundData();
+    m_iCurrentRound = 0;
+    m_iCurrentPlayBallIndex = -1;
+    RefreshBalls(true);
     if (m_FSM && m_FSM->CurrentState() != GameState::BonusIdle) m_FSM->ChangeCurrentStateTo(GameState::BonusIdle);
     ShowCard();
     ShowWin();
@@ -276,41 +336,66 @@ void BonusGameManager::BeginPlayGround(int32_t iCardID, int32_t iAccumulationWon
 }
 
 void BonusGameManager::RecoverToSomeRound(int32_t iRound) {
-    iRound = std::clamp(iRound, 0, kRounds);
+    // Records of a card's last round (written by earlier versions at its end) replay that round.
+    iRound = std::clamp(iRound, 0, kRounds - 1);
+    if (m_FSM) {
+        if (iRound == 0) {
+            if (m_FSM->CurrentState() != GameState::BonusIdle) m_FSM->ChangeCurrentStateTo(GameState::BonusIdle);
+            m_IdleState->PlayBonusHint();
+            m_IdleState->SendIdleProtocal();
+        } else {
+            m_FSM->ChangeCurrentStateTo(GameState::BonusPlay);
+            ShowHint(false);
+            ShowStartButton(false);
+        }
+    }
     m_iCurrentRound = iRound;
     m_iCurrentWinNumber = 0;
     for (int32_t r = 0; r < iRound; ++r) m_iCurrentWinNumber += RoundWon(r);
-    SetRoundData();
     ShowWin();
-    if (!m_FSM) return;
-    if (iRound == 0) {
-        if (m_FSM->CurrentState() != GameState::BonusIdle) m_FSM->ChangeCurrentStateTo(GameState::BonusIdle);
-        m_IdleState->PlayBonusHint();
-    } else {
-        m_FSM->ChangeCurrentStateTo(GameState::BonusPlay);
-    }
 }
 
-void BonusGameManager::SwitchBGM(bool on) {
+void BonusGameManager::SwitchBGM(bool on) { SwitchBGM(on, on); }
+
+void BonusGameManager::SwitchBGM(bool value, bool isPause) {
     engine::AudioSource* source = GetComponent<engine::AudioSource>();
     if (!source) return;
-    if (on && BGM) {
-        source->SetClip(BGM);
-        source->Play();
+    const auto fadeTo = [source](float volume) {
+        engine::Tweens::Kill(source, true);
+        engine::Ref<engine::AudioSource> music(source);
+        engine::Tweens::To([music] { return music ? music->volume() : 0.0f; },
+                           [music](const float& v) {
+                               if (music) music->SetVolume(v);
+                           },
+                           volume, kMusicFadeSeconds)
+            .SetTarget(source);
+    };
+    if (value) {
+        if (!BGM) return;
+        if (source->clip() != BGM) source->SetClip(BGM);
+        if (!source->isPlaying()) source->Play();
+        fadeTo(1);
+        return;
+    }
+    if (!source->isPlaying()) return;
+    if (isPause) {
+        // The music runs on silently, to come back where it is.
+        fadeTo(0);
     } else {
+        engine::Tweens::Kill(source, true);
         source->Stop();
     }
 }
 
 void BonusGameManager::FinishBonusGame() {
-    SwitchBGM(false);
+    SwitchBGM(false, false);
     SetEnabled(false);
     IBonusGameManager::FinishBonusGame();
 }
 
+// The start button takes its click while the hint still shows; the Play key waits for the hint.
 void BonusGameManager::OnButtonClick() {
-    if (m_FSM && m_FSM->CurrentState() == GameState::BonusIdle && m_IdleState->IsShowedBonusHint())
-        m_IdleState->PlayBonus();
+    if (isActiveAndEnabled() && m_FSM && m_FSM->CurrentState() == GameState::BonusIdle) m_IdleState->PlayBonus();
 }
 
 void BonusGameManager::ShowHint(bool shown) {
@@ -327,169 +412,275 @@ const IBonusResultSet* BonusGameManager::BonusResult() const {
     return model ? model->GetBonusResultSetByCardID(m_iCurrentCardID) : nullptr;
 }
 
-const PBBonusCard* BonusGameManager::RoundCard() const {
-    const IBonusResultSet* result = BonusResult();
-    if (!result || m_iCurrentRound < 1 || m_iCurrentRound > kRounds) return nullptr;
-    return result->GetEachRoundDataByRound(m_iCurrentRound - 1);
-}
-
 int32_t BonusGameManager::RoundWon(int32_t round) const {
     const IBonusResultSet* result = BonusResult();
     if (!result || round < 0 || round >= kRounds) return 0;
     return result->GetEachRoundWon()[static_cast<size_t>(round)] * Bet();
 }
 
-// The card of round index m_iCurrentRound, before the round's refresh counts it.
-void BonusGameManager::SetRoundData() {
-    BonusMainCardController* card = m_CardManager.Get();
-    const IBonusResultSet* result = BonusResult();
-    if (!card || !result || m_iCurrentRound < 0 || m_iCurrentRound >= kRounds) return;
-    card->SetCurrentRoundCardData(m_iCurrentRound, result->GetEachRoundDataByRound(m_iCurrentRound));
-    card->ChangeCardNumber();
+void BonusGameManager::ResetAllBall() {
+    for (const engine::Ref<BonusPlayBall>& ball : m_AllBalls)
+        if (BonusPlayBall* b = ball.Get()) b->ResetBall();
 }
 
-void BonusGameManager::RefreshBalls() {
-    if (m_iCurrentRound >= kRounds) return;
-    SetRoundData();
-    if (BonusMainCardController* card = m_CardManager.Get()) card->Clean(true);
-    ++m_iCurrentRound;
+void BonusGameManager::RefreshBalls(bool bIncludeLock) {
+    ResetAllBall();
+    m_iCurrentPlayBallIndex = -1;
+    m_iCurrentTarget = 0;
+    m_beAllReached = false;
+    m_inReachedball = 0;
     m_iCurrentHitBall = -1;
-    m_iCurrentBall = 0;
-    m_fBallTime = 0;
-    m_iExpandingColumn = -1;
     m_iCurrentExpandingBallIndex = -1;
+    m_bOriStopAllBall = false;
+    showingPattern_ = -1;
     m_inHitCenterCount = 0;
-    // A flight cut short by the round's end still puts the big ball back.
-    engine::Tweens::Kill(this);
-    if (bigBallOut_) FinishMoving();
+    m_iExpandingColumn = -1;
     ShowExpendEffectOver();
-    m_ary_bMarked.fill(false);
-    if (const PBBonusCard* card = RoundCard()) m_ary_iCellNumber = card->ary_iCardNumber();
-    ShowCard();
-    ShowWin();
-}
-
-bool BonusGameManager::PlayBall(float deltaTime) {
-    if (m_iCurrentHitBall >= 0) {
-        // An expanding ball is called once its column has expanded.
-        if (!ballCalled_) CallBall();
-        if (m_iCurrentHitBall >= 0 && CheckResumeBall()) ReleaseBall();
-        return false;
-    }
-    if (m_iCurrentBall >= kBallsInRound) return false;
-    m_fBallTime += deltaTime;
-    if (m_fBallTime < BallInterval) return false;
-    m_fBallTime = 0;
-    const PBBonusCard* card = RoundCard();
-    const IBonusResultSet* result = BonusResult();
-    const auto* numbers = result ? result->GetEachRoundNumbersByRound(m_iCurrentRound - 1) : nullptr;
-    const size_t seq = static_cast<size_t>(m_iCurrentBall++);
-    m_iBigBall = numbers ? (*numbers)[seq] : 0;
-    for (size_t cell = 0; cell < m_ary_iCellNumber.size(); ++cell)
-        if (m_iBigBall > 0 && m_ary_iCellNumber[cell] == m_iBigBall) m_ary_bMarked[cell] = true;
-    bool expands = false;
-    if (card && card->ary_bHasExpanding()[seq]) {
-        m_iExpandingColumn = card->ary_iExpandingColumnIdx()[seq];
-        expands = m_iExpandingColumn >= 0 && m_iExpandingColumn < 5;
-        if (expands) {
-            m_iCurrentExpandingBallIndex = static_cast<int32_t>(seq);
-            ++m_inHitCenterCount;
-        }
-    }
-    // The blink of the last ball's pattern ends as the next ball goes.
-    if (BonusMainCardController* view = m_CardManager.Get()) view->SetbIsBlinkHitPattern(false);
-    m_iCurrentHitBall = static_cast<int32_t>(seq);
-    ballCalled_ = false;
-    shownPatterns_ = 0;
-    if (!expands) CallBall();
-    ShowCard();
-    return expands;
-}
-
-// The ball's number is called: the card shows its scenario, and its patterns, if any, begin.
-void BonusGameManager::CallBall() {
-    ballCalled_ = true;
-    const PBBonusCard* card = RoundCard();
-    if (card && !card->ary2_iCandidateWPID()[static_cast<size_t>(m_iCurrentHitBall)].empty()) {
-        ShowNextPattern();
+    if (bIncludeLock) {
+        m_iCurrentRound = 0;
+        SetRoundData();
         return;
     }
-    if (BonusMainCardController* view = m_CardManager.Get()) view->ShowScenario(m_iCurrentHitBall, -1, m_iBigBall);
-    if (Client::BonusRollingWinOnRoundController* rolling = m_RollingWinOnRound.Get()) rolling->EndRolling();
-    ReleaseBall();
-}
-
-void BonusGameManager::ReleaseBall() {
-    m_iCurrentHitBall = -1;
-    if (m_iCurrentBall >= kBallsInRound) FinishRoundWin();
-}
-
-void BonusGameManager::ShowNextPattern() {
-    const PBBonusCard* card = RoundCard();
-    if (!card || m_iCurrentHitBall < 0 || m_iCurrentHitBall >= kBallsInRound) return;
-    const auto seq = static_cast<size_t>(m_iCurrentHitBall);
-    const std::vector<int32_t>& patterns = card->ary2_iCandidateWPID()[seq];
-    const std::vector<int32_t>& pays = card->ary2_iCandidatePay()[seq];
-    if (shownPatterns_ >= patterns.size()) return;
-    const int32_t pattern = patterns[shownPatterns_];
-    const int32_t pay = shownPatterns_ < pays.size() ? pays[shownPatterns_] : 0;
-    ++shownPatterns_;
-    m_iCurrentWinNumber += pay * Bet();
+    if (m_iCurrentRound < 0 || m_iCurrentRound >= kRounds) return;
+    SetRoundData();
+    m_iCurrentWinNumber = 0;
+    for (int32_t r = 0; r < m_iCurrentRound; ++r) m_iCurrentWinNumber += RoundWon(r);
+    // Every cell unlocked again, the five column centres shown as expanding cells.
+    if (BonusMainCardController* card = m_CardManager.Get()) card->Clean(true);
+    m_ary_bMarked.fill(false);
+    ++m_iCurrentRound;
+    SwitchBGM(true, true);
+    ShowCard();
     ShowWin();
-    const std::shared_ptr<engine::AudioClip> clip =
-        pattern >= 0 && static_cast<size_t>(pattern) < m_PatternAudioClips.size()
-            ? m_PatternAudioClips[static_cast<size_t>(pattern)]
-            : nullptr;
+}
+
+// Round index m_iCurrentRound, as the model replayed it.
+void BonusGameManager::SetRoundData() {
+    roundLoaded_ = false;
+    m_iEachRoundNumber.fill(0);
+    m_ary_bHasExpandingBallIdx.fill(false);
+    m_ivCurrentColumn.fill(-1);
+    for (auto& ids : m_ivWonPattern) ids.clear();
+    for (auto& pays : m_ivWonPatternPay) pays.clear();
+    const IBonusResultSet* result = BonusResult();
+    if (!result || m_iCurrentRound < 0 || m_iCurrentRound >= kRounds) return;
+    const PBBonusCard* card = result->GetEachRoundDataByRound(m_iCurrentRound);
+    const auto* numbers = result->GetEachRoundNumbersByRound(m_iCurrentRound);
+    if (!card || !numbers) return;
+    roundLoaded_ = true;
+    m_iEachRoundNumber = *numbers;
+    m_ary_iCellNumber = card->ary_iCardNumber();
+    for (size_t s = 0; s < static_cast<size_t>(kBallsInRound); ++s) {
+        m_ivWonPattern[s] = card->ary2_iCandidateWPID()[s];
+        m_ivWonPatternPay[s] = card->ary2_iCandidatePay()[s];
+        const int32_t column = card->ary_iExpandingColumnIdx()[s];
+        m_ary_bHasExpandingBallIdx[s] = card->ary_bHasExpanding()[s] && column >= 0 && column < 5;
+        m_ivCurrentColumn[s] = m_ary_bHasExpandingBallIdx[s] ? column : -1;
+    }
+    if (BonusMainCardController* view = m_CardManager.Get()) {
+        view->SetCurrentRoundCardData(m_iCurrentRound, card);
+        view->ChangeCardNumber();
+    }
+}
+
+void BonusGameManager::PlayBall() {
+    if (m_iCurrentExpandingBallIndex >= 0) return;
+    if (m_AllBalls.empty()) {
+        // A scene without its ball template (said as it woke) still plays its card to the end.
+        if (!m_beAllReached) {
+            m_iCurrentTarget = kBallsInRound;
+            m_iCurrentWinNumber += RoundWon(m_iCurrentRound - 1);
+            ShowWin();
+            m_beAllReached = true;
+        }
+        return;
+    }
+    if (m_iCurrentHitBall >= 0 && CheckResumeBall(m_iCurrentHitBall)) {
+        ResumeAllBall();
+        m_iCurrentHitBall = -1;
+    }
+    const auto hidden = [this](int32_t from) {
+        for (int32_t i = std::max(from, 0); i < static_cast<int32_t>(m_AllBalls.size()); ++i)
+            if (const BonusPlayBall* b = m_AllBalls[static_cast<size_t>(i)].Get(); b && !b->gameObject()->activeSelf())
+                return i;
+        return -1;
+    };
+    if (m_iCurrentPlayBallIndex < 0) {
+        m_iCurrentPlayBallIndex = hidden(0);
+        if (m_iCurrentPlayBallIndex < 0) return;
+    }
+    BonusPlayBall* ball = static_cast<size_t>(m_iCurrentPlayBallIndex) < m_AllBalls.size()
+                              ? m_AllBalls[static_cast<size_t>(m_iCurrentPlayBallIndex)].Get()
+                              : nullptr;
+    if (!ball) return;
+    if (ball->IsPlaying()) {
+        if (ball->IsHitting()) CheckResumeBall(m_iCurrentPlayBallIndex);
+        return;
+    }
+    if (m_iCurrentTarget >= kBallsInRound) return;
+    const size_t seq = static_cast<size_t>(m_iCurrentTarget);
+    ball->SetBallData(m_iCurrentPlayBallIndex, m_iCurrentTarget, m_iEachRoundNumber[seq], 1,
+                      {m_BallSetDummys.size() > seq ? m_BallSetDummys[seq].Get() : nullptr}, m_DealBallClip,
+                      m_HitBallClip);
+    ball->PlayBall(m_ary_bHasExpandingBallIdx[static_cast<size_t>(m_iCurrentPlayBallIndex)]);
+    ++m_iCurrentTarget;
+}
+
+bool BonusGameManager::PlayBallHitCenter(BonusPlayBall* ball) {
+    m_iCurrentExpandingBallIndex = ball->GetPoolBallID();
+    if (IsCanBePlayExpanding()) {
+        StopAllBalls(true);
+        ++m_inHitCenterCount;
+        m_CurrentExpandingBall = ball;
+        m_iExpandingColumn = m_ivCurrentColumn[static_cast<size_t>(m_iCurrentExpandingBallIndex)];
+        return true;
+    }
+    const bool valid = m_iCurrentExpandingBallIndex >= 0 && m_iCurrentExpandingBallIndex < kBallsInRound;
+    m_iCurrentExpandingBallIndex = -1;
+    if (valid && m_iCurrentTarget > 0 && m_iCurrentPlayBallIndex >= 0)
+        if (BonusBigBall* big = m_BigBall.Get())
+            big->PlayBigBall(m_iEachRoundNumber[static_cast<size_t>(m_iCurrentTarget - 1)],
+                             m_ary_bHasExpandingBallIdx[static_cast<size_t>(m_iCurrentPlayBallIndex)]);
+    return false;
+}
+
+BonusPlayBall* BonusGameManager::CurrentExpandingBall() const { return m_CurrentExpandingBall.Get(); }
+
+bool BonusGameManager::IsCanBePlayExpanding() const {
+    return m_iCurrentExpandingBallIndex >= 0 && m_iCurrentExpandingBallIndex < kBallsInRound &&
+           m_ary_bHasExpandingBallIdx[static_cast<size_t>(m_iCurrentExpandingBallIndex)];
+}
+
+void BonusGameManager::MarkCalled(int32_t number) {
+    for (size_t cell = 0; cell < m_ary_iCellNumber.size(); ++cell)
+        if (number > 0 && m_ary_iCellNumber[cell] == number) m_ary_bMarked[cell] = true;
+    ShowCard();
+}
+
+bool BonusGameManager::PlayBallHitCB(BonusPlayBall* ball) {
+    if (!roundLoaded_) return false;
+    const int32_t s = ball->GetBallID();
+    if (s < 0 || s >= kBallsInRound) return false;
+    MarkCalled(ball->GetBallNumber());
+    if (m_ivWonPattern[static_cast<size_t>(s)].empty()) {
+        if (BonusMainCardController* card = m_CardManager.Get()) card->ShowScenario(s, -1, ball->GetBallNumber());
+        return true;
+    }
+    m_iCurrentHitBall = ball->GetPoolBallID();
+    StopAllBalls(true);
+    ShowPattern(*ball, 0);
+    return true;
+}
+
+// One completed pattern of a called ball: its pay joins the running win as its sound starts, the
+// board lights its slot, a big one rolls up the round-win display, and the card blinks it.
+void BonusGameManager::ShowPattern(BonusPlayBall& ball, size_t which) {
+    const size_t s = static_cast<size_t>(ball.GetBallID());
+    const int32_t id = m_ivWonPattern[s][which];
+    ball.AddCurrentHitPattern();
+    showingPattern_ = id;
+    const std::shared_ptr<engine::AudioClip> clip = id >= 0 && static_cast<size_t>(id) < m_PatternAudioClips.size()
+                                                        ? m_PatternAudioClips[static_cast<size_t>(id)]
+                                                        : nullptr;
     if (engine::AudioSource* source = m_AudioSource.Get(); source && clip) {
         source->SetClip(clip);
         source->Play();
     }
-    if (Client::BonusPatternManager* board = m_PatternManager.Get()) board->HitPattern(pattern);
+    if (Client::BonusPatternManager* board = m_PatternManager.Get()) board->HitPattern(id);
+    AddBonusWinEachPattern(which < m_ivWonPatternPay[s].size() ? m_ivWonPatternPay[s][which] : 0);
     if (Client::BonusRollingWinOnRoundController* rolling = m_RollingWinOnRound.Get();
-        rolling && pattern >= m_ShowRollingRuleInt) {
-        const RIZori::PBPattern* shape = RIZori::Birrolet::PatternBingoManager::GetPatternByID(pattern);
+        rolling && id >= m_ShowRollingRuleInt) {
+        const RIZori::PBPattern* shape = RIZori::Birrolet::PatternBingoManager::GetPatternByID(id);
         // The roll ends a little before the pattern's sound.
         rolling->StartRolling(
             shape ? shape->iPrize : 0,
             (clip ? clip->length() : 0) - Client::BonusRollingWinOnRoundController::TweenOverWaitTime);
     }
-    if (BonusMainCardController* view = m_CardManager.Get()) view->ShowScenario(m_iCurrentHitBall, pattern, m_iBigBall);
+    if (BonusMainCardController* card = m_CardManager.Get())
+        card->ShowScenario(static_cast<int32_t>(s), id, ball.GetBallNumber());
 }
 
-bool BonusGameManager::CheckResumeBall() {
-    Client::BonusRollingWinOnRoundController* rolling = m_RollingWinOnRound.Get();
-    engine::AudioSource* source = m_AudioSource.Get();
+bool BonusGameManager::CheckResumeBall(int32_t id) {
+    BonusPlayBall* ball =
+        id >= 0 && static_cast<size_t>(id) < m_AllBalls.size() ? m_AllBalls[static_cast<size_t>(id)].Get() : nullptr;
+    if (!ball) return true;
+    const engine::AudioSource* source = m_AudioSource.Get();
     if (source && source->isPlaying()) return false;
-    if (BonusMainCardController* view = m_CardManager.Get()) view->FinishAwardEffect();
-    const PBBonusCard* card = RoundCard();
-    const size_t count =
-        card && m_iCurrentHitBall >= 0 ? card->ary2_iCandidateWPID()[static_cast<size_t>(m_iCurrentHitBall)].size() : 0;
-    // Without a source to wait on, every pattern shows at once.
-    while (shownPatterns_ < count) {
-        ShowNextPattern();
-        if (source && source->isPlaying()) return false;
+    if (BonusMainCardController* card = m_CardManager.Get()) card->FinishAwardEffect();
+    const size_t s = static_cast<size_t>(std::clamp(ball->GetBallID(), 0, kBallsInRound - 1));
+    const auto& patterns = m_ivWonPattern[s];
+    if (!source || static_cast<size_t>(ball->GetCurrentHitPattern()) >= patterns.size()) {
+        showingPattern_ = -1;
+        if (Client::BonusRollingWinOnRoundController* rolling = m_RollingWinOnRound.Get()) rolling->EndRolling();
+        ball->ResumeBall();
+        return true;
     }
-    if (rolling) rolling->EndRolling();
+    ShowPattern(*ball, static_cast<size_t>(ball->GetCurrentHitPattern()));
+    return false;
+}
+
+bool BonusGameManager::PlayNextBallCB(BonusPlayBall*) {
+    // The blink of the last ball's pattern ends as the next ball may go.
+    if (BonusMainCardController* card = m_CardManager.Get()) card->SetbIsBlinkHitPattern(false);
+    if (m_iCurrentTarget >= kBallsInRound) return false;
+    for (int32_t i = std::max(m_iCurrentPlayBallIndex, 0); i < static_cast<int32_t>(m_AllBalls.size()); ++i)
+        if (const BonusPlayBall* b = m_AllBalls[static_cast<size_t>(i)].Get(); b && !b->gameObject()->activeSelf()) {
+            m_iCurrentPlayBallIndex = i;
+            return true;
+        }
+    return false;
+}
+
+bool BonusGameManager::PlayBallReachedCB(BonusPlayBall*) {
+    if (++m_inReachedball != kBallsInRound) return false;
+    m_beAllReached = true;
     return true;
 }
 
-// The round's win as the results count it, once its last pattern has shown.
-void BonusGameManager::FinishRoundWin() {
-    m_iCurrentWinNumber = 0;
-    for (int32_t r = 0; r < m_iCurrentRound; ++r) m_iCurrentWinNumber += RoundWon(r);
-    ShowWin();
+void BonusGameManager::StopAllBalls(bool bSetFlag) {
+    if (bSetFlag) m_bOriStopAllBall = true;
+    SwitchBGM(false, true);
+    for (const engine::Ref<BonusPlayBall>& ball : m_AllBalls)
+        if (BonusPlayBall* b = ball.Get(); b && b->IsPlaying()) b->StopBall();
 }
 
-void BonusGameManager::FinishRound() {
-    if (BonusMainCardController* card = m_CardManager.Get()) {
-        card->StopAllShowingExpandingCellAnimation();
-        card->Clean(false);
-    }
+void BonusGameManager::ResumeAllBall() {
+    SwitchBGM(true, true);
+    for (const engine::Ref<BonusPlayBall>& ball : m_AllBalls)
+        if (BonusPlayBall* b = ball.Get(); b && b->IsPlaying()) b->ResumeBall();
+    m_bOriStopAllBall = false;
+}
+
+void BonusGameManager::CheckResumeCenterEffect() {
+    if (m_iCurrentExpandingBallIndex < 0) return;
+    ResumeAllBall();
+    m_iCurrentExpandingBallIndex = -1;
+}
+
+void BonusGameManager::EndRound() {
+    ShowExpendEffectOver();
+    BonusMainCardController* card = m_CardManager.Get();
+    if (card) card->StopAllShowingExpandingCellAnimation();
+    PlayCellRegainSound();
+    // The cells stay locked: the next round's refresh unlocks them.
+    if (card) card->Clean(false);
+    ResetAllBall();
+    if (BonusBigBall* ball = m_BigBall.Get()) ball->ShowBigBall(false);
 }
 
 bool BonusGameManager::IsShowingExpandingCellAnimation() const {
     const BonusMainCardController* card = m_CardManager.Get();
     return card && card->ShowingExpandingCellCount() > 0;
+}
+
+void BonusGameManager::PlayCellRegainSound() {
+    if (engine::AudioSource* source = m_AudioSource.Get(); source && CellRegainClip)
+        source->PlayOneShot(CellRegainClip);
+}
+
+void BonusGameManager::AddBonusWinEachPattern(int32_t iAdd) {
+    m_iCurrentWinNumber += iAdd * Bet();
+    ShowWin();
 }
 
 void BonusGameManager::SetExpandCell() {
@@ -502,8 +693,11 @@ void BonusGameManager::SetExpandCell() {
 void BonusGameManager::PlayExpandingBallEffect(bool isSpeacialExpand) {
     specialExpand_ = isSpeacialExpand;
     centerEffect_ = CenterEffect::Burning;
-    // The cells hold still, at their own size, while the ball burns and the column expands.
-    if (BonusMainCardController* card = m_CardManager.Get()) card->PauseCellAnimation(true);
+    if (BonusBigBall* ball = m_BigBall.Get()) {
+        if (m_iCurrentTarget > 0)
+            ball->PlayBigBall(m_iEachRoundNumber[static_cast<size_t>(m_iCurrentTarget - 1)], true);
+        ball->ShowBigBall(false);
+    }
     SequenceController* sequence = (isSpeacialExpand ? The5thExpandingBallEffect : m_ExpandingBallEffect).Get();
     // Without its sequence the burning step has nothing to wait for.
     m_IsPlayingExpandingBallEffect = sequence != nullptr;
@@ -521,6 +715,7 @@ void BonusGameManager::ExpandingBallEffectCallBackEventHandler(const std::string
     if (info == "BigBallBottoming") {
         shake(m_CameraShake.Get(), 5, 1);
     } else if (info == "StartShaking") {
+        if (BonusBigBall* ball = m_BigBall.Get()) ball->ShowBigBall(true);
         shake((IsToPlaySpecialHitCenter() ? The5thBurningObject : BurningObject).Get(), ShakeStrength, 0.96f);
     }
 }
@@ -530,45 +725,31 @@ void BonusGameManager::ExpandingBallEffectOnCompleteHandler(const std::string&) 
 }
 
 bool BonusGameManager::PlayGotoCenterEffect() {
-    if (m_iCurrentExpandingBallIndex < 0 || m_iExpandingColumn < 0) return false;
+    if (!IsCanBePlayExpanding() || m_iExpandingColumn < 0) return false;
     centerEffect_ = CenterEffect::GotoCenter;
-    engine::TextMesh* ball = BigBallText.Get();
+    BonusBigBall* ball = m_BigBall.Get();
     const BonusMainCardController* card = m_CardManager.Get();
-    if (!ball || !card || !card->IsValidCellColumn(m_iExpandingColumn)) return true;
-    engine::Transform* flying = ball->transform();
-    engine::Tweens::Kill(this);
-    flying->SetLocalPosition(bigBallHome_);
-    flying->SetLocalScale(bigBallScale_);
-    bigBallOut_ = true;
-    bigBallArrived_ = false;
     // Measured where the bonus scene stands now: it moves with the cameras.
-    const engine::Transform* parent = flying->parent();
-    const engine::Vector3 centre = card->GetCenterPositon(m_iExpandingColumn);
-    engine::Tweens::Sequence()
-        .Append(engine::TweenLocalMove(flying, parent ? parent->InverseTransformPoint(centre) : centre, MovingDuration))
-        .Join(engine::TweenScale(flying, bigBallScale_ * 0.5f, MovingDuration))
-        .SetTarget(this)
-        .OnComplete([this] { bigBallArrived_ = true; });
+    if (ball && card && card->IsValidCellColumn(m_iExpandingColumn))
+        ball->MovingToTargetPosition(card->GetCenterPositon(m_iExpandingColumn));
     return true;
+}
+
+bool BonusGameManager::IsBigBallOut() const {
+    const BonusBigBall* ball = m_BigBall.Get();
+    return centerEffect_ == CenterEffect::GotoCenter && ball && ball->IsMoving();
 }
 
 bool BonusGameManager::IsPlayingGotoCenterEffect() {
     if (!IsBigBallOut()) return false;
-    if (!bigBallArrived_) return true;
-    FinishMoving();
+    BonusBigBall* ball = m_BigBall.Get();
+    if (!ball->IsCanBeFinishMoving()) return true;
+    ball->FinishMoving();
     return false;
 }
 
-void BonusGameManager::FinishMoving() {
-    bigBallOut_ = false;
-    if (engine::TextMesh* ball = BigBallText.Get()) {
-        ball->transform()->SetLocalPosition(bigBallHome_);
-        ball->transform()->SetLocalScale(bigBallScale_);
-    }
-}
-
 bool BonusGameManager::PlayCenterEffect() {
-    if (m_iCurrentExpandingBallIndex < 0 || m_iExpandingColumn < 0) return false;
+    if (!IsCanBePlayExpanding() || m_iExpandingColumn < 0) return false;
     centerEffect_ = CenterEffect::Center;
     if (BonusMainCardController* card = m_CardManager.Get()) card->PlayExpandEffect(m_iExpandingColumn);
     return true;
@@ -580,6 +761,7 @@ bool BonusGameManager::IsPlayingCenterEffect() const {
 }
 
 void BonusGameManager::ShowExpendEffectOver() {
+    // The cells held still from the burning ball on, at their own size.
     if (BonusMainCardController* card = m_CardManager.Get(); card && centerEffect_ != CenterEffect::None) {
         card->ResumeCellAnimation();
         if (centerEffect_ == CenterEffect::Center) card->ShowExpandingCellAnimationSprite(m_iExpandingColumn);
@@ -589,7 +771,6 @@ void BonusGameManager::ShowExpendEffectOver() {
 }
 
 void BonusGameManager::ShowCard() {
-    if (engine::TextMesh* text = BigBallText.Get()) text->text = m_iBigBall > 0 ? std::to_string(m_iBigBall) : "";
     if (engine::TextMesh* text = RoundText.Get())
         text->text = std::to_string(m_iCurrentRound) + "/" + std::to_string(kRounds);
 }
@@ -606,7 +787,7 @@ void BonusGameManager::ShowAndPlayFinishWon() {
     show(m_BonusWinText.Get(), m_iBonusWinNumber);
     show(m_GameWinText.Get(), m_iAccumulationWon);
     show(m_TotalWinText.Get(), int64_t{m_iBonusWinNumber} + m_iAccumulationWon);
-    // The panel shows before its sound starts.
+    // The panel carries the result's sound: it shows before the sound starts.
     if (m_ResultPanel) m_ResultPanel->SetActive(true);
     if (engine::AudioSource* source = m_AudioSource.Get(); source && m_BonusResultClip) {
         source->SetClip(m_BonusResultClip);
@@ -630,8 +811,18 @@ std::string BonusGameManager::Describe() const {
     std::string line = "card " + std::to_string(m_iCurrentCardID + 1) + ", " +
                        bingo_detail::StateName(CurrentBonusState()) + (armed ? " (start armed)" : "") + ", round " +
                        std::to_string(m_iCurrentRound) + " of " + std::to_string(kRounds) + ", ball " +
-                       std::to_string(m_iCurrentBall) + " of " + std::to_string(kBallsInRound) + ", won " +
+                       std::to_string(m_iCurrentTarget) + " of " + std::to_string(kBallsInRound) + ", won " +
                        std::to_string(m_iCurrentWinNumber);
+    if (m_inReachedball > 0) line += ", " + std::to_string(m_inReachedball) + " in their slots";
+    if (const BonusBigBall* ball = m_BigBall.Get(); ball && ball->IsShown() && ball->Number() > 0)
+        line += ", big ball " + std::to_string(ball->Number());
+    if (showingPattern_ >= 0) {
+        std::string name = std::to_string(showingPattern_);
+        if (const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current())
+            for (const auto& pattern : model->Patterns())
+                if (pattern.ID == showingPattern_) name = pattern.sName;
+        line += ", pattern " + name + " won, the balls wait";
+    }
     std::string cells;
     for (size_t cell = 0; cell < m_ary_iCellNumber.size(); ++cell)
         if (m_ary_iCellNumber[cell] > 0 && m_ary_bMarked[cell])

@@ -4,7 +4,6 @@
 #include "bingo/common/client/views/IBonusGameManager.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-#include "engine/runtime/Vector.h"
 
 #include <array>
 #include <cstdint>
@@ -17,13 +16,13 @@ class AudioClip;
 class AudioSource;
 class GameObject;
 class TextMesh;
+class Transform;
 }  // namespace engine
 
 class SequenceController;
 
 namespace RIZori::Birrolet {
 class IBonusResultSet;
-class PBBonusCard;
 }  // namespace RIZori::Birrolet
 
 namespace Korvane::Bingo::Client {
@@ -39,6 +38,8 @@ class BonusPlayState;
 class BonusFinishState;
 class BonusMainCardController;
 class BonusStickTextureEffect;
+class BonusBigBall;
+class BonusPlayBall;
 
 // The Birrolet bonus scene, 1600 units beside the base game behind the door: one triggering
 // card's eight rounds of 35 balls, each round on a fresh card whose centre cells expand along
@@ -50,6 +51,7 @@ public:
     static constexpr int32_t kBallsInRound = 35;
     static constexpr int32_t kCells = 15;
     static constexpr int32_t SPECIAL_HIT_CENTER_COUNT = 5;
+    static constexpr float kMusicFadeSeconds = 0.8f;
     // A completed pattern of this id (RailTwoLine) or above also rolls up the round-win display.
     static constexpr int32_t m_ShowRollingRuleInt = 14;
 
@@ -60,19 +62,35 @@ public:
     // IBonusGameManager
     void BeginPlayGround(int32_t iCardID, int32_t iAccumulationWon) override;
     void RecoverToSomeRound(int32_t iRound) override;
+    // The music on, or stopped.
     void SwitchBGM(bool on) override;
+    // The music fades in (true) or, with isPause, out while it runs on silently; without isPause
+    // false stops it.
+    void SwitchBGM(bool value, bool isPause);
+    // The card's result stays up while the door closes over it; the next card's board is laid
+    // out once that card's effect has ended.
+    bool BeginsPlayGroundAfterCardEffect() const override { return true; }
     int32_t CurrentRound() const override { return m_iCurrentRound; }
     void FinishBonusGame() override;
     std::string Describe() const override;
     std::vector<std::string> ViewLines() const override;
 
     // The play state's steps.
-    // The next round's card and balls; the round counter advances.
-    void RefreshBalls();
-    // Lets the next ball go when its time has come; true when it hit a centre cell that expands.
-    bool PlayBall(float deltaTime);
-    // Every ball is out and the last one's patterns have shown.
-    bool IsAllBallReached() const { return m_iCurrentBall >= kBallsInRound && m_iCurrentHitBall < 0; }
+    // Every pool ball home and the round's pacing back to its start; without the lock the next
+    // round's card and balls are loaded and the round counter advances.
+    void RefreshBalls(bool bIncludeLock);
+    // The round's pacing, each frame: releases the ball whose win has been shown and launches the
+    // next one once the ball before it has let it go.
+    void PlayBall();
+    // Every pool ball back home and hidden.
+    void ResetAllBall();
+    bool IsAllBallReached() const { return m_beAllReached; }
+    // All 35 balls of a round are in their slots: the expanded columns play their end animation,
+    // the regain sound plays, the card is cleaned (its cells stay locked), the balls go home and
+    // the big ball hides.
+    void EndRound();
+    // The expanded columns' end animation still plays.
+    bool IsShowingExpandingCellAnimation() const;
     // The column the last expanding ball opens: every cell of it is marked.
     void SetExpandCell();
     // The expanding ball's sequence: it burns, flies to its column's centre, and the column
@@ -84,27 +102,42 @@ public:
     // after it has arrived puts it back and answers false.
     bool IsPlayingGotoCenterEffect();
     // From the flight's start until the big ball is back.
-    bool IsBigBallOut() const { return centerEffect_ == CenterEffect::GotoCenter && bigBallOut_; }
+    bool IsBigBallOut() const;
     bool PlayCenterEffect();
     // The card's expansion hides itself once its pass has played.
     bool IsPlayingCenterEffect() const;
     void ShowExpendEffectOver();
-    // The round's balls are all in: the expanded columns play their end animation, and the card
-    // is cleaned for the next round once it has.
-    void FinishRound();
-    bool IsShowingExpandingCellAnimation() const;
     // The round's fifth expanding hit opens the last column: its burning ball is the special one.
     bool IsToPlaySpecialHitCenter() const { return m_inHitCenterCount == SPECIAL_HIT_CENTER_COUNT; }
-    // The balls run on once the expanding ball's sequence is over.
-    void ResumeAllBall() { m_iCurrentExpandingBallIndex = -1; }
+    bool IsCanBePlayExpanding() const;
+    // The expanding hit is over: the balls run on, the held one to its call.
+    void CheckResumeCenterEffect();
+    // Every flying ball holds (bSetFlag: the game itself holds them, so a pause must not let
+    // them go) or runs again.
+    void StopAllBalls(bool bSetFlag);
+    void ResumeAllBall();
+    void PlayCellRegainSound();
     int32_t iCurrentExpandingBallIndex() const { return m_iCurrentExpandingBallIndex; }
-    // The ball whose completed patterns are shown one after the other, each while its sound
-    // plays; -1 while none. The balls wait meanwhile, and for an expanding ball its patterns
-    // wait for its column's expansion.
+    // The pool ball of the last expanding hit, or null.
+    BonusPlayBall* CurrentExpandingBall() const;
+    // The ball callbacks: its first check (true when it hits an expanding cell and holds), its
+    // call (the patterns it completes), the next ball may go, it has arrived.
+    bool PlayBallHitCenter(BonusPlayBall* ball);
+    bool PlayBallHitCB(BonusPlayBall* ball);
+    bool PlayNextBallCB(BonusPlayBall* ball);
+    bool PlayBallReachedCB(BonusPlayBall* ball);
+    // Each frame for a called, held ball: true once every pattern it completed has been shown,
+    // each for the length of its sound, and the ball has been let go.
+    bool CheckResumeBall(int32_t id);
+    const std::vector<engine::Ref<BonusPlayBall>>& AllBalls() const { return m_AllBalls; }
+    // The pattern being shown for a called ball, -1 while none.
+    int32_t ShowingPattern() const { return showingPattern_; }
+    // The called ball whose patterns are being shown while every ball waits, -1 while none.
     int32_t iCurrentHitBall() const { return m_iCurrentHitBall; }
     // The won amount of the card so far, in credits.
     int32_t CurrentWinNumber() const { return m_iCurrentWinNumber; }
-    int32_t CurrentBall() const { return m_iCurrentBall; }
+    // Balls launched in this round.
+    int32_t CurrentBall() const { return m_iCurrentTarget; }
     int32_t iCurrentCardID() const { return m_iCurrentCardID; }
     int32_t iExpandingColumn() const { return m_iExpandingColumn; }
     const std::array<bool, kCells>& Marked() const { return m_ary_bMarked; }
@@ -135,11 +168,17 @@ public:
 
     // Scene values.
     engine::Ref<engine::GameObject> m_BonusHint, m_BonusStartButton;
-    engine::Ref<engine::TextMesh> RoundText, WinText, BigBallText;
+    engine::Ref<engine::TextMesh> RoundText, WinText;
     engine::Ref<BonusMainCardController> m_CardManager;
     engine::Ref<Client::BonusPatternManager> m_PatternManager;
     engine::Ref<Client::BonusRollingWinOnRoundController> m_RollingWinOnRound;
-    // One sound per pattern id, played on m_AudioSource while the pattern is shown.
+    engine::Ref<BonusBigBall> m_BigBall;
+    // The ball pool: the template copied 35 times under BonusBalls, and the parent of the 35 slot
+    // markers, each named "<anything>_<round position>".
+    engine::Ref<engine::GameObject> m_BallPrefab, BonusBalls, m_oBallSetRoot;
+    std::shared_ptr<engine::AudioClip> m_DealBallClip, m_HitBallClip, CellRegainClip;
+    // One sound per pattern id: a called ball's patterns are shown one after the other, each for
+    // the length of its sound, while every flying ball waits.
     std::vector<std::shared_ptr<engine::AudioClip>> m_PatternAudioClips;
     std::shared_ptr<engine::AudioClip> BGM;
     engine::Ref<engine::GameObject> m_ResultPanel;
@@ -153,9 +192,6 @@ public:
     int32_t BurningVibrato = 0;
     // The special hit (hidden until the scene plays it).
     engine::Ref<BonusStickTextureEffect> m_SpecialHitEffect;
-    // Seconds between two balls, and of the big ball's flight to the expanding column.
-    float BallInterval = 0.05f;
-    float MovingDuration = 0.1f;
 
 protected:
     void Awake() override;
@@ -169,21 +205,17 @@ private:
     void ResumeBonusGame();
     void SubscribeSequences(bool subscribe);
     SequenceController* PlayingSequence() const;
-    void FinishMoving();
     void SetUp();
-    void ShowCard();
+    void CreateBallPool();
     void SetRoundData();
-    void CallBall();
-    void ReleaseBall();
-    // The next pattern of the ball being shown: its pay, sound, board slot, roll and card blink.
-    void ShowNextPattern();
-    // True once the ball's patterns have all been shown and their sounds have ended.
-    bool CheckResumeBall();
-    void FinishRoundWin();
+    // The running win after a pattern's pay, in credits per credit bet.
+    void AddBonusWinEachPattern(int32_t iAdd);
+    void ShowPattern(BonusPlayBall& ball, size_t which);
+    void MarkCalled(int32_t number);
+    void ShowCard();
     void ShowWin();
     bool IsResultShowing() const;
     const RIZori::Birrolet::IBonusResultSet* BonusResult() const;
-    const RIZori::Birrolet::PBBonusCard* RoundCard() const;
     int32_t RoundWon(int32_t round) const;
 
     // The game controller, found once and then held: looking it up searched the scene every frame.
@@ -196,27 +228,38 @@ private:
     std::shared_ptr<BonusFinishState> m_FinishState;
     int32_t m_iCurrentCardID = -1;
     int32_t m_iCurrentRound = 0;
-    int32_t m_iCurrentBall = 0;
     int32_t m_iAccumulationWon = 0;
     int32_t m_iCurrentWinNumber = 0;
     int32_t m_iBonusWinNumber = 0;
     int32_t m_iExpandingColumn = -1;
-    int32_t m_iBigBall = 0;
+    // The round's pacing: the pool ball being launched or handled, balls launched (the round
+    // position of the next), balls arrived, the called ball whose patterns show, the ball whose
+    // expanding sequence runs (-1 while none) and the round's expanding hits so far. Pool balls
+    // go in order, so a ball's pool index is its round position.
+    int32_t m_iCurrentPlayBallIndex = -1;
+    int32_t m_iCurrentTarget = 0;
+    int32_t m_inReachedball = 0;
+    bool m_beAllReached = false;
     int32_t m_iCurrentHitBall = -1;
-    bool ballCalled_ = false;
-    size_t shownPatterns_ = 0;
-    float m_fBallTime = 0;
-    // The ball of the round (0 the first) whose sequence runs, -1 while none; the round's
-    // expanding hits so far.
     int32_t m_iCurrentExpandingBallIndex = -1;
     int32_t m_inHitCenterCount = 0;
+    bool m_bOriStopAllBall = false;
+    int32_t showingPattern_ = -1;
+    engine::Ref<BonusPlayBall> m_CurrentExpandingBall;
+    std::vector<engine::Ref<BonusPlayBall>> m_AllBalls;
+    std::vector<engine::Ref<engine::Transform>> m_BallSetDummys;
+    // The loaded round, by ball position: numbers, completed patterns with their pays, and the
+    // column an expanding ball opens (-1 for the others).
+    std::array<int32_t, kBallsInRound> m_iEachRoundNumber{};
+    std::array<std::vector<int32_t>, kBallsInRound> m_ivWonPattern, m_ivWonPatternPay;
+    std::array<bool, kBallsInRound> m_ary_bHasExpandingBallIdx{};
+    std::array<int32_t, kBallsInRound> m_ivCurrentColumn{};
+    bool roundLoaded_ = false;
     bool specialExpand_ = false;
     bool m_IsPlayingExpandingBallEffect = false;
     bool m_bPlayingGame = true, m_bPauseFlag = false, m_bPlayingAudio = false;
     engine::Ref<engine::AudioSource> m_PauseingAudio;
     CenterEffect centerEffect_ = CenterEffect::None;
-    bool bigBallOut_ = false, bigBallArrived_ = false;
-    engine::Vector3 bigBallHome_, bigBallScale_;
     std::array<bool, kCells> m_ary_bMarked{};
     std::array<int32_t, kCells> m_ary_iCellNumber{};
 };

@@ -34,4 +34,19 @@ void StopAll(std::span<const engine::Ref<engine::AudioSource>> pool) {
         if (engine::AudioSource* source = channel.Get(); source && source->isPlaying()) source->Stop();
 }
 
+void PausePlaying(std::span<const engine::Ref<engine::AudioSource>> pool,
+                  std::vector<engine::Ref<engine::AudioSource>>& paused) {
+    for (const auto& channel : pool)
+        if (engine::AudioSource* source = channel.Get(); source && source->isPlaying()) {
+            source->Pause();
+            paused.push_back(channel);
+        }
+}
+
+void ResumePaused(std::vector<engine::Ref<engine::AudioSource>>& paused) {
+    for (const auto& channel : paused)
+        if (engine::AudioSource* source = channel.Get()) source->UnPause();
+    paused.clear();
+}
+
 }  // namespace Korvane::Bingo::Client::AudioChannels

@@ -27,5 +27,10 @@ bool Valid(const std::vector<std::shared_ptr<engine::AudioClip>>& clips, int32_t
 // The first channel of the pool that plays nothing, or null.
 engine::AudioSource* Idle(std::span<const engine::Ref<engine::AudioSource>> pool);
 void StopAll(std::span<const engine::Ref<engine::AudioSource>> pool);
+// Pauses the channels of the pool that play and adds them to `paused`.
+void PausePlaying(std::span<const engine::Ref<engine::AudioSource>> pool,
+                  std::vector<engine::Ref<engine::AudioSource>>& paused);
+// Plays the paused channels on from where they stood and empties the list.
+void ResumePaused(std::vector<engine::Ref<engine::AudioSource>>& paused);
 
 }  // namespace Korvane::Bingo::Client::AudioChannels

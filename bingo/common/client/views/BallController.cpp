@@ -491,6 +491,10 @@ void BallController::PlayPatternSFX() {
     } else if (pattern == blackout) {
         if (ParticleSystem* particles = m_BingoParticle.Get()) particles->Play();
     }
+    if (ITitleSounds* jingles = ITitleSounds::Jingles()) {
+        Invoke("PlayPatternSFX", jingles->PlayPatternJingle(static_cast<int32_t>(slot)));
+        return;
+    }
     const std::shared_ptr<AudioClip>& sound = slot < patternSounds.size() ? patternSounds[slot] : nullptr;
     if (!sound) {
         PBDebug::LogErrorF("BallController has no sound for pattern {}", pattern);
@@ -509,9 +513,17 @@ void BallController::PlayEffect(TitleEffect effect, const std::shared_ptr<AudioC
         audio()->PlayOneShot(own);
 }
 
+bool BallController::JinglePlaying() const {
+    if (const ITitleSounds* jingles = ITitleSounds::Jingles()) return jingles->PatternJinglePlaying();
+    return audio() && audio()->isPlaying();
+}
+
 void BallController::IgnoreSFX() {
-    if (audio() && audio()->isPlaying() && IsInvoking("PlayPatternSFX")) {
-        audio()->Stop();
+    if (JinglePlaying() && IsInvoking("PlayPatternSFX")) {
+        if (ITitleSounds* jingles = ITitleSounds::Jingles())
+            jingles->StopPatternJingle();
+        else
+            audio()->Stop();
         CancelInvoke("PlayPatternSFX");
         CancelInvoke("WaitAndSetExtraBallDataPart2");
         CancelInvoke("WaitAndSetExtraBallDataPart3");
@@ -543,8 +555,7 @@ void BallController::ClaimTheUnannounced() {
 void BallController::TogglePlayBallOneByOne() {
     if (_ballCount > 29) return;
     playBallOneByOne = !playBallOneByOne;
-    if (!playBallOneByOne && !m_bIsSqueezeInNormalBalling && !IsInvoking("PlayPatternSFX") &&
-        !(audio() && audio()->isPlaying()))
+    if (!playBallOneByOne && !m_bIsSqueezeInNormalBalling && !IsInvoking("PlayPatternSFX") && !JinglePlaying())
         Reached(_ballCount - 1);
 }
 
@@ -736,7 +747,8 @@ void BallController::SetExtraBallData(const BallEnterData& data) {
         WaitAndSetExtraBallData(0, data);
         return;
     }
-    ToCards("Silent", Any(true));
+    // A title playing its own music gives a squeezed ball its own music on the stage.
+    if (!ITitleSounds::Music()) ToCards("Silent", Any(true));
     if (squeezeManually) {
         StartManualSqueeze(data);
         return;
@@ -762,6 +774,7 @@ void BallController::WaitAndSetExtraBallData(float wait, const BallEnterData& da
 void BallController::WaitAndSetExtraBallDataPart2() {
     audio()->Stop();
     audio()->loop = false;
+    if (ITitleSounds* jingles = ITitleSounds::Jingles()) jingles->StopPatternJingle();
     const int32_t shown = _ballCount - 1;
     ToCards("BallEnter", Any(shown));
     ToBall(m_cBallEnterData.id, "Stop");
@@ -774,7 +787,8 @@ void BallController::WaitAndSetExtraBallDataPart2() {
         Invoke("WaitAndSetExtraBallDataPart3", extraBallReadyOverDelay);
         return;
     }
-    ToCards("Silent", Any(true));
+    // A title playing its own music ducks it under the jingles instead.
+    if (!ITitleSounds::Music()) ToCards("Silent", Any(true));
     float total = 0;
     for (int32_t pattern : m_cBallEnterData.slow->pattern) total += PatternSoundLength(pattern, false);
     m_iBallEnterDataSlowIndex = 0;

@@ -220,6 +220,8 @@ protected:
     virtual void EndManualSqueeze(float wait);
     void OnFullscreenComplete(const std::string&);
     engine::AudioSource* audio() const { return audio_.Get(); }
+    // A pattern jingle sounds, on the title's channel or the view's own.
+    bool JinglePlaying() const;
     // Through the title's sound service where the scene has one, else `own` on the ball set's source.
     void PlayEffect(TitleEffect effect, const std::shared_ptr<engine::AudioClip>& own);
 

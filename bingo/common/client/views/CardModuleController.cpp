@@ -289,7 +289,10 @@ void CardModuleController::OnNotify(const Notification& notify) {
                 if (MainCardController* card = Card(i))
                     card->SetCloseCard(!model->ary_bSelectedCards()[static_cast<size_t>(i)]);
             break;
-        case BingoNotice::BallsReady: Clean(); break;
+        case BingoNotice::BallsReady:
+            Clean();
+            lastPossible_ = false;
+            break;
         case BingoNotice::CardSelected: ShowMainCard(notify); break;
         default: break;
     }
@@ -453,12 +456,27 @@ void CardModuleController::ShowBallOnManyCards(int32_t iBallIdx) {
     PBNotificationCenter::Instance().PostNotification(this, BingoNotice::BallEntered, iBallIdx);
 }
 
-bool CardModuleController::TryToPlayOneToBingo(int32_t iBallIdx) {
+bool CardModuleController::OneToBingoOnShownCards(int32_t iBallIdx) {
     bool oneToBingo = false;
     if (ManyCards())
         EachSmallCard([&](CardController& card) { oneToBingo = oneToBingo || card.isOneToBingo(iBallIdx); });
     else
         EachCard([&](MainCardController& card) { oneToBingo = oneToBingo || card.isOneToBingo(iBallIdx); });
+    return oneToBingo;
+}
+
+bool CardModuleController::TitleOneToBingo(ITitleSounds& music, int32_t iBallIdx, bool isReadyOver) {
+    oneToBingo_ = OneToBingoOnShownCards(iBallIdx);
+    if (oneToBingo_ && playedExtraBallMusic_ && isReadyOver) {
+        music.PlayMusic(TitleMusic::OneToBingo, true);
+        lastPossible_ = true;
+    }
+    return oneToBingo_;
+}
+
+bool CardModuleController::TryToPlayOneToBingo(int32_t iBallIdx) {
+    if (ITitleSounds* music = ITitleSounds::Music()) return TitleOneToBingo(*music, iBallIdx, false);
+    const bool oneToBingo = OneToBingoOnShownCards(iBallIdx);
     engine::AudioSource* own = m_Audio.Get();
     engine::AudioSource* music = m_ExtraBallBGM.Get();
     if (oneToBingo) {
@@ -481,7 +499,10 @@ void CardModuleController::Ready(int32_t iBallIdx) {
 }
 
 void CardModuleController::ShowBallAndPattern(const std::vector<int32_t>& ballAndPattern) {
-    if (engine::AudioSource* own = m_Audio.Get(); own && own->isPlaying()) own->SetVolume(0.1f);
+    if (ITitleSounds* music = ITitleSounds::Music())
+        music->SetMusicVolume(0.1f);
+    else if (engine::AudioSource* own = m_Audio.Get(); own && own->isPlaying())
+        own->SetVolume(0.1f);
     PatternBingoModel* model = Model();
     if (!model || ballAndPattern.size() < 2) return;
     const int32_t b = ballAndPattern[0];
@@ -564,7 +585,11 @@ void CardModuleController::ReadyOver(int32_t iBallIdx) {
         if (engine::Transform* parent = transform()->parent())
             parent->gameObject()->SendMessage("CloseMaskScreen", engine::SendMessageOptions::DontRequireReceiver);
     PBDebug::LogF("Card Module recv Ready Over message. \t Ball Index:{0}", iBallIdx);
-    if (engine::AudioSource* own = m_Audio.Get(); own && own->isPlaying()) own->SetVolume(1.0f);
+    ITitleSounds* music = ITitleSounds::Music();
+    if (music)
+        music->SetMusicVolume(1.0f);
+    else if (engine::AudioSource* own = m_Audio.Get(); own && own->isPlaying())
+        own->SetVolume(1.0f);
     if (ManyCards()) {
         for (int32_t id : m_vec_iTempBestCard)
             if (CardController* card = SmallCard(id)) card->SetbIsBlinkHitPattern(false);
@@ -594,7 +619,10 @@ void CardModuleController::ReadyOver(int32_t iBallIdx) {
     }
     LightWonIcons(iBallIdx);
     if (m_cPatterns) m_cPatterns->ToggleByShinging();
-    TryToPlayOneToBingo(iBallIdx);
+    if (music)
+        TitleOneToBingo(*music, iBallIdx, true);
+    else
+        TryToPlayOneToBingo(iBallIdx);
     SendToRoot("ReadyOver", engine::Any(iBallIdx));
 }
 
@@ -636,12 +664,56 @@ void CardModuleController::SendExtraBallCredit() {
                            engine::SendMessageOptions::DontRequireReceiver);
 }
 
+namespace {
+bool NextBallSqueezed() {
+    const PatternBingoModel* model = Model();
+    return model && model->QueryExtraSqueeze(model->iCurrentTotalBallIdx() + 1);
+}
+}  // namespace
+
+bool CardModuleController::FirstExtraBallMusic(ITitleSounds& music) {
+    if (playedExtraBallMusic_) return false;
+    playedExtraBallMusic_ = true;
+    if (!oneToBingo_) return false;
+    music.FadeInMusic(TitleMusic::OneToBingo, true);
+    lastPossible_ = true;
+    return true;
+}
+
 void CardModuleController::StartExtraBallBGM() {
+    if (ITitleSounds* music = ITitleSounds::Music()) {
+        if (FirstExtraBallMusic(*music)) return;
+        // A squeezed ball brings its own music with the dancer's stage.
+        if (!NextBallSqueezed()) music->PlayMusic(TitleMusic::ExtraBalls, true);
+        return;
+    }
     if (engine::AudioSource* music = m_ExtraBallBGM.Get()) music->Play();
     if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get()) tween->Play(false);
 }
 
+void CardModuleController::EnterExtraBalls(int32_t iLastBall) {
+    // Where the title plays the music, the extra-ball music itself minds a card one from bingo.
+    if (ITitleSounds::Music())
+        StartExtraBallBGM();
+    else
+        ICardModuleController::EnterExtraBalls(iLastBall);
+}
+
+void CardModuleController::StartExtraBallByRecover() {
+    ITitleSounds* music = ITitleSounds::Music();
+    if (!music) return;
+    if (!NextBallSqueezed()) {
+        music->PlayMusic(TitleMusic::ExtraBalls, true);
+        return;
+    }
+    if (!FirstExtraBallMusic(*music)) music->PlayMusic(TitleMusic::AfterSqueeze, true);
+}
+
 void CardModuleController::Silent(bool silent) {
+    if (ITitleSounds* music = ITitleSounds::Music()) {
+        music->PauseMusic(silent);
+        return;
+    }
     engine::AudioSource* own = m_Audio.Get();
     engine::AudioSource* music = m_ExtraBallBGM.Get();
     Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get();
@@ -656,6 +728,11 @@ void CardModuleController::Silent(bool silent) {
 }
 
 void CardModuleController::CloseAudio() {
+    if (ITitleSounds* music = ITitleSounds::Music()) {
+        playedExtraBallMusic_ = oneToBingo_ = false;
+        music->StopMusic();
+        return;
+    }
     if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get()) tween->SetEnabled(false);
     const std::array<engine::Ref<engine::AudioSource>, 2> sounds{m_Audio, m_ExtraBallBGM};
     for (size_t i = 0; i < sounds.size(); ++i) {

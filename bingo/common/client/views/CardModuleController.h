@@ -5,6 +5,7 @@
 #include "bingo/common/client/views/CardController.h"
 #include "bingo/common/client/views/ICardModuleController.h"
 #include "bingo/common/client/views/IPatternIconController.h"
+#include "bingo/common/client/views/ITitleSounds.h"
 #include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/client/views/ViewRef.h"
 #include "engine/anim/Animation.h"
@@ -54,6 +55,8 @@ public:
     bool TryToPlayOneToBingo(int32_t iBallIdx) override;
     void SetWildBallBestCardIDAndNumber(int32_t iBestCardID, int32_t iPossibleCandidate) override;
     void StartExtraBallBGM() override;
+    void EnterExtraBalls(int32_t iLastBall) override;
+    void StartExtraBallByRecover() override;
     void ShowTheBonusCard(int32_t r_iCardID) override;
     void CancelBonusEffect(int32_t r_iCardID) override;
     bool NotBonusCardID(int32_t iCardID) const;
@@ -93,6 +96,11 @@ public:
     bool m_bIsShowWildBall() const { return showWildBall_; }
     engine::AudioSource* ExtraBallBGM() const { return m_ExtraBallBGM.Get(); }
     engine::AudioSource* OneToBingoSound() const { return m_Audio.Get(); }
+    // Where the title's sound service plays the music: the extra-ball music has started this
+    // round, a card is one number from a blackout, the one-to-bingo music has started.
+    bool m_PlayedOnFirstTimeBGM() const { return playedExtraBallMusic_; }
+    bool m_FirstisPlayLastOne() const { return oneToBingo_; }
+    bool m_IsLastPossible() const { return lastPossible_; }
 
 protected:
     void Awake() override;
@@ -131,6 +139,13 @@ private:
     void PlayClip(const char* clip);
     void LightWonIcons(int32_t iBallIdx);
     void OnMachineLockChanged(bool locked);
+    bool OneToBingoOnShownCards(int32_t iBallIdx);
+    // The one-to-bingo check where the title plays the music: the music changes only once a
+    // ball has settled in the extra-ball phase.
+    bool TitleOneToBingo(ITitleSounds& music, int32_t iBallIdx, bool isReadyOver);
+    // The round's first extra-ball music: the one-to-bingo music fades in when a card is one
+    // number from a blackout (answers true then).
+    bool FirstExtraBallMusic(ITitleSounds& music);
     Common::CustomTweenFloat* CreateCloseFade(const engine::Ref<engine::AudioSource>& sound);
 
     std::array<engine::Ref<CardController>, 4> m_ary_cCard_S;
@@ -153,6 +168,7 @@ private:
     int32_t m_iCardCount = 4;
     int32_t pendingExtraBallCredit_ = 0;
     bool showWildBall_ = false;
+    bool playedExtraBallMusic_ = false, oneToBingo_ = false, lastPossible_ = false;
     bool lockSubscribed_ = false;
 };
 

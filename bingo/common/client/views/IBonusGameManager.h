@@ -35,6 +35,9 @@ public:
     virtual void BonusSceneShown() {
         if (CurrentRound() == 0) SwitchBGM(true);
     }
+    // True when a card's playfield is prepared once the card's bonus effect has ended, rather
+    // than as the effect starts: the last card's result then stays up behind the closing door.
+    virtual bool BeginsPlayGroundAfterCardEffect() const { return false; }
     // Rounds played on the current card, 0 before the first.
     virtual int32_t CurrentRound() const = 0;
     // The big ball's message; BeginPlay also shows the round-start button.

@@ -26,6 +26,13 @@ public:
     virtual void SetWildBallBestCardIDAndNumber(int32_t iBestCardID, int32_t iPossibleCandidate) = 0;
     // The music of the extra-ball phase.
     virtual void StartExtraBallBGM() {}
+    // The extra-ball phase opens after the last dealt ball: a card one number from bingo sounds
+    // its alert, or else the extra-ball music starts.
+    virtual void EnterExtraBalls(int32_t iLastBall) {
+        if (!TryToPlayOneToBingo(iLastBall)) StartExtraBallBGM();
+    }
+    // The music of a round put back after a restart into its balls.
+    virtual void StartExtraBallByRecover() {}
     // The effect that shows which card won the bonus; its end raises ShowCardBonusEffectFinish.
     virtual void ShowTheBonusCard(int32_t) {}
     virtual void CancelBonusEffect(int32_t) {}

@@ -14,4 +14,12 @@ void ITitleSounds::Unregister(const ITitleSounds* sounds) {
     if (g_titleSounds == sounds) g_titleSounds = nullptr;
 }
 
+ITitleSounds* ITitleSounds::Music() {
+    return g_titleSounds && g_titleSounds->PlaysTitleMusic() ? g_titleSounds : nullptr;
+}
+
+ITitleSounds* ITitleSounds::Jingles() {
+    return g_titleSounds && g_titleSounds->PlaysPatternJingles() ? g_titleSounds : nullptr;
+}
+
 }  // namespace Korvane::Bingo::Client

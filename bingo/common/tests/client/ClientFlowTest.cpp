@@ -740,6 +740,7 @@ public:
     void BeginPlayGround(int32_t card, int32_t accumulation) override { grounds.push_back({card, accumulation}); }
     void RecoverToSomeRound(int32_t) override {}
     void SwitchBGM(bool on) override { music = on; }
+    bool BeginsPlayGroundAfterCardEffect() const override { return afterEffect; }
     int32_t CurrentRound() const override { return round; }
     // The card's eight rounds have been played and the result panel touched.
     void PlayEightRounds() {
@@ -749,6 +750,7 @@ public:
     }
 
     std::vector<std::pair<int32_t, int32_t>> grounds;
+    bool afterEffect = false;
     bool music = false;
     int32_t round = 0;
 };
@@ -1071,8 +1073,13 @@ TEST_F(RoundFlow, TheDenominationPopupHoldsTheGameUntilItClosesOrTheServerConfir
     EXPECT_EQ(credit->DenomIndex(), index);
 }
 
-TEST_F(RoundFlow, ABonusWonOnACardIsPlayedOnTheBonusSideAndItsWinSettledWithTheRound) {
+// Played by a playfield prepared as each card's effect starts, and by one prepared once it has
+// ended (the last card's result then stays up behind the closing door).
+class RoundFlowBonus : public RoundFlow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RoundFlowBonus, ABonusWonOnACardIsPlayedOnTheBonusSideAndItsWinSettledWithTheRound) {
     Open(100000);
+    bonusManager->afterEffect = GetParam();
     ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
     RequestCounter requests({11001, 11002, 11004, 21014});
     int rounds = 0;
@@ -1101,10 +1108,11 @@ TEST_F(RoundFlow, ABonusWonOnACardIsPlayedOnTheBonusSideAndItsWinSettledWithTheR
         SCOPED_TRACE(k);
         ASSERT_EQ(cardModule->bonusCards.size(), k + 1);
         EXPECT_EQ(cardModule->bonusCards[k], cards[k]);
-        ASSERT_EQ(bonusManager->grounds.size(), k + 1);
-        EXPECT_EQ(bonusManager->grounds[k].first, cards[k]);
+        ASSERT_EQ(bonusManager->grounds.size(), GetParam() ? k : k + 1);
         // The winning card's effect ends: the screen fades to the bonus side, the music starts.
         cardModule->EndBonusEffect();
+        ASSERT_EQ(bonusManager->grounds.size(), k + 1);
+        EXPECT_EQ(bonusManager->grounds[k].first, cards[k]);
         ASSERT_TRUE(FramesUntil([&] { return controller->CurrentScene() == SCENE_ID::BONUS; }));
         EXPECT_TRUE(bonusManager->isActiveAndEnabled());
         EXPECT_TRUE(bonusManager->music);
@@ -1122,6 +1130,11 @@ TEST_F(RoundFlow, ABonusWonOnACardIsPlayedOnTheBonusSideAndItsWinSettledWithTheR
     EXPECT_EQ(model->TotalCredit(), host->TotalCredit());
     EXPECT_EQ(credit->_credit, host->TotalCredit());
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayGround, RoundFlowBonus, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "AfterTheCardsEffect" : "AsTheCardsEffectStarts";
+                         });
 
 TEST_F(RoundFlow, TheOfferToPayABallFromTheWinningsHoldsTheButtonsUntilThePlayerAnswers) {
     struct Case {

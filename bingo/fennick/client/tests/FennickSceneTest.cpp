@@ -10,6 +10,7 @@
 #include "bingo/common/client/MainClient.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/CardCellController.h"
+#include "bingo/common/client/views/CardModuleController.h"
 #include "bingo/common/client/views/DoubleLineController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/FrameController.h"
@@ -408,6 +409,76 @@ TEST_F(FennickScene, TheDiscoStagesMusicPlaysThroughTheScenesSoundManager) {
     Dancer()->ChangeScence(BackgroundController::GameScence::BaseGameScneceChangeToBigWin, false);
     ASSERT_TRUE(sounds->m_BGMIsPlaying());
     EXPECT_EQ(sounds->BGMClip()->name(), "Sound_Trans");
+}
+
+// The card module's music and the won patterns' jingles play on the scene's sound manager: each
+// jingle on the manager's channel (the ball set's own source stays silent), the extra-ball music
+// as the phase opens (the one-to-bingo music when a card is one number from a blackout), never the
+// card module's own sources, and silence once the round is over.
+TEST_F(FennickScene, TheCardMusicAndThePatternJinglesPlayOnTheScenesSoundManager) {
+    using Korvane::Bingo::Fennick::BingoAudioManager;
+    Open(1000000);
+    BingoAudioManager* sounds = BingoAudioManager::Instance();
+    ASSERT_NE(sounds, nullptr);
+    auto* module = engine::Object::FindObjectOfType<CardModuleController>();
+    ASSERT_NE(module, nullptr);
+    engine::GameObject* ballSet = engine::GameObject::Find("BallSet");
+    ASSERT_NE(ballSet, nullptr);
+    const engine::AudioSource* ballSound = ballSet->GetComponent<engine::AudioSource>();
+    auto clipName = [](const engine::AudioSource* source) {
+        return source && source->isPlaying() && source->clip() ? source->clip()->name() : std::string();
+    };
+    int jingles = 0;
+    bool ownJingle = false, wasJingling = false;
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] {
+        const bool jingling = sounds->PatternIsPlaying();
+        if (jingling && !wasJingling) ++jingles;
+        wasJingling = jingling;
+        ownJingle = ownJingle || clipName(ballSound).starts_with("sound_Pattern");
+        return State() == GameState::PlayExtraBall;
+    })) << Shown();
+    EXPECT_GT(jingles, 0) << "the round's first won pattern plays no jingle on the manager";
+    EXPECT_FALSE(ownJingle);
+    EXPECT_TRUE(module->m_PlayedOnFirstTimeBGM());
+    const char* expected = module->m_IsLastPossible() ? "Sound_LastPossible" : "sound_BaseGameExtraBallBGM";
+    EXPECT_TRUE(FramesUntil([&] { return sounds->m_BGMIsPlaying() && sounds->BGMClip()->name() == expected; }, 60))
+        << (sounds->BGMClip() ? sounds->BGMClip()->name() : "no music");
+    EXPECT_EQ(clipName(module->OneToBingoSound()), "");
+    EXPECT_EQ(clipName(module->ExtraBallBGM()), "");
+    SettleOffer();
+    Tap(kEnd);
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    EXPECT_FALSE(sounds->m_BGMIsPlaying());
+    EXPECT_FALSE(module->m_PlayedOnFirstTimeBGM());
+}
+
+// A round put back in its extra-ball phase after a restart comes back with its music: the
+// extra-ball music, or the stage's music when its next ball is squeezed.
+TEST_F(FennickScene, ARoundPutBackInItsExtraBallsComesBackWithItsMusic) {
+    using Korvane::Bingo::Fennick::BingoAudioManager;
+    Open(1000000);
+    int64_t before = 0;
+    ASSERT_TRUE(PlayToAWinningOffer(before)) << Shown();
+    const int64_t handed = host->GetAllWinMoney();
+    host->ClearGameWinMoney();
+    Close();
+    TitleScene::Open(host->TotalCredit() + handed);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    BingoAudioManager* sounds = BingoAudioManager::Instance();
+    ASSERT_NE(sounds, nullptr);
+    const auto* model = RIZori::PatternBingoModel::Current();
+    const bool squeezed = model->QueryExtraSqueeze(model->iCurrentTotalBallIdx() + 1);
+    ASSERT_TRUE(FramesUntil([&] { return sounds->m_BGMIsPlaying() && !sounds->PatternIsPlaying(); }, 60));
+    const std::string music = sounds->BGMClip()->name();
+    if (squeezed)
+        EXPECT_TRUE(music == "Sound_TransBG" || music == "Sound_LastPossible") << music;
+    else
+        EXPECT_EQ(music, "sound_BaseGameExtraBallBGM");
+    SettleOffer();
+    Tap(kEnd);
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    EXPECT_FALSE(sounds->m_BGMIsPlaying());
 }
 
 // The picture swap behind the dancer: the black cover comes down, the big-win picture replaces

@@ -1,6 +1,7 @@
 #include "bingo/fennick/client/views/BingoAudioManager.h"
 
 #include "bingo/base/PBDebug.h"
+#include "bingo/common/CustomTweenFloat.h"
 #include "bingo/common/client/views/AudioChannels.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -44,6 +45,20 @@ BingoAudioManager* BingoAudioManager::Instance() {
     return g_fennickSounds;
 }
 
+BingoAudioManager::PatternAudio BingoAudioManager::PlayPatternWinningAudio(int32_t iPatternIndex) {
+    using P = PatternAudio;
+    // By pay level: the pairs and the lines of one pay share their jingle.
+    static constexpr std::array<P, 20> kByPattern{
+        P::Sound_WinPattern01, P::Sound_WinPattern01, P::Sound_WinPattern01, P::Sound_WinPattern02,
+        P::Sound_WinPattern02, P::Sound_WinPattern03, P::Sound_WinPattern03, P::Sound_WinPattern04,
+        P::Sound_WinPattern04, P::Sound_WinPattern05, P::Sound_WinPattern06, P::Sound_WinPattern06,
+        P::Sound_WinPattern07, P::Sound_WinPattern07, P::Sound_WinPattern07, P::Sound_WinPattern08,
+        P::Sound_WinPattern09, P::Sound_WinPattern10, P::Sound_WinPattern11, P::Sound_WinPattern12};
+    if (iPatternIndex < 0) return P::Sound_WinPattern01;
+    if (iPatternIndex >= static_cast<int32_t>(kByPattern.size())) return P::Sound_WinBefore30Balls;
+    return kByPattern[static_cast<size_t>(iPatternIndex)];
+}
+
 void BingoAudioManager::Awake() {
     // The newest manager wins.
     if (g_fennickSounds && g_fennickSounds != this) engine::Object::Destroy(g_fennickSounds->gameObject());
@@ -53,6 +68,20 @@ void BingoAudioManager::Awake() {
     m_NextBGMSource = AudioChannels::Make(gameObject(), "NextBGMSource", 0);
     m_PatternSource = AudioChannels::Make(gameObject(), "PatternSource", 1);
     for (auto& channel : m_AudioEffectSources) channel = AudioChannels::Make(gameObject(), "AudioEffectSources", 1);
+    m_KeepAudioEffect.clear();
+    // Two one-second ramps of the music's level; they run once as the manager starts.
+    auto ramp = [this](float from, float to) {
+        auto* tween = gameObject()->AddComponent<Common::CustomTweenFloat>();
+        tween->m_OriginValue = from;
+        tween->m_TargetValue = to;
+        tween->m_LimitTime = 1.0f;
+        tween->m_UpdateMethod.Add([this](float volume) {
+            if (engine::AudioSource* music = m_CurrentBGMSource.Get()) music->SetVolume(volume);
+        });
+        return tween;
+    };
+    m_BGMFadeIn = ramp(0, 1);
+    m_BGMFadeOut = ramp(1, 0);
 }
 
 void BingoAudioManager::OnDestroy() {
@@ -60,10 +89,15 @@ void BingoAudioManager::OnDestroy() {
     ITitleSounds::Unregister(this);
 }
 
+bool BingoAudioManager::Locked(const char* what) const {
+    if (machineLock_) PBDebug::LogWarning(std::string(what) + " fail: Machine is locking.");
+    return machineLock_;
+}
+
 void BingoAudioManager::PlayBGM(BGMListEnum value, bool isLoop) {
     engine::AudioSource* music = m_CurrentBGMSource.Get();
-    if (!music || !AudioChannels::Valid(BGMClipArray, static_cast<int32_t>(value))) return;
-    m_BGMIsPause = false;
+    if (Locked("PlayBGM") || !music || !AudioChannels::Valid(BGMClipArray, static_cast<int32_t>(value))) return;
+    bgmIsPause_ = false;
     const std::shared_ptr<engine::AudioClip>& clip = BGMClipArray[static_cast<size_t>(value)];
     // The track that already plays goes on.
     if (music->isPlaying() && music->clip() == clip) return;
@@ -75,7 +109,9 @@ void BingoAudioManager::PlayBGM(BGMListEnum value, bool isLoop) {
 void BingoAudioManager::PlayBGMByFadeIn(BGMListEnum value, bool isLoop) {
     engine::AudioSource* music = m_CurrentBGMSource.Get();
     engine::AudioSource* next = m_NextBGMSource.Get();
-    if (!music || !next || !AudioChannels::Valid(BGMClipArray, static_cast<int32_t>(value))) return;
+    if (Locked("PlayBGMByFadeIn") || !music || !next ||
+        !AudioChannels::Valid(BGMClipArray, static_cast<int32_t>(value)))
+        return;
     const std::shared_ptr<engine::AudioClip>& clip = BGMClipArray[static_cast<size_t>(value)];
     if (music->clip() == clip) {
         if (!music->isPlaying()) music->Play();
@@ -84,7 +120,7 @@ void BingoAudioManager::PlayBGMByFadeIn(BGMListEnum value, bool isLoop) {
     }
     next->SetVolume(0);
     music->SetVolume(1);
-    m_BGMIsPause = false;
+    bgmIsPause_ = false;
     m_IsFadeInBGM = true;
     next->SetClip(clip);
     next->loop = isLoop;
@@ -93,14 +129,14 @@ void BingoAudioManager::PlayBGMByFadeIn(BGMListEnum value, bool isLoop) {
 
 void BingoAudioManager::PlayBGM(bool isLoop) {
     engine::AudioSource* music = m_CurrentBGMSource.Get();
-    if (!music || !music->clip()) return;
-    m_BGMIsPause = false;
+    if (Locked("PlayBGM") || !music || !music->clip()) return;
+    bgmIsPause_ = false;
     music->loop = isLoop;
     if (!music->isPlaying()) music->Play();
 }
 
 void BingoAudioManager::StopBGM() {
-    m_BGMIsPause = false;
+    bgmIsPause_ = false;
     m_IsFadeInBGM = false;
     if (engine::AudioSource* music = m_CurrentBGMSource.Get()) {
         music->Stop();
@@ -113,6 +149,7 @@ void BingoAudioManager::StopBGM() {
 }
 
 void BingoAudioManager::SetBGMVolume(float value) {
+    if (Locked("PlayBGM")) return;
     if (engine::AudioSource* music = m_CurrentBGMSource.Get(); music && music->isPlaying()) music->SetVolume(value);
 }
 
@@ -121,8 +158,8 @@ void BingoAudioManager::ResumePauseBGM(bool isPause) {
     if (!music) return;
     if (isPause) {
         if (music->isPlaying()) music->Pause();
-        m_BGMIsPause = true;
-    } else if (m_BGMIsPause) {
+        bgmIsPause_ = true;
+    } else if (bgmIsPause_) {
         PlayBGM(true);
     }
 }
@@ -143,6 +180,35 @@ float BingoAudioManager::BGMVolume() const {
     return music ? music->volume() : 0.0f;
 }
 
+namespace {
+template <class E>
+std::shared_ptr<engine::AudioClip> ClipOf(const std::vector<std::shared_ptr<engine::AudioClip>>& clips, E value) {
+    return AudioChannels::Valid(clips, static_cast<int32_t>(value)) ? clips[static_cast<size_t>(value)] : nullptr;
+}
+}  // namespace
+
+std::shared_ptr<engine::AudioClip> BingoAudioManager::GetBGMClip(BGMListEnum value) const {
+    return ClipOf(BGMClipArray, value);
+}
+
+std::shared_ptr<engine::AudioClip> BingoAudioManager::GetAudioEffectClip(AudioEffectEnum value) const {
+    return ClipOf(AudioEffectClipArray, value);
+}
+
+std::shared_ptr<engine::AudioClip> BingoAudioManager::GetPatternClip(PatternAudio value) const {
+    return ClipOf(PatternClipClipArray, value);
+}
+
+float BingoAudioManager::GetAudioEffectClipLength(AudioEffectEnum value) const {
+    const std::shared_ptr<engine::AudioClip> clip = GetAudioEffectClip(value);
+    return clip ? clip->length() : 0.0f;
+}
+
+float BingoAudioManager::GetPatternClipPlayTime(PatternAudio value) const {
+    const std::shared_ptr<engine::AudioClip> clip = GetPatternClip(value);
+    return clip ? clip->length() : 0.0f;
+}
+
 void BingoAudioManager::Update() {
     engine::AudioSource* music = m_CurrentBGMSource.Get();
     engine::AudioSource* next = m_NextBGMSource.Get();
@@ -161,8 +227,9 @@ void BingoAudioManager::Update() {
 }
 
 void BingoAudioManager::PlayAudioEffect(AudioEffectEnum value) {
-    if (!AudioChannels::Valid(AudioEffectClipArray, static_cast<int32_t>(value))) return;
-    engine::AudioSource* channel = AudioChannels::Idle(m_AudioEffectSources);
+    if (Locked("PlayAudioEffect") || !AudioChannels::Valid(AudioEffectClipArray, static_cast<int32_t>(value))) return;
+    engine::AudioSource* channel =
+        m_KeepAudioEffect.contains(value) ? nullptr : AudioChannels::Idle(m_AudioEffectSources);
     if (!channel) {
         PBDebug::LogError(AudioChannels::kBadSound);
         return;
@@ -171,32 +238,57 @@ void BingoAudioManager::PlayAudioEffect(AudioEffectEnum value) {
     channel->Play();
 }
 
-void BingoAudioManager::PlayEffect(Client::TitleEffect effect) {
-    using E = AudioEffectEnum;
-    switch (effect) {
-        case Client::TitleEffect::DealBall: PlayAudioEffect(E::Sound_DealBall); break;
-        case Client::TitleEffect::InitialExtraBall: PlayAudioEffect(E::Sound_InitialExtraBall); break;
-        case Client::TitleEffect::FreeBall: PlayAudioEffect(E::Sound_FreeBall); break;
-        case Client::TitleEffect::WildBall: PlayAudioEffect(E::Sound_WildBall); break;
-        case Client::TitleEffect::BuyExtraBall: PlayAudioEffect(E::Sound_BuyExtraBall); break;
-        case Client::TitleEffect::ScoringEnd: PlayAudioEffect(E::Sound_ScoringEnd); break;
-        case Client::TitleEffect::InsertBill: PlayAudioEffect(E::Sound_InsertBill); break;
+void BingoAudioManager::PlayAudioEffectByDictionary(AudioEffectEnum value) {
+    if (Locked("PlayAudioEffectByDictionary") ||
+        !AudioChannels::Valid(AudioEffectClipArray, static_cast<int32_t>(value)))
+        return;
+    engine::AudioSource* channel = nullptr;
+    if (auto held = m_KeepAudioEffect.find(value); held != m_KeepAudioEffect.end()) channel = held->second.Get();
+    if (!channel) {
+        channel = AudioChannels::Idle(m_AudioEffectSources);
+        // Every channel sounds: there is none to hold the effect.
+        if (!channel) {
+            PBDebug::LogError(AudioChannels::kBadSound);
+            return;
+        }
+        m_KeepAudioEffect[value] = channel;
     }
+    channel->SetClip(AudioEffectClipArray[static_cast<size_t>(value)]);
+    channel->Play();
+}
+
+void BingoAudioManager::StopAudioEffectByDictionary(AudioEffectEnum value) {
+    const auto held = m_KeepAudioEffect.find(value);
+    engine::AudioSource* channel = held != m_KeepAudioEffect.end() ? held->second.Get() : nullptr;
+    if (!channel) {
+        PBDebug::LogError("Not Find AudioEffect");
+        return;
+    }
+    channel->Stop();
 }
 
 void BingoAudioManager::StopAllAudioEffect() { AudioChannels::StopAll(m_AudioEffectSources); }
 
+std::vector<std::shared_ptr<engine::AudioClip>> BingoAudioManager::PlayingEffects() const {
+    std::vector<std::shared_ptr<engine::AudioClip>> playing;
+    for (const auto& channel : m_AudioEffectSources)
+        if (const engine::AudioSource* source = channel.Get(); source && source->isPlaying())
+            playing.push_back(source->clip());
+    return playing;
+}
+
 void BingoAudioManager::PlayPattern(PatternAudio value) {
     engine::AudioSource* jingle = m_PatternSource.Get();
-    if (!jingle || !AudioChannels::Valid(PatternClipClipArray, static_cast<int32_t>(value))) return;
-    m_PatternIsPause = false;
+    if (Locked("PlayPattern") || !jingle || !AudioChannels::Valid(PatternClipClipArray, static_cast<int32_t>(value)))
+        return;
+    patternIsPause_ = false;
     jingle->SetClip(PatternClipClipArray[static_cast<size_t>(value)]);
     jingle->loop = false;
     jingle->Play();
 }
 
 void BingoAudioManager::StopPattern() {
-    m_PatternIsPause = false;
+    patternIsPause_ = false;
     if (engine::AudioSource* jingle = m_PatternSource.Get()) jingle->Stop();
 }
 
@@ -210,16 +302,80 @@ void BingoAudioManager::ResumePausePatternAudio(bool isPause) {
     if (!jingle) return;
     if (isPause) {
         if (jingle->isPlaying()) jingle->Pause();
-        m_PatternIsPause = true;
-    } else if (m_PatternIsPause) {
-        m_PatternIsPause = false;
+        patternIsPause_ = true;
+    } else if (patternIsPause_) {
+        patternIsPause_ = false;
         jingle->Play();
     }
+}
+
+void BingoAudioManager::OnMachineLock(bool value) {
+    machineLock_ = value;
+    ResumePauseBGM(value);
+    ResumePausePatternAudio(value);
+    if (value)
+        AudioChannels::PausePlaying(m_AudioEffectSources, pauseAudioEffect);
+    else
+        AudioChannels::ResumePaused(pauseAudioEffect);
 }
 
 void BingoAudioManager::PauseResumeAllAudio(bool isPause) {
     ResumePauseBGM(isPause);
     ResumePausePatternAudio(isPause);
+}
+
+void BingoAudioManager::ManagerInit() {
+    BGMClipArray.assign(6, nullptr);
+    AudioEffectClipArray.assign(10, nullptr);
+    PatternClipClipArray.assign(13, nullptr);
+}
+
+namespace {
+BingoAudioManager::BGMListEnum TrackOf(Client::TitleMusic music) {
+    using M = BingoAudioManager::BGMListEnum;
+    switch (music) {
+        case Client::TitleMusic::OneToBingo: return M::Sound_LastPossible;
+        case Client::TitleMusic::ExtraBalls: return M::Sound_ExtraBallBG;
+        case Client::TitleMusic::AfterSqueeze: return M::Sound_TransBG;
+        case Client::TitleMusic::Scoring: return M::Sound_Scoring;
+        case Client::TitleMusic::Transition: return M::Sound_TransitionBGM;
+    }
+    return M::Sound_ExtraBallBG;
+}
+
+BingoAudioManager::AudioEffectEnum EffectOf(Client::TitleEffect effect) {
+    using E = BingoAudioManager::AudioEffectEnum;
+    switch (effect) {
+        case Client::TitleEffect::DealBall: return E::Sound_DealBall;
+        case Client::TitleEffect::InitialExtraBall: return E::Sound_InitialExtraBall;
+        case Client::TitleEffect::FreeBall: return E::Sound_FreeBall;
+        case Client::TitleEffect::WildBall: return E::Sound_WildBall;
+        case Client::TitleEffect::BuyExtraBall: return E::Sound_BuyExtraBall;
+        case Client::TitleEffect::ScoringEnd: return E::Sound_ScoringEnd;
+        case Client::TitleEffect::InsertBill: return E::Sound_InsertBill;
+        case Client::TitleEffect::Transition: return E::Sound_Transition;
+    }
+    return E::Sound_DealBall;
+}
+}  // namespace
+
+void BingoAudioManager::PlayEffect(Client::TitleEffect effect) { PlayAudioEffect(EffectOf(effect)); }
+
+void BingoAudioManager::PlayMusic(Client::TitleMusic music, bool isLoop) { PlayBGM(TrackOf(music), isLoop); }
+
+void BingoAudioManager::FadeInMusic(Client::TitleMusic music, bool isLoop) { PlayBGMByFadeIn(TrackOf(music), isLoop); }
+
+float BingoAudioManager::EffectLength(Client::TitleEffect effect) const {
+    return GetAudioEffectClipLength(EffectOf(effect));
+}
+
+void BingoAudioManager::StopHeldEffect(Client::TitleEffect effect) { StopAudioEffectByDictionary(EffectOf(effect)); }
+
+float BingoAudioManager::PlayPatternJingle(int32_t soundIndex) {
+    const PatternAudio jingle = PlayPatternWinningAudio(soundIndex);
+    const float length = GetPatternClipPlayTime(jingle);
+    PlayPattern(jingle);
+    return length;
 }
 
 }  // namespace Korvane::Bingo::Fennick

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace engine {
 class AudioClip;
 class AudioSource;
 }  // namespace engine
+
+namespace Korvane::Bingo::Common {
+class CustomTweenFloat;
+}  // namespace Korvane::Bingo::Common
 
 namespace Korvane::Bingo::Fennick {
 
@@ -70,6 +75,9 @@ public:
 
     // The scene's manager; logs and answers null when there is none.
     static BingoAudioManager* Instance();
+    // The jingle of a won pattern by the ball view's sound index: the pattern id, or the index
+    // past the blackout for a blackout within the dealt balls.
+    static PatternAudio PlayPatternWinningAudio(int32_t iPatternIndex);
 
     void PlayBGM(BGMListEnum value, bool isLoop);
     // Brings the music in on the second channel while the first fades out.
@@ -80,22 +88,54 @@ public:
     void SetBGMVolume(float value);
     void ResumePauseBGM(bool isPause);
     bool m_BGMIsPlaying() const;
+    bool m_BGMIsPause() const { return bgmIsPause_; }
+    bool m_PatternIsPause() const { return patternIsPause_; }
     // The music heard now (the fading-in track once the fade has ended), or null.
     const std::shared_ptr<engine::AudioClip>& BGMClip() const;
     float BGMVolume() const;
+    std::shared_ptr<engine::AudioClip> GetBGMClip(BGMListEnum value) const;
 
     void PlayAudioEffect(AudioEffectEnum value);
-    // The shared views' effects, on the pool by their values here.
-    void PlayEffect(Client::TitleEffect effect) override;
-    void StopMusic() override { StopBGM(); }
+    // An effect held on a channel of its own, which a later call plays again or stops.
+    void PlayAudioEffectByDictionary(AudioEffectEnum value);
+    void StopAudioEffectByDictionary(AudioEffectEnum value);
     void StopAllAudioEffect();
+    std::shared_ptr<engine::AudioClip> GetAudioEffectClip(AudioEffectEnum value) const;
+    // Seconds, 0 for a value without a clip.
+    float GetAudioEffectClipLength(AudioEffectEnum value) const;
+    // The clips the effect channels play now.
+    std::vector<std::shared_ptr<engine::AudioClip>> PlayingEffects() const;
 
     void PlayPattern(PatternAudio value);
     void StopPattern();
     bool PatternIsPlaying() const;
+    std::shared_ptr<engine::AudioClip> GetPatternClip(PatternAudio value) const;
+    float GetPatternClipPlayTime(PatternAudio value) const;
     void ResumePausePatternAudio(bool isPause);
+
+    // While the machine is locked nothing starts: the music, the jingle and the effects that play
+    // pause, and come back as they were when it opens.
+    void OnMachineLock(bool value);
+    bool m_IsMachineLock() const { return machineLock_; }
     // Pauses or resumes the music and the jingle together.
     void PauseResumeAllAudio(bool isPause);
+    // Empties the three clip lists to their sizes.
+    void ManagerInit();
+
+    // The shared views' sounds, on the channels above.
+    void PlayEffect(Client::TitleEffect effect) override;
+    void StopMusic() override { StopBGM(); }
+    bool PlaysTitleMusic() const override { return true; }
+    void PlayMusic(Client::TitleMusic music, bool isLoop) override;
+    void FadeInMusic(Client::TitleMusic music, bool isLoop) override;
+    void SetMusicVolume(float volume) override { SetBGMVolume(volume); }
+    void PauseMusic(bool pause) override { ResumePauseBGM(pause); }
+    float EffectLength(Client::TitleEffect effect) const override;
+    void StopHeldEffect(Client::TitleEffect effect) override;
+    bool PlaysPatternJingles() const override { return true; }
+    float PlayPatternJingle(int32_t soundIndex) override;
+    bool PatternJinglePlaying() const override { return PatternIsPlaying(); }
+    void StopPatternJingle() override { StopPattern(); }
 
 protected:
     void Awake() override;
@@ -103,9 +143,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Whether the machine lock refuses a play; logs `what` when it does.
+    bool Locked(const char* what) const;
+
     engine::Ref<engine::AudioSource> m_CurrentBGMSource, m_NextBGMSource, m_PatternSource;
     std::array<engine::Ref<engine::AudioSource>, kPool> m_AudioEffectSources;
-    bool m_BGMIsPause = false, m_PatternIsPause = false, m_IsFadeInBGM = false;
+    std::map<AudioEffectEnum, engine::Ref<engine::AudioSource>> m_KeepAudioEffect;
+    std::vector<engine::Ref<engine::AudioSource>> pauseAudioEffect;
+    engine::Ref<Common::CustomTweenFloat> m_BGMFadeOut, m_BGMFadeIn;
+    bool bgmIsPause_ = false, patternIsPause_ = false, m_IsFadeInBGM = false, machineLock_ = false;
 };
 
 }  // namespace Korvane::Bingo::Fennick

@@ -75,7 +75,15 @@ struct Table {
     MathBaseObject live;
     MathBaseObject* math;
     FennickRounds game;
-    Table(int32_t setting, uint64_t seed) : rng(seed), live(rng, setting, 1, 20, 30), math(&live), game(live) {}
+    // The wild range by default that of the speed references (see ReferenceRound).
+    Table(int32_t setting, uint64_t seed, int32_t wildLow = 20, int32_t wildHigh = 30)
+        : rng(seed), live(rng, setting, 1, wildLow, wildHigh), math(&live), game(live) {}
+};
+
+// The wild ball as the devserver gives it to a player past the newcomer levels: after 100 to 199
+// plain extra balls.
+struct ShippedWildTable : Table {
+    ShippedWildTable(int32_t setting, uint64_t seed) : Table(setting, seed, 100, 200) {}
 };
 
 void BM_FennickBaseRounds(benchmark::State& state) { BingoMath::BaseRoundsBench<Table>(state); }
@@ -416,7 +424,9 @@ void BM_FennickExtraBallsShareOfReference(benchmark::State& state) {
 BENCHMARK(BM_FennickExtraBallsShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);
 
 // Arguments: the RTP setting and 1 to buy the extra balls offered.
-void BM_FennickReturnToPlayer(benchmark::State& state) { BingoMath::ReturnToPlayerBench<Table>(state, 5100); }
+void BM_FennickReturnToPlayer(benchmark::State& state) {
+    BingoMath::ReturnToPlayerBench<ShippedWildTable>(state, 5100);
+}
 BENCHMARK(BM_FennickReturnToPlayer)
     ->ArgsProduct({{80, 85, 90, 95}, {0}})
     ->Iterations(5000000)

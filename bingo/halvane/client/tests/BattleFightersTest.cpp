@@ -9,6 +9,7 @@
 #include "bingo/halvane/client/views/Bonus_LightPointController.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/audio/AudioClip.h"
@@ -113,7 +114,7 @@ TEST_F(BattleFighters, EachPunchSoundsItsKindAMomentAfterTheMove) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.heard.front());
-        sounds->PlaySound(c.miss, c.lastOfFinal, c.defeat, c.critical);
+        sounds->StartCoroutine(sounds->PlaySound(c.miss, c.lastOfFinal, c.defeat, c.critical));
         Engine::RunFor(0.3 - 2 * kStep);
         EXPECT_TRUE(Heard(*player).empty());
         Engine::RunFor(3 * kStep);
@@ -300,7 +301,7 @@ TEST_F(BattleFighters, TheBoxersDamageNumberReachesTheBoardAndNothingHangsWithou
             return kept && all.size() == 1 && all[0] == kept.Get() && !text->activeSelf();
         };
 
-        fighter->PlayEffect(Vector3(0, 300, 0), 0, true, critical);
+        fighter->StartCoroutine(fighter->PlayEffect(Vector3(0, 300, 0), 0, true, critical));
         Engine::RunFor(3);
         EXPECT_EQ(told, 0);
         EXPECT_TRUE(onlyTheKeptHidden());
@@ -310,7 +311,7 @@ TEST_F(BattleFighters, TheBoxersDamageNumberReachesTheBoardAndNothingHangsWithou
         const char* const shown[] = {"1,200", "2,400", "3,600"};
         for (int flight = 1; flight <= 3; ++flight) {
             SCOPED_TRACE("flight " + std::to_string(flight));
-            fighter->PlayEffect(Vector3(0, 300, 0), 1200 * flight, false, critical);
+            fighter->StartCoroutine(fighter->PlayEffect(Vector3(0, 300, 0), 1200 * flight, false, critical));
             std::vector<std::pair<Vector3, Vector3>> frames;
             size_t sounded = 0;
             for (int frame = 0; frame < 400 && told < flight; ++frame) {
@@ -341,9 +342,9 @@ TEST_F(BattleFighters, TheBoxersDamageNumberReachesTheBoardAndNothingHangsWithou
         }
 
         // A second blow while the kept number flies.
-        fighter->PlayEffect(Vector3(0, 300, 0), 1000, false, critical);
+        fighter->StartCoroutine(fighter->PlayEffect(Vector3(0, 300, 0), 1000, false, critical));
         Engine::RunFor(0.2 + kStep);
-        fighter->PlayEffect(Vector3(0, 300, 0), 2000, false, critical);
+        fighter->StartCoroutine(fighter->PlayEffect(Vector3(0, 300, 0), 2000, false, critical));
         Engine::RunFor(0.2 + kStep);
         EXPECT_EQ(root->GetComponentsInChildren<BonusDamegeEffectText>().size(), 2u);
         Engine::RunFor(3);
@@ -351,7 +352,7 @@ TEST_F(BattleFighters, TheBoxersDamageNumberReachesTheBoardAndNothingHangsWithou
         EXPECT_TRUE(onlyTheKeptHidden());
 
         // The other template is missing.
-        fighter->PlayEffect(Vector3(0, 300, 0), 4800, false, !critical);
+        fighter->StartCoroutine(fighter->PlayEffect(Vector3(0, 300, 0), 4800, false, !critical));
         Engine::RunFor(0.2 + kStep);
         EXPECT_EQ(told, 6);
         EXPECT_TRUE(onlyTheKeptHidden());
@@ -398,7 +399,7 @@ TEST_F(BattleFighters, TheFightBoardRunsItsShowAndTellsItsEndAndALockHoldsIt) {
             ++told;
             at = Time::timeAsDouble() - start;
         };
-        board->PlayFadein(locked, 2);
+        board->StartCoroutine(board->PlayFadein(locked, 2));
         EXPECT_TRUE(panel->activeSelf());
         EXPECT_EQ(board->BossSprite(), "Bonus_BattleD");
         EXPECT_EQ(board->PlayOverSprite(), "Bonus_BattleWinD");
@@ -409,6 +410,11 @@ TEST_F(BattleFighters, TheFightBoardRunsItsShowAndTellsItsEndAndALockHoldsIt) {
         }
         Engine::RunFor(2.1);
         EXPECT_TRUE(clips->IsPlaying(locked ? "BattleAni_WinG" : "BattleAni_WinEnemy"));
+        // The lock notice holds the board's clips where they are, and frees them.
+        for (const bool hold : {true, false}) {
+            board->OnMachineLock(hold);
+            for (engine::AnimationState* state : clips->states()) EXPECT_EQ(state->speed, hold ? 0.0f : 1.0f);
+        }
         Engine::RunFor(locked ? 3.0 : 2.0);
         EXPECT_EQ(told, 1);
         EXPECT_NEAR(at, 3.6 + (locked ? 1.0 : 0.0), 0.2 + 2 * kStep);
@@ -423,9 +429,10 @@ TEST_F(BattleFighters, TheFightBoardRunsItsShowAndTellsItsEndAndALockHoldsIt) {
 // the boss page's pictures too.
 TEST_F(BattleFighters, TheBattlesPicturesComeFromTheBundleAndAMissingOneIsNamedAndLogged) {
     const std::filesystem::path folder = Settings::ContentDir() / "bundles" / "halvane";
-    const char* names[] = {"Bonus_BattleB",    "Bonus_BattleC",    "Bonus_BattleD",   "Bonus_BattleWinB",
-                           "Bonus_BattleWinC", "Bonus_BattleWinD", "Bonus_Boom01",    "Bonus_Boom02",
-                           "Free_DoorRight01", "Free_DoorRight02", "Free_DoorRight03"};
+    const char* names[] = {"Bonus_BattleB",      "Bonus_BattleC",    "Bonus_BattleD",    "Bonus_BattleWinB",
+                           "Bonus_BattleWinC",   "Bonus_BattleWinD", "Bonus_Boom01",     "Bonus_Boom02",
+                           "Free_DoorRight01",   "Free_DoorRight02", "Free_DoorRight03", "Bonus_PointsOpenUP",
+                           "Bonus_PointsOpenEnd"};
     {
         auto whole = AssetBundle::LoadFromMemory(BundleWriter::FromFolder(folder).Build(), "halvane");
         ASSERT_TRUE(whole);
@@ -454,7 +461,7 @@ TEST_F(BattleFighters, TheBattlesPicturesComeFromTheBundleAndAMissingOneIsNamedA
     fighter->m_DamageEffectBoard = burst->AddComponent<CustomTweenScale>();
     Engine::RunFrames(1);
 
-    board->PlayFadein(true, 1);
+    board->StartCoroutine(board->PlayFadein(true, 1));
     const auto& boss = board->m_BattleingBossSprite->sprite();
     ASSERT_TRUE(boss);
     EXPECT_EQ(boss->name, "Bonus_BattleC");
@@ -472,7 +479,7 @@ TEST_F(BattleFighters, TheBattlesPicturesComeFromTheBundleAndAMissingOneIsNamedA
     } cases[] = {{false, "Bonus_Boom01", true}, {true, "Bonus_Boom02", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fighter->PlayEffect(Vector3(0, 300, 0), 100, c.final, false);
+        fighter->StartCoroutine(fighter->PlayEffect(Vector3(0, 300, 0), 100, c.final, false));
         Engine::RunFor(0.2 + kStep);
         ASSERT_TRUE(picture->sprite());
         EXPECT_EQ(picture->sprite()->name, c.name);

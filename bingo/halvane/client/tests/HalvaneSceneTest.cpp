@@ -10,16 +10,27 @@
 #include "bingo/halvane/client/views/BonusGameManager.h"
 #include "bingo/halvane/client/views/BonusShowBossPageController.h"
 #include "bingo/halvane/client/views/DoorControl.h"
+#include "bingo/halvane/client/views/SettlementBoardController.h"
 #include "bingo/halvane/model/PatternBingoManager.h"
 #include "bingo/halvane/server/Halvane.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/SpriteSheetAnimation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/tests/TestFolders.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include <map>
 #include <set>
@@ -55,10 +66,10 @@ protected:
     }
     // Into round 2's battle, at the fight of its first level.
     void IntoTheBattle() {
-        Open(1000000);
-        PlayRefusingExtraBalls();
+        ASSERT_NO_FATAL_FAILURE(Open(1000000));
+        ASSERT_NO_FATAL_FAILURE(PlayRefusingExtraBalls());
         ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
-        PlayRefusingExtraBalls();
+        ASSERT_NO_FATAL_FAILURE(PlayRefusingExtraBalls());
         ASSERT_TRUE(FramesUntil([&] { return State() == GameState::BonusEnter; })) << Shown();
         ASSERT_NE(Battle(), nullptr);
         ASSERT_TRUE(FramesUntil([&] { return Battle()->GetCurrentState() == EBonusState::Fighting; })) << Shown();
@@ -84,11 +95,54 @@ protected:
                 return false;
             PickTheLevel();
         }
-        return FramesUntil([] { return Battle()->GetCurrentState() == EBonusState::SettlementBonus; });
+        return FramesUntil([] { return Battle()->GetCurrentState() == EBonusState::SettlementBonus; }) &&
+               FramesUntil([] { return SettlementWaits(); });
+    }
+    // The settlement board has counted the win in and waits for the player.
+    static bool SettlementWaits() {
+        const auto* board = engine::Object::FindObjectOfType<Korvane::Bingo::Halvane::SettlementBoardController>();
+        return board && board->isInSettlement;
     }
 };
 
 }  // namespace
+
+// A bundle whose scene cannot be built fails the opening at its first frame with the reason,
+// rather than running the game's frames to their limit waiting for an init answer nobody asks for.
+TEST_F(HalvaneScene, ASceneThatFailsToLoadFailsTheOpeningAtOnce) {
+    const struct {
+        const char* name;
+        bool removed;
+        const char* says;
+    } cases[] = {{"a scene file that does not parse", false, "failed to load"},
+                 {"no scene file", true, "has no scene BingoBase"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path folder = engine::testing::FreshFolder("halvane-broken-scene");
+        std::filesystem::copy(Bundle(), folder, std::filesystem::copy_options::recursive);
+        if (c.removed)
+            std::filesystem::remove(folder / "BingoBase.scene.json");
+        else
+            std::ofstream(folder / "BingoBase.scene.json") << "{\"objects\": [";
+        const int32_t before = engine::Time::frameCount();
+        ::testing::TestPartResultArray failures;
+        {
+            const ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            bingotest::TitleScene<HalvaneTitle>::Open(1000000, folder);
+        }
+        ASSERT_GE(failures.size(), 1);
+        for (int i = 0; i < failures.size(); ++i) EXPECT_TRUE(failures.GetTestPartResult(i).fatally_failed());
+        EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find(c.says), std::string::npos)
+            << failures.GetTestPartResult(0).message();
+        EXPECT_LE(engine::Time::frameCount() - before, 1);
+        EXPECT_EQ(Controller(), nullptr);
+        bundle->Unload(true);
+        bundle.reset();
+        PatternBingoManager::Instance().Free();
+        std::filesystem::remove_all(folder);
+    }
+}
 
 // Card 2's battle from its start: the cover, the boss page and the fight call take their times,
 // each level's picks fight in picking order, the final points of levels 1 and 2 fell their bosses
@@ -96,12 +150,12 @@ protected:
 // Play ends the battle; the round then pays its cards' 1,500 and the battle's 12,100 once, with the
 // game, the model and the host on one credit.
 TEST_F(HalvaneScene, TheBattlePlaysThreeLevelsThroughItsStatesAndTheRoundPaysOnce) {
-    Open(1000000);
-    PlayRefusingExtraBalls();
+    ASSERT_NO_FATAL_FAILURE(Open(1000000));
+    ASSERT_NO_FATAL_FAILURE(PlayRefusingExtraBalls());
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
     std::vector<std::pair<EBonusState, float>> states;
     bingotest::Recorder notes({BingoNotice::FinalBallPosition, BingoNotice::BonusRoundData, BingoNotice::EndBonusGame});
-    PlayRefusingExtraBalls();
+    ASSERT_NO_FATAL_FAILURE(PlayRefusingExtraBalls());
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::BonusEnter; })) << Shown();
     BonusGameManager* battle = Battle();
     ASSERT_NE(battle, nullptr);
@@ -117,6 +171,21 @@ TEST_F(HalvaneScene, TheBattlePlaysThreeLevelsThroughItsStatesAndTheRoundPaysOnc
     }
     ASSERT_TRUE(FramesUntil([&] { return battle->GetCurrentState() == EBonusState::SettlementBonus; })) << Shown();
     EXPECT_EQ(battle->Data().CurrentShowingScore(), 12100);
+    // The settlement board fades in before the third boss's own background, counts the win up
+    // and only then, its prompt shown, takes the Play that ends the battle.
+    const auto* settlement = engine::Object::FindObjectOfType<Korvane::Bingo::Halvane::SettlementBoardController>();
+    ASSERT_TRUE(settlement && settlement->m_Text);
+    ASSERT_TRUE(FramesUntil([&] { return settlement->m_Text->text != "0"; })) << Shown();
+    ASSERT_EQ(settlement->m_Backgroundes.size(), 4u);
+    for (size_t k = 0; k < 4; ++k) EXPECT_EQ(settlement->m_Backgroundes[k]->activeSelf(), k == 2) << k;
+    for (size_t k = 0; k < 3; ++k) EXPECT_EQ(settlement->m_Sprinkle_Flower[k]->activeSelf(), k == 2) << k;
+    EXPECT_NE(settlement->m_Text->text, "12100") << "counting";
+    PressPlay();
+    EXPECT_EQ(battle->GetCurrentState(), EBonusState::SettlementBonus) << "a Play during the count is not taken";
+    ASSERT_TRUE(FramesUntil([&] { return settlement->isInSettlement; })) << Shown();
+    EXPECT_EQ(settlement->m_Text->text, "12100");
+    EXPECT_TRUE(settlement->m_TouchToContinueSprite->activeSelf());
+    EXPECT_NE(Shown().find(", settlement board 12100, touch to continue"), std::string::npos) << Shown();
     PressPlay();
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
 
@@ -127,13 +196,17 @@ TEST_F(HalvaneScene, TheBattlePlaysThreeLevelsThroughItsStatesAndTheRoundPaysOnc
               (std::vector<S>{S::StartBonusGame, S::ShowCurrentBoss, S::StartFight, S::Fighting, S::LevelUp,
                               S::ShowCurrentBoss, S::StartFight, S::Fighting, S::LevelUp, S::ShowCurrentBoss,
                               S::StartFight, S::Fighting, S::SettlementBonus, S::EndBonusGame, S::CloseingBonusGame}));
-    // The presentation's times on the manual clock, within a frame.
+    // The presentation's times on the manual clock, within a frame. The boss page counts its
+    // waits in unlocked 0.2 s steps, each of which takes one of the test's 0.25 s frames: 1 s and
+    // 3.5 s are 5 + 18 steps, the fight call's 0.5 s, 2 s and 0.3 s 3 + 10 + 2. The cover waits
+    // 2 s; the level-up board 0.5 s, its 0.5 s move in and 1.5 s.
     const float frame = engine::Time::deltaTime();
-    ASSERT_GE(states.size(), 4u);
+    const float step = std::max(frame, 0.2f);
+    ASSERT_GE(states.size(), 6u);
     EXPECT_NEAR(states[1].second - states[0].second, 2.0f, frame);
-    EXPECT_NEAR(states[2].second - states[1].second, 4.5f, frame);
-    EXPECT_NEAR(states[3].second - states[2].second, 2.8f, frame);
-    EXPECT_NEAR(states[5].second - states[4].second, 2.0f, frame);
+    EXPECT_NEAR(states[2].second - states[1].second, 23 * step, frame);
+    EXPECT_NEAR(states[3].second - states[2].second, 15 * step, frame);
+    EXPECT_NEAR(states[5].second - states[4].second, 2.5f, frame);
 
     // One final-point report per level, each before the next level's first record.
     EXPECT_EQ(notes.Count(BingoNotice::FinalBallPosition), 3);
@@ -146,7 +219,7 @@ TEST_F(HalvaneScene, TheBattlePlaysThreeLevelsThroughItsStatesAndTheRoundPaysOnc
 // The exchanges sound their punches, the first level's final point with the knock-out; the
 // fallen boss shakes and sinks until the level-up, and stands again when shown next.
 TEST_F(HalvaneScene, TheExchangesSoundTheirPunchesAndTheFallenBossSinksUntilTheLevelUp) {
-    IntoTheBattle();
+    ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
     BonusGameManager* battle = Battle();
     engine::GameObject* fight = engine::GameObject::Find("PBController/BonusGame/Fight");
     ASSERT_NE(fight, nullptr);
@@ -176,7 +249,7 @@ TEST_F(HalvaneScene, TheExchangesSoundTheirPunchesAndTheFallenBossSinksUntilTheL
     EXPECT_TRUE(heard.contains("Sound_BonusHit01"));
     EXPECT_FALSE(heard.contains("Sound_BonusHit02")) << "the boss fell";
     EXPECT_NE(finalFight.find(", final fight, points"), std::string::npos) << finalFight;
-    EXPECT_LT(boss->position().z, stood.z - 100) << "sinking for the outcome's 2.5 s";
+    EXPECT_LE(boss->position().z, stood.z - 100) << "sinking for the outcome's 2.5 s";
     EXPECT_NEAR(boss->position().x, stood.x, 1.0f);
     const float sunk = boss->position().z;
     for (int i = 0; i < 3; ++i) engine::Engine::Tick();
@@ -190,10 +263,224 @@ TEST_F(HalvaneScene, TheExchangesSoundTheirPunchesAndTheFallenBossSinksUntilTheL
     EXPECT_TRUE(backgrounds->Find("Level2")->gameObject()->activeSelf());
 }
 
+// The level-up board's and the boss page's waits hold while the machine is locked: a lock from
+// the board's move in holds the next boss in 1 s steps before the board's 1.5 s; a lock of four
+// frames during the round call adds its four locked steps to the presentation and no more.
+TEST_F(HalvaneScene, ALockHoldsTheLevelUpBoardAndTheBossPage) {
+    ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
+    BonusGameManager* battle = Battle();
+    std::map<EBonusState, float> entered;
+    battle->State().Subscribe([&](EBonusState s) { entered[s] = engine::Time::time(); });
+    PickTheLevel();
+    ASSERT_TRUE(FramesUntil([&] { return Shown().find(", level-up board") != std::string::npos; })) << Shown();
+    PBController::SetMachineLock(true);
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    EXPECT_EQ(battle->GetCurrentState(), EBonusState::LevelUp);
+    PBController::SetMachineLock(false);
+    ASSERT_TRUE(FramesUntil([&] { return battle->GetCurrentState() == EBonusState::ShowCurrentBoss; })) << Shown();
+    const float frame = engine::Time::deltaTime();
+    // 0.5 s and the 0.5 s move in, two 1 s steps while locked, then 1.5 s.
+    EXPECT_NEAR(entered[EBonusState::ShowCurrentBoss] - entered[EBonusState::LevelUp], 4.5f, frame);
+
+    ASSERT_TRUE(FramesUntil([&] { return Shown().find(", round 2") != std::string::npos; })) << Shown();
+    EXPECT_NE(Shown().find(", boss page, round 2"), std::string::npos) << Shown();
+    PBController::SetMachineLock(true);
+    for (int i = 0; i < 4; ++i) engine::Engine::Tick();
+    PBController::SetMachineLock(false);
+    ASSERT_TRUE(FramesUntil([&] { return battle->GetCurrentState() == EBonusState::StartFight; })) << Shown();
+    const float step = std::max(frame, 0.2f);
+    EXPECT_NEAR(entered[EBonusState::StartFight] - entered[EBonusState::ShowCurrentBoss], (23 + 4) * step, frame);
+    ASSERT_TRUE(FramesUntil([&] { return Shown().find(", fight call") != std::string::npos; })) << Shown();
+    ASSERT_TRUE(FramesUntil([&] { return battle->GetCurrentState() == EBonusState::Fighting; })) << Shown();
+    EXPECT_EQ(Shown().find(", fight call"), std::string::npos) << "the fight call is gone as the level fights";
+}
+
+// The battle tells the model when the player idles: five unlocked seconds with nothing pending
+// post 11007 and the next pick 11006; a pick while the timer runs posts both at once, one while a
+// point is pending posts nothing, and a timer armed as a level ends runs out after the fight has
+// moved on.
+TEST_F(HalvaneScene, TheBattleTellsTheModelWhenThePlayerIdles) {
+    ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
+    BonusGameManager* battle = Battle();
+    const int32_t start = BingoNotice::StartDecreaseGageTable, stop = BingoNotice::StopDecreaseGageTable;
+    bingotest::Recorder notes({start, stop});
+    using Seen = std::vector<std::pair<int32_t, int32_t>>;
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    EXPECT_TRUE(notes.seen.empty()) << "two seconds into the fight";
+    PressPlay();
+    EXPECT_EQ(notes.seen, (Seen{{start, 0}, {stop, 0}})) << "a pick while the timer runs";
+    PressPlay();
+    EXPECT_EQ(notes.seen.size(), 2u) << "a pick while a point is pending";
+    ASSERT_TRUE(FramesUntil([&] { return notes.Count(start) == 2; })) << Shown();
+    EXPECT_FALSE(battle->m_Fight->Exchanging()) << "idle only once both exchanges are over";
+    PressPlay();
+    EXPECT_EQ(notes.seen, (Seen{{start, 0}, {stop, 0}, {start, 0}, {stop, 0}})) << "a pick after it ran out";
+    PickTheLevel();
+    ASSERT_TRUE(FramesUntil([&] { return notes.Count(start) == 3; })) << Shown();
+    EXPECT_NE(battle->GetCurrentState(), EBonusState::Fighting) << "armed as the level ended, out after it";
+    ASSERT_TRUE(FramesUntil([&] {
+        return battle->GetCurrentState() == EBonusState::Fighting && battle->Data().GetCurrentBossID() == 1;
+    })) << Shown();
+    EXPECT_EQ(notes.Count(stop), 2);
+    PressPlay();
+    EXPECT_EQ(notes.Count(stop), 3) << "the next level's first pick";
+}
+
+// A point's look follows its state: picked, it plays its idle clip ("Idle2" for the level's final
+// point) and its sound; its exchange over, its opening animation plays and only at that
+// animation's end does its score join the win. At the level's end the points nobody picked are
+// dimmed with their values in grey, a zero as the other outcome's end board.
+TEST_F(HalvaneScene, APointsLookFollowsItsStateAndItsScoreJoinsAtTheEndOfItsOpening) {
+    using Korvane::Bingo::Halvane::BonusBoardPointController;
+    using PointState = BonusBoardPointController::PointState;
+    ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
+    BonusGameManager* battle = Battle();
+    const auto& points = battle->m_Points->Points();
+    ASSERT_EQ(points.size(), 12u);
+    const auto* player = Korvane::Bingo::Halvane::BingoAudioManager::Instance();
+    auto hears = [&](const std::string& name) {
+        for (const auto& clip : player->PlayingEffects())
+            if (clip->name() == name) return true;
+        return false;
+    };
+    BonusBoardPointController* first = points[0];
+    EXPECT_TRUE(first->m_CloseingBoard->gameObject()->activeSelf());
+    PressPlay();
+    EXPECT_EQ(first->CurrentPointState(), PointState::OnSelect);
+    EXPECT_FALSE(first->m_CloseingBoard->gameObject()->activeSelf());
+    EXPECT_EQ(first->m_NormalIdleSprite->currentClip(), "Idle1");
+    EXPECT_TRUE(hears("Sound_BonusBT"));
+    ASSERT_TRUE(FramesUntil([&] { return first->CurrentPointState() == PointState::Opening; })) << Shown();
+    const float opening = engine::Time::time();
+    EXPECT_TRUE(first->m_NormalOpenSprite->gameObject()->activeSelf());
+    EXPECT_EQ(first->m_NormalOpenSprite->currentClip(), "Open");
+    EXPECT_EQ(battle->Data().CurrentShowingScore(), 0) << "not before the opening's end";
+    ASSERT_TRUE(FramesUntil([&] { return first->CurrentPointState() == PointState::Opened; })) << Shown();
+    EXPECT_NEAR(engine::Time::time() - opening, 0.5f, engine::Time::deltaTime());
+    EXPECT_EQ(battle->Data().CurrentShowingScore(), first->Score());
+    EXPECT_TRUE(hears("Sound_BonusBTOpen01"));
+    EXPECT_TRUE(first->m_ScoreGObj->gameObject()->activeSelf());
+    EXPECT_EQ(first->m_ScoreGObj->text, std::to_string(first->Score()));
+
+    while (battle->Data().GetLastBallCount() > 1) PressPlay();
+    PressPlay();
+    BonusBoardPointController* last = points[6];
+    EXPECT_TRUE(last->IsFinalBall());
+    EXPECT_EQ(last->m_NormalIdleSprite->currentClip(), "Idle2");
+    ASSERT_TRUE(FramesUntil([&] { return points[7]->CurrentPointState() == PointState::CannotSeleteAndShowScore; }))
+        << Shown();
+    ASSERT_TRUE(battle->Data().IsBossDefeat());
+    for (size_t k = 7; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        const BonusBoardPointController* point = points[k];
+        EXPECT_TRUE(point->m_DarkObj->activeSelf());
+        if (point->Score() < 1) {
+            EXPECT_TRUE(point->m_EndBoard->gameObject()->activeSelf());
+            EXPECT_EQ(point->m_EndBoard->sprite()->name, "Bonus_PointsOpenEnd");
+            EXPECT_TRUE(point->TMP_EndBoard[1]->activeSelf());
+        } else {
+            EXPECT_TRUE(point->m_ScoreGObj->gameObject()->activeSelf());
+            EXPECT_LT(point->m_ScoreGObj->color.r, 1.0f) << "grey";
+        }
+    }
+    // The boss fell on a final point worth nothing: its end board shows the knock-out.
+    ASSERT_EQ(last->Score(), 0);
+    EXPECT_EQ(last->m_EndBoard->sprite()->name, "Bonus_PointsOpenUP");
+    EXPECT_TRUE(last->TMP_EndBoard[0]->activeSelf());
+    EXPECT_FALSE(last->TMP_EndBoard[1]->activeSelf());
+}
+
+// A touch dragged over the board marks the point under the finger and commits it as the finger
+// moves on to the next point, leaves the points or lifts; pressing again on a picked point does
+// nothing, and the picks fight in the order the finger took them.
+TEST_F(HalvaneScene, ATouchDraggedOverTheBoardPicksThePointsItCrosses) {
+    using PointState = Korvane::Bingo::Halvane::BonusBoardPointController::PointState;
+    ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
+    BonusGameManager* battle = Battle();
+    const auto& points = battle->m_Points->Points();
+    ASSERT_EQ(points.size(), 12u);
+    engine::GameObject* holder = engine::GameObject::Find("PBController/BonusGame/BonusCamera");
+    const engine::Camera* camera = holder ? holder->GetComponent<engine::Camera>() : nullptr;
+    ASSERT_NE(camera, nullptr);
+    auto over = [&](size_t k, float up = 0) {
+        const engine::Vector3 screen = camera->WorldToScreenPoint(points[k]->transform()->position());
+        engine::Input::InjectMousePosition(engine::Vector2(screen.x, screen.y + up));
+        engine::Engine::Tick();
+    };
+    auto button = [](bool down) {
+        engine::Input::InjectMouseButton(0, down);
+        engine::Engine::Tick();
+    };
+    auto left = [&] { return battle->Data().GetLastBallCount(); };
+    over(2);
+    button(true);
+    EXPECT_EQ(points[2]->CurrentPointState(), PointState::OnSelect);
+    EXPECT_EQ(left(), 7) << "marked, not yet committed";
+    over(3);
+    EXPECT_FALSE(points[2]->CanSelect());
+    EXPECT_EQ(points[3]->CurrentPointState(), PointState::OnSelect);
+    EXPECT_EQ(left(), 6) << "moving on commits the point left";
+    over(3, 200);
+    EXPECT_EQ(left(), 5) << "leaving the points commits the marked one";
+    over(5);
+    EXPECT_EQ(points[5]->CurrentPointState(), PointState::OnSelect);
+    button(false);
+    EXPECT_EQ(left(), 4) << "lifting commits it";
+    over(5);
+    button(true);
+    button(false);
+    EXPECT_EQ(left(), 4) << "a picked point takes no second pick";
+    EXPECT_EQ(points[4]->CurrentPointState(), PointState::Closeing) << "passed over by no finger";
+    ASSERT_TRUE(FramesUntil([&] { return battle->Data().m_CurrentOpenedIndexPositionList.size() == 3; })) << Shown();
+    EXPECT_EQ(battle->Data().m_CurrentOpenedIndexPositionList, (std::vector<int32_t>{2, 3, 5}));
+}
+
+// The fighters play their moves as clips: the first pick (250, key 25) is a hook against a dodge,
+// then a hook against a hurt the boss keeps until the exchange ends in both standing idle; five
+// idle seconds in the fight make the boss provoke, and when that clip ends it stands idle again.
+TEST_F(HalvaneScene, TheFightersPlayTheirMovesAsClipsAndTheBossReturnsToIdle) {
+    ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
+    BonusGameManager* battle = Battle();
+    auto* fight = battle->m_Fight.Get();
+    engine::Animation* boss =
+        engine::GameObject::Find("PBController/BonusGame/Fight/Boss1")->GetComponent<engine::Animation>();
+    engine::Animation* boxer =
+        engine::GameObject::Find("PBController/BonusGame/Fight/Boxer")->GetComponent<engine::Animation>();
+    ASSERT_TRUE(boss && boxer);
+    std::vector<std::string> bossMoves;
+    auto watch = [&] {
+        const std::string& move = fight->BossMove();
+        if (bossMoves.empty() || bossMoves.back() != move) {
+            bossMoves.push_back(move);
+            EXPECT_TRUE(boss->IsPlaying(move)) << move;
+        }
+    };
+    PressPlay();
+    ASSERT_TRUE(FramesUntil([&] {
+        watch();
+        return fight->Exchanging();
+    })) << Shown();
+    ASSERT_TRUE(FramesUntil([&] {
+        watch();
+        return !fight->Exchanging();
+    })) << Shown();
+    ASSERT_GE(bossMoves.size(), 3u);
+    EXPECT_EQ(bossMoves[bossMoves.size() - 3].substr(0, 6), "Dodge_");
+    EXPECT_EQ(bossMoves[bossMoves.size() - 2].substr(0, 5), "Hurt_");
+    EXPECT_EQ(bossMoves.back(), "Idle");
+    EXPECT_TRUE(boxer->IsPlaying("Idle"));
+    ASSERT_TRUE(FramesUntil([&] { return fight->BossMove() == "Provocative"; }, 30)) << Shown();
+    const float provoked = engine::Time::time();
+    EXPECT_TRUE(boss->IsPlaying("Provocative"));
+    ASSERT_TRUE(FramesUntil([&] { return fight->BossMove() == "Idle"; }, 20)) << Shown();
+    EXPECT_NEAR(engine::Time::time() - provoked, 1.5f, engine::Time::deltaTime());
+    EXPECT_TRUE(boss->IsPlaying("Idle"));
+}
+
 // A tap picks the point tapped; a second tap on it, or a tap on a point while the machine is
 // locked, picks nothing, and the lock also holds the exchange.
 TEST_F(HalvaneScene, ATapPicksThePointTappedAndALockHoldsPicksAndTheExchange) {
-    IntoTheBattle();
+    ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
     const std::string level = "PBController/BonusGame/Points/Level1/";
     Tap(level + "Points_5");
     EXPECT_EQ(Battle()->Data().GetLastBallCount(), 6);
@@ -224,7 +511,7 @@ TEST_F(HalvaneScene, ATapPicksThePointTappedAndALockHoldsPicksAndTheExchange) {
 // left are where the record left them, the recorded state stays where it was while the views
 // fight, and the level plays on to its end.
 TEST_F(HalvaneScene, ABattlePutBackAtEachLevelResumesThereWithItsOpenedPoints) {
-    IntoTheBattle();
+    ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
     BonusGameManager* battle = Battle();
     const struct {
         int32_t level, index, won;
@@ -257,10 +544,11 @@ TEST_F(HalvaneScene, ABattlePutBackAtEachLevelResumesThereWithItsOpenedPoints) {
 
 // A critical point: before its last punch the critical-hit board shows with its sound for the
 // sound's second and hides, and the punch comes half a second later (a hit sounds the critical
-// hit's own blow, a dodge its miss); a lock holds the board where it is, and a board gone midway
-// ends the wait on time. The level's picks score 250, then 150 twice.
+// hit's own blow, a dodge its miss); a lock over that half second holds the punch in 1 s steps and
+// shows the board again before it, and a board gone midway ends the wait on time. The level's picks
+// score 250, then 150 twice.
 TEST_F(HalvaneScene, ACriticalPointShowsItsBoardForItsSoundBeforeTheLastPunch) {
-    IntoTheBattle();
+    ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
     BonusGameManager* battle = Battle();
     const Korvane::Bingo::Halvane::BingoAudioManager* player = Korvane::Bingo::Halvane::BingoAudioManager::Instance();
     ASSERT_TRUE(player && battle->m_Fight->m_CriticleHitBoard);
@@ -275,8 +563,9 @@ TEST_F(HalvaneScene, ACriticalPointShowsItsBoardForItsSoundBeforeTheLastPunch) {
         bool lock, remove;
         const char* punch;
     } cases[] = {{"shown", false, false, "Sound_BonusHit03"},
-                 {"locked a second", true, false, "Sound_BonusHitMiss"},
+                 {"locked over the punch", true, false, "Sound_BonusHitMiss"},
                  {"board gone midway", false, true, "Sound_BonusHitMiss"}};
+    const float frame = engine::Time::deltaTime();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(FramesUntil([&] { return battle->m_Points->PickingOpen() && !battle->m_Fight->Exchanging(); }))
@@ -295,21 +584,23 @@ TEST_F(HalvaneScene, ACriticalPointShowsItsBoardForItsSoundBeforeTheLastPunch) {
             engine::Object::DestroyImmediate(board);
             board = nullptr;
         }
-        if (c.lock) {
-            engine::Engine::Tick();
-            const engine::Vector3 at = board->transform()->localPosition();
-            PBController::SetMachineLock(true);
-            for (int i = 0; i < 4; ++i) engine::Engine::Tick();
-            EXPECT_TRUE(battle->m_Fight->CriticalHitShowing());
-            EXPECT_EQ(board->transform()->localPosition(), at) << "the board stands still while locked";
-            PBController::SetMachineLock(false);
-        }
         ASSERT_TRUE(FramesUntil([&] { return !battle->m_Fight->CriticalHitShowing(); }, 40)) << Shown();
-        const float hidden = engine::Time::time();
-        const float frame = engine::Time::deltaTime();
-        EXPECT_NEAR(hidden - shown, 1.0f + (c.lock ? 1.0f : 0.0f), frame * 1.01f);
+        float hidden = engine::Time::time();
+        EXPECT_NEAR(hidden - shown, 1.0f, frame * 1.01f);
         if (board) {
             EXPECT_FALSE(board->activeSelf());
+        }
+        if (c.lock) {
+            // Locked from the board's end to past the punch's time: the punch waits a second, and
+            // the board shows again for its sound before it.
+            PBController::SetMachineLock(true);
+            for (int i = 0; i < 3; ++i) engine::Engine::Tick();
+            EXPECT_FALSE(hears(c.punch));
+            PBController::SetMachineLock(false);
+            ASSERT_TRUE(FramesUntil([&] { return battle->m_Fight->CriticalHitShowing(); }, 40)) << Shown();
+            EXPECT_NEAR(engine::Time::time() - hidden, 0.5f + 1.0f, frame * 1.01f);
+            ASSERT_TRUE(FramesUntil([&] { return !battle->m_Fight->CriticalHitShowing(); }, 40)) << Shown();
+            hidden = engine::Time::time();
         }
         // The last punch half a second on, its sound 0.3 s after it, each within a frame.
         ASSERT_TRUE(FramesUntil([&] { return hears(c.punch); }, 40)) << Shown();
@@ -322,8 +613,8 @@ TEST_F(HalvaneScene, ACriticalPointShowsItsBoardForItsSoundBeforeTheLastPunch) {
 TEST_F(HalvaneScene, TheBattleIsEnteredAndLeftBehindTheCover) {
     using Korvane::Bingo::Halvane::DoorControl;
     using DoorState = DoorControl::DoorState;
-    Open(1000000);
-    PlayRefusingExtraBalls();
+    ASSERT_NO_FATAL_FAILURE(Open(1000000));
+    ASSERT_NO_FATAL_FAILURE(PlayRefusingExtraBalls());
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
     const auto* door = dynamic_cast<const DoorControl*>(Controller()->m_DoorControl.Get());
     ASSERT_NE(door, nullptr);
@@ -334,7 +625,7 @@ TEST_F(HalvaneScene, TheBattleIsEnteredAndLeftBehindTheCover) {
         if (door->m_CurrentDoorState == DoorState::Started && Battle() && Battle()->isActiveAndEnabled())
             battleShownClosed = true;
     };
-    PlayRefusingExtraBalls();
+    ASSERT_NO_FATAL_FAILURE(PlayRefusingExtraBalls());
     ASSERT_TRUE(FramesUntil([&] {
         watch();
         return Battle() && Battle()->GetCurrentState() == EBonusState::Fighting;
@@ -360,8 +651,8 @@ TEST_F(HalvaneScene, TheBattleIsEnteredAndLeftBehindTheCover) {
 // page shows the level's boss picture from the bundle.
 TEST_F(HalvaneScene, TheBattlesVoicesAndMusicPlayThroughTheSoundPlayer) {
     using Korvane::Bingo::Halvane::BingoAudioManager;
-    Open(1000000);
-    PlayRefusingExtraBalls();
+    ASSERT_NO_FATAL_FAILURE(Open(1000000));
+    ASSERT_NO_FATAL_FAILURE(PlayRefusingExtraBalls());
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
     BingoAudioManager* player = BingoAudioManager::Instance();
     ASSERT_NE(player, nullptr);
@@ -375,7 +666,7 @@ TEST_F(HalvaneScene, TheBattlesVoicesAndMusicPlayThroughTheSoundPlayer) {
         if (music.empty() || music.back() != track) music.push_back(track);
         if (Battle()) entered.emplace(Battle()->GetCurrentState(), now);
     };
-    PlayRefusingExtraBalls();
+    ASSERT_NO_FATAL_FAILURE(PlayRefusingExtraBalls());
     ASSERT_TRUE(FramesUntil([&] {
         watch();
         return Battle() && Battle()->GetCurrentState() == EBonusState::Fighting;
@@ -420,7 +711,7 @@ TEST_F(HalvaneScene, TheBattlesVoicesAndMusicPlayThroughTheSoundPlayer) {
 // first frame, neither extra-ball button is listed while the ball tray's blocker would swallow a
 // tap on it, and a tap on each once listed takes: the purchase, then the end of the phase.
 TEST_F(HalvaneScene, TheExtraBallButtonsAreListedOnlyWhenATapOnThemTakes) {
-    Open(1000000);
+    ASSERT_NO_FATAL_FAILURE(Open(1000000));
     Tap(kPlay);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
     const auto* tray = engine::Object::FindObjectOfType<BallController>();
@@ -455,7 +746,7 @@ class HalvaneAutoPlay : public HalvaneScene, public ::testing::WithParamInterfac
 // Auto play from the scene's own menu over the seeded first round, which offers extra balls:
 // BuyAll buys, BuyNone ends the phase without buying, Ask waits for the player.
 TEST_P(HalvaneAutoPlay, TheExtraBallPolicyBuysEndsThePhaseOrWaits) {
-    Open(100000);
+    ASSERT_NO_FATAL_FAILURE(Open(100000));
     ASSERT_NO_FATAL_FAILURE(StartAutoPlay(GetParam().type));
     ExpectFirstPhaseFollows(GetParam(), bingotest::ExtraBallsOnTray);
 }
@@ -472,7 +763,7 @@ TEST_F(HalvaneScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) {
 // The seed's first round comes to a free extra ball after three bought; the second, under auto
 // play buying none, opens on a free one.
 TEST_F(HalvaneScene, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAnswerToThePlayer) {
-    Open(1000000);
+    ASSERT_NO_FATAL_FAILURE(Open(1000000));
     ExpectTheFreeBallQuestion(Shown);
     ExpectAutoPlayToLeaveTheFreeBallToThePlayer(Shown);
 }

@@ -260,18 +260,12 @@ void BingoAudioManager::PauseResumeAllAudio(bool isPause) {
 
 void BingoAudioManager::OnMachineLock(bool value) {
     PauseResumeAllAudio(value);
-    if (value) {
-        for (const auto* pool : {&m_AudioEffectSources, &m_BonusAudioEffectSources})
-            for (const auto& channel : *pool)
-                if (engine::AudioSource* source = channel.Get(); source && source->isPlaying()) {
-                    source->Pause();
-                    pauseAudioEffect.push_back(channel);
-                }
+    if (!value) {
+        AudioChannels::ResumePaused(pauseAudioEffect);
         return;
     }
-    for (const auto& channel : pauseAudioEffect)
-        if (engine::AudioSource* source = channel.Get()) source->UnPause();
-    pauseAudioEffect.clear();
+    AudioChannels::PausePlaying(m_AudioEffectSources, pauseAudioEffect);
+    AudioChannels::PausePlaying(m_BonusAudioEffectSources, pauseAudioEffect);
 }
 
 std::vector<std::shared_ptr<engine::AudioClip>> BingoAudioManager::PlayingEffects() const {

@@ -11,6 +11,9 @@
 #include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
 #include "bingo/halvane/client/views/BonusCharacter.h"
 #include "bingo/halvane/client/views/Bonus_LightPointController.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/loop/Coroutine.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -67,15 +70,16 @@ void BonusBattleAnimController::Start() {
 }
 
 void BonusBattleAnimController::ShowCriticalHit() {
+    criticalShowing_ = true;
     BingoAudioManager::PlayBonus(BingoAudioManager::BonusAudioEffectEnum::Sound_BonusCriticalHit);
     if (Common::CustomTweenPositionMove* board = m_CriticleHitBoard.Get()) {
         board->gameObject()->SetActive(true);
-        board->SetIsLock(false);
         board->Play(false);
     }
 }
 
 void BonusBattleAnimController::HideCriticalHit() {
+    criticalShowing_ = false;
     if (Common::CustomTweenPositionMove* board = m_CriticleHitBoard.Get()) board->gameObject()->SetActive(false);
 }
 
@@ -123,13 +127,28 @@ void BonusBattleAnimController::ShowMove(engine::GameObject* fighter, const std:
     if (engine::TextMesh* text = fighter->GetComponent<engine::TextMesh>()) text->text = move;
 }
 
+void BonusBattleAnimController::PlayOn(engine::GameObject* fighter, const std::string& shown, const std::string& name) {
+    engine::Animation* animation = fighter ? fighter->GetComponent<engine::Animation>() : nullptr;
+    if (!animation) return;
+    // The clip already shown plays again from its start; no clip at all stops the fighter.
+    if (name == shown || name.empty()) animation->Stop();
+    if (!name.empty() && animation->GetClip(name)) animation->Play(name);
+}
+
+bool BonusBattleAnimController::Animating(engine::GameObject* fighter) {
+    engine::Animation* animation = fighter ? fighter->GetComponent<engine::Animation>() : nullptr;
+    return animation && animation->isPlaying();
+}
+
 void BonusBattleAnimController::BossPlayAnimation(const std::string& name) {
+    PlayOn(m_CurrrentEnemyObj, m_CurrentPlayingEnemyAnimation, name);
     m_CurrentPlayingEnemyAnimation = name;
     m_IdleTime = 0;
     ShowMove(m_CurrrentEnemyObj, name);
 }
 
 void BonusBattleAnimController::BoxerPlay(const std::string& name) {
+    PlayOn(m_MainCharacter.Get(), CurrentPlayAnimation, name);
     CurrentPlayAnimation = name;
     ShowMove(m_MainCharacter.Get(), name);
 }
@@ -145,119 +164,32 @@ void BonusBattleAnimController::SwitchBoss(bool isAllClose) {
     if (m_CurrrentEnemyObj) m_CurrrentEnemyObj->SetActive(true);
 }
 
-void BonusBattleAnimController::Go(Phase phase, float wait) {
-    phase_ = phase;
-    wait_ = wait;
-}
-
 void BonusBattleAnimController::Update() {
     if (!m_Data) return;
-    const float dt = engine::Time::deltaTime();
+    // A boss whose move has ended stands idle again, unless it ended in a pose it keeps.
+    if (m_CurrrentEnemyObj && m_CurrrentEnemyObj->GetComponent<engine::Animation>() && !Animating(m_CurrrentEnemyObj)) {
+        static const std::string kKeptPoses[] = {"Win", "Sad", "Hurt_L", "Hurt_R"};
+        if (std::find(std::begin(kKeptPoses), std::end(kKeptPoses), m_CurrentPlayingEnemyAnimation) ==
+            std::end(kKeptPoses))
+            BossPlayAnimation("Idle");
+    }
     if (m_CurrentPlayingEnemyAnimation == "Idle" && m_CurrentState == EBonusState::Fighting) {
-        m_IdleTime += dt;
+        m_IdleTime += engine::Time::deltaTime();
         if (m_IdleTime >= kProvocativeTime) BossPlayAnimation("Provocative");
     }
     if (m_Data->m_TestShowingBall && !m_StartBattle) {
         m_StartBattle = true;
         LaunchLight();
     }
-    if (phase_ == Phase::None) return;
-    // The exchange starts when the light has landed, or is gone without landing.
-    if (phase_ == Phase::Light && light_ && !lightLanded_) return;
-    // The last punches wait for the fight board's show, or go on when the board is gone.
-    if (phase_ == Phase::FightBoard && m_BattleBoardController && !fightBoardOver_) return;
-    // The critical hit and its board stand still while the machine is locked; the wait is the
-    // controller's own, so a board that is missing or gone never holds the punch.
-    if (phase_ == Phase::Critical || phase_ == Phase::CriticalRest) {
-        const bool locked = Client::PBController::MachineLock();
-        if (Common::CustomTweenPositionMove* board = m_CriticleHitBoard.Get()) board->SetIsLock(locked);
-        if (locked) return;
-    }
-    if (wait_ >= 0) {
-        wait_ -= dt;
-        if (wait_ >= 0) return;
-    }
-    Step();
-}
-
-void BonusBattleAnimController::Step() {
-    switch (phase_) {
-        case Phase::None: return;
-        case Phase::Light: {
-            battleIndex_ = m_Data->m_PlayBattleIndex;
-            realScore_ = m_Data->GetScore(battleIndex_);
-            const int32_t bet = m_Data->CurrentBet();
-            key_ = bet > 0 ? realScore_ / bet : 0;
-            if (m_Data->IsFinalScoreBySelectedIndex(battleIndex_))
-                key_ = m_Data->IsBossDefeat() ? kDefeatKey : kLostKey;
-            // A score outside the level's move table is shown as the level's plainest exchange.
-            if (!HasMoves(key_)) key_ = kKeys[std::clamp(m_Data->GetCurrentBossID(), 0, 2)][1];
-            move_ = 0;
-            Go(Phase::Head, -1);
-            return;
-        }
-        case Phase::Head: {
-            const size_t n = Moves(boxerMoves_, key_).size();
-            if (move_ >= n) {
-                BeginOutcome();
-                return;
-            }
-            if (move_ + 1 == n && m_Data->m_IsPlayingCriticalScore) {
-                ShowCriticalHit();
-                Go(Phase::Critical,
-                   BingoAudioManager::BonusLength(BingoAudioManager::BonusAudioEffectEnum::Sound_BonusCriticalHit));
-                return;
-            }
-            if (move_ + 1 == n && m_Data->IsFinalScoreByOpenedIndex()) {
-                fightBoardOver_ = false;
-                Go(Phase::FightBoard, -1);
-                if (BonusBattleBoardController* board = m_BattleBoardController.Get()) {
-                    board->OnPlayEnd = [self = engine::Ref<BonusBattleAnimController>(this)] {
-                        if (BonusBattleAnimController* fight = self.Get()) fight->fightBoardOver_ = true;
-                    };
-                    board->PlayFadein(m_Data->IsBossDefeat(), m_Data->GetCurrentBossID());
-                }
-                return;
-            }
-            Move();
-            return;
-        }
-        case Phase::Critical:
-            HideCriticalHit();
-            Go(Phase::CriticalRest, kCriticalRest);
-            return;
-        case Phase::CriticalRest:
-        case Phase::FightBoard:
-        case Phase::LockWait:
-            if (phase_ == Phase::LockWait) {
-                Go(Phase::Head, -1);
-                Step();
-                return;
-            }
-            Move();
-            return;
-        case Phase::Move: Go(Phase::Head, -1); return;
-        case Phase::Pose: {
-            PBDebug::Log("battle level " + std::to_string(m_Data->GetCurrentBossID()) + " over, " + fallen_ + " down");
-            if (BonusBattleCharacterLosePlayFall* loser = m_LoseCharacter.Get()) loser->m_IsLose = true;
-            if (m_Pointes) {
-                m_Pointes->IsBattleAnimPlaying(false);
-                m_Pointes->ShowNotOpenedBallNumber();
-            }
-            Go(Phase::Reveal, kRevealTime);
-            return;
-        }
-        case Phase::Reveal:
-        case Phase::Decide: Decide(); return;
-    }
 }
 
 void BonusBattleAnimController::LaunchLight() {
-    lightLanded_ = false;
-    light_ = nullptr;
-    Go(Phase::Light, -1);
     const engine::GameObject* pattern = m_LightObject.Get();
-    if (!pattern) return;
+    // Without a light to fly, the exchange starts at once.
+    if (!pattern) {
+        LightArrived();
+        return;
+    }
     // The landed light of the last pick flies again; only the first is made.
     Bonus_LightPointController* light = spareLight_.Get();
     engine::GameObject* copy = light ? light->gameObject() : nullptr;
@@ -268,6 +200,7 @@ void BonusBattleAnimController::LaunchLight() {
         light = copy->GetComponent<Bonus_LightPointController>();
         if (!light) {
             engine::Object::Destroy(copy);
+            LightArrived();
             return;
         }
         if (!spareLight_) {
@@ -284,18 +217,26 @@ void BonusBattleAnimController::LaunchLight() {
     // The kept light is told to forget this controller when it goes (OnDestroy); a light made
     // besides it holds a reference.
     if (light == spareLight_.Get())
-        light->OnTarget = [fight = this] { fight->lightLanded_ = true; };
+        light->OnTarget = [fight = this] { fight->LightArrived(); };
     else
         light->OnTarget = [self = engine::Ref<BonusBattleAnimController>(this)] {
-            if (BonusBattleAnimController* fight = self.Get()) fight->lightLanded_ = true;
+            if (BonusBattleAnimController* fight = self.Get()) fight->LightArrived();
         };
     light->StartMoving();
-    light_ = light;
+}
+
+void BonusBattleAnimController::LightArrived() {
+    ++m_TestStartCount;
+    if (m_TestStartCount > 0) {
+        m_TestStartCount = 0;
+        StartCoroutine(StartBattle());
+    }
 }
 
 void BonusBattleAnimController::OnDestroy() {
     if (Bonus_LightPointController* light = spareLight_.Get()) light->OnTarget = nullptr;
     if (BonusCharacter* fighter = boundFighter_.Get()) fighter->m_OnMoveOver = nullptr;
+    if (BonusBattleBoardController* board = m_BattleBoardController.Get()) board->OnPlayEnd = nullptr;
 }
 
 void BonusBattleAnimController::ScoreArrived() {
@@ -304,82 +245,131 @@ void BonusBattleAnimController::ScoreArrived() {
     if (m_Pointes) m_Pointes->IsBattleAnimPlaying(false);
 }
 
-void BonusBattleAnimController::Move() {
-    HideCriticalHit();
-    if (Client::PBController::MachineLock()) {
-        Go(Phase::LockWait, kLockRetry);
-        return;
-    }
-    m_Speed = m_Data->IsFinalScoreByOpenedIndex() ? 2.0f : 1.5f;
-    const bool right = random_.Value() >= m_CheckAnimationDic;
-    m_CheckAnimationDic += right ? 0.3f : -0.3f;
-    const char* side = right ? "R" : "L";
-    const std::vector<std::string>& boxer = Moves(boxerMoves_, key_);
-    const std::vector<std::string>& boss = Moves(bossMoves_, key_);
-    BoxerPlay(Sided(boxer[move_], side));
-    if (m_Pointes) m_Pointes->IsBattleAnimPlaying(true);
-    BossPlayAnimation(Sided(boss[move_], side));
-    if (BonusCharacter* boxerSounds = m_MainCharacter ? m_MainCharacter->GetComponent<BonusCharacter>() : nullptr)
-        boxerSounds->PlaySound(boss[move_].find("Dodge") != std::string::npos,
-                               m_Data->IsFinalScoreByOpenedIndex() && move_ + 1 == boxer.size(), m_Data->IsBossDefeat(),
-                               m_Data->m_IsPlayingCriticalScore);
-    ++move_;
-    if (move_ == boxer.size()) {
-        // The point opens while its score flies to the board.
-        BonusCharacter* fighter = m_MainCharacter ? m_MainCharacter->GetComponent<BonusCharacter>() : nullptr;
-        if (fighter) {
-            engine::TextMesh* board = m_PointBoard ? m_PointBoard->m_OutMesh.Get() : nullptr;
-            // Bound once per boxer; OnDestroy unbinds it.
-            if (boundFighter_.Get() != fighter) {
-                fighter->m_OnMoveOver = [fight = this] { fight->ScoreArrived(); };
-                boundFighter_ = fighter;
+void BonusBattleAnimController::SetAnimationSpeed(engine::GameObject* fighter, float speed) {
+    engine::Animation* animation = fighter ? fighter->GetComponent<engine::Animation>() : nullptr;
+    if (!animation) return;
+    for (engine::AnimationState* state : animation->states()) state->speed = speed;
+}
+
+BonusCharacter* BonusBattleAnimController::Boxer() const {
+    return m_MainCharacter ? m_MainCharacter->GetComponent<BonusCharacter>() : nullptr;
+}
+
+engine::Coroutine BonusBattleAnimController::StartBattle() {
+    const int32_t battleIndex = m_Data->m_PlayBattleIndex;
+    const int32_t realScore = m_Data->GetScore(battleIndex);
+    const int32_t bet = m_Data->CurrentBet();
+    const bool finalPoint = m_Data->IsFinalScoreBySelectedIndex(battleIndex);
+    int32_t key = bet > 0 ? realScore / bet : 0;
+    if (finalPoint) key = m_Data->IsBossDefeat() ? kDefeatKey : kLostKey;
+    // A score outside the level's move table is shown as the level's plainest exchange.
+    if (!HasMoves(key)) key = kKeys[std::clamp(m_Data->GetCurrentBossID(), 0, 2)][1];
+    const std::vector<std::string>& boxerMoves = Moves(boxerMoves_, key);
+    const std::vector<std::string>& bossMoves = Moves(bossMoves_, key);
+    const size_t n = boxerMoves.size();
+    finalBoard_ = false;
+    for (size_t i = 0;;) {
+        if (i == n) {
+            SetAnimationSpeed(m_MainCharacter.Get(), 1);
+            SetAnimationSpeed(m_CurrrentEnemyObj, 1);
+            if (!finalPoint) {
+                BossPlayAnimation("Idle");
+                BoxerPlay("Idle");
+                m_StartBattle = false;
+                m_Data->m_IsPlayingCriticalScore = false;
+                co_return;
             }
-            fighter->PlayEffect(board ? board->transform()->position() : transform()->position(), realScore_,
-                                m_Data->IsFinalScoreByOpenedIndex(), m_Data->m_IsPlayingCriticalScore);
-        } else if (realScore_ > 0) {
-            ScoreArrived();
+            const bool defeated = m_Data->IsBossDefeat();
+            BossPlayAnimation(defeated ? "Sad" : "Win");
+            BoxerPlay(defeated ? "Win" : "");
+            fallen_ = defeated ? "boss" : "boxer";
+            m_LoseCharacter = Loser(defeated ? m_CurrrentEnemyObj : m_MainCharacter.Get());
+            co_yield engine::WaitForSeconds(1.5f);
+            break;
         }
-        m_Data->m_TestShowingBall = false;
+        if (i + 1 == n) {
+            if (m_Data->m_IsPlayingCriticalScore) {
+                using Sound = BingoAudioManager::BonusAudioEffectEnum;
+                ShowCriticalHit();
+                co_yield engine::WaitForSeconds(BingoAudioManager::BonusLength(Sound::Sound_BonusCriticalHit));
+                HideCriticalHit();
+                co_yield engine::WaitForSeconds(0.5f);
+            } else if (m_Data->IsFinalScoreByOpenedIndex()) {
+                BonusBattleBoardController* board = m_BattleBoardController.Get();
+                finalBoard_ = board != nullptr;
+                if (board) {
+                    board->OnPlayEnd = [self = engine::Ref<BonusBattleAnimController>(this)] {
+                        if (BonusBattleAnimController* fight = self.Get()) fight->finalBoard_ = false;
+                    };
+                    board->StartCoroutine(board->PlayFadein(m_Data->IsBossDefeat(), m_Data->GetCurrentBossID()));
+                }
+                // A board gone before its end never holds the punches.
+                while (finalBoard_ && m_BattleBoardController) co_yield engine::WaitForSeconds(0.1f);
+                finalBoard_ = false;
+            }
+        }
+        HideCriticalHit();
+        if (Client::PBController::MachineLock()) {
+            co_yield engine::WaitForSeconds(kLockRetry);
+            continue;
+        }
+        const bool lastOfLevel = m_Data->IsFinalScoreByOpenedIndex();
+        m_Speed = lastOfLevel ? 2.0f : 1.5f;
+        const bool right = random_.Value() >= m_CheckAnimationDic;
+        m_CheckAnimationDic += right ? 0.3f : -0.3f;
+        const char* side = right ? "R" : "L";
+        const std::string boxerMove = Sided(boxerMoves[i], side);
+        SetAnimationSpeed(m_MainCharacter.Get(), m_Speed);
+        SetAnimationSpeed(m_CurrrentEnemyObj, m_Speed);
+        BoxerPlay(boxerMove);
+        if (m_Pointes) m_Pointes->IsBattleAnimPlaying(Animating(m_MainCharacter.Get()));
+        BossPlayAnimation(Sided(bossMoves[i], side));
+        BonusCharacter* boxer = Boxer();
+        if (boxer)
+            boxer->StartCoroutine(boxer->PlaySound(bossMoves[i].find("Dodge") != std::string::npos,
+                                                   lastOfLevel && i + 1 == n, m_Data->IsBossDefeat(),
+                                                   m_Data->m_IsPlayingCriticalScore));
+        ++i;
+        if (i == n) {
+            // The point opens while its score flies to the board.
+            if (boxer) {
+                engine::TextMesh* target = m_PointBoard ? m_PointBoard->m_OutMesh.Get() : nullptr;
+                // Bound once per boxer; OnDestroy unbinds it.
+                if (boundFighter_.Get() != boxer) {
+                    boxer->m_OnMoveOver = [fight = this] { fight->ScoreArrived(); };
+                    boundFighter_ = boxer;
+                }
+                boxer->StartCoroutine(
+                    boxer->PlayEffect(target ? target->transform()->position() : transform()->position(), realScore,
+                                      lastOfLevel, m_Data->m_IsPlayingCriticalScore));
+            } else if (realScore > 0) {
+                ScoreArrived();
+            }
+            m_Data->m_TestShowingBall = false;
+        }
+        co_yield engine::WaitForSeconds(kMoveTime / m_Speed);
     }
-    Go(Phase::Move, kMoveTime / m_Speed);
-}
-
-void BonusBattleAnimController::BeginOutcome() {
-    if (!m_Data->IsFinalScoreBySelectedIndex(battleIndex_)) {
-        BossPlayAnimation("Idle");
-        BoxerPlay("Idle");
-        m_StartBattle = false;
-        m_Data->m_IsPlayingCriticalScore = false;
-        Go(Phase::None, -1);
-        return;
+    PBDebug::Log("battle level " + std::to_string(m_Data->GetCurrentBossID()) + " over, " + fallen_ + " down");
+    if (BonusBattleCharacterLosePlayFall* loser = m_LoseCharacter.Get()) loser->m_IsLose = true;
+    if (m_Pointes) {
+        m_Pointes->IsBattleAnimPlaying(false);
+        m_Pointes->ShowNotOpenedBallNumber();
     }
-    const bool defeated = m_Data->IsBossDefeat();
-    BossPlayAnimation(defeated ? "Sad" : "Win");
-    BoxerPlay(defeated ? "Win" : "");
-    fallen_ = defeated ? "boss" : "boxer";
-    m_LoseCharacter = Loser(defeated ? m_CurrrentEnemyObj : m_MainCharacter.Get());
-    Go(Phase::Pose, kPoseTime);
-}
-
-void BonusBattleAnimController::Decide() {
-    if (Client::PBController::MachineLock()) {
-        Go(Phase::Decide, kLockRetry);
-        return;
+    co_yield engine::WaitForSeconds(2.5f);
+    while (Client::PBController::MachineLock()) co_yield engine::WaitForSeconds(kLockRetry);
+    if (m_Data->IsBossDefeat()) {
+        if (BingoAudioManager* sounds = BingoAudioManager::Instance()) sounds->StopBGM();
+        if (m_Data->IsLastBoss()) {
+            Request(EBonusState::CompeleteBonusGame);
+        } else {
+            m_Data->ChangeNextBoss();
+            Request(EBonusState::LevelUp);
+        }
+    } else {
+        Request(EBonusState::SettlementBonus);
     }
     m_StartBattle = false;
     m_Data->m_IsPlayingCriticalScore = false;
-    Go(Phase::None, -1);
-    if (!m_Data->IsBossDefeat()) {
-        Request(EBonusState::SettlementBonus);
-        return;
-    }
-    if (BingoAudioManager* sounds = BingoAudioManager::Instance()) sounds->StopBGM();
-    if (m_Data->IsLastBoss()) {
-        Request(EBonusState::CompeleteBonusGame);
-        return;
-    }
-    m_Data->ChangeNextBoss();
-    Request(EBonusState::LevelUp);
 }
 
 void BonusBattleAnimController::OnChangeState(EBonusState currentState) {

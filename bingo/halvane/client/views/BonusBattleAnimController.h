@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace engine {
+class Coroutine;
 class GameObject;
 }  // namespace engine
 
@@ -30,16 +31,12 @@ class BonusBattlePointBoardController;
 // a fixed sequence of the boxer's and the boss's moves; the last move lets the point open and
 // sends its score flying to the board. A level's final point, after the fight board, ends in the
 // boss's or the boxer's fall and asks for the level-up, the winner board or the settlement. A
-// critical point's last punch waits for the critical-hit board's sound. The moves, the critical
-// hit and the end of a level wait while the machine is locked.
+// critical point's last punch waits for the critical-hit board's sound. A locked machine holds
+// each move in 1 s steps (replaying what comes before the last punch) and the end of a level.
 class BonusBattleAnimController : public BonusGameControllerBase {
 public:
-    // After the critical-hit board's sound, before the last punch.
-    static constexpr float kCriticalRest = 0.5f;
     static constexpr float kMoveTime = 0.85f;
     static constexpr float kLockRetry = 1.0f;
-    static constexpr float kPoseTime = 1.5f;
-    static constexpr float kRevealTime = 2.5f;
     static constexpr float kProvocativeTime = 5.0f;
     // The keys of a level's final point.
     static constexpr int32_t kDefeatKey = 999;
@@ -49,14 +46,17 @@ public:
     void OnRecover() override;
     // Takes the move table of the level.
     void SetAnimationName(int32_t bossID);
+    // One picked point's exchange, started when its light has reached the boss.
+    engine::Coroutine StartBattle();
     bool HasMoves(int32_t key) const { return boxerMoves_ && boxerMoves_->contains(key); }
     const std::string& BoxerMove() const { return CurrentPlayAnimation; }
     const std::string& BossMove() const { return m_CurrentPlayingEnemyAnimation; }
     // Who is down at the end of a level: "boss", "boxer" or empty.
     const std::string& Fallen() const { return fallen_; }
-    bool Exchanging() const { return phase_ != Phase::None; }
-    bool FightBoardShowing() const { return phase_ == Phase::FightBoard; }
-    bool CriticalHitShowing() const { return phase_ == Phase::Critical; }
+    // A point's exchange runs, from its light's launch to the routine's end.
+    bool Exchanging() const { return m_StartBattle; }
+    bool FightBoardShowing() const { return finalBoard_; }
+    bool CriticalHitShowing() const { return criticalShowing_; }
 
     // Scene values.
     engine::Ref<engine::GameObject> m_MainCharacter;
@@ -78,21 +78,22 @@ protected:
     void OnDestroy() override;
 
 private:
-    enum class Phase { None, Light, Head, Critical, CriticalRest, FightBoard, Move, LockWait, Pose, Reveal, Decide };
-    void Go(Phase phase, float wait);
-    void Step();
-    void Move();
     void LaunchLight();
+    void LightArrived();
     void ScoreArrived();
-    void BeginOutcome();
-    void Decide();
     void BossPlayAnimation(const std::string& name);
     void BoxerPlay(const std::string& name);
     void SwitchBoss(bool isAllClose);
     void ShowCriticalHit();
     void HideCriticalHit();
     void ShowMove(engine::GameObject* fighter, const std::string& move);
+    // Plays `name` on the fighter's animation; `shown` is the clip it shows now.
+    static void PlayOn(engine::GameObject* fighter, const std::string& shown, const std::string& name);
+    static bool Animating(engine::GameObject* fighter);
+    // Every clip of the fighter's animation plays at `speed`.
+    static void SetAnimationSpeed(engine::GameObject* fighter, float speed);
     static BonusBattleCharacterLosePlayFall* Loser(engine::GameObject* fighter);
+    BonusCharacter* Boxer() const;
 
     using MoveTable = std::map<int32_t, std::vector<std::string>>;
     static const MoveTable& Table(int32_t bossID, bool boxer);
@@ -109,19 +110,16 @@ private:
     float m_Speed = 1.0f;
     float m_IdleTime = 0;
     bool m_StartBattle = false;
+    int32_t m_TestStartCount = 0;
     engine::Random random_{7};
 
-    Phase phase_ = Phase::None;
-    float wait_ = -1;
-    engine::Ref<Bonus_LightPointController> light_;
     // The light made for the first pick, hidden when it lands and flown again by the next.
     engine::Ref<Bonus_LightPointController> spareLight_;
     // The boxer whose damage numbers tell this controller when they reach the board.
     engine::Ref<BonusCharacter> boundFighter_;
-    bool lightLanded_ = false;
-    bool fightBoardOver_ = false;
-    int32_t battleIndex_ = 0, realScore_ = 0, key_ = 0;
-    size_t move_ = 0;
+    // The final fight board's show runs; the last punches wait for it.
+    bool finalBoard_ = false;
+    bool criticalShowing_ = false;
 };
 
 }  // namespace Korvane::Bingo::Halvane

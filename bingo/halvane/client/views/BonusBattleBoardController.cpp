@@ -4,6 +4,7 @@
 #include "bingo/halvane/client/views/BattleSprites.h"
 #include "bingo/halvane/client/views/BingoAudioManager.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Coroutine.h"
@@ -50,8 +51,10 @@ void BonusBattleBoardController::Show(bool on) {
     if (engine::GameObject* lines = m_SpeedObj.Get()) lines->SetActive(on);
 }
 
-void BonusBattleBoardController::PlayFadein(bool isDefeatBoss, int32_t BossID) {
-    StartCoroutine(Fadein(isDefeatBoss, BossID));
+void BonusBattleBoardController::OnMachineLock(bool isLock) {
+    for (engine::Animation* animation : {speedLines_.Get(), m_BattleingObj.Get()})
+        if (animation)
+            for (engine::AnimationState* state : animation->states()) state->speed = isLock ? 0.0f : 1.0f;
 }
 
 engine::Coroutine BonusBattleBoardController::WaitSecontByMachine(float t) {
@@ -62,7 +65,7 @@ engine::Coroutine BonusBattleBoardController::WaitSecontByMachine(float t) {
     }
 }
 
-engine::Coroutine BonusBattleBoardController::Fadein(bool isDefeatBoss, int32_t BossID) {
+engine::Coroutine BonusBattleBoardController::PlayFadein(bool isDefeatBoss, int32_t BossID) {
     Show(true);
     const size_t level = static_cast<size_t>(std::clamp(BossID, 0, 2));
     bossSprite_ = kBossSprites[level];

@@ -31,21 +31,25 @@ public:
     engine::Ref<engine::SpriteRenderer> m_BattleingBossSprite, m_BattleingBossPlayOverSprite;
     std::function<void()> OnPlayEnd;
 
-    void PlayFadein(bool isDefeatBoss, int32_t BossID);
+    // The show, started by the battle on this board.
+    engine::Coroutine PlayFadein(bool isDefeatBoss, int32_t BossID);
+    // Holds (true) or frees the speed lines' and the board's clips; the flow of this title does
+    // not call it.
+    void OnMachineLock(bool isLock);
     // The board's sprites for the level and the clip it shows now.
     const std::string& BossSprite() const { return bossSprite_; }
     const std::string& PlayOverSprite() const { return playOverSprite_; }
     bool Showing() const { return showing_; }
     // Unlocked steps a wait of `t` seconds takes.
     static int32_t WaitSteps(float t);
+    // Waits `t` seconds counted in steps of kWaitStep that began unlocked.
+    static engine::Coroutine WaitSecontByMachine(float t);
 
 protected:
     void Awake() override;
     void Start() override;
 
 private:
-    engine::Coroutine Fadein(bool isDefeatBoss, int32_t BossID);
-    engine::Coroutine WaitSecontByMachine(float t);
     void Show(bool on);
 
     engine::Ref<engine::Animation> speedLines_;

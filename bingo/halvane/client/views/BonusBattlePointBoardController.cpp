@@ -1,7 +1,7 @@
 #include "bingo/halvane/client/views/BonusBattlePointBoardController.h"
 
+#include "bingo/common/CustomTweenFloat.h"
 #include "bingo/halvane/client/BonusRoundData.h"
-#include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/TextMesh.h"
 
@@ -24,7 +24,6 @@ std::string GroupedNumber(int64_t value) {
 void BonusBattlePointBoardController::Start() { Show(0); }
 
 void BonusBattlePointBoardController::Show(int32_t value) {
-    shown_ = value;
     for (engine::TextMesh* text : {m_OutMesh.Get(), bonusWin.Get()})
         if (text) text->text = GroupedNumber(value);
 }
@@ -34,29 +33,28 @@ void BonusBattlePointBoardController::ChangeBoardScore() {
 }
 
 void BonusBattlePointBoardController::ChangeBoardScore(int32_t score) {
-    target_ = score;
-    elapsed_ = 0;
-    left_ = kCountTime;
+    // The count outlives nothing: a board gone before its end is told nothing.
+    const engine::Ref<BonusBattlePointBoardController> self(this);
+    Common::CustomTweenFloat::CreateTweenFloat(
+        static_cast<float>(currentScore), static_cast<float>(score), kCountTime,
+        [self](float value) {
+            if (BonusBattlePointBoardController* board = self.Get())
+                board->Show(static_cast<int32_t>(std::lround(value)));
+        },
+        [self, score] {
+            if (BonusBattlePointBoardController* board = self.Get()) board->Counted(score);
+        });
 }
 
-void BonusBattlePointBoardController::Update() {
-    if (left_ < 0) return;
-    elapsed_ += engine::Time::deltaTime();
-    if (elapsed_ < kCountTime) {
-        const float t = elapsed_ / kCountTime;
-        Show(static_cast<int32_t>(std::lround(currentScore + (target_ - currentScore) * t)));
-        return;
-    }
-    left_ = -1;
-    currentScore = target_;
+void BonusBattlePointBoardController::Counted(int32_t score) {
+    currentScore = score;
     if (m_Data) m_Data->m_IsOpeningScore = false;
-    Show(target_);
+    Show(score);
 }
 
 void BonusBattlePointBoardController::OnRecover() {
     if (!m_Data) return;
-    currentScore = target_ = m_Data->CurrentShowingScore();
-    left_ = -1;
+    currentScore = m_Data->CurrentShowingScore();
     Show(currentScore);
 }
 

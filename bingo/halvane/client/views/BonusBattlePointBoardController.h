@@ -12,8 +12,8 @@ class TextMesh;
 
 namespace Korvane::Bingo::Halvane {
 
-// The battle's score board: it counts to each opened point's score in half a second, after which
-// the next point's exchange may start.
+// The battle's score board: a throw-away tween counts it to each opened point's score in half a
+// second, after which the next point's exchange may start.
 class BonusBattlePointBoardController : public BonusGameControllerBase {
 public:
     static constexpr float kCountTime = 0.5f;
@@ -23,20 +23,19 @@ public:
     // Counts to the battle's win so far.
     void ChangeBoardScore();
     void ChangeBoardScore(int32_t score);
-    int32_t ShownScore() const { return shown_; }
 
     // Scene values.
     engine::Ref<engine::TextMesh> m_OutMesh, bonusWin;
 
 protected:
     void Start() override;
-    void Update() override;
 
 private:
     void Show(int32_t value);
+    void Counted(int32_t score);
 
-    int32_t currentScore = 0, target_ = 0, shown_ = 0;
-    float left_ = -1, elapsed_ = 0;
+    // The value the labels last settled on.
+    int32_t currentScore = 0;
 };
 
 // Digits grouped in thousands.

@@ -3,25 +3,38 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/common/CustomTimmerMethodsWithLock.h"
 #include "bingo/common/client/BonusIdleProtocol.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/halvane/client/BonusRoundData.h"
 #include "bingo/halvane/client/views/BonusBoardPointController.h"
+#include "engine/input/Collider.h"
+#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Korvane::Bingo::Halvane {
 
 ENGINE_TYPE(BonusBattlePointcontainer, "Korvane.Bingo.Halvane.BonusBattlePointcontainer") {
-    type.Base<BonusGameControllerBase>().Field("m_PointContainers", &BonusBattlePointcontainer::m_PointContainers);
+    using C = BonusBattlePointcontainer;
+    type.Base<BonusGameControllerBase>()
+        .Field("m_PointContainers", &C::m_PointContainers)
+        .Field("mask", &C::mask)
+        .Field("MainCamera", &C::MainCamera);
 }
 
 using PointState = BonusBoardPointController::PointState;
 
-void BonusBattlePointcontainer::Start() { HideAllSets(); }
+void BonusBattlePointcontainer::Start() {
+    HideAllSets();
+    if (engine::GameObject* camera = MainCamera.Get()) _Camera = camera->GetComponent<engine::Camera>();
+}
 
 void BonusBattlePointcontainer::HideAllSets() {
     for (auto& set : m_PointContainers)
@@ -37,32 +50,67 @@ void BonusBattlePointcontainer::Update() {
     if (!m_isFighting || !m_Data || Client::PBController::MachineLock()) return;
     SendStartDecreaseGageTable();
     CheckShowBall();
+    if (engine::Input::GetMouseButtonDown(0)) m_IsMouseDown = true;
+    if (engine::Input::GetMouseButtonUp(0)) {
+        CheckAddSelectingPoint();
+        m_IsMouseDown = false;
+    }
     if (Client::BonusIdleProtocol::PlayOrExtraBallReleased()) GetExtraButton();
+    if (m_StartSelect && m_Data->GetLastBallCount() > 0 && m_IsMouseDown) TouchPoints();
+}
+
+// The point under the finger is marked; the one marked before is committed as the finger moves
+// on, and leaving every point commits it too.
+void BonusBattlePointcontainer::TouchPoints() {
+    const engine::Camera* camera = _Camera.Get();
+    if (!camera) return;
+    const engine::Ray ray = camera->ScreenPointToRay(engine::Input::mousePosition());
+    engine::RaycastHit hit;
+    // The nearest collider answers; one outside the mask's layers counts as no point.
+    if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, 1000) || !hit.collider ||
+        (mask & (1 << hit.collider->gameObject()->layer())) == 0) {
+        CheckAddSelectingPoint();
+        return;
+    }
+    BonusBoardPointController* point = hit.collider->GetComponent<BonusBoardPointController>();
+    if (!point || !point->CanSelect() || point == m_CurrentSelectPoint) return;
+    if (std::find(m_Points.begin(), m_Points.end(), point) == m_Points.end()) return;
+    CheckAddSelectingPoint();
+    if (m_Data->GetLastBallCount() >= 1) MarkSelectPoint(point);
+}
+
+void BonusBattlePointcontainer::MarkSelectPoint(BonusBoardPointController* point) {
+    point->SetFinalBall(m_Data->IsFinalScoreBySelectedIndex());
+    point->SetNextPointState(PointState::OnSelect);
+    m_CurrentSelectPoint = point;
 }
 
 void BonusBattlePointcontainer::Pick(BonusBoardPointController* point) {
-    if (!PickingOpen() || !point || !point->CanSelect()) return;
+    if (!PickingOpen() || !point || !point->CanSelect() || point == m_CurrentSelectPoint) return;
     if (std::find(m_Points.begin(), m_Points.end(), point) == m_Points.end()) return;
-    point->SetFinalBall(m_Data->IsFinalScoreBySelectedIndex());
-    point->SetNextPointState(PointState::OnSelect);
-    Commit(point);
+    CheckAddSelectingPoint();
+    if (m_Data->GetLastBallCount() < 1) return;
+    MarkSelectPoint(point);
+    CheckAddSelectingPoint();
 }
 
 void BonusBattlePointcontainer::GetExtraButton() {
     if (!PickingOpen()) return;
     for (BonusBoardPointController* point : m_Points)
-        if (point->CanSelect() && point->CurrentPointState() == PointState::Closeing) {
+        if (point->CanSelect() && point != m_CurrentSelectPoint) {
             Pick(point);
             return;
         }
 }
 
-void BonusBattlePointcontainer::Commit(BonusBoardPointController* point) {
-    point->OnOutTouch();
-    m_SeleteingPoints.push_back(point);
-    point->SetScore(m_Data->GetCurrentScore());
-    m_Data->SetNextScore();
-    SendStopDecreaseGageTable();
+void BonusBattlePointcontainer::CheckAddSelectingPoint() {
+    if (BonusBoardPointController* point = std::exchange(m_CurrentSelectPoint, nullptr)) {
+        point->OnOutTouch();
+        m_SeleteingPoints.push_back(point);
+        point->SetScore(m_Data->GetCurrentScore());
+        m_Data->SetNextScore();
+        SendStopDecreaseGageTable();
+    }
     if (m_Data->GetLastBallCount() < 1) ChangeAllClosetoNotSelect();
 }
 
@@ -122,6 +170,7 @@ void BonusBattlePointcontainer::SetSceneObjectsActive() {
     level_ = level;
     if (m_Points.empty()) PBDebug::LogError("the battle level " + std::to_string(level) + " has no points");
     m_SeleteingPoints.clear();
+    m_CurrentSelectPoint = nullptr;
     m_OpenedBallIndex = 0;
 }
 
@@ -134,34 +183,46 @@ bool BonusBattlePointcontainer::bHasSomeBallNotOpen() const {
 }
 
 void BonusBattlePointcontainer::SendStartDecreaseGageTable() {
-    if (idleLeft_ < 0 && !m_IsSendIdleProtocal && !bHasSomeBallNotOpen()) idleLeft_ = kCheckIdleTime;
-    if (Elapse(idleLeft_, true)) {
-        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::StartDecreaseGageTable);
-        m_IsSendIdleProtocal = true;
-    }
+    if (m_CheckExtraBallIdleTimmer || m_IsSendIdleProtocal || bHasSomeBallNotOpen()) return;
+    const int32_t armed = ++idleArmed_;
+    const engine::Ref<BonusBattlePointcontainer> self(this);
+    m_CheckExtraBallIdleTimmer = Common::CustomTimmerMethodsWithLock::CreaterTimmer(m_CheckIdleTime, [self, armed] {
+        if (BonusBattlePointcontainer* container = self.Get()) container->IdleTimmerOver(armed);
+    });
+}
+
+void BonusBattlePointcontainer::IdleTimmerOver(int32_t armed) {
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::StartDecreaseGageTable);
+    PBDebug::LogWarning("SYS_StartDecreaseGageTable!!!!!!!!!!!!!!!!!");
+    m_IsSendIdleProtocal = true;
+    if (armed == idleArmed_) m_CheckExtraBallIdleTimmer = nullptr;
 }
 
 void BonusBattlePointcontainer::SendStopDecreaseGageTable() {
-    if (idleLeft_ >= 0) {
-        idleLeft_ = -1;
-        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::StartDecreaseGageTable);
-        m_IsSendIdleProtocal = true;
+    // A timer still running is finished at once: the model hears the start before the stop.
+    if (Common::CustomTimmerMethodsWithLock* timer = m_CheckExtraBallIdleTimmer.Get()) {
+        m_CheckExtraBallIdleTimmer = nullptr;
+        timer->DoFinish();
     }
     if (!m_IsSendIdleProtocal) return;
     m_IsSendIdleProtocal = false;
     PBNotificationCenter::Instance().PostNotification(this, BingoNotice::StopDecreaseGageTable);
+    PBDebug::LogWarning("SendStopDecreaseGageTable!!!!!!!!!!!!!!!!!");
 }
 
 void BonusBattlePointcontainer::OnChangeState(EBonusState currentState) {
     m_isFighting = currentState == EBonusState::Fighting;
+    m_IsMouseDown = false;
     switch (currentState) {
         case EBonusState::CloseingBonusGame:
             HideAllSets();
             PBNotificationCenter::Instance().PostNotification(this, BingoNotice::StartDecreaseGageTable);
             m_IsSendIdleProtocal = false;
-            idleLeft_ = -1;
+            // A running timer is left to run out.
+            m_CheckExtraBallIdleTimmer = nullptr;
             m_Points.clear();
             m_SeleteingPoints.clear();
+            m_CurrentSelectPoint = nullptr;
             level_ = -1;
             break;
         case EBonusState::StartBonusGame:

@@ -25,12 +25,8 @@ ENGINE_TYPE(BonusCharacter, "Korvane.Bingo.Halvane.BonusCharacter") {
         .Field("m_DamageCriticleEffectBoard", &C::m_DamageCriticleEffectBoard);
 }
 
-void BonusCharacter::PlaySound(bool isMiss, bool isFinalBallAndLastAni, bool isBossDefeat, bool isCriticalScore) {
-    StartCoroutine(PlaySoundLater(isMiss, isFinalBallAndLastAni, isBossDefeat, isCriticalScore));
-}
-
-engine::Coroutine BonusCharacter::PlaySoundLater(bool isMiss, bool isFinalBallAndLastAni, bool isBossDefeat,
-                                                 bool isCriticalScore) {
+engine::Coroutine BonusCharacter::PlaySound(bool isMiss, bool isFinalBallAndLastAni, bool isBossDefeat,
+                                            bool isCriticalScore) {
     co_yield engine::WaitForSeconds(kSoundDelay);
     using Sound = BingoAudioManager::BonusAudioEffectEnum;
     if (isMiss)
@@ -88,13 +84,9 @@ void BonusCharacter::MoveOver() {
     if (m_OnMoveOver) m_OnMoveOver();
 }
 
-void BonusCharacter::PlayEffect(engine::Vector3 moveOverTarget, int32_t score, bool isFinalScore, bool isCriticle) {
-    if (score <= 0) return;
-    StartCoroutine(PlayEffectLater(moveOverTarget, score, isFinalScore, isCriticle));
-}
-
-engine::Coroutine BonusCharacter::PlayEffectLater(engine::Vector3 moveOverTarget, int32_t score, bool isFinalScore,
-                                                  bool isCriticle) {
+engine::Coroutine BonusCharacter::PlayEffect(engine::Vector3 moveOverTarget, int32_t score, bool isFinalScore,
+                                             bool isCriticle) {
+    if (score <= 0) co_return;
     co_yield engine::WaitForSeconds(kEffectDelay);
     engine::GameObject* root = CreateRoot.Get();
     const engine::Vector3 at = root ? root->transform()->position() : transform()->position();

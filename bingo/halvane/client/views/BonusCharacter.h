@@ -38,18 +38,16 @@ public:
     // point, "Bonus_Boom01" otherwise.
     engine::Ref<engine::SpriteRenderer> DamageEffectBoardSprite;
 
-    void PlaySound(bool isMiss, bool isFinalBallAndLastAni, bool isBossDefeat, bool isCriticalScore);
+    // A punch's sound, a moment after the move starts.
+    engine::Coroutine PlaySound(bool isMiss, bool isFinalBallAndLastAni, bool isBossDefeat, bool isCriticalScore);
     // Sends `score` flying to `moveOverTarget`; a score of 0 or less shows and tells nothing.
-    void PlayEffect(engine::Vector3 moveOverTarget, int32_t score, bool isFinalScore, bool isCriticle);
+    engine::Coroutine PlayEffect(engine::Vector3 moveOverTarget, int32_t score, bool isFinalScore, bool isCriticle);
 
 protected:
     void Start() override;
     void OnDestroy() override;
 
 private:
-    engine::Coroutine PlaySoundLater(bool isMiss, bool isFinalBallAndLastAni, bool isBossDefeat, bool isCriticalScore);
-    engine::Coroutine PlayEffectLater(engine::Vector3 moveOverTarget, int32_t score, bool isFinalScore,
-                                      bool isCriticle);
     void MoveOver();
     void BeginRelaunchedTexts();
 

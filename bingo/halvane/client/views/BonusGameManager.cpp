@@ -7,7 +7,11 @@
 #include "bingo/halvane/client/views/BonusBattlePointBoardController.h"
 #include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
 #include "bingo/halvane/client/views/BonusBoardPointController.h"
+#include "bingo/halvane/client/views/BonusFadeBoardController.h"
 #include "bingo/halvane/client/views/BonusGameControllerBase.h"
+#include "bingo/halvane/client/views/BonusLevelUpBoardController.h"
+#include "bingo/halvane/client/views/BonusShowBossPageController.h"
+#include "bingo/halvane/client/views/SettlementBoardController.h"
 #include "bingo/halvane/client/views/TextLabelFitSize.h"
 #include "bingo/halvane/model/PatternBingoManager.h"
 #include "engine/object/GameObject.h"
@@ -175,6 +179,20 @@ std::string BonusGameManager::Describe() const {
                     line += ", board win " + win->text + " at " +
                             std::to_string(std::lround(100.0f * win->characterSize / fit->startCharacterSize)) +
                             "% size";
+    // What the boards around the fight show now, in the order the battle meets them.
+    for (const auto& ref : m_Controllers) {
+        const BonusGameControllerBase* view = ref.Get();
+        std::string look;
+        if (const auto* page = dynamic_cast<const BonusShowBossPageController*>(view))
+            look = page->Look();
+        else if (const auto* boards = dynamic_cast<const BonusLevelUpBoardController*>(view))
+            look = boards->Look();
+        else if (const auto* settlement = dynamic_cast<const SettlementBoardController*>(view))
+            look = settlement->Look();
+        else if (const auto* cover = dynamic_cast<const BonusFadeBoardController*>(view); cover && cover->Covering())
+            look = "cover";
+        if (!look.empty()) line += ", " + look;
+    }
     return line;
 }
 

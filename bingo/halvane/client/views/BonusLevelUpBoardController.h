@@ -3,31 +3,43 @@
 #include "bingo/halvane/client/views/BonusGameControllerBase.h"
 #include "engine/object/Ref.h"
 
+#include <string>
+
 namespace engine {
+class Coroutine;
 class GameObject;
 }  // namespace engine
+
+namespace Korvane::Bingo::Common {
+class CustomTweenPositionMove;
+}  // namespace Korvane::Bingo::Common
 
 namespace Korvane::Bingo::Halvane {
 
 // The boards between levels: the level-up board after a defeated boss that is not the last, the
-// winner board after the third. Their waits stand still while the machine is locked.
+// winner board after the third. Each moves in, and once it is in the battle goes on after a
+// wait that holds while the machine is locked.
 class BonusLevelUpBoardController : public BonusGameControllerBase {
 public:
-    static constexpr float kMoveInTime = 0.5f;
-    static constexpr float kLevelUpTime = 1.5f;
-    static constexpr float kWinnerTime = 0.5f;
-
     void OnChangeState(EBonusState currentState) override;
+    // For the console: "level-up board" or "winner board" while one is up, else empty.
+    std::string Look() const;
 
-    // Scene values.
-    engine::Ref<engine::GameObject> m_LevelUpBoard, m_WinnerBoard;
+    // Scene values: the two boards' moves in, and the dimming behind them.
+    engine::Ref<Common::CustomTweenPositionMove> m_TestLevelBoard, m_TestWinnerBoard;
+    engine::Ref<engine::GameObject> m_Black;
+
+    engine::Coroutine PlayLevelUpProcess();
+    engine::Coroutine WaitToChangeShowBoss();
+    engine::Coroutine WaitToChangeEndBonus();
 
 protected:
-    void Update() override;
+    void OnDestroy() override;
 
 private:
-    void Show(engine::GameObject* board, bool shown);
-    float moveInLeft_ = -1, levelUpLeft_ = -1, winnerLeft_ = -1;
+    void HideAll();
+    void LevelBoardIn();
+    void WinnerBoardIn();
 };
 
 }  // namespace Korvane::Bingo::Halvane

@@ -3,43 +3,60 @@
 #include "bingo/halvane/client/views/BonusGameControllerBase.h"
 #include "engine/object/Ref.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
+class Animation;
+class Coroutine;
+class GameObject;
 class SpriteRenderer;
-class TextMesh;
 }  // namespace engine
+
+namespace Korvane::Bingo::Common {
+class CustomTweenPositionMove;
+class CustomTweenScale;
+}  // namespace Korvane::Bingo::Common
 
 namespace Korvane::Bingo::Halvane {
 
-// The boss page: presents the level's boss and the round, then calls the fight and starts the
-// level's music, looping; its voices and the music go through the scene's sound player.
+// The boss page: the figures slide in with the level's boss, the round is called, then the fight,
+// and the level's music starts, looping; each wait counts only unlocked time, so a machine lock
+// holds the presentation and no state is asked for while it lasts.
 class BonusShowBossPageController : public BonusGameControllerBase {
 public:
-    static constexpr float kPresentTime = 1.0f + 3.5f;
-    static constexpr float kFightCallTime = 0.5f + 2.0f + 0.3f;
-    // When the round and the fight are called.
-    static constexpr float kRoundCallAt = 1.0f;
-    static constexpr float kFightCallAt = 0.5f;
-
     void OnChangeState(EBonusState currentState) override;
-    const std::string& Caption() const { return caption_; }
+    // What the page shows now, for the console: "boss page", "round N", "fight call"; empty
+    // when nothing is up.
+    std::string Look() const;
 
-    // Scene values: the caption and the boss picture ("Free_DoorRight01" to "03" by level).
-    engine::Ref<engine::TextMesh> m_Caption;
+    // Scene values.
+    std::vector<engine::Ref<Common::CustomTweenPositionMove>> m_BossStartDoll;
+    // The boss picture ("Free_DoorRight01" to "03" by level).
     engine::Ref<engine::SpriteRenderer> bossSprite;
+    // The round caption, with its animation, and each level's caption text.
+    engine::Ref<engine::Animation> m_RoundTextSprite;
+    std::vector<engine::Ref<engine::GameObject>> TMP_Rounds;
+    // The fight call, and the move that takes it away.
+    engine::Ref<Common::CustomTweenScale> m_FightObject;
+    engine::Ref<Common::CustomTweenPositionMove> m_FightFadeOutMode;
+
+    engine::Coroutine ShowBossProcess();
+    engine::Coroutine StartFightProcess();
+    engine::Coroutine WaitSecontByMachine(float t);
 
 protected:
     void Start() override;
-    void Update() override;
 
 private:
-    void SetCaption(std::string text);
+    void ShowFigures(bool shown);
+    void ShowRoundCaption(bool shown);
+    void ShowFightCall(bool shown);
+    int32_t Level() const;
     void PlayLevelMusic();
     // Stops the music when it is one of the levels', playing or paused.
     void StopLevelMusic();
-    float presentLeft_ = -1, fightLeft_ = -1, roundCallLeft_ = -1, fightCallLeft_ = -1;
-    std::string caption_;
 };
 
 }  // namespace Korvane::Bingo::Halvane

@@ -32,10 +32,12 @@ struct Table {
     RandomAlgorithm::DynamicDistributionWeighting rtp;
     MathBaseObject math;
 
-    Table(int32_t set, uint64_t seed, double extraRtp = 90)
+    // The wild range by default that of the speed references; the return figures take the
+    // devserver's for a player past the newcomer levels, 100 to 200.
+    Table(int32_t set, uint64_t seed, double extraRtp = 90, int32_t wildLow = 20, int32_t wildHigh = 30)
         : rng(seed),
           rtp(RandomAlgorithm::DynamicDistributionWeighting::OfSet(set)),
-          math(rng, rtp, extraRtp, 0, 20, 30) {
+          math(rng, rtp, extraRtp, 0, wildLow, wildHigh) {
         math.GetChangeCardInfo();
         auto& r = math.SpinResult();
         r.Bet = 1;
@@ -577,7 +579,8 @@ void BM_MirazelReturnToPlayer(benchmark::State& state) {
     const auto policy = static_cast<Policy>(state.range(1));
     std::unique_ptr<Table> table;
     try {
-        table = std::make_unique<Table>(set, 5000 + static_cast<uint64_t>(set), static_cast<double>(state.range(2)));
+        table = std::make_unique<Table>(set, 5000 + static_cast<uint64_t>(set), static_cast<double>(state.range(2)),
+                                        100, 200);
     } catch (const std::invalid_argument& e) {
         state.SkipWithError(e.what());
         for (auto _ : state) {

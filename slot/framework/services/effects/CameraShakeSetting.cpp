@@ -2,6 +2,7 @@
 
 #include "engine/assets/ValueConverters.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/bases/SharedSettingValue.h"
 
 #include <algorithm>
 
@@ -43,9 +44,11 @@ ENGINE_TYPE(Korvane::CameraShakeSetting, "Korvane.CameraShakeSetting") {
 }
 
 namespace {
-[[maybe_unused]] const bool kRecords = [] {
+// A game scene writes its camera's shake table inline, each load making its own.
+[[maybe_unused]] const bool kShakeTableReadable = [] {
     engine::ValueConverters::RegisterRecord<Korvane::ShakeData>();
     engine::ValueConverters::RegisterRecord<Korvane::ShakeSetting>();
+    Korvane::Slot::RegisterSharedSettingValue<Korvane::CameraShakeSetting>();
     return true;
 }();
 }  // namespace

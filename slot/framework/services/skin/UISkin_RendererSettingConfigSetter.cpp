@@ -21,7 +21,7 @@ ENGINE_TYPE(Korvane::UISkin_RendererSettingConfigSetter, "Korvane.UISkin_Rendere
 }
 
 namespace {
-[[maybe_unused]] const bool kAsset = [] {
+[[maybe_unused]] const bool kRendererSettingRecord = [] {
     Korvane::RecordAsset::Register<Korvane::UISkin_RendererSettingConfigSetter>();
     return true;
 }();

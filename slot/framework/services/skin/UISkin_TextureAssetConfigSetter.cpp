@@ -22,7 +22,7 @@ ENGINE_TYPE(Korvane::UISkin_TextureAssetConfigSetter, "Korvane.UISkin_TextureAss
 }
 
 namespace {
-[[maybe_unused]] const bool kAsset = [] {
+[[maybe_unused]] const bool kTextureAssetRecord = [] {
     Korvane::RecordAsset::Register<Korvane::UISkin_TextureAssetConfigSetter>();
     return true;
 }();

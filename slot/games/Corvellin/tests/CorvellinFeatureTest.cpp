@@ -1,5 +1,6 @@
 #include "engine/loop/Engine.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/models/SpinProxyEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
@@ -7,6 +8,7 @@
 #include "slot/framework/tests/SceneStateCommands.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/ui/CameraEvent.h"
+#include "slot/framework/ui/HangingBehavior.h"
 #include "slot/framework/win/WinScatterSlowMotionCmd.h"
 #include "slot/games/Corvellin/Commands.h"
 #include "slot/games/Corvellin/FeatureEvent.h"
@@ -79,6 +81,7 @@ protected:
         view->tMP_PickMonkeyFace = Child(root, "Prompt");
         view->backGround->SetActive(false);
         view->tMP_PickMonkeyFace->SetActive(false);
+        hanging = view->tMP_PickMonkeyFace->AddComponent<Korvane::Slot::HangingBehavior>();
         engine::GameObject* wheel = Child(root, "WheelAnim");
         wheel->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(
             ReelFixture::StatesOf({{MultiplierView::ENTER, kEnter}, {MultiplierView::SPIN, kSpin}}));
@@ -161,8 +164,33 @@ protected:
     CorvellinFixture::ShakeWatcher shakes;
     engine::GameObject* root = nullptr;
     engine::Ref<MultiplierView> view;
+    engine::Ref<Korvane::Slot::HangingBehavior> hanging;
     std::vector<std::shared_ptr<engine::Material>> materials;
 };
+
+TEST_F(CorvellinWheelTest, WhileAutoPlayRunsThePromptsTimerPicksAFaceOnceItsDelayHasPassed) {
+    const FreeRoundPlayed played = WheelRound([](int32_t odds) { return odds > 1 && odds < 32; });
+    PlayRound(played);
+    engine::Engine::RunFor(kEnter + hanging->delayTime + 1);
+    EXPECT_FALSE(view->isClicked) << "without auto play the wheel waits for the player";
+    view->OnMonkeyFaceClick(0);
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return afterScatter.isJobComplete(); }, engine::RunLimit::Seconds(30)));
+    engine::Engine::RunFor(view->WheelApphaFadeOutDuration);
+
+    const auto autoPlay = Shared<Korvane::Slot::AutoPlayProxy>();
+    autoPlay->SetisAutoPlaying(true);
+    view->curMultiplier = 1;
+    PlayRound(played);
+    engine::Engine::RunFor(kEnter + hanging->delayTime - 0.1);
+    EXPECT_FALSE(view->isClicked) << "the player has the timer's delay to pick";
+    engine::Engine::RunFor(0.2);
+    EXPECT_TRUE(view->isClicked);
+    EXPECT_FALSE(Active(view->tMP_PickMonkeyFace));
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return afterScatter.isJobComplete(); }, engine::RunLimit::Seconds(30)))
+        << "the picked wheel plays to its end";
+    EXPECT_EQ(Label(), MultiplierText(played.Round().multiplier, 60));
+    autoPlay->SetisAutoPlaying(false);
+}
 
 TEST_F(CorvellinWheelTest, TheWheelPlacesTheCycleFromThePickedFaceAndLandsOnTheServersMultiplier) {
     const FreeRoundPlayed played = WheelRound([](int32_t odds) { return odds > 1 && odds < 32; });
@@ -262,8 +290,8 @@ TEST_F(CorvellinWheelTest, TheHighestMultiplierShakesTheCameraBeforeTheLabelChan
     EXPECT_TRUE(afterScatter.isJobComplete());
 }
 
-// Every value the math file's wheel holds, from each of the three faces, on the bus as the shipped
-// scenes have it: no game camera answers the shake the highest value asks for.
+// Every value the math file's wheel holds, from each of the three faces, on a bus where no game
+// camera answers the shake the highest value asks for: the wheel does not wait for one.
 TEST_F(CorvellinWheelTest, EveryFaceOfTheMathsWheelPlaysToItsEndFromEveryPickWithoutACamera) {
     bus->RemoveListener(&shakes);
     const std::vector<int32_t>& cycle = Corvellin().Math().parameters.Find<slotmath::FreeMultiplier>()->wheel;
