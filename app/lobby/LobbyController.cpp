@@ -452,11 +452,17 @@ void LobbyController::OpenSlotGame(int32_t gameId) {
     bridge->RegisterSoundCheckCallBack(soundCheck);
     bridge->RegisterGetMaxBetIdCallBack(&LobbyController::GetMaxBetID);
     bridge->SwitchSlotGameProvider();
+    jackpotHost_.Attach(bridge->GameProvider(), gameId);
     bridge->OnLanguageChange(static_cast<int32_t>(LanguageManager::GetLanguageType()));
     GameInfo info;
     info.gameServerIp = Config::SlotGameServerPath();
     info.gameServerPort = "";
-    bridge->GameProvider().LobbyToGameData().gameInfo = info;
+    LobbyToGameData& data = bridge->GameProvider().LobbyToGameData();
+    data.gameInfo = info;
+    const auto* row = CSSettingsV3::Game()->GameId()->Item(gameId);
+    data.gameName = row ? row->Name : std::to_string(gameId);
+    data.hallName = SlotMachineSeats::kHallName;
+    data.machineInfo = machineSeats_.Seat(gameId);
     bridge->Load();
 
     // The bars first: a loader that fails at once puts them back for the lobby.
@@ -583,6 +589,9 @@ engine::Coroutine LobbyController::HomeProcess(engine::ObjectArray obj) {
     const std::function<void()>* callback = nullptr;
     if (!obj.empty()) callback = obj[0].TryAs<std::function<void()>>();
     if (Hooks().analyticsOnBackToLobby) Hooks().analyticsOnBackToLobby();
+    jackpotHost_.Detach();
+    if (LobbyGameType == ::LobbyGameType::SlotGame)
+        machineSeats_.Leave(NowGameType, GameBridge::Instance()->GameProvider().LobbyToGameData().machineInfo);
     GameBridge::Instance()->OnRelease();
     {
         auto refresh = CoroutineV2::Serial(RoutineFactoryList{

@@ -2,6 +2,8 @@
 
 #include "app/BaseUIStage.h"
 #include "app/LobbyGameUpdate.h"
+#include "app/bridge/InGameJackpotHost.h"
+#include "app/lobby/SlotMachineSeats.h"
 #include "core/BaseEvent.h"
 #include "data/models/LobbyData.h"
 #include "engine/loop/Coroutine.h"
@@ -125,6 +127,8 @@ private:
     std::shared_ptr<BingoGameLoader> _bingoGameLoader;
     LobbyBingoHost* _bingoServer = nullptr;
     std::shared_ptr<SlotGameLoader> _slotGameLoader;
+    InGameJackpotHost jackpotHost_;
+    SlotMachineSeats machineSeats_;
     // A return home runs until the game's scene is gone; a second Home joins it.
     bool homing_ = false;
     // The open game's last notice left it idle (a slot in its base game); a bingo idle's auto play.

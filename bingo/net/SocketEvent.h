@@ -4,6 +4,7 @@
 #include "engine/runtime/ThreadAnnotations.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
         auto next = handlers_ ? std::make_shared<List>(*handlers_) : std::make_shared<List>();
         next->push_back(std::move(handler));
         handlers_ = std::move(next);
+        subscribed_.store(true, std::memory_order_release);
     }
     // Removes the last equal subscription; false when there is none.
     bool Remove(const Handler& handler) {
@@ -36,18 +38,19 @@ public:
         auto next = std::make_shared<List>(*handlers_);
         next->erase(next->begin() + (std::distance(it, handlers_->rend()) - 1));
         handlers_ = next->empty() ? nullptr : std::move(next);
+        subscribed_.store(handlers_ != nullptr, std::memory_order_release);
         return true;
     }
     void Clear() {
         engine::MutexLock lock(mutex_);
         handlers_.reset();
+        subscribed_.store(false, std::memory_order_release);
     }
-    bool Empty() const {
-        engine::MutexLock lock(mutex_);
-        return !handlers_;
-    }
+    // Without the lock: most events are raised per round and heard by nobody.
+    bool Empty() const { return !subscribed_.load(std::memory_order_acquire); }
     // A subscriber's exception stops the dispatch and reaches the raiser.
     void Raise(A... args) const {
+        if (Empty()) return;
         std::shared_ptr<const List> snapshot;
         {
             engine::MutexLock lock(mutex_);
@@ -63,4 +66,6 @@ private:
     mutable engine::Mutex mutex_;
     // Null while there is no subscriber.
     std::shared_ptr<const List> handlers_ GUARDED_BY(mutex_);
+    // Whether handlers_ is set, written under the lock with it.
+    std::atomic<bool> subscribed_{false};
 };

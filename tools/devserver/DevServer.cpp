@@ -2,6 +2,7 @@
 
 #include "tools/devserver/services/BugReportService.h"
 #include "tools/devserver/services/DailyTimeRewards.h"
+#include "tools/devserver/services/InGameJackpotService.h"
 #include "tools/devserver/services/RequestGateway.h"
 #include "tools/devserver/services/RewardFeatures.h"
 #include "tools/devserver/services/ServiceTokenServer.h"
@@ -59,6 +60,7 @@ DevServer::DevServer(Options options)
     AddServiceTokenRoutes(*this);
     AddTranslationRoute(*this, options_.contentDir);
     AddSocialMethods(lobby_, options_.contentDir);
+    AddInGameJackpotMethods(lobby_, options_.contentDir);
     AddSlotRoutes();
     AddLobbyRoutes();
     AddStorageRoutes();

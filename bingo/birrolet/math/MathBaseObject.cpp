@@ -124,7 +124,7 @@ void MathBaseObject::SetCardResult() {
         if (!InPlay(i)) continue;
         FillCardResult(i);
         const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
-        auto& result = r.ary_clsCardResult[static_cast<size_t>(i)];
+        auto& result = r.ResultToWrite(static_cast<size_t>(i));
         // Any card in play close enough to its patterns brings the offer, as the client reckons
         // it; with the last card's verdict alone the client offered balls the server refused.
         offered = offered || static_cast<int64_t>(result.m_uiPossible) >=

@@ -344,6 +344,8 @@ std::vector<std::string> BingoConsole::Lines() {
                     ", bet " + Grouped(meters ? static_cast<int64_t>(meters->_bet) : bet) + " (" +
                     Grouped(model.iBet()) + " a card x " + std::to_string(model.iCardCount()) + " cards), win " +
                     Grouped(meters ? static_cast<int64_t>(meters->_win) : model.iAllWon()));
+    // The credit of the host's last reply, which the meters count to: at rest the two agree.
+    lines.push_back("game server: credit " + Grouped(static_cast<int64_t>(model.TotalCredit())));
 
     const auto& selected = model.ary_bSelectedCards();
     for (const auto& card : model.Cards()) {

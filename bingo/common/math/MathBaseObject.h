@@ -90,9 +90,9 @@ protected:
     // Card result i from the card's scores; the pattern lists point at the card's own.
     void FillCardResult(int32_t i) {
         const PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
-        auto& result = m_clsGetSpinResult.ary_clsCardResult[static_cast<size_t>(i)];
+        auto& result = m_clsGetSpinResult.ResultToWrite(static_cast<size_t>(i));
         FillCardScores(i, card, result);
-        result.dExtraBallCredit = CardCredit::Of(card);
+        result.dExtraBallCredit.ReadFrom(card);
     }
 
     void CheckMaxPossible() {
@@ -178,7 +178,7 @@ protected:
         for (int32_t k = 0; k < kCards; ++k)
             if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
         m_clsGetSpinResult.Clear();
-        for (auto& result : m_clsGetSpinResult.ary_clsCardResult) result.Clear();
+        m_clsGetSpinResult.ClearCardResults();
     }
 
     // The wild ball the player took: in play and gone from both pools.

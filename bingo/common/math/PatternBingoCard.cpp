@@ -96,9 +96,55 @@ int32_t PatternBingoCard::ScoreCards(std::vector<PatternBingoCard>& cards, const
     return includeCover;
 }
 
+int32_t PatternBingoCard::RescoreCards(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
+                                       int32_t fewestMarks, int32_t n) {
+    if (cards.empty()) return 0;
+    const Scoring shared = cards.front().ScoringNow();
+    int32_t includeCover = 0;
+    for (size_t k = 0; k < cards.size() && k < inPlay.size(); ++k) {
+        PatternBingoCard& card = cards[k];
+        if (!inPlay[k] || card.m_iMatchCount < fewestMarks) continue;
+        if (card.KeepsScoring(shared, n)) {
+            card.KeepScoringFor(n);
+        } else {
+            card.ClearScore();
+            if (shared.Of(card))
+                card.ScoreWith(shared, n);
+            else
+                card.CheckAllPattern(n);
+        }
+        includeCover += card.m_iTotalPossibleIncludeCover;
+    }
+    return includeCover;
+}
+
+bool PatternBingoCard::KeepsScoring(const Scoring& s, int32_t n) const {
+    return scored_ && scoredCode_ == m_iCode && s.Of(*this) && scoredBet_ == s.bet && scoredRtp_ == s.rtp &&
+           possiblePriced_ == (n <= payTable_->lastPricedExtraBall);
+}
+
+void PatternBingoCard::KeepScoringFor(int32_t n) {
+    // What a scoring under the same marks would set anew: the bingo type and the whole-card event
+    // of its won rows, and the pricing after n balls.
+    if (wonRows_ != 0) {
+        m_iBingoType = BingoType::Normal;
+        if ((wonRows_ & rows_->BingoRows()) != 0)
+            Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
+                                                         payTable_->gameType);
+    }
+    if (!possiblePriced_) return;
+    pendingCredit_.n = n;
+    creditPending_ = pendingCredit_.perBet != 0;
+    dExtraBallCredit_ = engine::Decimal();
+    pricedAfter_ = n;
+}
+
 [[gnu::always_inline]] inline void PatternBingoCard::ScoreWith(const Scoring& s, int32_t n) {
     // m_iCode is the mask of the marked cells, kept by every mark and clear.
     ClearTotals();
+    scored_ = true;
+    scoredBet_ = s.bet;
+    scoredRtp_ = s.rtp;
     const ScoredRows& table = *s.rows;
     const int64_t unit = s.bet * 100;
     Rows won = 0, possible = 0;

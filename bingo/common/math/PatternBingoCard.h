@@ -70,6 +70,12 @@ public:
     // their iTotalPossibleIncludeCover.
     static int32_t ScoreCards(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
                               int32_t fewestMarks, int32_t n);
+    // The same for cards that keep their scores from ball to ball: a card scored under the marks,
+    // bet and RTP it has now, with n on the same side of the last priced extra ball, keeps its
+    // scoring, brought to n (its credit and the whole-card event, as scoring it again would give
+    // them); the others are cleared and scored again.
+    static int32_t RescoreCards(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
+                                int32_t fewestMarks, int32_t n);
     // Inline, as every deal clears every card in play.
     void ClearMark() {
         ClearScore();
@@ -89,6 +95,7 @@ public:
             m_arr_iBallPossible[static_cast<size_t>(std::countr_zero(b))] = 0;
         gainNumbers_ = 0;
         HasBeenTriggerBonus_ = false;
+        scored_ = false;
     }
     // Marks the ball's cell when its number is on the card in the ball's column.
     void FillBallToCheck(const PBBall& cBall) {
@@ -173,6 +180,8 @@ private:
     struct Scoring;
     Scoring ScoringNow() const;
     void ScoreWith(const Scoring& scoring, int32_t n);
+    bool KeepsScoring(const Scoring& scoring, int32_t n) const;
+    void KeepScoringFor(int32_t n);
     void ClearTotals() {
         m_iTotalWon = 0;
         m_iTotalPossible = 0;
@@ -233,6 +242,10 @@ private:
     mutable bool creditPending_ = false;
     mutable engine::Decimal dExtraBallCredit_;
     bool HasBeenTriggerBonus_ = false;
+    // Whether the figures are a scoring's (not cleared since), and the bet and RTP it was under.
+    bool scored_ = false;
+    int64_t scoredBet_ = 0;
+    int32_t scoredRtp_ = 0;
 };
 
 }  // namespace BingoMath

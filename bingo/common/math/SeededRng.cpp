@@ -4,8 +4,6 @@
 
 namespace BingoMath {
 
-uint32_t SeededRng::GenRanNumRange(int32_t iNum) { return stream_.Range(iNum); }
-
 uint32_t SeededRng::GenRanNumRange2(int32_t iLow, int32_t iHigh) {
     if (iHigh < 1) return 0;
     return static_cast<uint32_t>(iLow) + stream_.Range(iHigh - iLow + 1);

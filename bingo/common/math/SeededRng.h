@@ -13,7 +13,7 @@ public:
 
     void SetSeed(uint64_t seed) { stream_.Seed(seed); }
 
-    uint32_t GenRanNumRange(int32_t iNum) override;
+    uint32_t GenRanNumRange(int32_t iNum) override { return stream_.Range(iNum); }
     uint32_t GenRanNumRange2(int32_t iLow, int32_t iHigh) override;
     double GenRanNumUniform() override { return GenRanNumRange(100) * 0.01; }
     bool GenShuffleArray(std::vector<uint32_t>& r_ary_uiShuffle, int32_t iLength) override;

@@ -5,6 +5,7 @@
 #include "bingo/common/math/udcCardResult.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -20,6 +21,7 @@ public:
     using CardResult = udcCardResultT<ExtraWon>;
 
     static constexpr size_t kCards = Cards;
+    static_assert(Cards <= 32, "the written card results are kept as bits of one word");
 
     SpinResultDataT() {
         m_vec_TriggerBonusCardIDs.reserve(Cards);
@@ -60,6 +62,19 @@ public:
     // as most plays never need it.
     void SetdExtraballCreditTrueFrom(const ExactPrice& whole) { creditTrueWhole_ = whole; }
 
+    // Card result i, to be written: the next deal clears it again. Every write goes through here,
+    // so a deal clears only the results written since the last one (the others are clear).
+    CardResult& ResultToWrite(size_t i) {
+        resultsWritten_ |= uint32_t{1} << i;
+        return ary_clsCardResult[i];
+    }
+    // The figures of the results written since the deal cleared (uiWon, the credit and the arrays
+    // keep theirs).
+    void ClearCardResults() {
+        for (uint32_t w = resultsWritten_; w != 0; w &= w - 1)
+            ary_clsCardResult[static_cast<size_t>(std::countr_zero(w))].Clear();
+    }
+
     // A copy of the trigger list.
     std::vector<int32_t> ary_TriggerBonusCardIDs() const { return m_vec_TriggerBonusCardIDs; }
     // Shorter than the set: ignored.
@@ -92,11 +107,13 @@ public:
         uiMultiPay = 0;
         // Zeroed by assignment, which compiles to wide stores where a fill stays a loop.
         ary_uiExtraWonCredit = {};
-        for (auto& result : ary_clsCardResult) {
+        for (uint32_t w = resultsWritten_; w != 0; w &= w - 1) {
+            auto& result = ary_clsCardResult[static_cast<size_t>(std::countr_zero(w))];
             result.Clear();
             result.ary_uiExtraWon = {};
             result.m_ary_bBonusGame = {};
         }
+        resultsWritten_ = 0;
     }
     void Clear() {
         uiExtraballCredit = 0;
@@ -109,6 +126,8 @@ public:
     static bool IsOverCardIDRange(int32_t id) { return id < 0 || id >= static_cast<int32_t>(Cards); }
 
 private:
+    // Bit i: card result i was written since the last deal.
+    uint32_t resultsWritten_ = 0;
     mutable double creditTrue_ = 0;
     mutable std::optional<ExactPrice> creditTrueWhole_;
 

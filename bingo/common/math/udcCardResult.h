@@ -24,6 +24,20 @@ public:
         credit.read_ = [](const void* c) { return static_cast<const Card*>(c)->dExtraBallCredit(); };
         return credit;
     }
+    // The same as assigning Of(card), written field by field: a whole credit built on the stack and
+    // copied in is stored in halves and read back whole, which stalls the store.
+    template <class Card>
+    void ReadFrom(const Card& card) {
+        value_ = engine::Decimal();
+        card_ = &card;
+        read_ = [](const void* c) { return static_cast<const Card*>(c)->dExtraBallCredit(); };
+    }
+    // The same as assigning CardCredit(value), field by field.
+    void Set(const engine::Decimal& value) {
+        value_ = value;
+        card_ = nullptr;
+        read_ = nullptr;
+    }
     engine::Decimal Value() const { return read_ ? read_(card_) : value_; }
 
 private:

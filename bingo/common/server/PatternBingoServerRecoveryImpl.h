@@ -133,7 +133,7 @@ template <class Rules>
 void PatternBingoServer<Rules>::RestoreCardResults(const std::vector<CardResult>& results) {
     auto& r = m_clsMath->SpinResult();
     for (size_t k = 0; k < results.size() && k < r.ary_clsCardResult.size(); ++k) {
-        auto& result = r.ary_clsCardResult[k];
+        auto& result = r.ResultToWrite(k);
         result.m_iID = static_cast<int32_t>(k);
         result.uiWon = results[k].won;
         result.m_uiPossible = results[k].possible;

@@ -257,13 +257,13 @@ void MathBaseObject::SetCardResult() {
     for (int32_t i = 0; i < kCards; ++i) {
         if (!InPlay(i)) continue;
         const auto& card = m_vec_cCard[static_cast<size_t>(i)];
-        udcCardResult& result = r.ary_clsCardResult[static_cast<size_t>(i)];
+        udcCardResult& result = r.ResultToWrite(static_cast<size_t>(i));
         BingoMath::FillCardScores(i, card, result);
         result.ary_uiExtraWon[0] = result.uiWon * r.uiMultiPay / 100;
         if (!r.HasExtraBall)
             r.HasExtraBall = static_cast<uint64_t>(result.m_uiPossible) >=
                              static_cast<uint64_t>(r.Bet) * (MathGameFeature_QLV007::iCardPossible() * 100);
-        result.dExtraBallCredit = BingoMath::CardCredit(card.dExtraBallCredit());
+        result.dExtraBallCredit.Set(card.dExtraBallCredit());
         sum += card.iTotalPossible();
         // The whole-card jackpot before any extra ball is worth nothing in this title.
         if (m_iExtraBallCount == 0 && card.HasWonBingo()) result.ary_uiExtraWon[1] = 0;
@@ -341,7 +341,7 @@ void MathBaseObject::CalculateExtraBallResult() {
     m_dRemainMoney = 0;
     remainFromPlay_ = false;
     r.Clear();
-    for (auto& result : r.ary_clsCardResult) result.Clear();
+    r.ClearCardResults();
     if (m_iExtraBallCount > ExtraballNumber) {
         maxOfCards_.known = false;
         for (int32_t k = 0; k < kCards; ++k)

@@ -67,8 +67,8 @@ void MathBaseObject::SetCardResult() {
     for (int32_t i = 0; i < kCards; ++i) {
         if (!InPlay(i)) continue;
         const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
-        udcCardResult& result = r.ary_clsCardResult[static_cast<size_t>(i)];
         FillCardResult(i);
+        udcCardResult& result = r.ResultToWrite(static_cast<size_t>(i));
         if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
         // BingoBingo is the table's whole-card pattern.
         if (m_iExtraBallCount == 0 && card.HasWonBingo())

@@ -12,14 +12,15 @@ namespace MathDLL_QLV009::Rng {
 // to its size, so reversed bounds run upward from iLow. 0 when iHigh < 1. An empty range (equal
 // bounds) gives iLow; the game server refuses such a wild range before it is drawn from.
 template <class Source>
-class Range2 : public Source {
+class Range2 final : public Source {
 public:
     using Source::Source;
     uint32_t GenRanNumRange2(int32_t iLow, int32_t iHigh) override {
         if (iHigh < 1) return 0;
         const int64_t span = std::llabs(static_cast<int64_t>(iHigh) - iLow);
         if (span == 0) return static_cast<uint32_t>(iLow);
-        return static_cast<uint32_t>(iLow + static_cast<int64_t>(this->GenRanNumRange(static_cast<int32_t>(span))));
+        // The source's own draw, bound directly: one virtual call a draw, not two.
+        return static_cast<uint32_t>(iLow + static_cast<int64_t>(Source::GenRanNumRange(static_cast<int32_t>(span))));
     }
 };
 

@@ -119,7 +119,6 @@ void PatternBingoCard::Reset() {
     gainsWritten_ = false;
     gainCells_ = 0;
     covered_ = 0;
-    m_dRemainingMoney = 0;
     wonRows_ = 0;
 }
 
@@ -238,14 +237,14 @@ void PatternBingoCard::CalculateExtraBallCredit(int32_t r_iRemainBallCount) {
         // No bet or no ball left to price over: no credit.
         creditThousandths_ = 0;
         m_iExtraBallCredit = 0;
-        m_dRemainingMoney = 0;
+        pricedBet_ = bet;
         return;
     }
+    pricedBet_ = bet;
     if (listedPossible_ == 0) {
         // Nothing possible: no credit, and the whole credit above it.
         creditThousandths_ = 0;
         m_iExtraBallCredit = 1;
-        m_dRemainingMoney = 100.0 * bet;
         return;
     }
     const int32_t c = (m_iTotalPossible - bet * covered * 100) / bet;
@@ -264,9 +263,12 @@ void PatternBingoCard::CalculateExtraBallCredit(int32_t r_iRemainBallCount) {
     if (2 * r > den || (2 * r == den && (q & 1) != 0)) ++q;
     creditThousandths_ = std::max<int64_t>(0, q);
     m_iExtraBallCredit = static_cast<int32_t>(truncated) + 1;
+}
+
+double PatternBingoCard::dRemainingMoney() const {
     const double remaining =
         static_cast<double>(static_cast<int64_t>(m_iExtraBallCredit) * 1000 - creditThousandths_) / 1000.0;
-    m_dRemainingMoney = std::max(0.0, remaining) * 100 * bet;
+    return std::max(0.0, remaining) * 100 * pricedBet_;
 }
 
 }  // namespace MathDLL_QLV009::Data

@@ -47,7 +47,9 @@ public:
     engine::Decimal dExtraBallCredit() const;
     // The same in thousandths.
     int64_t CreditThousandths() const { return creditThousandths_; }
-    double dRemainingMoney() const { return m_dRemainingMoney; }
+    // What the whole credits above the exact credit add at the bet priced (hundredths), worked out
+    // when read: the pricing of every card at every ball never needs it.
+    double dRemainingMoney() const;
     const std::array<int32_t, 15>& ary_iCardNumber() const { return m_ary_iCardNumber; }
     const std::array<int32_t, 15>& ary_iCellPossible() const { return m_ary_iCellPossible; }
     const std::array<int32_t, 90>& ary_iBallPossibles() const { return m_arr_iBallPossible; }
@@ -132,7 +134,8 @@ private:
     int32_t m_iCode = 0;
     int32_t iTotalPossibleDeductedCover_ = 0;
     int64_t creditThousandths_ = 0;
-    double m_dRemainingMoney = 0;
+    // The bet of the last pricing.
+    int32_t pricedBet_ = 0;
     // The reduced won patterns of the last scoring, bit p for pattern p.
     uint32_t wonRows_ = 0;
     bool gainsWritten_ = false;

@@ -48,7 +48,8 @@ int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t top, const std::
     m_iTopPossible = all[static_cast<size_t>(top - 1)];
     m_iExtraBallIdx = count + 1;
     all_ = all;
-    // The pool as it stands; its set is worked out when the sort is.
+    // The pool as it stands, copied whole: a play that buys no ball never sorts it, and its set is
+    // worked out when the sort is.
     poolCount_ = std::min(m_vec_iExtraBalls.size(), poolAtCalculation_.size());
     std::copy_n(m_vec_iExtraBalls.begin(), poolCount_, poolAtCalculation_.begin());
     cutRateAtCalculation_ = m_iCutRateForVectorC;
@@ -70,16 +71,18 @@ void MaintainRateExtraBallCredit::Classify() const {
         const int32_t ball = poolAtCalculation_[i];
         if (ball >= 1 && ball <= 60) pool |= uint64_t{1} << (ball - 1);
     }
+    // Only the pool's balls are sorted: the sets hold nothing else.
     uint64_t c = 0, b = 0, a = 0;
-    for (size_t k = 0; k < all_.size(); ++k) {
-        const int64_t v = all_[k];
+    for (uint64_t left = pool; left != 0; left &= left - 1) {
+        const int k = std::countr_zero(left);
+        const int64_t v = all_[static_cast<size_t>(k)];
         c |= static_cast<uint64_t>(v >= low && v < m_iTopPossible) << k;
         b |= static_cast<uint64_t>(v > 0 && v < low) << k;
         a |= static_cast<uint64_t>(v == 0) << k;
     }
     cBalls_ = (c | uint64_t{1} << (m_iTopPossibleBallNumber - 1)) & pool;
-    bBalls_ = b & pool & ~cBalls_;
-    aBalls_ = a & pool & ~cBalls_;
+    bBalls_ = b & ~cBalls_;
+    aBalls_ = a & ~cBalls_;
     // Whether B and A are both empty is known now; the ExtraBallIdx pick reads it.
     m_bIsBothNull_VectorB_and_VectorA = m_iTotalPossible == 0 || (bBalls_ == 0 && aBalls_ == 0);
 }

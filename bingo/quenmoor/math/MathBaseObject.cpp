@@ -56,9 +56,12 @@ void MathBaseObject::FillBallToCheck() {
 }
 
 void MathBaseObject::ScanPattern() {
-    // A card with 3 marks or fewer is not scored and keeps its cleared results.
+    // A card with 3 marks or fewer is not scored and keeps its cleared results. A deal scores
+    // cleared cards; an extra ball marks one card, and the others keep their scoring.
     m_iTotalPossibleIncludeCover =
-        Data::PatternBingoCard::ScoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, 4, m_iExtraBallCount);
+        m_iExtraBallCount == 0
+            ? Data::PatternBingoCard::ScoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, 4, 0)
+            : Data::PatternBingoCard::RescoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, 4, m_iExtraBallCount);
 }
 
 void MathBaseObject::GetSpinResult() {
@@ -87,7 +90,7 @@ bool MathBaseObject::CanBePlayExtraBall(int32_t i) const {
 void MathBaseObject::AwardMegaBingo(int32_t i) {
     // BingoBingo is the table's whole-card pattern.
     if (m_vec_cCard[static_cast<size_t>(i)].HasWonBingo())
-        m_clsGetSpinResult.ary_clsCardResult[static_cast<size_t>(i)].ary_uiExtraWon[1] =
+        m_clsGetSpinResult.ResultToWrite(static_cast<size_t>(i)).ary_uiExtraWon[1] =
             MathDefine::MEGA_BINGO_MULTIPLIER * m_clsGetSpinResult.Bet * 100;
 }
 
@@ -179,10 +182,9 @@ void MathBaseObject::ResetExtraBallRecord() {
     m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(dRemainMoney(), m_clsGetSpinResult);
     m_dRemainMoney = 0;
     remainFromRecord_ = false;
-    for (int32_t k = 0; k < kCards; ++k)
-        if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearScore();
+    // The cards keep their scoring: the next scan scores again only those the ball marks.
     m_clsGetSpinResult.Clear();
-    for (auto& result : m_clsGetSpinResult.ary_clsCardResult) result.Clear();
+    m_clsGetSpinResult.ClearCardResults();
 }
 
 void MathBaseObject::CalculateExtraBallResult() {

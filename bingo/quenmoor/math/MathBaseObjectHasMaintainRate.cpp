@@ -6,6 +6,7 @@
 #include "bingo/quenmoor/math/Utility.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace MathDLL_QLV003 {
 
@@ -184,12 +185,15 @@ bool MathBaseObjectHasMaintainRate::PickExtraBall() {
     uint64_t drawn = 0, useful = 0, plain = 0;
     for (int32_t b : m_vec_iNormalBalls)
         if (b >= 1 && b <= 60) drawn |= uint64_t{1} << (b - 1);
-    for (size_t b = 0; b < 60; ++b) {
-        const int32_t v = m_ary_iAllPossible[b];
+    // Entries outside the summed set are 0: only the summed ones are looked at.
+    uint64_t nonZero = 0;
+    for (uint64_t left = allPossibleSet_; left != 0; left &= left - 1) {
+        const int b = std::countr_zero(left);
+        const int32_t v = m_ary_iAllPossible[static_cast<size_t>(b)];
         useful |= static_cast<uint64_t>(v >= 1) << b;
-        plain |= static_cast<uint64_t>(v == 0) << b;
+        nonZero |= static_cast<uint64_t>(v != 0) << b;
     }
-    plain &= ~drawn;
+    plain = ((uint64_t{1} << 60) - 1) & ~nonZero & ~drawn;
     const int32_t usefulCount = Utility::BallCount(useful), plainCount = Utility::BallCount(plain);
     const float share = static_cast<float>(usefulCount) / static_cast<float>(plainCount + usefulCount);
     const auto threshold = static_cast<int32_t>(m_iDiffPB * share * 1000000.0f);

@@ -41,13 +41,16 @@
 #include "slot/framework/ui/HelpPayTableHandler.h"
 #include "slot/framework/ui/HelpProxy.h"
 #include "slot/framework/ui/HelpView.h"
+#include "slot/framework/ui/Help_MachineInfoView.h"
 #include "slot/framework/ui/IConsoleEarlierWins.h"
 #include "slot/framework/ui/IConsoleLines.h"
 #include "slot/framework/ui/IConsoleWinRow.h"
 #include "slot/framework/ui/LoadingView.h"
 #include "slot/framework/ui/LobbyButtonView.h"
 #include "slot/framework/win/BigWinPanelView.h"
+#include "slot/framework/win/GrandJpWinView.h"
 #include "slot/framework/win/HitView.h"
+#include "slot/framework/win/InGameJackpotView.h"
 #include "slot/framework/win/LuckyWinView.h"
 #include "slot/framework/win/SlowMotionFX.h"
 #include "slot/framework/win/WinEmitterView.h"
@@ -393,6 +396,23 @@ void LinkLines(std::vector<std::string>& lines) {
     BoardLines(lines);
 }
 
+// The jackpot meters once they have the host's pools ("jackpot meters: Grand 10,000 | Major
+// 1,000 | Minor 500 | Mini 250"), and the grand jackpot board while it is up.
+void JackpotLines(std::vector<std::string>& lines) {
+    static constexpr const char* kLevels[] = {"Grand", "Major", "Minor", "Mini"};
+    if (const InGameJackpotView* meters = engine::Object::FindObjectOfType<InGameJackpotView>();
+        meters && meters->isActiveAndEnabled() && meters->alreadyInit) {
+        std::string line = "jackpot meters:";
+        for (size_t level = 0; level < meters->jackpotNumbers.size() && level < std::size(kLevels); ++level)
+            if (const auto& label = meters->jackpotNumbers[level])
+                line += std::string(level == 0 ? " " : " | ") + kLevels[level] + " " + label->text;
+        lines.push_back(line);
+    }
+    for (const GrandJpWinView* grand : engine::Object::FindObjectsOfType<GrandJpWinView>())
+        if (grand->root_Anim && grand->root_Anim->gameObject()->activeInHierarchy())
+            lines.push_back("grand jackpot: " + Grouped(grand->grandWin));
+}
+
 // What a pay-table label pays for: its symbol, or for a count label the symbols its group counts
 // ("count pays: WW, M1 or M2").
 std::string PaysFor(const HelpPayTableHandler& pays) {
@@ -405,6 +425,29 @@ std::string PaysFor(const HelpPayTableHandler& pays) {
             names += (i == 0 ? "" : i + 1 == group.size() ? " or " : ", ") + SymbolNameOf(group[i]);
     }
     return "count pays: " + (names.empty() ? std::to_string(pays.symbolID) : names);
+}
+
+std::string ShownText(const engine::Ref<engine::Text>& text) {
+    return text ? engine::ConsolePresenter::PlainText(text->text()) : std::string();
+}
+
+// The machine page: its line, the spins since the last free game and big win with the intervals
+// before ("help free games: 3 | - | - | -"), and each big-win row with its wins this month and last.
+void MachinePageLines(const Help_MachineInfoView& machine, std::vector<std::string>& lines) {
+    lines.push_back("help machine: " + ShownText(machine.machineInfoText));
+    const auto counts = [](const engine::Ref<engine::Text>& since,
+                           const std::vector<engine::Ref<engine::Text>>& before) {
+        std::string row = ShownText(since);
+        for (const auto& text : before) row += " | " + ShownText(text);
+        return row;
+    };
+    lines.push_back("help free games: " + counts(machine.freeGameUnopenNumber, machine.freeGameHistoryNumbers));
+    lines.push_back("help big wins: " + counts(machine.bigWinUnopenNumber, machine.bigWinHistoryNumbers));
+    for (const auto& row : machine.bigWinItems)
+        if (row && row->gameObject()->activeSelf())
+            lines.push_back("help big win row: " + ShownText(row->multipleText) + ": " +
+                            ShownText(row->thisMonthNumberText) + " this month, " +
+                            ShownText(row->lastMonthNumberText) + " last month");
 }
 
 // The help screen while it is open: the page shown with its title, each symbol's pays at the
@@ -421,6 +464,7 @@ void HelpLines(std::vector<std::string>& lines) {
         !help->helpViewItems[static_cast<size_t>(page - 1)])
         return;
     engine::GameObject* shown = help->helpViewItems[static_cast<size_t>(page - 1)]->gameObject();
+    if (const auto* machine = shown->GetComponent<Help_MachineInfoView>()) return MachinePageLines(*machine, lines);
     for (engine::Text* text : shown->GetComponentsInChildren<engine::Text>()) {
         if (const auto* pays = text->GetComponent<HelpPayTableHandler>()) {
             std::string row = PaysFor(*pays) + ":";
@@ -556,6 +600,7 @@ std::vector<std::string> SlotConsole::Lines() {
     CameraLine(lines);
     if (state->curScene == GameScene::Free) FreeGameLines(lines);
     if (state->curScene == GameScene::Link) LinkLines(lines);
+    JackpotLines(lines);
     LoadingLine(lines);
     LabelLines(lines);
     AutoPlayLines(lines);

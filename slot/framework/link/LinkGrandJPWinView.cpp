@@ -63,10 +63,12 @@ void LinkGrandJPWinViewMediator::ShowBeforeGrandEffect() {
     if (cameraProxy) cameraProxy->SetShakeType(view->GrandShakeIndex());
     if (listener) listener->Broadcast(CameraEvent::REQUEST_SHAKE);
     engine::Ref<LinkGrandJPWinView> shown(view);
-    view->ShowAllMiGrandEffect([shown] {
-        if (!shown) return;
-        shown->HideAllMiGrandEffect();
-        if (shown->mediator) shown->mediator->ReqShowGrangdWin();
+    std::weak_ptr<IListener> bus = listener;
+    view->ShowAllMiGrandEffect([shown, bus] {
+        if (shown) shown->HideAllMiGrandEffect();
+        // The board answers on the bus; without one the collect still hears the end.
+        if (const auto held = bus.lock(); held && held->Broadcast(LinkEvent::REQUEST_SHOW_GRAND_WIN)) return;
+        if (shown && shown->mediator) shown->mediator->ShowComplete();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/tests/CreditBarFixture.h"
 #include "slot/framework/tests/ReelSceneBuilder.h"
+#include "slot/framework/ui/CBWView.h"
 #include "slot/framework/win/BigWinPanelView.h"
 #include "slot/framework/win/BigWinPanelViewMediator.h"
 #include "slot/framework/win/SlowMotionFX.h"
@@ -172,6 +173,39 @@ TEST_F(BigWinTest, AFreeRoundIsJudgedAndCountedByItsOwnWin) {
     EXPECT_EQ(hostEvents, std::vector<std::string>{"ToLobby.ON_BIG_WIN"});
     engine::Engine::RunFor(3);
     EXPECT_EQ(BigPanel()->shown(), "23,456") << "the round's win, not the free game's running total";
+}
+
+// A feature that asks for the round's count once more (after its scatters) gets no second panel:
+// the bar, already at the win, ends that count at once and the game goes on.
+TEST_F(BigWinTest, AWinTheBarAlreadyShowsRaisesNoPanelAgain) {
+    engine::GameObject* barHost = engine::GameObject::Create("CBW");
+    barHost->SetActive(false);
+    auto* bar = barHost->AddComponent<Korvane::Slot::CBWView>();
+    for (engine::Ref<engine::Text>* field : {&bar->winText, &bar->totalBetText}) {
+        engine::GameObject* label = engine::GameObject::Create("Label");
+        label->transform()->SetParent(barHost->transform());
+        *field = label->AddComponent<engine::Text>();
+    }
+    bar->base_ScrollingSetting = Tiers();
+    barHost->SetActive(true);
+    engine::Engine::RunFrames(1);
+
+    ShowWin(23'456);
+    EXPECT_TRUE(view->isScrolling);
+    EXPECT_EQ(hostEvents, std::vector<std::string>{"ToLobby.ON_BIG_WIN"});
+    RunUntilHeard("end");
+    engine::Engine::RunFor(1);
+    EXPECT_FALSE(BigPanel()->Visible());
+    EXPECT_EQ(bar->curWin, 23'456);
+
+    hostEvents.clear();
+    ear.heard.clear();
+    bus->Broadcast(UIEvent::REQUEST_SCROLLING_WIN);
+    EXPECT_EQ(ear.Count("end"), 1) << "the bar has nothing to count";
+    EXPECT_FALSE(view->isScrolling);
+    EXPECT_FALSE(BigPanel()->Visible()) << "no panel counts over what comes next";
+    EXPECT_TRUE(hostEvents.empty());
+    engine::Object::DestroyImmediate(barHost);
 }
 
 TEST_F(BigWinTest, TheCountTakesItsDurationShowsTheExactWinAndEndsAfterThePauseAndHold) {

@@ -151,6 +151,33 @@ TEST_F(FreeBoardsTest, WithoutAStartBoardOrUnderAutoPlayTheStartIsPressedForTheP
     }
 }
 
+TEST_F(FreeBoardsTest, UnderAutoPlayTheWaitForClickBoardIsTappedForThePlayerAfterFiveSecondsUnlessTheyTapFirst) {
+    FreeBoardView* view = Boards([](FreeBoardView& v) { v.startBoardDuration = 1; });
+    Shared<AutoPlayProxy>()->SetisAutoPlaying(true);
+    Send(FreeBoardEvent::REQUEST_SHOW_START_BOARD);
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return Shows(view->waitClickGroup); }, engine::RunLimit::Seconds(2)));
+    EXPECT_EQ(reports.heard, (Strings{"start done", "wait click"}));
+    // The board came in the last frame, which its delay counts in.
+    engine::Engine::RunFor(4.5);
+    EXPECT_EQ(reports.heard, (Strings{"start done", "wait click"})) << "the tap comes five seconds after the board";
+    engine::Engine::RunFor(0.5);
+    EXPECT_EQ(reports.heard, (Strings{"start done", "wait click", "click"}));
+    EXPECT_FALSE(Shows(view->waitClickGroup));
+
+    // The player taps first: theirs is the one tap, also when the next board shows before the
+    // simulated one would have come.
+    reports.heard.clear();
+    Send(FreeBoardEvent::REQUEST_SHOW_START_BOARD);
+    engine::Engine::RunFor(1.25);
+    engine::Engine::RunFor(2);
+    Send(UIEvent::ON_SPIN_DOWN);
+    Shared<AutoPlayProxy>()->SetisAutoPlaying(false);
+    Send(FreeBoardEvent::REQUEST_SHOW_START_BOARD);
+    engine::Engine::RunFor(10);
+    EXPECT_EQ(reports.heard, (Strings{"start done", "wait click", "click", "start done", "wait click"}));
+    EXPECT_TRUE(Shows(view->waitClickGroup)) << "without auto play the board waits for the player";
+}
+
 TEST_F(FreeBoardsTest, ARealPressOrHidingTheBoardsCancelsTheSimulatedOne) {
     FreeBoardView* view = Boards([](FreeBoardView& v) { v.needShowStartBoard = false; });
     Send(FreeBoardEvent::REQUEST_SHOW_START_BOARD);

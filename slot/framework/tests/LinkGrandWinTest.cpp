@@ -25,6 +25,7 @@ struct Ear {
     std::shared_ptr<Korvane::Slot::CameraProxy> camera;
     std::vector<std::string> heard;
     void OnShake() { heard.push_back("shake " + std::to_string(camera->ShakeType())); }
+    void OnShowGrandWin() { heard.push_back("show grand win"); }
     void OnFirstCollect() { heard.push_back("first collect"); }
     void OnComplete() { heard.push_back("grand complete"); }
 };
@@ -36,6 +37,7 @@ ENGINE_TYPE(LinkGrandFixture::Ear, "LinkGrandFixture.Ear") {
     using LinkGrandFixture::Ear;
     using L = MessageListenerAttribute;
     type.Method("OnShake", &Ear::OnShake, {L(Korvane::Slot::CameraEvent::REQUEST_SHAKE)})
+        .Method("OnShowGrandWin", &Ear::OnShowGrandWin, {L(LinkEvent::REQUEST_SHOW_GRAND_WIN)})
         .Method("OnFirstCollect", &Ear::OnFirstCollect, {L(LinkEvent::REQUEST_FIRST_COLLECT_POINT_EFFECT)})
         .Method("OnComplete", &Ear::OnComplete, {L(LinkEvent::ON_SHOW_GRAND_WIN_COMPLETE)});
 }
@@ -116,11 +118,12 @@ TEST_F(LinkGrandWinTest, AFullGridLightsEveryCellAndShakesByNameBeforeTheGrandBo
     engine::Engine::RunFor(0.6);
     EXPECT_TRUE(board->activeSelf());
     EXPECT_EQ(lit(), 0);
+    EXPECT_EQ(ear.heard, (std::vector<std::string>{"shake 1", "show grand win"})) << "the board is asked on the bus";
     engine::Engine::RunFor(8.6);  // held 8 s, a flight of 1 s
-    EXPECT_EQ(ear.heard, (std::vector<std::string>{"shake 1", "first collect"}));
+    EXPECT_EQ(ear.heard, (std::vector<std::string>{"shake 1", "show grand win", "first collect"}));
     EXPECT_EQ(Shared<LinkProxy>()->currentTakeWinType, 10000);
     engine::Engine::RunFor(0.5);
-    EXPECT_EQ(ear.heard, (std::vector<std::string>{"shake 1", "first collect", "grand complete"}));
+    EXPECT_EQ(ear.heard, (std::vector<std::string>{"shake 1", "show grand win", "first collect", "grand complete"}));
 
     // Without a shake of that name the camera plays the first one.
     grand->grandShakeName = "Missing";

@@ -15,6 +15,11 @@ namespace Korvane::Slot {
 
 CBWView* CBWViewMediator::cbwView() const { return dynamic_cast<CBWView*>(view.Get()); }
 
+bool CBWViewMediator::ShowsWin() const {
+    const CBWView* bar = cbwView();
+    return bar && balanceProxy && bar->curWin == balanceProxy->Win();
+}
+
 void CBWViewMediator::Broadcast(const char* name) {
     if (listener) listener->Broadcast(name);
 }

@@ -29,6 +29,9 @@ public:
     bool isAutoPlay() const { return autoPlayProxy && autoPlayProxy->isAutoPlaying(); }
     // The registered bar, or none.
     CBWView* cbwView() const;
+    // The bar already stands at the win the balance holds: a count-up of it counts nothing and
+    // ends at once.
+    bool ShowsWin() const;
 
     // Also hands the bar's big-win tables to the scrolling model.
     void Register(IView* view) override;

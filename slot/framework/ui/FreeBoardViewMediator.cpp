@@ -55,12 +55,19 @@ void FreeBoardViewMediator::ShowWaitClickOrClick() {
     view->HideWaitClickGroup();
     view->ShowWaitClickBoard(std::string(), nullptr);
     Broadcast(FreeBoardEvent::ON_WAIT_CLICK_BOARD_SHOW);
+    // Under auto play nobody taps: the start is pressed for the player, after the time a start
+    // board under auto play is given; a real tap first cancels it.
+    if (view && autoPlayProxy && autoPlayProxy->isAutoPlaying())
+        view->DelayPlayShow(view->delayTimeWithoutStartBoard, [this] {
+            if (view) view->OnClickScreen();
+        });
 }
 
 void FreeBoardViewMediator::SendClickScreenEvent() { Broadcast(FreeBoardEvent::ON_CLICK_SCREEN); }
 
 void FreeBoardViewMediator::OnClickScreenEvent() {
     if (!view) return;
+    view->ResetDelayPlayShowTriggerTween();
     view->HideWaitClickGroup();
     if (view->keepStartBoardShowing) view->HideStartGroup();
 }

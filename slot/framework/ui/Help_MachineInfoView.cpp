@@ -93,7 +93,11 @@ ENGINE_TYPE(Korvane::Slot::Help_MachineInfoView, "Korvane.Slot.Help_MachineInfoV
     type.Base<engine::Behaviour>()
         .Implements<Korvane::IView>()
         .Field("freeGameUnopenNumber", &Help_MachineInfoView::freeGameUnopenNumber)
+        .Field("freeGameHistoryNumbers", &Help_MachineInfoView::freeGameHistoryNumbers)
+        .Field("multipleHistoryLines", &Help_MachineInfoView::multipleHistoryLines)
         .Field("bigWinUnopenNumber", &Help_MachineInfoView::bigWinUnopenNumber)
+        .Field("bigWinHistoryNumbers", &Help_MachineInfoView::bigWinHistoryNumbers)
+        .Field("bigWinItems", &Help_MachineInfoView::bigWinItems)
         .Field("mediator", &Help_MachineInfoView::mediator, {{"inject"}})
         .Field("uiSkinService", &Help_MachineInfoView::uiSkinService, {{"inject"}})
         .Field("machineInfoText", &Help_MachineInfoView::machineInfoText);

@@ -4,6 +4,7 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/UIEvent.h"
+#include "slot/framework/ui/CBWViewMediator.h"
 #include "slot/framework/win/BigWinPanelView.h"
 
 namespace Korvane::Slot {
@@ -36,6 +37,10 @@ void SpecialWinViewMediator::Broadcast(const char* name) {
 
 void SpecialWinViewMediator::OnRequestScrolling() {
     if (!scrollingProxy || !balanceProxy) return;
+    // A win the bar already shows is not presented again (a feature may ask for the round's count
+    // once more, after its scatters): the bar ends that count at once and the game goes on, which
+    // would leave the panel counting over the next round.
+    if (cbwViewMediator && cbwViewMediator->ShowsWin()) return;
     // A free round is judged and counted by its own win, as the bar judges it: the spin's whole
     // total would raise the panel on every round, and the bar's running total is not this win.
     const bool freeRound = gameStateProxy && gameStateProxy->curScene == GameScene::Free && spinProxy;
@@ -109,6 +114,7 @@ ENGINE_TYPE(Korvane::Slot::SpecialWinViewMediator, "Korvane.Slot.SpecialWinViewM
         .Field("slotAgentProxy", &SpecialWinViewMediator::slotAgentProxy, {{"inject"}})
         .Field("spinProxy", &SpecialWinViewMediator::spinProxy, {{"inject"}})
         .Field("autoPlayProxy", &SpecialWinViewMediator::autoPlayProxy, {{"inject"}})
+        .Field("cbwViewMediator", &SpecialWinViewMediator::cbwViewMediator, {{"inject"}})
         .Method("OnRequestScrolling", &SpecialWinViewMediator::OnRequestScrolling, {L(UIEvent::REQUEST_SCROLLING_WIN)})
         .Method("OnStopScrolling", &SpecialWinViewMediator::OnStopScrolling, {L(UIEvent::ON_SPIN_DOWN)})
         .Method("PlayFiveOfAKindAnimation", &SpecialWinViewMediator::PlayFiveOfAKindAnimation,

@@ -15,6 +15,7 @@
 
 namespace Korvane::Slot {
 
+class CBWViewMediator;
 class SpecialWinView;
 
 // Chooses the big-win tier of the whole spin's win, starts its panel, tells the host which tier
@@ -27,6 +28,7 @@ public:
     std::shared_ptr<SlotAgentProxy> slotAgentProxy;                       // injected
     std::shared_ptr<SpinProxy> spinProxy;                                 // injected
     std::shared_ptr<AutoPlayProxy> autoPlayProxy;                         // injected
+    std::shared_ptr<CBWViewMediator> cbwViewMediator;                     // injected: the bar the panel counts with
     std::optional<WinScrollingSetting::ScrollingSetting> currentSetting;  // of the presentation running
 
     bool GetIsAutoPlaying() const { return autoPlayProxy && autoPlayProxy->isAutoPlaying(); }

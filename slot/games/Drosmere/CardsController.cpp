@@ -2,11 +2,14 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/object/WeakBind.h"
+#include "engine/present/ConsolePresenter.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Random.h"
 #include "engine/tween/Tweens.h"
 #include "slot/framework/reels/IndexRange.h"
 #include "slot/framework/services/sound/SoundService.h"
+#include "slot/framework/ui/LuckyDrawViewMediator.h"
+#include "slot/games/Drosmere/WildMultiplierMediator.h"
 #include "slot/games/Drosmere/WildMultiplierSlots.h"
 #include "slot/games/Drosmere/WildMultiplierView.h"
 
@@ -109,8 +112,15 @@ void CardsController::DoCardEvents(CardEvents event) {
             isSetCardsSelectable = true;
             for (int32_t i = 0; i < static_cast<int32_t>(Cards.size()); ++i)
                 if (WildMultiplierCard* card = Card(i)) card->SetTouchable(true);
-            // A replay takes no taps, so it picks for itself.
-            if (isReplay) SelectCardForAutoSpin();
+            // A replay takes no taps, so it picks for itself; auto play waits as long as the pick
+            // screens do for a tap before picking for the player.
+            if (isReplay) {
+                SelectCardForAutoSpin();
+            } else if (BaseView && BaseView->mediator && BaseView->mediator->IsAutoPlaying()) {
+                engine::Tweens::DelayedCall(LuckyDrawViewMediator::kAutoSelectDelay,
+                                            engine::WeakBind(this, &CardsController::SelectCardForAutoSpin))
+                    .SetTarget(this);
+            }
             return;
         case CardEvents::SelectComplete:
             engine::Tweens::DelayedCall(0.1f, engine::WeakBind(this, &CardsController::PlayShowResult)).SetTarget(this);
@@ -230,7 +240,14 @@ void CardsController::CloseAllCard() {
 
 std::string CardsController::ConsoleLine() const {
     if (!shown_) return {};
-    if (isSetCardsSelectable) return "cards: Pick a card";
+    if (isSetCardsSelectable) {
+        std::string line = "cards: Pick a card";
+        for (int32_t i = 0; i < static_cast<int32_t>(Cards.size()); ++i)
+            if (const WildMultiplierCard* card = Card(i))
+                line += " | [" + card->gameObject()->name() + "] tap " +
+                        engine::ConsolePresenter::PathOf(*card->gameObject());
+        return line;
+    }
     std::string line = "cards:";
     for (int32_t i = 0; i < static_cast<int32_t>(Cards.size()); ++i) {
         const WildMultiplierCard* card = Card(i);

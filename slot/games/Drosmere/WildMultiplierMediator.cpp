@@ -110,6 +110,7 @@ ENGINE_TYPE(Korvane::Slot::Drosmere::WildMultiplierMediator, "Korvane.Slot.Drosm
         .Field("winProxy", &WildMultiplierMediator::winProxy, {{"inject"}})
         .Field("recoveryProxy", &WildMultiplierMediator::recoveryProxy, {{"inject"}})
         .Field("spinProxy", &WildMultiplierMediator::spinProxy, {{"inject"}})
+        .Field("autoPlayProxy", &WildMultiplierMediator::autoPlayProxy, {{"inject"}})
         .Method("FreeGameInit", &WildMultiplierMediator::FreeGameInit, {L(FeatureEvent::FREEGAME_INIT)})
         .Method("OnFreeGameResume", &WildMultiplierMediator::OnFreeGameResume,
                 {L(Korvane::Slot::RecoveryProxyEvent::ON_FREE_GAME_RESUME)})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/bases/IMediator.h"
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/models/RecoveryProxy.h"
@@ -22,6 +23,7 @@ public:
     std::shared_ptr<WinProxy> winProxy;                   // injected
     std::shared_ptr<RecoveryProxy> recoveryProxy;         // injected
     std::shared_ptr<SpinProxy> spinProxy;                 // injected
+    std::shared_ptr<AutoPlayProxy> autoPlayProxy;         // injected: under auto play the card is picked for the player
 
     void FreeGameInit();
     // A free game left in play comes back with the multipliers its cards raised.
@@ -40,6 +42,7 @@ public:
     void OpenFeatureObj();
     void RequestShake(int32_t level);
     std::shared_ptr<RecoveryProxy> GetRecoveryProxy() const { return recoveryProxy; }
+    bool IsAutoPlaying() const { return autoPlayProxy && autoPlayProxy->isHanging(); }
 };
 
 }  // namespace Korvane::Slot::Drosmere

@@ -74,7 +74,8 @@ void CollectLabels(const json& node, const std::string& parent, std::vector<Pane
 // The lobby's panels, bars and masks as they ship: the built-in prefabs and the lobby bundles.
 // An advert of the lobby bundles is drawn once per language, each in its own folder, and is not
 // walked here; nor are the UI layer's own mask templates, which the lobby shows through the copies
-// on its main canvas.
+// on its main canvas, nor the parts the slot titles place in their scenes, whose texts are the
+// titles' own as their help pages' are.
 std::vector<fs::path> LobbyPrefabs() {
     const fs::path content = engine::BuildPaths::Content();
     std::vector<fs::path> files;
@@ -82,7 +83,7 @@ std::vector<fs::path> LobbyPrefabs() {
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
             const std::string folder = entry.path().parent_path().filename().string();
-            if (folder == "Mask") continue;
+            if (folder == "Mask" || folder == "SlotGame") continue;
             const bool perLanguage =
                 std::any_of(std::begin(kLanguageNames) + 1, std::end(kLanguageNames), [&](const char* name) {
                     std::string lower(name);

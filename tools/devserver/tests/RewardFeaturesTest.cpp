@@ -333,3 +333,38 @@ TEST_F(RewardFeaturesTest, ADeepLinkClaimIsJudgedAndPaysOnlyItsFirstClaim) {
 }
 
 }  // namespace
+
+namespace {
+
+// A title with hold-and-spin jackpots keeps a player's pools: each starts from its jackpot at the
+// title's lowest total bet and grows by its share of every bet placed on that title, another
+// title's bets and free rounds adding nothing; a title without jackpots is refused.
+TEST_F(RewardFeaturesTest, JackpotPoolsStartAtTheLowestBetsJackpotsAndGrowByEachBetsShare) {
+    const Player player = Guest();
+    const Player other = Guest("device-2");
+    auto pools = [&](const Player& who, const std::string& game) {
+        const Json reply = Call("JackpotService/GetInGameJackpot", {{"machineType", game}}, who.jwt);
+        std::vector<int64_t> base;
+        std::vector<int64_t> current;
+        for (const char* level : {"grand", "major", "minor", "mini"}) {
+            base.push_back(reply["basePrizeInfo"].value(level, int64_t{-1}));
+            current.push_back(reply["currentPrizeInfo"].value(level, int64_t{-1}));
+        }
+        return std::make_pair(base, current);
+    };
+    const std::vector<int64_t> base{10'000, 1'000, 500, 250};
+    EXPECT_EQ(pools(player, "200043"), std::make_pair(base, base));
+    Played(player, "200043", 25);
+    EXPECT_EQ(pools(player, "200043").second, (std::vector<int64_t>{10'002, 1'001, 500, 250}));
+    Played(player, "200043", 2'500, 3);
+    Played(player, "200043", 0);
+    Played(player, "200044", 10'000);
+    EXPECT_EQ(pools(player, "200043"), std::make_pair(base, std::vector<int64_t>{10'602, 1'301, 650, 325}));
+    EXPECT_EQ(pools(other, "200043").second, base);
+    EXPECT_EQ(pools(player, "200044").second, (std::vector<int64_t>{10'800, 1'400, 700, 350}));
+    EXPECT_EQ(Status(Call("JackpotService/GetInGameJackpot", {{"machineType", "200004"}}, player.jwt)),
+              LobbyStatus::BadRequest);
+    EXPECT_EQ(Status(Call("JackpotService/GetInGameJackpot", {{"machineType", "200043"}})), LobbyStatus::TokenRefused);
+}
+
+}  // namespace

@@ -1,10 +1,14 @@
+#include "bingo/host/MissionSystem.h"
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
 #include "bingo/quenmoor/math/PatternBingoCard.h"
 #include "bingo/quenmoor/math/Utility.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace MathDLL_QLV003;
 using MathDLL_QLV003::Data::PatternBingoCard;
@@ -150,4 +154,67 @@ TEST(QuenmoorPatternCard, CreditRoundsToThreePlacesTiesToEven) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(PatternBingoCard::CreditOf(c.perBet, c.rtp, c.n).ToString(), c.credit) << c.perBet;
+}
+
+// An extra ball scores again only the cards it marks: a card kept from an earlier count must show
+// what a card scored afresh at the new count shows, and one the ball marked must not add its new
+// gains onto the old ones.
+TEST(QuenmoorPatternCard, ACardKeptAcrossExtraBallsShowsWhatAFreshScoringShows) {
+    struct Case {
+        std::string before, after;
+        int32_t from, to;
+    } cases[] = {
+        {"110110110110100", "110110110110100", 1, 5},    // kept, priced at both
+        {"110110110110100", "110110110110100", 11, 12},  // past the last priced ball: scored again
+        {"110110110110100", "110110110110110", 1, 2},    // marked by the ball: scored again
+        {"100100100100000", "100100100100000", 0, 3},    // kept from the deal
+        {std::string(15, '1'), std::string(15, '1'), 2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after + " from " + std::to_string(c.from) + " to " + std::to_string(c.to));
+        int32_t bingos = 0;
+        const Tormelis::MissionSystem::Event::Handler count([&](BingoProtocol::GameType) { ++bingos; });
+        SpinResultData play;
+        play.Bet = 2;
+        DynamicDistributionWeighting rtp{90};
+        std::vector<PatternBingoCard> kept;
+        kept.emplace_back(play, rtp, MathGameFeature_QLV003::Table());
+        std::vector<uint32_t> numbers;
+        for (int32_t cell = 0; cell < 15; ++cell) numbers.push_back(static_cast<uint32_t>(NumberAt(cell)));
+        kept[0].Init();
+        kept[0].SetCardNumber(numbers);
+        const auto mark = [](PatternBingoCard& card, const std::string& cells) {
+            for (int32_t cell = 0; cell < 15; ++cell) {
+                if (cells[static_cast<size_t>(cell)] != '1') continue;
+                PBBall ball;
+                Utility::ClassifyBallNumber(NumberAt(cell), 0, cell, ball);
+                card.FillBallToCheck(ball);
+            }
+        };
+        mark(kept[0], c.before);
+        kept[0].CheckAllPattern(c.from);
+        mark(kept[0], c.after);
+        Tormelis::MissionSystem::_bingo().Add(count);
+        const std::array<bool, 4> inPlay{true, false, false, false};
+        const int32_t includeCover = PatternBingoCard::RescoreCards(kept, inPlay, 4, c.to);
+        const int32_t keptBingos = std::exchange(bingos, 0);
+        CardFixture fresh(2);
+        fresh.Mark(c.after, c.to);
+        Tormelis::MissionSystem::_bingo().Remove(count);
+        const PatternBingoCard& a = kept[0];
+        const PatternBingoCard& b = fresh.card;
+        EXPECT_EQ(keptBingos, bingos);
+        EXPECT_EQ(includeCover, b.iTotalPossibleIncludeCover());
+        EXPECT_EQ(a.iTotalWon(), b.iTotalWon());
+        EXPECT_EQ(a.iTotalPossible(), b.iTotalPossible());
+        EXPECT_EQ(a.TotalPossibleNet(), b.TotalPossibleNet());
+        EXPECT_EQ(a.dExtraBallCredit(), b.dExtraBallCredit());
+        EXPECT_EQ(a.iExtraBallCredit(), b.iExtraBallCredit());
+        EXPECT_EQ(a.CheckBonusValue(), b.CheckBonusValue());
+        EXPECT_EQ(a.HasBeenTriggerBonus(), b.HasBeenTriggerBonus());
+        EXPECT_EQ(a.vec_iWonPatternID(), b.vec_iWonPatternID());
+        EXPECT_EQ(a.vec_iPossiblePatternID(), b.vec_iPossiblePatternID());
+        EXPECT_EQ(a.ary_iBallPossibles(), b.ary_iBallPossibles());
+        EXPECT_EQ(a.ary_iCellPossible(), b.ary_iCellPossible());
+    }
 }

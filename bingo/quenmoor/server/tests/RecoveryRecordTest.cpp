@@ -107,6 +107,29 @@ TEST(QuenmoorRecovery, RecordReadBackRestoresTheRoundAndItsAnswer) {
     }
 }
 
+// A deal clears only the card results written since the last one: the restored ones count as
+// written, so a card the next deal leaves out shows nothing of the restored round.
+TEST(QuenmoorRecovery, ADealAfterARestoreClearsTheRestoredResultsOfTheCardsItLeavesOut) {
+    Server first(7);
+    const MessageDictionary record = RoundWithExtraBall(first);
+    ASSERT_FALSE(record.empty());
+    Server second(8);
+    second.game->RecoverReadFile(ReadBack(record));
+    second.Command(0);
+    ASSERT_EQ(second.LastKind(), 0);
+    const auto possibleOf = [&second](size_t k) {
+        return second.game->WithMath([k](auto& m) { return m.SpinResult().ary_clsCardResult[k].m_uiPossible; });
+    };
+    uint32_t restored = 0;
+    for (size_t k = 1; k < 4; ++k) restored += possibleOf(k);
+    ASSERT_GT(restored, 0u) << "the restored round has nothing possible on cards 1 to 3";
+    second.Command(13);
+    second.Command(
+        2, {{8, Any(int32_t{1})}, {9, Any(int32_t{1})}, {10, Any(std::vector<bool>{true, false, false, false})}});
+    ASSERT_EQ(second.game->WithMath([](auto& m) { return m.SpinResult().vec_iDealingBall.size(); }), 30u);
+    for (size_t k = 1; k < 4; ++k) EXPECT_EQ(possibleOf(k), 0u) << "card " << k;
+}
+
 TEST(QuenmoorRecovery, CorruptRecordIsRefusedAndTheTableDealtAfresh) {
     Server first(7);
     const MessageDictionary good = ReadBack(RoundWithExtraBall(first));

@@ -2,6 +2,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/tests/SceneStateCommands.h"
 #include "slot/framework/tests/SpinModelFixture.h"
@@ -532,6 +533,44 @@ TEST_F(DrosmereFeatureTest, ACardOneOpensTheFourLastAndHidesEveryCardDownwardsWi
     EXPECT_EQ(watcher.shakes, shakes) << "no shake for a card 1";
     for (const auto& card : cards->Cards)
         EXPECT_LT(card->transform()->position().y, -4.f) << "every card hides downwards";
+}
+
+TEST_F(DrosmereFeatureTest, UnderAutoPlayACardIsPickedForThePlayerAfterTenSecondsUnlessTheyPickFirst) {
+    BuildViews();
+    features->wildMultiplier = {4, 2, 1};
+    features->freeExtendInfo = Record({4, 2, 1});
+    features->wildPosition = engine::Vector2(2, 1);
+    features->currentHitWildID = 1;
+    features->currentRoundCardMultiplier = 2;
+    const struct {
+        const char* name;
+        bool autoPlaying;
+        int32_t tapped;  // -1: no tap
+        bool picked;     // a card is picked 10.25 s after the cards take a pick
+    } cases[] = {{"auto play", true, -1, true}, {"no auto play", false, -1, false}, {"a tap first", true, 3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shared<Korvane::Slot::AutoPlayProxy>()->SetisAutoPlaying(c.autoPlaying);
+        bool done = false;
+        cards->StartCardsShow(1, 2, 4, [&done] { done = true; });
+        ASSERT_TRUE(RunUntil([this] { return cards->isSetCardsSelectable; }));
+        if (c.tapped >= 0) cards->OnCardClickComplete(c.tapped);
+        RunUntil([] { return false; }, 9.75);
+        EXPECT_EQ(cards->SelectIntdex, c.tapped) << "nothing is picked for the player before ten seconds";
+        RunUntil([] { return false; }, 0.5);
+        if (!c.picked) {
+            EXPECT_EQ(cards->SelectIntdex, -1) << "without auto play the cards wait for the player";
+            EXPECT_TRUE(cards->isSetCardsSelectable);
+            cards->OnCardClickComplete(0);
+        } else if (c.tapped >= 0) {
+            EXPECT_EQ(cards->SelectIntdex, c.tapped) << "the player's pick stands";
+        } else {
+            EXPECT_GE(cards->SelectIntdex, 0);
+        }
+        ASSERT_TRUE(RunUntil([&done] { return done; }));
+        EXPECT_EQ(cards->Cards[static_cast<size_t>(cards->SelectIntdex)]->faceValue, 2)
+            << "the picked card shows the server's card";
+    }
 }
 
 TEST_F(DrosmereFeatureTest, TheWarningLightCallsBackAfterItsFourColourChanges) {
