@@ -3,6 +3,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/birrolet/client/views/BonusGameManager.h"
+#include "bingo/birrolet/client/views/BonusMainCardController.h"
 #include "bingo/birrolet/client/views/BonusPlayBall.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "engine/input/Input.h"
@@ -105,6 +106,8 @@ void BonusPlayState::UpdateState() {
             return;
         case eChildPlayState::PLAYCENTER: RunCenterEffectState(); return;
         case eChildPlayState::OVERROUND:
+            // The expanded columns' end animation plays out first.
+            if (manager_->IsShowingExpandingCellAnimation()) return;
             Go(eChildPlayState::BEGIN);
             SaveBonusGameDataAndSendServer();
             return;
@@ -138,6 +141,8 @@ void BonusPlayState::RunCenterEffectState() {
         case eHitCenterStep::Show_The_Burning_Ball:
             if (!m_bIsPlayCenterEffect) {
                 if (!manager_->IsPlayingExpandingBallEffect()) manager_->PlayExpandingBallEffect(m_isSpecialHitCenter);
+                // The cells hold still, at their own size, while the ball burns and the column expands.
+                if (BonusMainCardController* card = manager_->m_CardManager.Get()) card->PauseCellAnimation(true);
                 m_bIsPlayCenterEffect = true;
                 return;
             }

@@ -416,6 +416,7 @@ std::vector<std::string> BingoConsole::Lines() {
     if (const auto* bonus = dynamic_cast<const IBonusGameManager*>(controller->m_BonusManager.Get());
         bonus && controller->CurrentState() == GameState::BonusEnter) {
         if (std::string line = bonus->Describe(); !line.empty()) lines.push_back("bonus: " + line);
+        for (std::string& line : bonus->ViewLines()) lines.push_back(std::move(line));
         if (std::string line = bonus->taps(); !line.empty()) lines.push_back(line);
     }
     return lines;

@@ -4,6 +4,7 @@
 #include "bingo/birrolet/client/BonusStates.h"
 #include "bingo/birrolet/client/views/BonusBigBall.h"
 #include "bingo/birrolet/client/views/BonusGameManager.h"
+#include "bingo/birrolet/client/views/BonusMainCardController.h"
 #include "bingo/birrolet/client/views/BonusPlayBall.h"
 #include "bingo/birrolet/client/views/BonusStickTextureEffect.h"
 #include "bingo/birrolet/client/views/DoorControl.h"
@@ -436,7 +437,7 @@ TEST_F(BirroletScene, TheFifthExpandingBallOfARoundBurnsOnItsOwnAndEachBottoming
         cameraShook = cameraShook || shaking(bonus->m_CameraShake);
         if (bonus->IsPlayingCenterEffect()) {
             expansionPlayed = true;
-            EXPECT_TRUE(bonus->m_ExpandEffect->gameObject()->activeSelf());
+            EXPECT_TRUE(bonus->m_CardManager->m_ExpandEffect->gameObject()->activeSelf());
         }
         return false;
     })) << Shown();

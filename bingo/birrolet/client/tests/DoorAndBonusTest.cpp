@@ -341,7 +341,7 @@ TEST_F(Bonus, ThePoolIsThirtyFiveHiddenCopiesOfTheTemplateAndTheSlotsGoByTheirNu
     other->m_oBallSetRoot = markers;
     root->SetActive(true);
     EXPECT_EQ(errors.lines,
-              (std::vector<std::string>{"BonusGameManager: the bonus card has 0 cells, not 15 (CardCells)",
+              (std::vector<std::string>{"BonusGameManager: the bonus card (m_CardManager) is not linked",
                                         "BonusGameManager: the slot marker Slot_35 names no ball position 0 to 34",
                                         "BonusGameManager: the slot marker Slot_x names no ball position 0 to 34"}));
     EXPECT_EQ(other->AllBalls().size(), 35u);
@@ -357,7 +357,7 @@ TEST_F(Bonus, ACardWithoutItsBallTemplateStillPlaysItsRoundsToTheResult) {
     bare->m_FinishBonusGameCB = [this] { ++finished; };
     root->SetActive(true);
     EXPECT_EQ(errors.lines,
-              (std::vector<std::string>{"BonusGameManager: the bonus card has 0 cells, not 15 (CardCells)",
+              (std::vector<std::string>{"BonusGameManager: the bonus card (m_CardManager) is not linked",
                                         "BonusGameManager: the bonus scene has no ball template (m_BallPrefab)"}));
     manager->SetEnabled(false);
     bare->BeginPlayGround(1, 0);

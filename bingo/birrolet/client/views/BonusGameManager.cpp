@@ -4,17 +4,21 @@
 #include "bingo/base/StateData.h"
 #include "bingo/birrolet/client/BonusStates.h"
 #include "bingo/birrolet/client/views/BonusBigBall.h"
+#include "bingo/birrolet/client/views/BonusMainCardController.h"
 #include "bingo/birrolet/client/views/BonusPlayBall.h"
 #include "bingo/birrolet/client/views/BonusStickTextureEffect.h"
 #include "bingo/birrolet/model/IBonusResultSet.h"
 #include "bingo/birrolet/model/PBBonusCard.h"
 #include "bingo/birrolet/model/PatternBingoManager.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/BonusPatternManager.h"
+#include "bingo/common/client/views/BonusRollingWinOnRoundController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/CameraShake.h"
 #include "engine/render/TextMesh.h"
@@ -34,6 +38,9 @@ ENGINE_TYPE(BonusGameManager, "Korvane.Bingo.Birrolet.BonusGameManager") {
         .Field("m_BonusStartButton", &BonusGameManager::m_BonusStartButton)
         .Field("RoundText", &BonusGameManager::RoundText)
         .Field("WinText", &BonusGameManager::WinText)
+        .Field("m_CardManager", &BonusGameManager::m_CardManager)
+        .Field("m_PatternManager", &BonusGameManager::m_PatternManager)
+        .Field("m_RollingWinOnRound", &BonusGameManager::m_RollingWinOnRound)
         .Field("m_BigBall", &BonusGameManager::m_BigBall)
         .Field("m_BallPrefab", &BonusGameManager::m_BallPrefab)
         .Field("BonusBalls", &BonusGameManager::BonusBalls)
@@ -42,7 +49,6 @@ ENGINE_TYPE(BonusGameManager, "Korvane.Bingo.Birrolet.BonusGameManager") {
         .Field("m_HitBallClip", &BonusGameManager::m_HitBallClip)
         .Field("CellRegainClip", &BonusGameManager::CellRegainClip)
         .Field("m_PatternAudioClips", &BonusGameManager::m_PatternAudioClips)
-        .Field("CardCells", &BonusGameManager::CardCells)
         .Field("BGM", &BonusGameManager::BGM)
         .Field("m_ResultPanel", &BonusGameManager::m_ResultPanel)
         .Field("m_BonusWinText", &BonusGameManager::m_BonusWinText)
@@ -57,7 +63,6 @@ ENGINE_TYPE(BonusGameManager, "Korvane.Bingo.Birrolet.BonusGameManager") {
         .Field("m_CameraShake", &BonusGameManager::m_CameraShake)
         .Field("ShakeStrength", &BonusGameManager::ShakeStrength)
         .Field("BurningVibrato", &BonusGameManager::BurningVibrato)
-        .Field("m_ExpandEffect", &BonusGameManager::m_ExpandEffect)
         .Field("m_SpecialHitEffect", &BonusGameManager::m_SpecialHitEffect)
         .Method("OnButtonClick", &BonusGameManager::OnButtonClick)
         .Method("OnMachineLock", &BonusGameManager::OnMachineLock)
@@ -87,6 +92,9 @@ BonusGameManager::BonusGameManager(const BonusGameManager& other)
       m_BonusStartButton(other.m_BonusStartButton),
       RoundText(other.RoundText),
       WinText(other.WinText),
+      m_CardManager(other.m_CardManager),
+      m_PatternManager(other.m_PatternManager),
+      m_RollingWinOnRound(other.m_RollingWinOnRound),
       m_BigBall(other.m_BigBall),
       m_BallPrefab(other.m_BallPrefab),
       BonusBalls(other.BonusBalls),
@@ -95,7 +103,6 @@ BonusGameManager::BonusGameManager(const BonusGameManager& other)
       m_HitBallClip(other.m_HitBallClip),
       CellRegainClip(other.CellRegainClip),
       m_PatternAudioClips(other.m_PatternAudioClips),
-      CardCells(other.CardCells),
       BGM(other.BGM),
       m_ResultPanel(other.m_ResultPanel),
       m_BonusWinText(other.m_BonusWinText),
@@ -110,14 +117,11 @@ BonusGameManager::BonusGameManager(const BonusGameManager& other)
       m_CameraShake(other.m_CameraShake),
       ShakeStrength(other.ShakeStrength),
       BurningVibrato(other.BurningVibrato),
-      m_ExpandEffect(other.m_ExpandEffect),
       m_SpecialHitEffect(other.m_SpecialHitEffect) {}
 BonusGameManager::~BonusGameManager() = default;
 
 void BonusGameManager::Awake() {
-    if (CardCells.size() != static_cast<size_t>(kCells))
-        engine::Log::Error("BonusGameManager",
-                           "the bonus card has " + std::to_string(CardCells.size()) + " cells, not 15 (CardCells)");
+    if (!m_CardManager) engine::Log::Error("BonusGameManager", "the bonus card (m_CardManager) is not linked");
     SetUp();
     CreateBallPool();
     SubscribeSequences(true);
@@ -278,9 +282,12 @@ void BonusGameManager::PauseBonueGame() {
         m_bPlayingAudio = true;
     }
     if (SequenceController* sequence = PlayingSequence()) sequence->Pause();
-    for (BonusStickTextureEffect* effect : {m_ExpandEffect.Get(), m_SpecialHitEffect.Get()})
-        if (effect && effect->gameObject()->activeSelf()) effect->SetEnabled(false);
+    if (BonusMainCardController* card = m_CardManager.Get()) card->PauseCellAnimation(false);
+    if (BonusStickTextureEffect* effect = m_SpecialHitEffect.Get(); effect && effect->gameObject()->activeSelf())
+        effect->SetEnabled(false);
     if (BonusBigBall* ball = m_BigBall.Get(); ball && ball->IsShown()) ball->SetEnabled(false);
+    // The board's blinking holds with the game.
+    if (Client::BonusPatternManager* board = m_PatternManager.Get()) board->SetEnabled(false);
 }
 
 void BonusGameManager::ResumeBonusGame() {
@@ -291,9 +298,11 @@ void BonusGameManager::ResumeBonusGame() {
     if (!m_bOriStopAllBall) ResumeAllBall();
     for (SequenceController* sequence : {m_ExpandingBallEffect.Get(), The5thExpandingBallEffect.Get()})
         if (sequence && sequence->state() == SequenceController::SequenceState::Pause) sequence->Resume();
-    for (BonusStickTextureEffect* effect : {m_ExpandEffect.Get(), m_SpecialHitEffect.Get()})
-        if (effect && effect->gameObject()->activeSelf()) effect->SetEnabled(true);
+    if (BonusMainCardController* card = m_CardManager.Get()) card->ResumeCellAnimation();
+    if (BonusStickTextureEffect* effect = m_SpecialHitEffect.Get(); effect && effect->gameObject()->activeSelf())
+        effect->SetEnabled(true);
     if (BonusBigBall* ball = m_BigBall.Get(); ball && ball->IsShown()) ball->SetEnabled(true);
+    if (Client::BonusPatternManager* board = m_PatternManager.Get()) board->SetEnabled(true);
     m_bPlayingGame = true;
 }
 
@@ -311,6 +320,12 @@ void BonusGameManager::BeginPlayGround(int32_t iCardID, int32_t iAccumulationWon
         engine::Log::Error("BonusGameManager", "no bonus result for card " + std::to_string(iCardID));
     m_ary_bMarked.fill(false);
     m_ary_iCellNumber.fill(0);
+    if (Client::BonusPatternManager* board = m_PatternManager.Get()) board->ResetHitPatterns(Bet());
+    if (Client::BonusRollingWinOnRoundController* rolling = m_RollingWinOnRound.Get()) rolling->EndRolling();
+    if (BonusMainCardController* card = m_CardManager.Get()) {
+        card->iCardID = iCardID;
+        card->Clean(true);
+    }
     m_iCurrentRound = 0;
     m_iCurrentPlayBallIndex = -1;
     RefreshBalls(true);
@@ -430,6 +445,8 @@ void BonusGameManager::RefreshBalls(bool bIncludeLock) {
     SetRoundData();
     m_iCurrentWinNumber = 0;
     for (int32_t r = 0; r < m_iCurrentRound; ++r) m_iCurrentWinNumber += RoundWon(r);
+    // Every cell unlocked again, the five column centres shown as expanding cells.
+    if (BonusMainCardController* card = m_CardManager.Get()) card->Clean(true);
     m_ary_bMarked.fill(false);
     ++m_iCurrentRound;
     SwitchBGM(true, true);
@@ -459,6 +476,10 @@ void BonusGameManager::SetRoundData() {
         const int32_t column = card->ary_iExpandingColumnIdx()[s];
         m_ary_bHasExpandingBallIdx[s] = card->ary_bHasExpanding()[s] && column >= 0 && column < 5;
         m_ivCurrentColumn[s] = m_ary_bHasExpandingBallIdx[s] ? column : -1;
+    }
+    if (BonusMainCardController* view = m_CardManager.Get()) {
+        view->SetCurrentRoundCardData(m_iCurrentRound, card);
+        view->ChangeCardNumber();
     }
 }
 
@@ -541,26 +562,42 @@ bool BonusGameManager::PlayBallHitCB(BonusPlayBall* ball) {
     const int32_t s = ball->GetBallID();
     if (s < 0 || s >= kBallsInRound) return false;
     MarkCalled(ball->GetBallNumber());
-    if (m_ivWonPattern[static_cast<size_t>(s)].empty()) return true;
+    if (m_ivWonPattern[static_cast<size_t>(s)].empty()) {
+        if (BonusMainCardController* card = m_CardManager.Get()) card->ShowScenario(s, -1, ball->GetBallNumber());
+        return true;
+    }
     m_iCurrentHitBall = ball->GetPoolBallID();
     StopAllBalls(true);
     ShowPattern(*ball, 0);
     return true;
 }
 
-// One completed pattern of a called ball: its pay joins the running win as its sound starts.
+// One completed pattern of a called ball: its pay joins the running win as its sound starts, the
+// board lights its slot, a big one rolls up the round-win display, and the card blinks it.
 void BonusGameManager::ShowPattern(BonusPlayBall& ball, size_t which) {
     const size_t s = static_cast<size_t>(ball.GetBallID());
     const int32_t id = m_ivWonPattern[s][which];
     ball.AddCurrentHitPattern();
     showingPattern_ = id;
-    if (engine::AudioSource* source = m_AudioSource.Get(); source && id >= 0 &&
-                                                           static_cast<size_t>(id) < m_PatternAudioClips.size() &&
-                                                           m_PatternAudioClips[static_cast<size_t>(id)]) {
-        source->SetClip(m_PatternAudioClips[static_cast<size_t>(id)]);
+    const std::shared_ptr<engine::AudioClip> clip = id >= 0 && static_cast<size_t>(id) < m_PatternAudioClips.size()
+                                                        ? m_PatternAudioClips[static_cast<size_t>(id)]
+                                                        : nullptr;
+    if (engine::AudioSource* source = m_AudioSource.Get(); source && clip) {
+        source->SetClip(clip);
         source->Play();
     }
+    if (Client::BonusPatternManager* board = m_PatternManager.Get()) board->HitPattern(id);
     AddBonusWinEachPattern(which < m_ivWonPatternPay[s].size() ? m_ivWonPatternPay[s][which] : 0);
+    if (Client::BonusRollingWinOnRoundController* rolling = m_RollingWinOnRound.Get();
+        rolling && id >= m_ShowRollingRuleInt) {
+        const RIZori::PBPattern* shape = RIZori::Birrolet::PatternBingoManager::GetPatternByID(id);
+        // The roll ends a little before the pattern's sound.
+        rolling->StartRolling(
+            shape ? shape->iPrize : 0,
+            (clip ? clip->length() : 0) - Client::BonusRollingWinOnRoundController::TweenOverWaitTime);
+    }
+    if (BonusMainCardController* card = m_CardManager.Get())
+        card->ShowScenario(static_cast<int32_t>(s), id, ball.GetBallNumber());
 }
 
 bool BonusGameManager::CheckResumeBall(int32_t id) {
@@ -569,10 +606,12 @@ bool BonusGameManager::CheckResumeBall(int32_t id) {
     if (!ball) return true;
     const engine::AudioSource* source = m_AudioSource.Get();
     if (source && source->isPlaying()) return false;
+    if (BonusMainCardController* card = m_CardManager.Get()) card->FinishAwardEffect();
     const size_t s = static_cast<size_t>(std::clamp(ball->GetBallID(), 0, kBallsInRound - 1));
     const auto& patterns = m_ivWonPattern[s];
     if (!source || static_cast<size_t>(ball->GetCurrentHitPattern()) >= patterns.size()) {
         showingPattern_ = -1;
+        if (Client::BonusRollingWinOnRoundController* rolling = m_RollingWinOnRound.Get()) rolling->EndRolling();
         ball->ResumeBall();
         return true;
     }
@@ -581,6 +620,8 @@ bool BonusGameManager::CheckResumeBall(int32_t id) {
 }
 
 bool BonusGameManager::PlayNextBallCB(BonusPlayBall*) {
+    // The blink of the last ball's pattern ends as the next ball may go.
+    if (BonusMainCardController* card = m_CardManager.Get()) card->SetbIsBlinkHitPattern(false);
     if (m_iCurrentTarget >= kBallsInRound) return false;
     for (int32_t i = std::max(m_iCurrentPlayBallIndex, 0); i < static_cast<int32_t>(m_AllBalls.size()); ++i)
         if (const BonusPlayBall* b = m_AllBalls[static_cast<size_t>(i)].Get(); b && !b->gameObject()->activeSelf()) {
@@ -618,9 +659,18 @@ void BonusGameManager::CheckResumeCenterEffect() {
 
 void BonusGameManager::EndRound() {
     ShowExpendEffectOver();
+    BonusMainCardController* card = m_CardManager.Get();
+    if (card) card->StopAllShowingExpandingCellAnimation();
     PlayCellRegainSound();
+    // The cells stay locked: the next round's refresh unlocks them.
+    if (card) card->Clean(false);
     ResetAllBall();
     if (BonusBigBall* ball = m_BigBall.Get()) ball->ShowBigBall(false);
+}
+
+bool BonusGameManager::IsShowingExpandingCellAnimation() const {
+    const BonusMainCardController* card = m_CardManager.Get();
+    return card && card->ShowingExpandingCellCount() > 0;
 }
 
 void BonusGameManager::PlayCellRegainSound() {
@@ -635,6 +685,7 @@ void BonusGameManager::AddBonusWinEachPattern(int32_t iAdd) {
 
 void BonusGameManager::SetExpandCell() {
     if (m_iExpandingColumn < 0 || m_iExpandingColumn >= 5) return;
+    if (BonusMainCardController* card = m_CardManager.Get()) card->SetExpandCell();
     for (int32_t row = 0; row < 3; ++row) m_ary_bMarked[static_cast<size_t>(m_iExpandingColumn * 3 + row)] = true;
     ShowCard();
 }
@@ -677,9 +728,10 @@ bool BonusGameManager::PlayGotoCenterEffect() {
     if (!IsCanBePlayExpanding() || m_iExpandingColumn < 0) return false;
     centerEffect_ = CenterEffect::GotoCenter;
     BonusBigBall* ball = m_BigBall.Get();
-    const size_t middle = static_cast<size_t>(m_iExpandingColumn * 3 + 1);
-    engine::TextMesh* cell = middle < CardCells.size() ? CardCells[middle].Get() : nullptr;
-    if (ball && cell) ball->MovingToTargetPosition(cell->transform()->position());
+    const BonusMainCardController* card = m_CardManager.Get();
+    // Measured where the bonus scene stands now: it moves with the cameras.
+    if (ball && card && card->IsValidCellColumn(m_iExpandingColumn))
+        ball->MovingToTargetPosition(card->GetCenterPositon(m_iExpandingColumn));
     return true;
 }
 
@@ -699,27 +751,26 @@ bool BonusGameManager::IsPlayingGotoCenterEffect() {
 bool BonusGameManager::PlayCenterEffect() {
     if (!IsCanBePlayExpanding() || m_iExpandingColumn < 0) return false;
     centerEffect_ = CenterEffect::Center;
-    if (BonusStickTextureEffect* effect = m_ExpandEffect.Get()) effect->PlayEffect();
+    if (BonusMainCardController* card = m_CardManager.Get()) card->PlayExpandEffect(m_iExpandingColumn);
     return true;
 }
 
 bool BonusGameManager::IsPlayingCenterEffect() const {
-    const BonusStickTextureEffect* effect = m_ExpandEffect.Get();
-    return centerEffect_ == CenterEffect::Center && effect && effect->IsPlaying();
+    const BonusMainCardController* card = m_CardManager.Get();
+    return centerEffect_ == CenterEffect::Center && card && card->IsPlayingExpandEffect();
 }
 
 void BonusGameManager::ShowExpendEffectOver() {
+    // The cells held still from the burning ball on, at their own size.
+    if (BonusMainCardController* card = m_CardManager.Get(); card && centerEffect_ != CenterEffect::None) {
+        card->ResumeCellAnimation();
+        if (centerEffect_ == CenterEffect::Center) card->ShowExpandingCellAnimationSprite(m_iExpandingColumn);
+    }
     centerEffect_ = CenterEffect::None;
     specialExpand_ = false;
 }
 
 void BonusGameManager::ShowCard() {
-    for (size_t cell = 0; cell < CardCells.size() && cell < m_ary_iCellNumber.size(); ++cell)
-        if (engine::TextMesh* text = CardCells[cell].Get())
-            text->text = m_ary_iCellNumber[cell] <= 0
-                             ? ""
-                             : (m_ary_bMarked[cell] ? "[" + std::to_string(m_ary_iCellNumber[cell]) + "]"
-                                                    : std::to_string(m_ary_iCellNumber[cell]));
     if (engine::TextMesh* text = RoundText.Get())
         text->text = std::to_string(m_iCurrentRound) + "/" + std::to_string(kRounds);
 }
@@ -791,6 +842,21 @@ std::string BonusGameManager::Describe() const {
             line += ", the camera shakes";
     if (!m_bPlayingGame) line += ", paused";
     return line;
+}
+
+std::vector<std::string> BonusGameManager::ViewLines() const {
+    std::vector<std::string> lines;
+    if (const BonusMainCardController* card = m_CardManager.Get())
+        if (std::string cells = card->Describe(); !cells.empty()) lines.push_back("bonus card: " + cells);
+    if (const Client::BonusPatternManager* board = m_PatternManager.Get())
+        if (std::string slots = board->Describe(); !slots.empty()) lines.push_back("bonus patterns: " + slots);
+    if (const Client::BonusRollingWinOnRoundController* rolling = m_RollingWinOnRound.Get())
+        if (std::string value = rolling->Describe(); !value.empty()) lines.push_back("bonus round win: " + value);
+    // The base game's win, copied into the bonus scene as it is entered.
+    if (const engine::Transform* copy = transform()->Find("Number_Game_Win"))
+        if (const auto* text = copy->gameObject()->GetComponent<engine::TextMesh>(); text && !text->text.empty())
+            lines.push_back("bonus game win: " + text->text);
+    return lines;
 }
 
 }  // namespace Korvane::Bingo::Birrolet

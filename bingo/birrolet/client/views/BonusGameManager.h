@@ -26,6 +26,8 @@ class IBonusResultSet;
 }  // namespace RIZori::Birrolet
 
 namespace Korvane::Bingo::Client {
+class BonusPatternManager;
+class BonusRollingWinOnRoundController;
 class PBController;
 }  // namespace Korvane::Bingo::Client
 
@@ -34,6 +36,7 @@ namespace Korvane::Bingo::Birrolet {
 class BonusIdleState;
 class BonusPlayState;
 class BonusFinishState;
+class BonusMainCardController;
 class BonusStickTextureEffect;
 class BonusBigBall;
 class BonusPlayBall;
@@ -49,6 +52,8 @@ public:
     static constexpr int32_t kCells = 15;
     static constexpr int32_t SPECIAL_HIT_CENTER_COUNT = 5;
     static constexpr float kMusicFadeSeconds = 0.8f;
+    // A completed pattern of this id (RailTwoLine) or above also rolls up the round-win display.
+    static constexpr int32_t m_ShowRollingRuleInt = 14;
 
     BonusGameManager();
     BonusGameManager(const BonusGameManager& other);
@@ -68,6 +73,7 @@ public:
     int32_t CurrentRound() const override { return m_iCurrentRound; }
     void FinishBonusGame() override;
     std::string Describe() const override;
+    std::vector<std::string> ViewLines() const override;
 
     // The play state's steps.
     // Every pool ball home and the round's pacing back to its start; without the lock the next
@@ -79,9 +85,12 @@ public:
     // Every pool ball back home and hidden.
     void ResetAllBall();
     bool IsAllBallReached() const { return m_beAllReached; }
-    // All 35 balls of a round are in their slots: the expanded columns' look goes, the regain
-    // sound plays, the balls go home and the big ball hides.
+    // All 35 balls of a round are in their slots: the expanded columns play their end animation,
+    // the regain sound plays, the card is cleaned (its cells stay locked), the balls go home and
+    // the big ball hides.
     void EndRound();
+    // The expanded columns' end animation still plays.
+    bool IsShowingExpandingCellAnimation() const;
     // The column the last expanding ball opens: every cell of it is marked.
     void SetExpandCell();
     // The expanding ball's sequence: it burns, flies to its column's centre, and the column
@@ -123,6 +132,8 @@ public:
     const std::vector<engine::Ref<BonusPlayBall>>& AllBalls() const { return m_AllBalls; }
     // The pattern being shown for a called ball, -1 while none.
     int32_t ShowingPattern() const { return showingPattern_; }
+    // The called ball whose patterns are being shown while every ball waits, -1 while none.
+    int32_t iCurrentHitBall() const { return m_iCurrentHitBall; }
     // The won amount of the card so far, in credits.
     int32_t CurrentWinNumber() const { return m_iCurrentWinNumber; }
     // Balls launched in this round.
@@ -158,6 +169,9 @@ public:
     // Scene values.
     engine::Ref<engine::GameObject> m_BonusHint, m_BonusStartButton;
     engine::Ref<engine::TextMesh> RoundText, WinText;
+    engine::Ref<BonusMainCardController> m_CardManager;
+    engine::Ref<Client::BonusPatternManager> m_PatternManager;
+    engine::Ref<Client::BonusRollingWinOnRoundController> m_RollingWinOnRound;
     engine::Ref<BonusBigBall> m_BigBall;
     // The ball pool: the template copied 35 times under BonusBalls, and the parent of the 35 slot
     // markers, each named "<anything>_<round position>".
@@ -166,7 +180,6 @@ public:
     // One sound per pattern id: a called ball's patterns are shown one after the other, each for
     // the length of its sound, while every flying ball waits.
     std::vector<std::shared_ptr<engine::AudioClip>> m_PatternAudioClips;
-    std::vector<engine::Ref<engine::TextMesh>> CardCells;
     std::shared_ptr<engine::AudioClip> BGM;
     engine::Ref<engine::GameObject> m_ResultPanel;
     engine::Ref<engine::TextMesh> m_BonusWinText, m_GameWinText, m_TotalWinText;
@@ -177,8 +190,8 @@ public:
     engine::Ref<engine::GameObject> BurningObject, The5thBurningObject, m_CameraShake;
     float ShakeStrength = 0;
     int32_t BurningVibrato = 0;
-    // The column's expansion on the card, and the special hit (hidden until the scene plays it).
-    engine::Ref<BonusStickTextureEffect> m_ExpandEffect, m_SpecialHitEffect;
+    // The special hit (hidden until the scene plays it).
+    engine::Ref<BonusStickTextureEffect> m_SpecialHitEffect;
 
 protected:
     void Awake() override;

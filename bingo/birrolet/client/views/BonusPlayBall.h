@@ -45,6 +45,8 @@ public:
     bool IsMoving() const { return m_beUpdate; }
     // Called and held until the manager has shown what it won.
     bool IsHitting() const { return m_HitPlayed && !m_beUpdate; }
+    // Its number has been called in this flight.
+    bool IsCalled() const { return m_HitPlayed; }
     bool IsShowingView() const { return viewShown_; }
     int32_t GetPoolBallID() const { return m_iBallID; }
     int32_t GetBallID() const { return m_iBallIDInRound; }

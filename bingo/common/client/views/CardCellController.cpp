@@ -91,7 +91,7 @@ void CardCellController::Awake() {
     auto note = [&missing](std::string_view part) { missing += (missing.empty() ? "" : ", ") + std::string(part); };
     if (!m_tmNumber) note("the child \"CardNumber\" with a text");
     if (engine::Animation* clips = animation_.Get())
-        for (const char* clip : kClips)
+        for (const char* clip : RequiredClips())
             if (!clips->GetClip(clip)) note(std::string("the clip \"") + clip + "\"");
     if (!missing.empty()) engine::Log::Error("CardCellController", "\"" + gameObject()->name() + "\" lacks " + missing);
     if (engine::GameObject* background = m_LockCellBGAnimationObj.Get()) background->SetActive(false);
@@ -133,8 +133,10 @@ void CardCellController::PlayClip(const char* clip) {
     if (engine::Animation* clips = animation_.Get()) clips->Play(clip);
 }
 
-const char* CardCellController::PossibleClip() const {
-    return m_iPossibleValue < Bet() * 100 ? "CellHitPossible" : "CellHitPossibleHigh";
+std::vector<const char*> CardCellController::RequiredClips() const { return {kClips.begin(), kClips.end()}; }
+
+const char* CardCellController::PossibleClip(const char* low, const char* high) const {
+    return m_iPossibleValue < Bet() * 100 ? low : high;
 }
 
 void CardCellController::SetState(CellState state) {
@@ -204,7 +206,7 @@ void CardCellController::SetNumber(int32_t iNumber) {
 void CardCellController::SetiPossibleValue(int32_t value) {
     if (value < 1) return;
     m_iPossibleValue = value;
-    if (engine::TextMesh* text = m_tmPossible.Get()) text->text = PossibleText(value);
+    if (engine::TextMesh* text = m_tmPossible.Get()) text->text = PossibleFigure(value);
     if (m_enumState == CellState::HitPossible || m_enumState == CellState::HitSqueezePossible) SetState(m_enumState);
 }
 
@@ -262,7 +264,7 @@ void CardCellController::ChangeSprite(const std::string& spriteName) {
     if (engine::Sprite* own = OwnSprite()) own->name = spriteName;
     switch (CoverColour(spriteName)) {
         case 0:
-            if (m_bLock) {
+            if (ShowsLockedCover()) {
                 spriteId_ = kLockedSprite;
                 SetNumberFont(matNormal_Font);
             } else {
@@ -275,7 +277,7 @@ void CardCellController::ChangeSprite(const std::string& spriteName) {
         case 4:
         case 5:
             SetNumberFont(matNormal_Font);
-            if (m_bLock) spriteId_ = kLockedSprite;
+            if (ShowsLockedCover()) spriteId_ = kLockedSprite;
             break;
         default: break;
     }

@@ -91,22 +91,33 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
+    // The clips the cell's looks need; a cell with an animation lacking one is reported.
+    virtual std::vector<const char*> RequiredClips() const;
+    // The possible figure's text; a title may write its thousands and millions otherwise.
+    virtual std::string PossibleFigure(int32_t value) const { return PossibleText(value); }
+    // Whether a cover change shows the locked cover (sprite id kLockedSprite).
+    virtual bool ShowsLockedCover() const { return m_bLock; }
+    void PlayClip(const char* clip);
+    // The possible clip the value calls for: the high one from 100 times the bet.
+    const char* PossibleClip(const char* low, const char* high) const;
+    void ShiftTime(const char* clip);
+    engine::Animation* animation() const { return animation_.Get(); }
+
+    CellState m_enumState = CellState::None;
+    int32_t m_iPossibleValue = 0;
+    bool m_bIsBlinkHitPattern = false;
+    bool m_bLock = false;
+
 private:
     void OnLockChanged(bool locked);
-    void PlayClip(const char* clip);
-    const char* PossibleClip() const;
-    void ShiftTime(const char* clip);
+    const char* PossibleClip() const { return PossibleClip("CellHitPossible", "CellHitPossibleHigh"); }
     void SetNumberFont(const std::shared_ptr<engine::Material>& font);
     engine::Coroutine StopClipAfterPass(std::string clip, float seconds);
 
     engine::Ref<engine::GameObject> m_goNumber;
     engine::Ref<engine::TextMesh> m_tmNumber;
     engine::Ref<engine::Animation> animation_;
-    CellState m_enumState = CellState::None;
-    int32_t m_iPossibleValue = 0;
-    bool m_bIsBlinkHitPattern = false;
     bool m_bIsPlayHitSqueezePossible = false;
-    bool m_bLock = false;
     std::string sprite_;
     std::shared_ptr<engine::Sprite> ownSprite_;
     engine::Sprite* OwnSprite();  // null without a renderer

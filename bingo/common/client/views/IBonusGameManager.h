@@ -52,6 +52,8 @@ public:
 
     // One line on where the bonus stands, for the console; empty when it has nothing to say.
     virtual std::string Describe() const { return {}; }
+    // What the bonus scene's views show beneath that line (its card, its boards), one line each.
+    virtual std::vector<std::string> ViewLines() const { return {}; }
     // What a tap on the bonus's own objects does now, for the console ("[3] tap PATH | ..."); empty
     // while none takes a tap.
     virtual std::string taps() const { return {}; }

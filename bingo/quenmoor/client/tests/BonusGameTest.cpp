@@ -4,6 +4,7 @@
 #include "bingo/common/client/BonusEnter.h"
 #include "bingo/common/client/CommonTool.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/BonusRollingWinOnRoundController.h"
 #include "bingo/common/tests/BusListener.h"
 #include "bingo/common/tests/CommonTestSupport.h"
 #include "bingo/host/BingoDummyServer.h"
@@ -11,7 +12,6 @@
 #include "bingo/quenmoor/client/BonusPlayState.h"
 #include "bingo/quenmoor/client/tests/SeededQuenmoorHost.h"
 #include "bingo/quenmoor/client/views/BonusGameManager.h"
-#include "bingo/quenmoor/client/views/BonusRollingWinOnRoundController.h"
 #include "bingo/quenmoor/model/IBonusResultSet.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
@@ -425,7 +425,7 @@ TEST_F(BonusGame, TheBonusWinNumberCopiesTheBaseWinMeterFoundByItsScenePath) {
 TEST_F(BonusGame, ThePayPanelLightsEachPatternsSlotInOnePhaseAndMarksThousandsAndMillions) {
     BonusGameManager* manager = OpenBonusSide();
     Frame();
-    BonusPatternManager* panel = manager->Patterns();
+    auto* panel = manager->Patterns();
     ASSERT_NE(panel, nullptr);
     const std::pair<int32_t, int32_t> slots[] = {{0, 0}, {1, 0},  {2, 0},  {3, 1},   {7, 5}, {8, 6},
                                                  {9, 6}, {10, 6}, {11, 7}, {15, 11}, {16, 6}};

@@ -1,62 +1,14 @@
 #pragma once
 
-#include "engine/object/Behaviour.h"
-#include "engine/object/Ref.h"
-#include "engine/render/TextMesh.h"
-
-#include <vector>
-
-namespace engine {
-class GameObject;
-}
-
-namespace Korvane::Bingo::Client {}
+#include "bingo/common/client/views/BonusPatternManager.h"
 
 namespace Korvane::Bingo::Quenmoor {
 
-// Quenmoor's bonus game is played on the shared client flow.
-using namespace Client;
-
-// One pattern of the bonus pay panel: its pay for the bet and its light.
-class BonusPattern : public engine::Behaviour {
+// Quenmoor's pay panel, laid out for twelve slots: the one-line patterns share the first slot,
+// the two-line ones the sixth from the end.
+class BonusPatternManager : public Client::BonusPatternManager {
 public:
-    void SetBet(int32_t iBet);
-    void LightPattern(bool bLight);
-    void LightPatternOnOff();
-    bool Lit() const;
-    static std::string PrizeText(int32_t value);
-
-    int32_t PatternPrize = 0;
-
-protected:
-    void Awake() override;
-
-private:
-    engine::Ref<engine::GameObject> m_PatternLight;
-    engine::Ref<engine::TextMesh> m_tmPrize;
-};
-
-// The bonus pay panel: won patterns light and blink together every second until fixed.
-class BonusPatternManager : public engine::Behaviour {
-public:
-    void HitPattern(int32_t iPattern);
-    void FixAllHitPattern();
-    void ResetHitPatterns(int32_t iBet);
-    int32_t PatternMapping(int32_t iPattern) const;
-    int32_t HitState(int32_t slot) const;
-    BonusPattern* Pattern(int32_t slot) const;
-
-protected:
-    void Awake() override;
-    void Update() override;
-
-private:
-    std::vector<engine::Ref<BonusPattern>> m_Patterns;
-    std::vector<int32_t> m_iHitPatterns;
-    float m_fChangingRate = 1;
-    float m_fCurrentTime = 0;
-    bool m_beUpdate = false;
-    bool m_beGlobalLight = false;
+    int32_t PatternMapping(int32_t iPattern) const override;
 };
 
 }  // namespace Korvane::Bingo::Quenmoor

@@ -1,4 +1,4 @@
-#include "bingo/quenmoor/client/views/BonusRollingWinOnRoundController.h"
+#include "bingo/common/client/views/BonusRollingWinOnRoundController.h"
 
 #include "bingo/common/CustomTweenFloat.h"
 #include "bingo/common/CustomTweenScale.h"
@@ -10,23 +10,23 @@
 #include "engine/runtime/NetFormat.h"
 #include "engine/ui/Text.h"
 
-ENGINE_TYPE(Korvane::Bingo::Quenmoor::BonusRollingWinOnRoundController,
-            "Korvane.Bingo.Quenmoor.BonusRollingWinOnRoundController") {
-    using C = Korvane::Bingo::Quenmoor::BonusRollingWinOnRoundController;
+ENGINE_TYPE(Korvane::Bingo::Client::BonusRollingWinOnRoundController,
+            "Korvane.Bingo.Client.BonusRollingWinOnRoundController") {
+    using C = Korvane::Bingo::Client::BonusRollingWinOnRoundController;
     type.Base<engine::Behaviour>()
         .Field("m_Text", &C::m_Text)
         .Field("m_Tween", &C::m_Tween)
         .Field("m_TweenScale", &C::m_TweenScale);
 }
-ENGINE_TYPE(Korvane::Bingo::Quenmoor::BonusWinNumber, "Korvane.Bingo.Quenmoor.BonusWinNumber") {
-    using C = Korvane::Bingo::Quenmoor::BonusWinNumber;
+ENGINE_TYPE(Korvane::Bingo::Client::BonusWinNumber, "Korvane.Bingo.Client.BonusWinNumber") {
+    using C = Korvane::Bingo::Client::BonusWinNumber;
     type.Base<engine::Behaviour>().Field("baseWinNumber", &C::baseWinNumber).Method("ShowGameWin", &C::ShowGameWin);
 }
 
-namespace Korvane::Bingo::Quenmoor {
+namespace Korvane::Bingo::Client {
 
 namespace {
-std::string Credits(int64_t value) {
+std::string RollingCredits(int64_t value) {
     std::string text = engine::NetFormat::ToString(value, "#,#");
     if (text.empty()) text.push_back('0');
     return text;
@@ -39,6 +39,9 @@ void BonusRollingWinOnRoundController::Init() {
         m_TweenScale->m_FinishMethod.Add(engine::Delegate<void()>([scale = m_TweenScale] {
             if (scale) scale->transform()->SetLocalScale(engine::Vector3::one());
         }));
+    OndeleteAction = engine::Delegate<void(bool)>([tween = m_Tween](bool isLock) {
+        if (tween) tween->SetIsLock(isLock);
+    });
     ResetData();
 }
 
@@ -66,12 +69,17 @@ void BonusRollingWinOnRoundController::StartRolling(int32_t targetValue, float t
 }
 
 void BonusRollingWinOnRoundController::ShowValue(float value) {
-    if (m_Text) m_Text->text = Credits(static_cast<int64_t>(value));
+    if (m_Text) m_Text->text = RollingCredits(static_cast<int64_t>(value));
 }
 
 void BonusRollingWinOnRoundController::RollFinished() {
     if (m_TweenScale) m_TweenScale->Play(false);
-    if (m_Text) m_Text->text = Credits(m_TargetMoney);
+    if (m_Text) m_Text->text = RollingCredits(m_TargetMoney);
+}
+
+std::string BonusRollingWinOnRoundController::Describe() const {
+    if (!gameObject()->activeSelf() || !m_Text) return {};
+    return m_Text->text;
 }
 
 void BonusRollingWinOnRoundController::EndRolling() {
@@ -94,4 +102,4 @@ void BonusWinNumber::ShowGameWin() {
         own->text = text->text();
 }
 
-}  // namespace Korvane::Bingo::Quenmoor
+}  // namespace Korvane::Bingo::Client

@@ -2,6 +2,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/Delegate.h"
 #include "engine/render/TextMesh.h"
 
 namespace Korvane::Bingo::Common {
@@ -9,14 +10,11 @@ class CustomTweenFloat;
 class CustomTweenScale;
 }  // namespace Korvane::Bingo::Common
 
-namespace Korvane::Bingo::Client {}
+namespace Korvane::Bingo::Client {
 
-namespace Korvane::Bingo::Quenmoor {
-
-// Quenmoor's bonus game is played on the shared client flow.
-using namespace Client;
-
-// Rolls up the prizes of the big patterns paid in a bonus round, then pulses.
+// Rolls up the prizes of the big patterns paid in a bonus round, then pulses. A roll started
+// while another runs goes on from the total the earlier one rolls to, so a round's big patterns
+// add up on the counter.
 class BonusRollingWinOnRoundController : public engine::Behaviour {
 public:
     // Callers take it off a pattern clip's length to get the roll time.
@@ -27,10 +25,14 @@ public:
     void StartRolling(int32_t targetValue, float time);
     void EndRolling();
     int32_t TargetMoney() const { return m_TargetMoney; }
+    // The counter as it stands, for the console; empty while it is hidden.
+    std::string Describe() const;
 
     engine::Ref<engine::TextMesh> m_Text;
     engine::Ref<Common::CustomTweenFloat> m_Tween;
     engine::Ref<Common::CustomTweenScale> m_TweenScale;
+    // Holds (true) or frees the roll's tween where it stands.
+    engine::Delegate<void(bool)> OndeleteAction;
 
 protected:
     void Awake() override { Init(); }
@@ -51,4 +53,4 @@ public:
     engine::Ref<engine::TextMesh> baseWinNumber;
 };
 
-}  // namespace Korvane::Bingo::Quenmoor
+}  // namespace Korvane::Bingo::Client
