@@ -462,7 +462,7 @@ void LobbyController::OpenSlotGame(int32_t gameId) {
     // The bars first: a loader that fails at once puts them back for the lobby.
     if (Hooks().barsOnEnterGame) Hooks().barsOnEnterGame();
     if (Hooks().setSlotGameLastGameId) Hooks().setSlotGameLastGameId(gameId);
-    CoroutineV2::StartCoroutine(
+    gameLoading_ = CoroutineV2::StartCoroutine(
         _slotGameLoader->LoadSlotGame(gameId, engine::WeakBind(this, &LobbyController::updateProgress),
                                       engine::WeakBind(this, &LobbyController::LoadFailCallBack)));
 }
@@ -506,7 +506,7 @@ bool LobbyController::OpenBingoGame(int32_t gameId) {
         Hooks().sendGameEvent(name, "OpenGame", 1);
     }
     if (Hooks().barsOnEnterGame) Hooks().barsOnEnterGame();
-    CoroutineV2::StartCoroutine(
+    gameLoading_ = CoroutineV2::StartCoroutine(
         _bingoGameLoader->LoadBingoGame(gameId, engine::WeakBind(this, &LobbyController::updateProgress),
                                         engine::WeakBind(this, &LobbyController::LoadFailCallBack)));
     return true;
@@ -583,6 +583,10 @@ engine::Coroutine LobbyController::HomeProcess(engine::ObjectArray obj) {
     const std::function<void()>* callback = nullptr;
     if (!obj.empty()) callback = obj[0].TryAs<std::function<void()>>();
     if (Hooks().analyticsOnBackToLobby) Hooks().analyticsOnBackToLobby();
+    // A game still loading is let finish first: its scene, loaded after the bridge let go of its
+    // game, would start without the lobby as a game of its own that no return home unloads, and
+    // the next title opened would show it and never leave its Init.
+    while (gameLoading_.IsRunning()) co_yield nullptr;
     GameBridge::Instance()->OnRelease();
     {
         auto refresh = CoroutineV2::Serial(RoutineFactoryList{
