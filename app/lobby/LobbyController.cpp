@@ -468,7 +468,7 @@ void LobbyController::OpenSlotGame(int32_t gameId) {
     // The bars first: a loader that fails at once puts them back for the lobby.
     if (Hooks().barsOnEnterGame) Hooks().barsOnEnterGame();
     if (Hooks().setSlotGameLastGameId) Hooks().setSlotGameLastGameId(gameId);
-    CoroutineV2::StartCoroutine(
+    gameLoading_ = CoroutineV2::StartCoroutine(
         _slotGameLoader->LoadSlotGame(gameId, engine::WeakBind(this, &LobbyController::updateProgress),
                                       engine::WeakBind(this, &LobbyController::LoadFailCallBack)));
 }
@@ -512,7 +512,7 @@ bool LobbyController::OpenBingoGame(int32_t gameId) {
         Hooks().sendGameEvent(name, "OpenGame", 1);
     }
     if (Hooks().barsOnEnterGame) Hooks().barsOnEnterGame();
-    CoroutineV2::StartCoroutine(
+    gameLoading_ = CoroutineV2::StartCoroutine(
         _bingoGameLoader->LoadBingoGame(gameId, engine::WeakBind(this, &LobbyController::updateProgress),
                                         engine::WeakBind(this, &LobbyController::LoadFailCallBack)));
     return true;
@@ -592,6 +592,10 @@ engine::Coroutine LobbyController::HomeProcess(engine::ObjectArray obj) {
     jackpotHost_.Detach();
     if (LobbyGameType == ::LobbyGameType::SlotGame)
         machineSeats_.Leave(NowGameType, GameBridge::Instance()->GameProvider().LobbyToGameData().machineInfo);
+    // A game still loading is let finish first: its scene, loaded after the bridge let go of its
+    // game, would start without the lobby as a game of its own that no return home unloads, and
+    // the next title opened would show it and never leave its Init.
+    while (gameLoading_.IsRunning()) co_yield nullptr;
     GameBridge::Instance()->OnRelease();
     {
         auto refresh = CoroutineV2::Serial(RoutineFactoryList{

@@ -131,6 +131,8 @@ private:
     SlotMachineSeats machineSeats_;
     // A return home runs until the game's scene is gone; a second Home joins it.
     bool homing_ = false;
+    // The open game's loader while it loads its bundle and scene.
+    engine::CoroutineHandle gameLoading_;
     // The open game's last notice left it idle (a slot in its base game); a bingo idle's auto play.
     bool gameIdle_ = false;
     bool bingoAutoPlaying_ = false;

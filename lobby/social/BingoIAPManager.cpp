@@ -44,6 +44,11 @@ bool ReceiptRefusedForGood(int32_t status) {
     return status == LobbyStatus::BadRequest || status == LobbyStatus::RequestRefused;
 }
 
+bool PurchaseCompletePanelOpen() {
+    const SinglePanel* entry = PanelManager::Instance().Entry(PanelType::PurchaseCompletePanel);
+    return entry && entry->IsActive;
+}
+
 void SetResourceLoadingMask(bool show) {
     if (MainControl* root = MainControl::Instance()) root->SetMask(MainControl::MaskType::ResourceLoading, show, false);
 }
@@ -311,6 +316,13 @@ engine::Coroutine BingoIAPManager::PurchaseComplete(std::string Receipt, std::st
             // Credited before (its answer went missing): the server's credit already holds it.
             co_yield MainControl::GetAccountInfo({});
         } else {
+            // One reward panel at a time: the panel of a purchase made while another's is still
+            // open waits for its Collect, or it would be refused and its credits never reach the bar.
+            if (PurchaseCompletePanelOpen()) {
+                SetResourceLoadingMask(false);
+                while (PurchaseCompletePanelOpen()) co_yield nullptr;
+                SetResourceLoadingMask(true);
+            }
             engine::ObjectArray args;
             args.push_back(engine::Any(rewards));
             co_yield PanelManager::Instance().AddObject(PanelType::PurchaseCompletePanel, LobbyViewSupport::NowCanvas(),

@@ -265,6 +265,27 @@ TEST_F(PurchaseServerTest, AReceiptSentAgainAfterItsAnswerWentMissingIsCreditedO
     EXPECT_EQ(Mask(), 0);
 }
 
+TEST_F(PurchaseServerTest, APurchaseMadeWhileAnotherIsWaitingForItsCollectShowsItsOwnPanelNext) {
+    const int64_t before = ServerCredit();
+    Buy(Shop().ProductList[1]);  // 60,000 credits
+    ASSERT_TRUE(RunUntil([this] { return boughtCount_ == 1; }));
+    ASSERT_TRUE(CompletePanel());
+    Buy(Shop().ProductList[0]);  // 10,000 credits, bought before the first panel is collected
+    ASSERT_TRUE(RunUntil([this] { return ShopRequests() == 2 && Mask() == 0; }));
+    engine::Engine::RunFrames(10);
+    EXPECT_EQ(ServerCredit(), before + 70000);
+    EXPECT_EQ(CompletePanel()->CreditText->text(), "60,000");  // the first stays to be collected
+    Collect();
+    ASSERT_TRUE(RunUntil([this] { return boughtCount_ == 2; }));
+    ASSERT_TRUE(CompletePanel());
+    EXPECT_EQ(CompletePanel()->CreditText->text(), "10,000");
+    Collect();
+    EXPECT_EQ(user_->Credit, before + 70000);
+    EXPECT_EQ(CompletePanel(), nullptr);
+    EXPECT_EQ(Mask(), 0);
+    EXPECT_TRUE(PendingPurchases::Empty());
+}
+
 TEST_F(PurchaseServerTest, TwoPurchasesBeforeTheFirstDeliveryAreEachMatchedToTheirOwnProduct) {
     const int64_t before = ServerCredit();
     Buy(Shop().ProductList[0]);  // 10,000 credits

@@ -79,6 +79,11 @@ engine::Coroutine InitFlowCmd::LoadScene() {
         if (!load) {
             if (logger) logger->LogError("No scene " + name + " to load: the game goes on without it");
         } else {
+            // Merged as soon as it is in: a game left meanwhile (home during the load) unloads its
+            // own scene and this routine with it, and would leave this one loaded for good.
+            std::shared_ptr<ZentIoC::ILogger> mergeLogger = logger;
+            load->AddCompleted(
+                [name, mergeLogger](engine::AsyncOperation&) { MergeIntoGameScene(name, mergeLogger.get()); });
             while (!load->isDone() || shown < target) {
                 const float real =
                     load->progress() / static_cast<float>(n) + static_cast<float>(i) / static_cast<float>(n);
@@ -86,7 +91,6 @@ engine::Coroutine InitFlowCmd::LoadScene() {
                 loadingProxy->SetProgress(shown);
                 co_yield engine::WaitForSeconds(kProgressTick);
             }
-            MergeIntoGameScene(name, logger.get());
         }
         shown = target;
         loadingProxy->SetProgress(target);
