@@ -305,6 +305,10 @@ bool WebRequest::Configure(CURL* easy) {
     set(CURLOPT_FOLLOWLOCATION, redirectLimit_ != 0 ? 1L : 0L);
     set(CURLOPT_MAXREDIRS, static_cast<long>(redirectLimit_ < 0 ? -1 : redirectLimit_));
     set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs_));
+    // Without a timeout of its own a transfer may run as long as it needs, but one that has moved
+    // no byte for 30 s has stalled: it fails, so no wait on it lasts for good.
+    set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    set(CURLOPT_LOW_SPEED_TIME, 30L);
     set(CURLOPT_HEADERFUNCTION, &CurlCallbacks::Header);
     set(CURLOPT_HEADERDATA, this);
     set(CURLOPT_WRITEFUNCTION, &CurlCallbacks::Body);
