@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace Korvane::Bingo::Client;
@@ -205,6 +206,15 @@ protected:
         manager->m_BallPrefab = ball;
         manager->BonusBalls = pool;
         manager->m_oBallSetRoot = slots;
+        const auto text = [](const char* name) {
+            GameObject* object = GameObject::Create(name);
+            return object->AddComponent<engine::TextMesh>();
+        };
+        manager->m_RoundCount = text("RoundCount");
+        manager->m_CurrentWinBoardText = text("CurrentWinBoard");
+        manager->m_CurrentWinMoneyText = text("CurrentWinMoney");
+        splashBlack = GameObject::Create("SplashBlack");
+        manager->m_SplashBlack = splashBlack;
         manager->m_FinishBonusGameCB = [this] { ++finished; };
         root->SetActive(true);
     }
@@ -213,6 +223,7 @@ protected:
     GameObject* hint = nullptr;
     GameObject* start = nullptr;
     GameObject* slots = nullptr;
+    GameObject* splashBlack = nullptr;
     BonusGameManager* manager = nullptr;
     int finished = 0;
 };
@@ -300,6 +311,30 @@ TEST_F(Bonus, AnInterruptedCardResumesAtItsRoundAndOnlyTheRoundsLeftAreRecorded)
     EXPECT_TRUE(start->activeSelf());
     EXPECT_EQ(TicksUntil([&] { return idle.Count(BingoNotice::StartDecreaseGageTable) == 1; }), 20);
     EXPECT_FALSE(hint->activeSelf());
+}
+
+// The round counter names the round being played, from "1" at the card's start; a card without
+// a win shows "0" and "-0" money, and the black cover lasts from the start to the result.
+TEST_F(Bonus, TheRoundCounterAndWinTextsFollowTheCardFromItsStartToItsResult) {
+    const auto texts = [&] {
+        return std::vector<std::string>{manager->m_RoundCount->text, manager->m_CurrentWinBoardText->text,
+                                        manager->m_CurrentWinMoneyText->text};
+    };
+    EXPECT_FALSE(splashBlack->activeSelf()) << "hidden as the manager wakes";
+    manager->m_ResultPanel = GameObject::Create("Result");
+    manager->BeginPlayGround(0, 0);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"1", "0", "-0"}));
+    EXPECT_TRUE(splashBlack->activeSelf());
+    manager->RecoverToSomeRound(3);
+    EXPECT_EQ(manager->m_RoundCount->text, "4");
+    ASSERT_GE(TicksUntil([&] { return manager->CurrentRound() == 4; }, 4000), 0);
+    EXPECT_EQ(manager->m_RoundCount->text, "4") << "the refresh plays the round it was restored at";
+    ASSERT_GE(TicksUntil([&] { return manager->CurrentRound() == 5; }, 4000), 0);
+    EXPECT_EQ(manager->m_RoundCount->text, "5");
+    ASSERT_GE(TicksUntil([&] { return BonusState() == GameState::BonusFinish; }, 4000), 0);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"8", "0", "-0"}));
+    EXPECT_TRUE(manager->m_ResultPanel->activeSelf());
+    EXPECT_FALSE(splashBlack->activeSelf()) << "the result shows uncovered";
 }
 
 // The start button takes its click while the hint still shows: only the Play key waits for it.

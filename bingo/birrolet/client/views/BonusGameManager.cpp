@@ -38,6 +38,9 @@ ENGINE_TYPE(BonusGameManager, "Korvane.Bingo.Birrolet.BonusGameManager") {
         .Field("m_BonusStartButton", &BonusGameManager::m_BonusStartButton)
         .Field("RoundText", &BonusGameManager::RoundText)
         .Field("WinText", &BonusGameManager::WinText)
+        .Field("m_RoundCount", &BonusGameManager::m_RoundCount)
+        .Field("m_CurrentWinBoardText", &BonusGameManager::m_CurrentWinBoardText)
+        .Field("m_CurrentWinMoneyText", &BonusGameManager::m_CurrentWinMoneyText)
         .Field("m_CardManager", &BonusGameManager::m_CardManager)
         .Field("m_PatternManager", &BonusGameManager::m_PatternManager)
         .Field("m_RollingWinOnRound", &BonusGameManager::m_RollingWinOnRound)
@@ -48,9 +51,13 @@ ENGINE_TYPE(BonusGameManager, "Korvane.Bingo.Birrolet.BonusGameManager") {
         .Field("m_DealBallClip", &BonusGameManager::m_DealBallClip)
         .Field("m_HitBallClip", &BonusGameManager::m_HitBallClip)
         .Field("CellRegainClip", &BonusGameManager::CellRegainClip)
+        .Field("BallFlyingClip", &BonusGameManager::BallFlyingClip)
+        .Field("CellExpandingClip", &BonusGameManager::CellExpandingClip)
         .Field("m_PatternAudioClips", &BonusGameManager::m_PatternAudioClips)
         .Field("BGM", &BonusGameManager::BGM)
         .Field("m_ResultPanel", &BonusGameManager::m_ResultPanel)
+        .Field("m_Splash", &BonusGameManager::m_Splash)
+        .Field("m_SplashBlack", &BonusGameManager::m_SplashBlack)
         .Field("m_BonusWinText", &BonusGameManager::m_BonusWinText)
         .Field("m_GameWinText", &BonusGameManager::m_GameWinText)
         .Field("m_TotalWinText", &BonusGameManager::m_TotalWinText)
@@ -92,6 +99,9 @@ BonusGameManager::BonusGameManager(const BonusGameManager& other)
       m_BonusStartButton(other.m_BonusStartButton),
       RoundText(other.RoundText),
       WinText(other.WinText),
+      m_RoundCount(other.m_RoundCount),
+      m_CurrentWinBoardText(other.m_CurrentWinBoardText),
+      m_CurrentWinMoneyText(other.m_CurrentWinMoneyText),
       m_CardManager(other.m_CardManager),
       m_PatternManager(other.m_PatternManager),
       m_RollingWinOnRound(other.m_RollingWinOnRound),
@@ -102,9 +112,13 @@ BonusGameManager::BonusGameManager(const BonusGameManager& other)
       m_DealBallClip(other.m_DealBallClip),
       m_HitBallClip(other.m_HitBallClip),
       CellRegainClip(other.CellRegainClip),
+      BallFlyingClip(other.BallFlyingClip),
+      CellExpandingClip(other.CellExpandingClip),
       m_PatternAudioClips(other.m_PatternAudioClips),
       BGM(other.BGM),
       m_ResultPanel(other.m_ResultPanel),
+      m_Splash(other.m_Splash),
+      m_SplashBlack(other.m_SplashBlack),
       m_BonusWinText(other.m_BonusWinText),
       m_GameWinText(other.m_GameWinText),
       m_TotalWinText(other.m_TotalWinText),
@@ -122,6 +136,7 @@ BonusGameManager::~BonusGameManager() = default;
 
 void BonusGameManager::Awake() {
     if (!m_CardManager) engine::Log::Error("BonusGameManager", "the bonus card (m_CardManager) is not linked");
+    if (m_SplashBlack) m_SplashBlack->SetActive(false);
     SetUp();
     CreateBallPool();
     SubscribeSequences(true);
@@ -307,6 +322,7 @@ void BonusGameManager::ResumeBonusGame() {
 }
 
 void BonusGameManager::BeginPlayGround(int32_t iCardID, int32_t iAccumulationWon) {
+    if (m_SplashBlack) m_SplashBlack->SetActive(true);
     m_iCurrentCardID = iCardID;
     m_iAccumulationWon = iAccumulationWon;
     m_iCurrentWinNumber = 0;
@@ -332,6 +348,8 @@ void BonusGameManager::BeginPlayGround(int32_t iCardID, int32_t iAccumulationWon
     if (m_FSM && m_FSM->CurrentState() != GameState::BonusIdle) m_FSM->ChangeCurrentStateTo(GameState::BonusIdle);
     ShowCard();
     ShowWin();
+    ShowRoundCount(1);
+    if (m_Splash) m_Splash->SetActive(false);
     SetEnabled(true);
 }
 
@@ -353,6 +371,7 @@ void BonusGameManager::RecoverToSomeRound(int32_t iRound) {
     m_iCurrentWinNumber = 0;
     for (int32_t r = 0; r < iRound; ++r) m_iCurrentWinNumber += RoundWon(r);
     ShowWin();
+    ShowRoundCount(iRound + 1);
 }
 
 void BonusGameManager::SwitchBGM(bool on) { SwitchBGM(on, on); }
@@ -452,6 +471,7 @@ void BonusGameManager::RefreshBalls(bool bIncludeLock) {
     SwitchBGM(true, true);
     ShowCard();
     ShowWin();
+    ShowRoundCount(m_iCurrentRound);
 }
 
 // Round index m_iCurrentRound, as the model replayed it.
@@ -732,6 +752,8 @@ bool BonusGameManager::PlayGotoCenterEffect() {
     // Measured where the bonus scene stands now: it moves with the cameras.
     if (ball && card && card->IsValidCellColumn(m_iExpandingColumn))
         ball->MovingToTargetPosition(card->GetCenterPositon(m_iExpandingColumn));
+    if (engine::AudioSource* source = m_AudioSource.Get(); source && BallFlyingClip)
+        source->PlayOneShot(BallFlyingClip);
     return true;
 }
 
@@ -751,6 +773,8 @@ bool BonusGameManager::IsPlayingGotoCenterEffect() {
 bool BonusGameManager::PlayCenterEffect() {
     if (!IsCanBePlayExpanding() || m_iExpandingColumn < 0) return false;
     centerEffect_ = CenterEffect::Center;
+    if (engine::AudioSource* source = m_AudioSource.Get(); source && CellExpandingClip)
+        source->PlayOneShot(CellExpandingClip);
     if (BonusMainCardController* card = m_CardManager.Get()) card->PlayExpandEffect(m_iExpandingColumn);
     return true;
 }
@@ -778,6 +802,7 @@ void BonusGameManager::ShowCard() {
 bool BonusGameManager::IsResultShowing() const { return m_ResultPanel && m_ResultPanel->activeSelf(); }
 
 void BonusGameManager::ShowAndPlayFinishWon() {
+    if (m_SplashBlack) m_SplashBlack->SetActive(false);
     if (IsResultShowing()) return;
     const IBonusResultSet* result = BonusResult();
     m_iBonusWinNumber = result ? result->TotalWon() * Bet() : 0;
@@ -803,6 +828,18 @@ bool BonusGameManager::IsFinishShowWon() const {
 
 void BonusGameManager::ShowWin() {
     if (engine::TextMesh* text = WinText.Get()) text->text = std::to_string(m_iAccumulationWon + m_iCurrentWinNumber);
+    if (engine::TextMesh* board = m_CurrentWinBoardText.Get())
+        board->text = m_iCurrentWinNumber == 0 ? "0" : engine::NetFormat::ToString(m_iCurrentWinNumber, "#,#");
+    if (engine::TextMesh* money = m_CurrentWinMoneyText.Get()) {
+        const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
+        // In double: a credit count times a denomination keeps its cents exact.
+        const double value = static_cast<double>(m_iCurrentWinNumber) * (model ? model->fCurrentDenom() : 0) / 100.0;
+        money->text = m_iCurrentWinNumber == 0 ? "-0" : "-" + engine::NetFormat::ToString(value, "N2");
+    }
+}
+
+void BonusGameManager::ShowRoundCount(int32_t round) {
+    if (engine::TextMesh* text = m_RoundCount.Get()) text->text = std::to_string(round);
 }
 
 std::string BonusGameManager::Describe() const {
@@ -852,6 +889,9 @@ std::vector<std::string> BonusGameManager::ViewLines() const {
         if (std::string slots = board->Describe(); !slots.empty()) lines.push_back("bonus patterns: " + slots);
     if (const Client::BonusRollingWinOnRoundController* rolling = m_RollingWinOnRound.Get())
         if (std::string value = rolling->Describe(); !value.empty()) lines.push_back("bonus round win: " + value);
+    if (m_RoundCount && m_CurrentWinBoardText && m_CurrentWinMoneyText)
+        lines.push_back("bonus round " + m_RoundCount->text + ", win " + m_CurrentWinBoardText->text + " (" +
+                        m_CurrentWinMoneyText->text + ")");
     // The base game's win, copied into the bonus scene as it is entered.
     if (const engine::Transform* copy = transform()->Find("Number_Game_Win"))
         if (const auto* text = copy->gameObject()->GetComponent<engine::TextMesh>(); text && !text->text.empty())

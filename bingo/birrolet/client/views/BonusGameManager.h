@@ -169,6 +169,8 @@ public:
     // Scene values.
     engine::Ref<engine::GameObject> m_BonusHint, m_BonusStartButton;
     engine::Ref<engine::TextMesh> RoundText, WinText;
+    // The round being played, and the running bonus win in credits and in money.
+    engine::Ref<engine::TextMesh> m_RoundCount, m_CurrentWinBoardText, m_CurrentWinMoneyText;
     engine::Ref<BonusMainCardController> m_CardManager;
     engine::Ref<Client::BonusPatternManager> m_PatternManager;
     engine::Ref<Client::BonusRollingWinOnRoundController> m_RollingWinOnRound;
@@ -177,11 +179,15 @@ public:
     // markers, each named "<anything>_<round position>".
     engine::Ref<engine::GameObject> m_BallPrefab, BonusBalls, m_oBallSetRoot;
     std::shared_ptr<engine::AudioClip> m_DealBallClip, m_HitBallClip, CellRegainClip;
+    // The big ball's flight to its column and the column's expansion.
+    std::shared_ptr<engine::AudioClip> BallFlyingClip, CellExpandingClip;
     // One sound per pattern id: a called ball's patterns are shown one after the other, each for
     // the length of its sound, while every flying ball waits.
     std::vector<std::shared_ptr<engine::AudioClip>> m_PatternAudioClips;
     std::shared_ptr<engine::AudioClip> BGM;
     engine::Ref<engine::GameObject> m_ResultPanel;
+    // The black cover stays over the bonus scene from a card's start until its result shows.
+    engine::Ref<engine::GameObject> m_Splash, m_SplashBlack;
     engine::Ref<engine::TextMesh> m_BonusWinText, m_GameWinText, m_TotalWinText;
     engine::Ref<engine::AudioSource> m_AudioSource;
     std::shared_ptr<engine::AudioClip> m_BonusResultClip;
@@ -214,6 +220,7 @@ private:
     void MarkCalled(int32_t number);
     void ShowCard();
     void ShowWin();
+    void ShowRoundCount(int32_t round);
     bool IsResultShowing() const;
     const RIZori::Birrolet::IBonusResultSet* BonusResult() const;
     int32_t RoundWon(int32_t round) const;
