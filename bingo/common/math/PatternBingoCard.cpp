@@ -78,36 +78,21 @@ PatternBingoCard::Scoring PatternBingoCard::ScoringNow() const {
 
 void PatternBingoCard::CheckAllPattern(int32_t n) { ScoreWith(ScoringNow(), n); }
 
-int32_t PatternBingoCard::ScoreCards(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
-                                     int32_t fewestMarks, int32_t n) {
-    if (cards.empty()) return 0;
-    // The cards of one math share their tables, bet and RTP: read once for all of them.
-    const Scoring shared = cards.front().ScoringNow();
-    int32_t includeCover = 0;
-    for (size_t k = 0; k < cards.size() && k < inPlay.size(); ++k) {
-        PatternBingoCard& card = cards[k];
-        if (!inPlay[k] || card.m_iMatchCount < fewestMarks) continue;
-        if (shared.Of(card))
-            card.ScoreWith(shared, n);
-        else
-            card.CheckAllPattern(n);
-        includeCover += card.m_iTotalPossibleIncludeCover;
-    }
-    return includeCover;
-}
-
-int32_t PatternBingoCard::RescoreCards(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
-                                       int32_t fewestMarks, int32_t n) {
+// The cards in play with enough marks scored with the tables they share, read once for all of
+// them; `keepUnchanged`: a card whose marks, bet and RTP are those it was scored with keeps its
+// scoring. Answers the summed net possible.
+int32_t PatternBingoCard::ScoreInPlay(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
+                                      int32_t fewestMarks, int32_t n, bool keepUnchanged) {
     if (cards.empty()) return 0;
     const Scoring shared = cards.front().ScoringNow();
     int32_t includeCover = 0;
     for (size_t k = 0; k < cards.size() && k < inPlay.size(); ++k) {
         PatternBingoCard& card = cards[k];
         if (!inPlay[k] || card.m_iMatchCount < fewestMarks) continue;
-        if (card.KeepsScoring(shared, n)) {
+        if (keepUnchanged && card.KeepsScoring(shared, n)) {
             card.KeepScoringFor(n);
         } else {
-            card.ClearScore();
+            if (keepUnchanged) card.ClearScore();
             if (shared.Of(card))
                 card.ScoreWith(shared, n);
             else
@@ -116,6 +101,16 @@ int32_t PatternBingoCard::RescoreCards(std::vector<PatternBingoCard>& cards, con
         includeCover += card.m_iTotalPossibleIncludeCover;
     }
     return includeCover;
+}
+
+int32_t PatternBingoCard::ScoreCards(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
+                                     int32_t fewestMarks, int32_t n) {
+    return ScoreInPlay(cards, inPlay, fewestMarks, n, false);
+}
+
+int32_t PatternBingoCard::RescoreCards(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
+                                       int32_t fewestMarks, int32_t n) {
+    return ScoreInPlay(cards, inPlay, fewestMarks, n, true);
 }
 
 bool PatternBingoCard::KeepsScoring(const Scoring& s, int32_t n) const {

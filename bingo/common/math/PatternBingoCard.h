@@ -182,6 +182,8 @@ private:
     void ScoreWith(const Scoring& scoring, int32_t n);
     bool KeepsScoring(const Scoring& scoring, int32_t n) const;
     void KeepScoringFor(int32_t n);
+    static int32_t ScoreInPlay(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
+                               int32_t fewestMarks, int32_t n, bool keepUnchanged);
     void ClearTotals() {
         m_iTotalWon = 0;
         m_iTotalPossible = 0;
