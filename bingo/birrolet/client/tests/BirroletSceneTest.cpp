@@ -19,6 +19,7 @@
 #include "bingo/common/tests/CreditCountUp.h"
 #include "bingo/common/tests/TitleScene.h"
 #include "core/EventManager.h"
+#include "engine/anim/SpriteSheetAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
@@ -30,11 +31,14 @@
 #include "engine/runtime/Log.h"
 #include "engine/tests/TestFolders.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
+#include "ui/effects/MotionBlurBingo.h"
 #include "ui/effects/SequenceController.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -371,6 +375,13 @@ TEST_F(BirroletScene, AnExpandingBallBurnsFliesAndExpandsItsColumnWhileTheBallsW
     std::string steps;
     int32_t ball = -1;
     bool flewShrinking = false;
+    // The scene's blur camera is found by its name; it blurs the flight only.
+    ASSERT_TRUE(Bonus()->m_MotionBlurEffect);
+    EXPECT_EQ(Bonus()->m_MotionBlurEffect->gameObject()->name(), "CameraMotionBlur_1600*900");
+    ASSERT_TRUE(Bonus()->MainCamera());
+    EXPECT_EQ(Bonus()->MainCamera()->gameObject()->name(), "CameraMain_1600*900");
+    const auto blurred = [](const BonusGameManager& bonus) { return bonus.m_MotionBlurEffect->enabled(); };
+    EXPECT_FALSE(blurred(*Bonus()));
     ASSERT_TRUE(FramesUntil([&] {
         const BonusGameManager* bonus = Bonus();
         if (BonusState() != GameState::BonusPlay) return false;
@@ -378,7 +389,8 @@ TEST_F(BirroletScene, AnExpandingBallBurnsFliesAndExpandsItsColumnWhileTheBallsW
         if (bonus->PlayState()->ChildState() != Child::PLAYCENTER) {
             if (ball >= 0) {
                 // The sequence has ended: its three steps ran in order and the column is marked.
-                EXPECT_EQ(steps, "bgc");
+                EXPECT_EQ(steps, "bGc") << "the flight alone is blurred";
+                EXPECT_FALSE(blurred(*bonus));
                 EXPECT_TRUE(columnMarked(*bonus));
                 EXPECT_FLOAT_EQ(bonus->m_BigBall->transform()->localScale().x, 1.0f) << "the big ball is back";
                 EXPECT_FLOAT_EQ(bonus->m_BigBall->transform()->localPosition().y, 250.0f);
@@ -394,10 +406,11 @@ TEST_F(BirroletScene, AnExpandingBallBurnsFliesAndExpandsItsColumnWhileTheBallsW
             EXPECT_EQ(bonus->iCurrentExpandingBallIndex(), ball - 1);
         }
         EXPECT_EQ(bonus->CurrentBall(), ball) << "no ball runs during the sequence";
-        const char step = bonus->IsPlayingExpandingBallEffect() ? 'b'
-                          : bonus->IsBigBallOut()               ? 'g'
-                          : bonus->IsPlayingCenterEffect()      ? 'c'
-                                                                : '-';
+        char step = bonus->IsPlayingExpandingBallEffect() ? 'b'
+                    : bonus->IsBigBallOut()               ? 'g'
+                    : bonus->IsPlayingCenterEffect()      ? 'c'
+                                                          : '-';
+        if (step != '-' && blurred(*bonus)) step = static_cast<char>(std::toupper(step));
         if (step != '-' && (steps.empty() || steps.back() != step)) steps += step;
         return false;
     })) << Shown();
@@ -512,6 +525,45 @@ TEST_F(BirroletScene, TheBonusBallsLeaveOneByOneToTheirSlotsAndAWonPatternHoldsT
     EXPECT_LT(quietest, 0.5f) << "the music fades while the balls wait";
     EXPECT_TRUE(music->isPlaying());
     ASSERT_TRUE(FramesUntil([&] { return music->volume() == 1.0f; })) << "and comes back as they fly";
+}
+
+// The blackout's ball (seed 18853: round 4, ball 31) shows the treasure animation once; a machine
+// lock holds its frame, and it hides itself when its frames have played.
+TEST_F(BirroletScene, ABlackoutPlaysTheTreasureWhichHoldsUnderTheLockAndHidesAtItsEnd) {
+    Tormelis::Birrolet::Birrolet::UseSeededSource(18853);
+    ASSERT_TRUE(OpenAtIdle(1001000));
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] {
+        return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint();
+    })) << Shown();
+    BonusGameManager* bonus = Bonus();
+    engine::SpriteSheetAnimation* treasure = bonus->m_BingoTreasure.Get();
+    ASSERT_NE(treasure, nullptr);
+    EXPECT_FALSE(treasure->gameObject()->activeSelf()) << "hidden as the manager wakes";
+    PressPlay();
+    int shownBefore = 0;
+    ASSERT_TRUE(FramesUntil([&] {
+        if (bonus->ShowingPattern() == 20) return true;
+        if (treasure->gameObject()->activeSelf()) ++shownBefore;
+        return bonus->CurrentRound() > 4;
+    })) << Shown();
+    EXPECT_EQ(shownBefore, 0) << "only the blackout shows it";
+    ASSERT_EQ(bonus->ShowingPattern(), 20) << Shown();
+    EXPECT_EQ(bonus->CurrentRound(), 4);
+    ASSERT_TRUE(treasure->gameObject()->activeSelf());
+    EXPECT_TRUE(treasure->isPlaying());
+    EXPECT_EQ(treasure->currentClip(), "BingoTreasure");
+
+    bonus->OnMachineLock(true);
+    const int32_t frame = treasure->currentFrame();
+    for (int i = 0; i < 30; ++i) engine::Engine::Tick();
+    EXPECT_TRUE(treasure->isPaused());
+    EXPECT_EQ(treasure->currentFrame(), frame);
+    EXPECT_TRUE(treasure->gameObject()->activeSelf());
+    bonus->OnMachineLock(false);
+    EXPECT_TRUE(treasure->isPlaying());
+    ASSERT_TRUE(FramesUntil([&] { return !treasure->gameObject()->activeSelf(); })) << Shown();
+    EXPECT_EQ(treasure->currentFrame(), static_cast<int32_t>(treasure->clips.front().frames.size()) - 1);
 }
 
 // A pause holds every flying ball and the big ball where they are; lifted, they fly on. While a

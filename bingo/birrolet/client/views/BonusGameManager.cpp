@@ -13,6 +13,7 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/BonusPatternManager.h"
 #include "bingo/common/client/views/BonusRollingWinOnRoundController.h"
+#include "engine/anim/SpriteSheetAnimation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -20,11 +21,13 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/tween/Tweens.h"
+#include "ui/effects/MotionBlurBingo.h"
 #include "ui/effects/SequenceController.h"
 
 #include <algorithm>
@@ -71,6 +74,8 @@ ENGINE_TYPE(BonusGameManager, "Korvane.Bingo.Birrolet.BonusGameManager") {
         .Field("ShakeStrength", &BonusGameManager::ShakeStrength)
         .Field("BurningVibrato", &BonusGameManager::BurningVibrato)
         .Field("m_SpecialHitEffect", &BonusGameManager::m_SpecialHitEffect)
+        .Field("m_MotionBlurEffect", &BonusGameManager::m_MotionBlurEffect)
+        .Field("m_BingoTreasure", &BonusGameManager::m_BingoTreasure)
         .Method("OnButtonClick", &BonusGameManager::OnButtonClick)
         .Method("OnMachineLock", &BonusGameManager::OnMachineLock)
         .Method("SetPauseGame", &BonusGameManager::SetPauseGame);
@@ -131,7 +136,9 @@ BonusGameManager::BonusGameManager(const BonusGameManager& other)
       m_CameraShake(other.m_CameraShake),
       ShakeStrength(other.ShakeStrength),
       BurningVibrato(other.BurningVibrato),
-      m_SpecialHitEffect(other.m_SpecialHitEffect) {}
+      m_SpecialHitEffect(other.m_SpecialHitEffect),
+      m_MotionBlurEffect(other.m_MotionBlurEffect),
+      m_BingoTreasure(other.m_BingoTreasure) {}
 BonusGameManager::~BonusGameManager() = default;
 
 void BonusGameManager::Awake() {
@@ -139,8 +146,29 @@ void BonusGameManager::Awake() {
     if (m_SplashBlack) m_SplashBlack->SetActive(false);
     SetUp();
     CreateBallPool();
+    if (engine::SpriteSheetAnimation* treasure = m_BingoTreasure.Get()) {
+        treasure->onComplete.Add(
+            engine::Delegate<void(const std::string&)>::Bind(this, &BonusGameManager::OnBingoTreasureComplete));
+        treasure->gameObject()->SetActive(false);
+    }
     SubscribeSequences(true);
     SetEnabled(false);
+    if (!m_MotionBlurEffect)
+        if (engine::GameObject* blur = engine::GameObject::Find("CameraMotionBlur_1600*900"))
+            m_MotionBlurEffect = blur->GetComponent<MotionBlurBingo>();
+    if (engine::GameObject* camera = engine::GameObject::Find("CameraMain_1600*900"))
+        m_Camera = camera->GetComponent<engine::Camera>();
+    SwitchMotionBlur(false);
+}
+
+engine::Camera* BonusGameManager::MainCamera() const { return m_Camera.Get(); }
+
+void BonusGameManager::SwitchMotionBlur(bool on) {
+    if (MotionBlurBingo* blur = m_MotionBlurEffect.Get()) blur->SetEnabled(on);
+}
+
+void BonusGameManager::OnBingoTreasureComplete(const std::string&) {
+    if (engine::SpriteSheetAnimation* treasure = m_BingoTreasure.Get()) treasure->gameObject()->SetActive(false);
 }
 
 // The 35 balls are made once and serve every round of every bonus game.
@@ -192,6 +220,7 @@ void BonusGameManager::CreateBallPool() {
 
 void BonusGameManager::OnDestroy() {
     SubscribeSequences(false);
+    if (engine::SpriteSheetAnimation* treasure = m_BingoTreasure.Get()) treasure->onComplete.RemoveAllOf(this);
     if (engine::AudioSource* music = GetComponent<engine::AudioSource>()) engine::Tweens::Kill(music);
     // A ball destroyed after its manager calls nothing.
     for (const engine::Ref<BonusPlayBall>& ball : m_AllBalls)
@@ -277,6 +306,12 @@ void BonusGameManager::OnMachineLock(bool value) {
     } else if (engine::AudioSource* paused = m_PauseingAudio.Get()) {
         paused->UnPause();
         m_PauseingAudio = {};
+    }
+    if (engine::SpriteSheetAnimation* treasure = m_BingoTreasure.Get()) {
+        if (value && treasure->isPlaying())
+            treasure->Pause();
+        else if (!value && treasure->isPaused())
+            treasure->Resume();
     }
     m_bPauseFlag = value;
 }
@@ -618,6 +653,13 @@ void BonusGameManager::ShowPattern(BonusPlayBall& ball, size_t which) {
     }
     if (BonusMainCardController* card = m_CardManager.Get())
         card->ShowScenario(static_cast<int32_t>(s), id, ball.GetBallNumber());
+    // The last pattern's own animation.
+    if (engine::SpriteSheetAnimation* treasure = m_BingoTreasure.Get();
+        treasure && !m_PatternAudioClips.empty() && static_cast<size_t>(id) == m_PatternAudioClips.size() - 1 &&
+        !treasure->clips.empty()) {
+        treasure->gameObject()->SetActive(true);
+        treasure->Play(treasure->clips.front().name);
+    }
 }
 
 bool BonusGameManager::CheckResumeBall(int32_t id) {
@@ -741,6 +783,8 @@ void BonusGameManager::ExpandingBallEffectCallBackEventHandler(const std::string
 }
 
 void BonusGameManager::ExpandingBallEffectOnCompleteHandler(const std::string&) {
+    // The big ball's flight to its column follows: it flies blurred.
+    SwitchMotionBlur(true);
     m_IsPlayingExpandingBallEffect = false;
 }
 
@@ -766,6 +810,7 @@ bool BonusGameManager::IsPlayingGotoCenterEffect() {
     if (!IsBigBallOut()) return false;
     BonusBigBall* ball = m_BigBall.Get();
     if (!ball->IsCanBeFinishMoving()) return true;
+    SwitchMotionBlur(false);
     ball->FinishMoving();
     return false;
 }
@@ -874,6 +919,7 @@ std::string BonusGameManager::Describe() const {
                 kSteps[static_cast<size_t>(centerEffect_)];
     else if (m_iExpandingColumn >= 0)
         line += ", column " + std::to_string(m_iExpandingColumn + 1) + " expanded";
+    if (const MotionBlurBingo* blur = m_MotionBlurEffect.Get(); blur && blur->enabled()) line += ", blurred";
     if (const engine::GameObject* camera = m_CameraShake.Get())
         if (const auto* shaker = camera->GetComponent<engine::CameraShake>(); shaker && shaker->secondsLeft() > 0)
             line += ", the camera shakes";
@@ -889,6 +935,9 @@ std::vector<std::string> BonusGameManager::ViewLines() const {
         if (std::string slots = board->Describe(); !slots.empty()) lines.push_back("bonus patterns: " + slots);
     if (const Client::BonusRollingWinOnRoundController* rolling = m_RollingWinOnRound.Get())
         if (std::string value = rolling->Describe(); !value.empty()) lines.push_back("bonus round win: " + value);
+    if (const engine::SpriteSheetAnimation* treasure = m_BingoTreasure.Get();
+        treasure && treasure->gameObject()->activeSelf())
+        lines.push_back(std::string("bonus treasure: ") + (treasure->isPaused() ? "paused" : "playing"));
     if (m_RoundCount && m_CurrentWinBoardText && m_CurrentWinMoneyText)
         lines.push_back("bonus round " + m_RoundCount->text + ", win " + m_CurrentWinBoardText->text + " (" +
                         m_CurrentWinMoneyText->text + ")");

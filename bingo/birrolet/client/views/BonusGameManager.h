@@ -14,11 +14,14 @@
 namespace engine {
 class AudioClip;
 class AudioSource;
+class Camera;
 class GameObject;
+class SpriteSheetAnimation;
 class TextMesh;
 class Transform;
 }  // namespace engine
 
+class MotionBlurBingo;
 class SequenceController;
 
 namespace RIZori::Birrolet {
@@ -198,6 +201,13 @@ public:
     int32_t BurningVibrato = 0;
     // The special hit (hidden until the scene plays it).
     engine::Ref<BonusStickTextureEffect> m_SpecialHitEffect;
+    // Blurs the big ball's flight to its column only; unlinked, the scene's
+    // "CameraMotionBlur_1600*900" carries it.
+    engine::Ref<MotionBlurBingo> m_MotionBlurEffect;
+    // Optional: plays once when a ball completes the last pattern (the blackout), then hides.
+    engine::Ref<engine::SpriteSheetAnimation> m_BingoTreasure;
+    // The scene's "CameraMain_1600*900", found as the manager wakes.
+    engine::Camera* MainCamera() const;
 
 protected:
     void Awake() override;
@@ -208,6 +218,8 @@ protected:
 private:
     enum class CenterEffect { None, Burning, GotoCenter, Center };
     void PauseBonueGame();
+    void SwitchMotionBlur(bool on);
+    void OnBingoTreasureComplete(const std::string& clip);
     void ResumeBonusGame();
     void SubscribeSequences(bool subscribe);
     SequenceController* PlayingSequence() const;
@@ -229,6 +241,7 @@ private:
     Client::PBController* Controller();
 
     engine::Ref<Client::PBController> controller_;
+    engine::Ref<engine::Camera> m_Camera;
     std::shared_ptr<Client::GameStateBase::Machine> m_FSM;
     std::shared_ptr<BonusIdleState> m_IdleState;
     std::shared_ptr<BonusPlayState> m_PlayState;
