@@ -14,6 +14,7 @@
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/BonusHitEffect.h"
 #include "bingo/common/client/views/CardBigAwardEffect.h"
 #include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/tests/CreditCountUp.h"
@@ -540,6 +541,8 @@ TEST_F(BirroletScene, ABlackoutPlaysTheTreasureWhichHoldsUnderTheLockAndHidesAtI
     engine::SpriteSheetAnimation* treasure = bonus->m_BingoTreasure.Get();
     ASSERT_NE(treasure, nullptr);
     EXPECT_FALSE(treasure->gameObject()->activeSelf()) << "hidden as the manager wakes";
+    ASSERT_TRUE(bonus->m_HitEffect);
+    EXPECT_FALSE(bonus->m_HitEffect->gameObject()->activeSelf()) << "so is the hit flash";
     PressPlay();
     int shownBefore = 0;
     ASSERT_TRUE(FramesUntil([&] {

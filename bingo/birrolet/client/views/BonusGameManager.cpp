@@ -11,6 +11,7 @@
 #include "bingo/birrolet/model/PBBonusCard.h"
 #include "bingo/birrolet/model/PatternBingoManager.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/BonusHitEffect.h"
 #include "bingo/common/client/views/BonusPatternManager.h"
 #include "bingo/common/client/views/BonusRollingWinOnRoundController.h"
 #include "engine/anim/SpriteSheetAnimation.h"
@@ -74,6 +75,7 @@ ENGINE_TYPE(BonusGameManager, "Korvane.Bingo.Birrolet.BonusGameManager") {
         .Field("ShakeStrength", &BonusGameManager::ShakeStrength)
         .Field("BurningVibrato", &BonusGameManager::BurningVibrato)
         .Field("m_SpecialHitEffect", &BonusGameManager::m_SpecialHitEffect)
+        .Field("m_HitEffect", &BonusGameManager::m_HitEffect)
         .Field("m_MotionBlurEffect", &BonusGameManager::m_MotionBlurEffect)
         .Field("m_BingoTreasure", &BonusGameManager::m_BingoTreasure)
         .Method("OnButtonClick", &BonusGameManager::OnButtonClick)
@@ -137,6 +139,7 @@ BonusGameManager::BonusGameManager(const BonusGameManager& other)
       ShakeStrength(other.ShakeStrength),
       BurningVibrato(other.BurningVibrato),
       m_SpecialHitEffect(other.m_SpecialHitEffect),
+      m_HitEffect(other.m_HitEffect),
       m_MotionBlurEffect(other.m_MotionBlurEffect),
       m_BingoTreasure(other.m_BingoTreasure) {}
 BonusGameManager::~BonusGameManager() = default;
@@ -146,6 +149,7 @@ void BonusGameManager::Awake() {
     if (m_SplashBlack) m_SplashBlack->SetActive(false);
     SetUp();
     CreateBallPool();
+    if (Client::BonusHitEffect* hit = m_HitEffect.Get()) hit->gameObject()->SetActive(false);
     if (engine::SpriteSheetAnimation* treasure = m_BingoTreasure.Get()) {
         treasure->onComplete.Add(
             engine::Delegate<void(const std::string&)>::Bind(this, &BonusGameManager::OnBingoTreasureComplete));

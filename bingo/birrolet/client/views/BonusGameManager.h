@@ -29,6 +29,7 @@ class IBonusResultSet;
 }  // namespace RIZori::Birrolet
 
 namespace Korvane::Bingo::Client {
+class BonusHitEffect;
 class BonusPatternManager;
 class BonusRollingWinOnRoundController;
 class PBController;
@@ -201,6 +202,8 @@ public:
     int32_t BurningVibrato = 0;
     // The special hit (hidden until the scene plays it).
     engine::Ref<BonusStickTextureEffect> m_SpecialHitEffect;
+    // The hit flash: hidden as the manager wakes, and no step of the card plays it.
+    engine::Ref<Client::BonusHitEffect> m_HitEffect;
     // Blurs the big ball's flight to its column only; unlinked, the scene's
     // "CameraMotionBlur_1600*900" carries it.
     engine::Ref<MotionBlurBingo> m_MotionBlurEffect;

@@ -1,6 +1,7 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/BonusHitEffect.h"
 #include "bingo/common/client/views/CardController.h"
 #include "bingo/common/client/views/CardCountIndicator.h"
 #include "bingo/common/client/views/CardModuleController.h"
@@ -22,6 +23,8 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Collider.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
@@ -867,7 +870,7 @@ TEST_F(TextureRegistry, TheBonusHitFlashFlipsTheHitTexturesOnItsWayToTheCellAndT
     engine::GameObject* object = engine::GameObject::Create("HitEffect");
     object->transform()->SetPosition({0, 5, 0});
     object->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>());
-    auto* effect = object->AddComponent<BonusHitEffect>();
+    auto* effect = object->AddComponent<Korvane::Bingo::Quenmoor::BonusHitEffect>();
     effect->m_fFPS = 0.25f;  // one texture a frame
     engine::Engine::Tick();
     ASSERT_NE(effect->material(), nullptr);
@@ -896,6 +899,24 @@ TEST_F(TextureRegistry, TheBonusHitFlashFlipsTheHitTexturesOnItsWayToTheCellAndT
     EXPECT_EQ(object->transform()->position(), engine::Vector3(0, 5, 0));
     EXPECT_EQ(effect->m_iTexture(), 0);
     EXPECT_EQ(effect->material()->mainTexture(), storage->Hit[0]);
+}
+
+// The shared flash without a title's flavour flies straight to its target, height and all, and
+// leaves a sound on its object to whoever plays it.
+TEST_F(TextureRegistry, ThePlainHitFlashFliesStraightToItsTargetInSilence) {
+    TextureManager::CreateDefault();
+    engine::GameObject* object = engine::GameObject::Create("HitEffect");
+    object->transform()->SetPosition({0, 5, 0});
+    object->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>());
+    auto* sound = object->AddComponent<engine::AudioSource>();
+    sound->SetClip(engine::AudioClip::Create("Hit", 44100, 2, 44100, false));
+    auto* effect = object->AddComponent<Korvane::Bingo::Client::BonusHitEffect>();
+    engine::Engine::Tick();
+    effect->PlayEffect({100, -40, -50});
+    EXPECT_FALSE(sound->isPlaying());
+    for (int i = 0; i < 120 && !effect->IsCanFinishEffect(); ++i) engine::Engine::Tick();
+    EXPECT_TRUE(effect->IsCanFinishEffect());
+    EXPECT_NEAR(object->transform()->position().y, -40.0f, 0.1f);
 }
 
 TEST_F(CardViews, ThePossibleWinFrameShowsTheLevelOfTheBetAgainstThePossibleWinOnceTheBallsAreDealt) {

@@ -1,55 +1,13 @@
 #pragma once
 
-#include "engine/object/Behaviour.h"
-#include "engine/object/Transform.h"
-#include "engine/render/Material.h"
-#include "engine/runtime/Vector.h"
-
-#include <memory>
-
-namespace Korvane::Bingo::Client {}
+#include "bingo/common/client/views/BonusHitEffect.h"
 
 namespace Korvane::Bingo::Quenmoor {
 
-// Quenmoor's bonus game is played on the shared client flow.
-using namespace Client;
-
-// The flash that travels from the big ball to the cell its number locks, flipping through the
-// registry's "Hit" textures on its own material.
-class BonusHitEffect : public engine::Behaviour {
+// Quenmoor's flash crosses the card at its own height and sounds as it starts.
+class BonusHitEffect : public Client::BonusHitEffect {
 public:
-    void PlayEffect(const engine::Vector3& vTarget);
-    bool IsCanFinishEffect();
-    void FinishEffect();
-    bool IsPlaying() const { return m_bPlay; }
-    int32_t m_iTexture() const { return texture_; }
-    const std::shared_ptr<engine::Material>& material() const { return m_Mat; }
-
-    float m_fFPS = 1.0f / 24.0f;
-
-protected:
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override { m_Mat.reset(); }
-
-private:
-    // The "Hit" group of the texture registry, once it exists.
-    void LookUpTextures();
-    void ShowTexture();
-    void SetTint();
-
-    int32_t m_iTextureGroup = -1;
-    int32_t m_iTextureNumber = 0;
-    int32_t texture_ = 0;
-    bool m_bPlay = false;
-    engine::Vector3 m_vTarget;
-    engine::Vector3 m_vOriPosition;
-    float m_fCurrentTime = 0;
-    engine::Vector3 m_velocity;
-    float m_fAlpha = 1;
-    std::shared_ptr<engine::Material> m_Mat;
-    bool awake_ = false;
+    BonusHitEffect() : Client::BonusHitEffect(Flight{.keepsOwnHeight = true, .playsOwnSound = true}) {}
 };
 
 }  // namespace Korvane::Bingo::Quenmoor
