@@ -62,6 +62,8 @@ protected:
     void InitialSpinResultDatas();
     // Clears the cards in play, marks every ball in play on them and scores those with enough marks.
     void MarkAndScan();
+    // The same right after a fresh deal.
+    void MarkAndScanDeal();
     bool CanBePlayExtraBall(int32_t cardId) const;
     void Mission(Tormelis::MissionSystem::MissionType type) const;
 };
