@@ -31,9 +31,22 @@ void MathBaseObject::MarkAndScan() {
     // A ball marks only the cards that hold its number in its column, as its classified slot would.
     for (int32_t k = 0; k < kCards; ++k)
         if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
-    MarkBallsInPlay(0, std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kDealt + kExtraBalls)));
+    ballsMarked_ = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kDealt + kExtraBalls));
+    MarkBallsInPlay(0, ballsMarked_);
     BingoMath::PatternBingoCard::ScoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, kMarksToScore,
                                             m_iExtraBallCount);
+}
+
+void MathBaseObject::MarkAndRescan() {
+    // The balls in play only grow through a round, so the marks of those already marked stand:
+    // the new balls are marked on top, and a card whose marks did not change keeps its scoring,
+    // as scoring it afresh from all balls would give it again.
+    const size_t balls = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kDealt + kExtraBalls));
+    if (ballsMarked_ > balls) return MarkAndScan();
+    MarkBallsInPlay(ballsMarked_, balls);
+    ballsMarked_ = balls;
+    BingoMath::PatternBingoCard::RescoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, kMarksToScore,
+                                              m_iExtraBallCount);
 }
 
 void MathBaseObject::MarkAndScanDeal() {
@@ -46,6 +59,7 @@ void MathBaseObject::MarkAndScanDeal() {
         m_vec_cCard[static_cast<size_t>(k)].AddMarks(
             cells, BingoMath::PatternBingoCard::BitCount(static_cast<uint32_t>(cells)));
     }
+    ballsMarked_ = m_vec_iNormalBalls.size();
     BingoMath::PatternBingoCard::ScoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, kMarksToScore,
                                             m_iExtraBallCount);
 }
@@ -128,10 +142,17 @@ bool MathBaseObject::PickExtraBall() {
 void MathBaseObject::CalculateExtraBallResult() {
     Data::SpinResultData& r = m_clsGetSpinResult;
     ++m_iExtraBallCount;
-    ClearForExtraBall();
-    if (m_iExtraBallCount > kExtraBalls) return;
+    if (m_iExtraBallCount > kExtraBalls) {
+        ClearForExtraBall();
+        return;
+    }
+    // The step starts clear as ClearForExtraBall leaves it, the cards' marks kept.
+    m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
+    m_dRemainMoney = 0;
+    r.Clear();
+    r.ClearCardResults();
     if (r.HasWild) DrawWildBall();
-    MarkAndScan();
+    MarkAndRescan();
     CheckMaxPossible();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
     SetCardResult();
