@@ -55,6 +55,7 @@ void MaintainRateExtraBallCreditCalculator::DetermineGroup(int32_t top, const st
     // Summed in locals: kept in members, every step would wait on the last one's store.
     uint64_t a = 0, b = 0, c = 0;
     int64_t sumB = 0, sumC = 0;
+    int32_t countA = 0, countB = 0, countC = 0;
     for (uint64_t left = pool_; left != 0; left &= left - 1) {
         const int k = std::countr_zero(left);
         const int32_t p = possible[static_cast<size_t>(k)];
@@ -62,11 +63,14 @@ void MaintainRateExtraBallCreditCalculator::DetermineGroup(int32_t top, const st
         if (p >= threshold) {
             c |= bit;
             sumC += p;
+            ++countC;
         } else if (p > 0) {
             b |= bit;
             sumB += p;
+            ++countB;
         } else if (p == 0) {
             a |= bit;
+            ++countA;
         }
     }
     groupA_ = a;
@@ -74,9 +78,17 @@ void MaintainRateExtraBallCreditCalculator::DetermineGroup(int32_t top, const st
     groupC_ = c;
     sumB_ = sumB;
     sumC_ = sumC;
+    countA_ = countA;
+    countB_ = countB;
+    countC_ = countC;
 }
 
-int32_t MaintainRateExtraBallCreditCalculator::Count(uint64_t set) { return std::popcount(set); }
+// In a few operations: the target has no instruction for it, and the library call costs more.
+int32_t MaintainRateExtraBallCreditCalculator::Count(uint64_t set) {
+    set = set - ((set >> 1) & 0x5555555555555555ull);
+    set = (set & 0x3333333333333333ull) + ((set >> 2) & 0x3333333333333333ull);
+    return static_cast<int32_t>((((set + (set >> 4)) & 0x0F0F0F0F0F0F0F0Full) * 0x0101010101010101ull) >> 56);
+}
 
 int32_t MaintainRateExtraBallCreditCalculator::NthOf(uint64_t set, uint32_t n) {
     for (; n > 0 && set != 0; --n) set &= set - 1;
@@ -90,7 +102,7 @@ std::vector<int32_t> MaintainRateExtraBallCreditCalculator::Balls(uint64_t set) 
 }
 
 Decimal MaintainRateExtraBallCreditCalculator::ValueW() const {
-    const int32_t b = Count(groupB_), a = Count(groupA_);
+    const int32_t b = countB_, a = countA_;
     if (b > 0 && a > 0) return Decimal(b) / Decimal(a + b);
     return b > 0 ? Decimal(1) : Decimal();
 }
@@ -98,7 +110,7 @@ Decimal MaintainRateExtraBallCreditCalculator::ValueW() const {
 double MaintainRateExtraBallCreditCalculator::EstimatedCredit(int32_t k) const {
     const double r = 31 - k;
     const double rate = GAME_RTP / 100.0;
-    const int32_t a = Count(groupA_), b = Count(groupB_), c = Count(groupC_);
+    const int32_t a = countA_, b = countB_, c = countC_;
     if (a == 0 && b == 0) return m_iTotalPossible / r / rate;
     const double p = 1 / r;
     const double w = b > 0 && a > 0 ? static_cast<double>(b) / (a + b) : b > 0 ? 1.0 : 0.0;
@@ -111,7 +123,7 @@ double MaintainRateExtraBallCreditCalculator::EstimatedCredit(int32_t k) const {
 Decimal MaintainRateExtraBallCreditCalculator::ExactCredit(int32_t k) const {
     const Decimal r(31 - k);
     const Decimal rate = Decimal(GAME_RTP) / Decimal(100);
-    const int32_t a = Count(groupA_), b = Count(groupB_), c = Count(groupC_);
+    const int32_t a = countA_, b = countB_, c = countC_;
     if (a == 0 && b == 0) return Decimal::Round(Decimal(m_iTotalPossible) / r / rate, CREDIT_DIGITS);
     const Decimal p = Decimal(1) / r;
     const Decimal half = p / Decimal(DENOMINATOR_OF_VALUE_C);

@@ -83,6 +83,8 @@ private:
     // The groups of the last pricing (bit b - 1 for ball b) and the summed values of B and C.
     uint64_t groupA_ = 0, groupB_ = 0, groupC_ = 0;
     int64_t sumB_ = 0, sumC_ = 0;
+    // Their sizes.
+    int32_t countA_ = 0, countB_ = 0, countC_ = 0;
     bool IsWildBall_ = false;
 };
 

@@ -31,7 +31,35 @@ void MathBaseObject::MarkAndScan() {
     // A ball marks only the cards that hold its number in its column, as its classified slot would.
     for (int32_t k = 0; k < kCards; ++k)
         if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
-    MarkBallsInPlay(0, std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kDealt + kExtraBalls)));
+    ballsMarked_ = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kDealt + kExtraBalls));
+    MarkBallsInPlay(0, ballsMarked_);
+    BingoMath::PatternBingoCard::ScoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, kMarksToScore,
+                                            m_iExtraBallCount);
+}
+
+void MathBaseObject::MarkAndRescan() {
+    // The balls in play only grow through a round, so the marks of those already marked stand:
+    // the new balls are marked on top, and a card whose marks did not change keeps its scoring,
+    // as scoring it afresh from all balls would give it again.
+    const size_t balls = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kDealt + kExtraBalls));
+    if (ballsMarked_ > balls) return MarkAndScan();
+    MarkBallsInPlay(ballsMarked_, balls);
+    ballsMarked_ = balls;
+    BingoMath::PatternBingoCard::RescoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, kMarksToScore,
+                                              m_iExtraBallCount);
+}
+
+void MathBaseObject::MarkAndScanDeal() {
+    // The deal cleared the cards in play, and its balls are the dealer's own: when each number
+    // marks its own cell on its own card, the cells it dealt are the marks.
+    if (!m_clsRandAlgorithm.DealtCellsCurrent() || !DealMarksOwnCells()) return MarkAndScan();
+    for (int32_t k = 0; k < kCards; ++k) {
+        if (!InPlay(k)) continue;
+        const int32_t cells = m_clsRandAlgorithm.DealtCells()[static_cast<size_t>(k)];
+        m_vec_cCard[static_cast<size_t>(k)].AddMarks(
+            cells, BingoMath::PatternBingoCard::BitCount(static_cast<uint32_t>(cells)));
+    }
+    ballsMarked_ = m_vec_iNormalBalls.size();
     BingoMath::PatternBingoCard::ScoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, kMarksToScore,
                                             m_iExtraBallCount);
 }
@@ -41,7 +69,7 @@ void MathBaseObject::GetSpinResult() {
     m_clsGetSpinResult.GetSpinResultInit();
     InitialSpinResultDatas();
     DealShuffledBalls();
-    MarkAndScan();
+    MarkAndScanDeal();
     CheckMaxPossible();
     m_clsRandAlgorithm.RandomGroupRatio();
     SetCardResult();
@@ -55,10 +83,16 @@ bool MathBaseObject::CanBePlayExtraBall(int32_t cardId) const {
            static_cast<int64_t>(m_clsGetSpinResult.Bet) * MathGameFeature_QLV005::iCardPossible() * 100;
 }
 
-uint64_t MathBaseObject::ChargedCredit(int64_t thousandths, uint32_t bet) {
-    // The ceiling of the price in whole credits per bet unit.
+namespace {
+// The ceiling of a price in thousandths, in whole credits per bet unit; 0 for a price below 0.
+uint64_t WholeCredits(int64_t thousandths) {
     const int64_t whole = thousandths >= 0 ? (thousandths + 999) / 1000 : -((-thousandths) / 1000);
-    return static_cast<uint64_t>(std::max<int64_t>(whole, 0)) * bet * 100;
+    return static_cast<uint64_t>(std::max<int64_t>(whole, 0));
+}
+}  // namespace
+
+uint64_t MathBaseObject::ChargedCredit(int64_t thousandths, uint32_t bet) {
+    return WholeCredits(thousandths) * bet * 100;
 }
 
 void MathBaseObject::SetCardResult() {
@@ -79,10 +113,12 @@ void MathBaseObject::SetCardResult() {
     const int64_t thousandths = m_clsRandAlgorithm.GetCreditThousandthsAndDetermineGroup(
         m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount, totalPossible);
     const double price = static_cast<double>(thousandths) / 1000.0;
-    const uint64_t charged = ChargedCredit(thousandths, r.Bet);
+    const uint64_t whole = WholeCredits(thousandths);
     r.SetdExtraballCreditTrue(price * 100 * r.Bet);
-    r.uiExtraballCredit = static_cast<uint32_t>(charged);
-    m_dRemainMoney = (static_cast<double>(charged / 100 / std::max<uint32_t>(r.Bet, 1)) - price) * 100 * r.Bet;
+    r.uiExtraballCredit = static_cast<uint32_t>(whole * r.Bet * 100);
+    // What the charge was rounded up by: the whole credits per bet unit less the price (none
+    // charged at a bet of 0), without dividing the charge by the bet again.
+    m_dRemainMoney = (static_cast<double>(r.Bet == 0 ? 0 : whole) - price) * 100 * r.Bet;
 }
 
 void MathBaseObject::GetFreeBall() { OfferFreeBall(); }
@@ -106,10 +142,17 @@ bool MathBaseObject::PickExtraBall() {
 void MathBaseObject::CalculateExtraBallResult() {
     Data::SpinResultData& r = m_clsGetSpinResult;
     ++m_iExtraBallCount;
-    ClearForExtraBall();
-    if (m_iExtraBallCount > kExtraBalls) return;
+    if (m_iExtraBallCount > kExtraBalls) {
+        ClearForExtraBall();
+        return;
+    }
+    // The step starts clear as ClearForExtraBall leaves it, the cards' marks kept.
+    m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
+    m_dRemainMoney = 0;
+    r.Clear();
+    r.ClearCardResults();
     if (r.HasWild) DrawWildBall();
-    MarkAndScan();
+    MarkAndRescan();
     CheckMaxPossible();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
     SetCardResult();

@@ -62,8 +62,16 @@ protected:
     void InitialSpinResultDatas();
     // Clears the cards in play, marks every ball in play on them and scores those with enough marks.
     void MarkAndScan();
+    // The same right after a fresh deal.
+    void MarkAndScanDeal();
+    // The same after balls were added to those in play since the last marking.
+    void MarkAndRescan();
     bool CanBePlayExtraBall(int32_t cardId) const;
     void Mission(Tormelis::MissionSystem::MissionType type) const;
+
+private:
+    // How many of the balls in play the cards' marks hold.
+    size_t ballsMarked_ = 0;
 };
 
 }  // namespace MathDLL_QLV005
