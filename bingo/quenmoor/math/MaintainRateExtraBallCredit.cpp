@@ -24,6 +24,7 @@ void MaintainRateExtraBallCredit::RemoveBallNumber(int32_t BallNumber) {
         engine::Log::Error("MaintainRateExtraBallCredit", "ball not exit");
         return;
     }
+    KeepPoolForSort();
     it = m_vec_iExtraBalls.erase(it);
     ++poolVersion_;
     // A pool restored from a broken record may hold a ball twice: it stays in the set then.
@@ -102,9 +103,6 @@ int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t top, const std::
     cValued_ = c;
     bValued_ = b;
     valued_ = valued;
-    // The pool as it stands, copied whole, for a sort put off past a change of the pool.
-    poolCount_ = std::min(m_vec_iExtraBalls.size(), poolAtCalculation_.size());
-    std::copy_n(m_vec_iExtraBalls.begin(), poolCount_, poolAtCalculation_.begin());
     versionAtCalculation_ = poolVersion_;
     return 0;
 }
@@ -212,6 +210,7 @@ int32_t MaintainRateExtraBallCredit::DrawExtraBall() {
 
 void MaintainRateExtraBallCredit::RecoverExtraBall(const Data::udcGameInfo& data) {
     const std::vector<int32_t> dealt = data.ary_iDealingBalls();
+    KeepPoolForSort();
     m_vec_iExtraBalls.clear();
     const size_t n = std::min<size_t>(data.ary_uiSelectedBalls.size(), 60);
     for (size_t i = 0; i < n; ++i) {

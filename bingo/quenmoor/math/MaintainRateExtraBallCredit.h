@@ -5,6 +5,7 @@
 #include "bingo/quenmoor/math/udcGameInfo.h"
 #include "engine/runtime/Decimal.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -26,10 +27,12 @@ public:
         return Ballnumber >= 1 && Ballnumber <= 60 && (PoolSet() >> (Ballnumber - 1) & 1) != 0;
     }
     void AddExtraBallToList(const std::vector<int32_t>& r_vecExtraBallPool) {
+        KeepPoolForSort();
         m_vec_iExtraBalls = r_vecExtraBallPool;
         PoolChanged();
     }
     void Init() {
+        KeepPoolForSort();
         m_vec_iExtraBalls.clear();
         PoolChanged();
     }
@@ -101,10 +104,16 @@ private:
     int32_t m_iExtraBallIdx = 0;
     // CalculateExtraBall sorts the balls that hold a value into sets (bit b - 1 for ball b); the
     // pool's part of them is put off to the first read (a draw or an accessor), from the pool as
-    // it stood then: the pool's own set while it has not changed since, else the copy taken. The
-    // lists, in ball order, are written out for the accessors and the price.
+    // it stood then: the pool's own set while it has not changed since, else the copy its first
+    // change took. The lists, in ball order, are written out for the accessors and the price.
     void WriteLists() const;
     uint64_t PoolSet() const;
+    // Before the pool changes: a copy of it while a sort from it is put off.
+    void KeepPoolForSort() {
+        if (classified_ || versionAtCalculation_ != poolVersion_) return;
+        poolCount_ = std::min(m_vec_iExtraBalls.size(), poolAtCalculation_.size());
+        std::copy_n(m_vec_iExtraBalls.begin(), poolCount_, poolAtCalculation_.begin());
+    }
     void PoolChanged() {
         poolSetKnown_ = false;
         ++poolVersion_;
@@ -119,7 +128,7 @@ private:
     // the pool holds, and the values of C's and B's (the other entries are not read).
     uint64_t cValued_ = 0, bValued_ = 0, valued_ = 0;
     std::array<int32_t, 60> all_{};
-    // The pool at CalculateExtraBall and its version then.
+    // The pool's version at CalculateExtraBall, and the pool then once it has changed.
     std::array<int32_t, 60> poolAtCalculation_{};
     size_t poolCount_ = 0;
     uint64_t versionAtCalculation_ = 0;
