@@ -22,7 +22,13 @@ public:
         for (; k > 0 && balls != 0; --k) balls &= balls - 1;
         return balls == 0 ? 0 : std::countr_zero(balls) + 1;
     }
-    static int32_t BallCount(uint64_t balls) { return std::popcount(balls); }
+    // In a few operations: the target has no popcount instruction, and std::popcount would be a
+    // library call.
+    static int32_t BallCount(uint64_t balls) {
+        balls = balls - ((balls >> 1) & 0x5555555555555555ull);
+        balls = (balls & 0x3333333333333333ull) + ((balls >> 2) & 0x3333333333333333ull);
+        return static_cast<int32_t>((((balls + (balls >> 4)) & 0x0F0F0F0F0F0F0F0Full) * 0x0101010101010101ull) >> 56);
+    }
 };
 
 }  // namespace BingoMath

@@ -24,14 +24,47 @@ void MaintainRateExtraBallCredit::RemoveBallNumber(int32_t BallNumber) {
         engine::Log::Error("MaintainRateExtraBallCredit", "ball not exit");
         return;
     }
-    m_vec_iExtraBalls.erase(it);
+    KeepPoolForSort();
+    it = m_vec_iExtraBalls.erase(it);
+    ++poolVersion_;
+    // A pool restored from a broken record may hold a ball twice: it stays in the set then.
+    if (poolSetKnown_ && BallNumber >= 1 && BallNumber <= 60 &&
+        (!poolRepeats_ || std::find(it, m_vec_iExtraBalls.end(), BallNumber) == m_vec_iExtraBalls.end()))
+        poolSet_ &= ~(uint64_t{1} << (BallNumber - 1));
 }
 
-bool MaintainRateExtraBallCredit::CheckBallNumberInExtraBalls(int32_t Ballnumber) const {
-    return std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), Ballnumber) != m_vec_iExtraBalls.end();
+namespace {
+// Bit b - 1 for each ball b of the list in 1..60, and how many such entries it has. Each bit is
+// looked up: a shift by a variable count is slow on the target.
+uint64_t QuenmoorSetOfBalls(const int32_t* balls, size_t n, int32_t& count) {
+    static constexpr auto kBits = [] {
+        std::array<uint64_t, 61> bits{};
+        for (size_t b = 1; b <= 60; ++b) bits[b] = uint64_t{1} << (b - 1);
+        return bits;
+    }();
+    uint64_t set = 0;
+    count = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const bool inRange = balls[i] >= 1 && balls[i] <= 60;
+        set |= kBits[inRange ? static_cast<size_t>(balls[i]) : 0];
+        count += inRange;
+    }
+    return set;
+}
+}  // namespace
+
+uint64_t MaintainRateExtraBallCredit::PoolSet() const {
+    if (!poolSetKnown_) {
+        int32_t count = 0;
+        poolSet_ = QuenmoorSetOfBalls(m_vec_iExtraBalls.data(), m_vec_iExtraBalls.size(), count);
+        poolRepeats_ = Utility::BallCount(poolSet_) != count;
+        poolSetKnown_ = true;
+    }
+    return poolSet_;
 }
 
 int32_t MaintainRateExtraBallCredit::IndexInPool(int32_t ball) const {
+    if (ball < 0) return -1 - ball;
     auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), ball);
     return it == m_vec_iExtraBalls.end() ? -1 : static_cast<int32_t>(it - m_vec_iExtraBalls.begin());
 }
@@ -40,21 +73,37 @@ void MaintainRateExtraBallCredit::RandomCutRateForVectorC() {
     m_iCutRateForVectorC = static_cast<int32_t>(m_Rng->GenRanNumRange2(2, 4));
 }
 
-int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t top, const std::array<int32_t, 60>& all, int32_t count,
-                                                        int32_t total) {
+int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t top, const std::array<int32_t, 60>& all,
+                                                        uint64_t summed, int32_t count, int32_t total) {
     if (top <= 0 || top > 60) return 0;
     m_iTopPossibleBallNumber = top;
     m_iTotalPossible = total;
     m_iTopPossible = all[static_cast<size_t>(top - 1)];
     m_iExtraBallIdx = count + 1;
-    all_ = all;
-    // The pool as it stands, copied whole: a play that buys no ball never sorts it, and its set is
-    // worked out when the sort is.
-    poolCount_ = std::min(m_vec_iExtraBalls.size(), poolAtCalculation_.size());
-    std::copy_n(m_vec_iExtraBalls.begin(), poolCount_, poolAtCalculation_.begin());
-    cutRateAtCalculation_ = m_iCutRateForVectorC;
     classified_ = false;
     settled_ = false;
+    // C: the best ball, or from half the best value up to below it; B: above 0 and below half;
+    // A: 0. The quotient of whole numbers is whole or at least 1 / cut from a whole number, so
+    // the ceiling of its double is the integer one, and for a whole value v, half <= v exactly
+    // when ceil(half) <= v. Only the balls that may hold a value are looked at.
+    const int32_t cut = m_iCutRateForVectorC;
+    const int64_t low = cut > 0 ? int64_t{m_iTopPossible} / cut + (int64_t{m_iTopPossible} % cut > 0 ? 1 : 0)
+                                : static_cast<int64_t>(std::ceil(static_cast<double>(m_iTopPossible) / cut));
+    uint64_t c = 0, b = 0, valued = 0;
+    for (uint64_t left = summed & ((uint64_t{1} << 60) - 1); left != 0; left &= left - 1) {
+        const int k = std::countr_zero(left);
+        const int32_t value = all[static_cast<size_t>(k)];
+        const int64_t v = value;
+        all_[static_cast<size_t>(k)] = value;
+        c |= static_cast<uint64_t>(v >= low && v < m_iTopPossible) << k;
+        b |= static_cast<uint64_t>(v > 0 && v < low) << k;
+        valued |= static_cast<uint64_t>(v != 0) << k;
+    }
+    all_[static_cast<size_t>(top - 1)] = m_iTopPossible;
+    cValued_ = c;
+    bValued_ = b;
+    valued_ = valued;
+    versionAtCalculation_ = poolVersion_;
     return 0;
 }
 
@@ -62,28 +111,14 @@ void MaintainRateExtraBallCredit::Classify() const {
     if (classified_) return;
     classified_ = true;
     listed_ = false;
-    // C: the best ball, or from half the best value up to below it; B: above 0 and below half;
-    // A: 0. For a whole value v, half <= v exactly when ceil(half) <= v.
-    const double half = static_cast<double>(m_iTopPossible) / cutRateAtCalculation_;
-    const auto low = static_cast<int64_t>(std::ceil(half));
-    uint64_t pool = 0;
-    for (size_t i = 0; i < poolCount_; ++i) {
-        const int32_t ball = poolAtCalculation_[i];
-        if (ball >= 1 && ball <= 60) pool |= uint64_t{1} << (ball - 1);
-    }
-    // Only the pool's balls are sorted: the sets hold nothing else.
-    uint64_t c = 0, b = 0, a = 0;
-    for (uint64_t left = pool; left != 0; left &= left - 1) {
-        const int k = std::countr_zero(left);
-        const int64_t v = all_[static_cast<size_t>(k)];
-        c |= static_cast<uint64_t>(v >= low && v < m_iTopPossible) << k;
-        b |= static_cast<uint64_t>(v > 0 && v < low) << k;
-        a |= static_cast<uint64_t>(v == 0) << k;
-    }
-    cBalls_ = (c | uint64_t{1} << (m_iTopPossibleBallNumber - 1)) & pool;
-    bBalls_ = b & ~cBalls_;
-    aBalls_ = a & ~cBalls_;
-    // Whether B and A are both empty is known now; the ExtraBallIdx pick reads it.
+    int32_t count = 0;
+    const uint64_t pool = versionAtCalculation_ == poolVersion_
+                              ? PoolSet()
+                              : QuenmoorSetOfBalls(poolAtCalculation_.data(), poolCount_, count);
+    cBalls_ = (cValued_ | uint64_t{1} << (m_iTopPossibleBallNumber - 1)) & pool;
+    bBalls_ = bValued_ & pool & ~cBalls_;
+    aBalls_ = pool & ~valued_ & ~cBalls_;
+    // Whether B and A are both empty is known now; the draw reads it.
     m_bIsBothNull_VectorB_and_VectorA = m_iTotalPossible == 0 || (bBalls_ == 0 && aBalls_ == 0);
 }
 
@@ -152,35 +187,37 @@ bool MaintainRateExtraBallCredit::DrawBelowW(double u, int32_t b, int32_t a) {
     return Decimal::FromDouble(u) < WOf(b, a);
 }
 
-int32_t MaintainRateExtraBallCredit::ExtraBallIdx() {
+int32_t MaintainRateExtraBallCredit::DrawExtraBall() {
     Classify();
     if (m_bIsBothNull_VectorB_and_VectorA || cBalls_ == 0)
-        return static_cast<int32_t>(
-            m_Rng->GenRanNumRange(static_cast<int32_t>(std::max<size_t>(m_vec_iExtraBalls.size(), 1))));
+        return -1 - static_cast<int32_t>(
+                        m_Rng->GenRanNumRange(static_cast<int32_t>(std::max<size_t>(m_vec_iExtraBalls.size(), 1))));
     const double u = m_Rng->GenRanNumUniform();
     const int32_t remain = std::max(RemainBalls(), 1);
     if (!(u < 1.0 / remain)) {
         const double u2 = m_Rng->GenRanNumUniform();
         const int32_t inB = Utility::BallCount(bBalls_), inA = Utility::BallCount(aBalls_);
         const uint64_t chosen = (DrawBelowW(u2, inB, inA) && inB != 0) || inA == 0 ? bBalls_ : aBalls_;
-        if (chosen == 0) return -1;
-        return IndexInPool(Utility::NthBall(chosen, m_Rng->GenRanNumRange(Utility::BallCount(chosen))));
+        if (chosen == 0) return 0;
+        return Utility::NthBall(chosen, m_Rng->GenRanNumRange(Utility::BallCount(chosen)));
     }
     const uint32_t h = m_Rng->GenRanNumRange(100);
     const int32_t prob = MathGameFeature_QLV003::iShowWildBallProb();
     if (prob < 0 || static_cast<int32_t>(h) >= prob)
-        return IndexInPool(Utility::NthBall(cBalls_, m_Rng->GenRanNumRange2(0, Utility::BallCount(cBalls_) - 1)));
-    return IndexInPool(m_iTopPossibleBallNumber);
+        return Utility::NthBall(cBalls_, m_Rng->GenRanNumRange2(0, Utility::BallCount(cBalls_) - 1));
+    return m_iTopPossibleBallNumber;
 }
 
 void MaintainRateExtraBallCredit::RecoverExtraBall(const Data::udcGameInfo& data) {
     const std::vector<int32_t> dealt = data.ary_iDealingBalls();
+    KeepPoolForSort();
     m_vec_iExtraBalls.clear();
     const size_t n = std::min<size_t>(data.ary_uiSelectedBalls.size(), 60);
     for (size_t i = 0; i < n; ++i) {
         const auto ball = static_cast<int32_t>(data.ary_uiSelectedBalls[i]);
         if (std::find(dealt.begin(), dealt.end(), ball) == dealt.end()) m_vec_iExtraBalls.push_back(ball);
     }
+    PoolChanged();
 }
 
 }  // namespace MathDLL_QLV003

@@ -5,6 +5,7 @@
 #include "bingo/quenmoor/math/udcGameInfo.h"
 #include "engine/runtime/Decimal.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -22,14 +23,35 @@ public:
     std::vector<int32_t> ary_iGetVecExtraBallArray() const { return m_vec_iExtraBalls; }
     const std::vector<int32_t>& Pool() const { return m_vec_iExtraBalls; }
     void RemoveBallNumber(int32_t BallNumber);
+    bool CheckBallNumberInExtraBalls(int32_t Ballnumber) const {
+        return Ballnumber >= 1 && Ballnumber <= 60 && (PoolSet() >> (Ballnumber - 1) & 1) != 0;
+    }
+    void AddExtraBallToList(const std::vector<int32_t>& r_vecExtraBallPool) {
+        KeepPoolForSort();
+        m_vec_iExtraBalls = r_vecExtraBallPool;
+        PoolChanged();
+    }
+    void Init() {
+        KeepPoolForSort();
+        m_vec_iExtraBalls.clear();
+        PoolChanged();
+    }
     // Sorts the pool by the last CalculateExtraBall's values now if that was put off.
     void Classify() const;
-    bool CheckBallNumberInExtraBalls(int32_t Ballnumber) const;
-    void AddExtraBallToList(const std::vector<int32_t>& r_vecExtraBallPool) { m_vec_iExtraBalls = r_vecExtraBallPool; }
-    void Init() { m_vec_iExtraBalls.clear(); }
     int32_t CalculateExtraBall(int32_t r_iTopPossibleBallNumber, const std::array<int32_t, 60>& r_iAllPossible,
-                               int32_t r_iExtraBallCount, int32_t r_iTotalPossible);
-    int32_t ExtraBallIdx();
+                               int32_t r_iExtraBallCount, int32_t r_iTotalPossible) {
+        return CalculateExtraBall(r_iTopPossibleBallNumber, r_iAllPossible, ~uint64_t{0}, r_iExtraBallCount,
+                                  r_iTotalPossible);
+    }
+    // The same, where `summed` holds bit b - 1 for each ball b whose value may not be 0 (the
+    // others are 0).
+    int32_t CalculateExtraBall(int32_t r_iTopPossibleBallNumber, const std::array<int32_t, 60>& r_iAllPossible,
+                               uint64_t summed, int32_t r_iExtraBallCount, int32_t r_iTotalPossible);
+    // The pool index the offer rules draw (-1 when the set drawn from is empty).
+    int32_t ExtraBallIdx() { return IndexInPool(DrawExtraBall()); }
+    // The same draws, the index not looked up: the ball drawn, or for a plain index draw -1
+    // less the index.
+    int32_t DrawExtraBall();
     void RandomCutRateForVectorC();
     void RecoverExtraBall(const Data::udcGameInfo& data);
 
@@ -80,21 +102,40 @@ private:
     int32_t m_iTopPossibleBallNumber = 0;
     int32_t m_iTopPossible = 0;
     int32_t m_iExtraBallIdx = 0;
-    // The sort is put off to the first read (an extra-ball draw or an accessor), from the pool,
-    // values and cut rate as they stood at CalculateExtraBall. A draw reads only the sets (bit
-    // b - 1 for ball b); the lists, in ball order, are written out for the accessors and the price.
+    // CalculateExtraBall sorts the balls that hold a value into sets (bit b - 1 for ball b); the
+    // pool's part of them is put off to the first read (a draw or an accessor), from the pool as
+    // it stood then: the pool's own set while it has not changed since, else the copy its first
+    // change took. The lists, in ball order, are written out for the accessors and the price.
     void WriteLists() const;
+    uint64_t PoolSet() const;
+    // Before the pool changes: a copy of it while a sort from it is put off.
+    void KeepPoolForSort() {
+        if (classified_ || versionAtCalculation_ != poolVersion_) return;
+        poolCount_ = std::min(m_vec_iExtraBalls.size(), poolAtCalculation_.size());
+        std::copy_n(m_vec_iExtraBalls.begin(), poolCount_, poolAtCalculation_.begin());
+    }
+    void PoolChanged() {
+        poolSetKnown_ = false;
+        ++poolVersion_;
+    }
     mutable uint64_t cBalls_ = 0, bBalls_ = 0, aBalls_ = 0;
     mutable std::vector<int32_t> m_vec_i_C_Vector, m_vec_i_C_Possible_Vector;
     mutable std::vector<int32_t> m_vec_i_B_Vector, m_vec_i_B_Possible_Vector;
     mutable std::vector<int32_t> m_vec_i_A_Vector;
     mutable bool classified_ = true;
     mutable bool listed_ = true;
+    // At CalculateExtraBall: the balls of C (the best one aside), B and of any value, whichever
+    // the pool holds, and the values of C's and B's (the other entries are not read).
+    uint64_t cValued_ = 0, bValued_ = 0, valued_ = 0;
     std::array<int32_t, 60> all_{};
-    // The pool at CalculateExtraBall: the pool holds the balls the deal did not deal.
+    // The pool's version at CalculateExtraBall, and the pool then once it has changed.
     std::array<int32_t, 60> poolAtCalculation_{};
     size_t poolCount_ = 0;
-    int32_t cutRateAtCalculation_ = 2;
+    uint64_t versionAtCalculation_ = 0;
+    // The pool's balls in 1..60 while known, whether it holds one twice, and a count of its changes.
+    mutable uint64_t poolSet_ = 0;
+    mutable bool poolSetKnown_ = true, poolRepeats_ = false;
+    uint64_t poolVersion_ = 0;
     mutable engine::Decimal m_d_W_Value;
     mutable engine::Decimal m_dExtraBallCredit;
     mutable bool settled_ = true;

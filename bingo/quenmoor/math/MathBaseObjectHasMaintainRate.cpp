@@ -52,14 +52,15 @@ void MathBaseObjectHasMaintainRate::GetSpinResult() {
     m_clsRandAlgorithm.ShuffleBalls();
     const auto& dealt = m_clsRandAlgorithm.NormalBallPool();
     m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
+    drawnCounted_ = drawnSet_ = 0;
     m_clsGetSpinResult.AddDealingBalls(dealt);
     m_clsPickExtraBallManager.AddExtraBallToList(m_clsRandAlgorithm.ExtraBallPool());
     FillBallToCheck();
     ScanPattern();
     CheckMaxPossible();
     m_clsPickExtraBallManager.RandomCutRateForVectorC();
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount,
-                                                 m_iTotalPossibleIncludeCover);
+    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, allPossibleSet_,
+                                                 m_iExtraBallCount, m_iTotalPossibleIncludeCover);
     SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;
     if (m_clsGetSpinResult.HasExtraBall) GetFreeBall();
@@ -170,6 +171,16 @@ void MathBaseObjectHasMaintainRate::SettleFactor() {
     pendingFactor_.reset();
 }
 
+uint64_t MathBaseObjectHasMaintainRate::DrawnSet() {
+    // The balls in play only grow within a play, so only those added since are folded in.
+    if (drawnCounted_ > m_vec_iNormalBalls.size()) drawnCounted_ = drawnSet_ = 0;
+    for (; drawnCounted_ < m_vec_iNormalBalls.size(); ++drawnCounted_) {
+        const int32_t b = m_vec_iNormalBalls[drawnCounted_];
+        if (b >= 1 && b <= 60) drawnSet_ |= uint64_t{1} << (b - 1);
+    }
+    return drawnSet_;
+}
+
 bool MathBaseObjectHasMaintainRate::IsHitBestPossibleNumber() const {
     if (m_dAPPRTP <= 0 || !AnyCardPossibleAtLeast500Bets()) return false;
     const auto r = static_cast<double>(m_Rng->GenRanNumRange(100));
@@ -179,12 +190,11 @@ bool MathBaseObjectHasMaintainRate::IsHitBestPossibleNumber() const {
 bool MathBaseObjectHasMaintainRate::PickExtraBall() {
     Quest(MissionSystem::MissionType::BuyExtra);
     ++CurrentExtraBallNumber;
-    m_clsPickExtraBallManager.ExtraBallIdx();
+    m_clsPickExtraBallManager.DrawExtraBall();
     SettleFactor();
     // Useful balls may still gain; plain ones are undrawn and gain nothing.
-    uint64_t drawn = 0, useful = 0, plain = 0;
-    for (int32_t b : m_vec_iNormalBalls)
-        if (b >= 1 && b <= 60) drawn |= uint64_t{1} << (b - 1);
+    const uint64_t drawn = DrawnSet();
+    uint64_t useful = 0, plain = 0;
     // Entries outside the summed set are 0: only the summed ones are looked at.
     uint64_t nonZero = 0;
     for (uint64_t left = allPossibleSet_; left != 0; left &= left - 1) {
@@ -251,8 +261,8 @@ void MathBaseObjectHasMaintainRate::CalculateExtraBallResult() {
     ScanPattern();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
     CheckMaxPossible();
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount,
-                                                 m_iTotalPossibleIncludeCover);
+    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, allPossibleSet_,
+                                                 m_iExtraBallCount, m_iTotalPossibleIncludeCover);
     SetCardResult();
     r.WildBallNumber = 0;
     GetFreeBall();
@@ -265,12 +275,13 @@ void MathBaseObjectHasMaintainRate::GameEnd() {
 }
 
 bool MathBaseObjectHasMaintainRate::RecoverData(const Data::udcGameInfo& info) {
+    drawnCounted_ = drawnSet_ = 0;
     if (!MathBaseObject::RecoverData(info)) return false;
     if (info.GameState == GameNowState::GameEnd) return true;
     m_clsPickExtraBallManager.RecoverExtraBall(info);
     m_clsRandAlgorithm.RecoverExtraBall(m_clsPickExtraBallManager.ary_iGetVecExtraBallArray());
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount,
-                                                 m_iTotalPossibleIncludeCover);
+    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, allPossibleSet_,
+                                                 m_iExtraBallCount, m_iTotalPossibleIncludeCover);
     return true;
 }
 

@@ -75,6 +75,10 @@ private:
     static constexpr int64_t kExactCountedLimit = int64_t{1} << 40;
 
     bool IsHitBestPossibleNumber() const;
+    // The balls in play as bit b - 1 for ball b, kept over the leading drawnCounted_ of them.
+    uint64_t DrawnSet();
+    uint64_t drawnSet_ = 0;
+    size_t drawnCounted_ = 0;
     // The factor is only read by an extra-ball draw, so a pricing leaves its inputs and the draw
     // works it out.
     void SettleFactor();
