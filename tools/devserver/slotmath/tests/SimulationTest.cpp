@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0.015,
                  {90, 75},
                  [](const SlotMath& math, const SimulationReport&) { EXPECT_TRUE(Holds(math, "archerWilds")); }},
-        // 95.5 % +- 0.4 % (twenty million spins, seeds 1 to 4): the hold-and-spin feature's third of
+        // 95.3 % +- 0.4 % (twenty million spins, seeds 1 to 4): the hold-and-spin feature's third of
         // it makes the interval wide; a free round in about seven brings mystery wilds.
         TitleRun{"200044.json",
                  0.91,
