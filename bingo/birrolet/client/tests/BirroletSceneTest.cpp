@@ -72,6 +72,14 @@ protected:
         if (!FramesUntil([&] { return AtIdle(); })) return nullptr;
         return Controller()->gui->GetComponent<CreditController>();
     }
+    // Seed 18853's first round goes into the bonus game on card 2: true once its idle hint shows.
+    bool AtTheSeededBonusGame() {
+        Tormelis::Birrolet::Birrolet::UseSeededSource(18853);
+        if (!OpenAtIdle(1001000)) return false;
+        Tap(kPlay);
+        return FramesUntil(
+            [&] { return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint(); });
+    }
 };
 
 }  // namespace
@@ -357,12 +365,7 @@ TEST_F(BirroletScene, TheLargeCardsBigAwardFollowsTheTitlesPatternTable) {
 // Each expanding ball holds the balls while it burns, flies to its column and expands it, one step
 // after the other; its column is marked only once the expansion has played.
 TEST_F(BirroletScene, AnExpandingBallBurnsFliesAndExpandsItsColumnWhileTheBallsWait) {
-    Tormelis::Birrolet::Birrolet::UseSeededSource(18853);
-    ASSERT_TRUE(OpenAtIdle(1001000));
-    Tap(kPlay);
-    ASSERT_TRUE(FramesUntil([&] {
-        return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint();
-    })) << Shown();
+    ASSERT_TRUE(AtTheSeededBonusGame()) << Shown();
     PressPlay();
     using Child = Korvane::Bingo::Birrolet::BonusPlayState::eChildPlayState;
     const auto columnMarked = [](const BonusGameManager& bonus) {
@@ -421,12 +424,7 @@ TEST_F(BirroletScene, AnExpandingBallBurnsFliesAndExpandsItsColumnWhileTheBallsW
 // ball, the fifth on its own sequence with its own ball; each bottoming out shakes the camera for
 // a second, and the column's expansion plays its one pass on the card before the column is marked.
 TEST_F(BirroletScene, TheFifthExpandingBallOfARoundBurnsOnItsOwnAndEachBottomingShakesTheCamera) {
-    Tormelis::Birrolet::Birrolet::UseSeededSource(18853);
-    ASSERT_TRUE(OpenAtIdle(1001000));
-    Tap(kPlay);
-    ASSERT_TRUE(FramesUntil([&] {
-        return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint();
-    })) << Shown();
+    ASSERT_TRUE(AtTheSeededBonusGame()) << Shown();
     PressPlay();
     const auto shaking = [](const engine::Ref<engine::GameObject>& object) {
         const auto* shaker = object ? object->GetComponent<engine::CameraShake>() : nullptr;
@@ -467,12 +465,7 @@ TEST_F(BirroletScene, TheFifthExpandingBallOfARoundBurnsOnItsOwnAndEachBottoming
 // starts, and the music fades out meanwhile; the round ends on the round's win with every ball in
 // its slot.
 TEST_F(BirroletScene, TheBonusBallsLeaveOneByOneToTheirSlotsAndAWonPatternHoldsThemForItsSound) {
-    Tormelis::Birrolet::Birrolet::UseSeededSource(18853);
-    ASSERT_TRUE(OpenAtIdle(1001000));
-    Tap(kPlay);
-    ASSERT_TRUE(FramesUntil([&] {
-        return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint();
-    })) << Shown();
+    ASSERT_TRUE(AtTheSeededBonusGame()) << Shown();
     BonusGameManager* bonus = Bonus();
     const auto& balls = bonus->AllBalls();
     ASSERT_EQ(balls.size(), 35u);
@@ -531,12 +524,7 @@ TEST_F(BirroletScene, TheBonusBallsLeaveOneByOneToTheirSlotsAndAWonPatternHoldsT
 // The blackout's ball (seed 18853: round 4, ball 31) shows the treasure animation once; a machine
 // lock holds its frame, and it hides itself when its frames have played.
 TEST_F(BirroletScene, ABlackoutPlaysTheTreasureWhichHoldsUnderTheLockAndHidesAtItsEnd) {
-    Tormelis::Birrolet::Birrolet::UseSeededSource(18853);
-    ASSERT_TRUE(OpenAtIdle(1001000));
-    Tap(kPlay);
-    ASSERT_TRUE(FramesUntil([&] {
-        return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint();
-    })) << Shown();
+    ASSERT_TRUE(AtTheSeededBonusGame()) << Shown();
     BonusGameManager* bonus = Bonus();
     engine::SpriteSheetAnimation* treasure = bonus->m_BingoTreasure.Get();
     ASSERT_NE(treasure, nullptr);
@@ -572,12 +560,7 @@ TEST_F(BirroletScene, ABlackoutPlaysTheTreasureWhichHoldsUnderTheLockAndHidesAtI
 // A pause holds every flying ball and the big ball where they are; lifted, they fly on. While a
 // won pattern holds the balls, the pause and its end leave them held until the pattern is over.
 TEST_F(BirroletScene, APauseOfTheBonusGameHoldsTheBallsAndKeepsAPatternsHoldWhenLifted) {
-    Tormelis::Birrolet::Birrolet::UseSeededSource(18853);
-    ASSERT_TRUE(OpenAtIdle(1001000));
-    Tap(kPlay);
-    ASSERT_TRUE(FramesUntil([&] {
-        return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint();
-    })) << Shown();
+    ASSERT_TRUE(AtTheSeededBonusGame()) << Shown();
     BonusGameManager* bonus = Bonus();
     PressPlay();
     const auto flying = [&] {
