@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace MathDLL_QLV002::Core {
 
@@ -65,6 +66,7 @@ void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numb
         m_vec_cCard[k].Init();
         m_vec_cCard[k].SetCardNumber(numbers.data() + 15 * k, 15);
     }
+    ++numbersVersion_;
 }
 
 void MathBaseObject::InitialSpinResultDatas() {
@@ -100,8 +102,18 @@ void MathBaseObject::InitialSpinResultDatas() {
 }
 
 void MathBaseObject::KeepPicks() {
-    picked_ = 0;
-    for (int32_t k = 0; k < kCards; ++k) picked_ |= static_cast<uint32_t>(InPlay(k)) << k;
+    // Eight flags (each 0 or 1) to a word: one multiply gathers their low bits into the top byte.
+    const auto* flags = reinterpret_cast<const unsigned char*>(m_clsGetSpinResult.ary_PickCards.data());
+    static_assert(sizeof(bool) == 1 && kCards == 20);
+    const auto gather = [](uint64_t word) {
+        return static_cast<uint32_t>(((word & 0x0101010101010101ull) * 0x0102040810204080ull) >> 56);
+    };
+    uint64_t low = 0, middle = 0;
+    uint32_t high = 0;
+    std::memcpy(&low, flags, 8);
+    std::memcpy(&middle, flags + 8, 8);
+    std::memcpy(&high, flags + 16, 4);
+    picked_ = gather(low) | gather(middle) << 8 | gather(high) << 16;
 }
 
 void MathBaseObject::AppendDrawn(int32_t ball) {
@@ -151,25 +163,19 @@ void MathBaseObject::MarkAndScore() {
     const size_t drawn = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kBallRecords));
     // All the cards in one pass over the balls, then scored in card order.
     MarkTable().MarkAll(m_vec_iNormalBalls.data(), drawn, [&](size_t k, int32_t code, int64_t) {
-        Card& card = m_vec_cCard[marks_.CardOf(k)];
+        Card& card = m_vec_cCard[markCardOf_[k]];
         card.AddMarks(code);
         if (card.iMatchCount() > 3) card.CheckAllPattern(m_iExtraBallCount);
     });
     markedBalls_ = drawn;
+    markedVersion_ = numbersVersion_;
+    markedPicks_ = picked_;
     gainsKept_ = false;
-    for (uint32_t p = picked_; p != 0; p &= p - 1) {
-        const auto k = static_cast<size_t>(std::countr_zero(p));
-        markedStamps_[k] = m_vec_cCard[k].NumbersStamp();
-    }
 }
 
 void MathBaseObject::MarkNewAndScore() {
     const size_t drawn = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kBallRecords));
-    bool same = drawn >= markedBalls_;
-    for (uint32_t p = picked_; p != 0 && same; p &= p - 1) {
-        const auto k = static_cast<size_t>(std::countr_zero(p));
-        same = markedStamps_[k] == m_vec_cCard[k].NumbersStamp();
-    }
+    const bool same = drawn >= markedBalls_ && markedVersion_ == numbersVersion_ && markedPicks_ == picked_;
     if (!same) {
         for (uint32_t p = picked_; p != 0; p &= p - 1)
             m_vec_cCard[static_cast<size_t>(std::countr_zero(p))].ClearMark();
@@ -179,25 +185,34 @@ void MathBaseObject::MarkNewAndScore() {
     // Marks only grow: the cards keep theirs and add the new balls', and a card they leave as it
     // was keeps its scores but for the price.
     bool rescored = m_iExtraBallCount > kExtraBalls - 1;
-    for (uint32_t p = picked_; p != 0; p &= p - 1) {
-        Card& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
-        const int32_t before = card.iCode();
-        card.MarkNumbers(m_vec_iNormalBalls.data() + markedBalls_, drawn - markedBalls_);
-        if (card.iMatchCount() <= 3) continue;
-        if (card.iCode() != before) {
-            card.CheckAllPattern(m_iExtraBallCount);
-            rescored = true;
-        } else {
-            card.Reprice(m_iExtraBallCount);
-        }
-    }
+    MarkTable().MarkAll(m_vec_iNormalBalls.data() + markedBalls_, drawn - markedBalls_,
+                        [&](size_t k, int32_t code, int64_t) {
+                            Card& card = m_vec_cCard[markCardOf_[k]];
+                            const int32_t before = card.iCode();
+                            card.AddMarks(code);
+                            if (card.iMatchCount() <= 3) return;
+                            if (card.iCode() != before) {
+                                card.CheckAllPattern(m_iExtraBallCount);
+                                rescored = true;
+                            } else {
+                                card.Reprice(m_iExtraBallCount);
+                            }
+                        });
     markedBalls_ = drawn;
     gainsKept_ = !rescored;
 }
 
 const BingoMath::CardMarkTable& MathBaseObject::MarkTable() {
-    return marks_.Of(
-        m_vec_cCard, [this](int32_t i) { return InPlay(i); }, Card::kBalls);
+    if (tablePicks_ == picked_ && tableVersion_ == numbersVersion_) return markTable_;
+    tablePicks_ = picked_;
+    tableVersion_ = numbersVersion_;
+    markTable_.Clear();
+    for (uint32_t p = picked_; p != 0; p &= p - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(p));
+        markCardOf_[markTable_.Cards()] = static_cast<uint8_t>(k);
+        markTable_.Add(m_vec_cCard[k].ary_iCardNumber().data(), Card::kBalls);
+    }
+    return markTable_;
 }
 
 bool MathBaseObject::CanBePlayExtraBall(int32_t iCardID) const {

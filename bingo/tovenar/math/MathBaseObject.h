@@ -129,13 +129,19 @@ protected:
     int32_t NextExtraBallNumber_ = 0;
     mutable std::vector<uint32_t> selectedInPlayOrder_, othersInPlayOrder_;
     mutable bool playOrderKept_ = true;
-    BingoMath::CardsInPlayMarks marks_;
+    // The cards in play as a mark table, with the card of each entry, built for the picks and the
+    // numbers as they were then (numbersVersion_ counts the changes of the cards' numbers).
+    BingoMath::CardMarkTable markTable_;
+    std::array<uint8_t, kCards> markCardOf_{};
+    uint32_t tablePicks_ = 0;
+    uint64_t tableVersion_ = 0, numbersVersion_ = 1;
     uint32_t picked_ = 0;
     // Each card's credit as a card result reads it (the cards never move).
     std::array<BingoMath::CardCredit, kCards> cardCredits_{};
-    // The drawn balls last marked on the cards in play, and the cards' numbers then.
+    // The drawn balls last marked on the cards in play, and the cards in play and their numbers then.
     size_t markedBalls_ = 0;
-    std::array<uint64_t, kCards> markedStamps_{};
+    uint32_t markedPicks_ = 0;
+    uint64_t markedVersion_ = 0;
     // The last marking changed no card's gains (the best-number search may keep its answer), and
     // the highest summed gain that search found.
     bool gainsKept_ = false;
