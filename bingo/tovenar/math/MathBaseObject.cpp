@@ -250,9 +250,8 @@ void MathBaseObject::SetCardResult() {
 }
 
 // The sums are gathered only at the numbers some card gains on, and those entries are zeroed
-// again after, so the array is all 0 between calls. The best is the highest sum, the lowest number
-// of equal ones, whatever the order of gathering (sums only grow); kept without branches, as the
-// comparisons are as good as random.
+// again as they are read, so the array is all 0 between calls. The best is the highest sum, the
+// lowest number of equal ones: the numbers gained on are read in ascending order.
 void MathBaseObject::CheckMaxPossible() {
     // No card's gains changed since the last search: the same best number and card.
     if (gainsKept_) {
@@ -263,18 +262,28 @@ void MathBaseObject::CheckMaxPossible() {
         }
         return;
     }
-    int32_t best = 0, candidate = 0;
+    // Bit n - 1 of the pair for each number gained on.
+    std::array<uint64_t, 2> gained{};
     for (uint32_t p = picked_; p != 0; p &= p - 1) {
         const Card& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
         const auto& gains = card.ary_iBallPossibles();
         for (int32_t n : card.PossibleNumbers()) {
             const auto at = static_cast<size_t>(n - 1);
-            const int32_t sum = m_ary_iAllPossible[at] += gains[at];
-            const bool better = sum > best || (sum == best && n < candidate);
-            best = better ? sum : best;
-            candidate = better ? n : candidate;
+            m_ary_iAllPossible[at] += gains[at];
+            gained[at / 64] |= uint64_t{1} << (at % 64);
         }
     }
+    int32_t best = 0, candidate = 0;
+    for (size_t word = 0; word < gained.size(); ++word)
+        for (uint64_t t = gained[word]; t != 0; t &= t - 1) {
+            const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
+            const int32_t sum = m_ary_iAllPossible[at];
+            m_ary_iAllPossible[at] = 0;
+            if (sum > best) {
+                best = sum;
+                candidate = static_cast<int32_t>(at) + 1;
+            }
+        }
     lastBest_ = best;
     if (best < 1) return;
     m_iPossibleCandidate = candidate;
@@ -282,9 +291,8 @@ void MathBaseObject::CheckMaxPossible() {
     int32_t value = 0;
     for (uint32_t p = picked_; p != 0; p &= p - 1) {
         const auto k = static_cast<int32_t>(std::countr_zero(p));
-        const Card& card = m_vec_cCard[static_cast<size_t>(k)];
-        for (int32_t n : card.PossibleNumbers()) m_ary_iAllPossible[static_cast<size_t>(n - 1)] = 0;
-        const int32_t entry = card.ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
+        const int32_t entry =
+            m_vec_cCard[static_cast<size_t>(k)].ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
         if (entry > value) {
             value = entry;
             m_iPossibleCardID = k;
