@@ -41,7 +41,6 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator, double 
         m_vec_cCard.back().Init();
     }
     for (size_t k = 0; k < m_vec_cCard.size(); ++k) cardCredits_[k] = BingoMath::CardCredit::Of(m_vec_cCard[k]);
-    m_vec_iNormalBalls.reserve(kBallRecords);
     m_iHowManyBallGetWild = DrawInRange(*m_Rng, LowerWild, HigherWild);
 }
 
@@ -77,12 +76,11 @@ void MathBaseObject::InitialSpinResultDatas() {
         card.ClearMark();
         card.SetiBingoType(BingoMath::BingoType::Normal);
     }
-    m_vec_iNormalBalls.clear();
+    normalBallCount_ = 0;
     m_iPossibleCandidate = 0;
     m_iPossibleCardID = 0;
     m_ary_bfreeBall = {};
     m_ary_bWildBall = {};
-    m_ary_uiMultiplier = {};
     // The record as a deal starts; only the card results written since the last deal are cleared
     // again, the others being clear already.
     auto& r = m_clsGetSpinResult;
@@ -117,7 +115,8 @@ void MathBaseObject::KeepPicks() {
 }
 
 void MathBaseObject::AppendDrawn(int32_t ball) {
-    m_vec_iNormalBalls.push_back(ball);
+    // Balls past the last record are never marked.
+    if (normalBallCount_ < m_ary_iNormalBalls.size()) m_ary_iNormalBalls[normalBallCount_++] = ball;
     m_clsGetSpinResult.vec_iDealingBall.push_back(ball);
 }
 
@@ -146,7 +145,8 @@ void MathBaseObject::DealShuffled() {
     m_clsRandAlgorithm.ShuffleBalls();
     // Both lists are empty before a deal: the dealt balls go in whole, as drawn ball by ball.
     const std::span<const int32_t> dealt = m_clsRandAlgorithm.NormalBallPool();
-    m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
+    std::copy(dealt.begin(), dealt.end(), m_ary_iNormalBalls.begin());
+    normalBallCount_ = dealt.size();
     m_clsGetSpinResult.vec_iDealingBall.assign(dealt.begin(), dealt.end());
     playOrderKept_ = false;
 }
@@ -160,9 +160,9 @@ void MathBaseObject::ScoreDeal(const std::array<uint32_t, 12>& multipliers) {
 }
 
 void MathBaseObject::MarkAndScore() {
-    const size_t drawn = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kBallRecords));
+    const size_t drawn = normalBallCount_;
     // All the cards in one pass over the balls, then scored in card order.
-    MarkTable().MarkAll(m_vec_iNormalBalls.data(), drawn, [&](size_t k, int32_t code, int64_t) {
+    MarkTable().MarkAll(m_ary_iNormalBalls.data(), drawn, [&](size_t k, int32_t code, int64_t) {
         Card& card = m_vec_cCard[markCardOf_[k]];
         card.AddMarks(code);
         if (card.iMatchCount() > 3) card.CheckAllPattern(m_iExtraBallCount);
@@ -174,7 +174,7 @@ void MathBaseObject::MarkAndScore() {
 }
 
 void MathBaseObject::MarkNewAndScore() {
-    const size_t drawn = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kBallRecords));
+    const size_t drawn = normalBallCount_;
     const bool same = drawn >= markedBalls_ && markedVersion_ == numbersVersion_ && markedPicks_ == picked_;
     if (!same) {
         for (uint32_t p = picked_; p != 0; p &= p - 1)
@@ -185,7 +185,7 @@ void MathBaseObject::MarkNewAndScore() {
     // Marks only grow: the cards keep theirs and add the new balls', and a card they leave as it
     // was keeps its scores but for the price.
     bool rescored = m_iExtraBallCount > kExtraBalls - 1;
-    MarkTable().MarkAll(m_vec_iNormalBalls.data() + markedBalls_, drawn - markedBalls_,
+    MarkTable().MarkAll(m_ary_iNormalBalls.data() + markedBalls_, drawn - markedBalls_,
                         [&](size_t k, int32_t code, int64_t) {
                             Card& card = m_vec_cCard[markCardOf_[k]];
                             const int32_t before = card.iCode();
@@ -267,10 +267,13 @@ void MathBaseObject::CheckMaxPossible() {
     for (uint32_t p = picked_; p != 0; p &= p - 1) {
         const Card& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
         const auto& gains = card.ary_iBallPossibles();
-        for (int32_t n : card.PossibleNumbers()) {
-            const auto at = static_cast<size_t>(n - 1);
-            m_ary_iAllPossible[at] += gains[at];
-            gained[at / 64] |= uint64_t{1} << (at % 64);
+        const auto& numbers = card.PossibleNumberBits();
+        for (size_t word = 0; word < numbers.size(); ++word) {
+            gained[word] |= numbers[word];
+            for (uint64_t t = numbers[word]; t != 0; t &= t - 1) {
+                const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
+                m_ary_iAllPossible[at] += gains[at];
+            }
         }
     }
     int32_t best = 0, candidate = 0;
@@ -444,7 +447,8 @@ bool MathBaseObject::ReplayRound(const std::vector<int32_t>& drawn, int32_t extr
     std::array<bool, kCards> blackoutInDeal{};
     // Ball by ball, so that the best ball found last in the game is the one held.
     for (int32_t k = 0; k <= extraCount; ++k) {
-        m_vec_iNormalBalls.assign(drawn.begin(), drawn.begin() + kDealt + k);
+        std::copy_n(drawn.begin(), kDealt + k, m_ary_iNormalBalls.begin());
+        normalBallCount_ = static_cast<size_t>(kDealt + k);
         m_iExtraBallCount = k;
         for (int32_t c = 0; c < kCards; ++c)
             if (InPlay(c)) m_vec_cCard[static_cast<size_t>(c)].ClearMark();

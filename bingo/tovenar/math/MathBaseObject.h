@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace MathDLL_QLV002::Core {
@@ -74,7 +75,7 @@ public:
     int32_t iHowManyBallsNotWild() const { return m_iHowManyBallsNotWild; }
     int32_t iHowManyBallGetWild() const { return m_iHowManyBallGetWild; }
     double dRemainMoney() const { return m_dRemainMoney; }
-    const std::vector<int32_t>& vec_iNormalBalls() const { return m_vec_iNormalBalls; }
+    std::span<const int32_t> vec_iNormalBalls() const { return {m_ary_iNormalBalls.data(), normalBallCount_}; }
     const RandomAlgorithm::FreeBallAlgorithm& FreeBalls() const { return m_clsFreeBallAlgorithm; }
     RandomAlgorithm::DuplicateWithAddtionalAlgorithm& Dealer() { return m_clsRandAlgorithm; }
 
@@ -110,7 +111,9 @@ protected:
     BingoMath::IRngGenerator* m_Rng;
     Spin m_clsGetSpinResult;
     std::vector<Card> m_vec_cCard;
-    std::vector<int32_t> m_vec_iNormalBalls;
+    // The balls drawn in the play, dealt then extra, as far as they are marked.
+    std::array<int32_t, kBallRecords> m_ary_iNormalBalls{};
+    size_t normalBallCount_ = 0;
     std::array<int32_t, MathGameFeature_QLV002::kBalls> m_ary_iAllPossible{};
     int32_t m_iPossibleCandidate = 0;
     int32_t m_iPossibleCardID = 0;
