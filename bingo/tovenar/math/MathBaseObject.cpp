@@ -73,7 +73,6 @@ void MathBaseObject::InitialSpinResultDatas() {
     KeepPicks();
     for (uint32_t p = picked_; p != 0; p &= p - 1) {
         Card& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
-        card.ClearMark();
         card.SetiBingoType(BingoMath::BingoType::Normal);
     }
     normalBallCount_ = 0;
@@ -163,9 +162,16 @@ void MathBaseObject::MarkAndScore() {
     const size_t drawn = normalBallCount_;
     // All the cards in one pass over the balls, then scored in card order.
     MarkTable().MarkAll(m_ary_iNormalBalls.data(), drawn, [&](size_t k, int32_t code, int64_t) {
+        // The card takes the marks whole and is scored afresh, or, too little marked to score,
+        // is cleared: a deal clears no card before.
         Card& card = m_vec_cCard[markCardOf_[k]];
-        card.AddMarks(code);
-        if (card.iMatchCount() > 3) card.CheckAllPattern(m_iExtraBallCount);
+        card.SetMarks(code);
+        if (card.iMatchCount() > 3) {
+            card.CheckAllPattern(m_iExtraBallCount);
+        } else {
+            card.ClearMark();
+            card.AddMarks(code);
+        }
     });
     markedBalls_ = drawn;
     markedVersion_ = numbersVersion_;

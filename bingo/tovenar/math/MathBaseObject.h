@@ -93,7 +93,8 @@ protected:
     // Marks and scores the dealt balls, prices the first extra ball and finds the best ball, with
     // the game's multipliers given.
     void ScoreDeal(const std::array<uint32_t, 12>& multipliers);
-    // Marks every card in play (unmarked) with the drawn balls and scores it at the current count.
+    // Marks every card in play with the drawn balls, in place of its marks, and scores it at the
+    // current count.
     void MarkAndScore();
     // After extra balls: marks the balls drawn since the last marking on the cards' marks and
     // scores the cards at the current count, as MarkAndScore would from cleared cards.

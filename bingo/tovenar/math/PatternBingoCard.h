@@ -89,6 +89,11 @@ public:
         m_iMatchCount = BitCount(static_cast<uint32_t>(code));
     }
     // Marks the cells of a code, as the balls that mark them would.
+    // Marks exactly the cells of a code, the scores left for the next scoring.
+    void SetMarks(int32_t code) {
+        m_iCode = code & ((1 << kCells) - 1);
+        m_iMatchCount = BitCount(static_cast<uint32_t>(m_iCode));
+    }
     void AddMarks(int32_t code) {
         m_iCode |= code & ((1 << kCells) - 1);
         m_iMatchCount = BitCount(static_cast<uint32_t>(m_iCode));
