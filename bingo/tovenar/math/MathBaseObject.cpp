@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace MathDLL_QLV002::Core {
 
@@ -40,7 +41,6 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator, double 
         m_vec_cCard.back().Init();
     }
     for (size_t k = 0; k < m_vec_cCard.size(); ++k) cardCredits_[k] = BingoMath::CardCredit::Of(m_vec_cCard[k]);
-    m_vec_iNormalBalls.reserve(kBallRecords);
     m_iHowManyBallGetWild = DrawInRange(*m_Rng, LowerWild, HigherWild);
 }
 
@@ -65,6 +65,7 @@ void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numb
         m_vec_cCard[k].Init();
         m_vec_cCard[k].SetCardNumber(numbers.data() + 15 * k, 15);
     }
+    ++numbersVersion_;
 }
 
 void MathBaseObject::InitialSpinResultDatas() {
@@ -72,15 +73,13 @@ void MathBaseObject::InitialSpinResultDatas() {
     KeepPicks();
     for (uint32_t p = picked_; p != 0; p &= p - 1) {
         Card& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
-        card.ClearMark();
         card.SetiBingoType(BingoMath::BingoType::Normal);
     }
-    m_vec_iNormalBalls.clear();
+    normalBallCount_ = 0;
     m_iPossibleCandidate = 0;
     m_iPossibleCardID = 0;
     m_ary_bfreeBall = {};
     m_ary_bWildBall = {};
-    m_ary_uiMultiplier = {};
     // The record as a deal starts; only the card results written since the last deal are cleared
     // again, the others being clear already.
     auto& r = m_clsGetSpinResult;
@@ -100,12 +99,23 @@ void MathBaseObject::InitialSpinResultDatas() {
 }
 
 void MathBaseObject::KeepPicks() {
-    picked_ = 0;
-    for (int32_t k = 0; k < kCards; ++k) picked_ |= static_cast<uint32_t>(InPlay(k)) << k;
+    // Eight flags (each 0 or 1) to a word: one multiply gathers their low bits into the top byte.
+    const auto* flags = reinterpret_cast<const unsigned char*>(m_clsGetSpinResult.ary_PickCards.data());
+    static_assert(sizeof(bool) == 1 && kCards == 20);
+    const auto gather = [](uint64_t word) {
+        return static_cast<uint32_t>(((word & 0x0101010101010101ull) * 0x0102040810204080ull) >> 56);
+    };
+    uint64_t low = 0, middle = 0;
+    uint32_t high = 0;
+    std::memcpy(&low, flags, 8);
+    std::memcpy(&middle, flags + 8, 8);
+    std::memcpy(&high, flags + 16, 4);
+    picked_ = gather(low) | gather(middle) << 8 | gather(high) << 16;
 }
 
 void MathBaseObject::AppendDrawn(int32_t ball) {
-    m_vec_iNormalBalls.push_back(ball);
+    // Balls past the last record are never marked.
+    if (normalBallCount_ < m_ary_iNormalBalls.size()) m_ary_iNormalBalls[normalBallCount_++] = ball;
     m_clsGetSpinResult.vec_iDealingBall.push_back(ball);
 }
 
@@ -134,7 +144,8 @@ void MathBaseObject::DealShuffled() {
     m_clsRandAlgorithm.ShuffleBalls();
     // Both lists are empty before a deal: the dealt balls go in whole, as drawn ball by ball.
     const std::span<const int32_t> dealt = m_clsRandAlgorithm.NormalBallPool();
-    m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
+    std::copy(dealt.begin(), dealt.end(), m_ary_iNormalBalls.begin());
+    normalBallCount_ = dealt.size();
     m_clsGetSpinResult.vec_iDealingBall.assign(dealt.begin(), dealt.end());
     playOrderKept_ = false;
 }
@@ -148,28 +159,29 @@ void MathBaseObject::ScoreDeal(const std::array<uint32_t, 12>& multipliers) {
 }
 
 void MathBaseObject::MarkAndScore() {
-    const size_t drawn = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kBallRecords));
+    const size_t drawn = normalBallCount_;
     // All the cards in one pass over the balls, then scored in card order.
-    MarkTable().MarkAll(m_vec_iNormalBalls.data(), drawn, [&](size_t k, int32_t code, int64_t) {
-        Card& card = m_vec_cCard[marks_.CardOf(k)];
-        card.AddMarks(code);
-        if (card.iMatchCount() > 3) card.CheckAllPattern(m_iExtraBallCount);
+    MarkTable().MarkAll(m_ary_iNormalBalls.data(), drawn, [&](size_t k, int32_t code, int64_t) {
+        // The card takes the marks whole and is scored afresh, or, too little marked to score,
+        // is cleared: a deal clears no card before.
+        Card& card = m_vec_cCard[markCardOf_[k]];
+        card.SetMarks(code);
+        if (card.iMatchCount() > 3) {
+            card.CheckAllPattern(m_iExtraBallCount);
+        } else {
+            card.ClearMark();
+            card.AddMarks(code);
+        }
     });
     markedBalls_ = drawn;
+    markedVersion_ = numbersVersion_;
+    markedPicks_ = picked_;
     gainsKept_ = false;
-    for (uint32_t p = picked_; p != 0; p &= p - 1) {
-        const auto k = static_cast<size_t>(std::countr_zero(p));
-        markedStamps_[k] = m_vec_cCard[k].NumbersStamp();
-    }
 }
 
 void MathBaseObject::MarkNewAndScore() {
-    const size_t drawn = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kBallRecords));
-    bool same = drawn >= markedBalls_;
-    for (uint32_t p = picked_; p != 0 && same; p &= p - 1) {
-        const auto k = static_cast<size_t>(std::countr_zero(p));
-        same = markedStamps_[k] == m_vec_cCard[k].NumbersStamp();
-    }
+    const size_t drawn = normalBallCount_;
+    const bool same = drawn >= markedBalls_ && markedVersion_ == numbersVersion_ && markedPicks_ == picked_;
     if (!same) {
         for (uint32_t p = picked_; p != 0; p &= p - 1)
             m_vec_cCard[static_cast<size_t>(std::countr_zero(p))].ClearMark();
@@ -179,25 +191,34 @@ void MathBaseObject::MarkNewAndScore() {
     // Marks only grow: the cards keep theirs and add the new balls', and a card they leave as it
     // was keeps its scores but for the price.
     bool rescored = m_iExtraBallCount > kExtraBalls - 1;
-    for (uint32_t p = picked_; p != 0; p &= p - 1) {
-        Card& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
-        const int32_t before = card.iCode();
-        card.MarkNumbers(m_vec_iNormalBalls.data() + markedBalls_, drawn - markedBalls_);
-        if (card.iMatchCount() <= 3) continue;
-        if (card.iCode() != before) {
-            card.CheckAllPattern(m_iExtraBallCount);
-            rescored = true;
-        } else {
-            card.Reprice(m_iExtraBallCount);
-        }
-    }
+    MarkTable().MarkAll(m_ary_iNormalBalls.data() + markedBalls_, drawn - markedBalls_,
+                        [&](size_t k, int32_t code, int64_t) {
+                            Card& card = m_vec_cCard[markCardOf_[k]];
+                            const int32_t before = card.iCode();
+                            card.AddMarks(code);
+                            if (card.iMatchCount() <= 3) return;
+                            if (card.iCode() != before) {
+                                card.CheckAllPattern(m_iExtraBallCount);
+                                rescored = true;
+                            } else {
+                                card.Reprice(m_iExtraBallCount);
+                            }
+                        });
     markedBalls_ = drawn;
     gainsKept_ = !rescored;
 }
 
 const BingoMath::CardMarkTable& MathBaseObject::MarkTable() {
-    return marks_.Of(
-        m_vec_cCard, [this](int32_t i) { return InPlay(i); }, Card::kBalls);
+    if (tablePicks_ == picked_ && tableVersion_ == numbersVersion_) return markTable_;
+    tablePicks_ = picked_;
+    tableVersion_ = numbersVersion_;
+    markTable_.Clear();
+    for (uint32_t p = picked_; p != 0; p &= p - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(p));
+        markCardOf_[markTable_.Cards()] = static_cast<uint8_t>(k);
+        markTable_.Add(m_vec_cCard[k].ary_iCardNumber().data(), Card::kBalls);
+    }
+    return markTable_;
 }
 
 bool MathBaseObject::CanBePlayExtraBall(int32_t iCardID) const {
@@ -235,9 +256,8 @@ void MathBaseObject::SetCardResult() {
 }
 
 // The sums are gathered only at the numbers some card gains on, and those entries are zeroed
-// again after, so the array is all 0 between calls. The best is the highest sum, the lowest number
-// of equal ones, whatever the order of gathering (sums only grow); kept without branches, as the
-// comparisons are as good as random.
+// again as they are read, so the array is all 0 between calls. The best is the highest sum, the
+// lowest number of equal ones: the numbers gained on are read in ascending order.
 void MathBaseObject::CheckMaxPossible() {
     // No card's gains changed since the last search: the same best number and card.
     if (gainsKept_) {
@@ -248,18 +268,31 @@ void MathBaseObject::CheckMaxPossible() {
         }
         return;
     }
-    int32_t best = 0, candidate = 0;
+    // Bit n - 1 of the pair for each number gained on.
+    std::array<uint64_t, 2> gained{};
     for (uint32_t p = picked_; p != 0; p &= p - 1) {
         const Card& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
         const auto& gains = card.ary_iBallPossibles();
-        for (int32_t n : card.PossibleNumbers()) {
-            const auto at = static_cast<size_t>(n - 1);
-            const int32_t sum = m_ary_iAllPossible[at] += gains[at];
-            const bool better = sum > best || (sum == best && n < candidate);
-            best = better ? sum : best;
-            candidate = better ? n : candidate;
+        const auto& numbers = card.PossibleNumberBits();
+        for (size_t word = 0; word < numbers.size(); ++word) {
+            gained[word] |= numbers[word];
+            for (uint64_t t = numbers[word]; t != 0; t &= t - 1) {
+                const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
+                m_ary_iAllPossible[at] += gains[at];
+            }
         }
     }
+    int32_t best = 0, candidate = 0;
+    for (size_t word = 0; word < gained.size(); ++word)
+        for (uint64_t t = gained[word]; t != 0; t &= t - 1) {
+            const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
+            const int32_t sum = m_ary_iAllPossible[at];
+            m_ary_iAllPossible[at] = 0;
+            if (sum > best) {
+                best = sum;
+                candidate = static_cast<int32_t>(at) + 1;
+            }
+        }
     lastBest_ = best;
     if (best < 1) return;
     m_iPossibleCandidate = candidate;
@@ -267,9 +300,8 @@ void MathBaseObject::CheckMaxPossible() {
     int32_t value = 0;
     for (uint32_t p = picked_; p != 0; p &= p - 1) {
         const auto k = static_cast<int32_t>(std::countr_zero(p));
-        const Card& card = m_vec_cCard[static_cast<size_t>(k)];
-        for (int32_t n : card.PossibleNumbers()) m_ary_iAllPossible[static_cast<size_t>(n - 1)] = 0;
-        const int32_t entry = card.ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
+        const int32_t entry =
+            m_vec_cCard[static_cast<size_t>(k)].ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
         if (entry > value) {
             value = entry;
             m_iPossibleCardID = k;
@@ -421,7 +453,8 @@ bool MathBaseObject::ReplayRound(const std::vector<int32_t>& drawn, int32_t extr
     std::array<bool, kCards> blackoutInDeal{};
     // Ball by ball, so that the best ball found last in the game is the one held.
     for (int32_t k = 0; k <= extraCount; ++k) {
-        m_vec_iNormalBalls.assign(drawn.begin(), drawn.begin() + kDealt + k);
+        std::copy_n(drawn.begin(), kDealt + k, m_ary_iNormalBalls.begin());
+        normalBallCount_ = static_cast<size_t>(kDealt + k);
         m_iExtraBallCount = k;
         for (int32_t c = 0; c < kCards; ++c)
             if (InPlay(c)) m_vec_cCard[static_cast<size_t>(c)].ClearMark();

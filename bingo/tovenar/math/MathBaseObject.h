@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace MathDLL_QLV002::Core {
@@ -74,7 +75,7 @@ public:
     int32_t iHowManyBallsNotWild() const { return m_iHowManyBallsNotWild; }
     int32_t iHowManyBallGetWild() const { return m_iHowManyBallGetWild; }
     double dRemainMoney() const { return m_dRemainMoney; }
-    const std::vector<int32_t>& vec_iNormalBalls() const { return m_vec_iNormalBalls; }
+    std::span<const int32_t> vec_iNormalBalls() const { return {m_ary_iNormalBalls.data(), normalBallCount_}; }
     const RandomAlgorithm::FreeBallAlgorithm& FreeBalls() const { return m_clsFreeBallAlgorithm; }
     RandomAlgorithm::DuplicateWithAddtionalAlgorithm& Dealer() { return m_clsRandAlgorithm; }
 
@@ -92,7 +93,8 @@ protected:
     // Marks and scores the dealt balls, prices the first extra ball and finds the best ball, with
     // the game's multipliers given.
     void ScoreDeal(const std::array<uint32_t, 12>& multipliers);
-    // Marks every card in play (unmarked) with the drawn balls and scores it at the current count.
+    // Marks every card in play with the drawn balls, in place of its marks, and scores it at the
+    // current count.
     void MarkAndScore();
     // After extra balls: marks the balls drawn since the last marking on the cards' marks and
     // scores the cards at the current count, as MarkAndScore would from cleared cards.
@@ -110,7 +112,9 @@ protected:
     BingoMath::IRngGenerator* m_Rng;
     Spin m_clsGetSpinResult;
     std::vector<Card> m_vec_cCard;
-    std::vector<int32_t> m_vec_iNormalBalls;
+    // The balls drawn in the play, dealt then extra, as far as they are marked.
+    std::array<int32_t, kBallRecords> m_ary_iNormalBalls{};
+    size_t normalBallCount_ = 0;
     std::array<int32_t, MathGameFeature_QLV002::kBalls> m_ary_iAllPossible{};
     int32_t m_iPossibleCandidate = 0;
     int32_t m_iPossibleCardID = 0;
@@ -129,13 +133,19 @@ protected:
     int32_t NextExtraBallNumber_ = 0;
     mutable std::vector<uint32_t> selectedInPlayOrder_, othersInPlayOrder_;
     mutable bool playOrderKept_ = true;
-    BingoMath::CardsInPlayMarks marks_;
+    // The cards in play as a mark table, with the card of each entry, built for the picks and the
+    // numbers as they were then (numbersVersion_ counts the changes of the cards' numbers).
+    BingoMath::CardMarkTable markTable_;
+    std::array<uint8_t, kCards> markCardOf_{};
+    uint32_t tablePicks_ = 0;
+    uint64_t tableVersion_ = 0, numbersVersion_ = 1;
     uint32_t picked_ = 0;
     // Each card's credit as a card result reads it (the cards never move).
     std::array<BingoMath::CardCredit, kCards> cardCredits_{};
-    // The drawn balls last marked on the cards in play, and the cards' numbers then.
+    // The drawn balls last marked on the cards in play, and the cards in play and their numbers then.
     size_t markedBalls_ = 0;
-    std::array<uint64_t, kCards> markedStamps_{};
+    uint32_t markedPicks_ = 0;
+    uint64_t markedVersion_ = 0;
     // The last marking changed no card's gains (the best-number search may keep its answer), and
     // the highest summed gain that search found.
     bool gainsKept_ = false;

@@ -33,34 +33,55 @@ const std::vector<BingoMath::PBPattern>& MathGameFeature_QLV002::ary_PBPayCombo(
     return table;
 }
 
-std::array<uint32_t, MathGameFeature_QLV002::kExtraBalls> MathGameFeature_QLV002::PickMultiPerGame(
-    BingoMath::IRngGenerator& rng) {
-    std::array<uint32_t, kExtraBalls> slots{};
-    if (rng.GenRanNumRange(100) + 1 > PROBMulti) return slots;
-    const uint32_t b = rng.GenRanNumRange(400) + 1;
-    uint32_t total = TTLMultiPerGame.back(), sum = 0;
-    for (size_t i = 0; i < MultiWeight.size(); ++i) {
-        sum += MultiWeight[i];
+namespace {
+
+// The multipliers of one game from range(n) draws (0 .. n - 1) and shuffle(values, n).
+template <class Range, class Shuffle>
+[[gnu::always_inline]] inline std::array<uint32_t, MathGameFeature_QLV002::kExtraBalls> PickMultipliers(
+    Range&& range, Shuffle&& shuffle) {
+    using Feature = MathGameFeature_QLV002;
+    std::array<uint32_t, Feature::kExtraBalls> slots{};
+    if (range(100) + 1 > Feature::PROBMulti) return slots;
+    const uint32_t b = range(400) + 1;
+    uint32_t total = Feature::TTLMultiPerGame.back(), sum = 0;
+    for (size_t i = 0; i < Feature::MultiWeight.size(); ++i) {
+        sum += Feature::MultiWeight[i];
         if (sum >= b) {
-            total = TTLMultiPerGame[i];
+            total = Feature::TTLMultiPerGame[i];
             break;
         }
     }
-    std::array<uint32_t, kExtraBalls> parts{};
+    std::array<uint32_t, Feature::kExtraBalls> parts{};
     size_t count = 0;
     while (total > 0 && count < parts.size()) {
-        const uint32_t v = TTLMultiPerGame[MultiWeightIndex[rng.GenRanNumRange(29)]];
+        const uint32_t v = Feature::TTLMultiPerGame[Feature::MultiWeightIndex[range(29)]];
         if (v > total) continue;
         parts[count++] = v;
         total -= v;
     }
     // The permutation GenShuffleArray would give, with its draws, built in place of a vector.
-    std::array<int32_t, kExtraBalls> order{};
+    std::array<int32_t, Feature::kExtraBalls> order{};
     std::iota(order.begin(), order.end(), 0);
-    BingoMath::DealWithInlineShuffles(rng, [&](auto shuffle) { shuffle(order.data(), kExtraBalls); });
+    shuffle(order.data(), Feature::kExtraBalls);
     for (size_t j = 0; j < slots.size(); ++j)
         slots[j] = static_cast<uint32_t>(order[j]) < count ? parts[static_cast<size_t>(order[j])] : 0;
     return slots;
+}
+
+}  // namespace
+
+std::array<uint32_t, MathGameFeature_QLV002::kExtraBalls> MathGameFeature_QLV002::PickMultiPerGame(
+    BingoMath::IRngGenerator& rng) {
+    // A seeded source's draws inline, from a copy handed back after; any other through its interface.
+    if (BingoMath::SeededStream* stream = rng.InlineDraws()) {
+        BingoMath::SeededStream local = *stream;
+        const auto slots = PickMultipliers([&](int32_t n) { return local.Range(n); },
+                                           [&](int32_t* values, uint32_t n) { local.Shuffle(values, n); });
+        *stream = local;
+        return slots;
+    }
+    return PickMultipliers([&](int32_t n) { return rng.GenRanNumRange(n); },
+                           [&](int32_t* values, uint32_t n) { BingoMath::ShufflesOfSource{rng}(values, n); });
 }
 
 }  // namespace MathDLL_QLV002

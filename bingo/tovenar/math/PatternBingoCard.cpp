@@ -29,9 +29,8 @@ bool SingleBit(uint32_t v) { return v != 0 && (v & (v - 1)) == 0; }
 
 }  // namespace
 
-PatternBingoCard::PatternBingoCard(const uint32_t* bet) : bet_(bet) {
+PatternBingoCard::PatternBingoCard(const uint32_t* bet) : bet_(bet), rows_(&Rows()) {
     cellOf_.fill(-1);
-    possibleNumbers_.reserve(kCells);
     m_vec_iWonPatternID.reserve(Feature::kPatterns);
     m_vec_iPossiblePatternID.reserve(Feature::kPatterns);
     m_vec_iPossiblePatternPos.reserve(Feature::kPatterns);
@@ -68,8 +67,11 @@ void PatternBingoCard::ClearScores() {
     possibleUnits_ = absorbedUnits_ = 0;
     listsStale_ = true;
     m_ary_iCellPossible = {};
-    for (int32_t n : possibleNumbers_) m_arr_iBallPossible[static_cast<size_t>(n - 1)] = 0;
-    possibleNumbers_.clear();
+    for (size_t word = 0; word < possibleBits_.size(); ++word) {
+        for (uint64_t t = possibleBits_[word]; t != 0; t &= t - 1)
+            m_arr_iBallPossible[64 * word + static_cast<size_t>(std::countr_zero(t))] = 0;
+        possibleBits_[word] = 0;
+    }
 }
 
 void PatternBingoCard::ClearMark() {
@@ -95,7 +97,7 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
     ClearScores();
     scoresClear_ = false;
     listsStale_ = true;
-    const BingoMath::ScoredRows& rows = Rows();
+    const BingoMath::ScoredRows& rows = *rows_;
     uint32_t won = 0, possible = 0;
     rows.Found(m_iCode, won, possible);
     const int64_t money = static_cast<int64_t>(*bet_) * 100;
@@ -118,9 +120,9 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
         m_ary_iCellPossible[static_cast<size_t>(cell)] += row.prize;
         const int32_t number = m_ary_iCardNumber[static_cast<size_t>(cell)];
         if (number >= 1 && number <= kBalls) {
-            int32_t& entry = m_arr_iBallPossible[static_cast<size_t>(number - 1)];
-            if (entry == 0) possibleNumbers_.push_back(number);
-            entry += row.prize;
+            const auto at = static_cast<size_t>(number - 1);
+            m_arr_iBallPossible[at] += row.prize;
+            possibleBits_[at / 64] |= uint64_t{1} << (at % 64);
         }
         absorbed += rows.PrizeOf(row.covered & wonRows_);
     }

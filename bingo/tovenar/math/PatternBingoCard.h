@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace BingoMath {
+class ScoredRows;
+}
+
 namespace MathDLL_QLV002::Data {
 
 // A Tovenar card: fifteen cells in five columns of three (cell = column * 3 + row), numbers 1 to
@@ -38,8 +42,8 @@ public:
     const std::array<int32_t, kCells>& ary_iCellPossible() const { return m_ary_iCellPossible; }
     // Prize units a ball of number n + 1 would complete.
     const std::array<int32_t, kBalls>& ary_iBallPossibles() const { return m_arr_iBallPossible; }
-    // The numbers whose ball possible is above 0, each once.
-    const std::vector<int32_t>& PossibleNumbers() const { return possibleNumbers_; }
+    // The numbers whose ball possible is above 0: bit n - 1 of the pair for number n.
+    const std::array<uint64_t, 2>& PossibleNumberBits() const { return possibleBits_; }
     // Won and one-ball-away patterns, contained ones dropped, highest id first.
     // Written out when first read after a scoring, as most deals never read them.
     const std::vector<int32_t>& vec_iWonPatternID() const {
@@ -85,6 +89,11 @@ public:
         m_iMatchCount = BitCount(static_cast<uint32_t>(code));
     }
     // Marks the cells of a code, as the balls that mark them would.
+    // Marks exactly the cells of a code, the scores left for the next scoring.
+    void SetMarks(int32_t code) {
+        m_iCode = code & ((1 << kCells) - 1);
+        m_iMatchCount = BitCount(static_cast<uint32_t>(m_iCode));
+    }
     void AddMarks(int32_t code) {
         m_iCode |= code & ((1 << kCells) - 1);
         m_iMatchCount = BitCount(static_cast<uint32_t>(m_iCode));
@@ -141,7 +150,7 @@ private:
     // The cell bit of each number on the card, 0 for the others (and for 0).
     std::array<int32_t, kBalls + 1> bitOf_{};
     uint64_t stamp_ = 0;
-    std::vector<int32_t> possibleNumbers_;
+    std::array<uint64_t, 2> possibleBits_{};
     mutable std::vector<int32_t> m_vec_iWonPatternID;
     mutable std::vector<int32_t> m_vec_iPossiblePatternID;
     mutable std::vector<int32_t> m_vec_iPossiblePatternPos;
@@ -149,6 +158,8 @@ private:
     // Nothing scored since the scores were last cleared.
     bool scoresClear_ = false;
     const uint32_t* bet_;
+    // The compiled pay table.
+    const BingoMath::ScoredRows* rows_;
 };
 
 }  // namespace MathDLL_QLV002::Data

@@ -291,10 +291,11 @@ BENCHMARK(BM_TovenarBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMil
 // (no steering to the best number), drawing from a copy of the table's stream. The deal as the
 // base reference's; each extra ball drawn from the pool by one draw (a draw of the best number
 // turning wild on a second, and a wild ball drawing the next threshold), its cells added to the
-// marks by one look-up, every card rescored from its marks at the ball count (its pays, one-short
-// rows and credit over the balls left, none from the twelfth on), the multiplier sum raised, the
-// price, what rounding took above the exact price fed to the free-ball pool, the free-ball draw,
-// and the best number again. What it pays (with the multiplier wins) and what the balls cost.
+// marks by one look-up, only the cards it marks rescored from their marks (their pays, one-short
+// rows and what those add over the wins they hold), every card's credit priced again over the
+// balls left (none from the twelfth on), the multiplier sum raised, the price, what rounding took
+// above the exact price fed to the free-ball pool, the free-ball draw, and the best number again
+// when a card's gains changed. What it pays (with the multiplier wins) and what the balls cost.
 class ExtraBallRound {
 public:
     explicit ExtraBallRound(Table& table) : stream_(table.rng.Stream()), patterns_(Rows()) {
@@ -335,7 +336,7 @@ public:
         free_ = false;
         cost_ = 0;
         bought_ = 0;
-        const bool offered = Score(0);
+        const bool offered = Score(0, 0xF);
         // The extra balls.
         if (offered)
             for (; bought_ < 12 && (marks_ & kFull) != kFull; ++bought_) {
@@ -354,12 +355,16 @@ public:
                           pool_.begin() + static_cast<ptrdiff_t>(at));
                 --poolCount_;
                 drawn_[30 + static_cast<size_t>(bought_)] = number;
+                const uint64_t before = marks_;
                 marks_ |= cells_[static_cast<size_t>(number)];
                 if (!free_) prepare_ += 90 * remain_ / 100;
                 random_ = prepare_ * 2 / 3;
                 multiPay_ += multipliers_[static_cast<size_t>(bought_)];
                 free_ = false;
-                Score(bought_ + 1);
+                uint32_t changed = 0;
+                for (size_t k = 0; k < 4; ++k)
+                    changed |= static_cast<uint32_t>(((marks_ ^ before) >> (16 * k) & 0x7FFF) != 0) << k;
+                Score(bought_ + 1, changed);
             }
         won_ = 0;
         for (size_t k = 0; k < 4; ++k)
@@ -369,16 +374,19 @@ public:
 private:
     static constexpr uint64_t kFull = 0x7FFF7FFF7FFF7FFFull;
 
-    // Scores the four cards on the marks after n extra balls: their pays, the next ball's price,
-    // the free-ball question and the best number. Whether any card offers extra balls.
-    bool Score(int32_t n) {
-        std::array<std::array<int32_t, 15>, 4> cellPays{};
-        std::array<uint32_t, 4> paidCells{};
-        int64_t thousandths = 0;
+    // Scores the cards of `changed` (bit k for card k) on the marks after n extra balls, the
+    // others keeping their pays and one-short rows; then prices the next ball over all four, asks
+    // the free-ball question and finds the best number. Whether any card offers extra balls.
+    bool Score(int32_t n, uint32_t changed) {
         bool offered = false;
-        for (size_t k = 0; k < 4; ++k) {
+        for (uint32_t c = changed; c != 0; c &= c - 1) {
+            const auto k = static_cast<size_t>(std::countr_zero(c));
             const auto mask = static_cast<uint32_t>(marks_ >> (16 * k)) & 0x7FFF;
             won4_[k] = 0;
+            net_[k] = 0;
+            for (uint32_t t = paidCells_[k]; t != 0; t &= t - 1)
+                cellPays_[k][static_cast<size_t>(std::countr_zero(t))] = 0;
+            paidCells_[k] = 0;
             if (n == 0) bonus_[k] = 0;
             if (Reference::Bits(mask) <= 3) continue;
             uint32_t won = 0, possible = 0;
@@ -393,36 +401,45 @@ private:
             for (uint32_t p = possible; p != 0; p &= p - 1) {
                 const auto r = static_cast<size_t>(std::countr_zero(p));
                 const auto cell = static_cast<size_t>(patterns_.MissingCell(r, mask));
-                cellPays[k][cell] += patterns_.At(r).prize;
-                paidCells[k] |= 1u << cell;
+                cellPays_[k][cell] += patterns_.At(r).prize;
+                paidCells_[k] |= 1u << cell;
                 absorbed += patterns_.PrizeOf(won & patterns_.Covered(r));
             }
             const int64_t units = patterns_.PrizeOf(possible);
             offered = offered || units >= 8;
-            thousandths += HalfEven((units - absorbed) * 100 * 1000, 90 * (30 - n));
+            net_[k] = (units - absorbed) * 100 * 1000;
         }
+        // From the twelfth ball on nothing is priced and no number is best.
+        if (n > 11) {
+            price_ = 0;
+            remain_ = 0;
+            best_ = -1;
+            return offered;
+        }
+        int64_t thousandths = 0;
+        for (size_t k = 0; k < 4; ++k)
+            if (net_[k] != 0) thousandths += HalfEven(net_[k], 90 * (30 - n));
         const int64_t whole = (thousandths + 999) / 1000;
         price_ = static_cast<uint32_t>(whole * 100);
         remain_ = static_cast<double>(whole * 1000 - thousandths) / 1000.0 * 100 * 1.0;
         const double exact = static_cast<double>(thousandths) / 1000.0 * 100 * 1.0;
-        if (n <= 11) {
-            if (price_ == 0) {
+        if (price_ == 0) {
+            free_ = true;
+        } else {
+            const double u = stream_.Range(100) * 0.01;
+            if (random_ > 0 && u < random_ / price_) {
                 free_ = true;
-            } else {
-                const double u = stream_.Range(100) * 0.01;
-                if (random_ > 0 && u < random_ / price_) {
-                    free_ = true;
-                    prepare_ -= exact * 90 / 100;
-                }
+                prepare_ -= exact * 90 / 100;
             }
         }
-        // The best number: the lowest of the greatest prize over the cards.
+        // The best number: the lowest of the greatest prize over the cards; unchanged gains keep it.
+        if (changed == 0) return offered;
         std::array<uint64_t, 2> gained{};
         for (size_t k = 0; k < 4; ++k)
-            for (uint32_t t = paidCells[k]; t != 0; t &= t - 1) {
+            for (uint32_t t = paidCells_[k]; t != 0; t &= t - 1) {
                 const auto c = static_cast<size_t>(std::countr_zero(t));
                 const size_t at = numbers_[k][c] - 1u;
-                gains_[at] += cellPays[k][c];
+                gains_[at] += cellPays_[k][c];
                 gained[at / 64] |= uint64_t{1} << (at % 64);
             }
         int32_t most = 0;
@@ -490,6 +507,11 @@ private:
     // The best number of the last scoring (-1 for none), and the last one found in the round.
     int32_t best_ = -1, candidate_ = 0;
     std::array<int32_t, 4> won4_{}, bonus_{};
+    // Per card: what its one-short rows would add over the wins they hold (thousandths of hundredths
+    // of a bet unit), and the prize each cell would complete.
+    std::array<int64_t, 4> net_{};
+    std::array<std::array<int32_t, 15>, 4> cellPays_{};
+    std::array<uint32_t, 4> paidCells_{};
     uint32_t price_ = 0;
     bool free_ = false;
     // What rounding took above the exact price (hundredths), and the free-ball pools.
