@@ -43,6 +43,11 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& rng,
         m_vec_cCard.back().Init();
     }
     for (size_t i = 0; i < m_vec_cCard.size(); ++i) cardCredits_[i] = BingoMath::CardCredit::Of(m_vec_cCard[i]);
+    const auto rate = static_cast<int64_t>(weighting.iGameRTP());
+    for (size_t n = 1; n < reciprocals_.size(); ++n) {
+        const int64_t den = static_cast<int64_t>(n) * rate;
+        reciprocals_[n] = den >= 2 && den < (int64_t{1} << 20) ? Data::PatternBingoCard::Reciprocal(den) : 0;
+    }
     m_vec_iNormalBalls.reserve(kDealt + kExtraBalls + 1);
 }
 
@@ -205,8 +210,10 @@ void MathBaseObject::CalculateExtraBallCredit() {
     m_clsPickExtraBallManager->SetDeadBallToExtraBallList(static_cast<float>(m_iTotalPossible / 100),
                                                           m_iExtraBallCount);
     const int32_t n = m_clsPickExtraBallManager->iRemainExtraBallPoolCount();
+    const uint64_t reciprocal =
+        n >= 0 && static_cast<size_t>(n) < reciprocals_.size() ? reciprocals_[static_cast<size_t>(n)] : 0;
     for (uint32_t p = Picked(); p != 0; p &= p - 1)
-        m_vec_cCard[static_cast<size_t>(std::countr_zero(p))].CalculateExtraBallCredit(n);
+        m_vec_cCard[static_cast<size_t>(std::countr_zero(p))].CalculateExtraBallCredit(n, reciprocal);
 }
 
 void MathBaseObject::SetCardResult() {

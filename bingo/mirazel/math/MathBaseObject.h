@@ -142,6 +142,9 @@ private:
     bool gainsKept_ = false;
     int32_t lastTop_ = 0;
     uint32_t picked_ = 0;
+    // Per pool size n, PatternBingoCard::Reciprocal(n * rate) at the weighting's rate (0 where it
+    // is out of range): the cards are priced without a division.
+    std::array<uint64_t, Data::PatternBingoCard::kBalls + 1> reciprocals_{};
     // Each card's credit as a card result reads it (the cards never move).
     std::array<BingoMath::CardCredit, kCards> cardCredits_{};
     // Bit i: card result i was written since the last deal.

@@ -230,6 +230,12 @@ void PatternBingoCard::WriteListsNow() const {
 }
 
 void PatternBingoCard::CalculateExtraBallCredit(int32_t r_iRemainBallCount) {
+    const auto rtp = static_cast<int64_t>(m_dynamicRTP->iGameRTP());
+    const int64_t den = static_cast<int64_t>(r_iRemainBallCount) * rtp;
+    CalculateExtraBallCredit(r_iRemainBallCount, den >= 2 && den < (int64_t{1} << 20) ? Reciprocal(den) : 0);
+}
+
+void PatternBingoCard::CalculateExtraBallCredit(int32_t r_iRemainBallCount, uint64_t reciprocal) {
     const int32_t covered = covered_;
     const auto bet = static_cast<int32_t>(*bet_);
     const auto rtp = static_cast<int64_t>(m_dynamicRTP->iGameRTP());
@@ -250,19 +256,29 @@ void PatternBingoCard::CalculateExtraBallCredit(int32_t r_iRemainBallCount) {
     const int32_t c = (m_iTotalPossible - bet * covered * 100) / bet;
     const int64_t whole = c / 100 * 100;
     const int64_t den = static_cast<int64_t>(r_iRemainBallCount) * rtp;
-    // One division for both: the thousandths rounded half to even, and the whole credits of
+    // One quotient for both: the thousandths rounded half to even, and the whole credits of
     // whole / den truncated (the quotient of whole numbers this small is never a double's
-    // rounding away from the next integer).
+    // rounding away from the next integer). |whole| * 1000 stays below 2^41.
     const int64_t num = whole * 1000;
-    int64_t q = num / den, r = num % den;
-    const int64_t truncated = q / 1000;
-    if (r < 0) {
-        r += den;
-        --q;
+    const uint64_t magnitude = num < 0 ? static_cast<uint64_t>(-num) : static_cast<uint64_t>(num);
+    uint64_t q = 0;
+    if (reciprocal != 0) {
+        __extension__ typedef unsigned __int128 Wide;
+        q = static_cast<uint64_t>((static_cast<Wide>(magnitude) * reciprocal) >> 64);
+    } else {
+        q = magnitude / static_cast<uint64_t>(den);
     }
+    if (num < 0) {
+        // Below zero the credit is none; the whole credits truncate toward zero.
+        creditThousandths_ = 0;
+        m_iExtraBallCredit = 1 - static_cast<int32_t>(q / 1000);
+        return;
+    }
+    const auto r = static_cast<int64_t>(magnitude - q * static_cast<uint64_t>(den));
+    const auto truncated = static_cast<int32_t>(q / 1000);
     if (2 * r > den || (2 * r == den && (q & 1) != 0)) ++q;
-    creditThousandths_ = std::max<int64_t>(0, q);
-    m_iExtraBallCredit = static_cast<int32_t>(truncated) + 1;
+    creditThousandths_ = static_cast<int64_t>(q);
+    m_iExtraBallCredit = truncated + 1;
 }
 
 double PatternBingoCard::dRemainingMoney() const {

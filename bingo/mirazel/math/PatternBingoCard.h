@@ -115,6 +115,12 @@ public:
     void ScoredAgain() const;
     // The card's share of the next extra ball's price over the n balls left in the pool.
     void CalculateExtraBallCredit(int32_t r_iRemainBallCount);
+    // The same, given Reciprocal(n * rate) for the rate of the card's weighting: a math pricing
+    // its cards over one pool works that out once, or looks it up, rather than dividing per card.
+    void CalculateExtraBallCredit(int32_t r_iRemainBallCount, uint64_t reciprocal);
+    // ceil(2^64 / den) for 2 <= den < 2^20: the high word of x times it is x / den, exactly, for
+    // every x below 2^44.
+    static uint64_t Reciprocal(int64_t den) { return ~uint64_t{0} / static_cast<uint64_t>(den) + 1; }
 
     static int32_t ConvertValueToIdx(int32_t iKeyValue);
     // The thousandths of num / den rounded half to even, den > 0.

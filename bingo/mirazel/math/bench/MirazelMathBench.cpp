@@ -88,6 +88,29 @@ void BM_MirazelBaseRounds(benchmark::State& state) {
 }
 BENCHMARK(BM_MirazelBaseRounds);
 
+// A card's credit in thousandths, num / (n * rate) rounded half to even (none for num <= 0), by
+// the reciprocal of each pool size's divisor, worked out once: no division in the round. Exact
+// for the numerators a card can reach (below 2^44).
+class PoolCredits {
+public:
+    explicit PoolCredits(int64_t rate) : rate_(rate) {
+        for (size_t n = 1; n < reciprocals_.size(); ++n)
+            reciprocals_[n] = ~uint64_t{0} / (static_cast<uint64_t>(n) * static_cast<uint64_t>(rate)) + 1;
+    }
+    int64_t Of(int64_t num, size_t n) const {
+        if (num <= 0) return 0;
+        const auto den = static_cast<uint64_t>(n) * static_cast<uint64_t>(rate_);
+        const auto q = static_cast<uint64_t>((static_cast<Wide>(num) * reciprocals_[n]) >> 64);
+        const uint64_t r = static_cast<uint64_t>(num) - q * den;
+        return static_cast<int64_t>(q + (2 * r > den || (2 * r == den && (q & 1) != 0)));
+    }
+
+private:
+    __extension__ typedef unsigned __int128 Wide;
+    int64_t rate_;
+    std::array<uint64_t, 64> reciprocals_{};
+};
+
 // A base round of the four cards in play by the rules alone, as plainly and fast as they go,
 // drawing from a copy of the table's stream: the weighted split of the 30 balls between the
 // columns B, N, O and I, G, each group's game balls shuffled and cut, the dealt and the extra
@@ -102,6 +125,7 @@ public:
         : stream_(table.rng.Stream()),
           patterns_(Rows()),
           rtp_(static_cast<int64_t>(table.rtp.iGameRTP())),
+          credits_(rtp_),
           total_(static_cast<int32_t>(table.math.Dealer().Table().back().High)) {
         auto& dealer = table.math.Dealer();
         std::copy_n(dealer.GameUsedBalls().begin(), 60, used_.begin());
@@ -194,10 +218,9 @@ public:
             std::copy(dead.begin() + at + 1, dead.end() - static_cast<ptrdiff_t>(a), dead.begin() + at);
         }
         int64_t thousandths = 0;
-        const int64_t den = static_cast<int64_t>(nExtra_) * rtp_;
         for (size_t k = 0; k < 4; ++k) {
             if (out.possible[k] == 0) continue;
-            out.thousandths[k] = std::max<int64_t>(0, HalfEven(net[k] * 100 * 1000, den));
+            out.thousandths[k] = credits_.Of(net[k] * 100 * 1000, nExtra_);
             thousandths += out.thousandths[k];
         }
         out.price = static_cast<uint32_t>((thousandths + 999) / 1000 * 100);
@@ -238,15 +261,11 @@ private:
             if (row.bFlag) rows.push_back({row.iPatternCode, row.iPrize});
         return rows;
     }
-    static int64_t HalfEven(int64_t num, int64_t den) {
-        if (num < 0) return -HalfEven(-num, den);
-        const int64_t q = num / den, r = num % den;
-        return q + (2 * r > den || (2 * r == den && (q & 1) != 0));
-    }
 
     BingoMath::SeededStream stream_;
     Reference::Patterns patterns_;
     int64_t rtp_;
+    PoolCredits credits_;
     int32_t total_;
     std::array<int32_t, 60> used_{};
     std::array<int32_t, 30> others_{};
@@ -320,6 +339,7 @@ public:
         : stream_(table.rng.Stream()),
           patterns_(Rows()),
           rtp_(static_cast<int64_t>(table.rtp.iGameRTP())),
+          credits_(rtp_),
           total_(static_cast<int32_t>(table.math.Dealer().Table().back().High)) {
         auto& dealer = table.math.Dealer();
         std::copy_n(dealer.GameUsedBalls().begin(), 60, used_.begin());
@@ -449,9 +469,8 @@ private:
                 std::copy(dead_.begin() + at + 1, dead_.end() - added_, dead_.begin() + at);
             }
             int64_t thousandths = 0;
-            const int64_t den = static_cast<int64_t>(poolCount_) * rtp_;
             for (size_t k = 0; k < 4; ++k)
-                if (priced[k]) thousandths += std::max<int64_t>(0, HalfEven(net[k] * 100 * 1000, den));
+                if (priced[k]) thousandths += credits_.Of(net[k] * 100 * 1000, poolCount_);
             price_ = static_cast<uint32_t>((thousandths + 999) / 1000 * 100);
             exact = static_cast<double>(thousandths) / 1000.0 * 100.0;
         }
@@ -496,15 +515,11 @@ private:
             if (row.bFlag) rows.push_back({row.iPatternCode, row.iPrize});
         return rows;
     }
-    static int64_t HalfEven(int64_t num, int64_t den) {
-        if (num < 0) return -HalfEven(-num, den);
-        const int64_t q = num / den, r = num % den;
-        return q + (2 * r > den || (2 * r == den && (q & 1) != 0));
-    }
 
     BingoMath::SeededStream stream_;
     Reference::Patterns patterns_;
     int64_t rtp_;
+    PoolCredits credits_;
     int32_t total_;
     std::array<int32_t, 60> used_{};
     std::array<int32_t, 30> others_{}, dead_{};
