@@ -73,6 +73,7 @@ const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
 
 void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers) {
     if (numbers.size() < static_cast<size_t>(kCards) * 15) return;
+    ++cardNumbers_;
     for (int32_t i = 0; i < kCards; ++i) {
         auto& card = m_vec_cCard[static_cast<size_t>(i)];
         card.Init();
@@ -159,15 +160,13 @@ void MathBaseObject::MarkAndScan(bool cardsCleared) {
     });
     markedBalls_ = m_vec_iNormalBalls.size();
     gainsKept_ = false;
-    for (int32_t i = 0; i < kCards; ++i)
-        markedStamps_[static_cast<size_t>(i)] = InPlay(i) ? m_vec_cCard[static_cast<size_t>(i)].NumbersStamp() : 0;
+    markedPicks_ = tablePicks_;
+    markedNumbers_ = tableNumbers_;
 }
 
 void MathBaseObject::MarkNewAndScan() {
-    bool same = m_vec_iNormalBalls.size() >= markedBalls_;
-    for (int32_t i = 0; i < kCards && same; ++i)
-        same = markedStamps_[static_cast<size_t>(i)] ==
-               (InPlay(i) ? m_vec_cCard[static_cast<size_t>(i)].NumbersStamp() : 0);
+    const bool same =
+        m_vec_iNormalBalls.size() >= markedBalls_ && LivePicks() == markedPicks_ && cardNumbers_ == markedNumbers_;
     // From the tenth extra ball on the cards are scored otherwise: afresh.
     if (!same || m_iExtraBallCount > 9) {
         MarkAndScan();
@@ -201,8 +200,15 @@ void MathBaseObject::MarkNewAndScan() {
 }
 
 const BingoMath::CardMarkTable& MathBaseObject::MarkTable() {
-    return marks_.Of(
-        m_vec_cCard, [this](int32_t i) { return InPlay(i); }, Data::PatternBingoCard::kBalls);
+    // The table holds while the same cards play with the same numbers.
+    const uint32_t picks = LivePicks();
+    if (markTable_ == nullptr || picks != tablePicks_ || cardNumbers_ != tableNumbers_) {
+        markTable_ = &marks_.Of(
+            m_vec_cCard, [this](int32_t i) { return InPlay(i); }, Data::PatternBingoCard::kBalls);
+        tablePicks_ = picks;
+        tableNumbers_ = cardNumbers_;
+    }
+    return *markTable_;
 }
 
 void MathBaseObject::CalculateExtraBallCredit() {

@@ -86,9 +86,12 @@ protected:
     // The cards in play as bits (card i as bit i), as the play record held them at the deal or
     // the restore.
     uint32_t Picked() const { return picked_; }
-    void KeepPicks() {
-        picked_ = 0;
-        for (size_t i = 0; i < kCards; ++i) picked_ |= static_cast<uint32_t>(m_clsGetSpinResult.ary_PickCards[i]) << i;
+    void KeepPicks() { picked_ = LivePicks(); }
+    // The cards the play record has in play now, as bits.
+    uint32_t LivePicks() const {
+        uint32_t bits = 0;
+        for (size_t i = 0; i < kCards; ++i) bits |= static_cast<uint32_t>(m_clsGetSpinResult.ary_PickCards[i]) << i;
+        return bits;
     }
     // The card results of the step and the next extra ball's price.
     virtual void SetCardResult();
@@ -133,10 +136,17 @@ private:
     std::array<uint8_t, 91> touched_{};
     size_t touchedCount_ = 0;
     BingoMath::CardsInPlayMarks marks_;
-    // The drawn balls last marked on the cards in play, and the cards' numbers then (0 for a
-    // card not in play).
+    // The mark table last built, for the cards in play then (bits) and the cards' numbers then.
+    const BingoMath::CardMarkTable* markTable_ = nullptr;
+    uint32_t tablePicks_ = 0;
+    uint64_t tableNumbers_ = 0;
+    // Counts the changes of the cards' numbers (all twenty change together).
+    uint64_t cardNumbers_ = 0;
+    // The drawn balls last marked on the cards in play, the cards then in play (bits) and the
+    // cards' numbers then.
     size_t markedBalls_ = 0;
-    std::array<uint64_t, kCards> markedStamps_{};
+    uint32_t markedPicks_ = 0;
+    uint64_t markedNumbers_ = 0;
     // The last marking changed no card's gains (the best-number search may keep its answer), and
     // the highest summed gain that search found.
     bool gainsKept_ = false;

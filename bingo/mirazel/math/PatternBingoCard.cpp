@@ -13,10 +13,10 @@ namespace MathDLL_QLV009::Data {
 
 namespace {
 // The pay table as the scoring walks it: each pattern's mask, prize, and the patterns whose
-// masks strictly contain it or lie strictly inside it.
+// masks lie strictly inside it.
 struct Patterns {
     std::array<int32_t, 17> code{}, prize{};
-    std::array<uint32_t, 17> containers{}, inside{};
+    std::array<uint32_t, 17> inside{};
     // The patterns a half of the marks completes or leaves one cell short of: a pattern is won
     // when both halves complete it, one short when one half is one short and the other complete.
     // Low half: bits 0..6 (cells 8..14); high half: bits 7..14.
@@ -25,6 +25,8 @@ struct Patterns {
     };
     std::array<Half, 128> low{};
     std::array<Half, 256> high{};
+    // Per byte of a pattern set: the patterns lying strictly inside its patterns.
+    std::array<std::array<uint32_t, 256>, 3> insideOf{};
     BingoMath::PrizeSums prizes;
 };
 
@@ -38,10 +40,7 @@ const Patterns& Table() {
         }
         for (size_t p = 0; p < rows.size(); ++p)
             for (size_t q = 0; q < rows.size(); ++q)
-                if (p != q && (t.code[p] & t.code[q]) == t.code[p] && t.code[p] != t.code[q]) {
-                    t.containers[p] |= 1u << q;
-                    t.inside[q] |= 1u << p;
-                }
+                if (p != q && (t.code[p] & t.code[q]) == t.code[p] && t.code[p] != t.code[q]) t.inside[q] |= 1u << p;
         auto fill = [&](auto& halves, int32_t shift, int32_t bits) {
             for (int32_t v = 0; v < (1 << bits); ++v)
                 for (size_t p = 0; p < rows.size(); ++p) {
@@ -53,6 +52,10 @@ const Patterns& Table() {
                         halves[static_cast<size_t>(v)].oneShort |= 1u << p;
                 }
         };
+        for (size_t byte = 0; byte < t.insideOf.size(); ++byte)
+            for (uint32_t m = 0; m < 256; ++m)
+                for (uint32_t b = 0; b < 8; ++b)
+                    if ((m >> b & 1) != 0 && 8 * byte + b < rows.size()) t.insideOf[byte][m] |= t.inside[8 * byte + b];
         fill(t.low, 0, 7);
         fill(t.high, 7, 8);
         t.prizes = BingoMath::PrizeSums(t.prize);
@@ -61,14 +64,10 @@ const Patterns& Table() {
     return table;
 }
 
-// The patterns of a set that no other pattern of the set contains, highest id first.
+// The patterns of a set that no other pattern of the set contains: those lying strictly inside
+// none of its patterns, looked up a byte of the set at a time.
 uint32_t Reduced(uint32_t rows, const Patterns& t) {
-    uint32_t kept = 0;
-    for (uint32_t r = rows; r != 0; r &= r - 1) {
-        const int p = std::countr_zero(r);
-        if ((t.containers[static_cast<size_t>(p)] & rows) == 0) kept |= 1u << p;
-    }
-    return kept;
+    return rows & ~(t.insideOf[0][rows & 0xFF] | t.insideOf[1][rows >> 8 & 0xFF] | t.insideOf[2][rows >> 16 & 0xFF]);
 }
 
 // One bit set (without a population count, which the target may not have in one instruction).
@@ -105,7 +104,7 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
 }
 
 void PatternBingoCard::Reset() {
-    m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = m_iMatchCount = m_iCode = 0;
+    m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = m_iMatchCount = m_iCode = possibleUnits_ = 0;
     listedPossible_ = 0;
     listsStale_ = true;
     m_ary_iCellPossible = {};
@@ -152,7 +151,7 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     const Patterns& t = Table();
     const int32_t code = m_iCode;
     iTotalPossibleDeductedCover_ = 0;
-    m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = 0;
+    m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = possibleUnits_ = 0;
     creditThousandths_ = 0;
     // Won: nothing missing; possible: exactly one cell missing.
     const auto& lo = t.low[static_cast<size_t>(code & 0x7F)];
@@ -200,6 +199,7 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
         m_arr_iBallPossible[static_cast<size_t>(m_ary_iCardNumber[cell] - 1)] += prize;
         m_iTotalPossible += prize;
     }
+    possibleUnits_ = m_iTotalPossible;
     m_iTotalPossible = m_iTotalPossible * bet * 100;
 }
 
@@ -253,7 +253,11 @@ void PatternBingoCard::CalculateExtraBallCredit(int32_t r_iRemainBallCount, uint
         m_iExtraBallCredit = 1;
         return;
     }
-    const int32_t c = (m_iTotalPossible - bet * covered * 100) / bet;
+    // The possible total is its prize units at the bet priced, as a scoring at that bet leaves it:
+    // the units less what is covered, without dividing by the bet.
+    const int32_t c = int64_t{m_iTotalPossible} == int64_t{possibleUnits_} * bet * 100
+                          ? (possibleUnits_ - covered) * 100
+                          : (m_iTotalPossible - bet * covered * 100) / bet;
     const int64_t whole = c / 100 * 100;
     const int64_t den = static_cast<int64_t>(r_iRemainBallCount) * rtp;
     // One quotient for both: the thousandths rounded half to even, and the whole credits of

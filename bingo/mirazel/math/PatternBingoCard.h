@@ -139,6 +139,8 @@ private:
     int32_t m_iMatchCount = 0;
     int32_t m_iCode = 0;
     int32_t iTotalPossibleDeductedCover_ = 0;
+    // The possible total of the last scoring in prize units (before the bet).
+    int32_t possibleUnits_ = 0;
     int64_t creditThousandths_ = 0;
     // The bet of the last pricing.
     int32_t pricedBet_ = 0;
