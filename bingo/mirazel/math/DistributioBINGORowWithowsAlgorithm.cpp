@@ -32,24 +32,26 @@ DistributioBINGORowWithowsAlgorithm::DistributioBINGORowWithowsAlgorithm(BingoMa
 }
 
 int32_t DistributioBINGORowWithowsAlgorithm::RowOf(int64_t x) const {
-    for (size_t r = 0; r < table_.size(); ++r)
-        if (table_[r].Low <= x && x <= table_[r].High) return static_cast<int32_t>(r);
-    return 0;
+    // The rows run on from one another, so the first reaching x is the first holding it.
+    const auto it =
+        std::lower_bound(table_.begin(), table_.end(), x, [](const Row& row, int64_t v) { return row.High < v; });
+    return it != table_.end() && it->Low <= x ? static_cast<int32_t>(it - table_.begin()) : 0;
 }
 
 void DistributioBINGORowWithowsAlgorithm::ShuffleBalls() {
-    m_vec_iNormalBalls.clear();
-    m_vec_iExtraBalls.clear();
     lastRow_ = RowOf(m_Rng->GenRanNumRange2(1, static_cast<int32_t>(iWEIGHTING_)));
     const auto counts = table_[static_cast<size_t>(lastRow_)].Distributions;
     // Group 1 is columns B, N, O (36 usable balls), group 2 columns I, G (24); each column's
     // twelve usable balls stand together in the used list.
     static constexpr std::array<std::array<int32_t, 3>, 2> kGroups{{{0, 2, 4}, {1, 3, -1}}};
     const std::vector<uint32_t>& used = GameUsedBalls();
-    std::array<int32_t, 36> group{};
+    std::array<int32_t, 36> group;  // written before it is read
     size_t dealt = 0, pooled = 0;
-    m_vec_iNormalBalls.resize(GameUsedBallCount);
-    m_vec_iExtraBalls.resize(GameUsedBallCount);
+    // Sized for the round before it is written: a vector grown from empty would zero its balls first.
+    const size_t dealtCount = std::min(static_cast<size_t>(counts[0]), size_t{3} * PreRowBallCount) +
+                              std::min(static_cast<size_t>(counts[1]), size_t{2} * PreRowBallCount);
+    m_vec_iNormalBalls.resize(dealtCount);
+    m_vec_iExtraBalls.resize(GameUsedBallCount - dealtCount);
     for (size_t g = 0; g < kGroups.size(); ++g) {
         size_t n = 0;
         for (int32_t c : kGroups[g]) {
@@ -65,8 +67,6 @@ void DistributioBINGORowWithowsAlgorithm::ShuffleBalls() {
         dealt += take;
         pooled += n - take;
     }
-    m_vec_iNormalBalls.resize(dealt);
-    m_vec_iExtraBalls.resize(pooled);
     m_Rng->ShuffleInPlace(m_vec_iNormalBalls);
     m_Rng->ShuffleInPlace(m_vec_iExtraBalls);
 }

@@ -107,9 +107,10 @@ void PatternBingoCard::Reset() {
     m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = m_iMatchCount = m_iCode = possibleUnits_ = 0;
     listedPossible_ = 0;
     listsStale_ = true;
-    m_ary_iCellPossible = {};
-    // Gains are only ever written at the numbers of the gain cells, and only by a scoring that
-    // found some; the card's other numbers hold none.
+    // Gains are only ever written at the gain cells and their numbers, the latter only by a
+    // scoring that found some; the card's other cells and numbers hold none.
+    for (uint32_t cells = gainCells_; cells != 0; cells &= cells - 1)
+        m_ary_iCellPossible[static_cast<size_t>(std::countr_zero(cells))] = 0;
     if (gainsWritten_)
         for (uint32_t cells = gainCells_; cells != 0; cells &= cells - 1) {
             const int32_t n = m_ary_iCardNumber[static_cast<size_t>(std::countr_zero(cells))];
