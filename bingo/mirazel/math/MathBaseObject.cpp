@@ -218,8 +218,10 @@ void MathBaseObject::CalculateExtraBallCredit() {
     const int32_t n = m_clsPickExtraBallManager->iRemainExtraBallPoolCount();
     const uint64_t reciprocal =
         n >= 0 && static_cast<size_t>(n) < reciprocals_.size() ? reciprocals_[static_cast<size_t>(n)] : 0;
+    const auto bet = static_cast<int32_t>(m_clsGetSpinResult.Bet);
+    const auto rate = static_cast<int64_t>(m_dynamicRTP->iGameRTP());
     for (uint32_t p = Picked(); p != 0; p &= p - 1)
-        m_vec_cCard[static_cast<size_t>(std::countr_zero(p))].CalculateExtraBallCredit(n, reciprocal);
+        m_vec_cCard[static_cast<size_t>(std::countr_zero(p))].CalculateExtraBallCredit(n, reciprocal, bet, rate);
 }
 
 void MathBaseObject::SetCardResult() {

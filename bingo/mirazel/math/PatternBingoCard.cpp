@@ -204,10 +204,11 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     m_iTotalPossible = m_iTotalPossible * bet * 100;
 }
 
-void PatternBingoCard::ScoredAgain() const {
-    if (wonRows_ & (1u << static_cast<int>(PatternID::BingoBingo)))
-        Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
-                                                     BingoProtocol::GameType::Mirazel);
+static_assert(static_cast<int32_t>(PatternID::BingoBingo) == 16);
+
+void PatternBingoCard::RaiseBingo() {
+    Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
+                                                 BingoProtocol::GameType::Mirazel);
 }
 
 void PatternBingoCard::WriteListsNow() const {
@@ -237,53 +238,8 @@ void PatternBingoCard::CalculateExtraBallCredit(int32_t r_iRemainBallCount) {
 }
 
 void PatternBingoCard::CalculateExtraBallCredit(int32_t r_iRemainBallCount, uint64_t reciprocal) {
-    const int32_t covered = covered_;
-    const auto bet = static_cast<int32_t>(*bet_);
-    const auto rtp = static_cast<int64_t>(m_dynamicRTP->iGameRTP());
-    if (bet <= 0 || r_iRemainBallCount <= 0 || rtp <= 0) {
-        // No bet or no ball left to price over: no credit.
-        creditThousandths_ = 0;
-        m_iExtraBallCredit = 0;
-        pricedBet_ = bet;
-        return;
-    }
-    pricedBet_ = bet;
-    if (listedPossible_ == 0) {
-        // Nothing possible: no credit, and the whole credit above it.
-        creditThousandths_ = 0;
-        m_iExtraBallCredit = 1;
-        return;
-    }
-    // The possible total is its prize units at the bet priced, as a scoring at that bet leaves it:
-    // the units less what is covered, without dividing by the bet.
-    const int32_t c = int64_t{m_iTotalPossible} == int64_t{possibleUnits_} * bet * 100
-                          ? (possibleUnits_ - covered) * 100
-                          : (m_iTotalPossible - bet * covered * 100) / bet;
-    const int64_t whole = c / 100 * 100;
-    const int64_t den = static_cast<int64_t>(r_iRemainBallCount) * rtp;
-    // One quotient for both: the thousandths rounded half to even, and the whole credits of
-    // whole / den truncated (the quotient of whole numbers this small is never a double's
-    // rounding away from the next integer). |whole| * 1000 stays below 2^41.
-    const int64_t num = whole * 1000;
-    const uint64_t magnitude = num < 0 ? static_cast<uint64_t>(-num) : static_cast<uint64_t>(num);
-    uint64_t q = 0;
-    if (reciprocal != 0) {
-        __extension__ typedef unsigned __int128 Wide;
-        q = static_cast<uint64_t>((static_cast<Wide>(magnitude) * reciprocal) >> 64);
-    } else {
-        q = magnitude / static_cast<uint64_t>(den);
-    }
-    if (num < 0) {
-        // Below zero the credit is none; the whole credits truncate toward zero.
-        creditThousandths_ = 0;
-        m_iExtraBallCredit = 1 - static_cast<int32_t>(q / 1000);
-        return;
-    }
-    const auto r = static_cast<int64_t>(magnitude - q * static_cast<uint64_t>(den));
-    const auto truncated = static_cast<int32_t>(q / 1000);
-    if (2 * r > den || (2 * r == den && (q & 1) != 0)) ++q;
-    creditThousandths_ = static_cast<int64_t>(q);
-    m_iExtraBallCredit = truncated + 1;
+    CalculateExtraBallCredit(r_iRemainBallCount, reciprocal, static_cast<int32_t>(*bet_),
+                             static_cast<int64_t>(m_dynamicRTP->iGameRTP()));
 }
 
 double PatternBingoCard::dRemainingMoney() const {
