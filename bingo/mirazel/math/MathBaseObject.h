@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -87,11 +88,18 @@ protected:
     // the restore.
     uint32_t Picked() const { return picked_; }
     void KeepPicks() { picked_ = LivePicks(); }
-    // The cards the play record has in play now, as bits.
+    // The cards the play record has in play now, as bits: the flags are bytes of 0 or 1, and one
+    // multiply gathers eight of them.
     uint32_t LivePicks() const {
-        uint32_t bits = 0;
-        for (size_t i = 0; i < kCards; ++i) bits |= static_cast<uint32_t>(m_clsGetSpinResult.ary_PickCards[i]) << i;
-        return bits;
+        static_assert(sizeof(bool) == 1 && kCards == 20);
+        const bool* flags = m_clsGetSpinResult.ary_PickCards.data();
+        uint64_t low = 0, middle = 0;
+        uint32_t high = 0;
+        std::memcpy(&low, flags, 8);
+        std::memcpy(&middle, flags + 8, 8);
+        std::memcpy(&high, flags + 16, 4);
+        const auto gather = [](uint64_t bytes) { return static_cast<uint32_t>((bytes * 0x0102040810204080ull) >> 56); };
+        return gather(low) | gather(middle) << 8 | gather(high) << 16;
     }
     // The card results of the step and the next extra ball's price.
     virtual void SetCardResult();
