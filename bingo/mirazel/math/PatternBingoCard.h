@@ -163,9 +163,11 @@ public:
             m_iExtraBallCredit = 1 - static_cast<int32_t>(q / 1000);
             return;
         }
-        const auto r = static_cast<int64_t>(magnitude - q * static_cast<uint64_t>(den));
+        // Rounded half to even without a branch: which way goes as good as at random.
+        const uint64_t twice = 2 * (magnitude - q * static_cast<uint64_t>(den));
+        const auto unit = static_cast<uint64_t>(den);
         const auto truncated = static_cast<int32_t>(q / 1000);
-        if (2 * r > den || (2 * r == den && (q & 1) != 0)) ++q;
+        q += static_cast<uint64_t>(twice > unit) | (static_cast<uint64_t>(twice == unit) & q & 1);
         creditThousandths_ = static_cast<int64_t>(q);
         m_iExtraBallCredit = truncated + 1;
     }
