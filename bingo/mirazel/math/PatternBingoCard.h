@@ -132,12 +132,8 @@ public:
             return;
         }
         pricedBet_ = bet;
-        if (listedPossible_ == 0) {
-            // Nothing possible: no credit, and the whole credit above it.
-            creditThousandths_ = 0;
-            m_iExtraBallCredit = 1;
-            return;
-        }
+        // A card with nothing possible has no possible total and nothing covered: it comes out at
+        // no credit and the whole credit above it, without a branch of its own.
         // The possible total is its prize units at the bet priced, as a scoring at that bet leaves it:
         // the units less what is covered, without dividing by the bet.
         const int32_t c = int64_t{m_iTotalPossible} == int64_t{possibleUnits_} * bet * 100
