@@ -290,17 +290,19 @@ void MathBaseObject::CheckMaxPossible() {
     r.PossibleCandidate = candidate;
     m_ary_iPossibleCandidate[0] = candidate;
     m_ary_iAllPossible[static_cast<size_t>(candidate - 1)] = 0;
-    int32_t most = 0;
+    // A card's gains stand only at its own numbers: one not holding the candidate has none there.
+    int32_t most = 0, card = m_ary_iPossibleCardID[0];
     for (uint32_t p = picked; p != 0; p &= p - 1) {
         const auto i = static_cast<int32_t>(std::countr_zero(p));
-        const auto& card = m_vec_cCard[static_cast<size_t>(i)];
-        if (!card.Holds(candidate)) continue;
-        const int32_t gain = card.ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
-        if (gain > most) {
-            most = gain;
-            m_ary_iPossibleCardID[0] = i;
-            r.PossibleCardID = i;
-        }
+        const int32_t gain =
+            m_vec_cCard[static_cast<size_t>(i)].ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
+        const bool more = gain > most;
+        most = more ? gain : most;
+        card = more ? i : card;
+    }
+    if (most > 0) {
+        m_ary_iPossibleCardID[0] = card;
+        r.PossibleCardID = card;
     }
 }
 
