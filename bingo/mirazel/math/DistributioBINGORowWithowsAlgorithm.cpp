@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +14,7 @@ DistributioBINGORowWithowsAlgorithm::DistributioBINGORowWithowsAlgorithm(BingoMa
     iWEIGHTING_ = weighting.StatedTotal();
     const auto weights = weighting.ary_iWeight();
     int64_t low = 1, sum = 0;
+    highs_.fill(std::numeric_limits<int64_t>::max());
     for (size_t r = 0; r < table_.size(); ++r) {
         Row& row = table_[r];
         row.Distributions = DynamicDistributionWeighting::ary_iDistribution(static_cast<int32_t>(r));
@@ -21,6 +23,7 @@ DistributioBINGORowWithowsAlgorithm::DistributioBINGORowWithowsAlgorithm(BingoMa
         row.High = r + 1 == table_.size() ? iWEIGHTING_ : low + weights[r] - 1;
         low += weights[r];
         sum += weights[r];
+        highs_[r] = row.High;
     }
     if (sum != iWEIGHTING_)
         throw std::invalid_argument(
@@ -32,10 +35,11 @@ DistributioBINGORowWithowsAlgorithm::DistributioBINGORowWithowsAlgorithm(BingoMa
 }
 
 int32_t DistributioBINGORowWithowsAlgorithm::RowOf(int64_t x) const {
-    // The rows run on from one another, so the first reaching x is the first holding it.
-    const auto it =
-        std::lower_bound(table_.begin(), table_.end(), x, [](const Row& row, int64_t v) { return row.High < v; });
-    return it != table_.end() && it->Low <= x ? static_cast<int32_t>(it - table_.begin()) : 0;
+    // The rows run on from one another, so the first reaching x is the first holding it: the
+    // count of bounds below x, found by halving without a branch (the draws fall at random).
+    size_t below = 0;
+    for (size_t step = highs_.size() / 2; step != 0; step /= 2) below += highs_[below + step - 1] < x ? step : 0;
+    return below < table_.size() && table_[below].Low <= x ? static_cast<int32_t>(below) : 0;
 }
 
 void DistributioBINGORowWithowsAlgorithm::ShuffleBalls() {

@@ -164,15 +164,13 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
         return 14 - std::countr_zero(static_cast<uint32_t>(t.code[static_cast<size_t>(p)] & ~code));
     };
     const auto bet = static_cast<int32_t>(*bet_);
-    if (won != 0) {
-        wonRows_ = Reduced(won, t);
-        m_iTotalWon = PrizeOf(wonRows_, t);
-        m_iBingoType = BingoMath::BingoType::Normal;
-        if (wonRows_ & (1u << static_cast<int>(PatternID::BingoBingo)))
-            Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
-                                                         BingoProtocol::GameType::Mirazel);
-    }
-    m_iTotalWon = m_iTotalWon * bet * 100;
+    // Worked out whether anything is won or not (nothing reduces to nothing and pays nothing): a
+    // branch on it goes as good as at random. A card winning nothing keeps its last won patterns.
+    const uint32_t reduced = Reduced(won, t);
+    wonRows_ = won != 0 ? reduced : wonRows_;
+    m_iBingoType = won != 0 ? BingoMath::BingoType::Normal : m_iBingoType;
+    if (reduced & (1u << static_cast<int>(PatternID::BingoBingo))) RaiseBingo();
+    m_iTotalWon = PrizeOf(reduced, t) * bet * 100;
     listsStale_ = true;
     listedCode_ = code;
     listedAscending_ = r_iExtraBallAmount > 9;
