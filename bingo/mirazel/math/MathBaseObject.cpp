@@ -279,9 +279,10 @@ void MathBaseObject::CheckMaxPossible() {
             touched_[touched] = static_cast<uint8_t>(b);
             touched += m_ary_iAllPossible[b] == 0;
             const int32_t sum = m_ary_iAllPossible[b] += gain;
-            const bool better = sum > top || (sum == top && n < candidate);
-            top = better ? sum : top;
-            candidate = better ? n : candidate;
+            // Selected by masks: the compiler turns a select of two values back into a branch.
+            const int32_t better = -static_cast<int32_t>((sum > top) | ((sum == top) & (n < candidate)));
+            top = (sum & better) | (top & ~better);
+            candidate = (n & better) | (candidate & ~better);
         }
     }
     touchedCount_ = touched;
