@@ -358,7 +358,7 @@ bool MathBaseObject::PickExtraBall() {
     const int32_t drawn = m_clsPickExtraBallManager->PickExtraBall(idx);
     AppendDealt(drawn);
     NextExtraBallNumber_ = drawn;
-    m_clsPickExtraBallManager->RemoveBallNumber(drawn);
+    m_clsPickExtraBallManager->RemoveBallAt(idx);
     return false;
 }
 
