@@ -332,7 +332,7 @@ BENCHMARK(BM_MirazelBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMil
 // their marks (none of their one-short rows counted from the tenth ball on), out-of-play balls
 // joining the pool as the possible total rises, each card's credit over the pool, the price, what
 // rounding took above the exact price fed to the free-ball pool, the free-ball draw and the best
-// number again where a card's gains changed. What it pays and what the balls cost.
+// number again where a card was rescored. What it pays and what the balls cost.
 class ExtraBallRound {
 public:
     explicit ExtraBallRound(Table& table)
@@ -429,8 +429,8 @@ public:
 private:
     // Scores the cards whose marks changed (every card at the deal, n = 0) on the marks after n
     // extra balls, the others keeping their scores; then the pool's out-of-play balls, the next
-    // ball's price over all cards, the free-ball question, and the best number when any card's
-    // gains changed.
+    // ball's price over all cards, the free-ball question, and the best number when any card was
+    // rescored.
     void Score(int32_t n, uint64_t changed) {
         for (size_t k = 0; k < 4; ++k) {
             const auto mask = static_cast<uint32_t>(marks_ >> (16 * k)) & 0x7FFF;
@@ -492,7 +492,7 @@ private:
             }
         }
         // The best number: the lowest of the greatest prize over the cards; the same as last
-        // time when no card's gains changed.
+        // time when no card was rescored (no card's gains can have changed).
         if ((changed & 0x7FFF7FFF7FFF7FFFull) == 0) return;
         std::array<uint64_t, 2> gained{};
         for (size_t k = 0; k < 4; ++k)
