@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +14,7 @@ DistributioBINGORowWithowsAlgorithm::DistributioBINGORowWithowsAlgorithm(BingoMa
     iWEIGHTING_ = weighting.StatedTotal();
     const auto weights = weighting.ary_iWeight();
     int64_t low = 1, sum = 0;
+    highs_.fill(std::numeric_limits<int64_t>::max());
     for (size_t r = 0; r < table_.size(); ++r) {
         Row& row = table_[r];
         row.Distributions = DynamicDistributionWeighting::ary_iDistribution(static_cast<int32_t>(r));
@@ -21,6 +23,7 @@ DistributioBINGORowWithowsAlgorithm::DistributioBINGORowWithowsAlgorithm(BingoMa
         row.High = r + 1 == table_.size() ? iWEIGHTING_ : low + weights[r] - 1;
         low += weights[r];
         sum += weights[r];
+        highs_[r] = row.High;
     }
     if (sum != iWEIGHTING_)
         throw std::invalid_argument(
@@ -32,24 +35,27 @@ DistributioBINGORowWithowsAlgorithm::DistributioBINGORowWithowsAlgorithm(BingoMa
 }
 
 int32_t DistributioBINGORowWithowsAlgorithm::RowOf(int64_t x) const {
-    for (size_t r = 0; r < table_.size(); ++r)
-        if (table_[r].Low <= x && x <= table_[r].High) return static_cast<int32_t>(r);
-    return 0;
+    // The rows run on from one another, so the first reaching x is the first holding it: the
+    // count of bounds below x, found by halving without a branch (the draws fall at random).
+    size_t below = 0;
+    for (size_t step = highs_.size() / 2; step != 0; step /= 2) below += highs_[below + step - 1] < x ? step : 0;
+    return below < table_.size() && table_[below].Low <= x ? static_cast<int32_t>(below) : 0;
 }
 
 void DistributioBINGORowWithowsAlgorithm::ShuffleBalls() {
-    m_vec_iNormalBalls.clear();
-    m_vec_iExtraBalls.clear();
     lastRow_ = RowOf(m_Rng->GenRanNumRange2(1, static_cast<int32_t>(iWEIGHTING_)));
     const auto counts = table_[static_cast<size_t>(lastRow_)].Distributions;
     // Group 1 is columns B, N, O (36 usable balls), group 2 columns I, G (24); each column's
     // twelve usable balls stand together in the used list.
     static constexpr std::array<std::array<int32_t, 3>, 2> kGroups{{{0, 2, 4}, {1, 3, -1}}};
     const std::vector<uint32_t>& used = GameUsedBalls();
-    std::array<int32_t, 36> group{};
+    std::array<int32_t, 36> group;  // written before it is read
     size_t dealt = 0, pooled = 0;
-    m_vec_iNormalBalls.resize(GameUsedBallCount);
-    m_vec_iExtraBalls.resize(GameUsedBallCount);
+    // Sized for the round before it is written: a vector grown from empty would zero its balls first.
+    const size_t dealtCount = std::min(static_cast<size_t>(counts[0]), size_t{3} * PreRowBallCount) +
+                              std::min(static_cast<size_t>(counts[1]), size_t{2} * PreRowBallCount);
+    m_vec_iNormalBalls.resize(dealtCount);
+    m_vec_iExtraBalls.resize(GameUsedBallCount - dealtCount);
     for (size_t g = 0; g < kGroups.size(); ++g) {
         size_t n = 0;
         for (int32_t c : kGroups[g]) {
@@ -65,8 +71,6 @@ void DistributioBINGORowWithowsAlgorithm::ShuffleBalls() {
         dealt += take;
         pooled += n - take;
     }
-    m_vec_iNormalBalls.resize(dealt);
-    m_vec_iExtraBalls.resize(pooled);
     m_Rng->ShuffleInPlace(m_vec_iNormalBalls);
     m_Rng->ShuffleInPlace(m_vec_iExtraBalls);
 }

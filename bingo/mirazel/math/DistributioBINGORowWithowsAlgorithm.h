@@ -50,6 +50,8 @@ private:
     const DynamicDistributionWeighting* m_dynamicRTP;
     int64_t iWEIGHTING_ = 0;
     std::array<Row, DynamicDistributionWeighting::kRows> table_{};
+    // The rows' upper bounds, padded to a power of two with bounds no draw reaches.
+    std::array<int64_t, 32> highs_;
     std::vector<int32_t> m_vec_iNormalBalls, m_vec_iExtraBalls;
     int32_t lastRow_ = 0;
 };

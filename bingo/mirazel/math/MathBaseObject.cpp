@@ -43,6 +43,11 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& rng,
         m_vec_cCard.back().Init();
     }
     for (size_t i = 0; i < m_vec_cCard.size(); ++i) cardCredits_[i] = BingoMath::CardCredit::Of(m_vec_cCard[i]);
+    const auto rate = static_cast<int64_t>(weighting.iGameRTP());
+    for (size_t n = 1; n < reciprocals_.size(); ++n) {
+        const int64_t den = static_cast<int64_t>(n) * rate;
+        reciprocals_[n] = den >= 2 && den < (int64_t{1} << 20) ? Data::PatternBingoCard::Reciprocal(den) : 0;
+    }
     m_vec_iNormalBalls.reserve(kDealt + kExtraBalls + 1);
 }
 
@@ -68,6 +73,7 @@ const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
 
 void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers) {
     if (numbers.size() < static_cast<size_t>(kCards) * 15) return;
+    ++cardNumbers_;
     for (int32_t i = 0; i < kCards; ++i) {
         auto& card = m_vec_cCard[static_cast<size_t>(i)];
         card.Init();
@@ -154,15 +160,13 @@ void MathBaseObject::MarkAndScan(bool cardsCleared) {
     });
     markedBalls_ = m_vec_iNormalBalls.size();
     gainsKept_ = false;
-    for (int32_t i = 0; i < kCards; ++i)
-        markedStamps_[static_cast<size_t>(i)] = InPlay(i) ? m_vec_cCard[static_cast<size_t>(i)].NumbersStamp() : 0;
+    markedPicks_ = tablePicks_;
+    markedNumbers_ = tableNumbers_;
 }
 
 void MathBaseObject::MarkNewAndScan() {
-    bool same = m_vec_iNormalBalls.size() >= markedBalls_;
-    for (int32_t i = 0; i < kCards && same; ++i)
-        same = markedStamps_[static_cast<size_t>(i)] ==
-               (InPlay(i) ? m_vec_cCard[static_cast<size_t>(i)].NumbersStamp() : 0);
+    const bool same =
+        m_vec_iNormalBalls.size() >= markedBalls_ && LivePicks() == markedPicks_ && cardNumbers_ == markedNumbers_;
     // From the tenth extra ball on the cards are scored otherwise: afresh.
     if (!same || m_iExtraBallCount > 9) {
         MarkAndScan();
@@ -196,8 +200,15 @@ void MathBaseObject::MarkNewAndScan() {
 }
 
 const BingoMath::CardMarkTable& MathBaseObject::MarkTable() {
-    return marks_.Of(
-        m_vec_cCard, [this](int32_t i) { return InPlay(i); }, Data::PatternBingoCard::kBalls);
+    // The table holds while the same cards play with the same numbers.
+    const uint32_t picks = LivePicks();
+    if (markTable_ == nullptr || picks != tablePicks_ || cardNumbers_ != tableNumbers_) {
+        markTable_ = &marks_.Of(
+            m_vec_cCard, [this](int32_t i) { return InPlay(i); }, Data::PatternBingoCard::kBalls);
+        tablePicks_ = picks;
+        tableNumbers_ = cardNumbers_;
+    }
+    return *markTable_;
 }
 
 void MathBaseObject::CalculateExtraBallCredit() {
@@ -205,8 +216,12 @@ void MathBaseObject::CalculateExtraBallCredit() {
     m_clsPickExtraBallManager->SetDeadBallToExtraBallList(static_cast<float>(m_iTotalPossible / 100),
                                                           m_iExtraBallCount);
     const int32_t n = m_clsPickExtraBallManager->iRemainExtraBallPoolCount();
+    const uint64_t reciprocal =
+        n >= 0 && static_cast<size_t>(n) < reciprocals_.size() ? reciprocals_[static_cast<size_t>(n)] : 0;
+    const auto bet = static_cast<int32_t>(m_clsGetSpinResult.Bet);
+    const auto rate = static_cast<int64_t>(m_dynamicRTP->iGameRTP());
     for (uint32_t p = Picked(); p != 0; p &= p - 1)
-        m_vec_cCard[static_cast<size_t>(std::countr_zero(p))].CalculateExtraBallCredit(n);
+        m_vec_cCard[static_cast<size_t>(std::countr_zero(p))].CalculateExtraBallCredit(n, reciprocal, bet, rate);
 }
 
 void MathBaseObject::SetCardResult() {
@@ -264,9 +279,10 @@ void MathBaseObject::CheckMaxPossible() {
             touched_[touched] = static_cast<uint8_t>(b);
             touched += m_ary_iAllPossible[b] == 0;
             const int32_t sum = m_ary_iAllPossible[b] += gain;
-            const bool better = sum > top || (sum == top && n < candidate);
-            top = better ? sum : top;
-            candidate = better ? n : candidate;
+            // Selected by masks: the compiler turns a select of two values back into a branch.
+            const int32_t better = -static_cast<int32_t>((sum > top) | ((sum == top) & (n < candidate)));
+            top = (sum & better) | (top & ~better);
+            candidate = (n & better) | (candidate & ~better);
         }
     }
     touchedCount_ = touched;
@@ -275,17 +291,19 @@ void MathBaseObject::CheckMaxPossible() {
     r.PossibleCandidate = candidate;
     m_ary_iPossibleCandidate[0] = candidate;
     m_ary_iAllPossible[static_cast<size_t>(candidate - 1)] = 0;
-    int32_t most = 0;
+    // A card's gains stand only at its own numbers: one not holding the candidate has none there.
+    int32_t most = 0, card = m_ary_iPossibleCardID[0];
     for (uint32_t p = picked; p != 0; p &= p - 1) {
         const auto i = static_cast<int32_t>(std::countr_zero(p));
-        const auto& card = m_vec_cCard[static_cast<size_t>(i)];
-        if (!card.Holds(candidate)) continue;
-        const int32_t gain = card.ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
-        if (gain > most) {
-            most = gain;
-            m_ary_iPossibleCardID[0] = i;
-            r.PossibleCardID = i;
-        }
+        const int32_t gain =
+            m_vec_cCard[static_cast<size_t>(i)].ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
+        const bool more = gain > most;
+        most = more ? gain : most;
+        card = more ? i : card;
+    }
+    if (most > 0) {
+        m_ary_iPossibleCardID[0] = card;
+        r.PossibleCardID = card;
     }
 }
 
@@ -340,7 +358,7 @@ bool MathBaseObject::PickExtraBall() {
     const int32_t drawn = m_clsPickExtraBallManager->PickExtraBall(idx);
     AppendDealt(drawn);
     NextExtraBallNumber_ = drawn;
-    m_clsPickExtraBallManager->RemoveBallNumber(drawn);
+    m_clsPickExtraBallManager->RemoveBallAt(idx);
     return false;
 }
 

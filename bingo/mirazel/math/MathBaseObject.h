@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -86,9 +87,19 @@ protected:
     // The cards in play as bits (card i as bit i), as the play record held them at the deal or
     // the restore.
     uint32_t Picked() const { return picked_; }
-    void KeepPicks() {
-        picked_ = 0;
-        for (size_t i = 0; i < kCards; ++i) picked_ |= static_cast<uint32_t>(m_clsGetSpinResult.ary_PickCards[i]) << i;
+    void KeepPicks() { picked_ = LivePicks(); }
+    // The cards the play record has in play now, as bits: the flags are bytes of 0 or 1, and one
+    // multiply gathers eight of them.
+    uint32_t LivePicks() const {
+        static_assert(sizeof(bool) == 1 && kCards == 20);
+        const bool* flags = m_clsGetSpinResult.ary_PickCards.data();
+        uint64_t low = 0, middle = 0;
+        uint32_t high = 0;
+        std::memcpy(&low, flags, 8);
+        std::memcpy(&middle, flags + 8, 8);
+        std::memcpy(&high, flags + 16, 4);
+        const auto gather = [](uint64_t bytes) { return static_cast<uint32_t>((bytes * 0x0102040810204080ull) >> 56); };
+        return gather(low) | gather(middle) << 8 | gather(high) << 16;
     }
     // The card results of the step and the next extra ball's price.
     virtual void SetCardResult();
@@ -133,15 +144,25 @@ private:
     std::array<uint8_t, 91> touched_{};
     size_t touchedCount_ = 0;
     BingoMath::CardsInPlayMarks marks_;
-    // The drawn balls last marked on the cards in play, and the cards' numbers then (0 for a
-    // card not in play).
+    // The mark table last built, for the cards in play then (bits) and the cards' numbers then.
+    const BingoMath::CardMarkTable* markTable_ = nullptr;
+    uint32_t tablePicks_ = 0;
+    uint64_t tableNumbers_ = 0;
+    // Counts the changes of the cards' numbers (all twenty change together).
+    uint64_t cardNumbers_ = 0;
+    // The drawn balls last marked on the cards in play, the cards then in play (bits) and the
+    // cards' numbers then.
     size_t markedBalls_ = 0;
-    std::array<uint64_t, kCards> markedStamps_{};
+    uint32_t markedPicks_ = 0;
+    uint64_t markedNumbers_ = 0;
     // The last marking changed no card's gains (the best-number search may keep its answer), and
     // the highest summed gain that search found.
     bool gainsKept_ = false;
     int32_t lastTop_ = 0;
     uint32_t picked_ = 0;
+    // Per pool size n, PatternBingoCard::Reciprocal(n * rate) at the weighting's rate (0 where it
+    // is out of range): the cards are priced without a division.
+    std::array<uint64_t, Data::PatternBingoCard::kBalls + 1> reciprocals_{};
     // Each card's credit as a card result reads it (the cards never move).
     std::array<BingoMath::CardCredit, kCards> cardCredits_{};
     // Bit i: card result i was written since the last deal.

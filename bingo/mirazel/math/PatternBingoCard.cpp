@@ -13,10 +13,10 @@ namespace MathDLL_QLV009::Data {
 
 namespace {
 // The pay table as the scoring walks it: each pattern's mask, prize, and the patterns whose
-// masks strictly contain it or lie strictly inside it.
+// masks lie strictly inside it.
 struct Patterns {
     std::array<int32_t, 17> code{}, prize{};
-    std::array<uint32_t, 17> containers{}, inside{};
+    std::array<uint32_t, 17> inside{};
     // The patterns a half of the marks completes or leaves one cell short of: a pattern is won
     // when both halves complete it, one short when one half is one short and the other complete.
     // Low half: bits 0..6 (cells 8..14); high half: bits 7..14.
@@ -25,6 +25,8 @@ struct Patterns {
     };
     std::array<Half, 128> low{};
     std::array<Half, 256> high{};
+    // Per byte of a pattern set: the patterns lying strictly inside its patterns.
+    std::array<std::array<uint32_t, 256>, 3> insideOf{};
     BingoMath::PrizeSums prizes;
 };
 
@@ -38,10 +40,7 @@ const Patterns& Table() {
         }
         for (size_t p = 0; p < rows.size(); ++p)
             for (size_t q = 0; q < rows.size(); ++q)
-                if (p != q && (t.code[p] & t.code[q]) == t.code[p] && t.code[p] != t.code[q]) {
-                    t.containers[p] |= 1u << q;
-                    t.inside[q] |= 1u << p;
-                }
+                if (p != q && (t.code[p] & t.code[q]) == t.code[p] && t.code[p] != t.code[q]) t.inside[q] |= 1u << p;
         auto fill = [&](auto& halves, int32_t shift, int32_t bits) {
             for (int32_t v = 0; v < (1 << bits); ++v)
                 for (size_t p = 0; p < rows.size(); ++p) {
@@ -53,6 +52,10 @@ const Patterns& Table() {
                         halves[static_cast<size_t>(v)].oneShort |= 1u << p;
                 }
         };
+        for (size_t byte = 0; byte < t.insideOf.size(); ++byte)
+            for (uint32_t m = 0; m < 256; ++m)
+                for (uint32_t b = 0; b < 8; ++b)
+                    if ((m >> b & 1) != 0 && 8 * byte + b < rows.size()) t.insideOf[byte][m] |= t.inside[8 * byte + b];
         fill(t.low, 0, 7);
         fill(t.high, 7, 8);
         t.prizes = BingoMath::PrizeSums(t.prize);
@@ -61,14 +64,10 @@ const Patterns& Table() {
     return table;
 }
 
-// The patterns of a set that no other pattern of the set contains, highest id first.
+// The patterns of a set that no other pattern of the set contains: those lying strictly inside
+// none of its patterns, looked up a byte of the set at a time.
 uint32_t Reduced(uint32_t rows, const Patterns& t) {
-    uint32_t kept = 0;
-    for (uint32_t r = rows; r != 0; r &= r - 1) {
-        const int p = std::countr_zero(r);
-        if ((t.containers[static_cast<size_t>(p)] & rows) == 0) kept |= 1u << p;
-    }
-    return kept;
+    return rows & ~(t.insideOf[0][rows & 0xFF] | t.insideOf[1][rows >> 8 & 0xFF] | t.insideOf[2][rows >> 16 & 0xFF]);
 }
 
 // One bit set (without a population count, which the target may not have in one instruction).
@@ -105,12 +104,13 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
 }
 
 void PatternBingoCard::Reset() {
-    m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = m_iMatchCount = m_iCode = 0;
+    m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = m_iMatchCount = m_iCode = possibleUnits_ = 0;
     listedPossible_ = 0;
     listsStale_ = true;
-    m_ary_iCellPossible = {};
-    // Gains are only ever written at the numbers of the gain cells, and only by a scoring that
-    // found some; the card's other numbers hold none.
+    // Gains are only ever written at the gain cells and their numbers, the latter only by a
+    // scoring that found some; the card's other cells and numbers hold none.
+    for (uint32_t cells = gainCells_; cells != 0; cells &= cells - 1)
+        m_ary_iCellPossible[static_cast<size_t>(std::countr_zero(cells))] = 0;
     if (gainsWritten_)
         for (uint32_t cells = gainCells_; cells != 0; cells &= cells - 1) {
             const int32_t n = m_ary_iCardNumber[static_cast<size_t>(std::countr_zero(cells))];
@@ -152,7 +152,7 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     const Patterns& t = Table();
     const int32_t code = m_iCode;
     iTotalPossibleDeductedCover_ = 0;
-    m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = 0;
+    m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = possibleUnits_ = 0;
     creditThousandths_ = 0;
     // Won: nothing missing; possible: exactly one cell missing.
     const auto& lo = t.low[static_cast<size_t>(code & 0x7F)];
@@ -164,15 +164,13 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
         return 14 - std::countr_zero(static_cast<uint32_t>(t.code[static_cast<size_t>(p)] & ~code));
     };
     const auto bet = static_cast<int32_t>(*bet_);
-    if (won != 0) {
-        wonRows_ = Reduced(won, t);
-        m_iTotalWon = PrizeOf(wonRows_, t);
-        m_iBingoType = BingoMath::BingoType::Normal;
-        if (wonRows_ & (1u << static_cast<int>(PatternID::BingoBingo)))
-            Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
-                                                         BingoProtocol::GameType::Mirazel);
-    }
-    m_iTotalWon = m_iTotalWon * bet * 100;
+    // Worked out whether anything is won or not (nothing reduces to nothing and pays nothing): a
+    // branch on it goes as good as at random. A card winning nothing keeps its last won patterns.
+    const uint32_t reduced = Reduced(won, t);
+    wonRows_ = won != 0 ? reduced : wonRows_;
+    m_iBingoType = won != 0 ? BingoMath::BingoType::Normal : m_iBingoType;
+    if (reduced & (1u << static_cast<int>(PatternID::BingoBingo))) RaiseBingo();
+    m_iTotalWon = PrizeOf(reduced, t) * bet * 100;
     listsStale_ = true;
     listedCode_ = code;
     listedAscending_ = r_iExtraBallAmount > 9;
@@ -200,13 +198,15 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
         m_arr_iBallPossible[static_cast<size_t>(m_ary_iCardNumber[cell] - 1)] += prize;
         m_iTotalPossible += prize;
     }
+    possibleUnits_ = m_iTotalPossible;
     m_iTotalPossible = m_iTotalPossible * bet * 100;
 }
 
-void PatternBingoCard::ScoredAgain() const {
-    if (wonRows_ & (1u << static_cast<int>(PatternID::BingoBingo)))
-        Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
-                                                     BingoProtocol::GameType::Mirazel);
+static_assert(static_cast<int32_t>(PatternID::BingoBingo) == 16);
+
+void PatternBingoCard::RaiseBingo() {
+    Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
+                                                 BingoProtocol::GameType::Mirazel);
 }
 
 void PatternBingoCard::WriteListsNow() const {
@@ -230,39 +230,14 @@ void PatternBingoCard::WriteListsNow() const {
 }
 
 void PatternBingoCard::CalculateExtraBallCredit(int32_t r_iRemainBallCount) {
-    const int32_t covered = covered_;
-    const auto bet = static_cast<int32_t>(*bet_);
     const auto rtp = static_cast<int64_t>(m_dynamicRTP->iGameRTP());
-    if (bet <= 0 || r_iRemainBallCount <= 0 || rtp <= 0) {
-        // No bet or no ball left to price over: no credit.
-        creditThousandths_ = 0;
-        m_iExtraBallCredit = 0;
-        pricedBet_ = bet;
-        return;
-    }
-    pricedBet_ = bet;
-    if (listedPossible_ == 0) {
-        // Nothing possible: no credit, and the whole credit above it.
-        creditThousandths_ = 0;
-        m_iExtraBallCredit = 1;
-        return;
-    }
-    const int32_t c = (m_iTotalPossible - bet * covered * 100) / bet;
-    const int64_t whole = c / 100 * 100;
     const int64_t den = static_cast<int64_t>(r_iRemainBallCount) * rtp;
-    // One division for both: the thousandths rounded half to even, and the whole credits of
-    // whole / den truncated (the quotient of whole numbers this small is never a double's
-    // rounding away from the next integer).
-    const int64_t num = whole * 1000;
-    int64_t q = num / den, r = num % den;
-    const int64_t truncated = q / 1000;
-    if (r < 0) {
-        r += den;
-        --q;
-    }
-    if (2 * r > den || (2 * r == den && (q & 1) != 0)) ++q;
-    creditThousandths_ = std::max<int64_t>(0, q);
-    m_iExtraBallCredit = static_cast<int32_t>(truncated) + 1;
+    CalculateExtraBallCredit(r_iRemainBallCount, den >= 2 && den < (int64_t{1} << 20) ? Reciprocal(den) : 0);
+}
+
+void PatternBingoCard::CalculateExtraBallCredit(int32_t r_iRemainBallCount, uint64_t reciprocal) {
+    CalculateExtraBallCredit(r_iRemainBallCount, reciprocal, static_cast<int32_t>(*bet_),
+                             static_cast<int64_t>(m_dynamicRTP->iGameRTP()));
 }
 
 double PatternBingoCard::dRemainingMoney() const {

@@ -112,15 +112,73 @@ public:
     // possible pattern is counted).
     void CheckAllPattern(int32_t r_iExtraBallAmount);
     // What scoring again the same marks at a count below ten does beyond the scores it keeps.
-    void ScoredAgain() const;
+    void ScoredAgain() const {
+        if (wonRows_ >> kBingoPattern & 1u) RaiseBingo();
+    }
     // The card's share of the next extra ball's price over the n balls left in the pool.
     void CalculateExtraBallCredit(int32_t r_iRemainBallCount);
+    // The same, given Reciprocal(n * rate) for the rate of the card's weighting: a math pricing
+    // its cards over one pool works that out once, or looks it up, rather than dividing per card.
+    void CalculateExtraBallCredit(int32_t r_iRemainBallCount, uint64_t reciprocal);
+    // The same at the card's bet and its weighting's rate as whole numbers, which a math pricing
+    // all its cards reads once.
+    void CalculateExtraBallCredit(int32_t r_iRemainBallCount, uint64_t reciprocal, int32_t bet, int64_t rtp) {
+        const int32_t covered = covered_;
+        if (bet <= 0 || r_iRemainBallCount <= 0 || rtp <= 0) {
+            // No bet or no ball left to price over: no credit.
+            creditThousandths_ = 0;
+            m_iExtraBallCredit = 0;
+            pricedBet_ = bet;
+            return;
+        }
+        pricedBet_ = bet;
+        // A card with nothing possible has no possible total and nothing covered: it comes out at
+        // no credit and the whole credit above it, without a branch of its own.
+        // The possible total is its prize units at the bet priced, as a scoring at that bet leaves it:
+        // the units less what is covered, without dividing by the bet.
+        const int32_t c = int64_t{m_iTotalPossible} == int64_t{possibleUnits_} * bet * 100
+                              ? (possibleUnits_ - covered) * 100
+                              : (m_iTotalPossible - bet * covered * 100) / bet;
+        const int64_t whole = c / 100 * 100;
+        const int64_t den = static_cast<int64_t>(r_iRemainBallCount) * rtp;
+        // One quotient for both: the thousandths rounded half to even, and the whole credits of
+        // whole / den truncated (the quotient of whole numbers this small is never a double's
+        // rounding away from the next integer). |whole| * 1000 stays below 2^41.
+        const int64_t num = whole * 1000;
+        const uint64_t magnitude = num < 0 ? static_cast<uint64_t>(-num) : static_cast<uint64_t>(num);
+        uint64_t q = 0;
+        if (reciprocal != 0) {
+            __extension__ typedef unsigned __int128 Wide;
+            q = static_cast<uint64_t>((static_cast<Wide>(magnitude) * reciprocal) >> 64);
+        } else {
+            q = magnitude / static_cast<uint64_t>(den);
+        }
+        if (num < 0) {
+            // Below zero the credit is none; the whole credits truncate toward zero.
+            creditThousandths_ = 0;
+            m_iExtraBallCredit = 1 - static_cast<int32_t>(q / 1000);
+            return;
+        }
+        // Rounded half to even without a branch: which way goes as good as at random.
+        const uint64_t twice = 2 * (magnitude - q * static_cast<uint64_t>(den));
+        const auto unit = static_cast<uint64_t>(den);
+        const auto truncated = static_cast<int32_t>(q / 1000);
+        q += static_cast<uint64_t>(twice > unit) | (static_cast<uint64_t>(twice == unit) & q & 1);
+        creditThousandths_ = static_cast<int64_t>(q);
+        m_iExtraBallCredit = truncated + 1;
+    }
+    // ceil(2^64 / den) for 2 <= den < 2^20: the high word of x times it is x / den, exactly, for
+    // every x below 2^44.
+    static uint64_t Reciprocal(int64_t den) { return ~uint64_t{0} / static_cast<uint64_t>(den) + 1; }
 
     static int32_t ConvertValueToIdx(int32_t iKeyValue);
     // The thousandths of num / den rounded half to even, den > 0.
     static int64_t RoundHalfEven(int64_t num, int64_t den);
 
 private:
+    // The id of the full card's pattern.
+    static constexpr int32_t kBingoPattern = 16;
+    static void RaiseBingo();
     void Reset();
     void WriteLists() const {
         if (listsStale_) WriteListsNow();
@@ -133,6 +191,8 @@ private:
     int32_t m_iMatchCount = 0;
     int32_t m_iCode = 0;
     int32_t iTotalPossibleDeductedCover_ = 0;
+    // The possible total of the last scoring in prize units (before the bet).
+    int32_t possibleUnits_ = 0;
     int64_t creditThousandths_ = 0;
     // The bet of the last pricing.
     int32_t pricedBet_ = 0;

@@ -24,6 +24,11 @@ public:
     // The ball at a pool index (it stays in the pool); 0 for an index outside it.
     int32_t PickExtraBall(int32_t r_iIdx) const;
     void RemoveBallNumber(int32_t BallNumber);
+    // Removes the ball at a pool index, as RemoveBallNumber of that ball does (the pool holds each
+    // ball once) without searching for it; an index outside the pool removes nothing.
+    void RemoveBallAt(int32_t r_iIdx) {
+        if (r_iIdx >= 0 && r_iIdx < PoolSize()) m_vec_iExtraBalls.erase(m_vec_iExtraBalls.begin() + r_iIdx);
+    }
     void AddExtraBallToList(const std::vector<int32_t>& pool, const std::vector<uint32_t>& dead);
     virtual bool CheckBallNumberInExtraBalls(int32_t Ballnumber) const { return GetIndexByBallNumber(Ballnumber) >= 0; }
     virtual int32_t GetIndexByBallNumber(int32_t Ballnumber) const;

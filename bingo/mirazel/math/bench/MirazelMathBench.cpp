@@ -88,6 +88,29 @@ void BM_MirazelBaseRounds(benchmark::State& state) {
 }
 BENCHMARK(BM_MirazelBaseRounds);
 
+// A card's credit in thousandths, num / (n * rate) rounded half to even (none for num <= 0), by
+// the reciprocal of each pool size's divisor, worked out once: no division in the round. Exact
+// for the numerators a card can reach (below 2^44).
+class PoolCredits {
+public:
+    explicit PoolCredits(int64_t rate) : rate_(rate) {
+        for (size_t n = 1; n < reciprocals_.size(); ++n)
+            reciprocals_[n] = ~uint64_t{0} / (static_cast<uint64_t>(n) * static_cast<uint64_t>(rate)) + 1;
+    }
+    int64_t Of(int64_t num, size_t n) const {
+        if (num <= 0) return 0;
+        const auto den = static_cast<uint64_t>(n) * static_cast<uint64_t>(rate_);
+        const auto q = static_cast<uint64_t>((static_cast<Wide>(num) * reciprocals_[n]) >> 64);
+        const uint64_t r = static_cast<uint64_t>(num) - q * den;
+        return static_cast<int64_t>(q + (2 * r > den || (2 * r == den && (q & 1) != 0)));
+    }
+
+private:
+    __extension__ typedef unsigned __int128 Wide;
+    int64_t rate_;
+    std::array<uint64_t, 64> reciprocals_{};
+};
+
 // A base round of the four cards in play by the rules alone, as plainly and fast as they go,
 // drawing from a copy of the table's stream: the weighted split of the 30 balls between the
 // columns B, N, O and I, G, each group's game balls shuffled and cut, the dealt and the extra
@@ -102,6 +125,7 @@ public:
         : stream_(table.rng.Stream()),
           patterns_(Rows()),
           rtp_(static_cast<int64_t>(table.rtp.iGameRTP())),
+          credits_(rtp_),
           total_(static_cast<int32_t>(table.math.Dealer().Table().back().High)) {
         auto& dealer = table.math.Dealer();
         std::copy_n(dealer.GameUsedBalls().begin(), 60, used_.begin());
@@ -194,10 +218,9 @@ public:
             std::copy(dead.begin() + at + 1, dead.end() - static_cast<ptrdiff_t>(a), dead.begin() + at);
         }
         int64_t thousandths = 0;
-        const int64_t den = static_cast<int64_t>(nExtra_) * rtp_;
         for (size_t k = 0; k < 4; ++k) {
             if (out.possible[k] == 0) continue;
-            out.thousandths[k] = std::max<int64_t>(0, HalfEven(net[k] * 100 * 1000, den));
+            out.thousandths[k] = credits_.Of(net[k] * 100 * 1000, nExtra_);
             thousandths += out.thousandths[k];
         }
         out.price = static_cast<uint32_t>((thousandths + 999) / 1000 * 100);
@@ -238,15 +261,11 @@ private:
             if (row.bFlag) rows.push_back({row.iPatternCode, row.iPrize});
         return rows;
     }
-    static int64_t HalfEven(int64_t num, int64_t den) {
-        if (num < 0) return -HalfEven(-num, den);
-        const int64_t q = num / den, r = num % den;
-        return q + (2 * r > den || (2 * r == den && (q & 1) != 0));
-    }
 
     BingoMath::SeededStream stream_;
     Reference::Patterns patterns_;
     int64_t rtp_;
+    PoolCredits credits_;
     int32_t total_;
     std::array<int32_t, 60> used_{};
     std::array<int32_t, 30> others_{};
@@ -309,17 +328,18 @@ BENCHMARK(BM_MirazelBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMil
 // at the extra-ball return of 90 (no steering to the best number), drawing from a copy of the
 // table's stream. The deal as the base reference's; each extra ball drawn from the pool by one
 // draw (a draw of the best number turning wild on a second, and a wild ball drawing the next
-// threshold), its cells added to the marks by one look-up, every card rescored from its marks
-// (none of its one-short rows counted from the tenth ball on), out-of-play balls joining the
-// pool as the possible total rises, each card's credit over the pool, the price, what rounding
-// took above the exact price fed to the free-ball pool, the free-ball draw and the best number
-// again. What it pays and what the balls cost.
+// threshold), its cells added to the marks by one look-up, only the cards it marks rescored from
+// their marks (none of their one-short rows counted from the tenth ball on), out-of-play balls
+// joining the pool as the possible total rises, each card's credit over the pool, the price, what
+// rounding took above the exact price fed to the free-ball pool, the free-ball draw and the best
+// number again where a card was rescored. What it pays and what the balls cost.
 class ExtraBallRound {
 public:
     explicit ExtraBallRound(Table& table)
         : stream_(table.rng.Stream()),
           patterns_(Rows()),
           rtp_(static_cast<int64_t>(table.rtp.iGameRTP())),
+          credits_(rtp_),
           total_(static_cast<int32_t>(table.math.Dealer().Table().back().High)) {
         auto& dealer = table.math.Dealer();
         std::copy_n(dealer.GameUsedBalls().begin(), 60, used_.begin());
@@ -372,7 +392,7 @@ public:
         candidate_ = 0;
         free_ = false;
         cost_ = 0;
-        Score(0);
+        Score(0, ~uint64_t{0});
         // The extra balls.
         for (bought_ = 0; bought_ < 10 && price_ != 0; ++bought_) {
             if (!free_) cost_ += price_;
@@ -395,28 +415,32 @@ public:
                 --poolCount_;
             }
             drawn_[30 + static_cast<size_t>(bought_)] = number;
+            const uint64_t before = marks_;
             marks_ |= cells_[static_cast<size_t>(number)];
             if (!free_) prepare_ += static_cast<double>(rtp_) * remain_ / 100;
             random_ = prepare_ * 2 / 3;
             free_ = false;
-            Score(bought_ + 1);
+            Score(bought_ + 1, marks_ ^ before);
         }
         won_ = 0;
         for (size_t k = 0; k < 4; ++k) won_ += won4_[k];
     }
 
 private:
-    // Scores the four cards on the marks after n extra balls: their pays, the pool's out-of-play
-    // balls, the next ball's price, the free-ball question and the best number.
-    void Score(int32_t n) {
-        std::array<std::array<int32_t, 15>, 4> cellPays{};
-        std::array<uint32_t, 4> paidCells{};
-        std::array<int64_t, 4> net{};
-        std::array<bool, 4> priced{};
-        int64_t units = 0;
+    // Scores the cards whose marks changed (every card at the deal, n = 0) on the marks after n
+    // extra balls, the others keeping their scores; then the pool's out-of-play balls, the next
+    // ball's price over all cards, the free-ball question, and the best number when any card was
+    // rescored.
+    void Score(int32_t n, uint64_t changed) {
         for (size_t k = 0; k < 4; ++k) {
             const auto mask = static_cast<uint32_t>(marks_ >> (16 * k)) & 0x7FFF;
+            if ((changed >> (16 * k) & 0x7FFF) == 0) continue;
             won4_[k] = 0;
+            for (uint32_t t = paidCells_[k]; t != 0; t &= t - 1)
+                cellPays_[k][static_cast<size_t>(std::countr_zero(t))] = 0;
+            paidCells_[k] = 0;
+            units_[k] = net_[k] = 0;
+            priced_[k] = false;
             if (Reference::Bits(mask) < 4) continue;
             uint32_t won = 0, possible = 0;
             patterns_.Found(mask, won, possible);
@@ -429,54 +453,53 @@ private:
             for (uint32_t p = possible; p != 0; p &= p - 1) {
                 const auto r = static_cast<size_t>(std::countr_zero(p));
                 const auto cell = static_cast<size_t>(patterns_.MissingCell(r, mask));
-                cellPays[k][cell] += patterns_.At(r).prize;
-                paidCells[k] |= 1u << cell;
+                cellPays_[k][cell] += patterns_.At(r).prize;
+                paidCells_[k] |= 1u << cell;
                 covered += patterns_.PrizeOf(won & patterns_.Covered(r));
             }
-            const int64_t prizes = patterns_.PrizeOf(possible);
-            units += prizes;
-            net[k] = prizes - covered;
-            priced[k] = true;
+            units_[k] = patterns_.PrizeOf(possible);
+            net_[k] = units_[k] - covered;
+            priced_[k] = true;
         }
         price_ = 0;
-        double exact = 0;
-        if (n <= 9) {
-            // A rich round adds out-of-play balls to the pool.
-            const int32_t target = units < 800 ? 0 : units < 1200 ? 1 : 2;
-            for (; added_ < target; ++added_) {
-                const uint32_t at = stream_.Range(30 - added_);
-                pool_[poolCount_++] = dead_[at];
-                std::copy(dead_.begin() + at + 1, dead_.end() - added_, dead_.begin() + at);
-            }
-            int64_t thousandths = 0;
-            const int64_t den = static_cast<int64_t>(poolCount_) * rtp_;
-            for (size_t k = 0; k < 4; ++k)
-                if (priced[k]) thousandths += std::max<int64_t>(0, HalfEven(net[k] * 100 * 1000, den));
-            price_ = static_cast<uint32_t>((thousandths + 999) / 1000 * 100);
-            exact = static_cast<double>(thousandths) / 1000.0 * 100.0;
+        remain_ = 0;
+        // From the tenth extra ball on nothing is priced, and no best number is sought.
+        if (n > 9) return;
+        // A rich round adds out-of-play balls to the pool.
+        const int64_t units = units_[0] + units_[1] + units_[2] + units_[3];
+        const int32_t target = units < 800 ? 0 : units < 1200 ? 1 : 2;
+        for (; added_ < target; ++added_) {
+            const uint32_t at = stream_.Range(30 - added_);
+            pool_[poolCount_++] = dead_[at];
+            std::copy(dead_.begin() + at + 1, dead_.end() - added_, dead_.begin() + at);
         }
+        int64_t thousandths = 0;
+        for (size_t k = 0; k < 4; ++k)
+            if (priced_[k]) thousandths += credits_.Of(net_[k] * 100 * 1000, poolCount_);
+        price_ = static_cast<uint32_t>((thousandths + 999) / 1000 * 100);
+        const double exact = static_cast<double>(thousandths) / 1000.0 * 100.0;
         remain_ = static_cast<double>(price_) - exact;
-        if (n <= 9) {
-            if (price_ == 0) {
-                free_ = true;
-            } else {
-                const double u = stream_.Range(100) * 0.01;
-                if (random_ > 0) {
-                    const double d = static_cast<double>(price_) / 100.0 / 1.0 - 11.0;
-                    if (u < 0.5 * std::exp(-0.05 * d * d) || prepare_ > static_cast<double>(uint64_t{price_} * 20)) {
-                        free_ = true;
-                        prepare_ -= exact * static_cast<double>(rtp_) / 100;
-                    }
+        if (price_ == 0) {
+            free_ = true;
+        } else {
+            const double u = stream_.Range(100) * 0.01;
+            if (random_ > 0) {
+                const double d = static_cast<double>(price_) / 100.0 / 1.0 - 11.0;
+                if (u < 0.5 * std::exp(-0.05 * d * d) || prepare_ > static_cast<double>(uint64_t{price_} * 20)) {
+                    free_ = true;
+                    prepare_ -= exact * static_cast<double>(rtp_) / 100;
                 }
             }
         }
-        // The best number: the lowest of the greatest prize over the cards.
+        // The best number: the lowest of the greatest prize over the cards; the same as last
+        // time when no card was rescored (no card's gains can have changed).
+        if ((changed & 0x7FFF7FFF7FFF7FFFull) == 0) return;
         std::array<uint64_t, 2> gained{};
         for (size_t k = 0; k < 4; ++k)
-            for (uint32_t t = paidCells[k]; t != 0; t &= t - 1) {
+            for (uint32_t t = paidCells_[k]; t != 0; t &= t - 1) {
                 const auto c = static_cast<size_t>(std::countr_zero(t));
                 const size_t at = numbers_[k][c] - 1u;
-                gains_[at] += cellPays[k][c];
+                gains_[at] += cellPays_[k][c];
                 gained[at / 64] |= uint64_t{1} << (at % 64);
             }
         int32_t most = 0;
@@ -496,15 +519,11 @@ private:
             if (row.bFlag) rows.push_back({row.iPatternCode, row.iPrize});
         return rows;
     }
-    static int64_t HalfEven(int64_t num, int64_t den) {
-        if (num < 0) return -HalfEven(-num, den);
-        const int64_t q = num / den, r = num % den;
-        return q + (2 * r > den || (2 * r == den && (q & 1) != 0));
-    }
 
     BingoMath::SeededStream stream_;
     Reference::Patterns patterns_;
     int64_t rtp_;
+    PoolCredits credits_;
     int32_t total_;
     std::array<int32_t, 60> used_{};
     std::array<int32_t, 30> others_{}, dead_{};
@@ -520,7 +539,13 @@ private:
     uint64_t marks_ = 0;
     // The best number of the last scoring (-1 for none), and the last one found in the round.
     int32_t best_ = -1, candidate_ = 0;
+    // Each card's scores as last scored: its pay, its possible prizes and those less what its won
+    // patterns inside them pay, whether it is priced, and its gains by cell.
     std::array<int32_t, 4> won4_{};
+    std::array<int64_t, 4> units_{}, net_{};
+    std::array<bool, 4> priced_{};
+    std::array<std::array<int32_t, 15>, 4> cellPays_{};
+    std::array<uint32_t, 4> paidCells_{};
     uint32_t price_ = 0;
     bool free_ = false;
     // What rounding took above the exact price (hundredths), and the free-ball pools.
