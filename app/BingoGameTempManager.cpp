@@ -13,9 +13,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <system_error>
 
 using engine::PlayerPrefs;
 
@@ -27,23 +30,47 @@ void BingoGameTempManager::SetBingoGameTakeWinTemp(int32_t value) {
     DebugEx::Log("<color=#0080FF>[UserdataTempManager]:Set BingoGameTakeWinTemp:", value, "</color>");
 }
 
-int32_t BingoGameTempManager::BingoGameBeforeCreditTemp() const {
-    return PlayerPrefs::GetInt(BingoGameBeforeCreditTempKey, 0);
+namespace {
+
+// A credit is kept as its decimal text, since a stored int holds only 32 bits; a record an earlier
+// version left holds an int, read as it stands.
+int64_t bingoRecordCreditRead(std::string_view key) {
+    const std::string text = PlayerPrefs::GetString(key, "");
+    if (text.empty()) return PlayerPrefs::GetInt(key, 0);
+    int64_t credit = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), credit);
+    return error == std::errc{} && end == text.data() + text.size() ? credit : 0;
 }
-void BingoGameTempManager::SetBingoGameBeforeCreditTemp(int32_t value) {
-    PlayerPrefs::SetInt(BingoGameBeforeCreditTempKey, value);
+void bingoRecordCreditWrite(std::string_view key, int64_t credit) {
+    PlayerPrefs::SetString(key, std::to_string(credit));
 }
-int32_t BingoGameTempManager::BingoGameAfterCreditTemp() const {
-    return PlayerPrefs::GetInt(BingoGameAfterCreditTempKey, 0);
+
+// Credit figures never go below nothing, and a sum past the 64-bit range is held at its largest.
+int64_t bingoRecordCreditSum(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<int64_t>::max() : 0;
+    return std::max<int64_t>(0, sum);
 }
-void BingoGameTempManager::SetBingoGameAfterCreditTemp(int32_t value) {
-    PlayerPrefs::SetInt(BingoGameAfterCreditTempKey, value);
+
+}  // namespace
+
+int64_t BingoGameTempManager::BingoGameBeforeCreditTemp() const {
+    return bingoRecordCreditRead(BingoGameBeforeCreditTempKey);
 }
-int32_t BingoGameTempManager::BingoGameWinCreditTemp() const {
-    return PlayerPrefs::GetInt(BingoGameWinCreditTempKey, 0);
+void BingoGameTempManager::SetBingoGameBeforeCreditTemp(int64_t value) {
+    bingoRecordCreditWrite(BingoGameBeforeCreditTempKey, value);
 }
-void BingoGameTempManager::SetBingoGameWinCreditTemp(int32_t value) {
-    PlayerPrefs::SetInt(BingoGameWinCreditTempKey, value);
+int64_t BingoGameTempManager::BingoGameAfterCreditTemp() const {
+    return bingoRecordCreditRead(BingoGameAfterCreditTempKey);
+}
+void BingoGameTempManager::SetBingoGameAfterCreditTemp(int64_t value) {
+    bingoRecordCreditWrite(BingoGameAfterCreditTempKey, value);
+}
+int64_t BingoGameTempManager::BingoGameWinCreditTemp() const {
+    return bingoRecordCreditRead(BingoGameWinCreditTempKey);
+}
+void BingoGameTempManager::SetBingoGameWinCreditTemp(int64_t value) {
+    bingoRecordCreditWrite(BingoGameWinCreditTempKey, value);
 }
 int32_t BingoGameTempManager::BingoGameTotalBetTemp() const { return PlayerPrefs::GetInt(BingoGameTotalBetTempKey, 0); }
 void BingoGameTempManager::SetBingoGameTotalBetTemp(int32_t value) {
@@ -91,7 +118,7 @@ void BingoGameTempManager::Clear() {
 }
 
 void BingoGameTempManager::recordStake(int64_t creditBefore, int64_t stake, bool extraBall) {
-    if (!holdsMoney()) SetBingoGameBeforeCreditTemp(RecordCredit(creditBefore));
+    if (!holdsMoney()) SetBingoGameBeforeCreditTemp(std::max<int64_t>(0, creditBefore));
     SetBingoGameTotalBetTemp(RecordCredit(int64_t{BingoGameTotalBetTemp()} + stake));
     if (extraBall) {
         std::vector<int32_t> prices = BingoGameExtraBetsTemp();
@@ -100,13 +127,13 @@ void BingoGameTempManager::recordStake(int64_t creditBefore, int64_t stake, bool
     } else {
         SetBingoGameBetTemp(RecordCredit(stake));
     }
-    SetBingoGameAfterCreditTemp(RecordCredit(creditBefore - stake));
+    SetBingoGameAfterCreditTemp(bingoRecordCreditSum(creditBefore, -stake));
 }
 
 void BingoGameTempManager::recordWin(int64_t win, int64_t creditAfter) {
-    if (!holdsMoney()) SetBingoGameBeforeCreditTemp(RecordCredit(creditAfter - win));
-    SetBingoGameWinCreditTemp(RecordCredit(int64_t{BingoGameWinCreditTemp()} + win));
-    SetBingoGameAfterCreditTemp(RecordCredit(creditAfter));
+    if (!holdsMoney()) SetBingoGameBeforeCreditTemp(bingoRecordCreditSum(creditAfter, -win));
+    SetBingoGameWinCreditTemp(bingoRecordCreditSum(BingoGameWinCreditTemp(), win));
+    SetBingoGameAfterCreditTemp(std::max<int64_t>(0, creditAfter));
 }
 
 namespace {
@@ -125,7 +152,7 @@ struct BingoGameTempManager::Sent {
 int64_t BingoGameTempManager::forgetSent(const Sent& sent, int64_t startCredit) {
     const BingoService_UpdateBingoBetAmount_Request& r = sent.request;
     const int64_t totalBet = std::max<int64_t>(0, int64_t{BingoGameTotalBetTemp()} - r.totalBet);
-    const int64_t win = std::max<int64_t>(0, int64_t{BingoGameWinCreditTemp()} - r.winCredit);
+    const int64_t win = std::max<int64_t>(0, BingoGameWinCreditTemp() - r.winCredit);
     std::vector<int32_t> prices = BingoGameExtraBetsTemp();
     const size_t sentPrices = std::min(prices.size(), r.extraBalls ? r.extraBalls->size() : size_t{0});
     prices.erase(prices.begin(), prices.begin() + static_cast<std::ptrdiff_t>(sentPrices));
@@ -137,10 +164,10 @@ int64_t BingoGameTempManager::forgetSent(const Sent& sent, int64_t startCredit) 
     if (totalBet != 0 || win != 0) {
         // Stakes and wins that came in while the record was out: a record of their own, from the
         // credit the sent one leaves the player with on the server.
-        SetBingoGameBeforeCreditTemp(RecordCredit(startCredit));
+        SetBingoGameBeforeCreditTemp(std::max<int64_t>(0, startCredit));
         SetBingoGameTotalBetTemp(static_cast<int32_t>(totalBet));
-        SetBingoGameWinCreditTemp(static_cast<int32_t>(win));
-        SetBingoGameAfterCreditTemp(RecordCredit(startCredit - totalBet + win));
+        SetBingoGameWinCreditTemp(win);
+        SetBingoGameAfterCreditTemp(bingoRecordCreditSum(startCredit, win - totalBet));
         if (totalBet > 0) SetBingoGameBetTemp(bet);
     }
     SetBingoGameExtraBetsTemp(prices);
@@ -161,11 +188,11 @@ engine::Coroutine BingoGameTempManager::UpdateBingoBetAmount(std::function<void(
     if (BingoGameTotalBetTemp() > 0) {
         // The win the player left untaken counts in once: it moves from the take-win into the record.
         const int32_t takeWin = std::max(0, BingoGameTakeWinTemp());
-        const int32_t win = RecordCredit(int64_t{std::max(0, BingoGameWinCreditTemp())} + takeWin);
+        const int64_t win = bingoRecordCreditSum(std::max<int64_t>(0, BingoGameWinCreditTemp()), takeWin);
         const int64_t after = BingoGameAfterCreditTemp() == 0
-                                  ? int64_t{BingoGameBeforeCreditTemp()} - BingoGameTotalBetTemp() + win
-                                  : int64_t{BingoGameAfterCreditTemp()} + takeWin;
-        SetBingoGameAfterCreditTemp(RecordCredit(after));
+                                  ? bingoRecordCreditSum(BingoGameBeforeCreditTemp() - BingoGameTotalBetTemp(), win)
+                                  : bingoRecordCreditSum(BingoGameAfterCreditTemp(), takeWin);
+        SetBingoGameAfterCreditTemp(after);
         SetBingoGameWinCreditTemp(win);
         if (takeWin != 0) SetBingoGameTakeWinTemp(0);
     }

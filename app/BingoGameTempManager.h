@@ -14,7 +14,9 @@
 // a crash, and sent to the lobby server at the next quiet moment. The record always adds up:
 // before-credit - total bet + win credit = after-credit, over every stake and win since the last
 // upload, however many rounds that spans. Only whether an upload is out is held in memory.
-// Credits are 32-bit: the width the local bingo host reports. Main thread only.
+// Credits and wins are 64-bit, as the local bingo host and the lobby server count them: the
+// before-credit must be the server's to the unit, however rich the player. Stakes are 32-bit, the
+// width the record carries them in. Main thread only.
 class BingoGameTempManager : public Singleton<BingoGameTempManager> {
 public:
     // Stored on players' devices: never rename a value.
@@ -30,19 +32,19 @@ public:
     // The app root's level-up reward check, run after an upload when the player data asks for one.
     static inline std::function<engine::Coroutine()> CheckLevelUpRewards;
 
-    // The record keeps 32-bit credits; a larger figure is held at the largest it can keep.
+    // The record keeps 32-bit stakes; a larger figure is held at the largest it can keep.
     static int32_t RecordCredit(int64_t credit) {
         return static_cast<int32_t>(std::clamp<int64_t>(credit, 0, std::numeric_limits<int32_t>::max()));
     }
 
     int32_t BingoGameTakeWinTemp() const;
     void SetBingoGameTakeWinTemp(int32_t value);
-    int32_t BingoGameBeforeCreditTemp() const;
-    void SetBingoGameBeforeCreditTemp(int32_t value);
-    int32_t BingoGameAfterCreditTemp() const;
-    void SetBingoGameAfterCreditTemp(int32_t value);
-    int32_t BingoGameWinCreditTemp() const;
-    void SetBingoGameWinCreditTemp(int32_t value);
+    int64_t BingoGameBeforeCreditTemp() const;
+    void SetBingoGameBeforeCreditTemp(int64_t value);
+    int64_t BingoGameAfterCreditTemp() const;
+    void SetBingoGameAfterCreditTemp(int64_t value);
+    int64_t BingoGameWinCreditTemp() const;
+    void SetBingoGameWinCreditTemp(int64_t value);
     int32_t BingoGameTotalBetTemp() const;
     void SetBingoGameTotalBetTemp(int32_t value);
     int32_t BingoGameBetTemp() const;

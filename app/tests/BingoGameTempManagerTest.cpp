@@ -108,12 +108,21 @@ TEST_F(BingoGameTempManagerTest, EveryValueLivesInThePreferencesAcrossRuns) {
     engine::PlayerPrefs::Close();  // the next run
     ASSERT_TRUE(engine::PlayerPrefs::Open(folder_ / "prefs.sqlite"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("BingoGameTakeWinTemp"), 40);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("BingoGameBeforeCreditTempKey"), 1000);
+    EXPECT_EQ(Temp().BingoGameBeforeCreditTemp(), 1000);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("BingoGameTotalBetTempKey"), 300);
     EXPECT_EQ(engine::PlayerPrefs::GetString("BingoGameExtraBetsTempKey"), "[5,7]");
     EXPECT_EQ(Temp().BingoGameExtraBetsTemp(), (std::vector<int32_t>{5, 7}));
     EXPECT_EQ(Temp().BingoGameGameNameTemp(), "quenmoor");
     EXPECT_EQ(Temp().BingoGameSNTemp(), "sn-1");
+
+    // A credit beyond 32 bits is kept to the unit; one an earlier version stored as an int reads
+    // as it stands, and a broken text as nothing.
+    Temp().SetBingoGameAfterCreditTemp(9223372036854775000);
+    EXPECT_EQ(Temp().BingoGameAfterCreditTemp(), 9223372036854775000);
+    engine::PlayerPrefs::SetInt("BingoGameWinCreditTempKey", 250);
+    EXPECT_EQ(Temp().BingoGameWinCreditTemp(), 250);
+    engine::PlayerPrefs::SetString("BingoGameWinCreditTempKey", "12x");
+    EXPECT_EQ(Temp().BingoGameWinCreditTemp(), 0);
 
     for (const char* broken : {"not json", "{\"a\":1}", "[1,\"x\"]", "[1.5]", "[9999999999]"}) {
         engine::PlayerPrefs::SetString("BingoGameExtraBetsTempKey", broken);
@@ -177,6 +186,32 @@ TEST_F(BingoGameTempManagerTest, TheHostsStakesAndWinsOverSeveralRoundsMakeOneRe
     // A record emptied by its upload starts again from the credit before its next event.
     Temp().recordWin(15, 989);
     EXPECT_EQ(Temp().BingoGameBeforeCreditTemp(), 974);
+}
+
+TEST_F(BingoGameTempManagerTest, ARichPlayersRecordStartsFromTheServersCreditToTheUnit) {
+    // The server takes a record only from the credit it holds: one cut to 32 bits would be refused,
+    // and the round's win lost, for every player above two billion.
+    {
+        engine::MutexLock lock(mutex_);
+        echo_ = true;
+    }
+    struct Case {
+        int64_t before;
+        int32_t stake;
+        int64_t win;
+    };
+    for (const Case& c : {Case{3000000000, 40, 130}, Case{9223372036854775000, 40, 800}}) {
+        SCOPED_TRACE(c.before);
+        Temp().recordStake(c.before, c.stake, false);
+        Temp().recordWin(c.win, c.before - c.stake + c.win);
+        ASSERT_TRUE(Upload());
+        const nlohmann::json body = Bodies().back();
+        EXPECT_EQ(body["beforeCredit"], c.before);
+        EXPECT_EQ(body["totalBet"], c.stake);
+        EXPECT_EQ(body["winCredit"], c.win);
+        EXPECT_EQ(body["afterCredit"], c.before - c.stake + c.win);
+        EXPECT_EQ(user_->Credit, c.before - c.stake + c.win);
+    }
 }
 
 TEST_F(BingoGameTempManagerTest, WhatComesInWhileARecordIsOutGoesUpNextFromTheCreditTheFirstLeft) {

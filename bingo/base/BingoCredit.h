@@ -4,8 +4,9 @@
 
 // Money and credits of the bingo titles, 64-bit on both sides of the wire. The conversions are
 // single precision, as the titles' denominations are, while the amount is exact in single
-// precision (up to 2^24); a larger amount goes through double precision, in which it is exact, so
-// a large credit never loses whole credits to rounding.
+// precision (up to 2^24); a larger amount goes through double precision up to 2^53 and extended
+// precision beyond, in each of which it is exact, so a large credit never loses whole credits to
+// rounding.
 namespace BingoCredit {
 
 // The whole credits of an amount of money at a denomination, truncated; 0 without a denomination.
