@@ -15,7 +15,9 @@
 
 namespace nettest {
 
-constexpr auto kBound = std::chrono::seconds(5);
+// What a wait allows before it counts as a hang. A wait ends as soon as its event comes, so the
+// bound costs nothing; a loaded machine (the sanitizers, a parallel suite) took over 5 s.
+constexpr auto kBound = std::chrono::seconds(30);
 
 // Keeps expected failures off the console while a test provokes them.
 struct QuietConsole {
