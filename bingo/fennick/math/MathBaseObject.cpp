@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 
 namespace MathDLL_QLV007 {
@@ -86,7 +87,12 @@ void MathBaseObject::AppendDrawn(int32_t ball) {
 
 void MathBaseObject::InitialSpinResultDatas() {
     m_iExtraBallCount = 0;
-    BingoMath::ClearPickedCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards);
+    // The picked cards' marks cleared and their bingo type back to normal.
+    for (uint32_t p = PickedMask(); p != 0; p &= p - 1) {
+        auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
+        card.ClearMark();
+        card.SetiBingoType(BingoMath::BingoType::Normal);
+    }
     m_vec_iNormalBalls.clear();
     ForgetDrawnMarks();
     maxOfCards_.known = false;
@@ -131,8 +137,10 @@ bool MathBaseObject::RescoreCards() {
     const uint32_t picks = PickedMask();
     const std::array<uint64_t, 3>& marks = DrawnMarks(picks);
     bool rescored = false;
-    // Summed in locals: the card's ints may alias the totals.
-    int32_t total = 0, includeCover = 0;
+    // Summed in locals of different widths: the card's ints may alias the totals, and a pair of
+    // the card's ints read as one word just after the scoring stored them singly stalls the load.
+    int64_t total = 0;
+    int32_t includeCover = 0;
     for (uint32_t p = picks; p != 0; p &= p - 1) {
         const auto k = static_cast<size_t>(std::countr_zero(p));
         auto& card = m_vec_cCard[k];
@@ -150,23 +158,32 @@ bool MathBaseObject::RescoreCards() {
         total += card.iTotalPossible();
         includeCover += card.iTotalPossibleIncludeCover();
     }
-    m_iTotalPossible = total;
+    m_iTotalPossible = static_cast<int32_t>(static_cast<uint32_t>(total));
     m_iTotalPossibleIncludeCover = includeCover;
     if (rescored) maxOfCards_.known = false;
     return rescored;
 }
 
 uint32_t MathBaseObject::PickedMask() const {
-    uint32_t picks = 0;
-    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k)
-        picks |= static_cast<uint32_t>(m_clsGetSpinResult.ary_PickCards[k]) << k;
-    return picks;
+    // Eight flags a word (each byte 0 or 1) gathered into eight bits by one multiply.
+    static_assert(kCards == 12 && sizeof(bool) == 1);
+    const auto& flags = m_clsGetSpinResult.ary_PickCards;
+    uint64_t low = 0;
+    uint32_t high = 0;
+    std::memcpy(&low, flags.data(), 8);
+    std::memcpy(&high, flags.data() + 8, 4);
+    constexpr uint64_t kGather = 0x0102040810204080ull;
+    const auto lowBits = static_cast<uint32_t>(((low & 0x0101010101010101ull) * kGather) >> 56);
+    const auto highBits = static_cast<uint32_t>(((uint64_t{high} & 0x01010101ull) * kGather) >> 56);
+    return lowBits | highBits << 8;
 }
 
 void MathBaseObject::ScanPattern() {
     maxOfCards_.known = false;
-    // Summed in locals: the card's ints may alias the totals.
-    int32_t total = 0, includeCover = 0;
+    // Summed in locals of different widths: the card's ints may alias the totals, and a pair of
+    // the card's ints read as one word just after the scoring stored them singly stalls the load.
+    int64_t total = 0;
+    int32_t includeCover = 0;
     for (uint32_t p = PickedMask(); p != 0; p &= p - 1) {
         auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
         if (card.iMatchCount() <= 3) continue;
@@ -174,7 +191,7 @@ void MathBaseObject::ScanPattern() {
         total += card.iTotalPossible();
         includeCover += card.iTotalPossibleIncludeCover();
     }
-    m_iTotalPossible = total;
+    m_iTotalPossible = static_cast<int32_t>(static_cast<uint32_t>(total));
     m_iTotalPossibleIncludeCover = includeCover;
 }
 
@@ -283,20 +300,24 @@ void MathBaseObject::CheckMaxPossible() {
 void MathBaseObject::SetCardResult() {
     SpinResultData& r = m_clsGetSpinResult;
     int64_t sum = 0;
-    for (int32_t i = 0; i < kCards; ++i) {
-        if (!InPlay(i)) continue;
+    // Worked in locals: the results' ints may alias the record's.
+    bool offered = r.HasExtraBall;
+    const uint32_t multiPay = r.uiMultiPay;
+    const uint64_t offerAt = static_cast<uint64_t>(r.Bet) * (MathGameFeature_QLV007::iCardPossible() * 100);
+    const bool firstPlay = m_iExtraBallCount == 0;
+    for (uint32_t p = PickedMask(); p != 0; p &= p - 1) {
+        const auto i = static_cast<int32_t>(std::countr_zero(p));
         const auto& card = m_vec_cCard[static_cast<size_t>(i)];
         udcCardResult& result = r.ResultToWrite(static_cast<size_t>(i));
         BingoMath::FillCardScores(i, card, result);
-        result.ary_uiExtraWon[0] = result.uiWon * r.uiMultiPay / 100;
-        if (!r.HasExtraBall)
-            r.HasExtraBall = static_cast<uint64_t>(result.m_uiPossible) >=
-                             static_cast<uint64_t>(r.Bet) * (MathGameFeature_QLV007::iCardPossible() * 100);
+        result.ary_uiExtraWon[0] = result.uiWon * multiPay / 100;
+        offered = offered || static_cast<uint64_t>(result.m_uiPossible) >= offerAt;
         result.dExtraBallCredit.Set(card.dExtraBallCredit());
         sum += card.iTotalPossible();
         // The whole-card jackpot before any extra ball is worth nothing in this title.
-        if (m_iExtraBallCount == 0 && card.HasWonBingo()) result.ary_uiExtraWon[1] = 0;
+        if (firstPlay && card.HasWonBingo()) result.ary_uiExtraWon[1] = 0;
     }
+    r.HasExtraBall = offered;
     const int32_t n = m_iExtraBallCount;
     // With nothing possible in the play itself there is no candidate and nothing to price: the
     // manager's credit would be a stale one from an earlier round.
