@@ -131,7 +131,6 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     const BingoMath::ScoredRows& table = *rows_;
     m_iCode = CalculateCode();
     m_iTotalWon = m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
-    dExtraBallCredit_ = engine::Decimal();
     const int64_t unit = static_cast<int64_t>(*bet_) * 100;
     Rows won = 0, possible = 0;
     table.Found(m_iCode, won, possible);

@@ -173,7 +173,7 @@ private:
     std::array<int8_t, kNumbers + 1> markCell_{};
     const uint32_t* bet_;
     const BingoMath::ScoredRows* rows_;
-    engine::Decimal dExtraBallCredit_;
+    const engine::Decimal dExtraBallCredit_;
 };
 
 }  // namespace MathDLL_QLV007::Data
