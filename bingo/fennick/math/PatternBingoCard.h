@@ -138,26 +138,22 @@ private:
     }
     void WriteBallFiguresNow() const;
 
+    const uint32_t* bet_;
+    const BingoMath::ScoredRows* rows_;
     int32_t m_iTotalWon = 0;
     int32_t m_iTotalPossible = 0;
     int32_t m_iTotalPossibleIncludeCover = 0;
     int32_t m_iMatchCount = 0;
     int32_t m_iCode = 0;
-    mutable std::array<bool, kCells> m_ary_bMatchNumber{};
     // The marks as a code.
     int32_t marks_ = 0;
     std::array<int32_t, kCells> m_ary_iCardNumber{};
     std::array<int32_t, kCells> m_ary_iCellPossible{};
     std::array<int32_t, kCells> cellGain_{};
     uint32_t gainCells_ = 0;
-    // The ball figures as the cell gains last gave them, and whether those changed since.
-    mutable std::array<int32_t, kNumbers> m_arr_iBallPossible{};
-    mutable std::array<uint64_t, 2> gainNumbers_{};
+    // Whether the ball figures (below) are to be summed again from the cell gains.
     mutable bool ballFiguresStale_ = false;
     bool repeats_ = false;
-    mutable std::vector<int32_t> m_vec_iWonPatternID;
-    mutable std::vector<int32_t> m_vec_iPossiblePatternID;
-    mutable std::vector<int32_t> m_vec_iPossiblePatternPos;
     // Bit c for each cell whose pay a scoring wrote.
     uint32_t paidCells_ = 0;
     // The last scoring's won rows (independent) and possible rows (independent when priced), the
@@ -169,10 +165,16 @@ private:
     // Scored since the last clear, at this bet.
     bool scored_ = false;
     uint32_t scoredBet_ = 0;
+    // What scoring does not touch, after what it does: a round reads few of the card's lines.
+    mutable std::array<bool, kCells> m_ary_bMatchNumber{};
+    // The ball figures as the cell gains last gave them.
+    mutable std::array<int32_t, kNumbers> m_arr_iBallPossible{};
+    mutable std::array<uint64_t, 2> gainNumbers_{};
+    mutable std::vector<int32_t> m_vec_iWonPatternID;
+    mutable std::vector<int32_t> m_vec_iPossiblePatternID;
+    mutable std::vector<int32_t> m_vec_iPossiblePatternPos;
     // The cell a ball of each number marks (the first row of its column holding it), -1 for none.
     std::array<int8_t, kNumbers + 1> markCell_{};
-    const uint32_t* bet_;
-    const BingoMath::ScoredRows* rows_;
     const engine::Decimal dExtraBallCredit_;
 };
 
