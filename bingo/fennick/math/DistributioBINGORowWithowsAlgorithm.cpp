@@ -37,6 +37,7 @@ Dealer::DistributioBINGORowWithowsAlgorithm(BingoMath::IRngGenerator& rng) : Car
         w.Low = r == 0 ? 1 : m_ary_WeightSetting[r - 1].Low + DISTRIBUTION_TABLE()[r - 1].Weight;
         w.High = r + 1 == m_ary_WeightSetting.size() ? WEIGHTING_BASE : w.Low + weight - 1;
         sum += weight;
+        highs_[r] = w.High;
     }
     if (sum != WEIGHTING_BASE)
         throw std::invalid_argument("The weight doesn't match. Please check the distribution weight setting.");
@@ -46,9 +47,11 @@ Dealer::DistributioBINGORowWithowsAlgorithm(BingoMath::IRngGenerator& rng) : Car
 
 int32_t Dealer::GetDistributionSettingIndex() {
     const auto w = static_cast<int32_t>(m_Rng->GenRanNumRange2(1, WEIGHTING_BASE + 1));
-    for (size_t r = 0; r < m_ary_WeightSetting.size(); ++r)
-        if (m_ary_WeightSetting[r].IsInRange(w)) return static_cast<int32_t>(r);
-    return 0;
+    // The ranges follow each other from 1 up: the row holding w is the first whose top reaches
+    // it, when w is not below the first.
+    const auto* row = std::lower_bound(highs_.begin(), highs_.end(), w);
+    if (row == highs_.end() || w < m_ary_WeightSetting[0].Low) return 0;
+    return static_cast<int32_t>(row - highs_.begin());
 }
 
 void Dealer::ShuffleBalls() {
@@ -56,8 +59,10 @@ void Dealer::ShuffleBalls() {
     m_uiIdxForBingoDistribution_Table = s;
     drawn_ = DISTRIBUTION_TABLE()[static_cast<size_t>(GetDistributionSettingIndex())].Distributions;
     const std::vector<uint32_t>& used = GameUsedBalls();
-    m_vec_iNormalBalls.resize(GameUsedBallCount);
-    m_vec_iExtraBalls.resize(GameUsedBallCount);
+    // Both lists at their final lengths: the groups' twelve balls a column, drawn_ of them dealt.
+    constexpr auto kGroups = static_cast<int32_t>(PreRowBallCount) * (3 + 2);
+    m_vec_iNormalBalls.resize(static_cast<size_t>(drawn_[0] + drawn_[1]));
+    m_vec_iExtraBalls.resize(static_cast<size_t>(kGroups - drawn_[0] - drawn_[1]));
     size_t dealt = 0, pooled = 0;
     BingoMath::DealWithInlineShuffles(*m_Rng, [&](auto shuffle) {
         // Each group's game balls (its columns in the table's order) shuffled, its first drawn_[g]
@@ -79,8 +84,6 @@ void Dealer::ShuffleBalls() {
         };
         take(BINGO_DISTRIBUTION_TABLE_GROUP1[s].data(), 3, drawn_[0]);
         take(BINGO_DISTRIBUTION_TABLE_GROUP2[s].data(), 2, drawn_[1]);
-        m_vec_iNormalBalls.resize(dealt);
-        m_vec_iExtraBalls.resize(pooled);
         shuffle(m_vec_iNormalBalls.data(), static_cast<uint32_t>(dealt));
         shuffle(m_vec_iExtraBalls.data(), static_cast<uint32_t>(pooled));
     });

@@ -54,6 +54,8 @@ private:
 
     std::vector<int32_t> m_vec_iNormalBalls, m_vec_iExtraBalls;
     std::array<WeightSetting, DISTRIBUTION_SETTING_COUNT> m_ary_WeightSetting{};
+    // Each row's High, for a search over them.
+    std::array<int32_t, DISTRIBUTION_SETTING_COUNT> highs_{};
     uint32_t m_uiIdxForBingoDistribution_Table = 0;
     std::array<int32_t, 2> drawn_{};
 };

@@ -23,11 +23,17 @@ Decimal Average(const std::vector<int32_t>& values) {
 
 void MaintainRateExtraBallCredit::RemoveBallNumber(int32_t BallNumber) {
     const auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), BallNumber);
-    if (it != m_vec_iExtraBalls.end()) m_vec_iExtraBalls.erase(it);
+    if (it == m_vec_iExtraBalls.end()) return;
+    if (pending_ && !poolKept_) {
+        pendingPool_ = m_vec_iExtraBalls;
+        poolKept_ = true;
+    }
+    m_vec_iExtraBalls.erase(m_vec_iExtraBalls.begin() + (it - m_vec_iExtraBalls.begin()));
 }
 
 void MaintainRateExtraBallCredit::RecoverExtraBall(const BingoMath::udcGameInfo& data) {
     const std::vector<int32_t> dealt = data.ary_iDealingBalls();
+    KeepPendingPool();
     m_vec_iExtraBalls.clear();
     for (uint32_t ball : data.ary_uiSelectedBalls) {
         const auto b = static_cast<int32_t>(ball);
@@ -62,7 +68,7 @@ int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t r_iTopPossibleBa
             gainsKept_[gainCount_++] = {static_cast<int32_t>(j), r_iAllPossible[j]};
         }
     pendingCut_ = m_iCutRateForVectorC;
-    pendingPool_ = m_vec_iExtraBalls;
+    poolKept_ = false;
     pending_ = true;
     return 0;
 }
@@ -81,7 +87,7 @@ void MaintainRateExtraBallCredit::Settle() const {
     gains_ = {};
     for (size_t i = 0; i < gainCount_; ++i) gains_[static_cast<size_t>(gainsKept_[i][0])] = gainsKept_[i][1];
     inPool_.fill(false);
-    for (int32_t b : pendingPool_)
+    for (int32_t b : poolKept_ ? pendingPool_ : m_vec_iExtraBalls)
         if (b >= 1 && b <= 90) inPool_[static_cast<size_t>(b)] = true;
     for (int32_t j = 0; j < 90; ++j) CheckWhichVector(gains_[static_cast<size_t>(j)], h, j, t);
     Calculate_W_Value();

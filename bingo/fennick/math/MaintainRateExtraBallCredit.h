@@ -31,8 +31,14 @@ public:
     }
     // The first occurrence; a number not in the pool changes nothing.
     void RemoveBallNumber(int32_t BallNumber);
-    void AddExtraBallToList(const std::vector<int32_t>& pool) { m_vec_iExtraBalls = pool; }
-    void Init() { m_vec_iExtraBalls.clear(); }
+    void AddExtraBallToList(const std::vector<int32_t>& pool) {
+        KeepPendingPool();
+        m_vec_iExtraBalls = pool;
+    }
+    void Init() {
+        KeepPendingPool();
+        m_vec_iExtraBalls.clear();
+    }
     // The credit from the top ball, every number's gain (entry n - 1 for ball n), the extra balls
     // taken (n) and the total possible; a top ball below 1 changes nothing. Answers 0.
     int32_t CalculateExtraBall(int32_t r_iTopPossibleBallNumber, const std::array<int32_t, 90>& r_iAllPossible,
@@ -81,6 +87,14 @@ public:
     }
 
 private:
+    // Before the pool changes: a computation not yet worked out keeps the pool it was given.
+    // The pool's buffer is handed over where the pool is replaced whole.
+    void KeepPendingPool() {
+        if (!pending_ || poolKept_) return;
+        pendingPool_.swap(m_vec_iExtraBalls);
+        m_vec_iExtraBalls.clear();
+        poolKept_ = true;
+    }
     // The computation's vectors, weight and credit from the inputs it kept.
     void Settle() const;
     // The credit alone where it needs no vector (nothing possible), else Settle().
@@ -114,7 +128,10 @@ private:
     std::array<std::array<int32_t, 2>, 90> gainsKept_{};
     size_t gainCount_ = 0;
     mutable std::array<int32_t, 90> gains_{};
+    // The pool of the pending computation when the pool changed since (poolKept_); else the pool
+    // is still the one it was given.
     std::vector<int32_t> pendingPool_;
+    bool poolKept_ = false;
     mutable std::array<bool, 91> inPool_{};
     bool replay_ = false;
 };

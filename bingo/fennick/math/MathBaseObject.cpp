@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 
 namespace MathDLL_QLV007 {
@@ -86,7 +87,12 @@ void MathBaseObject::AppendDrawn(int32_t ball) {
 
 void MathBaseObject::InitialSpinResultDatas() {
     m_iExtraBallCount = 0;
-    BingoMath::ClearPickedCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards);
+    // The picked cards' marks cleared and their bingo type back to normal.
+    for (uint32_t p = PickedMask(); p != 0; p &= p - 1) {
+        auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
+        card.ClearMark();
+        card.SetiBingoType(BingoMath::BingoType::Normal);
+    }
     m_vec_iNormalBalls.clear();
     ForgetDrawnMarks();
     maxOfCards_.known = false;
@@ -101,35 +107,42 @@ void MathBaseObject::InitialSpinResultDatas() {
     m_clsGetSpinResult.ClearForDeal();
 }
 
-const std::array<uint64_t, 3>& MathBaseObject::DrawnMarks() {
-    if (marksFolded_ > m_vec_iNormalBalls.size()) ForgetDrawnMarks();
-    // One look-up a ball marks all twelve cards, gathered in registers.
-    std::array<uint64_t, 3> marks = drawnMarks_;
-    for (size_t i = marksFolded_; i < m_vec_iNormalBalls.size(); ++i) {
-        const auto b = static_cast<uint32_t>(m_vec_iNormalBalls[i]);
-        const auto& cells = cellsOfNumber_[b < cellsOfNumber_.size() ? b : 0];
-        marks[0] |= cells[0];
-        marks[1] |= cells[1];
-        marks[2] |= cells[2];
+const std::array<uint64_t, 3>& MathBaseObject::DrawnMarks(uint32_t picks) {
+    const size_t drawn = m_vec_iNormalBalls.size();
+    for (size_t word = 0; word < drawnMarks_.size(); ++word) {
+        if ((picks >> (4 * word) & 0xF) == 0) continue;
+        if (marksFolded_[word] > drawn) marksFolded_[word] = drawnMarks_[word] = 0;
+        // One look-up a ball marks four cards, gathered in a register.
+        uint64_t marks = drawnMarks_[word];
+        for (size_t i = marksFolded_[word]; i < drawn; ++i) {
+            const auto b = static_cast<uint32_t>(m_vec_iNormalBalls[i]);
+            marks |= cellsOfNumber_[b < cellsOfNumber_.size() ? b : 0][word];
+        }
+        drawnMarks_[word] = marks;
+        marksFolded_[word] = drawn;
     }
-    drawnMarks_ = marks;
-    marksFolded_ = m_vec_iNormalBalls.size();
     return drawnMarks_;
 }
 
 void MathBaseObject::FillBallToCheck() {
-    const std::array<uint64_t, 3>& marks = DrawnMarks();
-    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k)
-        if (InPlay(static_cast<int32_t>(k)))
-            m_vec_cCard[k].MarkCells(static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF));
+    const uint32_t picks = PickedMask();
+    const std::array<uint64_t, 3>& marks = DrawnMarks(picks);
+    for (uint32_t p = picks; p != 0; p &= p - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(p));
+        m_vec_cCard[k].MarkCells(static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF));
+    }
 }
 
 bool MathBaseObject::RescoreCards() {
-    const std::array<uint64_t, 3>& marks = DrawnMarks();
+    const uint32_t picks = PickedMask();
+    const std::array<uint64_t, 3>& marks = DrawnMarks(picks);
     bool rescored = false;
-    m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
-    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k) {
-        if (!InPlay(static_cast<int32_t>(k))) continue;
+    // Summed in locals of different widths: the card's ints may alias the totals, and a pair of
+    // the card's ints read as one word just after the scoring stored them singly stalls the load.
+    int64_t total = 0;
+    int32_t includeCover = 0;
+    for (uint32_t p = picks; p != 0; p &= p - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(p));
         auto& card = m_vec_cCard[k];
         const auto code = static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF);
         if (card.ScoredAs(code, m_iExtraBallCount)) {
@@ -142,30 +155,44 @@ bool MathBaseObject::RescoreCards() {
             if (card.iMatchCount() <= 3) continue;
             card.CheckAllPattern(m_iExtraBallCount);
         }
-        m_iTotalPossible += card.iTotalPossible();
-        m_iTotalPossibleIncludeCover += card.iTotalPossibleIncludeCover();
+        total += card.iTotalPossible();
+        includeCover += card.iTotalPossibleIncludeCover();
     }
+    m_iTotalPossible = static_cast<int32_t>(static_cast<uint32_t>(total));
+    m_iTotalPossibleIncludeCover = includeCover;
     if (rescored) maxOfCards_.known = false;
     return rescored;
 }
 
 uint32_t MathBaseObject::PickedMask() const {
-    uint32_t picks = 0;
-    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k)
-        picks |= static_cast<uint32_t>(m_clsGetSpinResult.ary_PickCards[k]) << k;
-    return picks;
+    // Eight flags a word (each byte 0 or 1) gathered into eight bits by one multiply.
+    static_assert(kCards == 12 && sizeof(bool) == 1);
+    const auto& flags = m_clsGetSpinResult.ary_PickCards;
+    uint64_t low = 0;
+    uint32_t high = 0;
+    std::memcpy(&low, flags.data(), 8);
+    std::memcpy(&high, flags.data() + 8, 4);
+    constexpr uint64_t kGather = 0x0102040810204080ull;
+    const auto lowBits = static_cast<uint32_t>(((low & 0x0101010101010101ull) * kGather) >> 56);
+    const auto highBits = static_cast<uint32_t>(((uint64_t{high} & 0x01010101ull) * kGather) >> 56);
+    return lowBits | highBits << 8;
 }
 
 void MathBaseObject::ScanPattern() {
     maxOfCards_.known = false;
-    m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
-    for (int32_t k = 0; k < kCards; ++k) {
-        auto& card = m_vec_cCard[static_cast<size_t>(k)];
-        if (!InPlay(k) || card.iMatchCount() <= 3) continue;
+    // Summed in locals of different widths: the card's ints may alias the totals, and a pair of
+    // the card's ints read as one word just after the scoring stored them singly stalls the load.
+    int64_t total = 0;
+    int32_t includeCover = 0;
+    for (uint32_t p = PickedMask(); p != 0; p &= p - 1) {
+        auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
+        if (card.iMatchCount() <= 3) continue;
         card.CheckAllPattern(m_iExtraBallCount);
-        m_iTotalPossible += card.iTotalPossible();
-        m_iTotalPossibleIncludeCover += card.iTotalPossibleIncludeCover();
+        total += card.iTotalPossible();
+        includeCover += card.iTotalPossibleIncludeCover();
     }
+    m_iTotalPossible = static_cast<int32_t>(static_cast<uint32_t>(total));
+    m_iTotalPossibleIncludeCover = includeCover;
 }
 
 void MathBaseObject::GetSpinResult() {
@@ -205,69 +232,92 @@ void MathBaseObject::CheckMaxPossible() {
     for (size_t word = 0; word < touched_.size(); ++word)
         for (uint64_t t = touched_[word]; t != 0; t &= t - 1)
             m_ary_iAllPossible[64 * word + static_cast<size_t>(std::countr_zero(t))] = 0;
-    touched_ = {};
-    for (int32_t k = 0; k < kCards; ++k) {
-        if (!InPlay(k)) continue;
-        const auto& card = m_vec_cCard[static_cast<size_t>(k)];
-        const auto& gains = card.ary_iBallPossibles();
-        for (size_t word = 0; word < touched_.size(); ++word)
-            for (uint64_t t = card.GainNumbers()[word]; t != 0; t &= t - 1) {
-                // Without a branch: whether a gain is positive is as good as random.
-                const auto bit = static_cast<size_t>(std::countr_zero(t));
-                const size_t at = 64 * word + bit;
-                const int32_t gain = gains[at];
-                const bool gains1 = gain > 0;
-                m_ary_iAllPossible[at] += gains1 ? gain : 0;
-                touched_[word] |= uint64_t{gains1} << bit;
-            }
-    }
-    // The lowest number of the greatest sum: numbers are visited upwards.
-    int32_t best = 0;
-    size_t top = 0;
-    for (size_t word = 0; word < touched_.size(); ++word)
-        for (uint64_t t = touched_[word]; t != 0; t &= t - 1) {
-            const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
-            const int32_t sum = m_ary_iAllPossible[at];
-            const bool higher = sum > best;
-            best = higher ? sum : best;
-            top = higher ? at : top;
+    // Every positive gain of a card in play, in card order: the sums, the best number and its
+    // card are worked out from this short list, without a branch on the gains.
+    struct Gain {
+        uint32_t at, card;
+        int32_t gain;
+    };
+    std::array<Gain, static_cast<size_t>(kCards) * Data::PatternBingoCard::kCells> list;
+    size_t count = 0;
+    const uint32_t picks = PickedMask();
+    for (uint32_t p = picks; p != 0; p &= p - 1) {
+        const auto k = static_cast<uint32_t>(std::countr_zero(p));
+        const auto& card = m_vec_cCard[k];
+        if (card.RepeatsNumbers()) {
+            // A number in two cells gains what both add.
+            const auto& gains = card.ary_iBallPossibles();
+            for (size_t word = 0; word < card.GainNumbers().size(); ++word)
+                for (uint64_t t = card.GainNumbers()[word]; t != 0; t &= t - 1) {
+                    const auto at = static_cast<uint32_t>(64 * word + static_cast<size_t>(std::countr_zero(t)));
+                    list[count] = {at, k, gains[at]};
+                    count += gains[at] > 0 ? 1 : 0;
+                }
+            continue;
         }
-    maxOfCards_ = {true, best >= 1, PickedMask()};
+        // Each number once on the card: its gain is its cell's.
+        const auto& gains = card.ary_iCellGain();
+        const auto& numbers = card.ary_iCardNumber();
+        for (uint32_t cells = card.GainCells(); cells != 0; cells &= cells - 1) {
+            const auto cell = static_cast<size_t>(std::countr_zero(cells));
+            list[count] = {static_cast<uint32_t>(numbers[cell] - 1), k, gains[cell]};
+            count += gains[cell] > 0 ? 1 : 0;
+        }
+    }
+    std::array<uint64_t, 2> touched{};
+    for (size_t i = 0; i < count; ++i) {
+        m_ary_iAllPossible[list[i].at] += list[i].gain;
+        touched[list[i].at / 64] |= uint64_t{1} << (list[i].at % 64);
+    }
+    touched_ = touched;
+    // The lowest number of the greatest sum.
+    int32_t best = 0;
+    uint32_t top = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t at = list[i].at;
+        const int32_t sum = m_ary_iAllPossible[at];
+        const bool higher = sum > best || (sum == best && at < top);
+        best = higher ? sum : best;
+        top = higher ? at : top;
+    }
+    maxOfCards_ = {true, best >= 1, picks};
     if (best < 1) return;
-    const int32_t candidate = static_cast<int32_t>(top) + 1;
+    const auto candidate = static_cast<int32_t>(top) + 1;
     m_ary_iPossibleCandidate[0] = candidate;
     m_clsGetSpinResult.PossibleCandidate = candidate;
-    best = 0;
-    for (int32_t k = 0; k < kCards; ++k) {
-        if (!InPlay(k)) continue;
-        // A number not on the card has no figure there (0), so it never is the best.
-        const int32_t gain =
-            m_vec_cCard[static_cast<size_t>(k)].ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
-        if (gain > best) {
-            best = gain;
-            m_ary_iPossibleCardID[0] = k;
-            m_clsGetSpinResult.PossibleCardID = k;
-        }
+    // Its card: the first that gains most by it.
+    int32_t most = 0;
+    uint32_t card = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const bool more = list[i].at == top && list[i].gain > most;
+        most = more ? list[i].gain : most;
+        card = more ? list[i].card : card;
     }
+    m_ary_iPossibleCardID[0] = static_cast<int32_t>(card);
+    m_clsGetSpinResult.PossibleCardID = static_cast<int32_t>(card);
 }
 
 void MathBaseObject::SetCardResult() {
     SpinResultData& r = m_clsGetSpinResult;
     int64_t sum = 0;
-    for (int32_t i = 0; i < kCards; ++i) {
-        if (!InPlay(i)) continue;
+    // Worked in locals: the results' ints may alias the record's.
+    bool offered = r.HasExtraBall;
+    const uint32_t multiPay = r.uiMultiPay;
+    const uint64_t offerAt = static_cast<uint64_t>(r.Bet) * (MathGameFeature_QLV007::iCardPossible() * 100);
+    const bool firstPlay = m_iExtraBallCount == 0;
+    for (uint32_t p = PickedMask(); p != 0; p &= p - 1) {
+        const auto i = static_cast<int32_t>(std::countr_zero(p));
         const auto& card = m_vec_cCard[static_cast<size_t>(i)];
         udcCardResult& result = r.ResultToWrite(static_cast<size_t>(i));
         BingoMath::FillCardScores(i, card, result);
-        result.ary_uiExtraWon[0] = result.uiWon * r.uiMultiPay / 100;
-        if (!r.HasExtraBall)
-            r.HasExtraBall = static_cast<uint64_t>(result.m_uiPossible) >=
-                             static_cast<uint64_t>(r.Bet) * (MathGameFeature_QLV007::iCardPossible() * 100);
+        result.ary_uiExtraWon[0] = result.uiWon * multiPay / 100;
+        offered = offered || static_cast<uint64_t>(result.m_uiPossible) >= offerAt;
         result.dExtraBallCredit.Set(card.dExtraBallCredit());
         sum += card.iTotalPossible();
         // The whole-card jackpot before any extra ball is worth nothing in this title.
-        if (m_iExtraBallCount == 0 && card.HasWonBingo()) result.ary_uiExtraWon[1] = 0;
+        if (firstPlay && card.HasWonBingo()) result.ary_uiExtraWon[1] = 0;
     }
+    r.HasExtraBall = offered;
     const int32_t n = m_iExtraBallCount;
     // With nothing possible in the play itself there is no candidate and nothing to price: the
     // manager's credit would be a stale one from an earlier round.

@@ -80,13 +80,13 @@ protected:
     void InitialSpinResultDatas();
     // Marks every dealt number on the picked cards (cleared before).
     void FillBallToCheck();
-    // The cells of all twelve cards the drawn balls mark (cellsOfNumber_'s layout), folding in
-    // only the balls drawn since the last call.
-    const std::array<uint64_t, 3>& DrawnMarks();
+    // The cells the drawn balls mark (cellsOfNumber_'s layout), right in the words of the cards in
+    // `picks` (bit k for card k), folding in only the balls drawn since a word was last folded.
+    const std::array<uint64_t, 3>& DrawnMarks(uint32_t picks);
     // The drawn balls are to be folded in afresh.
     void ForgetDrawnMarks() {
         drawnMarks_ = {};
-        marksFolded_ = 0;
+        marksFolded_ = {};
     }
     // After an extra ball: each picked card marked and scored again, unless its marks and
     // pricing are those it was scored with; whether any was.
@@ -119,9 +119,10 @@ protected:
     // Per number, the cells its ball marks on the twelve cards: card k in word k / 4, at bits
     // 16 (k % 4) .. 16 (k % 4) + 14 as the card's code has them. Entry 0 marks nothing.
     std::array<std::array<uint64_t, 3>, Data::PatternBingoCard::kNumbers + 1> cellsOfNumber_{};
-    // What the first marksFolded_ drawn balls mark; the list only grows between its clears.
+    // Per word, what the first marksFolded_ drawn balls mark; the list only grows between its
+    // clears.
     std::array<uint64_t, 3> drawnMarks_{};
-    size_t marksFolded_ = 0;
+    std::array<size_t, 3> marksFolded_{};
     // The last top-candidate search: whether the cards are still those it read (scored alike,
     // the same in play), and whether it found a candidate.
     struct MaxOfCards {

@@ -60,26 +60,47 @@ void PatternBingoCard::InitialVariablesAndArray() {
     scored_ = false;
     // Only a scoring that found possible patterns wrote figures. Cleared by assignment, in wide
     // stores: a walk over the entries written would branch as often as it stores.
-    if ((paidCells_ | gainNumbers_[0] | gainNumbers_[1]) != 0) {
+    if ((paidCells_ | gainCells_) != 0) {
         m_ary_iCellPossible = {};
-        m_arr_iBallPossible = {};
+        cellGain_ = {};
+        ballFiguresStale_ = true;
     }
     paidCells_ = 0;
+    gainCells_ = 0;
+}
+
+void PatternBingoCard::WriteBallFiguresNow() const {
+    ballFiguresStale_ = false;
+    if ((gainNumbers_[0] | gainNumbers_[1]) != 0) m_arr_iBallPossible = {};
     gainNumbers_ = {};
+    for (uint32_t cells = gainCells_; cells != 0; cells &= cells - 1) {
+        const auto cell = static_cast<size_t>(std::countr_zero(cells));
+        const auto at = static_cast<size_t>(m_ary_iCardNumber[cell] - 1);
+        m_arr_iBallPossible[at] += cellGain_[cell];
+        gainNumbers_[at / 64] |= uint64_t{1} << (at % 64);
+    }
 }
 
 void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
     if (count < kCells) return;
-    m_arr_iBallPossible.fill(0);
+    // The ball figures start from nothing on the new numbers.
+    cellGain_ = {};
+    gainCells_ = 0;
+    ballFiguresStale_ = true;
     markCell_.fill(-1);
+    repeats_ = false;
+    std::array<bool, kNumbers + 1> seen{};
     for (int32_t cell = 0; cell < kCells; ++cell) {
         const auto n = static_cast<int32_t>(numbers[cell]);
         m_ary_iCardNumber[static_cast<size_t>(cell)] = n;
+        if (n >= 1 && n <= kNumbers) {
+            repeats_ = repeats_ || seen[static_cast<size_t>(n)];
+            seen[static_cast<size_t>(n)] = true;
+        }
         // A number marks only in its own column, at the first row holding it.
         if (n < 1 || n > kNumbers || Utility::ColumnOf(n) != cell / 3) continue;
         if (markCell_[static_cast<size_t>(n)] < 0) markCell_[static_cast<size_t>(n)] = static_cast<int8_t>(cell);
     }
-    gainNumbers_ = {};
 }
 
 void PatternBingoCard::FillBallToCheck(const BingoMath::PBBall& cBall) {
@@ -110,7 +131,6 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     const BingoMath::ScoredRows& table = *rows_;
     m_iCode = CalculateCode();
     m_iTotalWon = m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
-    dExtraBallCredit_ = engine::Decimal();
     const int64_t unit = static_cast<int64_t>(*bet_) * 100;
     Rows won = 0, possible = 0;
     table.Found(m_iCode, won, possible);
@@ -135,22 +155,31 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     }
     possibleRows_ = table.Independent(possible);
     // Each possible pattern's pay on its missing cell, and on that cell's number what the
-    // pattern adds over the won ones it holds.
+    // pattern adds over the won ones it holds. The marks, the won rows and the sets written are
+    // kept in locals: the figures written are ints, which the compiler must take to alias the
+    // card's own ints.
+    const int32_t code = m_iCode;
+    const Rows wonNow = wonRows_;
+    uint32_t paidCells = paidCells_, gainCells = gainCells_;
     int64_t total = 0;
+    int32_t includeCover = 0;
     for (Rows rows = possibleRows_; rows != 0; rows &= rows - 1) {
         const BingoMath::ScoredRows::Row& row = table.At(static_cast<size_t>(std::countr_zero(rows)));
-        const auto cell = static_cast<size_t>(14 - std::countr_zero(static_cast<uint32_t>(row.code & ~m_iCode)));
+        const auto cell = static_cast<size_t>(14 - std::countr_zero(static_cast<uint32_t>(row.code & ~code)));
         m_ary_iCellPossible[cell] += row.prize;
-        paidCells_ |= 1u << cell;
+        paidCells |= 1u << cell;
         total += row.prize;
-        const int32_t gain = row.prize - static_cast<int32_t>(table.PrizeOf(wonRows_ & row.covered));
-        m_iTotalPossibleIncludeCover += gain;
+        const int32_t gain = row.prize - static_cast<int32_t>(table.PrizeOf(wonNow & row.covered));
+        includeCover += gain;
         const int32_t number = m_ary_iCardNumber[cell];
         if (number < 1 || number > kNumbers) continue;
-        const auto at = static_cast<size_t>(number - 1);
-        m_arr_iBallPossible[at] += gain;
-        gainNumbers_[at / 64] |= uint64_t{1} << (at % 64);
+        cellGain_[cell] += gain;
+        gainCells |= 1u << cell;
     }
+    ballFiguresStale_ = ballFiguresStale_ || possibleRows_ != 0;
+    paidCells_ = paidCells;
+    gainCells_ = gainCells;
+    m_iTotalPossibleIncludeCover = includeCover;
     m_iTotalPossible = static_cast<int32_t>(total * unit);
 }
 

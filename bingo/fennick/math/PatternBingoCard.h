@@ -53,12 +53,25 @@ public:
     int32_t iTotalPossibleIncludeCover() const { return m_iTotalPossibleIncludeCover; }
     int32_t iMatchCount() const { return m_iMatchCount; }
     int32_t iCode() const { return m_iCode; }
-    // Entry n - 1: what ball n would add to the card.
-    const std::array<int32_t, kNumbers>& ary_iBallPossibles() const { return m_arr_iBallPossible; }
+    // Entry n - 1: what ball n would add to the card, summed from the cell gains when first read
+    // after they change: the scoring keeps a figure per cell, and most deals never read these.
+    const std::array<int32_t, kNumbers>& ary_iBallPossibles() const {
+        WriteBallFigures();
+        return m_arr_iBallPossible;
+    }
     const std::array<int32_t, kCells>& ary_iCellPossible() const { return m_ary_iCellPossible; }
-    // Bit n - 1 (of 128) for each number whose ball figure the last scoring wrote; every other
-    // figure is 0.
-    const std::array<uint64_t, 2>& GainNumbers() const { return gainNumbers_; }
+    // Bit n - 1 (of 128) for each number whose ball figure a scoring wrote; every other figure is 0.
+    const std::array<uint64_t, 2>& GainNumbers() const {
+        WriteBallFigures();
+        return gainNumbers_;
+    }
+    // What the number in each cell would add to the card (set only in GainCells()), and bit c for
+    // each cell whose gain a scoring wrote: the cells of possible patterns' missing numbers, each
+    // holding a number 1..90.
+    const std::array<int32_t, kCells>& ary_iCellGain() const { return cellGain_; }
+    uint32_t GainCells() const { return gainCells_; }
+    // Whether a number stands in two cells or more: its ball figure is then the sum of their gains.
+    bool RepeatsNumbers() const { return repeats_; }
     const std::array<int32_t, kCells>& ary_iCardNumber() const { return m_ary_iCardNumber; }
     // From the marks, as they are kept as a code.
     const std::array<bool, kCells>& ary_bMatchNumber() const {
@@ -120,23 +133,28 @@ private:
         if (listsStale_) WriteListsNow();
     }
     void WriteListsNow() const;
+    void WriteBallFigures() const {
+        if (ballFiguresStale_) WriteBallFiguresNow();
+    }
+    void WriteBallFiguresNow() const;
 
+    const uint32_t* bet_;
+    const BingoMath::ScoredRows* rows_;
     int32_t m_iTotalWon = 0;
     int32_t m_iTotalPossible = 0;
     int32_t m_iTotalPossibleIncludeCover = 0;
     int32_t m_iMatchCount = 0;
     int32_t m_iCode = 0;
-    mutable std::array<bool, kCells> m_ary_bMatchNumber{};
     // The marks as a code.
     int32_t marks_ = 0;
     std::array<int32_t, kCells> m_ary_iCardNumber{};
     std::array<int32_t, kCells> m_ary_iCellPossible{};
-    std::array<int32_t, kNumbers> m_arr_iBallPossible{};
-    mutable std::vector<int32_t> m_vec_iWonPatternID;
-    mutable std::vector<int32_t> m_vec_iPossiblePatternID;
-    mutable std::vector<int32_t> m_vec_iPossiblePatternPos;
-    std::array<uint64_t, 2> gainNumbers_{};
-    // Bit c for each cell whose figure the last scoring wrote.
+    std::array<int32_t, kCells> cellGain_{};
+    uint32_t gainCells_ = 0;
+    // Whether the ball figures (below) are to be summed again from the cell gains.
+    mutable bool ballFiguresStale_ = false;
+    bool repeats_ = false;
+    // Bit c for each cell whose pay a scoring wrote.
     uint32_t paidCells_ = 0;
     // The last scoring's won rows (independent) and possible rows (independent when priced), the
     // marks they were found under, and whether the lists are still to be written from them.
@@ -147,11 +165,17 @@ private:
     // Scored since the last clear, at this bet.
     bool scored_ = false;
     uint32_t scoredBet_ = 0;
+    // What scoring does not touch, after what it does: a round reads few of the card's lines.
+    mutable std::array<bool, kCells> m_ary_bMatchNumber{};
+    // The ball figures as the cell gains last gave them.
+    mutable std::array<int32_t, kNumbers> m_arr_iBallPossible{};
+    mutable std::array<uint64_t, 2> gainNumbers_{};
+    mutable std::vector<int32_t> m_vec_iWonPatternID;
+    mutable std::vector<int32_t> m_vec_iPossiblePatternID;
+    mutable std::vector<int32_t> m_vec_iPossiblePatternPos;
     // The cell a ball of each number marks (the first row of its column holding it), -1 for none.
     std::array<int8_t, kNumbers + 1> markCell_{};
-    const uint32_t* bet_;
-    const BingoMath::ScoredRows* rows_;
-    engine::Decimal dExtraBallCredit_;
+    const engine::Decimal dExtraBallCredit_;
 };
 
 }  // namespace MathDLL_QLV007::Data

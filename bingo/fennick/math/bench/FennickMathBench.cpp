@@ -102,7 +102,8 @@ BENCHMARK(BM_FennickBaseRounds);
 // ball on offer paid at its price unless free, a pool position drawn, the ball there taken (every
 // 20 to 29 plain balls, counted across rounds, the next is the wild one, placed on the best number
 // while it is in the pool, else on the pool's first ball); the marks gain the ball's cells by one
-// look-up, the cards are scored again (from the tenth ball on nothing is priced), the next ball
+// look-up, only the cards the ball marks are scored again (from the tenth ball on nothing is
+// priced, and the others drop their possible pays), the gains by number gathered anew, the next ball
 // priced over the 31 - n balls left, and the rounding of the price just paid fed to the free-ball
 // pool, which may give the next ball free.
 class ReferenceRound {
@@ -174,7 +175,8 @@ public:
         drawn_ = 30;
         pool_ = 30;
         taken_ = 0;
-        Score<true>();
+        for (size_t k = 0; k < 4; ++k) ScoreCard(k, true);
+        Gather<true>();
         stream_.Range(2);  // the cut rate, read only once an extra ball is priced from the pool
         // The free ball, asked only when the deal offers extra balls.
         if (last_.offered) AskFreeBall();
@@ -212,8 +214,19 @@ public:
                 prepare_ += share;
             }
             random_ = prepare_ * 2 / 3;
-            marks_ |= cells_[static_cast<size_t>(ball) < cells_.size() ? static_cast<size_t>(ball) : 0];
-            Score<false>();
+            // Only the cards the ball marks are scored again; from the tenth ball on, the others
+            // lose their possible pays, as nothing is priced.
+            const uint64_t cells = cells_[static_cast<size_t>(ball) < cells_.size() ? static_cast<size_t>(ball) : 0];
+            const bool priced = taken_ <= 9;
+            for (size_t k = 0; k < 4; ++k) {
+                if ((cells >> (16 * k) & 0x7FFF & ~(marks_ >> (16 * k))) != 0) {
+                    marks_ |= cells & (uint64_t{0x7FFF} << (16 * k));
+                    ScoreCard(k, priced);
+                } else if (!priced) {
+                    DropPossible(k);
+                }
+            }
+            Gather<false>();
             if (taken_ <= 9) AskFreeBall();
         }
         return cost;
@@ -230,44 +243,63 @@ private:
         return rows;
     }
 
-    // The four cards under the marks with taken_ extra balls, the best number (and in a deal its
-    // card) and the price of the next ball.
-    template <bool kDeal>
-    void Score() {
+    // Card k under its marks with taken_ extra balls: its won and possible pays and, while the
+    // next ball is priced, what each of its cells would add to it (gainCells_ the cells adding).
+    void ScoreCard(size_t k, bool priced) {
         Result& out = last_;
-        out = Result{};
-        const bool priced = taken_ <= 9;
-        // The gains of the last scoring are cleared where they were set.
+        DropPossible(k);
+        out.won[k] = 0;
+        const auto mask = static_cast<uint32_t>(marks_ >> (16 * k)) & 0x7FFF;
+        if (Reference::Bits(mask) <= 3) return;
+        uint32_t won = 0, possible = 0;
+        patterns_.Found(mask, won, possible);
+        won = patterns_.Independent(won);
+        out.won[k] = static_cast<int32_t>(patterns_.PrizeOf(won)) * 100;
+        if (!priced) return;
+        possible = patterns_.Independent(possible);
+        std::array<int32_t, 15>& cellGains = cellGains_[k];
+        uint32_t gainCells = 0;
+        for (uint32_t p = possible; p != 0; p &= p - 1) {
+            const auto r = static_cast<size_t>(std::countr_zero(p));
+            const int32_t prize = patterns_.At(r).prize;
+            const auto cell = static_cast<size_t>(patterns_.MissingCell(r, mask));
+            cellGains[cell] += prize - static_cast<int32_t>(patterns_.PrizeOf(won & patterns_.Covered(r)));
+            gainCells |= 1u << cell;
+        }
+        gainCells_[k] = gainCells;
+        out.possible[k] = static_cast<int32_t>(patterns_.PrizeOf(possible)) * 100;
+    }
+
+    // Card k's possible pay and cell gains cleared where they were set.
+    void DropPossible(size_t k) {
+        for (uint32_t t = gainCells_[k]; t != 0; t &= t - 1)
+            cellGains_[k][static_cast<size_t>(std::countr_zero(t))] = 0;
+        gainCells_[k] = 0;
+        last_.possible[k] = 0;
+    }
+
+    // From the cards' scores: whether a ball is offered, the best number (and in a deal its card)
+    // and the price of the next ball.
+    template <bool kDeal>
+    void Gather() {
+        Result& out = last_;
+        out.best = out.bestCard = -1;
+        out.price = 0;
+        out.offered = out.free = false;
+        // The gains of the last gathering are cleared where they were set.
         for (uint64_t t = gained_[0]; t != 0; t &= t - 1) gains_[static_cast<size_t>(std::countr_zero(t))] = 0;
         for (uint64_t t = gained_[1]; t != 0; t &= t - 1) gains_[64 + static_cast<size_t>(std::countr_zero(t))] = 0;
         gained_ = {};
         int64_t sum = 0;
-        std::array<std::array<int32_t, 15>, 4> cellGains{};
         for (size_t k = 0; k < 4; ++k) {
-            const auto mask = static_cast<uint32_t>(marks_ >> (16 * k)) & 0x7FFF;
-            if (Reference::Bits(mask) <= 3) continue;
-            uint32_t won = 0, possible = 0;
-            patterns_.Found(mask, won, possible);
-            won = patterns_.Independent(won);
-            out.won[k] = static_cast<int32_t>(patterns_.PrizeOf(won)) * 100;
-            if (!priced) continue;
-            possible = patterns_.Independent(possible);
-            uint32_t gainCells = 0;
-            for (uint32_t p = possible; p != 0; p &= p - 1) {
-                const auto r = static_cast<size_t>(std::countr_zero(p));
-                const int32_t prize = patterns_.At(r).prize;
-                const auto cell = static_cast<size_t>(patterns_.MissingCell(r, mask));
-                cellGains[k][cell] += prize - static_cast<int32_t>(patterns_.PrizeOf(won & patterns_.Covered(r)));
-                gainCells |= 1u << cell;
-            }
-            out.possible[k] = static_cast<int32_t>(patterns_.PrizeOf(possible)) * 100;
             sum += out.possible[k];
             out.offered = out.offered || out.possible[k] >= 8 * 100;
-            for (uint32_t t = gainCells; t != 0; t &= t - 1) {
+            // A number may stand on several cards; a card adds only what it gains.
+            for (uint32_t t = gainCells_[k]; t != 0; t &= t - 1) {
                 const auto cell = static_cast<size_t>(std::countr_zero(t));
-                if (cellGains[k][cell] <= 0) continue;
+                if (cellGains_[k][cell] <= 0) continue;
                 const size_t at = numbers_[k][cell] - 1u;
-                gains_[at] += cellGains[k][cell];
+                gains_[at] += cellGains_[k][cell];
                 gained_[at / 64] |= uint64_t{1} << (at % 64);
             }
         }
@@ -282,8 +314,8 @@ private:
             int32_t most = 0;
             for (size_t k = 0; k < 4; ++k)
                 for (size_t c = 0; c < 15; ++c)
-                    if (numbers_[k][c] == out.best && cellGains[k][c] > most)
-                        most = cellGains[k][c], out.bestCard = static_cast<int32_t>(k);
+                    if (numbers_[k][c] == out.best && cellGains_[k][c] > most)
+                        most = cellGains_[k][c], out.bestCard = static_cast<int32_t>(k);
         }
         // The price in whole credits rounded up, and what the rounding added (hundredths).
         if (sum == 0) {
@@ -335,7 +367,10 @@ private:
     // The exact price on offer and what its rounding added (hundredths); the free-ball pool and
     // its share that may give balls at random.
     double exact_ = 0, remain_ = 0, prepare_ = 0, random_ = 0;
-    // Gains by number (entry n - 1), with the entries the last scoring set.
+    // Per card, what each cell's number would add to it, and the cells whose figure is set.
+    std::array<std::array<int32_t, 15>, 4> cellGains_{};
+    std::array<uint32_t, 4> gainCells_{};
+    // Gains by number (entry n - 1), with the entries the last gathering set.
     std::array<int32_t, 90> gains_{};
     std::array<uint64_t, 2> gained_{};
     Result last_;
