@@ -172,4 +172,26 @@ void ShareOfReference(benchmark::State& state, int rounds, Shipped&& shipped, Re
     state.counters["reference_ns"] = 1e9 * referenceSeconds / played;
 }
 
+// A round with its extra balls bought, as either side tells it.
+struct BoughtRound {
+    int64_t won = 0, cost = 0;
+};
+
+// ShareOfReference for rounds that buy their extra balls: shipped() and reference() each play one
+// and tell what it won and cost; sameBalls(), after both have played, whether they drew alike.
+template <class Shipped, class Reference, class SameBalls>
+void ShareOfReferenceBuying(benchmark::State& state, Shipped&& shipped, Reference&& reference, SameBalls&& sameBalls) {
+    int64_t sum = 0;
+    ShareOfReference(
+        state, 10000, [&] { benchmark::DoNotOptimize(sum += shipped().won); },
+        [&] { benchmark::DoNotOptimize(sum += reference().won); },
+        [&] {
+            for (int i = 0; i < 50000; ++i) {
+                const BoughtRound a = shipped(), b = reference();
+                if (a.won != b.won || a.cost != b.cost || !sameBalls()) return false;
+            }
+            return true;
+        });
+}
+
 }  // namespace BingoMath::Reference

@@ -422,12 +422,9 @@ BENCHMARK(BM_FennickBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMil
 void BM_FennickExtraBallsShareOfReference(benchmark::State& state) {
     Table table(90, 1);
     ReferenceRound reference(table);
-    struct Round {
-        int64_t won = 0, cost = 0;
-    };
     const auto shipped = [&] {
         table.game.PlayBase();
-        Round round;
+        Reference::BoughtRound round;
         round.cost = table.game.BuyOfferedExtraBalls();
         round.won = table.game.Win();
         table.live.GameEnd();
@@ -435,26 +432,16 @@ void BM_FennickExtraBallsShareOfReference(benchmark::State& state) {
     };
     const auto referenceRound = [&] {
         reference.Play();
-        Round round;
+        Reference::BoughtRound round;
         round.cost = reference.BuyExtraBalls();
         round.won = reference.Won();
         reference.End();
         return round;
     };
-    int64_t sum = 0;
-    Reference::ShareOfReference(
-        state, 10000, [&] { benchmark::DoNotOptimize(sum += shipped().won); },
-        [&] { benchmark::DoNotOptimize(sum += referenceRound().won); },
-        [&] {
-            const auto& drawn = table.live.SpinResult().vec_iDealingBall;
-            for (int i = 0; i < 50000; ++i) {
-                const Round a = shipped(), b = referenceRound();
-                if (a.won != b.won || a.cost != b.cost || drawn.size() != reference.DealtCount() ||
-                    !std::equal(drawn.begin(), drawn.end(), reference.Dealt()))
-                    return false;
-            }
-            return true;
-        });
+    Reference::ShareOfReferenceBuying(state, shipped, referenceRound, [&] {
+        const auto& drawn = table.live.SpinResult().vec_iDealingBall;
+        return drawn.size() == reference.DealtCount() && std::equal(drawn.begin(), drawn.end(), reference.Dealt());
+    });
 }
 BENCHMARK(BM_FennickExtraBallsShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);
 

@@ -552,37 +552,24 @@ BENCHMARK(BM_HalvaneBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMil
 void BM_HalvaneExtraBallsShareOfReference(benchmark::State& state) {
     TableOf<false> table(90, 1);
     ReferenceRoundOf<true> reference(table);
-    struct Round {
-        int64_t won = 0, cost = 0;
-    };
     const auto shipped = [&] {
         table.game.PlayBase();
-        Round round;
+        Reference::BoughtRound round;
         round.cost = table.game.BuyOfferedExtraBalls();
         round.won = table.game.Win();
         return round;
     };
     const auto referenceRound = [&] {
         reference.Play();
-        Round round;
+        Reference::BoughtRound round;
         round.cost = reference.BuyExtraBalls();
         round.won = reference.Won();
         return round;
     };
-    int64_t sum = 0;
-    Reference::ShareOfReference(
-        state, 10000, [&] { benchmark::DoNotOptimize(sum += shipped().won); },
-        [&] { benchmark::DoNotOptimize(sum += referenceRound().won); },
-        [&] {
-            const auto& drawn = table.math->SpinResult().vec_iDealingBall;
-            for (int i = 0; i < 50000; ++i) {
-                const Round a = shipped(), b = referenceRound();
-                if (a.won != b.won || a.cost != b.cost || drawn.size() != reference.DealtCount() ||
-                    !std::equal(drawn.begin(), drawn.end(), reference.Dealt()))
-                    return false;
-            }
-            return true;
-        });
+    Reference::ShareOfReferenceBuying(state, shipped, referenceRound, [&] {
+        const auto& drawn = table.math->SpinResult().vec_iDealingBall;
+        return drawn.size() == reference.DealtCount() && std::equal(drawn.begin(), drawn.end(), reference.Dealt());
+    });
 }
 BENCHMARK(BM_HalvaneExtraBallsShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);
 
