@@ -7,7 +7,8 @@ namespace BingoMath {
 
 BestCandidate FindBestCandidate(const std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
                                 std::array<int32_t, 60>& all, uint64_t& summed) {
-    for (uint64_t bits = summed; bits != 0; bits &= bits - 1) all[static_cast<size_t>(std::countr_zero(bits))] = 0;
+    // Zeroed whole by assignment (a few wide stores): cheaper than a store per summed number.
+    all = {};
     summed = 0;
     for (size_t k = 0; k < cards.size() && k < inPlay.size(); ++k) {
         // A card with no possible pattern has no ball gains.

@@ -29,6 +29,17 @@ DistributionWeightingAlgorithm::DistributionWeightingAlgorithm(IRngGenerator& rn
         throw std::invalid_argument("The weight doesn't match. Please check the distribution weight setting.");
     m_vec_iNormalBalls.reserve(TotalBallCount);
     m_vec_iExtraBalls.reserve(TotalBallCount);
+    const bool rising = std::is_sorted(m_ary_WeightSetting.begin(), m_ary_WeightSetting.end(),
+                                       [](const WeightSetting& a, const WeightSetting& b) { return a.High < b.High; });
+    if (!rising || m_ary_WeightSetting.empty()) return;
+    rowFrom_.resize(static_cast<size_t>(WEIGHTING_BASE >> kRowBlockBits) + 1);
+    int32_t row = 0;
+    const auto rows = static_cast<int32_t>(m_ary_WeightSetting.size());
+    for (size_t b = 0; b < rowFrom_.size(); ++b) {
+        const auto first = static_cast<int32_t>(b << kRowBlockBits);
+        while (row < rows && m_ary_WeightSetting[static_cast<size_t>(row)].High < first) ++row;
+        rowFrom_[b] = row;
+    }
 }
 
 void DistributionWeightingAlgorithm::SetGameBalls() {
@@ -88,8 +99,15 @@ const std::vector<uint32_t>& DistributionWeightingAlgorithm::ShuffleCardNumbers(
 int32_t DistributionWeightingAlgorithm::RowOf(int32_t draw) const {
     // Rows cover 1..WEIGHTING_BASE in order, so the first whose High reaches the draw holds it
     // (an empty row's High equals the row before it).
-    auto it = std::lower_bound(m_ary_WeightSetting.begin(), m_ary_WeightSetting.end(), draw,
-                               [](const WeightSetting& w, int32_t x) { return w.High < x; });
+    auto it = m_ary_WeightSetting.begin();
+    if (!rowFrom_.empty() && draw >= 0 && draw <= WEIGHTING_BASE) {
+        // The rows before the block's first row end below the draw: the same row as the search.
+        it += rowFrom_[static_cast<size_t>(draw >> kRowBlockBits)];
+        while (it != m_ary_WeightSetting.end() && it->High < draw) ++it;
+    } else {
+        it = std::lower_bound(m_ary_WeightSetting.begin(), m_ary_WeightSetting.end(), draw,
+                              [](const WeightSetting& w, int32_t x) { return w.High < x; });
+    }
     return it != m_ary_WeightSetting.end() && it->IsInRange(draw)
                ? static_cast<int32_t>(it - m_ary_WeightSetting.begin())
                : 0;

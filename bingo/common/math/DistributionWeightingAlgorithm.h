@@ -75,6 +75,10 @@ private:
     IRngGenerator* m_Rng;
     const DynamicDistributionWeighting* m_dynamicRTP;
     std::vector<WeightSetting> m_ary_WeightSetting;
+    // Per block of 2^kRowBlockBits draws, the first row whose High reaches the block's first draw,
+    // so a draw's row is a look-up and a short walk; empty when the Highs ever fall.
+    static constexpr int32_t kRowBlockBits = 12;
+    std::vector<int32_t> rowFrom_;
     std::vector<uint32_t> m_ary_uiTotalBalls;
     std::vector<uint32_t> GameUsedBalls_;
     std::vector<uint32_t> GameNotUsedBalls_;
