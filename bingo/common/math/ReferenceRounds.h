@@ -172,9 +172,10 @@ void ShareOfReference(benchmark::State& state, int rounds, Shipped&& shipped, Re
     state.counters["reference_ns"] = 1e9 * referenceSeconds / played;
 }
 
-// A round with its extra balls bought, as either side tells it.
+// A round with its extra balls bought, as either side tells it: what the balls cost, then what the
+// round won (a braced list evaluates in that order, so the win is read after the buying).
 struct BoughtRound {
-    int64_t won = 0, cost = 0;
+    int64_t cost = 0, won = 0;
 };
 
 // ShareOfReference for rounds that buy their extra balls: shipped() and reference() each play one

@@ -424,17 +424,13 @@ void BM_FennickExtraBallsShareOfReference(benchmark::State& state) {
     ReferenceRound reference(table);
     const auto shipped = [&] {
         table.game.PlayBase();
-        Reference::BoughtRound round;
-        round.cost = table.game.BuyOfferedExtraBalls();
-        round.won = table.game.Win();
+        const Reference::BoughtRound round{table.game.BuyOfferedExtraBalls(), table.game.Win()};
         table.live.GameEnd();
         return round;
     };
     const auto referenceRound = [&] {
         reference.Play();
-        Reference::BoughtRound round;
-        round.cost = reference.BuyExtraBalls();
-        round.won = reference.Won();
+        const Reference::BoughtRound round{reference.BuyExtraBalls(), reference.Won()};
         reference.End();
         return round;
     };

@@ -554,17 +554,11 @@ void BM_HalvaneExtraBallsShareOfReference(benchmark::State& state) {
     ReferenceRoundOf<true> reference(table);
     const auto shipped = [&] {
         table.game.PlayBase();
-        Reference::BoughtRound round;
-        round.cost = table.game.BuyOfferedExtraBalls();
-        round.won = table.game.Win();
-        return round;
+        return Reference::BoughtRound{table.game.BuyOfferedExtraBalls(), table.game.Win()};
     };
     const auto referenceRound = [&] {
         reference.Play();
-        Reference::BoughtRound round;
-        round.cost = reference.BuyExtraBalls();
-        round.won = reference.Won();
-        return round;
+        return Reference::BoughtRound{reference.BuyExtraBalls(), reference.Won()};
     };
     Reference::ShareOfReferenceBuying(state, shipped, referenceRound, [&] {
         const auto& drawn = table.math->SpinResult().vec_iDealingBall;

@@ -638,16 +638,11 @@ void BM_QuenmoorExtraBallsShareOfReference(benchmark::State& state) {
     ExtraBallRound reference(table);
     const auto shipped = [&] {
         table.game.PlayBase();
-        Reference::BoughtRound round;
-        round.cost = table.game.BuyOfferedExtraBalls();
-        round.won = table.game.CardsWin();
-        return round;
+        return Reference::BoughtRound{table.game.BuyOfferedExtraBalls(), table.game.CardsWin()};
     };
     const auto referenceRound = [&] {
         reference.Play();
-        Reference::BoughtRound round;
-        round.cost = reference.BuyExtraBalls();
-        round.won = reference.Won();
+        const Reference::BoughtRound round{reference.BuyExtraBalls(), reference.Won()};
         reference.End();
         return round;
     };
