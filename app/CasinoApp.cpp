@@ -673,9 +673,9 @@ const std::vector<CasinoApp::Command>& CasinoApp::Commands() {
         {"credit", "credit N",
          "set the devserver's credit for the signed-in player (a game opened\nthen starts from it)",
          &CasinoApp::RunCredit},
-        {"level", "level N",
-         "set the devserver's level for the signed-in player, as though played\nup to it, and read the account "
-         "again",
+        {"level", "level N [EXP]",
+         "set the devserver's level for the signed-in player, as though played\nup to it (EXP toward the next), "
+         "and read the account again",
          &CasinoApp::RunLevel},
         {"provoke", "provoke METHOD STATUS",
          "have the devserver answer its next request of METHOD with STATUS,\nchanging nothing (a refusal or a "
@@ -1027,14 +1027,25 @@ bool CasinoApp::PatchServerReply(std::string_view argument) {
 
 // The devserver's level for the signed-in player; the lobby then reads the account again.
 bool CasinoApp::SetServerLevel(std::string_view argument) {
+    const size_t space = argument.find(' ');
+    const std::string_view levelText = argument.substr(0, space);
+    const std::string_view expText = space == std::string_view::npos ? std::string_view() : argument.substr(space + 1);
     int32_t level = 0;
-    const auto parsed = std::from_chars(argument.data(), argument.data() + argument.size(), level);
-    if (argument.empty() || parsed.ec != std::errc() || parsed.ptr != argument.data() + argument.size() || level < 1) {
-        Say("level " + std::string(argument) + ": expected N, a level of 1 or more");
+    int64_t exp = 0;
+    const auto parsed = std::from_chars(levelText.data(), levelText.data() + levelText.size(), level);
+    const auto expParsed = std::from_chars(expText.data(), expText.data() + expText.size(), exp);
+    const bool expValid =
+        space == std::string_view::npos || (!expText.empty() && expParsed.ec == std::errc() &&
+                                            expParsed.ptr == expText.data() + expText.size() && exp >= 0);
+    if (levelText.empty() || parsed.ec != std::errc() || parsed.ptr != levelText.data() + levelText.size() ||
+        level < 1 || !expValid) {
+        Say("level " + std::string(argument) +
+            ": expected N [EXP], a level of 1 or more and the experience toward the next");
         return true;
     }
     if (const ServerOrder order =
-            PostServerOrder("level", "_devserver/Level", "{\"level\": " + std::to_string(level) + "}");
+            PostServerOrder("level", "_devserver/Level",
+                            "{\"level\": " + std::to_string(level) + ", \"exp\": " + std::to_string(exp) + "}");
         order != ServerOrder::Sent)
         return order == ServerOrder::NotSent;
     engine::CoroutineHandle reading = CoroutineV2::StartCoroutine(MainControl::GetAccountInfo({}));

@@ -135,8 +135,8 @@ private:
     // "provoke METHOD STATUS": the devserver's next reply of METHOD carries STATUS
     // (POST /_devserver/ProvokeStatus).
     bool ProvokeServerStatus(std::string_view argument);
-    // "level N": sets the devserver's level for the signed-in player (POST /_devserver/Level) and
-    // has the lobby read the account again.
+    // "level N [EXP]": sets the devserver's level and experience for the signed-in player
+    // (POST /_devserver/Level) and has the lobby read the account again.
     bool SetServerLevel(std::string_view argument);
     // "scroll PATH DX DY": swipes the scroll view at PATH by DX, DY screen points.
     bool Scroll(std::string_view argument);

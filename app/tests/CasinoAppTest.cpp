@@ -364,7 +364,8 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
     const std::pair<const char*, const char*> bad[] = {
         {"dance",
          "unknown command: dance (tap PATH, scroll PATH DX DY, key NAME, open GAMEID, home, wait SECS, clock +SECS, "
-         "credit N, level N, provoke METHOD STATUS, reply METHOD JSON, show, expect TEXT, absent TEXT, link JSON, "
+         "credit N, level N [EXP], provoke METHOD STATUS, reply METHOD JSON, show, expect TEXT, absent TEXT, link "
+         "JSON, "
          "gui TEXT, dev, scan TEXT, report TEXT, quit)"},
         {"gui", "gui needs a button's text (show lists them)"},
         {"scan", "scan needs the text of the code to show the camera"},
@@ -383,7 +384,9 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
         {"provoke 1002", "provoke 1002: expected METHOD STATUS (RewardService/GetTreasureBonus 1002)"},
         {"provoke RewardService/GetTreasureBonus soon",
          "provoke RewardService/GetTreasureBonus soon: expected METHOD STATUS (RewardService/GetTreasureBonus 1002)"},
-        {"level 0", "level 0: expected N, a level of 1 or more"},
+        {"level 0", "level 0: expected N [EXP], a level of 1 or more and the experience toward the next"},
+        {"level 3 -5", "level 3 -5: expected N [EXP], a level of 1 or more and the experience toward the next"},
+        {"level 3 x", "level 3 x: expected N [EXP], a level of 1 or more and the experience toward the next"},
         {"scroll Canvas 10", "scroll Canvas 10: expected PATH DX DY (a scroll view and the screen points to swipe)"},
         {"scroll Canvas/Nowhere 0 -300", "scroll Canvas/Nowhere: no such scroll view on screen"},
         {"report", "report needs the text of a log line"},

@@ -249,22 +249,26 @@ void DevServer::AddLobbyRoutes() {
                  }
                  response.set_content("{}", "application/json");
              });
-    // Test control: the signed-in player's level, with no experience toward the next one and the
-    // level-up rewards up to it counted as paid, as though the player had played up to it.
+    // Test control: the signed-in player's level, with the experience toward the next one given
+    // (none unless told) and the level-up rewards up to it counted as paid, as though the player
+    // had played up to it.
     AddRoute("POST", R"(/_devserver/Level)",
              [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
                  const auto order = LobbyService::ParseRequestJson(request.body);
                  const bool valid = order.is_object() && order.contains("level") && order["level"].is_number_integer();
                  const int64_t level = valid ? order["level"].get<int64_t>() : 0;
-                 if (level < 1 || level > kMaxOrderedLevel) {
+                 const bool expValid = valid && (!order.contains("exp") || order["exp"].is_number_unsigned());
+                 const int64_t exp = expValid && order.contains("exp") ? order["exp"].get<int64_t>() : 0;
+                 if (level < 1 || level > kMaxOrderedLevel || !expValid || exp < 0) {
                      response.status = 400;
-                     response.set_content("expected {\"level\": <1 to " + std::to_string(kMaxOrderedLevel) + ">}\n",
+                     response.set_content("expected {\"level\": <1 to " + std::to_string(kMaxOrderedLevel) +
+                                              ">, \"exp\": <0 or more, optional>}\n",
                                           "text/plain");
                      return;
                  }
                  const int32_t status = lobby_.WithPlayer(
                      request.get_header_value("Authorization"), [&](PlayerStore& store, const PlayerAccount& account) {
-                         store.SetProgress(account.ssid, static_cast<int32_t>(level), 0);
+                         store.SetProgress(account.ssid, static_cast<int32_t>(level), exp);
                          store.SetFeatureState(account.ssid, "levelup", nlohmann::json{{"rewarded", level}}.dump());
                      });
                  if (status != LobbyStatus::Success) {

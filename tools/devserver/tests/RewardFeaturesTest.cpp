@@ -121,8 +121,9 @@ TEST_F(RewardFeaturesTest, StakesRaiseTheLevelByTheLevelBookAndTheLevelUpRewardW
     EXPECT_EQ(progress(), std::make_pair(4, int64_t{5}));
 }
 
-// The test hook's level is the player's as though played up to it: no experience toward the next
-// one, no level-up reward waiting; only a signed-in player's token may order it.
+// The test hook's level is the player's as though played up to it: the experience toward the next
+// one given (none unless told), no level-up reward waiting; only a signed-in player's token may
+// order it.
 TEST_F(RewardFeaturesTest, TheLevelHookSetsTheLevelWithItsRewardsCountedAsPaid) {
     const Player player = Guest();
     httplib::Client client("127.0.0.1", port_);
@@ -135,7 +136,17 @@ TEST_F(RewardFeaturesTest, TheLevelHookSetsTheLevelWithItsRewardsCountedAsPaid) 
     EXPECT_EQ(info.value("lv", 0), 7);
     EXPECT_EQ(info.value("exp", int64_t{-1}), 0);
     EXPECT_EQ(Call("RewardService/CheckLvReward", Json::object(), player.jwt).value("status", true), false);
-    for (const char* bad : {R"({"level": 0})", R"({"level": "7"})", "{}", "[7]"}) {
+    // With experience just short of level 3, the next stake climbs to it and a reward waits.
+    EXPECT_EQ(order(R"({"level": 2, "exp": 119990})", player.jwt), 200);
+    EXPECT_EQ(Call("LoginService/GetAccountInfo", Json::object(), player.jwt).value("exp", int64_t{-1}), 119990);
+    Played(player, "Quenmoor", 40);
+    const Json climbed = Call("LoginService/GetAccountInfo", Json::object(), player.jwt);
+    EXPECT_EQ(climbed.value("lv", 0), 3);
+    EXPECT_EQ(climbed.value("exp", int64_t{-1}), 30);
+    EXPECT_EQ(Call("RewardService/CheckLvReward", Json::object(), player.jwt).value("status", false), true);
+    EXPECT_EQ(order(R"({"level": 7})", player.jwt), 200);
+    for (const char* bad : {R"({"level": 0})", R"({"level": "7"})", "{}", "[7]", R"({"level": 7, "exp": -1})",
+                            R"({"level": 7, "exp": "5"})"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(order(bad, player.jwt), 400);
     }
