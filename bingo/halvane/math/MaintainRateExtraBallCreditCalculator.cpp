@@ -1,5 +1,7 @@
 #include "bingo/halvane/math/MaintainRateExtraBallCreditCalculator.h"
 
+#include "bingo/common/math/Utility.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -83,16 +85,10 @@ void MaintainRateExtraBallCreditCalculator::DetermineGroup(int32_t top, const st
     countC_ = countC;
 }
 
-// In a few operations: the target has no instruction for it, and the library call costs more.
-int32_t MaintainRateExtraBallCreditCalculator::Count(uint64_t set) {
-    set = set - ((set >> 1) & 0x5555555555555555ull);
-    set = (set & 0x3333333333333333ull) + ((set >> 2) & 0x3333333333333333ull);
-    return static_cast<int32_t>((((set + (set >> 4)) & 0x0F0F0F0F0F0F0F0Full) * 0x0101010101010101ull) >> 56);
-}
+int32_t MaintainRateExtraBallCreditCalculator::Count(uint64_t set) { return BingoMath::Utility::BallCount(set); }
 
 int32_t MaintainRateExtraBallCreditCalculator::NthOf(uint64_t set, uint32_t n) {
-    for (; n > 0 && set != 0; --n) set &= set - 1;
-    return set == 0 ? 0 : std::countr_zero(set) + 1;
+    return BingoMath::Utility::NthBall(set, n);
 }
 
 std::vector<int32_t> MaintainRateExtraBallCreditCalculator::Balls(uint64_t set) {
