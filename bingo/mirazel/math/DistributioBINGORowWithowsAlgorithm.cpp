@@ -1,5 +1,7 @@
 #include "bingo/mirazel/math/DistributioBINGORowWithowsAlgorithm.h"
 
+#include "bingo/common/math/InlineShuffles.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <limits>
@@ -56,23 +58,26 @@ void DistributioBINGORowWithowsAlgorithm::ShuffleBalls() {
                               std::min(static_cast<size_t>(counts[1]), size_t{2} * PreRowBallCount);
     m_vec_iNormalBalls.resize(dealtCount);
     m_vec_iExtraBalls.resize(GameUsedBallCount - dealtCount);
-    for (size_t g = 0; g < kGroups.size(); ++g) {
-        size_t n = 0;
-        for (int32_t c : kGroups[g]) {
-            if (c < 0) continue;
-            std::copy_n(used.begin() + 12 * c, PreRowBallCount, group.begin() + static_cast<ptrdiff_t>(n));
-            n += PreRowBallCount;
+    // The shuffles from the seeded source's stream inline where it has one.
+    BingoMath::DealWithInlineShuffles(*m_Rng, [&](auto shuffle) {
+        for (size_t g = 0; g < kGroups.size(); ++g) {
+            size_t n = 0;
+            for (int32_t c : kGroups[g]) {
+                if (c < 0) continue;
+                std::copy_n(used.begin() + 12 * c, PreRowBallCount, group.begin() + static_cast<ptrdiff_t>(n));
+                n += PreRowBallCount;
+            }
+            shuffle(group.data(), static_cast<uint32_t>(n));
+            const size_t take = std::min(static_cast<size_t>(counts[g]), n);
+            std::copy_n(group.begin(), take, m_vec_iNormalBalls.begin() + static_cast<ptrdiff_t>(dealt));
+            std::copy_n(group.begin() + static_cast<ptrdiff_t>(take), n - take,
+                        m_vec_iExtraBalls.begin() + static_cast<ptrdiff_t>(pooled));
+            dealt += take;
+            pooled += n - take;
         }
-        m_Rng->ShuffleInPlace(std::span<int32_t>(group.data(), n));
-        const size_t take = std::min(static_cast<size_t>(counts[g]), n);
-        std::copy_n(group.begin(), take, m_vec_iNormalBalls.begin() + static_cast<ptrdiff_t>(dealt));
-        std::copy_n(group.begin() + static_cast<ptrdiff_t>(take), n - take,
-                    m_vec_iExtraBalls.begin() + static_cast<ptrdiff_t>(pooled));
-        dealt += take;
-        pooled += n - take;
-    }
-    m_Rng->ShuffleInPlace(m_vec_iNormalBalls);
-    m_Rng->ShuffleInPlace(m_vec_iExtraBalls);
+        shuffle(m_vec_iNormalBalls.data(), static_cast<uint32_t>(m_vec_iNormalBalls.size()));
+        shuffle(m_vec_iExtraBalls.data(), static_cast<uint32_t>(m_vec_iExtraBalls.size()));
+    });
 }
 
 }  // namespace MathDLL_QLV009::RandomAlgorithm
