@@ -10,8 +10,8 @@
 
 namespace MathDLL_QLV005::RandomAlgorithm {
 
-// The shared dealer with Halvane's extra-ball side: the maintained-rate calculator keeps its own
-// copy of the pool, in step with the dealer's, and picks the extra balls it priced.
+// The shared dealer with Halvane's extra-ball side: the maintained-rate calculator keeps the pool's
+// numbers in step with the dealer's pool, which it reads in place to pick the extra balls it priced.
 class DistributionWeightingWithCreditCalculateAlgorithm : public BingoMath::DistributionWeightingAlgorithm {
 public:
     DistributionWeightingWithCreditCalculateAlgorithm(BingoMath::IRngGenerator& rngGenerator,

@@ -14,25 +14,27 @@ using engine::Decimal;
 
 MaintainRateExtraBallCreditCalculator::MaintainRateExtraBallCreditCalculator(BingoMath::IRngGenerator& rng,
                                                                              int32_t GameRTP)
-    : m_Rng(&rng), GAME_RTP(GameRTP) {
-    m_vec_iExtraBalls.reserve(30);
-}
+    : m_Rng(&rng), GAME_RTP(GameRTP) {}
 
 void MaintainRateExtraBallCreditCalculator::SetExtraBalls(std::span<const int32_t> balls) {
-    m_vec_iExtraBalls.assign(balls.begin(), balls.end());
-    // Gathered in a local: kept in the member, every ball would wait on the last one's store.
-    uint64_t pool = 0;
-    for (int32_t b : m_vec_iExtraBalls)
-        if (b >= 1 && b <= 60) pool |= uint64_t{1} << (b - 1);
+    // Gathered in locals: kept in the members, every ball would wait on the last one's store.
+    uint64_t pool = 0, repeated = 0;
+    for (int32_t b : balls) {
+        if (b < 1 || b > 60) continue;
+        const uint64_t bit = uint64_t{1} << (b - 1);
+        repeated |= pool & bit;
+        pool |= bit;
+    }
     pool_ = pool;
+    repeats_ = repeated != 0;
 }
 
-bool MaintainRateExtraBallCreditCalculator::RemoveExtraBallByNumber(int32_t iBallNumber) {
-    auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), iBallNumber);
-    if (it == m_vec_iExtraBalls.end()) return false;
-    m_vec_iExtraBalls.erase(it);
-    if (std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), iBallNumber) == m_vec_iExtraBalls.end())
-        pool_ &= ~(uint64_t{1} << (iBallNumber - 1));
+bool MaintainRateExtraBallCreditCalculator::RemoveExtraBallByNumber(int32_t iBallNumber,
+                                                                    std::span<const int32_t> left) {
+    if (iBallNumber < 1 || iBallNumber > 60) return false;
+    const uint64_t bit = uint64_t{1} << (iBallNumber - 1);
+    if ((pool_ & bit) == 0) return false;
+    if (!repeats_ || std::find(left.begin(), left.end(), iBallNumber) == left.end()) pool_ &= ~bit;
     return true;
 }
 
@@ -155,15 +157,16 @@ int64_t MaintainRateExtraBallCreditCalculator::GetCreditThousandthsAndDetermineG
     return (exact * Decimal(1000)).ToInt64();
 }
 
-int32_t MaintainRateExtraBallCreditCalculator::PickExtraBallNumber(int32_t taken) {
+int32_t MaintainRateExtraBallCreditCalculator::PickExtraBallNumber(std::span<const int32_t> pool) {
     IsWildBall_ = false;
+    const auto taken = 30 - static_cast<int32_t>(pool.size());
     const int32_t a = Count(groupA_ & pool_), b = Count(groupB_ & pool_);
     const uint64_t c = groupC_ & pool_;
     const bool nothingPossible = (a == 0 && b == 0) || m_iTotalPossible == 0;
     // Nothing to steer by (or no ball worth the best one left): any ball of the pool.
     if (nothingPossible || c == 0) {
-        if (m_vec_iExtraBalls.empty()) return 0;
-        return m_vec_iExtraBalls[m_Rng->GenRanNumRange(static_cast<int32_t>(m_vec_iExtraBalls.size()))];
+        if (pool.empty()) return 0;
+        return pool[m_Rng->GenRanNumRange(static_cast<int32_t>(pool.size()))];
     }
     const int32_t remain = std::max(30 - taken, 1);
     if (m_Rng->GenRanNumRange(remain) == 0) {

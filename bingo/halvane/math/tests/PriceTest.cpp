@@ -53,11 +53,20 @@ TEST(HalvanePrice, GroupsTheUndrawnBallsAndPricesTheirExpectedWin) {
         EXPECT_EQ(p.calculator.GroupC(), c.c);
     }
     Pricing drawn({0, 20, 50, 100});
-    EXPECT_TRUE(drawn.calculator.RemoveExtraBallByNumber(3));
-    EXPECT_FALSE(drawn.calculator.RemoveExtraBallByNumber(3));
+    EXPECT_TRUE(drawn.calculator.RemoveExtraBallByNumber(3, std::vector<int32_t>{1, 2, 4}));
+    EXPECT_FALSE(drawn.calculator.RemoveExtraBallByNumber(3, std::vector<int32_t>{1, 2, 4}));
     drawn.calculator.GetCreditAndDetermineGroup(4, drawn.possible, 0, 170);
     EXPECT_EQ(drawn.calculator.GroupC(), std::vector<int32_t>{4});
     EXPECT_EQ(drawn.calculator.GetCreditAndDetermineGroup(0, drawn.possible, 0, 170), Decimal());
+    // A number the pool holds twice stays in it until both are taken.
+    Pricing twice({0, 0, 50, 100});
+    twice.calculator.SetExtraBalls(std::vector<int32_t>{3, 4, 3});
+    EXPECT_TRUE(twice.calculator.RemoveExtraBallByNumber(3, std::vector<int32_t>{4, 3}));
+    twice.calculator.GetCreditAndDetermineGroup(4, twice.possible, 0, 150);
+    EXPECT_EQ(twice.calculator.GroupC(), (std::vector<int32_t>{3, 4}));
+    EXPECT_TRUE(twice.calculator.RemoveExtraBallByNumber(3, std::vector<int32_t>{4}));
+    twice.calculator.GetCreditAndDetermineGroup(4, twice.possible, 0, 150);
+    EXPECT_EQ(twice.calculator.GroupC(), std::vector<int32_t>{4});
 }
 
 TEST(HalvanePrice, TheFastPriceIsTheDecimalPriceToTheThousandth) {
@@ -100,7 +109,7 @@ TEST(HalvanePrice, DrawsPayWhatThePriceAssumes) {
     EXPECT_NEAR(price, 1000.0 / 30 / 0.9, 0.001);
     const int32_t draws = 400000;
     double paid = 0;
-    for (int32_t i = 0; i < draws; ++i) paid += possible[static_cast<size_t>(calculator.PickExtraBallNumber(0) - 1)];
+    for (int32_t i = 0; i < draws; ++i) paid += possible[static_cast<size_t>(calculator.PickExtraBallNumber(pool) - 1)];
     // One standard error of the mean is about 0.28.
     EXPECT_NEAR(paid / draws, price * 0.9, 1.2);
 }
