@@ -17,16 +17,18 @@ MaintainRateExtraBallCreditCalculator::MaintainRateExtraBallCreditCalculator(Bin
     : m_Rng(&rng), GAME_RTP(GameRTP) {}
 
 void MaintainRateExtraBallCreditCalculator::SetExtraBalls(std::span<const int32_t> balls) {
-    // Gathered in locals: kept in the members, every ball would wait on the last one's store.
-    uint64_t pool = 0, repeated = 0;
+    // Gathered in locals without a branch: kept in the members, every ball would wait on the last
+    // one's store. A number repeats when the mask holds fewer numbers than the balls counted.
+    uint64_t pool = 0;
+    size_t counted = 0;
     for (int32_t b : balls) {
-        if (b < 1 || b > 60) continue;
-        const uint64_t bit = uint64_t{1} << (b - 1);
-        repeated |= pool & bit;
-        pool |= bit;
+        const auto at = static_cast<uint32_t>(b - 1);
+        const bool ball = at < 60;
+        pool |= uint64_t{ball} << (at & 63);
+        counted += ball;
     }
     pool_ = pool;
-    repeats_ = repeated != 0;
+    repeats_ = static_cast<size_t>(std::popcount(pool)) != counted;
 }
 
 bool MaintainRateExtraBallCreditCalculator::RemoveExtraBallByNumber(int32_t iBallNumber,
@@ -105,7 +107,8 @@ Decimal MaintainRateExtraBallCreditCalculator::ValueW() const {
     return b > 0 ? Decimal(1) : Decimal();
 }
 
-double MaintainRateExtraBallCreditCalculator::EstimatedCredit(int32_t k) const {
+// Inlined in the pricing: a call there costs about what the arithmetic does.
+[[gnu::always_inline]] inline double MaintainRateExtraBallCreditCalculator::EstimatedCredit(int32_t k) const {
     const double r = 31 - k;
     const double rate = GAME_RTP / 100.0;
     const int32_t a = countA_, b = countB_, c = countC_;
