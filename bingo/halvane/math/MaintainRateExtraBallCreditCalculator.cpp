@@ -1,5 +1,6 @@
 #include "bingo/halvane/math/MaintainRateExtraBallCreditCalculator.h"
 
+#include "bingo/common/math/SeededStream.h"
 #include "bingo/common/math/Utility.h"
 
 #include <algorithm>
@@ -14,7 +15,11 @@ using engine::Decimal;
 
 MaintainRateExtraBallCreditCalculator::MaintainRateExtraBallCreditCalculator(BingoMath::IRngGenerator& rng,
                                                                              int32_t GameRTP)
-    : m_Rng(&rng), GAME_RTP(GameRTP) {}
+    : m_Rng(&rng), stream_(rng.InlineDraws()), GAME_RTP(GameRTP) {}
+
+uint32_t MaintainRateExtraBallCreditCalculator::Draw(int32_t n) {
+    return stream_ != nullptr ? stream_->Range(n) : m_Rng->GenRanNumRange(n);
+}
 
 void MaintainRateExtraBallCreditCalculator::SetExtraBalls(std::span<const int32_t> balls) {
     // Gathered in locals without a branch: kept in the members, every ball would wait on the last
@@ -162,25 +167,24 @@ int64_t MaintainRateExtraBallCreditCalculator::GetCreditThousandthsAndDetermineG
 
 int32_t MaintainRateExtraBallCreditCalculator::PickExtraBallNumber(std::span<const int32_t> pool) {
     IsWildBall_ = false;
-    const auto taken = 30 - static_cast<int32_t>(pool.size());
     const int32_t a = Count(groupA_ & pool_), b = Count(groupB_ & pool_);
     const uint64_t c = groupC_ & pool_;
     const bool nothingPossible = (a == 0 && b == 0) || m_iTotalPossible == 0;
     // Nothing to steer by (or no ball worth the best one left): any ball of the pool.
     if (nothingPossible || c == 0) {
         if (pool.empty()) return 0;
-        return pool[m_Rng->GenRanNumRange(static_cast<int32_t>(pool.size()))];
+        return pool[Draw(static_cast<int32_t>(pool.size()))];
     }
-    const int32_t remain = std::max(30 - taken, 1);
-    if (m_Rng->GenRanNumRange(remain) == 0) {
-        if (m_Rng->GenRanNumRange(100) <= 49 && (pool_ >> (m_iTopPossibleBallNumber - 1) & 1) != 0) {
+    // Lucky with one chance in the balls left.
+    if (Draw(std::max(static_cast<int32_t>(pool.size()), 1)) == 0) {
+        if (Draw(100) <= 49 && (pool_ >> (m_iTopPossibleBallNumber - 1) & 1) != 0) {
             IsWildBall_ = true;
             return m_iTopPossibleBallNumber;
         }
-        return NthOf(c, m_Rng->GenRanNumRange(Count(c)));
+        return NthOf(c, Draw(Count(c)));
     }
-    if (static_cast<int32_t>(m_Rng->GenRanNumRange(a + b)) < b) return NthOf(groupB_ & pool_, m_Rng->GenRanNumRange(b));
-    return NthOf(groupA_ & pool_, m_Rng->GenRanNumRange(a));
+    if (static_cast<int32_t>(Draw(a + b)) < b) return NthOf(groupB_ & pool_, Draw(b));
+    return NthOf(groupA_ & pool_, Draw(a));
 }
 
 }  // namespace MathDLL_QLV005::Core

@@ -44,7 +44,7 @@ public:
                                                   const std::array<int32_t, 60>& r_ary_iEachBallPossible,
                                                   int32_t r_iCurrentExtraBallCount, int32_t r_iTotalPossible);
     // The ball of the next extra-ball draw from the pool's balls (not taken from them), by the
-    // last pricing's groups; 30 less their count have left the pool.
+    // last pricing's groups.
     int32_t PickExtraBallNumber(std::span<const int32_t> pool);
     // Draws the group ratio for the next play: 2 or 3.
     int32_t RandomGroupRatio();
@@ -73,9 +73,13 @@ private:
     // The n-th ball (from 0, ascending) of a set.
     static int32_t NthOf(uint64_t set, uint32_t n);
 
+    // A draw of 0 .. n - 1 from the source, inline from its stream when it has one.
+    uint32_t Draw(int32_t n);
+
     BingoMath::IRngGenerator* m_Rng;
-    int32_t GAME_RTP;    // percent; the price divides by GAME_RTP / 100
-    uint64_t pool_ = 0;  // bit b - 1 for each ball b of the pool
+    BingoMath::SeededStream* stream_;  // the source's stream, or null
+    int32_t GAME_RTP;                  // percent; the price divides by GAME_RTP / 100
+    uint64_t pool_ = 0;                // bit b - 1 for each ball b of the pool
     // A number stands in the pool's balls more than once (only a restored record can say so):
     // taking one leaves it in the pool while another remains.
     bool repeats_ = false;
