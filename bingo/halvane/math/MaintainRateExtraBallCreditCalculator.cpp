@@ -57,7 +57,7 @@ void MaintainRateExtraBallCreditCalculator::SetGroupRatio(int32_t iGroupRatio) {
 }
 
 void MaintainRateExtraBallCreditCalculator::DetermineGroup(int32_t top, const std::array<int32_t, 60>& possible,
-                                                           int32_t total) {
+                                                           int32_t total, uint64_t mayGain) {
     m_iTopPossibleBallNumber = top;
     m_iTotalPossible = total;
     m_iTopPossible = possible[static_cast<size_t>(top - 1)];
@@ -67,7 +67,16 @@ void MaintainRateExtraBallCreditCalculator::DetermineGroup(int32_t top, const st
     uint64_t a = 0, b = 0, c = 0;
     int64_t sumB = 0, sumC = 0;
     int32_t countA = 0, countB = 0, countC = 0;
-    for (uint64_t left = pool_; left != 0; left &= left - 1) {
+    // The balls worth 0 go to one group together: C when H is 0 or less, else A.
+    const uint64_t nothing = pool_ & ~mayGain;
+    if (threshold <= 0) {
+        c = nothing;
+        countC = Count(nothing);
+    } else {
+        a = nothing;
+        countA = Count(nothing);
+    }
+    for (uint64_t left = pool_ & mayGain; left != 0; left &= left - 1) {
         const int k = std::countr_zero(left);
         const int32_t p = possible[static_cast<size_t>(k)];
         const uint64_t bit = uint64_t{1} << k;
@@ -146,14 +155,14 @@ Decimal MaintainRateExtraBallCreditCalculator::GetCreditAndDetermineGroup(int32_
                                                                           const std::array<int32_t, 60>& possible,
                                                                           int32_t count, int32_t total) {
     if (top < 1 || top > 60) return Decimal();
-    DetermineGroup(top, possible, total);
+    DetermineGroup(top, possible, total, ~uint64_t{0});
     return ExactCredit(count + 1);
 }
 
 int64_t MaintainRateExtraBallCreditCalculator::GetCreditThousandthsAndDetermineGroup(
-    int32_t top, const std::array<int32_t, 60>& possible, int32_t count, int32_t total) {
+    int32_t top, const std::array<int32_t, 60>& possible, int32_t count, int32_t total, uint64_t mayGain) {
     if (top < 1 || top > 60) return 0;
-    DetermineGroup(top, possible, total);
+    DetermineGroup(top, possible, total, mayGain);
     // The double is within 1e-9 of the decimal's value for any price the cards can reach; away
     // from a tie of the third place that decides the rounding.
     const double thousandths = EstimatedCredit(count + 1) * 1000;

@@ -39,10 +39,12 @@ public:
                                                const std::array<int32_t, 60>& r_ary_iEachBallPossible,
                                                int32_t r_iCurrentExtraBallCount, int32_t r_iTotalPossible);
     // The same price as a count of thousandths. Worked in doubles, and in decimal only when the
-    // double lies too near a rounding tie to decide it.
+    // double lies too near a rounding tie to decide it. mayGain: bit b - 1 for each ball whose
+    // value may not be 0 (the others are, and are grouped without being looked at).
     int64_t GetCreditThousandthsAndDetermineGroup(int32_t r_iTopPossibleBallNumber,
                                                   const std::array<int32_t, 60>& r_ary_iEachBallPossible,
-                                                  int32_t r_iCurrentExtraBallCount, int32_t r_iTotalPossible);
+                                                  int32_t r_iCurrentExtraBallCount, int32_t r_iTotalPossible,
+                                                  uint64_t mayGain = ~uint64_t{0});
     // The ball of the next extra-ball draw from the pool's balls (not taken from them), by the
     // last pricing's groups.
     int32_t PickExtraBallNumber(std::span<const int32_t> pool);
@@ -64,7 +66,7 @@ public:
     bool IsWildBall() const { return IsWildBall_; }
 
 private:
-    void DetermineGroup(int32_t top, const std::array<int32_t, 60>& possible, int32_t total);
+    void DetermineGroup(int32_t top, const std::array<int32_t, 60>& possible, int32_t total, uint64_t mayGain);
     // The price before rounding, in doubles, for k = the ball to be bought.
     double EstimatedCredit(int32_t k) const;
     engine::Decimal ExactCredit(int32_t k) const;

@@ -88,9 +88,18 @@ TEST(HalvanePrice, TheFastPriceIsTheDecimalPriceToTheThousandth) {
         p.possible[static_cast<size_t>(top - 1)] += 1 + static_cast<int32_t>(rng.GenRanNumRange(3000));
         const auto n = static_cast<int32_t>(rng.GenRanNumRange(10));
         const Decimal exact = p.calculator.GetCreditAndDetermineGroup(top, p.possible, n, total);
+        const auto groups = std::array{p.calculator.GroupA(), p.calculator.GroupB(), p.calculator.GroupC()};
         EXPECT_EQ(p.calculator.GetCreditThousandthsAndDetermineGroup(top, p.possible, n, total),
                   (exact * Decimal(1000)).ToInt64())
             << round;
+        // Told which balls may be worth something (some worth 0 among them), it groups the same.
+        uint64_t mayGain = 0;
+        for (size_t b = 0; b < 60; ++b)
+            if (p.possible[b] != 0 || rng.GenRanNumRange(8) == 0) mayGain |= uint64_t{1} << b;
+        EXPECT_EQ(p.calculator.GetCreditThousandthsAndDetermineGroup(top, p.possible, n, total, mayGain),
+                  (exact * Decimal(1000)).ToInt64())
+            << round;
+        EXPECT_EQ((std::array{p.calculator.GroupA(), p.calculator.GroupB(), p.calculator.GroupC()}), groups) << round;
     }
 }
 
