@@ -17,7 +17,7 @@ MaintainRateExtraBallCreditCalculator::MaintainRateExtraBallCreditCalculator(Bin
                                                                              int32_t GameRTP)
     : m_Rng(&rng), stream_(rng.InlineDraws()), GAME_RTP(GameRTP) {}
 
-uint32_t MaintainRateExtraBallCreditCalculator::Draw(int32_t n) {
+[[gnu::always_inline]] inline uint32_t MaintainRateExtraBallCreditCalculator::Draw(int32_t n) {
     return stream_ != nullptr ? stream_->Range(n) : m_Rng->GenRanNumRange(n);
 }
 
@@ -56,8 +56,9 @@ void MaintainRateExtraBallCreditCalculator::SetGroupRatio(int32_t iGroupRatio) {
     m_iGroupRatio = iGroupRatio;
 }
 
-void MaintainRateExtraBallCreditCalculator::DetermineGroup(int32_t top, const std::array<int32_t, 60>& possible,
-                                                           int32_t total, uint64_t mayGain) {
+// Inlined in both pricings, as its value comparisons are most of a pricing's work.
+[[gnu::always_inline]] inline void MaintainRateExtraBallCreditCalculator::DetermineGroup(
+    int32_t top, const std::array<int32_t, 60>& possible, int32_t total, uint64_t mayGain) {
     m_iTopPossibleBallNumber = top;
     m_iTotalPossible = total;
     m_iTopPossible = possible[static_cast<size_t>(top - 1)];
