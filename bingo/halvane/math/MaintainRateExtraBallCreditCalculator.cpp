@@ -33,7 +33,7 @@ void MaintainRateExtraBallCreditCalculator::SetExtraBalls(std::span<const int32_
         counted += ball;
     }
     pool_ = pool;
-    repeats_ = static_cast<size_t>(std::popcount(pool)) != counted;
+    repeats_ = Count(pool) != static_cast<int32_t>(counted);
 }
 
 bool MaintainRateExtraBallCreditCalculator::RemoveExtraBallByNumber(int32_t iBallNumber,
