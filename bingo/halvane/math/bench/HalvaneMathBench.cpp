@@ -59,8 +59,9 @@ BENCHMARK(BM_HalvaneBaseRounds);
 // one-short rows looked up by halves of its marks and reduced to the independent ones, the pays,
 // the per-ball gains net of the won pays they replace (a number stands on one card only), the
 // extra-ball offer, the best number and its card, the group ratio, the pool sorted into its three
-// groups by those gains, the maintained-rate price in doubles (in decimal only near a rounding
-// tie), the charged price and the free-ball question.
+// groups by those gains (only its numbers with a gain compared, the others counted into one
+// group), the maintained-rate price in doubles (in decimal only near a rounding tie), the charged
+// price and the free-ball question.
 //
 // With kExtraBalls it also keeps what the extra balls go on from (each card's pays, gains and
 // offer, the groups as number masks, the best number so far, the free-ball pools) and buys them
