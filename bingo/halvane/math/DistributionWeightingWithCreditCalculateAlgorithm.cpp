@@ -14,21 +14,6 @@ void DistributionWeightingWithCreditCalculateAlgorithm::ShuffleBalls() {
     m_ExtraBallCreditCalculator.SetExtraBalls(ExtraBallPool());
 }
 
-int32_t DistributionWeightingWithCreditCalculateAlgorithm::PickExtraBallIndex() {
-    const std::vector<int32_t>& pool = ExtraBallPool();
-    const int32_t ball = m_ExtraBallCreditCalculator.PickExtraBallNumber(30 - static_cast<int32_t>(pool.size()));
-    auto it = std::find(pool.begin(), pool.end(), ball);
-    return it == pool.end() ? -1 : static_cast<int32_t>(it - pool.begin());
-}
-
-bool DistributionWeightingWithCreditCalculateAlgorithm::RemoveExtraBallByIndex(int32_t idx) {
-    const std::vector<int32_t>& pool = ExtraBallPool();
-    if (idx < 0 || idx >= static_cast<int32_t>(pool.size())) return false;
-    const int32_t ball = pool[static_cast<size_t>(idx)];
-    if (!BingoMath::DistributionWeightingAlgorithm::RemoveExtraBallByIndex(idx)) return false;
-    return m_ExtraBallCreditCalculator.RemoveExtraBallByNumber(ball);
-}
-
 void DistributionWeightingWithCreditCalculateAlgorithm::RemoveExtraBallByNumber(int32_t number) {
     const std::vector<int32_t>& pool = ExtraBallPool();
     auto it = std::find(pool.begin(), pool.end(), number);

@@ -4,23 +4,38 @@
 #include "bingo/halvane/math/MaintainRateExtraBallCreditCalculator.h"
 #include "engine/runtime/Decimal.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
 
 namespace MathDLL_QLV005::RandomAlgorithm {
 
-// The shared dealer with Halvane's extra-ball side: the maintained-rate calculator keeps its own
-// copy of the pool, in step with the dealer's, and picks the extra balls it priced.
+// The shared dealer with Halvane's extra-ball side: the maintained-rate calculator keeps the pool's
+// numbers in step with the dealer's pool, which it reads in place to pick the extra balls it priced.
 class DistributionWeightingWithCreditCalculateAlgorithm : public BingoMath::DistributionWeightingAlgorithm {
 public:
     DistributionWeightingWithCreditCalculateAlgorithm(BingoMath::IRngGenerator& rngGenerator,
                                                       const BingoMath::DynamicDistributionWeighting& r_dynamicRTP);
 
     void ShuffleBalls();
-    // The pool index of the calculator's pick.
-    int32_t PickExtraBallIndex();
-    bool RemoveExtraBallByIndex(int32_t idx);
+    // The pool index of the calculator's pick. Inline, as the extra-ball steps call these two
+    // from the math's own code once a ball.
+    int32_t PickExtraBallIndex() {
+        const std::vector<int32_t>& pool = ExtraBallPool();
+        const int32_t ball = m_ExtraBallCreditCalculator.PickExtraBallNumber(pool);
+        auto it = std::find(pool.begin(), pool.end(), ball);
+        return it == pool.end() ? -1 : static_cast<int32_t>(it - pool.begin());
+    }
+    bool RemoveExtraBallByIndex(int32_t idx) {
+        const std::vector<int32_t>& pool = ExtraBallPool();
+        if (idx < 0 || idx >= static_cast<int32_t>(pool.size())) return false;
+        const int32_t ball = pool[static_cast<size_t>(idx)];
+        if (!BingoMath::DistributionWeightingAlgorithm::RemoveExtraBallByIndex(idx)) return false;
+        // The calculator's pool is this one's numbers, so the ball was in it.
+        m_ExtraBallCreditCalculator.RemoveExtraBallByNumber(ball, ExtraBallPool());
+        return true;
+    }
     // By number, through RemoveExtraBallByIndex; a number not in the pool is not removed.
     void RemoveExtraBallByNumber(int32_t number);
     void RecoverExtraBall(const std::vector<int32_t>& data);
@@ -30,8 +45,8 @@ public:
         return m_ExtraBallCreditCalculator.GetCreditAndDetermineGroup(top, possible, count, total);
     }
     int64_t GetCreditThousandthsAndDetermineGroup(int32_t top, const std::array<int32_t, 60>& possible, int32_t count,
-                                                  int32_t total) {
-        return m_ExtraBallCreditCalculator.GetCreditThousandthsAndDetermineGroup(top, possible, count, total);
+                                                  int32_t total, uint64_t mayGain) {
+        return m_ExtraBallCreditCalculator.GetCreditThousandthsAndDetermineGroup(top, possible, count, total, mayGain);
     }
     void RandomGroupRatio() { m_ExtraBallCreditCalculator.RandomGroupRatio(); }
     void SetGroupRatio(int32_t iGroupRatio) { m_ExtraBallCreditCalculator.SetGroupRatio(iGroupRatio); }

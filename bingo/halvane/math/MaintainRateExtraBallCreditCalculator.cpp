@@ -1,5 +1,6 @@
 #include "bingo/halvane/math/MaintainRateExtraBallCreditCalculator.h"
 
+#include "bingo/common/math/SeededStream.h"
 #include "bingo/common/math/Utility.h"
 
 #include <algorithm>
@@ -14,25 +15,33 @@ using engine::Decimal;
 
 MaintainRateExtraBallCreditCalculator::MaintainRateExtraBallCreditCalculator(BingoMath::IRngGenerator& rng,
                                                                              int32_t GameRTP)
-    : m_Rng(&rng), GAME_RTP(GameRTP) {
-    m_vec_iExtraBalls.reserve(30);
+    : m_Rng(&rng), stream_(rng.InlineDraws()), GAME_RTP(GameRTP) {}
+
+[[gnu::always_inline]] inline uint32_t MaintainRateExtraBallCreditCalculator::Draw(int32_t n) {
+    return stream_ != nullptr ? stream_->Range(n) : m_Rng->GenRanNumRange(n);
 }
 
 void MaintainRateExtraBallCreditCalculator::SetExtraBalls(std::span<const int32_t> balls) {
-    m_vec_iExtraBalls.assign(balls.begin(), balls.end());
-    // Gathered in a local: kept in the member, every ball would wait on the last one's store.
+    // Gathered in locals without a branch: kept in the members, every ball would wait on the last
+    // one's store. A number repeats when the mask holds fewer numbers than the balls counted.
     uint64_t pool = 0;
-    for (int32_t b : m_vec_iExtraBalls)
-        if (b >= 1 && b <= 60) pool |= uint64_t{1} << (b - 1);
+    size_t counted = 0;
+    for (int32_t b : balls) {
+        const auto at = static_cast<uint32_t>(b - 1);
+        const bool ball = at < 60;
+        pool |= uint64_t{ball} << (at & 63);
+        counted += ball;
+    }
     pool_ = pool;
+    repeats_ = Count(pool) != static_cast<int32_t>(counted);
 }
 
-bool MaintainRateExtraBallCreditCalculator::RemoveExtraBallByNumber(int32_t iBallNumber) {
-    auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), iBallNumber);
-    if (it == m_vec_iExtraBalls.end()) return false;
-    m_vec_iExtraBalls.erase(it);
-    if (std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), iBallNumber) == m_vec_iExtraBalls.end())
-        pool_ &= ~(uint64_t{1} << (iBallNumber - 1));
+bool MaintainRateExtraBallCreditCalculator::RemoveExtraBallByNumber(int32_t iBallNumber,
+                                                                    std::span<const int32_t> left) {
+    if (iBallNumber < 1 || iBallNumber > 60) return false;
+    const uint64_t bit = uint64_t{1} << (iBallNumber - 1);
+    if ((pool_ & bit) == 0) return false;
+    if (!repeats_ || std::find(left.begin(), left.end(), iBallNumber) == left.end()) pool_ &= ~bit;
     return true;
 }
 
@@ -47,8 +56,9 @@ void MaintainRateExtraBallCreditCalculator::SetGroupRatio(int32_t iGroupRatio) {
     m_iGroupRatio = iGroupRatio;
 }
 
-void MaintainRateExtraBallCreditCalculator::DetermineGroup(int32_t top, const std::array<int32_t, 60>& possible,
-                                                           int32_t total) {
+// Inlined in both pricings, as its value comparisons are most of a pricing's work.
+[[gnu::always_inline]] inline void MaintainRateExtraBallCreditCalculator::DetermineGroup(
+    int32_t top, const std::array<int32_t, 60>& possible, int32_t total, uint64_t mayGain) {
     m_iTopPossibleBallNumber = top;
     m_iTotalPossible = total;
     m_iTopPossible = possible[static_cast<size_t>(top - 1)];
@@ -58,7 +68,16 @@ void MaintainRateExtraBallCreditCalculator::DetermineGroup(int32_t top, const st
     uint64_t a = 0, b = 0, c = 0;
     int64_t sumB = 0, sumC = 0;
     int32_t countA = 0, countB = 0, countC = 0;
-    for (uint64_t left = pool_; left != 0; left &= left - 1) {
+    // The balls worth 0 go to one group together: C when H is 0 or less, else A.
+    const uint64_t nothing = pool_ & ~mayGain;
+    if (threshold <= 0) {
+        c = nothing;
+        countC = Count(nothing);
+    } else {
+        a = nothing;
+        countA = Count(nothing);
+    }
+    for (uint64_t left = pool_ & mayGain; left != 0; left &= left - 1) {
         const int k = std::countr_zero(left);
         const int32_t p = possible[static_cast<size_t>(k)];
         const uint64_t bit = uint64_t{1} << k;
@@ -103,7 +122,8 @@ Decimal MaintainRateExtraBallCreditCalculator::ValueW() const {
     return b > 0 ? Decimal(1) : Decimal();
 }
 
-double MaintainRateExtraBallCreditCalculator::EstimatedCredit(int32_t k) const {
+// Inlined in the pricing: a call there costs about what the arithmetic does.
+[[gnu::always_inline]] inline double MaintainRateExtraBallCreditCalculator::EstimatedCredit(int32_t k) const {
     const double r = 31 - k;
     const double rate = GAME_RTP / 100.0;
     const int32_t a = countA_, b = countB_, c = countC_;
@@ -136,14 +156,14 @@ Decimal MaintainRateExtraBallCreditCalculator::GetCreditAndDetermineGroup(int32_
                                                                           const std::array<int32_t, 60>& possible,
                                                                           int32_t count, int32_t total) {
     if (top < 1 || top > 60) return Decimal();
-    DetermineGroup(top, possible, total);
+    DetermineGroup(top, possible, total, ~uint64_t{0});
     return ExactCredit(count + 1);
 }
 
 int64_t MaintainRateExtraBallCreditCalculator::GetCreditThousandthsAndDetermineGroup(
-    int32_t top, const std::array<int32_t, 60>& possible, int32_t count, int32_t total) {
+    int32_t top, const std::array<int32_t, 60>& possible, int32_t count, int32_t total, uint64_t mayGain) {
     if (top < 1 || top > 60) return 0;
-    DetermineGroup(top, possible, total);
+    DetermineGroup(top, possible, total, mayGain);
     // The double is within 1e-9 of the decimal's value for any price the cards can reach; away
     // from a tie of the third place that decides the rounding.
     const double thousandths = EstimatedCredit(count + 1) * 1000;
@@ -155,26 +175,26 @@ int64_t MaintainRateExtraBallCreditCalculator::GetCreditThousandthsAndDetermineG
     return (exact * Decimal(1000)).ToInt64();
 }
 
-int32_t MaintainRateExtraBallCreditCalculator::PickExtraBallNumber(int32_t taken) {
+int32_t MaintainRateExtraBallCreditCalculator::PickExtraBallNumber(std::span<const int32_t> pool) {
     IsWildBall_ = false;
     const int32_t a = Count(groupA_ & pool_), b = Count(groupB_ & pool_);
     const uint64_t c = groupC_ & pool_;
     const bool nothingPossible = (a == 0 && b == 0) || m_iTotalPossible == 0;
     // Nothing to steer by (or no ball worth the best one left): any ball of the pool.
     if (nothingPossible || c == 0) {
-        if (m_vec_iExtraBalls.empty()) return 0;
-        return m_vec_iExtraBalls[m_Rng->GenRanNumRange(static_cast<int32_t>(m_vec_iExtraBalls.size()))];
+        if (pool.empty()) return 0;
+        return pool[Draw(static_cast<int32_t>(pool.size()))];
     }
-    const int32_t remain = std::max(30 - taken, 1);
-    if (m_Rng->GenRanNumRange(remain) == 0) {
-        if (m_Rng->GenRanNumRange(100) <= 49 && (pool_ >> (m_iTopPossibleBallNumber - 1) & 1) != 0) {
+    // Lucky with one chance in the balls left.
+    if (Draw(std::max(static_cast<int32_t>(pool.size()), 1)) == 0) {
+        if (Draw(100) <= 49 && (pool_ >> (m_iTopPossibleBallNumber - 1) & 1) != 0) {
             IsWildBall_ = true;
             return m_iTopPossibleBallNumber;
         }
-        return NthOf(c, m_Rng->GenRanNumRange(Count(c)));
+        return NthOf(c, Draw(Count(c)));
     }
-    if (static_cast<int32_t>(m_Rng->GenRanNumRange(a + b)) < b) return NthOf(groupB_ & pool_, m_Rng->GenRanNumRange(b));
-    return NthOf(groupA_ & pool_, m_Rng->GenRanNumRange(a));
+    if (static_cast<int32_t>(Draw(a + b)) < b) return NthOf(groupB_ & pool_, Draw(b));
+    return NthOf(groupA_ & pool_, Draw(a));
 }
 
 }  // namespace MathDLL_QLV005::Core

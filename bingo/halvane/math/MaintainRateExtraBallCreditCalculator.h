@@ -28,9 +28,9 @@ public:
     // GameRTP: the rate in percent (88, 90, 92 or 94).
     MaintainRateExtraBallCreditCalculator(BingoMath::IRngGenerator& rng, int32_t GameRTP);
 
-    // The pool becomes a copy of the balls.
+    // The pool becomes the balls' numbers. The balls themselves stay the caller's (the dealer's
+    // pool, read in place): each draw and each removal is handed them.
     void SetExtraBalls(std::span<const int32_t> balls);
-    const std::vector<int32_t>& ExtraBalls() const { return m_vec_iExtraBalls; }
 
     // The price of the next extra ball in credits per bet unit, rounded to three places (ties to
     // even), from the best ball (below 1: price 0, the groups stay), each ball's value (per bet
@@ -39,19 +39,22 @@ public:
                                                const std::array<int32_t, 60>& r_ary_iEachBallPossible,
                                                int32_t r_iCurrentExtraBallCount, int32_t r_iTotalPossible);
     // The same price as a count of thousandths. Worked in doubles, and in decimal only when the
-    // double lies too near a rounding tie to decide it.
+    // double lies too near a rounding tie to decide it. mayGain: bit b - 1 for each ball whose
+    // value may not be 0 (the others are, and are grouped without being looked at).
     int64_t GetCreditThousandthsAndDetermineGroup(int32_t r_iTopPossibleBallNumber,
                                                   const std::array<int32_t, 60>& r_ary_iEachBallPossible,
-                                                  int32_t r_iCurrentExtraBallCount, int32_t r_iTotalPossible);
-    // The ball of the next extra-ball draw (not taken from the pool), by the last pricing's
-    // groups; taken: the balls already out of the pool.
-    int32_t PickExtraBallNumber(int32_t r_iCurrentExtraBallCount);
+                                                  int32_t r_iCurrentExtraBallCount, int32_t r_iTotalPossible,
+                                                  uint64_t mayGain = ~uint64_t{0});
+    // The ball of the next extra-ball draw from the pool's balls (not taken from them), by the
+    // last pricing's groups.
+    int32_t PickExtraBallNumber(std::span<const int32_t> pool);
     // Draws the group ratio for the next play: 2 or 3.
     int32_t RandomGroupRatio();
     // Throws std::out_of_range for a ratio outside 2 to 4; the ratio stays.
     void SetGroupRatio(int32_t iGroupRatio);
-    // False when the ball is not in the pool.
-    bool RemoveExtraBallByNumber(int32_t iBallNumber);
+    // The caller took one of the ball from the pool's balls, `left` being what remains of them;
+    // false when the ball is not in the pool.
+    bool RemoveExtraBallByNumber(int32_t iBallNumber, std::span<const int32_t> left);
 
     int32_t GroupRatio() const { return m_iGroupRatio; }
     // W of the last pricing: the chance that a draw that is not lucky takes a ball of B.
@@ -63,7 +66,7 @@ public:
     bool IsWildBall() const { return IsWildBall_; }
 
 private:
-    void DetermineGroup(int32_t top, const std::array<int32_t, 60>& possible, int32_t total);
+    void DetermineGroup(int32_t top, const std::array<int32_t, 60>& possible, int32_t total, uint64_t mayGain);
     // The price before rounding, in doubles, for k = the ball to be bought.
     double EstimatedCredit(int32_t k) const;
     engine::Decimal ExactCredit(int32_t k) const;
@@ -72,10 +75,16 @@ private:
     // The n-th ball (from 0, ascending) of a set.
     static int32_t NthOf(uint64_t set, uint32_t n);
 
+    // A draw of 0 .. n - 1 from the source, inline from its stream when it has one.
+    uint32_t Draw(int32_t n);
+
     BingoMath::IRngGenerator* m_Rng;
-    int32_t GAME_RTP;  // percent; the price divides by GAME_RTP / 100
-    std::vector<int32_t> m_vec_iExtraBalls;
-    uint64_t pool_ = 0;  // bit b - 1 for each ball b of the pool
+    BingoMath::SeededStream* stream_;  // the source's stream, or null
+    int32_t GAME_RTP;                  // percent; the price divides by GAME_RTP / 100
+    uint64_t pool_ = 0;                // bit b - 1 for each ball b of the pool
+    // A number stands in the pool's balls more than once (only a restored record can say so):
+    // taking one leaves it in the pool while another remains.
+    bool repeats_ = false;
     int32_t m_iGroupRatio = MIN_GROUP_RATIO;
     int32_t m_iTopPossibleBallNumber = 0;
     int32_t m_iTotalPossible = 0;

@@ -111,7 +111,7 @@ void MathBaseObject::SetCardResult() {
         totalPossible += card.iTotalPossibleIncludeCover();
     }
     const int64_t thousandths = m_clsRandAlgorithm.GetCreditThousandthsAndDetermineGroup(
-        m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount, totalPossible);
+        m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount, totalPossible, allPossibleSet_);
     const double price = static_cast<double>(thousandths) / 1000.0;
     const uint64_t whole = WholeCredits(thousandths);
     r.SetdExtraballCreditTrue(price * 100 * r.Bet);
@@ -176,7 +176,7 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
     for (int32_t k = 0; k < kCards; ++k)
         if (InPlay(k)) totalPossible += m_vec_cCard[static_cast<size_t>(k)].iTotalPossibleIncludeCover();
     m_clsRandAlgorithm.GetCreditThousandthsAndDetermineGroup(m_ary_iPossibleCandidate[0], m_ary_iAllPossible,
-                                                             m_iExtraBallCount, totalPossible);
+                                                             m_iExtraBallCount, totalPossible, allPossibleSet_);
     return true;
 }
 

@@ -59,8 +59,9 @@ BENCHMARK(BM_HalvaneBaseRounds);
 // one-short rows looked up by halves of its marks and reduced to the independent ones, the pays,
 // the per-ball gains net of the won pays they replace (a number stands on one card only), the
 // extra-ball offer, the best number and its card, the group ratio, the pool sorted into its three
-// groups by those gains, the maintained-rate price in doubles (in decimal only near a rounding
-// tie), the charged price and the free-ball question.
+// groups by those gains (only its numbers with a gain compared, the others counted into one
+// group), the maintained-rate price in doubles (in decimal only near a rounding tie), the charged
+// price and the free-ball question.
 //
 // With kExtraBalls it also keeps what the extra balls go on from (each card's pays, gains and
 // offer, the groups as number masks, the best number so far, the free-ball pools) and buys them
@@ -192,6 +193,7 @@ public:
         }
         if (out.best > 0) out.bestCard = owner_[static_cast<size_t>(out.best)];
         const int32_t ratio = 2 + static_cast<int32_t>(stream_.Range(2));
+        if constexpr (kExtraBalls) poolKnown_ = false;
         const int64_t thousandths = out.best > 0 ? Thousandths(top, ratio, total, 30) : 0;
         const int64_t whole = Whole(thousandths);
         out.price = static_cast<uint32_t>(whole * bet_ * 100);
@@ -203,7 +205,6 @@ public:
             if (out.best > 0) top_ = out.best;
             creditTrue_ = price * 100 * bet_;
             remain_ = (static_cast<double>(bet_ == 0 ? 0 : whole) - price) * 100 * bet_;
-            poolKnown_ = false;
         } else {
             benchmark::DoNotOptimize(remain_ = (static_cast<double>(whole) - price) * 100 * bet_);
         }
@@ -298,14 +299,26 @@ private:
 
     // The price of the next extra ball in thousandths of a credit per bet unit: the extra pool
     // sorted by the gains into C (at least the best gain over the ratio), B (above 0) and A (0),
-    // and the expected win of the ball over the RTP, from `left` balls left.
+    // and the expected win of the ball over the RTP, from `left` balls left. Only the pool's
+    // numbers with a gain set are looked at: the others are worth 0 and go to one group together.
     int64_t Thousandths(int32_t top, int32_t ratio, int32_t total, int32_t left) {
         const int32_t threshold = top / ratio;
+        uint64_t pool = pool_;
+        if (!kExtraBalls || !poolKnown_) {
+            pool = 0;
+            for (size_t i = 0; i < nExtra_; ++i) pool |= uint64_t{1} << extra_[i];
+            if constexpr (kExtraBalls) pool_ = pool, poolKnown_ = true;
+        }
+        const uint64_t nothing = pool & ~gained_;
         int32_t a = 0, b = 0, c = 0;
         int64_t sumB = 0, sumC = 0;
         uint64_t maskA = 0, maskB = 0, maskC = 0;
-        for (size_t i = 0; i < nExtra_; ++i) {
-            const int32_t ball = extra_[i];
+        if (threshold <= 0)
+            c = Reference::Bits(nothing), maskC = nothing;
+        else
+            a = Reference::Bits(nothing), maskA = nothing;
+        for (uint64_t t = pool & gained_; t != 0; t &= t - 1) {
+            const auto ball = std::countr_zero(t);
             const int32_t p = gains_[static_cast<size_t>(ball)];
             if (p >= threshold) {
                 ++c;

@@ -53,11 +53,20 @@ TEST(HalvanePrice, GroupsTheUndrawnBallsAndPricesTheirExpectedWin) {
         EXPECT_EQ(p.calculator.GroupC(), c.c);
     }
     Pricing drawn({0, 20, 50, 100});
-    EXPECT_TRUE(drawn.calculator.RemoveExtraBallByNumber(3));
-    EXPECT_FALSE(drawn.calculator.RemoveExtraBallByNumber(3));
+    EXPECT_TRUE(drawn.calculator.RemoveExtraBallByNumber(3, std::vector<int32_t>{1, 2, 4}));
+    EXPECT_FALSE(drawn.calculator.RemoveExtraBallByNumber(3, std::vector<int32_t>{1, 2, 4}));
     drawn.calculator.GetCreditAndDetermineGroup(4, drawn.possible, 0, 170);
     EXPECT_EQ(drawn.calculator.GroupC(), std::vector<int32_t>{4});
     EXPECT_EQ(drawn.calculator.GetCreditAndDetermineGroup(0, drawn.possible, 0, 170), Decimal());
+    // A number the pool holds twice stays in it until both are taken.
+    Pricing twice({0, 0, 50, 100});
+    twice.calculator.SetExtraBalls(std::vector<int32_t>{3, 4, 3});
+    EXPECT_TRUE(twice.calculator.RemoveExtraBallByNumber(3, std::vector<int32_t>{4, 3}));
+    twice.calculator.GetCreditAndDetermineGroup(4, twice.possible, 0, 150);
+    EXPECT_EQ(twice.calculator.GroupC(), (std::vector<int32_t>{3, 4}));
+    EXPECT_TRUE(twice.calculator.RemoveExtraBallByNumber(3, std::vector<int32_t>{4}));
+    twice.calculator.GetCreditAndDetermineGroup(4, twice.possible, 0, 150);
+    EXPECT_EQ(twice.calculator.GroupC(), std::vector<int32_t>{4});
 }
 
 TEST(HalvanePrice, TheFastPriceIsTheDecimalPriceToTheThousandth) {
@@ -79,9 +88,18 @@ TEST(HalvanePrice, TheFastPriceIsTheDecimalPriceToTheThousandth) {
         p.possible[static_cast<size_t>(top - 1)] += 1 + static_cast<int32_t>(rng.GenRanNumRange(3000));
         const auto n = static_cast<int32_t>(rng.GenRanNumRange(10));
         const Decimal exact = p.calculator.GetCreditAndDetermineGroup(top, p.possible, n, total);
+        const auto groups = std::array{p.calculator.GroupA(), p.calculator.GroupB(), p.calculator.GroupC()};
         EXPECT_EQ(p.calculator.GetCreditThousandthsAndDetermineGroup(top, p.possible, n, total),
                   (exact * Decimal(1000)).ToInt64())
             << round;
+        // Told which balls may be worth something (some worth 0 among them), it groups the same.
+        uint64_t mayGain = 0;
+        for (size_t b = 0; b < 60; ++b)
+            if (p.possible[b] != 0 || rng.GenRanNumRange(8) == 0) mayGain |= uint64_t{1} << b;
+        EXPECT_EQ(p.calculator.GetCreditThousandthsAndDetermineGroup(top, p.possible, n, total, mayGain),
+                  (exact * Decimal(1000)).ToInt64())
+            << round;
+        EXPECT_EQ((std::array{p.calculator.GroupA(), p.calculator.GroupB(), p.calculator.GroupC()}), groups) << round;
     }
 }
 
@@ -100,7 +118,7 @@ TEST(HalvanePrice, DrawsPayWhatThePriceAssumes) {
     EXPECT_NEAR(price, 1000.0 / 30 / 0.9, 0.001);
     const int32_t draws = 400000;
     double paid = 0;
-    for (int32_t i = 0; i < draws; ++i) paid += possible[static_cast<size_t>(calculator.PickExtraBallNumber(0) - 1)];
+    for (int32_t i = 0; i < draws; ++i) paid += possible[static_cast<size_t>(calculator.PickExtraBallNumber(pool) - 1)];
     // One standard error of the mean is about 0.28.
     EXPECT_NEAR(paid / draws, price * 0.9, 1.2);
 }
