@@ -59,8 +59,7 @@ void MathBaseObjectHasMaintainRate::GetSpinResult() {
     ScanPattern();
     CheckMaxPossible();
     m_clsPickExtraBallManager.RandomCutRateForVectorC();
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, allPossibleSet_,
-                                                 m_iExtraBallCount, m_iTotalPossibleIncludeCover);
+    SortExtraBalls();
     SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;
     if (m_clsGetSpinResult.HasExtraBall) GetFreeBall();
@@ -171,6 +170,21 @@ void MathBaseObjectHasMaintainRate::SettleFactor() {
     pendingFactor_.reset();
 }
 
+void MathBaseObjectHasMaintainRate::SortExtraBalls() {
+    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, allPossibleSet_,
+                                                 m_iExtraBallCount, m_iTotalPossibleIncludeCover);
+    // The pool's sorting walks the gains already; without a best ball to sort by it does not.
+    if (m_clsPickExtraBallManager.GainSets(usefulSet_, valuedSet_)) return;
+    usefulSet_ = valuedSet_ = 0;
+    // Entries outside the summed set are 0: only the summed ones are looked at.
+    for (uint64_t left = allPossibleSet_; left != 0; left &= left - 1) {
+        const int b = std::countr_zero(left);
+        const int32_t v = m_ary_iAllPossible[static_cast<size_t>(b)];
+        usefulSet_ |= static_cast<uint64_t>(v >= 1) << b;
+        valuedSet_ |= static_cast<uint64_t>(v != 0) << b;
+    }
+}
+
 uint64_t MathBaseObjectHasMaintainRate::DrawnSet() {
     // The balls in play only grow within a play, so only those added since are folded in.
     if (drawnCounted_ > m_vec_iNormalBalls.size()) drawnCounted_ = drawnSet_ = 0;
@@ -194,16 +208,8 @@ bool MathBaseObjectHasMaintainRate::PickExtraBall() {
     SettleFactor();
     // Useful balls may still gain; plain ones are undrawn and gain nothing.
     const uint64_t drawn = DrawnSet();
-    uint64_t useful = 0, plain = 0;
-    // Entries outside the summed set are 0: only the summed ones are looked at.
-    uint64_t nonZero = 0;
-    for (uint64_t left = allPossibleSet_; left != 0; left &= left - 1) {
-        const int b = std::countr_zero(left);
-        const int32_t v = m_ary_iAllPossible[static_cast<size_t>(b)];
-        useful |= static_cast<uint64_t>(v >= 1) << b;
-        nonZero |= static_cast<uint64_t>(v != 0) << b;
-    }
-    plain = ((uint64_t{1} << 60) - 1) & ~nonZero & ~drawn;
+    const uint64_t useful = usefulSet_;
+    const uint64_t plain = ((uint64_t{1} << 60) - 1) & ~valuedSet_ & ~drawn;
     const int32_t usefulCount = Utility::BallCount(useful), plainCount = Utility::BallCount(plain);
     const float share = static_cast<float>(usefulCount) / static_cast<float>(plainCount + usefulCount);
     const auto threshold = static_cast<int32_t>(m_iDiffPB * share * 1000000.0f);
@@ -261,8 +267,7 @@ void MathBaseObjectHasMaintainRate::CalculateExtraBallResult() {
     ScanPattern();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
     CheckMaxPossible();
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, allPossibleSet_,
-                                                 m_iExtraBallCount, m_iTotalPossibleIncludeCover);
+    SortExtraBalls();
     SetCardResult();
     r.WildBallNumber = 0;
     GetFreeBall();
@@ -280,8 +285,7 @@ bool MathBaseObjectHasMaintainRate::RecoverData(const Data::udcGameInfo& info) {
     if (info.GameState == GameNowState::GameEnd) return true;
     m_clsPickExtraBallManager.RecoverExtraBall(info);
     m_clsRandAlgorithm.RecoverExtraBall(m_clsPickExtraBallManager.ary_iGetVecExtraBallArray());
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, allPossibleSet_,
-                                                 m_iExtraBallCount, m_iTotalPossibleIncludeCover);
+    SortExtraBalls();
     return true;
 }
 

@@ -75,6 +75,10 @@ private:
     static constexpr int64_t kExactCountedLimit = int64_t{1} << 40;
 
     bool IsHitBestPossibleNumber() const;
+    // The pool sorted by the best number and the gains of the last scoring, and the balls of
+    // those gains that are 1 or more and that are not 0 (bit b - 1 for ball b) kept for the draw.
+    void SortExtraBalls();
+    uint64_t usefulSet_ = 0, valuedSet_ = 0;
     // The balls in play as bit b - 1 for ball b, kept over the leading drawnCounted_ of them.
     uint64_t DrawnSet();
     uint64_t drawnSet_ = 0;
