@@ -17,6 +17,21 @@ using BingoMath::Int128;
 
 namespace {
 __extension__ typedef __int128 Wide;
+
+// p / q as the nearest float, by one division of doubles, when that decides it: with both whole
+// numbers below 2^53 the double quotient d is the ratio's nearest double, and when d lies more
+// than two of its own units from every tie between two floats the ratio lies far beyond a
+// decimal's last digits from one too, so the float of d is the ratio's nearest float. Ties and
+// near ties are left to the exact search.
+std::optional<float> NearestFloatByDivision(Int128 p, Int128 q) {
+    constexpr Int128 kExact = Int128{1} << 53;
+    if (q <= 0 || q >= kExact || p <= -kExact || p >= kExact) return std::nullopt;
+    const double d = static_cast<double>(static_cast<int64_t>(p)) / static_cast<double>(static_cast<int64_t>(q));
+    // A tie between floats has the 29 low bits of a double's 52 at 2^28.
+    constexpr uint64_t kLow = (uint64_t{1} << 29) - 1, kTie = uint64_t{1} << 28;
+    if ((std::bit_cast<uint64_t>(d) & kLow) - (kTie - 2) <= 4) return std::nullopt;
+    return static_cast<float>(d);
+}
 void Quest(MissionSystem::MissionType type) {
     MissionSystem::MissionEventManager(type, BingoProtocol::GameType::Quenmoor);
 }
@@ -154,8 +169,10 @@ std::optional<float> MathBaseObjectHasMaintainRate::Factor(const FactorInputs& f
         const Int128 q = magnitude(Int128{f.sum} * (31 - f.n));
         constexpr Int128 kMillion = 1000000;
         if (x * kMillion >= Int128{f.rtp} * (30 - f.n) && y * kMillion >= Int128{f.rtp} * (31 - f.n) &&
-            magnitude(p) * kMillion >= q)
+            magnitude(p) * kMillion >= q) {
+            if (const auto nearest = NearestFloatByDivision(p, q)) return *nearest;
             if (const auto nearest = BingoMath::NearestFloatOfRatio(p, q)) return *nearest;
+        }
     }
     const Decimal R(f.rtp);
     const Decimal x = Decimal(f.sum * 100) / (R * Decimal(30 - f.n));
