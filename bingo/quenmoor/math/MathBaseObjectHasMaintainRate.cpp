@@ -80,38 +80,6 @@ void MathBaseObjectHasMaintainRate::GetSpinResult() {
     if (m_clsGetSpinResult.HasExtraBall) GetFreeBall();
 }
 
-void MathBaseObjectHasMaintainRate::SetCardResult() {
-    Data::SpinResultData& r = m_clsGetSpinResult;
-    int64_t sum = 0;
-    int32_t bonusCards = 0;
-    for (int32_t i = 0; i < kCards; ++i) {
-        if (!InPlay(i)) continue;
-        const Data::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
-        FillCardResult(i);
-        if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
-        if (m_iExtraBallCount <= kExtraBalls - 1) {
-            if (card.CheckBonusValue() > 0) ++bonusCards;
-            if (m_iExtraBallCount == 0) AwardMegaBingo(i);
-        }
-        sum += card.iTotalPossibleIncludeCover();
-        if (card.HasBeenTriggerBonus()) {
-            m_iHowManyGameNotEnterBonus = 0;
-            isTriggerBonus = true;
-            r.AddBonusCardID(i);
-        }
-    }
-    // The cards' own credits price the ball only when nothing is possible.
-    Decimal total;
-    if (!PricedFromGains(sum, bonusCards))
-        for (int32_t i = 0; i < kCards; ++i)
-            if (InPlay(i) && !m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit().IsZero())
-                total += m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit();
-    const MaintainRatePrice price = PriceOf(sum, bonusCards, payTable_->unitBonusAvgPay, total, m_iExtraBallCount,
-                                            m_dynamicRTP->iGameRTP(), r.Bet, false);
-    if (price.recomputed) pendingFactor_ = price.factor;
-    ApplyPrice(price.price);
-}
-
 // The mean gain of one of the 31 - n balls left over the RTP fraction, without the bonus value;
 // the factor is that over the mean of the 30 - n balls. Decimal, so the price does not depend on
 // binary rounding.
@@ -120,6 +88,12 @@ MathBaseObjectHasMaintainRate::MaintainRatePrice MathBaseObjectHasMaintainRate::
                                                                                         const Decimal& total, int32_t n,
                                                                                         int32_t rtp, uint32_t bet,
                                                                                         bool derived) {
+    return PriceNow(sum, bonusCards, unitBonusAvgPay, total, n, rtp, bet, derived);
+}
+
+[[gnu::always_inline]] inline MathBaseObjectHasMaintainRate::MaintainRatePrice MathBaseObjectHasMaintainRate::PriceNow(
+    int64_t sum, int32_t bonusCards, int32_t unitBonusAvgPay, const Decimal& total, int32_t n, int32_t rtp,
+    uint32_t bet, bool derived) {
     MaintainRatePrice result;
     Decimal perBet = total;
     if (PricedFromGains(sum, bonusCards)) {
@@ -157,6 +131,38 @@ MathBaseObjectHasMaintainRate::MaintainRatePrice MathBaseObjectHasMaintainRate::
         result.price.whole = Data::ExactPrice(whole);
     }
     return result;
+}
+
+void MathBaseObjectHasMaintainRate::SetCardResult() {
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    int64_t sum = 0;
+    int32_t bonusCards = 0;
+    for (int32_t i = 0; i < kCards; ++i) {
+        if (!InPlay(i)) continue;
+        const Data::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
+        FillCardResult(i);
+        if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
+        if (m_iExtraBallCount <= kExtraBalls - 1) {
+            if (card.CheckBonusValue() > 0) ++bonusCards;
+            if (m_iExtraBallCount == 0) AwardMegaBingo(i);
+        }
+        sum += card.iTotalPossibleIncludeCover();
+        if (card.HasBeenTriggerBonus()) {
+            m_iHowManyGameNotEnterBonus = 0;
+            isTriggerBonus = true;
+            r.AddBonusCardID(i);
+        }
+    }
+    // The cards' own credits price the ball only when nothing is possible.
+    Decimal total;
+    if (!PricedFromGains(sum, bonusCards))
+        for (int32_t i = 0; i < kCards; ++i)
+            if (InPlay(i) && !m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit().IsZero())
+                total += m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit();
+    const MaintainRatePrice price = PriceNow(sum, bonusCards, payTable_->unitBonusAvgPay, total, m_iExtraBallCount,
+                                             m_dynamicRTP->iGameRTP(), r.Bet, false);
+    if (price.recomputed) pendingFactor_ = price.factor;
+    ApplyPrice(price.price);
 }
 
 std::optional<float> MathBaseObjectHasMaintainRate::Factor(const FactorInputs& f) {
