@@ -75,6 +75,7 @@ void MaintainRateExtraBallCredit::RandomCutRateForVectorC() {
 
 int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t top, const std::array<int32_t, 60>& all,
                                                         uint64_t summed, int32_t count, int32_t total) {
+    gainSetsKnown_ = false;
     if (top <= 0 || top > 60) return 0;
     m_iTopPossibleBallNumber = top;
     m_iTotalPossible = total;
@@ -89,7 +90,7 @@ int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t top, const std::
     const int32_t cut = m_iCutRateForVectorC;
     const int64_t low = cut > 0 ? int64_t{m_iTopPossible} / cut + (int64_t{m_iTopPossible} % cut > 0 ? 1 : 0)
                                 : static_cast<int64_t>(std::ceil(static_cast<double>(m_iTopPossible) / cut));
-    uint64_t c = 0, b = 0, valued = 0;
+    uint64_t c = 0, b = 0, valued = 0, positive = 0;
     for (uint64_t left = summed & ((uint64_t{1} << 60) - 1); left != 0; left &= left - 1) {
         const int k = std::countr_zero(left);
         const int32_t value = all[static_cast<size_t>(k)];
@@ -98,11 +99,14 @@ int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t top, const std::
         c |= static_cast<uint64_t>(v >= low && v < m_iTopPossible) << k;
         b |= static_cast<uint64_t>(v > 0 && v < low) << k;
         valued |= static_cast<uint64_t>(v != 0) << k;
+        positive |= static_cast<uint64_t>(v >= 1) << k;
     }
     all_[static_cast<size_t>(top - 1)] = m_iTopPossible;
     cValued_ = c;
     bValued_ = b;
     valued_ = valued;
+    positive_ = positive;
+    gainSetsKnown_ = true;
     versionAtCalculation_ = poolVersion_;
     return 0;
 }

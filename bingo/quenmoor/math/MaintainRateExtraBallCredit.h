@@ -47,6 +47,13 @@ public:
     // others are 0).
     int32_t CalculateExtraBall(int32_t r_iTopPossibleBallNumber, const std::array<int32_t, 60>& r_iAllPossible,
                                uint64_t summed, int32_t r_iExtraBallCount, int32_t r_iTotalPossible);
+    // At the last CalculateExtraBall that sorted: the balls of a value of 1 or more and of any
+    // value (bit b - 1 for ball b); false when it had no best ball to sort by.
+    bool GainSets(uint64_t& positive, uint64_t& valued) const {
+        positive = positive_;
+        valued = valued_;
+        return gainSetsKnown_;
+    }
     // The pool index the offer rules draw (-1 when the set drawn from is empty).
     int32_t ExtraBallIdx() { return IndexInPool(DrawExtraBall()); }
     // The same draws, the index not looked up: the ball drawn, or for a plain index draw -1
@@ -126,7 +133,8 @@ private:
     mutable bool listed_ = true;
     // At CalculateExtraBall: the balls of C (the best one aside), B and of any value, whichever
     // the pool holds, and the values of C's and B's (the other entries are not read).
-    uint64_t cValued_ = 0, bValued_ = 0, valued_ = 0;
+    uint64_t cValued_ = 0, bValued_ = 0, valued_ = 0, positive_ = 0;
+    bool gainSetsKnown_ = false;
     std::array<int32_t, 60> all_{};
     // The pool's version at CalculateExtraBall, and the pool then once it has changed.
     std::array<int32_t, 60> poolAtCalculation_{};

@@ -51,7 +51,17 @@ void MathBaseObject::FillBallToCheck() {
     // Marks only grow within a play, so the balls marked before are not marked again.
     if (CardsInPlay() != markedInPlay_) ClearMarksInPlay();
     const size_t drawn = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kBallRecords));
-    MarkBallsInPlay(marked_, drawn);
+    if (drawn == marked_ + 1 && marked_ != 0) {
+        // One extra ball: its cell looked up on each card in play, as the mark table would.
+        const int32_t ball = m_vec_iNormalBalls[marked_];
+        for (int32_t k = 0; k < kCards; ++k) {
+            if (!InPlay(k)) continue;
+            Data::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
+            if (const int32_t bit = card.MarkBitOf(ball); bit != 0) card.AddMarks(bit, 1);
+        }
+    } else {
+        MarkBallsInPlay(marked_, drawn);
+    }
     marked_ = std::max(marked_, drawn);
 }
 

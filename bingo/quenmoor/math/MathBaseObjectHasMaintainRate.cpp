@@ -17,6 +17,21 @@ using BingoMath::Int128;
 
 namespace {
 __extension__ typedef __int128 Wide;
+
+// p / q as the nearest float, by one division of doubles, when that decides it: with both whole
+// numbers below 2^53 the double quotient d is the ratio's nearest double, and when d lies more
+// than two of its own units from every tie between two floats the ratio lies far beyond a
+// decimal's last digits from one too, so the float of d is the ratio's nearest float. Ties and
+// near ties are left to the exact search.
+std::optional<float> NearestFloatByDivision(Int128 p, Int128 q) {
+    constexpr Int128 kExact = Int128{1} << 53;
+    if (q <= 0 || q >= kExact || p <= -kExact || p >= kExact) return std::nullopt;
+    const double d = static_cast<double>(static_cast<int64_t>(p)) / static_cast<double>(static_cast<int64_t>(q));
+    // A tie between floats has the 29 low bits of a double's 52 at 2^28.
+    constexpr uint64_t kLow = (uint64_t{1} << 29) - 1, kTie = uint64_t{1} << 28;
+    if ((std::bit_cast<uint64_t>(d) & kLow) - (kTie - 2) <= 4) return std::nullopt;
+    return static_cast<float>(d);
+}
 void Quest(MissionSystem::MissionType type) {
     MissionSystem::MissionEventManager(type, BingoProtocol::GameType::Quenmoor);
 }
@@ -59,43 +74,10 @@ void MathBaseObjectHasMaintainRate::GetSpinResult() {
     ScanPattern();
     CheckMaxPossible();
     m_clsPickExtraBallManager.RandomCutRateForVectorC();
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, allPossibleSet_,
-                                                 m_iExtraBallCount, m_iTotalPossibleIncludeCover);
+    SortExtraBalls();
     SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;
     if (m_clsGetSpinResult.HasExtraBall) GetFreeBall();
-}
-
-void MathBaseObjectHasMaintainRate::SetCardResult() {
-    Data::SpinResultData& r = m_clsGetSpinResult;
-    int64_t sum = 0;
-    int32_t bonusCards = 0;
-    for (int32_t i = 0; i < kCards; ++i) {
-        if (!InPlay(i)) continue;
-        const Data::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
-        FillCardResult(i);
-        if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
-        if (m_iExtraBallCount <= kExtraBalls - 1) {
-            if (card.CheckBonusValue() > 0) ++bonusCards;
-            if (m_iExtraBallCount == 0) AwardMegaBingo(i);
-        }
-        sum += card.iTotalPossibleIncludeCover();
-        if (card.HasBeenTriggerBonus()) {
-            m_iHowManyGameNotEnterBonus = 0;
-            isTriggerBonus = true;
-            r.AddBonusCardID(i);
-        }
-    }
-    // The cards' own credits price the ball only when nothing is possible.
-    Decimal total;
-    if (!PricedFromGains(sum, bonusCards))
-        for (int32_t i = 0; i < kCards; ++i)
-            if (InPlay(i) && !m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit().IsZero())
-                total += m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit();
-    const MaintainRatePrice price = PriceOf(sum, bonusCards, payTable_->unitBonusAvgPay, total, m_iExtraBallCount,
-                                            m_dynamicRTP->iGameRTP(), r.Bet, false);
-    if (price.recomputed) pendingFactor_ = price.factor;
-    ApplyPrice(price.price);
 }
 
 // The mean gain of one of the 31 - n balls left over the RTP fraction, without the bonus value;
@@ -106,6 +88,12 @@ MathBaseObjectHasMaintainRate::MaintainRatePrice MathBaseObjectHasMaintainRate::
                                                                                         const Decimal& total, int32_t n,
                                                                                         int32_t rtp, uint32_t bet,
                                                                                         bool derived) {
+    return PriceNow(sum, bonusCards, unitBonusAvgPay, total, n, rtp, bet, derived);
+}
+
+[[gnu::always_inline]] inline MathBaseObjectHasMaintainRate::MaintainRatePrice MathBaseObjectHasMaintainRate::PriceNow(
+    int64_t sum, int32_t bonusCards, int32_t unitBonusAvgPay, const Decimal& total, int32_t n, int32_t rtp,
+    uint32_t bet, bool derived) {
     MaintainRatePrice result;
     Decimal perBet = total;
     if (PricedFromGains(sum, bonusCards)) {
@@ -145,6 +133,38 @@ MathBaseObjectHasMaintainRate::MaintainRatePrice MathBaseObjectHasMaintainRate::
     return result;
 }
 
+void MathBaseObjectHasMaintainRate::SetCardResult() {
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    int64_t sum = 0;
+    int32_t bonusCards = 0;
+    for (int32_t i = 0; i < kCards; ++i) {
+        if (!InPlay(i)) continue;
+        const Data::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
+        FillCardResult(i);
+        if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
+        if (m_iExtraBallCount <= kExtraBalls - 1) {
+            if (card.CheckBonusValue() > 0) ++bonusCards;
+            if (m_iExtraBallCount == 0) AwardMegaBingo(i);
+        }
+        sum += card.iTotalPossibleIncludeCover();
+        if (card.HasBeenTriggerBonus()) {
+            m_iHowManyGameNotEnterBonus = 0;
+            isTriggerBonus = true;
+            r.AddBonusCardID(i);
+        }
+    }
+    // The cards' own credits price the ball only when nothing is possible.
+    Decimal total;
+    if (!PricedFromGains(sum, bonusCards))
+        for (int32_t i = 0; i < kCards; ++i)
+            if (InPlay(i) && !m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit().IsZero())
+                total += m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit();
+    const MaintainRatePrice price = PriceNow(sum, bonusCards, payTable_->unitBonusAvgPay, total, m_iExtraBallCount,
+                                             m_dynamicRTP->iGameRTP(), r.Bet, false);
+    if (price.recomputed) pendingFactor_ = price.factor;
+    ApplyPrice(price.price);
+}
+
 std::optional<float> MathBaseObjectHasMaintainRate::Factor(const FactorInputs& f) {
     // Y / X is counted (30 - n) / (sum (31 - n)); each decimal step keeps 22 digits or more when
     // X, Y and the factor are 10^-6 or more, which the figures of a play are.
@@ -155,8 +175,10 @@ std::optional<float> MathBaseObjectHasMaintainRate::Factor(const FactorInputs& f
         const Int128 q = magnitude(Int128{f.sum} * (31 - f.n));
         constexpr Int128 kMillion = 1000000;
         if (x * kMillion >= Int128{f.rtp} * (30 - f.n) && y * kMillion >= Int128{f.rtp} * (31 - f.n) &&
-            magnitude(p) * kMillion >= q)
+            magnitude(p) * kMillion >= q) {
+            if (const auto nearest = NearestFloatByDivision(p, q)) return *nearest;
             if (const auto nearest = BingoMath::NearestFloatOfRatio(p, q)) return *nearest;
+        }
     }
     const Decimal R(f.rtp);
     const Decimal x = Decimal(f.sum * 100) / (R * Decimal(30 - f.n));
@@ -169,6 +191,21 @@ void MathBaseObjectHasMaintainRate::SettleFactor() {
     if (!pendingFactor_) return;
     if (auto factor = Factor(*pendingFactor_)) m_iDiffPB = *factor;
     pendingFactor_.reset();
+}
+
+void MathBaseObjectHasMaintainRate::SortExtraBalls() {
+    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, allPossibleSet_,
+                                                 m_iExtraBallCount, m_iTotalPossibleIncludeCover);
+    // The pool's sorting walks the gains already; without a best ball to sort by it does not.
+    if (m_clsPickExtraBallManager.GainSets(usefulSet_, valuedSet_)) return;
+    usefulSet_ = valuedSet_ = 0;
+    // Entries outside the summed set are 0: only the summed ones are looked at.
+    for (uint64_t left = allPossibleSet_; left != 0; left &= left - 1) {
+        const int b = std::countr_zero(left);
+        const int32_t v = m_ary_iAllPossible[static_cast<size_t>(b)];
+        usefulSet_ |= static_cast<uint64_t>(v >= 1) << b;
+        valuedSet_ |= static_cast<uint64_t>(v != 0) << b;
+    }
 }
 
 uint64_t MathBaseObjectHasMaintainRate::DrawnSet() {
@@ -194,16 +231,8 @@ bool MathBaseObjectHasMaintainRate::PickExtraBall() {
     SettleFactor();
     // Useful balls may still gain; plain ones are undrawn and gain nothing.
     const uint64_t drawn = DrawnSet();
-    uint64_t useful = 0, plain = 0;
-    // Entries outside the summed set are 0: only the summed ones are looked at.
-    uint64_t nonZero = 0;
-    for (uint64_t left = allPossibleSet_; left != 0; left &= left - 1) {
-        const int b = std::countr_zero(left);
-        const int32_t v = m_ary_iAllPossible[static_cast<size_t>(b)];
-        useful |= static_cast<uint64_t>(v >= 1) << b;
-        nonZero |= static_cast<uint64_t>(v != 0) << b;
-    }
-    plain = ((uint64_t{1} << 60) - 1) & ~nonZero & ~drawn;
+    const uint64_t useful = usefulSet_;
+    const uint64_t plain = ((uint64_t{1} << 60) - 1) & ~valuedSet_ & ~drawn;
     const int32_t usefulCount = Utility::BallCount(useful), plainCount = Utility::BallCount(plain);
     const float share = static_cast<float>(usefulCount) / static_cast<float>(plainCount + usefulCount);
     const auto threshold = static_cast<int32_t>(m_iDiffPB * share * 1000000.0f);
@@ -261,8 +290,7 @@ void MathBaseObjectHasMaintainRate::CalculateExtraBallResult() {
     ScanPattern();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
     CheckMaxPossible();
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, allPossibleSet_,
-                                                 m_iExtraBallCount, m_iTotalPossibleIncludeCover);
+    SortExtraBalls();
     SetCardResult();
     r.WildBallNumber = 0;
     GetFreeBall();
@@ -280,8 +308,7 @@ bool MathBaseObjectHasMaintainRate::RecoverData(const Data::udcGameInfo& info) {
     if (info.GameState == GameNowState::GameEnd) return true;
     m_clsPickExtraBallManager.RecoverExtraBall(info);
     m_clsRandAlgorithm.RecoverExtraBall(m_clsPickExtraBallManager.ary_iGetVecExtraBallArray());
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, allPossibleSet_,
-                                                 m_iExtraBallCount, m_iTotalPossibleIncludeCover);
+    SortExtraBalls();
     return true;
 }
 

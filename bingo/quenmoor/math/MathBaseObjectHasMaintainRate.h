@@ -74,7 +74,14 @@ private:
     // Up to this many counted pay units the integer ceiling cannot overflow.
     static constexpr int64_t kExactCountedLimit = int64_t{1} << 40;
 
+    // PriceOf's body, inlined into the pricing of each ball (defined with it).
+    static MaintainRatePrice PriceNow(int64_t sum, int32_t bonusCards, int32_t unitBonusAvgPay,
+                                      const engine::Decimal& total, int32_t n, int32_t rtp, uint32_t bet, bool derived);
     bool IsHitBestPossibleNumber() const;
+    // The pool sorted by the best number and the gains of the last scoring, and the balls of
+    // those gains that are 1 or more and that are not 0 (bit b - 1 for ball b) kept for the draw.
+    void SortExtraBalls();
+    uint64_t usefulSet_ = 0, valuedSet_ = 0;
     // The balls in play as bit b - 1 for ball b, kept over the leading drawnCounted_ of them.
     uint64_t DrawnSet();
     uint64_t drawnSet_ = 0;

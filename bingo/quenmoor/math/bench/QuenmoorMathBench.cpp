@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace MathDLL_QLV003;
@@ -350,7 +351,7 @@ public:
             int32_t ball = 0;
             const bool wild = Pick(ball);
             // The pools take what the price paid was rounded up by, unless the ball was free.
-            if (!free_) prepare_ += static_cast<double>(rtp_) * remain_ / 100;
+            if (!free_) prepare_ += static_cast<double>(rtp_) * (static_cast<double>(price_) - Exact()) / 100;
             random_ = prepare_ * 2 / 3;
             ++taken_;
             if (wild) {
@@ -530,8 +531,7 @@ private:
     }
 
     // The maintain-rate price of the next ball over the 31 - n balls left, whole credits in
-    // hundredths, and what rounding it up adds; from the cards' own credits when nothing is
-    // possible.
+    // hundredths, and its exact value; from the cards' own credits when nothing is possible.
     void Price() {
         const int32_t n = taken_;
         engine::Decimal whole;
@@ -548,8 +548,9 @@ private:
                 const int64_t numerator = counted * 100 * bet_;
                 if (numerator % denominator != 0) {
                     price_ = static_cast<uint32_t>(numerator / denominator + 1) * 100;
-                    exact_ = BingoMath::ExactPrice::Quotient(counted * 100, denominator, bet_).ToDouble() * 100;
-                    remain_ = static_cast<double>(price_) - exact_;
+                    // Its exact value is only read for a ball bought or given.
+                    exactOf_ = {counted * 100, denominator};
+                    exactKnown_ = false;
                     return;
                 }
             }
@@ -559,7 +560,14 @@ private:
         const engine::Decimal ceiling = engine::Decimal::Ceiling(whole);
         price_ = ceiling.IsNegative() ? 0u : static_cast<uint32_t>(ceiling.ToUInt64()) * 100;
         exact_ = whole.ToDouble() * 100;
-        remain_ = static_cast<double>(price_) - exact_;
+        exactKnown_ = true;
+    }
+    double Exact() {
+        if (!exactKnown_) {
+            exact_ = BingoMath::ExactPrice::Quotient(exactOf_.first, exactOf_.second, bet_).ToDouble() * 100;
+            exactKnown_ = true;
+        }
+        return exact_;
     }
 
     // A price of nothing is free; else one draw, and the ball is free by the pool's chance, most
@@ -575,7 +583,7 @@ private:
         const int64_t x = static_cast<int64_t>(price_ / 100) / bet_ - 11;
         if (u < 0.5 * std::exp(-0.05 * static_cast<double>(x * x)) || prepare_ > 20.0 * price_) {
             free_ = true;
-            prepare_ -= exact_ * rtp_ / 100;
+            prepare_ -= Exact() * rtp_ / 100;
         }
     }
 
@@ -620,9 +628,12 @@ private:
     std::array<Card, 4> cards_{};
     bool offered_ = false, free_ = false;
     Sorted sorted_;
-    // The price on offer, its exact value and what rounding it up added (hundredths).
+    // The price on offer and its exact value (hundredths), that worked out when first read from
+    // the quotient's operands.
     uint32_t price_ = 0;
-    double exact_ = 0, remain_ = 0;
+    double exact_ = 0;
+    bool exactKnown_ = true;
+    std::pair<int64_t, int32_t> exactOf_{};
     // The maintain-rate factor, worked out from the last pricing's figures when a ball is drawn.
     float diffPB_ = 0;
     std::optional<MathBaseObjectHasMaintainRate::FactorInputs> pendingFactor_;

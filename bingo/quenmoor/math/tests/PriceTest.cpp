@@ -100,6 +100,11 @@ TEST(QuenmoorExtraBallPrice, ShortcutsGiveTheDecimalResults) {
         const Decimal y = Decimal(f.counted * 100) / (R * Decimal(31 - f.n));
         const float expected = (y / x).ToFloat();
         EXPECT_EQ(MathBaseObjectHasMaintainRate::Factor(f).value(), expected) << f.sum << " " << f.counted;
+        // The same at and beside a tie between two floats: counted / (2 sum) = 1 + 2^-24 (+ a hair).
+        f = {int64_t{1} << 23, (int64_t{1} << 24) + 1 + i % 3, 29, f.rtp};
+        const Decimal tieX = Decimal(f.sum * 100) / (Decimal(f.rtp) * Decimal(1));
+        const Decimal tieY = Decimal(f.counted * 100) / (Decimal(f.rtp) * Decimal(2));
+        EXPECT_EQ(MathBaseObjectHasMaintainRate::Factor(f).value(), (tieY / tieX).ToFloat()) << f.counted;
 
         const int64_t numerator = pick(1, i % 4 == 0 ? int64_t{1} << 40 : 500000) * 100;
         const auto denominator = static_cast<int32_t>(pick(1, 3100));
