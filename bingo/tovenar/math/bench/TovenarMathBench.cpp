@@ -173,7 +173,9 @@ public:
         for (size_t word = 0; word < 2; ++word)
             for (uint64_t t = gained[word]; t != 0; t &= t - 1) {
                 const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
-                if (gains_[at] > most) most = gains_[at], out.best = static_cast<int32_t>(at) + 1;
+                const bool higher = gains_[at] > most;
+                most = higher ? gains_[at] : most;
+                out.best = higher ? static_cast<int32_t>(at) + 1 : out.best;
                 gains_[at] = 0;
             }
         if (out.best > 0) {
@@ -447,7 +449,9 @@ private:
         for (size_t word = 0; word < 2; ++word)
             for (uint64_t t = gained[word]; t != 0; t &= t - 1) {
                 const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
-                if (gains_[at] > most) most = gains_[at], best_ = static_cast<int32_t>(at) + 1;
+                const bool higher = gains_[at] > most;
+                most = higher ? gains_[at] : most;
+                best_ = higher ? static_cast<int32_t>(at) + 1 : best_;
                 gains_[at] = 0;
             }
         if (best_ > 0) candidate_ = best_;
