@@ -240,7 +240,7 @@ void MathBaseObject::SetCardResult() {
         BingoMath::FillCardScores(id, card, result);
         result.ary_uiExtraWon[0] = static_cast<uint32_t>(static_cast<uint64_t>(result.uiWon) * r.uiMultiPay / 100);
         // Any card in play that could still pay enough opens the offer, as the client reckons it.
-        offered = offered || CanBePlayExtraBall(id);
+        offered |= CanBePlayExtraBall(id);
         result.dExtraBallCredit = cardCredits_[static_cast<size_t>(id)];
         thousandths += card.CreditThousandths();
         if (m_iExtraBallCount == 0 && card.HasWon(static_cast<int32_t>(PatternID::BingoBingo)))

@@ -156,7 +156,7 @@ public:
             }
             const int64_t units = patterns_.PrizeOf(possible);
             out.possible[k] = static_cast<int32_t>(units) * 100;
-            out.offered = out.offered || units >= 8;
+            out.offered |= units >= 8;
             out.thousandths[k] = HalfEven((units - absorbed) * 100 * 1000, 90 * 30);
             thousandths += out.thousandths[k];
         }
@@ -408,7 +408,7 @@ private:
                 absorbed += patterns_.PrizeOf(won & patterns_.Covered(r));
             }
             const int64_t units = patterns_.PrizeOf(possible);
-            offered = offered || units >= 8;
+            offered |= units >= 8;
             net_[k] = (units - absorbed) * 100 * 1000;
         }
         // From the twelfth ball on nothing is priced and no number is best.
