@@ -202,7 +202,7 @@ private:
     static int64_t HalfEven(int64_t num, int64_t den) {
         if (num < 0) return -HalfEven(-num, den);
         const int64_t q = num / den, r = num % den;
-        return q + (2 * r > den || (2 * r == den && (q & 1) != 0));
+        return q + static_cast<int64_t>((2 * r > den) | ((2 * r == den) & ((q & 1) != 0)));
     }
     // The round's multipliers: a share of rounds spread a weighted total in parts over random slots.
     void Multipliers(std::array<uint32_t, 12>& slots) {
@@ -467,7 +467,7 @@ private:
     static int64_t HalfEven(int64_t num, int64_t den) {
         if (num < 0) return -HalfEven(-num, den);
         const int64_t q = num / den, r = num % den;
-        return q + (2 * r > den || (2 * r == den && (q & 1) != 0));
+        return q + static_cast<int64_t>((2 * r > den) | ((2 * r == den) & ((q & 1) != 0)));
     }
     void Multipliers(std::array<uint32_t, 12>& slots) {
         using Feature = MathGameFeature_QLV002;
