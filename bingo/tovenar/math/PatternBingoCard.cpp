@@ -102,7 +102,8 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
     rows.Found(m_iCode, won, possible);
     const int64_t money = static_cast<int64_t>(*bet_) * 100;
     wonRows_ = rows.Independent(won);
-    if (wonRows_ != 0) m_iBingoType = BingoMath::BingoType::Normal;
+    // A select: whether a card has won falls at random.
+    m_iBingoType = wonRows_ != 0 ? BingoMath::BingoType::Normal : m_iBingoType;
     m_iTotalWon = static_cast<int32_t>(rows.PrizeOf(wonRows_) * money);
     if (HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
         Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
