@@ -240,7 +240,7 @@ void MathBaseObject::SetCardResult() {
         BingoMath::FillCardScores(id, card, result);
         result.ary_uiExtraWon[0] = static_cast<uint32_t>(static_cast<uint64_t>(result.uiWon) * r.uiMultiPay / 100);
         // Any card in play that could still pay enough opens the offer, as the client reckons it.
-        offered = offered || CanBePlayExtraBall(id);
+        offered |= CanBePlayExtraBall(id);
         result.dExtraBallCredit = cardCredits_[static_cast<size_t>(id)];
         thousandths += card.CreditThousandths();
         if (m_iExtraBallCount == 0 && card.HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
@@ -282,31 +282,33 @@ void MathBaseObject::CheckMaxPossible() {
             }
         }
     }
+    // The highest sum by selects, not branches: which sum is higher falls at random.
     int32_t best = 0, candidate = 0;
     for (size_t word = 0; word < gained.size(); ++word)
         for (uint64_t t = gained[word]; t != 0; t &= t - 1) {
             const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
             const int32_t sum = m_ary_iAllPossible[at];
             m_ary_iAllPossible[at] = 0;
-            if (sum > best) {
-                best = sum;
-                candidate = static_cast<int32_t>(at) + 1;
-            }
+            const bool higher = sum > best;
+            best = higher ? sum : best;
+            candidate = higher ? static_cast<int32_t>(at) + 1 : candidate;
         }
     lastBest_ = best;
     if (best < 1) return;
     m_iPossibleCandidate = candidate;
     m_clsGetSpinResult.PossibleCandidate = candidate;
-    int32_t value = 0;
+    int32_t value = 0, card = 0;
     for (uint32_t p = picked_; p != 0; p &= p - 1) {
         const auto k = static_cast<int32_t>(std::countr_zero(p));
         const int32_t entry =
             m_vec_cCard[static_cast<size_t>(k)].ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
-        if (entry > value) {
-            value = entry;
-            m_iPossibleCardID = k;
-            m_clsGetSpinResult.PossibleCardID = k;
-        }
+        const bool higher = entry > value;
+        value = higher ? entry : value;
+        card = higher ? k : card;
+    }
+    if (value > 0) {
+        m_iPossibleCardID = card;
+        m_clsGetSpinResult.PossibleCardID = card;
     }
 }
 

@@ -102,7 +102,8 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
     rows.Found(m_iCode, won, possible);
     const int64_t money = static_cast<int64_t>(*bet_) * 100;
     wonRows_ = rows.Independent(won);
-    if (wonRows_ != 0) m_iBingoType = BingoMath::BingoType::Normal;
+    // A select: whether a card has won falls at random.
+    m_iBingoType = wonRows_ != 0 ? BingoMath::BingoType::Normal : m_iBingoType;
     m_iTotalWon = static_cast<int32_t>(rows.PrizeOf(wonRows_) * money);
     if (HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
         Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
@@ -168,9 +169,10 @@ void PatternBingoCard::CalculateExtraBallCredit(int32_t n, int64_t total, int64_
     // One division for both: the thousandths rounded half to even, and the whole units below.
     const int64_t num = net * 1000;
     const int64_t q = num / den, r = num % den;
+    // By selects: whether the remainder's half goes up falls at random from card to card.
     const int64_t twice = 2 * (r < 0 ? -r : r);
-    const bool up = twice > den || (twice == den && (q & 1) != 0);
-    creditThousandths_ = q + (up ? (num < 0 ? -1 : 1) : 0);
+    const auto up = static_cast<int64_t>((twice > den) | ((twice == den) & ((q & 1) != 0)));
+    creditThousandths_ = q + (num < 0 ? -up : up);
     m_iExtraBallCredit = static_cast<int32_t>((q / 1000 + 1) * bet * 100);
 }
 

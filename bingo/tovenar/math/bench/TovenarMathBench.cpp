@@ -156,7 +156,7 @@ public:
             }
             const int64_t units = patterns_.PrizeOf(possible);
             out.possible[k] = static_cast<int32_t>(units) * 100;
-            out.offered = out.offered || units >= 8;
+            out.offered |= units >= 8;
             out.thousandths[k] = HalfEven((units - absorbed) * 100 * 1000, 90 * 30);
             thousandths += out.thousandths[k];
         }
@@ -173,7 +173,9 @@ public:
         for (size_t word = 0; word < 2; ++word)
             for (uint64_t t = gained[word]; t != 0; t &= t - 1) {
                 const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
-                if (gains_[at] > most) most = gains_[at], out.best = static_cast<int32_t>(at) + 1;
+                const bool higher = gains_[at] > most;
+                most = higher ? gains_[at] : most;
+                out.best = higher ? static_cast<int32_t>(at) + 1 : out.best;
                 gains_[at] = 0;
             }
         if (out.best > 0) {
@@ -200,7 +202,7 @@ private:
     static int64_t HalfEven(int64_t num, int64_t den) {
         if (num < 0) return -HalfEven(-num, den);
         const int64_t q = num / den, r = num % den;
-        return q + (2 * r > den || (2 * r == den && (q & 1) != 0));
+        return q + static_cast<int64_t>((2 * r > den) | ((2 * r == den) & ((q & 1) != 0)));
     }
     // The round's multipliers: a share of rounds spread a weighted total in parts over random slots.
     void Multipliers(std::array<uint32_t, 12>& slots) {
@@ -406,7 +408,7 @@ private:
                 absorbed += patterns_.PrizeOf(won & patterns_.Covered(r));
             }
             const int64_t units = patterns_.PrizeOf(possible);
-            offered = offered || units >= 8;
+            offered |= units >= 8;
             net_[k] = (units - absorbed) * 100 * 1000;
         }
         // From the twelfth ball on nothing is priced and no number is best.
@@ -447,7 +449,9 @@ private:
         for (size_t word = 0; word < 2; ++word)
             for (uint64_t t = gained[word]; t != 0; t &= t - 1) {
                 const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
-                if (gains_[at] > most) most = gains_[at], best_ = static_cast<int32_t>(at) + 1;
+                const bool higher = gains_[at] > most;
+                most = higher ? gains_[at] : most;
+                best_ = higher ? static_cast<int32_t>(at) + 1 : best_;
                 gains_[at] = 0;
             }
         if (best_ > 0) candidate_ = best_;
@@ -463,7 +467,7 @@ private:
     static int64_t HalfEven(int64_t num, int64_t den) {
         if (num < 0) return -HalfEven(-num, den);
         const int64_t q = num / den, r = num % den;
-        return q + (2 * r > den || (2 * r == den && (q & 1) != 0));
+        return q + static_cast<int64_t>((2 * r > den) | ((2 * r == den) & ((q & 1) != 0)));
     }
     void Multipliers(std::array<uint32_t, 12>& slots) {
         using Feature = MathGameFeature_QLV002;
