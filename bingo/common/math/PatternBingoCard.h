@@ -88,11 +88,11 @@ public:
         ClearTotals();
         wonRows_ = possibleRows_ = 0;
         listsStale_ = true;
-        for (uint32_t c = paidCells_; c != 0; c &= c - 1)
-            m_ary_iCellPossible[static_cast<size_t>(std::countr_zero(c))] = 0;
+        // Zeroed whole by assignment (a few wide stores): cheaper than a store per entry set,
+        // whose count a scored card runs to a dozen or more.
+        if (paidCells_ != 0) m_ary_iCellPossible = {};
         paidCells_ = 0;
-        for (uint64_t b = gainNumbers_; b != 0; b &= b - 1)
-            m_arr_iBallPossible[static_cast<size_t>(std::countr_zero(b))] = 0;
+        if (gainNumbers_ != 0) m_arr_iBallPossible = {};
         gainNumbers_ = 0;
         HasBeenTriggerBonus_ = false;
         scored_ = false;

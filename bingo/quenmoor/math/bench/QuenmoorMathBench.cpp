@@ -105,14 +105,13 @@ public:
         }
         stream_.Shuffle(dealt_.data(), static_cast<uint32_t>(nDealt_));
         stream_.Shuffle(extra_.data(), static_cast<uint32_t>(nExtra_));
-        // The cards. The gains and cell pays of the last deal are cleared where they were set.
-        for (uint64_t t = gained_; t != 0; t &= t - 1) gains_[static_cast<size_t>(std::countr_zero(t))] = 0;
+        // The cards. The gains and cell pays of the last deal are cleared whole (a few wide stores).
+        if (gained_ != 0) gains_ = {};
         gained_ = 0;
         int64_t sum = 0;
         int32_t bonusCards = 0;
         for (size_t k = 0; k < 4; ++k) {
-            for (uint32_t t = paidCells_[k]; t != 0; t &= t - 1)
-                cellPays_[k][static_cast<size_t>(std::countr_zero(t))] = 0;
+            if (paidCells_[k] != 0) cellPays_[k] = {};
             paidCells_[k] = 0;
             credits_[k] = 0;
             const uint32_t mask = marks[k];
