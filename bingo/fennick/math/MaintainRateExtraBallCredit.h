@@ -15,11 +15,7 @@ namespace MathDLL_QLV007 {
 // the cut, C the top ball and those close to it.
 class MaintainRateExtraBallCredit {
 public:
-    explicit MaintainRateExtraBallCredit(BingoMath::IRngGenerator& rng) : m_Rng(&rng) {
-        // Both take pool buffers in turn: none grows in a round.
-        m_vec_iExtraBalls.reserve(30);
-        pendingPool_.reserve(30);
-    }
+    explicit MaintainRateExtraBallCredit(BingoMath::IRngGenerator& rng) : m_Rng(&rng) { m_vec_iExtraBalls.reserve(30); }
 
     std::vector<int32_t> ary_iGetVecExtraBallArray() const { return m_vec_iExtraBalls; }
     const std::vector<int32_t>& Pool() const { return m_vec_iExtraBalls; }

@@ -44,7 +44,6 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator, double 
         m_vec_cCard.back().Init();
     }
     m_vec_iNormalBalls.reserve(40);
-    extraBuffer_.reserve(40);
     NewPlayerWildNumber = RandomExtraBallNumberToBeWild(ExtraballNumber);
 }
 
