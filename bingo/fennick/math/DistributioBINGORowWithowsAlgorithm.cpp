@@ -41,8 +41,9 @@ Dealer::DistributioBINGORowWithowsAlgorithm(BingoMath::IRngGenerator& rng) : Car
     }
     if (sum != WEIGHTING_BASE)
         throw std::invalid_argument("The weight doesn't match. Please check the distribution weight setting.");
-    m_vec_iNormalBalls.reserve(30);
-    m_vec_iExtraBalls.reserve(30);
+    // Room for the extra balls too: the buffers go to the math's lists and come back.
+    m_vec_iNormalBalls.reserve(40);
+    m_vec_iExtraBalls.reserve(40);
 }
 
 int32_t Dealer::GetDistributionSettingIndex() {

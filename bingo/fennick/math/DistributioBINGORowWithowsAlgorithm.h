@@ -44,6 +44,12 @@ public:
     }
     void RecoverExtraBall(const std::vector<int32_t>& pool) { m_vec_iExtraBalls = pool; }
 
+    // The deal's two lists handed over by buffer: `dealt` and `pool` take them, and the dealer
+    // keeps their old buffers to deal into next (what it then lists is theirs).
+    void HandOverDeal(std::vector<int32_t>& dealt, std::vector<int32_t>& pool) {
+        m_vec_iNormalBalls.swap(dealt);
+        m_vec_iExtraBalls.swap(pool);
+    }
     const std::vector<int32_t>& NormalBallPool() const { return m_vec_iNormalBalls; }
     const std::vector<int32_t>& ExtraBallPool() const { return m_vec_iExtraBalls; }
     uint32_t IdxForBingoDistributionTable() const { return m_uiIdxForBingoDistribution_Table; }

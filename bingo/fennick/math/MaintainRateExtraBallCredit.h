@@ -35,6 +35,12 @@ public:
         KeepPendingPool();
         m_vec_iExtraBalls = pool;
     }
+    // The same, taking the list's buffer and handing back the pool's.
+    void TakeExtraBalls(std::vector<int32_t>& pool) {
+        KeepPendingPool();
+        m_vec_iExtraBalls.clear();
+        m_vec_iExtraBalls.swap(pool);
+    }
     void Init() {
         KeepPendingPool();
         m_vec_iExtraBalls.clear();

@@ -206,11 +206,14 @@ void MathBaseObject::GetSpinResult() {
 
 void MathBaseObject::DealLive() {
     m_clsRandAlgorithm.ShuffleBalls();
-    // Both lists are empty before a deal: the pool goes in whole, as drawn ball by ball.
-    const std::vector<int32_t>& dealt = m_clsRandAlgorithm.NormalBallPool();
-    m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), dealt.begin(), dealt.end());
-    m_clsGetSpinResult.vec_iDealingBall.insert(m_clsGetSpinResult.vec_iDealingBall.end(), dealt.begin(), dealt.end());
-    m_clsPickExtraBallManager.AddExtraBallToList(m_clsRandAlgorithm.ExtraBallPool());
+    // Both lists are empty before a deal: the dealt balls go in whole, as drawn ball by ball, and
+    // the lists take the dealer's buffers rather than copies.
+    m_vec_iNormalBalls.clear();
+    extraBuffer_.clear();
+    m_clsRandAlgorithm.HandOverDeal(m_vec_iNormalBalls, extraBuffer_);
+    m_clsGetSpinResult.vec_iDealingBall.insert(m_clsGetSpinResult.vec_iDealingBall.end(), m_vec_iNormalBalls.begin(),
+                                               m_vec_iNormalBalls.end());
+    m_clsPickExtraBallManager.TakeExtraBalls(extraBuffer_);
 }
 
 void MathBaseObject::ScoreDeal(const int32_t& totalPossible) {

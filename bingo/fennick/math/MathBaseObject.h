@@ -113,6 +113,8 @@ protected:
     SpinResultData m_clsGetSpinResult;
     std::vector<Data::PatternBingoCard> m_vec_cCard;
     std::vector<int32_t> m_vec_iNormalBalls;
+    // The buffer the extra-ball pool passes through from the dealer to the manager.
+    std::vector<int32_t> extraBuffer_;
     std::array<int32_t, 90> m_ary_iAllPossible{};
     // The entries of m_ary_iAllPossible the last top-candidate search set (bit n - 1 for number n).
     std::array<uint64_t, 2> touched_{};
