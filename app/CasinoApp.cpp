@@ -132,6 +132,15 @@ private:
     bool ended_ = false;
 };
 
+// The whole of text as a number of type T; none for an empty text or one with anything else in it.
+template <class T>
+std::optional<T> WholeNumber(std::string_view text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 bool CasinoApp::IsLoopbackServer(std::string_view url) {
@@ -147,9 +156,8 @@ bool CasinoApp::IsLoopbackServer(std::string_view url) {
     int parts = 0;
     for (size_t at = 0; at <= host.size(); ++parts) {
         const size_t dot = std::min(host.find('.', at), host.size());
-        int value = 0;
-        const auto [end, error] = std::from_chars(host.data() + at, host.data() + dot, value);
-        if (error != std::errc() || end != host.data() + dot || value > 255) return false;
+        const std::optional<int> value = WholeNumber<int>(host.substr(at, dot - at));
+        if (!value || *value < 0 || *value > 255) return false;
         at = dot + 1;
     }
     return parts == 4;
@@ -158,9 +166,8 @@ bool CasinoApp::IsLoopbackServer(std::string_view url) {
 namespace {
 
 std::optional<double> ParseSeconds(std::string_view text) {
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0) || value > 86400) return std::nullopt;
+    const std::optional<double> value = WholeNumber<double>(text);
+    if (!value || !(*value >= 0) || *value > 86400) return std::nullopt;
     return value;
 }
 
@@ -173,13 +180,6 @@ int32_t OpensIn(const std::filesystem::path& file) {
         if (command.starts_with("open ")) ++opens;
     }
     return opens;
-}
-
-std::optional<int32_t> ParseGameId(std::string_view text) {
-    int32_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
@@ -861,7 +861,7 @@ bool CasinoApp::RunHome(const CommandLine&) {
 bool CasinoApp::RunOpen(const CommandLine& command) {
     if (!LobbyTakesOrders("open")) return true;
     const std::string arg(command.argument);
-    const std::optional<int32_t> gameId = ParseGameId(command.argument);
+    const std::optional<int32_t> gameId = WholeNumber<int32_t>(command.argument);
     if (!gameId) {
         Say("open " + arg + ": expected a game id");
         return true;
@@ -968,9 +968,8 @@ bool CasinoApp::RunReport(const CommandLine& command) {
 bool CasinoApp::MoveServerClock(std::string_view argument) {
     std::string_view digits = argument;
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    int64_t seconds = -1;
-    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
-    if (digits.empty() || parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size() || seconds < 0) {
+    const int64_t seconds = WholeNumber<int64_t>(digits).value_or(-1);
+    if (seconds < 0) {
         Say("clock " + std::string(argument) +
             ": expected +SECS, a whole number of seconds to move the server's clock on");
         return true;
@@ -988,9 +987,8 @@ bool CasinoApp::MoveServerClock(std::string_view argument) {
 
 // The devserver's test credit: a credit short of a bet is played without losing it round by round.
 bool CasinoApp::SetServerCredit(std::string_view argument) {
-    int64_t credit = -1;
-    const auto parsed = std::from_chars(argument.data(), argument.data() + argument.size(), credit);
-    if (argument.empty() || parsed.ec != std::errc() || parsed.ptr != argument.data() + argument.size() || credit < 0) {
+    const int64_t credit = WholeNumber<int64_t>(argument).value_or(-1);
+    if (credit < 0) {
         Say("credit " + std::string(argument) + ": expected N, the whole credit the server keeps for the player");
         return true;
     }
@@ -1030,15 +1028,9 @@ bool CasinoApp::SetServerLevel(std::string_view argument) {
     const size_t space = argument.find(' ');
     const std::string_view levelText = argument.substr(0, space);
     const std::string_view expText = space == std::string_view::npos ? std::string_view() : argument.substr(space + 1);
-    int32_t level = 0;
-    int64_t exp = 0;
-    const auto parsed = std::from_chars(levelText.data(), levelText.data() + levelText.size(), level);
-    const auto expParsed = std::from_chars(expText.data(), expText.data() + expText.size(), exp);
-    const bool expValid =
-        space == std::string_view::npos || (!expText.empty() && expParsed.ec == std::errc() &&
-                                            expParsed.ptr == expText.data() + expText.size() && exp >= 0);
-    if (levelText.empty() || parsed.ec != std::errc() || parsed.ptr != levelText.data() + levelText.size() ||
-        level < 1 || !expValid) {
+    const int32_t level = WholeNumber<int32_t>(levelText).value_or(0);
+    const int64_t exp = space == std::string_view::npos ? 0 : WholeNumber<int64_t>(expText).value_or(-1);
+    if (level < 1 || exp < 0) {
         Say("level " + std::string(argument) +
             ": expected N [EXP], a level of 1 or more and the experience toward the next");
         return true;
@@ -1060,14 +1052,10 @@ bool CasinoApp::SetServerLevel(std::string_view argument) {
 bool CasinoApp::Scroll(std::string_view argument) {
     const size_t last = argument.rfind(' ');
     const size_t middle = last == std::string_view::npos ? last : argument.substr(0, last).rfind(' ');
-    float dx = 0, dy = 0;
-    auto number = [](std::string_view text, float& value) {
-        const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
-        return !text.empty() && parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
-    };
     const std::string path(middle == std::string_view::npos ? std::string_view() : argument.substr(0, middle));
-    if (path.empty() || !number(argument.substr(middle + 1, last - middle - 1), dx) ||
-        !number(argument.substr(last + 1), dy)) {
+    const std::optional<float> dx = WholeNumber<float>(argument.substr(middle + 1, last - middle - 1));
+    const std::optional<float> dy = WholeNumber<float>(argument.substr(last + 1));
+    if (path.empty() || !dx || !dy) {
         Say("scroll " + std::string(argument) + ": expected PATH DX DY (a scroll view and the screen points to swipe)");
         return true;
     }
@@ -1084,7 +1072,7 @@ bool CasinoApp::Scroll(std::string_view argument) {
     Frame();
     engine::Vector2 at = *centre;
     for (int step = 1; step <= kSteps; ++step) {
-        at = {centre->x + dx * step / kSteps, centre->y + dy * step / kSteps};
+        at = {centre->x + *dx * step / kSteps, centre->y + *dy * step / kSteps};
         engine::Input::InjectTouch(kFinger, at, engine::TouchPhase::Moved);
         Frame();
     }
@@ -1102,21 +1090,20 @@ bool CasinoApp::ProvokeServerStatus(std::string_view argument) {
     const std::string_view method = argument.substr(0, space);
     const std::string_view digits =
         space == std::string_view::npos ? std::string_view() : engine::Trim(argument.substr(space + 1));
-    int32_t status = 0;
-    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), status);
+    const std::optional<int32_t> status = WholeNumber<int32_t>(digits);
     const bool named = !method.empty() && method.find('/') != std::string_view::npos &&
                        method.find_first_of("\"\\") == std::string_view::npos;
-    if (!named || digits.empty() || parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size()) {
+    if (!named || !status) {
         Say("provoke " + std::string(argument) + ": expected METHOD STATUS (RewardService/GetTreasureBonus 1002)");
         return true;
     }
     if (const ServerOrder order = PostServerOrder("provoke", "_devserver/ProvokeStatus",
                                                   "{\"method\": \"" + std::string(method) + "\", \"statuscode\": " +
-                                                      std::to_string(status) + ", \"times\": 1}");
+                                                      std::to_string(*status) + ", \"times\": 1}");
         order != ServerOrder::Sent)
         return order == ServerOrder::NotSent;
     presenter_->Report("provoke",
-                       "the server answers the next " + std::string(method) + " with " + std::to_string(status));
+                       "the server answers the next " + std::string(method) + " with " + std::to_string(*status));
     return true;
 }
 

@@ -253,17 +253,12 @@ protected:
 
 TEST(LoopbackServerTest, OnlyServersOnThisMachineAreReached) {
     const std::pair<const char*, bool> cases[] = {
-        {"http://127.0.0.1:8080/", true},
-        {"http://127.3.4.5/", true},
-        {"http://localhost:1/", true},
-        {"http://[::1]:9/", true},
-        {"https://127.0.0.1", true},
-        {"http://128.0.0.1/", false},
-        {"http://127.0.0.1.example/", false},
-        {"http://127.0.0.256/", false},
-        {"http://[::1]x/", false},
-        {"http://user@127.0.0.1/", false},
-        {"http://storage.pellarine.example/", false},
+        {"http://127.0.0.1:8080/", true},     {"http://127.3.4.5/", true},
+        {"http://localhost:1/", true},        {"http://[::1]:9/", true},
+        {"https://127.0.0.1", true},          {"http://128.0.0.1/", false},
+        {"http://127.0.0.1.example/", false}, {"http://127.0.0.256/", false},
+        {"http://127.-1.0.1/", false},        {"http://[::1]x/", false},
+        {"http://user@127.0.0.1/", false},    {"http://storage.pellarine.example/", false},
     };
     for (const auto& [url, loopback] : cases) EXPECT_EQ(CasinoApp::IsLoopbackServer(url), loopback) << url;
 }
