@@ -436,7 +436,7 @@ void BM_FennickExtraBallsShareOfReference(benchmark::State& state) {
     };
     Reference::ShareOfReferenceBuying(state, shipped, referenceRound, [&] {
         const auto& drawn = table.live.SpinResult().vec_iDealingBall;
-        return drawn.size() == reference.DealtCount() && std::equal(drawn.begin(), drawn.end(), reference.Dealt());
+        return std::equal(drawn.begin(), drawn.end(), reference.Dealt(), reference.Dealt() + reference.DealtCount());
     });
 }
 BENCHMARK(BM_FennickExtraBallsShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);

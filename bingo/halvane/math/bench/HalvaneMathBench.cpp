@@ -575,7 +575,7 @@ void BM_HalvaneExtraBallsShareOfReference(benchmark::State& state) {
     };
     Reference::ShareOfReferenceBuying(state, shipped, referenceRound, [&] {
         const auto& drawn = table.math->SpinResult().vec_iDealingBall;
-        return drawn.size() == reference.DealtCount() && std::equal(drawn.begin(), drawn.end(), reference.Dealt());
+        return std::equal(drawn.begin(), drawn.end(), reference.Dealt(), reference.Dealt() + reference.DealtCount());
     });
 }
 BENCHMARK(BM_HalvaneExtraBallsShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);

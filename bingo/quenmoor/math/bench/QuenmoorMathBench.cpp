@@ -658,7 +658,7 @@ void BM_QuenmoorExtraBallsShareOfReference(benchmark::State& state) {
     };
     Reference::ShareOfReferenceBuying(state, shipped, referenceRound, [&] {
         const auto& drawn = table.math->SpinResult().vec_iDealingBall;
-        return drawn.size() == reference.DrawnCount() && std::equal(drawn.begin(), drawn.end(), reference.Drawn());
+        return std::equal(drawn.begin(), drawn.end(), reference.Drawn(), reference.Drawn() + reference.DrawnCount());
     });
 }
 BENCHMARK(BM_QuenmoorExtraBallsShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);
