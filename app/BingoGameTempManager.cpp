@@ -241,7 +241,7 @@ engine::Coroutine BingoGameTempManager::UpdateBingoBetAmount(std::function<void(
     if (GameDatasManager::Contains<Common::Data::UserData>()) {
         auto& user = GameDatasManager::Get<Common::Data::UserData>();
         user.SetMoneyAbsolute(afterCredit, true);
-        if (user.IsLevelUpCheck && CheckLevelUpRewards) co_yield CheckLevelUpRewards();
+        if (user.IsLevelUpCheck) co_yield MainControl::CheckLvUpRewardsStatus(false, {});
     }
     if (complete) complete();
 }

@@ -29,9 +29,6 @@ public:
     static constexpr const char* BingoGameExtraBetsTempKey = "BingoGameExtraBetsTempKey";
     static constexpr const char* BingoGameSNTempKey = "BingoGameSNTempKey";
 
-    // The app root's level-up reward check, run after an upload when the player data asks for one.
-    static inline std::function<engine::Coroutine()> CheckLevelUpRewards;
-
     // The record keeps 32-bit stakes; a larger figure is held at the largest it can keep.
     static int32_t RecordCredit(int64_t credit) {
         return static_cast<int32_t>(std::clamp<int64_t>(credit, 0, std::numeric_limits<int32_t>::max()));

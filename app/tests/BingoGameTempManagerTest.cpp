@@ -51,6 +51,11 @@ protected:
                                 std::to_string(after) + "}",
                             "application/json");
         });
+        server_.Post("/RewardService/CheckLvReward", [this](const httplib::Request&, httplib::Response& res) {
+            engine::MutexLock lock(mutex_);
+            ++levelUpChecks_;
+            res.set_content(R"({"retstatus":{"statuscode":1000,"statusMsg":""},"status":false})", "application/json");
+        });
         ServiceSetting setting;
         setting.serverpath.pro = testsupport::LoopbackUrl(testsupport::StartServer(server_, thread_));
         Config::LobbyInitSetting = setting;
@@ -77,6 +82,10 @@ protected:
         EXPECT_TRUE(engine::Engine::RunUntil([&] { return !upload.IsRunning(); }, engine::RunLimit::Frames(400)));
         return *completed;
     }
+    int LevelUpChecks() {
+        engine::MutexLock lock(mutex_);
+        return levelUpChecks_;
+    }
     std::vector<nlohmann::json> Bodies() {
         engine::MutexLock lock(mutex_);
         return bodies_;
@@ -90,6 +99,7 @@ protected:
     std::thread thread_;
     engine::Mutex mutex_;
     std::vector<nlohmann::json> bodies_;
+    int levelUpChecks_ GUARDED_BY(mutex_) = 0;
     int32_t status_ = 1000;
     bool echo_ GUARDED_BY(mutex_) = false;
 };
@@ -308,6 +318,19 @@ TEST_F(BingoGameTempManagerTest, AtIdleTheTitlesFollowUpWaitsForTheUpload) {
     ASSERT_TRUE(engine::Engine::RunUntil([&idles] { return idles == 1; }, engine::RunLimit::Frames(400)));
     EXPECT_EQ(Bodies().back()["totalBet"], 50);
     LobbyGameUpdate::GameIdleUpdate().Remove(onIdle);
+}
+
+TEST_F(BingoGameTempManagerTest, ALevelUpDuringBingoPlayIsCheckedForItsRewardBeforeTheCompletion) {
+    Temp().SetBingoGameTotalBetTemp(50);
+    ASSERT_TRUE(Upload());
+    EXPECT_EQ(LevelUpChecks(), 0) << "no level-up, no check";
+
+    user_->IsLevelUpCheck = true;
+    Temp().SetBingoGameTotalBetTemp(50);
+    ASSERT_TRUE(Upload());
+    EXPECT_EQ(LevelUpChecks(), 1);
+    EXPECT_FALSE(user_->IsLevelUpCheck) << "the check is done once";
+    EXPECT_FALSE(user_->LevelUpPopFlag);
 }
 
 TEST_F(BingoGameTempManagerTest, ARejectedUploadKeepsTheRecordAndSkipsItsCompletion) {
