@@ -210,12 +210,19 @@ TEST_F(KeepAliveTest, ChecksWhileTheHostHandlesAMessageDoNotCount) {
             if (lock.owns_lock()) lock.unlock();
         }
     } release{held};
-    server.ReceiveMessageEvent.Add([&](const HandlerPtr&, const MessagePtr&) { std::lock_guard wait(working); });
+    // Only the request reaches the consumer: the keep-alive's own delivery shows as Delivering too,
+    // and may still be ending when the request is sent.
+    Recorder<int> entered;
+    server.ReceiveMessageEvent.Add([&](const HandlerPtr&, const MessagePtr&) {
+        entered.Add(1);
+        std::lock_guard wait(working);
+    });
     ConnectToServer();
     client.keepAlive();
     ASSERT_TRUE(nettest::WaitUntil([&] { return server.IdleCount(ServerSide()) == 0; }));
     client.SendAsync(KorvaneMessage(2, 14, {{1, engine::Any(int32_t{0})}}));
-    ASSERT_TRUE(nettest::WaitUntil([&] { return ServerSide()->Delivering(); }));
+    ASSERT_TRUE(entered.WaitFor(1));
+    EXPECT_TRUE(ServerSide()->Delivering());
     for (int check = 1; check <= 10; ++check) server.timer_check_timeout();
     EXPECT_EQ(server.IdleCount(ServerSide()), 0);
     EXPECT_EQ(serverGaveUp.Count(), 0u);
