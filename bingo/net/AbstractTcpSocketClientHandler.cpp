@@ -77,12 +77,18 @@ void AbstractTcpSocketClientHandler::StartReceive() {
     engine::MutexLock start(startMutex_);
     engine::MutexLock join(receiveJoin_);
     if (receiveStarted_.exchange(true)) return;
-    receiveThread = std::thread([self = shared_from_this()]() mutable {
-        { engine::MutexLock started(self->startMutex_); }  // the thread object and id are assigned
-        NameThread("sock-receive");
-        self->ReceiveThreadMain();
-        self.reset();
-    });
+    try {
+        receiveThread = std::thread([self = shared_from_this()]() mutable {
+            { engine::MutexLock started(self->startMutex_); }  // the thread object and id are assigned
+            NameThread("sock-receive");
+            self->ReceiveThreadMain();
+            self.reset();
+        });
+    } catch (...) {
+        // No thread will raise the close event: the closer does.
+        receiveStarted_ = false;
+        throw;
+    }
     receiveId_ = receiveThread.get_id();
 }
 

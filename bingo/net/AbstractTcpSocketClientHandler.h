@@ -43,7 +43,7 @@ public:
     virtual void OnReceiveMessage(ReceiveMessageStateObject rcvObj);
     virtual void OnCloseConnection(const HandlerPtr& closedHandler);
     virtual void OnReceivingMessage(const HandlerPtr& handler);
-    // Starts the receive thread.
+    // Starts the receive thread. When it cannot start, throws, and Close then raises the close event.
     virtual void StartReceive();
     // Hands the envelope to this connection's sender and returns without waiting for the peer.
     // Throws std::runtime_error when the connection is closed, and when the sender's queue is over

@@ -10,7 +10,12 @@
 
 namespace {
 constexpr int kGiveUpCount = 6;
-}
+
+// Shut down, with its receive thread still to raise the close event that takes it off the books. A
+// peer that closed in order looks like this until that thread gets to it, which on a loaded
+// machine may be after a check: the close is no loss, and the event reports it.
+bool KorvaneServerCloseUnderWay(const HandlerPtr& handler) { return !handler->Connected() && !handler->ReceiveEnded(); }
+}  // namespace
 
 KorvaneServer::KorvaneServer(KeepAliveTicks ticks) : ticks_(ticks) {
     CloseConnectionEvent.Add(SocketConnectionDelegate::Bind(this, &KorvaneServer::KorvaneServer_CloseConnectionEvent));
@@ -98,7 +103,9 @@ void KorvaneServer::timer_check_timeout() {
         engine::MutexLock lock(bookkeeping_);
         for (const HandlerPtr& handler : std::vector<HandlerPtr>(DicCounts)) {
             const char* reason = nullptr;
+            if (KorvaneServerCloseUnderWay(handler)) continue;
             if (!handler->Connected()) {
+                // Its receive thread ended without the close event reaching these books.
                 reason = "connection lost";
             } else if (handler->CountSendStall() > kGiveUpCount) {
                 // A peer that takes none of what is sent to it is as gone as a silent one.
@@ -109,7 +116,9 @@ void KorvaneServer::timer_check_timeout() {
             givenUp.emplace_back(handler, reason);
         }
         for (auto it = m_dicHandler.begin(); it != m_dicHandler.end();) {
-            if (it->second >= kGiveUpCount) {
+            if (KorvaneServerCloseUnderWay(it->first)) {
+                ++it;
+            } else if (it->second >= kGiveUpCount) {
                 HandlerPtr handler = it->first;
                 std::erase(DicCounts, handler);
                 it = m_dicHandler.erase(it);

@@ -13,7 +13,9 @@
 // deciphers and decodes to ReceiveMessageEvent, and gives up a connection that has kept silent for
 // six to seven idle checks after the last message it sent (never one that has sent no keep-alive
 // yet, for silence alone; checks while this host handles one of its messages do not count), or
-// whose peer has taken nothing of what waits to be sent to it for as long.
+// whose peer has taken nothing of what waits to be sent to it for as long. A connection that has
+// closed is left to its close event, however late that comes; only one whose receive thread ended
+// without the event reaching this server is given up, as lost.
 //
 // DisconnectedEvent runs on the timer thread (or on the caller of a manual tick).
 class KorvaneServer : public AbstractSocketServer {

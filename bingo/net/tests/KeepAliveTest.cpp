@@ -12,6 +12,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -209,12 +210,19 @@ TEST_F(KeepAliveTest, ChecksWhileTheHostHandlesAMessageDoNotCount) {
             if (lock.owns_lock()) lock.unlock();
         }
     } release{held};
-    server.ReceiveMessageEvent.Add([&](const HandlerPtr&, const MessagePtr&) { std::lock_guard wait(working); });
+    // Only the request reaches the consumer: the keep-alive's own delivery shows as Delivering too,
+    // and may still be ending when the request is sent.
+    Recorder<int> entered;
+    server.ReceiveMessageEvent.Add([&](const HandlerPtr&, const MessagePtr&) {
+        entered.Add(1);
+        std::lock_guard wait(working);
+    });
     ConnectToServer();
     client.keepAlive();
     ASSERT_TRUE(nettest::WaitUntil([&] { return server.IdleCount(ServerSide()) == 0; }));
     client.SendAsync(KorvaneMessage(2, 14, {{1, engine::Any(int32_t{0})}}));
-    ASSERT_TRUE(nettest::WaitUntil([&] { return ServerSide()->Delivering(); }));
+    ASSERT_TRUE(entered.WaitFor(1));
+    EXPECT_TRUE(ServerSide()->Delivering());
     for (int check = 1; check <= 10; ++check) server.timer_check_timeout();
     EXPECT_EQ(server.IdleCount(ServerSide()), 0);
     EXPECT_EQ(serverGaveUp.Count(), 0u);
@@ -235,6 +243,124 @@ TEST_F(KeepAliveTest, AClosedClientLeavesTheServersBooks) {
     EXPECT_EQ(server.IdleCount(ServerSide()), std::nullopt);
     server.timer_check_timeout();
     EXPECT_EQ(serverGaveUp.Count(), 0u);
+}
+
+// A server whose books hear of a closed connection only when the test lets them: the close event
+// is raised on the connection's receive thread once its socket is shut, so holding it there keeps
+// the connection closed but still watched, as a loaded machine does for a while.
+class HeldCloseServer : public KorvaneServer {
+public:
+    HeldCloseServer() : KorvaneServer(KeepAliveTicks::Manual) {}
+    // Disposed here, while the gate the receive threads may wait at still exists.
+    ~HeldCloseServer() override {
+        Let(true);
+        Dispose();
+    }
+
+    void clientHandler_CloseConnectionEvent(const HandlerPtr& handler) override {
+        arrived.Add(handler);
+        std::unique_lock lock(mutex_);
+        gate_.wait(lock, [&] { return open_; });
+        if (pass_) KorvaneServer::clientHandler_CloseConnectionEvent(handler);
+    }
+    // Lets the held close events go on: through to the books, or lost on the way.
+    void Let(bool through) {
+        {
+            std::lock_guard lock(mutex_);
+            open_ = true;
+            pass_ = through;
+        }
+        gate_.notify_all();
+    }
+
+    Recorder<HandlerPtr> arrived;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable gate_;
+    bool open_ = false;
+    bool pass_ = true;
+};
+
+// One server with a held close event and one client, made anew for each case.
+struct ClosingConnection {
+    ClosingConnection() {
+        server.ConnectionEvent.Add([this](const HandlerPtr& h) { accepted.Add(h); });
+        server.CloseConnectionEvent.Add([this](const HandlerPtr& h) { serverClosed.Add(h); });
+        server.DisconnectedEvent.Add([this](const HandlerPtr& h) { serverGaveUp.Add(h); });
+        server.Init({"127.0.0.1", 0});
+        server.StartUp();
+    }
+    ~ClosingConnection() {
+        server.Let(true);
+        client.Dispose();
+        server.Dispose();
+    }
+    // Connects, keeps alive when asked and lets `silentChecks` checks pass, then closes the client
+    // as the lobby's probe and a player going home do. The server's socket is then shut while its
+    // close event waits.
+    HandlerPtr ConnectAndClose(bool keptAlive, int silentChecks) {
+        client.Connect(server.LocalEndPoint());
+        if (!accepted.WaitFor(1)) return nullptr;
+        const HandlerPtr handler = accepted.Items()[0];
+        if (keptAlive) {
+            client.keepAlive();
+            if (!KeptAlive(server, handler)) return nullptr;
+        }
+        for (int check = 0; check < silentChecks; ++check) server.timer_check_timeout();
+        client.Close();
+        client.Dispose();
+        if (!server.arrived.WaitFor(1)) return nullptr;
+        return handler;
+    }
+
+    HeldCloseServer server;
+    KorvaneClient client{KeepAliveTicks::Manual};
+    Recorder<HandlerPtr> accepted, serverClosed, serverGaveUp;
+};
+
+// The peer closed in order: however many checks run before the close event gets through, none
+// gives the connection up, as silent or as lost; the close event alone takes it off the books.
+TEST(ClosingConnectionTest, AClosedConnectionIsLeftToItsCloseEventThoughChecksComeFirst) {
+    struct Case {
+        bool keptAlive;
+        int silentChecks;  // before the close; six leave a kept-alive one at the silence limit
+    } cases[] = {{false, 0}, {true, 0}, {true, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "kept alive " << c.keptAlive << ", silent " << c.silentChecks);
+        ClosingConnection pair;
+        const HandlerPtr handler = pair.ConnectAndClose(c.keptAlive, c.silentChecks);
+        ASSERT_NE(handler, nullptr);
+        EXPECT_FALSE(handler->Connected());
+        for (int check = 0; check < 10; ++check) pair.server.timer_check_timeout();
+        EXPECT_EQ(pair.serverGaveUp.Count(), 0u);
+        EXPECT_EQ(pair.server.WatchedCount(), 1u);
+        pair.server.Let(true);
+        ASSERT_TRUE(pair.serverClosed.WaitFor(1));
+        EXPECT_EQ(pair.server.WatchedCount(), 0u);
+        pair.server.timer_check_timeout();
+        EXPECT_EQ(pair.serverGaveUp.Count(), 0u);
+    }
+}
+
+// A connection whose receive thread ended without its close event reaching the books is lost: the
+// next check gives it up, once.
+TEST(ClosingConnectionTest, AConnectionWhoseCloseNeverReachedTheBooksIsGivenUpAsLost) {
+    nettest::QuietConsole quiet;
+    engine::LogCapture log;
+    ClosingConnection pair;
+    const HandlerPtr handler = pair.ConnectAndClose(false, 0);
+    ASSERT_NE(handler, nullptr);
+    pair.server.Let(false);
+    ASSERT_TRUE(nettest::WaitUntil([&] { return handler->ReceiveEnded(); }));
+    EXPECT_EQ(pair.server.WatchedCount(), 1u);
+    pair.server.timer_check_timeout();
+    ASSERT_EQ(pair.serverGaveUp.Items(), std::vector<HandlerPtr>{handler});
+    EXPECT_TRUE(log.Contains("given up: connection lost", engine::LogLevel::Warning));
+    EXPECT_EQ(pair.server.WatchedCount(), 0u);
+    pair.server.timer_check_timeout();
+    EXPECT_EQ(pair.serverGaveUp.Count(), 1u);
+    EXPECT_EQ(pair.serverClosed.Count(), 0u);
 }
 
 // A raw peer asks for replies of half a megabyte each and never reads them (its receive buffer
