@@ -22,6 +22,7 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& rng,
                                const RandomAlgorithm::DynamicDistributionWeighting& weighting, double extraballRtp,
                                int32_t PlayerLevel, int32_t WildLower, int32_t WildHigh)
     : m_Rng(&rng),
+      stream_(rng.InlineDraws()),
       m_dynamicRTP(&weighting),
       m_clsRandAlgorithm(rng, weighting),
       m_clsFreeBallAlgorithm(rng, weighting),
@@ -167,13 +168,14 @@ void MathBaseObject::MarkAndScan(bool cardsCleared) {
 void MathBaseObject::MarkNewAndScan() {
     const bool same =
         m_vec_iNormalBalls.size() >= markedBalls_ && LivePicks() == markedPicks_ && cardNumbers_ == markedNumbers_;
-    // From the tenth extra ball on the cards are scored otherwise: afresh.
-    if (!same || m_iExtraBallCount > 9) {
+    if (!same) {
         MarkAndScan();
         return;
     }
     // Marks only grow: each card adds the new balls' marks, and one they leave as it was keeps its
-    // scores (its price is worked out again after).
+    // scores (its price is worked out again after). From the tenth extra ball on the cards are
+    // scored otherwise, so every scored card is scored again from its marks, as afresh.
+    const bool afresh = m_iExtraBallCount > 9;
     m_iTotalPossible = 0;
     const int32_t* added = m_vec_iNormalBalls.data() + markedBalls_;
     const size_t count = m_vec_iNormalBalls.size() - markedBalls_;
@@ -184,7 +186,7 @@ void MathBaseObject::MarkNewAndScan() {
         const bool scored = card.iMatchCount() >= kMarksToScore;
         card.MarkNumbers(added, count);
         if (card.iMatchCount() < kMarksToScore) continue;
-        if (!scored || card.CalculateCode() != code) {
+        if (afresh || !scored || card.CalculateCode() != code) {
             const int32_t marks = card.CalculateCode(), balls = card.iMatchCount();
             card.ClearMark();
             card.AddMarks(marks, balls);
@@ -333,7 +335,8 @@ bool MathBaseObject::PickExtraBall() {
     const int32_t ball = m_clsPickExtraBallManager->PickExtraBall(idx);
     bool flag = false;
     if (ball == m_ary_iPossibleCandidate[0])
-        flag = static_cast<int32_t>(m_Rng->GenRanNumRange(100)) >= MathGameFeature_QLV009::iShowWildBallProb();
+        flag = static_cast<int32_t>(stream_ != nullptr ? stream_->Range(100) : m_Rng->GenRanNumRange(100)) >=
+               MathGameFeature_QLV009::iShowWildBallProb();
     bool wild = false;
     if (m_dAPPRTP > m_NormalRTP) {
         if (flag || m_iHowManyBallsNotWild >= m_iHowManyBallGetWild) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/common/math/IRngGenerator.h"
+#include "bingo/common/math/SeededStream.h"
 #include "bingo/host/MissionSystem.h"
 #include "bingo/mirazel/math/DistributioBINGORowWithowsAlgorithm.h"
 #include "bingo/mirazel/math/DynamicDistributionWeighting.h"
@@ -173,6 +174,7 @@ private:
     std::array<uint32_t, 10> m_ary_uiMultiplier{};
     double m_dRemainMoney = 0;
     BingoMath::IRngGenerator* m_Rng;
+    BingoMath::SeededStream* stream_;  // the source's stream, or null
     const RandomAlgorithm::DynamicDistributionWeighting* m_dynamicRTP;
     RandomAlgorithm::DistributioBINGORowWithowsAlgorithm m_clsRandAlgorithm;
     FreeBallAlgorithm m_clsFreeBallAlgorithm;
