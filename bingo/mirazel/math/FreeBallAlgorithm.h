@@ -3,6 +3,7 @@
 #include "bingo/common/math/FreeBallPools.h"
 #include "bingo/common/math/IRngGenerator.h"
 #include "bingo/common/math/MathTypes.h"
+#include "bingo/common/math/SeededStream.h"
 #include "bingo/mirazel/math/DynamicDistributionWeighting.h"
 #include "bingo/mirazel/math/SpinResultData.h"
 
@@ -17,7 +18,7 @@ namespace MathDLL_QLV009 {
 class FreeBallAlgorithm : public BingoMath::FreeBallPools {
 public:
     FreeBallAlgorithm(BingoMath::IRngGenerator& rng, const RandomAlgorithm::DynamicDistributionWeighting& weighting)
-        : m_Rng(&rng), m_dynamicRTP(&weighting) {}
+        : m_Rng(&rng), stream_(rng.InlineDraws()), m_dynamicRTP(&weighting) {}
 
     void AddRemainingCreditIntoPool(double dRemainingMoney, const Data::SpinResultData& r);
     void GetFreeBall(int32_t iExtraBallCount, Data::SpinResultData& r);
@@ -27,6 +28,8 @@ public:
 
 private:
     BingoMath::IRngGenerator* m_Rng;
+    // The source's stream, or null: a seeded source's fraction is its draw of 100 in hundredths.
+    BingoMath::SeededStream* stream_;
     const RandomAlgorithm::DynamicDistributionWeighting* m_dynamicRTP;
 };
 

@@ -22,6 +22,7 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& rng,
                                const RandomAlgorithm::DynamicDistributionWeighting& weighting, double extraballRtp,
                                int32_t PlayerLevel, int32_t WildLower, int32_t WildHigh)
     : m_Rng(&rng),
+      stream_(rng.InlineDraws()),
       m_dynamicRTP(&weighting),
       m_clsRandAlgorithm(rng, weighting),
       m_clsFreeBallAlgorithm(rng, weighting),
@@ -74,10 +75,13 @@ const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
 void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers) {
     if (numbers.size() < static_cast<size_t>(kCards) * 15) return;
     ++cardNumbers_;
+    holders_ = {};
     for (int32_t i = 0; i < kCards; ++i) {
         auto& card = m_vec_cCard[static_cast<size_t>(i)];
         card.Init();
         card.SetCardNumber(numbers.data() + 15 * i, 15);
+        for (int32_t n : card.ary_iCardNumber())
+            if (card.Holds(n)) holders_[static_cast<size_t>(n)] |= 1u << i;
     }
 }
 
@@ -112,6 +116,7 @@ void MathBaseObject::InitialSpinResultDatas() {
         result.m_ary_bBonusGame = {};
     }
     resultsWritten_ = 0;
+    resultsCurrent_ = 0;
 }
 
 void MathBaseObject::AppendDealt(int32_t ball) {
@@ -160,6 +165,7 @@ void MathBaseObject::MarkAndScan(bool cardsCleared) {
     });
     markedBalls_ = m_vec_iNormalBalls.size();
     gainsKept_ = false;
+    rescored_ = ~uint32_t{0};
     markedPicks_ = tablePicks_;
     markedNumbers_ = tableNumbers_;
 }
@@ -167,36 +173,51 @@ void MathBaseObject::MarkAndScan(bool cardsCleared) {
 void MathBaseObject::MarkNewAndScan() {
     const bool same =
         m_vec_iNormalBalls.size() >= markedBalls_ && LivePicks() == markedPicks_ && cardNumbers_ == markedNumbers_;
-    // From the tenth extra ball on the cards are scored otherwise: afresh.
-    if (!same || m_iExtraBallCount > 9) {
+    if (!same) {
         MarkAndScan();
         return;
     }
     // Marks only grow: each card adds the new balls' marks, and one they leave as it was keeps its
-    // scores (its price is worked out again after).
+    // scores (its price is worked out again after). From the tenth extra ball on the cards are
+    // scored otherwise, so every scored card is scored again from its marks, as afresh.
+    const bool afresh = m_iExtraBallCount > 9;
     m_iTotalPossible = 0;
     const int32_t* added = m_vec_iNormalBalls.data() + markedBalls_;
     const size_t count = m_vec_iNormalBalls.size() - markedBalls_;
-    bool rescored = false;
+    // Only the cards holding a new ball can change; the others are scored again as they stand.
+    uint32_t reach = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const auto n = static_cast<uint32_t>(added[k]);
+        reach |= holders_[n < holders_.size() ? n : 0];
+    }
+    uint32_t rescored = 0;
     for (uint32_t p = Picked(); p != 0; p &= p - 1) {
-        auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
-        const int32_t code = card.CalculateCode();
+        const auto i = static_cast<size_t>(std::countr_zero(p));
+        auto& card = m_vec_cCard[i];
         const bool scored = card.iMatchCount() >= kMarksToScore;
+        if ((reach >> i & 1u) == 0 && !afresh) {
+            if (!scored) continue;
+            card.ScoredAgain();
+            m_iTotalPossible += card.iTotalPossible();
+            continue;
+        }
+        const int32_t code = card.CalculateCode();
         card.MarkNumbers(added, count);
         if (card.iMatchCount() < kMarksToScore) continue;
-        if (!scored || card.CalculateCode() != code) {
+        if (afresh || !scored || card.CalculateCode() != code) {
             const int32_t marks = card.CalculateCode(), balls = card.iMatchCount();
             card.ClearMark();
             card.AddMarks(marks, balls);
             card.CheckAllPattern(m_iExtraBallCount);
-            rescored = true;
+            rescored |= 1u << i;
         } else {
             card.ScoredAgain();
         }
         m_iTotalPossible += card.iTotalPossible();
     }
     markedBalls_ = m_vec_iNormalBalls.size();
-    gainsKept_ = !rescored;
+    gainsKept_ = rescored == 0;
+    rescored_ = rescored;
 }
 
 const BingoMath::CardMarkTable& MathBaseObject::MarkTable() {
@@ -227,21 +248,26 @@ void MathBaseObject::CalculateExtraBallCredit() {
 void MathBaseObject::SetCardResult() {
     auto& r = m_clsGetSpinResult;
     int64_t sum = 0;  // thousandths of a credit per bet unit
+    // A card that kept its scores keeps the result written for them.
+    const uint32_t kept = resultsCurrent_ & ~rescored_;
     for (uint32_t p = Picked(); p != 0; p &= p - 1) {
         const auto i = static_cast<int32_t>(std::countr_zero(p));
         const auto& card = m_vec_cCard[static_cast<size_t>(i)];
         auto& result = r.ary_clsCardResult[static_cast<size_t>(i)];
-        resultsWritten_ |= 1u << i;
-        BingoMath::FillCardScores(i, card, result);
+        if ((kept >> i & 1u) == 0) {
+            resultsWritten_ |= 1u << i;
+            BingoMath::FillCardScores(i, card, result);
+            result.dExtraBallCredit = cardCredits_[static_cast<size_t>(i)];
+        }
         result.ary_uiExtraWon[0] = static_cast<uint32_t>(uint64_t{result.uiWon} * r.uiMultiPay / 100);
         r.HasExtraBall =
             uint64_t{result.m_uiPossible} >= uint64_t{r.Bet} * MathGameFeature_QLV009::iCardPossible() * 100;
-        result.dExtraBallCredit = cardCredits_[static_cast<size_t>(i)];
         sum += card.CreditThousandths();
         // A full card on the dealt balls pays no extra award in this title.
         if (m_iExtraBallCount == 0 && card.HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
             result.ary_uiExtraWon[1] = 0;
     }
+    resultsCurrent_ = Picked();
     const int64_t whole = sum * static_cast<int64_t>(r.Bet);  // thousandths of a credit
     const double exact = static_cast<double>(whole) / 1000.0 * 100.0;
     r.SetdExtraballCreditTrue(exact);
@@ -307,6 +333,13 @@ void MathBaseObject::CheckMaxPossible() {
     }
 }
 
+void MathBaseObject::ClearCardResults(uint32_t cards) {
+    for (; cards != 0; cards &= cards - 1) {
+        m_clsGetSpinResult.ary_clsCardResult[static_cast<size_t>(std::countr_zero(cards))].Clear();
+        resultsCurrent_ &= ~(cards & -cards);
+    }
+}
+
 void MathBaseObject::ClearAllPossible() {
     for (size_t k = 0; k < touchedCount_; ++k) m_ary_iAllPossible[touched_[k]] = 0;
     touchedCount_ = 0;
@@ -333,7 +366,8 @@ bool MathBaseObject::PickExtraBall() {
     const int32_t ball = m_clsPickExtraBallManager->PickExtraBall(idx);
     bool flag = false;
     if (ball == m_ary_iPossibleCandidate[0])
-        flag = static_cast<int32_t>(m_Rng->GenRanNumRange(100)) >= MathGameFeature_QLV009::iShowWildBallProb();
+        flag = static_cast<int32_t>(stream_ != nullptr ? stream_->Range(100) : m_Rng->GenRanNumRange(100)) >=
+               MathGameFeature_QLV009::iShowWildBallProb();
     bool wild = false;
     if (m_dAPPRTP > m_NormalRTP) {
         if (flag || m_iHowManyBallsNotWild >= m_iHowManyBallGetWild) {
@@ -368,10 +402,8 @@ void MathBaseObject::CalculateExtraBallResult() {
     m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
     m_dRemainMoney = 0;
     r.Clear();
-    // Those not written since the deal are clear already.
-    for (uint32_t written = resultsWritten_; written != 0; written &= written - 1)
-        r.ary_clsCardResult[static_cast<size_t>(std::countr_zero(written))].Clear();
     if (m_iExtraBallCount > kExtraBalls) {
+        ClearCardResults(resultsWritten_);
         for (int32_t i = 0; i < kCards; ++i)
             if (InPlay(i)) m_vec_cCard[static_cast<size_t>(i)].ClearMark();
         return;
@@ -381,6 +413,9 @@ void MathBaseObject::CalculateExtraBallResult() {
         m_clsPickExtraBallManager->RemoveBallNumber(r.WildBallNumber);
     }
     MarkNewAndScan();
+    // The results are written again for the cards scored again; a card keeping its scores keeps
+    // its result as written (those not written since the deal are clear already).
+    ClearCardResults(resultsWritten_ & ~(resultsCurrent_ & Picked() & ~rescored_));
     CalculateExtraBallCredit();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
     SetCardResult();
@@ -396,6 +431,7 @@ namespace MathDLL_QLV009 {
 bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
     // The server writes every card's result around a restore: the next deal clears them all.
     resultsWritten_ = (1u << kCards) - 1;
+    resultsCurrent_ = 0;
     KeepPicks();
     if (info.ary_uiSelectedBalls.size() < 60 || info.ary_uiNoneSelectedBalls.size() < 30 ||
         info.ary_iCardNumbers.size() < 300)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/common/math/IRngGenerator.h"
+#include "bingo/common/math/SeededStream.h"
 #include "bingo/host/MissionSystem.h"
 #include "bingo/mirazel/math/DistributioBINGORowWithowsAlgorithm.h"
 #include "bingo/mirazel/math/DynamicDistributionWeighting.h"
@@ -128,6 +129,8 @@ private:
     const BingoMath::CardMarkTable& MarkTable();
     void CalculateExtraBallCredit();
     void CheckMaxPossible();
+    // Clears the card results of the cards (bits) for writing again.
+    void ClearCardResults(uint32_t cards);
     // Zeroes the summed gains, entry by entry as they were written.
     void ClearAllPossible();
     void Mission(Tormelis::MissionSystem::MissionType type) const;
@@ -167,12 +170,20 @@ private:
     std::array<BingoMath::CardCredit, kCards> cardCredits_{};
     // Bit i: card result i was written since the last deal.
     uint32_t resultsWritten_ = 0;
+    // Bit i: card result i holds what the last card-result step wrote for card i (nothing else has
+    // written it since), so while the card keeps its scores it needs no writing again.
+    uint32_t resultsCurrent_ = 0;
+    // The cards the last marking scored again (all after a marking afresh).
+    uint32_t rescored_ = 0;
+    // Per number 0..90, the cards holding it (bit i for card i).
+    std::array<uint32_t, Data::PatternBingoCard::kBalls + 1> holders_{};
     std::array<int32_t, 1> m_ary_iPossibleCandidate{};
     std::array<int32_t, 1> m_ary_iPossibleCardID{};
     int32_t m_iExtraBallCount = 0;
     std::array<uint32_t, 10> m_ary_uiMultiplier{};
     double m_dRemainMoney = 0;
     BingoMath::IRngGenerator* m_Rng;
+    BingoMath::SeededStream* stream_;  // the source's stream, or null
     const RandomAlgorithm::DynamicDistributionWeighting* m_dynamicRTP;
     RandomAlgorithm::DistributioBINGORowWithowsAlgorithm m_clsRandAlgorithm;
     FreeBallAlgorithm m_clsFreeBallAlgorithm;

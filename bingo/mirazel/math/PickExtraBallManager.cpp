@@ -11,7 +11,8 @@ PickExtraBallManager::PickExtraBallManager(BingoMath::IRngGenerator& rng, const 
       iDeadBallCount(settings.iTotalDeadBallCount()),
       iLeadl_1_AddBallCount(settings.iLevel_1_AddBallCount()),
       iLeadl_2_AddBallCount(settings.iLevel_2_AddBallCount()),
-      m_Rng(&rng) {
+      m_Rng(&rng),
+      stream_(rng.InlineDraws()) {
     m_vec_iExtraBalls.reserve(40);
     m_vec_uiDeadBalls.reserve(30);
 }
@@ -52,7 +53,7 @@ void PickExtraBallManager::SetDeadBallToExtraBallList(float r_fPossible, int32_t
     if (r_fPossible < static_cast<float>(iLevel1)) return;
     const int32_t target = r_fPossible < static_cast<float>(iLevel2) ? iLeadl_1_AddBallCount : iLeadl_2_AddBallCount;
     while (m_iCurrentAddDeadBallToListCount < target && !m_vec_uiDeadBalls.empty()) {
-        const auto at = static_cast<size_t>(m_Rng->GenRanNumRange(static_cast<int32_t>(m_vec_uiDeadBalls.size())));
+        const auto at = static_cast<size_t>(Draw(static_cast<int32_t>(m_vec_uiDeadBalls.size())));
         m_vec_iExtraBalls.push_back(static_cast<int32_t>(m_vec_uiDeadBalls[at]));
         ++m_iCurrentAddDeadBallToListCount;
         m_vec_uiDeadBalls.erase(m_vec_uiDeadBalls.begin() + static_cast<ptrdiff_t>(at));
@@ -61,7 +62,7 @@ void PickExtraBallManager::SetDeadBallToExtraBallList(float r_fPossible, int32_t
 
 int32_t PickExtraBallManager::iExtraBallIdx() {
     if (m_vec_iExtraBalls.empty()) return -1;
-    return static_cast<int32_t>(m_Rng->GenRanNumRange(PoolSize()));
+    return static_cast<int32_t>(Draw(PoolSize()));
 }
 
 void PickExtraBallManager::RecoverExtraBall(const std::vector<int32_t>& pool, const std::vector<uint32_t>& dead,

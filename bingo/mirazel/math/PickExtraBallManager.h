@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/common/math/IRngGenerator.h"
+#include "bingo/common/math/SeededStream.h"
 #include "bingo/mirazel/math/SetDefaultValue.h"
 
 #include <cstdint>
@@ -43,12 +44,15 @@ public:
 
 protected:
     int32_t PoolSize() const { return static_cast<int32_t>(m_vec_iExtraBalls.size()); }
+    // 0 .. n - 1 from the source, drawn inline where it has a stream.
+    uint32_t Draw(int32_t n) { return stream_ != nullptr ? stream_->Range(n) : m_Rng->GenRanNumRange(n); }
 
 private:
     int32_t iLevel1, iLevel2, iDeadBallCount, iLeadl_1_AddBallCount, iLeadl_2_AddBallCount;
     std::vector<int32_t> m_vec_iExtraBalls;
     std::vector<uint32_t> m_vec_uiDeadBalls;
     BingoMath::IRngGenerator* m_Rng;
+    BingoMath::SeededStream* stream_;  // the source's stream, or null
     int32_t m_iCurrentAddDeadBallToListCount = 0;
 };
 
