@@ -268,18 +268,17 @@ void MathBaseObject::CheckMaxPossible() {
         }
         return;
     }
-    // Bit n - 1 of the pair for each number gained on.
+    // Bit n - 1 of the pair for each number gained on; each card adds the gains of its paid cells.
     std::array<uint64_t, 2> gained{};
     for (uint32_t p = picked_; p != 0; p &= p - 1) {
         const Card& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
-        const auto& gains = card.ary_iBallPossibles();
-        const auto& numbers = card.PossibleNumberBits();
-        for (size_t word = 0; word < numbers.size(); ++word) {
-            gained[word] |= numbers[word];
-            for (uint64_t t = numbers[word]; t != 0; t &= t - 1) {
-                const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
-                m_ary_iAllPossible[at] += gains[at];
-            }
+        const auto& gains = card.ary_iCellPossible();
+        const auto& numbers = card.ary_iCardNumber();
+        for (uint32_t t = card.PaidCells(); t != 0; t &= t - 1) {
+            const auto cell = static_cast<size_t>(std::countr_zero(t));
+            const auto at = static_cast<size_t>(numbers[cell] - 1);
+            m_ary_iAllPossible[at] += gains[cell];
+            gained[at / 64] |= uint64_t{1} << (at % 64);
         }
     }
     // The highest sum by selects, not branches: which sum is higher falls at random.
@@ -300,8 +299,7 @@ void MathBaseObject::CheckMaxPossible() {
     int32_t value = 0, card = 0;
     for (uint32_t p = picked_; p != 0; p &= p - 1) {
         const auto k = static_cast<int32_t>(std::countr_zero(p));
-        const int32_t entry =
-            m_vec_cCard[static_cast<size_t>(k)].ary_iBallPossibles()[static_cast<size_t>(candidate - 1)];
+        const int32_t entry = m_vec_cCard[static_cast<size_t>(k)].GainOn(candidate);
         const bool higher = entry > value;
         value = higher ? entry : value;
         card = higher ? k : card;

@@ -24,6 +24,19 @@ const BingoMath::ScoredRows& Rows() {
     return rows;
 }
 
+// num / den rounded half to even, and truncated.
+struct ShareOfBalls {
+    int64_t rounded, whole;
+};
+[[gnu::always_inline]] inline ShareOfBalls ShareOver(int64_t num, int64_t den) {
+    // One division for both.
+    const int64_t q = num / den, r = num % den;
+    // By selects: whether the remainder's half goes up falls at random from card to card.
+    const int64_t twice = 2 * (r < 0 ? -r : r);
+    const auto up = static_cast<int64_t>((twice > den) | ((twice == den) & ((q & 1) != 0)));
+    return {q + (num < 0 ? -up : up), q};
+}
+
 // One bit set (popcount is not an instruction on every target).
 bool SingleBit(uint32_t v) { return v != 0 && (v & (v - 1)) == 0; }
 
@@ -47,15 +60,27 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
     if (numbers == nullptr || count < static_cast<size_t>(kCells)) return;
     cellOf_.fill(-1);
     bitOf_ = {};
+    repeats_ = false;
     for (int32_t c = 0; c < kCells; ++c) {
         const auto n = static_cast<int32_t>(numbers[c]);
         m_ary_iCardNumber[static_cast<size_t>(c)] = n;
+        if (n >= 1 && n <= kBalls && cellOf_[static_cast<size_t>(n)] >= 0) repeats_ = true;
         if (n >= 1 && n <= kBalls && cellOf_[static_cast<size_t>(n)] < 0) {
             cellOf_[static_cast<size_t>(n)] = static_cast<int8_t>(c);
             bitOf_[static_cast<size_t>(n)] = 1 << (14 - c);
         }
     }
     stamp_ = BingoMath::NextNumbersStamp();
+    ballsStale_ = true;
+}
+
+int32_t PatternBingoCard::GainOnRepeated(int32_t n) const {
+    int32_t gain = 0;
+    for (uint32_t t = paidCells_; t != 0; t &= t - 1) {
+        const auto cell = static_cast<size_t>(std::countr_zero(t));
+        if (m_ary_iCardNumber[cell] == n) gain += m_ary_iCellPossible[cell];
+    }
+    return gain;
 }
 
 void PatternBingoCard::ClearScores() {
@@ -67,11 +92,22 @@ void PatternBingoCard::ClearScores() {
     possibleUnits_ = absorbedUnits_ = 0;
     listsStale_ = true;
     m_ary_iCellPossible = {};
-    for (size_t word = 0; word < possibleBits_.size(); ++word) {
-        for (uint64_t t = possibleBits_[word]; t != 0; t &= t - 1)
-            m_arr_iBallPossible[64 * word + static_cast<size_t>(std::countr_zero(t))] = 0;
-        possibleBits_[word] = 0;
+    paidCells_ = 0;
+    ballsStale_ = true;
+}
+
+const std::array<int32_t, PatternBingoCard::kBalls>& PatternBingoCard::ary_iBallPossibles() const {
+    if (ballsStale_) {
+        ballsStale_ = false;
+        m_arr_iBallPossible = {};
+        for (uint32_t t = paidCells_; t != 0; t &= t - 1) {
+            const auto cell = static_cast<size_t>(std::countr_zero(t));
+            const int32_t number = m_ary_iCardNumber[cell];
+            if (number >= 1 && number <= kBalls)
+                m_arr_iBallPossible[static_cast<size_t>(number - 1)] += m_ary_iCellPossible[cell];
+        }
     }
+    return m_arr_iBallPossible;
 }
 
 void PatternBingoCard::ClearMark() {
@@ -85,6 +121,7 @@ void PatternBingoCard::Init() {
     m_ary_iCardNumber = {};
     cellOf_.fill(-1);
     bitOf_ = {};
+    repeats_ = false;
     stamp_ = BingoMath::NextNumbersStamp();
 }
 
@@ -97,6 +134,7 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
     ClearScores();
     scoresClear_ = false;
     listsStale_ = true;
+    ballsStale_ = true;
     const BingoMath::ScoredRows& rows = *rows_;
     uint32_t won = 0, possible = 0;
     rows.Found(m_iCode, won, possible);
@@ -120,11 +158,7 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
         const int32_t cell = 14 - std::countr_zero(static_cast<uint32_t>(row.code & ~m_iCode));
         m_ary_iCellPossible[static_cast<size_t>(cell)] += row.prize;
         const int32_t number = m_ary_iCardNumber[static_cast<size_t>(cell)];
-        if (number >= 1 && number <= kBalls) {
-            const auto at = static_cast<size_t>(number - 1);
-            m_arr_iBallPossible[at] += row.prize;
-            possibleBits_[at / 64] |= uint64_t{1} << (at % 64);
-        }
+        paidCells_ |= static_cast<uint32_t>(number >= 1 && number <= kBalls) << cell;
         absorbed += rows.PrizeOf(row.covered & wonRows_);
     }
     const int64_t total = rows.PrizeOf(kept);
@@ -165,15 +199,12 @@ void PatternBingoCard::CalculateExtraBallCredit(int32_t n, int64_t total, int64_
     const int64_t bet = std::max<int64_t>(*bet_, 1);
     // What the possible patterns would add over the wins they hold, in hundredths per bet unit.
     const int64_t net = (total - absorbed) * 100;
-    const int64_t den = static_cast<int64_t>(Feature::m_iGameRTP) * (Feature::kDealt - n);
-    // One division for both: the thousandths rounded half to even, and the whole units below.
-    const int64_t num = net * 1000;
-    const int64_t q = num / den, r = num % den;
-    // By selects: whether the remainder's half goes up falls at random from card to card.
-    const int64_t twice = 2 * (r < 0 ? -r : r);
-    const auto up = static_cast<int64_t>((twice > den) | ((twice == den) & ((q & 1) != 0)));
-    creditThousandths_ = q + (num < 0 ? -up : up);
-    m_iExtraBallCredit = static_cast<int32_t>((q / 1000 + 1) * bet * 100);
+    // The deal's price (no extra ball yet) divides by a constant, which compiles to a multiply.
+    const ShareOfBalls share =
+        n == 0 ? ShareOver(net * 1000, Feature::m_iGameRTP * Feature::kDealt)
+               : ShareOver(net * 1000, static_cast<int64_t>(Feature::m_iGameRTP) * (Feature::kDealt - n));
+    creditThousandths_ = share.rounded;
+    m_iExtraBallCredit = static_cast<int32_t>((share.whole / 1000 + 1) * bet * 100);
 }
 
 }  // namespace MathDLL_QLV002::Data

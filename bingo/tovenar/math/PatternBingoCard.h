@@ -40,10 +40,18 @@ public:
     bool IsMarked(int32_t cell) const { return cell >= 0 && cell < kCells && (m_iCode >> (14 - cell) & 1) != 0; }
     const std::array<int32_t, kCells>& ary_iCardNumber() const { return m_ary_iCardNumber; }
     const std::array<int32_t, kCells>& ary_iCellPossible() const { return m_ary_iCellPossible; }
-    // Prize units a ball of number n + 1 would complete.
-    const std::array<int32_t, kBalls>& ary_iBallPossibles() const { return m_arr_iBallPossible; }
-    // The numbers whose ball possible is above 0: bit n - 1 of the pair for number n.
-    const std::array<uint64_t, 2>& PossibleNumberBits() const { return possibleBits_; }
+    // Prize units a ball of number n + 1 would complete, written out when first read after a
+    // scoring (the round itself reads the cells' gains).
+    const std::array<int32_t, kBalls>& ary_iBallPossibles() const;
+    // The cells with a gain whose numbers are balls (bit c for cell c): what a ball of such a
+    // cell's number would complete is ary_iCellPossible()[c].
+    uint32_t PaidCells() const { return paidCells_; }
+    // ary_iBallPossibles()[n - 1] for a number n of 1 to 90, without writing the array out.
+    int32_t GainOn(int32_t n) const {
+        if (repeats_) return GainOnRepeated(n);
+        const int32_t cell = cellOf_[static_cast<size_t>(n)];
+        return cell >= 0 ? m_ary_iCellPossible[static_cast<size_t>(cell)] : 0;
+    }
     // Won and one-ball-away patterns, contained ones dropped, highest id first.
     // Written out when first read after a scoring, as most deals never read them.
     const std::vector<int32_t>& vec_iWonPatternID() const {
@@ -128,6 +136,7 @@ private:
         if (listsStale_) WriteListsNow();
     }
     void WriteListsNow() const;
+    int32_t GainOnRepeated(int32_t n) const;
     // total: the possible patterns' prize units; absorbed: those of the won patterns they hold.
     void CalculateExtraBallCredit(int32_t n, int64_t total, int64_t absorbed);
 
@@ -145,12 +154,15 @@ private:
     int64_t possibleUnits_ = 0, absorbedUnits_ = 0;
     std::array<int32_t, kCells> m_ary_iCardNumber{};
     std::array<int32_t, kCells> m_ary_iCellPossible{};
-    std::array<int32_t, kBalls> m_arr_iBallPossible{};
+    mutable std::array<int32_t, kBalls> m_arr_iBallPossible{};
+    mutable bool ballsStale_ = false;
+    uint32_t paidCells_ = 0;
+    // Some number stands in two cells of the card.
+    bool repeats_ = false;
     std::array<int8_t, kBalls + 1> cellOf_{};
     // The cell bit of each number on the card, 0 for the others (and for 0).
     std::array<int32_t, kBalls + 1> bitOf_{};
     uint64_t stamp_ = 0;
-    std::array<uint64_t, 2> possibleBits_{};
     mutable std::vector<int32_t> m_vec_iWonPatternID;
     mutable std::vector<int32_t> m_vec_iPossiblePatternID;
     mutable std::vector<int32_t> m_vec_iPossiblePatternPos;

@@ -420,7 +420,8 @@ private:
         }
         int64_t thousandths = 0;
         for (size_t k = 0; k < 4; ++k)
-            if (net_[k] != 0) thousandths += HalfEven(net_[k], 90 * (30 - n));
+            // The deal's (no extra ball yet) over a constant, as the shipped math divides it.
+            if (net_[k] != 0) thousandths += n == 0 ? HalfEven(net_[k], 90 * 30) : HalfEven(net_[k], 90 * (30 - n));
         const int64_t whole = (thousandths + 999) / 1000;
         price_ = static_cast<uint32_t>(whole * 100);
         remain_ = static_cast<double>(whole * 1000 - thousandths) / 1000.0 * 100 * 1.0;

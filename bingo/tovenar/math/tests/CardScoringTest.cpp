@@ -93,6 +93,37 @@ TEST(TovenarCard, ScoresWonAndPossiblePatternsWithContainedOnesDropped) {
     EXPECT_EQ(nearly.card.vec_iPossiblePatternPos(), std::vector<int32_t>{14});
 }
 
+// A ball's gain on a card is what it completes in every cell holding its number: a number in two
+// cells gains both cells' prizes, and the round's look-up agrees with the card's written table.
+TEST(TovenarCard, ABallGainsOnEveryCellHoldingItsNumber) {
+    uint32_t bet = 1;
+    for (const bool repeated : {false, true}) {
+        PatternBingoCard card(&bet);
+        card.Init();
+        std::vector<uint32_t> numbers;
+        for (int32_t cell = 0; cell < 15; ++cell) numbers.push_back(NumberAt(cell));
+        // Cells 12 and 14 (the last column's first and third) share a number.
+        if (repeated) numbers[12] = numbers[14];
+        card.SetCardNumber(numbers.data(), numbers.size());
+        // Everything marked but those two cells: each completes the lines of its row and more.
+        for (int32_t cell = 0; cell < 12; ++cell) card.MarkNumber(static_cast<int32_t>(numbers[cell]));
+        card.MarkNumber(static_cast<int32_t>(numbers[13]));
+        card.CheckAllPattern(0);
+        const int32_t last = card.ary_iCellPossible()[14], bottom = card.ary_iCellPossible()[12];
+        ASSERT_GT(last, 0);
+        ASSERT_GT(bottom, 0);
+        const auto n = static_cast<int32_t>(numbers[14]);
+        const int32_t expected = repeated ? last + bottom : last;
+        EXPECT_EQ(card.GainOn(n), expected) << repeated;
+        EXPECT_EQ(card.ary_iBallPossibles()[static_cast<size_t>(n - 1)], expected) << repeated;
+        EXPECT_EQ(card.GainOn(static_cast<int32_t>(numbers[0])), 0) << repeated;
+        // Cleared, both the look-up and the written table are back to 0.
+        card.ClearMark();
+        EXPECT_EQ(card.GainOn(n), 0);
+        EXPECT_EQ(card.ary_iBallPossibles()[static_cast<size_t>(n - 1)], 0);
+    }
+}
+
 // A card's share of the next extra ball: the net possible over 90 % of the balls left, to three
 // places; the card keeps its integer share (whole units + 1) too.
 TEST(TovenarCard, PricesItsShareOfTheNextExtraBall) {
