@@ -72,7 +72,7 @@ void MathBaseObjectHasMaintainRate::GetSpinResult() {
     m_clsPickExtraBallManager.AddExtraBallToList(m_clsRandAlgorithm.ExtraBallPool());
     FillBallToCheck();
     ScanPattern();
-    CheckMaxPossible();
+    UpdateBestCandidate(kAllCards);
     m_clsPickExtraBallManager.RandomCutRateForVectorC();
     SortExtraBalls();
     SetCardResult();
@@ -140,7 +140,7 @@ void MathBaseObjectHasMaintainRate::SetCardResult() {
     for (int32_t i = 0; i < kCards; ++i) {
         if (!InPlay(i)) continue;
         const Data::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
-        FillCardResult(i);
+        if ((resultsToWrite_ >> i & 1) != 0) FillCardResult(i);
         if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
         if (m_iExtraBallCount <= kExtraBalls - 1) {
             if (card.CheckBonusValue() > 0) ++bonusCards;
@@ -277,19 +277,24 @@ bool MathBaseObjectHasMaintainRate::PickExtraBall() {
 
 void MathBaseObjectHasMaintainRate::CalculateExtraBallResult() {
     ResetExtraBallRecord();
+    Data::SpinResultData& r = m_clsGetSpinResult;
     if (m_iExtraBallCount > kExtraBalls) {
+        r.ClearCardResults();
         ClearMarksInPlay();
         return;
     }
-    Data::SpinResultData& r = m_clsGetSpinResult;
     if (r.HasWild) {
         AppendDrawn(r.WildBallNumber);
         m_clsPickExtraBallManager.RemoveBallNumber(r.WildBallNumber);
     }
     FillBallToCheck();
     ScanPattern();
+    // Only the cards the ball changed are read again; the others keep their gains and results.
+    const uint32_t changed = ChangedCards();
+    ClearResultsOf(changed);
+    resultsToWrite_ = changed;
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
-    CheckMaxPossible();
+    UpdateBestCandidate(changed);
     SortExtraBalls();
     SetCardResult();
     r.WildBallNumber = 0;
