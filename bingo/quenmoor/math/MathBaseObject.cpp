@@ -128,11 +128,25 @@ void MathBaseObject::UpdateBestCandidate(uint32_t changed) {
             allPossibleSet_ &= ~numbers;
         }
     }
+    const int64_t offerFrom =
+        static_cast<int64_t>(m_clsGetSpinResult.Bet) * MathGameFeature_QLV003::iCardPossible() * 100;
     for (uint32_t c = changed; c != 0; c &= c - 1) {
         const auto k = static_cast<size_t>(std::countr_zero(c));
         const Data::PatternBingoCard& card = m_vec_cCard[k];
         CardGains& gains = cardGains_[k];
-        gains = CardGains{0, 0, card.iCode(), card.iMatchCount()};
+        gains.code = card.iCode();
+        gains.matches = card.iMatchCount();
+        gains.figures.includeCover = card.iTotalPossibleIncludeCover();
+        gains.figures.offers = static_cast<int64_t>(static_cast<uint32_t>(card.iTotalPossible())) >= offerFrom;
+        gains.figures.bonusShort = card.CheckBonusValue() > 0;
+        gains.figures.triggered = card.HasBeenTriggerBonus();
+    }
+    for (uint32_t c = changed; c != 0; c &= c - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(c));
+        const Data::PatternBingoCard& card = m_vec_cCard[k];
+        CardGains& gains = cardGains_[k];
+        gains.numbers = 0;
+        gains.key = 0;
         // A card with no possible pattern has no ball gains.
         if (!InPlay(static_cast<int32_t>(k)) || !card.HasPossible()) continue;
         const uint64_t numbers = card.GainNumbers();
@@ -157,23 +171,18 @@ void MathBaseObject::UpdateBestCandidate(uint32_t changed) {
     gainsKnown_ = true;
     KeepGainsContext();
     int64_t top = 0;
-    for (const CardGains& gains : cardGains_) top = std::max(top, gains.key);
-    // The record's best number and card keep their values when no ball gains.
-    if ((top >> 8) < 1) return;
-    const auto best = static_cast<size_t>(255 - (top & 0xFF));
-    Data::SpinResultData& r = m_clsGetSpinResult;
-    m_ary_iPossibleCandidate[0] = r.PossibleCandidate = static_cast<int32_t>(best) + 1;
-    // The card in play it is worth most on, the lower id on a tie.
-    int32_t cardGain = 0, cardId = -1;
-    for (int32_t k = 0; k < kCards; ++k) {
-        if (!InPlay(k)) continue;
-        const int32_t gain = m_vec_cCard[static_cast<size_t>(k)].ary_iBallPossibles()[best];
-        if (gain > cardGain) {
-            cardGain = gain;
+    int32_t cardId = -1;
+    for (int32_t k = 0; k < kCards; ++k)
+        if (cardGains_[static_cast<size_t>(k)].key > top) {
+            top = cardGains_[static_cast<size_t>(k)].key;
             cardId = k;
         }
-    }
-    if (cardId < 0) return;
+    // The record's best number and card keep their values when no ball gains.
+    if ((top >> 8) < 1) return;
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    m_ary_iPossibleCandidate[0] = r.PossibleCandidate = static_cast<int32_t>(255 - (top & 0xFF)) + 1;
+    // The card it is worth most on: the one card whose gains hold it (every other card's gain
+    // there is 0).
     m_ary_iPossibleCardID[0] = r.PossibleCardID = cardId;
 }
 

@@ -96,9 +96,18 @@ protected:
     // changed since, or all of them when the bet, the RTP, the side of the last priced ball or
     // the cards in play changed, or nothing is kept.
     uint32_t ChangedCards() const;
-    // The best number and the summed gains from the cards' scoring, the entries of the cards
-    // `changed` redone and the others kept; the whole search when cards share a gain number.
+    // The best number and the summed gains from the cards' scoring, the entries and figures of
+    // the cards `changed` redone and the others kept; the whole search when cards share a gain
+    // number.
     void UpdateBestCandidate(uint32_t changed);
+    // A card's figures the card-result step reads, as of the last UpdateBestCandidate: its summed
+    // ball gains, whether it brings the extra-ball offer, is one ball short of an untriggered
+    // bonus, and has triggered the bonus.
+    struct CardFigures {
+        int32_t includeCover = 0;
+        bool offers = false, bonusShort = false, triggered = false;
+    };
+    const CardFigures& FiguresOf(int32_t k) const { return cardGains_[static_cast<size_t>(k)].figures; }
     // The card results of `changed` cleared for the card-result step to write again (all
     // results when all cards changed); the others keep what they show.
     void ClearResultsOf(uint32_t changed);
@@ -114,6 +123,7 @@ private:
         uint64_t numbers = 0;
         int64_t key = 0;
         int32_t code = -1, matches = -1;
+        CardFigures figures;
     };
     // What every card's scoring was under at the last update: the bet, the cards in play, the
     // RTP and whether the ball count was on the priced side; kept field by field, as a struct
