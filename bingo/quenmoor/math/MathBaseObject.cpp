@@ -58,9 +58,12 @@ void MathBaseObject::FillBallToCheck() {
     if (CardsInPlay() != markedInPlay_) ClearMarksInPlay();
     const size_t drawn = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kBallRecords));
     if (drawn == marked_ + 1 && marked_ != 0) {
-        // One extra ball: its cell looked up on each card in play, as the mark table would.
+        // One extra ball: its cell looked up on the cards in play that hold its number, as the
+        // mark table would (a card without the number has no cell for it).
         const int32_t ball = m_vec_iNormalBalls[marked_];
-        for (int32_t k = 0; k < kCards; ++k) {
+        for (uint32_t holders = ball >= 1 && ball <= 60 ? holders_[static_cast<size_t>(ball)] : 0u; holders != 0;
+             holders &= holders - 1) {
+            const int32_t k = std::countr_zero(holders);
             if (!InPlay(k)) continue;
             Data::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
             if (const int32_t bit = card.MarkBitOf(ball); bit != 0) card.AddMarks(bit, 1);
