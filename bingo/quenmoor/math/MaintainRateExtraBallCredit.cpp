@@ -88,7 +88,8 @@ int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t top, const std::
     // the ceiling of its double is the integer one, and for a whole value v, half <= v exactly
     // when ceil(half) <= v. Only the balls that may hold a value are looked at.
     const int32_t cut = m_iCutRateForVectorC;
-    const int64_t low = cut > 0 ? int64_t{m_iTopPossible} / cut + (int64_t{m_iTopPossible} % cut > 0 ? 1 : 0)
+    // In 32 bits, where the division is cheaper: the quotient of two ints by a positive cut fits.
+    const int64_t low = cut > 0 ? int64_t{m_iTopPossible / cut + (m_iTopPossible % cut > 0 ? 1 : 0)}
                                 : static_cast<int64_t>(std::ceil(static_cast<double>(m_iTopPossible) / cut));
     uint64_t c = 0, b = 0, valued = 0, positive = 0;
     for (uint64_t left = summed & ((uint64_t{1} << 60) - 1); left != 0; left &= left - 1) {

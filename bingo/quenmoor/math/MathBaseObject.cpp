@@ -17,7 +17,10 @@ MathBaseObject::MathBaseObject(Rng::IRngGenerator& r_RngGenerator, const Dynamic
 void MathBaseObject::HandCardNumbersToCards() { HandCardNumbersToCards(m_clsRandAlgorithm.CardNumbers()); }
 
 void MathBaseObject::HandCardNumbersToCards(const std::vector<uint32_t>& numbers) {
-    if (HandNumbersToCards(numbers)) markedInPlay_ = kMarksStale;
+    if (HandNumbersToCards(numbers)) {
+        markedInPlay_ = kMarksStale;
+        gainsKnown_ = false;
+    }
 }
 
 const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
@@ -31,6 +34,8 @@ void MathBaseObject::InitialSpinResultDatas() {
     marked_ = 0;
     markedInPlay_ = CardsInPlay();
     m_ary_bIsBlackOut.fill(false);
+    gainsKnown_ = false;
+    resultsToWrite_ = kAllCards;
 }
 
 uint32_t MathBaseObject::CardsInPlay() const {
@@ -45,6 +50,7 @@ void MathBaseObject::ClearMarksInPlay() {
         if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
     marked_ = 0;
     markedInPlay_ = CardsInPlay();
+    gainsKnown_ = false;
 }
 
 void MathBaseObject::FillBallToCheck() {
@@ -52,9 +58,12 @@ void MathBaseObject::FillBallToCheck() {
     if (CardsInPlay() != markedInPlay_) ClearMarksInPlay();
     const size_t drawn = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kBallRecords));
     if (drawn == marked_ + 1 && marked_ != 0) {
-        // One extra ball: its cell looked up on each card in play, as the mark table would.
+        // One extra ball: its cell looked up on the cards in play that hold its number, as the
+        // mark table would (a card without the number has no cell for it).
         const int32_t ball = m_vec_iNormalBalls[marked_];
-        for (int32_t k = 0; k < kCards; ++k) {
+        for (uint32_t holders = ball >= 1 && ball <= 60 ? holders_[static_cast<size_t>(ball)] : 0u; holders != 0;
+             holders &= holders - 1) {
+            const int32_t k = std::countr_zero(holders);
             if (!InPlay(k)) continue;
             Data::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
             if (const int32_t bit = card.MarkBitOf(ball); bit != 0) card.AddMarks(bit, 1);
@@ -74,6 +83,112 @@ void MathBaseObject::ScanPattern() {
             : Data::PatternBingoCard::RescoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, 4, m_iExtraBallCount);
 }
 
+bool MathBaseObject::SameGainsContext() const {
+    return gainsBet_ == m_clsGetSpinResult.Bet && gainsInPlay_ == CardsInPlay() &&
+           gainsRtp_ == m_dynamicRTP->iGameRTP() &&
+           gainsPriced_ == (m_iExtraBallCount <= payTable_->lastPricedExtraBall);
+}
+
+void MathBaseObject::KeepGainsContext() {
+    gainsBet_ = m_clsGetSpinResult.Bet;
+    gainsInPlay_ = CardsInPlay();
+    gainsRtp_ = m_dynamicRTP->iGameRTP();
+    gainsPriced_ = m_iExtraBallCount <= payTable_->lastPricedExtraBall;
+}
+
+uint32_t MathBaseObject::ChangedCards() const {
+    if (!gainsKnown_ || !SameGainsContext()) return kAllCards;
+    uint32_t changed = 0;
+    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k) {
+        const Data::PatternBingoCard& card = m_vec_cCard[k];
+        if (card.iCode() != cardGains_[k].code || card.iMatchCount() != cardGains_[k].matches) changed |= 1u << k;
+    }
+    return changed;
+}
+
+void MathBaseObject::ClearResultsOf(uint32_t changed) {
+    if (changed == kAllCards) {
+        m_clsGetSpinResult.ClearCardResults();
+        return;
+    }
+    for (; changed != 0; changed &= changed - 1) {
+        const int32_t k = std::countr_zero(changed);
+        if (InPlay(k)) m_clsGetSpinResult.ResultToWrite(static_cast<size_t>(k)).Clear();
+    }
+}
+
+void MathBaseObject::UpdateBestCandidate(uint32_t changed) {
+    if (!gainsKnown_) changed = kAllCards;
+    if (changed == kAllCards) {
+        // Zeroed whole by assignment (a few wide stores).
+        m_ary_iAllPossible = {};
+        allPossibleSet_ = 0;
+    } else {
+        for (uint32_t c = changed; c != 0; c &= c - 1) {
+            const uint64_t numbers = cardGains_[static_cast<size_t>(std::countr_zero(c))].numbers;
+            for (uint64_t bits = numbers; bits != 0; bits &= bits - 1)
+                m_ary_iAllPossible[static_cast<size_t>(std::countr_zero(bits))] = 0;
+            allPossibleSet_ &= ~numbers;
+        }
+    }
+    const int64_t offerFrom =
+        static_cast<int64_t>(m_clsGetSpinResult.Bet) * MathGameFeature_QLV003::iCardPossible() * 100;
+    for (uint32_t c = changed; c != 0; c &= c - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(c));
+        const Data::PatternBingoCard& card = m_vec_cCard[k];
+        CardGains& gains = cardGains_[k];
+        gains.code = card.iCode();
+        gains.matches = card.iMatchCount();
+        gains.figures.includeCover = card.iTotalPossibleIncludeCover();
+        gains.figures.offers = static_cast<int64_t>(static_cast<uint32_t>(card.iTotalPossible())) >= offerFrom;
+        gains.figures.bonusShort = card.CheckBonusValue() > 0;
+        gains.figures.triggered = card.HasBeenTriggerBonus();
+    }
+    for (uint32_t c = changed; c != 0; c &= c - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(c));
+        const Data::PatternBingoCard& card = m_vec_cCard[k];
+        CardGains& gains = cardGains_[k];
+        gains.numbers = 0;
+        gains.key = 0;
+        // A card with no possible pattern has no ball gains.
+        if (!InPlay(static_cast<int32_t>(k)) || !card.HasPossible()) continue;
+        const uint64_t numbers = card.GainNumbers();
+        if ((allPossibleSet_ & numbers) != 0) {
+            // Cards sharing a number sum their gains there: the whole search.
+            gainsKnown_ = false;
+            CheckMaxPossible();
+            return;
+        }
+        allPossibleSet_ |= numbers;
+        gains.numbers = numbers;
+        // The greatest key of gain and inverted number: the greatest gain, the lowest number on a tie.
+        int64_t top = 0;
+        for (uint64_t bits = numbers; bits != 0; bits &= bits - 1) {
+            const auto b = static_cast<size_t>(std::countr_zero(bits));
+            const int32_t gain = std::max(card.ary_iBallPossibles()[b], 0);
+            m_ary_iAllPossible[b] = gain;
+            top = std::max(top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
+        }
+        gains.key = top;
+    }
+    gainsKnown_ = true;
+    KeepGainsContext();
+    int64_t top = 0;
+    int32_t cardId = -1;
+    for (int32_t k = 0; k < kCards; ++k)
+        if (cardGains_[static_cast<size_t>(k)].key > top) {
+            top = cardGains_[static_cast<size_t>(k)].key;
+            cardId = k;
+        }
+    // The record's best number and card keep their values when no ball gains.
+    if ((top >> 8) < 1) return;
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    m_ary_iPossibleCandidate[0] = r.PossibleCandidate = static_cast<int32_t>(255 - (top & 0xFF)) + 1;
+    // The card it is worth most on: the one card whose gains hold it (every other card's gain
+    // there is 0).
+    m_ary_iPossibleCardID[0] = r.PossibleCardID = cardId;
+}
+
 void MathBaseObject::GetSpinResult() {
     ++m_iHowManyGameNotEnterBonus;
     m_clsGetSpinResult.GetSpinResultInit();
@@ -87,7 +202,7 @@ void MathBaseObject::SettleDealtBalls() {
     ScanPattern();
     SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;
-    CheckMaxPossible();
+    UpdateBestCandidate(kAllCards);
     GetFreeBall();
 }
 
@@ -192,26 +307,28 @@ void MathBaseObject::ResetExtraBallRecord() {
     m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(dRemainMoney(), m_clsGetSpinResult);
     m_dRemainMoney = 0;
     remainFromRecord_ = false;
-    // The cards keep their scoring: the next scan scores again only those the ball marks.
+    // The cards keep their scoring: the next scan scores again only those the ball marks, and
+    // the card results are cleared once that is known.
     m_clsGetSpinResult.Clear();
-    m_clsGetSpinResult.ClearCardResults();
 }
 
 void MathBaseObject::CalculateExtraBallResult() {
     ResetExtraBallRecord();
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    r.ClearCardResults();
     if (m_iExtraBallCount > kExtraBalls) {
         ClearMarksInPlay();
         return;
     }
-    Data::SpinResultData& r = m_clsGetSpinResult;
     if (r.HasWild) DrawWildBall();
     FillBallToCheck();
     ScanPattern();
+    const uint32_t changed = ChangedCards();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
     SetCardResult();
     r.WildBallNumber = 0;
     GetFreeBall();
-    CheckMaxPossible();
+    UpdateBestCandidate(changed);
 }
 
 bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
@@ -221,10 +338,12 @@ bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
     HandCardNumbersToCards();
     if (restored == Restored::Ended) return true;
     // The restored balls are marked and scored once, so the best number and the cards' figures
-    // are ready for the next extra ball.
+    // are ready for the next extra ball. The card results are the record's: the next ball
+    // writes them all again.
     FillBallToCheck();
     ScanPattern();
-    CheckMaxPossible();
+    UpdateBestCandidate(kAllCards);
+    gainsKnown_ = false;
     return true;
 }
 

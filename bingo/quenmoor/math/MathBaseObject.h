@@ -90,6 +90,51 @@ protected:
     uint32_t CardsInPlay() const;
     // The sum of the cards' per-ball gains at the last scan, pay units.
     int32_t m_iTotalPossibleIncludeCover = 0;
+
+    static constexpr uint32_t kAllCards = (1u << kCards) - 1;
+    // The cards whose scoring may differ from the last UpdateBestCandidate: those whose marks
+    // changed since, or all of them when the bet, the RTP, the side of the last priced ball or
+    // the cards in play changed, or nothing is kept.
+    uint32_t ChangedCards() const;
+    // The best number and the summed gains from the cards' scoring, the entries and figures of
+    // the cards `changed` redone and the others kept; the whole search when cards share a gain
+    // number.
+    void UpdateBestCandidate(uint32_t changed);
+    // A card's figures the card-result step reads, as of the last UpdateBestCandidate: its summed
+    // ball gains, whether it brings the extra-ball offer, is one ball short of an untriggered
+    // bonus, and has triggered the bonus.
+    struct CardFigures {
+        int32_t includeCover = 0;
+        bool offers = false, bonusShort = false, triggered = false;
+    };
+    const CardFigures& FiguresOf(int32_t k) const { return cardGains_[static_cast<size_t>(k)].figures; }
+    // The card results of `changed` cleared for the card-result step to write again (all
+    // results when all cards changed); the others keep what they show.
+    void ClearResultsOf(uint32_t changed);
+    // The cards whose results the next card-result step writes.
+    uint32_t resultsToWrite_ = kAllCards;
+
+private:
+    // Per card, what it put into the summed gains at the last update: its gain numbers and its
+    // greatest key of gain and inverted number (the best number's), with the marks it held then.
+    // A number stands on one card only, so an extra ball, which marks one card, leaves the
+    // others' entries as they are.
+    struct CardGains {
+        uint64_t numbers = 0;
+        int64_t key = 0;
+        int32_t code = -1, matches = -1;
+        CardFigures figures;
+    };
+    // What every card's scoring was under at the last update: the bet, the cards in play, the
+    // RTP and whether the ball count was on the priced side; kept field by field, as a struct
+    // built and copied in whole is stored in parts and read back whole, which stalls the store.
+    bool SameGainsContext() const;
+    void KeepGainsContext();
+    std::array<CardGains, kCards> cardGains_{};
+    uint32_t gainsBet_ = 0, gainsInPlay_ = 0;
+    int32_t gainsRtp_ = 0;
+    bool gainsPriced_ = false;
+    bool gainsKnown_ = false;
 };
 
 }  // namespace MathDLL_QLV003

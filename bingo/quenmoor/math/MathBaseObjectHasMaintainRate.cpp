@@ -32,6 +32,22 @@ std::optional<float> NearestFloatByDivision(Int128 p, Int128 q) {
     if ((std::bit_cast<uint64_t>(d) & kLow) - (kTie - 2) <= 4) return std::nullopt;
     return static_cast<float>(d);
 }
+// The ceiling of counted * 100 * bet / denominator in whole credits, when the integers decide it:
+// the decimal quotient times the bet lies within 1e-14 of that ratio, and a fraction of the ratio
+// is at least 1 / denominator from a whole number, so its ceiling is the integer one. False for a
+// whole quotient, which the decimal may have rounded either way, and out of range.
+bool QuenmoorCeilingOfQuotient(int64_t counted, int32_t denominator, uint32_t bet, int64_t countedLimit,
+                               uint64_t& ceiling) {
+    if (counted <= 0 || denominator <= 0 || bet == 0 || counted > countedLimit) return false;
+    const Wide numerator = static_cast<Wide>(counted * 100) * bet;
+    // In 64 bits whenever the product fits, as it does for every bet a table takes.
+    const bool narrow = numerator < (Wide{1} << 62);
+    const Wide quotient = narrow ? static_cast<int64_t>(numerator) / denominator : numerator / denominator;
+    const Wide remainder = narrow ? static_cast<int64_t>(numerator) % denominator : numerator % denominator;
+    if (remainder == 0 || quotient >= (Wide{1} << 62)) return false;
+    ceiling = static_cast<uint64_t>(quotient + 1);
+    return true;
+}
 void Quest(MissionSystem::MissionType type) {
     MissionSystem::MissionEventManager(type, BingoProtocol::GameType::Quenmoor);
 }
@@ -72,7 +88,7 @@ void MathBaseObjectHasMaintainRate::GetSpinResult() {
     m_clsPickExtraBallManager.AddExtraBallToList(m_clsRandAlgorithm.ExtraBallPool());
     FillBallToCheck();
     ScanPattern();
-    CheckMaxPossible();
+    UpdateBestCandidate(kAllCards);
     m_clsPickExtraBallManager.RandomCutRateForVectorC();
     SortExtraBalls();
     SetCardResult();
@@ -101,22 +117,11 @@ MathBaseObjectHasMaintainRate::MaintainRatePrice MathBaseObjectHasMaintainRate::
         result.recomputed = sum != 0;
         result.factor = FactorInputs{sum, counted, n, rtp};
         const int32_t denominator = rtp * (31 - n);
-        // The decimal quotient times the bet lies within 1e-14 of counted * 100 * bet / denominator,
-        // and a fraction of that is at least 1 / denominator from a whole number, so its ceiling
-        // is the integer one; a whole quotient may have been rounded either way and is left to
-        // the decimal.
-        if (!derived && counted > 0 && denominator > 0 && bet > 0 && counted <= kExactCountedLimit) {
-            const Wide numerator = static_cast<Wide>(counted * 100) * bet;
-            // In 64 bits whenever the product fits, as it does for every bet a table takes.
-            const bool narrow = numerator < (Wide{1} << 62);
-            const Wide quotient = narrow ? static_cast<int64_t>(numerator) / denominator : numerator / denominator;
-            const Wide remainder = narrow ? static_cast<int64_t>(numerator) % denominator : numerator % denominator;
-            if (remainder != 0 && quotient < (Wide{1} << 62)) {
-                const auto ceiling = static_cast<uint64_t>(quotient + 1);
-                result.price.uiExtraballCredit = static_cast<uint32_t>(ceiling) * 100;
-                result.price.whole = Data::ExactPrice::Quotient(counted * 100, denominator, bet);
-                return result;
-            }
+        uint64_t ceiling = 0;
+        if (!derived && QuenmoorCeilingOfQuotient(counted, denominator, bet, kExactCountedLimit, ceiling)) {
+            result.price.uiExtraballCredit = static_cast<uint32_t>(ceiling) * 100;
+            result.price.whole = Data::ExactPrice::Quotient(counted * 100, denominator, bet);
+            return result;
         }
         perBet = Decimal(counted * 100) / (Decimal(rtp) * Decimal(31 - n));
     }
@@ -137,20 +142,38 @@ void MathBaseObjectHasMaintainRate::SetCardResult() {
     Data::SpinResultData& r = m_clsGetSpinResult;
     int64_t sum = 0;
     int32_t bonusCards = 0;
+    // The cards' figures as the last best-number update read them.
     for (int32_t i = 0; i < kCards; ++i) {
         if (!InPlay(i)) continue;
-        const Data::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
-        FillCardResult(i);
-        if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
+        const CardFigures& card = FiguresOf(i);
+        if ((resultsToWrite_ >> i & 1) != 0) FillCardResult(i);
+        r.HasExtraBall = r.HasExtraBall || card.offers;
         if (m_iExtraBallCount <= kExtraBalls - 1) {
-            if (card.CheckBonusValue() > 0) ++bonusCards;
+            bonusCards += card.bonusShort;
             if (m_iExtraBallCount == 0) AwardMegaBingo(i);
         }
-        sum += card.iTotalPossibleIncludeCover();
-        if (card.HasBeenTriggerBonus()) {
+        sum += card.includeCover;
+        if (card.triggered) {
             m_iHowManyGameNotEnterBonus = 0;
             isTriggerBonus = true;
             r.AddBonusCardID(i);
+        }
+    }
+    const int32_t n = m_iExtraBallCount, rtp = m_dynamicRTP->iGameRTP();
+    if (PricedFromGains(sum, bonusCards)) {
+        // The whole-credit price of a quotient the integers decide, written straight into the
+        // record: the price struct's copies through the stack stall their stores.
+        const int64_t counted = sum - static_cast<int64_t>(payTable_->unitBonusAvgPay) * bonusCards;
+        const int32_t denominator = rtp * (31 - n);
+        uint64_t ceiling = 0;
+        if (QuenmoorCeilingOfQuotient(counted, denominator, r.Bet, kExactCountedLimit, ceiling)) {
+            if (sum != 0) pendingFactor_.emplace(FactorInputs{sum, counted, n, rtp});
+            const uint32_t credit = static_cast<uint32_t>(ceiling) * 100;
+            r.uiExtraballCredit = credit;
+            remainFromRecord_ = true;
+            remainUi_ = credit;
+            r.SetdExtraballCreditTrueFrom(Data::ExactPrice::Quotient(counted * 100, denominator, r.Bet));
+            return;
         }
     }
     // The cards' own credits price the ball only when nothing is possible.
@@ -159,8 +182,7 @@ void MathBaseObjectHasMaintainRate::SetCardResult() {
         for (int32_t i = 0; i < kCards; ++i)
             if (InPlay(i) && !m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit().IsZero())
                 total += m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit();
-    const MaintainRatePrice price = PriceNow(sum, bonusCards, payTable_->unitBonusAvgPay, total, m_iExtraBallCount,
-                                             m_dynamicRTP->iGameRTP(), r.Bet, false);
+    const MaintainRatePrice price = PriceNow(sum, bonusCards, payTable_->unitBonusAvgPay, total, n, rtp, r.Bet, false);
     if (price.recomputed) pendingFactor_ = price.factor;
     ApplyPrice(price.price);
 }
@@ -277,19 +299,24 @@ bool MathBaseObjectHasMaintainRate::PickExtraBall() {
 
 void MathBaseObjectHasMaintainRate::CalculateExtraBallResult() {
     ResetExtraBallRecord();
+    Data::SpinResultData& r = m_clsGetSpinResult;
     if (m_iExtraBallCount > kExtraBalls) {
+        r.ClearCardResults();
         ClearMarksInPlay();
         return;
     }
-    Data::SpinResultData& r = m_clsGetSpinResult;
     if (r.HasWild) {
         AppendDrawn(r.WildBallNumber);
         m_clsPickExtraBallManager.RemoveBallNumber(r.WildBallNumber);
     }
     FillBallToCheck();
     ScanPattern();
+    // Only the cards the ball changed are read again; the others keep their gains and results.
+    const uint32_t changed = ChangedCards();
+    ClearResultsOf(changed);
+    resultsToWrite_ = changed;
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
-    CheckMaxPossible();
+    UpdateBestCandidate(changed);
     SortExtraBalls();
     SetCardResult();
     r.WildBallNumber = 0;

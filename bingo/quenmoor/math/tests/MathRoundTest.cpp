@@ -1,3 +1,4 @@
+#include "bingo/common/math/BestCandidate.h"
 #include "bingo/quenmoor/math/MathBaseObjectHasMaintainRate.h"
 #include "bingo/quenmoor/math/MathObjectFactory.h"
 #include "bingo/quenmoor/math/SeededRng.h"
@@ -23,8 +24,87 @@ struct MathFixture {
         math->ResetSeed();
         math->GetSpinResult();
     }
+
+    // Every extra ball offered bought, the record checked after each ball.
+    template <class Check>
+    void BuyExtraBalls(Check&& check) {
+        auto& r = math->SpinResult();
+        for (int ball = 0; ball < 12 && r.HasExtraBall; ++ball) {
+            r.HasWild = math->PickExtraBall();
+            if (r.HasWild) {
+                const auto remain = math->GetRemainBall();
+                r.WildBallNumber = std::find(remain.begin(), remain.end(), r.PossibleCandidate) != remain.end()
+                                       ? r.PossibleCandidate
+                                       : remain.front();
+            }
+            math->CalculateExtraBallResult();
+            check();
+        }
+        math->GameEnd();
+    }
 };
+
+// The best number, its card and the summed gains are those a whole search over the cards in play
+// gives, and each card result shows its card's figures.
+void ExpectRecordAsCardsScore(Core::IMathBase& math) {
+    const auto& r = math.SpinResult();
+    const auto& m = static_cast<const MathBaseObjectHasMaintainRate&>(math);
+    std::array<int32_t, 60> all{};
+    uint64_t summed = 0;
+    const BingoMath::BestCandidate best = BingoMath::FindBestCandidate(math.vec_cCards(), r.ary_PickCards, all, summed);
+    EXPECT_EQ(m.ary_iAllPossible(), all);
+    EXPECT_EQ(r.PossibleCandidate, best.number);
+    EXPECT_EQ(r.PossibleCardID, best.cardId);
+    for (size_t k = 0; k < 4; ++k) {
+        if (!r.ary_PickCards[k]) continue;
+        const auto& card = math.vec_cCards()[k];
+        const auto& result = r.ary_clsCardResult[k];
+        EXPECT_EQ(result.m_iID, static_cast<int32_t>(k));
+        EXPECT_EQ(result.uiWon, static_cast<uint32_t>(card.iTotalWon()));
+        EXPECT_EQ(result.m_uiPossible, static_cast<uint32_t>(card.iTotalPossible()));
+        EXPECT_EQ(result.WonPatterns(), card.vec_iWonPatternID());
+        EXPECT_EQ(result.dExtraBallCredit.Value(), card.dExtraBallCredit());
+    }
+}
 }  // namespace
+
+TEST(QuenmoorMathRound, EachExtraBallLeavesTheBestNumberAndCardResultsAsTheCardsScore) {
+    MathFixture f;
+    for (int round = 0; round < 60; ++round) {
+        if (round % 7 == 0) f.math->GetChangeCardInfo();
+        const bool all = round % 3 != 2;
+        f.Play({all, true, all, true}, 1 + static_cast<uint32_t>(round % 2));
+        ExpectRecordAsCardsScore(*f.math);
+        f.BuyExtraBalls([&] { ExpectRecordAsCardsScore(*f.math); });
+    }
+}
+
+TEST(QuenmoorMathRound, ARestoredRoundWhoseCardsShareNumbersFindsItsBestNumberOverAllCards) {
+    MathFixture f;
+    auto& r = f.math->SpinResult();
+    r.Bet = 1;
+    r.CardAmount = 4;
+    r.ary_PickCards.fill(true);
+    // Card k holds 12c + 3k + row + 1 in column c; card 1 is dealt card 0's numbers.
+    Data::udcGameInfo info(12);
+    for (uint32_t k = 0; k < 4; ++k)
+        for (uint32_t cell = 0; cell < 15; ++cell)
+            info.ary_iCardNumbers[k * 15 + cell] = 12 * (cell / 3) + 3 * (k == 1 ? 0 : k) + cell % 3 + 1;
+    for (uint32_t b = 0; b < 60; ++b) info.ary_uiSelectedBalls[b] = b + 1;
+    // Card 0's numbers but three, and eight of card 2's.
+    std::vector<int32_t> dealt;
+    for (uint32_t cell = 0; cell < 15; ++cell) {
+        if (cell % 5 != 0) dealt.push_back(static_cast<int32_t>(info.ary_iCardNumbers[cell]));
+        if (cell < 8) dealt.push_back(static_cast<int32_t>(info.ary_iCardNumbers[30 + cell]));
+    }
+    info.SetDealingBalls(dealt);
+    info.GameState = GameNowState::GamePlaying;
+    // The card results are the record's until the next ball.
+    ASSERT_TRUE(f.math->RecoverData(info));
+    r.HasExtraBall = true;
+    f.BuyExtraBalls([&] { ExpectRecordAsCardsScore(*f.math); });
+    EXPECT_EQ(f.math->vec_cCards()[0].iCode(), f.math->vec_cCards()[1].iCode());
+}
 
 TEST(QuenmoorMathRound, CardsNotInPlayAreLeftAloneAndTotalsComeFromCardsInPlay) {
     MathFixture f;
