@@ -22,14 +22,7 @@ void MathBaseObject::Mission(MissionSystem::MissionType type) const {
 const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
     m_clsRandAlgorithm.ShuffleCardNumbers();
     HandNumbersToCards(m_clsRandAlgorithm.CardNumbers());
-    NoteCardNumbers();
     return m_clsRandAlgorithm.CardNumbers();
-}
-
-void MathBaseObject::NoteCardNumbers() {
-    ownNumbers_ = true;
-    for (size_t n = 1; n <= 60; ++n) ownNumbers_ = ownNumbers_ && (holders_[n] & (holders_[n] - 1)) == 0;
-    cardGains_[0].taken = false;
 }
 
 void MathBaseObject::InitialSpinResultDatas() { ClearForDeal(); }
@@ -101,7 +94,18 @@ bool MathBaseObject::CanBePlayExtraBall(int32_t cardId) const {
 void MathBaseObject::FindBestNumber(bool all) {
     // Each number on one card at most: a number's sum is that card's gain, so each card's part
     // (its numbers' sums and its greatest key) stands until the card is scored again. Otherwise
-    // the sums are added over the cards afresh.
+    // the sums are added over the cards afresh. Whether each number is on one card is worked
+    // out again when the cards' numbers change.
+    bool sameNumbers = true;
+    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k) {
+        sameNumbers = sameNumbers && m_vec_cCard[k].NumbersStamp() == numbersStamps_[k];
+        numbersStamps_[k] = m_vec_cCard[k].NumbersStamp();
+    }
+    if (!sameNumbers) {
+        ownNumbers_ = true;
+        for (size_t n = 1; n <= 60; ++n) ownNumbers_ = ownNumbers_ && (holders_[n] & (holders_[n] - 1)) == 0;
+        all = true;
+    }
     if (!ownNumbers_) {
         cardGains_[0].taken = false;
         return CheckMaxPossible();
@@ -235,7 +239,6 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
     if (restored == Restored::Rejected) return false;
     if (restored == Restored::MidRound) RestoreBallsInPlay(info);
     HandNumbersToCards(m_clsRandAlgorithm.CardNumbers());
-    NoteCardNumbers();
     if (restored == Restored::Ended) return true;
     // Every step scores from scratch, so the restored balls marked once give the cards of the
     // last step; the best ball is worked out from them, so the first pick after a restart can be

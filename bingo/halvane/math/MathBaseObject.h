@@ -70,9 +70,8 @@ protected:
     void Mission(Tormelis::MissionSystem::MissionType type) const;
     // The best number and its card from the cards' scorings, as CheckMaxPossible finds them;
     // `all`: every card's part is taken afresh, else only that of cards scored since last time.
+    // A step that finds it otherwise (CheckMaxPossible) is followed by FindBestNumber(true).
     void FindBestNumber(bool all);
-    // Notes whether each number stands on one card at most, after the cards' numbers changed.
-    void NoteCardNumbers();
 
 private:
     // A card's part of the best number as last taken: the scoring it was taken under (marks,
@@ -88,7 +87,9 @@ private:
     // How many of the balls in play the cards' marks hold.
     size_t ballsMarked_ = 0;
     std::array<CardGains, kCards> cardGains_{};
+    // Whether each number stands on one card at most, for the cards' numbers of these stamps.
     bool ownNumbers_ = true;
+    std::array<uint64_t, kCards> numbersStamps_{};
 };
 
 }  // namespace MathDLL_QLV005
