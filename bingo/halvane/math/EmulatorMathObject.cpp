@@ -43,7 +43,7 @@ void EmulatorMathObject::GetSpinResult() {
         DealShuffledBalls();
     }
     MarkAndScan();
-    CheckMaxPossible();
+    FindBestNumber(true);
     m_clsRandAlgorithm.SetGroupRatio(m_DataProvider->GroupRatio());
     SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;

@@ -43,7 +43,15 @@ void MathBaseObject::MarkAndRescan() {
     // as scoring it afresh from all balls would give it again.
     const size_t balls = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kDealt + kExtraBalls));
     if (ballsMarked_ > balls) return MarkAndScan();
-    MarkBallsInPlay(ballsMarked_, balls);
+    // A new ball marks its own cell on each card in play holding it, looked up by its number.
+    for (size_t i = ballsMarked_; i < balls; ++i) {
+        const int32_t ball = m_vec_iNormalBalls[i];
+        if (ball < 1 || ball > 60) continue;
+        for (uint32_t cards = holders_[static_cast<size_t>(ball)]; cards != 0; cards &= cards - 1) {
+            const int32_t k = std::countr_zero(cards);
+            if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].MarkNumber(ball);
+        }
+    }
     ballsMarked_ = balls;
     BingoMath::PatternBingoCard::RescoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, kMarksToScore,
                                               m_iExtraBallCount);
@@ -70,7 +78,7 @@ void MathBaseObject::GetSpinResult() {
     InitialSpinResultDatas();
     DealShuffledBalls();
     MarkAndScanDeal();
-    CheckMaxPossible();
+    FindBestNumber(true);
     m_clsRandAlgorithm.RandomGroupRatio();
     SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;
@@ -81,6 +89,72 @@ bool MathBaseObject::CanBePlayExtraBall(int32_t cardId) const {
     const auto& result = m_clsGetSpinResult.ary_clsCardResult[static_cast<size_t>(cardId)];
     return static_cast<int64_t>(result.m_uiPossible) >=
            static_cast<int64_t>(m_clsGetSpinResult.Bet) * MathGameFeature_QLV005::iCardPossible() * 100;
+}
+
+void MathBaseObject::FindBestNumber(bool all) {
+    // Each number on one card at most: a number's sum is that card's gain, so each card's part
+    // (its numbers' sums and its greatest key) stands until the card is scored again. Otherwise
+    // the sums are added over the cards afresh. Whether each number is on one card is worked
+    // out again when the cards' numbers change.
+    bool sameNumbers = true;
+    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k) {
+        sameNumbers = sameNumbers && m_vec_cCard[k].NumbersStamp() == numbersStamps_[k];
+        numbersStamps_[k] = m_vec_cCard[k].NumbersStamp();
+    }
+    if (!sameNumbers) {
+        ownNumbers_ = true;
+        for (size_t n = 1; n <= 60; ++n) ownNumbers_ = ownNumbers_ && (holders_[n] & (holders_[n] - 1)) == 0;
+        all = true;
+    }
+    if (!ownNumbers_) {
+        cardGains_[0].taken = false;
+        return CheckMaxPossible();
+    }
+    if (all || !cardGains_[0].taken) {
+        m_ary_iAllPossible = {};
+        allPossibleSet_ = 0;
+        cardGains_ = {};
+        all = true;
+    }
+    const bool priced = m_iExtraBallCount <= payTable_->lastPricedExtraBall;
+    int64_t top = 0;
+    for (int32_t k = 0; k < kCards; ++k) {
+        const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
+        CardGains& part = cardGains_[static_cast<size_t>(k)];
+        // A card's gains follow from its marks and whether it was scored and priced.
+        const bool scored = InPlay(k) && card.iMatchCount() >= kMarksToScore;
+        if (all || part.scored != scored || part.code != card.iCode() || part.priced != priced) {
+            for (uint64_t bits = part.numbers; bits != 0; bits &= bits - 1)
+                m_ary_iAllPossible[static_cast<size_t>(std::countr_zero(bits))] = 0;
+            allPossibleSet_ &= ~part.numbers;
+            part = CardGains{true, scored, priced, card.iCode(), 0, 0};
+            // A card with no possible pattern has no ball gains.
+            if (InPlay(k) && card.HasPossible()) {
+                part.numbers = card.GainNumbers();
+                for (uint64_t bits = part.numbers; bits != 0; bits &= bits - 1) {
+                    const auto b = static_cast<size_t>(std::countr_zero(bits));
+                    const int32_t gain = std::max(card.ary_iBallPossibles()[b], 0);
+                    m_ary_iAllPossible[b] = gain;
+                    part.top = std::max(part.top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
+                }
+                allPossibleSet_ |= part.numbers;
+            }
+        }
+        top = std::max(top, part.top);
+    }
+    // The lowest number of the greatest sum, when that reaches 1, and the card it is worth most on.
+    if ((top >> 8) < 1) return;
+    const auto best = static_cast<size_t>(255 - (top & 0xFF));
+    int32_t cardId = -1, cardGain = 0;
+    for (int32_t k = 0; k < kCards; ++k) {
+        if (!InPlay(k)) continue;
+        const int32_t gain = m_vec_cCard[static_cast<size_t>(k)].ary_iBallPossibles()[best];
+        if (gain > cardGain) cardGain = gain, cardId = k;
+    }
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    m_ary_iPossibleCandidate[0] = r.PossibleCandidate = static_cast<int32_t>(best) + 1;
+    if (cardId < 0) return;
+    m_ary_iPossibleCardID[0] = r.PossibleCardID = cardId;
 }
 
 namespace {
@@ -153,7 +227,7 @@ void MathBaseObject::CalculateExtraBallResult() {
     r.ClearCardResults();
     if (r.HasWild) DrawWildBall();
     MarkAndRescan();
-    CheckMaxPossible();
+    FindBestNumber(false);
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
     SetCardResult();
     r.WildBallNumber = 0;
@@ -170,7 +244,7 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
     // last step; the best ball is worked out from them, so the first pick after a restart can be
     // a wild offer again. The card results stay as the game server restored them.
     MarkAndScan();
-    CheckMaxPossible();
+    FindBestNumber(true);
     // The next extra ball is drawn from the groups its price sorts out.
     int32_t totalPossible = 0;
     for (int32_t k = 0; k < kCards; ++k)

@@ -68,10 +68,28 @@ protected:
     void MarkAndRescan();
     bool CanBePlayExtraBall(int32_t cardId) const;
     void Mission(Tormelis::MissionSystem::MissionType type) const;
+    // The best number and its card from the cards' scorings, as CheckMaxPossible finds them;
+    // `all`: every card's part is taken afresh, else only that of cards scored since last time.
+    // A step that finds it otherwise (CheckMaxPossible) is followed by FindBestNumber(true).
+    void FindBestNumber(bool all);
 
 private:
+    // A card's part of the best number as last taken: the scoring it was taken under (marks,
+    // whether it scored and was priced), the numbers whose sums it wrote and its greatest key
+    // (sum << 8 | 255 - (number - 1), 0 for none).
+    struct CardGains {
+        bool taken = false, scored = false, priced = false;
+        int32_t code = 0;
+        uint64_t numbers = 0;
+        int64_t top = 0;
+    };
+
     // How many of the balls in play the cards' marks hold.
     size_t ballsMarked_ = 0;
+    std::array<CardGains, kCards> cardGains_{};
+    // Whether each number stands on one card at most, for the cards' numbers of these stamps.
+    bool ownNumbers_ = true;
+    std::array<uint64_t, kCards> numbersStamps_{};
 };
 
 }  // namespace MathDLL_QLV005

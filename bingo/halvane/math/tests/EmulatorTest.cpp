@@ -3,6 +3,7 @@
 #include "bingo/halvane/math/DynamicDistributionWeighting.h"
 #include "bingo/halvane/math/EmulatorMathObject.h"
 #include "bingo/halvane/math/MathObjectFactory.h"
+#include "bingo/halvane/math/tests/HalvaneMathTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -159,6 +160,16 @@ TEST(HalvaneReplay, AfterTenExtraBallsTheNextCountsAsFree) {
 }
 
 // Which math the factory makes, and the files it refuses.
+// A replaying math finds its deal's best number its own way; the extra balls after it still
+// offer the best number all cards give, in recorded plays and in the random ones after them.
+TEST(HalvaneReplay, TheBestNumberAfterEveryBallIsTheOneAllCardsGive) {
+    ReplayFiles files;
+    files.Write(DataFile(3, false));
+    Replay replay(files);
+    ASSERT_NE(replay.emulator, nullptr);
+    halvanetest::PlayCheckingTheBestNumber(*replay.emulator, 400);
+}
+
 TEST(HalvaneReplay, TheFactoryReplaysOnlyAnEmulatorBuildsWholeFiles) {
     ReplayFiles files;
     Rng::SeededRng rng(3);

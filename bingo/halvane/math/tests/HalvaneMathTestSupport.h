@@ -1,11 +1,17 @@
 #pragma once
 
+#include "bingo/common/math/BestCandidate.h"
 #include "bingo/common/math/PatternBingoCard.h"
 #include "bingo/common/tests/ScriptedRng.h"
 #include "bingo/halvane/math/DynamicDistributionWeighting.h"
+#include "bingo/halvane/math/MathBaseObject.h"
 #include "bingo/halvane/math/MathGameFeature_QLV005.h"
 #include "bingo/halvane/math/SpinResultData.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -38,5 +44,42 @@ struct TestCard {
         card.CheckAllPattern(n);
     }
 };
+
+// The best number, its card and every number's summed gain after the math's last step are what
+// the cards' gains summed afresh give.
+inline void ExpectBestAsSummedAfresh(MathDLL_QLV005::MathBaseObject& math, const std::string& where) {
+    std::array<int32_t, 60> all{};
+    uint64_t summed = 0;
+    const auto& r = math.SpinResult();
+    const BingoMath::BestCandidate best = BingoMath::FindBestCandidate(math.vec_cCards(), r.ary_PickCards, all, summed);
+    EXPECT_EQ(math.ary_iAllPossible(), all) << where;
+    EXPECT_EQ(r.PossibleCandidate, best.number >= 1 ? best.number : -1) << where;
+    EXPECT_EQ(r.PossibleCardID, best.number >= 1 ? best.cardId : -1) << where;
+}
+
+// Plays `rounds` rounds, new cards every fifth, taking every extra ball offered (a wild offer
+// placed on the best number, or the first ball left), and checks the best number after the deal
+// and after every priced ball.
+inline void PlayCheckingTheBestNumber(MathDLL_QLV005::MathBaseObject& math, int32_t rounds) {
+    auto& r = math.SpinResult();
+    for (int32_t round = 0; round < rounds; ++round) {
+        if (round % 5 == 4) math.GetChangeCardInfo();
+        math.GetSpinResult();
+        ExpectBestAsSummedAfresh(math, "round " + std::to_string(round) + " dealt");
+        for (int32_t ball = 1; ball <= 10 && r.HasExtraBall; ++ball) {
+            r.HasWild = false;
+            if (math.PickExtraBall()) {
+                const std::vector<int32_t> pool = math.GetRemainBall();
+                r.HasWild = true;
+                r.WildBallNumber = std::find(pool.begin(), pool.end(), r.PossibleCandidate) != pool.end()
+                                       ? r.PossibleCandidate
+                                       : pool.front();
+            }
+            math.CalculateExtraBallResult();
+            ExpectBestAsSummedAfresh(math, "round " + std::to_string(round) + " ball " + std::to_string(ball));
+        }
+        math.GameEnd();
+    }
+}
 
 }  // namespace halvanetest

@@ -1,6 +1,7 @@
 #include "bingo/halvane/math/BzRng.h"
 #include "bingo/halvane/math/MathBaseObject.h"
 #include "bingo/halvane/math/MathObjectFactory.h"
+#include "bingo/halvane/math/tests/HalvaneMathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,15 @@ TEST(HalvaneRound, ARestartRebuildsTheCardsAndThePoolFromTheRecord) {
     bad.ary_uiSelectedBalls.clear();
     bad.GameState = GameNowState::GamePlaying;
     EXPECT_FALSE(g.math.RecoverData(bad));
+}
+
+// The best number is kept per card and taken again only for the card a ball changed: after every
+// deal and ball it is the one all cards' gains summed afresh give, across new cards too.
+TEST(HalvaneRound, TheBestNumberAfterEveryBallIsTheOneAllCardsGiveAfresh) {
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        Game g(seed);
+        halvanetest::PlayCheckingTheBestNumber(g.math, 400);
+    }
 }
 
 TEST(HalvaneRound, TheFactoryBuildsTheReleaseMath) {
