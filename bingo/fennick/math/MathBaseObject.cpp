@@ -221,8 +221,7 @@ void MathBaseObject::ScoreDeal(const int32_t& totalPossible) {
     ScanPattern();
     CheckMaxPossible();
     m_clsPickExtraBallManager.RandomCutRateForVectorC();
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, touched_,
-                                                 m_iExtraBallCount, totalPossible);
+    managerTotal_ = totalPossible;
     SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;
     // The per-game multipliers are not played (PickMultiPerGame's ten zeros).
@@ -338,8 +337,13 @@ void MathBaseObject::SetCardResult() {
     }
     if (sum != 0)
         price = RatePrice(Decimal(sum), m_dAPPRTP, n);
-    else if (m_ary_iPossibleCandidate[0] >= 1)
+    else if (m_ary_iPossibleCandidate[0] >= 1) {
+        // The manager's computation is read nowhere else: it is made only here, from the gains the
+        // top-candidate search just set, rather than at every step that might need it.
+        m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, touched_, n,
+                                                     managerTotal_);
         price = m_clsPickExtraBallManager.dGetExtraBallCredit();
+    }
     SetPrice(price);
 }
 
@@ -416,8 +420,7 @@ void MathBaseObject::CalculateExtraBallResult() {
     } else {
         CheckMaxPossible();
     }
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, touched_,
-                                                 m_iExtraBallCount, m_iTotalPossibleIncludeCover);
+    managerTotal_ = m_iTotalPossibleIncludeCover;
     SetCardResult();
     r.WildBallNumber = 0;
     GetFreeBall();
@@ -470,8 +473,6 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
         held = ReplayStep(k == 0);
         if (k < n) dealt.push_back(extras[static_cast<size_t>(k)]);
     }
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, touched_, n,
-                                                 m_iTotalPossibleIncludeCover);
     return held;
 }
 

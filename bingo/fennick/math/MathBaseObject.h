@@ -138,6 +138,8 @@ protected:
     int32_t m_iPossibleNum = 0;
     std::array<bool, 10> m_ary_bfreeBall{}, m_ary_bWildBall{};
     std::vector<uint32_t> m_ary_uiMultiplier = std::vector<uint32_t>(10, 0);
+    // The total possible the manager's credit is worked from, should the step's price need it.
+    int32_t managerTotal_ = 0;
     double m_dRemainMoney = 0;
     // The remainder is the play record's exact price's, worked out when first needed.
     bool remainFromPlay_ = false;
