@@ -43,7 +43,6 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator, double 
         m_vec_cCard.back().SetID(k);
         m_vec_cCard.back().Init();
     }
-    m_vec_iNormalBalls.reserve(40);
     NewPlayerWildNumber = RandomExtraBallNumberToBeWild(ExtraballNumber);
 }
 
@@ -81,8 +80,8 @@ const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
 }
 
 void MathBaseObject::AppendDrawn(int32_t ball) {
-    m_vec_iNormalBalls.push_back(ball);
     m_clsGetSpinResult.vec_iDealingBall.push_back(ball);
+    normalCount_ = m_clsGetSpinResult.vec_iDealingBall.size();
 }
 
 void MathBaseObject::InitialSpinResultDatas() {
@@ -93,7 +92,7 @@ void MathBaseObject::InitialSpinResultDatas() {
         card.ClearMark();
         card.SetiBingoType(BingoMath::BingoType::Normal);
     }
-    m_vec_iNormalBalls.clear();
+    normalCount_ = 0;
     ForgetDrawnMarks();
     maxOfCards_.known = false;
     m_clsPickExtraBallManager.Init();
@@ -108,14 +107,15 @@ void MathBaseObject::InitialSpinResultDatas() {
 }
 
 const std::array<uint64_t, 3>& MathBaseObject::DrawnMarks(uint32_t picks) {
-    const size_t drawn = m_vec_iNormalBalls.size();
+    const size_t drawn = normalCount_;
+    const int32_t* balls = m_clsGetSpinResult.vec_iDealingBall.data();
     for (size_t word = 0; word < drawnMarks_.size(); ++word) {
         if ((picks >> (4 * word) & 0xF) == 0) continue;
         if (marksFolded_[word] > drawn) marksFolded_[word] = drawnMarks_[word] = 0;
         // One look-up a ball marks four cards, gathered in a register.
         uint64_t marks = drawnMarks_[word];
         for (size_t i = marksFolded_[word]; i < drawn; ++i) {
-            const auto b = static_cast<uint32_t>(m_vec_iNormalBalls[i]);
+            const auto b = static_cast<uint32_t>(balls[i]);
             marks |= cellsOfNumber_[b < cellsOfNumber_.size() ? b : 0][word];
         }
         drawnMarks_[word] = marks;
@@ -206,13 +206,13 @@ void MathBaseObject::GetSpinResult() {
 
 void MathBaseObject::DealLive() {
     m_clsRandAlgorithm.ShuffleBalls();
-    // Both lists are empty before a deal: the dealt balls go in whole, as drawn ball by ball, and
-    // the lists take the dealer's buffers rather than copies.
-    m_vec_iNormalBalls.clear();
+    // The record's list is empty before a deal: it takes the dealer's buffer whole rather than a
+    // copy, as does the manager's pool.
+    std::vector<int32_t>& dealt = m_clsGetSpinResult.vec_iDealingBall;
+    dealt.clear();
     extraBuffer_.clear();
-    m_clsRandAlgorithm.HandOverDeal(m_vec_iNormalBalls, extraBuffer_);
-    m_clsGetSpinResult.vec_iDealingBall.insert(m_clsGetSpinResult.vec_iDealingBall.end(), m_vec_iNormalBalls.begin(),
-                                               m_vec_iNormalBalls.end());
+    m_clsRandAlgorithm.HandOverDeal(dealt, extraBuffer_);
+    normalCount_ = dealt.size();
     m_clsPickExtraBallManager.TakeExtraBalls(extraBuffer_);
 }
 
@@ -444,7 +444,7 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
             return true;
         case BingoMath::GameNowState::GamePlaying:
         case BingoMath::GameNowState::GameWild:
-            m_vec_iNormalBalls = info.ary_iDealingBalls();
+            normalCount_ = m_clsGetSpinResult.vec_iDealingBall.size();
             ForgetDrawnMarks();
             m_iExtraBallCount = info.iExtraBallCount;
             if (info.GameState == BingoMath::GameNowState::GameWild)
@@ -480,9 +480,8 @@ bool MathBaseObject::ReplayStep(bool play) {
     SpinResultData& r = m_clsGetSpinResult;
     for (int32_t k = 0; k < kCards; ++k)
         if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
-    const auto& dealt = r.vec_iDealingBall;
-    m_vec_iNormalBalls.assign(dealt.begin(),
-                              play ? dealt.begin() + std::min<size_t>(kDealt, dealt.size()) : dealt.end());
+    const size_t dealt = r.vec_iDealingBall.size();
+    normalCount_ = play ? std::min<size_t>(kDealt, dealt) : dealt;
     ForgetDrawnMarks();
     FillBallToCheck();
     ScanPattern();
