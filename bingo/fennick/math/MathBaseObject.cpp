@@ -136,7 +136,9 @@ void MathBaseObject::FillBallToCheck() {
 bool MathBaseObject::RescoreCards() {
     const uint32_t picks = PickedMask();
     const std::array<uint64_t, 3>& marks = DrawnMarks(picks);
-    bool rescored = false;
+    // Whether a card's gains may have changed: a card with none before and after its scoring
+    // leaves the top-candidate search as it was.
+    bool regained = false;
     // Summed in locals of different widths: the card's ints may alias the totals, and a pair of
     // the card's ints read as one word just after the scoring stored them singly stalls the load.
     int64_t total = 0;
@@ -149,19 +151,23 @@ bool MathBaseObject::RescoreCards() {
             // The scoring it keeps raised the whole-card event; so does every scoring.
             if (card.HasWonBingo()) RaiseMission(MissionType::Bingo);
         } else {
-            rescored = true;
+            const uint32_t gainedBefore = card.GainCells();
             card.ClearMark();
             card.MarkCells(code);
-            if (card.iMatchCount() <= 3) continue;
+            if (card.iMatchCount() <= 3) {
+                regained = regained || gainedBefore != 0;
+                continue;
+            }
             card.CheckAllPattern(m_iExtraBallCount);
+            regained = regained || (gainedBefore | card.GainCells()) != 0;
         }
         total += card.iTotalPossible();
         includeCover += card.iTotalPossibleIncludeCover();
     }
     m_iTotalPossible = static_cast<int32_t>(static_cast<uint32_t>(total));
     m_iTotalPossibleIncludeCover = includeCover;
-    if (rescored) maxOfCards_.known = false;
-    return rescored;
+    if (regained) maxOfCards_.known = false;
+    return regained;
 }
 
 uint32_t MathBaseObject::PickedMask() const {
@@ -409,10 +415,10 @@ void MathBaseObject::CalculateExtraBallResult() {
         AppendDrawn(r.WildBallNumber);
         m_clsPickExtraBallManager.RemoveBallNumber(r.WildBallNumber);
     }
-    const bool rescored = RescoreCards();
+    const bool regained = RescoreCards();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
-    // No card in play changed: the best number and its card stand.
-    if (!rescored && maxOfCards_.known && maxOfCards_.picks == PickedMask()) {
+    // No card in play changed its gains: the best number and its card stand.
+    if (!regained && maxOfCards_.known && maxOfCards_.picks == PickedMask()) {
         if (maxOfCards_.found) {
             r.PossibleCandidate = m_ary_iPossibleCandidate[0];
             r.PossibleCardID = m_ary_iPossibleCardID[0];

@@ -96,7 +96,7 @@ protected:
         marksFolded_ = {};
     }
     // After an extra ball: each picked card marked and scored again, unless its marks and
-    // pricing are those it was scored with; whether any was.
+    // pricing are those it was scored with; whether any card's gains may have changed.
     bool RescoreCards();
     // Bit k for each card in play.
     uint32_t PickedMask() const;
