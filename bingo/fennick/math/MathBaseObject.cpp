@@ -136,8 +136,8 @@ void MathBaseObject::FillBallToCheck() {
 bool MathBaseObject::RescoreCards() {
     const uint32_t picks = PickedMask();
     const std::array<uint64_t, 3>& marks = DrawnMarks(picks);
-    // Whether a card's gains may have changed: a card with none before and after its scoring
-    // leaves the top-candidate search as it was.
+    // Whether a card's gains changed: a card scored again to the same gains leaves the
+    // top-candidate search as it was.
     bool regained = false;
     // Summed in locals of different widths: the card's ints may alias the totals, and a pair of
     // the card's ints read as one word just after the scoring stored them singly stalls the load.
@@ -152,6 +152,9 @@ bool MathBaseObject::RescoreCards() {
             if (card.HasWonBingo()) RaiseMission(MissionType::Bingo);
         } else {
             const uint32_t gainedBefore = card.GainCells();
+            // Every cell gain outside the gain cells is 0.
+            std::array<int32_t, Data::PatternBingoCard::kCells> gainsBefore;
+            if (gainedBefore != 0) gainsBefore = card.ary_iCellGain();
             card.ClearMark();
             card.MarkCells(code);
             if (card.iMatchCount() <= 3) {
@@ -159,7 +162,8 @@ bool MathBaseObject::RescoreCards() {
                 continue;
             }
             card.CheckAllPattern(m_iExtraBallCount);
-            regained = regained || (gainedBefore | card.GainCells()) != 0;
+            regained = regained || card.GainCells() != gainedBefore ||
+                       (gainedBefore != 0 && gainsBefore != card.ary_iCellGain());
         }
         total += card.iTotalPossible();
         includeCover += card.iTotalPossibleIncludeCover();
