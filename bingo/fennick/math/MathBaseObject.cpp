@@ -43,7 +43,6 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator, double 
         m_vec_cCard.back().SetID(k);
         m_vec_cCard.back().Init();
     }
-    m_vec_iNormalBalls.reserve(40);
     NewPlayerWildNumber = RandomExtraBallNumberToBeWild(ExtraballNumber);
 }
 
@@ -81,8 +80,8 @@ const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
 }
 
 void MathBaseObject::AppendDrawn(int32_t ball) {
-    m_vec_iNormalBalls.push_back(ball);
     m_clsGetSpinResult.vec_iDealingBall.push_back(ball);
+    normalCount_ = m_clsGetSpinResult.vec_iDealingBall.size();
 }
 
 void MathBaseObject::InitialSpinResultDatas() {
@@ -93,7 +92,7 @@ void MathBaseObject::InitialSpinResultDatas() {
         card.ClearMark();
         card.SetiBingoType(BingoMath::BingoType::Normal);
     }
-    m_vec_iNormalBalls.clear();
+    normalCount_ = 0;
     ForgetDrawnMarks();
     maxOfCards_.known = false;
     m_clsPickExtraBallManager.Init();
@@ -108,14 +107,15 @@ void MathBaseObject::InitialSpinResultDatas() {
 }
 
 const std::array<uint64_t, 3>& MathBaseObject::DrawnMarks(uint32_t picks) {
-    const size_t drawn = m_vec_iNormalBalls.size();
+    const size_t drawn = normalCount_;
+    const int32_t* balls = m_clsGetSpinResult.vec_iDealingBall.data();
     for (size_t word = 0; word < drawnMarks_.size(); ++word) {
         if ((picks >> (4 * word) & 0xF) == 0) continue;
         if (marksFolded_[word] > drawn) marksFolded_[word] = drawnMarks_[word] = 0;
         // One look-up a ball marks four cards, gathered in a register.
         uint64_t marks = drawnMarks_[word];
         for (size_t i = marksFolded_[word]; i < drawn; ++i) {
-            const auto b = static_cast<uint32_t>(m_vec_iNormalBalls[i]);
+            const auto b = static_cast<uint32_t>(balls[i]);
             marks |= cellsOfNumber_[b < cellsOfNumber_.size() ? b : 0][word];
         }
         drawnMarks_[word] = marks;
@@ -136,7 +136,9 @@ void MathBaseObject::FillBallToCheck() {
 bool MathBaseObject::RescoreCards() {
     const uint32_t picks = PickedMask();
     const std::array<uint64_t, 3>& marks = DrawnMarks(picks);
-    bool rescored = false;
+    // Whether a card's gains changed: a card scored again to the same gains leaves the
+    // top-candidate search as it was.
+    bool regained = false;
     // Summed in locals of different widths: the card's ints may alias the totals, and a pair of
     // the card's ints read as one word just after the scoring stored them singly stalls the load.
     int64_t total = 0;
@@ -149,19 +151,27 @@ bool MathBaseObject::RescoreCards() {
             // The scoring it keeps raised the whole-card event; so does every scoring.
             if (card.HasWonBingo()) RaiseMission(MissionType::Bingo);
         } else {
-            rescored = true;
+            const uint32_t gainedBefore = card.GainCells();
+            // Every cell gain outside the gain cells is 0.
+            std::array<int32_t, Data::PatternBingoCard::kCells> gainsBefore;
+            if (gainedBefore != 0) gainsBefore = card.ary_iCellGain();
             card.ClearMark();
             card.MarkCells(code);
-            if (card.iMatchCount() <= 3) continue;
+            if (card.iMatchCount() <= 3) {
+                regained = regained || gainedBefore != 0;
+                continue;
+            }
             card.CheckAllPattern(m_iExtraBallCount);
+            regained = regained || card.GainCells() != gainedBefore ||
+                       (gainedBefore != 0 && gainsBefore != card.ary_iCellGain());
         }
         total += card.iTotalPossible();
         includeCover += card.iTotalPossibleIncludeCover();
     }
     m_iTotalPossible = static_cast<int32_t>(static_cast<uint32_t>(total));
     m_iTotalPossibleIncludeCover = includeCover;
-    if (rescored) maxOfCards_.known = false;
-    return rescored;
+    if (regained) maxOfCards_.known = false;
+    return regained;
 }
 
 uint32_t MathBaseObject::PickedMask() const {
@@ -206,13 +216,13 @@ void MathBaseObject::GetSpinResult() {
 
 void MathBaseObject::DealLive() {
     m_clsRandAlgorithm.ShuffleBalls();
-    // Both lists are empty before a deal: the dealt balls go in whole, as drawn ball by ball, and
-    // the lists take the dealer's buffers rather than copies.
-    m_vec_iNormalBalls.clear();
+    // The record's list is empty before a deal: it takes the dealer's buffer whole rather than a
+    // copy, as does the manager's pool.
+    std::vector<int32_t>& dealt = m_clsGetSpinResult.vec_iDealingBall;
+    dealt.clear();
     extraBuffer_.clear();
-    m_clsRandAlgorithm.HandOverDeal(m_vec_iNormalBalls, extraBuffer_);
-    m_clsGetSpinResult.vec_iDealingBall.insert(m_clsGetSpinResult.vec_iDealingBall.end(), m_vec_iNormalBalls.begin(),
-                                               m_vec_iNormalBalls.end());
+    m_clsRandAlgorithm.HandOverDeal(dealt, extraBuffer_);
+    normalCount_ = dealt.size();
     m_clsPickExtraBallManager.TakeExtraBalls(extraBuffer_);
 }
 
@@ -221,8 +231,7 @@ void MathBaseObject::ScoreDeal(const int32_t& totalPossible) {
     ScanPattern();
     CheckMaxPossible();
     m_clsPickExtraBallManager.RandomCutRateForVectorC();
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, touched_,
-                                                 m_iExtraBallCount, totalPossible);
+    managerTotal_ = totalPossible;
     SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;
     // The per-game multipliers are not played (PickMultiPerGame's ten zeros).
@@ -338,8 +347,13 @@ void MathBaseObject::SetCardResult() {
     }
     if (sum != 0)
         price = RatePrice(Decimal(sum), m_dAPPRTP, n);
-    else if (m_ary_iPossibleCandidate[0] >= 1)
+    else if (m_ary_iPossibleCandidate[0] >= 1) {
+        // The manager's computation is read nowhere else: it is made only here, from the gains the
+        // top-candidate search just set, rather than at every step that might need it.
+        m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, touched_, n,
+                                                     managerTotal_);
         price = m_clsPickExtraBallManager.dGetExtraBallCredit();
+    }
     SetPrice(price);
 }
 
@@ -405,10 +419,10 @@ void MathBaseObject::CalculateExtraBallResult() {
         AppendDrawn(r.WildBallNumber);
         m_clsPickExtraBallManager.RemoveBallNumber(r.WildBallNumber);
     }
-    const bool rescored = RescoreCards();
+    const bool regained = RescoreCards();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
-    // No card in play changed: the best number and its card stand.
-    if (!rescored && maxOfCards_.known && maxOfCards_.picks == PickedMask()) {
+    // No card in play changed its gains: the best number and its card stand.
+    if (!regained && maxOfCards_.known && maxOfCards_.picks == PickedMask()) {
         if (maxOfCards_.found) {
             r.PossibleCandidate = m_ary_iPossibleCandidate[0];
             r.PossibleCardID = m_ary_iPossibleCardID[0];
@@ -416,8 +430,7 @@ void MathBaseObject::CalculateExtraBallResult() {
     } else {
         CheckMaxPossible();
     }
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, touched_,
-                                                 m_iExtraBallCount, m_iTotalPossibleIncludeCover);
+    managerTotal_ = m_iTotalPossibleIncludeCover;
     SetCardResult();
     r.WildBallNumber = 0;
     GetFreeBall();
@@ -441,7 +454,7 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
             return true;
         case BingoMath::GameNowState::GamePlaying:
         case BingoMath::GameNowState::GameWild:
-            m_vec_iNormalBalls = info.ary_iDealingBalls();
+            normalCount_ = m_clsGetSpinResult.vec_iDealingBall.size();
             ForgetDrawnMarks();
             m_iExtraBallCount = info.iExtraBallCount;
             if (info.GameState == BingoMath::GameNowState::GameWild)
@@ -470,8 +483,6 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
         held = ReplayStep(k == 0);
         if (k < n) dealt.push_back(extras[static_cast<size_t>(k)]);
     }
-    m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, touched_, n,
-                                                 m_iTotalPossibleIncludeCover);
     return held;
 }
 
@@ -479,9 +490,8 @@ bool MathBaseObject::ReplayStep(bool play) {
     SpinResultData& r = m_clsGetSpinResult;
     for (int32_t k = 0; k < kCards; ++k)
         if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
-    const auto& dealt = r.vec_iDealingBall;
-    m_vec_iNormalBalls.assign(dealt.begin(),
-                              play ? dealt.begin() + std::min<size_t>(kDealt, dealt.size()) : dealt.end());
+    const size_t dealt = r.vec_iDealingBall.size();
+    normalCount_ = play ? std::min<size_t>(kDealt, dealt) : dealt;
     ForgetDrawnMarks();
     FillBallToCheck();
     ScanPattern();

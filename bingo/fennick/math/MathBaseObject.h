@@ -7,7 +7,9 @@
 #include "bingo/fennick/math/MaintainRateExtraBallCredit.h"
 #include "engine/runtime/Decimal.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -60,7 +62,12 @@ public:
     int32_t HowManyBallsNotWild() const { return m_iHowManyBallsNotWild; }
     int32_t HowManyBallGetWild() const { return m_iHowManyBallGetWild; }
     const std::array<int32_t, 90>& ary_iAllPossible() const { return m_ary_iAllPossible; }
-    const std::vector<int32_t>& vec_iNormalBalls() const { return m_vec_iNormalBalls; }
+    // The drawn balls the cards are marked with: the record's, all but while a replay scores the
+    // play alone.
+    std::vector<int32_t> vec_iNormalBalls() const {
+        const auto& drawn = m_clsGetSpinResult.vec_iDealingBall;
+        return {drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(std::min(normalCount_, drawn.size()))};
+    }
     int32_t iTotalPossibleIncludeCover() const { return m_iTotalPossibleIncludeCover; }
     // The rounding remainder of the price on offer: charged less exact, hundredths of a credit.
     double RemainMoney() const;
@@ -80,7 +87,7 @@ protected:
     void InitialSpinResultDatas();
     // Marks every dealt number on the picked cards (cleared before).
     void FillBallToCheck();
-    // The cells the drawn balls mark (cellsOfNumber_'s layout), right in the words of the cards in
+    // The cells the marked drawn balls mark (cellsOfNumber_'s layout), right in the words of the cards in
     // `picks` (bit k for card k), folding in only the balls drawn since a word was last folded.
     const std::array<uint64_t, 3>& DrawnMarks(uint32_t picks);
     // The drawn balls are to be folded in afresh.
@@ -89,7 +96,7 @@ protected:
         marksFolded_ = {};
     }
     // After an extra ball: each picked card marked and scored again, unless its marks and
-    // pricing are those it was scored with; whether any was.
+    // pricing are those it was scored with; whether any card's gains may have changed.
     bool RescoreCards();
     // Bit k for each card in play.
     uint32_t PickedMask() const;
@@ -112,7 +119,8 @@ protected:
 
     SpinResultData m_clsGetSpinResult;
     std::vector<Data::PatternBingoCard> m_vec_cCard;
-    std::vector<int32_t> m_vec_iNormalBalls;
+    // How many of the record's drawn balls the cards are marked with.
+    size_t normalCount_ = 0;
     // The buffer the extra-ball pool passes through from the dealer to the manager.
     std::vector<int32_t> extraBuffer_;
     std::array<int32_t, 90> m_ary_iAllPossible{};
@@ -138,6 +146,8 @@ protected:
     int32_t m_iPossibleNum = 0;
     std::array<bool, 10> m_ary_bfreeBall{}, m_ary_bWildBall{};
     std::vector<uint32_t> m_ary_uiMultiplier = std::vector<uint32_t>(10, 0);
+    // The total possible the manager's credit is worked from, should the step's price need it.
+    int32_t managerTotal_ = 0;
     double m_dRemainMoney = 0;
     // The remainder is the play record's exact price's, worked out when first needed.
     bool remainFromPlay_ = false;
