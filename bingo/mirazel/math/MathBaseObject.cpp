@@ -297,10 +297,11 @@ void MathBaseObject::CheckMaxPossible() {
     const uint32_t picked = Picked();
     for (uint32_t p = picked; p != 0; p &= p - 1) {
         const auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
-        for (uint32_t cells = card.iTotalPossible() > 0 ? card.GainCells() : 0; cells != 0; cells &= cells - 1) {
-            const int32_t n = card.ary_iCardNumber()[static_cast<size_t>(std::countr_zero(cells))];
+        const Data::PatternBingoCard::Gain* gains = card.Gains();
+        for (size_t g = 0, count = card.iTotalPossible() > 0 ? card.GainCount() : 0; g < count; ++g) {
+            const int32_t n = gains[g].number;
             const auto b = static_cast<size_t>(n - 1);
-            const int32_t gain = card.ary_iBallPossibles()[b];
+            const int32_t gain = gains[g].gain;
             if (gain <= 0) continue;
             touched_[touched] = static_cast<uint8_t>(b);
             touched += m_ary_iAllPossible[b] == 0;

@@ -118,6 +118,7 @@ void PatternBingoCard::Reset() {
         }
     gainsWritten_ = false;
     gainCells_ = 0;
+    gainCount_ = 0;
     covered_ = 0;
     wonRows_ = 0;
 }
@@ -198,6 +199,12 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
         m_arr_iBallPossible[static_cast<size_t>(m_ary_iCardNumber[cell] - 1)] += prize;
         m_iTotalPossible += prize;
     }
+    size_t count = 0;
+    for (uint32_t cells = gainCells_; cells != 0; cells &= cells - 1) {
+        const auto cell = static_cast<size_t>(std::countr_zero(cells));
+        gains_[count++] = {m_ary_iCardNumber[cell], m_ary_iCellPossible[cell]};
+    }
+    gainCount_ = count;
     possibleUnits_ = m_iTotalPossible;
     m_iTotalPossible = m_iTotalPossible * bet * 100;
 }

@@ -61,6 +61,13 @@ public:
     // The cells the possible patterns of the last scoring lack, each once (bit c for cell c); the
     // gains stand at their numbers.
     uint32_t GainCells() const { return gainCells_; }
+    // The same cells in ascending order with their numbers and gains, side by side: the best-number
+    // search reads them without going from a cell to its number to its gain.
+    struct Gain {
+        int32_t number, gain;
+    };
+    const Gain* Gains() const { return gains_.data(); }
+    size_t GainCount() const { return gainCount_; }
     bool HasWon(int32_t patternId) const { return (wonRows_ >> patternId & 1u) != 0; }
 
     // Fewer than 15 numbers: ignored.
@@ -200,6 +207,8 @@ private:
     uint32_t wonRows_ = 0;
     bool gainsWritten_ = false;
     uint32_t gainCells_ = 0;
+    std::array<Gain, 15> gains_{};
+    size_t gainCount_ = 0;
     // What the won patterns inside each listed possible one pay (prize units), summed.
     int32_t covered_ = 0;
     std::array<int32_t, 15> m_ary_iCardNumber{};

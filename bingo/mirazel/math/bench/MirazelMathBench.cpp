@@ -27,6 +27,31 @@ namespace {
 
 enum Policy { kNone = 0, kRecommended = 1, kEveryOffer = 2 };
 
+// What the record says after the deal and after each extra ball: the four cards' pays and possible
+// totals, and of the next extra ball the best number and its card (-1 for none), the price,
+// whether the offer stands and whether it is free.
+struct NextBall {
+    std::array<uint32_t, 4> won{}, possible{};
+    int32_t best = -1, card = -1;
+    uint32_t price = 0;
+    bool offered = false, free = false;
+    bool operator==(const NextBall&) const = default;
+};
+NextBall NextBallOf(const Data::SpinResultData& r) {
+    NextBall next{{},
+                  {},
+                  r.PossibleCandidate,
+                  r.PossibleCardID,
+                  r.uiExtraballCredit,
+                  r.HasExtraBall,
+                  r.ExtraBallState == BingoMath::NextExtralType::FreeBall};
+    for (size_t k = 0; k < 4; ++k) {
+        next.won[k] = r.ary_clsCardResult[k].uiWon;
+        next.possible[k] = r.ary_clsCardResult[k].m_uiPossible;
+    }
+    return next;
+}
+
 struct Table {
     Rng::SeededRng rng;
     RandomAlgorithm::DynamicDistributionWeighting rtp;
@@ -57,10 +82,12 @@ struct Table {
         return win;
     }
 
-    // The cost of the extra balls bought under the policy.
-    int64_t BuyExtraBalls(Policy policy) {
+    // The cost of the extra balls bought under the policy; with `trace`, what the record says
+    // after the deal (entry 0) and after each extra ball.
+    int64_t BuyExtraBalls(Policy policy, NextBall* trace = nullptr) {
         auto& r = math.SpinResult();
         int64_t cost = 0;
+        if (trace != nullptr) trace[0] = NextBallOf(r);
         for (int32_t k = 0; k < MathBaseObject::kExtraBalls && r.uiExtraballCredit != 0; ++k) {
             if (policy == kRecommended && !r.HasExtraBall) break;
             if (r.ExtraBallState != BingoMath::NextExtralType::FreeBall) cost += r.uiExtraballCredit;
@@ -71,6 +98,7 @@ struct Table {
             }
             math.CalculateExtraBallResult();
             r.HasWild = false;
+            if (trace != nullptr) trace[k + 1] = NextBallOf(r);
         }
         math.GameEnd();
         return cost;
@@ -243,10 +271,11 @@ public:
             }
         if (out.best > 0) {
             int32_t value = 0;
-            for (size_t k = 0; k < 4; ++k)
-                for (size_t c = 0; c < 15; ++c)
-                    if (numbers_[k][c] == out.best && cellPays[k][c] > value)
-                        value = cellPays[k][c], out.bestCard = static_cast<int32_t>(k);
+            for (uint64_t t = cells_[static_cast<size_t>(out.best)]; t != 0; t &= t - 1) {
+                const auto bit = static_cast<size_t>(std::countr_zero(t));
+                const int32_t gain = cellPays[bit / 16][14 - bit % 16];
+                if (gain > value) value = gain, out.bestCard = static_cast<int32_t>(bit / 16);
+            }
         }
         if (out.price == 0)
             out.free = true;
@@ -331,8 +360,9 @@ BENCHMARK(BM_MirazelBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMil
 // threshold), its cells added to the marks by one look-up, only the cards it marks rescored from
 // their marks (none of their one-short rows counted from the tenth ball on), out-of-play balls
 // joining the pool as the possible total rises, each card's credit over the pool, the price, what
-// rounding took above the exact price fed to the free-ball pool, the free-ball draw and the best
-// number again where a card was rescored. What it pays and what the balls cost.
+// rounding took above the exact price fed to the free-ball pool, the free-ball draw, whether the
+// offer stands (the last card's possible total), and the best number and its card again where a
+// card was rescored. What it pays, what the balls cost, and what the record says after each.
 class ExtraBallRound {
 public:
     explicit ExtraBallRound(Table& table)
@@ -362,6 +392,7 @@ public:
     int32_t Bought() const { return bought_; }
     double Pool() const { return prepare_; }
     const int32_t* Drawn() const { return drawn_.data(); }
+    const NextBall* Next() const { return next_.data(); }
 
     void Play() {
         // The deal.
@@ -463,8 +494,14 @@ private:
         }
         price_ = 0;
         remain_ = 0;
+        auto& next = next_[static_cast<size_t>(n)];
         // From the tenth extra ball on nothing is priced, and no best number is sought.
-        if (n > 9) return;
+        if (n > 9) {
+            best_ = bestCard_ = -1;
+            next = {};
+            for (size_t k = 0; k < 4; ++k) next.won[k] = static_cast<uint32_t>(won4_[k]);
+            return;
+        }
         // A rich round adds out-of-play balls to the pool.
         const int64_t units = units_[0] + units_[1] + units_[2] + units_[3];
         const int32_t target = units < 800 ? 0 : units < 1200 ? 1 : 2;
@@ -491,9 +528,23 @@ private:
                 }
             }
         }
-        // The best number: the lowest of the greatest prize over the cards; the same as last
-        // time when no card was rescored (no card's gains can have changed).
-        if ((changed & 0x7FFF7FFF7FFF7FFFull) == 0) return;
+        for (size_t k = 0; k < 4; ++k) {
+            next.won[k] = static_cast<uint32_t>(won4_[k]);
+            next.possible[k] = static_cast<uint32_t>(units_[k]) * 100;
+        }
+        next.price = price_;
+        next.offered = units_[3] >= 8;
+        next.free = free_;
+        // The best number: the same as last time when no card was rescored (no card's gains can
+        // have changed).
+        if ((changed & 0x7FFF7FFF7FFF7FFFull) != 0) Best();
+        next.best = best_;
+        next.card = bestCard_;
+    }
+
+    // The best number, the lowest of the greatest prize over the cards, and its card: the first
+    // whose cell holding it gains most, its cells on the four cards found by one look-up.
+    void Best() {
         std::array<uint64_t, 2> gained{};
         for (size_t k = 0; k < 4; ++k)
             for (uint32_t t = paidCells_[k]; t != 0; t &= t - 1) {
@@ -510,7 +561,15 @@ private:
                 if (gains_[at] > most) most = gains_[at], best_ = static_cast<int32_t>(at) + 1;
                 gains_[at] = 0;
             }
-        if (best_ > 0) candidate_ = best_;
+        bestCard_ = -1;
+        if (best_ < 1) return;
+        candidate_ = best_;
+        int32_t value = 0;
+        for (uint64_t t = cells_[static_cast<size_t>(best_)]; t != 0; t &= t - 1) {
+            const auto bit = static_cast<size_t>(std::countr_zero(t));
+            const int32_t gain = cellPays_[bit / 16][14 - bit % 16];
+            if (gain > value) value = gain, bestCard_ = static_cast<int32_t>(bit / 16);
+        }
     }
 
     static std::vector<Reference::Patterns::Row> Rows() {
@@ -537,8 +596,9 @@ private:
     std::array<int32_t, 40> pool_{};
     size_t poolCount_ = 0;
     uint64_t marks_ = 0;
-    // The best number of the last scoring (-1 for none), and the last one found in the round.
-    int32_t best_ = -1, candidate_ = 0;
+    // The best number of the last scoring and its card (-1 for none), and the last one found in
+    // the round.
+    int32_t best_ = -1, bestCard_ = -1, candidate_ = 0;
     // Each card's scores as last scored: its pay, its possible prizes and those less what its won
     // patterns inside them pay, whether it is priced, and its gains by cell.
     std::array<int32_t, 4> won4_{};
@@ -553,16 +613,17 @@ private:
     std::array<int32_t, 90> gains_{};
     int64_t won_ = 0, cost_ = 0;
     int32_t bought_ = 0;
+    std::array<NextBall, MathBaseObject::kExtraBalls + 1> next_{};
 };
 
 // The shipped round with every offered extra ball bought: what it paid and what they cost.
 struct ShippedExtraRound {
     int64_t won = 0, cost = 0;
 };
-ShippedExtraRound PlayWithExtraBalls(Table& table) {
+ShippedExtraRound PlayWithExtraBalls(Table& table, NextBall* trace = nullptr) {
     table.math.GetSpinResult();
     ShippedExtraRound out;
-    out.cost = table.BuyExtraBalls(kEveryOffer);
+    out.cost = table.BuyExtraBalls(kEveryOffer, trace);
     out.won = table.Win();
     return out;
 }
@@ -579,15 +640,17 @@ void BM_MirazelExtraBallsShareOfReference(benchmark::State& state) {
             benchmark::DoNotOptimize(won += reference.Won());
         },
         [&] {
+            std::array<NextBall, MathBaseObject::kExtraBalls + 1> next;
             for (int i = 0; i < 50000; ++i) {
-                const ShippedExtraRound shipped = PlayWithExtraBalls(table);
+                const ShippedExtraRound shipped = PlayWithExtraBalls(table, next.data());
                 reference.Play();
                 const auto& drawn = table.math.SpinResult().vec_iDealingBall;
                 if (shipped.won != reference.Won() || shipped.cost != reference.Cost() ||
                     table.math.iExtraBallCount() != reference.Bought() ||
                     table.math.FreeBalls().PreparePools()[0] != reference.Pool() ||
                     drawn.size() != static_cast<size_t>(30 + reference.Bought()) ||
-                    !std::equal(drawn.begin(), drawn.end(), reference.Drawn()))
+                    !std::equal(drawn.begin(), drawn.end(), reference.Drawn()) ||
+                    !std::equal(next.begin(), next.begin() + reference.Bought() + 1, reference.Next()))
                     return false;
             }
             return true;

@@ -22,6 +22,31 @@ namespace Reference = BingoMath::Reference;
 
 namespace {
 
+// What the record says after the deal and after each extra ball: the four cards' pays and possible
+// totals, and of the next extra ball the best number and its card (-1 for none), the price,
+// whether the offer stands and whether it is free.
+struct NextBall {
+    std::array<uint32_t, 4> won{}, possible{};
+    int32_t best = -1, card = -1;
+    uint32_t price = 0;
+    bool offered = false, free = false;
+    bool operator==(const NextBall&) const = default;
+};
+NextBall NextBallOf(const Data::SpinResultData& r) {
+    NextBall next{{},
+                  {},
+                  r.PossibleCandidate,
+                  r.PossibleCardID,
+                  r.uiExtraballCredit,
+                  r.HasExtraBall,
+                  r.ExtraBallState == BingoMath::NextExtralType::FreeBall};
+    for (size_t k = 0; k < 4; ++k) {
+        next.won[k] = r.ary_clsCardResult[k].uiWon;
+        next.possible[k] = r.ary_clsCardResult[k].m_uiPossible;
+    }
+    return next;
+}
+
 struct Table {
     BingoMath::SeededRng rng;
     Core::MathBaseObject math;
@@ -42,10 +67,12 @@ struct Table {
         return true;
     }
     // Buys the extra balls offered, as the client does: on from the deal's offer to the twelfth
-    // ball or until every card is full. What they cost.
-    int64_t BuyOfferedExtraBalls() {
+    // ball or until every card is full. What they cost; with `trace`, what the record says after
+    // the deal (entry 0) and after each extra ball.
+    int64_t BuyOfferedExtraBalls(NextBall* trace = nullptr) {
         auto& r = math.SpinResult();
         int64_t cost = 0;
+        if (trace != nullptr) trace[0] = NextBallOf(r);
         if (!r.HasExtraBall) return 0;
         for (int32_t bought = 0; bought < 12 && !AllBlackout(); ++bought) {
             if (r.ExtraBallState != BingoMath::NextExtralType::FreeBall) cost += r.uiExtraballCredit / 100 * 100;
@@ -58,6 +85,7 @@ struct Table {
             }
             math.CalculateExtraBallResult();
             r.HasWild = false;
+            if (trace != nullptr) trace[bought + 1] = NextBallOf(r);
         }
         return cost;
     }
@@ -180,10 +208,11 @@ public:
             }
         if (out.best > 0) {
             int32_t value = 0;
-            for (size_t k = 0; k < 4; ++k)
-                for (size_t c = 0; c < 15; ++c)
-                    if (numbers_[k][c] == out.best && cellPays[k][c] > value)
-                        value = cellPays[k][c], out.bestCard = static_cast<int32_t>(k);
+            for (uint64_t t = cells_[static_cast<size_t>(out.best)]; t != 0; t &= t - 1) {
+                const auto bit = static_cast<size_t>(std::countr_zero(t));
+                const int32_t gain = cellPays[bit / 16][14 - bit % 16];
+                if (gain > value) value = gain, out.bestCard = static_cast<int32_t>(bit / 16);
+            }
         }
         out.price = static_cast<uint32_t>((thousandths + 999) / 1000 * 100);
         if (out.price == 0)
@@ -297,7 +326,8 @@ BENCHMARK(BM_TovenarBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMil
 // rows and what those add over the wins they hold), every card's credit priced again over the
 // balls left (none from the twelfth on), the multiplier sum raised, the price, what rounding took
 // above the exact price fed to the free-ball pool, the free-ball draw, and the best number again
-// when a card's gains changed. What it pays (with the multiplier wins) and what the balls cost.
+// when a card's gains changed, with its card; whether any card offers extra balls. What it pays
+// (with the multiplier wins), what the balls cost, and what the record says after each.
 class ExtraBallRound {
 public:
     explicit ExtraBallRound(Table& table) : stream_(table.rng.Stream()), patterns_(Rows()) {
@@ -318,6 +348,7 @@ public:
     int32_t Bought() const { return bought_; }
     double Pool() const { return prepare_; }
     const int32_t* Drawn() const { return drawn_.data(); }
+    const NextBall* Next() const { return next_.data(); }
 
     void Play() {
         // The deal.
@@ -380,9 +411,10 @@ private:
     // others keeping their pays and one-short rows; then prices the next ball over all four, asks
     // the free-ball question and finds the best number. Whether any card offers extra balls.
     bool Score(int32_t n, uint32_t changed) {
-        bool offered = false;
         for (uint32_t c = changed; c != 0; c &= c - 1) {
             const auto k = static_cast<size_t>(std::countr_zero(c));
+            offers_ &= ~(1u << k);
+            possible_[k] = 0;
             const auto mask = static_cast<uint32_t>(marks_ >> (16 * k)) & 0x7FFF;
             won4_[k] = 0;
             net_[k] = 0;
@@ -408,15 +440,19 @@ private:
                 absorbed += patterns_.PrizeOf(won & patterns_.Covered(r));
             }
             const int64_t units = patterns_.PrizeOf(possible);
-            offered |= units >= 8;
+            offers_ |= static_cast<uint32_t>(units >= 8) << k;
+            possible_[k] = static_cast<uint32_t>(units) * 100;
             net_[k] = (units - absorbed) * 100 * 1000;
         }
+        auto& next = next_[static_cast<size_t>(n)];
         // From the twelfth ball on nothing is priced and no number is best.
         if (n > 11) {
             price_ = 0;
             remain_ = 0;
-            best_ = -1;
-            return offered;
+            best_ = bestCard_ = -1;
+            next = {};
+            for (size_t k = 0; k < 4; ++k) next.won[k] = static_cast<uint32_t>(won4_[k]);
+            return false;
         }
         int64_t thousandths = 0;
         for (size_t k = 0; k < 4; ++k)
@@ -436,7 +472,20 @@ private:
             }
         }
         // The best number: the lowest of the greatest prize over the cards; unchanged gains keep it.
-        if (changed == 0) return offered;
+        if (changed != 0) Best();
+        for (size_t k = 0; k < 4; ++k) next.won[k] = static_cast<uint32_t>(won4_[k]);
+        next.possible = possible_;
+        next.best = best_;
+        next.card = bestCard_;
+        next.price = price_;
+        next.offered = offers_ != 0;
+        next.free = free_;
+        return offers_ != 0;
+    }
+
+    // The best number over the cards' gains by cell, and its card: the first whose cell holding it
+    // gains most, its cells on the four cards found by one look-up.
+    void Best() {
         std::array<uint64_t, 2> gained{};
         for (size_t k = 0; k < 4; ++k)
             for (uint32_t t = paidCells_[k]; t != 0; t &= t - 1) {
@@ -455,8 +504,15 @@ private:
                 best_ = higher ? static_cast<int32_t>(at) + 1 : best_;
                 gains_[at] = 0;
             }
-        if (best_ > 0) candidate_ = best_;
-        return offered;
+        bestCard_ = -1;
+        if (best_ < 1) return;
+        candidate_ = best_;
+        int32_t value = 0;
+        for (uint64_t t = cells_[static_cast<size_t>(best_)]; t != 0; t &= t - 1) {
+            const auto bit = static_cast<size_t>(std::countr_zero(t));
+            const int32_t gain = cellPays_[bit / 16][14 - bit % 16];
+            if (gain > value) value = gain, bestCard_ = static_cast<int32_t>(bit / 16);
+        }
     }
 
     static std::vector<Reference::Patterns::Row> Rows() {
@@ -509,8 +565,12 @@ private:
     uint64_t marks_ = 0;
     std::array<uint32_t, 12> multipliers_{};
     uint32_t multiPay_ = 0;
-    // The best number of the last scoring (-1 for none), and the last one found in the round.
-    int32_t best_ = -1, candidate_ = 0;
+    // The best number of the last scoring and its card (-1 for none), and the last one found in
+    // the round; the cards offering extra balls (bit k for card k).
+    int32_t best_ = -1, bestCard_ = -1, candidate_ = 0;
+    uint32_t offers_ = 0;
+    // Each card's possible total as last scored.
+    std::array<uint32_t, 4> possible_{};
     std::array<int32_t, 4> won4_{}, bonus_{};
     // Per card: what its one-short rows would add over the wins they hold (thousandths of hundredths
     // of a bet unit), and the prize each cell would complete.
@@ -524,6 +584,7 @@ private:
     std::array<int32_t, 90> gains_{};
     int64_t won_ = 0, cost_ = 0;
     int32_t bought_ = 0;
+    std::array<NextBall, Core::MathBaseObject::kExtraBalls + 1> next_{};
 };
 
 // The shipped round with extra balls bought as the reference buys them: what it paid, cost and drew.
@@ -531,10 +592,10 @@ struct ShippedExtraRound {
     int64_t won = 0, cost = 0;
     int32_t bought = 0;
 };
-ShippedExtraRound PlayWithExtraBalls(Table& table) {
+ShippedExtraRound PlayWithExtraBalls(Table& table, NextBall* trace = nullptr) {
     table.math.GetSpinResult();
     ShippedExtraRound out;
-    out.cost = table.BuyOfferedExtraBalls();
+    out.cost = table.BuyOfferedExtraBalls(trace);
     out.won = table.Win(true);
     out.bought = table.math.iExtraBallCount();
     return out;
@@ -552,15 +613,17 @@ void BM_TovenarExtraBallsShareOfReference(benchmark::State& state) {
             benchmark::DoNotOptimize(won += reference.Won());
         },
         [&] {
+            std::array<NextBall, Core::MathBaseObject::kExtraBalls + 1> next;
             for (int i = 0; i < 50000; ++i) {
-                const ShippedExtraRound shipped = PlayWithExtraBalls(table);
+                const ShippedExtraRound shipped = PlayWithExtraBalls(table, next.data());
                 reference.Play();
                 const auto& drawn = table.math.SpinResult().vec_iDealingBall;
                 if (shipped.won != reference.Won() || shipped.cost != reference.Cost() ||
                     shipped.bought != reference.Bought() ||
                     table.math.FreeBalls().PreparePools()[0] != reference.Pool() ||
                     drawn.size() != static_cast<size_t>(30 + reference.Bought()) ||
-                    !std::equal(drawn.begin(), drawn.end(), reference.Drawn()))
+                    !std::equal(drawn.begin(), drawn.end(), reference.Drawn()) ||
+                    !std::equal(next.begin(), next.begin() + reference.Bought() + 1, reference.Next()))
                     return false;
             }
             return true;
