@@ -134,8 +134,9 @@ template <class Shuffles>
     shuffles(cardCount.data(), TotalCardCount);
     // A card's fifteen numbers are copied sixteen at a time into both lists, each list keeping its
     // own part: fixed-size copies, where copies of a dealt count would each be a call.
-    constexpr size_t kPadded = static_cast<size_t>(TotalCardCount * TotalCardCell) + 16;
-    std::array<int32_t, kPadded> dealt, extra;
+    // Gathered and shuffled in place, where they are kept; nothing else the deal reads lies there.
+    int32_t* __restrict const dealt = dealt_.data();
+    int32_t* __restrict const extra = extra_.data();
     size_t dealtTotal = 0, extraTotal = 0;
     for (size_t i = 0; i < static_cast<size_t>(TotalCardCount); ++i) {
         std::array<int32_t, TotalCardCell> cells{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
@@ -148,32 +149,35 @@ template <class Shuffles>
             numbers[j] = cardCells_[i][cell];
             marks |= kCellBit[cell] & -static_cast<int32_t>(j < count);
         }
-        std::copy_n(numbers.begin(), 16, dealt.begin() + static_cast<ptrdiff_t>(dealtTotal));
-        std::copy_n(numbers.begin() + static_cast<ptrdiff_t>(count), 16,
-                    extra.begin() + static_cast<ptrdiff_t>(extraTotal));
+        std::copy_n(numbers.begin(), 16, dealt + dealtTotal);
+        std::copy_n(numbers.begin() + static_cast<ptrdiff_t>(count), 16, extra + extraTotal);
         dealtTotal += count;
         extraTotal += static_cast<size_t>(TotalCardCell) - count;
         dealtCells_[i] = marks;
     }
     dealStamp_ = cellsStamp_;
-    // Shuffled where they were gathered, then kept: the same order as shuffling the kept lists.
-    shuffles(dealt.data(), static_cast<uint32_t>(dealtTotal));
-    shuffles(extra.data(), static_cast<uint32_t>(extraTotal));
-    m_vec_iNormalBalls.assign(dealt.begin(), dealt.begin() + static_cast<ptrdiff_t>(dealtTotal));
-    m_vec_iExtraBalls.assign(extra.begin(), extra.begin() + static_cast<ptrdiff_t>(extraTotal));
+    // Shuffled where they were gathered: the same order as shuffling the lists.
+    shuffles(dealt, static_cast<uint32_t>(dealtTotal));
+    shuffles(extra, static_cast<uint32_t>(extraTotal));
+    dealtCount_ = dealtTotal;
+    extraCount_ = extraTotal;
+    poolsStale_ = true;
 }
 
 int32_t DistributionWeightingAlgorithm::PickExtraBallIndex() {
+    WritePools();
     return static_cast<int32_t>(m_Rng->GenRanNumRange(static_cast<int32_t>(m_vec_iExtraBalls.size())));
 }
 
 bool DistributionWeightingAlgorithm::RemoveExtraBallByIndex(int32_t idx) {
+    WritePools();
     if (idx < 0 || idx >= static_cast<int32_t>(m_vec_iExtraBalls.size())) return false;
     m_vec_iExtraBalls.erase(m_vec_iExtraBalls.begin() + idx);
     return true;
 }
 
 void DistributionWeightingAlgorithm::RemoveExtraBallByNumber(int32_t number) {
+    WritePools();
     auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), number);
     if (it != m_vec_iExtraBalls.end()) m_vec_iExtraBalls.erase(it);
 }

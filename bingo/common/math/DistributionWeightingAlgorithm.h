@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace BingoMath {
@@ -39,8 +40,18 @@ public:
 
     const std::vector<uint32_t>& GameUsedBalls() const { return GameUsedBalls_; }
     const std::vector<uint32_t>& GameNotUsedBalls() const { return GameNotUsedBalls_; }
-    const std::vector<int32_t>& NormalBallPool() const { return m_vec_iNormalBalls; }
-    const std::vector<int32_t>& ExtraBallPool() const { return m_vec_iExtraBalls; }
+    const std::vector<int32_t>& NormalBallPool() const {
+        WritePools();
+        return m_vec_iNormalBalls;
+    }
+    const std::vector<int32_t>& ExtraBallPool() const {
+        WritePools();
+        return m_vec_iExtraBalls;
+    }
+    // The balls of the last ShuffleBalls as it dealt them, read in place: the dealt ones, and the
+    // extra balls before any was taken from the pool.
+    std::span<const int32_t> DealtBalls() const { return {dealt_.data(), dealtCount_}; }
+    std::span<const int32_t> DealtExtraBalls() const { return {extra_.data(), extraCount_}; }
     const std::vector<uint32_t>& CardNumbers() const { return CardNumbers_; }
     const std::vector<WeightSetting>& WeightSettings() const { return m_ary_WeightSetting; }
 
@@ -61,7 +72,10 @@ public:
     bool RemoveExtraBallByIndex(int32_t idx);
     void RemoveExtraBallByNumber(int32_t number);
     bool RecoverData(const udcGameInfo& data);
-    void RecoverExtraBall(const std::vector<int32_t>& data) { m_vec_iExtraBalls = data; }
+    void RecoverExtraBall(const std::vector<int32_t>& data) {
+        WritePools();
+        m_vec_iExtraBalls = data;
+    }
 
 private:
     void SetGameBalls();
@@ -83,8 +97,21 @@ private:
     std::vector<uint32_t> GameUsedBalls_;
     std::vector<uint32_t> GameNotUsedBalls_;
     std::vector<uint32_t> m_vec_uiBallToRandom, m_vec_uiBallNotToRandom;
-    std::vector<int32_t> m_vec_iNormalBalls;
-    std::vector<int32_t> m_vec_iExtraBalls;
+    // The pools as lists, written from the deal's arrays when first read or changed after a deal:
+    // most deals are read in place and never need them.
+    mutable std::vector<int32_t> m_vec_iNormalBalls;
+    mutable std::vector<int32_t> m_vec_iExtraBalls;
+    mutable bool poolsStale_ = false;
+    void WritePools() const {
+        if (!poolsStale_) return;
+        poolsStale_ = false;
+        m_vec_iNormalBalls.assign(dealt_.begin(), dealt_.begin() + static_cast<ptrdiff_t>(dealtCount_));
+        m_vec_iExtraBalls.assign(extra_.begin(), extra_.begin() + static_cast<ptrdiff_t>(extraCount_));
+    }
+    // The last deal's balls; sixteen past the sixty, as a card's numbers are copied sixteen at a time.
+    static constexpr size_t kPadded = static_cast<size_t>(TotalCardCount * TotalCardCell) + 16;
+    std::array<int32_t, kPadded> dealt_{}, extra_{};
+    size_t dealtCount_ = 0, extraCount_ = 0;
     std::vector<uint32_t> CardNumbers_;
     // CardNumbers_ card by card as the deal shuffles them, kept with every change of the cards.
     std::array<std::array<int32_t, TotalCardCell>, TotalCardCount> cardCells_{};

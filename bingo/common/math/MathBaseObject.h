@@ -15,6 +15,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace BingoMath {
@@ -126,7 +127,7 @@ protected:
     // dealer's numbers marks its own cell on its own card only; others have the marks of four cards
     // looked up per ball at once.
     void MarkBallsInPlay(size_t from, size_t to) {
-        const std::vector<int32_t>& deal = m_clsRandAlgorithm.NormalBallPool();
+        const std::span<const int32_t> deal = m_clsRandAlgorithm.DealtBalls();
         if (from == 0 && to >= deal.size() && m_clsRandAlgorithm.DealtCellsCurrent() && DealMarksOwnCells() &&
             std::equal(deal.begin(), deal.end(), m_vec_iNormalBalls.begin())) {
             for (int32_t k = 0; k < kCards; ++k) {
@@ -148,10 +149,11 @@ protected:
     // A fresh shuffle: the dealt balls in play and on the play record, the extra balls behind them.
     void DealShuffledBalls() {
         m_clsRandAlgorithm.ShuffleBalls();
-        const auto& dealt = m_clsRandAlgorithm.NormalBallPool();
+        const std::span<const int32_t> dealt = m_clsRandAlgorithm.DealtBalls();
         m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
         m_clsGetSpinResult.AddDealingBalls(dealt);
-        m_vec_iExtraBalls.assign(m_clsRandAlgorithm.ExtraBallPool().begin(), m_clsRandAlgorithm.ExtraBallPool().end());
+        const std::span<const int32_t> extra = m_clsRandAlgorithm.DealtExtraBalls();
+        m_vec_iExtraBalls.assign(extra.begin(), extra.end());
     }
 
     // The free-ball pools decide whether the next extra ball is free, while one is left to sell.

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace BingoMath {
@@ -83,6 +84,9 @@ public:
         for (size_t i = 0; i < Cards; ++i) ary_PickCards[i] = a[i];
     }
     void AddDealingBalls(const std::vector<int32_t>& a) {
+        vec_iDealingBall.insert(vec_iDealingBall.end(), a.begin(), a.end());
+    }
+    void AddDealingBalls(std::span<const int32_t> a) {
         vec_iDealingBall.insert(vec_iDealingBall.end(), a.begin(), a.end());
     }
     // Ids outside the set and repeats are ignored.

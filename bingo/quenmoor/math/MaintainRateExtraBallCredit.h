@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace MathDLL_QLV003 {
@@ -27,8 +28,11 @@ public:
         return Ballnumber >= 1 && Ballnumber <= 60 && (PoolSet() >> (Ballnumber - 1) & 1) != 0;
     }
     void AddExtraBallToList(const std::vector<int32_t>& r_vecExtraBallPool) {
+        AddExtraBallToList(std::span<const int32_t>(r_vecExtraBallPool));
+    }
+    void AddExtraBallToList(std::span<const int32_t> r_vecExtraBallPool) {
         KeepPoolForSort();
-        m_vec_iExtraBalls = r_vecExtraBallPool;
+        m_vec_iExtraBalls.assign(r_vecExtraBallPool.begin(), r_vecExtraBallPool.end());
         PoolChanged();
     }
     void Init() {

@@ -81,11 +81,11 @@ void MathBaseObjectHasMaintainRate::GetSpinResult() {
     m_clsPickExtraBallManager.Init();
     m_iTotalPossibleIncludeCover = 0;
     m_clsRandAlgorithm.ShuffleBalls();
-    const auto& dealt = m_clsRandAlgorithm.NormalBallPool();
+    const std::span<const int32_t> dealt = m_clsRandAlgorithm.DealtBalls();
     m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
     drawnCounted_ = drawnSet_ = 0;
     m_clsGetSpinResult.AddDealingBalls(dealt);
-    m_clsPickExtraBallManager.AddExtraBallToList(m_clsRandAlgorithm.ExtraBallPool());
+    m_clsPickExtraBallManager.AddExtraBallToList(m_clsRandAlgorithm.DealtExtraBalls());
     FillBallToCheck();
     ScanPattern();
     UpdateBestCandidate(kAllCards);
