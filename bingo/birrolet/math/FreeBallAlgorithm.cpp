@@ -7,7 +7,7 @@ void FreeBallAlgorithm::AddRemainingCreditIntoPool(double dRemainingMoney, const
 }
 
 void FreeBallAlgorithm::GetFreeBall(int32_t, Data::SpinResultData& play) {
-    GetFreeBallOnPoolShare(*m_Rng, play, m_dynamicRTP->iGameRTP());
+    GetFreeBallOnPoolShare(*m_Rng, stream_, play, m_dynamicRTP->iGameRTP());
 }
 
 }  // namespace MathDLL_QLV004

@@ -15,7 +15,7 @@ namespace MathDLL_QLV004 {
 class FreeBallAlgorithm : public BingoMath::FreeBallPools {
 public:
     FreeBallAlgorithm(BingoMath::IRngGenerator& rng, const BingoMath::DynamicDistributionWeighting& r_dynamicRTP)
-        : m_Rng(&rng), m_dynamicRTP(&r_dynamicRTP) {}
+        : m_Rng(&rng), stream_(rng.InlineDraws()), m_dynamicRTP(&r_dynamicRTP) {}
 
     // After an extra ball was taken, with what its price was rounded up by (hundredths).
     void AddRemainingCreditIntoPool(double dRemainingMoney, const Data::SpinResultData& r_clsGetSpinResult);
@@ -24,6 +24,8 @@ public:
 
 private:
     BingoMath::IRngGenerator* m_Rng;
+    // The source's stream, or null.
+    BingoMath::SeededStream* stream_;
     const BingoMath::DynamicDistributionWeighting* m_dynamicRTP;
 };
 

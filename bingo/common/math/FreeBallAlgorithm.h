@@ -19,7 +19,7 @@ template <class Spin>
 class FreeBallAlgorithm : public FreeBallPools {
 public:
     FreeBallAlgorithm(IRngGenerator& rng, const DynamicDistributionWeighting& r_dynamicRTP)
-        : m_Rng(&rng), m_dynamicRTP(&r_dynamicRTP) {}
+        : m_Rng(&rng), stream_(rng.InlineDraws()), m_dynamicRTP(&r_dynamicRTP) {}
 
     // After an extra ball was taken, with what its price was rounded up by (hundredths).
     void AddRemainingCreditIntoPool(double dRemainingMoney, const Spin& play) {
@@ -35,7 +35,7 @@ public:
             return;
         }
         const auto t = static_cast<size_t>(BetLevel(play.Bet));
-        const double u = m_Rng->GenRanNumUniform();
+        const double u = DrawUniform(*m_Rng, stream_);
         if (m_ary_dRandomFreeCreditPool[t] <= 0) return;
         // The price in whole bets (integer division, as the price is whole credits) less 11.
         const int64_t bet = play.Bet == 0 ? 1 : play.Bet;
@@ -47,6 +47,7 @@ public:
 
 private:
     IRngGenerator* m_Rng;
+    SeededStream* stream_;
     const DynamicDistributionWeighting* m_dynamicRTP;
 };
 

@@ -2,6 +2,7 @@
 
 #include "bingo/common/math/IRngGenerator.h"
 #include "bingo/common/math/MathTypes.h"
+#include "bingo/common/math/SeededStream.h"
 
 #include <array>
 #include <cstddef>
@@ -24,6 +25,12 @@ public:
     const std::array<double, BET_LEVEL>& TotalPools() const { return m_ary_dTTLFreeBallCredit; }
 
 protected:
+    // One of 0.00 .. 0.99: the seeded source's draw inline from its stream (stream: the source's
+    // InlineDraws(), taken once), any other source's own call.
+    static double DrawUniform(IRngGenerator& rng, SeededStream* stream) {
+        return stream != nullptr ? stream->Range(100) * 0.01 : rng.GenRanNumUniform();
+    }
+
     // After an extra ball was taken: unless it was free, rtp percent of what its price was rounded
     // up by (hundredths) goes into its bet level's pool; that level's random pool becomes two
     // thirds of the pool.
@@ -48,13 +55,13 @@ protected:
     // The chance of the random pool over the price: a ball that costs nothing is free; otherwise
     // one draw, and the ball is free when it falls below the pool's share of the price.
     template <class Spin>
-    void GetFreeBallOnPoolShare(IRngGenerator& rng, Spin& play, double rtp) {
+    void GetFreeBallOnPoolShare(IRngGenerator& rng, SeededStream* stream, Spin& play, double rtp) {
         if (play.uiExtraballCredit == 0) {
             play.ExtraBallState = NextExtralType::FreeBall;
             return;
         }
         const auto level = static_cast<size_t>(BetLevel(play.Bet));
-        const double u = rng.GenRanNumUniform();
+        const double u = DrawUniform(rng, stream);
         const double pool = m_ary_dRandomFreeCreditPool[level];
         if (!(pool > 0) || !(u < pool / play.uiExtraballCredit)) return;
         GiveFreeBall(play, rtp);

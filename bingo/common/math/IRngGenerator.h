@@ -31,8 +31,9 @@ public:
             if (order[k] < old.size()) values[k] = old[order[k]];
     }
     virtual void ResetSeed() = 0;
-    // The stream whose draws GenRanNumRange and ShuffleInPlace make, for a caller to make the
-    // same draws inline; null for a source that is not one.
+    // The stream whose draws GenRanNumRange, GenRanNumUniform (its Range(100) in hundredths) and
+    // ShuffleInPlace make, for a caller to make the same draws inline; null for a source that is
+    // not one.
     virtual SeededStream* InlineDraws() { return nullptr; }
 };
 

@@ -16,7 +16,7 @@ void FreeBallAlgorithm::GetFreeBall(int32_t, Data::SpinResultData& r) {
         return;
     }
     const auto k = static_cast<size_t>(BetLevel(r.Bet));
-    const double u = stream_ != nullptr ? stream_->Range(100) * 0.01 : m_Rng->GenRanNumUniform();
+    const double u = DrawUniform(*m_Rng, stream_);
     if (m_ary_dRandomFreeCreditPool[k] <= 0) return;
     const double bet = r.Bet == 0 ? 1.0 : static_cast<double>(r.Bet);
     const double d = static_cast<double>(price) / 100.0 / bet - 11.0;

@@ -28,7 +28,7 @@ public:
 
 private:
     BingoMath::IRngGenerator* m_Rng;
-    // The source's stream, or null: a seeded source's fraction is its draw of 100 in hundredths.
+    // The source's stream, or null.
     BingoMath::SeededStream* stream_;
     const RandomAlgorithm::DynamicDistributionWeighting* m_dynamicRTP;
 };

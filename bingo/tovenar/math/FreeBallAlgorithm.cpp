@@ -9,7 +9,7 @@ void FreeBallAlgorithm::AddRemainingCreditIntoPool(double dRemainingMoney, const
 }
 
 void FreeBallAlgorithm::GetFreeBall(int32_t, Data::SpinResultData& play) {
-    GetFreeBallOnPoolShare(*m_Rng, play, MathGameFeature_QLV002::m_iGameRTP);
+    GetFreeBallOnPoolShare(*m_Rng, stream_, play, MathGameFeature_QLV002::m_iGameRTP);
 }
 
 }  // namespace MathDLL_QLV002::RandomAlgorithm

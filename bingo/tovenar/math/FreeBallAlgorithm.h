@@ -13,7 +13,7 @@ namespace MathDLL_QLV002::RandomAlgorithm {
 // took above the exact price. The pools live as long as the math object.
 class FreeBallAlgorithm : public BingoMath::FreeBallPools {
 public:
-    explicit FreeBallAlgorithm(BingoMath::IRngGenerator& rng) : m_Rng(&rng) {}
+    explicit FreeBallAlgorithm(BingoMath::IRngGenerator& rng) : m_Rng(&rng), stream_(rng.InlineDraws()) {}
 
     // At each rescoring, with the overcharge (hundredths) of the price just quoted.
     void AddRemainingCreditIntoPool(double dRemainingMoney, const Data::SpinResultData& play);
@@ -23,6 +23,8 @@ public:
 
 private:
     BingoMath::IRngGenerator* m_Rng;
+    // The source's stream, or null.
+    BingoMath::SeededStream* stream_;
 };
 
 }  // namespace MathDLL_QLV002::RandomAlgorithm

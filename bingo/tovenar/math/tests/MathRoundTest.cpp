@@ -249,3 +249,31 @@ TEST(TovenarDealer, AStreamedDealerDealsAsOneDrawingThroughTheSourcesCalls) {
         ASSERT_EQ(streamed.GenRanNumRange(1000), throughCalls.GenRanNumRange(1000)) << round;
     }
 }
+
+// Free balls drawn inline from the source's stream are the ones drawn through its calls: the same
+// balls given, the same pools, and the same draws left after.
+TEST(TovenarFreeBall, AStreamedQuoteDrawsAsOneDrawingThroughTheSourcesCalls) {
+    BingoMath::SeededRng streamed(5), inner(5);
+    bingotest::InterfaceOnlySource throughCalls(inner);
+    RandomAlgorithm::FreeBallAlgorithm a(streamed), b(throughCalls);
+    Data::SpinResultData ra, rb;
+    int32_t given = 0;
+    for (int32_t quote = 0; quote < 3000; ++quote) {
+        for (Data::SpinResultData* r : {&ra, &rb}) {
+            r->Bet = static_cast<uint32_t>(1 + quote % 10);
+            r->uiExtraballCredit = static_cast<uint32_t>((quote * 37) % 900);
+            r->SetdExtraballCreditTrue(r->uiExtraballCredit * 0.9);
+            r->ExtraBallState = BingoMath::NextExtralType::Normal;
+        }
+        a.GetFreeBall(1, ra);
+        b.GetFreeBall(1, rb);
+        ASSERT_EQ(ra.ExtraBallState, rb.ExtraBallState) << quote;
+        given += ra.ExtraBallState == BingoMath::NextExtralType::FreeBall && ra.uiExtraballCredit != 0;
+        a.AddRemainingCreditIntoPool(quote % 7, ra);
+        b.AddRemainingCreditIntoPool(quote % 7, rb);
+        ASSERT_EQ(a.PreparePools(), b.PreparePools()) << quote;
+        ASSERT_EQ(a.RandomPools(), b.RandomPools()) << quote;
+        ASSERT_EQ(streamed.GenRanNumRange(1000), throughCalls.GenRanNumRange(1000)) << quote;
+    }
+    EXPECT_GT(given, 0);
+}
