@@ -1,6 +1,8 @@
 #include "bingo/fennick/math/DistributioBINGORowWithowsAlgorithm.h"
 
 #include "bingo/common/math/InlineShuffles.h"
+#include "bingo/common/math/SeededStream.h"
+#include "bingo/fennick/math/BzRng.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -38,16 +40,21 @@ Dealer::DistributioBINGORowWithowsAlgorithm(BingoMath::IRngGenerator& rng) : Car
         w.High = r + 1 == m_ary_WeightSetting.size() ? WEIGHTING_BASE : w.Low + weight - 1;
         sum += weight;
         highs_[r] = w.High;
+        const auto& split = DISTRIBUTION_TABLE()[r].Distributions;
+        if (split[0] + split[1] != DEALT_BALL_COUNT)
+            throw std::invalid_argument("A distribution setting does not deal thirty balls.");
     }
     if (sum != WEIGHTING_BASE)
         throw std::invalid_argument("The weight doesn't match. Please check the distribution weight setting.");
+    // Fennick's seeded source draws a range as its stream does: the whole deal is then drawn
+    // inline.
+    if (auto* seeded = dynamic_cast<Rng::SeededRng*>(&rng)) stream_ = seeded->InlineDraws();
     // Room for the extra balls too: the buffers go to the math's lists and come back.
     m_vec_iNormalBalls.reserve(40);
     m_vec_iExtraBalls.reserve(40);
 }
 
-int32_t Dealer::GetDistributionSettingIndex() {
-    const auto w = static_cast<int32_t>(m_Rng->GenRanNumRange2(1, WEIGHTING_BASE + 1));
+int32_t Dealer::SettingIndexOf(int32_t w) const {
     // The ranges follow each other from 1 up: the row holding w is the first whose top reaches
     // it, when w is not below the first.
     const auto* row = std::lower_bound(highs_.begin(), highs_.end(), w);
@@ -55,39 +62,55 @@ int32_t Dealer::GetDistributionSettingIndex() {
     return static_cast<int32_t>(row - highs_.begin());
 }
 
-void Dealer::ShuffleBalls() {
-    const uint32_t s = m_Rng->GenRanNumRange2(0, BINGO_DISTRIBUTION_SETTING_COUNT);
+template <class Range, class Shuffle>
+[[gnu::always_inline]] inline void Dealer::Deal(Range range, Shuffle shuffle) {
+    const uint32_t s = range(0, BINGO_DISTRIBUTION_SETTING_COUNT);
     m_uiIdxForBingoDistribution_Table = s;
-    drawn_ = DISTRIBUTION_TABLE()[static_cast<size_t>(GetDistributionSettingIndex())].Distributions;
+    drawn_ =
+        DISTRIBUTION_TABLE()[static_cast<size_t>(SettingIndexOf(static_cast<int32_t>(range(1, WEIGHTING_BASE + 1))))]
+            .Distributions;
     const std::vector<uint32_t>& used = GameUsedBalls();
-    // Both lists at their final lengths: the groups' twelve balls a column, drawn_ of them dealt.
-    constexpr auto kGroups = static_cast<int32_t>(PreRowBallCount) * (3 + 2);
-    m_vec_iNormalBalls.resize(static_cast<size_t>(drawn_[0] + drawn_[1]));
-    m_vec_iExtraBalls.resize(static_cast<size_t>(kGroups - drawn_[0] - drawn_[1]));
+    // Both lists at their final lengths: every split deals thirty of the groups' twelve balls a
+    // column, and the other thirty are the pool.
+    constexpr auto kBalls = static_cast<size_t>(DEALT_BALL_COUNT);
+    m_vec_iNormalBalls.resize(kBalls);
+    m_vec_iExtraBalls.resize(kBalls);
+    int32_t* dealtBalls = m_vec_iNormalBalls.data();
+    int32_t* pooledBalls = m_vec_iExtraBalls.data();
+    // Each group's game balls (its columns in the table's order) shuffled, its first drawn_[g]
+    // dealt and the rest pooled; then both lists shuffled.
+    constexpr auto kColumn = static_cast<size_t>(PreRowBallCount);
     size_t dealt = 0, pooled = 0;
-    BingoMath::DealWithInlineShuffles(*m_Rng, [&](auto shuffle) {
-        // Each group's game balls (its columns in the table's order) shuffled, its first drawn_[g]
-        // dealt and the rest pooled; then both lists shuffled.
-        constexpr auto kColumn = static_cast<size_t>(PreRowBallCount);
-        const auto take = [&](const int32_t* columns, size_t count, int32_t drawn) {
-            std::array<int32_t, 3 * kColumn> group;
-            for (size_t i = 0; i < count; ++i)
-                std::copy_n(used.begin() + 12 * columns[i], kColumn,
-                            group.begin() + static_cast<ptrdiff_t>(kColumn * i));
-            const auto n = static_cast<uint32_t>(kColumn * count);
-            shuffle(group.data(), n);
-            const auto d = static_cast<size_t>(drawn);
-            std::copy_n(group.begin(), d, m_vec_iNormalBalls.begin() + static_cast<ptrdiff_t>(dealt));
-            std::copy_n(group.begin() + static_cast<ptrdiff_t>(d), n - d,
-                        m_vec_iExtraBalls.begin() + static_cast<ptrdiff_t>(pooled));
-            dealt += d;
-            pooled += n - d;
-        };
-        take(BINGO_DISTRIBUTION_TABLE_GROUP1[s].data(), 3, drawn_[0]);
-        take(BINGO_DISTRIBUTION_TABLE_GROUP2[s].data(), 2, drawn_[1]);
-        shuffle(m_vec_iNormalBalls.data(), static_cast<uint32_t>(dealt));
-        shuffle(m_vec_iExtraBalls.data(), static_cast<uint32_t>(pooled));
-    });
+    const auto take = [&](const int32_t* columns, size_t count, int32_t drawn) {
+        std::array<int32_t, 3 * kColumn> group;
+        for (size_t i = 0; i < count; ++i)
+            for (size_t j = 0; j < kColumn; ++j)
+                group[kColumn * i + j] = static_cast<int32_t>(used[kColumn * static_cast<size_t>(columns[i]) + j]);
+        const auto n = static_cast<uint32_t>(kColumn * count);
+        shuffle(group.data(), n);
+        const auto d = static_cast<size_t>(drawn);
+        std::copy_n(group.begin(), d, dealtBalls + dealt);
+        std::copy_n(group.begin() + static_cast<ptrdiff_t>(d), n - d, pooledBalls + pooled);
+        dealt += d;
+        pooled += n - d;
+    };
+    take(BINGO_DISTRIBUTION_TABLE_GROUP1[s].data(), 3, drawn_[0]);
+    take(BINGO_DISTRIBUTION_TABLE_GROUP2[s].data(), 2, drawn_[1]);
+    shuffle(dealtBalls, static_cast<uint32_t>(kBalls));
+    shuffle(pooledBalls, static_cast<uint32_t>(kBalls));
+}
+
+void Dealer::ShuffleBalls() {
+    if (stream_) {
+        // A copy the compiler keeps in registers, handed back after.
+        BingoMath::SeededStream local = *stream_;
+        Deal([&](int32_t low, int32_t high) { return static_cast<uint32_t>(low) + local.Range(high - low); },
+             [&](int32_t* values, uint32_t n) { local.Shuffle(values, n); });
+        *stream_ = local;
+        return;
+    }
+    Deal([&](int32_t low, int32_t high) { return m_Rng->GenRanNumRange2(low, high); },
+         BingoMath::ShufflesOfSource{*m_Rng});
 }
 
 }  // namespace MathDLL_QLV007::RandomAlgorithm

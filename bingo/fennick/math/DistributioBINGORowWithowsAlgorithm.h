@@ -18,6 +18,7 @@ public:
     static constexpr int32_t DISTRIBUTION_SETTING_COUNT = 25;
     static constexpr int32_t WEIGHTING_BASE = 920016;
     static constexpr int32_t BINGO_DISTRIBUTION_SETTING_COUNT = 10;
+    static constexpr int32_t DEALT_BALL_COUNT = 30;
 
     struct DistributionTable {
         std::array<int32_t, 2> Distributions;
@@ -32,7 +33,8 @@ public:
     static const std::array<std::array<int32_t, 3>, BINGO_DISTRIBUTION_SETTING_COUNT> BINGO_DISTRIBUTION_TABLE_GROUP1;
     static const std::array<std::array<int32_t, 2>, BINGO_DISTRIBUTION_SETTING_COUNT> BINGO_DISTRIBUTION_TABLE_GROUP2;
 
-    // Throws std::invalid_argument when the table's weights do not add up to WEIGHTING_BASE.
+    // Throws std::invalid_argument when the table's weights do not add up to WEIGHTING_BASE or a
+    // split does not deal DEALT_BALL_COUNT balls.
     explicit DistributioBINGORowWithowsAlgorithm(BingoMath::IRngGenerator& rng);
 
     // Deals one play: NormalBallPool (30, dealing order) and ExtraBallPool (30, shuffled).
@@ -56,7 +58,11 @@ public:
     const std::array<int32_t, 2>& ary_iDrawBallWeightForUnitTestUse() const { return drawn_; }
 
 private:
-    int32_t GetDistributionSettingIndex();
+    // The distribution row of a weight drawn from 1 .. WEIGHTING_BASE.
+    int32_t SettingIndexOf(int32_t w) const;
+    // One play's deal, range(low, high) drawing low .. high - 1 and shuffle(values, n) shuffling.
+    template <class Range, class Shuffle>
+    void Deal(Range range, Shuffle shuffle);
 
     std::vector<int32_t> m_vec_iNormalBalls, m_vec_iExtraBalls;
     std::array<WeightSetting, DISTRIBUTION_SETTING_COUNT> m_ary_WeightSetting{};
@@ -64,6 +70,8 @@ private:
     std::array<int32_t, DISTRIBUTION_SETTING_COUNT> highs_{};
     uint32_t m_uiIdxForBingoDistribution_Table = 0;
     std::array<int32_t, 2> drawn_{};
+    // The source's stream when every draw of a deal can be made from it inline, else null.
+    BingoMath::SeededStream* stream_ = nullptr;
 };
 
 }  // namespace MathDLL_QLV007::RandomAlgorithm
