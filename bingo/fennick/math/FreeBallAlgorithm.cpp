@@ -1,10 +1,15 @@
 #include "bingo/fennick/math/FreeBallAlgorithm.h"
 
+#include "bingo/fennick/math/BzRng.h"
 #include "bingo/fennick/math/MathGameFeature_QLV007.h"
 
 #include <cmath>
 
 namespace MathDLL_QLV007::RandomAlgorithm {
+
+FreeBallAlgorithm::FreeBallAlgorithm(BingoMath::IRngGenerator& rng) : m_Rng(&rng) {
+    if (auto* seeded = dynamic_cast<Rng::SeededRng*>(&rng)) m_Stream = seeded->InlineDraws();
+}
 
 void FreeBallAlgorithm::GetFreeBall(int32_t, SpinResultData& r) {
     const auto level = static_cast<size_t>(BetLevel(r.Bet));
@@ -12,7 +17,7 @@ void FreeBallAlgorithm::GetFreeBall(int32_t, SpinResultData& r) {
         r.ExtraBallState = BingoMath::NextExtralType::FreeBall;
         return;
     }
-    const double u = m_Rng->GenRanNumUniform();
+    const double u = DrawUniform(*m_Rng, m_Stream);
     if (m_ary_dRandomFreeCreditPool[level] <= 0) return;
     const double x = static_cast<double>(r.uiExtraballCredit) / 100.0 / static_cast<double>(r.Bet) - 11.0;
     const uint32_t twenty = 20u * r.uiExtraballCredit;  // wraps as 32-bit unsigned arithmetic does

@@ -15,7 +15,7 @@ namespace MathDLL_QLV007::RandomAlgorithm {
 // more than twenty prices. A price of 0 is always free. The pools last as long as the math.
 class FreeBallAlgorithm : public BingoMath::FreeBallPools {
 public:
-    explicit FreeBallAlgorithm(BingoMath::IRngGenerator& rng) : m_Rng(&rng) {}
+    explicit FreeBallAlgorithm(BingoMath::IRngGenerator& rng);
 
     // May mark the ball on offer free; the count is not used.
     void GetFreeBall(int32_t iExtraBallCount, SpinResultData& r);
@@ -30,6 +30,9 @@ public:
 
 private:
     BingoMath::IRngGenerator* m_Rng;
+    // Fennick's seeded source's stream, whose Range(100) in hundredths is its uniform draw; null
+    // for any other source.
+    BingoMath::SeededStream* m_Stream = nullptr;
 };
 
 }  // namespace MathDLL_QLV007::RandomAlgorithm

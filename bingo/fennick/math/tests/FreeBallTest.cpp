@@ -1,6 +1,8 @@
 // Free extra balls from the pools of paid prices' remainders.
 
+#include "bingo/common/tests/InterfaceOnlySource.h"
 #include "bingo/common/tests/ScriptedRng.h"
+#include "bingo/fennick/math/BzRng.h"
 #include "bingo/fennick/math/FreeBallAlgorithm.h"
 
 #include <gtest/gtest.h>
@@ -79,4 +81,30 @@ TEST(FennickFreeBall, RefillsAddTheRemainderOfPaidBallsOnly) {
     free.AddRemainingCreditIntoPool(77.0, paid);
     EXPECT_DOUBLE_EQ(free.PreparePools()[0], -3);
     EXPECT_DOUBLE_EQ(free.RandomPools()[0], -2);
+}
+
+// Quotes drawn inline from the seeded source's stream are the quotes drawn through its calls: the
+// same balls free, the same pools, and the same draws left after.
+TEST(FennickFreeBall, StreamedQuotesAreTheQuotesDrawnThroughTheSourcesCalls) {
+    MathDLL_QLV007::Rng::SeededRng streamed(11), inner(11);
+    bingotest::InterfaceOnlySource throughCalls(inner);
+    FreeBallAlgorithm a(streamed), b(throughCalls);
+    for (int32_t level = 0; level < FreeBallAlgorithm::BET_LEVEL; ++level) {
+        a.SetPools(level, 4000, 1);
+        b.SetPools(level, 4000, 1);
+    }
+    int32_t frees = 0;
+    for (int32_t quote = 0; quote < 600; ++quote) {
+        const auto bet = static_cast<uint32_t>(1 + quote % 9);
+        const auto price = static_cast<uint32_t>(100 * bet * (quote % 23));
+        SpinResultData ra = Offer(bet, price), rb = Offer(bet, price);
+        a.GetFreeBall(1, ra);
+        b.GetFreeBall(1, rb);
+        ASSERT_EQ(IsFree(ra), IsFree(rb)) << quote;
+        frees += IsFree(ra) ? 1 : 0;
+        ASSERT_EQ(a.PreparePools(), b.PreparePools()) << quote;
+    }
+    EXPECT_GT(frees, 0);
+    EXPECT_LT(frees, 600);
+    EXPECT_EQ(streamed.GenRanNumRange(1000), throughCalls.GenRanNumRange(1000));
 }
