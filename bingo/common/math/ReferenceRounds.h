@@ -7,6 +7,7 @@
 // checks that the reference deals and pays what the shipped math does, then times the two in turns
 // and reports the shipped rate as a share of the reference's.
 #include "bingo/common/math/DynamicDistributionWeighting.h"
+#include "bingo/common/math/MathTypes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -133,6 +134,32 @@ private:
 
 // The calling thread's processor time: a time slice given to another program on the same core
 // counts for neither side.
+// What the record says after the deal and after each extra ball: the four cards' pays and possible
+// totals, and of the next extra ball the best number and its card (-1 for none), the price,
+// whether the offer stands and whether it is free.
+struct NextBall {
+    std::array<uint32_t, 4> won{}, possible{};
+    int32_t best = -1, card = -1;
+    uint32_t price = 0;
+    bool offered = false, free = false;
+    bool operator==(const NextBall&) const = default;
+};
+template <class SpinResult>
+NextBall NextBallOf(const SpinResult& r) {
+    NextBall next{{},
+                  {},
+                  r.PossibleCandidate,
+                  r.PossibleCardID,
+                  r.uiExtraballCredit,
+                  r.HasExtraBall,
+                  r.ExtraBallState == BingoMath::NextExtralType::FreeBall};
+    for (size_t k = 0; k < 4; ++k) {
+        next.won[k] = r.ary_clsCardResult[k].uiWon;
+        next.possible[k] = r.ary_clsCardResult[k].m_uiPossible;
+    }
+    return next;
+}
+
 inline double ThreadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);

@@ -57,6 +57,19 @@ inline void ExpectBestAsSummedAfresh(MathDLL_QLV005::MathBaseObject& math, const
     EXPECT_EQ(r.PossibleCardID, best.number >= 1 ? best.cardId : -1) << where;
 }
 
+// Takes one extra ball; a wild offer is placed on the best number (or the first left).
+inline void TakeExtraBall(MathDLL_QLV005::MathBaseObject& math) {
+    auto& r = math.SpinResult();
+    r.HasWild = false;
+    if (math.PickExtraBall()) {
+        const std::vector<int32_t> pool = math.GetRemainBall();
+        r.HasWild = true;
+        r.WildBallNumber =
+            std::find(pool.begin(), pool.end(), r.PossibleCandidate) != pool.end() ? r.PossibleCandidate : pool.front();
+    }
+    math.CalculateExtraBallResult();
+}
+
 // Plays `rounds` rounds, new cards every fifth, taking every extra ball offered (a wild offer
 // placed on the best number, or the first ball left), and checks the best number after the deal
 // and after every priced ball.
@@ -67,15 +80,7 @@ inline void PlayCheckingTheBestNumber(MathDLL_QLV005::MathBaseObject& math, int3
         math.GetSpinResult();
         ExpectBestAsSummedAfresh(math, "round " + std::to_string(round) + " dealt");
         for (int32_t ball = 1; ball <= 10 && r.HasExtraBall; ++ball) {
-            r.HasWild = false;
-            if (math.PickExtraBall()) {
-                const std::vector<int32_t> pool = math.GetRemainBall();
-                r.HasWild = true;
-                r.WildBallNumber = std::find(pool.begin(), pool.end(), r.PossibleCandidate) != pool.end()
-                                       ? r.PossibleCandidate
-                                       : pool.front();
-            }
-            math.CalculateExtraBallResult();
+            TakeExtraBall(math);
             ExpectBestAsSummedAfresh(math, "round " + std::to_string(round) + " ball " + std::to_string(ball));
         }
         math.GameEnd();

@@ -21,19 +21,7 @@ struct Game {
         math.SpinResult().Bet = bet;
         math.SpinResult().ary_PickCards.fill(true);
     }
-    // Takes one extra ball; a wild offer is placed on the best number (or the first left).
-    void TakeExtraBall() {
-        auto& r = math.SpinResult();
-        r.HasWild = false;
-        if (math.PickExtraBall()) {
-            const std::vector<int32_t> pool = math.GetRemainBall();
-            r.HasWild = true;
-            r.WildBallNumber = std::find(pool.begin(), pool.end(), r.PossibleCandidate) != pool.end()
-                                   ? r.PossibleCandidate
-                                   : pool.front();
-        }
-        math.CalculateExtraBallResult();
-    }
+    void TakeExtraBall() { halvanetest::TakeExtraBall(math); }
 };
 }  // namespace
 

@@ -22,30 +22,8 @@ namespace Reference = BingoMath::Reference;
 
 namespace {
 
-// What the record says after the deal and after each extra ball: the four cards' pays and possible
-// totals, and of the next extra ball the best number and its card (-1 for none), the price,
-// whether the offer stands and whether it is free.
-struct NextBall {
-    std::array<uint32_t, 4> won{}, possible{};
-    int32_t best = -1, card = -1;
-    uint32_t price = 0;
-    bool offered = false, free = false;
-    bool operator==(const NextBall&) const = default;
-};
-NextBall NextBallOf(const Data::SpinResultData& r) {
-    NextBall next{{},
-                  {},
-                  r.PossibleCandidate,
-                  r.PossibleCardID,
-                  r.uiExtraballCredit,
-                  r.HasExtraBall,
-                  r.ExtraBallState == BingoMath::NextExtralType::FreeBall};
-    for (size_t k = 0; k < 4; ++k) {
-        next.won[k] = r.ary_clsCardResult[k].uiWon;
-        next.possible[k] = r.ary_clsCardResult[k].m_uiPossible;
-    }
-    return next;
-}
+using Reference::NextBall;
+using Reference::NextBallOf;
 
 struct Table {
     BingoMath::SeededRng rng;
