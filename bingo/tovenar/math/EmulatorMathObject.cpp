@@ -10,7 +10,10 @@ using BingoMath::EmulatorProvider::JsonEmulatorData;
 // The replay's own settings: an app return of 2.5, player level 52, wild range 20 to 30.
 EmulatorMathObject::EmulatorMathObject(std::unique_ptr<EmulatorProvider::JsonDataProvider> provider,
                                        BingoMath::IRngGenerator& rng)
-    : EmulatorMathObjectT(std::move(provider), rng, 2.5, 52, 20, 30) {}
+    : EmulatorMathObjectT(std::move(provider), rng, 2.5, 52, 20, 30) {
+    // Its card results carry the replayed bonus games, written after the plain math's.
+    oneStepExtraBall_ = false;
+}
 
 // A set is used whole: all 300 numbers given, each 1 to 90.
 const std::vector<uint32_t>& EmulatorMathObject::GetChangeCardInfo() {

@@ -191,6 +191,24 @@ void MathBaseObject::MarkNewAndScore() {
     // Marks only grow: the cards keep theirs and add the new balls', and a card they leave as it
     // was keeps its scores but for the price.
     bool rescored = m_iExtraBallCount > kExtraBalls - 1;
+    const RoundCards& cards = InPlayCards();
+    if (cards.Flat()) {
+        const uint32_t changed = MarkNewBalls(cards);
+        for (uint32_t p = picked_; p != 0; p &= p - 1) {
+            const auto k = static_cast<size_t>(std::countr_zero(p));
+            Card& card = m_vec_cCard[k];
+            if (card.iMatchCount() <= 3) continue;
+            if ((changed >> k & 1) != 0) {
+                card.CheckAllPattern(m_iExtraBallCount);
+                rescored = true;
+            } else {
+                card.Reprice(m_iExtraBallCount);
+            }
+        }
+        markedBalls_ = drawn;
+        gainsKept_ = !rescored;
+        return;
+    }
     MarkTable().MarkAll(m_ary_iNormalBalls.data() + markedBalls_, drawn - markedBalls_,
                         [&](size_t k, int32_t code, int64_t) {
                             Card& card = m_vec_cCard[markCardOf_[k]];
@@ -221,6 +239,30 @@ const BingoMath::CardMarkTable& MathBaseObject::MarkTable() {
     return markTable_;
 }
 
+// Each ball drawn since the last marking marks only the cards holding it, found by one look-up.
+uint32_t MathBaseObject::MarkNewBalls(const RoundCards& cards) {
+    uint32_t changed = 0;
+    for (size_t i = markedBalls_; i < normalBallCount_; ++i) {
+        const int32_t ball = m_ary_iNormalBalls[i];
+        for (uint32_t t = cards.Holders(ball); t != 0; t &= t - 1) {
+            const auto k = static_cast<size_t>(std::countr_zero(t));
+            Card& card = m_vec_cCard[k];
+            const int32_t bit = 1 << (14 - static_cast<int32_t>(cards.CellOf(ball, k)));
+            changed |= static_cast<uint32_t>((card.iCode() & bit) == 0) << k;
+            card.AddMarks(bit);
+        }
+    }
+    return changed;
+}
+
+const RoundCards& MathBaseObject::InPlayCards() {
+    if (!roundCards_.BuiltFor(picked_, numbersVersion_))
+        roundCards_.Build(
+            picked_, numbersVersion_, [&](size_t k) -> const auto& { return m_vec_cCard[k].ary_iCardNumber(); },
+            [&](size_t k) { return m_vec_cCard[k].RepeatsNumber(); });
+    return roundCards_;
+}
+
 bool MathBaseObject::CanBePlayExtraBall(int32_t iCardID) const {
     if (iCardID < 0 || iCardID >= kCards) return false;
     const auto& r = m_clsGetSpinResult;
@@ -229,24 +271,33 @@ bool MathBaseObject::CanBePlayExtraBall(int32_t iCardID) const {
 }
 
 void MathBaseObject::SetCardResult() {
-    auto& r = m_clsGetSpinResult;
     int64_t thousandths = 0;
     bool offered = false;
     for (uint32_t p = picked_; p != 0; p &= p - 1) {
         const auto id = static_cast<int32_t>(std::countr_zero(p));
-        const Card& card = m_vec_cCard[static_cast<size_t>(id)];
-        auto& result = r.ary_clsCardResult[static_cast<size_t>(id)];
-        resultsWritten_ |= 1u << id;
-        BingoMath::FillCardScores(id, card, result);
-        result.ary_uiExtraWon[0] = static_cast<uint32_t>(static_cast<uint64_t>(result.uiWon) * r.uiMultiPay / 100);
-        // Any card in play that could still pay enough opens the offer, as the client reckons it.
-        offered |= CanBePlayExtraBall(id);
-        result.dExtraBallCredit = cardCredits_[static_cast<size_t>(id)];
-        thousandths += card.CreditThousandths();
-        if (m_iExtraBallCount == 0 && card.HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
-            result.ary_uiExtraWon[1] =
-                static_cast<uint32_t>(static_cast<uint64_t>(Feature::NORMAL_BALL_BINGO_10000x) * r.Bet * 100);
+        WriteCardResult(id, thousandths, offered);
     }
+    PriceCards(thousandths, offered);
+}
+
+void MathBaseObject::WriteCardResult(int32_t id, int64_t& thousandths, bool& offered) {
+    auto& r = m_clsGetSpinResult;
+    const Card& card = m_vec_cCard[static_cast<size_t>(id)];
+    auto& result = r.ary_clsCardResult[static_cast<size_t>(id)];
+    resultsWritten_ |= 1u << id;
+    BingoMath::FillCardScores(id, card, result);
+    result.ary_uiExtraWon[0] = static_cast<uint32_t>(static_cast<uint64_t>(result.uiWon) * r.uiMultiPay / 100);
+    // Any card in play that could still pay enough opens the offer, as the client reckons it.
+    offered |= CanBePlayExtraBall(id);
+    result.dExtraBallCredit = cardCredits_[static_cast<size_t>(id)];
+    thousandths += card.CreditThousandths();
+    if (m_iExtraBallCount == 0 && card.HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
+        result.ary_uiExtraWon[1] =
+            static_cast<uint32_t>(static_cast<uint64_t>(Feature::NORMAL_BALL_BINGO_10000x) * r.Bet * 100);
+}
+
+void MathBaseObject::PriceCards(int64_t thousandths, bool offered) {
+    auto& r = m_clsGetSpinResult;
     r.HasExtraBall = offered;
     const int64_t whole = (thousandths + 999) / 1000;
     const double bet = r.Bet;
@@ -262,25 +313,35 @@ void MathBaseObject::CheckMaxPossible() {
     // No card's gains changed since the last search: the same best number and card.
     if (gainsKept_) {
         gainsKept_ = false;
-        if (lastBest_ >= 1) {
-            m_clsGetSpinResult.PossibleCandidate = m_iPossibleCandidate;
-            m_clsGetSpinResult.PossibleCardID = m_iPossibleCardID;
-        }
+        KeepBest();
         return;
     }
-    // Bit n - 1 of the pair for each number gained on; each card adds the gains of its paid cells.
     std::array<uint64_t, 2> gained{};
-    for (uint32_t p = picked_; p != 0; p &= p - 1) {
-        const Card& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
-        const auto& gains = card.ary_iCellPossible();
-        const auto& numbers = card.ary_iCardNumber();
-        for (uint32_t t = card.PaidCells(); t != 0; t &= t - 1) {
-            const auto cell = static_cast<size_t>(std::countr_zero(t));
-            const auto at = static_cast<size_t>(numbers[cell] - 1);
-            m_ary_iAllPossible[at] += gains[cell];
-            gained[at / 64] |= uint64_t{1} << (at % 64);
-        }
+    for (uint32_t p = picked_; p != 0; p &= p - 1)
+        GatherGains(m_vec_cCard[static_cast<size_t>(std::countr_zero(p))], gained);
+    PickBest(gained);
+}
+
+void MathBaseObject::KeepBest() {
+    if (lastBest_ >= 1) {
+        m_clsGetSpinResult.PossibleCandidate = m_iPossibleCandidate;
+        m_clsGetSpinResult.PossibleCardID = m_iPossibleCardID;
     }
+}
+
+// Bit n - 1 of the pair for each number gained on; the card adds the gains of its paid cells.
+void MathBaseObject::GatherGains(const Card& card, std::array<uint64_t, 2>& gained) {
+    const auto& gains = card.ary_iCellPossible();
+    const auto& numbers = card.ary_iCardNumber();
+    for (uint32_t t = card.PaidCells(); t != 0; t &= t - 1) {
+        const auto cell = static_cast<size_t>(std::countr_zero(t));
+        const auto at = static_cast<size_t>(numbers[cell] - 1);
+        m_ary_iAllPossible[at] += gains[cell];
+        gained[at / 64] |= uint64_t{1} << (at % 64);
+    }
+}
+
+void MathBaseObject::PickBest(const std::array<uint64_t, 2>& gained) {
     // The highest sum by selects, not branches: which sum is higher falls at random.
     int32_t best = 0, candidate = 0;
     for (size_t word = 0; word < gained.size(); ++word)
@@ -297,12 +358,24 @@ void MathBaseObject::CheckMaxPossible() {
     m_iPossibleCandidate = candidate;
     m_clsGetSpinResult.PossibleCandidate = candidate;
     int32_t value = 0, card = 0;
-    for (uint32_t p = picked_; p != 0; p &= p - 1) {
-        const auto k = static_cast<int32_t>(std::countr_zero(p));
-        const int32_t entry = m_vec_cCard[static_cast<size_t>(k)].GainOn(candidate);
-        const bool higher = entry > value;
-        value = higher ? entry : value;
-        card = higher ? k : card;
+    const RoundCards& cards = InPlayCards();
+    if (cards.Flat()) {
+        // Only the cards holding the number gain on it.
+        for (uint32_t t = cards.Holders(candidate); t != 0; t &= t - 1) {
+            const auto k = static_cast<size_t>(std::countr_zero(t));
+            const int32_t entry = m_vec_cCard[k].ary_iCellPossible()[cards.CellOf(candidate, k)];
+            const bool higher = entry > value;
+            value = higher ? entry : value;
+            card = higher ? static_cast<int32_t>(k) : card;
+        }
+    } else {
+        for (uint32_t p = picked_; p != 0; p &= p - 1) {
+            const auto k = static_cast<int32_t>(std::countr_zero(p));
+            const int32_t entry = m_vec_cCard[static_cast<size_t>(k)].GainOn(candidate);
+            const bool higher = entry > value;
+            value = higher ? entry : value;
+            card = higher ? k : card;
+        }
     }
     if (value > 0) {
         m_iPossibleCardID = card;
@@ -379,12 +452,59 @@ void MathBaseObject::CalculateExtraBallResult() {
         AppendDrawn(number);
         m_clsRandAlgorithm.RemoveExtraBallByNumber(number);
     }
+    if (ScoreExtraBallInOnePass()) return;
     MarkNewAndScore();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
     SetCardResult();
     r.WildBallNumber = 0;
     GetFreeBall();
     CheckMaxPossible();
+}
+
+// What MarkNewAndScore, SetCardResult and CheckMaxPossible do after an extra ball, in one pass
+// over the cards in play: each is scored (or only repriced), its result written and its gains
+// gathered in turn. Only where the cards keep their marks from the last marking and the look-up
+// finds each ball's cells; false, with nothing done, otherwise.
+bool MathBaseObject::ScoreExtraBallInOnePass() {
+    const size_t drawn = normalBallCount_;
+    if (!oneStepExtraBall_ || drawn < markedBalls_ || markedVersion_ != numbersVersion_ || markedPicks_ != picked_)
+        return false;
+    const RoundCards& cards = InPlayCards();
+    if (!cards.Flat()) return false;
+    auto& r = m_clsGetSpinResult;
+    const int32_t n = m_iExtraBallCount;
+    const uint32_t changed = MarkNewBalls(cards);
+    markedBalls_ = drawn;
+    // A card is scored afresh when a ball marked it and it has enough marks; then every card's
+    // gains are gathered again, as are all from the twelfth ball on.
+    bool rescored = n > kExtraBalls - 1;
+    for (uint32_t t = changed; t != 0; t &= t - 1)
+        rescored |= m_vec_cCard[static_cast<size_t>(std::countr_zero(t))].iMatchCount() > 3;
+    r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(n - 1)];
+    std::array<uint64_t, 2> gained{};
+    int64_t thousandths = 0;
+    bool offered = false;
+    for (uint32_t p = picked_; p != 0; p &= p - 1) {
+        const auto k = static_cast<int32_t>(std::countr_zero(p));
+        Card& card = m_vec_cCard[static_cast<size_t>(k)];
+        if (card.iMatchCount() > 3) {
+            if ((changed >> k & 1) != 0)
+                card.CheckAllPattern(n);
+            else
+                card.Reprice(n);
+        }
+        WriteCardResult(k, thousandths, offered);
+        if (rescored) GatherGains(card, gained);
+    }
+    PriceCards(thousandths, offered);
+    r.WildBallNumber = 0;
+    GetFreeBall();
+    gainsKept_ = false;
+    if (rescored)
+        PickBest(gained);
+    else
+        KeepBest();
+    return true;
 }
 
 bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {

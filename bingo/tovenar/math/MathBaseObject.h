@@ -6,6 +6,7 @@
 #include "bingo/tovenar/math/FreeBallAlgorithm.h"
 #include "bingo/tovenar/math/IMathBase.h"
 #include "bingo/tovenar/math/MathGameFeature_QLV002.h"
+#include "bingo/tovenar/math/RoundCards.h"
 
 #include <array>
 #include <cstdint>
@@ -101,9 +102,27 @@ protected:
     void MarkNewAndScore();
     // The cards in play as a mark table, by card order.
     const BingoMath::CardMarkTable& MarkTable();
+    // The cards in play as one number look-up, built for the picks and numbers as they are.
+    const RoundCards& InPlayCards();
+    // Marks the balls drawn since the last marking on the cards holding them (the look-up flat);
+    // the cards whose marks that changed, bit k for card k.
+    uint32_t MarkNewBalls(const RoundCards& cards);
     virtual void SetCardResult();
+    // Card `id`'s result, its credit added to the round's and its offer to the round's.
+    void WriteCardResult(int32_t id, int64_t& thousandths, bool& offered);
+    // The offer and the next extra ball's price from the cards' credits.
+    void PriceCards(int64_t thousandths, bool offered);
+    // The scoring, card results and best-number search after an extra ball in one pass; false,
+    // with nothing done, where the cards must be marked as MarkNewAndScore marks them.
+    bool ScoreExtraBallInOnePass();
     virtual void GetFreeBall();
     void CheckMaxPossible();
+    // The card's gains added to the per-number sums, with the numbers gained on.
+    void GatherGains(const Card& card, std::array<uint64_t, 2>& gained);
+    // The best number and its card from the sums, which it leaves all 0.
+    void PickBest(const std::array<uint64_t, 2>& gained);
+    // The best number and card of the last search, when it found one.
+    void KeepBest();
     // The play's order of the sixty used and thirty other numbers, for the recovery record; worked
     // out when first read after a deal, as most plays never read it.
     void KeepPlayOrder() const;
@@ -140,6 +159,7 @@ protected:
     uint32_t tablePicks_ = 0;
     uint64_t tableVersion_ = 0, numbersVersion_ = 1;
     uint32_t picked_ = 0;
+    RoundCards roundCards_;
     // Each card's credit as a card result reads it (the cards never move).
     std::array<BingoMath::CardCredit, kCards> cardCredits_{};
     // The drawn balls last marked on the cards in play, and the cards in play and their numbers then.
@@ -152,6 +172,9 @@ protected:
     int32_t lastBest_ = 0;
     // Bit i: card result i was written since the last deal.
     uint32_t resultsWritten_ = 0;
+    // An extra ball is scored, written and searched in one pass (a title copy writing its own
+    // card results clears it).
+    bool oneStepExtraBall_ = true;
 };
 
 }  // namespace MathDLL_QLV002::Core

@@ -46,6 +46,8 @@ public:
     // The cells with a gain whose numbers are balls (bit c for cell c): what a ball of such a
     // cell's number would complete is ary_iCellPossible()[c].
     uint32_t PaidCells() const { return paidCells_; }
+    // Some number stands on two cells of the card.
+    bool RepeatsNumber() const { return repeats_; }
     // ary_iBallPossibles()[n - 1] for a number n of 1 to 90, without writing the array out.
     int32_t GainOn(int32_t n) const {
         if (repeats_) return GainOnRepeated(n);
