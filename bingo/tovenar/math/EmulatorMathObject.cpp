@@ -12,7 +12,7 @@ EmulatorMathObject::EmulatorMathObject(std::unique_ptr<EmulatorProvider::JsonDat
                                        BingoMath::IRngGenerator& rng)
     : EmulatorMathObjectT(std::move(provider), rng, 2.5, 52, 20, 30) {
     // Its card results carry the replayed bonus games, written after the plain math's.
-    oneStepExtraBall_ = false;
+    onePassScoring_ = false;
 }
 
 // A set is used whole: all 300 numbers given, each 1 to 90.

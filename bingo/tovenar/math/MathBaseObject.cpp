@@ -151,6 +151,29 @@ void MathBaseObject::DealShuffled() {
 }
 
 void MathBaseObject::ScoreDeal(const std::array<uint32_t, 12>& multipliers) {
+    if (onePassScoring_) {
+        // Each card in turn is marked and scored, its result written and its gains gathered.
+        const size_t drawn = normalBallCount_;
+        std::array<uint64_t, 2> gained{};
+        int64_t thousandths = 0;
+        bool offered = false;
+        MarkTable().MarkAll(m_ary_iNormalBalls.data(), drawn, [&](size_t k, int32_t code, int64_t) {
+            const auto id = markCardOf_[k];
+            Card& card = m_vec_cCard[id];
+            ScoreMarks(card, code);
+            WriteCardResult(id, thousandths, offered);
+            GatherGains(card, gained);
+        });
+        markedBalls_ = drawn;
+        markedVersion_ = numbersVersion_;
+        markedPicks_ = picked_;
+        gainsKept_ = false;
+        PriceCards(thousandths, offered);
+        m_clsGetSpinResult.WildBallNumber = 0;
+        m_ary_uiMultiplier = multipliers;
+        PickBest(gained);
+        return;
+    }
     MarkAndScore();
     SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;
@@ -161,22 +184,24 @@ void MathBaseObject::ScoreDeal(const std::array<uint32_t, 12>& multipliers) {
 void MathBaseObject::MarkAndScore() {
     const size_t drawn = normalBallCount_;
     // All the cards in one pass over the balls, then scored in card order.
-    MarkTable().MarkAll(m_ary_iNormalBalls.data(), drawn, [&](size_t k, int32_t code, int64_t) {
-        // The card takes the marks whole and is scored afresh, or, too little marked to score,
-        // is cleared: a deal clears no card before.
-        Card& card = m_vec_cCard[markCardOf_[k]];
-        card.SetMarks(code);
-        if (card.iMatchCount() > 3) {
-            card.CheckAllPattern(m_iExtraBallCount);
-        } else {
-            card.ClearMark();
-            card.AddMarks(code);
-        }
-    });
+    MarkTable().MarkAll(m_ary_iNormalBalls.data(), drawn,
+                        [&](size_t k, int32_t code, int64_t) { ScoreMarks(m_vec_cCard[markCardOf_[k]], code); });
     markedBalls_ = drawn;
     markedVersion_ = numbersVersion_;
     markedPicks_ = picked_;
     gainsKept_ = false;
+}
+
+void MathBaseObject::ScoreMarks(Card& card, int32_t code) {
+    // The card takes the marks whole and is scored afresh, or, too little marked to score, is
+    // cleared: a deal clears no card before.
+    card.SetMarks(code);
+    if (card.iMatchCount() > 3) {
+        card.CheckAllPattern(m_iExtraBallCount);
+    } else {
+        card.ClearMark();
+        card.AddMarks(code);
+    }
 }
 
 void MathBaseObject::MarkNewAndScore() {
@@ -467,7 +492,7 @@ void MathBaseObject::CalculateExtraBallResult() {
 // finds each ball's cells; false, with nothing done, otherwise.
 bool MathBaseObject::ScoreExtraBallInOnePass() {
     const size_t drawn = normalBallCount_;
-    if (!oneStepExtraBall_ || drawn < markedBalls_ || markedVersion_ != numbersVersion_ || markedPicks_ != picked_)
+    if (!onePassScoring_ || drawn < markedBalls_ || markedVersion_ != numbersVersion_ || markedPicks_ != picked_)
         return false;
     const RoundCards& cards = InPlayCards();
     if (!cards.Flat()) return false;

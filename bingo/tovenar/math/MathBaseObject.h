@@ -97,6 +97,9 @@ protected:
     // Marks every card in play with the drawn balls, in place of its marks, and scores it at the
     // current count.
     void MarkAndScore();
+    // Card card takes the marks of the drawn balls and is scored at the current count, or cleared
+    // with them when too little marked to score.
+    void ScoreMarks(Card& card, int32_t code);
     // After extra balls: marks the balls drawn since the last marking on the cards' marks and
     // scores the cards at the current count, as MarkAndScore would from cleared cards.
     void MarkNewAndScore();
@@ -172,9 +175,9 @@ protected:
     int32_t lastBest_ = 0;
     // Bit i: card result i was written since the last deal.
     uint32_t resultsWritten_ = 0;
-    // An extra ball is scored, written and searched in one pass (a title copy writing its own
-    // card results clears it).
-    bool oneStepExtraBall_ = true;
+    // The deal and each extra ball are scored, written and searched in one pass over the cards
+    // (a title copy writing its own card results clears it).
+    bool onePassScoring_ = true;
 };
 
 }  // namespace MathDLL_QLV002::Core

@@ -17,7 +17,7 @@ namespace {
 class StepByStepMath : public MathBaseObject {
 public:
     using MathBaseObject::MathBaseObject;
-    void StepByStep() { oneStepExtraBall_ = false; }
+    void StepByStep() { onePassScoring_ = false; }
 };
 
 // A seeded math on the given cards in play at bet 2, with the card set its first change of
@@ -51,8 +51,8 @@ struct FlatTable {
 };
 
 // The card scored afresh from the balls drawn, ball by ball.
-Data::PatternBingoCard ScoredAfresh(const Data::PatternBingoCard& card, const std::vector<int32_t>& drawn, int32_t extra,
-                             const uint32_t* bet) {
+Data::PatternBingoCard ScoredAfresh(const Data::PatternBingoCard& card, const std::vector<int32_t>& drawn,
+                                    int32_t extra, const uint32_t* bet) {
     Data::PatternBingoCard fresh(bet);
     std::vector<uint32_t> numbers(card.ary_iCardNumber().begin(), card.ary_iCardNumber().end());
     fresh.SetCardNumber(numbers.data(), numbers.size());
@@ -110,8 +110,8 @@ void PlayBuyingAll(FlatTable& t, int32_t rounds, Check&& check) {
 // An extra ball scored, written and searched in one pass over the flat look-up leaves the record
 // and the cards as the step-by-step path does, for one card, four, and all twenty in play.
 TEST(TovenarRoundCards, OnePassExtraBallsMatchTheStepByStepPath) {
-    const std::vector<std::vector<size_t>> plays{{7}, {0, 1, 2, 3}, {1, 4, 9, 19}, {0, 1, 2,  3,  4,  5,  6,  7,  8,  9,
-                                                                                    10, 11, 12, 13, 14, 15, 16, 17, 18, 19}};
+    const std::vector<std::vector<size_t>> plays{
+        {7}, {0, 1, 2, 3}, {1, 4, 9, 19}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}};
     for (const auto& inPlay : plays) {
         // The two play the same seeded rounds in turn, step for step.
         FlatTable a(12, inPlay, false), b(12, inPlay, true);
@@ -130,12 +130,13 @@ TEST(TovenarRoundCards, OnePassExtraBallsMatchTheStepByStepPath) {
                     const std::vector<int32_t> pool = a.math.GetRemainBall();
                     ra.WildBallNumber = rb.WildBallNumber =
                         std::find(pool.begin(), pool.end(), ra.PossibleCandidate) != pool.end() ? ra.PossibleCandidate
-                                                                                                 : pool.front();
+                                                                                                : pool.front();
                 }
                 a.math.CalculateExtraBallResult();
                 b.math.CalculateExtraBallResult();
                 ra.HasWild = rb.HasWild = false;
-                ASSERT_EQ(StepFigures(a.math, inPlay), StepFigures(b.math, inPlay)) << "round " << i << " ball " << bought;
+                ASSERT_EQ(StepFigures(a.math, inPlay), StepFigures(b.math, inPlay))
+                    << "round " << i << " ball " << bought;
             }
         }
         EXPECT_GT(steps, 300);
