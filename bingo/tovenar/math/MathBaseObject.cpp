@@ -168,6 +168,7 @@ void MathBaseObject::ScoreDeal(const std::array<uint32_t, 12>& multipliers) {
         markedVersion_ = numbersVersion_;
         markedPicks_ = picked_;
         gainsKept_ = false;
+        resultsKept_ |= picked_;
         PriceCards(thousandths, offered);
         m_clsGetSpinResult.WildBallNumber = 0;
         m_ary_uiMultiplier = multipliers;
@@ -302,6 +303,7 @@ void MathBaseObject::SetCardResult() {
         const auto id = static_cast<int32_t>(std::countr_zero(p));
         WriteCardResult(id, thousandths, offered);
     }
+    resultsKept_ |= picked_;
     PriceCards(thousandths, offered);
 }
 
@@ -465,7 +467,11 @@ void MathBaseObject::CalculateExtraBallResult() {
     m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
     m_dRemainMoney = 0;
     r.Clear();
-    for (uint32_t written = resultsWritten_; written != 0; written &= written - 1)
+    const bool onePass = m_iExtraBallCount <= kExtraBalls && OnePassApplies();
+    // The one pass rewrites the results of the cards a ball marked and leaves the others' as
+    // they are, their figures unchanged but for the credit each reads from its card.
+    const uint32_t cleared = onePass ? resultsWritten_ & ~picked_ : resultsWritten_;
+    for (uint32_t written = cleared; written != 0; written &= written - 1)
         r.ary_clsCardResult[static_cast<size_t>(std::countr_zero(written))].Clear();
     if (m_iExtraBallCount > kExtraBalls) {
         for (uint32_t p = picked_; p != 0; p &= p - 1)
@@ -477,7 +483,10 @@ void MathBaseObject::CalculateExtraBallResult() {
         AppendDrawn(number);
         m_clsRandAlgorithm.RemoveExtraBallByNumber(number);
     }
-    if (ScoreExtraBallInOnePass()) return;
+    if (onePass) {
+        ScoreExtraBallInOnePass();
+        return;
+    }
     MarkNewAndScore();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
     SetCardResult();
@@ -486,38 +495,51 @@ void MathBaseObject::CalculateExtraBallResult() {
     CheckMaxPossible();
 }
 
-// What MarkNewAndScore, SetCardResult and CheckMaxPossible do after an extra ball, in one pass
-// over the cards in play: each is scored (or only repriced), its result written and its gains
-// gathered in turn. Only where the cards keep their marks from the last marking and the look-up
-// finds each ball's cells; false, with nothing done, otherwise.
-bool MathBaseObject::ScoreExtraBallInOnePass() {
-    const size_t drawn = normalBallCount_;
-    if (!onePassScoring_ || drawn < markedBalls_ || markedVersion_ != numbersVersion_ || markedPicks_ != picked_)
+bool MathBaseObject::OnePassApplies() {
+    if (!onePassScoring_ || normalBallCount_ < markedBalls_ || markedVersion_ != numbersVersion_ ||
+        markedPicks_ != picked_ || (resultsKept_ & picked_) != picked_)
         return false;
-    const RoundCards& cards = InPlayCards();
-    if (!cards.Flat()) return false;
+    return InPlayCards().Flat();
+}
+
+// What MarkNewAndScore, SetCardResult and CheckMaxPossible do after an extra ball, in one pass
+// over the cards in play. A card the ball left as it was is only repriced, and its result kept
+// as the last step wrote it (but for its multiplier win when the multipliers grew); a card it
+// marked is scored afresh with enough marks, and its result written.
+void MathBaseObject::ScoreExtraBallInOnePass() {
     auto& r = m_clsGetSpinResult;
     const int32_t n = m_iExtraBallCount;
-    const uint32_t changed = MarkNewBalls(cards);
-    markedBalls_ = drawn;
-    // A card is scored afresh when a ball marked it and it has enough marks; then every card's
-    // gains are gathered again, as are all from the twelfth ball on.
+    const uint32_t changed = MarkNewBalls(InPlayCards());
+    markedBalls_ = normalBallCount_;
+    // Every card's gains are gathered again when a card is scored afresh, as are all from the
+    // twelfth ball on.
     bool rescored = n > kExtraBalls - 1;
     for (uint32_t t = changed; t != 0; t &= t - 1)
         rescored |= m_vec_cCard[static_cast<size_t>(std::countr_zero(t))].iMatchCount() > 3;
-    r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(n - 1)];
+    // From the twelfth ball on every card is scored afresh (for its wins alone).
+    const uint32_t rewritten = n > kExtraBalls - 1 ? picked_ : changed;
+    const uint32_t multiplier = m_ary_uiMultiplier[static_cast<size_t>(n - 1)];
+    r.uiMultiPay += multiplier;
     std::array<uint64_t, 2> gained{};
     int64_t thousandths = 0;
     bool offered = false;
-    for (uint32_t p = picked_; p != 0; p &= p - 1) {
+    for (uint32_t p = picked_ & ~rewritten; p != 0; p &= p - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(p));
+        Card& card = m_vec_cCard[k];
+        if (card.iMatchCount() > 3) card.Reprice(n);
+        thousandths += card.CreditThousandths();
+        // Its result's possible total is as last written.
+        offered |= CanBePlayExtraBall(static_cast<int32_t>(k));
+        if (multiplier != 0) {
+            auto& result = r.ary_clsCardResult[k];
+            result.ary_uiExtraWon[0] = static_cast<uint32_t>(static_cast<uint64_t>(result.uiWon) * r.uiMultiPay / 100);
+        }
+        if (rescored) GatherGains(card, gained);
+    }
+    for (uint32_t p = picked_ & rewritten; p != 0; p &= p - 1) {
         const auto k = static_cast<int32_t>(std::countr_zero(p));
         Card& card = m_vec_cCard[static_cast<size_t>(k)];
-        if (card.iMatchCount() > 3) {
-            if ((changed >> k & 1) != 0)
-                card.CheckAllPattern(n);
-            else
-                card.Reprice(n);
-        }
+        if (card.iMatchCount() > 3) card.CheckAllPattern(n);
         WriteCardResult(k, thousandths, offered);
         if (rescored) GatherGains(card, gained);
     }
@@ -529,12 +551,12 @@ bool MathBaseObject::ScoreExtraBallInOnePass() {
         PickBest(gained);
     else
         KeepBest();
-    return true;
 }
 
 bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
-    // The server writes every card's result around a recovery.
+    // The server writes every card's result around a recovery: the next extra ball rewrites them all.
     resultsWritten_ = (1u << kCards) - 1;
+    resultsKept_ = 0;
     if (info.ary_uiSelectedBalls.size() < 60 || info.ary_uiNoneSelectedBalls.size() < 30 ||
         info.ary_iCardNumbers.size() < static_cast<size_t>(Feature::kCardNumbers))
         return false;
@@ -622,6 +644,7 @@ bool MathBaseObject::ReplayRound(const std::vector<int32_t>& drawn, int32_t extr
     for (int32_t i = 0; i < extraCount; ++i) r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(i)];
     const BingoMath::NextExtralType keptState = r.ExtraBallState;
     SetCardResult();
+    resultsKept_ = 0;
     for (int32_t k = 0; k < kCards; ++k)
         if (InPlay(k) && blackoutInDeal[static_cast<size_t>(k)])
             r.ary_clsCardResult[static_cast<size_t>(k)].ary_uiExtraWon[1] =

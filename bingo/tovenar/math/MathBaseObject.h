@@ -115,9 +115,12 @@ protected:
     void WriteCardResult(int32_t id, int64_t& thousandths, bool& offered);
     // The offer and the next extra ball's price from the cards' credits.
     void PriceCards(int64_t thousandths, bool offered);
-    // The scoring, card results and best-number search after an extra ball in one pass; false,
-    // with nothing done, where the cards must be marked as MarkNewAndScore marks them.
-    bool ScoreExtraBallInOnePass();
+    // Whether an extra ball may be scored in one pass: the cards keep their marks from the last
+    // marking, the look-up finds each ball's cells, and the results of the cards in play are as
+    // this math last wrote them.
+    bool OnePassApplies();
+    // The scoring, card results and best-number search after an extra ball in one pass.
+    void ScoreExtraBallInOnePass();
     virtual void GetFreeBall();
     void CheckMaxPossible();
     // The card's gains added to the per-number sums, with the numbers gained on.
@@ -175,6 +178,8 @@ protected:
     int32_t lastBest_ = 0;
     // Bit i: card result i was written since the last deal.
     uint32_t resultsWritten_ = 0;
+    // Bit i: card result i is as this math last wrote it (a recovery's results are the server's).
+    uint32_t resultsKept_ = 0;
     // The deal and each extra ball are scored, written and searched in one pass over the cards
     // (a title copy writing its own card results clears it).
     bool onePassScoring_ = true;

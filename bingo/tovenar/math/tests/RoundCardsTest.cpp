@@ -177,3 +177,51 @@ TEST(TovenarRoundCards, ARepeatedNumberFallsBackToMarkingCardByCard) {
         EXPECT_GT(scored, 1000) << repeat;
     }
 }
+
+// After a recovery the server writes the restored round's card results over the math's; the next
+// extra ball rewrites every card's, so each reads its credit from its card again.
+TEST(TovenarRoundCards, TheBallAfterARecoveryRewritesTheServersCardResults) {
+    const std::vector<size_t> inPlay{2, 5, 8, 11};
+    FlatTable live(31, inPlay, false);
+    auto& r = live.math.SpinResult();
+    // A round with an offer, three extra balls in.
+    do live.math.GetSpinResult();
+    while (!r.HasExtraBall);
+    for (int32_t i = 0; i < 3; ++i) {
+        r.HasWild = live.math.PickExtraBall();
+        if (r.HasWild) r.WildBallNumber = live.math.GetRemainBall().front();
+        live.math.CalculateExtraBallResult();
+        r.HasWild = false;
+    }
+    Data::udcGameInfo info(12);
+    info.ary_iCardNumbers = live.math.Dealer().CardNumbers();
+    info.ary_uiSelectedBalls = live.math.uiSelectBall();
+    info.ary_uiNoneSelectedBalls = live.math.uiNonSelectBall();
+    info.SetDealingBalls(r.vec_iDealingBall);
+    info.iExtraBallCount = 3;
+    info.m_ary_uiMultiplier.assign(live.math.ary_uiMultiplier().begin(), live.math.ary_uiMultiplier().end());
+    info.GameState = BingoMath::GameNowState::GamePlaying;
+
+    BingoMath::SeededRng otherRng(5);
+    MathBaseObject restored(otherRng, 90, 1, 100, 200);
+    restored.GetChangeCardInfo();
+    auto& b = restored.SpinResult();
+    b.Bet = r.Bet;
+    b.SetPickCard(std::vector<bool>(r.ary_PickCards.begin(), r.ary_PickCards.end()));
+    b.ary_clsCardResult = r.ary_clsCardResult;
+    b.uiMultiPay = r.uiMultiPay;
+    b.vec_iDealingBall = info.ary_iDealingBalls();
+    ASSERT_TRUE(restored.RecoverData(info));
+    // The server's own copy of each result: its credit a value, not its card's.
+    for (size_t k : inPlay)
+        b.ary_clsCardResult[k].dExtraBallCredit.Set(r.ary_clsCardResult[k].dExtraBallCredit.Value());
+    for (int32_t i = 0; i < 4; ++i) {
+        b.HasWild = restored.PickExtraBall();
+        if (b.HasWild) b.WildBallNumber = restored.GetRemainBall().front();
+        restored.CalculateExtraBallResult();
+        b.HasWild = false;
+        for (size_t k : inPlay)
+            EXPECT_EQ(b.ary_clsCardResult[k].dExtraBallCredit.Value(), restored.vec_cCards()[k].dExtraBallCredit())
+                << "ball " << i << " card " << k;
+    }
+}
