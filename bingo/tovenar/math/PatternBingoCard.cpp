@@ -131,7 +131,7 @@ int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
 }
 
 void PatternBingoCard::CheckAllPattern(int32_t n) {
-    ClearScores();
+    // Every score is written once, as ClearScores and a scoring after it would leave it.
     scoresClear_ = false;
     listsStale_ = true;
     ballsStale_ = true;
@@ -146,21 +146,31 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
     if (HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
         Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
                                                      BingoProtocol::GameType::Tovenar);
-    if (n > Feature::kExtraBalls - 1 || possible == 0) return;
+    m_ary_iCellPossible = {};
+    if (n > Feature::kExtraBalls - 1 || possible == 0) {
+        m_iTotalPossible = m_iExtraBallCredit = 0;
+        creditThousandths_ = 0;
+        possibleRows_ = 0;
+        possibleUnits_ = absorbedUnits_ = 0;
+        paidCells_ = 0;
+        return;
+    }
 
     const uint32_t kept = rows.Independent(possible);
     possibleRows_ = kept;
     scoredCode_ = m_iCode;
     // The wins each possible pattern would absorb once completed.
     int64_t absorbed = 0;
+    uint32_t paid = 0;
     for (uint32_t k = kept; k != 0; k &= k - 1) {
         const auto& row = rows.At(static_cast<size_t>(std::countr_zero(k)));
         const int32_t cell = 14 - std::countr_zero(static_cast<uint32_t>(row.code & ~m_iCode));
         m_ary_iCellPossible[static_cast<size_t>(cell)] += row.prize;
         const int32_t number = m_ary_iCardNumber[static_cast<size_t>(cell)];
-        paidCells_ |= static_cast<uint32_t>(number >= 1 && number <= kBalls) << cell;
+        paid |= static_cast<uint32_t>(number >= 1 && number <= kBalls) << cell;
         absorbed += rows.PrizeOf(row.covered & wonRows_);
     }
+    paidCells_ = paid;
     const int64_t total = rows.PrizeOf(kept);
     m_iTotalPossible = static_cast<int32_t>(total * money);
     possibleUnits_ = total;
