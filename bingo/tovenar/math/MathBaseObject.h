@@ -97,8 +97,8 @@ protected:
     // Marks every card in play with the drawn balls, in place of its marks, and scores it at the
     // current count.
     void MarkAndScore();
-    // Card card takes the marks of the drawn balls and is scored at the current count, or cleared
-    // with them when too little marked to score.
+    // The card takes the drawn balls' marks (code) and is scored at the current count, or is
+    // cleared but for them when too little marked to score.
     void ScoreMarks(Card& card, int32_t code);
     // After extra balls: marks the balls drawn since the last marking on the cards' marks and
     // scores the cards at the current count, as MarkAndScore would from cleared cards.
@@ -111,7 +111,7 @@ protected:
     // the cards whose marks that changed, bit k for card k.
     uint32_t MarkNewBalls(const RoundCards& cards);
     virtual void SetCardResult();
-    // Card `id`'s result, its credit added to the round's and its offer to the round's.
+    // Writes card `id`'s result, adding its credit to the round's and its offer to the round's.
     void WriteCardResult(int32_t id, int64_t& thousandths, bool& offered);
     // The offer and the next extra ball's price from the cards' credits.
     void PriceCards(int64_t thousandths, bool offered);
