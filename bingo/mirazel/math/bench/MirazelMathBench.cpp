@@ -340,7 +340,8 @@ BENCHMARK(BM_MirazelBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMil
 // joining the pool as the possible total rises, each card's credit over the pool, the price, what
 // rounding took above the exact price fed to the free-ball pool, the free-ball draw, whether the
 // offer stands (the last card's possible total), and the best number and its card again where a
-// card was rescored. What it pays, what the balls cost, and what the record says after each.
+// card was rescored. What it pays, what the balls cost, and (when traced) what the record says
+// after each.
 class ExtraBallRound {
 public:
     explicit ExtraBallRound(Table& table)
@@ -372,7 +373,10 @@ public:
     const int32_t* Drawn() const { return drawn_.data(); }
     const NextBall* Next() const { return next_.data(); }
 
-    void Play() {
+    // trace: what the record says after the deal and each extra ball is kept for Next(); the
+    // timed rounds keep nothing, as the shipped ones.
+    void Play(bool trace = false) {
+        trace_ = trace;
         // The deal.
         const int64_t w = 1 + stream_.Range(total_ - 1);
         const size_t row = static_cast<size_t>(std::lower_bound(highs_.begin(), highs_.end(), w) - highs_.begin());
@@ -476,8 +480,10 @@ private:
         // From the tenth extra ball on nothing is priced, and no best number is sought.
         if (n > 9) {
             best_ = bestCard_ = -1;
-            next = {};
-            for (size_t k = 0; k < 4; ++k) next.won[k] = static_cast<uint32_t>(won4_[k]);
+            if (trace_) {
+                next = {};
+                for (size_t k = 0; k < 4; ++k) next.won[k] = static_cast<uint32_t>(won4_[k]);
+            }
             return;
         }
         // A rich round adds out-of-play balls to the pool.
@@ -506,6 +512,10 @@ private:
                 }
             }
         }
+        // The best number: the same as last time when no card was rescored (no card's gains can
+        // have changed).
+        if ((changed & 0x7FFF7FFF7FFF7FFFull) != 0) Best();
+        if (!trace_) return;
         for (size_t k = 0; k < 4; ++k) {
             next.won[k] = static_cast<uint32_t>(won4_[k]);
             next.possible[k] = static_cast<uint32_t>(units_[k]) * 100;
@@ -513,9 +523,6 @@ private:
         next.price = price_;
         next.offered = units_[3] >= 8;
         next.free = free_;
-        // The best number: the same as last time when no card was rescored (no card's gains can
-        // have changed).
-        if ((changed & 0x7FFF7FFF7FFF7FFFull) != 0) Best();
         next.best = best_;
         next.card = bestCard_;
     }
@@ -592,6 +599,7 @@ private:
     int64_t won_ = 0, cost_ = 0;
     int32_t bought_ = 0;
     std::array<NextBall, MathBaseObject::kExtraBalls + 1> next_{};
+    bool trace_ = false;
 };
 
 // The shipped round with every offered extra ball bought: what it paid and what they cost.
@@ -621,7 +629,7 @@ void BM_MirazelExtraBallsShareOfReference(benchmark::State& state) {
             std::array<NextBall, MathBaseObject::kExtraBalls + 1> next;
             for (int i = 0; i < 50000; ++i) {
                 const ShippedExtraRound shipped = PlayWithExtraBalls(table, next.data());
-                reference.Play();
+                reference.Play(true);
                 const auto& drawn = table.math.SpinResult().vec_iDealingBall;
                 if (shipped.won != reference.Won() || shipped.cost != reference.Cost() ||
                     table.math.iExtraBallCount() != reference.Bought() ||
