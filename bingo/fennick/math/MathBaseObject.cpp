@@ -186,116 +186,6 @@ bool MathBaseObject::RescoreCards() {
     return regained;
 }
 
-bool MathBaseObject::RescoreMarkedCards(uint32_t picks) {
-    // The marks the last step scored: its fold of the drawn balls, no later ball folded in yet.
-    const std::array<uint64_t, 3> scored = drawnMarks_;
-    const std::array<uint64_t, 3>& marks = DrawnMarks(picks);
-    uint32_t changed = 0;
-    for (size_t word = 0; word < marks.size(); ++word) {
-        const uint64_t diff = marks[word] ^ scored[word];
-        for (size_t q = 0; q < 4; ++q) changed |= (diff >> (16 * q) & 0x7FFF) != 0 ? 1u << (4 * word + q) : 0u;
-    }
-    changed &= picks;
-    // The ball figures follow the rescored cards' gains, while the last search read these cards.
-    const bool moveGains = maxOfCards_.known && maxOfCards_.picks == picks && (roundCards_.plain & picks) == picks;
-    bool regained = false;
-    int64_t total = 0;
-    int32_t includeCover = 0;
-    for (uint32_t p = picks; p != 0; p &= p - 1) {
-        const auto k = static_cast<size_t>(std::countr_zero(p));
-        auto& card = m_vec_cCard[k];
-        if ((changed >> k & 1) == 0) {
-            // Scored as it stands; its scoring raised the whole-card event, as every one does.
-            if (card.HasWonBingo()) RaiseMission(MissionType::Bingo);
-        } else {
-            const uint32_t gainedBefore = card.GainCells();
-            std::array<int32_t, Data::PatternBingoCard::kCells> gainsBefore;
-            if (gainedBefore != 0) gainsBefore = card.ary_iCellGain();
-            card.ClearMark();
-            card.MarkCells(static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF));
-            if (card.iMatchCount() > 3) card.CheckAllPattern(m_iExtraBallCount);
-            const bool moved =
-                card.GainCells() != gainedBefore || (gainedBefore != 0 && gainsBefore != card.ary_iCellGain());
-            if (moved && moveGains) MoveGains(k, gainedBefore, gainsBefore);
-            regained = regained || moved;
-            if (card.iMatchCount() <= 3) continue;
-        }
-        total += card.iTotalPossible();
-        includeCover += card.iTotalPossibleIncludeCover();
-    }
-    m_iTotalPossible = static_cast<int32_t>(static_cast<uint32_t>(total));
-    m_iTotalPossibleIncludeCover = includeCover;
-    if (regained && moveGains) {
-        BestOfFigures(picks);
-        regained = false;
-    } else if (regained) {
-        maxOfCards_.known = false;
-    }
-    resultsToWrite_ = changed;
-    // The others' results stand: only the rescored ones are cleared to be written again.
-    for (uint32_t c = changed; c != 0; c &= c - 1)
-        m_clsGetSpinResult.ResultToWrite(static_cast<size_t>(std::countr_zero(c))).Clear();
-    return regained;
-}
-
-void MathBaseObject::MoveGains(size_t k, uint32_t cells,
-                               const std::array<int32_t, Data::PatternBingoCard::kCells>& gains) {
-    const auto& card = m_vec_cCard[k];
-    const auto& numbers = card.ary_iCardNumber();
-    // Only positive gains count; every figure is a sum of them, so a figure is set while it is not 0.
-    for (uint32_t c = cells; c != 0; c &= c - 1) {
-        const auto cell = static_cast<size_t>(std::countr_zero(c));
-        if (gains[cell] <= 0) continue;
-        const auto at = static_cast<size_t>(numbers[cell] - 1);
-        m_ary_iAllPossible[at] -= gains[cell];
-        if (m_ary_iAllPossible[at] == 0) touched_[at / 64] &= ~(uint64_t{1} << (at % 64));
-    }
-    const auto& now = card.ary_iCellGain();
-    for (uint32_t c = card.GainCells(); c != 0; c &= c - 1) {
-        const auto cell = static_cast<size_t>(std::countr_zero(c));
-        if (now[cell] <= 0) continue;
-        const auto at = static_cast<size_t>(numbers[cell] - 1);
-        m_ary_iAllPossible[at] += now[cell];
-        touched_[at / 64] |= uint64_t{1} << (at % 64);
-    }
-}
-
-void MathBaseObject::BestOfFigures(uint32_t picks) {
-    // The lowest number of the greatest figure.
-    int32_t best = 0;
-    size_t top = 0;
-    for (size_t word = 0; word < touched_.size(); ++word)
-        for (uint64_t t = touched_[word]; t != 0; t &= t - 1) {
-            const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
-            if (m_ary_iAllPossible[at] > best) best = m_ary_iAllPossible[at], top = at;
-        }
-    maxOfCards_ = {true, best >= 1, picks};
-    if (best < 1) return;
-    const auto candidate = static_cast<int32_t>(top) + 1;
-    m_ary_iPossibleCandidate[0] = candidate;
-    m_clsGetSpinResult.PossibleCandidate = candidate;
-    // Its card: the first that gains most by it, on the one cell its ball marks there.
-    const auto& cells = cellsOfNumber_[top + 1];
-    int32_t most = 0;
-    uint32_t card = 0;
-    for (uint32_t p = picks; p != 0; p &= p - 1) {
-        const auto k = static_cast<uint32_t>(std::countr_zero(p));
-        const auto bits = static_cast<uint32_t>(cells[k / 4] >> (16 * (k % 4)) & 0x7FFF);
-        if (bits == 0) continue;
-        const int32_t gain = m_vec_cCard[k].ary_iCellGain()[static_cast<size_t>(14 - std::countr_zero(bits))];
-        if (gain > most) most = gain, card = k;
-    }
-    m_ary_iPossibleCardID[0] = static_cast<int32_t>(card);
-    m_clsGetSpinResult.PossibleCardID = static_cast<int32_t>(card);
-}
-
-void MathBaseObject::KeepRoundCards() {
-    roundCards_.known = true;
-    roundCards_.picks = PickedMask();
-    roundCards_.bet = m_clsGetSpinResult.Bet;
-    resultsToWrite_ = ~0u;
-}
-
 uint32_t MathBaseObject::PickedMask() const {
     // Eight flags a word (each byte 0 or 1) gathered into eight bits by one multiply.
     static_assert(kCards == 12 && sizeof(bool) == 1);
@@ -645,6 +535,120 @@ bool MathBaseObject::ReplayStep(bool play) {
     r.uiMultiPay = 0;
     CheckMaxPossible();
     return true;
+}
+
+bool MathBaseObject::RescoreMarkedCards(uint32_t picks) {
+    // The marks the last step scored: its fold of the drawn balls, no later ball folded in yet.
+    const std::array<uint64_t, 3> scored = drawnMarks_;
+    const std::array<uint64_t, 3>& marks = DrawnMarks(picks);
+    uint32_t changed = 0;
+    for (size_t word = 0; word < marks.size(); ++word) {
+        const uint64_t diff = marks[word] ^ scored[word];
+        for (size_t q = 0; q < 4; ++q) changed |= (diff >> (16 * q) & 0x7FFF) != 0 ? 1u << (4 * word + q) : 0u;
+    }
+    changed &= picks;
+    // The ball figures follow the rescored cards' gains, while the last search read these cards.
+    const bool moveGains = maxOfCards_.known && maxOfCards_.picks == picks && (roundCards_.plain & picks) == picks;
+    bool regained = false;
+    int64_t total = 0;
+    int32_t includeCover = 0;
+    for (uint32_t p = picks; p != 0; p &= p - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(p));
+        auto& card = m_vec_cCard[k];
+        if ((changed >> k & 1) == 0) {
+            // Scored as it stands; its scoring raised the whole-card event, as every one does.
+            if (card.HasWonBingo()) RaiseMission(MissionType::Bingo);
+        } else {
+            const uint32_t gainedBefore = card.GainCells();
+            std::array<int32_t, Data::PatternBingoCard::kCells> gainsBefore;
+            if (gainedBefore != 0) gainsBefore = card.ary_iCellGain();
+            card.ClearMark();
+            card.MarkCells(static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF));
+            if (card.iMatchCount() > 3) card.CheckAllPattern(m_iExtraBallCount);
+            const bool moved =
+                card.GainCells() != gainedBefore || (gainedBefore != 0 && gainsBefore != card.ary_iCellGain());
+            if (moved && moveGains) MoveGains(k, gainedBefore, gainsBefore);
+            regained = regained || moved;
+            if (card.iMatchCount() <= 3) continue;
+        }
+        total += card.iTotalPossible();
+        includeCover += card.iTotalPossibleIncludeCover();
+    }
+    m_iTotalPossible = static_cast<int32_t>(static_cast<uint32_t>(total));
+    m_iTotalPossibleIncludeCover = includeCover;
+    if (regained && moveGains) {
+        BestOfFigures(picks);
+        regained = false;
+    } else if (regained) {
+        maxOfCards_.known = false;
+    }
+    resultsToWrite_ = changed;
+    // The others' results stand: only the rescored ones are cleared to be written again.
+    for (uint32_t c = changed; c != 0; c &= c - 1)
+        m_clsGetSpinResult.ResultToWrite(static_cast<size_t>(std::countr_zero(c))).Clear();
+    return regained;
+}
+
+void MathBaseObject::MoveGains(size_t k, uint32_t cells,
+                               const std::array<int32_t, Data::PatternBingoCard::kCells>& gains) {
+    const auto& card = m_vec_cCard[k];
+    const auto& numbers = card.ary_iCardNumber();
+    // Only positive gains count; every figure is a sum of them, so a figure is set while it is not 0.
+    for (uint32_t c = cells; c != 0; c &= c - 1) {
+        const auto cell = static_cast<size_t>(std::countr_zero(c));
+        if (gains[cell] <= 0) continue;
+        const auto at = static_cast<size_t>(numbers[cell] - 1);
+        m_ary_iAllPossible[at] -= gains[cell];
+        if (m_ary_iAllPossible[at] == 0) touched_[at / 64] &= ~(uint64_t{1} << (at % 64));
+    }
+    const auto& now = card.ary_iCellGain();
+    for (uint32_t c = card.GainCells(); c != 0; c &= c - 1) {
+        const auto cell = static_cast<size_t>(std::countr_zero(c));
+        if (now[cell] <= 0) continue;
+        const auto at = static_cast<size_t>(numbers[cell] - 1);
+        m_ary_iAllPossible[at] += now[cell];
+        touched_[at / 64] |= uint64_t{1} << (at % 64);
+    }
+}
+
+void MathBaseObject::BestOfFigures(uint32_t picks) {
+    // The lowest number of the greatest figure.
+    int32_t best = 0;
+    size_t top = 0;
+    for (size_t word = 0; word < touched_.size(); ++word)
+        for (uint64_t t = touched_[word]; t != 0; t &= t - 1) {
+            // Without a branch: which figure is the greatest does not follow a pattern.
+            const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
+            const int32_t figure = m_ary_iAllPossible[at];
+            const bool higher = figure > best;
+            best = higher ? figure : best;
+            top = higher ? at : top;
+        }
+    maxOfCards_ = {true, best >= 1, picks};
+    if (best < 1) return;
+    const auto candidate = static_cast<int32_t>(top) + 1;
+    m_ary_iPossibleCandidate[0] = candidate;
+    m_clsGetSpinResult.PossibleCandidate = candidate;
+    // Its card: the first that gains most by it, on the one cell its ball marks there.
+    const auto& cells = cellsOfNumber_[top + 1];
+    int32_t most = 0;
+    uint32_t card = 0;
+    for (uint32_t p = picks; p != 0; p &= p - 1) {
+        const auto k = static_cast<uint32_t>(std::countr_zero(p));
+        const auto bits = static_cast<uint32_t>(cells[k / 4] >> (16 * (k % 4)) & 0x7FFF);
+        if (bits == 0) continue;
+        const int32_t gain = m_vec_cCard[k].ary_iCellGain()[static_cast<size_t>(14 - std::countr_zero(bits))];
+        if (gain > most) most = gain, card = k;
+    }
+    m_ary_iPossibleCardID[0] = static_cast<int32_t>(card);
+    m_clsGetSpinResult.PossibleCardID = static_cast<int32_t>(card);
+}
+
+void MathBaseObject::KeepRoundCards() {
+    roundCards_.known = true;
+    roundCards_.picks = PickedMask();
+    roundCards_.bet = m_clsGetSpinResult.Bet;
+    resultsToWrite_ = ~0u;
 }
 
 }  // namespace MathDLL_QLV007
