@@ -54,7 +54,8 @@ Dealer::DistributioBINGORowWithowsAlgorithm(BingoMath::IRngGenerator& rng) : Car
     m_vec_iExtraBalls.reserve(40);
 }
 
-int32_t Dealer::SettingIndexOf(int32_t w) const {
+// Inlined into the deal, whatever else its unity batch holds.
+[[gnu::always_inline]] inline int32_t Dealer::SettingIndexOf(int32_t w) const {
     // The ranges follow each other from 1 up: the row holding w is the first whose top reaches
     // it, when w is not below the first.
     const auto* row = std::lower_bound(highs_.begin(), highs_.end(), w);

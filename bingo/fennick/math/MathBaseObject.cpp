@@ -64,12 +64,22 @@ void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numb
 void MathBaseObject::FillCellsOfNumbers() {
     ForgetDrawnMarks();
     maxOfCards_.known = false;
+    roundCards_.known = false;
     cellsOfNumber_ = {};
+    roundCards_.plain = 0;
     for (size_t k = 0; k < static_cast<size_t>(kCards); ++k) {
-        const auto& cells = m_vec_cCard[k].MarkCellOfNumbers();
+        const auto& card = m_vec_cCard[k];
+        const auto& cells = card.MarkCellOfNumbers();
         for (size_t n = 1; n < cells.size(); ++n)
             if (cells[n] >= 0)
                 cellsOfNumber_[n][k / 4] |= uint64_t{1} << (16 * (k % 4) + 14 - static_cast<size_t>(cells[n]));
+        bool plain = !card.RepeatsNumbers();
+        for (size_t cell = 0; cell < static_cast<size_t>(Data::PatternBingoCard::kCells); ++cell) {
+            const int32_t n = card.ary_iCardNumber()[cell];
+            if (n >= 1 && n <= Data::PatternBingoCard::kNumbers)
+                plain = plain && cells[static_cast<size_t>(n)] == static_cast<int8_t>(cell);
+        }
+        roundCards_.plain |= plain ? 1u << k : 0u;
     }
 }
 
@@ -95,6 +105,8 @@ void MathBaseObject::InitialSpinResultDatas() {
     normalCount_ = 0;
     ForgetDrawnMarks();
     maxOfCards_.known = false;
+    roundCards_.known = false;
+    resultsToWrite_ = ~0u;
     m_clsPickExtraBallManager.Init();
     m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
     // The ball figures stay: the next top-candidate search clears the entries the last one set.
@@ -233,6 +245,7 @@ void MathBaseObject::ScoreDeal(const int32_t& totalPossible) {
     m_clsPickExtraBallManager.RandomCutRateForVectorC();
     managerTotal_ = totalPossible;
     SetCardResult();
+    KeepRoundCards();
     m_clsGetSpinResult.WildBallNumber = 0;
     // The per-game multipliers are not played (PickMultiPerGame's ten zeros).
     std::fill(m_ary_uiMultiplier.begin(), m_ary_uiMultiplier.end(), 0u);
@@ -317,7 +330,14 @@ void MathBaseObject::SetCardResult() {
     const uint32_t multiPay = r.uiMultiPay;
     const uint64_t offerAt = static_cast<uint64_t>(r.Bet) * (MathGameFeature_QLV007::iCardPossible() * 100);
     const bool firstPlay = m_iExtraBallCount == 0;
-    for (uint32_t p = PickedMask(); p != 0; p &= p - 1) {
+    const uint32_t picks = PickedMask();
+    // The results not to be written stand as the last step wrote them.
+    for (uint32_t p = picks & ~resultsToWrite_; p != 0; p &= p - 1) {
+        const auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
+        offered = offered || static_cast<uint64_t>(static_cast<uint32_t>(card.iTotalPossible())) >= offerAt;
+        sum += card.iTotalPossible();
+    }
+    for (uint32_t p = picks & resultsToWrite_; p != 0; p &= p - 1) {
         const auto i = static_cast<int32_t>(std::countr_zero(p));
         const auto& card = m_vec_cCard[static_cast<size_t>(i)];
         udcCardResult& result = r.ResultToWrite(static_cast<size_t>(i));
@@ -408,7 +428,14 @@ void MathBaseObject::CalculateExtraBallResult() {
     m_dRemainMoney = 0;
     remainFromPlay_ = false;
     r.Clear();
-    r.ClearCardResults();
+    // While the next ball is priced as the last one was, the cards the ball does not mark keep
+    // their figures and results: the rest (a restored round, a multiplier, the tenth ball) is
+    // scored and written afresh.
+    const uint32_t picks = PickedMask();
+    const bool kept = roundCards_.known && roundCards_.picks == picks && roundCards_.bet == r.Bet &&
+                      m_iExtraBallCount <= 9 && m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)] == 0;
+    roundCards_.known = false;
+    if (!kept) r.ClearCardResults();
     if (m_iExtraBallCount > ExtraballNumber) {
         maxOfCards_.known = false;
         for (int32_t k = 0; k < kCards; ++k)
@@ -419,7 +446,7 @@ void MathBaseObject::CalculateExtraBallResult() {
         AppendDrawn(r.WildBallNumber);
         m_clsPickExtraBallManager.RemoveBallNumber(r.WildBallNumber);
     }
-    const bool regained = RescoreCards();
+    const bool regained = kept ? RescoreMarkedCards(picks) : RescoreCards();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
     // No card in play changed its gains: the best number and its card stand.
     if (!regained && maxOfCards_.known && maxOfCards_.picks == PickedMask()) {
@@ -432,6 +459,7 @@ void MathBaseObject::CalculateExtraBallResult() {
     }
     managerTotal_ = m_iTotalPossibleIncludeCover;
     SetCardResult();
+    KeepRoundCards();
     r.WildBallNumber = 0;
     GetFreeBall();
 }
@@ -507,6 +535,120 @@ bool MathBaseObject::ReplayStep(bool play) {
     r.uiMultiPay = 0;
     CheckMaxPossible();
     return true;
+}
+
+bool MathBaseObject::RescoreMarkedCards(uint32_t picks) {
+    // The marks the last step scored: its fold of the drawn balls, no later ball folded in yet.
+    const std::array<uint64_t, 3> scored = drawnMarks_;
+    const std::array<uint64_t, 3>& marks = DrawnMarks(picks);
+    uint32_t changed = 0;
+    for (size_t word = 0; word < marks.size(); ++word) {
+        const uint64_t diff = marks[word] ^ scored[word];
+        for (size_t q = 0; q < 4; ++q) changed |= (diff >> (16 * q) & 0x7FFF) != 0 ? 1u << (4 * word + q) : 0u;
+    }
+    changed &= picks;
+    // The ball figures follow the rescored cards' gains, while the last search read these cards.
+    const bool moveGains = maxOfCards_.known && maxOfCards_.picks == picks && (roundCards_.plain & picks) == picks;
+    bool regained = false;
+    int64_t total = 0;
+    int32_t includeCover = 0;
+    for (uint32_t p = picks; p != 0; p &= p - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(p));
+        auto& card = m_vec_cCard[k];
+        if ((changed >> k & 1) == 0) {
+            // Scored as it stands; its scoring raised the whole-card event, as every one does.
+            if (card.HasWonBingo()) RaiseMission(MissionType::Bingo);
+        } else {
+            const uint32_t gainedBefore = card.GainCells();
+            std::array<int32_t, Data::PatternBingoCard::kCells> gainsBefore;
+            if (gainedBefore != 0) gainsBefore = card.ary_iCellGain();
+            card.ClearMark();
+            card.MarkCells(static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF));
+            if (card.iMatchCount() > 3) card.CheckAllPattern(m_iExtraBallCount);
+            const bool moved =
+                card.GainCells() != gainedBefore || (gainedBefore != 0 && gainsBefore != card.ary_iCellGain());
+            if (moved && moveGains) MoveGains(k, gainedBefore, gainsBefore);
+            regained = regained || moved;
+            if (card.iMatchCount() <= 3) continue;
+        }
+        total += card.iTotalPossible();
+        includeCover += card.iTotalPossibleIncludeCover();
+    }
+    m_iTotalPossible = static_cast<int32_t>(static_cast<uint32_t>(total));
+    m_iTotalPossibleIncludeCover = includeCover;
+    if (regained && moveGains) {
+        BestOfFigures(picks);
+        regained = false;
+    } else if (regained) {
+        maxOfCards_.known = false;
+    }
+    resultsToWrite_ = changed;
+    // The others' results stand: only the rescored ones are cleared to be written again.
+    for (uint32_t c = changed; c != 0; c &= c - 1)
+        m_clsGetSpinResult.ResultToWrite(static_cast<size_t>(std::countr_zero(c))).Clear();
+    return regained;
+}
+
+void MathBaseObject::MoveGains(size_t k, uint32_t cells,
+                               const std::array<int32_t, Data::PatternBingoCard::kCells>& gains) {
+    const auto& card = m_vec_cCard[k];
+    const auto& numbers = card.ary_iCardNumber();
+    // Only positive gains count; every figure is a sum of them, so a figure is set while it is not 0.
+    for (uint32_t c = cells; c != 0; c &= c - 1) {
+        const auto cell = static_cast<size_t>(std::countr_zero(c));
+        if (gains[cell] <= 0) continue;
+        const auto at = static_cast<size_t>(numbers[cell] - 1);
+        m_ary_iAllPossible[at] -= gains[cell];
+        if (m_ary_iAllPossible[at] == 0) touched_[at / 64] &= ~(uint64_t{1} << (at % 64));
+    }
+    const auto& now = card.ary_iCellGain();
+    for (uint32_t c = card.GainCells(); c != 0; c &= c - 1) {
+        const auto cell = static_cast<size_t>(std::countr_zero(c));
+        if (now[cell] <= 0) continue;
+        const auto at = static_cast<size_t>(numbers[cell] - 1);
+        m_ary_iAllPossible[at] += now[cell];
+        touched_[at / 64] |= uint64_t{1} << (at % 64);
+    }
+}
+
+void MathBaseObject::BestOfFigures(uint32_t picks) {
+    // The lowest number of the greatest figure.
+    int32_t best = 0;
+    size_t top = 0;
+    for (size_t word = 0; word < touched_.size(); ++word)
+        for (uint64_t t = touched_[word]; t != 0; t &= t - 1) {
+            // Without a branch: which figure is the greatest does not follow a pattern.
+            const size_t at = 64 * word + static_cast<size_t>(std::countr_zero(t));
+            const int32_t figure = m_ary_iAllPossible[at];
+            const bool higher = figure > best;
+            best = higher ? figure : best;
+            top = higher ? at : top;
+        }
+    maxOfCards_ = {true, best >= 1, picks};
+    if (best < 1) return;
+    const auto candidate = static_cast<int32_t>(top) + 1;
+    m_ary_iPossibleCandidate[0] = candidate;
+    m_clsGetSpinResult.PossibleCandidate = candidate;
+    // Its card: the first that gains most by it, on the one cell its ball marks there.
+    const auto& cells = cellsOfNumber_[top + 1];
+    int32_t most = 0;
+    uint32_t card = 0;
+    for (uint32_t p = picks; p != 0; p &= p - 1) {
+        const auto k = static_cast<uint32_t>(std::countr_zero(p));
+        const auto bits = static_cast<uint32_t>(cells[k / 4] >> (16 * (k % 4)) & 0x7FFF);
+        if (bits == 0) continue;
+        const int32_t gain = m_vec_cCard[k].ary_iCellGain()[static_cast<size_t>(14 - std::countr_zero(bits))];
+        if (gain > most) most = gain, card = k;
+    }
+    m_ary_iPossibleCardID[0] = static_cast<int32_t>(card);
+    m_clsGetSpinResult.PossibleCardID = static_cast<int32_t>(card);
+}
+
+void MathBaseObject::KeepRoundCards() {
+    roundCards_.known = true;
+    roundCards_.picks = PickedMask();
+    roundCards_.bet = m_clsGetSpinResult.Bet;
+    resultsToWrite_ = ~0u;
 }
 
 }  // namespace MathDLL_QLV007

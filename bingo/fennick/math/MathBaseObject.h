@@ -98,6 +98,9 @@ protected:
     // After an extra ball: each picked card marked and scored again, unless its marks and
     // pricing are those it was scored with; whether any card's gains may have changed.
     bool RescoreCards();
+    // The same on the figures the last step left (roundCards_): only the cards whose marks the
+    // balls since changed are scored again, and only their results are to be written.
+    bool RescoreMarkedCards(uint32_t picks);
     // Bit k for each card in play.
     uint32_t PickedMask() const;
     void ScanPattern();
@@ -140,6 +143,14 @@ protected:
         uint32_t picks = 0;
     };
     MaxOfCards maxOfCards_;
+    // The cards in play as they are now scored and written, for the next extra ball.
+    void KeepRoundCards();
+    // The ball figures of the top-candidate search moved from card k's gains before its rescoring
+    // (`cells`, `gains`) to its gains now.
+    void MoveGains(size_t k, uint32_t cells, const std::array<int32_t, Data::PatternBingoCard::kCells>& gains);
+    // The top candidate and its card from the ball figures as they stand, as CheckMaxPossible
+    // finds them over plain cards.
+    void BestOfFigures(uint32_t picks);
     std::array<int32_t, 1> m_ary_iPossibleCandidate{};
     std::array<int32_t, 1> m_ary_iPossibleCardID{};
     int32_t m_iExtraBallCount = 0;
@@ -166,6 +177,21 @@ protected:
     int32_t LowerWild = 20;
     int32_t HigherWild = 30;
     int32_t NextExtraBallNumber_ = 0;
+    // The round's cards as the last deal or extra ball left them: an extra ball changes only the
+    // cards it marks, and the others' figures and results stand as they are.
+    struct RoundCards {
+        // Whether the cards in play were scored, and all their results written, by the last step,
+        // for these cards in play, at this bet, under the marks drawnMarks_ holds.
+        bool known = false;
+        uint32_t picks = 0;
+        uint32_t bet = 0;
+        // Bit k: card k holds each of its numbers once, in the number's own column, so that a
+        // number's gain on it is the gain of the one cell its ball marks.
+        uint32_t plain = 0;
+    };
+    RoundCards roundCards_;
+    // Bit k for each card whose result SetCardResult writes (the others' stand).
+    uint32_t resultsToWrite_ = ~0u;
 };
 
 }  // namespace MathDLL_QLV007

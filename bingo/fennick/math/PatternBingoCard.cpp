@@ -42,17 +42,8 @@ int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
     return 14 - std::countr_zero(bits);
 }
 
-void PatternBingoCard::Init() {
-    InitialVariablesAndArray();
-    marks_ = 0;
-}
-
-void PatternBingoCard::ClearMark() {
-    InitialVariablesAndArray();
-    marks_ = 0;
-}
-
-void PatternBingoCard::InitialVariablesAndArray() {
+// Inlined into every clear (a deal clears each card in play), whatever else its unity batch holds.
+[[gnu::always_inline]] inline void PatternBingoCard::InitialVariablesAndArray() {
     m_iTotalWon = m_iTotalPossible = m_iTotalPossibleIncludeCover = m_iMatchCount = m_iCode = 0;
     wonRows_ = possibleRows_ = 0;
     possiblePriced_ = true;
@@ -67,6 +58,16 @@ void PatternBingoCard::InitialVariablesAndArray() {
     }
     paidCells_ = 0;
     gainCells_ = 0;
+}
+
+void PatternBingoCard::Init() {
+    InitialVariablesAndArray();
+    marks_ = 0;
+}
+
+void PatternBingoCard::ClearMark() {
+    InitialVariablesAndArray();
+    marks_ = 0;
 }
 
 void PatternBingoCard::WriteBallFiguresNow() const {

@@ -228,3 +228,73 @@ TEST(FennickMathRound, SeededRoundsKeepTheirFigures) {
     EXPECT_EQ(free, 1217);
     EXPECT_EQ(dealt, 894928636510956305u);
 }
+
+namespace {
+// The round restored from its record into a fresh math (which scores every step afresh) has the
+// same card figures, ball figures and best number as the math that played it ball by ball.
+void ExpectSameAsRestored(MathBaseObject& math, const char* where) {
+    SCOPED_TRACE(where);
+    BingoMath::udcGameInfo info = RecordOf(math);
+    SeededMath fresh(99);
+    fresh.math.SpinResult() = math.SpinResult();
+    ASSERT_TRUE(fresh.math.RecoverData(info));
+    for (size_t k = 0; k < 4; ++k) {
+        const auto& played = math.vec_cCards()[k];
+        const auto& scored = fresh.math.vec_cCards()[k];
+        EXPECT_EQ(played.iTotalWon(), scored.iTotalWon()) << k;
+        EXPECT_EQ(played.iTotalPossible(), scored.iTotalPossible()) << k;
+        EXPECT_EQ(played.ary_iCellGain(), scored.ary_iCellGain()) << k;
+        EXPECT_EQ(played.ary_iBallPossibles(), scored.ary_iBallPossibles()) << k;
+        EXPECT_EQ(played.vec_iPossiblePatternID(), scored.vec_iPossiblePatternID()) << k;
+    }
+    EXPECT_EQ(math.ary_iAllPossible(), fresh.math.ary_iAllPossible());
+    EXPECT_EQ(math.iTotalPossibleIncludeCover(), fresh.math.iTotalPossibleIncludeCover());
+    EXPECT_EQ(math.SpinResult().PossibleCandidate, fresh.math.SpinResult().PossibleCandidate);
+    EXPECT_EQ(math.SpinResult().PossibleCardID, fresh.math.SpinResult().PossibleCardID);
+}
+
+// Takes every extra ball offered (up to nine, all priced), checking each step against the restored
+// round; the number of balls taken.
+int32_t TakeCheckingEach(SeededMath& m) {
+    SpinResultData& r = m.math.SpinResult();
+    int32_t taken = 0;
+    for (; taken < 9 && r.HasExtraBall && !::testing::Test::HasFailure(); ++taken) {
+        m.Take();
+        ExpectSameAsRestored(m.math, "after an extra ball");
+    }
+    return taken;
+}
+}  // namespace
+
+// An extra ball rescores only the cards it marks and moves the ball figures by their gains; every
+// step must read as the whole round scored afresh.
+TEST(FennickMathRound, AnExtraBallChangesOnlyTheCardsItMarks) {
+    SeededMath m(41);
+    int32_t taken = 0;
+    for (int32_t round = 0; round < 60 && !HasFailure(); ++round) {
+        m.math.GetSpinResult();
+        taken += TakeCheckingEach(m);
+        m.math.GameEnd();
+    }
+    EXPECT_GT(taken, 100);
+}
+
+// A restored round whose card holds a number twice (no fresh deal gives one) has no single cell
+// per number: its extra balls take the whole best-number search, to the same figures.
+TEST(FennickMathRound, ACardHoldingANumberTwiceTakesTheWholeSearch) {
+    SeededMath m(43);
+    m.math.GetSpinResult();
+    BingoMath::udcGameInfo info = RecordOf(m.math);
+    // Card 0's last cell takes the number of its first: a number in another column, held twice.
+    info.ary_iCardNumbers[14] = info.ary_iCardNumbers[0];
+    info.GameState = BingoMath::GameNowState::GameEnd;
+    ASSERT_TRUE(m.math.RecoverData(info));
+    ASSERT_TRUE(m.math.vec_cCards()[0].RepeatsNumbers());
+    int32_t taken = 0;
+    for (int32_t round = 0; round < 40 && !HasFailure(); ++round) {
+        m.math.GetSpinResult();
+        taken += TakeCheckingEach(m);
+        m.math.GameEnd();
+    }
+    EXPECT_GT(taken, 50);
+}
