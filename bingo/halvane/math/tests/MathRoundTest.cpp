@@ -179,8 +179,9 @@ TEST(HalvaneRound, AfterEveryBallTheCardsAndTheirResultsAreAFreshScoringOfTheBal
             g.math.GameEnd();
         }
     }
-    // A round restored mid-way goes on from the record's results to the cards' own.
-    for (uint64_t seed : {21u, 22u, 23u}) {
+    // A round restored mid-way goes on from the record's results to the cards' own; a record may
+    // give two cards the same numbers (the second card's first column is the first card's).
+    for (uint64_t seed : {21u, 22u, 23u, 24u}) {
         Game before(seed);
         before.math.GetSpinResult();
         for (int32_t n = 0; n < 3; ++n) before.TakeExtraBall();
@@ -188,6 +189,7 @@ TEST(HalvaneRound, AfterEveryBallTheCardsAndTheirResultsAreAFreshScoringOfTheBal
         info.GameState = GameNowState::GamePlaying;
         const auto& numbers = before.math.Dealer().CardNumbers();
         info.ary_iCardNumbers.assign(numbers.begin(), numbers.end());
+        if (seed == 24u) std::copy_n(numbers.begin(), 3, info.ary_iCardNumbers.begin() + 15);
         info.ary_uiSelectedBalls = before.math.uiSelectBall();
         info.SetDealingBalls(before.math.SpinResult().vec_iDealingBall);
         info.iExtraBallCount = before.math.iExtraBallCount();
@@ -201,7 +203,9 @@ TEST(HalvaneRound, AfterEveryBallTheCardsAndTheirResultsAreAFreshScoringOfTheBal
         }
         for (int32_t n = 4; n <= 10; ++n) {
             after.TakeExtraBall();
-            halvanetest::ExpectCardsAsScoredAfresh(after.math, after.rtp, "restored " + std::to_string(n));
+            const std::string at = "seed " + std::to_string(seed) + " restored " + std::to_string(n);
+            halvanetest::ExpectCardsAsScoredAfresh(after.math, after.rtp, at);
+            halvanetest::ExpectBestAsSummedAfresh(after.math, at);
         }
     }
 }
