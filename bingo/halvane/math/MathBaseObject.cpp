@@ -80,9 +80,10 @@ void MathBaseObject::MarkAndRescan() {
 }
 
 bool MathBaseObject::ScoresMarkedOnly() const {
+    // The numbers are those the best number was last taken for, after the last full scoring.
     if (!round_.current || !(ScoringNow() == round_.of)) return false;
     for (size_t k = 0; k < static_cast<size_t>(kCards); ++k)
-        if (m_vec_cCard[k].NumbersStamp() != round_.stamps[k]) return false;
+        if (m_vec_cCard[k].NumbersStamp() != numbersStamps_[k]) return false;
     return true;
 }
 
@@ -90,7 +91,6 @@ void MathBaseObject::ScoredAll() {
     round_.current = true;
     round_.flat = false;
     round_.of = ScoringNow();
-    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k) round_.stamps[k] = m_vec_cCard[k].NumbersStamp();
     round_.changed = kAllCards;
     round_.figures = false;
 }

@@ -97,13 +97,12 @@ private:
     // scores every card writes all of them, an extra ball rewrites only those of the cards it
     // marked, and the best number, the offer and the price are read from them in place.
     struct RoundCards {
-        // The cards were all scored under `of`, their numbers of these stamps, and their card results
-        // written from them since: an extra ball under the same scoring need score only the cards
-        // its ball marks (`changed`, flat: this step did so).
+        // The cards were all scored under `of`, and their card results written from them since:
+        // an extra ball under the same scoring need score only the cards its ball marks
+        // (`changed`; flat: this step did so).
         bool current = false;
         bool flat = false;
         Scoring of;
-        std::array<uint64_t, kCards> stamps{};
         uint32_t changed = kAllCards;
         // Per card: its part of the best number; its possible pay net of cover, and bit k of
         // `offers` when card k offers extra balls, as its card result was last written (figures:
