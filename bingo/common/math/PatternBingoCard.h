@@ -174,6 +174,11 @@ public:
     // -1 for a value with more than one bit set.
     static int32_t ConvertValueToIdx(int32_t iKeyValue);
 
+    // For a math that knows which cards a ball changed: a card it knows keeps its scoring (scored
+    // under the marks, bet and RTP it has now, n on the same side of the last priced extra ball)
+    // brought to n as RescoreCards would bring it, without checking it again.
+    void KeepScoringAfter(int32_t n) { KeepScoringFor(n); }
+
 private:
     using Rows = ScoredRows::Rows;
 

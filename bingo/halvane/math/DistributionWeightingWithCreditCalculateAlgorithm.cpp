@@ -11,7 +11,8 @@ DistributionWeightingWithCreditCalculateAlgorithm::DistributionWeightingWithCred
 
 void DistributionWeightingWithCreditCalculateAlgorithm::ShuffleBalls() {
     BingoMath::DistributionWeightingAlgorithm::ShuffleBalls();
-    m_ExtraBallCreditCalculator.SetExtraBalls(ExtraBallPool());
+    // The deal's own balls, read in place: the pool lists are written only when first read.
+    m_ExtraBallCreditCalculator.SetExtraBalls(DealtExtraBalls());
 }
 
 void DistributionWeightingWithCreditCalculateAlgorithm::RemoveExtraBallByNumber(int32_t number) {

@@ -20,6 +20,7 @@ void MathBaseObject::Mission(MissionSystem::MissionType type) const {
 }
 
 const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
+    round_.current = round_.flat = false;
     m_clsRandAlgorithm.ShuffleCardNumbers();
     HandNumbersToCards(m_clsRandAlgorithm.CardNumbers());
     return m_clsRandAlgorithm.CardNumbers();
@@ -35,6 +36,7 @@ void MathBaseObject::MarkAndScan() {
     MarkBallsInPlay(0, ballsMarked_);
     BingoMath::PatternBingoCard::ScoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, kMarksToScore,
                                             m_iExtraBallCount);
+    ScoredAll();
 }
 
 void MathBaseObject::MarkAndRescan() {
@@ -44,17 +46,58 @@ void MathBaseObject::MarkAndRescan() {
     const size_t balls = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kDealt + kExtraBalls));
     if (ballsMarked_ > balls) return MarkAndScan();
     // A new ball marks its own cell on each card in play holding it, looked up by its number.
+    uint32_t changed = 0;
     for (size_t i = ballsMarked_; i < balls; ++i) {
         const int32_t ball = m_vec_iNormalBalls[i];
         if (ball < 1 || ball > 60) continue;
         for (uint32_t cards = holders_[static_cast<size_t>(ball)]; cards != 0; cards &= cards - 1) {
             const int32_t k = std::countr_zero(cards);
-            if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].MarkNumber(ball);
+            if (!InPlay(k)) continue;
+            m_vec_cCard[static_cast<size_t>(k)].MarkNumber(ball);
+            changed |= 1u << k;
         }
     }
     ballsMarked_ = balls;
-    BingoMath::PatternBingoCard::RescoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, kMarksToScore,
-                                              m_iExtraBallCount);
+    // Under the scoring of the last step, only the cards the new balls marked are scored again;
+    // the others are brought to this step as they stand.
+    if (!ScoresMarkedOnly()) {
+        BingoMath::PatternBingoCard::RescoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, kMarksToScore,
+                                                  m_iExtraBallCount);
+        return ScoredAll();
+    }
+    for (int32_t k = 0; k < kCards; ++k) {
+        BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
+        if (!InPlay(k) || card.iMatchCount() < kMarksToScore) continue;
+        if ((changed >> k & 1) != 0) {
+            card.ClearScore();
+            card.CheckAllPattern(m_iExtraBallCount);
+        } else {
+            card.KeepScoringAfter(m_iExtraBallCount);
+        }
+    }
+    round_.flat = true;
+    round_.changed = changed;
+}
+
+bool MathBaseObject::ScoresMarkedOnly() const {
+    // The numbers are those the best number was last taken for, after the last full scoring.
+    if (!round_.current || !(ScoringNow() == round_.of)) return false;
+    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k)
+        if (m_vec_cCard[k].NumbersStamp() != numbersStamps_[k]) return false;
+    return true;
+}
+
+void MathBaseObject::ScoredAll() {
+    round_.current = true;
+    round_.flat = false;
+    round_.of = ScoringNow();
+    round_.changed = kAllCards;
+    round_.figures = false;
+}
+
+MathBaseObject::Scoring MathBaseObject::ScoringNow() const {
+    return Scoring{m_clsGetSpinResult.Bet, m_dynamicRTP->iGameRTP(),
+                   m_iExtraBallCount <= payTable_->lastPricedExtraBall};
 }
 
 void MathBaseObject::MarkAndScanDeal() {
@@ -70,6 +113,7 @@ void MathBaseObject::MarkAndScanDeal() {
     ballsMarked_ = m_vec_iNormalBalls.size();
     BingoMath::PatternBingoCard::ScoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, kMarksToScore,
                                             m_iExtraBallCount);
+    ScoredAll();
 }
 
 void MathBaseObject::GetSpinResult() {
@@ -96,6 +140,9 @@ void MathBaseObject::FindBestNumber(bool all) {
     // (its numbers' sums and its greatest key) stands until the card is scored again. Otherwise
     // the sums are added over the cards afresh. Whether each number is on one card is worked
     // out again when the cards' numbers change.
+    // An extra ball that scored only the cards it marked leaves the other cards' parts standing,
+    // each number on one card at most: the card of the best number is the one holding it.
+    if (!all && round_.flat && ownNumbers_ && round_.gains[0].taken) return FindBestNumberOfChanged();
     bool sameNumbers = true;
     for (size_t k = 0; k < static_cast<size_t>(kCards); ++k) {
         sameNumbers = sameNumbers && m_vec_cCard[k].NumbersStamp() == numbersStamps_[k];
@@ -107,39 +154,24 @@ void MathBaseObject::FindBestNumber(bool all) {
         all = true;
     }
     if (!ownNumbers_) {
-        cardGains_[0].taken = false;
+        round_.gains[0].taken = false;
         return CheckMaxPossible();
     }
-    if (all || !cardGains_[0].taken) {
+    if (all || !round_.gains[0].taken) {
         m_ary_iAllPossible = {};
         allPossibleSet_ = 0;
-        cardGains_ = {};
+        round_.gains = {};
         all = true;
     }
     const bool priced = m_iExtraBallCount <= payTable_->lastPricedExtraBall;
     int64_t top = 0;
     for (int32_t k = 0; k < kCards; ++k) {
         const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
-        CardGains& part = cardGains_[static_cast<size_t>(k)];
+        const CardGains& part = round_.gains[static_cast<size_t>(k)];
         // A card's gains follow from its marks and whether it was scored and priced.
         const bool scored = InPlay(k) && card.iMatchCount() >= kMarksToScore;
-        if (all || part.scored != scored || part.code != card.iCode() || part.priced != priced) {
-            for (uint64_t bits = part.numbers; bits != 0; bits &= bits - 1)
-                m_ary_iAllPossible[static_cast<size_t>(std::countr_zero(bits))] = 0;
-            allPossibleSet_ &= ~part.numbers;
-            part = CardGains{true, scored, priced, card.iCode(), 0, 0};
-            // A card with no possible pattern has no ball gains.
-            if (InPlay(k) && card.HasPossible()) {
-                part.numbers = card.GainNumbers();
-                for (uint64_t bits = part.numbers; bits != 0; bits &= bits - 1) {
-                    const auto b = static_cast<size_t>(std::countr_zero(bits));
-                    const int32_t gain = std::max(card.ary_iBallPossibles()[b], 0);
-                    m_ary_iAllPossible[b] = gain;
-                    part.top = std::max(part.top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
-                }
-                allPossibleSet_ |= part.numbers;
-            }
-        }
+        if (all || part.scored != scored || part.code != card.iCode() || part.priced != priced)
+            TakeGains(k, scored, priced);
         top = std::max(top, part.top);
     }
     // The lowest number of the greatest sum, when that reaches 1, and the card it is worth most on.
@@ -157,6 +189,72 @@ void MathBaseObject::FindBestNumber(bool all) {
     m_ary_iPossibleCardID[0] = r.PossibleCardID = cardId;
 }
 
+[[gnu::always_inline]] inline void MathBaseObject::TakeGains(int32_t k, bool scored, bool priced) {
+    const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
+    CardGains& part = round_.gains[static_cast<size_t>(k)];
+    for (uint64_t bits = part.numbers; bits != 0; bits &= bits - 1)
+        m_ary_iAllPossible[static_cast<size_t>(std::countr_zero(bits))] = 0;
+    allPossibleSet_ &= ~part.numbers;
+    part = CardGains{true, scored, priced, card.iCode(), 0, 0};
+    // A card with no possible pattern has no ball gains.
+    if (!InPlay(k) || !card.HasPossible()) return;
+    part.numbers = card.GainNumbers();
+    for (uint64_t bits = part.numbers; bits != 0; bits &= bits - 1) {
+        const auto b = static_cast<size_t>(std::countr_zero(bits));
+        const int32_t gain = std::max(card.ary_iBallPossibles()[b], 0);
+        m_ary_iAllPossible[b] = gain;
+        part.top = std::max(part.top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
+    }
+    allPossibleSet_ |= part.numbers;
+}
+
+void MathBaseObject::FindBestNumberOfChanged() {
+    const bool priced = round_.of.priced;
+    for (uint32_t cards = round_.changed; cards != 0; cards &= cards - 1) {
+        const int32_t k = std::countr_zero(cards);
+        TakeGains(k, m_vec_cCard[static_cast<size_t>(k)].iMatchCount() >= kMarksToScore, priced);
+    }
+    const int64_t top = std::max(std::max(round_.gains[0].top, round_.gains[1].top),
+                                 std::max(round_.gains[2].top, round_.gains[3].top));
+    // The lowest number of the greatest sum, when that reaches 1: its sum is its card's gain there.
+    if ((top >> 8) < 1) return;
+    const auto best = static_cast<size_t>(255 - (top & 0xFF));
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    m_ary_iPossibleCandidate[0] = r.PossibleCandidate = static_cast<int32_t>(best) + 1;
+    m_ary_iPossibleCardID[0] = r.PossibleCardID = std::countr_zero(static_cast<uint32_t>(holders_[best + 1]));
+}
+
+int32_t MathBaseObject::WriteChangedCardResults() {
+    // The other cards kept their scoring, so their results as written stand: each is what
+    // clearing it and writing it again from its card gives. Their bonus cards are on the list
+    // already, and an extra ball wins no mega bingo.
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    const uint32_t figures = round_.figures ? round_.changed : InPlayCards();
+    round_.figures = true;
+    for (uint32_t cards = figures; cards != 0; cards &= cards - 1) {
+        const int32_t i = std::countr_zero(cards);
+        const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
+        if ((round_.changed >> i & 1) != 0) {
+            r.ResultToWrite(static_cast<size_t>(i)).Clear();
+            FillCardResult(i);
+            if (card.HasBeenTriggerBonus()) r.AddBonusCardID(i);
+        }
+        round_.offers = (round_.offers & ~(1u << i)) | static_cast<uint32_t>(CanBePlayExtraBall(i)) << i;
+        round_.includeCover[static_cast<size_t>(i)] = card.iTotalPossibleIncludeCover();
+    }
+    if (!r.HasExtraBall) r.HasExtraBall = (round_.offers & InPlayCards()) != 0;
+    int32_t totalPossible = 0;
+    for (int32_t i = 0; i < kCards; ++i)
+        if (InPlay(i)) totalPossible += round_.includeCover[static_cast<size_t>(i)];
+    return totalPossible;
+}
+
+uint32_t MathBaseObject::InPlayCards() const {
+    uint32_t cards = 0;
+    for (int32_t k = 0; k < kCards; ++k) cards |= static_cast<uint32_t>(InPlay(k)) << k;
+    return cards;
+}
+
 namespace {
 // The ceiling of a price in thousandths, in whole credits per bet unit; 0 for a price below 0.
 uint64_t WholeCredits(int64_t thousandths) {
@@ -172,17 +270,21 @@ uint64_t MathBaseObject::ChargedCredit(int64_t thousandths, uint32_t bet) {
 void MathBaseObject::SetCardResult() {
     Data::SpinResultData& r = m_clsGetSpinResult;
     int32_t totalPossible = 0;
-    for (int32_t i = 0; i < kCards; ++i) {
-        if (!InPlay(i)) continue;
-        const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
-        FillCardResult(i);
-        udcCardResult& result = r.ResultToWrite(static_cast<size_t>(i));
-        if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
-        // BingoBingo is the table's whole-card pattern.
-        if (m_iExtraBallCount == 0 && card.HasWonBingo())
-            result.ary_uiExtraWon[1] = MathDefine::MEGA_BINGO_MULTIPLIER * r.Bet * 100;
-        if (card.HasBeenTriggerBonus()) r.AddBonusCardID(i);
-        totalPossible += card.iTotalPossibleIncludeCover();
+    if (round_.flat) {
+        totalPossible = WriteChangedCardResults();
+    } else {
+        for (int32_t i = 0; i < kCards; ++i) {
+            if (!InPlay(i)) continue;
+            const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
+            FillCardResult(i);
+            udcCardResult& result = r.ResultToWrite(static_cast<size_t>(i));
+            if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
+            // BingoBingo is the table's whole-card pattern.
+            if (m_iExtraBallCount == 0 && card.HasWonBingo())
+                result.ary_uiExtraWon[1] = MathDefine::MEGA_BINGO_MULTIPLIER * r.Bet * 100;
+            if (card.HasBeenTriggerBonus()) r.AddBonusCardID(i);
+            totalPossible += card.iTotalPossibleIncludeCover();
+        }
     }
     const int64_t thousandths = m_clsRandAlgorithm.GetCreditThousandthsAndDetermineGroup(
         m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount, totalPossible, allPossibleSet_);
@@ -217,6 +319,7 @@ void MathBaseObject::CalculateExtraBallResult() {
     Data::SpinResultData& r = m_clsGetSpinResult;
     ++m_iExtraBallCount;
     if (m_iExtraBallCount > kExtraBalls) {
+        round_.current = round_.flat = false;
         ClearForExtraBall();
         return;
     }
@@ -224,9 +327,10 @@ void MathBaseObject::CalculateExtraBallResult() {
     m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
     m_dRemainMoney = 0;
     r.Clear();
-    r.ClearCardResults();
     if (r.HasWild) DrawWildBall();
     MarkAndRescan();
+    // A step that scored only the cards its ball marked writes only their results again.
+    if (!round_.flat) r.ClearCardResults();
     FindBestNumber(false);
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
     SetCardResult();
@@ -239,6 +343,7 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
     if (restored == Restored::Rejected) return false;
     if (restored == Restored::MidRound) RestoreBallsInPlay(info);
     HandNumbersToCards(m_clsRandAlgorithm.CardNumbers());
+    round_.current = round_.flat = false;
     if (restored == Restored::Ended) return true;
     // Every step scores from scratch, so the restored balls marked once give the cards of the
     // last step; the best ball is worked out from them, so the first pick after a restart can be
@@ -251,6 +356,8 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
         if (InPlay(k)) totalPossible += m_vec_cCard[static_cast<size_t>(k)].iTotalPossibleIncludeCover();
     m_clsRandAlgorithm.GetCreditThousandthsAndDetermineGroup(m_ary_iPossibleCandidate[0], m_ary_iAllPossible,
                                                              m_iExtraBallCount, totalPossible, allPossibleSet_);
+    // The card results are the record's, not yet written from the cards.
+    round_.current = false;
     return true;
 }
 

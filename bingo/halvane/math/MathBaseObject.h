@@ -84,9 +84,52 @@ private:
         int64_t top = 0;
     };
 
+    // What the cards in play were scored under: the bet, the RTP and whether possible rows were
+    // priced.
+    struct Scoring {
+        uint32_t bet = 0;
+        int32_t rtp = 0;
+        bool priced = false;
+        bool operator==(const Scoring&) const = default;
+    };
+    static constexpr uint32_t kAllCards = (1u << kCards) - 1;
+    // The round's figures per card that the steps after the scoring read, kept flat: a step that
+    // scores every card writes all of them, an extra ball rewrites only those of the cards it
+    // marked, and the best number, the offer and the price are read from them in place.
+    struct RoundCards {
+        // The cards were all scored under `of`, and their card results written from them since:
+        // an extra ball under the same scoring need score only the cards its ball marks
+        // (`changed`; flat: this step did so).
+        bool current = false;
+        bool flat = false;
+        Scoring of;
+        uint32_t changed = kAllCards;
+        // Per card: its part of the best number; its possible pay net of cover, and bit k of
+        // `offers` when card k offers extra balls, as its card result was last written (figures:
+        // taken since the cards were all scored).
+        std::array<CardGains, kCards> gains{};
+        bool figures = false;
+        std::array<int32_t, kCards> includeCover{};
+        uint32_t offers = 0;
+    };
+    Scoring ScoringNow() const;
+    // Card k's part of the best number taken afresh, as scored (or not) and priced.
+    void TakeGains(int32_t k, bool scored, bool priced);
+    // FindBestNumber(false) after a step that scored only the cards its balls marked.
+    void FindBestNumberOfChanged();
+    // Every card in play was scored afresh under the scoring now.
+    void ScoredAll();
+    // Whether this extra ball may score only the cards it marks.
+    bool ScoresMarkedOnly() const;
+    // SetCardResult's card results after such a ball; answers the cards' summed possible net of
+    // cover.
+    int32_t WriteChangedCardResults();
+    // Bit k for each card k in play.
+    uint32_t InPlayCards() const;
+
     // How many of the balls in play the cards' marks hold.
     size_t ballsMarked_ = 0;
-    std::array<CardGains, kCards> cardGains_{};
+    RoundCards round_;
     // Whether each number stands on one card at most, for the cards' numbers of these stamps.
     bool ownNumbers_ = true;
     std::array<uint64_t, kCards> numbersStamps_{};

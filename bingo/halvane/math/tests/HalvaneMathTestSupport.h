@@ -57,6 +57,56 @@ inline void ExpectBestAsSummedAfresh(MathDLL_QLV005::MathBaseObject& math, const
     EXPECT_EQ(r.PossibleCardID, best.number >= 1 ? best.cardId : -1) << where;
 }
 
+// Each card in play and its card result after the math's last step are what a card of the same
+// numbers gives that is marked with every ball in play and scored afresh; the offer is theirs.
+inline void ExpectCardsAsScoredAfresh(MathDLL_QLV005::MathBaseObject& math,
+                                      const BingoMath::DynamicDistributionWeighting& rtp, const std::string& where) {
+    auto& r = math.SpinResult();
+    bool offers = false;
+    for (size_t k = 0; k < 4; ++k) {
+        if (!r.ary_PickCards[k]) continue;
+        const BingoMath::PatternBingoCard& card = math.vec_cCards()[k];
+        BingoMath::PatternBingoCard fresh(r, rtp, MathDLL_QLV005::MathGameFeature_QLV005::Table());
+        fresh.Init();
+        std::vector<uint32_t> numbers(card.ary_iCardNumber().begin(), card.ary_iCardNumber().end());
+        fresh.SetCardNumber(numbers);
+        for (int32_t ball : math.vec_iNormalBalls()) fresh.MarkNumber(ball);
+        if (fresh.iMatchCount() >= MathDLL_QLV005::MathBaseObject::kMarksToScore)
+            fresh.CheckAllPattern(math.iExtraBallCount());
+        const std::string at = where + " card " + std::to_string(k);
+        EXPECT_EQ(card.iCode(), fresh.iCode()) << at;
+        EXPECT_EQ(card.iMatchCount(), fresh.iMatchCount()) << at;
+        EXPECT_EQ(card.iTotalWon(), fresh.iTotalWon()) << at;
+        EXPECT_EQ(card.iTotalPossible(), fresh.iTotalPossible()) << at;
+        EXPECT_EQ(card.iTotalPossibleIncludeCover(), fresh.iTotalPossibleIncludeCover()) << at;
+        EXPECT_EQ(card.TotalPossibleNet(), fresh.TotalPossibleNet()) << at;
+        EXPECT_EQ(card.iExtraBallCredit(), fresh.iExtraBallCredit()) << at;
+        EXPECT_EQ(card.dExtraBallCredit(), fresh.dExtraBallCredit()) << at;
+        EXPECT_EQ(card.HasBeenTriggerBonus(), fresh.HasBeenTriggerBonus()) << at;
+        EXPECT_EQ(card.ary_iBallPossibles(), fresh.ary_iBallPossibles()) << at;
+        EXPECT_EQ(card.ary_iCellPossible(), fresh.ary_iCellPossible()) << at;
+        EXPECT_EQ(card.vec_iWonPatternID(), fresh.vec_iWonPatternID()) << at;
+        EXPECT_EQ(card.vec_iPossiblePatternID(), fresh.vec_iPossiblePatternID()) << at;
+        EXPECT_EQ(card.vec_iPossiblePatternPos(), fresh.vec_iPossiblePatternPos()) << at;
+        const auto& result = r.ary_clsCardResult[k];
+        EXPECT_EQ(result.m_iID, static_cast<int32_t>(k)) << at;
+        EXPECT_EQ(result.uiWon, static_cast<uint32_t>(fresh.iTotalWon())) << at;
+        EXPECT_EQ(result.m_uiPossible, static_cast<uint32_t>(fresh.iTotalPossible())) << at;
+        EXPECT_EQ(result.dExtraBallCredit.Value(), fresh.dExtraBallCredit()) << at;
+        EXPECT_EQ(result.WonPatterns(), fresh.vec_iWonPatternID()) << at;
+        EXPECT_EQ(result.PossiblePatterns(), fresh.vec_iPossiblePatternID()) << at;
+        if (fresh.HasBeenTriggerBonus()) {
+            EXPECT_NE(std::find(r.m_vec_TriggerBonusCardIDs.begin(), r.m_vec_TriggerBonusCardIDs.end(),
+                                static_cast<int32_t>(k)),
+                      r.m_vec_TriggerBonusCardIDs.end())
+                << at;
+        }
+        offers = offers || static_cast<int64_t>(fresh.iTotalPossible()) >=
+                               int64_t{r.Bet} * MathDLL_QLV005::MathGameFeature_QLV005::iCardPossible() * 100;
+    }
+    EXPECT_EQ(r.HasExtraBall, offers) << where;
+}
+
 // Takes one extra ball; a wild offer is placed on the best number (or the first left).
 inline void TakeExtraBall(MathDLL_QLV005::MathBaseObject& math) {
     auto& r = math.SpinResult();

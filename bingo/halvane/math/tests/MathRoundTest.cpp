@@ -154,6 +154,62 @@ TEST(HalvaneRound, ARestartRebuildsTheCardsAndThePoolFromTheRecord) {
     EXPECT_FALSE(g.math.RecoverData(bad));
 }
 
+// An extra ball scores only the cards its ball marks and leaves the others' figures and results
+// as they stand; every step scores all cards again where that cannot hold (a restored round, a
+// bet changed mid-round, the pricing ended). After every deal and ball, the cards and their
+// results are a fresh scoring of the balls in play, and so is the best number.
+TEST(HalvaneRound, AfterEveryBallTheCardsAndTheirResultsAreAFreshScoringOfTheBallsInPlay) {
+    for (uint64_t seed : {4u, 5u}) {
+        Game g(seed);
+        auto& r = g.math.SpinResult();
+        for (int32_t round = 0; round < 150; ++round) {
+            r.ary_PickCards = {true, round % 3 != 1, true, round % 4 != 2};
+            r.Bet = 1;
+            g.math.GetSpinResult();
+            const std::string dealt = "seed " + std::to_string(seed) + " round " + std::to_string(round);
+            halvanetest::ExpectCardsAsScoredAfresh(g.math, g.rtp, dealt + " dealt");
+            for (int32_t ball = 1; ball <= 10 && r.HasExtraBall; ++ball) {
+                // Now and then the bet changes between balls: every card is scored at the new one.
+                if (round % 7 == 3 && ball == 4) r.Bet = 2;
+                g.TakeExtraBall();
+                const std::string at = dealt + " ball " + std::to_string(ball);
+                halvanetest::ExpectCardsAsScoredAfresh(g.math, g.rtp, at);
+                halvanetest::ExpectBestAsSummedAfresh(g.math, at);
+            }
+            g.math.GameEnd();
+        }
+    }
+    // A round restored mid-way goes on from the record's results to the cards' own; a record may
+    // give two cards the same numbers (the second card's first column is the first card's).
+    for (uint64_t seed : {21u, 22u, 23u, 24u}) {
+        Game before(seed);
+        before.math.GetSpinResult();
+        for (int32_t n = 0; n < 3; ++n) before.TakeExtraBall();
+        BingoMath::udcGameInfo info(15);
+        info.GameState = GameNowState::GamePlaying;
+        const auto& numbers = before.math.Dealer().CardNumbers();
+        info.ary_iCardNumbers.assign(numbers.begin(), numbers.end());
+        if (seed == 24u) std::copy_n(numbers.begin(), 3, info.ary_iCardNumbers.begin() + 15);
+        info.ary_uiSelectedBalls = before.math.uiSelectBall();
+        info.SetDealingBalls(before.math.SpinResult().vec_iDealingBall);
+        info.iExtraBallCount = before.math.iExtraBallCount();
+        Game after(seed + 100);
+        after.math.SpinResult().vec_iDealingBall = before.math.SpinResult().vec_iDealingBall;
+        ASSERT_TRUE(after.math.RecoverData(info));
+        // The record's results, as the game server puts them back: not the cards' figures.
+        for (auto& result : after.math.SpinResult().ary_clsCardResult) {
+            result.uiWon = 7;
+            result.m_uiPossible = 1;
+        }
+        for (int32_t n = 4; n <= 10; ++n) {
+            after.TakeExtraBall();
+            const std::string at = "seed " + std::to_string(seed) + " restored " + std::to_string(n);
+            halvanetest::ExpectCardsAsScoredAfresh(after.math, after.rtp, at);
+            halvanetest::ExpectBestAsSummedAfresh(after.math, at);
+        }
+    }
+}
+
 // The best number is kept per card and taken again only for the card a ball changed: after every
 // deal and ball it is the one all cards' gains summed afresh give, across new cards too.
 TEST(HalvaneRound, TheBestNumberAfterEveryBallIsTheOneAllCardsGiveAfresh) {
