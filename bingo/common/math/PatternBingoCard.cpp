@@ -80,16 +80,17 @@ void PatternBingoCard::CheckAllPattern(int32_t n) { ScoreWith(ScoringNow(), n); 
 
 // The cards in play with enough marks scored with the tables they share, read once for all of
 // them; `keepUnchanged`: a card whose marks, bet and RTP are those it was scored with keeps its
-// scoring. Answers the summed net possible.
+// scoring, and the cards of `unchecked` are known to. Answers the summed net possible.
 int32_t PatternBingoCard::ScoreInPlay(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
-                                      int32_t fewestMarks, int32_t n, bool keepUnchanged) {
+                                      int32_t fewestMarks, int32_t n, bool keepUnchanged, uint32_t unchecked) {
     if (cards.empty()) return 0;
     const Scoring shared = cards.front().ScoringNow();
     int32_t includeCover = 0;
     for (size_t k = 0; k < cards.size() && k < inPlay.size(); ++k) {
         PatternBingoCard& card = cards[k];
         if (!inPlay[k] || card.m_iMatchCount < fewestMarks) continue;
-        if (keepUnchanged && card.KeepsScoring(shared, n)) {
+        const bool keeps = (unchecked >> k & 1) != 0 ? card.scored_ : keepUnchanged && card.KeepsScoring(shared, n);
+        if (keeps) {
             card.KeepScoringFor(n);
         } else {
             if (keepUnchanged) card.ClearScore();
@@ -105,12 +106,17 @@ int32_t PatternBingoCard::ScoreInPlay(std::vector<PatternBingoCard>& cards, cons
 
 int32_t PatternBingoCard::ScoreCards(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
                                      int32_t fewestMarks, int32_t n) {
-    return ScoreInPlay(cards, inPlay, fewestMarks, n, false);
+    return ScoreInPlay(cards, inPlay, fewestMarks, n, false, 0);
 }
 
 int32_t PatternBingoCard::RescoreCards(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
                                        int32_t fewestMarks, int32_t n) {
-    return ScoreInPlay(cards, inPlay, fewestMarks, n, true);
+    return ScoreInPlay(cards, inPlay, fewestMarks, n, true, 0);
+}
+
+int32_t PatternBingoCard::RescoreMarkedCards(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
+                                             int32_t fewestMarks, int32_t n, uint32_t marked) {
+    return ScoreInPlay(cards, inPlay, fewestMarks, n, true, ~marked);
 }
 
 bool PatternBingoCard::KeepsScoring(const Scoring& s, int32_t n) const {

@@ -76,6 +76,11 @@ public:
     // them); the others are cleared and scored again.
     static int32_t RescoreCards(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
                                 int32_t fewestMarks, int32_t n);
+    // RescoreCards when the caller knows that only the cards of `marked` (bit k for card k) may
+    // have new marks and that every other card was scored under the bet and RTP it has now, with
+    // n on the same side of the last priced extra ball: those are brought to n unchecked.
+    static int32_t RescoreMarkedCards(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
+                                      int32_t fewestMarks, int32_t n, uint32_t marked);
     // Inline, as every deal clears every card in play.
     void ClearMark() {
         ClearScore();
@@ -183,7 +188,7 @@ private:
     bool KeepsScoring(const Scoring& scoring, int32_t n) const;
     void KeepScoringFor(int32_t n);
     static int32_t ScoreInPlay(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
-                               int32_t fewestMarks, int32_t n, bool keepUnchanged);
+                               int32_t fewestMarks, int32_t n, bool keepUnchanged, uint32_t unchecked);
     void ClearTotals() {
         m_iTotalWon = 0;
         m_iTotalPossible = 0;
