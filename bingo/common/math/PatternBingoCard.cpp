@@ -38,7 +38,7 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
     for (int32_t i = 0; i < kCells; ++i) m_ary_iCardNumber[static_cast<size_t>(i)] = static_cast<int32_t>(numbers[i]);
     // Gains are kept only at the card's own numbers.
     m_arr_iBallPossible.fill(0);
-    gainNumbers_ = 0;
+    gainNumbers_ = staleGains_ = 0;
     cellOf_.fill(-1);
     // The first row holding a number in its column wins, as the column search finds it.
     for (int32_t cell = kCells - 1; cell >= 0; --cell) {
@@ -179,13 +179,10 @@ void PatternBingoCard::KeepScoringFor(int32_t n) {
     const int32_t code = m_iCode;
     const Rows wonNow = wonRows_;
     const bool triggered = HasBeenTriggerBonus_;
-    uint32_t paidCells = paidCells_;
     uint64_t gainNumbers = gainNumbers_;
     for (Rows rows = possibleRows_; rows != 0; rows &= rows - 1) {
         const ScoredRows::Row& row = table.At(static_cast<size_t>(std::countr_zero(rows)));
         const auto cell = static_cast<size_t>(14 - std::countr_zero(static_cast<uint32_t>(row.code & ~code)));
-        m_ary_iCellPossible[cell] += row.prize;
-        paidCells |= 1u << cell;
         total += row.prize;
         const auto covered = static_cast<int32_t>(table.PrizeOf(wonNow & row.covered));
         cover += covered;
@@ -197,11 +194,18 @@ void PatternBingoCard::KeepScoringFor(int32_t n) {
             gain -= covered;
             includeCover += gain;
         }
-        m_arr_iBallPossible[static_cast<size_t>(number - 1)] += gain;
-        gainNumbers |= uint64_t{1} << (number - 1);
+        // The first gain at a number since the clear replaces what a stale one left.
+        const uint64_t bit = uint64_t{1} << (number - 1);
+        int32_t& entry = m_arr_iBallPossible[static_cast<size_t>(number - 1)];
+        entry = ((gainNumbers & bit) != 0 ? entry : 0) + gain;
+        gainNumbers |= bit;
     }
-    paidCells_ = paidCells;
     gainNumbers_ = gainNumbers;
+    staleGains_ &= ~gainNumbers;
+    // A scoring adds its cell pays to those of the one before unless cleared between.
+    if (cellRows_ != 0) WriteCellPaysNow();
+    cellRows_ = possibleRows_;
+    cellCode_ = code;
     if (possibleRows_ != 0) m_iTotalPossible = static_cast<int32_t>(total * unit);
     m_iTotalPossibleIncludeCover = includeCover;
     // The card's own credit: its possible pays less the won pays they replace, with the bonus
@@ -250,6 +254,16 @@ void PatternBingoCard::WriteListsNow() const {
         m_vec_iPossiblePatternID.push_back(row.id);
         m_vec_iPossiblePatternPos.push_back(missing(row));
     }
+}
+
+void PatternBingoCard::WriteCellPaysNow() const {
+    for (Rows rows = cellRows_; rows != 0; rows &= rows - 1) {
+        const ScoredRows::Row& row = rows_->At(static_cast<size_t>(std::countr_zero(rows)));
+        const auto cell = static_cast<size_t>(14 - std::countr_zero(static_cast<uint32_t>(row.code & ~cellCode_)));
+        m_ary_iCellPossible[cell] += row.prize;
+        paidCells_ |= 1u << cell;
+    }
+    cellRows_ = 0;
 }
 
 const engine::Decimal& PatternBingoCard::dExtraBallCredit() const {

@@ -184,7 +184,7 @@ void MathBaseObject::UpdateBestCandidate(uint32_t changed) {
         int64_t top = 0;
         for (uint64_t bits = numbers; bits != 0; bits &= bits - 1) {
             const auto b = static_cast<size_t>(std::countr_zero(bits));
-            const int32_t gain = std::max(card.ary_iBallPossibles()[b], 0);
+            const int32_t gain = std::max(card.BallGainAt(b), 0);
             m_ary_iAllPossible[b] = gain;
             top = std::max(top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
         }
