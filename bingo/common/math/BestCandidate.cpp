@@ -28,7 +28,7 @@ BestCandidate FindBestCandidate(const std::vector<PatternBingoCard>& cards, cons
         }
         for (uint64_t bits = numbers; bits != 0; bits &= bits - 1) {
             const auto b = static_cast<size_t>(std::countr_zero(bits));
-            const int32_t gain = std::max(card.ary_iBallPossibles()[b], 0);
+            const int32_t gain = std::max(card.BallGainAt(b), 0);
             all[b] = gain;
             top = std::max(top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
         }
@@ -47,7 +47,7 @@ BestCandidate FindBestCandidate(const std::vector<PatternBingoCard>& cards, cons
     int32_t cardGain = 0;
     for (size_t k = 0; k < cards.size() && k < inPlay.size(); ++k) {
         if (!inPlay[k]) continue;
-        const int32_t gain = cards[k].ary_iBallPossibles()[best];
+        const int32_t gain = cards[k].BallGainAt(best);
         if (gain > cardGain) {
             cardGain = gain;
             found.cardId = static_cast<int32_t>(k);

@@ -38,7 +38,7 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
     for (int32_t i = 0; i < kCells; ++i) m_ary_iCardNumber[static_cast<size_t>(i)] = static_cast<int32_t>(numbers[i]);
     // Gains are kept only at the card's own numbers.
     m_arr_iBallPossible.fill(0);
-    gainNumbers_ = 0;
+    gainNumbers_ = staleGains_ = 0;
     cellOf_.fill(-1);
     // The first row holding a number in its column wins, as the column search finds it.
     for (int32_t cell = kCells - 1; cell >= 0; --cell) {
@@ -80,16 +80,17 @@ void PatternBingoCard::CheckAllPattern(int32_t n) { ScoreWith(ScoringNow(), n); 
 
 // The cards in play with enough marks scored with the tables they share, read once for all of
 // them; `keepUnchanged`: a card whose marks, bet and RTP are those it was scored with keeps its
-// scoring. Answers the summed net possible.
+// scoring, and the cards of `unchecked` are known to. Answers the summed net possible.
 int32_t PatternBingoCard::ScoreInPlay(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
-                                      int32_t fewestMarks, int32_t n, bool keepUnchanged) {
+                                      int32_t fewestMarks, int32_t n, bool keepUnchanged, uint32_t unchecked) {
     if (cards.empty()) return 0;
     const Scoring shared = cards.front().ScoringNow();
     int32_t includeCover = 0;
     for (size_t k = 0; k < cards.size() && k < inPlay.size(); ++k) {
         PatternBingoCard& card = cards[k];
         if (!inPlay[k] || card.m_iMatchCount < fewestMarks) continue;
-        if (keepUnchanged && card.KeepsScoring(shared, n)) {
+        const bool keeps = (unchecked >> k & 1) != 0 ? card.scored_ : keepUnchanged && card.KeepsScoring(shared, n);
+        if (keeps) {
             card.KeepScoringFor(n);
         } else {
             if (keepUnchanged) card.ClearScore();
@@ -105,12 +106,17 @@ int32_t PatternBingoCard::ScoreInPlay(std::vector<PatternBingoCard>& cards, cons
 
 int32_t PatternBingoCard::ScoreCards(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
                                      int32_t fewestMarks, int32_t n) {
-    return ScoreInPlay(cards, inPlay, fewestMarks, n, false);
+    return ScoreInPlay(cards, inPlay, fewestMarks, n, false, 0);
 }
 
 int32_t PatternBingoCard::RescoreCards(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
                                        int32_t fewestMarks, int32_t n) {
-    return ScoreInPlay(cards, inPlay, fewestMarks, n, true);
+    return ScoreInPlay(cards, inPlay, fewestMarks, n, true, 0);
+}
+
+int32_t PatternBingoCard::RescoreMarkedCards(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
+                                             int32_t fewestMarks, int32_t n, uint32_t marked) {
+    return ScoreInPlay(cards, inPlay, fewestMarks, n, true, ~marked);
 }
 
 bool PatternBingoCard::KeepsScoring(const Scoring& s, int32_t n) const {
@@ -173,13 +179,10 @@ void PatternBingoCard::KeepScoringFor(int32_t n) {
     const int32_t code = m_iCode;
     const Rows wonNow = wonRows_;
     const bool triggered = HasBeenTriggerBonus_;
-    uint32_t paidCells = paidCells_;
     uint64_t gainNumbers = gainNumbers_;
     for (Rows rows = possibleRows_; rows != 0; rows &= rows - 1) {
         const ScoredRows::Row& row = table.At(static_cast<size_t>(std::countr_zero(rows)));
         const auto cell = static_cast<size_t>(14 - std::countr_zero(static_cast<uint32_t>(row.code & ~code)));
-        m_ary_iCellPossible[cell] += row.prize;
-        paidCells |= 1u << cell;
         total += row.prize;
         const auto covered = static_cast<int32_t>(table.PrizeOf(wonNow & row.covered));
         cover += covered;
@@ -191,11 +194,18 @@ void PatternBingoCard::KeepScoringFor(int32_t n) {
             gain -= covered;
             includeCover += gain;
         }
-        m_arr_iBallPossible[static_cast<size_t>(number - 1)] += gain;
-        gainNumbers |= uint64_t{1} << (number - 1);
+        // The first gain at a number since the clear replaces what a stale one left.
+        const uint64_t bit = uint64_t{1} << (number - 1);
+        int32_t& entry = m_arr_iBallPossible[static_cast<size_t>(number - 1)];
+        entry = ((gainNumbers & bit) != 0 ? entry : 0) + gain;
+        gainNumbers |= bit;
     }
-    paidCells_ = paidCells;
     gainNumbers_ = gainNumbers;
+    staleGains_ &= ~gainNumbers;
+    // A scoring adds its cell pays to those of the one before unless cleared between.
+    if (cellRows_ != 0) WriteCellPaysNow();
+    cellRows_ = possibleRows_;
+    cellCode_ = code;
     if (possibleRows_ != 0) m_iTotalPossible = static_cast<int32_t>(total * unit);
     m_iTotalPossibleIncludeCover = includeCover;
     // The card's own credit: its possible pays less the won pays they replace, with the bonus
@@ -244,6 +254,16 @@ void PatternBingoCard::WriteListsNow() const {
         m_vec_iPossiblePatternID.push_back(row.id);
         m_vec_iPossiblePatternPos.push_back(missing(row));
     }
+}
+
+void PatternBingoCard::WriteCellPaysNow() const {
+    for (Rows rows = cellRows_; rows != 0; rows &= rows - 1) {
+        const ScoredRows::Row& row = rows_->At(static_cast<size_t>(std::countr_zero(rows)));
+        const auto cell = static_cast<size_t>(14 - std::countr_zero(static_cast<uint32_t>(row.code & ~cellCode_)));
+        m_ary_iCellPossible[cell] += row.prize;
+        paidCells_ |= 1u << cell;
+    }
+    cellRows_ = 0;
 }
 
 const engine::Decimal& PatternBingoCard::dExtraBallCredit() const {

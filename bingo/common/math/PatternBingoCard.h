@@ -61,8 +61,19 @@ public:
     int32_t TotalPossibleNet() const { return m_TotalPossible; }
     int32_t iExtraBallCredit() const;
     int32_t iCode() const { return m_iCode; }
-    const std::array<int32_t, 60>& ary_iBallPossibles() const { return m_arr_iBallPossible; }
-    const std::array<int32_t, 15>& ary_iCellPossible() const { return m_ary_iCellPossible; }
+    // A clear leaves the old gains in place; they are zeroed when the whole array is first read.
+    const std::array<int32_t, 60>& ary_iBallPossibles() const {
+        if (staleGains_ != 0) ZeroStaleGains();
+        return m_arr_iBallPossible;
+    }
+    // ary_iBallPossibles()[b], without zeroing the stale gains.
+    int32_t BallGainAt(size_t b) const { return (gainNumbers_ >> b & 1) != 0 ? m_arr_iBallPossible[b] : 0; }
+    // Added in from the priced possible rows when first read after a scoring, as a deal never
+    // reads them.
+    const std::array<int32_t, 15>& ary_iCellPossible() const {
+        if (cellRows_ != 0) WriteCellPaysNow();
+        return m_ary_iCellPossible;
+    }
 
     // n: extra balls drawn so far; past the table's lastPricedExtraBall only won patterns are scored.
     void CheckAllPattern(int32_t n);
@@ -76,6 +87,11 @@ public:
     // them); the others are cleared and scored again.
     static int32_t RescoreCards(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
                                 int32_t fewestMarks, int32_t n);
+    // RescoreCards when the caller knows that only the cards of `marked` (bit k for card k) may
+    // have new marks and that every other card was scored under the bet and RTP it has now, with
+    // n on the same side of the last priced extra ball: those are brought to n unchecked.
+    static int32_t RescoreMarkedCards(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
+                                      int32_t fewestMarks, int32_t n, uint32_t marked);
     // Inline, as every deal clears every card in play.
     void ClearMark() {
         ClearScore();
@@ -92,7 +108,8 @@ public:
         // whose count a scored card runs to a dozen or more.
         if (paidCells_ != 0) m_ary_iCellPossible = {};
         paidCells_ = 0;
-        if (gainNumbers_ != 0) m_arr_iBallPossible = {};
+        cellRows_ = 0;
+        staleGains_ |= gainNumbers_;
         gainNumbers_ = 0;
         HasBeenTriggerBonus_ = false;
         scored_ = false;
@@ -188,7 +205,7 @@ private:
     bool KeepsScoring(const Scoring& scoring, int32_t n) const;
     void KeepScoringFor(int32_t n);
     static int32_t ScoreInPlay(std::vector<PatternBingoCard>& cards, const std::array<bool, 4>& inPlay,
-                               int32_t fewestMarks, int32_t n, bool keepUnchanged);
+                               int32_t fewestMarks, int32_t n, bool keepUnchanged, uint32_t unchecked);
     void ClearTotals() {
         m_iTotalWon = 0;
         m_iTotalPossible = 0;
@@ -204,6 +221,12 @@ private:
         if (listsStale_) WriteListsNow();
     }
     void WriteListsNow() const;
+    void WriteCellPaysNow() const;
+    void ZeroStaleGains() const {
+        for (uint64_t bits = staleGains_; bits != 0; bits &= bits - 1)
+            m_arr_iBallPossible[static_cast<size_t>(std::countr_zero(bits))] = 0;
+        staleGains_ = 0;
+    }
     int64_t Money(int64_t units) const { return units * static_cast<int64_t>(*bet_) * 100; }
 
     int32_t m_iTotalWon = 0;
@@ -215,12 +238,18 @@ private:
     int32_t m_iMatchCount = 0;
     int32_t m_iCode = 0;
     std::array<int32_t, 15> m_ary_iCardNumber{};
-    std::array<int32_t, 15> m_ary_iCellPossible{};
-    std::array<int32_t, 60> m_arr_iBallPossible{};
+    mutable std::array<int32_t, 15> m_ary_iCellPossible{};
+    mutable std::array<int32_t, 60> m_arr_iBallPossible{};
+    // Bit n - 1 for each number whose gain a scoring left and no later one wrote: it reads as 0.
+    mutable uint64_t staleGains_ = 0;
     // Bit n - 1 for each number whose gain was written since the last clear, bit c for each cell
     // whose pay was; the others are 0.
     uint64_t gainNumbers_ = 0;
-    uint32_t paidCells_ = 0;
+    mutable uint32_t paidCells_ = 0;
+    // The priced possible rows whose pays are not yet added to their cells, and the marks they
+    // are one cell short of.
+    mutable Rows cellRows_ = 0;
+    mutable int32_t cellCode_ = 0;
     mutable std::vector<int32_t> m_vec_iWonPatternID;
     mutable std::vector<int32_t> m_vec_iPossiblePatternID;
     mutable std::vector<int32_t> m_vec_iPossiblePatternPos;

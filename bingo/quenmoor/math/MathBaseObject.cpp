@@ -19,6 +19,7 @@ void MathBaseObject::HandCardNumbersToCards() { HandCardNumbersToCards(m_clsRand
 void MathBaseObject::HandCardNumbersToCards(const std::vector<uint32_t>& numbers) {
     if (HandNumbersToCards(numbers)) {
         markedInPlay_ = kMarksStale;
+        cardsMarked_ = kAllCards;
         gainsKnown_ = false;
     }
 }
@@ -33,6 +34,7 @@ void MathBaseObject::InitialSpinResultDatas() {
     ClearForDeal();
     marked_ = 0;
     markedInPlay_ = CardsInPlay();
+    cardsMarked_ = kAllCards;
     m_ary_bIsBlackOut.fill(false);
     gainsKnown_ = false;
     resultsToWrite_ = kAllCards;
@@ -50,6 +52,7 @@ void MathBaseObject::ClearMarksInPlay() {
         if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
     marked_ = 0;
     markedInPlay_ = CardsInPlay();
+    cardsMarked_ = kAllCards;
     gainsKnown_ = false;
 }
 
@@ -66,21 +69,35 @@ void MathBaseObject::FillBallToCheck() {
             const int32_t k = std::countr_zero(holders);
             if (!InPlay(k)) continue;
             Data::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
-            if (const int32_t bit = card.MarkBitOf(ball); bit != 0) card.AddMarks(bit, 1);
+            if (const int32_t bit = card.MarkBitOf(ball); bit != 0) {
+                card.AddMarks(bit, 1);
+                cardsMarked_ |= 1u << k;
+            }
         }
-    } else {
+    } else if (drawn > marked_) {
         MarkBallsInPlay(marked_, drawn);
+        cardsMarked_ = kAllCards;
     }
     marked_ = std::max(marked_, drawn);
 }
 
 void MathBaseObject::ScanPattern() {
     // A card with 3 marks or fewer is not scored and keeps its cleared results. A deal scores
-    // cleared cards; an extra ball marks one card, and the others keep their scoring.
-    m_iTotalPossibleIncludeCover =
-        m_iExtraBallCount == 0
-            ? Data::PatternBingoCard::ScoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, 4, 0)
-            : Data::PatternBingoCard::RescoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, 4, m_iExtraBallCount);
+    // cleared cards; an extra ball marks one card, and the others keep their scoring. When every
+    // card was scored at the last scan under what it has now, those the ball did not mark are not
+    // checked again.
+    const auto& inPlay = m_clsGetSpinResult.ary_PickCards;
+    scannedMarked_ = kAllCards;
+    if (m_iExtraBallCount == 0) {
+        m_iTotalPossibleIncludeCover = Data::PatternBingoCard::ScoreCards(m_vec_cCard, inPlay, 4, 0);
+    } else if ((cardsMarked_ & kAllCards) != kAllCards && gainsKnown_ && SameGainsContext()) {
+        scannedMarked_ = cardsMarked_;
+        m_iTotalPossibleIncludeCover =
+            Data::PatternBingoCard::RescoreMarkedCards(m_vec_cCard, inPlay, 4, m_iExtraBallCount, cardsMarked_);
+    } else {
+        m_iTotalPossibleIncludeCover = Data::PatternBingoCard::RescoreCards(m_vec_cCard, inPlay, 4, m_iExtraBallCount);
+    }
+    cardsMarked_ = 0;
 }
 
 bool MathBaseObject::SameGainsContext() const {
@@ -98,8 +115,10 @@ void MathBaseObject::KeepGainsContext() {
 
 uint32_t MathBaseObject::ChangedCards() const {
     if (!gainsKnown_ || !SameGainsContext()) return kAllCards;
+    // Only the cards the last scan took as possibly marked may differ.
     uint32_t changed = 0;
-    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k) {
+    for (uint32_t left = scannedMarked_ & kAllCards; left != 0; left &= left - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(left));
         const Data::PatternBingoCard& card = m_vec_cCard[k];
         if (card.iCode() != cardGains_[k].code || card.iMatchCount() != cardGains_[k].matches) changed |= 1u << k;
     }
@@ -165,7 +184,7 @@ void MathBaseObject::UpdateBestCandidate(uint32_t changed) {
         int64_t top = 0;
         for (uint64_t bits = numbers; bits != 0; bits &= bits - 1) {
             const auto b = static_cast<size_t>(std::countr_zero(bits));
-            const int32_t gain = std::max(card.ary_iBallPossibles()[b], 0);
+            const int32_t gain = std::max(card.BallGainAt(b), 0);
             m_ary_iAllPossible[b] = gain;
             top = std::max(top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
         }

@@ -87,6 +87,10 @@ protected:
     static constexpr uint32_t kMarksStale = ~0u;
     size_t marked_ = 0;
     uint32_t markedInPlay_ = kMarksStale;
+    // The cards whose marks may have changed since the last scan, and those the last scan took
+    // as possibly changed (every card unless one ball was marked on scored cards).
+    uint32_t cardsMarked_ = ~0u;
+    uint32_t scannedMarked_ = ~0u;
     uint32_t CardsInPlay() const;
     // The sum of the cards' per-ball gains at the last scan, pay units.
     int32_t m_iTotalPossibleIncludeCover = 0;

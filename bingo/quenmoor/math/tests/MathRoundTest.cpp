@@ -66,7 +66,48 @@ void ExpectRecordAsCardsScore(Core::IMathBase& math) {
         EXPECT_EQ(result.dExtraBallCredit.Value(), card.dExtraBallCredit());
     }
 }
+
+// Every card in play scored at the last ball holds what scoring its marks afresh gives, whether
+// the ball marked it or not.
+void ExpectCardsAsScoredAfresh(Core::IMathBase& math) {
+    const auto& m = static_cast<const MathBaseObjectHasMaintainRate&>(math);
+    const int32_t n = m.iExtraBallCount();
+    for (size_t k = 0; k < 4; ++k) {
+        const auto& card = math.vec_cCards()[k];
+        if (!math.SpinResult().ary_PickCards[k] || card.iMatchCount() < 4) continue;
+        Data::PatternBingoCard fresh = card;
+        fresh.ClearScore();
+        fresh.CheckAllPattern(n);
+        EXPECT_EQ(card.iTotalWon(), fresh.iTotalWon()) << "card " << k << " ball " << n;
+        EXPECT_EQ(card.iTotalPossible(), fresh.iTotalPossible());
+        EXPECT_EQ(card.iTotalPossibleIncludeCover(), fresh.iTotalPossibleIncludeCover());
+        EXPECT_EQ(card.TotalPossibleNet(), fresh.TotalPossibleNet());
+        EXPECT_EQ(card.dExtraBallCredit(), fresh.dExtraBallCredit());
+        EXPECT_EQ(card.iExtraBallCredit(), fresh.iExtraBallCredit());
+        EXPECT_EQ(card.ary_iBallPossibles(), fresh.ary_iBallPossibles());
+        EXPECT_EQ(card.ary_iCellPossible(), fresh.ary_iCellPossible());
+        EXPECT_EQ(card.vec_iWonPatternID(), fresh.vec_iWonPatternID());
+        EXPECT_EQ(card.vec_iPossiblePatternPos(), fresh.vec_iPossiblePatternPos());
+        EXPECT_EQ(card.HasBeenTriggerBonus(), fresh.HasBeenTriggerBonus());
+    }
+}
 }  // namespace
+
+// An extra ball scores again only the card it marks; the bet changed mid-round scores them all.
+TEST(QuenmoorMathRound, EachExtraBallLeavesEveryCardAsAFreshScoringOfItsMarks) {
+    MathFixture f;
+    for (int round = 0; round < 60; ++round) {
+        if (round % 7 == 0) f.math->GetChangeCardInfo();
+        const bool all = round % 3 != 2;
+        f.Play({all, true, all, true}, 1 + static_cast<uint32_t>(round % 2));
+        int ball = 0;
+        f.BuyExtraBalls([&] {
+            ExpectCardsAsScoredAfresh(*f.math);
+            ExpectRecordAsCardsScore(*f.math);
+            if (round % 5 == 4 && ++ball == 3) f.math->SpinResult().Bet += 1;
+        });
+    }
+}
 
 TEST(QuenmoorMathRound, EachExtraBallLeavesTheBestNumberAndCardResultsAsTheCardsScore) {
     MathFixture f;

@@ -214,7 +214,20 @@ TEST(QuenmoorPatternCard, ACardKeptAcrossExtraBallsShowsWhatAFreshScoringShows) 
         EXPECT_EQ(a.HasBeenTriggerBonus(), b.HasBeenTriggerBonus());
         EXPECT_EQ(a.vec_iWonPatternID(), b.vec_iWonPatternID());
         EXPECT_EQ(a.vec_iPossiblePatternID(), b.vec_iPossiblePatternID());
+        // The gains a cleared scoring left read as 0, one by one and as the whole array.
+        for (size_t n = 0; n < 60; ++n) EXPECT_EQ(a.BallGainAt(n), b.ary_iBallPossibles()[n]) << n;
         EXPECT_EQ(a.ary_iBallPossibles(), b.ary_iBallPossibles());
         EXPECT_EQ(a.ary_iCellPossible(), b.ary_iCellPossible());
     }
+}
+
+TEST(QuenmoorPatternCard, ScoringsWithoutAClearAddTheirGainsAndCellPays) {
+    CardFixture once, twice;
+    const std::string cells = "110110110110100";
+    once.Mark(cells);
+    twice.Mark(cells);
+    twice.card.CheckAllPattern(0);
+    for (size_t n = 0; n < 60; ++n) EXPECT_EQ(twice.card.BallGainAt(n), 2 * once.card.ary_iBallPossibles()[n]) << n;
+    for (size_t c = 0; c < 15; ++c) EXPECT_EQ(twice.card.ary_iCellPossible()[c], 2 * once.card.ary_iCellPossible()[c]);
+    EXPECT_NE(once.card.ary_iCellPossible(), (std::array<int32_t, 15>{}));
 }
