@@ -180,7 +180,7 @@ void MathBaseObject::FindBestNumber(bool all) {
     int32_t cardId = -1, cardGain = 0;
     for (int32_t k = 0; k < kCards; ++k) {
         if (!InPlay(k)) continue;
-        const int32_t gain = m_vec_cCard[static_cast<size_t>(k)].ary_iBallPossibles()[best];
+        const int32_t gain = m_vec_cCard[static_cast<size_t>(k)].BallGainAt(best);
         if (gain > cardGain) cardGain = gain, cardId = k;
     }
     Data::SpinResultData& r = m_clsGetSpinResult;
@@ -201,7 +201,7 @@ void MathBaseObject::FindBestNumber(bool all) {
     part.numbers = card.GainNumbers();
     for (uint64_t bits = part.numbers; bits != 0; bits &= bits - 1) {
         const auto b = static_cast<size_t>(std::countr_zero(bits));
-        const int32_t gain = std::max(card.ary_iBallPossibles()[b], 0);
+        const int32_t gain = std::max(card.BallGainAt(b), 0);
         m_ary_iAllPossible[b] = gain;
         part.top = std::max(part.top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
     }
