@@ -222,14 +222,7 @@ void MathBaseObject::MarkNewAndScore() {
         const uint32_t changed = MarkNewBalls(cards);
         for (uint32_t p = picked_; p != 0; p &= p - 1) {
             const auto k = static_cast<size_t>(std::countr_zero(p));
-            Card& card = m_vec_cCard[k];
-            if (card.iMatchCount() <= 3) continue;
-            if ((changed >> k & 1) != 0) {
-                card.CheckAllPattern(m_iExtraBallCount);
-                rescored = true;
-            } else {
-                card.Reprice(m_iExtraBallCount);
-            }
+            rescored |= RescoreOrReprice(m_vec_cCard[k], (changed >> k & 1) != 0);
         }
         markedBalls_ = drawn;
         gainsKept_ = !rescored;
@@ -240,16 +233,22 @@ void MathBaseObject::MarkNewAndScore() {
                             Card& card = m_vec_cCard[markCardOf_[k]];
                             const int32_t before = card.iCode();
                             card.AddMarks(code);
-                            if (card.iMatchCount() <= 3) return;
-                            if (card.iCode() != before) {
-                                card.CheckAllPattern(m_iExtraBallCount);
-                                rescored = true;
-                            } else {
-                                card.Reprice(m_iExtraBallCount);
-                            }
+                            rescored |= RescoreOrReprice(card, card.iCode() != before);
                         });
     markedBalls_ = drawn;
     gainsKept_ = !rescored;
+}
+
+// A card with enough marks is scored afresh when its marks changed, else only repriced (its
+// credit moves with the balls left); true when it was scored.
+bool MathBaseObject::RescoreOrReprice(Card& card, bool changed) {
+    if (card.iMatchCount() <= 3) return false;
+    if (changed) {
+        card.CheckAllPattern(m_iExtraBallCount);
+        return true;
+    }
+    card.Reprice(m_iExtraBallCount);
+    return false;
 }
 
 const BingoMath::CardMarkTable& MathBaseObject::MarkTable() {

@@ -110,6 +110,7 @@ protected:
     // Marks the balls drawn since the last marking on the cards holding them (the look-up flat);
     // the cards whose marks that changed, bit k for card k.
     uint32_t MarkNewBalls(const RoundCards& cards);
+    bool RescoreOrReprice(Card& card, bool changed);
     virtual void SetCardResult();
     // Writes card `id`'s result, adding its credit to the round's and its offer to the round's.
     void WriteCardResult(int32_t id, int64_t& thousandths, bool& offered);
