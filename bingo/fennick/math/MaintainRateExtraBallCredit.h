@@ -54,6 +54,8 @@ public:
     int32_t CalculateExtraBall(int32_t r_iTopPossibleBallNumber, const std::array<int32_t, 90>& r_iAllPossible,
                                const std::array<uint64_t, 2>& nonzero, int32_t r_iExtraBallCount,
                                int32_t r_iTotalPossible);
+    // Whether the last computation's credit is 0 (nothing possible): it needs no working out.
+    bool CreditIsNothing() const { return m_iTotalPossible == 0; }
     // A random pool position; the front, without a draw, when replaying.
     int32_t ExtraBallIdx() {
         if (replay_) return 0;

@@ -365,20 +365,32 @@ void MathBaseObject::SetCardResult() {
         remainFromPlay_ = true;
         return;
     }
-    if (sum != 0)
+    if (sum != 0) {
         price = RatePrice(Decimal(sum), m_dAPPRTP, n);
-    else if (m_ary_iPossibleCandidate[0] >= 1) {
+    } else if (m_ary_iPossibleCandidate[0] >= 1) {
         // The manager's computation is read nowhere else: it is made only here, from the gains the
         // top-candidate search just set, rather than at every step that might need it.
         m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, touched_, n,
                                                      managerTotal_);
-        price = m_clsPickExtraBallManager.dGetExtraBallCredit();
+        // With nothing possible its credit is 0 over the balls left: no quotient to work out.
+        if (!m_clsPickExtraBallManager.CreditIsNothing()) {
+            SetPrice(m_clsPickExtraBallManager.dGetExtraBallCredit());
+            return;
+        }
     }
     SetPrice(price);
 }
 
 void MathBaseObject::SetPrice(const Decimal& price) {
     SpinResultData& r = m_clsGetSpinResult;
+    if (price.IsZero() && !price.IsNegative()) {
+        // Nothing to charge, nothing rounded.
+        r.SetdExtraballCreditTrue(0);
+        r.uiExtraballCredit = 0;
+        m_dRemainMoney = 0;
+        remainFromPlay_ = false;
+        return;
+    }
     const double exact = price.ToDouble() * 100;
     r.SetdExtraballCreditTrue(exact);
     r.uiExtraballCredit = static_cast<uint32_t>(Decimal::Ceiling(price).ToInt64()) * 100;
@@ -428,12 +440,13 @@ void MathBaseObject::CalculateExtraBallResult() {
     m_dRemainMoney = 0;
     remainFromPlay_ = false;
     r.Clear();
-    // While the next ball is priced as the last one was, the cards the ball does not mark keep
-    // their figures and results: the rest (a restored round, a multiplier, the tenth ball) is
+    // Up to the tenth ball, the cards the ball does not mark keep their figures and results (at
+    // the tenth they only drop their possible pays): the rest (a restored round, a multiplier) is
     // scored and written afresh.
     const uint32_t picks = PickedMask();
     const bool kept = roundCards_.known && roundCards_.picks == picks && roundCards_.bet == r.Bet &&
-                      m_iExtraBallCount <= 9 && m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)] == 0;
+                      m_iExtraBallCount <= ExtraballNumber &&
+                      m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)] == 0;
     roundCards_.known = false;
     if (!kept) r.ClearCardResults();
     if (m_iExtraBallCount > ExtraballNumber) {
@@ -547,8 +560,12 @@ bool MathBaseObject::RescoreMarkedCards(uint32_t picks) {
         for (size_t q = 0; q < 4; ++q) changed |= (diff >> (16 * q) & 0x7FFF) != 0 ? 1u << (4 * word + q) : 0u;
     }
     changed &= picks;
+    // From the tenth ball on nothing is priced: every card scored drops its possible pays.
+    const bool priced = m_iExtraBallCount <= 9;
+    uint32_t dropped = 0;
     // The ball figures follow the rescored cards' gains, while the last search read these cards.
-    const bool moveGains = maxOfCards_.known && maxOfCards_.picks == picks && (roundCards_.plain & picks) == picks;
+    const bool moveGains =
+        priced && maxOfCards_.known && maxOfCards_.picks == picks && (roundCards_.plain & picks) == picks;
     bool regained = false;
     int64_t total = 0;
     int32_t includeCover = 0;
@@ -558,6 +575,10 @@ bool MathBaseObject::RescoreMarkedCards(uint32_t picks) {
         if ((changed >> k & 1) == 0) {
             // Scored as it stands; its scoring raised the whole-card event, as every one does.
             if (card.HasWonBingo()) RaiseMission(MissionType::Bingo);
+            if (!priced && card.iMatchCount() > 3) {
+                card.DropPossible();
+                dropped |= 1u << k;
+            }
         } else {
             const uint32_t gainedBefore = card.GainCells();
             std::array<int32_t, Data::PatternBingoCard::kCells> gainsBefore;
@@ -576,12 +597,21 @@ bool MathBaseObject::RescoreMarkedCards(uint32_t picks) {
     }
     m_iTotalPossible = static_cast<int32_t>(static_cast<uint32_t>(total));
     m_iTotalPossibleIncludeCover = includeCover;
-    if (regained && moveGains) {
+    if (!priced) {
+        // No card gains by any number: there is no best number, as a search would find.
+        for (size_t word = 0; word < touched_.size(); ++word)
+            for (uint64_t t = touched_[word]; t != 0; t &= t - 1)
+                m_ary_iAllPossible[64 * word + static_cast<size_t>(std::countr_zero(t))] = 0;
+        touched_ = {};
+        maxOfCards_ = {true, false, picks};
+        regained = false;
+    } else if (regained && moveGains) {
         BestOfFigures(picks);
         regained = false;
     } else if (regained) {
         maxOfCards_.known = false;
     }
+    changed |= dropped;
     resultsToWrite_ = changed;
     // The others' results stand: only the rescored ones are cleared to be written again.
     for (uint32_t c = changed; c != 0; c &= c - 1)

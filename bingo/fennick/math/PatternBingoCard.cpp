@@ -184,6 +184,24 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     m_iTotalPossible = static_cast<int32_t>(total * unit);
 }
 
+void PatternBingoCard::DropPossible() {
+    if (!scored_) return;
+    Rows won = 0, possible = 0;
+    rows_->Found(m_iCode, won, possible);
+    m_iTotalPossible = m_iTotalPossibleIncludeCover = 0;
+    possiblePriced_ = false;
+    possibleRows_ = possible;
+    listsStale_ = true;
+    if (wonRows_ != 0) m_iBingoType = BingoMath::BingoType::Normal;
+    if ((paidCells_ | gainCells_) != 0) {
+        m_ary_iCellPossible = {};
+        cellGain_ = {};
+        ballFiguresStale_ = true;
+    }
+    paidCells_ = 0;
+    gainCells_ = 0;
+}
+
 // Won and priced possible patterns from the highest id down, unpriced possible ones in id order;
 // each possible one with the cell it misses.
 void PatternBingoCard::WriteListsNow() const {

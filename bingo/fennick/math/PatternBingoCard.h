@@ -81,6 +81,10 @@ public:
 
     // The marks scored; n is the count of extra balls taken, from 10 on nothing is priced.
     void CheckAllPattern(int32_t r_iExtraBallAmount);
+    // The figures scoring these marks again with nothing priced (from the tenth extra ball on)
+    // would give, on a card scored with them: the won patterns stand, the possible ones are kept as
+    // found and pay nothing. The whole-card event the scoring would raise is the caller's.
+    void DropPossible();
     // Whether the card's figures are what marking `code` afresh and scoring it after n extra balls
     // would give: the marks were set in one go and scored at the same bet and pricing.
     bool ScoredAs(int32_t code, int32_t n) const {

@@ -253,12 +253,12 @@ void ExpectSameAsRestored(MathBaseObject& math, const char* where) {
     EXPECT_EQ(math.SpinResult().PossibleCardID, fresh.math.SpinResult().PossibleCardID);
 }
 
-// Takes every extra ball offered (up to nine, all priced), checking each step against the restored
-// round; the number of balls taken.
+// Takes every extra ball offered (up to ten, the tenth unpriced), checking each step against the
+// restored round; the number of balls taken.
 int32_t TakeCheckingEach(SeededMath& m) {
     SpinResultData& r = m.math.SpinResult();
     int32_t taken = 0;
-    for (; taken < 9 && r.HasExtraBall && !::testing::Test::HasFailure(); ++taken) {
+    for (; taken < 10 && r.HasExtraBall && !::testing::Test::HasFailure(); ++taken) {
         m.Take();
         ExpectSameAsRestored(m.math, "after an extra ball");
     }
