@@ -31,6 +31,10 @@ MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& r_RngGenerator, double 
       m_clsFreeBallAlgorithm(r_RngGenerator),
       m_clsPickExtraBallManager(r_RngGenerator),
       m_dAPPRTP(r_dAPPRTP),
+      wholeRtp_(r_dAPPRTP >= 1 && r_dAPPRTP < 2147483648.0 &&
+                        r_dAPPRTP == static_cast<double>(static_cast<int64_t>(r_dAPPRTP))
+                    ? static_cast<int64_t>(r_dAPPRTP)
+                    : 0),
       NewPlayerLevel(PlayerLevel),
       LowerWild(WildLower),
       HigherWild(WildHigh) {
@@ -354,12 +358,19 @@ void MathBaseObject::SetCardResult() {
     // With nothing possible in the play itself there is no candidate and nothing to price: the
     // manager's credit would be a stale one from an earlier round.
     Decimal price;
-    const double divisor = m_dAPPRTP * (31 - n);
-    if (sum != 0 && divisor >= 1 && divisor < 1e9 && divisor == static_cast<double>(static_cast<int64_t>(divisor))) {
+    // The return rate times the balls left when that is whole, else 0 (a whole rate gives it
+    // exactly in integers).
+    int64_t d = wholeRtp_ * (31 - n);
+    if (wholeRtp_ == 0) {
+        const double divisor = m_dAPPRTP * (31 - n);
+        d = divisor >= 1 && divisor < 1e9 && divisor == static_cast<double>(static_cast<int64_t>(divisor))
+                ? static_cast<int64_t>(divisor)
+                : 0;
+    }
+    if (sum != 0 && d >= 1 && d < 1000000000) {
         // A whole divisor: the quotient's ceiling is the exact ratio's (it lies at least 1/divisor
         // from any whole number it is not), and the quotient of the two doubles (both whole and
         // far below 2^53) is the double nearest the exact ratio, as the decimal quotient gives it.
-        const auto d = static_cast<int64_t>(divisor);
         r.uiExtraballCredit = static_cast<uint32_t>((sum + d - 1) / d) * 100;
         r.SetdExtraballCreditTrue(static_cast<double>(sum) / static_cast<double>(d) * 100);
         remainFromPlay_ = true;

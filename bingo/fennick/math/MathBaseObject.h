@@ -167,6 +167,8 @@ protected:
     RandomAlgorithm::FreeBallAlgorithm m_clsFreeBallAlgorithm;
     MaintainRateExtraBallCredit m_clsPickExtraBallManager;
     double m_dAPPRTP;
+    // The return rate when it is whole (the price's divisor is then worked in integers), else 0.
+    int64_t wholeRtp_;
     int32_t m_iTotalPossible = 0;
     int32_t m_iTotalPossibleIncludeCover = 0;
     int32_t NewPlayerWildNumber = 0;

@@ -46,6 +46,7 @@ int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
 [[gnu::always_inline]] inline void PatternBingoCard::InitialVariablesAndArray() {
     m_iTotalWon = m_iTotalPossible = m_iTotalPossibleIncludeCover = m_iMatchCount = m_iCode = 0;
     wonRows_ = possibleRows_ = 0;
+    wonBingo_ = false;
     possiblePriced_ = true;
     listsStale_ = true;
     scored_ = false;
@@ -137,6 +138,7 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     table.Found(m_iCode, won, possible);
     // The won patterns that no other won one holds, as the independence walk keeps them.
     wonRows_ = table.Independent(won);
+    wonBingo_ = (wonRows_ & table.BingoRows()) != 0;
     scoredCode_ = m_iCode;
     listsStale_ = true;
     scored_ = true;
@@ -144,7 +146,7 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     if (wonRows_ != 0) {
         m_iBingoType = BingoMath::BingoType::Normal;
         m_iTotalWon = static_cast<int32_t>(table.PrizeOf(wonRows_) * unit);
-        if ((wonRows_ & table.BingoRows()) != 0)
+        if (wonBingo_)
             Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
                                                          BingoProtocol::GameType::Fennick);
     }

@@ -43,7 +43,7 @@ public:
         return m_vec_iWonPatternID;
     }
     // Whether the last scoring won the whole card.
-    bool HasWonBingo() const { return (wonRows_ & rows_->BingoRows()) != 0; }
+    bool HasWonBingo() const { return wonBingo_; }
     // The pay table compiled for scoring by masks (every pattern is scored: row r is pattern r).
     static const BingoMath::ScoredRows& ScoredPatterns();
     // Always zero: a card is not priced on its own.
@@ -163,6 +163,9 @@ private:
     // The last scoring's won rows (independent) and possible rows (independent when priced), the
     // marks they were found under, and whether the lists are still to be written from them.
     Rows wonRows_ = 0, possibleRows_ = 0;
+    // Whether the won rows hold the whole card's, kept with them: the cards a ball leaves as they
+    // are are asked at every step.
+    bool wonBingo_ = false;
     int32_t scoredCode_ = 0;
     bool possiblePriced_ = true;
     mutable bool listsStale_ = false;
