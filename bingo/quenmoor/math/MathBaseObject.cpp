@@ -138,17 +138,13 @@ void MathBaseObject::ClearResultsOf(uint32_t changed) {
 
 void MathBaseObject::UpdateBestCandidate(uint32_t changed) {
     if (!gainsKnown_) changed = kAllCards;
+    // The summed gains are read only at the entries of allPossibleSet_: the others keep what an
+    // earlier update left, and each entry taken in again is written whole.
     if (changed == kAllCards) {
-        // Zeroed whole by assignment (a few wide stores).
-        m_ary_iAllPossible = {};
         allPossibleSet_ = 0;
     } else {
-        for (uint32_t c = changed; c != 0; c &= c - 1) {
-            const uint64_t numbers = cardGains_[static_cast<size_t>(std::countr_zero(c))].numbers;
-            for (uint64_t bits = numbers; bits != 0; bits &= bits - 1)
-                m_ary_iAllPossible[static_cast<size_t>(std::countr_zero(bits))] = 0;
-            allPossibleSet_ &= ~numbers;
-        }
+        for (uint32_t c = changed; c != 0; c &= c - 1)
+            allPossibleSet_ &= ~cardGains_[static_cast<size_t>(std::countr_zero(c))].numbers;
     }
     const int64_t offerFrom =
         static_cast<int64_t>(m_clsGetSpinResult.Bet) * MathGameFeature_QLV003::iCardPossible() * 100;
@@ -206,6 +202,12 @@ void MathBaseObject::UpdateBestCandidate(uint32_t changed) {
     // The card it is worth most on: the one card whose gains hold it (every other card's gain
     // there is 0).
     m_ary_iPossibleCardID[0] = r.PossibleCardID = cardId;
+}
+
+const std::array<int32_t, 60>& MathBaseObject::ary_iAllPossible() const {
+    for (size_t b = 0; b < allPossibleRead_.size(); ++b)
+        allPossibleRead_[b] = (allPossibleSet_ >> b & 1) != 0 ? m_ary_iAllPossible[b] : 0;
+    return allPossibleRead_;
 }
 
 void MathBaseObject::GetSpinResult() {

@@ -36,6 +36,9 @@ public:
     void SetExtraRTP(double) override {}
 
     int32_t iHowManyGameNotEnterBonus() const { return m_iHowManyGameNotEnterBonus; }
+    // The cards' summed gains by number. The table itself holds them only at the entries of
+    // allPossibleSet_ (a deal does not zero the others): this is a copy with the others 0.
+    const std::array<int32_t, 60>& ary_iAllPossible() const;
     // What the player pays above the exact price of the next ball, hundredths of a credit.
     double dRemainMoney() const {
         return remainFromRecord_ ? static_cast<double>(remainUi_) - m_clsGetSpinResult.dExtraballCreditTrue()
@@ -139,6 +142,7 @@ private:
     int32_t gainsRtp_ = 0;
     bool gainsPriced_ = false;
     bool gainsKnown_ = false;
+    mutable std::array<int32_t, 60> allPossibleRead_{};
 };
 
 }  // namespace MathDLL_QLV003

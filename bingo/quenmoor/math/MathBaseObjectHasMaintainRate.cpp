@@ -221,7 +221,7 @@ void MathBaseObjectHasMaintainRate::SortExtraBalls() {
     // The pool's sorting walks the gains already; without a best ball to sort by it does not.
     if (m_clsPickExtraBallManager.GainSets(usefulSet_, valuedSet_)) return;
     usefulSet_ = valuedSet_ = 0;
-    // Entries outside the summed set are 0: only the summed ones are looked at.
+    // Only the summed entries are read: the others count as 0.
     for (uint64_t left = allPossibleSet_; left != 0; left &= left - 1) {
         const int b = std::countr_zero(left);
         const int32_t v = m_ary_iAllPossible[static_cast<size_t>(b)];

@@ -47,3 +47,36 @@ TEST(QuenmoorExtraBallPool, SortsThePoolAroundTheBestBallAndPricesIt) {
     pool.RemoveBallNumber(42);  // not in the pool: logged, nothing changes
     EXPECT_EQ(pool.ary_iGetVecExtraBallArray(), (std::vector<int32_t>{5, 6, 7, 8}));
 }
+
+// Values outside the summed set count as 0, whatever the array holds there: the best ball's among
+// them. Each case sorts and prices alike from the stale array and from the zeroed one.
+TEST(QuenmoorExtraBallPool, EntriesOutsideTheSummedSetCountAsZero) {
+    struct Case {
+        int32_t top;
+        uint64_t summed;  // bit b - 1 for ball b
+    };
+    const Case cases[] = {{5, 0b11110000}, {5, 0b01100000}, {6, 0b00010000}, {9, 0}};
+    for (const Case& c : cases) {
+        std::array<int32_t, 60> stale{}, zeroed{};
+        for (size_t b = 0; b < 60; ++b) {
+            stale[b] = 7 + static_cast<int32_t>(b);
+            if ((c.summed >> b & 1) != 0) zeroed[b] = stale[b];
+        }
+        quenmoortest::ScriptedRng rng;
+        DynamicDistributionWeighting rtp(90);
+        MaintainRateExtraBallCredit fromStale(rng, rtp), fromZeroed(rng, rtp);
+        fromStale.AddExtraBallToList({5, 6, 7, 8, 9});
+        fromZeroed.AddExtraBallToList({5, 6, 7, 8, 9});
+        fromStale.CalculateExtraBall(c.top, stale, c.summed, 2, 40);
+        fromZeroed.CalculateExtraBall(c.top, zeroed, ~uint64_t{0}, 2, 40);
+        EXPECT_EQ(fromStale.C(), fromZeroed.C()) << c.top << " " << c.summed;
+        EXPECT_EQ(fromStale.B(), fromZeroed.B()) << c.top << " " << c.summed;
+        EXPECT_EQ(fromStale.A(), fromZeroed.A()) << c.top << " " << c.summed;
+        EXPECT_EQ(fromStale.ExtraBallCredit(), fromZeroed.ExtraBallCredit()) << c.top << " " << c.summed;
+        uint64_t positiveStale = 0, valuedStale = 0, positiveZeroed = 0, valuedZeroed = 0;
+        EXPECT_TRUE(fromStale.GainSets(positiveStale, valuedStale));
+        EXPECT_TRUE(fromZeroed.GainSets(positiveZeroed, valuedZeroed));
+        EXPECT_EQ(positiveStale, positiveZeroed);
+        EXPECT_EQ(valuedStale, valuedZeroed);
+    }
+}
