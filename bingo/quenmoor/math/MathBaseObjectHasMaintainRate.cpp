@@ -90,7 +90,8 @@ void MathBaseObjectHasMaintainRate::GetSpinResult() {
     ScanPattern();
     UpdateBestCandidate(kAllCards);
     m_clsPickExtraBallManager.RandomCutRateForVectorC();
-    SortExtraBalls();
+    // Only an extra ball reads the pool's sorting: a round that buys none never needs it.
+    sortPending_ = true;
     SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;
     if (m_clsGetSpinResult.HasExtraBall) GetFreeBall();
@@ -215,7 +216,14 @@ void MathBaseObjectHasMaintainRate::SettleFactor() {
     pendingFactor_.reset();
 }
 
+void MathBaseObjectHasMaintainRate::SettleSort() {
+    if (!sortPending_) return;
+    sortPending_ = false;
+    SortExtraBalls();
+}
+
 void MathBaseObjectHasMaintainRate::SortExtraBalls() {
+    sortPending_ = false;
     m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, allPossibleSet_,
                                                  m_iExtraBallCount, m_iTotalPossibleIncludeCover);
     // The pool's sorting walks the gains already; without a best ball to sort by it does not.
@@ -249,6 +257,7 @@ bool MathBaseObjectHasMaintainRate::IsHitBestPossibleNumber() const {
 bool MathBaseObjectHasMaintainRate::PickExtraBall() {
     Quest(MissionSystem::MissionType::BuyExtra);
     ++CurrentExtraBallNumber;
+    SettleSort();
     m_clsPickExtraBallManager.DrawExtraBall();
     SettleFactor();
     // Useful balls may still gain; plain ones are undrawn and gain nothing.
@@ -298,6 +307,7 @@ bool MathBaseObjectHasMaintainRate::PickExtraBall() {
 }
 
 void MathBaseObjectHasMaintainRate::CalculateExtraBallResult() {
+    SettleSort();
     ResetExtraBallRecord();
     Data::SpinResultData& r = m_clsGetSpinResult;
     if (m_iExtraBallCount > kExtraBalls) {
@@ -330,6 +340,7 @@ void MathBaseObjectHasMaintainRate::GameEnd() {
 }
 
 bool MathBaseObjectHasMaintainRate::RecoverData(const Data::udcGameInfo& info) {
+    SettleSort();
     drawnCounted_ = drawnSet_ = 0;
     if (!MathBaseObject::RecoverData(info)) return false;
     if (info.GameState == GameNowState::GameEnd) return true;

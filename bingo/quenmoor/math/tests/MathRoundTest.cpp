@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 using namespace MathDLL_QLV003;
 
@@ -194,5 +196,34 @@ TEST(QuenmoorMathRound, TwelveExtraBallsThenNothingMore) {
         EXPECT_EQ(r.uiExtraballCredit, 0u);
         EXPECT_EQ(f.math->GetRemainBall().size(), 18u);
         f.math->GameEnd();
+    }
+}
+
+// A deal puts the pool's sorting off to its first extra ball: rounds whose sorting is read at the
+// deal (as it was once done) and rounds that leave it draw, price and pay alike, ball by ball.
+TEST(QuenmoorMathRound, APutOffPoolSortingDrawsAsOneDoneAtTheDeal) {
+    MathFixture eager, lazy;
+    eager.math->GetChangeCardInfo();
+    lazy.math->GetChangeCardInfo();
+    auto& eagerMath = static_cast<MathBaseObjectHasMaintainRate&>(*eager.math);
+    for (int round = 0; round < 80; ++round) {
+        const bool all = round % 4 != 3;
+        eager.Play({all, true, true, all}, 1 + static_cast<uint32_t>(round % 3));
+        lazy.Play({all, true, true, all}, 1 + static_cast<uint32_t>(round % 3));
+        (void)eagerMath.Manager();
+        std::vector<std::pair<int32_t, uint32_t>> eagerBalls, lazyBalls;
+        eager.BuyExtraBalls([&] {
+            const auto& r = eager.math->SpinResult();
+            eagerBalls.emplace_back(r.vec_iDealingBall.back(), r.uiExtraballCredit);
+        });
+        lazy.BuyExtraBalls([&] {
+            const auto& r = lazy.math->SpinResult();
+            lazyBalls.emplace_back(r.vec_iDealingBall.back(), r.uiExtraballCredit);
+        });
+        ASSERT_EQ(eagerBalls, lazyBalls) << "round " << round;
+        int64_t eagerWon = 0, lazyWon = 0;
+        for (const auto& card : eager.math->SpinResult().ary_clsCardResult) eagerWon += card.uiWon;
+        for (const auto& card : lazy.math->SpinResult().ary_clsCardResult) lazyWon += card.uiWon;
+        EXPECT_EQ(eagerWon, lazyWon) << "round " << round;
     }
 }
