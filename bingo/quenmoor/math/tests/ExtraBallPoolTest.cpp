@@ -1,7 +1,11 @@
+#include "bingo/common/math/SeededStream.h"
 #include "bingo/quenmoor/math/MaintainRateExtraBallCredit.h"
+#include "bingo/quenmoor/math/Utility.h"
 #include "bingo/quenmoor/math/tests/MathTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace MathDLL_QLV003;
 using engine::Decimal;
@@ -79,4 +83,26 @@ TEST(QuenmoorExtraBallPool, EntriesOutsideTheSummedSetCountAsZero) {
         EXPECT_EQ(positiveStale, positiveZeroed);
         EXPECT_EQ(valuedStale, valuedZeroed);
     }
+}
+
+// The draws' k-th ball of a set is the plain walk's, for every k of sets sparse, dense, one-byte
+// and edge-bit, and for k past the set's count (no ball).
+TEST(QuenmoorExtraBallPool, TheNthBallOfASetIsThePlainWalks) {
+    std::vector<uint64_t> sets = {0,
+                                  1,
+                                  uint64_t{1} << 59,
+                                  (uint64_t{1} << 60) - 1,
+                                  0xFFull << 24,
+                                  0x8000000000000001ull,
+                                  ~uint64_t{0},
+                                  0x0F00F00F00F00F00ull,
+                                  0x5555555555555555ull};
+    BingoMath::SeededStream stream(11);
+    for (int i = 0; i < 500; ++i) sets.push_back(stream.NextUInt64() & stream.NextUInt64());
+    for (uint64_t set : sets)
+        for (uint32_t k : {64u, 1000u, ~0u})
+            ASSERT_EQ(Utility::NthBall(set, k), BingoMath::Utility::NthBall(set, k)) << set << " " << k;
+    for (uint64_t set : sets)
+        for (uint32_t k = 0; k < 66; ++k)
+            ASSERT_EQ(Utility::NthBall(set, k), BingoMath::Utility::NthBall(set, k)) << set << " " << k;
 }
